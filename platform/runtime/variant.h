@@ -1,0 +1,98 @@
+#pragma once
+
+#include "error.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+namespace rt {
+
+// Base of every object a Variant can hold (library classes, session objects, recordsets handed around).
+class Object {
+public:
+    virtual ~Object() = default;
+};
+using ObjectRef = std::shared_ptr<Object>;
+
+// Date serial: days since 30 December 1899, time of day as the fraction.
+struct Date {
+    double serial = 0;
+    friend bool operator==(Date, Date) = default;
+};
+
+// Fixed-point money: the value times 10 000, as the original runtime stored it.
+struct Currency {
+    std::int64_t scaled = 0;
+    friend bool operator==(Currency, Currency) = default;
+};
+
+struct NullTag {};
+inline constexpr NullTag Null{};
+
+// Type codes as the original runtime numbered them (VarType).
+enum class VarType : int {
+    Empty = 0,
+    Null = 1,
+    Integer = 2,
+    Long = 3,
+    Single = 4,
+    Double = 5,
+    Currency = 6,
+    Date = 7,
+    String = 8,
+    Object = 9,
+    Boolean = 11,
+    Byte = 17,
+};
+
+class Variant {
+public:
+    Variant() = default;
+    Variant(NullTag) : value_(NullTag{}) {}
+    Variant(bool v) : value_(v) {}
+    Variant(std::uint8_t v) : value_(v) {}
+    Variant(std::int16_t v) : value_(v) {}
+    Variant(std::int32_t v) : value_(v) {}
+    Variant(float v) : value_(v) {}
+    Variant(double v) : value_(v) {}
+    Variant(Currency v) : value_(v) {}
+    Variant(Date v) : value_(v) {}
+    Variant(const QString& v) : value_(v) {}
+    Variant(const char* v) : value_(QString::fromUtf8(v)) {}
+    Variant(ObjectRef v) : value_(std::move(v)) {}
+
+    VarType type() const;
+    bool isEmpty() const { return value_.index() == 0; }
+    bool isNull() const { return std::holds_alternative<NullTag>(value_); }
+    bool isObject() const { return std::holds_alternative<ObjectRef>(value_); }
+    // IsNumeric: numbers, Empty, and text that reads as a number in the Spanish settings.
+    bool isNumeric() const;
+    // IsDate: a Date, or text that converts to a date.
+    bool isDate() const;
+
+    // Conversions with the original rules (CBool, CByte, CInt, CLng, CSng, CDbl, CCur, CDate, CStr).
+    // A Null raises 94, text that is no number or date raises 13, a value out of range raises 6.
+    bool toBool() const;
+    std::uint8_t toByte() const;
+    std::int16_t toInt() const;
+    std::int32_t toLong() const;
+    float toSingle() const;
+    double toDouble() const;
+    Currency toCurrency() const;
+    Date toDate() const;
+    QString toString() const;
+    ObjectRef toObject() const;
+
+    // Comparison as the original's "<", "=" and ">" on two Variants (binary or text compare): -1, 0 or 1.
+    // A Null on either side has no order and raises 94; callers that allow Null test isNull() first.
+    static int compare(const Variant& a, const Variant& b, bool textCompare = false);
+
+private:
+    std::variant<std::monostate, NullTag, bool, std::uint8_t, std::int16_t, std::int32_t, float, double, Currency,
+                 Date, QString, ObjectRef>
+        value_;
+};
+
+} // namespace rt
