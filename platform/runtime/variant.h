@@ -67,6 +67,9 @@ public:
     bool isEmpty() const { return value_.index() == 0; }
     bool isNull() const { return std::holds_alternative<NullTag>(value_); }
     bool isObject() const { return std::holds_alternative<ObjectRef>(value_); }
+    bool isString() const { return std::holds_alternative<QString>(value_); }
+    // Boolean, Byte, Integer, Long, Single, Double, Currency or Date: the types compared as numbers.
+    bool isNumber() const;
     // IsNumeric: numbers, Empty, and text that reads as a number in the Spanish settings.
     bool isNumeric() const;
     // IsDate: a Date, or text that converts to a date.
@@ -87,11 +90,16 @@ public:
 
     // Comparison as the original's "<", "=" and ">" on two Variants (binary or text compare): -1, 0 or 1.
     // A Null on either side has no order and raises 94; callers that allow Null test isNull() first.
+    // Variant against Variant: a number is below any text; Empty is 0 against a number and "" against a text.
     static int compare(const Variant& a, const Variant& b, bool textCompare = false);
+    // Variant against a typed number: a text is read as a number (13 when it is none); Empty is 0.
+    static int compareNumber(const Variant& a, double b);
+    // Variant against a typed text: the Variant is compared as CStr writes it; Empty is "".
+    static int compareText(const Variant& a, const QString& b, bool textCompare = false);
 
 private:
-    std::variant<std::monostate, NullTag, bool, std::uint8_t, std::int16_t, std::int32_t, float, double, Currency,
-                 Date, QString, ObjectRef>
+    std::variant<std::monostate, NullTag, bool, std::uint8_t, std::int16_t, std::int32_t, float, double,
+                 Currency, Date, QString, ObjectRef>
         value_;
 };
 

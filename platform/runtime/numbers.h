@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace rt {
+
+class Variant;
+
+// Text to number as the runtime's conversions (CDbl, CInt, IsNumeric) read it in the Spanish settings:
+// blanks around, a sign in front or behind or parentheses, "." as thousands separator (ignored wherever it
+// stands among the whole digits), "," as the decimal point, an exponent "E" or "D", "&H"/"&O" integers.
+// Nothing when the text is not a number (the empty text included).
+std::optional<double> textToNumber(const QString& text);
+
+// Val: the number at the front of the text. Blanks, tabs and line feeds are skipped wherever they stand;
+// an optional sign, digits, one ".", an exponent "E" or "D"; "&H" and "&O" read hexadecimal and octal (four
+// digits or fewer as a 16-bit integer, eight or fewer as a 32-bit one). Reading stops at the first character
+// that cannot continue the number, a comma included; a text that starts with no number gives 0.
+double Val(const QString& text);
+
+// Rounding: half to even, as CInt, CLng, CCur and Round do.
+double roundHalfEven(double value);
+// Round(value, digits): the value times 10^digits rounded half to even, divided back (digits 0 to 22, else
+// 5).
+double Round(double value, int digits = 0);
+// Int: largest whole number not above the value. Fix: the whole part, toward zero.
+double Int(double value);
+double Fix(double value);
+double Abs(double value);
+int Sgn(double value);
+
+// Number to text with `significant` digits (15 for Double, 7 for Single): fixed notation while the exponent
+// is between -5 and significant-1, otherwise "1E+15", "1,5E-05"; no trailing zeros; `point` as the decimal.
+QString numberText(double value, int significant, QChar point);
+
+// Str: as CStr but with "." as the decimal and a leading blank for a number that is not negative.
+QString Str(double value);
+// CStr of a number: decimal comma, no leading blank.
+QString CStr(double value);
+
+} // namespace rt
