@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/system/program_commands.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace sys {
+
+// Starts the configured outside programs and remembers what it started, so that callers ask
+// "is our calculator still running?" instead of searching windows by title.
+class ProcessTracker {
+public:
+    // Starts the program detached (it outlives this one) with extra arguments after the configured ones.
+    // Raises 53 when no command is configured or it cannot be started.
+    qint64 start(Programa programa, const QStringList& arguments = {});
+
+    // Runs the program and waits for it (the archiver); returns its exit code.
+    // Raises 53 when it cannot be started.
+    int run(Programa programa, const QStringList& arguments = {});
+
+    // Whether a process this tracker started for the program is still alive.
+    bool isRunning(Programa programa) const;
+
+private:
+    struct Started {
+        Programa programa;
+        qint64 pid;
+    };
+    QList<Started> started_;
+};
+
+// The tracker of this process: every library asks the same one.
+ProcessTracker& processes();
+
+} // namespace sys
