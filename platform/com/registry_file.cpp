@@ -1,0 +1,122 @@
+#include "registry_file.h"
+
+#include "platform/runtime/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace com {
+namespace {
+
+constexpr int kLockTimeoutMs = 30000;
+
+std::vector<QString> canonicalIds(const std::vector<ClassEntry>& classes) {
+    std::vector<QString> ids;
+    for (const ClassEntry& entry : classes) {
+        QString id = canonicalClassId(entry.classId);
+        if (id.isEmpty()) rt::raise(5);
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+QString canonicalClassId(const QString& text) {
+    static const QRegularExpression pattern(
+        "^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$");
+    QString id = text.trimmed().toUpper();
+    return pattern.match(id).hasMatch() ? id : QString();
+}
+
+RegistryFile::RegistryFile(const QString& programFolder)
+    : folder_(QDir(programFolder).absolutePath()), path_(QDir(folder_).filePath(kRegistryFileName)) {}
+
+QString RegistryFile::libraryFor(const QString& classId) const {
+    QString library = read().libraries.value(canonicalClassId(classId));
+    return library.isEmpty() ? QString() : QDir(folder_).absoluteFilePath(library);
+}
+
+QString RegistryFile::classIdFor(const QString& progId) const {
+    return read().progIds.value(progId.trimmed().toLower()).second;
+}
+
+void RegistryFile::registerClasses(const QString& libraryFile, const std::vector<ClassEntry>& classes) const {
+    std::vector<QString> ids = canonicalIds(classes);
+    // Libraries inside the program folder are kept relative, so the folder can move as a whole.
+    QString library = QDir(folder_).relativeFilePath(QFileInfo(libraryFile).absoluteFilePath());
+    if (library.startsWith("../")) library = QFileInfo(libraryFile).absoluteFilePath();
+    update([&](Contents& contents) {
+        for (std::size_t i = 0; i < classes.size(); ++i) {
+            contents.libraries[ids[i]] = library;
+            QString progId = classes[i].progId.trimmed();
+            if (!progId.isEmpty()) contents.progIds[progId.toLower()] = {progId, ids[i]};
+        }
+    });
+}
+
+void RegistryFile::unregisterClasses(const std::vector<ClassEntry>& classes) const {
+    std::vector<QString> ids = canonicalIds(classes);
+    update([&](Contents& contents) {
+        for (const QString& id : ids) {
+            contents.libraries.remove(id);
+            contents.progIds.removeIf([&](auto entry) { return entry.value().second == id; });
+        }
+    });
+}
+
+RegistryFile::Contents RegistryFile::read() const {
+    Contents contents;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return contents;
+    QTextStream in(&file);
+    QString section;
+    while (!in.atEnd()) {
+        QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(';')) continue;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            section = line.mid(1, line.size() - 2).trimmed().toLower();
+            continue;
+        }
+        qsizetype equals = line.indexOf('=');
+        if (equals <= 0) continue;
+        QString key = line.left(equals).trimmed();
+        QString value = line.mid(equals + 1).trimmed();
+        if (section == "classes") {
+            QString id = canonicalClassId(key);
+            if (!id.isEmpty() && !value.isEmpty()) contents.libraries[id] = value;
+        } else if (section == "progids") {
+            QString id = canonicalClassId(value);
+            if (!id.isEmpty()) contents.progIds[key.toLower()] = {key, id};
+        }
+    }
+    return contents;
+}
+
+void RegistryFile::write(const Contents& contents) const {
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) rt::raise(75);
+    QTextStream out(&file);
+    out << "[Classes]\n";
+    for (auto it = contents.libraries.cbegin(); it != contents.libraries.cend(); ++it)
+        out << it.key() << '=' << it.value() << '\n';
+    out << "\n[ProgIDs]\n";
+    for (const auto& [spelling, id] : contents.progIds) out << spelling << '=' << id << '\n';
+    out.flush();
+    if (!file.commit()) rt::raise(75);
+}
+
+template <class Change> void RegistryFile::update(Change change) const {
+    if (!QDir().mkpath(folder_)) rt::raise(75);
+    QLockFile lock(path_ + ".lock");
+    if (!lock.tryLock(kLockTimeoutMs)) rt::raise(75);
+    Contents contents = read();
+    change(contents);
+    write(contents);
+}
+
+} // namespace com

@@ -1,0 +1,55 @@
+#include "server.h"
+
+#include "registry_file.h"
+
+#include <new>
+
+namespace com::server {
+namespace {
+
+std::vector<ClassEntry> entriesOf(std::span<const ClassFactory> classes) {
+    std::vector<ClassEntry> entries;
+    for (const ClassFactory& factory : classes)
+        entries.push_back({QString::fromUtf8(factory.classId), QString::fromUtf8(factory.progId)});
+    return entries;
+}
+
+} // namespace
+
+int registerServer(std::span<const ClassFactory> classes, const char* programFolder,
+                   const char* libraryFile) noexcept {
+    try {
+        RegistryFile(QString::fromUtf8(programFolder))
+            .registerClasses(QString::fromUtf8(libraryFile), entriesOf(classes));
+        return 0;
+    } catch (const rt::Error& error) {
+        return error.number();
+    } catch (const std::bad_alloc&) {
+        return 7;
+    } catch (...) {
+        return 5;
+    }
+}
+
+int unregisterServer(std::span<const ClassFactory> classes, const char* programFolder) noexcept {
+    try {
+        RegistryFile(QString::fromUtf8(programFolder)).unregisterClasses(entriesOf(classes));
+        return 0;
+    } catch (const rt::Error& error) {
+        return error.number();
+    } catch (const std::bad_alloc&) {
+        return 7;
+    } catch (...) {
+        return 5;
+    }
+}
+
+const ClassFactory* findClass(std::span<const ClassFactory> classes, const char* classId) noexcept {
+    QString wanted = canonicalClassId(QString::fromUtf8(classId));
+    if (wanted.isEmpty()) return nullptr;
+    for (const ClassFactory& factory : classes)
+        if (canonicalClassId(QString::fromUtf8(factory.classId)) == wanted) return &factory;
+    return nullptr;
+}
+
+} // namespace com::server

@@ -1,0 +1,111 @@
+#include "platform/com/registry_file.h"
+
+#include "platform/runtime/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFirst = "{11111111-2222-3333-4444-555555555555}";
+const QString kSecond = "{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}";
+
+TEST(CanonicalClassId, AcceptsOnlyTheBracedForm) {
+    struct Case {
+        QString text;
+        QString canonical;
+    };
+    const Case cases[] = {
+        {"{aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee}", kSecond},
+        {"  {AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE} ", kSecond},
+        {"AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE", ""},
+        {"{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEE}", ""},
+        {"{GAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}", ""},
+        {"Publicidad.clsPublicidad", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(com::canonicalClassId(c.text), c.canonical) << c.text.toStdString();
+}
+
+class RegistryFileTest : public ::testing::Test {
+protected:
+    QString inFolder(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(RegistryFileTest, MapsClassIdsToLibrariesAndProgIdsToClassIds) {
+    com::RegistryFile registry(dir_.path());
+    registry.registerClasses(inFolder("libOne.so"), {{kFirst, "One.ClsOne"}, {kSecond.toLower(), ""}});
+    registry.registerClasses("/opt/elsewhere/libTwo.so",
+                             {{"{99999999-2222-3333-4444-555555555555}", "Two.X"}});
+
+    com::RegistryFile reread(dir_.path());
+    EXPECT_EQ(reread.libraryFor(kFirst.toLower()), inFolder("libOne.so"));
+    EXPECT_EQ(reread.libraryFor(kSecond), inFolder("libOne.so"));
+    EXPECT_EQ(reread.libraryFor("{99999999-2222-3333-4444-555555555555}"), "/opt/elsewhere/libTwo.so");
+    EXPECT_EQ(reread.classIdFor("one.clsone"), kFirst);
+    EXPECT_EQ(reread.classIdFor("Two.X"), "{99999999-2222-3333-4444-555555555555}");
+    EXPECT_EQ(reread.libraryFor("{00000000-2222-3333-4444-555555555555}"), "");
+    EXPECT_EQ(reread.classIdFor("Three.X"), "");
+}
+
+TEST_F(RegistryFileTest, UnregisterRemovesOnlyTheGivenClassesAndTheirProgIds) {
+    com::RegistryFile registry(dir_.path());
+    registry.registerClasses(inFolder("libOne.so"), {{kFirst, "One.ClsOne"}});
+    registry.registerClasses(inFolder("libTwo.so"), {{kSecond, "Two.ClsTwo"}});
+
+    registry.unregisterClasses({{kFirst, "One.ClsOne"}});
+
+    EXPECT_EQ(registry.libraryFor(kFirst), "");
+    EXPECT_EQ(registry.classIdFor("One.ClsOne"), "");
+    EXPECT_EQ(registry.libraryFor(kSecond), inFolder("libTwo.so"));
+    EXPECT_EQ(registry.classIdFor("Two.ClsTwo"), kSecond);
+}
+
+TEST_F(RegistryFileTest, ReregisteringPointsTheClassAtTheNewLibrary) {
+    com::RegistryFile registry(dir_.path());
+    registry.registerClasses(inFolder("libOld.so"), {{kFirst, "One.ClsOne"}});
+    registry.registerClasses(inFolder("libNew.so"), {{kFirst, "ONE.CLSONE"}});
+    EXPECT_EQ(registry.libraryFor(kFirst), inFolder("libNew.so"));
+    EXPECT_EQ(registry.classIdFor("One.ClsOne"), kFirst);
+}
+
+TEST_F(RegistryFileTest, LibrariesInsideTheFolderMoveWithIt) {
+    QString folder = inFolder("program");
+    com::RegistryFile(folder).registerClasses(folder + "/libOne.so", {{kFirst, ""}});
+    ASSERT_TRUE(QDir().rename(folder, inFolder("moved")));
+    EXPECT_EQ(com::RegistryFile(inFolder("moved")).libraryFor(kFirst), inFolder("moved/libOne.so"));
+}
+
+TEST_F(RegistryFileTest, ReadsAHandWrittenFile) {
+    QFile file(inFolder(com::kRegistryFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; written by hand\n"
+               "[classes]\n"
+               "  {11111111-2222-3333-4444-555555555555} = libOne.so  \n"
+               "not a line of the format\n"
+               "{bad}=libBad.so\n"
+               "\n"
+               "[ProgIds]\n"
+               "One.ClsOne = {11111111-2222-3333-4444-555555555555}\n");
+    file.close();
+    com::RegistryFile registry(dir_.path());
+    EXPECT_EQ(registry.libraryFor(kFirst), inFolder("libOne.so"));
+    EXPECT_EQ(registry.classIdFor("one.clsone"), kFirst);
+}
+
+TEST_F(RegistryFileTest, MalformedClassIdIsRefusedAndNothingIsWritten) {
+    com::RegistryFile registry(dir_.path());
+    try {
+        registry.registerClasses(inFolder("libOne.so"), {{kFirst, "One.ClsOne"}, {"11111111", "Bad.X"}});
+        FAIL() << "no error";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 5);
+    }
+    EXPECT_EQ(registry.libraryFor(kFirst), "");
+}
+
+} // namespace
