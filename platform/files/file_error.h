@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace files {
+
+// Raises the runtime error that the original gave for a failed file operation on `path`, chosen from the
+// system's error code: 53 file not found, 76 path not found, 70 permission denied, 61 disk full, 57 device
+// I/O error, 67 too many files, 68 device unavailable, 75 path/file access error for the rest.
+[[noreturn]] void raiseFileError(int systemError, const QString& path);
+
+// Whether the folder that would hold `path` exists: a missing file there is "file not found", not
+// "path not found".
+bool parentFolderExists(const QString& path);
+
+} // namespace files

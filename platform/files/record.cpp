@@ -1,0 +1,30 @@
+#include "record.h"
+
+#include "platform/runtime/error.h"
+
+namespace files {
+
+Record::Record(int length, CodePage page) : Record(QByteArray(), length, page) {}
+
+Record::Record(const QByteArray& bytes, int length, CodePage page) : bytes_(bytes.left(length)), page_(page) {
+    if (length < 0) rt::raise(5);
+    if (bytes_.size() < length) bytes_.append(length - bytes_.size(), ' ');
+}
+
+void Record::checkRange(int offset, int width) const {
+    if (offset < 0 || width < 0 || offset > length() - width) rt::raise(9);
+}
+
+QString Record::field(int offset, int width) const {
+    checkRange(offset, width);
+    return decode(QByteArrayView(bytes_).sliced(offset, width), page_);
+}
+
+void Record::setField(int offset, int width, const QString& text) {
+    checkRange(offset, width);
+    QByteArray encoded = encode(text, page_).left(width);
+    if (encoded.size() < width) encoded.append(width - encoded.size(), ' ');
+    bytes_.replace(offset, width, encoded);
+}
+
+} // namespace files

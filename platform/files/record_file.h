@@ -1,0 +1,44 @@
+#pragma once
+
+#include "code_page.h"
+#include "record.h"
+
+#include <QString>
+
+namespace files {
+
+// A random-access file of fixed-length records, numbered from 1, as the original's `Open ... For Random
+// ... Len = n` with `Get` and `Put`. Each read or write opens the file, does its work and closes it again.
+// The file is looked up without regard to case.
+//
+// - A record that is not in the file (the file is missing, or too short) reads as blank: spaces, like the
+//   empty boxes the original's windows showed; a record cut short by the end of the file is completed
+//   with spaces.
+// - Writing creates a missing file, and writing beyond the end extends it; records skipped over by the
+//   extension are filled with spaces so that they read as blank too.
+// - Errors: 63 for a record number below 1, 59 for a record longer than the record length, 76 for a
+//   missing folder, and the errors of file_error.h for the rest.
+class RecordFile {
+public:
+    RecordFile(const QString& path, int recordLength, CodePage page = CodePage::Cp1252);
+
+    int recordLength() const { return recordLength_; }
+    CodePage codePage() const { return page_; }
+
+    // The number of records the file holds, a last partial record included; 0 for a missing file.
+    qint64 recordCount() const;
+
+    Record read(qint64 number) const;
+    // Writes the record's bytes at the record's place; a record shorter than the record length leaves the
+    // rest of its place as it is.
+    void write(qint64 number, const Record& record);
+
+private:
+    qint64 offsetOf(qint64 number) const;
+
+    QString path_;
+    int recordLength_;
+    CodePage page_;
+};
+
+} // namespace files

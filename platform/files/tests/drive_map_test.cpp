@@ -1,0 +1,48 @@
+#include "platform/files/drive_map.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
+#include "testkit/temp_program_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DriveMap, DriveLettersNameFilesInTheirFolders) {
+    testkit::TempProgramFolder folder;
+    folder.writeFile("disquete/DISCO.TXT", "x");
+    const QString a = folder.programFolder() + "disquete/";
+    const QString b = folder.programFolder() + "b";
+    files::DriveMap drives;
+    drives.setFolder('a', a);
+    drives.setFolder('B', b);
+
+    struct Case {
+        const char* original;
+        QString local;
+    };
+    const Case cases[] = {
+        {"A:\\DISCO.TXT", a + "DISCO.TXT"},
+        {"a:/disco.txt", a + "DISCO.TXT"},
+        {"A:DISCO.TXT", a + "DISCO.TXT"},
+        {"A:\\NUEVO.TXT", a + "NUEVO.TXT"},
+        {"A:\\", a},
+        {"b:\\SUB\\F.TXT", b + "/SUB/F.TXT"},
+        {"DATOS\\X.DAT", "DATOS/X.DAT"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(drives.resolve(c.original), c.local) << c.original;
+    EXPECT_EQ(drives.folder('A'), a);
+}
+
+TEST(DriveMap, UnmappedLetterIsAnUnavailableDeviceAndClimbingOutIsRefused) {
+    files::DriveMap drives;
+    drives.setFolder('A', "/media/floppy");
+    EXPECT_RAISES(drives.resolve("B:\\X.TXT"), 68);
+    EXPECT_RAISES(drives.resolve("A:\\..\\X.TXT"), 52);
+    EXPECT_RAISES(drives.resolve("A:\\SUB\\..\\..\\X.TXT"), 52);
+
+    drives.setFolder('a', "");
+    EXPECT_RAISES(drives.resolve("A:\\X.TXT"), 68);
+    EXPECT_EQ(drives.folder('A'), QString());
+}
+
+} // namespace

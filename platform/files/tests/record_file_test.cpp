@@ -1,0 +1,151 @@
+#include "platform/files/record_file.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
+#include "testkit/temp_program_folder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using files::CodePage;
+using files::Record;
+using files::RecordFile;
+
+class RecordFileTest : public testing::Test {
+protected:
+    testkit::TempProgramFolder folder;
+};
+
+// An active-company record: code (0, 5), name (5, 53), year (58, 2), date (60, 8), flag (68, 1),
+// rate (69, 7) and 179 reserved bytes that another program filled.
+QByteArray reservedBytes() {
+    QByteArray bytes;
+    for (int i = 0; i < 179; ++i) bytes.append(static_cast<char>(i * 7 % 256));
+    return bytes;
+}
+
+TEST_F(RecordFileTest, RecordChangedAndWrittenBackKeepsItsReservedBytes) {
+    const QByteArray before = QByteArray("00003") + QByteArray("OLD NAME").leftJustified(53, ' ') + "24" +
+                              "01/01/24" + " " + "166,386" + reservedBytes();
+    ASSERT_EQ(before.size(), 255);
+    folder.writeFile("DATOS/NOMM0999.DAT", before);
+
+    RecordFile file(folder.dataFolder() + "NOMM0999.DAT", 255);
+    Record record = file.read(1);
+    EXPECT_EQ(record.field(5, 53).trimmed(), QStringLiteral("OLD NAME"));
+    record.setField(0, 5, "00012");
+    record.setField(5, 53, QStringLiteral("Panadería Muñoz, S.L."));
+    record.setField(60, 8, "15/03/25");
+    file.write(1, record);
+
+    const QByteArray expected = QByteArray("00012") +
+                                QByteArray("Panader\xED"
+                                           "a Mu\xF1"
+                                           "oz, S.L.")
+                                    .leftJustified(53, ' ') +
+                                "24" + "15/03/25" + " " + "166,386" + reservedBytes();
+    EXPECT_EQ(folder.readFile("DATOS/NOMM0999.DAT"), expected);
+}
+
+TEST_F(RecordFileTest, DosCodePagesStoreSpanishCharacters) {
+    const std::pair<CodePage, QByteArray> pages[] = {{CodePage::Cp850, "\xA4\xA5\xA7\xA6\x82"},
+                                                     {CodePage::Cp437, "\xA4\xA5\xA7\xA6\x82"},
+                                                     {CodePage::Cp1252, "\xF1\xD1\xBA\xAA\xE9"}};
+    for (const auto& [page, bytes] : pages) {
+        RecordFile file(folder.dataFolder() + "DOS.DAT", 8, page);
+        Record record(8, page);
+        record.setField(1, 6, QStringLiteral("ñÑºªé"));
+        file.write(1, record);
+        EXPECT_EQ(folder.readFile("DATOS/DOS.DAT"), " " + bytes + "  ");
+        EXPECT_EQ(file.read(1).field(1, 5), QStringLiteral("ñÑºªé"));
+    }
+}
+
+TEST_F(RecordFileTest, MissingFileReadsBlankAndIsCreatedOnFirstWrite) {
+    RecordFile file(folder.dataFolder() + "IMPM1600.DAT", 256);
+    EXPECT_EQ(file.read(1).bytes(), QByteArray(256, ' '));
+    EXPECT_EQ(file.recordCount(), 0);
+    EXPECT_FALSE(folder.exists("DATOS/IMPM1600.DAT"));
+
+    Record record(256);
+    record.setField(0, 13, "12345678Z");
+    file.write(1, record);
+    EXPECT_EQ(folder.readFile("DATOS/IMPM1600.DAT"), QByteArray("12345678Z").leftJustified(256, ' '));
+}
+
+TEST_F(RecordFileTest, WritingBeyondTheEndExtendsTheFileWithBlankRecords) {
+    folder.writeFile("DATOS/R.DAT", "AAAA");
+    RecordFile file(folder.dataFolder() + "R.DAT", 4);
+    file.write(4, Record(QByteArray("DDDD"), 4));
+
+    EXPECT_EQ(folder.readFile("DATOS/R.DAT"), QByteArray("AAAA"
+                                                         "    "
+                                                         "    "
+                                                         "DDDD"));
+    EXPECT_EQ(file.recordCount(), 4);
+    EXPECT_EQ(file.read(2).bytes(), QByteArray("    "));
+    EXPECT_EQ(file.read(4).bytes(), QByteArray("DDDD"));
+    EXPECT_EQ(file.read(9).bytes(), QByteArray("    "));
+}
+
+TEST_F(RecordFileTest, ShortRecordLeavesTheRestOfItsPlaceAsItIs) {
+    folder.writeFile("DATOS/R.DAT", "AAAABBBB");
+    RecordFile file(folder.dataFolder() + "R.DAT", 4);
+    file.write(1, Record(QByteArray("xy"), 2));
+    EXPECT_EQ(folder.readFile("DATOS/R.DAT"), QByteArray("xyAABBBB"));
+}
+
+TEST_F(RecordFileTest, ShortFileReadsWhatItHoldsAndBlanksForTheRest) {
+    // A 38-byte keys file, and a 255-byte record read with a record length of 300.
+    folder.writeFile("DATOS/NOM00997.DAT", "01/02/0300001234SILCON  000007PERSONAL");
+    const Record keys = RecordFile(folder.dataFolder() + "NOM00997.DAT", 256).read(1);
+    EXPECT_EQ(keys.field(24, 6), QStringLiteral("000007"));
+    EXPECT_EQ(keys.field(30, 8), QStringLiteral("PERSONAL"));
+    EXPECT_EQ(keys.bytes().mid(38), QByteArray(218, ' '));
+
+    folder.writeFile("DATOS/IMPM0999.DAT", QByteArray(255, 'g'));
+    const RecordFile longer(folder.dataFolder() + "IMPM0999.DAT", 300);
+    EXPECT_EQ(longer.read(1).bytes(), QByteArray(255, 'g') + QByteArray(45, ' '));
+    EXPECT_EQ(longer.recordCount(), 1);
+}
+
+TEST_F(RecordFileTest, FileIsFoundWithoutRegardToCase) {
+    QDir(folder.programFolder()).rename("DATOS", "Datos");
+    folder.writeFile("Datos/impm0999.dat", "old ");
+    RecordFile file(folder.programFolder() + "DATOS\\IMPM0999.DAT", 4);
+    EXPECT_EQ(file.read(1).bytes(), QByteArray("old "));
+    file.write(1, Record(QByteArray("new "), 4));
+    EXPECT_EQ(folder.readFile("Datos/impm0999.dat"), QByteArray("new "));
+    EXPECT_EQ(QDir(folder.programFolder() + "Datos").entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(RecordFileTest, FailuresRaiseTheOriginalsErrors) {
+    RecordFile file(folder.dataFolder() + "R.DAT", 4);
+    EXPECT_RAISES(file.read(0), 63);
+    EXPECT_RAISES(file.write(-1, Record(4)), 63);
+    EXPECT_RAISES(file.write(1, Record(5)), 59);
+    EXPECT_RAISES(RecordFile(folder.dataFolder() + "R.DAT", 0), 5);
+
+    RecordFile noFolder(folder.programFolder() + "NOWHERE/R.DAT", 4);
+    EXPECT_RAISES(noFolder.read(1), 76);
+    EXPECT_RAISES(noFolder.write(1, Record(4)), 76);
+
+    QDir(folder.dataFolder()).mkdir("FOLDER.DAT");
+    RecordFile aFolder(folder.dataFolder() + "FOLDER.DAT", 4);
+    EXPECT_RAISES(aFolder.read(1), 75);
+    EXPECT_RAISES(aFolder.write(1, Record(4)), 75);
+    EXPECT_FALSE(folder.exists("DATOS/R.DAT"));
+}
+
+TEST_F(RecordFileTest, ReadOnlyFileRaisesPermissionDenied) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const QString path = folder.writeFile("DATOS/R.DAT", "AAAA");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    RecordFile file(path, 4);
+    EXPECT_EQ(file.read(1).bytes(), QByteArray("AAAA"));
+    EXPECT_RAISES(file.write(1, Record(4)), 70);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testkit {
+
+// A program folder of its own for one test: made under the system's temporary folder with its data folder
+// "DATOS", set as the program folder while it lives, and removed with everything in it afterwards, when the
+// program folder in use before it is set again.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    TempProgramFolder(const TempProgramFolder&) = delete;
+    TempProgramFolder& operator=(const TempProgramFolder&) = delete;
+
+    // Both end in "/".
+    QString programFolder() const;
+    QString dataFolder() const;
+
+    // The path of a file given relative to the program folder ("DATOS/IMPM0999.DAT").
+    QString path(const QString& relativePath) const;
+    // Writes a file relative to the program folder, making its folders; returns its path.
+    QString writeFile(const QString& relativePath, const QByteArray& bytes) const;
+    // The bytes of a file relative to the program folder; empty when it is missing.
+    QByteArray readFile(const QString& relativePath) const;
+    bool exists(const QString& relativePath) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previousProgramFolder_;
+};
+
+} // namespace testkit
