@@ -13,8 +13,16 @@
 namespace files {
 namespace {
 
-QMutex overrideMutex;
-QString overrideFolder;
+struct Override {
+    QMutex mutex;
+    QString folder;
+};
+
+// Shared by every library of the process; built on first use, whatever the order of static set-up.
+Override& programFolderOverride() {
+    static Override instance;
+    return instance;
+}
 
 QString withSlash(const QString& folder) {
     return folder.endsWith('/') ? folder : folder + '/';
@@ -28,13 +36,15 @@ QString executableFolder() {
 } // namespace
 
 QString programFolder() {
-    QMutexLocker lock(&overrideMutex);
-    return overrideFolder.isEmpty() ? executableFolder() : overrideFolder;
+    Override& current = programFolderOverride();
+    QMutexLocker lock(&current.mutex);
+    return current.folder.isEmpty() ? executableFolder() : current.folder;
 }
 
 void setProgramFolder(const QString& folder) {
-    QMutexLocker lock(&overrideMutex);
-    overrideFolder = folder.isEmpty() ? QString() : withSlash(QDir(fromOriginalPath(folder)).absolutePath());
+    Override& current = programFolderOverride();
+    QMutexLocker lock(&current.mutex);
+    current.folder = folder.isEmpty() ? QString() : withSlash(QDir(fromOriginalPath(folder)).absolutePath());
 }
 
 QString dataFolder() {

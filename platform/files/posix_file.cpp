@@ -38,11 +38,7 @@ int openDescriptor(const QString& path, int flags) {
 PosixFile::PosixFile(const QString& path, Mode mode) : path_(path) {
     fd_ = openDescriptor(path, openFlags(mode));
     if (fd_ < 0) raiseFileError(errno, path);
-    struct stat info {};
-    if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-        close();
-        raiseFileError(EISDIR, path);
-    }
+    refuseFolder();
 }
 
 std::optional<PosixFile> PosixFile::openIfPresent(const QString& path) {
@@ -53,12 +49,16 @@ std::optional<PosixFile> PosixFile::openIfPresent(const QString& path) {
         raiseFileError(error, path);
     }
     PosixFile file(fd, path);
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        file.close();
-        raiseFileError(EISDIR, path);
-    }
+    file.refuseFolder();
     return file;
+}
+
+// A folder opens for reading like a file; the original could not open one at all.
+void PosixFile::refuseFolder() {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISDIR(info.st_mode)) return;
+    close();
+    raiseFileError(EISDIR, path_);
 }
 
 PosixFile::PosixFile(PosixFile&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {

@@ -27,12 +27,14 @@ public:
     // Up to `length` bytes from `offset`; fewer where the file ends.
     QByteArray readAt(qint64 offset, qint64 length) const;
     void writeAt(qint64 offset, const QByteArray& bytes);
+    // Writes at the current position: the start of a replaced file, the end of an appended one.
     void append(const QByteArray& bytes);
     // Closes and reports a failure to flush, which a destructor could not.
     void close();
 
 private:
     PosixFile(int descriptor, QString path) : fd_(descriptor), path_(std::move(path)) {}
+    void refuseFolder();
 
     int fd_ = -1;
     QString path_;

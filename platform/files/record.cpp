@@ -3,11 +3,19 @@
 #include "platform/runtime/error.h"
 
 namespace files {
+namespace {
+
+int checkedLength(int length) {
+    if (length < 0) rt::raise(5);
+    return length;
+}
+
+} // namespace
 
 Record::Record(int length, CodePage page) : Record(QByteArray(), length, page) {}
 
-Record::Record(const QByteArray& bytes, int length, CodePage page) : bytes_(bytes.left(length)), page_(page) {
-    if (length < 0) rt::raise(5);
+Record::Record(const QByteArray& bytes, int length, CodePage page)
+    : bytes_(bytes.left(checkedLength(length))), page_(page) {
     if (bytes_.size() < length) bytes_.append(length - bytes_.size(), ' ');
 }
 
