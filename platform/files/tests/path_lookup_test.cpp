@@ -12,6 +12,7 @@ TEST(PathLookup, FindsFilesWhateverTheCaseAndKeepsNewNamesAsGiven) {
     QDir(folder.programFolder()).rmdir("DATOS");
     folder.writeFile("Datos/EMPRESAS.mdb", "x");
     folder.writeFile("Datos/Sub/a.txt", "x");
+    folder.writeFile(QStringLiteral("Datos/Nómina.txt"), "x");
     const QString root = folder.programFolder();
 
     struct Case {
@@ -26,6 +27,7 @@ TEST(PathLookup, FindsFilesWhateverTheCaseAndKeepsNewNamesAsGiven) {
         {"datos/Nuevo.MDB", "Datos/Nuevo.MDB"},
         {"datos/NUEVA/Empresas.mdb", "Datos/NUEVA/Empresas.mdb"},
         {"DATOS/", "Datos/"},
+        {"datos/NÓMINA.TXT", "Datos/Nómina.txt"},
     };
     for (const Case& c : cases) EXPECT_EQ(files::findPath(root + c.asked), root + c.found) << c.asked;
 }
