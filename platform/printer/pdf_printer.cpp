@@ -1,0 +1,47 @@
+#include "pdf_printer.h"
+#include "painter_job.h"
+
+#include "platform/runtime/error.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+
+namespace printer {
+namespace {
+
+constexpr int PathNotFound = 76;
+
+QString freeFileName(const QDir& dir) {
+    const QString stem =
+        QStringLiteral("Impresion ") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString name = stem + QStringLiteral(".pdf");
+    for (int n = 2; dir.exists(name); ++n) name = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
+    return dir.filePath(name);
+}
+
+} // namespace
+
+PdfPrinter::PdfPrinter(QString folder) : folder_(std::move(folder)) {}
+
+QString PdfPrinter::deviceName() const {
+    return QStringLiteral("Archivo PDF");
+}
+
+std::unique_ptr<Job> PdfPrinter::startJob() {
+    QDir dir(folder_);
+    if (!dir.mkpath(QStringLiteral("."))) rt::raise(PathNotFound);
+    lastFile_ = freeFileName(dir);
+    auto writer = std::make_unique<QPdfWriter>(lastFile_);
+    writer->setResolution(1440);
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer->setCreator(QStringLiteral("Tovel"));
+    const QString file = lastFile_;
+    return std::make_unique<PainterJob>(std::move(writer), nullptr, [file](QPainter& painter) {
+        if (painter.isActive()) painter.end();
+        QFile::remove(file);
+    });
+}
+
+} // namespace printer
