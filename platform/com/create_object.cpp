@@ -2,10 +2,11 @@
 
 #include "entry_points.h"
 #include "registry_file.h"
+#include "shared_library.h"
 
-#include <QCoreApplication>
+#include "platform/files/folders.h"
+
 #include <QFileInfo>
-#include <QLibrary>
 #include <map>
 #include <mutex>
 
@@ -14,17 +15,11 @@ namespace {
 
 class LoadedLibrary {
 public:
-    explicit LoadedLibrary(const QString& file) : library_(file) {}
-    ~LoadedLibrary() {
-        if (library_.isLoaded()) library_.unload();
-    }
+    explicit LoadedLibrary(const QString& file)
+        : library_(file), getClassObject_(library_.resolve<GetClassObjectFunction>(kGetClassObjectSymbol)),
+          canUnloadNow_(library_.resolve<CanUnloadNowFunction>(kCanUnloadNowSymbol)) {}
 
-    bool load() {
-        if (!library_.load()) return false;
-        getClassObject_ = reinterpret_cast<GetClassObjectFunction>(library_.resolve(kGetClassObjectSymbol));
-        canUnloadNow_ = reinterpret_cast<CanUnloadNowFunction>(library_.resolve(kCanUnloadNowSymbol));
-        return getClassObject_ && canUnloadNow_;
-    }
+    bool isClassLibrary() const { return getClassObject_ && canUnloadNow_; }
 
     const ClassFactory* factory(const QString& classId) const {
         return getClassObject_(classId.toUtf8().constData());
@@ -32,9 +27,9 @@ public:
     bool canUnloadNow() const { return canUnloadNow_() != 0; }
 
 private:
-    QLibrary library_;
-    GetClassObjectFunction getClassObject_ = nullptr;
-    CanUnloadNowFunction canUnloadNow_ = nullptr;
+    SharedLibrary library_;
+    GetClassObjectFunction getClassObject_;
+    CanUnloadNowFunction canUnloadNow_;
 };
 
 // What a handed-out reference owns: the object, then its library, so the library's code outlives the
@@ -46,7 +41,6 @@ struct ObjectWithLibrary {
 
 struct Loader {
     std::mutex mutex;
-    QString folder;
     std::map<QString, std::shared_ptr<LoadedLibrary>> libraries; // by canonical file path
 };
 
@@ -55,36 +49,21 @@ Loader& loader() {
     return instance;
 }
 
-QString runningProgramFolder() {
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
-
 std::shared_ptr<LoadedLibrary> libraryLocked(Loader& state, const QString& file) {
     QString key = QFileInfo(file).canonicalFilePath();
     if (key.isEmpty()) rt::raise(429); // missing file
     auto found = state.libraries.find(key);
     if (found != state.libraries.end()) return found->second;
     auto library = std::make_shared<LoadedLibrary>(key);
-    if (!library->load()) rt::raise(429);
+    if (!library->isClassLibrary()) rt::raise(429);
     state.libraries.emplace(key, library);
     return library;
 }
 
 } // namespace
 
-void setRegistryFolder(const QString& folder) {
-    std::lock_guard lock(loader().mutex);
-    loader().folder = folder;
-}
-
-QString registryFolder() {
-    std::lock_guard lock(loader().mutex);
-    return loader().folder.isEmpty() ? runningProgramFolder() : loader().folder;
-}
-
 rt::ObjectRef CreateObject(const QString& classIdOrProgId) {
-    RegistryFile registry(registryFolder());
+    RegistryFile registry(files::programFolder());
     QString classId = canonicalClassId(classIdOrProgId);
     if (classId.isEmpty()) classId = registry.classIdFor(classIdOrProgId);
     QString file = classId.isEmpty() ? QString() : registry.libraryFor(classId);

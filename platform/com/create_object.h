@@ -7,14 +7,10 @@
 
 namespace com {
 
-// The folder whose class registry creation reads; the folder of the running program unless set.
-void setRegistryFolder(const QString& folder);
-QString registryFolder();
-
-// Creates an object of a registered class, by class identifier ("{…}") or by programmatic identifier
-// ("Publicidad.clsPublicidad"). The class's library is loaded once and stays loaded while any of its
-// objects lives. A class that is not registered, or whose library is missing or is no class library,
-// raises 429.
+// Creates an object of a class of the program folder's registry (files::programFolder()), by class
+// identifier ("{…}") or by programmatic identifier ("Publicidad.clsPublicidad"). The class's library is
+// loaded once and stays loaded while any of its objects lives. A class that is not registered, or whose
+// library is missing or is no class library, raises 429.
 rt::ObjectRef CreateObject(const QString& classIdOrProgId);
 
 // The same, seen through the interface the caller expects of the class; 13 when the object lacks it.

@@ -1,11 +1,11 @@
 #include "registration.h"
 
 #include "entry_points.h"
+#include "shared_library.h"
 
 #include "platform/runtime/error.h"
 
 #include <QFileInfo>
-#include <QLibrary>
 
 namespace com {
 namespace {
@@ -19,13 +19,14 @@ template <class Function, class Call>
 void callEntryPoint(const QString& libraryFile, const char* symbol, Call call) {
     QFileInfo info(libraryFile);
     if (!info.isFile()) rt::raise(53);
-    QLibrary library(info.absoluteFilePath());
-    if (!library.load()) raiseNotALibrary(libraryFile);
-    auto entry = reinterpret_cast<Function>(library.resolve(symbol));
-    int failure = entry ? call(entry, info.absoluteFilePath()) : -1;
-    library.unload();
-    if (failure < 0) raiseNotALibrary(libraryFile);
-    if (failure > 0) rt::raise(failure);
+    int failure = 0;
+    {
+        SharedLibrary library(info.absoluteFilePath());
+        auto entry = library.resolve<Function>(symbol);
+        if (!entry) raiseNotALibrary(libraryFile);
+        failure = call(entry, info.absoluteFilePath());
+    }
+    if (failure != 0) rt::raise(failure);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "platform/com/registration.h"
 #include "platform/com/registry_file.h"
 
+#include "testkit/raised_error.h"
+#include "testkit/temp_program_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,30 +23,12 @@ bool isLoaded(const char* library) {
     return handle != nullptr;
 }
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
-
 class CreateObjectTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        com::registerLibrary(folder_.path(), TEST_CLASSES_LIBRARY);
-        com::setRegistryFolder(folder_.path());
-    }
-    void TearDown() override {
-        com::setRegistryFolder({});
-        com::FreeUnusedLibraries();
-    }
+    void SetUp() override { com::registerLibrary(folder_.programFolder(), TEST_CLASSES_LIBRARY); }
+    void TearDown() override { com::FreeUnusedLibraries(); }
 
-    QString inFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
-
-    QTemporaryDir folder_;
+    testkit::TempProgramFolder folder_;
 };
 
 TEST_F(CreateObjectTest, CreatesByClassIdOrProgIdInAnySpelling) {
@@ -65,33 +50,31 @@ TEST_F(CreateObjectTest, EachCreationGivesANewObject) {
 
 TEST_F(CreateObjectTest, TypedCreationChecksTheInterface) {
     EXPECT_NE(com::CreateObject<com::Dispatch>(kCounter), nullptr);
-    EXPECT_EQ(errorOf([] { com::CreateObject<com::Dispatch>(kPlain); }), 13);
+    EXPECT_RAISES(com::CreateObject<com::Dispatch>(kPlain), 13);
 }
 
 TEST_F(CreateObjectTest, ClassesThatCannotBeCreatedRaise429) {
     // A class the registry names but the library does not hold.
-    com::RegistryFile(folder_.path())
+    com::RegistryFile(folder_.programFolder())
         .registerClasses(TEST_CLASSES_LIBRARY, {{"{1B4E28BA-2FA1-11D2-883F-0016D3CCA429}", "ComTest.Ghost"}});
     // A registry entry whose file is no class library.
-    com::RegistryFile(folder_.path())
+    com::RegistryFile(folder_.programFolder())
         .registerClasses(TEST_PLAIN_LIBRARY, {{"{1B4E28BA-2FA1-11D2-883F-0016D3CCA430}", "ComTest.Plain"}});
 
     for (const char* id : {"{00000000-0000-0000-0000-000000000000}", "Nobody.clsNobody", "", "{1B4E28BA}",
                            "ComTest.Ghost", "ComTest.Plain"}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(errorOf([&] { com::CreateObject(id); }), 429);
+        EXPECT_RAISES(com::CreateObject(id), 429);
     }
 }
 
 TEST_F(CreateObjectTest, RegisteredLibraryWhoseFileIsGoneRaises429) {
-    QTemporaryDir other;
-    QString copy = QDir(other.path()).filePath("libcopy.so");
+    QString copy = folder_.path("libcopy.so");
     ASSERT_TRUE(QFile::copy(TEST_CLASSES_LIBRARY, copy));
-    com::registerLibrary(other.path(), copy);
+    com::registerLibrary(folder_.programFolder(), copy);
     ASSERT_TRUE(QFile::remove(copy));
-    com::setRegistryFolder(other.path());
 
-    EXPECT_EQ(errorOf([] { com::CreateObject("ComTest.Counter"); }), 429);
+    EXPECT_RAISES(com::CreateObject("ComTest.Counter"), 429);
 }
 
 TEST_F(CreateObjectTest, LibraryIsLoadedOnceAndUnloadedWhenItsLastObjectIsGone) {

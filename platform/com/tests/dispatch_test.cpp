@@ -1,5 +1,7 @@
 #include "platform/com/dispatch.h"
 
+#include "testkit/raised_error.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,15 +30,6 @@ private:
 
 class NotDispatch : public rt::Object {};
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
-
 TEST(Dispatch, PropertiesAreReachedByNameWithoutRegardToCase) {
     auto account = std::make_shared<Account>();
     com::letProperty(account, "OWNER", "Ana");
@@ -64,7 +57,7 @@ TEST(Dispatch, MembersTheObjectLacksRaiseTheirError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(errorOf(c.action), c.error);
+        EXPECT_EQ(testkit::raisedError(c.action), c.error);
     }
     EXPECT_EQ(account->code, "A1");
 }

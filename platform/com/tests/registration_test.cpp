@@ -3,6 +3,8 @@
 
 #include "platform/runtime/error.h"
 
+#include "testkit/raised_error.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,15 +13,6 @@
 namespace {
 
 const char* const kCounter = "{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}";
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 TEST(Registration, RegisterAndUnregisterThroughTheLibraryEntryPoints) {
     QTemporaryDir folder;
@@ -35,9 +28,9 @@ TEST(Registration, RegisterAndUnregisterThroughTheLibraryEntryPoints) {
 
 TEST(Registration, FilesThatAreNoClassLibraryAreRefused) {
     QTemporaryDir folder;
-    EXPECT_EQ(errorOf([&] { com::registerLibrary(folder.path(), folder.path() + "/libmissing.so"); }), 53);
-    EXPECT_EQ(errorOf([&] { com::registerLibrary(folder.path(), TEST_PLAIN_LIBRARY); }), 48);
-    EXPECT_EQ(errorOf([&] { com::unregisterLibrary(folder.path(), TEST_PLAIN_LIBRARY); }), 48);
+    EXPECT_RAISES(com::registerLibrary(folder.path(), folder.path() + "/libmissing.so"), 53);
+    EXPECT_RAISES(com::registerLibrary(folder.path(), TEST_PLAIN_LIBRARY), 48);
+    EXPECT_RAISES(com::unregisterLibrary(folder.path(), TEST_PLAIN_LIBRARY), 48);
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(com::kRegistryFileName)));
 }
 

@@ -1,6 +1,6 @@
 #include "platform/com/registry_file.h"
 
-#include "platform/runtime/error.h"
+#include "testkit/raised_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,12 +99,8 @@ TEST_F(RegistryFileTest, ReadsAHandWrittenFile) {
 
 TEST_F(RegistryFileTest, MalformedClassIdIsRefusedAndNothingIsWritten) {
     com::RegistryFile registry(dir_.path());
-    try {
-        registry.registerClasses(inFolder("libOne.so"), {{kFirst, "One.ClsOne"}, {"11111111", "Bad.X"}});
-        FAIL() << "no error";
-    } catch (const rt::Error& error) {
-        EXPECT_EQ(error.number(), 5);
-    }
+    EXPECT_RAISES(
+        registry.registerClasses(inFolder("libOne.so"), {{kFirst, "One.ClsOne"}, {"11111111", "Bad.X"}}), 5);
     EXPECT_EQ(registry.libraryFor(kFirst), "");
 }
 
