@@ -1,9 +1,10 @@
 #include "dates.h"
 
-#include <QRegularExpression>
-#include <QStringList>
+#include "error.h"
+
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -33,94 +34,74 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 const std::int64_t epoch = daysFromCivil(1899, 12, 30);
 
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+// A date as a day number (days since date zero) and the seconds of its day.
+struct Instant {
+    std::int64_t day;
+    std::int64_t seconds;
+    std::int64_t total() const { return day * 86400 + seconds; }
+};
+
+Instant instantOf(Date date) {
+    const double whole = std::trunc(date.serial);
+    Instant t{static_cast<std::int64_t>(whole),
+              static_cast<std::int64_t>(std::llround(std::fabs(date.serial - whole) * 86400.0))};
+    if (t.seconds >= 86400) {
+        t.seconds -= 86400;
+        ++t.day;
+    }
+    return t;
+}
+
+Date checkedDate(std::int64_t day, std::int64_t seconds) {
+    const double time = seconds / 86400.0;
+    const double serial = day < 0 ? day - time : day + time;
+    if (!(serial >= MinDateSerial && serial <= MaxDateSerial)) raise(5);
+    return Date{serial};
+}
+
+Date fromTotalSeconds(std::int64_t total) {
+    const std::int64_t day = floorDiv(total, 86400);
+    return checkedDate(day, total - day * 86400);
+}
+
+// 0 for Sunday to 6 for Saturday; date zero was a Saturday.
+int sundayIndex(std::int64_t day) {
+    return static_cast<int>(((day % 7) + 7 + 6) % 7);
+}
+
+int firstDay(int firstDayOfWeek) {
+    if (firstDayOfWeek < 0 || firstDayOfWeek > 7) raise(5);
+    return firstDayOfWeek == vbUseSystemDayOfWeek ? vbMonday : firstDayOfWeek;
+}
+
+std::int64_t weekStart(std::int64_t day, int firstDayOfWeek) {
+    return day - (sundayIndex(day) - (firstDay(firstDayOfWeek) - 1) + 7) % 7;
+}
+
+enum class Interval { Year, Quarter, Month, DayOfYear, Day, Weekday, Week, Hour, Minute, Second };
+
+Interval intervalOf(const QString& text) {
+    const QString t = text.toLower();
+    if (t == "yyyy") return Interval::Year;
+    if (t == "q") return Interval::Quarter;
+    if (t == "m") return Interval::Month;
+    if (t == "y") return Interval::DayOfYear;
+    if (t == "d") return Interval::Day;
+    if (t == "w") return Interval::Weekday;
+    if (t == "ww") return Interval::Week;
+    if (t == "h") return Interval::Hour;
+    if (t == "n") return Interval::Minute;
+    if (t == "s") return Interval::Second;
+    raise(5);
+}
+
 std::function<QDateTime()>& clockHook() {
     static std::function<QDateTime()> hook;
     return hook;
-}
-
-int monthFromName(const QString& word) {
-    static const QStringList spanish = {"enero",      "febrero", "marzo",     "abril",
-                                        "mayo",       "junio",   "julio",     "agosto",
-                                        "septiembre", "octubre", "noviembre", "diciembre"};
-    static const QStringList english = {"january",   "february", "march",    "april",
-                                        "may",       "june",     "july",     "august",
-                                        "september", "october",  "november", "december"};
-    const QString w = word.toLower();
-    if (w == "setiembre" || w == "sept") return 9;
-    for (int i = 0; i < 12; ++i) {
-        if (w == spanish[i] || w == english[i]) return i + 1;
-        if (w.size() == 3 && (spanish[i].startsWith(w) || english[i].startsWith(w))) return i + 1;
-    }
-    return 0;
-}
-
-bool isIgnoredWord(const QString& word) {
-    static const QStringList words = {"de",     "del",     "lunes",  "martes", "miércoles", "miercoles",
-                                      "jueves", "viernes", "sábado", "sabado", "domingo"};
-    return words.contains(word.toLower());
-}
-
-struct Number {
-    int value;
-    int digits;
-};
-
-std::optional<double> parseDatePart(const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("[\\s/\\-.,]+"));
-    const QStringList tokens = text.split(separators, Qt::SkipEmptyParts);
-    std::vector<Number> numbers;
-    int month = 0;
-    int monthAt = -1; // how many numbers came before the month name
-    for (const QString& t : tokens) {
-        bool ok = false;
-        const int v = t.toInt(&ok);
-        if (ok && t.size() <= 4 && t.front().isDigit()) {
-            numbers.push_back({v, static_cast<int>(t.size())});
-        } else if (const int m = monthFromName(t); m && !month) {
-            month = m;
-            monthAt = static_cast<int>(numbers.size());
-        } else if (!isIgnoredWord(t)) {
-            return std::nullopt;
-        }
-    }
-    const int thisYear = dateParts(Today()).year;
-    auto year = [](const Number& n) { return expandYear(n.value, n.digits); };
-    auto isYear = [](const Number& n) { return n.digits >= 3 || n.value > 31; };
-    int y = 0, m = 0, d = 0;
-    if (month) {
-        m = month;
-        if (numbers.size() == 1) {
-            if (isYear(numbers[0]))
-                y = year(numbers[0]), d = 1;
-            else
-                y = thisYear, d = numbers[0].value;
-        } else if (numbers.size() == 2) {
-            if (monthAt == 0 || !isYear(numbers[0]))
-                d = numbers[0].value, y = year(numbers[1]);
-            else
-                y = year(numbers[0]), d = numbers[1].value;
-        } else {
-            return std::nullopt;
-        }
-    } else if (numbers.size() == 3) {
-        if (numbers[0].digits >= 3) {
-            y = year(numbers[0]), m = numbers[1].value, d = numbers[2].value;
-        } else {
-            d = numbers[0].value, m = numbers[1].value, y = year(numbers[2]);
-            if (!isValidDate(y, m, d) && m <= 31 && d <= 12) std::swap(d, m);
-        }
-    } else if (numbers.size() == 2) {
-        if (isYear(numbers[1])) {
-            m = numbers[0].value, y = year(numbers[1]), d = 1;
-        } else {
-            d = numbers[0].value, m = numbers[1].value, y = thisYear;
-            if (!isValidDate(y, m, d) && m <= 31 && d <= 12) std::swap(d, m);
-        }
-    } else {
-        return std::nullopt;
-    }
-    if (!isValidDate(y, m, d)) return std::nullopt;
-    return daySerial(y, m, d);
 }
 
 } // namespace
@@ -145,15 +126,10 @@ double daySerial(int year, int month, int day) {
 }
 
 DateParts dateParts(Date date) {
-    const double whole = std::trunc(date.serial);
-    std::int64_t days = static_cast<std::int64_t>(whole);
-    auto seconds = static_cast<std::int64_t>(std::llround(std::fabs(date.serial - whole) * 86400.0));
-    if (seconds >= 86400) {
-        seconds -= 86400;
-        ++days;
-    }
+    const Instant t = instantOf(date);
+    const std::int64_t seconds = t.seconds;
     DateParts p;
-    civilFromDays(days + epoch, p.year, p.month, p.day);
+    civilFromDays(t.day + epoch, p.year, p.month, p.day);
     p.hour = static_cast<int>(seconds / 3600);
     p.minute = static_cast<int>(seconds / 60 % 60);
     p.second = static_cast<int>(seconds % 60);
@@ -169,40 +145,6 @@ Date makeDate(const DateParts& p) {
 int expandYear(int year, int digits) {
     if (digits <= 2 && year >= 0 && year <= 99) return year <= 29 ? 2000 + year : 1900 + year;
     return year;
-}
-
-std::optional<Date> textToDate(const QString& text) {
-    static const QRegularExpression timeRx(
-        QStringLiteral(
-            "(\\d{1,2})\\s*:\\s*(\\d{1,2})(?:\\s*:\\s*(\\d{1,2}))?\\s*(?:(a|p)\\.?\\s?m\\.?)?(?=\\s|$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString rest = text.trimmed();
-    if (rest.isEmpty()) return std::nullopt;
-    double time = 0;
-    bool hasTime = false;
-    const auto match = timeRx.match(rest);
-    if (match.hasMatch()) {
-        int h = match.captured(1).toInt();
-        const int n = match.captured(2).toInt();
-        const int s = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
-        const QString half = match.captured(4).toLower();
-        if (!half.isEmpty()) {
-            if (h < 1 || h > 12) return std::nullopt;
-            if (half == "a" && h == 12) h = 0;
-            if (half == "p" && h != 12) h += 12;
-        }
-        if (h > 23 || n > 59 || s > 59) return std::nullopt;
-        time = (h * 3600 + n * 60 + s) / 86400.0;
-        hasTime = true;
-        rest = (rest.left(match.capturedStart()) + ' ' + rest.mid(match.capturedEnd())).trimmed();
-    }
-    if (rest.isEmpty()) {
-        if (!hasTime) return std::nullopt;
-        return Date{time};
-    }
-    const auto day = parseDatePart(rest);
-    if (!day) return std::nullopt;
-    return Date{*day < 0 ? *day - time : *day + time};
 }
 
 QString dateText(Date date) {
@@ -225,6 +167,168 @@ QString dateText(Date date) {
                    .arg(p.second, 2, 10, QChar('0'));
     }
     return out;
+}
+
+QString MonthName(int month, bool abbreviate) {
+    static const char* const names[] = {"enero",      "febrero", "marzo",     "abril",
+                                        "mayo",       "junio",   "julio",     "agosto",
+                                        "septiembre", "octubre", "noviembre", "diciembre"};
+    if (month < 1 || month > 12) raise(5);
+    const QString name = QString::fromUtf8(names[month - 1]);
+    return abbreviate ? name.left(3) : name;
+}
+
+QString WeekdayName(int weekday, bool abbreviate) {
+    static const char* const names[] = {"domingo", "lunes",   "martes", "miércoles",
+                                        "jueves",  "viernes", "sábado"};
+    if (weekday < 1 || weekday > 7) raise(5);
+    const QString name = QString::fromUtf8(names[weekday - 1]);
+    return abbreviate ? name.left(3) : name;
+}
+
+Date DateSerial(int year, int month, int day) {
+    if (year >= 0 && year <= 99) year = expandYear(year, 2);
+    const std::int64_t months = static_cast<std::int64_t>(year) * 12 + (month - 1);
+    const std::int64_t y = floorDiv(months, 12);
+    const int m = static_cast<int>(months - y * 12 + 1);
+    if (y < 0 || y > 20000) raise(5);
+    const std::int64_t serial = daysFromCivil(y, static_cast<unsigned>(m), 1) - epoch + (day - 1);
+    return checkedDate(serial, 0);
+}
+
+Date TimeSerial(int hour, int minute, int second) {
+    return fromTotalSeconds(static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 +
+                            second);
+}
+
+Date DateValue(const QString& text) {
+    const auto d = textToDate(text);
+    if (!d) raise(13);
+    return Date{std::trunc(d->serial)};
+}
+
+Date TimeValue(const QString& text) {
+    const auto d = textToDate(text);
+    if (!d) raise(13);
+    return Date{std::fabs(d->serial - std::trunc(d->serial))};
+}
+
+int Year(Date date) {
+    return dateParts(date).year;
+}
+int Month(Date date) {
+    return dateParts(date).month;
+}
+int Day(Date date) {
+    return dateParts(date).day;
+}
+int Hour(Date date) {
+    return dateParts(date).hour;
+}
+int Minute(Date date) {
+    return dateParts(date).minute;
+}
+int Second(Date date) {
+    return dateParts(date).second;
+}
+
+int Weekday(Date date, int firstDayOfWeek) {
+    const int first = firstDay(firstDayOfWeek);
+    return (sundayIndex(instantOf(date).day) - (first - 1) + 7) % 7 + 1;
+}
+
+Date DateAdd(const QString& interval, double number, Date date) {
+    const Interval kind = intervalOf(interval);
+    const double whole = std::trunc(number);
+    if (std::fabs(whole) > 1e10) raise(5);
+    const auto n = static_cast<std::int64_t>(whole);
+    const Instant t = instantOf(date);
+    switch (kind) {
+    case Interval::Year:
+    case Interval::Quarter:
+    case Interval::Month: {
+        const DateParts p = dateParts(date);
+        const std::int64_t step = kind == Interval::Year ? 12 : kind == Interval::Quarter ? 3 : 1;
+        const std::int64_t months = static_cast<std::int64_t>(p.year) * 12 + (p.month - 1) + n * step;
+        const std::int64_t y = floorDiv(months, 12);
+        const int m = static_cast<int>(months - y * 12 + 1);
+        if (y < 100 || y > 9999) raise(5);
+        const int d = std::min(p.day, daysInMonth(static_cast<int>(y), m));
+        return checkedDate(daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) - epoch,
+                           t.seconds);
+    }
+    case Interval::DayOfYear:
+    case Interval::Day:
+    case Interval::Weekday:
+        return checkedDate(t.day + n, t.seconds);
+    case Interval::Week:
+        return checkedDate(t.day + 7 * n, t.seconds);
+    case Interval::Hour:
+        return fromTotalSeconds(t.total() + n * 3600);
+    case Interval::Minute:
+        return fromTotalSeconds(t.total() + n * 60);
+    case Interval::Second:
+        return fromTotalSeconds(t.total() + n);
+    }
+    raise(5);
+}
+
+long long DateDiff(const QString& interval, Date date1, Date date2, int firstDayOfWeek) {
+    const Interval kind = intervalOf(interval);
+    const Instant a = instantOf(date1), b = instantOf(date2);
+    const DateParts pa = dateParts(date1), pb = dateParts(date2);
+    switch (kind) {
+    case Interval::Year:
+        return pb.year - pa.year;
+    case Interval::Quarter:
+        return (pb.year * 4LL + (pb.month - 1) / 3) - (pa.year * 4LL + (pa.month - 1) / 3);
+    case Interval::Month:
+        return (pb.year * 12LL + pb.month) - (pa.year * 12LL + pa.month);
+    case Interval::DayOfYear:
+    case Interval::Day:
+        return b.day - a.day;
+    case Interval::Weekday:
+        return (b.day - a.day) / 7;
+    case Interval::Week:
+        return (weekStart(b.day, firstDayOfWeek) - weekStart(a.day, firstDayOfWeek)) / 7;
+    case Interval::Hour:
+        return floorDiv(b.total(), 3600) - floorDiv(a.total(), 3600);
+    case Interval::Minute:
+        return floorDiv(b.total(), 60) - floorDiv(a.total(), 60);
+    case Interval::Second:
+        return b.total() - a.total();
+    }
+    raise(5);
+}
+
+int DatePart(const QString& interval, Date date, int firstDayOfWeek) {
+    const DateParts p = dateParts(date);
+    const Instant t = instantOf(date);
+    switch (intervalOf(interval)) {
+    case Interval::Year:
+        return p.year;
+    case Interval::Quarter:
+        return (p.month - 1) / 3 + 1;
+    case Interval::Month:
+        return p.month;
+    case Interval::DayOfYear:
+        return static_cast<int>(t.day - (daysFromCivil(p.year, 1, 1) - epoch) + 1);
+    case Interval::Day:
+        return p.day;
+    case Interval::Weekday:
+        return Weekday(date, firstDayOfWeek);
+    case Interval::Week: {
+        const std::int64_t jan1 = daysFromCivil(p.year, 1, 1) - epoch;
+        return static_cast<int>((weekStart(t.day, firstDayOfWeek) - weekStart(jan1, firstDayOfWeek)) / 7 + 1);
+    }
+    case Interval::Hour:
+        return p.hour;
+    case Interval::Minute:
+        return p.minute;
+    case Interval::Second:
+        return p.second;
+    }
+    raise(5);
 }
 
 void setClock(std::function<QDateTime()> clock) {

@@ -41,6 +41,53 @@ std::optional<Date> textToDate(const QString& text);
 // Date to text as CStr writes it: "dd/mm/yyyy", "H:mm:ss", or both; date zero with no time is "0:00:00".
 QString dateText(Date date);
 
+// Spanish names: "enero", "ene"; "lunes", "lun" (weekday 1 is Sunday).
+QString MonthName(int month, bool abbreviate = false);
+QString WeekdayName(int weekday, bool abbreviate = false);
+
+// First day of the week for Weekday, DateDiff("ww") and Format: 1 Sunday (the default) to 7 Saturday;
+// 0 takes the Spanish settings' Monday.
+enum DayOfWeek {
+    vbUseSystemDayOfWeek = 0,
+    vbSunday = 1,
+    vbMonday = 2,
+    vbTuesday,
+    vbWednesday,
+    vbThursday,
+    vbFriday,
+    vbSaturday
+};
+
+// DateSerial: the month and the day roll over into the next or previous years and months (month 13 is January
+// of the next year, day 0 the last day of the previous month); years 0 to 99 take the two-digit window.
+// A result outside the runtime's range raises 5.
+Date DateSerial(int year, int month, int day);
+// TimeSerial: hours, minutes and seconds roll over likewise; a negative total counts back from date zero.
+Date TimeSerial(int hour, int minute, int second);
+// DateValue / TimeValue: the date or the time of a text (13 when it is none).
+Date DateValue(const QString& text);
+Date TimeValue(const QString& text);
+
+int Year(Date date);
+int Month(Date date);
+int Day(Date date);
+int Hour(Date date);
+int Minute(Date date);
+int Second(Date date);
+int Weekday(Date date, int firstDayOfWeek = vbSunday);
+
+// DateAdd / DateDiff intervals: "yyyy" years, "q" quarters, "m" months, "y" and "d" days, "w" weekdays (as
+// days for DateAdd, whole weeks for DateDiff), "ww" weeks, "h" hours, "n" minutes, "s" seconds; any other
+// interval raises 5. DateAdd keeps a month-end day inside the month it lands in (31/01 + 1 month is 28/02 or
+// 29/02); the number is taken whole, toward zero.
+Date DateAdd(const QString& interval, double number, Date date);
+// DateDiff counts the boundaries crossed between the two dates ("m": months changed, "yyyy": years changed,
+// "ww": first days of the week crossed); negative when date2 is before date1.
+long long DateDiff(const QString& interval, Date date1, Date date2, int firstDayOfWeek = vbSunday);
+// DatePart: the part of the date that the interval names ("ww": the week of the year, the week holding
+// 1 January being week 1).
+int DatePart(const QString& interval, Date date, int firstDayOfWeek = vbSunday);
+
 // The clock that Date and Now read; tests set a fixed one. An empty function restores the system clock.
 void setClock(std::function<QDateTime()> clock);
 Date Now();

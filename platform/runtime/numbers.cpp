@@ -209,4 +209,12 @@ QString CStr(double value) {
     return numberText(value, 15, ',');
 }
 
+QString Hex(std::int32_t value) {
+    return QString::number(static_cast<std::uint32_t>(value), 16).toUpper();
+}
+
+QString Oct(std::int32_t value) {
+    return QString::number(static_cast<std::uint32_t>(value), 8);
+}
+
 } // namespace rt

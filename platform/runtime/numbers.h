@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace rt {
@@ -38,5 +39,9 @@ QString numberText(double value, int significant, QChar point);
 QString Str(double value);
 // CStr of a number: decimal comma, no leading blank.
 QString CStr(double value);
+
+// Hex / Oct of a whole number in upper case, negative values in two's complement of 32 bits.
+QString Hex(std::int32_t value);
+QString Oct(std::int32_t value);
 
 } // namespace rt

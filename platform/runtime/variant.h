@@ -103,4 +103,45 @@ private:
         value_;
 };
 
+// The conversion functions under their original names.
+inline bool CBool(const Variant& v) {
+    return v.toBool();
+}
+inline std::uint8_t CByte(const Variant& v) {
+    return v.toByte();
+}
+inline std::int16_t CInt(const Variant& v) {
+    return v.toInt();
+}
+inline std::int32_t CLng(const Variant& v) {
+    return v.toLong();
+}
+inline float CSng(const Variant& v) {
+    return v.toSingle();
+}
+inline double CDbl(const Variant& v) {
+    return v.toDouble();
+}
+inline Currency CCur(const Variant& v) {
+    return v.toCurrency();
+}
+inline Date CDate(const Variant& v) {
+    return v.toDate();
+}
+inline QString CStr(const Variant& v) {
+    return v.toString();
+}
+inline bool IsNull(const Variant& v) {
+    return v.isNull();
+}
+inline bool IsEmpty(const Variant& v) {
+    return v.isEmpty();
+}
+inline bool IsNumeric(const Variant& v) {
+    return v.isNumeric();
+}
+inline bool IsDate(const Variant& v) {
+    return v.isDate();
+}
+
 } // namespace rt

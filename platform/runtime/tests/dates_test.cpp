@@ -77,3 +77,107 @@ TEST(Dates, ExpandYear) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Dates, DateSerialRollsOver) {
+    EXPECT_EQ(DateSerial(2001, 13, 1), ymd(2002, 1, 1));
+    EXPECT_EQ(DateSerial(2001, 0, 1), ymd(2000, 12, 1));
+    EXPECT_EQ(DateSerial(2001, 3, 0), ymd(2001, 2, 28));
+    EXPECT_EQ(DateSerial(2000, 3, 0), ymd(2000, 2, 29));
+    EXPECT_EQ(DateSerial(2001, 1, 32), ymd(2001, 2, 1));
+    EXPECT_EQ(DateSerial(2001, -1, 1), ymd(2000, 11, 1));
+    EXPECT_EQ(DateSerial(2001, 2, -1), ymd(2001, 1, 30));
+    EXPECT_EQ(DateSerial(29, 1, 1), ymd(2029, 1, 1));
+    EXPECT_EQ(DateSerial(30, 1, 1), ymd(1930, 1, 1));
+    EXPECT_EQ(errorOf([] { DateSerial(10000, 1, 1); }), 5);
+}
+
+TEST(Dates, TimeSerial) {
+    EXPECT_EQ(TimeSerial(12, 0, 0), Date{0.5});
+    EXPECT_EQ(TimeSerial(6, 0, 0), Date{0.25});
+    EXPECT_EQ(TimeSerial(0, 90, 0), TimeSerial(1, 30, 0));
+    const DateParts p = dateParts(TimeSerial(-1, 0, 0)); // an hour before date zero
+    EXPECT_EQ(p.day, 29);
+    EXPECT_EQ(p.hour, 23);
+}
+
+TEST(Dates, Parts) {
+    const Date d = makeDate({2001, 3, 5, 14, 7, 9});
+    EXPECT_EQ(Year(d), 2001);
+    EXPECT_EQ(Month(d), 3);
+    EXPECT_EQ(Day(d), 5);
+    EXPECT_EQ(Hour(d), 14);
+    EXPECT_EQ(Minute(d), 7);
+    EXPECT_EQ(Second(d), 9);
+    EXPECT_EQ(DateValue("05/03/2001 14:07"), ymd(2001, 3, 5));
+    EXPECT_EQ(TimeValue("05/03/2001 12:00"), Date{0.5});
+    EXPECT_EQ(errorOf([] { DateValue("x"); }), 13);
+}
+
+TEST(Dates, Weekday) {
+    // 1 January 2001 was a Monday.
+    EXPECT_EQ(Weekday(ymd(2001, 1, 1)), 2);
+    EXPECT_EQ(Weekday(ymd(2001, 1, 7)), 1);
+    EXPECT_EQ(Weekday(ymd(2001, 1, 6)), 7);
+    EXPECT_EQ(Weekday(ymd(2001, 1, 1), vbMonday), 1);
+    EXPECT_EQ(Weekday(ymd(2001, 1, 7), vbMonday), 7);
+    EXPECT_EQ(Weekday(ymd(2001, 1, 1), vbUseSystemDayOfWeek), 1);
+    EXPECT_EQ(Weekday(Date{0}), 7); // date zero was a Saturday
+    EXPECT_EQ(Weekday(Date{-1}), 6);
+    EXPECT_EQ(errorOf([] { Weekday(Date{0}, 8); }), 5);
+}
+
+TEST(Dates, DateAdd) {
+    EXPECT_EQ(DateAdd("m", 1, ymd(2001, 1, 31)), ymd(2001, 2, 28));
+    EXPECT_EQ(DateAdd("m", 1, ymd(2000, 1, 31)), ymd(2000, 2, 29));
+    EXPECT_EQ(DateAdd("m", -2, ymd(2001, 1, 15)), ymd(2000, 11, 15));
+    EXPECT_EQ(DateAdd("yyyy", 1, ymd(2000, 2, 29)), ymd(2001, 2, 28));
+    EXPECT_EQ(DateAdd("q", 1, ymd(2001, 11, 30)), ymd(2002, 2, 28));
+    EXPECT_EQ(DateAdd("d", 30, ymd(2001, 1, 15)), ymd(2001, 2, 14));
+    EXPECT_EQ(DateAdd("y", -1, ymd(2001, 1, 1)), ymd(2000, 12, 31));
+    EXPECT_EQ(DateAdd("w", 7, ymd(2001, 1, 1)), ymd(2001, 1, 8));
+    EXPECT_EQ(DateAdd("ww", 2, ymd(2001, 1, 1)), ymd(2001, 1, 15));
+    EXPECT_EQ(DateAdd("h", 36, ymd(2001, 1, 1)).serial, ymd(2001, 1, 2).serial + 0.5);
+    EXPECT_EQ(DateAdd("n", 90, Date{0}), TimeSerial(1, 30, 0));
+    EXPECT_EQ(DateAdd("s", -1, ymd(2001, 1, 1)), makeDate({2000, 12, 31, 23, 59, 59}));
+    EXPECT_EQ(DateAdd("d", 1.9, ymd(2001, 1, 1)), ymd(2001, 1, 2));
+    EXPECT_EQ(DateAdd("M", 1, ymd(2001, 1, 1)), ymd(2001, 2, 1));
+    EXPECT_EQ(errorOf([] { DateAdd("x", 1, Date{0}); }), 5);
+    EXPECT_EQ(errorOf([] { DateAdd("yyyy", 9000, ymd(2001, 1, 1)); }), 5);
+}
+
+TEST(Dates, DateDiffCountsBoundaries) {
+    EXPECT_EQ(DateDiff("m", ymd(2001, 1, 31), ymd(2001, 2, 1)), 1);
+    EXPECT_EQ(DateDiff("m", ymd(2001, 1, 1), ymd(2001, 1, 31)), 0);
+    EXPECT_EQ(DateDiff("m", ymd(2001, 3, 15), ymd(2000, 12, 1)), -3);
+    EXPECT_EQ(DateDiff("yyyy", ymd(2000, 12, 31), ymd(2001, 1, 1)), 1);
+    EXPECT_EQ(DateDiff("q", ymd(2001, 3, 31), ymd(2001, 4, 1)), 1);
+    EXPECT_EQ(DateDiff("d", ymd(2001, 1, 1), ymd(2001, 3, 1)), 59);
+    EXPECT_EQ(DateDiff("d", Date{ymd(2001, 1, 1).serial + 0.9}, ymd(2001, 1, 2)), 1);
+    EXPECT_EQ(DateDiff("w", ymd(2001, 1, 1), ymd(2001, 1, 14)), 1);
+    EXPECT_EQ(DateDiff("ww", ymd(2001, 1, 6), ymd(2001, 1, 7)), 1); // Saturday to Sunday
+    EXPECT_EQ(DateDiff("ww", ymd(2001, 1, 6), ymd(2001, 1, 7), vbMonday), 0);
+    EXPECT_EQ(DateDiff("h", Date{0.99}, Date{1.01}), 1);
+    EXPECT_EQ(DateDiff("n", TimeSerial(10, 0, 59), TimeSerial(10, 1, 0)), 1);
+    EXPECT_EQ(DateDiff("s", Date{0}, Date{1}), 86400);
+}
+
+TEST(Dates, DatePart) {
+    EXPECT_EQ(DatePart("q", ymd(2001, 5, 1)), 2);
+    EXPECT_EQ(DatePart("y", ymd(2001, 2, 1)), 32);
+    EXPECT_EQ(DatePart("ww", ymd(2001, 1, 1)), 1);
+    EXPECT_EQ(DatePart("ww", ymd(2001, 1, 7)), 2); // the first Sunday starts week 2
+    EXPECT_EQ(DatePart("w", ymd(2001, 1, 1)), 2);
+}
+
+TEST(Dates, Names) {
+    EXPECT_EQ(MonthName(1), "enero");
+    EXPECT_EQ(MonthName(9, true), "sep");
+    EXPECT_EQ(WeekdayName(2), "lunes");
+    EXPECT_EQ(WeekdayName(4), "miércoles");
+    EXPECT_EQ(WeekdayName(7, true), "sáb");
+    EXPECT_EQ(errorOf([] { MonthName(13); }), 5);
+}
+
+} // namespace

@@ -72,3 +72,14 @@ TEST(Numbers, StrAndCStr) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Numbers, HexOct) {
+    EXPECT_EQ(Hex(255), "FF");
+    EXPECT_EQ(Hex(-1), "FFFFFFFF");
+    EXPECT_EQ(Oct(8), "10");
+    EXPECT_EQ(Val("&H" + Hex(16744576)), 16744576);
+}
+
+} // namespace

@@ -200,3 +200,24 @@ TEST(Variant, CompareWithTypedOperands) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Variant, OriginalNames) {
+    EXPECT_EQ(CInt(Variant("2,5")), 2);
+    EXPECT_EQ(CLng(Variant(3.5)), 4);
+    EXPECT_EQ(CStr(Variant(1.5)), "1,5");
+    EXPECT_EQ(CStr(1.5), "1,5");
+    EXPECT_EQ(CDbl(Variant("1.234,5")), 1234.5);
+    EXPECT_EQ(CDate(Variant("01/01/2001")), Date{36892});
+    EXPECT_TRUE(IsNull(Variant(Null)));
+    EXPECT_TRUE(IsEmpty(Variant()));
+    EXPECT_TRUE(IsNumeric(Variant("7")));
+    EXPECT_TRUE(IsDate(Variant("7/1/2001")));
+    EXPECT_EQ(CCur(Variant(1.5)).scaled, 15000);
+    EXPECT_EQ(CByte(Variant(254.5)), 254);
+    EXPECT_TRUE(CBool(Variant("Verdadero")));
+    EXPECT_FLOAT_EQ(CSng(Variant("1,5")), 1.5f);
+}
+
+} // namespace
