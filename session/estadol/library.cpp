@@ -1,0 +1,6 @@
+#include "session/estadol/ClsEstadolObject.h"
+
+#include "platform/com/server.h"
+
+TOVEL_COM_LIBRARY(TOVEL_COM_CLASS(session::ClsEstadolObject, session::kClsEstadolClassId,
+                                  session::kClsEstadolProgId));

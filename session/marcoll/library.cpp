@@ -1,0 +1,6 @@
+#include "session/marcoll/ClsMarcollObject.h"
+
+#include "platform/com/server.h"
+
+TOVEL_COM_LIBRARY(TOVEL_COM_CLASS(session::ClsMarcollObject, session::kClsMarcollClassId,
+                                  session::kClsMarcollProgId));
