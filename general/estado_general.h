@@ -16,9 +16,6 @@ inline constexpr int LongitudRegEmpresaActiva = 255;  // NOMM0999.DAT
 // The general module's state. Every library that carries the general module holds one of these in its
 // own module-state object and hands it to the procedures that read or fill it; nothing here is global.
 struct EstadoGeneral {
-    // Title of the deliverable's message boxes when they give none of their own.
-    QString TituloAplicacion;
-
     QString RutaPrograma; // program folder, with its separator at the end
     QString RutaDatos;    // RutaPrograma + "DATOS" + separator
 
