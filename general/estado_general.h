@@ -31,6 +31,7 @@ struct EstadoGeneral {
     QString CodigoPrograma = QStringLiteral("05");
     bool EnlaceContable = false;
     QString VersionPublicidad;
+    rt::ObjectRef ObjPublicidad; // the advertising component
     short OrdenLista = 0;
     QString MarcaFuentes = QStringLiteral("    "); // "3.10", "3.11" or four blanks
 };
