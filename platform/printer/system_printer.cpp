@@ -23,6 +23,23 @@ void applyQuality(QPrinter& printer, const QPrinterInfo& info, int quality) {
         printer.setResolution(*std::min_element(resolutions.begin(), resolutions.end()));
 }
 
+int paperCode(QPageSize::PageSizeId id) {
+    switch (id) {
+    case QPageSize::Letter:
+        return PaperLetter;
+    case QPageSize::Legal:
+        return PaperLegal;
+    case QPageSize::A3:
+        return PaperA3;
+    case QPageSize::A4:
+        return PaperA4;
+    case QPageSize::A5:
+        return PaperA5;
+    default:
+        return PaperUser;
+    }
+}
+
 } // namespace
 
 SystemPrinter::SystemPrinter(QPrinterInfo info) : info_(std::move(info)) {}
@@ -34,7 +51,7 @@ PageSetup SystemPrinter::defaultSetup() const {
         const QSizeF points = size.size(QPageSize::Point);
         setup.paperWidth = qRound(points.width() * 20);
         setup.paperHeight = qRound(points.height() * 20);
-        setup.paperSize = size.id() == QPageSize::A4 ? PaperA4 : PaperUser;
+        setup.paperSize = paperCode(size.id());
     }
     return setup;
 }
