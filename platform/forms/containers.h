@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QTabWidget>
+
+class QLabel;
+
+namespace forms {
+
+// 3-D panel: a raised frame with a centred caption; holds other controls.
+class Panel : public QFrame, public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int Alignment READ Alignment WRITE SetAlignment)
+public:
+    explicit Panel(QWidget* parent);
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int alignment);
+    QWidget* childArea(int page) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* caption_;
+    int alignment_ = 2;
+};
+
+class Frame : public QGroupBox, public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+public:
+    explicit Frame(QWidget* parent);
+
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+    QWidget* childArea(int page) override;
+};
+
+// Picture box: a painting surface that keeps what is drawn on it (the persistent drawing of the
+// original) and holds other controls. Draw into canvas(), then Refresh().
+class PictureBox : public QWidget, public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw)
+public:
+    explicit PictureBox(QWidget* parent);
+
+    QImage& canvas() { return canvas_; }
+    void Cls();
+    void Refresh() { update(); }
+    QString Picture() const { return picture_; }
+    void SetPicture(const QString& file);
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool on) { autoRedraw_ = on; }
+    QWidget* childArea(int page) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage canvas_;
+    QString picture_;
+    bool autoRedraw_ = true;
+};
+
+// Tab control: pages numbered from 0; Tab is the page shown; changing it raises Click.
+class TabControl : public QTabWidget, public Control {
+    Q_OBJECT
+    Q_PROPERTY(int Tabs READ Tabs WRITE SetTabs)
+    Q_PROPERTY(int Tab READ Tab WRITE SetTab)
+public:
+    explicit TabControl(QWidget* parent);
+    using Control::widget;
+    // The widget of a page, where the controls placed on it live.
+    QWidget* Page(int page) const { return QTabWidget::widget(page); }
+
+    int Tabs() const { return count(); }
+    void SetTabs(int tabs);
+    int Tab() const { return currentIndex(); }
+    void SetTab(int tab) { setCurrentIndex(tab); }
+    QString TabCaption(int tab) const { return tabText(tab); }
+    void SetTabCaption(int tab, const QString& caption);
+    // Captions of every page at once, "|" between them (for control tables).
+    Q_PROPERTY(QString TabCaptions READ TabCaptions WRITE SetTabCaptions)
+    QString TabCaptions() const;
+    void SetTabCaptions(const QString& captions);
+    QWidget* childArea(int page) override;
+};
+
+} // namespace forms

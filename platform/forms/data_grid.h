@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/forms/row_source.h"
+
+#include <QTableView>
+#include <memory>
+
+namespace forms {
+
+class RowSourceModel;
+
+// Data-bound grid: one column per field of its row source, with caption, width (twips) and alignment
+// per column; read-only. It follows its source when the source's order changes, back on the first row.
+class DataGrid : public QTableView, public Control {
+    Q_OBJECT
+    Q_PROPERTY(int Row READ Row WRITE SetRow)
+    Q_PROPERTY(int Col READ Col WRITE SetCol)
+    Q_PROPERTY(QString Text READ Text)
+public:
+    explicit DataGrid(QWidget* parent);
+    ~DataGrid() override;
+
+    // The grid does not own the source; it lets go of it when given another, or when the source goes.
+    void SetSource(RowSource* source);
+    RowSource* Source() const { return source_; }
+
+    int ColumnCount() const;
+    QString ColumnCaption(int col) const;
+    void SetColumnCaption(int col, const QString& caption);
+    int ColumnWidth(int col) const;
+    void SetColumnWidth(int col, int twips);
+    int ColumnAlignment(int col) const;
+    void SetColumnAlignment(int col, int alignment);
+
+    int Row() const { return currentIndex().row(); }
+    void SetRow(int row);
+    int Col() const { return currentIndex().column(); }
+    void SetCol(int col);
+    QString Text() const;
+    QString CellText(int row, int col) const;
+    int RowCount() const;
+
+private:
+    void sourceChanged();
+
+    std::unique_ptr<RowSourceModel> model_;
+    RowSource* source_ = nullptr;
+};
+
+} // namespace forms

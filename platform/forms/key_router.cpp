@@ -1,0 +1,46 @@
+#include "platform/forms/key_router.h"
+
+#include "platform/forms/ventana.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace forms {
+namespace {
+KeyRouter* router = nullptr;
+}
+
+void KeyRouter::install() {
+    if (router) return;
+    router = new KeyRouter;
+    router->setParent(qApp);
+    qApp->installEventFilter(router);
+}
+
+void KeyRouter::deliver(QWidget* target, QKeyEvent& event) {
+    // The handlers have run: the event now takes Qt's own road (widget, then its parents) untouched.
+    const bool was = router->delivering_;
+    router->delivering_ = true;
+    QCoreApplication::sendEvent(target, &event);
+    router->delivering_ = was;
+}
+
+bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    auto* window = qobject_cast<Ventana*>(widget->window());
+    if (!window) return false;
+    if (type == QEvent::FocusIn) {
+        window->focusArrived(widget);
+        return false;
+    }
+    if (delivering_) return false;
+    window->routeKey(widget, static_cast<QKeyEvent*>(event));
+    // Taken care of: accepted, so that Qt does not offer it to the parents again.
+    event->accept();
+    return true;
+}
+
+} // namespace forms

@@ -1,0 +1,45 @@
+#include "platform/forms/scripted_messages.h"
+
+#include <QStringList>
+
+namespace forms {
+
+class ScriptedMessages::Service : public MessageService {
+public:
+    explicit Service(ScriptedMessages& script) : script_(script) {}
+
+    int message(const MessageRequest& request) override {
+        script_.messages_.append({request.prompt, request.style, request.title});
+        if (script_.answers_.empty()) return defaultButton(request.style);
+        const int answer = script_.answers_.front();
+        script_.answers_.pop_front();
+        return answer;
+    }
+
+    std::optional<QString> input(const InputRequest& request) override {
+        script_.inputs_.append({request.prompt, request.title, request.defaultText});
+        if (script_.typed_.empty()) return request.defaultText;
+        std::optional<QString> typed = script_.typed_.front();
+        script_.typed_.pop_front();
+        return typed;
+    }
+
+    void beep() override { ++script_.beeps_; }
+
+private:
+    ScriptedMessages& script_;
+};
+
+ScriptedMessages::ScriptedMessages() : previous_(setMessageService(std::make_unique<Service>(*this))) {}
+
+ScriptedMessages::~ScriptedMessages() {
+    setMessageService(std::move(previous_));
+}
+
+QStringList ScriptedMessages::prompts() const {
+    QStringList list;
+    for (const Shown& m : messages_) list << m.prompt;
+    return list;
+}
+
+} // namespace forms

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/forms/message_box.h"
+
+#include <QList>
+#include <deque>
+#include <optional>
+
+namespace forms {
+
+// A message service for tests: answers from a queue and records what was shown.
+// Installed for its lifetime; the service it replaced comes back when it goes.
+// With no answer queued, a message box returns its default button and an input box its proposed text.
+class ScriptedMessages {
+public:
+    struct Shown {
+        QString prompt;
+        int style;
+        QString title;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    struct Asked {
+        QString prompt;
+        QString title;
+        QString defaultText;
+        friend bool operator==(const Asked&, const Asked&) = default;
+    };
+
+    ScriptedMessages();
+    ~ScriptedMessages();
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    void answer(int button) { answers_.push_back(button); }
+    // The text typed into the next input box; nothing cancels it.
+    void type(std::optional<QString> text) { typed_.push_back(std::move(text)); }
+
+    const QList<Shown>& messages() const { return messages_; }
+    const QList<Asked>& inputs() const { return inputs_; }
+    int beeps() const { return beeps_; }
+    // Prompts of the messages shown, for compact checks.
+    QStringList prompts() const;
+
+private:
+    class Service;
+    friend class Service;
+
+    std::deque<int> answers_;
+    std::deque<std::optional<QString>> typed_;
+    QList<Shown> messages_;
+    QList<Asked> inputs_;
+    int beeps_ = 0;
+    std::unique_ptr<MessageService> previous_;
+};
+
+} // namespace forms

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+#include <QScrollBar>
+
+namespace forms {
+
+// Scroll bar whose range may run either way: with Min above Max the value goes from Min at the top
+// (or left) end down to Max at the other. A value outside the range raises 380. Change follows every
+// change of Value; Scroll follows the thumb while it is dragged.
+class ScrollBar : public QScrollBar, public Control {
+    Q_OBJECT
+    Q_PROPERTY(int Min READ Min WRITE SetMin)
+    Q_PROPERTY(int Max READ Max WRITE SetMax)
+    Q_PROPERTY(int Value READ Value WRITE SetValue)
+    Q_PROPERTY(int SmallChange READ SmallChange WRITE SetSmallChange)
+    Q_PROPERTY(int LargeChange READ LargeChange WRITE SetLargeChange)
+public:
+    ScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+    int Min() const { return min_; }
+    void SetMin(int min);
+    int Max() const { return max_; }
+    void SetMax(int max);
+    int Value() const { return value(); }
+    void SetValue(int value);
+    int SmallChange() const { return singleStep(); }
+    void SetSmallChange(int step) { setSingleStep(step); }
+    int LargeChange() const { return pageStep(); }
+    void SetLargeChange(int step) { setPageStep(step); }
+
+private:
+    void applyRange();
+
+    int min_ = 0;
+    int max_ = 32767;
+};
+
+} // namespace forms

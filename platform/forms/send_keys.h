@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace forms {
+
+// One keystroke of a keystroke string: the original key code, the shift state (1 Shift, 2 Ctrl,
+// 4 Alt) held with it, and the character it types ("" for keys that type none).
+struct KeyStroke {
+    int keyCode = 0;
+    int shift = 0;
+    QString text;
+    friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
+};
+
+// Reads a keystroke string in the original notation: "+" Shift, "^" Ctrl, "%" Alt before a key or a
+// "(...)" group; "{NAME}" and "{NAME n}" for named keys ({TAB}, {ENTER}, {DOWN}, {F1}, ...) and for the
+// special characters ({+}, {%}, {{}); "~" for Enter. Raises 5 for a string it cannot read.
+std::vector<KeyStroke> parseKeys(const QString& keys);
+
+// Queues the keystrokes for the window in front, to be typed after the current handler returns,
+// each to whatever control has the focus by then (modifier keys pressed and released around it).
+void SendKeys(const QString& keys);
+
+} // namespace forms

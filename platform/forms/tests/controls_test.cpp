@@ -1,0 +1,194 @@
+#include "platform/forms/buttons.h"
+#include "platform/forms/file_lists.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/month_view.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/ventana.h"
+
+#include "qt_printers.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+int errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const rt::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class ControlsTest : public testing::Test {
+protected:
+    ControlsTest() : window("Controles") {}
+    template <class T> T& add(Tipo tipo, const QString& name, Propiedades props = {}) {
+        window.add({tipo, name, -1, 0, 0, 1500, 1500, {}, {}, {}, std::move(props)});
+        return window.get<T>(name);
+    }
+    int count(const QString& name, Evento evento) {
+        auto counter = std::make_shared<int>(0);
+        window.on(name, evento, [counter](EventArgs&) { ++*counter; });
+        counters.push_back(counter);
+        return static_cast<int>(counters.size() - 1);
+    }
+    Ventana window;
+    std::vector<std::shared_ptr<int>> counters;
+};
+
+TEST_F(ControlsTest, ScrollBarWithInvertedRangeRunsFromMinDownToMax) {
+    auto& scroll =
+        add<ScrollBar>(Tipo::VScrollBar, "VScroll1", {{"Min", 200}, {"Max", -33000}, {"SmallChange", 100}});
+    const int changes = count("VScroll1", Evento::Change);
+    scroll.SetValue(-1043);
+    scroll.SetValue(-1043);
+    scroll.SetValue(200);
+    scroll.SetValue(-1043);
+    EXPECT_EQ(scroll.Value(), -1043);
+    EXPECT_EQ(scroll.Min(), 200);
+    EXPECT_EQ(scroll.Max(), -33000);
+    EXPECT_TRUE(scroll.invertedAppearance()) << "Min is drawn at the top end";
+    EXPECT_EQ(errorOf([&] { scroll.SetValue(201); }), 380);
+    EXPECT_EQ(errorOf([&] { scroll.SetValue(-33001); }), 380);
+    EXPECT_EQ(scroll.Value(), -1043);
+    EXPECT_EQ(*counters[changes], 3) << "only changes of the value count";
+
+    scroll.SetMin(0);
+    scroll.SetMax(100);
+    EXPECT_FALSE(scroll.invertedAppearance());
+    EXPECT_EQ(scroll.Value(), 0) << "a value outside the new range is pulled inside it";
+}
+
+TEST_F(ControlsTest, ListsKeepItemDataAndSortedPlaces) {
+    auto& list = add<ListBox>(Tipo::ListBox, "List1", {{"Sorted", true}});
+    const int clicks = count("List1", Evento::Click);
+    list.AddItem("Obrant");
+    list.SetItemData(list.NewIndex(), 11);
+    list.AddItem("basteo");
+    list.SetItemData(list.NewIndex(), 19);
+    list.AddItem("Rendak");
+    list.SetItemData(list.NewIndex(), 6);
+    EXPECT_EQ(list.NewIndex(), 2);
+    EXPECT_EQ((QStringList{list.List(0), list.List(1), list.List(2)}),
+              (QStringList{"basteo", "Obrant", "Rendak"}));
+    EXPECT_EQ(list.ItemData(1), 11);
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.SetListIndex(2);
+    EXPECT_EQ(list.Text(), "Rendak");
+    EXPECT_EQ(*counters[clicks], 1);
+    list.RemoveItem(0);
+    EXPECT_EQ(list.ItemData(0), 11) << "item data moves with its item";
+    EXPECT_EQ(errorOf([&] { list.ItemData(5); }), 381);
+
+    auto& combo = add<ComboBox>(Tipo::ComboBox, "Combo1", {{"Style", 2}});
+    combo.AddItem("Hojas sueltas");
+    combo.AddItem("Papel continuo");
+    combo.SetItemData(1, 304);
+    EXPECT_EQ(combo.ListIndex(), -1) << "adding chooses nothing";
+    combo.SetText("papel continuo");
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.ItemData(combo.ListIndex()), 304);
+    EXPECT_EQ(errorOf([&] { combo.SetText("A4"); }), 383);
+}
+
+TEST_F(ControlsTest, FlexGridCellsAndWidths) {
+    auto& grid = add<FlexGrid>(Tipo::FlexGrid, "MSFlexGrid1", {{"Rows", 3}, {"Cols", 4}});
+    grid.SetTextMatrix(0, 1, "Concepto");
+    grid.SetTextMatrix(2, 3, "1.234,56");
+    grid.SetColWidth(1, 3000);
+    EXPECT_EQ(grid.TextMatrix(2, 3), "1.234,56");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(grid.ColWidth(1), 3000);
+    grid.SetRow(2);
+    grid.SetCol(3);
+    EXPECT_EQ(grid.Text(), "1.234,56");
+    EXPECT_EQ(errorOf([&] { grid.TextMatrix(3, 0); }), 381);
+    grid.SetRows(5);
+    EXPECT_EQ(grid.TextMatrix(2, 3), "1.234,56");
+}
+
+TEST_F(ControlsTest, ImageTellsMouseButtonsApart) {
+    auto& image = add<Image>(Tipo::Image, "Image1");
+    QList<int> buttons;
+    window.on("Image1", Evento::MouseDown, [&](EventArgs& a) { buttons << a.button; });
+    QTest::mousePress(&image, Qt::RightButton, {}, QPoint(3, 4));
+    QTest::mousePress(&image, Qt::LeftButton);
+    QTest::mousePress(&image, Qt::MiddleButton);
+    EXPECT_EQ(buttons, (QList<int>{vbRightButton, vbLeftButton, vbMiddleButton}));
+}
+
+TEST_F(ControlsTest, OptionButtonsOfOneContainerExcludeEachOther) {
+    window.add({Tipo::Frame, "SSFrame1", -1, 0, 0, 3000, 1200, "Tipo de papel"});
+    window.add({Tipo::OptionButton,
+                "Papel",
+                0,
+                100,
+                200,
+                2000,
+                300,
+                "&Hojas sueltas",
+                {},
+                "SSFrame1",
+                {{"Value", true}}});
+    window.add({Tipo::OptionButton, "Papel", 1, 100, 600, 2000, 300, "&Papel continuo", {}, "SSFrame1"});
+    QList<int> clicked;
+    window.on("Papel", Evento::Click, [&](EventArgs& a) { clicked << a.index; });
+    window.get<OptionButton>("Papel", 1).SetValue(true);
+    EXPECT_FALSE(window.get<OptionButton>("Papel", 0).Value());
+    EXPECT_EQ(clicked, QList<int>{1});
+}
+
+TEST_F(ControlsTest, MonthViewAsksForBoldDaysOfTheGridAndReportsClicks) {
+    auto& calendar = add<MonthView>(Tipo::MonthView, "MonthView1");
+    window.on("MonthView1", Evento::GetDayBold, [](EventArgs& a) {
+        for (size_t i = 6; i < a.dayBold->size(); i += 7) (*a.dayBold)[i] = true; // Sundays
+    });
+    calendar.SetMinDate(QDate(2001, 1, 1));
+    calendar.SetMaxDate(QDate(2001, 12, 31));
+    calendar.SetValue(QDate(2001, 3, 15));
+    EXPECT_EQ(calendar.Month(), 3);
+    EXPECT_EQ(calendar.gridStart(), QDate(2001, 2, 26)) << "the Monday before 1 March 2001";
+    EXPECT_TRUE(calendar.DayBold(QDate(2001, 3, 4)));
+    EXPECT_FALSE(calendar.DayBold(QDate(2001, 3, 5)));
+    calendar.SetDayBold(QDate(2001, 3, 19), true);
+    EXPECT_TRUE(calendar.DayBold(QDate(2001, 3, 19)));
+
+    QDate clicked;
+    window.on("MonthView1", Evento::DateClick, [&](EventArgs& a) { clicked = a.date; });
+    emit calendar.clicked(QDate(2001, 3, 19));
+    EXPECT_EQ(clicked, QDate(2001, 3, 19));
+}
+
+TEST_F(ControlsTest, FileListMatchesPatternsWithoutRegardToCase) {
+    QTemporaryDir dir;
+    for (const char* name : {"NOM00001.MDB", "empresas.mdb", "IMPM0999.DAT", "leeme"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QDir(dir.path()).mkdir("DATOS");
+    auto& files = add<FileListBox>(Tipo::FileListBox, "File1");
+    files.SetPath(dir.path());
+    files.SetPattern("*.MDB");
+    EXPECT_EQ(files.ListCount(), 2);
+    EXPECT_EQ(files.List(0), "empresas.mdb");
+    files.SetPattern("*.*");
+    EXPECT_EQ(files.ListCount(), 4);
+    files.SetFileName("impm0999.dat");
+    EXPECT_EQ(files.FileName(), "IMPM0999.DAT");
+
+    auto& folders = add<DirListBox>(Tipo::DirListBox, "Dir1");
+    folders.SetPath(dir.path());
+    EXPECT_EQ(folders.ListCount(), 1);
+    EXPECT_EQ(folders.List(0), QDir(dir.path()).filePath("DATOS"));
+    EXPECT_EQ(errorOf([&] { folders.SetPath(dir.filePath("nada")); }), 76);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "platform/forms/message_box.h"
+#include "platform/forms/scripted_messages.h"
+
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+TEST(MessageButtons, StylesGiveTheOriginalButtonsDefaultsAndCaptions) {
+    const struct {
+        int style;
+        std::vector<int> buttons;
+        int defaultButton;
+        int escape;
+        const char* captions;
+    } cases[] = {
+        {vbOKOnly, {vbOK}, vbOK, vbOK, "Aceptar"},
+        {vbOKCancel + vbExclamation, {vbOK, vbCancel}, vbOK, vbCancel, "Aceptar/Cancelar"},
+        {vbAbortRetryIgnore + vbDefaultButton3,
+         {vbAbort, vbRetry, vbIgnore},
+         vbIgnore,
+         0,
+         "Anular/Reintentar/Omitir"},
+        {vbYesNoCancel + vbQuestion + vbDefaultButton2,
+         {vbYes, vbNo, vbCancel},
+         vbNo,
+         vbCancel,
+         "Sí/No/Cancelar"},
+        {vbYesNo + vbCritical, {vbYes, vbNo}, vbYes, 0, "Sí/No"},
+        {vbRetryCancel + vbInformation, {vbRetry, vbCancel}, vbRetry, vbCancel, "Reintentar/Cancelar"},
+        {vbYesNo + vbDefaultButton3, {vbYes, vbNo}, vbYes, 0, "Sí/No"}, // no third button: the first
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageButtons(c.style), c.buttons) << c.style;
+        EXPECT_EQ(defaultButton(c.style), c.defaultButton) << c.style;
+        EXPECT_EQ(escapeButton(c.style), c.escape) << c.style;
+        QStringList captions;
+        for (int b : c.buttons) captions << buttonCaption(b);
+        EXPECT_EQ(captions.join(u'/'), QString::fromUtf8(c.captions));
+    }
+}
+
+TEST(ScriptedMessages, AnswersInOrderAndRecordsWhatWasShown) {
+    setApplicationTitle("Pellindo Orvik");
+    ScriptedMessages script;
+    script.answer(vbNo);
+    EXPECT_EQ(MsgBox("¿Desea borrar?", vbYesNo + vbQuestion), vbNo);
+    EXPECT_EQ(MsgBox("  Fecha incorrecta"), vbOK) << "nothing queued: the default button";
+    EXPECT_EQ(MsgBox("Formato de fecha Incorrecto, Introducir [DDMMAA]", vbExclamation, "Atención"), vbOK);
+    {
+        ApplicationTitleScope library("Rendak");
+        MsgBox("53  No se ha encontrado el archivo");
+    }
+    MsgBox("fin", vbOKOnly, QString());
+    Beep();
+
+    const QList<ScriptedMessages::Shown> expected{
+        {"¿Desea borrar?", vbYesNo + vbQuestion, "Pellindo Orvik"},
+        {"  Fecha incorrecta", vbOKOnly, "Pellindo Orvik"},
+        {"Formato de fecha Incorrecto, Introducir [DDMMAA]", vbExclamation, "Atención"},
+        {"53  No se ha encontrado el archivo", vbOKOnly, "Rendak"},
+        {"fin", vbOKOnly, ""}, // an explicit empty title stays empty
+    };
+    EXPECT_EQ(script.messages(), expected);
+    EXPECT_EQ(script.beeps(), 1);
+    EXPECT_EQ(applicationTitle(), "Pellindo Orvik");
+}
+
+TEST(ScriptedMessages, InputBoxGivesTheTypedTextOrEmptyWhenCancelled) {
+    setApplicationTitle("Pellindo Orvik");
+    ScriptedMessages script;
+    script.type("01/02/03");
+    script.type(std::nullopt);
+    EXPECT_EQ(InputBox("Introduzca Nueva fecha  Dia/Mes/Año:", std::nullopt, "17/12/26"), "01/02/03");
+    EXPECT_EQ(InputBox("Introduzca Nueva fecha  Dia/Mes/Año:", "Fecha", "17/12/26"), "");
+    EXPECT_EQ(InputBox("Nombre"), "") << "nothing queued: the proposed text, here empty";
+    ASSERT_EQ(script.inputs().size(), 3);
+    EXPECT_EQ(script.inputs()[0], (ScriptedMessages::Asked{
+                                      "Introduzca Nueva fecha  Dia/Mes/Año:", "Pellindo Orvik", "17/12/26"}));
+    EXPECT_EQ(script.inputs()[1].title, "Fecha");
+}
+
+TEST(ScriptedMessages, NestedScriptsRestoreTheOuterOne) {
+    ScriptedMessages outer;
+    {
+        ScriptedMessages inner;
+        MsgBox("dentro");
+        EXPECT_EQ(inner.prompts(), QStringList{"dentro"});
+    }
+    MsgBox("fuera");
+    EXPECT_EQ(outer.prompts(), QStringList{"fuera"});
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "demo_window.h"
+
+#include "platform/forms/keyboard_state.h"
+#include "platform/forms/small_controls.h"
+#include "platform/forms/text_box.h"
+
+#include "qt_printers.h"
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+class TextBoxTest : public testing::Test {
+protected:
+    void SetUp() override { setInsertMode(false); }
+    void TearDown() override { setInsertMode(false); }
+
+    TextBox& field(int i) { return window.get<TextBox>("Text1", i); }
+
+    DemoWindow window;
+};
+
+TEST_F(TextBoxTest, TypingOverwritesUnlessInsertStateIsOn) {
+    const struct {
+        const char* text;
+        int caret;
+        int selected;
+        bool insert;
+        Qt::Key key;
+        const char* expected;
+    } cases[] = {
+        {"1234", 1, 0, false, Qt::Key_7, "1734"},
+        {"1234", 4, 0, false, Qt::Key_7, "12347"},
+        {"1234", 1, 2, false, Qt::Key_7, "174"},
+        {"1234", 1, 0, true, Qt::Key_7, "17234"},
+        {"1234", 2, 0, false, Qt::Key_Backspace, "134"},
+        {"12345", 0, 0, false, Qt::Key_9, "92345"}, // a full field still takes overtyped keys
+    };
+    for (const auto& c : cases) {
+        TextBox& box = field(4);
+        box.SetMaxLength(c.text == QStringLiteral("12345") ? 5 : 0);
+        box.SetText(c.text);
+        box.SetSelStart(c.caret);
+        box.SetSelLength(c.selected);
+        setInsertMode(c.insert);
+        QTest::keyClick(&box, c.key);
+        EXPECT_EQ(box.Text(), c.expected) << c.text << " caret " << c.caret << " insert " << c.insert;
+    }
+}
+
+TEST_F(TextBoxTest, MaxLengthCutsTypedAndAssignedText) {
+    TextBox& code = field(1); // MaxLength 5 in the table
+    code.SetText("ABCDEFG");
+    EXPECT_EQ(code.Text(), "ABCDE");
+
+    setInsertMode(true);
+    code.SetText("123");
+    code.SetSelStart(3);
+    QTest::keyClicks(&code, "4567");
+    EXPECT_EQ(code.Text(), "12345");
+
+    code.SetMaxLength(0);
+    code.SetText("ABCDEFG");
+    EXPECT_EQ(code.Text(), "ABCDEFG") << "0 means no limit";
+    EXPECT_EQ(code.prop("maxlength").toInt(), 0);
+}
+
+TEST_F(TextBoxTest, InsertKeyTogglesTheApplicationStateThatTheKeyStateControlReports) {
+    auto& insertar = window.get<KeyState>("Insertar");
+    EXPECT_FALSE(insertar.Value());
+    QTest::keyClick(&field(2), Qt::Key_Insert);
+    EXPECT_TRUE(insertMode());
+    EXPECT_TRUE(insertar.Value());
+    // The state is the application's: another window's box now inserts too.
+    DemoWindow other;
+    TextBox& box = other.get<TextBox>("Text1", 4);
+    box.SetText("ab");
+    box.SetSelStart(0);
+    QTest::keyClick(&box, Qt::Key_X);
+    EXPECT_EQ(box.Text(), "xab");
+    QTest::keyClick(&box, Qt::Key_Insert);
+    EXPECT_FALSE(insertar.Value());
+}
+
+TEST_F(TextBoxTest, ChangeFollowsTypingAndAssignmentButNotLockedTyping) {
+    int changes = 0;
+    window.on("Text1", Evento::Change, [&](EventArgs& a) {
+        EXPECT_EQ(a.index, 3);
+        ++changes;
+    });
+    TextBox& amount = field(3);
+    amount.SetText("12");
+    QTest::keyClick(&amount, Qt::Key_5);
+    EXPECT_EQ(changes, 2);
+
+    amount.SetLocked(true);
+    QTest::keyClick(&amount, Qt::Key_6);
+    EXPECT_EQ(amount.Text(), "125");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(amount.Alignment(), 1);
+}
+
+TEST_F(TextBoxTest, SelectionMembers) {
+    TextBox& box = field(4);
+    box.SetText("nomina");
+    box.SetSelStart(2);
+    box.SetSelLength(3);
+    EXPECT_EQ(box.SelStart(), 2);
+    EXPECT_EQ(box.SelLength(), 3);
+    EXPECT_EQ(box.SelText(), "min");
+    box.SetSelText("X");
+    EXPECT_EQ(box.Text(), "noXa");
+    EXPECT_EQ(box.SelLength(), 0);
+}
+
+} // namespace

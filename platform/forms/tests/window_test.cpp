@@ -1,0 +1,137 @@
+#include "demo_window.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/containers.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/units.h"
+
+#include "qt_printers.h"
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+int errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const rt::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(Window, ControlsAreFoundByNameAndIndexWithoutRegardToCase) {
+    DemoWindow window;
+    const struct {
+        const char* name;
+        int index;
+        const char* expected;
+    } cases[] = {{"Text1", 2, "Text1(2)"},
+                 {"TEXT1", 2, "Text1(2)"},
+                 {"text1", 4, "Text1(4)"},
+                 {"grabar", -1, "Grabar"},
+                 {"BARRA", -1, "barra"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(window.control(c.name, c.index).widget()->objectName(), c.expected) << c.name;
+
+    EXPECT_EQ(window.indexes("TEXT1"), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(window.findControl("Text1", 9), nullptr);
+    EXPECT_EQ(errorOf([&] { window.control("Text1", 9); }), 340) << "missing member of an array";
+    EXPECT_EQ(errorOf([&] { window.control("Nada"); }), 424);
+    EXPECT_EQ(errorOf([&] { window.get<CommandButton>("Text1", 1); }), 13);
+}
+
+TEST(Window, PropertiesByTheirOriginalNames) {
+    DemoWindow window;
+    Control& code = window.control("Text1", 1);
+    code.setProp("TEXT", "00042");
+    code.setProp("tag", "3,N1[040,285] C1[040,285]");
+    EXPECT_EQ(window.get<TextBox>("Text1", 1).Text(), "00042");
+    EXPECT_EQ(code.prop("Tag").toString(), "3,N1[040,285] C1[040,285]");
+    EXPECT_EQ(code.prop("MaxLength").toInt(), 5);
+    EXPECT_EQ(code.prop("Left").toInt(), 120);
+    EXPECT_EQ(code.prop("Width").toInt(), 1200);
+    EXPECT_EQ(window.control("Text1", 3).prop("alignment").toInt(), 1);
+    EXPECT_EQ(window.control("Grabar").prop("Caption").toString(), "&Grabar");
+    EXPECT_EQ(errorOf([&] { code.prop("Caption"); }), 438) << "a text box has no Caption";
+}
+
+TEST(Window, ProcedureCalledByName) {
+    DemoWindow window;
+    const rt::Variant result = window.callByName("IMPRIMIR", {rt::Variant(1), rt::Variant("x")});
+    EXPECT_EQ(window.log.last(), "Imprimir 2");
+    EXPECT_TRUE(result.toBool());
+    EXPECT_EQ(errorOf([&] { window.callByName("Borrar"); }), 438);
+}
+
+TEST(Window, PositionsInTwipsAndColoursAsBbggrr) {
+    DemoWindow window;
+    Control& field = window.control("Text1", 2);
+    EXPECT_EQ(field.widget()->geometry(), QRect(8, 32, 80, 19));
+    field.Move(1500, 300, 900, 300);
+    EXPECT_EQ(field.widget()->geometry(), QRect(100, 20, 60, 20));
+    EXPECT_EQ(field.Left(), 1500);
+
+    const struct {
+        std::uint32_t ole;
+        QColor color;
+    } colours[] = {{0x00C0C0C0, QColor(192, 192, 192)},
+                   {0x00000080, QColor(128, 0, 0)},
+                   {0x00FF8080, QColor(128, 128, 255)},
+                   {0x00800080, QColor(128, 0, 128)}};
+    for (const auto& c : colours) {
+        EXPECT_EQ(colorFromOle(c.ole), c.color) << std::hex << c.ole;
+        EXPECT_EQ(oleFromColor(c.color), c.ole);
+    }
+    window.SetBackColor(0x00C0C0C0);
+    EXPECT_EQ(window.BackColor(), 0x00C0C0C0u);
+    EXPECT_TRUE(colorFromOle(0x8000000F).isValid()) << "system colour: button face";
+}
+
+TEST(Window, BottomAlignedBarFollowsTheWindowSize) {
+    DemoWindow window;
+    window.Move(0, 0, 9600, 6000);
+    Control& bar = window.control("barra");
+    EXPECT_EQ(bar.Top(), 6000 - 720);
+    EXPECT_EQ(bar.Width(), 9600);
+}
+
+TEST(Window, UnloadMayBeCancelledAndLoadRunsOnce) {
+    DemoWindow window;
+    window.Show();
+    window.Show();
+    window.refuseUnload = true;
+    EXPECT_FALSE(window.Unload());
+    EXPECT_TRUE(window.isLoaded());
+    window.refuseUnload = false;
+    EXPECT_TRUE(window.Unload());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.log.filter("Load").size(), 1);
+    EXPECT_EQ(window.log.filter("Unload").size(), 2);
+}
+
+TEST(Window, ControlsInsideTabPagesAndArrayMembers) {
+    Ventana window("Paginas");
+    const ControlSpec table[] = {
+        {Tipo::TabControl, "SSTab1", -1, 0, 0, 6000, 4000, {}, {}, {}, {{"TabCaptions", "Datos|Bases"}}},
+        {Tipo::Panel, "SSPanel1", 25, 100, 400, 3000, 900, {}, {}, "SSTab1/1"},
+        {Tipo::Label, "Label1", -1, 72, 72, 2000, 240, "Banner", {}, "SSPanel1(25)"},
+    };
+    window.build(table);
+    auto& tabs = window.get<TabControl>("SSTab1");
+    EXPECT_EQ(tabs.Tabs(), 2);
+    EXPECT_EQ(tabs.TabCaption(1), "Bases");
+    QWidget* label = window.control("label1").widget();
+    EXPECT_EQ(label->parentWidget(), window.control("SSPanel1", 25).widget());
+    EXPECT_TRUE(tabs.Page(1)->isAncestorOf(label));
+    EXPECT_EQ(errorOf([&] {
+                  window.add({Tipo::Label, "X", -1, 0, 0, 10, 10, {}, {}, "Label1"});
+              }),
+              424)
+        << "a label holds no controls";
+}
+
+} // namespace

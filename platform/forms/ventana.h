@@ -1,0 +1,175 @@
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/forms/control_spec.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/variant.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QKeyEvent;
+
+namespace forms {
+
+// The base of every window: a dialog shown modally or not, built from a table of controls with
+// handlers attached by control name, sizes in twips, key preview with the original key codes and
+// the Load / Unload / Resize / Activate steps.
+//
+//   class MiVentana : public forms::Ventana {
+//   public:
+//       MiVentana() : Ventana("MiVentana") {
+//           build(kControles);
+//           on("Grabar", Evento::Click, &MiVentana::grabar);
+//       }
+//   };
+class Ventana : public QDialog {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(EventArgs&)>;
+    using Procedure = std::function<rt::Variant(std::vector<rt::Variant>&)>;
+
+    explicit Ventana(const QString& name, QWidget* parent = nullptr);
+    ~Ventana() override;
+
+    QString Name() const { return objectName(); }
+    QString Tag() const { return tag_; }
+    void SetTag(const QString& tag) { tag_ = tag; }
+
+    // --- Layout -------------------------------------------------------------------------------
+    void build(std::span<const ControlSpec> table);
+    Control& add(const ControlSpec& spec);
+
+    // --- Controls by name and index, without regard to case ------------------------------------
+    Control* findControl(const QString& name, int index = -1) const;
+    // Raises 340 for a member that does not exist, 424 for an unknown name.
+    Control& control(const QString& name, int index = -1) const;
+    template <class T> T& get(const QString& name, int index = -1) const;
+    // The indexes of a control array, ascending (empty for an unknown name).
+    QList<int> indexes(const QString& name) const;
+    // Every control, in creation order.
+    const QList<Control*>& controls() const { return controls_; }
+
+    // --- Handlers -------------------------------------------------------------------------------
+    void on(const QString& controlName, Evento evento, Handler handler);
+    template <class W> void on(const QString& controlName, Evento evento, void (W::*method)(EventArgs&)) {
+        on(controlName, evento, [this, method](EventArgs& a) { (static_cast<W*>(this)->*method)(a); });
+    }
+
+    // --- Public procedures called by name (without regard to case) ------------------------------
+    void defineProcedure(const QString& name, Procedure procedure);
+    // Raises 438 when the window has no such procedure.
+    rt::Variant callByName(const QString& name, std::vector<rt::Variant> args = {});
+
+    // --- Lifecycle ------------------------------------------------------------------------------
+    // Runs the load step once; later calls do nothing until the window is unloaded.
+    void Load();
+    // Runs the unload step; false when the step cancelled it. The window hides; its controls stay.
+    bool Unload();
+    bool isLoaded() const { return loaded_; }
+    // Loads and shows: modal (1) waits until the window is unloaded.
+    int Show(int modal = 0);
+    void Hide() { hide(); }
+
+    // --- Geometry in twips ----------------------------------------------------------------------
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top, int width = -1, int height = -1);
+    void SetWidth(int twips) { Move(Left(), Top(), twips, Height()); }
+    void SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
+    int ScaleWidth() const { return Width(); }
+    int ScaleHeight() const { return Height(); }
+    void CenterOnScreen();
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    std::uint32_t BackColor() const;
+    void SetBackColor(std::uint32_t ole);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // 0 default pointer, 11 hourglass.
+    int MousePointer() const { return mousePointer_; }
+    void SetMousePointer(int pointer);
+
+    // --- Focus ----------------------------------------------------------------------------------
+    Control* ActiveControl() const { return current_; }
+    // The Tab / Shift+Tab move: next control in tab order that can take the focus, wrapping round.
+    void tabToNext(bool backwards);
+
+    // The window that was activated last and is still loaded (the one keystrokes go to).
+    static Ventana* activeWindow();
+
+protected:
+    virtual void onLoad() {}
+    virtual void onUnload(int& cancel) { (void)cancel; }
+    virtual void onResize() {}
+    virtual void onActivate() {}
+    // Key preview: run before the control's own handlers when KeyPreview is on.
+    virtual void onKeyDown(int& keyCode, int shift) { (void)keyCode, (void)shift; }
+    virtual void onKeyPress(int& keyAscii) { (void)keyAscii; }
+    virtual void onKeyUp(int& keyCode, int shift) { (void)keyCode, (void)shift; }
+
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    friend class Control;
+    friend class KeyRouter;
+    friend int showModal(Ventana&);
+
+    void fire(Control& control, Evento evento, EventArgs& args);
+    void moveFocus(Control* target);
+    void focusArrived(QWidget* widget);
+    void routeKey(QWidget* target, QKeyEvent* event);
+    void routeKeyRelease(QWidget* target, Control* control, QKeyEvent* event);
+    void markActive();
+    // Shows the window, makes it the active one and gives the focus to its first control.
+    void present();
+    Control* controlOf(QWidget* widget) const;
+    QWidget* containerFor(const QString& parent);
+    void layoutAligned();
+    int tabPlace(const Control& control) const { return static_cast<int>(tabOrder_.indexOf(&control)); }
+    void setTabPlace(Control& control, int place);
+
+    QString tag_;
+    bool loaded_ = false;
+    bool keyPreview_ = false;
+    int mousePointer_ = 0;
+    QList<Control*> controls_;
+    QList<Control*> tabOrder_;
+    QHash<QWidget*, Control*> byWidget_;
+    QHash<QString, Handler> handlers_;
+    QHash<QString, Procedure> procedures_;
+    Control* current_ = nullptr;
+    bool currentEntered_ = false; // GotFocus of current_ has run
+};
+
+template <class T> T& Ventana::get(const QString& name, int index) const {
+    T* typed = dynamic_cast<T*>(&control(name, index));
+    if (!typed) rt::raise(13);
+    return *typed;
+}
+
+// Shown in place of an error that escaped a handler, so it never unwinds through the window engine:
+// the error number, two blanks and its text.
+void showUnhandledError(const rt::Error& error);
+
+// Runs a handler reached from a Qt signal or event, where an error may not unwind through Qt.
+template <class F> void guarded(F&& handler) {
+    try {
+        handler();
+    } catch (const rt::Error& e) {
+        showUnhandledError(e);
+    }
+}
+
+} // namespace forms
