@@ -1,0 +1,223 @@
+#include "catalog.h"
+
+#include "connection.h"
+#include "types.h"
+#include "values.h"
+
+namespace dao::detail {
+
+int TableSchema::fieldIndex(const QString& field) const {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(field, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+const IndexSchema* TableSchema::index(const QString& name) const {
+    for (const auto& i : indexes)
+        if (i.name.compare(name, Qt::CaseInsensitive) == 0) return &i;
+    return nullptr;
+}
+
+const IndexSchema* TableSchema::primaryIndex() const {
+    for (const auto& i : indexes)
+        if (i.primary) return &i;
+    return nullptr;
+}
+
+Catalog::Catalog(Connection& connection) : connection_(connection) {}
+
+bool Catalog::isCatalogTable(const QString& name) {
+    return name.startsWith(QLatin1String("dao_"), Qt::CaseInsensitive) ||
+           name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+void Catalog::ensureTables() {
+    {
+        Query existing(connection_,
+                       QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name='dao_queries'"));
+        existing.step();
+        if (existing.int64(0) > 0) return;
+    }
+    connection_.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS dao_fields(tbl TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE "
+        "NOCASE,"
+        " type INTEGER NOT NULL, size INTEGER NOT NULL, allow_zero INTEGER NOT NULL, required INTEGER NOT "
+        "NULL,"
+        " PRIMARY KEY(tbl, name));"
+        "CREATE TABLE IF NOT EXISTS dao_indexes(tbl TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE "
+        "NOCASE,"
+        " sql_name TEXT NOT NULL, fields TEXT NOT NULL, is_primary INTEGER NOT NULL, is_required INTEGER NOT "
+        "NULL,"
+        " is_unique INTEGER NOT NULL, ignore_nulls INTEGER NOT NULL, PRIMARY KEY(tbl, name));"
+        "CREATE TABLE IF NOT EXISTS dao_queries(name TEXT PRIMARY KEY COLLATE NOCASE, sql TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS dao_properties(name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"));
+}
+
+std::int64_t Catalog::schemaVersion() {
+    Query version(connection_, QStringLiteral("PRAGMA schema_version"));
+    version.step();
+    return version.int64(0);
+}
+
+void Catalog::forget() {
+    tables_.clear();
+    cachedVersion_ = -1;
+}
+
+std::shared_ptr<const TableSchema> Catalog::table(const QString& name) {
+    // Another process may have changed the schema: the cache lives as long as the schema version.
+    const std::int64_t version = schemaVersion();
+    if (version != cachedVersion_) {
+        tables_.clear();
+        cachedVersion_ = version;
+    }
+    const QString key = name.toLower();
+    if (auto it = tables_.find(key); it != tables_.end()) return it.value();
+    if (isCatalogTable(name)) return nullptr;
+
+    auto schema = std::make_shared<TableSchema>();
+    {
+        Query q(
+            connection_,
+            QStringLiteral("SELECT name FROM sqlite_schema WHERE type='table' AND name=? COLLATE NOCASE"));
+        q.bind(1, rt::Variant(name));
+        if (!q.step()) return nullptr;
+        schema->name = q.text(0);
+    }
+    {
+        Query q(connection_, QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
+        q.bind(1, rt::Variant(schema->name));
+        while (q.step()) {
+            FieldSchema f;
+            f.name = q.text(0);
+            f.type = dataTypeOf(q.text(1));
+            if (f.type != dbText) f.size = 0;
+            schema->fields.push_back(f);
+        }
+    }
+    {
+        Query q(connection_,
+                QStringLiteral("SELECT name, type, size, allow_zero, required FROM dao_fields WHERE tbl=?"));
+        q.bind(1, rt::Variant(schema->name));
+        while (q.step()) {
+            const int at = schema->fieldIndex(q.text(0));
+            if (at < 0) continue;
+            auto& f = schema->fields[std::size_t(at)];
+            f.type = int(q.int64(1));
+            f.size = int(q.int64(2));
+            f.allowZeroLength = q.int64(3) != 0;
+            f.required = q.int64(4) != 0;
+        }
+    }
+    {
+        Query q(connection_,
+                QStringLiteral("SELECT name, sql_name, fields, is_primary, is_required, is_unique,"
+                               " ignore_nulls FROM dao_indexes WHERE tbl=? ORDER BY rowid"));
+        q.bind(1, rt::Variant(schema->name));
+        while (q.step()) {
+            IndexSchema i;
+            i.name = q.text(0);
+            i.sqlName = q.text(1);
+            i.fields = q.text(2).split(',');
+            i.primary = q.int64(3) != 0;
+            i.required = q.int64(4) != 0;
+            i.unique = q.int64(5) != 0;
+            i.ignoreNulls = q.int64(6) != 0;
+            schema->indexes.push_back(i);
+        }
+    }
+    tables_.insert(key, schema);
+    return schema;
+}
+
+QStringList Catalog::tableNames() {
+    QStringList names;
+    Query q(connection_, QStringLiteral("SELECT name FROM sqlite_schema WHERE type='table' ORDER BY rowid"));
+    while (q.step()) {
+        const QString name = q.text(0);
+        if (!isCatalogTable(name)) names << name;
+    }
+    return names;
+}
+
+std::optional<QString> Catalog::querySql(const QString& name) {
+    Query q(connection_, QStringLiteral("SELECT sql FROM dao_queries WHERE name=?"));
+    q.bind(1, rt::Variant(name));
+    if (!q.step()) return std::nullopt;
+    return q.text(0);
+}
+
+QStringList Catalog::queryNames() {
+    QStringList names;
+    Query q(connection_, QStringLiteral("SELECT name FROM dao_queries ORDER BY rowid"));
+    while (q.step()) names << q.text(0);
+    return names;
+}
+
+void Catalog::insertQuery(const QString& name, const QString& sql) {
+    Query q(connection_, QStringLiteral("INSERT INTO dao_queries(name, sql) VALUES(?, ?)"));
+    q.bind(1, rt::Variant(name));
+    q.bind(2, rt::Variant(sql));
+    q.run();
+}
+
+void Catalog::updateQuery(const QString& name, const QString& sql) {
+    Query q(connection_, QStringLiteral("UPDATE dao_queries SET sql=? WHERE name=?"));
+    q.bind(1, rt::Variant(sql));
+    q.bind(2, rt::Variant(name));
+    q.run();
+}
+
+void Catalog::deleteQuery(const QString& name) {
+    Query q(connection_, QStringLiteral("DELETE FROM dao_queries WHERE name=?"));
+    q.bind(1, rt::Variant(name));
+    q.run();
+}
+
+void Catalog::insertField(const QString& table, const FieldSchema& field) {
+    Query q(connection_, QStringLiteral("INSERT OR REPLACE INTO dao_fields(tbl, name, type, size, allow_zero,"
+                                        " required) VALUES(?, ?, ?, ?, ?, ?)"));
+    q.bind(1, rt::Variant(table));
+    q.bind(2, rt::Variant(field.name));
+    q.bindInt64(3, field.type);
+    q.bindInt64(4, field.size);
+    q.bindInt64(5, field.allowZeroLength ? 1 : 0);
+    q.bindInt64(6, field.required ? 1 : 0);
+    q.run();
+    forget();
+}
+
+void Catalog::insertIndex(const QString& table, const IndexSchema& index) {
+    Query q(connection_,
+            QStringLiteral("INSERT INTO dao_indexes(tbl, name, sql_name, fields, is_primary,"
+                           " is_required, is_unique, ignore_nulls) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.bind(1, rt::Variant(table));
+    q.bind(2, rt::Variant(index.name));
+    q.bind(3, rt::Variant(index.sqlName));
+    q.bind(4, rt::Variant(index.fields.join(',')));
+    q.bindInt64(5, index.primary);
+    q.bindInt64(6, index.required);
+    q.bindInt64(7, index.unique);
+    q.bindInt64(8, index.ignoreNulls);
+    q.run();
+    forget();
+}
+
+void Catalog::deleteIndex(const QString& table, const QString& index) {
+    Query q(connection_, QStringLiteral("DELETE FROM dao_indexes WHERE tbl=? AND name=?"));
+    q.bind(1, rt::Variant(table));
+    q.bind(2, rt::Variant(index));
+    q.run();
+    forget();
+}
+
+void Catalog::deleteTable(const QString& table) {
+    for (const char* sql : {"DELETE FROM dao_fields WHERE tbl=?", "DELETE FROM dao_indexes WHERE tbl=?"}) {
+        Query q(connection_, QString::fromLatin1(sql));
+        q.bind(1, rt::Variant(table));
+        q.run();
+    }
+    forget();
+}
+
+} // namespace dao::detail

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace dao::detail {
+
+class Connection;
+
+struct FieldSchema {
+    QString name;
+    int type = 10; // dbText
+    int size = 255;
+    bool allowZeroLength = true;
+    bool required = false;
+};
+
+struct IndexSchema {
+    QString name;    // as created
+    QString sqlName; // the SQLite index behind it
+    QStringList fields;
+    bool primary = false;
+    bool required = false;
+    bool unique = false;
+    bool ignoreNulls = false;
+};
+
+struct TableSchema {
+    QString name; // as created
+    std::vector<FieldSchema> fields;
+    std::vector<IndexSchema> indexes;
+
+    int fieldIndex(const QString& field) const; // -1 when missing
+    const IndexSchema* index(const QString& index) const;
+    const IndexSchema* primaryIndex() const;
+};
+
+// What SQLite cannot hold of the engine's schema, kept in tables of each file: field types, text widths and
+// zero-length permission, index names per table with their flags and key order, and stored queries.
+class Catalog {
+public:
+    explicit Catalog(Connection& connection);
+
+    // The tables of the catalog in a file that lacks them.
+    void ensureTables();
+
+    // A table as the engine sees it; null when the file has no table of that name (any case).
+    std::shared_ptr<const TableSchema> table(const QString& name);
+    QStringList tableNames();
+    void forget();
+
+    std::optional<QString> querySql(const QString& name);
+    QStringList queryNames();
+    void insertQuery(const QString& name, const QString& sql);
+    void updateQuery(const QString& name, const QString& sql);
+    void deleteQuery(const QString& name);
+
+    void insertField(const QString& table, const FieldSchema& field);
+    void insertIndex(const QString& table, const IndexSchema& index);
+    void deleteIndex(const QString& table, const QString& index);
+    void deleteTable(const QString& table);
+
+    // Catalog tables are not tables of the database.
+    static bool isCatalogTable(const QString& name);
+
+private:
+    std::int64_t schemaVersion();
+    Connection& connection_;
+    QHash<QString, std::shared_ptr<const TableSchema>> tables_;
+    std::int64_t cachedVersion_ = -1;
+};
+
+} // namespace dao::detail

@@ -1,0 +1,307 @@
+#include "connection.h"
+
+#include "catalog.h"
+#include "collation.h"
+#include "jet_functions.h"
+#include "values.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <sqlite3.h>
+
+namespace dao::detail {
+namespace {
+
+struct Pool {
+    QMap<QString, std::weak_ptr<Connection>> connections;
+    int busyTimeout = 5000;
+    int transactionLevel = 0;
+};
+
+Pool& pool() {
+    static Pool p;
+    return p;
+}
+
+QString key(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+QString afterPrefix(const QString& message, const QString& prefix) {
+    const qsizetype at = message.indexOf(prefix);
+    return at < 0 ? QString() : message.mid(at + prefix.size()).trimmed();
+}
+
+} // namespace
+
+Query::Query(Connection& connection, const QString& sql) : connection_(connection), sql_(sql) {
+    stmt_ = connection_.take(sql, cached_);
+    writes_ = !sqlite3_stmt_readonly(stmt_);
+}
+
+Query::~Query() {
+    connection_.give(stmt_, sql_, cached_);
+}
+
+void Query::bind(int position, const rt::Variant& value) {
+    bindValue(stmt_, position, value);
+}
+
+void Query::bindAll(const std::vector<rt::Variant>& values, int first) {
+    for (std::size_t i = 0; i < values.size(); ++i) bindValue(stmt_, first + int(i), values[i]);
+}
+
+void Query::bindInt64(int position, std::int64_t value) {
+    sqlite3_bind_int64(stmt_, position, value);
+}
+
+bool Query::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) {
+        if (writes_) connection_.noteWrite();
+        return false;
+    }
+    if (writes_) connection_.noteWrite();
+    sqlite3_reset(stmt_);
+    connection_.raise(rc, sql_);
+}
+
+void Query::run() {
+    while (step()) {
+    }
+}
+
+int Query::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
+bool Query::isNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+std::int64_t Query::int64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+double Query::real(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
+int Query::sqliteType(int column) const {
+    return sqlite3_column_type(stmt_, column);
+}
+
+QString Query::text(int column) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(stmt_, column));
+}
+
+QString Query::declaredType(int column) const {
+    const char* t = sqlite3_column_decltype(stmt_, column);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+QString Query::columnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+std::shared_ptr<Connection> Connection::open(const QString& path) {
+    auto& p = pool();
+    const QString k = key(path);
+    if (auto existing = p.connections.value(k).lock()) return existing;
+    auto connection = std::make_shared<Connection>(k);
+    p.connections.insert(k, connection);
+    while (connection->depth_ < p.transactionLevel) connection->beginLevel();
+    return connection;
+}
+
+std::vector<std::shared_ptr<Connection>> Connection::all() {
+    std::vector<std::shared_ptr<Connection>> result;
+    for (auto it = pool().connections.begin(); it != pool().connections.end();) {
+        if (auto c = it->lock()) {
+            result.push_back(std::move(c));
+            ++it;
+        } else {
+            it = pool().connections.erase(it);
+        }
+    }
+    return result;
+}
+
+void Connection::setBusyTimeout(int milliseconds) {
+    pool().busyTimeout = milliseconds;
+    for (const auto& c : all()) sqlite3_busy_timeout(c->db_, milliseconds);
+}
+
+Connection::Connection(const QString& path) : path_(path) {
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        rt::raise(3049, {path});
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, pool().busyTimeout);
+    registerCollation(db_);
+    registerJetFunctions(db_);
+    // A file that is no database of ours fails here, before any handle uses it.
+    char* error = nullptr;
+    const int check = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_schema",
+                                   nullptr, nullptr, &error);
+    sqlite3_free(error);
+    if (check != SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if ((check & 0xFF) == SQLITE_BUSY) rt::raise(3260, {QString(), QString()});
+        rt::raise(3343, {path});
+    }
+    catalog_ = std::make_unique<Catalog>(*this);
+    catalog_->ensureTables();
+}
+
+Connection::~Connection() {
+    catalog_.reset();
+    for (sqlite3_stmt* stmt : idle_) sqlite3_finalize(stmt);
+    if (db_) {
+        // An unfinished transaction of the workspace is undone with the connection.
+        sqlite3_close_v2(db_);
+    }
+}
+
+sqlite3_stmt* Connection::take(const QString& sql, bool& cached) {
+    if (auto it = idle_.find(sql); it != idle_.end()) {
+        sqlite3_stmt* stmt = it.value();
+        idle_.erase(it);
+        cached = true;
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        raise(rc, sql);
+    }
+    cached = true;
+    return stmt;
+}
+
+void Connection::give(sqlite3_stmt* stmt, const QString& sql, bool cached) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    // While the same text is in use twice (a nested query), the second copy is simply dropped.
+    if (cached && !idle_.contains(sql) && idle_.size() < 400) {
+        idle_.insert(sql, stmt);
+    } else {
+        sqlite3_finalize(stmt);
+    }
+}
+
+void Connection::exec(const QString& sql) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    sqlite3_free(error);
+    noteWrite();
+    if (rc != SQLITE_OK) raise(rc, sql);
+}
+
+void Connection::useTable(const QString& table, int delta) {
+    int& count = tablesInUse_[table.toLower()];
+    count += delta;
+    if (count <= 0) tablesInUse_.remove(table.toLower());
+}
+
+bool Connection::tableInUse(const QString& table) const {
+    return tablesInUse_.value(table.toLower()) > 0;
+}
+
+QString Connection::attach(const QString& resolvedPath) {
+    const QString k = key(resolvedPath);
+    if (auto it = attached_.find(k); it != attached_.end()) return it.value();
+    if (depth_ > 0 || !sqlite3_get_autocommit(db_)) rt::raise(3219);
+    if (!QFileInfo::exists(k)) rt::raise(3024, {resolvedPath});
+    const QString alias = QStringLiteral("in%1").arg(attached_.size() + 1);
+    Query attach(*this, QStringLiteral("ATTACH DATABASE ? AS ") + alias);
+    attach.bind(1, rt::Variant(k));
+    attach.run();
+    attached_.insert(k, alias);
+    return alias;
+}
+
+int Connection::transactionLevel() {
+    return pool().transactionLevel;
+}
+
+void Connection::beginLevel() {
+    exec(QStringLiteral("SAVEPOINT dao_t%1").arg(depth_ + 1));
+    ++depth_;
+}
+
+void Connection::beginAll() {
+    const auto connections = all();
+    ++pool().transactionLevel;
+    for (const auto& c : connections) c->beginLevel();
+}
+
+void Connection::commitAll() {
+    if (pool().transactionLevel == 0) rt::raise(3034);
+    for (const auto& c : all()) {
+        if (c->depth_ < pool().transactionLevel) continue;
+        c->exec(QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
+        --c->depth_;
+    }
+    --pool().transactionLevel;
+}
+
+void Connection::rollbackAll() {
+    if (pool().transactionLevel == 0) rt::raise(3034);
+    for (const auto& c : all()) {
+        if (c->depth_ < pool().transactionLevel) continue;
+        c->exec(QStringLiteral("ROLLBACK TO dao_t%1; RELEASE dao_t%1").arg(c->depth_));
+        --c->depth_;
+        c->catalog().forget();
+    }
+    --pool().transactionLevel;
+}
+
+void Connection::raise(int rc, const QString& sql) const {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    switch (rc) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        rt::raise(3022);
+    case SQLITE_CONSTRAINT_CHECK: {
+        const QString name = afterPrefix(message, QStringLiteral("CHECK constraint failed:"));
+        if (name.startsWith(QLatin1String("z:"))) rt::raise(3315, {name.mid(2)});
+        rt::raise(3163);
+    }
+    case SQLITE_CONSTRAINT_TRIGGER:
+        if (message.contains(QLatin1String("dao:3058"))) rt::raise(3058);
+        break;
+    default:
+        break;
+    }
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        rt::raise(3260, {QString(), QString()});
+    case SQLITE_READONLY:
+        rt::raise(3027);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        rt::raise(3049, {path_});
+    case SQLITE_FULL:
+        rt::raise(61);
+    case SQLITE_ERROR: {
+        // An error of the runtime raised inside one of the engine's functions.
+        if (message.startsWith(QLatin1String("dao:"))) rt::raise(message.mid(4).toInt());
+        if (const QString table = afterPrefix(message, QStringLiteral("no such table:")); !table.isEmpty())
+            rt::raise(3078, {table.section('.', -1)});
+        if (message.contains(QLatin1String("no such column:"))) rt::raise(3061, {QStringLiteral("1")});
+        rt::raise(3075, {sql.isEmpty() ? message : sql});
+    }
+    default:
+        rt::raise(3000, {message});
+    }
+}
+
+} // namespace dao::detail

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/runtime/variant.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao::detail {
+
+class Catalog;
+class Connection;
+
+// One prepared statement borrowed from the connection's cache for one use: bind, step, read; it is reset
+// and handed back when the object goes, so no statement keeps a read lock between calls.
+class Query {
+public:
+    Query(Connection& connection, const QString& sql);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void bind(int position, const rt::Variant& value); // 1-based
+    void bindAll(const std::vector<rt::Variant>& values, int first = 1);
+    void bindInt64(int position, std::int64_t value);
+    // True while a row is there; a failure raises the engine's error.
+    bool step();
+    void run(); // step to the end
+    int columnCount() const;
+    bool isNull(int column) const;
+    std::int64_t int64(int column) const;
+    double real(int column) const;
+    QString text(int column) const;
+    int sqliteType(int column) const;
+    QString declaredType(int column) const;
+    QString columnName(int column) const;
+    sqlite3_stmt* handle() const { return stmt_; }
+
+private:
+    Connection& connection_;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool cached_ = false;
+    bool writes_ = false;
+    QString sql_;
+};
+
+// The one SQLite connection of a database file in this process, shared by every handle on the file.
+class Connection {
+public:
+    // The pooled connection of an existing file (the path already resolved).
+    static std::shared_ptr<Connection> open(const QString& path);
+    // Every connection alive in the process.
+    static std::vector<std::shared_ptr<Connection>> all();
+    // Milliseconds a locked database is waited for before the write fails with 3260.
+    static void setBusyTimeout(int milliseconds);
+
+    explicit Connection(const QString& path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+    Catalog& catalog() { return *catalog_; }
+
+    void exec(const QString& sql);
+    // Bumped by every write through this connection and every rollback: cached rows older than this are
+    // read again.
+    std::uint64_t generation() const { return generation_; }
+    void noteWrite() { ++generation_; }
+
+    // Table-type recordsets open on each table: a table in use is neither dropped nor altered.
+    void useTable(const QString& table, int delta);
+    bool tableInUse(const QString& table) const;
+
+    // The schema name under which another file is attached for "IN 'file'".
+    QString attach(const QString& resolvedPath);
+
+    // Transactions of the workspace span every open file: each level is a savepoint on every connection,
+    // and a connection opened inside a transaction joins it at the current level.
+    static int transactionLevel();
+    static void beginAll();
+    static void commitAll();
+    static void rollbackAll();
+
+    // Errors of SQLite raised as the engine's errors.
+    [[noreturn]] void raise(int rc, const QString& sql = {}) const;
+
+private:
+    friend class Query;
+    sqlite3_stmt* take(const QString& sql, bool& cached);
+    void give(sqlite3_stmt* stmt, const QString& sql, bool cached);
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<Catalog> catalog_;
+    QHash<QString, sqlite3_stmt*> idle_;
+    std::uint64_t generation_ = 1;
+    QHash<QString, int> tablesInUse_;
+    QHash<QString, QString> attached_;
+    int depth_ = 0;
+    void beginLevel();
+};
+
+} // namespace dao::detail

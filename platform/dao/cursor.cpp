@@ -1,0 +1,96 @@
+#include "cursor.h"
+
+#include "connection.h"
+#include "table_writer.h"
+#include "values.h"
+
+#include <atomic>
+
+namespace dao::detail {
+
+std::uint64_t newBookmarkFamily() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+Cursor::Cursor(std::shared_ptr<Connection> connection)
+    : connection_(std::move(connection)), family_(newBookmarkFamily()) {}
+
+Cursor::~Cursor() = default;
+
+QString Cursor::index() const {
+    rt::raise(3251);
+}
+void Cursor::setIndex(const QString&) {
+    rt::raise(3251);
+}
+void Cursor::seek(const QString&, const std::vector<rt::Variant>&) {
+    rt::raise(3251);
+}
+void Cursor::find(const QString&, FindDirection) {
+    rt::raise(3251);
+}
+
+Bookmark Cursor::lastModified() const {
+    if (lastModified_ == 0) rt::raise(3021);
+    return {lastModified_, family_};
+}
+
+rt::Variant Cursor::value(int field) {
+    if (field < 0 || field >= int(fields().size())) rt::raise(3265);
+    if (mode_ != dbEditNone) return buffer_[std::size_t(field)];
+    return currentRow()[std::size_t(field)];
+}
+
+void Cursor::setValue(int field, const rt::Variant& value) {
+    if (field < 0 || field >= int(fields().size())) rt::raise(3265);
+    if (mode_ == dbEditNone) rt::raise(3020);
+    const FieldSchema& f = fields()[std::size_t(field)];
+    if (columnOf(field).isEmpty()) rt::raise(3164);
+    rt::Variant converted = convertForField(value, f.type);
+    // Text longer than the field is refused when it is assigned, as the engine does.
+    if (f.type == dbText && !converted.isNull() && converted.toString().size() > f.size) rt::raise(3163);
+    buffer_[std::size_t(field)] = std::move(converted);
+    dirty_[std::size_t(field)] = true;
+}
+
+void Cursor::addNew() {
+    if (!updatable()) rt::raise(3027);
+    buffer_.assign(fields().size(), rt::Variant(rt::Null));
+    dirty_.assign(fields().size(), false);
+    mode_ = dbEditAdd;
+}
+
+void Cursor::edit() {
+    if (!updatable()) rt::raise(3027);
+    const auto& row = currentRow();
+    editedRowid_ = currentRowid();
+    buffer_ = row;
+    dirty_.assign(fields().size(), false);
+    mode_ = dbEditInProgress;
+}
+
+void Cursor::update() {
+    if (mode_ == dbEditNone) rt::raise(3020);
+    QStringList columns;
+    std::vector<rt::Variant> values;
+    for (std::size_t i = 0; i < buffer_.size(); ++i) {
+        if (!dirty_[i]) continue;
+        columns << columnOf(int(i));
+        values.push_back(buffer_[i]);
+    }
+    const QString table = writeTable()->name;
+    if (mode_ == dbEditAdd) {
+        const std::int64_t rowid = insertRow(*connection_, table, columns, values);
+        mode_ = dbEditNone;
+        lastModified_ = rowid;
+        added(rowid, buffer_);
+    } else {
+        updateRow(*connection_, table, editedRowid_, columns, values);
+        mode_ = dbEditNone;
+        lastModified_ = editedRowid_;
+        edited(editedRowid_);
+    }
+}
+
+} // namespace dao::detail

@@ -1,0 +1,116 @@
+#include "engine.h"
+
+#include "connection.h"
+#include "database_state.h"
+#include "file_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace dao {
+namespace {
+
+QString existingFile(const QString& path) {
+    const QString resolved = detail::resolvePath(path);
+    const QFileInfo info(resolved);
+    if (!info.exists()) {
+        if (!info.dir().exists()) rt::raise(3044, {QFileInfo(path).path()});
+        rt::raise(3024, {path});
+    }
+    if (info.isDir()) rt::raise(3044, {path});
+    return resolved;
+}
+
+std::shared_ptr<Database> handleOn(const QString& name, std::shared_ptr<detail::Connection> connection) {
+    auto state = std::make_shared<detail::DatabaseState>();
+    state->name = name;
+    state->connection = std::move(connection);
+    return std::make_shared<Database>(state);
+}
+
+} // namespace
+
+std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path, bool, bool, const QString&) {
+    // Databases are always opened shared, for reading and writing: the other options change nothing.
+    const QString file = existingFile(path);
+    return handleOn(path, detail::Connection::open(file));
+}
+
+std::shared_ptr<Database> Workspace::CreateDatabase(const QString& path, const QString& locale, int) {
+    const QString resolved = detail::resolvePath(path);
+    const QFileInfo info(resolved);
+    if (info.exists()) rt::raise(3204, {path});
+    if (!info.dir().exists()) rt::raise(3044, {info.path()});
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(resolved.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int written =
+        rc == SQLITE_OK ? sqlite3_exec(db, "PRAGMA user_version=0; VACUUM", nullptr, nullptr, nullptr) : rc;
+    sqlite3_close(db);
+    if (written != SQLITE_OK) rt::raise(3044, {path});
+    auto connection = detail::Connection::open(resolved);
+    detail::Query property(*connection,
+                           QStringLiteral("INSERT INTO dao_properties(name, value) VALUES('Connect', ?)"));
+    property.bind(1, rt::Variant(locale));
+    property.run();
+    return handleOn(path, connection);
+}
+
+void Workspace::BeginTrans() {
+    detail::Connection::beginAll();
+}
+void Workspace::CommitTrans() {
+    detail::Connection::commitAll();
+}
+void Workspace::Rollback() {
+    detail::Connection::rollbackAll();
+}
+
+Workspace& DBEngine::Workspaces(int index) {
+    static Workspace workspace;
+    if (index != 0) rt::raise(3265);
+    return workspace;
+}
+
+std::shared_ptr<Database> DBEngine::OpenDatabase(const QString& path, bool exclusive, bool readOnly,
+                                                 const QString& connect) {
+    return Workspaces(0).OpenDatabase(path, exclusive, readOnly, connect);
+}
+
+std::shared_ptr<Database> DBEngine::CreateDatabase(const QString& path, const QString& locale, int options) {
+    return Workspaces(0).CreateDatabase(path, locale, options);
+}
+
+void DBEngine::Idle(int) {
+    // No statement stays open between calls, so no read lock outlives its call; memory is given back.
+    for (const auto& connection : detail::Connection::all()) sqlite3_db_release_memory(connection->handle());
+}
+
+void DBEngine::RepairDatabase(const QString& path) {
+    auto connection = detail::Connection::open(existingFile(path));
+    auto healthy = [&] {
+        detail::Query check(*connection, QStringLiteral("PRAGMA integrity_check"));
+        return check.step() && check.text(0) == QLatin1String("ok");
+    };
+    if (!healthy()) {
+        connection->exec(QStringLiteral("REINDEX"));
+        if (!healthy()) rt::raise(3049, {path});
+    }
+    connection->exec(QStringLiteral("VACUUM"));
+}
+
+void DBEngine::CompactDatabase(const QString& source, const QString& target, const QString&, int) {
+    auto connection = detail::Connection::open(existingFile(source));
+    const QString resolvedTarget = detail::resolvePath(target);
+    if (QFileInfo::exists(resolvedTarget)) rt::raise(3204, {target});
+    detail::Query vacuum(*connection, QStringLiteral("VACUUM INTO ?"));
+    vacuum.bind(1, rt::Variant(resolvedTarget));
+    vacuum.run();
+}
+
+void DBEngine::SetLockTimeout(int milliseconds) {
+    detail::Connection::setBusyTimeout(milliseconds);
+}
+
+} // namespace dao

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/dao/database.h"
+
+#include <QString>
+#include <memory>
+
+namespace dao {
+
+// The workspace: opens and creates databases; its transactions span every database open in the process.
+class Workspace {
+public:
+    std::shared_ptr<Database> OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false,
+                                           const QString& connect = {});
+    std::shared_ptr<Database> CreateDatabase(const QString& path, const QString& locale = dbLangGeneral,
+                                             int options = 0);
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+};
+
+// The engine's entry: workspace 0 and its shortcuts, lock release, repair and compaction.
+class DBEngine {
+public:
+    static Workspace& Workspaces(int index);
+    static std::shared_ptr<Database> OpenDatabase(const QString& path, bool exclusive = false,
+                                                  bool readOnly = false, const QString& connect = {});
+    static std::shared_ptr<Database> CreateDatabase(const QString& path,
+                                                    const QString& locale = dbLangGeneral, int options = 0);
+    // Lets go of read locks and cached statements, so that other processes can write.
+    static void Idle(int options = dbFreeLocks);
+    // Integrity check, index rebuild and VACUUM; a file beyond repair fails with 3049.
+    static void RepairDatabase(const QString& path);
+    // A compacted copy of a closed database; 3204 when the target exists.
+    static void CompactDatabase(const QString& source, const QString& target, const QString& locale = {},
+                                int options = 0);
+    // Milliseconds a locked database is waited for before a write fails with 3260.
+    static void SetLockTimeout(int milliseconds);
+};
+
+} // namespace dao

@@ -1,0 +1,296 @@
+#include "rowset_cursor.h"
+
+#include "connection.h"
+#include "schema_changes.h"
+#include "table_writer.h"
+#include "values.h"
+
+#include <sqlite3.h>
+
+namespace dao::detail {
+
+RowsetCursor::RowsetCursor(std::shared_ptr<Connection> connection, Translation query, int type)
+    : Cursor(std::move(connection)), query_(std::move(query)), type_(type) {
+    load();
+}
+
+void RowsetCursor::load() {
+    std::shared_ptr<const TableSchema> table;
+    if (!query_.updatableTable.isEmpty()) table = connection_->catalog().table(query_.updatableTable);
+    Query q(*connection_, query_.sql);
+    q.bindAll(query_.parameters);
+    const std::size_t visible = query_.columns.size();
+    bool typed = false;
+    rows_.clear();
+    while (q.step()) {
+        if (!typed) {
+            // Types come from the columns' declarations; an expression takes the type of its first value.
+            fields_.clear();
+            for (std::size_t i = 0; i < visible; ++i) {
+                FieldSchema f;
+                f.name = query_.columns[i].name;
+                f.type = dataTypeOf(q.declaredType(int(i)));
+                if (f.type == 0) {
+                    const int t = q.sqliteType(int(i));
+                    f.type = t == SQLITE_INTEGER ? dbLong : t == SQLITE_FLOAT ? dbDouble : dbText;
+                }
+                f.size = f.type == dbText ? 255 : 0;
+                if (table) {
+                    const int at = table->fieldIndex(query_.columns[i].origin);
+                    if (at >= 0)
+                        f = FieldSchema{f.name, table->fields[std::size_t(at)].type,
+                                        table->fields[std::size_t(at)].size,
+                                        table->fields[std::size_t(at)].allowZeroLength,
+                                        table->fields[std::size_t(at)].required};
+                }
+                fields_.push_back(f);
+            }
+            typed = true;
+        }
+        Row row;
+        row.values.reserve(visible);
+        for (std::size_t i = 0; i < visible; ++i)
+            row.values.push_back(columnValue(q.handle(), int(i), fields_[i].type));
+        if (table) row.rowid = q.int64(int(visible));
+        row.generation = connection_->generation();
+        rows_.push_back(std::move(row));
+    }
+    if (!typed) {
+        fields_.clear();
+        for (std::size_t i = 0; i < visible; ++i) {
+            FieldSchema f;
+            f.name = query_.columns[i].name;
+            f.type = dataTypeOf(q.declaredType(int(i)));
+            if (f.type == 0) f.type = dbText;
+            if (table) {
+                const int at = table->fieldIndex(query_.columns[i].origin);
+                if (at >= 0)
+                    f.size = table->fields[std::size_t(at)].size,
+                    f.type = table->fields[std::size_t(at)].type;
+            }
+            fields_.push_back(f);
+        }
+    }
+    onRow_ = !rows_.empty();
+    at_ = 0;
+    bof_ = eof_ = rows_.empty();
+    if (onRow_) land(0);
+}
+
+std::unique_ptr<Cursor> RowsetCursor::clone() {
+    auto copy = std::make_unique<RowsetCursor>(*this);
+    // A clone starts without a current record.
+    copy->onRow_ = false;
+    copy->bof_ = copy->eof_ = false;
+    copy->cancelUpdate();
+    return copy;
+}
+
+std::unique_ptr<RowsetCursor> RowsetCursor::reopened(const QString& filter, const QString& sort,
+                                                     int type) const {
+    std::vector<QString> names;
+    for (const auto& c : query_.columns) names.push_back(c.name);
+    Translation derived = query_;
+    QString sql = QStringLiteral("SELECT * FROM (%1) AS dao_source").arg(query_.sql);
+    if (!filter.trimmed().isEmpty()) {
+        FieldExpression where = translateCriteria(filter, names, false, query_.parameters);
+        sql += " WHERE " + where.sql;
+        derived.parameters = where.parameters;
+    }
+    if (!sort.trimmed().isEmpty()) sql += " ORDER BY " + translateSort(sort, names);
+    derived.sql = sql;
+    return std::make_unique<RowsetCursor>(connection_, derived, type == 0 ? type_ : type);
+}
+
+std::unique_ptr<RowsetCursor> RowsetCursor::requeried() const {
+    return std::make_unique<RowsetCursor>(connection_, query_, type_);
+}
+
+std::shared_ptr<const TableSchema> RowsetCursor::writeTable() const {
+    auto table = connection_->catalog().table(query_.updatableTable);
+    if (!table) rt::raise(3011, {query_.updatableTable});
+    return table;
+}
+
+void RowsetCursor::land(std::size_t at) {
+    at_ = at;
+    onRow_ = true;
+    bof_ = eof_ = false;
+}
+
+void RowsetCursor::refresh(Row& row) {
+    if (row.deleted || row.generation == connection_->generation() || !updatable()) return;
+    auto table = writeTable();
+    QStringList columns;
+    for (const auto& c : query_.columns)
+        columns << (c.origin.isEmpty() ? QStringLiteral("NULL") : quoted(c.origin));
+    Query q(*connection_,
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns.join(','), quoted(table->name)));
+    q.bindInt64(1, row.rowid);
+    if (!q.step()) {
+        row.deleted = true;
+        return;
+    }
+    for (std::size_t i = 0; i < query_.columns.size(); ++i) {
+        // Expressions keep the value the query gave them.
+        if (!query_.columns[i].origin.isEmpty())
+            row.values[i] = columnValue(q.handle(), int(i), fields_[i].type);
+    }
+    row.generation = connection_->generation();
+}
+
+const std::vector<rt::Variant>& RowsetCursor::currentRow() {
+    if (!onRow_) rt::raise(3021);
+    Row& row = rows_[at_];
+    refresh(row);
+    if (row.deleted) rt::raise(3167);
+    return row.values;
+}
+
+std::int64_t RowsetCursor::currentRowid() {
+    currentRow();
+    return rows_[at_].rowid;
+}
+
+void RowsetCursor::moveFirst() {
+    cancelUpdate();
+    noMatch_ = false;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].deleted) return land(i);
+    }
+    onRow_ = false;
+    bof_ = eof_ = true;
+    rt::raise(3021);
+}
+
+void RowsetCursor::moveLast() {
+    cancelUpdate();
+    noMatch_ = false;
+    for (std::size_t i = rows_.size(); i-- > 0;) {
+        if (!rows_[i].deleted) return land(i);
+    }
+    onRow_ = false;
+    bof_ = eof_ = true;
+    rt::raise(3021);
+}
+
+void RowsetCursor::moveNext() {
+    cancelUpdate();
+    noMatch_ = false;
+    if (eof_ || (!onRow_ && !bof_)) rt::raise(3021);
+    std::size_t from = onRow_ ? at_ + 1 : 0;
+    for (std::size_t i = from; i < rows_.size(); ++i) {
+        if (!rows_[i].deleted) return land(i);
+    }
+    onRow_ = false;
+    eof_ = true;
+    bof_ = rows_.empty();
+}
+
+void RowsetCursor::movePrevious() {
+    cancelUpdate();
+    noMatch_ = false;
+    if (bof_ || (!onRow_ && !eof_)) rt::raise(3021);
+    std::size_t from = onRow_ ? at_ : rows_.size();
+    for (std::size_t i = from; i-- > 0;) {
+        if (!rows_[i].deleted) return land(i);
+    }
+    onRow_ = false;
+    bof_ = true;
+    eof_ = rows_.empty();
+}
+
+long RowsetCursor::recordCount() {
+    long count = 0;
+    for (const auto& r : rows_) count += r.deleted ? 0 : 1;
+    return count;
+}
+
+long RowsetCursor::absolutePosition() {
+    if (!onRow_) return -1;
+    long position = 0;
+    for (std::size_t i = 0; i < at_; ++i) position += rows_[i].deleted ? 0 : 1;
+    return position;
+}
+
+Bookmark RowsetCursor::bookmark() {
+    currentRow();
+    return {std::int64_t(at_) + 1, family_};
+}
+
+void RowsetCursor::setBookmark(const Bookmark& bookmark) {
+    cancelUpdate();
+    if (bookmark.family != family_ || bookmark.row < 1 || bookmark.row > std::int64_t(rows_.size()))
+        rt::raise(3159);
+    if (rows_[std::size_t(bookmark.row - 1)].deleted) rt::raise(3167);
+    land(std::size_t(bookmark.row - 1));
+}
+
+void RowsetCursor::remove() {
+    if (!updatable()) rt::raise(3027);
+    const std::int64_t rowid = currentRowid();
+    cancelUpdate();
+    deleteRow(*connection_, query_.updatableTable, rowid);
+    rows_[at_].deleted = true;
+}
+
+void RowsetCursor::added(std::int64_t rowid, const std::vector<rt::Variant>& values) {
+    // A record added to a dynaset joins it at the end.
+    Row row;
+    row.rowid = rowid;
+    row.values = values;
+    rows_.push_back(std::move(row));
+    lastModified_ = std::int64_t(rows_.size());
+}
+
+void RowsetCursor::edited(std::int64_t) {
+    lastModified_ = std::int64_t(at_) + 1;
+    refresh(rows_[at_]);
+}
+
+void RowsetCursor::find(const QString& criteria, FindDirection direction) {
+    cancelUpdate();
+    std::vector<QString> names;
+    for (const auto& f : fields_) names.push_back(f.name);
+    FieldExpression test =
+        translateCriteria(criteria, names, true, std::vector<rt::Variant>(names.size(), rt::Null));
+    Query q(*connection_, QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END").arg(test.sql));
+    q.bindAll(std::vector<rt::Variant>(test.parameters.begin() + std::ptrdiff_t(names.size()),
+                                       test.parameters.end()),
+              int(names.size()) + 1);
+    auto matches = [&](Row& row) {
+        refresh(row);
+        if (row.deleted) return false;
+        q.bindAll(row.values);
+        const bool hit = q.step() && q.int64(0) == 1;
+        sqlite3_reset(q.handle());
+        return hit;
+    };
+    const bool forward = direction == FindDirection::First || direction == FindDirection::Next;
+    std::int64_t start;
+    switch (direction) {
+    case FindDirection::First:
+        start = 0;
+        break;
+    case FindDirection::Last:
+        start = std::int64_t(rows_.size()) - 1;
+        break;
+    case FindDirection::Next:
+        start = onRow_ ? std::int64_t(at_) + 1 : (eof_ ? std::int64_t(rows_.size()) : 0);
+        break;
+    default:
+        start = onRow_ ? std::int64_t(at_) - 1 : (bof_ ? -1 : std::int64_t(rows_.size()) - 1);
+        break;
+    }
+    for (std::int64_t i = start; i >= 0 && i < std::int64_t(rows_.size()); i += forward ? 1 : -1) {
+        if (matches(rows_[std::size_t(i)])) {
+            noMatch_ = false;
+            land(std::size_t(i));
+            return;
+        }
+    }
+    // Without a match the current record stays where it was.
+    noMatch_ = true;
+}
+
+} // namespace dao::detail

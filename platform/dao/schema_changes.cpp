@@ -1,0 +1,164 @@
+#include "schema_changes.h"
+
+#include "collation.h"
+#include "connection.h"
+#include "types.h"
+#include "values.h"
+
+namespace dao::detail {
+namespace {
+
+// Runs a change inside a savepoint so that a failure leaves no half-made table or index behind.
+template <class Change> void asUnit(Connection& c, Change change) {
+    c.exec(QStringLiteral("SAVEPOINT dao_ddl"));
+    try {
+        change();
+        c.exec(QStringLiteral("RELEASE dao_ddl"));
+    } catch (...) {
+        c.exec(QStringLiteral("ROLLBACK TO dao_ddl; RELEASE dao_ddl"));
+        c.catalog().forget();
+        throw;
+    }
+    c.catalog().forget();
+}
+
+QString columnDefinition(const FieldSchema& f, bool withNotNull) {
+    QString def = quoted(f.name) + ' ' + columnType(f.type);
+    if (f.type == dbText || f.type == dbMemo) {
+        def += QStringLiteral(" COLLATE ") + QLatin1String(TextCollation);
+        if (f.type == dbText)
+            def += QStringLiteral(" CONSTRAINT %1 CHECK(length(%2) <= %3)")
+                       .arg(quoted("w:" + f.name), quoted(f.name))
+                       .arg(f.size);
+        if (!f.allowZeroLength)
+            def += QStringLiteral(" CONSTRAINT %1 CHECK(length(%2) > 0)")
+                       .arg(quoted("z:" + f.name), quoted(f.name));
+    }
+    if (withNotNull && f.required) def += QStringLiteral(" NOT NULL");
+    return def;
+}
+
+std::shared_ptr<const TableSchema> existingTable(Connection& c, const QString& table) {
+    auto schema = c.catalog().table(table);
+    if (!schema) rt::raise(3011, {table});
+    return schema;
+}
+
+void refuseInUse(Connection& c, const TableSchema& schema) {
+    if (c.tableInUse(schema.name)) rt::raise(3211, {schema.name});
+}
+
+FieldSchema normalised(FieldSchema f) {
+    if (f.type != dbText) f.size = 0;
+    if (f.type == dbText && (f.size <= 0 || f.size > 255)) f.size = 255;
+    return f;
+}
+
+} // namespace
+
+QString quoted(const QString& identifier) {
+    QString q = identifier;
+    q.replace('"', QLatin1String("\"\""));
+    return '"' + q + '"';
+}
+
+void createTable(Connection& c, const QString& table, const std::vector<FieldSchema>& fields) {
+    if (c.catalog().table(table) || c.catalog().querySql(table)) rt::raise(3010, {table});
+    if (table.trimmed().isEmpty() || Catalog::isCatalogTable(table)) rt::raise(3125, {table});
+    if (fields.empty()) rt::raise(3264);
+    asUnit(c, [&] {
+        QStringList columns;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j)
+                if (fields[j].name.compare(fields[i].name, Qt::CaseInsensitive) == 0)
+                    rt::raise(3191, {fields[i].name});
+            columns << columnDefinition(normalised(fields[i]), true);
+        }
+        c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), columns.join(", ")));
+        for (const auto& f : fields) c.catalog().insertField(table, normalised(f));
+    });
+}
+
+void addField(Connection& c, const QString& table, const FieldSchema& field) {
+    auto schema = existingTable(c, table);
+    refuseInUse(c, *schema);
+    if (schema->fieldIndex(field.name) >= 0) rt::raise(3191, {field.name});
+    asUnit(c, [&] {
+        c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                   .arg(quoted(schema->name), columnDefinition(normalised(field), false)));
+        c.catalog().insertField(schema->name, normalised(field));
+    });
+}
+
+void createIndex(Connection& c, const QString& table, IndexSchema index) {
+    auto schema = existingTable(c, table);
+    refuseInUse(c, *schema);
+    if (schema->index(index.name)) rt::raise(3284, {index.name});
+    if (index.primary && schema->primaryIndex()) rt::raise(3283);
+    if (index.fields.isEmpty()) rt::raise(3264);
+    QStringList columns, notNull, anyNull;
+    for (QString& f : index.fields) {
+        const int at = schema->fieldIndex(f);
+        if (at < 0) rt::raise(3265);
+        f = schema->fields[std::size_t(at)].name;
+        columns << quoted(f);
+        notNull << quoted(f) + QStringLiteral(" IS NOT NULL");
+        anyNull << QStringLiteral("NEW.") + quoted(f) + QStringLiteral(" IS NULL");
+    }
+    const bool unique = index.primary || index.unique;
+    const bool required = index.primary || index.required;
+    index.sqlName = schema->name + '$' + index.name;
+    asUnit(c, [&] {
+        if (required) {
+            Query nulls(c, QStringLiteral("SELECT 1 FROM %1 WHERE NOT (%2) LIMIT 1")
+                               .arg(quoted(schema->name), notNull.join(QLatin1String(" AND "))));
+            if (nulls.step()) rt::raise(3058);
+        }
+        QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(index.sqlName),
+                               quoted(schema->name), columns.join(", "));
+        // Records whose key holds a Null stay out of an index that ignores Nulls.
+        if (index.ignoreNulls) sql += QStringLiteral(" WHERE ") + notNull.join(QLatin1String(" AND "));
+        c.exec(sql);
+        if (required) {
+            const QString when = anyNull.join(QLatin1String(" OR "));
+            for (const char* event : {"INSERT", "UPDATE"}) {
+                c.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, "
+                                      "'dao:3058'); END")
+                           .arg(quoted(index.sqlName + '$' + QLatin1String(event)), QLatin1String(event),
+                                quoted(schema->name), when));
+            }
+        }
+        c.catalog().insertIndex(schema->name, index);
+    });
+}
+
+void dropIndex(Connection& c, const QString& table, const QString& index) {
+    auto schema = existingTable(c, table);
+    const IndexSchema* found = schema->index(index);
+    if (!found) rt::raise(3265);
+    refuseInUse(c, *schema);
+    const IndexSchema copy = *found;
+    asUnit(c, [&] {
+        c.exec(QStringLiteral("DROP INDEX IF EXISTS %1; DROP TRIGGER IF EXISTS %2; DROP TRIGGER IF EXISTS %3")
+                   .arg(quoted(copy.sqlName), quoted(copy.sqlName + "$INSERT"),
+                        quoted(copy.sqlName + "$UPDATE")));
+        c.catalog().deleteIndex(schema->name, copy.name);
+    });
+}
+
+void dropTable(Connection& c, const QString& name) {
+    auto schema = c.catalog().table(name);
+    if (!schema) {
+        if (!c.catalog().querySql(name)) rt::raise(3376, {name});
+        c.catalog().deleteQuery(name);
+        return;
+    }
+    refuseInUse(c, *schema);
+    asUnit(c, [&] {
+        c.exec(QStringLiteral("DROP TABLE %1").arg(quoted(schema->name)));
+        c.catalog().deleteTable(schema->name);
+    });
+}
+
+} // namespace dao::detail

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "sql_lexer.h"
+#include "sql_translator.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace dao::detail {
+
+class Connection;
+
+// State shared by the parsers of one translation (the statement, its stored queries and subqueries).
+struct TranslationState {
+    Connection* connection = nullptr; // null for criteria over a recordset's fields
+    std::vector<rt::Variant> parameters;
+    std::vector<rt::Variant> callerParameters;
+    std::size_t nextCaller = 0;
+    int depth = 0;
+    // Criteria over a recordset's fields: names resolve to fields, as "?N" or as quoted names.
+    std::vector<QString> fieldNames;
+    bool fieldsAsParameters = false;
+
+    QString bind(const rt::Variant& value);
+};
+
+// A source of rows in FROM: a table, a stored query or a subquery, under the name that qualifies its columns.
+struct Source {
+    QString qualifier;
+    QStringList columns;
+    QString table; // a table of the main file: its rows can be changed
+};
+
+// An expression as SQLite text, with what the comparisons need to know of it.
+struct Expr {
+    QString sql;
+    bool column = false; // a column reference: compares with its column's collation
+    bool null = false;
+    bool number = false;
+    QString name;      // a column's own name
+    QString qualifier; // the source that qualifies it
+    QString origin;    // the table column behind it, when its source is a table
+};
+
+struct SelectResult {
+    QString sql;
+    std::vector<OutputColumn> columns;
+    QString updatableTable;
+};
+
+class Parser {
+public:
+    Parser(TranslationState& state, std::vector<Token> tokens, QString schema = {},
+           const Parser* outer = nullptr);
+
+    Translation statement();
+    SelectResult select(bool topLevel);
+    Expr expression();
+    bool atEnd() const;
+    [[noreturn]] void syntaxError() const;
+
+private:
+    // Tokens
+    const Token& peek(std::size_t ahead = 0) const;
+    bool accept(const char* keyword);
+    bool acceptSymbol(const char* symbol);
+    void expect(const char* keyword);
+    void expectSymbol(const char* symbol);
+    QString name();
+    std::size_t closingParen(std::size_t open) const;
+    void inRange(std::size_t begin, std::size_t end, const std::function<void()>& parse);
+
+    // Statements (sql_statements.cpp)
+    Translation deleteStatement();
+    Translation updateStatement();
+    Translation insertStatement();
+    Translation dropStatement();
+    Translation createStatement();
+    Translation alterStatement();
+    QString fromList();
+    QString fromTerm();
+    QString fromPrimary();
+    QString tableSource(const QString& table, const QString& file, const QString& alias);
+    QString schemaPrefix(const QString& schema) const;
+    QString fileSchema();
+    QString modifiedTable(const QString& table, const QString& schema);
+
+    // Expressions (sql_expressions.cpp)
+    Expr orExpr();
+    Expr andExpr();
+    Expr notExpr();
+    Expr comparison();
+    Expr concatExpr();
+    Expr additive();
+    Expr modExpr();
+    Expr intDivExpr();
+    Expr multiplicative();
+    Expr power();
+    Expr unary();
+    Expr primary();
+    Expr functionCall(const QString& name);
+    Expr columnReference(const QStringList& parts);
+    const Source* findSource(const QString& qualifier) const;
+
+    TranslationState& state_;
+    std::vector<Token> tokens_;
+    std::size_t pos_ = 0;
+    std::size_t end_;
+    QString schema_;
+    const Parser* outer_;
+    std::vector<Source> sources_;
+    bool aggregate_ = false;
+};
+
+} // namespace dao::detail

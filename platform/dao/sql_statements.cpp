@@ -1,0 +1,664 @@
+#include "catalog.h"
+#include "connection.h"
+#include "file_names.h"
+#include "schema_changes.h"
+#include "sql_parser.h"
+#include "types.h"
+
+namespace dao::detail {
+namespace {
+
+constexpr int MaxQueryNesting = 16;
+
+struct Item {
+    QString sql;
+    QString name;      // the column's own name, or the alias
+    QString qualified; // qualifier.name, used when the name repeats
+    QString origin;
+    bool aliased = false;
+    bool column = false;
+};
+
+int fieldTypeOf(const QString& spelled) {
+    const QString t = spelled.toUpper();
+    if (t == "TEXT" || t == "CHAR" || t == "VARCHAR" || t == "STRING" || t == "ALPHANUMERIC") return dbText;
+    if (t == "MEMO" || t == "LONGTEXT" || t == "NOTE") return dbMemo;
+    if (t == "DATETIME" || t == "DATE" || t == "TIME" || t == "TIMESTAMP") return dbDate;
+    if (t == "LONG" || t == "INTEGER" || t == "INT" || t == "COUNTER" || t == "AUTOINCREMENT") return dbLong;
+    if (t == "SHORT" || t == "SMALLINT" || t == "INTEGER2") return dbInteger;
+    if (t == "BYTE" || t == "TINYINT" || t == "INTEGER1") return dbByte;
+    if (t == "DOUBLE" || t == "FLOAT" || t == "NUMBER" || t == "NUMERIC" || t == "FLOAT8") return dbDouble;
+    if (t == "SINGLE" || t == "REAL" || t == "FLOAT4") return dbSingle;
+    if (t == "CURRENCY" || t == "MONEY") return dbCurrency;
+    if (t == "BIT" || t == "YESNO" || t == "LOGICAL" || t == "BOOLEAN") return dbBoolean;
+    return 0;
+}
+
+} // namespace
+
+Parser::Parser(TranslationState& state, std::vector<Token> tokens, QString schema, const Parser* outer)
+    : state_(state), tokens_(std::move(tokens)), end_(tokens_.size() - 1), schema_(std::move(schema)),
+      outer_(outer) {}
+
+const Token& Parser::peek(std::size_t ahead) const {
+    const std::size_t at = pos_ + ahead;
+    return at < end_ ? tokens_[at] : tokens_.back();
+}
+
+bool Parser::atEnd() const {
+    return pos_ >= end_;
+}
+
+void Parser::syntaxError() const {
+    QStringList words;
+    for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) words << tokens_[i].text;
+    rt::raise(3075, {words.join(' ')});
+}
+
+bool Parser::accept(const char* keyword) {
+    if (!peek().is(keyword)) return false;
+    ++pos_;
+    return true;
+}
+
+bool Parser::acceptSymbol(const char* symbol) {
+    if (!peek().isSymbol(symbol)) return false;
+    ++pos_;
+    return true;
+}
+
+void Parser::expect(const char* keyword) {
+    if (!accept(keyword)) syntaxError();
+}
+
+void Parser::expectSymbol(const char* symbol) {
+    if (!acceptSymbol(symbol)) syntaxError();
+}
+
+QString Parser::name() {
+    if (peek().kind != TokenKind::Identifier) syntaxError();
+    return tokens_[pos_++].text;
+}
+
+std::size_t Parser::closingParen(std::size_t open) const {
+    int depth = 0;
+    for (std::size_t i = open; i < end_; ++i) {
+        if (tokens_[i].isSymbol("(")) ++depth;
+        if (tokens_[i].isSymbol(")") && --depth == 0) return i;
+    }
+    syntaxError();
+}
+
+void Parser::inRange(std::size_t begin, std::size_t end, const std::function<void()>& parse) {
+    const std::size_t savedPos = pos_, savedEnd = end_;
+    pos_ = begin;
+    end_ = end;
+    parse();
+    if (pos_ != end_) syntaxError();
+    pos_ = savedPos;
+    end_ = savedEnd;
+}
+
+QString Parser::schemaPrefix(const QString& schema) const {
+    return schema.isEmpty() ? QString() : schema + '.';
+}
+
+QString Parser::fileSchema() {
+    // IN 'file' names another database, attached to this connection under a schema of its own.
+    if (peek().kind != TokenKind::String) syntaxError();
+    const QString file = tokens_[pos_++].text;
+    return state_.connection->attach(resolvePath(file));
+}
+
+Translation Parser::statement() {
+    Translation t;
+    if (peek().is("SELECT")) {
+        SelectResult s = select(true);
+        t.kind = Translation::Kind::Select;
+        t.sql = s.sql;
+        t.columns = std::move(s.columns);
+        t.updatableTable = s.updatableTable;
+    } else if (peek().is("DELETE")) {
+        t = deleteStatement();
+    } else if (peek().is("UPDATE")) {
+        t = updateStatement();
+    } else if (peek().is("INSERT")) {
+        t = insertStatement();
+    } else if (peek().is("DROP")) {
+        t = dropStatement();
+    } else if (peek().is("CREATE")) {
+        t = createStatement();
+    } else if (peek().is("ALTER")) {
+        t = alterStatement();
+    } else {
+        rt::raise(3129);
+    }
+    acceptSymbol(";");
+    if (!atEnd()) syntaxError();
+    t.parameters = state_.parameters;
+    return t;
+}
+
+SelectResult Parser::select(bool topLevel) {
+    expect("SELECT");
+    bool distinct = false;
+    if (accept("DISTINCT")) distinct = true;
+    accept("DISTINCTROW");
+    accept("ALL");
+    QString limit;
+    if (accept("TOP")) {
+        if (peek().kind != TokenKind::Number) syntaxError();
+        limit = tokens_[pos_++].text;
+        if (peek().is("PERCENT")) rt::raise(3219);
+    }
+    // Clause boundaries at this level; FROM is read first so that the select list can name its sources.
+    std::size_t fromAt = end_, whereAt = end_, groupAt = end_, havingAt = end_, orderAt = end_,
+                unionAt = end_;
+    int depth = 0;
+    for (std::size_t i = pos_; i < end_; ++i) {
+        const Token& t = tokens_[i];
+        if (t.isSymbol("(")) ++depth;
+        if (t.isSymbol(")")) --depth;
+        if (depth != 0) continue;
+        if (t.is("FROM") && fromAt == end_)
+            fromAt = i;
+        else if (t.is("WHERE") && whereAt == end_)
+            whereAt = i;
+        else if (t.is("GROUP") && groupAt == end_)
+            groupAt = i;
+        else if (t.is("HAVING") && havingAt == end_)
+            havingAt = i;
+        else if (t.is("ORDER") && orderAt == end_)
+            orderAt = i;
+        else if (t.is("UNION") && unionAt == end_)
+            unionAt = i;
+    }
+    auto clauseEnd = [&](std::size_t from) {
+        std::size_t e = unionAt;
+        for (std::size_t b : {fromAt, whereAt, groupAt, havingAt, orderAt})
+            if (b > from && b < e) e = b;
+        return e;
+    };
+    const std::size_t selectEnd = clauseEnd(pos_);
+    const std::size_t listBegin = pos_;
+
+    QString from;
+    if (fromAt != end_) inRange(fromAt + 1, clauseEnd(fromAt), [&] { from = fromList(); });
+
+    std::vector<Item> items;
+    inRange(listBegin, selectEnd, [&] {
+        do {
+            if (acceptSymbol("*")) {
+                for (const auto& s : sources_)
+                    for (const QString& c : s.columns)
+                        items.push_back({quoted(s.qualifier) + '.' + quoted(c), c, s.qualifier + '.' + c,
+                                         s.table.isEmpty() ? QString() : c, false, true});
+                continue;
+            }
+            if (peek().kind == TokenKind::Identifier && peek(1).isSymbol(".") && peek(2).isSymbol("*")) {
+                const Source* s = findSource(peek().text);
+                if (!s) rt::raise(3078, {peek().text});
+                pos_ += 3;
+                for (const QString& c : s->columns)
+                    items.push_back({quoted(s->qualifier) + '.' + quoted(c), c, s->qualifier + '.' + c,
+                                     s->table.isEmpty() ? QString() : c, false, true});
+                continue;
+            }
+            Expr e = expression();
+            Item item{e.sql,    e.name, e.qualifier.isEmpty() ? e.name : e.qualifier + '.' + e.name,
+                      e.origin, false,  e.column && !e.name.isEmpty()};
+            if (accept("AS")) {
+                item.name = name();
+                item.aliased = true;
+            }
+            items.push_back(item);
+        } while (acceptSymbol(","));
+    });
+
+    // Result names: an alias, else the column's name, qualified by its source when two columns share it
+    // (TrabajadoresFijo.campo0 beside TrabajadoresVar.campo0), else Expr1000, Expr1001...
+    int expressionNumber = 1000;
+    SelectResult result;
+    QStringList selectList;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        QString name = item.name;
+        if (!item.aliased && item.column) {
+            int same = 0;
+            for (const auto& other : items)
+                if (!other.aliased && other.column && other.name.compare(item.name, Qt::CaseInsensitive) == 0)
+                    ++same;
+            if (same > 1) name = item.qualified;
+        } else if (!item.aliased) {
+            name = QStringLiteral("Expr%1").arg(expressionNumber++);
+        }
+        selectList << item.sql + " AS " + quoted(name);
+        result.columns.push_back({name, item.origin});
+    }
+
+    const bool single = sources_.size() == 1 && !sources_.front().table.isEmpty() && schema_.isEmpty();
+    const bool grouped = groupAt != end_ || aggregate_ || distinct || unionAt != end_;
+    if (topLevel && single && !grouped) {
+        result.updatableTable = sources_.front().table;
+        selectList << quoted(sources_.front().qualifier) + ".rowid AS \"dao$rowid\"";
+    }
+
+    QString sql = QStringLiteral("SELECT ") + (distinct ? "DISTINCT " : "") + selectList.join(", ");
+    if (!from.isEmpty()) sql += " FROM " + from;
+    if (whereAt != end_)
+        inRange(whereAt + 1, clauseEnd(whereAt), [&] { sql += " WHERE " + expression().sql; });
+    if (groupAt != end_) {
+        inRange(groupAt + 1, clauseEnd(groupAt), [&] {
+            expect("BY");
+            QStringList keys;
+            do {
+                keys << expression().sql;
+            } while (acceptSymbol(","));
+            sql += " GROUP BY " + keys.join(", ");
+        });
+    }
+    if (havingAt != end_)
+        inRange(havingAt + 1, clauseEnd(havingAt), [&] { sql += " HAVING " + expression().sql; });
+    if (unionAt != end_) {
+        std::vector<Token> rest(tokens_.begin() + std::ptrdiff_t(unionAt + 1),
+                                tokens_.begin() + std::ptrdiff_t(end_));
+        rest.push_back(Token{});
+        Parser next(state_, std::move(rest), schema_, outer_);
+        const bool all = next.accept("ALL");
+        sql += all ? " UNION ALL " : " UNION ";
+        sql += next.select(false).sql;
+        pos_ = end_;
+        result.sql = sql;
+        return result;
+    }
+    if (orderAt != end_) {
+        inRange(orderAt + 1, clauseEnd(orderAt), [&] {
+            expect("BY");
+            QStringList keys;
+            do {
+                Expr key = expression();
+                QString k = key.column || key.number ? key.sql : '(' + key.sql + ") COLLATE JETTEXT";
+                if (accept("DESC"))
+                    k += " DESC";
+                else
+                    accept("ASC");
+                keys << k;
+            } while (acceptSymbol(","));
+            sql += " ORDER BY " + keys.join(", ");
+        });
+    }
+    if (!limit.isEmpty()) sql += " LIMIT " + limit;
+    pos_ = end_;
+    result.sql = sql;
+    return result;
+}
+
+QString Parser::fromList() {
+    QStringList terms;
+    do {
+        terms << fromTerm();
+    } while (acceptSymbol(","));
+    return terms.join(", ");
+}
+
+QString Parser::fromTerm() {
+    QString sql = fromPrimary();
+    for (;;) {
+        QString join;
+        if (accept("INNER"))
+            join = "INNER JOIN";
+        else if (accept("LEFT"))
+            join = (accept("OUTER"), "LEFT JOIN");
+        else if (accept("RIGHT"))
+            join = (accept("OUTER"), "RIGHT JOIN");
+        else if (peek().is("JOIN"))
+            join = "JOIN";
+        else
+            break;
+        expect("JOIN");
+        const QString right = fromPrimary();
+        expect("ON");
+        sql += ' ' + join + ' ' + right + " ON " + expression().sql;
+    }
+    return sql;
+}
+
+QString Parser::fromPrimary() {
+    if (acceptSymbol("(")) {
+        if (peek().is("SELECT")) {
+            const std::size_t close = closingParen(pos_ - 1);
+            std::vector<Token> inner(tokens_.begin() + std::ptrdiff_t(pos_),
+                                     tokens_.begin() + std::ptrdiff_t(close));
+            inner.push_back(Token{});
+            Parser sub(state_, std::move(inner), schema_, this);
+            SelectResult s = sub.select(false);
+            pos_ = close + 1;
+            accept("AS");
+            const QString alias = name();
+            Source source{alias, {}, {}};
+            for (const auto& c : s.columns) source.columns << c.name;
+            sources_.push_back(source);
+            return '(' + s.sql + ") AS " + quoted(alias);
+        }
+        const QString inner = fromTerm();
+        expectSymbol(")");
+        return '(' + inner + ')';
+    }
+    const QString table = name();
+    QString file;
+    if (accept("IN")) file = fileSchema();
+    QString alias;
+    if (accept("AS")) {
+        alias = name();
+    } else if (peek().kind == TokenKind::Identifier &&
+               !(peek().is("INNER") || peek().is("LEFT") || peek().is("RIGHT") || peek().is("JOIN") ||
+                 peek().is("ON") || peek().is("WHERE"))) {
+        alias = name();
+    }
+    return tableSource(table, file.isEmpty() ? schema_ : file, alias);
+}
+
+QString Parser::tableSource(const QString& table, const QString& schema, const QString& alias) {
+    Connection& c = *state_.connection;
+    Source source;
+    QString spelled;
+    {
+        Query q(
+            c, QStringLiteral("SELECT name FROM %1sqlite_schema WHERE type='table' AND name=? COLLATE NOCASE")
+                   .arg(schemaPrefix(schema)));
+        q.bind(1, rt::Variant(table));
+        if (q.step()) spelled = q.text(0);
+    }
+    if (!spelled.isEmpty() && !Catalog::isCatalogTable(spelled)) {
+        source.qualifier = alias.isEmpty() ? spelled : alias;
+        Query q(c, QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"));
+        q.bind(1, rt::Variant(spelled));
+        q.bind(2, rt::Variant(schema.isEmpty() ? QStringLiteral("main") : schema));
+        while (q.step()) source.columns << q.text(0);
+        if (schema.isEmpty()) source.table = spelled;
+        sources_.push_back(source);
+        return schemaPrefix(schema) + quoted(spelled) + " AS " + quoted(source.qualifier);
+    }
+    // A stored query stands in FROM as the subquery of its SQL, read in its own file.
+    QString stored;
+    {
+        Query exists(c, QStringLiteral("SELECT count(*) FROM %1sqlite_schema WHERE name='dao_queries'")
+                            .arg(schemaPrefix(schema)));
+        exists.step();
+        if (exists.int64(0) > 0) {
+            Query q(
+                c,
+                QStringLiteral("SELECT name, sql FROM %1dao_queries WHERE name=?").arg(schemaPrefix(schema)));
+            q.bind(1, rt::Variant(table));
+            if (q.step()) {
+                spelled = q.text(0);
+                stored = q.text(1);
+            }
+        }
+    }
+    if (spelled.isEmpty()) rt::raise(3078, {table});
+    if (++state_.depth > MaxQueryNesting) rt::raise(3075, {table});
+    Parser sub(state_, tokenize(stored), schema, nullptr);
+    SelectResult s = sub.select(false);
+    --state_.depth;
+    source.qualifier = alias.isEmpty() ? spelled : alias;
+    for (const auto& col : s.columns) source.columns << col.name;
+    sources_.push_back(source);
+    return '(' + s.sql + ") AS " + quoted(source.qualifier);
+}
+
+QString Parser::modifiedTable(const QString& table, const QString& schema) {
+    Query q(*state_.connection,
+            QStringLiteral("SELECT name FROM %1sqlite_schema WHERE type='table' AND name=? COLLATE NOCASE")
+                .arg(schemaPrefix(schema)));
+    q.bind(1, rt::Variant(table));
+    if (!q.step() || Catalog::isCatalogTable(q.text(0))) rt::raise(3078, {table});
+    const QString spelled = q.text(0);
+    Source source{spelled, {}, schema.isEmpty() ? spelled : QString()};
+    Query columns(*state_.connection,
+                  QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"));
+    columns.bind(1, rt::Variant(spelled));
+    columns.bind(2, rt::Variant(schema.isEmpty() ? QStringLiteral("main") : schema));
+    while (columns.step()) source.columns << columns.text(0);
+    sources_.push_back(source);
+    return spelled;
+}
+
+Translation Parser::deleteStatement() {
+    expect("DELETE");
+    // DELETE * FROM t, DELETE t.* FROM t and DELETE FROM t are one statement.
+    if (!acceptSymbol("*") && !peek().is("FROM")) {
+        name();
+        expectSymbol(".");
+        expectSymbol("*");
+    }
+    expect("FROM");
+    const QString table = name();
+    QString schema = schema_;
+    if (accept("IN")) schema = fileSchema();
+    const QString spelled = modifiedTable(table, schema);
+    Translation t;
+    t.kind = Translation::Kind::Modify;
+    t.sql = "DELETE FROM " + schemaPrefix(schema) + quoted(spelled);
+    if (accept("WHERE")) t.sql += " WHERE " + expression().sql;
+    return t;
+}
+
+Translation Parser::updateStatement() {
+    expect("UPDATE");
+    const QString table = name();
+    QString schema = schema_;
+    if (accept("IN")) schema = fileSchema();
+    const QString spelled = modifiedTable(table, schema);
+    expect("SET");
+    QStringList sets;
+    do {
+        QStringList target{name()};
+        while (acceptSymbol(".")) target << name();
+        expectSymbol("=");
+        sets << quoted(target.last()) + " = " + expression().sql;
+    } while (acceptSymbol(","));
+    Translation t;
+    t.kind = Translation::Kind::Modify;
+    t.sql = "UPDATE " + schemaPrefix(schema) + quoted(spelled) + " SET " + sets.join(", ");
+    if (accept("WHERE")) t.sql += " WHERE " + expression().sql;
+    return t;
+}
+
+Translation Parser::insertStatement() {
+    expect("INSERT");
+    expect("INTO");
+    const QString table = name();
+    QString schema = schema_;
+    if (accept("IN")) schema = fileSchema();
+    const QString spelled = modifiedTable(table, schema);
+    sources_.clear();
+    QStringList columns;
+    if (acceptSymbol("(")) {
+        do {
+            QStringList target{name()};
+            while (acceptSymbol(".")) target << name();
+            columns << quoted(target.last());
+        } while (acceptSymbol(","));
+        expectSymbol(")");
+    }
+    Translation t;
+    t.kind = Translation::Kind::Modify;
+    t.sql = "INSERT INTO " + schemaPrefix(schema) + quoted(spelled);
+    if (!columns.isEmpty()) t.sql += " (" + columns.join(", ") + ')';
+    if (accept("VALUES")) {
+        expectSymbol("(");
+        QStringList values;
+        do {
+            values << expression().sql;
+        } while (acceptSymbol(","));
+        expectSymbol(")");
+        t.sql += " VALUES (" + values.join(", ") + ')';
+    } else if (peek().is("SELECT")) {
+        t.sql += ' ' + select(false).sql;
+    } else {
+        syntaxError();
+    }
+    return t;
+}
+
+Translation Parser::dropStatement() {
+    expect("DROP");
+    Translation t;
+    if (accept("TABLE")) {
+        t.kind = Translation::Kind::DropTable;
+        t.table = name();
+    } else if (accept("INDEX")) {
+        t.kind = Translation::Kind::DropIndex;
+        t.index.name = name();
+        expect("ON");
+        t.table = name();
+    } else {
+        syntaxError();
+    }
+    return t;
+}
+
+Translation Parser::createStatement() {
+    expect("CREATE");
+    Translation t;
+    const bool unique = accept("UNIQUE");
+    if (accept("INDEX")) {
+        t.kind = Translation::Kind::CreateIndex;
+        t.index.name = name();
+        t.index.unique = unique;
+        expect("ON");
+        t.table = name();
+        expectSymbol("(");
+        do {
+            t.index.fields << name();
+            if (!accept("ASC") && accept("DESC")) rt::raise(3219);
+        } while (acceptSymbol(","));
+        expectSymbol(")");
+        if (accept("WITH")) {
+            do {
+                if (accept("PRIMARY")) {
+                    t.index.primary = true;
+                } else if (accept("DISALLOW")) {
+                    expect("NULL");
+                    t.index.required = true;
+                } else if (accept("IGNORE")) {
+                    expect("NULL");
+                    t.index.ignoreNulls = true;
+                } else {
+                    syntaxError();
+                }
+            } while (!atEnd() && !peek().isSymbol(";"));
+        }
+        return t;
+    }
+    if (unique || !accept("TABLE")) syntaxError();
+    t.kind = Translation::Kind::CreateTable;
+    t.table = name();
+    expectSymbol("(");
+    do {
+        if (accept("CONSTRAINT")) {
+            IndexSchema index;
+            index.name = name();
+            if (accept("PRIMARY")) {
+                expect("KEY");
+                index.primary = true;
+            } else {
+                expect("UNIQUE");
+                index.unique = true;
+            }
+            expectSymbol("(");
+            do {
+                index.fields << name();
+            } while (acceptSymbol(","));
+            expectSymbol(")");
+            t.index = index;
+            continue;
+        }
+        FieldSchema f;
+        f.name = name();
+        f.type = fieldTypeOf(name());
+        if (f.type == 0) syntaxError();
+        f.size = f.type == dbText ? 255 : 0;
+        if (acceptSymbol("(")) {
+            if (peek().kind != TokenKind::Number) syntaxError();
+            f.size = tokens_[pos_++].text.toInt();
+            expectSymbol(")");
+        }
+        f.allowZeroLength = false;
+        if (accept("NOT")) {
+            expect("NULL");
+            f.required = true;
+        }
+        t.fields.push_back(f);
+    } while (acceptSymbol(","));
+    expectSymbol(")");
+    return t;
+}
+
+Translation Parser::alterStatement() {
+    expect("ALTER");
+    expect("TABLE");
+    Translation t;
+    t.kind = Translation::Kind::AddField;
+    t.table = name();
+    expect("ADD");
+    accept("COLUMN");
+    FieldSchema f;
+    f.name = name();
+    f.type = fieldTypeOf(name());
+    if (f.type == 0) syntaxError();
+    f.size = f.type == dbText ? 255 : 0;
+    if (acceptSymbol("(")) {
+        if (peek().kind != TokenKind::Number) syntaxError();
+        f.size = tokens_[pos_++].text.toInt();
+        expectSymbol(")");
+    }
+    f.allowZeroLength = false;
+    t.fields.push_back(f);
+    return t;
+}
+
+Translation translate(Connection& connection, const QString& sql,
+                      const std::vector<rt::Variant>& parameters) {
+    TranslationState state;
+    state.connection = &connection;
+    state.callerParameters = parameters;
+    Parser parser(state, tokenize(sql));
+    return parser.statement();
+}
+
+FieldExpression translateCriteria(const QString& criteria, const std::vector<QString>& fieldNames,
+                                  bool fieldsAsParameters, std::vector<rt::Variant> existing) {
+    TranslationState state;
+    state.fieldNames = fieldNames;
+    state.fieldsAsParameters = fieldsAsParameters;
+    state.parameters = std::move(existing);
+    Parser parser(state, tokenize(criteria));
+    FieldExpression result;
+    result.sql = parser.expression().sql;
+    if (!parser.atEnd()) parser.syntaxError();
+    result.parameters = state.parameters;
+    return result;
+}
+
+QString translateSort(const QString& sort, const std::vector<QString>& fieldNames) {
+    TranslationState state;
+    state.fieldNames = fieldNames;
+    QStringList keys;
+    for (const QString& part : sort.split(',')) {
+        QStringList words = part.trimmed().split(' ', Qt::SkipEmptyParts);
+        bool descending = false;
+        if (!words.isEmpty() && (words.last().compare("DESC", Qt::CaseInsensitive) == 0 ||
+                                 words.last().compare("ASC", Qt::CaseInsensitive) == 0)) {
+            descending = words.takeLast().compare("DESC", Qt::CaseInsensitive) == 0;
+        }
+        Parser parser(state, tokenize(words.join(' ')));
+        Expr key = parser.expression();
+        if (!parser.atEnd()) parser.syntaxError();
+        keys << (key.column ? key.sql : '(' + key.sql + ") COLLATE JETTEXT") + (descending ? " DESC" : "");
+    }
+    return keys.join(", ");
+}
+
+} // namespace dao::detail

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "catalog.h"
+
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <vector>
+
+namespace dao::detail {
+
+class Connection;
+
+// A result column: its name as the engine gives it, and the table column it shows (for writing back
+// through a dynaset), "" for an expression.
+struct OutputColumn {
+    QString name;
+    QString origin;
+};
+
+// One statement of the engine's SQL dialect, translated once into SQLite's, with every literal and every
+// "?" of the caller bound as a numbered parameter.
+struct Translation {
+    enum class Kind { Select, Modify, DropTable, DropIndex, CreateIndex, CreateTable, AddField };
+    Kind kind = Kind::Select;
+    QString sql;
+    std::vector<rt::Variant> parameters;
+
+    // Select: the result columns; a single table whose rows can be changed (its rowid comes last, hidden).
+    std::vector<OutputColumn> columns;
+    QString updatableTable;
+
+    // Definitions.
+    QString table;
+    IndexSchema index;
+    std::vector<FieldSchema> fields;
+};
+
+Translation translate(Connection& connection, const QString& sql,
+                      const std::vector<rt::Variant>& parameters = {});
+
+// Criteria and sort text over the fields of a recordset: column names become "?N" parameters (Find) or
+// quoted result names (Sort, Filter).
+struct FieldExpression {
+    QString sql;
+    std::vector<rt::Variant> parameters; // literals, numbered after the fields
+};
+// The parameters start with `existing` (the statement's own, or one per field for Find).
+FieldExpression translateCriteria(const QString& criteria, const std::vector<QString>& fieldNames,
+                                  bool fieldsAsParameters, std::vector<rt::Variant> existing);
+QString translateSort(const QString& sort, const std::vector<QString>& fieldNames);
+
+} // namespace dao::detail

@@ -1,0 +1,409 @@
+#include "table_cursor.h"
+
+#include "connection.h"
+#include "schema_changes.h"
+#include "table_writer.h"
+#include "values.h"
+
+namespace dao::detail {
+namespace {
+
+constexpr int MaxBatch = 256;
+
+// Key columns with the values of a position; the rowid closes every key so positions are total.
+struct KeyPart {
+    QString column;
+    rt::Variant value;
+};
+
+QString join(const QStringList& parts, const char* separator) {
+    return parts.join(QLatin1String(separator));
+}
+
+} // namespace
+
+TableCursor::TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr<const TableSchema> schema)
+    : Cursor(std::move(connection)), schema_(std::move(schema)) {
+    QStringList columns{QStringLiteral("rowid")};
+    for (const auto& f : schema_->fields) columns << quoted(f.name);
+    columns_ = columns.join(',');
+    connection_->useTable(schema_->name, 1);
+    registered_ = true;
+    chooseIndex(nullptr);
+}
+
+TableCursor::~TableCursor() {
+    close();
+}
+
+void TableCursor::close() {
+    if (registered_) connection_->useTable(schema_->name, -1);
+    registered_ = false;
+    ahead_.clear();
+}
+
+std::unique_ptr<Cursor> TableCursor::clone() {
+    auto copy = std::make_unique<TableCursor>(connection_, schema_);
+    copy->chooseIndex(index_ ? &*index_ : nullptr);
+    copy->family_ = family_;
+    // A clone starts without a current record.
+    copy->bof_ = copy->eof_ = false;
+    return copy;
+}
+
+QString TableCursor::index() const {
+    return index_ ? index_->name : QString();
+}
+
+void TableCursor::chooseIndex(const IndexSchema* index) {
+    index_.reset();
+    keyFields_.clear();
+    QStringList up, down, visible;
+    if (index) {
+        index_ = *index;
+        for (const QString& f : index->fields) {
+            keyFields_.push_back(schema_->fieldIndex(f));
+            up << quoted(f);
+            down << quoted(f) + QStringLiteral(" DESC");
+            visible << quoted(f) + QStringLiteral(" IS NOT NULL");
+        }
+        keyHasNulls_ = !(index->primary || index->required);
+    }
+    up << QStringLiteral("rowid");
+    down << QStringLiteral("rowid DESC");
+    orderUp_ = join(up, ",");
+    orderDown_ = join(down, ",");
+    // Records whose key holds a Null are not in an index that ignores Nulls.
+    visible_ = index && index->ignoreNulls ? join(visible, " AND ") : QString();
+    ahead_.clear();
+}
+
+void TableCursor::setIndex(const QString& name) {
+    cancelUpdate();
+    if (name.isEmpty()) {
+        chooseIndex(nullptr);
+    } else {
+        auto fresh = connection_->catalog().table(schema_->name);
+        const IndexSchema* found = fresh ? fresh->index(name) : nullptr;
+        if (!found) rt::raise(3015, {name});
+        chooseIndex(found);
+    }
+    // The new order starts on its first record.
+    start();
+}
+
+void TableCursor::start() {
+    onRow_ = false;
+    bof_ = eof_ = true;
+    auto rows = fetch({}, true, 1);
+    if (!rows.empty()) land(rows.front());
+}
+
+std::vector<rt::Variant> TableCursor::keyOf(const Row& row) const {
+    std::vector<rt::Variant> key;
+    for (int f : keyFields_) key.push_back(row.values[std::size_t(f)]);
+    return key;
+}
+
+TableCursor::Condition TableCursor::compareKey(const std::vector<rt::Variant>& key, bool forward, bool strict,
+                                               bool withRowid) const {
+    std::vector<KeyPart> parts;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        parts.push_back({quoted(schema_->fields[std::size_t(keyFields_[i])].name), key[i]});
+    if (withRowid)
+        parts.push_back({QStringLiteral("rowid"), rt::Variant(static_cast<double>(current_.rowid))});
+    Condition c;
+    if (parts.empty()) {
+        c.sql = strict ? QStringLiteral("0") : QStringLiteral("1");
+        return c;
+    }
+    bool anyNull = false;
+    for (const auto& p : parts) anyNull = anyNull || p.value.isNull();
+    // Row values let SQLite seek the index directly; they only see non-Null keys, so Nulls (which sort
+    // first) need the spelled-out form when they can be on the near side.
+    if (!anyNull && (forward || !keyHasNulls_ || keyFields_.empty())) {
+        QStringList columns, marks;
+        for (const auto& p : parts) {
+            columns << p.column;
+            marks << QStringLiteral("?");
+            c.values.push_back(p.value);
+        }
+        const QString op = forward ? (strict ? ">" : ">=") : (strict ? "<" : "<=");
+        c.sql = parts.size() == 1
+                    ? columns[0] + op + QStringLiteral("?")
+                    : QStringLiteral("(%1)%2(%3)").arg(join(columns, ","), op, join(marks, ","));
+        return c;
+    }
+    QStringList alternatives;
+    for (std::size_t i = 0; i <= parts.size(); ++i) {
+        if (i == parts.size() && strict) break;
+        QStringList terms;
+        std::vector<rt::Variant> values;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (parts[j].value.isNull()) {
+                terms << parts[j].column + QStringLiteral(" IS NULL");
+            } else {
+                terms << parts[j].column + QStringLiteral("=?");
+                values.push_back(parts[j].value);
+            }
+        }
+        if (i < parts.size()) {
+            const auto& p = parts[i];
+            if (forward) {
+                if (p.value.isNull()) {
+                    terms << p.column + QStringLiteral(" IS NOT NULL");
+                } else {
+                    terms << p.column + QStringLiteral(">?");
+                    values.push_back(p.value);
+                }
+            } else {
+                if (p.value.isNull()) continue; // nothing sorts before Null
+                terms << QStringLiteral("(%1<? OR %1 IS NULL)").arg(p.column);
+                values.push_back(p.value);
+            }
+        }
+        alternatives << (terms.isEmpty() ? QStringLiteral("1") : '(' + join(terms, " AND ") + ')');
+        c.values.insert(c.values.end(), values.begin(), values.end());
+    }
+    c.sql = alternatives.isEmpty() ? QStringLiteral("0") : '(' + join(alternatives, " OR ") + ')';
+    return c;
+}
+
+TableCursor::Condition TableCursor::afterCurrent(bool forward) const {
+    return compareKey(keyOf(current_), forward, true, true);
+}
+
+std::vector<TableCursor::Row> TableCursor::fetch(const Condition& where, bool forward, int limit) {
+    QStringList filters;
+    if (!where.sql.isEmpty()) filters << where.sql;
+    if (!visible_.isEmpty()) filters << visible_;
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
+            .arg(columns_, quoted(schema_->name),
+                 filters.isEmpty() ? QString() : QStringLiteral(" WHERE ") + join(filters, " AND "),
+                 forward ? orderUp_ : orderDown_)
+            .arg(limit);
+    Query q(*connection_, sql);
+    q.bindAll(where.values);
+    std::vector<Row> rows;
+    while (q.step()) {
+        Row row;
+        row.rowid = q.int64(0);
+        row.values.reserve(schema_->fields.size());
+        for (std::size_t i = 0; i < schema_->fields.size(); ++i)
+            row.values.push_back(columnValue(q.handle(), int(i) + 1, schema_->fields[i].type));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::optional<TableCursor::Row> TableCursor::fetchRowid(std::int64_t rowid) {
+    Query q(*connection_,
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns_, quoted(schema_->name)));
+    q.bindInt64(1, rowid);
+    if (!q.step()) return std::nullopt;
+    Row row;
+    row.rowid = q.int64(0);
+    for (std::size_t i = 0; i < schema_->fields.size(); ++i)
+        row.values.push_back(columnValue(q.handle(), int(i) + 1, schema_->fields[i].type));
+    return row;
+}
+
+void TableCursor::land(const Row& row) {
+    current_ = row;
+    currentGeneration_ = connection_->generation();
+    onRow_ = true;
+    deleted_ = false;
+    bof_ = eof_ = false;
+}
+
+void TableCursor::leaveRecord() {
+    cancelUpdate();
+    noMatch_ = false;
+}
+
+void TableCursor::moveFirst() {
+    leaveRecord();
+    ahead_.clear();
+    batch_ = 8;
+    auto rows = fetch({}, true, batch_);
+    if (rows.empty()) {
+        onRow_ = false;
+        bof_ = eof_ = true;
+        rt::raise(3021);
+    }
+    land(rows.front());
+    ahead_.assign(rows.begin() + 1, rows.end());
+    aheadForward_ = true;
+    aheadGeneration_ = connection_->generation();
+}
+
+void TableCursor::moveLast() {
+    leaveRecord();
+    ahead_.clear();
+    batch_ = 8;
+    auto rows = fetch({}, false, batch_);
+    if (rows.empty()) {
+        onRow_ = false;
+        bof_ = eof_ = true;
+        rt::raise(3021);
+    }
+    land(rows.front());
+    ahead_.assign(rows.begin() + 1, rows.end());
+    aheadForward_ = false;
+    aheadGeneration_ = connection_->generation();
+}
+
+void TableCursor::moveBy(bool forward) {
+    leaveRecord();
+    if (!onRow_) {
+        if (forward && bof_ && !eof_) return moveFirst();
+        if (!forward && eof_ && !bof_) return moveLast();
+        rt::raise(3021);
+    }
+    if (!deleted_ && currentGeneration_ != connection_->generation()) {
+        // Another write since: go on from the record's present key (or from its last key if it is gone).
+        try {
+            currentRow();
+        } catch (const rt::Error&) {
+        }
+    }
+    if (!ahead_.empty() && aheadForward_ == forward && aheadGeneration_ == connection_->generation()) {
+        land(ahead_.front());
+        ahead_.pop_front();
+        return;
+    }
+    ahead_.clear();
+    auto rows = fetch(afterCurrent(forward), forward, batch_);
+    batch_ = std::min(batch_ * 2, MaxBatch);
+    if (rows.empty()) {
+        onRow_ = false;
+        bof_ = !forward;
+        eof_ = forward;
+        return;
+    }
+    land(rows.front());
+    ahead_.assign(rows.begin() + 1, rows.end());
+    aheadForward_ = forward;
+    aheadGeneration_ = connection_->generation();
+}
+
+void TableCursor::moveNext() {
+    if (eof_ && !onRow_) rt::raise(3021);
+    moveBy(true);
+}
+
+void TableCursor::movePrevious() {
+    if (bof_ && !onRow_) rt::raise(3021);
+    moveBy(false);
+}
+
+void TableCursor::seek(const QString& comparison, const std::vector<rt::Variant>& key) {
+    leaveRecord();
+    if (!index_) rt::raise(3019);
+    if (key.empty() || key.size() > keyFields_.size()) rt::raise(3001);
+    std::vector<rt::Variant> values;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        values.push_back(convertForField(key[i], schema_->fields[std::size_t(keyFields_[i])].type));
+
+    const QString op = comparison.trimmed();
+    Condition where;
+    bool forward = true;
+    if (op == QLatin1String("=")) {
+        QStringList terms;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const QString column = quoted(schema_->fields[std::size_t(keyFields_[i])].name);
+            if (values[i].isNull()) {
+                terms << column + QStringLiteral(" IS NULL");
+            } else {
+                terms << column + QStringLiteral("=?");
+                where.values.push_back(values[i]);
+            }
+        }
+        where.sql = join(terms, " AND ");
+    } else if (op == QLatin1String(">=") || op == QLatin1String(">")) {
+        where = compareKey(values, true, op == QLatin1String(">"), false);
+    } else if (op == QLatin1String("<=") || op == QLatin1String("<")) {
+        where = compareKey(values, false, op == QLatin1String("<"), false);
+        forward = false;
+    } else {
+        rt::raise(3001);
+    }
+    ahead_.clear();
+    batch_ = 8;
+    auto rows = fetch(where, forward, 1);
+    if (rows.empty()) {
+        // No current record after a failed seek.
+        noMatch_ = true;
+        onRow_ = false;
+        bof_ = eof_ = false;
+        return;
+    }
+    land(rows.front());
+}
+
+long TableCursor::recordCount() {
+    Query q(*connection_, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(schema_->name)));
+    q.step();
+    return long(q.int64(0));
+}
+
+long TableCursor::absolutePosition() {
+    if (!onRow_) return -1;
+    const Condition before = afterCurrent(false);
+    QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoted(schema_->name), before.sql);
+    if (!visible_.isEmpty()) sql += QStringLiteral(" AND ") + visible_;
+    Query q(*connection_, sql);
+    q.bindAll(before.values);
+    q.step();
+    return long(q.int64(0));
+}
+
+const std::vector<rt::Variant>& TableCursor::currentRow() {
+    if (!onRow_) rt::raise(3021);
+    if (deleted_) rt::raise(3167);
+    if (currentGeneration_ != connection_->generation()) {
+        auto fresh = fetchRowid(current_.rowid);
+        if (!fresh) {
+            deleted_ = true;
+            rt::raise(3167);
+        }
+        current_ = std::move(*fresh);
+        currentGeneration_ = connection_->generation();
+    }
+    return current_.values;
+}
+
+std::int64_t TableCursor::currentRowid() {
+    currentRow();
+    return current_.rowid;
+}
+
+Bookmark TableCursor::bookmark() {
+    return {currentRowid(), family_};
+}
+
+void TableCursor::setBookmark(const Bookmark& bookmark) {
+    leaveRecord();
+    if (bookmark.family != family_) rt::raise(3159);
+    auto row = fetchRowid(bookmark.row);
+    if (!row) rt::raise(3167);
+    ahead_.clear();
+    land(*row);
+}
+
+void TableCursor::remove() {
+    const std::int64_t rowid = currentRowid();
+    cancelUpdate();
+    deleteRow(*connection_, schema_->name, rowid);
+    // The position stays on the deleted record's key, so the next move goes on from there.
+    deleted_ = true;
+}
+
+void TableCursor::added(std::int64_t, const std::vector<rt::Variant>&) {
+    // The current record stays the one before AddNew.
+}
+
+void TableCursor::edited(std::int64_t) {}
+
+} // namespace dao::detail

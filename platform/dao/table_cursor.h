@@ -1,0 +1,95 @@
+#pragma once
+
+#include "cursor.h"
+
+#include <deque>
+#include <optional>
+
+namespace dao::detail {
+
+// A table-type cursor: walks the table in the order of its current index (rowid, that is insertion order,
+// without one) by keyset queries from the current key, a few rows at a time, so it never loads the table
+// and always sees what other cursors wrote. The position is the current record's key and rowid, so it
+// survives inserts and deletes around it and the deletion of the record itself.
+class TableCursor : public Cursor {
+public:
+    TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr<const TableSchema> schema);
+    ~TableCursor() override;
+
+    int type() const override { return dbOpenTable; }
+    bool updatable() const override { return true; }
+    const std::vector<FieldSchema>& fields() const override { return schema_->fields; }
+    std::unique_ptr<Cursor> clone() override;
+    // A recordset opens on its first record.
+    void start();
+
+    QString index() const override;
+    void setIndex(const QString& index) override;
+    void seek(const QString& comparison, const std::vector<rt::Variant>& key) override;
+
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+    bool bof() const override { return bof_; }
+    bool eof() const override { return eof_; }
+    long recordCount() override;
+    long absolutePosition() override;
+
+    Bookmark bookmark() override;
+    void setBookmark(const Bookmark& bookmark) override;
+    void remove() override;
+    void close() override;
+
+protected:
+    const std::vector<rt::Variant>& currentRow() override;
+    std::int64_t currentRowid() override;
+    std::shared_ptr<const TableSchema> writeTable() const override { return schema_; }
+    QString columnOf(int field) const override { return schema_->fields[std::size_t(field)].name; }
+    void added(std::int64_t rowid, const std::vector<rt::Variant>& values) override;
+    void edited(std::int64_t rowid) override;
+
+private:
+    struct Row {
+        std::int64_t rowid = 0;
+        std::vector<rt::Variant> values;
+    };
+    // A condition on the key columns and the values bound to it.
+    struct Condition {
+        QString sql;
+        std::vector<rt::Variant> values;
+    };
+
+    void chooseIndex(const IndexSchema* index);
+    std::vector<Row> fetch(const Condition& where, bool forward, int limit);
+    std::optional<Row> fetchRowid(std::int64_t rowid);
+    Condition afterCurrent(bool forward) const;
+    Condition compareKey(const std::vector<rt::Variant>& key, bool forward, bool strict,
+                         bool withRowid) const;
+    void land(const Row& row);
+    void moveBy(bool forward);
+    void leaveRecord();
+    std::vector<rt::Variant> keyOf(const Row& row) const;
+
+    std::shared_ptr<const TableSchema> schema_;
+    std::optional<IndexSchema> index_;
+    std::vector<int> keyFields_;
+    bool keyHasNulls_ = true; // the index may hold Nulls (neither primary nor required)
+    QString columns_;         // the select list: rowid and every field
+    QString orderUp_, orderDown_, visible_;
+
+    bool onRow_ = false;
+    bool deleted_ = false;
+    bool bof_ = true;
+    bool eof_ = true;
+    Row current_;
+    std::uint64_t currentGeneration_ = 0;
+
+    std::deque<Row> ahead_;
+    bool aheadForward_ = true;
+    std::uint64_t aheadGeneration_ = 0;
+    int batch_ = 8;
+    bool registered_ = false;
+};
+
+} // namespace dao::detail

@@ -1,0 +1,192 @@
+#include "fixture.h"
+
+#include <QFile>
+
+namespace {
+
+using namespace dao_test;
+
+class Schema : public DaoTest {};
+
+TEST_F(Schema, FieldCodesMakeTheirFieldsAndTheCatalogKeepsThemAcrossOpenings) {
+    {
+        auto db = create("EMPRESAS.MDB");
+        buildTable(*db, "Calles", {"5", "M12", "F08", "30"}, {{"ICampo0_3", {"Campo0", "campo3"}, true}});
+    }
+    auto db = dao::DBEngine::OpenDatabase(path("empresas.mdb"));
+    auto table = db->TableDefs()("CALLES");
+    EXPECT_EQ(table->Name(), "Calles");
+    struct Expected {
+        const char* name;
+        int type;
+        int size;
+        bool zeroLength;
+    };
+    const Expected fields[] = {{"campo0", dao::dbText, 5, true},
+                               {"campo1", dao::dbMemo, 0, true},
+                               {"campo2", dao::dbDate, 0, false},
+                               {"campo3", dao::dbText, 30, true}};
+    ASSERT_EQ(table->Fields().Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const dao::Field f = table->Fields()(i);
+        EXPECT_EQ(f.Name(), fields[i].name);
+        EXPECT_EQ(f.Type(), fields[i].type) << fields[i].name;
+        EXPECT_EQ(f.Size(), fields[i].size) << fields[i].name;
+        EXPECT_EQ(f.AllowZeroLength(), fields[i].zeroLength) << fields[i].name;
+    }
+    auto index = table->Indexes()("icampo0_3");
+    EXPECT_EQ(index->Name(), "ICampo0_3");
+    EXPECT_TRUE(index->Primary());
+    EXPECT_TRUE(index->Required());
+    ASSERT_EQ(index->Fields().Count(), 2);
+    EXPECT_EQ(index->Fields()(0).Name(), "campo0");
+    EXPECT_EQ(index->Fields()(1).Name(), "campo3");
+}
+
+TEST_F(Schema, DefinitionErrors) {
+    auto db = create();
+    buildTable(*db, "T", {"5", "5"}, {{"ICampo0", {"campo0"}, true}});
+    auto table = db->TableDefs()("t");
+    struct Case {
+        const char* what;
+        int error;
+        std::function<void()> action;
+    };
+    const Case cases[] = {
+        {"open a missing database", 3024, [&] { dao::DBEngine::OpenDatabase(path("NONE.MDB")); }},
+        {"open in a missing folder", 3044, [&] { dao::DBEngine::OpenDatabase(path("none/X.MDB")); }},
+        {"create over an existing file", 3204, [&] { dao::DBEngine::CreateDatabase(path("test.mdb")); }},
+        {"open a missing table", 3011, [&] { db->OpenRecordset("Nada"); }},
+        {"missing table definition", 3265, [&] { db->TableDefs()("Nada"); }},
+        {"field appended twice", 3191,
+         [&] { table->Fields().Append(table->CreateField("CAMPO1", dao::dbText, 3)); }},
+        {"index name taken", 3284,
+         [&] {
+             auto i = table->CreateIndex("icampo0");
+             i->Fields().Append(i->CreateField("campo1"));
+             table->Indexes().Append(i);
+         }},
+        {"second primary key", 3283,
+         [&] {
+             auto i = table->CreateIndex("Otro");
+             i->setPrimary(true);
+             i->Fields().Append(i->CreateField("campo1"));
+             table->Indexes().Append(i);
+         }},
+        {"index on a missing field", 3265,
+         [&] {
+             auto i = table->CreateIndex("Mal");
+             i->Fields().Append(i->CreateField("campo9"));
+             table->Indexes().Append(i);
+         }},
+        {"drop a missing table", 3376, [&] { db->Execute("Drop table Nada"); }},
+        {"set a missing index", 3015, [&] { db->OpenRecordset("T")->setIndex("Icampo1"); }},
+        {"select from a missing table", 3078, [&] { db->OpenRecordset("select * from Nada"); }},
+        {"missing stored query", 3265, [&] { db->QueryDefs()("Nada"); }},
+        {"stored query over a table name", 3012, [&] { db->CreateQueryDef("t", "select * from T"); }},
+    };
+    for (const auto& c : cases) EXPECT_EQ(errorOf(c.action), c.error) << c.what;
+}
+
+TEST_F(Schema, TableInUseCannotBeDroppedOrAlteredUntilItsRecordsetsGo) {
+    auto db = create();
+    buildTable(*db, "T", {"5"});
+    auto table = db->TableDefs()("T");
+    auto rs = db->OpenRecordset("t");
+    EXPECT_EQ(errorOf([&] { db->Execute("DROP TABLE T"); }), 3211);
+    EXPECT_EQ(errorOf([&] { table->Fields().Append(table->CreateField("campo1", dao::dbText, 2)); }), 3211);
+    auto clone = rs->Clone();
+    rs.reset();
+    EXPECT_EQ(errorOf([&] { db->Execute("DROP TABLE T"); }), 3211) << "a clone holds the table too";
+    clone->Close();
+    table->Fields().Append(table->CreateField("campo1", dao::dbText, 2));
+    EXPECT_EQ(table->Fields().Count(), 2);
+    db->Execute("DROP TABLE t");
+    EXPECT_EQ(db->TableDefs().Count(), 0);
+}
+
+TEST_F(Schema, ClosingTheHandleReleasesTheTablesOfItsRecordsets) {
+    auto db = create();
+    buildTable(*db, "T", {"5"});
+    auto rs = db->OpenRecordset("T");
+    db->Close();
+    auto again = dao::DBEngine::OpenDatabase(path("TEST.MDB"));
+    again->Execute("DROP TABLE T");
+    EXPECT_EQ(errorOf([&] { rs->MoveFirst(); }), 3420);
+}
+
+TEST_F(Schema, FieldAppendedToAFilledTableReadsNullAndKeepsItsWidth) {
+    auto db = create();
+    buildTable(*db, "Man190", {"5"});
+    addRow(*db->OpenRecordset("Man190"), {"00001"});
+    auto table = db->TableDefs()("man190");
+    auto f = table->CreateField("Campo1", dao::dbText, 2);
+    f.setAllowZeroLength(true);
+    table->Fields().Append(f);
+    auto rs = db->OpenRecordset("MAN190");
+    EXPECT_TRUE(rs->value("campo1").isNull());
+    rs->Edit();
+    rs->setValue("CAMPO1", "");
+    rs->Update();
+    EXPECT_EQ(rs->value(1).toString(), "");
+    rs->Edit();
+    EXPECT_EQ(errorOf([&] { rs->setValue(1, "abc"); }), 3163);
+}
+
+TEST_F(Schema, IndexBySqlWithIgnoreNullLeavesNullKeysOutOfItsOrder) {
+    auto db = create();
+    buildTable(*db, "MNOTFINCON", {"5", "3", "10"});
+    auto rs = db->OpenRecordset("MNOTFINCON");
+    addRow(*rs, {"B", "1", "x"});
+    addRow(*rs, {rt::Null, "2", "y"});
+    addRow(*rs, {"A", "1", "z"});
+    rs->Close();
+    db->Execute("create index ICampo0_1 on MNOTFINCON (campo0,campo1) with ignore null");
+    auto index = db->TableDefs()("MNOTFINCON")->Indexes()("ICampo0_1");
+    EXPECT_TRUE(index->IgnoreNulls());
+    EXPECT_FALSE(index->Primary());
+    EXPECT_FALSE(index->Unique());
+    rs = db->OpenRecordset("MNOTFINCON");
+    rs->setIndex("ICampo0_1");
+    EXPECT_EQ(column(*rs, 0), QStringList({"A", "B"}));
+    EXPECT_EQ(rs->RecordCount(), 3);
+}
+
+TEST_F(Schema, PrimaryIndexOnATableWithNullOrDuplicateKeysIsRefused) {
+    auto db = create();
+    buildTable(*db, "T", {"5"});
+    auto rs = db->OpenRecordset("T");
+    addRow(*rs, {"a"});
+    addRow(*rs, {"A"});
+    rs->Close();
+    EXPECT_EQ(errorOf([&] { db->Execute("CREATE INDEX P ON T (campo0) WITH PRIMARY"); }), 3022)
+        << "keys equal without regard to case";
+    db->Execute("DELETE * FROM T WHERE campo0 = 'A' AND campo0 = 'a'");
+    EXPECT_EQ(db->RecordsAffected(), 2);
+    rs = db->OpenRecordset("T");
+    addRow(*rs, {rt::Null});
+    rs->Close();
+    EXPECT_EQ(errorOf([&] { db->Execute("CREATE INDEX P ON T (campo0) WITH PRIMARY"); }), 3058);
+    EXPECT_EQ(db->TableDefs()("T")->Indexes().Count(), 0) << "a failed index leaves nothing behind";
+}
+
+TEST_F(Schema, DropTableRemovesAStoredQueryOfThatName) {
+    auto db = create();
+    buildTable(*db, "HistoricoTc", {"5"});
+    db->CreateQueryDef("CHistoricoTC", "SELECT * FROM HistoricoTc");
+    EXPECT_EQ(db->QueryDefs().Count(), 1);
+    db->Execute("DROP TABLE ChistoricoTC");
+    EXPECT_EQ(db->QueryDefs().Count(), 0);
+    EXPECT_EQ(db->TableDefs().Count(), 1);
+    EXPECT_EQ(errorOf([&] { db->Execute("DROP TABLE ChistoricoTC"); }), 3376);
+}
+
+TEST_F(Schema, ForeignFileIsAnUnrecognisedDatabase) {
+    QFile file(path("OLD.MDB"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path("OLD.MDB")); }), 3343);
+}
+
+} // namespace
