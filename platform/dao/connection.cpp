@@ -139,6 +139,9 @@ Connection::Connection(const QString& path) : path_(path) {
         rt::raise(3049, {path});
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A name in double quotes is a name, never a text, so an unknown column is an error.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db_, pool().busyTimeout);
     registerCollation(db_);
     registerJetFunctions(db_);
