@@ -3,54 +3,226 @@
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/ventana.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 
 namespace forms {
+namespace {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this) {
-    connect(this, &QLineEdit::textChanged, this, [this] { guarded([this] { fire(Evento::Change); }); });
+bool typesPrintable(const QKeyEvent& event) {
+    const QString typed = event.text();
+    return !typed.isEmpty() && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127;
+}
+
+// Before a typed character goes in: with insert off, nothing selected and the caret before the end,
+// the character after the caret is selected so that the typed one replaces it.
+class OvertypeLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (typesPrintable(*event) && !insertMode() && !isReadOnly() && !hasSelectedText() &&
+            cursorPosition() < text().size())
+            setSelection(cursorPosition(), 1);
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+class OvertypeArea : public QPlainTextEdit {
+public:
+    explicit OvertypeArea(QWidget* parent) : QPlainTextEdit(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QTextCursor cursor = textCursor();
+        if (typesPrintable(*event) && !insertMode() && !isReadOnly() && !cursor.hasSelection() &&
+            !cursor.atEnd()) {
+            cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            setTextCursor(cursor);
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
+Qt::Alignment horizontal(int alignment) {
+    return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QWidget(parent), Control(this) {
+    buildEditor(false);
+}
+
+QWidget* TextBox::editor() const {
+    if (area_) return area_;
+    return line_;
+}
+
+void TextBox::buildEditor(bool multiLine) {
+    const QString text = line_ || area_ ? Text() : QString();
+    delete line_;
+    delete area_;
+    line_ = nullptr;
+    area_ = nullptr;
+    if (multiLine) {
+        area_ = new OvertypeArea(this);
+        area_->setTabChangesFocus(true);
+        connect(area_, &QPlainTextEdit::textChanged, this, [this] { textEdited(); });
+    } else {
+        line_ = new OvertypeLine(this);
+        connect(line_, &QLineEdit::textChanged, this, [this] { textEdited(); });
+    }
+    editor()->setGeometry(rect());
+    editor()->show();
+    setFocusProxy(editor());
+    setFocusPolicy(Qt::StrongFocus);
+    applySettings();
+    const QSignalBlocker quiet(editor());
+    SetText(text);
+}
+
+void TextBox::applySettings() {
+    if (line_) {
+        line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+        line_->setAlignment(horizontal(alignment_) | Qt::AlignVCenter);
+        line_->setReadOnly(locked_);
+        line_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+    } else {
+        area_->setReadOnly(locked_);
+        QTextOption option = area_->document()->defaultTextOption();
+        option.setAlignment(horizontal(alignment_));
+        area_->document()->setDefaultTextOption(option);
+        if (maxLength_ > 0 && area_->toPlainText().size() > maxLength_) SetText(area_->toPlainText());
+    }
+}
+
+void TextBox::textEdited() {
+    // The plain-text editor has no length limit of its own: what goes past MaxLength is cut at once.
+    if (area_ && maxLength_ > 0 && !cutting_ && area_->toPlainText().size() > maxLength_) {
+        cutting_ = true;
+        QTextCursor cursor = area_->textCursor();
+        const int caret = cursor.position();
+        const int excess = static_cast<int>(area_->toPlainText().size()) - maxLength_;
+        cursor.setPosition(caret - excess);
+        cursor.setPosition(caret, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cutting_ = false;
+    }
+    if (!cutting_) guarded([this] { fire(Evento::Change); });
+}
+
+QString TextBox::Text() const {
+    return line_ ? line_->text() : area_->toPlainText();
+}
+
+void TextBox::SetText(const QString& text) {
+    if (line_) {
+        line_->setText(text);
+        return;
+    }
+    const QString cut = maxLength_ > 0 ? text.left(maxLength_) : text;
+    if (cut == area_->toPlainText()) return;
+    area_->setPlainText(cut);
+}
+
+void TextBox::SetMultiLine(bool on) {
+    if (on != MultiLine()) buildEditor(on);
 }
 
 void TextBox::SetMaxLength(int length) {
     maxLength_ = length;
-    setMaxLength(length > 0 ? length : 32767);
+    applySettings();
 }
 
 void TextBox::SetAlignment(int alignment) {
     alignment_ = alignment;
-    const Qt::Alignment h = alignment == 1   ? Qt::AlignRight
-                            : alignment == 2 ? Qt::AlignHCenter
-                                             : Qt::AlignLeft;
-    setAlignment(h | Qt::AlignVCenter);
+    applySettings();
+}
+
+void TextBox::SetLocked(bool locked) {
+    locked_ = locked;
+    applySettings();
+}
+
+void TextBox::SetPasswordChar(const QString& c) {
+    passwordChar_ = c.left(1);
+    applySettings();
 }
 
 int TextBox::SelStart() const {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
+    if (area_) return area_->textCursor().selectionStart();
+    return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
 }
 
 void TextBox::SetSelStart(int start) {
-    deselect();
-    setCursorPosition(start);
+    if (area_) {
+        QTextCursor cursor = area_->textCursor();
+        cursor.setPosition(std::clamp(start, 0, static_cast<int>(area_->toPlainText().size())));
+        area_->setTextCursor(cursor);
+        return;
+    }
+    line_->deselect();
+    line_->setCursorPosition(start);
 }
 
 int TextBox::SelLength() const {
-    return static_cast<int>(selectedText().size());
+    return static_cast<int>(SelText().size());
 }
 
 void TextBox::SetSelLength(int length) {
     const int start = SelStart();
-    if (length <= 0)
-        SetSelStart(start);
+    SetSelStart(start);
+    if (length <= 0) return;
+    if (line_) {
+        line_->setSelection(start, length);
+        return;
+    }
+    QTextCursor cursor = area_->textCursor();
+    cursor.setPosition(std::min(start + length, static_cast<int>(area_->toPlainText().size())),
+                       QTextCursor::KeepAnchor);
+    area_->setTextCursor(cursor);
+}
+
+QString TextBox::SelText() const {
+    if (line_) return line_->selectedText();
+    return area_->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void TextBox::SetSelText(const QString& text) {
+    if (line_)
+        line_->insert(text);
     else
-        setSelection(start, length);
+        area_->insertPlainText(text);
+}
+
+void TextBox::forwardKey(QKeyEvent* event) {
+    // Keys sent to the box itself go on to its editor, and from there to the parents as usual;
+    // a key the editor leaves comes back here on its way up and passes by.
+    if (forwarding_) {
+        event->ignore();
+        return;
+    }
+    forwarding_ = true;
+    QCoreApplication::sendEvent(editor(), event);
+    forwarding_ = false;
+    event->accept();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127;
-    if (printable && !insertMode() && !isReadOnly() && !hasSelectedText() && cursorPosition() < text().size())
-        setSelection(cursorPosition(), 1); // the typed character replaces the one after the caret
-    QLineEdit::keyPressEvent(event);
+    forwardKey(event);
+}
+void TextBox::keyReleaseEvent(QKeyEvent* event) {
+    forwardKey(event);
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    editor()->setGeometry(rect());
 }
 
 } // namespace forms

@@ -2,15 +2,20 @@
 
 #include "platform/forms/control.h"
 
-#include <QLineEdit>
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
 
 namespace forms {
 
 // Text box. Typing overwrites the character under the caret unless the application's insert state is on;
 // MaxLength (0: no limit) cuts typed and assigned text alike; Change follows every change of the text.
-class TextBox : public QLineEdit, public Control {
+// A MultiLine box wraps its text over several lines.
+class TextBox : public QWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(bool MultiLine READ MultiLine WRITE SetMultiLine)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
     Q_PROPERTY(int Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
@@ -21,30 +26,49 @@ class TextBox : public QLineEdit, public Control {
 public:
     explicit TextBox(QWidget* parent);
 
-    QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
+    QString Text() const;
+    void SetText(const QString& text);
+    bool MultiLine() const { return area_ != nullptr; }
+    // Chosen when the window is laid out; the text and the other settings carry over.
+    void SetMultiLine(bool on);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
     // 0 left, 1 right, 2 centre.
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
-    bool Locked() const { return isReadOnly(); }
-    void SetLocked(bool locked) { setReadOnly(locked); }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool locked);
     int SelStart() const;
     void SetSelStart(int start);
     int SelLength() const;
     void SetSelLength(int length);
-    QString SelText() const { return selectedText(); }
-    void SetSelText(const QString& text) { insert(text); }
-    QString PasswordChar() const { return echoMode() == Normal ? QString() : QStringLiteral("*"); }
-    void SetPasswordChar(const QString& c) { setEchoMode(c.isEmpty() ? Normal : Password); }
+    QString SelText() const;
+    void SetSelText(const QString& text);
+    QString PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(const QString& c);
+
+    // The Qt editor inside (a line edit, or a plain-text edit when MultiLine).
+    QWidget* editor() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildEditor(bool multiLine);
+    void applySettings();
+    void textEdited();
+    void forwardKey(QKeyEvent* event);
+
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* area_ = nullptr;
     int maxLength_ = 0;
     int alignment_ = 0;
+    bool locked_ = false;
+    QString passwordChar_;
+    bool cutting_ = false;
+    bool forwarding_ = false;
 };
 
 } // namespace forms

@@ -5,6 +5,7 @@
 #include "platform/forms/text_box.h"
 
 #include "qt_printers.h"
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,10 @@ namespace {
 class TextBoxTest : public testing::Test {
 protected:
     void SetUp() override { setInsertMode(false); }
-    void TearDown() override { setInsertMode(false); }
+    void TearDown() override {
+        QApplication::processEvents(); // keystrokes the window queued go to it
+        setInsertMode(false);
+    }
 
     TextBox& field(int i) { return window.get<TextBox>("Text1", i); }
 
@@ -39,33 +43,55 @@ TEST_F(TextBoxTest, TypingOverwritesUnlessInsertStateIsOn) {
         {"1234", 2, 0, false, Qt::Key_Backspace, "134"},
         {"12345", 0, 0, false, Qt::Key_9, "92345"}, // a full field still takes overtyped keys
     };
-    for (const auto& c : cases) {
-        TextBox& box = field(4);
-        box.SetMaxLength(c.text == QStringLiteral("12345") ? 5 : 0);
-        box.SetText(c.text);
-        box.SetSelStart(c.caret);
-        box.SetSelLength(c.selected);
-        setInsertMode(c.insert);
-        QTest::keyClick(&box, c.key);
-        EXPECT_EQ(box.Text(), c.expected) << c.text << " caret " << c.caret << " insert " << c.insert;
-    }
+    for (const bool multiLine : {false, true})
+        for (const auto& c : cases) {
+            TextBox& box = field(4);
+            box.SetMultiLine(multiLine);
+            box.SetMaxLength(c.text == QStringLiteral("12345") ? 5 : 0);
+            box.SetText(c.text);
+            box.SetSelStart(c.caret);
+            box.SetSelLength(c.selected);
+            setInsertMode(c.insert);
+            QTest::keyClick(&box, c.key);
+            EXPECT_EQ(box.Text(), c.expected)
+                << c.text << " caret " << c.caret << " insert " << c.insert << " multi-line " << multiLine;
+        }
 }
 
 TEST_F(TextBoxTest, MaxLengthCutsTypedAndAssignedText) {
-    TextBox& code = field(1); // MaxLength 5 in the table
-    code.SetText("ABCDEFG");
-    EXPECT_EQ(code.Text(), "ABCDE");
+    for (const bool multiLine : {false, true}) {
+        TextBox& code = field(1); // MaxLength 5 in the table
+        code.SetMultiLine(multiLine);
+        code.SetMaxLength(5);
+        code.SetText("ABCDEFG");
+        EXPECT_EQ(code.Text(), "ABCDE") << multiLine;
 
-    setInsertMode(true);
-    code.SetText("123");
-    code.SetSelStart(3);
-    QTest::keyClicks(&code, "4567");
-    EXPECT_EQ(code.Text(), "12345");
+        setInsertMode(true);
+        code.SetText("123");
+        code.SetSelStart(3);
+        QTest::keyClicks(&code, "4567");
+        EXPECT_EQ(code.Text(), "12345") << multiLine;
+        code.SetSelStart(1);
+        QTest::keyClick(&code, Qt::Key_9);
+        EXPECT_EQ(code.Text(), "12345") << "no room left: the key is refused, multi-line " << multiLine;
 
-    code.SetMaxLength(0);
-    code.SetText("ABCDEFG");
-    EXPECT_EQ(code.Text(), "ABCDEFG") << "0 means no limit";
-    EXPECT_EQ(code.prop("maxlength").toInt(), 0);
+        code.SetMaxLength(0);
+        code.SetText("ABCDEFG");
+        EXPECT_EQ(code.Text(), "ABCDEFG") << "0 means no limit";
+        EXPECT_EQ(code.prop("maxlength").toInt(), 0);
+    }
+}
+
+TEST_F(TextBoxTest, MultiLineBoxKeepsItsTextAndSettingsAndEnterStillMovesOn) {
+    TextBox& box = field(2); // MaxLength 3
+    box.SetText("abc");
+    box.setProp("MultiLine", true);
+    EXPECT_EQ(box.Text(), "abc");
+    EXPECT_EQ(box.MaxLength(), 3);
+    window.Show();
+    box.SetFocus();
+    QTest::keyClick(&box, Qt::Key_Return); // the window turns Enter into a Tab
+    EXPECT_EQ(box.Text(), "abc");
 }
 
 TEST_F(TextBoxTest, InsertKeyTogglesTheApplicationStateThatTheKeyStateControlReports) {
