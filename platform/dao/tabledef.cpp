@@ -4,6 +4,7 @@
 #include "database_state.h"
 #include "recordset.h"
 #include "schema_changes.h"
+#include "statements.h"
 #include "table_cursor.h"
 
 namespace dao {
@@ -155,6 +156,11 @@ long TableDef::RecordCount() const {
     detail::Query q(connection, QStringLiteral("SELECT count(*) FROM %1").arg(detail::quoted(schema->name)));
     q.step();
     return long(q.int64(0));
+}
+
+std::shared_ptr<Recordset> TableDef::OpenRecordset(int type) const {
+    if (!appended_) rt::raise(3219);
+    return detail::openRecordset(database_, name_, type, {});
 }
 
 } // namespace dao

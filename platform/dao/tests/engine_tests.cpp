@@ -1,0 +1,95 @@
+#include "fixture.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace {
+
+using namespace dao_test;
+
+class Engine : public DaoTest {
+protected:
+    void SetUp() override {
+        a = create("A.MDB");
+        b = create("B.MDB");
+        buildTable(*a, "T", {"5"});
+        buildTable(*b, "T", {"5"});
+    }
+    long count(dao::Database& db) { return db.TableDefs()("T")->RecordCount(); }
+
+    std::shared_ptr<dao::Database> a, b;
+};
+
+TEST_F(Engine, EveryHandleOnAFileSeesEveryWriteAtOnce) {
+    auto second = dao::DBEngine::OpenDatabase(path("a.mdb"));
+    auto rs = second->OpenRecordset("T");
+    a->Execute("INSERT INTO T (campo0) VALUES ('x')");
+    EXPECT_EQ(rs->RecordCount(), 1);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->value(0).toString(), "x");
+}
+
+TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
+    auto& ws = dao::DBEngine::Workspaces(0);
+    ws.BeginTrans();
+    a->Execute("INSERT INTO T (campo0) VALUES ('a')");
+    addRow(*b->OpenRecordset("T"), {"b"});
+    ws.Rollback();
+    EXPECT_EQ(count(*a), 0);
+    EXPECT_EQ(count(*b), 0);
+
+    ws.BeginTrans();
+    a->Execute("INSERT INTO T (campo0) VALUES ('a')");
+    ws.BeginTrans();
+    b->Execute("INSERT INTO T (campo0) VALUES ('b')");
+    ws.Rollback();
+    ws.CommitTrans();
+    EXPECT_EQ(count(*a), 1);
+    EXPECT_EQ(count(*b), 0);
+    EXPECT_EQ(errorOf([&] { ws.CommitTrans(); }), 3034);
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::Workspaces(1); }), 3265);
+}
+
+TEST_F(Engine, ALockedDatabaseFailsAfterTheTimeoutAsALockedRecord) {
+    dao::DBEngine::SetLockTimeout(50);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(errorOf([&] { a->Execute("INSERT INTO T (campo0) VALUES ('x')"); }), 3260);
+    EXPECT_EQ(errorOf([&] { a->OpenRecordset("T")->MoveFirst(); }), 3260);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    dao::DBEngine::Idle(dao::dbFreeLocks);
+    a->Execute("INSERT INTO T (campo0) VALUES ('x')");
+    EXPECT_EQ(count(*a), 1);
+    dao::DBEngine::SetLockTimeout(5000);
+}
+
+TEST_F(Engine, RepairAndCompactionKeepTheData) {
+    addRow(*a->OpenRecordset("T"), {"uno"});
+    a->Execute("DELETE * FROM T WHERE campo0 = 'nada'");
+    dao::DBEngine::RepairDatabase(path("A.MDB"));
+    EXPECT_EQ(count(*a), 1);
+    dao::DBEngine::CompactDatabase(path("A.MDB"), path("C.MDB"));
+    auto c = dao::DBEngine::OpenDatabase(path("c.mdb"));
+    EXPECT_EQ(count(*c), 1);
+    EXPECT_EQ(c->TableDefs()("T")->Fields()(0).Size(), 5) << "the catalog goes with the data";
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::CompactDatabase(path("A.MDB"), path("C.MDB")); }), 3204);
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::RepairDatabase(path("NADA.MDB")); }), 3024);
+}
+
+TEST_F(Engine, RepairRefusesAFileBeyondRepair) {
+    a->Close();
+    b->Close();
+    a.reset();
+    b.reset();
+    QFile file(path("A.MDB"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(4096);
+    file.write(QByteArray(4096, '\xff'));
+    file.close();
+    const int error = errorOf([&] { dao::DBEngine::RepairDatabase(path("A.MDB")); });
+    EXPECT_TRUE(error == 3049 || error == 3343) << error;
+}
+
+} // namespace
