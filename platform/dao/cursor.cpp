@@ -81,7 +81,12 @@ void Cursor::update() {
     }
     const QString table = writeTable()->name;
     if (mode_ == dbEditAdd) {
-        const std::int64_t rowid = insertRow(*connection_, table, columns, values);
+        // The statement text depends only on which fields were set: made once per set.
+        QByteArray set(qsizetype(dirty_.size()), '0');
+        for (std::size_t i = 0; i < dirty_.size(); ++i) set[qsizetype(i)] = dirty_[i] ? '1' : '0';
+        auto it = insertSql_.find(set);
+        if (it == insertSql_.end()) it = insertSql_.insert(set, insertSql(table, columns));
+        const std::int64_t rowid = insertRow(*connection_, it.value(), values);
         mode_ = dbEditNone;
         lastModified_ = rowid;
         added(rowid, buffer_);

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/variant.h"
 
+#include <QHash>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -81,6 +82,7 @@ private:
     std::vector<rt::Variant> buffer_;
     std::vector<bool> dirty_;
     std::int64_t editedRowid_ = 0;
+    QHash<QByteArray, QString> insertSql_;
 };
 
 std::uint64_t newBookmarkFamily();

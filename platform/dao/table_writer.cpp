@@ -7,16 +7,18 @@
 
 namespace dao::detail {
 
-std::int64_t insertRow(Connection& c, const QString& table, const QStringList& columns,
-                       const std::vector<rt::Variant>& values) {
+QString insertSql(const QString& table, const QStringList& columns) {
     QStringList names, marks;
     for (const QString& column : columns) {
         names << quoted(column);
         marks << QStringLiteral("?");
     }
-    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
-                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                .arg(quoted(table), names.join(','), marks.join(','));
+    return columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(quoted(table), names.join(','), marks.join(','));
+}
+
+std::int64_t insertRow(Connection& c, const QString& sql, const std::vector<rt::Variant>& values) {
     Query insert(c, sql);
     insert.bindAll(values);
     insert.run();

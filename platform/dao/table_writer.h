@@ -12,8 +12,8 @@ class Connection;
 
 // Writes rows of one table by rowid; the engine's checks (width, zero length, required keys, unique keys)
 // come back from the table's constraints as the engine's errors.
-std::int64_t insertRow(Connection& c, const QString& table, const QStringList& columns,
-                       const std::vector<rt::Variant>& values);
+QString insertSql(const QString& table, const QStringList& columns);
+std::int64_t insertRow(Connection& c, const QString& insertSql, const std::vector<rt::Variant>& values);
 void updateRow(Connection& c, const QString& table, std::int64_t rowid, const QStringList& columns,
                const std::vector<rt::Variant>& values);
 void deleteRow(Connection& c, const QString& table, std::int64_t rowid);

@@ -5,7 +5,6 @@
 #include "recordset.h"
 #include "schema_changes.h"
 #include "statements.h"
-#include "table_cursor.h"
 
 namespace dao {
 
