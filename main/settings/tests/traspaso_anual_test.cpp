@@ -1,0 +1,229 @@
+#include "main/settings/traspaso_anual.h"
+
+#include "testkit/temp_program_folder.h"
+
+#include "platform/dao/dao.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace settings {
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+// A table of text fields campo0.. with its key index.
+std::shared_ptr<dao::Recordset> makeTable(dao::Database& db, const QString& name, int fields,
+                                          const QString& index, int keys, const Rows& rows) {
+    auto table = db.CreateTableDef(name);
+    for (int i = 0; i < fields; ++i) {
+        dao::Field f = table->CreateField(QStringLiteral("campo%1").arg(i), dao::dbText, 40);
+        f.setAllowZeroLength(true);
+        table->Fields().Append(f);
+    }
+    db.TableDefs().Append(table);
+    auto idx = table->CreateIndex(index);
+    idx->setPrimary(true);
+    for (int k = 0; k < keys; ++k) idx->Fields().Append(idx->CreateField(QStringLiteral("campo%1").arg(k)));
+    table->Indexes().Append(idx);
+    auto rs = db.OpenRecordset(name, dao::dbOpenTable);
+    for (const QStringList& row : rows) {
+        rs->AddNew();
+        for (int i = 0; i < row.size(); ++i) rs->setValue(i, row[i]);
+        rs->Update();
+    }
+    rs->setIndex(index);
+    return rs;
+}
+
+Rows contents(dao::Recordset& rs) {
+    Rows rows;
+    if (rs.RecordCount() == 0) return rows;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QStringList row;
+        for (int i = 0; i < rs.Fields().Count(); ++i) row << rs.value(i).toString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The session as the window gives it: the working year's tables open in their slots, the companies table,
+// and the centres of any company opened from its own file.
+class Host : public AnfitrionTraspaso {
+public:
+    explicit Host(QString folder) : folder_(std::move(folder)) {}
+
+    QString rutaDatos() const override { return folder_; }
+    QString anioTrabajo() const override { return year; }
+    std::shared_ptr<dao::Recordset> empresas() override { return companies; }
+    std::shared_ptr<dao::Recordset> destino(TablaTraspaso tabla, const QString& empresa) override {
+        if (tabla != TablaTraspaso::Centros) return targets[tabla];
+        auto it = centres.find(empresa);
+        return it == centres.end() ? nullptr : it->second;
+    }
+    void aviso(const QString& texto) override { messages << texto; }
+    void empieza(const QString& rotulo, long filas) override {
+        progress << QStringLiteral("%1 0..%2").arg(rotulo).arg(filas);
+    }
+    void avanza(long filas) override { progress << QString::number(filas); }
+    void termina() override { progress << "end"; }
+
+    std::shared_ptr<dao::Recordset> companies;
+    std::map<TablaTraspaso, std::shared_ptr<dao::Recordset>> targets;
+    std::map<QString, std::shared_ptr<dao::Recordset>> centres;
+    QStringList messages;
+    QStringList progress;
+    QString year = "01";
+
+private:
+    QString folder_;
+};
+
+class Traspaso : public ::testing::Test {
+protected:
+    std::shared_ptr<dao::Database> database(const QString& name) {
+        auto db = dao::DBEngine::CreateDatabase(folder.dataFolder() + name);
+        open.push_back(db);
+        return db;
+    }
+    // Last year's year database (on disk in upper case: the look-up disregards case) and this year's.
+    void yearTables(const QString& lastYearFile) {
+        auto last = database(lastYearFile);
+        makeTable(*last, "Contratos", 3, "Icampo0_1", 2,
+                  {{"01", "A", "indefinido 2000"}, {"02", "B", "temporal 2000"}});
+        makeTable(*last, "IRPF", 2, "Icampo0", 1, {{"00100", "2000: 2%"}, {"00200", "2000: 5%"}});
+        makeTable(*last, "IRPFE", 2, "Icampo0", 1, {});
+        auto now = database("NOM00A01.MDB");
+        host.targets[TablaTraspaso::Contratos] = makeTable(
+            *now, "Contratos", 3, "Icampo0_1", 2, {{"01", "A", "indefinido 2001"}, {"09", "Z", "solo 2001"}});
+        host.targets[TablaTraspaso::Irpf] =
+            makeTable(*now, "IRPF", 2, "Icampo0", 1, {{"00100", "2001: 3%"}, {"00900", "solo 2001"}});
+        host.targets[TablaTraspaso::IrpfEuros] = makeTable(*now, "IRPFE", 2, "Icampo0", 1, {});
+        host.targets[TablaTraspaso::Cotizacion] = makeTable(*now, "Cotizacion", 2, "Icampo0", 1, {});
+    }
+    void companies(const QStringList& codes) {
+        Rows rows;
+        for (const QString& code : codes) rows.push_back({code, "", "", "", "", "EMPRESA " + code});
+        host.companies = makeTable(*database("EMPRESAS.MDB"), "Empresas", 6, "Icampo0", 1, rows);
+    }
+    // A company's centres: last year's file (unless `last` is empty) and this year's open table.
+    void centres(const QString& code, const Rows& last, const Rows& now, bool lastHasTable = true) {
+        if (!last.empty() || !lastHasTable) {
+            auto db = database("N" + code + "00.MDB");
+            if (lastHasTable) makeTable(*db, "Centros", 2, "Icampo0", 1, last);
+        }
+        host.centres[code] = makeTable(*database("N" + code + "01.MDB"), "Centros", 2, "Icampo0", 1, now);
+    }
+
+    testkit::TempProgramFolder folder;
+    Host host{folder.dataFolder()};
+    std::vector<std::shared_ptr<dao::Database>> open;
+};
+
+TEST_F(Traspaso, YearTablesKeepOrOverwriteExistingRowsAndAddTheMissingOnes) {
+    yearTables("NOM00A00.MDB");
+    const ResultadoTraspaso r =
+        Traspasa({{TablaTraspaso::Contratos, TablaTraspaso::Irpf, TablaTraspaso::IrpfEuros}, {}, {}}, host);
+
+    ASSERT_FALSE(r.error) << r.error->description().toStdString();
+    EXPECT_EQ(contents(*host.targets[TablaTraspaso::Contratos]),
+              (Rows{{"01", "A", "indefinido 2001"}, {"02", "B", "temporal 2000"}, {"09", "Z", "solo 2001"}}));
+    EXPECT_EQ(contents(*host.targets[TablaTraspaso::Irpf]),
+              (Rows{{"00100", "2000: 2%"}, {"00200", "2000: 5%"}, {"00900", "solo 2001"}}));
+    EXPECT_TRUE(contents(*host.targets[TablaTraspaso::IrpfEuros]).empty());
+    // An empty source still shows and hides the bar.
+    EXPECT_EQ(host.progress, (QStringList{"TRASPASANDO CONTRATOS 0..2", "1", "2", "end",
+                                          "TRASPASANDO TABLA I.R.P.F. EN PESETAS 0..2", "1", "2", "end",
+                                          "TRASPASANDO TABLA I.R.P.F. EN EUROS 0..0", "end"}));
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
+TEST_F(Traspaso, WorkingYear00TakesItsSourcesFromYear99) {
+    host.year = "00";
+    yearTables("nom00a99.mdb");
+    const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Irpf}, {}, {}}, host);
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(contents(*host.targets[TablaTraspaso::Irpf]).size(), 3u);
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
+TEST_F(Traspaso, AMissingSourceFileIsToldAndTheRunGoesOn) {
+    yearTables("NOM00A00.MDB");
+    host.year = "03"; // last year's file would be NOM00a02.MDB
+    const ResultadoTraspaso r =
+        Traspasa({{TablaTraspaso::Cotizacion, TablaTraspaso::IrpfEuros, TablaTraspaso::Irpf}, {}, {}}, host);
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(host.messages, (QStringList{"No existen datos en la tabla de I.R.P.F. del año 02",
+                                          "No existen datos en la tabla de I.R.P.F. en euros del año 02",
+                                          "No existen cotizaciones del año 02"}));
+    EXPECT_TRUE(host.progress.isEmpty());
+}
+
+TEST_F(Traspaso, CentresOfEachCompanyInTheRangeComeFromItsOwnPreviousFile) {
+    companies({"00001", "00002", "00003", "00004"});
+    centres("00001", {{"01", "ALMACEN 2000"}, {"02", "TIENDA 2000"}}, {{"01", "ALMACEN 2001"}});
+    centres("00002", {}, {}); // no file of last year
+    centres("00003", {{"05", "OFICINA 2000"}}, {});
+    centres("00004", {{"07", "FUERA DEL RANGO"}}, {});
+
+    const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Centros}, "00001", "00003"}, host);
+
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(contents(*host.centres["00001"]), (Rows{{"01", "ALMACEN 2001"}, {"02", "TIENDA 2000"}}));
+    EXPECT_EQ(contents(*host.centres["00003"]), (Rows{{"05", "OFICINA 2000"}}));
+    EXPECT_TRUE(contents(*host.centres["00004"]).empty());
+    EXPECT_EQ(host.messages, QStringList{"No existen centros del año 00"});
+    EXPECT_EQ(r.empresasHechas, (QStringList{"00001", "00003"}));
+}
+
+TEST_F(Traspaso, RangeThatHoldsNoCompanyCopiesNothing) {
+    companies({"00001", "00002"});
+    centres("00001", {{"01", "ALMACEN 2000"}}, {});
+    for (const auto& [desde, hasta] :
+         std::vector<std::pair<QString, QString>>{{"00001", ""}, {"00003", "99999"}}) {
+        const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Centros}, desde, hasta}, host);
+        EXPECT_FALSE(r.error);
+        EXPECT_TRUE(r.empresasHechas.isEmpty()) << desde.toStdString() << "-" << hasta.toStdString();
+    }
+    EXPECT_TRUE(contents(*host.centres["00001"]).empty());
+}
+
+TEST_F(Traspaso, AnErrorStopsTheRunAndTellsWhatWasDone) {
+    companies({"00001", "00002", "00003"});
+    centres("00001", {{"01", "ALMACEN 2000"}}, {});
+    centres("00002", {}, {}, /*lastHasTable=*/false); // last year's file without its Centros table
+    centres("00003", {{"05", "OFICINA 2000"}}, {});
+
+    const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Centros}, "00001", "00003"}, host);
+
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->number(), 3011);
+    EXPECT_EQ(r.enCurso, TablaTraspaso::Centros);
+    EXPECT_EQ(r.empresaEnCurso, "00002");
+    EXPECT_EQ(r.empresasHechas, QStringList{"00001"});
+    EXPECT_EQ(contents(*host.centres["00001"]).size(), 1u); // rows written before stay
+    EXPECT_TRUE(contents(*host.centres["00003"]).empty());  // companies after it are not processed
+}
+
+TEST_F(Traspaso, WithoutAnOpenTargetTableTheRunStopsBeforeLaterItems) {
+    yearTables("NOM00A00.MDB");
+    host.targets.erase(TablaTraspaso::Contratos);
+    const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Contratos, TablaTraspaso::Irpf}, {}, {}}, host);
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->number(), 91);
+    EXPECT_EQ(r.enCurso, TablaTraspaso::Contratos);
+    EXPECT_TRUE(r.hechas.empty());
+    EXPECT_EQ(contents(*host.targets[TablaTraspaso::Irpf]).size(), 2u);
+}
+
+TEST(TraspasoAnios, PreviousYear) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"01", "00"}, {"00", "99"}, {"  ", "99"}, {"10", "09"}};
+    for (const auto& [anio, anterior] : cases) EXPECT_EQ(anioAnterior(anio), anterior) << anio;
+    EXPECT_EQ(ficheroAnualAnterior("02"), "NOM00a01.MDB");
+    EXPECT_EQ(ficheroEmpresaAnio("00012", "01"), "N0001201.MDB");
+}
+
+} // namespace
+} // namespace settings

@@ -1,0 +1,110 @@
+#include "traspaso_anual.h"
+
+#include "platform/dao/engine.h"
+#include "platform/files/path_lookup.h"
+
+#include <QFileInfo>
+
+namespace settings {
+namespace {
+
+// The file of `nombre` in the data folder, found without regard to case; empty when it is missing.
+QString ficheroExistente(const QString& rutaDatos, const QString& nombre) {
+    const QString ruta = files::findPath(rutaDatos + nombre);
+    return QFileInfo(ruta).isFile() ? ruta : QString();
+}
+
+void copiaFila(dao::Recordset& origen, dao::Recordset& destino) {
+    const int campos = destino.Fields().Count();
+    for (int i = 0; i < campos; ++i) destino.setValue(i, origen.value(i));
+}
+
+// Copies one table; false when last year's file is missing and the user has been told.
+bool copiaTabla(const DefinicionTraspaso& def, const QString& fichero, const QString& empresa,
+                AnfitrionTraspaso& anfitrion) {
+    const QString anio = anfitrion.anioTrabajo();
+    const QString ruta = ficheroExistente(anfitrion.rutaDatos(), fichero);
+    if (ruta.isEmpty()) {
+        anfitrion.aviso(QString::fromUtf8(def.faltaOrigen) + anioAnterior(anio));
+        return false;
+    }
+    const std::shared_ptr<dao::Database> base = dao::DBEngine::OpenDatabase(ruta);
+    const std::shared_ptr<dao::Recordset> origen =
+        base->OpenRecordset(QString::fromLatin1(def.nombre), dao::dbOpenTable);
+    origen->setIndex(QString::fromLatin1(def.indice));
+    const std::shared_ptr<dao::Recordset> destino = anfitrion.destino(def.tabla, empresa);
+    if (!destino) rt::raise(91);
+
+    anfitrion.empieza(QString::fromLatin1(def.rotulo), origen->RecordCount());
+    long filas = 0;
+    try {
+        if (origen->RecordCount() > 0) origen->MoveFirst();
+        for (; !origen->Eof(); origen->MoveNext()) {
+            std::vector<rt::Variant> clave;
+            for (int i = 0; i < def.claves; ++i) clave.push_back(origen->value(i));
+            destino->Seek(QStringLiteral("="), clave);
+            dao::DBEngine::Idle();
+            const bool existe = !destino->NoMatch();
+            if (!existe || def.sobrescribe) {
+                existe ? destino->Edit() : destino->AddNew();
+                copiaFila(*origen, *destino);
+                destino->Update();
+                dao::DBEngine::Idle();
+            }
+            anfitrion.avanza(++filas);
+        }
+    } catch (...) {
+        if (destino->EditMode() != dao::dbEditNone) destino->CancelUpdate();
+        anfitrion.termina();
+        throw;
+    }
+    anfitrion.termina();
+    origen->Close();
+    base->Close();
+    return true;
+}
+
+void traspasaCentros(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitrion,
+                     ResultadoTraspaso& resultado) {
+    const std::shared_ptr<dao::Recordset> empresas = anfitrion.empresas();
+    if (!empresas || empresas->RecordCount() == 0) return;
+    empresas->Seek(QStringLiteral(">="), peticion.desde);
+    if (empresas->NoMatch()) return;
+    const DefinicionTraspaso& centros = definicion(TablaTraspaso::Centros);
+    for (; !empresas->Eof(); empresas->MoveNext()) {
+        const QString codigo = empresas->value(0).toString();
+        if (codigo >= peticion.desde && codigo <= peticion.hasta) {
+            resultado.empresaEnCurso = codigo;
+            if (copiaTabla(centros, ficheroEmpresaAnio(codigo, anioAnterior(anfitrion.anioTrabajo())), codigo,
+                           anfitrion))
+                resultado.empresasHechas << codigo;
+            resultado.empresaEnCurso.clear();
+        }
+        dao::DBEngine::Idle();
+    }
+}
+
+} // namespace
+
+ResultadoTraspaso Traspasa(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitrion) {
+    ResultadoTraspaso resultado;
+    try {
+        for (const DefinicionTraspaso& def : tablasTraspaso()) {
+            if (def.tabla == TablaTraspaso::Centros || !peticion.tablas.count(def.tabla)) continue;
+            resultado.enCurso = def.tabla;
+            copiaTabla(def, ficheroAnualAnterior(anfitrion.anioTrabajo()), QString(), anfitrion);
+            resultado.hechas.insert(def.tabla);
+        }
+        if (peticion.tablas.count(TablaTraspaso::Centros)) {
+            resultado.enCurso = TablaTraspaso::Centros;
+            traspasaCentros(peticion, anfitrion, resultado);
+            resultado.hechas.insert(TablaTraspaso::Centros);
+        }
+        resultado.enCurso.reset();
+    } catch (const rt::Error& error) {
+        resultado.error = error;
+    }
+    return resultado;
+}
+
+} // namespace settings
