@@ -1,0 +1,61 @@
+#include "main/schema/table_copy.h"
+
+#include "main/schema/database_opening.h"
+#include "main/schema/table_builder.h"
+
+namespace schema {
+
+namespace {
+
+constexpr int kSubscriptOutOfRange = 9;
+constexpr int kTableNotFound = 3011;
+
+// The file into the handle, raising what the open-or-create reported as failed, then the table.
+Tabla abreParaCopia(DatosSesion& s, BaseDatos& base, const QString& fichero, const QString& tabla,
+                    const QString& indice) {
+    if (abreBaseEmpresa(s, base, fichero) == Apertura::Fallida) rt::raise(3024, {fichero});
+    Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
+    rs->setIndex(indice);
+    return rs;
+}
+
+} // namespace
+
+bool AbreTabla(DatosSesion& s, int ranura, const QString& fichero, BaseDatos& base, const QString& tabla,
+               const QString& indice) {
+    try {
+        if (ranura < 0 || ranura >= kSlotCount) rt::raise(kSubscriptOutOfRange);
+        if (abreBaseEmpresa(s, base, fichero) == Apertura::Fallida) return false;
+        if (abreBaseEmpresa(s, s.MiBD, fichero) == Apertura::Fallida) return false;
+        Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
+        s.MiT[ranura] = rs;
+        rs->setIndex(indice);
+        return true;
+    } catch (const rt::Error& e) {
+        if (e.number() == kTableNotFound)
+            CreaTablaEmpresa(s, ranura);
+        else
+            s.muestraError(e);
+        return false;
+    }
+}
+
+void CopiaTabla(DatosSesion& s, BaseDatos& origen, const QString& ficheroOrigen, BaseDatos& destino,
+                const QString& ficheroDestino, const QString& tabla, const QString& indice) {
+    Tabla fuente = abreParaCopia(s, origen, ficheroOrigen, tabla, indice);
+    Tabla objetivo = abreParaCopia(s, destino, ficheroDestino, tabla, indice);
+    if (fuente->RecordCount() > 0) {
+        const int campos = objetivo->Fields().Count();
+        for (fuente->MoveFirst(); !fuente->Eof(); fuente->MoveNext()) {
+            objetivo->AddNew();
+            for (int i = 0; i < campos; ++i) objetivo->setValue(i, fuente->value(i));
+            objetivo->Update();
+        }
+    }
+    fuente.reset();
+    objetivo.reset();
+    origen->Close();
+    destino->Close();
+}
+
+} // namespace schema

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace schema {
+
+// The path of a file in the data folder found without regard to case; empty when there is none.
+QString ficheroEnDatos(const QString& rutaDatos, const QString& fichero);
+
+// The folder beside the programs that holds the shipped template databases.
+inline const QString kTemplateFolder = QStringLiteral("plantillas");
+
+// Copies each shipped template database of the folder into the data folder when the data folder has no
+// file of that name; a file already there is never replaced. Returns the names copied.
+QStringList InstalaPlantillas(const QString& carpetaPlantillas, const QString& rutaDatos);
+
+} // namespace schema
