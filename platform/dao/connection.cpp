@@ -222,11 +222,18 @@ QString Connection::attach(const QString& resolvedPath) {
     if (auto it = attached_.find(k); it != attached_.end()) return it.value();
     if (depth_ > 0 || !sqlite3_get_autocommit(db_)) rt::raise(3219);
     if (!QFileInfo::exists(k)) rt::raise(3024, {resolvedPath});
-    const QString alias = QStringLiteral("in%1").arg(attached_.size() + 1);
+    // SQLite holds ten attached files at most: the one attached longest ago makes room.
+    constexpr int MaxAttached = 8;
+    if (attachOrder_.size() >= MaxAttached) {
+        const QString oldest = attachOrder_.takeFirst();
+        exec(QStringLiteral("DETACH DATABASE ") + attached_.take(oldest));
+    }
+    const QString alias = QStringLiteral("in%1").arg(++attachCount_);
     Query attach(*this, QStringLiteral("ATTACH DATABASE ? AS ") + alias);
     attach.bind(1, rt::Variant(k));
     attach.run();
     attached_.insert(k, alias);
+    attachOrder_ << k;
     return alias;
 }
 

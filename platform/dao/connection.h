@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -103,6 +104,8 @@ private:
     std::uint64_t generation_ = 1;
     QHash<QString, int> tablesInUse_;
     QHash<QString, QString> attached_;
+    QStringList attachOrder_;
+    int attachCount_ = 0;
     int depth_ = 0;
     void beginLevel();
 };

@@ -160,6 +160,10 @@ SelectResult Parser::select(bool topLevel) {
         if (t.isSymbol("(")) ++depth;
         if (t.isSymbol(")")) --depth;
         if (depth != 0) continue;
+        if (t.is("UNION")) {
+            unionAt = i;
+            break;
+        }
         if (t.is("FROM") && fromAt == end_)
             fromAt = i;
         else if (t.is("WHERE") && whereAt == end_)
@@ -170,8 +174,6 @@ SelectResult Parser::select(bool topLevel) {
             havingAt = i;
         else if (t.is("ORDER") && orderAt == end_)
             orderAt = i;
-        else if (t.is("UNION") && unionAt == end_)
-            unionAt = i;
     }
     auto clauseEnd = [&](std::size_t from) {
         std::size_t e = unionAt;

@@ -47,6 +47,15 @@ TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
     EXPECT_EQ(count(*a), 1);
     EXPECT_EQ(count(*b), 0);
     EXPECT_EQ(errorOf([&] { ws.CommitTrans(); }), 3034);
+
+    // A database opened inside a transaction joins it.
+    a->Close();
+    a.reset();
+    ws.BeginTrans();
+    auto late = dao::DBEngine::OpenDatabase(path("A.MDB"));
+    late->Execute("DELETE * FROM T");
+    ws.Rollback();
+    EXPECT_EQ(count(*late), 1);
     EXPECT_EQ(errorOf([&] { dao::DBEngine::Workspaces(1); }), 3265);
 }
 

@@ -238,4 +238,35 @@ TEST_F(JetSql, TablesAndStoredQueriesOfAnotherFileByIn) {
     EXPECT_EQ(errorOf([&] { rows("SELECT * FROM HistoricoTc IN '" + path("NADA.MDB") + "'"); }), 3024);
 }
 
+TEST_F(JetSql, MoreFilesByInThanSQLiteAttachesAtOnce) {
+    for (int year = 1; year <= 12; ++year) {
+        const QString name = QString("N000010%1.MDB").arg(year, 2, 10, QChar('0'));
+        auto other = create(name);
+        buildTable(*other, "Historico", {"5"});
+        other->Execute(QString("INSERT INTO Historico (campo0) VALUES ('%1')").arg(year));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int year = 1; year <= 12; ++year) {
+            const QString file = path(QString("N000010%1.MDB").arg(year, 2, 10, QChar('0')));
+            EXPECT_EQ(rows("SELECT campo0 FROM Historico IN '" + file + "'"),
+                      QStringList{QString::number(year)});
+        }
+    }
+}
+
+TEST_F(JetSql, UnionAndSubqueries) {
+    EXPECT_EQ(rows("SELECT campo0 FROM TrabajadoresFijo UNION SELECT campo0 FROM Delegaciones WHERE campo0 < "
+                   "'10000' "
+                   "ORDER BY 1"),
+              QStringList({"00001", "00002", "08600"}));
+    EXPECT_EQ(
+        rows("SELECT campo1 FROM TrabajadoresFijo WHERE campo0 IN (SELECT campo0 FROM TrabajadoresVar WHERE "
+             "campo1 = '002')"),
+        QStringList{"LUIS"});
+    EXPECT_EQ(
+        rows("SELECT f.campo1 FROM TrabajadoresFijo AS f WHERE EXISTS (SELECT * FROM TrabajadoresVar v WHERE "
+             "v.campo0 = f.campo0 AND v.campo51 = 'A')"),
+        QStringList{"ANA"});
+}
+
 } // namespace
