@@ -284,6 +284,9 @@ void Connection::raise(int rc, const QString& sql) const {
         if (name.startsWith(QLatin1String("z:"))) rt::raise(3315, {name.mid(2)});
         rt::raise(3163);
     }
+    case SQLITE_CONSTRAINT_NOTNULL:
+        rt::raise(3314,
+                  {afterPrefix(message, QStringLiteral("NOT NULL constraint failed:")).section('.', -1)});
     case SQLITE_CONSTRAINT_TRIGGER:
         if (message.contains(QLatin1String("dao:3058"))) rt::raise(3058);
         break;

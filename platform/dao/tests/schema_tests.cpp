@@ -189,4 +189,26 @@ TEST_F(Schema, ForeignFileIsAnUnrecognisedDatabase) {
     EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path("OLD.MDB")); }), 3343);
 }
 
+TEST_F(Schema, TablesBySqlTakeTheEngineTypesAndFlags) {
+    auto db = create();
+    db->Execute("CREATE TABLE Nueva (Codigo TEXT(5), Nota MEMO NOT NULL, Alta DATETIME, Importe DOUBLE, "
+                "CONSTRAINT Clave PRIMARY KEY (Codigo))");
+    db->Execute("ALTER TABLE nueva ADD COLUMN Extra TEXT(2)");
+    auto table = db->TableDefs()("NUEVA");
+    const int types[] = {dao::dbText, dao::dbMemo, dao::dbDate, dao::dbDouble, dao::dbText};
+    ASSERT_EQ(table->Fields().Count(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(table->Fields()(i).Type(), types[i]) << i;
+    EXPECT_EQ(table->Fields()("extra").Size(), 2);
+    EXPECT_TRUE(table->Indexes()("clave")->Primary());
+    EXPECT_EQ(errorOf([&] { db->Execute("INSERT INTO Nueva (Codigo) VALUES ('A')"); }), 3314);
+    EXPECT_EQ(errorOf([&] { db->Execute("INSERT INTO Nueva (Nota) VALUES ('x')"); }), 3058);
+    db->Execute("INSERT INTO Nueva (Codigo, Nota, Alta, Importe) VALUES ('A', 'x', #12/31/2004#, 1.5)");
+    auto rs = db->OpenRecordset("Nueva");
+    EXPECT_EQ(rs->value("Alta").toDate().serial, 38352);
+    EXPECT_EQ(rs->value("Importe").toDouble(), 1.5);
+    EXPECT_EQ(errorOf([&] { db->Execute("DROP INDEX Clave ON Nueva"); }), 3211);
+    rs->Close();
+    db->Execute("DROP INDEX Clave ON Nueva");
+}
+
 } // namespace
