@@ -1,0 +1,6 @@
+#include "lookup/consultas/ClsConsultasObject.h"
+
+#include "platform/com/server.h"
+
+TOVEL_COM_LIBRARY(TOVEL_COM_CLASS(lookup::ClsConsultasObject, lookup::kClsConsultasClassId,
+                                  lookup::kClsConsultasProgId));

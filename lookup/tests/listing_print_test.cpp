@@ -1,0 +1,177 @@
+#include "lookup/core/listing_print.h"
+
+#include "platform/printer/recording_printer.h"
+#include "testkit/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A listing of rows held in memory.
+class MemoryRows : public lookup::ListingRows {
+public:
+    explicit MemoryRows(std::vector<QStringList> rows) : rows_(std::move(rows)) {}
+    bool isEmpty() override { return rows_.empty(); }
+    void moveFirst() override { at_ = 0; }
+    bool atEnd() override { return at_ >= rows_.size(); }
+    void moveNext() override { ++at_; }
+    QString text(int field) override { return rows_.at(at_).value(field); }
+
+private:
+    std::vector<QStringList> rows_;
+    std::size_t at_ = 0;
+};
+
+std::vector<QStringList> numberedRows(int count) {
+    std::vector<QStringList> rows;
+    for (int i = 1; i <= count; ++i) rows.push_back({QStringLiteral("Nombre %1").arg(i), QString::number(i)});
+    return rows;
+}
+
+constexpr double kLine = 4.233333334;
+
+class ListingPrintTest : public ::testing::Test {
+protected:
+    const printer::RecordedDocument& print(const lookup::ListingLayout& layout, std::vector<QStringList> rows,
+                                           const QString& lines = "66") {
+        MemoryRows source(std::move(rows));
+        settings.linesPerPage = lines;
+        {
+            printer::Printer target;
+            lookup::printListing(target, layout, source, settings);
+        }
+        EXPECT_EQ(device->documents().size(), 1);
+        return device->documents().back();
+    }
+
+    // The texts of a page printed at a line, left to right.
+    static QStringList atLine(const printer::RecordedPage& page, int line) {
+        QStringList texts;
+        for (const auto& t : page.texts)
+            if (std::abs(t.yMm() - line * kLine) < 0.01) texts << t.text;
+        return texts;
+    }
+
+    static int rowsOn(const printer::RecordedPage& page) {
+        int count = 0;
+        for (const auto& t : page.texts) count += t.text.startsWith("Nombre ");
+        return count;
+    }
+
+    std::shared_ptr<printer::RecordingPrinter> device = std::make_shared<printer::RecordingPrinter>();
+    int prompts = 0;
+    lookup::ListingPrintSettings settings{device, "Arial", "66", false, [this] {
+                                              ++prompts;
+                                              return true;
+                                          }};
+    lookup::ListingLayout layout{"Listados de Entidades",
+                                 std::nullopt,
+                                 {{"Nombre", 4700, 0}, {"Clave", 1500, 1}, {QString(), 800, 0}}};
+};
+
+TEST_F(ListingPrintTest, HundredAndFiftyRowsBreakAtTheConfiguredLines) {
+    struct Case {
+        QString lines;
+        std::optional<QString> subtitle;
+        std::vector<int> rowsPerPage;
+        int footerLine;
+        int firstRowLine;
+    };
+    const Case cases[] = {
+        {"66", std::nullopt, {57, 57, 36}, 62, 4},
+        {"72", std::nullopt, {63, 63, 24}, 68, 4},
+        {"66", QString("Subtítulo"), {56, 56, 38}, 62, 5},
+    };
+    for (const Case& c : cases) {
+        device->clear();
+        layout.subtitle = c.subtitle;
+        const auto& doc = print(layout, numberedRows(150), c.lines);
+        ASSERT_EQ(doc.pages.size(), c.rowsPerPage.size()) << c.lines.toStdString();
+        for (int p = 0; p < int(doc.pages.size()); ++p) {
+            const auto& page = doc.pages[p];
+            SCOPED_TRACE(QString("%1 lines, page %2").arg(c.lines).arg(p + 1).toStdString());
+            EXPECT_EQ(rowsOn(page), c.rowsPerPage[p]);
+            EXPECT_EQ(atLine(page, 0), QStringList{"Listados de Entidades"});
+            EXPECT_EQ(atLine(page, c.firstRowLine - 2), (QStringList{"Nombre", "Clave"}));
+            EXPECT_EQ(atLine(page, c.footerLine), QStringList{QString("Página %1").arg(p + 1)});
+            EXPECT_EQ(page.setup.paperHeight, std::lround(std::lround(c.lines.toInt() * kLine) * 56.71));
+            EXPECT_EQ(page.setup.paperWidth, 11512);
+        }
+        const auto& first = doc.pages.front();
+        EXPECT_EQ(atLine(first, c.firstRowLine), (QStringList{"Nombre 1", "1"}));
+        if (c.subtitle) {
+            EXPECT_EQ(atLine(first, 1), QStringList{*c.subtitle});
+        }
+    }
+}
+
+TEST_F(ListingPrintTest, BlankLinesPerPageDoesNotMakeOneEndlessPage) {
+    for (const QString& lines : {QString("  "), QString("0"), QString("5")}) {
+        device->clear();
+        const auto& doc = print(layout, numberedRows(150), lines);
+        EXPECT_EQ(doc.pages.size(), 3) << "taken as 72 lines: " << lines.toStdString();
+        EXPECT_EQ(rowsOn(doc.pages.front()), 63);
+    }
+}
+
+TEST_F(ListingPrintTest, LastPageFooterOnceAndExactFill) {
+    const auto& single = print(layout, numberedRows(58));
+    ASSERT_EQ(single.pages.size(), 2);
+    EXPECT_EQ(rowsOn(single.pages[1]), 1);
+    EXPECT_EQ(atLine(single.pages[1], 62), QStringList{"Página 2"});
+
+    device->clear();
+    const auto& exact = print(layout, numberedRows(57));
+    ASSERT_EQ(exact.pages.size(), 1) << "a full last page gets no further footer";
+    EXPECT_EQ(atLine(exact.pages[0], 62), QStringList{"Página 1"});
+}
+
+TEST_F(ListingPrintTest, ColumnPlacementAndCutting) {
+    const QString longText = QString("Nombre ") + QString(80, 'W');
+    const auto& doc = print(layout, {{longText, "123456789012345678901234567890", "oculta"}});
+    const auto& page = doc.pages.front();
+    printer::Printer probe(device);
+    probe.setScaleMode(printer::ScaleMillimetres);
+    probe.setFont(printer::Font{"Arial", 8});
+    const auto row = [&](int column) { return page.texts[3 + column]; }; // after the title and two captions
+    ASSERT_EQ(atLine(page, 4).size(), 2) << "the column after an empty caption is not printed";
+    EXPECT_NEAR(row(0).xMm(), 0, 0.01);
+    EXPECT_TRUE(longText.startsWith(row(0).text));
+    EXPECT_LE(probe.TextWidth(row(0).text), 4700 / 48.0);
+    EXPECT_GT(probe.TextWidth(row(0).text + "W"), 4700 / 48.0);
+    EXPECT_EQ(row(1).text, "123456789012345678901234567890") << "right-aligned texts print whole";
+    const int start = 4700 / 47;
+    EXPECT_NEAR(row(1).xMm(), start + std::floor(1500 / 47.0 - probe.TextWidth(row(1).text) - 2), 0.01);
+    EXPECT_NEAR(page.texts[2].xMm(), start + std::floor(1500 / 47.0 - probe.TextWidth("Clave") - 2), 0.01);
+    const auto footer = page.texts.back();
+    EXPECT_NEAR(footer.xMm(), 180, 0.01);
+    EXPECT_EQ(footer.font.size, 9);
+    EXPECT_EQ(page.texts.front().font.size, 10);
+}
+
+TEST_F(ListingPrintTest, LooseSheetsPromptBeforeEveryPageAndCancelStops) {
+    settings.looseSheets = true;
+    print(layout, numberedRows(150));
+    EXPECT_EQ(prompts, 3);
+
+    device->clear();
+    prompts = 0;
+    settings.askNewSheet = [this] { return ++prompts < 2; };
+    const auto& doc = print(layout, numberedRows(150));
+    EXPECT_EQ(prompts, 2);
+    ASSERT_EQ(doc.pages.size(), 1) << "the page finished before the cancel is sent";
+    EXPECT_EQ(rowsOn(doc.pages[0]), 57);
+}
+
+TEST_F(ListingPrintTest, EmptyListingPrintsNothing) {
+    MemoryRows none({});
+    printer::Printer target;
+    lookup::printListing(target, layout, none, settings);
+    target.EndDoc();
+    EXPECT_TRUE(device->documents().isEmpty());
+    EXPECT_EQ(prompts, 0);
+}
+
+} // namespace
