@@ -1,0 +1,40 @@
+#include "main/app/library_classes.h"
+
+#include <algorithm>
+
+namespace app {
+
+const std::vector<ClaseLibreria>& clasesLibrerias() {
+    static const std::vector<ClaseLibreria> clases = {
+        {Libreria::Rendak, "{D526B8E1-2E94-490D-9D6D-5D0F8372DBE9}", "Rendak.ClsRendak"},
+        {Libreria::Obrant, "{B38F7B2A-E307-4FEF-A7B1-47468F672D6D}", "Obrant.ClsObrant"},
+        {Libreria::Pactor, "{72C4FF50-10D1-4423-824D-3298A8A96A1A}", "Pactor.ClsPactor"},
+        {Libreria::Firmex, "{B6D24783-F578-4664-A357-5386FA140EFD}", "Firmex.ClsFirmex"},
+        {Libreria::Basteo, "{CBB1F362-E773-416F-93EE-AC65206305F3}", "Basteo.ClsManFijo"},
+        {Libreria::Relavo, "{389A80F3-67D1-42BD-8648-6652E8FFAFF7}", "Relavo.ClsRelavo"},
+        {Libreria::Mudral, "{C6F8132D-A175-4C7F-A139-EC67BF842974}", "Mudral.ClsMudral"},
+        {Libreria::Perlant, "{E6A7E4C9-A06C-49A9-A425-16A5DB6B27B8}", "Perlant.ClsPerlant"},
+        {Libreria::Medorn, "{5C0D80AF-5E1C-483D-A6C0-D8A3F05B7CD3}", "Medorn.ClsMedorn"},
+        {Libreria::Aprenz, "{68EBA9A7-503D-410D-82F9-136A26D84A12}", "Aprenz.ClsAprenz"},
+        {Libreria::Plazen, "{9D0E762A-7AE0-4D60-AF8E-59C77B4E155A}", "Plazen.ClsPlazen"},
+        {Libreria::Escrivo, "{B4238FC0-D464-415E-AE25-BA5D3BB1FAB7}", "Escrivo.ClsEscrivo"},
+        {Libreria::Altavo, "{4C348B5B-EB57-456A-9EFE-A4214E060E89}", "Altavo.ClsAltavo"},
+        {Libreria::Fiscarn, "{6638C037-B664-46CE-B6FA-9DCE593DEB87}", "Fiscarn.ClsFiscarn"},
+        {Libreria::Retenz, "{A8DCF3A5-7935-4363-9FFA-3AE5254709B7}", "Retenz.ClsRetenz"},
+        {Libreria::Traspaso, "{63B0A990-E9C7-404C-BAB5-223C14C820CF}", "Traspaso.ClsTraspaso"},
+        {Libreria::TablasAnuales, "{AB6A109F-6287-4F96-A03E-63BD62AE5DD1}", "TablasAnuales.ClsTablas"},
+        {Libreria::DocumentosCotizacion, "{EC75B7EA-289F-48DB-B4AD-5BF9B6C0BD31}",
+         "DocumentosTC.ClsDocumentos"},
+        {Libreria::ModelosAdicionales, "{E6F56BA7-B167-4B3F-A828-7778B98ADCC2}",
+         "ModelosAdicionales.ClsModelos"},
+    };
+    return clases;
+}
+
+const ClaseLibreria& claseDe(Libreria libreria) {
+    const auto& clases = clasesLibrerias();
+    return *std::find_if(clases.begin(), clases.end(),
+                         [libreria](const ClaseLibreria& c) { return c.libreria == libreria; });
+}
+
+} // namespace app

@@ -1,0 +1,164 @@
+#include "main/app/llamada_libreria.h"
+
+#include "main/app/menu_keys.h"
+#include "main/schema/database_files.h"
+#include "platform/com/create_object.h"
+#include "platform/dao/dao.h"
+#include "session/ModuleLibrary.h"
+
+namespace app {
+namespace {
+
+constexpr int kRanuraCentros = 428;
+constexpr int kRanuraModelos = 3;
+constexpr int kRanuraEmpresas = 400;
+
+QString classId(const EntradaMenu& entrada) {
+    return QString::fromLatin1(claseDe(*entrada.libreria).classId);
+}
+
+// Restores the pointer or the main window when a call ends, however it ends.
+class DuranteLaLlamada {
+public:
+    DuranteLaLlamada(Pantalla& pantalla, Durante durante) : pantalla_(pantalla), durante_(durante) {
+        if (durante_ == Durante::Reloj) pantalla_.punteroReloj(true);
+        if (durante_ == Durante::Deshabilitada) pantalla_.habilitaVentana(false);
+    }
+    // The main window comes back as soon as the call returns, before the release.
+    void vuelveLaLlamada() {
+        if (durante_ == Durante::Deshabilitada && !habilitada_) pantalla_.habilitaVentana(true);
+        habilitada_ = true;
+    }
+    ~DuranteLaLlamada() {
+        vuelveLaLlamada();
+        if (durante_ == Durante::Reloj) pantalla_.punteroReloj(false);
+    }
+    DuranteLaLlamada(const DuranteLaLlamada&) = delete;
+    DuranteLaLlamada& operator=(const DuranteLaLlamada&) = delete;
+
+private:
+    Pantalla& pantalla_;
+    Durante durante_;
+    bool habilitada_ = false;
+};
+
+} // namespace
+
+void LlamadaLibreria::CargaSesionNomina() {
+    if (!sesion_.ObjEstadol)
+        sesion_.ObjEstadol =
+            com::CreateObject<session::ClsEstadol>(QString::fromLatin1(session::kClsEstadolClassId));
+    const schema::EmpresaActiva& empresa = sesion_.datos.RegEmpresaActiva;
+    session::ClsEstadol& objeto = *sesion_.ObjEstadol;
+    objeto.setCODEMPRE(empresa.codigo);
+    objeto.setNOMBREMPRE(empresa.nombre.trimmed());
+    objeto.setANOEMPRE(empresa.anio);
+    objeto.setCAMBIOEURO(empresa.cambioEuro);
+    objeto.setFECHAEMPRE(empresa.fecha);
+    objeto.setIMPUTACION(empresa.imputacion);
+    objeto.setEUROS(sesion_.general.IndicadorEuros);
+    objeto.setFecha(sesion_.general.FechaTrabajo);
+    objeto.setTipoNomina(sesion_.general.CodigoPrograma);
+}
+
+void LlamadaLibreria::CargaSesionModelos() {
+    if (!sesion_.ObjVarGlobalModelos)
+        sesion_.ObjVarGlobalModelos =
+            com::CreateObject<session::ClsMarcoll>(QString::fromLatin1(session::kClsMarcollClassId));
+    session::ClsMarcoll& objeto = *sesion_.ObjVarGlobalModelos;
+    objeto.setFecha(sesion_.general.FechaTrabajo);
+    objeto.setAnioPrograma(sesion_.datos.AnioTrabajo);
+    objeto.setVersionDaziruroz(sesion_.general.EnlaceContable);
+}
+
+void LlamadaLibreria::AbreBasesModelos(int ranura) {
+    schema::DatosSesion& datos = sesion_.datos;
+    dao::Workspace& espacio = dao::DBEngine::Workspaces(0);
+    datos.MiBE = espacio.OpenDatabase(datos.RutaDatos + schema::kGeneralFile);
+    datos.MiBD =
+        espacio.OpenDatabase(datos.RutaDatos + schema::databaseFileName(schema::DatabaseKind::TaxForms,
+                                                                        datos.RegEmpresaActiva.codigo,
+                                                                        datos.RegEmpresaActiva.anio));
+    auto empresas = datos.MiBE->OpenRecordset(QStringLiteral("Empresas"), dao::dbOpenTable);
+    empresas->setIndex(QStringLiteral("Icampo0"));
+    datos.MiT.at(ranura) = std::move(empresas);
+}
+
+bool LlamadaLibreria::compruebaEmpresa(int estiloAviso) {
+    if (sesion_.empresaActiva()) return true;
+    pantalla_.mensaje(QStringLiteral("No hay empresa activa."), estiloAviso);
+    return false;
+}
+
+bool LlamadaLibreria::compruebaCentro(int estiloAviso) {
+    const auto& centros = sesion_.datos.MiT.at(kRanuraCentros);
+    bool hayCentro = false;
+    try {
+        hayCentro = centros && centros->RecordCount() > 0;
+    } catch (const rt::Error&) {
+        hayCentro = false; // a table left unopened by a failed start-up
+    }
+    if (hayCentro) return true;
+    pantalla_.mensaje(QStringLiteral("Debe de dar de alta un Centro."), estiloAviso);
+    return false;
+}
+
+bool LlamadaLibreria::compruebaciones(const EntradaMenu& entrada) {
+    if (entrada.comprobacion == Comprobacion::Ninguna) return true;
+    if (!compruebaEmpresa(entrada.estiloAviso)) return false;
+    return entrada.comprobacion != Comprobacion::EmpresaCentro || compruebaCentro(entrada.estiloAviso);
+}
+
+void LlamadaLibreria::llamaLibreria(const EntradaMenu& entrada) {
+    DuranteLaLlamada durante(pantalla_, entrada.durante);
+    std::shared_ptr<session::ModuleLibrary> libreria;
+    try {
+        libreria = com::CreateObject<session::ModuleLibrary>(classId(entrada));
+        if (entrada.numBas != 0) libreria->setNumBas(static_cast<std::int16_t>(entrada.numBas));
+        CargaSesionNomina();
+        schema::DatosSesion& datos = sesion_.datos;
+        libreria->Carga_Formulario(entrada.ventana, datos.MiBD, datos.MiBE, datos.MiT, sesion_.ObjEstadol);
+        durante.vuelveLaLlamada();
+    } catch (const rt::Error& error) {
+        durante.vuelveLaLlamada();
+        pantalla_.muestraError(error);
+    }
+    libreria.reset();
+    sesion_.ObjEstadol.reset();
+}
+
+void LlamadaLibreria::llamaModelo(const EntradaMenu& entrada) {
+    std::shared_ptr<session::TaxFormsLibrary> libreria;
+    try {
+        CargaSesionModelos();
+        AbreBasesModelos(kRanuraModelos);
+        libreria = com::CreateObject<session::TaxFormsLibrary>(classId(entrada));
+        schema::DatosSesion& datos = sesion_.datos;
+        libreria->Carga_Modelo(entrada.ventana, datos.MiBD, datos.MiBE, datos.MiT,
+                               sesion_.ObjVarGlobalModelos);
+        AbreBasesModelos(kRanuraEmpresas);
+    } catch (const rt::Error& error) {
+        pantalla_.muestraError(error);
+    }
+    libreria.reset();
+    sesion_.ObjVarGlobalModelos.reset();
+}
+
+bool LlamadaLibreria::ejecuta(const EntradaMenu& entrada) {
+    if (!compruebaciones(entrada)) return false;
+    if (entrada.accion == Accion::Modelo)
+        llamaModelo(entrada);
+    else
+        llamaLibreria(entrada);
+    return true;
+}
+
+void LlamadaLibreria::ejecutaDesdeMenu(const EntradaMenu& entrada, const PosicionMenu& posicion) {
+    if (ejecuta(entrada)) retornoMenu(posicion);
+}
+
+void LlamadaLibreria::retornoMenu(const PosicionMenu& posicion) {
+    for (const QString& teclas : teclasRetorno(posicion)) pantalla_.enviaTeclas(teclas);
+}
+
+} // namespace app

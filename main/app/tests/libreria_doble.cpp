@@ -1,0 +1,80 @@
+// A class library that answers for every library class the menus create, recording each call.
+#include "main/app/tests/libreria_doble.h"
+
+#include "platform/com/server.h"
+#include "platform/runtime/fixed_text.h"
+
+namespace app::prueba {
+
+Doble& doble() {
+    static Doble instancia;
+    return instancia;
+}
+
+namespace {
+
+Llamada recibida(Libreria libreria, const char* entrada, const QString& ventana,
+                 const std::shared_ptr<dao::Database>& MiBD, const std::shared_ptr<dao::Database>& MiBE,
+                 const session::RecordsetArray& MiT) {
+    Llamada l;
+    l.libreria = libreria;
+    l.entrada = entrada;
+    l.ventana = ventana;
+    l.MiBD = MiBD.get();
+    l.MiBE = MiBE.get();
+    l.MiT = MiT;
+    return l;
+}
+
+template <Libreria L> class Modulo final : public session::ModuleLibraryBase<Modulo<L>> {
+public:
+    void Carga_Formulario(const QString& NombreForm, std::shared_ptr<dao::Database>& MiBD,
+                          std::shared_ptr<dao::Database>& MiBE, session::RecordsetArray& MiT,
+                          std::shared_ptr<session::ClsEstadol>& ObjEstadol) override {
+        const session::ClsEstadol& s = *ObjEstadol;
+        Llamada l = recibida(L, "Carga_Formulario", NombreForm, MiBD, MiBE, MiT);
+        l.numBas = this->fich2();
+        l.CODEMPRE = s.CODEMPRE();
+        l.NOMBREMPRE = s.NOMBREMPRE().toString();
+        l.ANOEMPRE = s.ANOEMPRE().toString();
+        l.CAMBIOEURO = s.CAMBIOEURO().toString();
+        l.FECHAEMPRE = s.FECHAEMPRE().toString();
+        l.IMPUTACION = s.IMPUTACION().toString();
+        l.EUROS = s.EUROS();
+        l.TipoNomina = s.TipoNomina();
+        l.Fecha = s.Fecha();
+        doble().llamadas.push_back(std::move(l));
+        if (doble().alLlamar) doble().alLlamar(*ObjEstadol);
+    }
+};
+
+class Modelos final : public session::TaxFormsLibrary {
+public:
+    void Carga_Modelo(const QString& NombreForm, std::shared_ptr<dao::Database>& MiBD,
+                      std::shared_ptr<dao::Database>& MiBE, session::RecordsetArray& MiT,
+                      std::shared_ptr<session::ClsMarcoll>& ObjVarGlobalModelos) override {
+        Llamada llamada = recibida(Libreria::Fiscarn, "Carga_Modelo", NombreForm, MiBD, MiBE, MiT);
+        llamada.AnioPrograma = ObjVarGlobalModelos->AnioPrograma().toString();
+        llamada.VersionDaziruroz = ObjVarGlobalModelos->VersionDaziruroz();
+        llamada.Fecha = ObjVarGlobalModelos->Fecha();
+        doble().llamadas.push_back(std::move(llamada));
+    }
+};
+
+template <Libreria L> const char* id() {
+    return claseDe(L).classId;
+}
+
+} // namespace
+} // namespace app::prueba
+
+using namespace app;
+using namespace app::prueba;
+
+#define DOBLE(L) TOVEL_COM_CLASS(Modulo<Libreria::L>, id<Libreria::L>(), "")
+
+TOVEL_COM_LIBRARY(DOBLE(Rendak), DOBLE(Obrant), DOBLE(Pactor), DOBLE(Firmex), DOBLE(Basteo), DOBLE(Relavo),
+                  DOBLE(Mudral), DOBLE(Perlant), DOBLE(Medorn), DOBLE(Aprenz), DOBLE(Plazen), DOBLE(Escrivo),
+                  DOBLE(Altavo), DOBLE(Retenz), DOBLE(Traspaso), DOBLE(TablasAnuales),
+                  DOBLE(DocumentosCotizacion), DOBLE(ModelosAdicionales),
+                  TOVEL_COM_CLASS(Modelos, id<Libreria::Fiscarn>(), ""));

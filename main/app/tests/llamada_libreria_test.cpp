@@ -1,0 +1,253 @@
+#include "main/app/llamada_libreria.h"
+#include "main/app/tests/libreria_doble.h"
+#include "main/app/tests/pantalla_grabada.h"
+#include "main/app/tests/sesion_prueba.h"
+
+#include "testkit/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace app::prueba {
+namespace {
+
+const QString kSinEmpresa = "No hay empresa activa.";
+const QString kSinCentro = "Debe de dar de alta un Centro.";
+
+// Every entry that reaches a library through the common road, with its place on the menu bar (the seven
+// operations without a menu entry have none).
+struct EntradaConLugar {
+    const EntradaMenu* entrada;
+    std::optional<PosicionMenu> posicion;
+};
+
+std::vector<EntradaConLugar> entradasDeLibreria() {
+    std::vector<EntradaConLugar> todas;
+    std::function<void(const std::vector<EntradaMenu>&)> recorre =
+        [&](const std::vector<EntradaMenu>& lista) {
+            for (const EntradaMenu& e : lista) {
+                recorre(e.submenu);
+                PosicionMenu posicion;
+                if (e.accion == Accion::Libreria || e.accion == Accion::Modelo)
+                    todas.push_back(
+                        {&e, buscaEntrada(e.control, &posicion) ? std::optional(posicion) : std::nullopt});
+            }
+        };
+    for (const MenuPrincipal& menu : barraMenus()) recorre(menu.entradas);
+    for (const EntradaMenu& e : operacionesSinMenu()) todas.push_back({&e, std::nullopt});
+    return todas;
+}
+
+class LlamadaLibreriaTest : public ::testing::Test {
+protected:
+    LlamadaLibreriaTest() { doble().limpia(); }
+    ~LlamadaLibreriaTest() override { doble().limpia(); }
+
+    void desdeMenu(const QString& control) {
+        PosicionMenu posicion;
+        const EntradaMenu* entrada = buscaEntrada(control, &posicion);
+        ASSERT_NE(entrada, nullptr) << control.toStdString();
+        llamada.ejecutaDesdeMenu(*entrada, posicion);
+    }
+
+    SesionPrueba prueba;
+    SesionPrograma& sesion = prueba.sesion;
+    PantallaGrabada pantalla;
+    LlamadaLibreria llamada{sesion, pantalla};
+};
+
+TEST_F(LlamadaLibreriaTest, ChecksOfEveryEntryByCompanyAndWorkCentre) {
+    prueba.conBasesModelos();
+    // The entries that need a work centre: the employee, payslip and history windows, every contract and
+    // document of the INEM menu but the clauses, and the agreement transfer.
+    auto pideCentro = [](const EntradaConLugar& e) {
+        const QString c = e.entrada->control;
+        if (c == "Trabajadores" || c == "Nomina" || c == "mnuhistorico" || c == "AbreTraspasoConvenio")
+            return true;
+        return e.posicion && e.posicion->menu == 5 && c != "Mnu_clausulas";
+    };
+    const struct {
+        const char* estado;
+        QString codigo;
+        bool centro;
+    } estados[] = {{"blank code", "     ", true},
+                   {"code 00000", "00000", true},
+                   {"no work centre", "00001", false},
+                   {"company and centre", "00001", true}};
+    for (const auto& estado : estados) {
+        SesionPrueba otra;
+        otra.conBasesModelos();
+        otra.sinEmpresa(estado.codigo);
+        if (estado.centro) otra.conCentro();
+        for (const EntradaConLugar& e : entradasDeLibreria()) {
+            doble().limpia();
+            PantallaGrabada vista;
+            LlamadaLibreria(otra.sesion, vista).ejecuta(*e.entrada);
+            const bool sinEmpresa = otra.sesion.datos.RegEmpresaActiva.codigo != "00001";
+            const QString control = e.entrada->control;
+            std::vector<PantallaGrabada::Mensaje> esperados;
+            if (control == "mnu_archivos_empresas") {
+            } else if (sinEmpresa) {
+                esperados = {{kSinEmpresa, e.entrada->estiloAviso}};
+            } else if (!estado.centro && pideCentro(e)) {
+                esperados = {{kSinCentro, e.entrada->estiloAviso}};
+            }
+            EXPECT_EQ(vista.mensajes, esperados) << estado.estado << " " << control.toStdString();
+            EXPECT_EQ(doble().llamadas.size(), esperados.empty() ? 1u : 0u)
+                << estado.estado << " " << control.toStdString();
+            EXPECT_TRUE(vista.errores.empty()) << control.toStdString();
+        }
+    }
+}
+
+TEST_F(LlamadaLibreriaTest, EntriesReachTheirLibraryWindow) {
+    prueba.conCentro();
+    prueba.conBasesModelos();
+    const struct {
+        const char* control;
+        Libreria libreria;
+        const char* ventana;
+        int numBas;
+    } casos[] = {
+        {"mnu_archivos_empresas", Libreria::Firmex, "EmpMa01", 0},
+        {"mnu_cee", Libreria::TablasAnuales, "MCotizacionese", 0},
+        {"mnu_lisit", Libreria::Relavo, "ListadosNom", 2},
+        {"mnu_sistemared", Libreria::DocumentosCotizacion, "SistemaRed", 0},
+        {"mnu_irpf_111", Libreria::Fiscarn, "M111Pa01", 0},
+        {"mnu_tiem_indef_55", Libreria::Perlant, "MCON21b", 0},
+        {"mnu_tiem_indef_auto", Libreria::Perlant, "MCON21a", 0},
+        {"mnu_conv_indefi_minusv", Libreria::Mudral, "MCON11aa", 0},
+        {"mnu_practica", Libreria::ModelosAdicionales, "MCON36", 0},
+        {"Mnu_clausulas", Libreria::Basteo, "Clausulas", 0},
+        {"mnu_tipofac", Libreria::Basteo, "ParNFactura", 0},
+        {"mnu_tdm", Libreria::Retenz, "Traspaso190", 0},
+        {"mnuconceptosnom", Libreria::Pactor, "MConceptosNom", 0},
+    };
+    for (const auto& caso : casos) {
+        doble().limpia();
+        desdeMenu(caso.control);
+        ASSERT_EQ(doble().llamadas.size(), 1u) << caso.control;
+        const Llamada& l = doble().llamadas.front();
+        EXPECT_EQ(l.libreria, caso.libreria) << caso.control;
+        EXPECT_EQ(l.ventana, caso.ventana);
+        EXPECT_EQ(l.numBas, caso.numBas) << caso.control;
+    }
+    EXPECT_TRUE(pantalla.errores.empty());
+}
+
+TEST_F(LlamadaLibreriaTest, HandsOverSessionHandlesAndArrayThenReopensTheMenu) {
+    prueba.conCentro();
+    desdeMenu("mnuhistorico");
+
+    ASSERT_EQ(doble().llamadas.size(), 1u);
+    const Llamada& l = doble().llamadas.front();
+    EXPECT_EQ(l.entrada, "Carga_Formulario");
+    EXPECT_EQ(l.CODEMPRE, "00001");
+    EXPECT_EQ(l.NOMBREMPRE, QString("Talleres Prueba").leftJustified(53)); // trimmed, then held at width
+    EXPECT_EQ(l.ANOEMPRE, "01");
+    EXPECT_EQ(l.CAMBIOEURO, "166,386");
+    EXPECT_EQ(l.FECHAEMPRE, "15/01/01");
+    EXPECT_EQ(l.IMPUTACION, "S");
+    EXPECT_EQ(l.EUROS, "E");
+    EXPECT_EQ(l.TipoNomina, "05");
+    EXPECT_EQ(l.Fecha.toDate(), rt::DateSerial(2001, 3, 5));
+    EXPECT_EQ(l.MiBD, sesion.datos.MiBD.get());
+    EXPECT_EQ(l.MiBE, sesion.datos.MiBE.get());
+    ASSERT_EQ(l.MiT.size(), sesion.datos.MiT.size());
+    EXPECT_EQ(l.MiT[428], sesion.datos.MiT[428]);
+
+    EXPECT_EQ(pantalla.teclas, QStringList({"%N", "{DOWN}"}));
+    EXPECT_EQ(sesion.ObjEstadol, nullptr);
+}
+
+TEST_F(LlamadaLibreriaTest, EachCallGetsASessionFilledAfresh) {
+    doble().alLlamar = [](session::ClsEstadol& objeto) {
+        objeto.setEUROS("P");
+        objeto.setCODEMPRE("99999");
+    };
+    desdeMenu("mnu_epigrafe");
+    desdeMenu("mnu_epigrafe");
+    ASSERT_EQ(doble().llamadas.size(), 2u);
+    EXPECT_EQ(doble().llamadas[1].EUROS, "E");
+    EXPECT_EQ(doble().llamadas[1].CODEMPRE, "00001");
+    EXPECT_EQ(sesion.general.IndicadorEuros, "E");
+}
+
+TEST_F(LlamadaLibreriaTest, ListingKindTravelsWithEachListingEntry) {
+    desdeMenu("mnu_liscos");
+    desdeMenu("mnu_lisit");
+    ASSERT_EQ(doble().llamadas.size(), 2u);
+    EXPECT_EQ(doble().llamadas[0].numBas, 5);
+    EXPECT_EQ(doble().llamadas[1].numBas, 2);
+    EXPECT_EQ(doble().llamadas[1].ventana, "ListadosNom");
+}
+
+TEST(LlamadaLibreriaAusente, MissingLibraryShowsTheErrorAndTheProgramGoesOn) {
+    doble().limpia();
+    SesionPrueba prueba({"Estadol", "Marcoll"});
+    prueba.conCentro();
+    PantallaGrabada pantalla;
+    LlamadaLibreria llamada(prueba.sesion, pantalla);
+    PosicionMenu posicion;
+    for (const char* control : {"mnucontratos", "mnu_contra_relevo", "mnu_tc1"}) {
+        pantalla.teclas.clear();
+        llamada.ejecutaDesdeMenu(*buscaEntrada(control, &posicion), posicion);
+        EXPECT_EQ(pantalla.teclas.first(), posicion.menu == 1 ? "%A" : posicion.menu == 5 ? "%I" : "%S");
+    }
+    EXPECT_EQ(pantalla.errores, std::vector<int>({429, 429, 429}));
+    EXPECT_TRUE(doble().llamadas.empty());
+    EXPECT_EQ(prueba.sesion.ObjEstadol, nullptr);
+}
+
+TEST_F(LlamadaLibreriaTest, FailingCallRestoresPointerAndWindow) {
+    doble().alLlamar = [](session::ClsEstadol&) { rt::raise(3021); };
+    desdeMenu("Mnu_parametrizar");
+    desdeMenu("mnu_transferen");
+    EXPECT_EQ(pantalla.errores, std::vector<int>({3021, 3021}));
+    EXPECT_EQ(pantalla.sucesos, QStringList({"reloj", "flecha", "deshabilitada", "habilitada"}));
+    EXPECT_EQ(sesion.ObjEstadol, nullptr);
+
+    pantalla.sucesos.clear();
+    prueba.sinEmpresa("00000");
+    desdeMenu("mnu_TDN");
+    desdeMenu("mnu_transferen");
+    EXPECT_TRUE(pantalla.sucesos.isEmpty()); // a refusal leaves pointer and window alone
+    EXPECT_TRUE(pantalla.teclas.filter("%U").size() == 2);
+}
+
+TEST_F(LlamadaLibreriaTest, TaxFormsRoadOpensItsDatabasesAroundTheCall) {
+    prueba.conBasesModelos();
+    const auto antes400 = sesion.datos.MiT[400];
+    desdeMenu("mnu_irpf_110");
+
+    ASSERT_EQ(doble().llamadas.size(), 1u);
+    const Llamada& l = doble().llamadas.front();
+    EXPECT_EQ(l.entrada, "Carga_Modelo");
+    EXPECT_EQ(l.ventana, "M110Pa01");
+    EXPECT_EQ(l.AnioPrograma, "01");
+    EXPECT_FALSE(l.VersionDaziruroz);
+    EXPECT_EQ(l.Fecha.toDate(), rt::DateSerial(2001, 3, 5));
+    ASSERT_NE(l.MiT[3], nullptr);
+    EXPECT_EQ(l.MiT[3]->Index(), "Icampo0");
+    EXPECT_EQ(l.MiT[3], sesion.datos.MiT[3]);
+
+    ASSERT_NE(sesion.datos.MiT[400], nullptr);
+    EXPECT_NE(sesion.datos.MiT[400], antes400);
+    EXPECT_NE(sesion.datos.MiT[400], sesion.datos.MiT[3]);
+    EXPECT_NE(sesion.datos.MiBD.get(), l.MiBD); // opened anew after the call
+    EXPECT_TRUE(sesion.datos.MiBD->Name().endsWith("TRIBEL01.MDB", Qt::CaseInsensitive));
+    EXPECT_TRUE(sesion.datos.MiBE->Name().endsWith("EMPRESAS.MDB", Qt::CaseInsensitive));
+    EXPECT_EQ(sesion.datos.MiT[428]->RecordCount(), 0); // other slots untouched and usable
+    EXPECT_EQ(sesion.ObjVarGlobalModelos, nullptr);
+    EXPECT_EQ(pantalla.teclas, QStringList({"%H", "{DOWN}"}));
+}
+
+TEST_F(LlamadaLibreriaTest, TaxFormsRoadWithoutItsDatabaseShowsTheErrorAndGoesOn) {
+    desdeMenu("mnu_anuales_190");
+    EXPECT_EQ(pantalla.errores.size(), 1u);
+    EXPECT_TRUE(doble().llamadas.empty());
+    EXPECT_EQ(sesion.ObjVarGlobalModelos, nullptr);
+    EXPECT_EQ(pantalla.teclas.first(), "%H");
+}
+
+} // namespace
+} // namespace app::prueba
