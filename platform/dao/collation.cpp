@@ -74,10 +74,6 @@ int collate(void*, int aLength, const void* a, int bLength, const void* b) {
 
 } // namespace
 
-char32_t baseLetter(char32_t c) {
-    return weightOf(c).base;
-}
-
 int compareUtf8(const char* aText, int aLength, const char* bText, int bLength) {
     const auto* a = reinterpret_cast<const unsigned char*>(aText);
     const auto* b = reinterpret_cast<const unsigned char*>(bText);

@@ -15,9 +15,6 @@ inline constexpr const char* TextCollation = "JETTEXT";
 int compareText(const QString& a, const QString& b);
 int compareUtf8(const char* a, int aLength, const char* b, int bLength);
 
-// The character as the sort order sees it at the first level: case folded, accent removed.
-char32_t baseLetter(char32_t c);
-
 void registerCollation(sqlite3* db);
 
 } // namespace dao::detail

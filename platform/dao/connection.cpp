@@ -72,17 +72,8 @@ void Query::run() {
     }
 }
 
-int Query::columnCount() const {
-    return sqlite3_column_count(stmt_);
-}
-bool Query::isNull(int column) const {
-    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
-}
 std::int64_t Query::int64(int column) const {
     return sqlite3_column_int64(stmt_, column);
-}
-double Query::real(int column) const {
-    return sqlite3_column_double(stmt_, column);
 }
 int Query::sqliteType(int column) const {
     return sqlite3_column_type(stmt_, column);
@@ -96,10 +87,6 @@ QString Query::text(int column) const {
 QString Query::declaredType(int column) const {
     const char* t = sqlite3_column_decltype(stmt_, column);
     return t ? QString::fromUtf8(t) : QString();
-}
-
-QString Query::columnName(int column) const {
-    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
 }
 
 std::shared_ptr<Connection> Connection::open(const QString& path) {
@@ -235,10 +222,6 @@ QString Connection::attach(const QString& resolvedPath) {
     attached_.insert(k, alias);
     attachOrder_ << k;
     return alias;
-}
-
-int Connection::transactionLevel() {
-    return pool().transactionLevel;
 }
 
 void Connection::beginLevel() {

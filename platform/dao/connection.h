@@ -32,14 +32,10 @@ public:
     // True while a row is there; a failure raises the engine's error.
     bool step();
     void run(); // step to the end
-    int columnCount() const;
-    bool isNull(int column) const;
     std::int64_t int64(int column) const;
-    double real(int column) const;
     QString text(int column) const;
     int sqliteType(int column) const;
     QString declaredType(int column) const;
-    QString columnName(int column) const;
     sqlite3_stmt* handle() const { return stmt_; }
 
 private:
@@ -84,7 +80,6 @@ public:
 
     // Transactions of the workspace span every open file: each level is a savepoint on every connection,
     // and a connection opened inside a transaction joins it at the current level.
-    static int transactionLevel();
     static void beginAll();
     static void commitAll();
     static void rollbackAll();
