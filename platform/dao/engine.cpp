@@ -93,10 +93,10 @@ void DBEngine::RepairDatabase(const QString& path) {
         detail::Query check(*connection, QStringLiteral("PRAGMA integrity_check"));
         return check.step() && check.text(0) == QLatin1String("ok");
     };
-    if (!healthy()) {
-        connection->exec(QStringLiteral("REINDEX"));
-        if (!healthy()) rt::raise(3049, {path});
-    }
+    const bool wasHealthy = healthy();
+    // Indexes are rebuilt in any case: a damaged index is the common fault, and they follow the collation.
+    connection->exec(QStringLiteral("REINDEX"));
+    if (!wasHealthy && !healthy()) rt::raise(3049, {path});
     connection->exec(QStringLiteral("VACUUM"));
 }
 

@@ -52,7 +52,8 @@ std::shared_ptr<Recordset> openRecordset(const std::shared_ptr<DatabaseState>& d
                                          const std::vector<rt::Variant>& parameters) {
     auto& connection = database->use();
     if (isStatement(source)) return openQuery(database, source, source, type, parameters);
-    const QString name = source.trimmed();
+    QString name = source.trimmed();
+    if (name.startsWith('[') && name.endsWith(']')) name = name.mid(1, name.size() - 2);
     if (auto table = connection.catalog().table(name)) {
         if (type == 0 || type == dbOpenTable) {
             auto cursor = std::make_unique<TableCursor>(database->connection, table);

@@ -261,4 +261,29 @@ TEST_F(TableRecordset, DeletedRecordReadsAsDeletedUntilTheNextMove) {
     EXPECT_EQ(rs->RecordCount(), 4);
 }
 
+TEST_F(TableRecordset, MovesBothWaysThroughNullKeys) {
+    buildTable(*db, "N", {"5", "5"}, {{"ICampo0_1", {"campo0", "campo1"}}});
+    auto n = db->OpenRecordset("N");
+    for (const auto& row : std::vector<std::vector<rt::Variant>>{
+             {"b", "1"}, {rt::Null, "2"}, {"a", rt::Null}, {rt::Null, rt::Null}, {"a", "1"}, {rt::Null, "1"}})
+        addRow(*n, row);
+    n->setIndex("ICampo0_1");
+    auto label = [&] {
+        QString text;
+        for (int f = 0; f < 2; ++f) text += n->value(f).isNull() ? QString("-") : n->value(f).toString();
+        return text;
+    };
+    QStringList forward, backward;
+    for (n->MoveFirst(); !n->Eof(); n->MoveNext()) forward << label();
+    for (n->MoveLast(); !n->Bof(); n->MovePrevious()) backward << label();
+    EXPECT_EQ(forward, QStringList({"--", "-1", "-2", "a-", "a1", "b1"}));
+    EXPECT_EQ(backward, QStringList({"b1", "a1", "a-", "-2", "-1", "--"}));
+    n->Seek("=", rt::Variant(rt::Null), "2");
+    EXPECT_EQ(label(), "-2");
+    n->Seek(">", rt::Variant(rt::Null));
+    EXPECT_EQ(label(), "a-");
+    n->Seek("<", "a");
+    EXPECT_EQ(label(), "-2");
+}
+
 } // namespace
