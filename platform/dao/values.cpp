@@ -17,6 +17,11 @@ rt::Variant typedValue(int sqliteType, int dataType, Source source, Reader read)
     case dbMemo:
         return rt::Variant(read.text(source));
     case dbDate:
+        // A text written into a date field by SQL reads as the date it spells.
+        if (sqliteType == SQLITE_TEXT) {
+            const rt::Variant text(read.text(source));
+            return text.isDate() ? rt::Variant(text.toDate()) : text;
+        }
         return rt::Variant(rt::Date{number()});
     case dbBoolean:
         return rt::Variant(number() != 0);
