@@ -88,6 +88,10 @@ void graba(const QString& rutaDatos, const files::Record& registro, const ClaveL
     grabaRegistro(rutaDatos, Fichero, enFichero);
 }
 
+void creaSiFalta(const QString& rutaDatos) {
+    aseguraPrivado(rutaDatos);
+}
+
 void grabaNumeroFichero(const QString& rutaDatos, const QString& numero) {
     files::Record registro = leeRegistro(rutaDatos, Fichero);
     NumeroFichero.graba(registro, numero);

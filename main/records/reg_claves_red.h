@@ -37,6 +37,9 @@ files::Record lee(const QString& rutaDatos, const ClaveLocal& clave = ClaveLocal
 // Writes the record with its keys sealed and their fields blank; the file is kept owner-only.
 void graba(const QString& rutaDatos, const files::Record& registro, const ClaveLocal& clave = ClaveLocal());
 
+// Makes a missing file exist, empty and owner-only, as the keys window does when it opens.
+void creaSiFalta(const QString& rutaDatos);
+
 // Writes only the file number, as the affiliation messages advance it; the sealed keys are not touched.
 void grabaNumeroFichero(const QString& rutaDatos, const QString& numero);
 

@@ -1,0 +1,165 @@
+#include "main/settings/mclaves.h"
+
+#include "sesion_prueba.h"
+
+#include "main/records/reg_claves_red.h"
+
+#include "platform/forms/message_box.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/forms/text_box.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace settings {
+namespace {
+
+namespace claves = records::claves_red;
+
+class MClavesTest : public ::testing::Test {
+protected:
+    forms::ApplicationTitleScope titulo{"Pellindo Orvik"};
+    forms::ScriptedMessages mensajes;
+    SesionPrueba sesion;
+    QTemporaryDir config;
+    records::ClaveLocal clave{config.path()};
+
+    void guardaEnFichero(const char* fecha, const char* autorizacion, const char* silcon, const char* numero,
+                         const char* personal) {
+        files::Record registro(claves::Fichero.longitud);
+        const char* valores[] = {fecha, autorizacion, silcon, numero, personal};
+        for (int i = 0; i < 5; ++i) claves::Datos[i].graba(registro, valores[i]);
+        claves::graba(sesion.estado().RutaDatos, registro, clave);
+    }
+    std::unique_ptr<MClaves> abre() {
+        auto ventana = std::make_unique<MClaves>(sesion, clave);
+        ventana->Show();
+        return ventana;
+    }
+    static QString caja(const MClaves& v, int i) { return v.control("Text1", i).prop("Text").toString(); }
+    static void teclea(MClaves& v, int i, const QString& texto) {
+        v.control("Text1", i).SetFocus();
+        v.control("Text1", i).setProp("Text", QString());
+        QTest::keyClicks(v.control("Text1", i).widget()->focusWidget(), texto);
+    }
+    files::Record leido() { return claves::lee(sesion.estado().RutaDatos, clave); }
+};
+
+TEST_F(MClavesTest, KeysAreMaskedOnScreenAndSealedInTheFile) {
+    guardaEnFichero("15/01/02", "00123456", "SILCON01", "000041", "PERSONAL");
+    sesion.estado().RegEmpresaActiva.setField(0, 60, "00012EMPRESA DE PRUEBA, S.L.");
+    sesion.estado().RegEmpresaActiva.setField(58, 2, "02");
+    auto ventana = abre();
+
+    const QStringList esperado{"15/01/02", "00123456", "SILCON01", "000041", "PERSONAL"};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(caja(*ventana, i), esperado[i - 1]) << i;
+    for (const int i : {2, 3, 5}) {
+        auto* editor = qobject_cast<QLineEdit*>(ventana->get<forms::TextBox>("Text1", i).editor());
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->echoMode(), QLineEdit::Password) << i;
+        EXPECT_FALSE(editor->displayText().contains(esperado[i - 1].left(3))) << i;
+    }
+    EXPECT_EQ(ventana->control("Titulo", 1).prop("Text").toString(), "00012");
+    EXPECT_EQ(ventana->control("Titulo", 2).prop("Text").toString(), "EMPRESA DE PRUEBA, S.L.");
+    EXPECT_EQ(ventana->control("Titulo", 3).prop("Text").toString(), "02");
+
+    ventana->control("Text1", 3).setProp("Text", "NUEVA");
+    ventana->control("Grabar").fire(forms::Evento::Click);
+
+    const QByteArray bytes = sesion.carpeta.readFile("DATOS/NOM00997.DAT");
+    for (const char* secreto : {"123456", "NUEVA", "PERSONAL"})
+        EXPECT_FALSE(bytes.contains(secreto)) << secreto;
+    EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "NUEVA   ");
+    EXPECT_EQ(claves::ClavePersonal.lee(leido()), "PERSONAL");
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_F(MClavesTest, LeavingABoxFormatsWhatWasTyped) {
+    auto ventana = abre();
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* despues;
+    } cases[] = {
+        {2, "1234", "00001234"},
+        {2, "12a.3", "00000012"}, // the amount filter lets through digits and one comma
+        {2, "", ""},
+        {4, "42", "000042"},
+        {1, "150102", "15/01/02"},
+        {1, "", ""},
+    };
+    for (const auto& c : cases) {
+        teclea(*ventana, c.caja, c.tecleado);
+        ventana->control("Text1", c.caja == 1 ? 2 : 1).SetFocus();
+        EXPECT_EQ(caja(*ventana, c.caja), c.despues) << c.caja << " " << c.tecleado;
+    }
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+
+    // Leaving the personal key goes to the save button.
+    ventana->control("Text1", 5).SetFocus();
+    QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Grabar"));
+}
+
+TEST_F(MClavesTest, EscapeSavesThenClosesAndSalirClosesWithoutSaving) {
+    guardaEnFichero("", "", "VIEJA", "000001", "");
+    {
+        auto ventana = abre();
+        teclea(*ventana, 4, "7");
+        QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(ventana->isVisible());
+    }
+    EXPECT_EQ(claves::NumeroFichero.lee(leido()), "000007"); // formatted by the leave check before the save
+    EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "VIEJA   ");
+    {
+        auto ventana = abre();
+        teclea(*ventana, 3, "OTRA");
+        ventana->control("Salir").fire(forms::Evento::Click);
+        EXPECT_FALSE(ventana->isVisible());
+    }
+    EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "VIEJA   ");
+    EXPECT_EQ(sesion.avisos, (QStringList{"abierta MClaves", "cerrada MClaves %S{DOWN}{DOWN}{DOWN}",
+                                          "abierta MClaves", "cerrada MClaves %S{DOWN}{DOWN}{DOWN}"}));
+}
+
+TEST_F(MClavesTest, EscapeWithAWrongDateKeepsTheWindowAndSavesNothing) {
+    guardaEnFichero("01/01/02", "", "", "000001", "");
+    const QByteArray antes = sesion.carpeta.readFile("DATOS/NOM00997.DAT");
+    auto ventana = abre();
+    teclea(*ventana, 1, "310201");
+    QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
+
+    EXPECT_EQ(mensajes.prompts(), QStringList{"  Fecha incorrecta"});
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 1));
+    EXPECT_EQ(caja(*ventana, 1), "");
+    EXPECT_EQ(sesion.carpeta.readFile("DATOS/NOM00997.DAT"), antes);
+}
+
+TEST_F(MClavesTest, AMissingFileIsCreatedOwnerOnlyAndTheBoxesShowEmpty) {
+    auto ventana = abre();
+    ASSERT_TRUE(sesion.carpeta.exists("DATOS/NOM00997.DAT"));
+    EXPECT_EQ(QFile::permissions(sesion.carpeta.path("DATOS/NOM00997.DAT")),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(caja(*ventana, i).trimmed(), "") << i;
+}
+
+TEST_F(MClavesTest, AFailedWriteShowsTheErrorAndThenErrorDeGrabacion) {
+    auto ventana = abre();
+    QFile::remove(sesion.carpeta.path("DATOS/NOM00997.DAT"));
+    QDir(sesion.carpeta.dataFolder()).mkdir("NOM00997.DAT"); // a folder where the file should be
+    ventana->control("Text1", 3).setProp("Text", "CLAVE");
+    ventana->control("Grabar").fire(forms::Evento::Click);
+    const QStringList avisos = mensajes.prompts();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[0].startsWith("70  ")) << avisos[0].toStdString();
+    EXPECT_EQ(avisos[1], "            Error de Grabación");
+    EXPECT_TRUE(ventana->isVisible());
+}
+
+} // namespace
+} // namespace settings

@@ -1,0 +1,96 @@
+#include "ventana_ajustes.h"
+
+#include "general/bas_general.h"
+
+#include "platform/forms/keys.h"
+#include "platform/system/processes.h"
+
+namespace settings {
+namespace {
+
+constexpr std::uint32_t Blanco = 0xFFFFFF;
+constexpr std::uint32_t Gris = 0x808080;
+
+} // namespace
+
+VentanaAjustes::VentanaAjustes(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
+                               QString teclasCierre)
+    : general::VentanaEstandar(nombre, std::move(marco)), sesion_(sesion),
+      teclasCierre_(std::move(teclasCierre)) {}
+
+void VentanaAjustes::conectaCampos() {
+    on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) {
+        a.control->SetBackColor(Blanco);
+        ultimoCampo_ = a.index;
+        entraCampo(a.index);
+    });
+    on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
+        a.control->SetBackColor(Gris);
+        if (!saliendo_) dejaCampo(a.index);
+    });
+    on("Grabar", forms::Evento::Click, [this](forms::EventArgs&) { Grabar(); });
+    on("Calculadora", forms::Evento::Click, [this](forms::EventArgs&) { calculadora(); });
+    on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Salir(); });
+}
+
+QString VentanaAjustes::texto(int indice) const {
+    return campo(indice).prop("Text").toString();
+}
+
+void VentanaAjustes::ponTexto(int indice, const QString& valor) {
+    campo(indice).setProp("Text", valor);
+}
+
+void VentanaAjustes::aplicaMarcaFuentes() {
+    const QString marca = sesion_.estado().MarcaFuentes;
+    if (marca != QLatin1String("3.10") && marca != QLatin1String("3.11")) return;
+    for (const int i : indexes("Text1"))
+        if (campo(i).prop("Alignment").toInt() == 1) campo(i).SetFont(QStringLiteral("Small Fonts"), 7);
+}
+
+void VentanaAjustes::onLoad() {
+    general::VentanaEstandar::onLoad();
+    sesion_.ventanaAbierta(*this);
+}
+
+void VentanaAjustes::onUnload(int& cancel) {
+    (void)cancel;
+    saliendo_ = true;
+    sesion_.ventanaCerrada(*this, teclasCierre_);
+}
+
+void VentanaAjustes::Salir() {
+    Unload();
+}
+
+void VentanaAjustes::onKeyPress(int& keyAscii) {
+    if (keyAscii == forms::vbKeyEscape) {
+        keyAscii = 0;
+        escape();
+        return;
+    }
+    general::VentanaEstandar::onKeyPress(keyAscii);
+}
+
+void VentanaAjustes::escape() {
+    forms::Control* actual = ActiveControl();
+    if (actual && actual->Name().compare(QLatin1String("Text1"), Qt::CaseInsensitive) == 0) {
+        control(QStringLiteral("Grabar")).SetFocus();
+        // The box refused what was typed and took the focus back: nothing is saved yet.
+        if (ActiveControl() == actual) return;
+    }
+    Grabar();
+    Salir();
+}
+
+void VentanaAjustes::calculadora() {
+    try {
+        if (forms::Control* ultimo = findControl(QStringLiteral("Text1"), ultimoCampo_)) ultimo->SetFocus();
+        if (!sys::processes().isRunning(sys::Programa::Calculadora))
+            sys::processes().start(sys::Programa::Calculadora);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+} // namespace settings

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "main/settings/sesion_ajustes.h"
+
+#include "general/ventana_estandar.h"
+
+namespace settings {
+
+// What every settings window shares on the standard frame: the boxes Text1(i) white while they have the
+// focus and grey otherwise, Enter and the arrows moving between them, Escape saving and closing, the
+// calculator button, the session told when the window opens and closes.
+//
+// Escape arrives before the box being edited has been left: the box's leave checks run first (the focus
+// goes to the save button), and a box that refuses its text keeps the focus and nothing is saved.
+class VentanaAjustes : public general::VentanaEstandar {
+    Q_OBJECT
+public:
+    VentanaAjustes(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
+                   QString teclasCierre);
+
+    // The save of the window's button Grabar; false when the record could not be written.
+    virtual bool Grabar() = 0;
+    // Closes the window, as Salir does.
+    void Salir();
+
+protected:
+    // Connects the boxes' focus handlers, the save, calculator and exit buttons; call after build().
+    void conectaCampos();
+    // A box got the focus / lost it. `dejaCampo` answers false when it refused the text and gave the
+    // focus back to the box.
+    virtual void entraCampo(int indice) { (void)indice; }
+    virtual bool dejaCampo(int indice) {
+        (void)indice;
+        return true;
+    }
+    // Right-aligned boxes show in "Small Fonts" 7 when the display marker is "3.10" or "3.11".
+    void aplicaMarcaFuentes();
+    forms::Control& campo(int indice) const { return control(QStringLiteral("Text1"), indice); }
+    QString texto(int indice) const;
+    void ponTexto(int indice, const QString& texto);
+
+    void onLoad() override;
+    void onUnload(int& cancel) override;
+    void onKeyPress(int& keyAscii) override;
+
+    SesionAjustes& sesion_;
+
+private:
+    void calculadora();
+    void escape();
+
+    QString teclasCierre_;
+    int ultimoCampo_ = 0;
+    bool saliendo_ = false;
+};
+
+} // namespace settings
