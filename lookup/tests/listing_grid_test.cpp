@@ -1,0 +1,157 @@
+#include "lookup/FunAd.h"
+
+#include "fixture_tables.h"
+#include "platform/com/create_object.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/containers.h"
+#include "platform/forms/data_grid.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/forms/ventana.h"
+#include "platform/printer/printer_list.h"
+#include "platform/printer/recording_printer.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
+#include "testkit/registry.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using lookup_test::addRow;
+using lookup_test::createTable;
+
+namespace {
+
+QStringList column(const forms::DataGrid& grid, int col) {
+    QStringList values;
+    for (int r = 0; r < grid.RowCount(); ++r) values << grid.CellText(r, col);
+    return values;
+}
+
+class ListingGridTest : public ::testing::Test {
+protected:
+    ListingGridTest() {
+        // Lines per page, printer and font of the general-data record.
+        registry.writeFile("DATOS/IMPM0999.DAT",
+                           QByteArray(50, ' ') + "66" + QByteArray(2, ' ') +
+                               QByteArray("Impresora de pruebas").leftJustified(40, ' ') +
+                               QByteArray("Courier New").leftJustified(40, ' '));
+        auto db = dao::DBEngine::CreateDatabase(base);
+        createTable(*db, "ListadosNOM", lookup_test::listingFields(),
+                    {{"ICampo1", {"campo1"}}, {"ICampo0_1", {"campo0", "campo1"}}});
+        addRow(*db, "ListadosNOM", {"Mutua Levante", "00002"});
+        addRow(*db, "ListadosNOM", {"Asepeyo Sur", "00003"});
+        addRow(*db, "ListadosNOM", {"Mutua Levante", "00001"});
+        createTable(*db, "ListadosTRA", lookup_test::listingFields());
+        db->Close();
+        caller.SetTag("caller");
+    }
+
+    std::shared_ptr<lookup::FunAd> listing(const QString& table = "ListadosNOM") {
+        auto funAd = com::CreateObject<lookup::FunAd>(lookup::kFunAdClassId);
+        funAd->setFormulario(&caller);
+        funAd->setDba(base);
+        funAd->setTba(table);
+        return funAd;
+    }
+
+    const std::vector<rt::Variant> entities{"2",
+                                            "Nombre",
+                                            0,
+                                            "500",
+                                            "Clave de la Entidad",
+                                            1,
+                                            "1500",
+                                            "Listados de Entidades de Accidente de Trabajo",
+                                            true};
+
+    testkit::TempRegistry registry{{"Lookra"}};
+    const QString base = registry.dataFolder() + "Nom00001.mdb";
+    std::shared_ptr<printer::RecordingPrinter> device = std::make_shared<printer::RecordingPrinter>();
+    printer::PrintersOverride printers{{device}};
+    forms::Ventana caller{"MEntidades"};
+    forms::ScriptedMessages messages;
+};
+
+TEST_F(ListingGridTest, ShowsTheTableAndFollowsTheOrderOptions) {
+    int seen = 0;
+    forms::InterceptModal intercept([&](forms::Ventana& window) {
+        ++seen;
+        auto& grid = window.get<forms::DataGrid>("DBGrid1");
+        auto& byCode = window.get<forms::OptionButton>("Nombre");
+        auto& byName = window.get<forms::OptionButton>("Codigo");
+        EXPECT_EQ(window.get<forms::Panel>("Titulo").Caption().left(50),
+                  "Listados de Entidades de Accidente de Trabajo     ");
+        EXPECT_EQ(byCode.Caption(), "Ordenado por ; Clave de la Entidad");
+        EXPECT_EQ(byName.Caption(), "Ordenado por ; Nombre");
+        EXPECT_TRUE(byCode.Value());
+        EXPECT_EQ(column(grid, 1), (QStringList{"00001", "00002", "00003"})) << "opens ordered by campo1";
+        byName.SetValue(true);
+        EXPECT_EQ(column(grid, 0), (QStringList{"Asepeyo Sur", "Mutua Levante", "Mutua Levante"}));
+        EXPECT_EQ(column(grid, 1), (QStringList{"00003", "00001", "00002"}));
+        EXPECT_EQ(grid.ColumnCaption(1), "Clave de la Entidad");
+        EXPECT_EQ(grid.ColumnAlignment(1), 1);
+        EXPECT_EQ(grid.ColumnWidth(1), 1500);
+        EXPECT_EQ(grid.ColumnWidth(0), grid.Width() - 1500) << "column 0 takes the rest of the grid";
+        for (int k = 2; k < 20; ++k) {
+            EXPECT_EQ(grid.ColumnWidth(k), 0);
+            EXPECT_EQ(grid.ColumnCaption(k), "");
+        }
+        QTest::keyClick(&grid, Qt::Key_A);
+        EXPECT_EQ(grid.CellText(0, 0), "Asepeyo Sur") << "typing edits nothing";
+        QTest::keyClick(&grid, Qt::Key_Escape);
+        EXPECT_FALSE(window.isLoaded()) << "Escape in the grid closes the window";
+    });
+    listing()->GTabla(entities);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(ListingGridTest, WithoutOrderOptionsTheTableKeepsItsOwnOrder) {
+    const std::vector<rt::Variant> layout{"1", "Nombre", 0, "4000", "Mutuas", false};
+    forms::InterceptModal intercept([&](forms::Ventana& window) {
+        EXPECT_FALSE(window.control("Nombre").Visible());
+        EXPECT_EQ(column(window.get<forms::DataGrid>("DBGrid1"), 1),
+                  (QStringList{"00002", "00003", "00001"}));
+    });
+    caller.setObjectName("MConTrabajador");
+    listing()->GTabla(layout);
+    EXPECT_EQ(intercept.count(), 1);
+}
+
+TEST_F(ListingGridTest, FaultsReachTheCaller) {
+    forms::InterceptModal intercept([](forms::Ventana&) { ADD_FAILURE() << "no window expected"; });
+    EXPECT_RAISES(listing("ListadosTRA")->GTabla(entities), 3021) << "empty table";
+    EXPECT_RAISES(listing("NoHay")->GTabla(entities), 3011);
+    std::vector<rt::Variant> wide = entities;
+    wide[0] = "21";
+    EXPECT_RAISES(listing()->GTabla(wide), 9);
+    auto noCaller = listing();
+    noCaller->setFormulario(nullptr);
+    EXPECT_RAISES(noCaller->GTabla(entities), 91);
+}
+
+TEST_F(ListingGridTest, PrintsTheRowsInTheOrderShown) {
+    forms::InterceptModal intercept([&](forms::Ventana& window) {
+        EXPECT_EQ(window.get<forms::ListBox>("List1", 0).Text(), "Impresora de pruebas");
+        EXPECT_EQ(window.get<forms::ListBox>("List1", 1).Text(), "Courier New");
+        window.get<forms::OptionButton>("Codigo").SetValue(true);
+        messages.answer(forms::vbOK);
+        window.get<forms::CommandButton>("Impresora").click();
+    });
+    listing()->GTabla(entities);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0], (forms::ScriptedMessages::Shown{
+                                          "Introduzca nueva hoja", forms::vbExclamation + forms::vbOKCancel,
+                                          "Impresión hojas sueltas"}));
+    ASSERT_EQ(device->documents().size(), 1);
+    const auto& page = device->documents()[0].pages.at(0);
+    const QStringList texts = page.textList();
+    ASSERT_EQ(texts.size(), 10);
+    EXPECT_EQ(texts.mid(1, 8), (QStringList{"Nombre", "Clave de la Entidad", "Asepeyo Sur", "00003",
+                                            "Mutua Levante", "00001", "Mutua Levante", "00002"}));
+    EXPECT_EQ(texts.last(), "Página 1");
+    EXPECT_EQ(page.texts[3].font.name, "Courier New");
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "lookup/ClsConsultas.h"
+#include "lookup/ClsVistor.h"
+
+#include "fixture_tables.h"
+#include "platform/com/create_object.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/forms/ventana.h"
+#include "platform/runtime/dates.h"
+#include "testkit/printers.h"
+#include "testkit/registry.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using lookup_test::addRow;
+using lookup_test::createTable;
+
+namespace {
+
+class LookupDialogTest : public ::testing::Test {
+protected:
+    LookupDialogTest() {
+        auto db = dao::DBEngine::CreateDatabase(base);
+        createTable(*db, "Empresas", {{"campo0", dao::dbText, 5}, {"campo5", dao::dbText, 53}});
+        addRow(*db, "Empresas", {"00002", "Zapatería Bernal"});
+        addRow(*db, "Empresas", {"00001", "Almacenes Ruiz"});
+        addRow(*db, "Empresas", {"00003", rt::Null});
+        createTable(*db, "TrabajadoresVar",
+                    {{"campo0", dao::dbText, 5},
+                     {"campo1", dao::dbText, 3},
+                     {"campo2", dao::dbText, 30},
+                     {"campo3", dao::dbDate, 8}});
+        addRow(*db, "TrabajadoresVar", {"00007", "1", "Alta inicial", rt::DateSerial(2000, 1, 10)});
+        addRow(*db, "TrabajadoresVar", {"00007", "2", "Cambio de categoría", rt::DateSerial(2001, 6, 1)});
+        addRow(*db, "TrabajadoresVar", {"00008", "1", "Alta", rt::Null});
+        db->Close();
+    }
+
+    // Runs `lookup` while a stand-in user sees the list, records its lines and acts with `act`.
+    template <class Lookup> QString pick(Lookup lookup, std::function<void(forms::ListBox&)> act) {
+        forms::InterceptModal intercept([&](forms::Ventana& window) {
+            caption = window.Caption();
+            auto& list = *dynamic_cast<forms::ListBox*>(window.ActiveControl());
+            shownList = list.Index();
+            lines.clear();
+            for (int i = 0; i < list.ListCount(); ++i) lines << list.List(i);
+            act(list);
+        });
+        QString result = "sin tocar";
+        lookup(result);
+        windows = intercept.count();
+        return result;
+    }
+
+    static void pressEnter(forms::ListBox& list) { QTest::keyClick(&list, Qt::Key_Return); }
+    static void pressEscape(forms::ListBox& list) { QTest::keyClick(&list, Qt::Key_Escape); }
+
+    QString companies(std::int16_t order, std::function<void(forms::ListBox&)> act,
+                      std::vector<rt::Variant> codes = {"050", "001"}) {
+        return pick(
+            [&](QString& result) {
+                vistor->Carga_Consulta(codes, "select * from Empresas where campo0 < '00003'", noDatabase,
+                                       tables, base, "Empresas", order, result);
+            },
+            act);
+    }
+
+    testkit::TempRegistry registry{{"Vistor", "Consultas"}};
+    const QString base = registry.dataFolder() + "Empresas.mdb";
+    std::shared_ptr<lookup::ClsVistor> vistor =
+        com::CreateObject<lookup::ClsVistor>(lookup::kClsVistorClassId);
+    std::shared_ptr<dao::Database> noDatabase;
+    session::RecordsetArray tables = session::RecordsetArray(session::kRecordsetSlots);
+    forms::ScriptedMessages messages;
+    QString caption;
+    int shownList = -1;
+    QStringList lines;
+    int windows = 0;
+};
+
+const QString kBernal = QString("Zapatería Bernal").leftJustified(53) + "  00002";
+const QString kRuiz = QString("Almacenes Ruiz").leftJustified(53) + "  00001";
+
+TEST_F(LookupDialogTest, ListOrderFollowsTheButtonAndEnterPicksTheHighlightedLine) {
+    EXPECT_EQ(companies(0, pressEnter), kBernal);
+    EXPECT_EQ(shownList, 0);
+    EXPECT_EQ(lines, (QStringList{kBernal, kRuiz})) << "query order";
+    EXPECT_EQ(caption, "Consulta de Empresas");
+
+    EXPECT_EQ(companies(1, pressEnter), kRuiz);
+    EXPECT_EQ(shownList, 1);
+    EXPECT_EQ(lines, (QStringList{kRuiz, kBernal})) << "sorted";
+    EXPECT_EQ(companies(1, pressEnter).mid(55, 5), "00001");
+
+    EXPECT_EQ(companies(0,
+                        [](forms::ListBox& list) {
+                            list.SetListIndex(1);
+                            emit list.itemDoubleClicked(list.item(1));
+                        }),
+              kRuiz);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(LookupDialogTest, LeavingWithoutAChoiceGivesTheEmptyText) {
+    EXPECT_EQ(companies(0, pressEscape), "");
+    EXPECT_EQ(companies(0, [](forms::ListBox& list) { list.window()->close(); }), "");
+    EXPECT_EQ(companies(0, [](forms::ListBox&) {}), "") << "closed by the caller's side";
+}
+
+TEST_F(LookupDialogTest, NothingToListOrAFaultOpensNoWindow) {
+    const auto noWindow = [](forms::ListBox&) { ADD_FAILURE() << "no window expected"; };
+    EXPECT_EQ(pick(
+                  [&](QString& result) {
+                      vistor->Carga_Consulta({"050"}, "select * from Empresas where campo0 = 'nada'",
+                                             noDatabase, tables, base, "Empresas", 0, result);
+                  },
+                  noWindow),
+              "");
+    EXPECT_TRUE(messages.messages().isEmpty()) << "an empty result shows no message";
+
+    EXPECT_EQ(companies(0, noWindow, {"070", "001"}), "");
+    EXPECT_EQ(pick(
+                  [&](QString& result) {
+                      vistor->Carga_Consulta({"050"}, "select * from Empresas", noDatabase, tables,
+                                             registry.dataFolder() + "NoExiste.mdb", "Empresas", 0, result);
+                  },
+                  noWindow),
+              "");
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_TRUE(messages.messages()[0].prompt.startsWith("3265  "))
+        << messages.messages()[0].prompt.toStdString();
+    EXPECT_EQ(windows, 0);
+}
+
+TEST_F(LookupDialogTest, UserValuesAreBoundAsParameters) {
+    const auto situations = [&](const QString& worker) {
+        return pick(
+            [&](QString& result) {
+                vistor->Carga_Consulta({"032", "011", "020"},
+                                       "select campo3, campo1, campo2 from TrabajadoresVar where campo0 = ? "
+                                       "order by campo3 desc",
+                                       noDatabase, tables, base, "Situaciones", 0, result, {worker});
+            },
+            pressEnter);
+    };
+    EXPECT_EQ(situations("00007"), "01/06/01    2  " + QString("Cambio de categoría").leftJustified(30));
+    EXPECT_EQ(lines.size(), 2) << "newest first";
+    EXPECT_TRUE(lines[1].startsWith("10/01/00    1  "));
+    EXPECT_EQ(situations("00008"), QString(8, ' ') + "    1  " + QString("Alta").leftJustified(30))
+        << "a row without a date keeps its columns in place and shows no earlier date";
+    EXPECT_EQ(situations("x' or '1'='1"), "") << "quotes in a value stay inside the value";
+    EXPECT_EQ(windows, 0);
+}
+
+TEST_F(LookupDialogTest, ReadyMadeLines) {
+    const auto months = [&](std::vector<rt::Variant> items, std::int16_t order,
+                            std::function<void(forms::ListBox&)> act) {
+        return pick([&](QString& result) { vistor->Carga_ConsultaMatriz(items, "Mes", order, result); }, act);
+    };
+    EXPECT_EQ(months({"02   - Febrero", "01   - Enero"}, 0, pressEnter), "02   - Febrero");
+    EXPECT_EQ(months({"02   - Febrero", "01   - Enero"}, 1, pressEnter), "01   - Enero");
+    EXPECT_EQ(caption, "Consulta de Mes");
+    EXPECT_EQ(months({""}, 0, pressEnter), "");
+    EXPECT_EQ(lines, QStringList{""}) << "one empty line is shown";
+    EXPECT_EQ(months({}, 0, pressEnter), "");
+    EXPECT_EQ(windows, 1) << "the window opens even without lines";
+}
+
+TEST_F(LookupDialogTest, TaxFormsFlavourRefusesAMissingNameAndListsAccountingRows) {
+    auto consultas = com::CreateObject<lookup::ClsConsultas>(lookup::kClsConsultasClassId);
+    const auto all = [&](std::vector<rt::Variant> codes) {
+        return pick(
+            [&](QString& result) {
+                consultas->Carga_Consulta(codes, "select * from Empresas", noDatabase, tables, base,
+                                          "Empresas", 0, result);
+            },
+            pressEnter);
+    };
+    EXPECT_EQ(all({"050", "001"}), "");
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].prompt.startsWith("94  "));
+    EXPECT_EQ(all({"001", "013"}), "00002") << "no position layout";
+
+    auto db = dao::DBEngine::OpenDatabase(base);
+    tables[78] = db->OpenRecordset("select campo0, campo5, campo5 from Empresas where campo0 < '00003'",
+                                   dao::dbOpenDynaset);
+    const QString accounting = pick(
+        [&](QString& result) {
+            consultas->Carga_Consulta_DazirUroz({}, {}, noDatabase, tables, {}, "Cuentas", 0, result);
+        },
+        pressEnter);
+    EXPECT_EQ(accounting, QString("Zapatería Bernal").leftJustified(30) + " 00 " + QString("Zapatería Be"));
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_TRUE(tables[78]->Eof()) << "the caller's recordset is left after its last row";
+
+    tables[78].reset();
+    pick(
+        [&](QString& result) {
+            consultas->Carga_Consulta_DazirUroz({}, {}, noDatabase, tables, {}, "C", 0, result);
+        },
+        pressEnter);
+    EXPECT_EQ(messages.messages().size(), 2) << "no recordset in slot 78";
+}
+
+} // namespace
