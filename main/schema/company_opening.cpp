@@ -27,9 +27,9 @@ bool baseEsDeLaRanura(const DatosSesion& s, int ranura) {
     return tabla && s.MiBD && s.MiBD->Name().endsWith(ficheroDe(s, tabla->kind), Qt::CaseInsensitive);
 }
 
-// The payslips that an older layout kept in the company database go to a company-year database: the one of
+// Moves the payslips that an older layout kept in the company database to a company-year database: the one of
 // year 01 when its file exists, else the active year's. Runs after Nomina was created in the active year.
-void mueveNominasAntiguas(DatosSesion& s) {
+void mueveNominas(DatosSesion& s) {
     const QString codigo = s.RegEmpresaActiva.codigo;
     const QString ficheroAnio01 = "N" + codigo + "01.MDB";
     const bool hayAnio01 = QDir(s.RutaDatos).entryList(QDir::Files).contains(ficheroAnio01);
@@ -54,9 +54,15 @@ void mueveNominasAntiguas(DatosSesion& s) {
                    kNominaIndex);
     s.MiT[kNominaSlot].reset();
     if (abreBaseDatos(s, s.BDAuxiliar, ficheroEmpresa) == Apertura::Fallida) return;
-    if (abreBaseDatos(s, s.MiBD, ficheroDe(s, DatabaseKind::CompanyYear)) == Apertura::Fallida) return;
-    s.MiT[kNominaSlot] = s.MiBD->OpenRecordset(kNomina, dao::dbOpenTable);
     SuprimeTabla(s, s.BDAuxiliar, kNomina);
+}
+
+// Whatever the move found, the opening goes on with the active year's company-year database in MiBD, so
+// that slot 450 never takes the payslips of another year.
+void mueveNominasAntiguas(DatosSesion& s) {
+    mueveNominas(s);
+    if (abreBaseDatos(s, s.MiBD, ficheroDe(s, DatabaseKind::CompanyYear)) == Apertura::Fallida)
+        rt::raise(3024, {ficheroDe(s, DatabaseKind::CompanyYear)});
 }
 
 bool reparaIndiceAvisos(DatosSesion& s, int ranura) {

@@ -153,6 +153,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, OldPayslips,
                                                        "N0000102.MDB"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Repairs, WithoutOldPayslipsTheSlotStaysOnTheActiveYear) {
+    s.RegEmpresaActiva.anio = s.AnioTrabajo = "01";
+    openAll();
+    open("N0000101.MDB")
+        ->Execute("INSERT INTO Nomina (campo0, campo1, campo2, campo3) VALUES ('01', 'N', '00001', '001')");
+    s.RegEmpresaActiva.anio = s.AnioTrabajo = "02";
+    openedOnce();
+    open("N0000102.MDB")->Execute("Drop table Nomina");
+    AbreFicherosEmpresa(s);
+    EXPECT_TRUE(avisos.errores.empty());
+    ASSERT_TRUE(s.MiT[450]);
+    EXPECT_EQ(s.MiT[450]->RecordCount(), 0); // the year-02 table, not year 01's
+    EXPECT_TRUE(tables("N0000102.MDB").contains("Nomina"));
+    EXPECT_TRUE(s.MiBD->Name().endsWith("NOM00A02.MDB", Qt::CaseInsensitive));
+}
+
+TEST_F(Repairs, AGeneralDatabaseThatCannotBeOpenedEndsTheGeneralOpening) {
+    junk("EMPRESAS.MDB");
+    AbreFicherosGenerales(s);
+    EXPECT_EQ(avisos.errores.size(), 1u);
+    EXPECT_FALSE(s.MiT[400]);
+    EXPECT_EQ(QFileInfo(path("EMPRESAS.MDB")).size(), 8192);
+}
+
 TEST_F(Repairs, AFailedOpeningLeavesNoTableOfThePreviousCompany) {
     openAll();
     ASSERT_TRUE(s.MiT[402]);
