@@ -122,8 +122,8 @@ void bindValue(sqlite3_stmt* stmt, int position, const rt::Variant& value) {
         sqlite3_bind_null(stmt, position);
         return;
     case rt::VarType::String: {
-        const QString text = value.toString();
-        sqlite3_bind_text16(stmt, position, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         return;
     }
     case rt::VarType::Boolean:
