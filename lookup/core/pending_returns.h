@@ -15,7 +15,7 @@ struct PendingReturnsRequest {
     std::int16_t modelo = 0; // slot of the return table in the recordset array
     QString tipoPeriodo;     // "Mensual", "TrimestralMensual", "Trimestral", "TrimestralAnual", "Anual", ...
     QString callingWindow;   // characters 2 to 4 of its name are the model number
-    session::RecordsetArray tables; // slots 0 to 500
+    session::RecordsetArray tables = session::RecordsetArray(session::kRecordsetSlots);
 
     bool present() const { return !tipoPeriodo.isEmpty() || modelo != 0; }
 };
