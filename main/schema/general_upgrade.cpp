@@ -76,21 +76,21 @@ void actualizaMan190(DatosSesion& s) {
     }
 }
 
-// Opens a later table of the tax-forms database only to learn whether it exists; true when it was missing
-// and has been created.
-bool creaSiFalta(DatosSesion& s, int ranura, const QString& tabla) {
-    if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida)
-        rt::raise(3024, {ficheroTributos(s)});
+enum class TablaPosterior { Existe, Creada, SinBase };
+
+// Opens a later table of the tax-forms database only to learn whether it exists, and creates it when missing.
+TablaPosterior creaSiFalta(DatosSesion& s, int ranura, const QString& tabla) {
+    if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return TablaPosterior::SinBase;
     avisaVentana(s);
     try {
         s.MiT[ranura] = s.MiBD->OpenRecordset(tabla, dao::dbOpenTable);
         s.MiT[ranura].reset();
-        return false;
+        return TablaPosterior::Existe;
     } catch (const rt::Error& e) {
         if (e.number() != kTableNotFound) throw;
     }
     CreaTablaGeneral(s, ranura);
-    return true;
+    return TablaPosterior::Creada;
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void CopiaTablaGeneral(DatosSesion& s, BaseDatos& origen, const QString& fichero
 
 void ActualizaFicherosGenerales(DatosSesion& s) {
     const QString plantilla = templateFileName(s.AnioTrabajo);
-    bool n110Creada = false;
+    TablaPosterior n110 = TablaPosterior::SinBase;
     try {
         for (const SlotOpening& tabla : generalReferenceTables()) {
             if (!AbreTablaGeneral(s, tabla.slot, kGeneralFile, s.MiBE, tabla.table, tabla.index) &&
@@ -144,12 +144,13 @@ void ActualizaFicherosGenerales(DatosSesion& s) {
             if (abreBaseDatos(s, s.BDAuxiliar, plantilla) == Apertura::Fallida) continue;
             CopiaTablaGeneral(s, s.BDAuxiliar, plantilla, s.MiBE, kGeneralFile, tabla.table, tabla.index);
         }
-        n110Creada = creaSiFalta(s, kN110Slot, "N110");
+        n110 = creaSiFalta(s, kN110Slot, "N110");
     } catch (const rt::Error& e) {
         s.muestraError(e);
         return;
     }
-    if (n110Creada) actualizaMan190(s); // its errors reach the caller
+    if (n110 == TablaPosterior::SinBase) return;            // the open has shown its error
+    if (n110 == TablaPosterior::Creada) actualizaMan190(s); // its errors reach the caller
     try {
         creaSiFalta(s, kN111Slot, "N111");
     } catch (const rt::Error& e) {
