@@ -109,6 +109,7 @@ const QHash<int, QString>& messages() {
                "y de que escribe su nombre y la ruta de acceso correctamente."},
         {3012, "El objeto '|' ya existe."},
         {3015, "'|' no es un índice de esta tabla."},
+        {3019, "Operación no válida sin un índice activo."},
         {3020, "Update o CancelUpdate sin AddNew o Edit."},
         {3021, "No hay ningún registro activo."},
         {3022, "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
@@ -138,6 +139,7 @@ const QHash<int, QString>& messages() {
         {3058, "El índice o la clave principal no pueden contener un valor nulo."},
         {3059, "Operación cancelada por el usuario."},
         {3061, "Pocos parámetros. Se esperaba |."},
+        {3065, "No se puede ejecutar una consulta de selección."},
         {3070, "El motor de base de datos no reconoce '|' como un nombre de campo o una expresión válidos."},
         {3075, "Error de sintaxis (falta operador) en la expresión de consulta '|'."},
         {3078, "El motor de base de datos no puede encontrar la tabla o consulta de entrada '|'. Asegúrese "
