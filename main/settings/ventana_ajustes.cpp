@@ -2,6 +2,8 @@
 
 #include "general/bas_general.h"
 
+#include "platform/dao/engine.h"
+#include "platform/forms/events.h"
 #include "platform/forms/keys.h"
 #include "platform/system/processes.h"
 
@@ -48,6 +50,10 @@ void VentanaAjustes::aplicaMarcaFuentes() {
         if (campo(i).prop("Alignment").toInt() == 1) campo(i).SetFont(QStringLiteral("Small Fonts"), 7);
 }
 
+void VentanaAjustes::ponOrdenLista(int boton) {
+    sesion_.estado().OrdenLista = boton == forms::vbRightButton ? 0 : 1;
+}
+
 void VentanaAjustes::onLoad() {
     general::VentanaEstandar::onLoad();
     sesion_.ventanaAbierta(*this);
@@ -56,6 +62,7 @@ void VentanaAjustes::onLoad() {
 void VentanaAjustes::onUnload(int& cancel) {
     (void)cancel;
     saliendo_ = true;
+    dao::DBEngine::Idle();
     sesion_.ventanaCerrada(*this, teclasCierre_);
 }
 

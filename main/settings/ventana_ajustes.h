@@ -35,6 +35,9 @@ protected:
     }
     // Right-aligned boxes show in "Small Fonts" 7 when the display marker is "3.10" or "3.11".
     void aplicaMarcaFuentes();
+    // A press on a lookup picture chooses the list order: the right button the table's order, any other
+    // the sorted list.
+    void ponOrdenLista(int boton);
     forms::Control& campo(int indice) const { return control(QStringLiteral("Text1"), indice); }
     QString texto(int indice) const;
     void ponTexto(int indice, const QString& texto);

@@ -1,5 +1,7 @@
 #include "main/settings/traspaso_anual.h"
 
+#include "tablas_prueba.h"
+
 #include "testkit/temp_program_folder.h"
 
 #include "platform/dao/dao.h"
@@ -10,43 +12,6 @@
 
 namespace settings {
 namespace {
-
-using Rows = std::vector<QStringList>;
-
-// A table of text fields campo0.. with its key index.
-std::shared_ptr<dao::Recordset> makeTable(dao::Database& db, const QString& name, int fields,
-                                          const QString& index, int keys, const Rows& rows) {
-    auto table = db.CreateTableDef(name);
-    for (int i = 0; i < fields; ++i) {
-        dao::Field f = table->CreateField(QStringLiteral("campo%1").arg(i), dao::dbText, 40);
-        f.setAllowZeroLength(true);
-        table->Fields().Append(f);
-    }
-    db.TableDefs().Append(table);
-    auto idx = table->CreateIndex(index);
-    idx->setPrimary(true);
-    for (int k = 0; k < keys; ++k) idx->Fields().Append(idx->CreateField(QStringLiteral("campo%1").arg(k)));
-    table->Indexes().Append(idx);
-    auto rs = db.OpenRecordset(name, dao::dbOpenTable);
-    for (const QStringList& row : rows) {
-        rs->AddNew();
-        for (int i = 0; i < row.size(); ++i) rs->setValue(i, row[i]);
-        rs->Update();
-    }
-    rs->setIndex(index);
-    return rs;
-}
-
-Rows contents(dao::Recordset& rs) {
-    Rows rows;
-    if (rs.RecordCount() == 0) return rows;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        QStringList row;
-        for (int i = 0; i < rs.Fields().Count(); ++i) row << rs.value(i).toString();
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 // The session as the window gives it: the working year's tables open in their slots, the companies table,
 // and the centres of any company opened from its own file.
@@ -90,30 +55,30 @@ protected:
     // Last year's year database (on disk in upper case: the look-up disregards case) and this year's.
     void yearTables(const QString& lastYearFile) {
         auto last = database(lastYearFile);
-        makeTable(*last, "Contratos", 3, "Icampo0_1", 2,
+        creaTabla(*last, "Contratos", 3, "Icampo0_1", 2,
                   {{"01", "A", "indefinido 2000"}, {"02", "B", "temporal 2000"}});
-        makeTable(*last, "IRPF", 2, "Icampo0", 1, {{"00100", "2000: 2%"}, {"00200", "2000: 5%"}});
-        makeTable(*last, "IRPFE", 2, "Icampo0", 1, {});
+        creaTabla(*last, "IRPF", 2, "Icampo0", 1, {{"00100", "2000: 2%"}, {"00200", "2000: 5%"}});
+        creaTabla(*last, "IRPFE", 2, "Icampo0", 1, {});
         auto now = database("NOM00A01.MDB");
-        host.targets[TablaTraspaso::Contratos] = makeTable(
+        host.targets[TablaTraspaso::Contratos] = creaTabla(
             *now, "Contratos", 3, "Icampo0_1", 2, {{"01", "A", "indefinido 2001"}, {"09", "Z", "solo 2001"}});
         host.targets[TablaTraspaso::Irpf] =
-            makeTable(*now, "IRPF", 2, "Icampo0", 1, {{"00100", "2001: 3%"}, {"00900", "solo 2001"}});
-        host.targets[TablaTraspaso::IrpfEuros] = makeTable(*now, "IRPFE", 2, "Icampo0", 1, {});
-        host.targets[TablaTraspaso::Cotizacion] = makeTable(*now, "Cotizacion", 2, "Icampo0", 1, {});
+            creaTabla(*now, "IRPF", 2, "Icampo0", 1, {{"00100", "2001: 3%"}, {"00900", "solo 2001"}});
+        host.targets[TablaTraspaso::IrpfEuros] = creaTabla(*now, "IRPFE", 2, "Icampo0", 1, {});
+        host.targets[TablaTraspaso::Cotizacion] = creaTabla(*now, "Cotizacion", 2, "Icampo0", 1, {});
     }
     void companies(const QStringList& codes) {
-        Rows rows;
+        Filas rows;
         for (const QString& code : codes) rows.push_back({code, "", "", "", "", "EMPRESA " + code});
-        host.companies = makeTable(*database("EMPRESAS.MDB"), "Empresas", 6, "Icampo0", 1, rows);
+        host.companies = creaTabla(*database("EMPRESAS.MDB"), "Empresas", 6, "Icampo0", 1, rows);
     }
     // A company's centres: last year's file (unless `last` is empty) and this year's open table.
-    void centres(const QString& code, const Rows& last, const Rows& now, bool lastHasTable = true) {
+    void centres(const QString& code, const Filas& last, const Filas& now, bool lastHasTable = true) {
         if (!last.empty() || !lastHasTable) {
             auto db = database("N" + code + "00.MDB");
-            if (lastHasTable) makeTable(*db, "Centros", 2, "Icampo0", 1, last);
+            if (lastHasTable) creaTabla(*db, "Centros", 2, "Icampo0", 1, last);
         }
-        host.centres[code] = makeTable(*database("N" + code + "01.MDB"), "Centros", 2, "Icampo0", 1, now);
+        host.centres[code] = creaTabla(*database("N" + code + "01.MDB"), "Centros", 2, "Icampo0", 1, now);
     }
 
     testkit::TempProgramFolder folder;
@@ -121,17 +86,18 @@ protected:
     std::vector<std::shared_ptr<dao::Database>> open;
 };
 
-TEST_F(Traspaso, YearTablesKeepOrOverwriteExistingRowsAndAddTheMissingOnes) {
+TEST_F(Traspaso, YearTablesKeepOrOverwriteExistingFilasAndAddTheMissingOnes) {
     yearTables("NOM00A00.MDB");
     const ResultadoTraspaso r =
         Traspasa({{TablaTraspaso::Contratos, TablaTraspaso::Irpf, TablaTraspaso::IrpfEuros}, {}, {}}, host);
 
     ASSERT_FALSE(r.error) << r.error->description().toStdString();
-    EXPECT_EQ(contents(*host.targets[TablaTraspaso::Contratos]),
-              (Rows{{"01", "A", "indefinido 2001"}, {"02", "B", "temporal 2000"}, {"09", "Z", "solo 2001"}}));
-    EXPECT_EQ(contents(*host.targets[TablaTraspaso::Irpf]),
-              (Rows{{"00100", "2000: 2%"}, {"00200", "2000: 5%"}, {"00900", "solo 2001"}}));
-    EXPECT_TRUE(contents(*host.targets[TablaTraspaso::IrpfEuros]).empty());
+    EXPECT_EQ(
+        contenido(*host.targets[TablaTraspaso::Contratos]),
+        (Filas{{"01", "A", "indefinido 2001"}, {"02", "B", "temporal 2000"}, {"09", "Z", "solo 2001"}}));
+    EXPECT_EQ(contenido(*host.targets[TablaTraspaso::Irpf]),
+              (Filas{{"00100", "2000: 2%"}, {"00200", "2000: 5%"}, {"00900", "solo 2001"}}));
+    EXPECT_TRUE(contenido(*host.targets[TablaTraspaso::IrpfEuros]).empty());
     // An empty source still shows and hides the bar.
     EXPECT_EQ(host.progress, (QStringList{"TRASPASANDO CONTRATOS 0..2", "1", "2", "end",
                                           "TRASPASANDO TABLA I.R.P.F. EN PESETAS 0..2", "1", "2", "end",
@@ -144,7 +110,7 @@ TEST_F(Traspaso, WorkingYear00TakesItsSourcesFromYear99) {
     yearTables("nom00a99.mdb");
     const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Irpf}, {}, {}}, host);
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(contents(*host.targets[TablaTraspaso::Irpf]).size(), 3u);
+    EXPECT_EQ(contenido(*host.targets[TablaTraspaso::Irpf]).size(), 3u);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -170,9 +136,9 @@ TEST_F(Traspaso, CentresOfEachCompanyInTheRangeComeFromItsOwnPreviousFile) {
     const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Centros}, "00001", "00003"}, host);
 
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(contents(*host.centres["00001"]), (Rows{{"01", "ALMACEN 2001"}, {"02", "TIENDA 2000"}}));
-    EXPECT_EQ(contents(*host.centres["00003"]), (Rows{{"05", "OFICINA 2000"}}));
-    EXPECT_TRUE(contents(*host.centres["00004"]).empty());
+    EXPECT_EQ(contenido(*host.centres["00001"]), (Filas{{"01", "ALMACEN 2001"}, {"02", "TIENDA 2000"}}));
+    EXPECT_EQ(contenido(*host.centres["00003"]), (Filas{{"05", "OFICINA 2000"}}));
+    EXPECT_TRUE(contenido(*host.centres["00004"]).empty());
     EXPECT_EQ(host.messages, QStringList{"No existen centros del año 00"});
     EXPECT_EQ(r.empresasHechas, (QStringList{"00001", "00003"}));
 }
@@ -186,7 +152,7 @@ TEST_F(Traspaso, RangeThatHoldsNoCompanyCopiesNothing) {
         EXPECT_FALSE(r.error);
         EXPECT_TRUE(r.empresasHechas.isEmpty()) << desde.toStdString() << "-" << hasta.toStdString();
     }
-    EXPECT_TRUE(contents(*host.centres["00001"]).empty());
+    EXPECT_TRUE(contenido(*host.centres["00001"]).empty());
 }
 
 TEST_F(Traspaso, AnErrorStopsTheRunAndTellsWhatWasDone) {
@@ -202,8 +168,8 @@ TEST_F(Traspaso, AnErrorStopsTheRunAndTellsWhatWasDone) {
     EXPECT_EQ(r.enCurso, TablaTraspaso::Centros);
     EXPECT_EQ(r.empresaEnCurso, "00002");
     EXPECT_EQ(r.empresasHechas, QStringList{"00001"});
-    EXPECT_EQ(contents(*host.centres["00001"]).size(), 1u); // rows written before stay
-    EXPECT_TRUE(contents(*host.centres["00003"]).empty());  // companies after it are not processed
+    EXPECT_EQ(contenido(*host.centres["00001"]).size(), 1u); // rows written before stay
+    EXPECT_TRUE(contenido(*host.centres["00003"]).empty());  // companies after it are not processed
 }
 
 TEST_F(Traspaso, WithoutAnOpenTargetTableTheRunStopsBeforeLaterItems) {
@@ -214,7 +180,7 @@ TEST_F(Traspaso, WithoutAnOpenTargetTableTheRunStopsBeforeLaterItems) {
     EXPECT_EQ(r.error->number(), 91);
     EXPECT_EQ(r.enCurso, TablaTraspaso::Contratos);
     EXPECT_TRUE(r.hechas.empty());
-    EXPECT_EQ(contents(*host.targets[TablaTraspaso::Irpf]).size(), 2u);
+    EXPECT_EQ(contenido(*host.targets[TablaTraspaso::Irpf]).size(), 2u);
 }
 
 TEST(TraspasoAnios, PreviousYear) {
