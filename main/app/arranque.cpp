@@ -7,6 +7,7 @@
 #include "main/schema/company_opening.h"
 #include "main/schema/general_opening.h"
 #include "main/schema/general_upgrade.h"
+#include "main/schema/template_files.h"
 #include "main/schema/year_upgrade.h"
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
@@ -93,6 +94,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
             g.RutaPrograma = files::programFolder();
             g.RutaDatos = files::ensureDataFolder();
             datos.RutaDatos = g.RutaDatos;
+            schema::InstalaPlantillas(g.RutaPrograma + schema::kTemplateFolder, g.RutaDatos);
         }))
         return false;
     if (!sigue([&] { iniciaPublicidad(sesion, ventana); })) return false;

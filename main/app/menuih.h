@@ -1,0 +1,77 @@
+#pragma once
+
+#include "main/app/arranque.h"
+#include "main/app/llamada_libreria.h"
+#include "main/app/sesion_programa.h"
+#include "platform/forms/ventana.h"
+
+#include <QStringList>
+
+class QMenuBar;
+class QAction;
+
+namespace app {
+
+// The main window: the program's start-up when it loads, its menu bar as the only dispatcher, the hidden
+// keys, the logo labels and the shutdown when it unloads.
+class MENUIH : public forms::Ventana, public VentanaArranque, public schema::Avisos {
+    Q_OBJECT
+public:
+    explicit MENUIH(SesionPrograma& sesion);
+
+    SesionPrograma& sesion() { return sesion_; }
+    QMenuBar& barraMenus() const { return *barra_; }
+    // The menu action of a control name of the menu table.
+    QAction* accion(const QString& control) const;
+    // Runs a menu entry's click as the user's choice does.
+    void pulsa(const QString& control);
+    // The seven library operations that no menu entry opens, by name ("AbreCalculoNomina").
+    void abreOperacion(const QString& nombre);
+
+    // Pantalla
+    int mensaje(const QString& texto, int estilo) override;
+    void muestraError(const rt::Error& error) override;
+    void enviaTeclas(const QString& teclas) override;
+    void punteroReloj(bool reloj) override;
+    void habilitaVentana(bool habilitada) override;
+    // VentanaArranque
+    std::uintptr_t manejador() const override;
+    std::array<std::int32_t, 4>& rectanguloBanner() override { return RectanguloBanner_; }
+    QPoint posicionBarra() const override;
+    void muestra() override;
+    void cargaTerminada(const QString& caption) override;
+    // schema::Avisos
+    void MuestraError(const rt::Error& error) override { muestraError(error); }
+    bool ventanaHabilitada() const override { return isEnabled(); }
+    void muestraTabla(const QString& fichero, const QString& tabla) override;
+    void DoEvents() override;
+
+protected:
+    void onLoad() override;
+    void onUnload(int& cancel) override;
+    void onKeyDown(int& keyCode, int shift) override;
+
+private:
+    void construyeMenus();
+    void ejecutaEntrada(const EntradaMenu& entrada, const PosicionMenu& posicion);
+    void abreMenu(const PosicionMenu& posicion);
+    void reabreMenuPendiente();
+    void cambiaFechaTrabajo();
+    void abrePaginaPublicidad(const QString& ruta);
+    void alternaMarcaFuentes(const QString& marca);
+
+    SesionPrograma& sesion_;
+    LlamadaLibreria llamada_;
+    QMenuBar* barra_ = nullptr;
+    QStringList teclasPendientes_;
+    bool cargado_ = false;
+    std::array<std::int32_t, 4> RectanguloBanner_{};
+};
+
+// The title of the main program's message boxes.
+inline const QString kTituloPrograma = QStringLiteral("Pellindo Orvik");
+
+// The address of the maker's web site, without scheme; paths follow it.
+inline const QString kSitioFabricante = QStringLiteral("www.vantrel.es");
+
+} // namespace app

@@ -1,0 +1,176 @@
+#include "main/app/about.h"
+#include "main/app/brouser.h"
+#include "main/app/menu_keys.h"
+#include "main/app/menuih.h"
+
+#include "platform/com/create_object.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/send_keys.h"
+#include "platform/runtime/dates.h"
+#include "platform/runtime/format.h"
+#include "platform/system/help.h"
+
+#include <QMenuBar>
+
+namespace app {
+namespace {
+
+QAction* visibleEn(QMenu& menu, int lugar) {
+    for (QAction* a : menu.actions()) {
+        if (a->isSeparator()) continue;
+        if (lugar-- == 0) return a;
+    }
+    return nullptr;
+}
+
+void agregaEntradas(QMenu& menu, const std::vector<EntradaMenu>& entradas,
+                    const std::function<void(QAction*, const EntradaMenu&)>& conecta) {
+    for (const EntradaMenu& e : entradas) {
+        QAction* a = nullptr;
+        if (e.accion == Accion::Separador) {
+            a = menu.addSeparator();
+        } else if (e.accion == Accion::Submenu) {
+            QMenu* sub = menu.addMenu(e.caption);
+            sub->setObjectName(e.control);
+            a = sub->menuAction();
+            agregaEntradas(*sub, e.submenu, conecta);
+        } else {
+            a = menu.addAction(e.caption);
+            conecta(a, e);
+        }
+        a->setObjectName(e.control);
+    }
+}
+
+} // namespace
+
+void MENUIH::construyeMenus() {
+    auto conecta = [this](QAction* a, const EntradaMenu& e) {
+        connect(a, &QAction::triggered, this, [this, &e] {
+            PosicionMenu posicion;
+            buscaEntrada(e.control, &posicion);
+            forms::guarded([&] { ejecutaEntrada(e, posicion); });
+        });
+    };
+    for (const MenuPrincipal& m : app::barraMenus()) {
+        if (m.comando) {
+            QAction* a = barra_->addAction(m.caption);
+            a->setObjectName(m.control);
+            connect(a, &QAction::triggered, this, [this] {
+                About about(sesion_.general.VersionPublicidad);
+                forms::showModal(about);
+            });
+            continue;
+        }
+        QMenu* menu = barra_->addMenu(m.caption);
+        menu->setObjectName(m.control);
+        menu->menuAction()->setObjectName(m.control);
+        agregaEntradas(*menu, m.entradas, conecta);
+    }
+}
+
+QAction* MENUIH::accion(const QString& control) const {
+    for (QAction* a : barra_->findChildren<QAction*>())
+        if (a->objectName() == control) return a;
+    return nullptr;
+}
+
+void MENUIH::pulsa(const QString& control) {
+    if (QAction* a = accion(control)) a->trigger();
+}
+
+void MENUIH::abreOperacion(const QString& nombre) {
+    for (const EntradaMenu& e : operacionesSinMenu())
+        if (e.control == nombre) llamada_.ejecuta(e);
+}
+
+void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) {
+    if (!cargado_ && e.accion != Accion::Salir) return; // the menu waits for the end of the load step
+    switch (e.accion) {
+    case Accion::Libreria:
+    case Accion::Modelo:
+        return llamada_.ejecutaDesdeMenu(e, posicion);
+    case Accion::TraspasoDos:
+        llamada_.llamaLibreria(e);
+        abreDatos(sesion_, *this);
+        break;
+    case Accion::FechaEnCurso:
+        cambiaFechaTrabajo();
+        break;
+    case Accion::Descarga: {
+        Brouser navegador;
+        navegador.Load();
+        navegador.navega(kSitioFabricante + e.ventana);
+        forms::showModal(navegador);
+        break;
+    }
+    case Accion::PaginaPublicidad:
+        abrePaginaPublicidad(e.ventana);
+        break;
+    case Accion::Consultas:
+        if (sesion_.ObjPublicidad.crea()) sesion_.ObjPublicidad.objeto()->CrearConsultas();
+        break;
+    case Accion::Tarifas:
+        try {
+            com::CreateObject<ClsTarifas>(QString::fromLatin1(kTarifasProgId))->Carga_Formulario(e.ventana);
+        } catch (const rt::Error&) {
+            // the price list is optional: nothing opens and the menu comes back
+        }
+        break;
+    case Accion::VentanaModal:
+    case Accion::VentanaSinEspera:
+        if (e.comprobacion != Comprobacion::Ninguna && !llamada_.compruebaEmpresa()) return;
+        break;
+    case Accion::AyudaIndice:
+        sys::help().showHelp(0);
+        return;
+    case Accion::AyudaContenido:
+        forms::SendKeys(QStringLiteral("{F1}"));
+        return;
+    case Accion::Salir:
+        Unload();
+        return;
+    case Accion::Separador:
+    case Accion::Submenu:
+        return;
+    }
+    if (enviaTeclasAlVolver(e.accion)) llamada_.retornoMenu(posicion);
+}
+
+void MENUIH::cambiaFechaTrabajo() {
+    rt::Date& fecha = sesion_.general.FechaTrabajo;
+    QString respuesta;
+    while (!rt::textToDate(respuesta)) {
+        respuesta = forms::InputBox(QStringLiteral("Introduzca Nueva fecha  Dia/Mes/Año:"),
+                                    QStringLiteral("Cambio de fecha Activa"), rt::Format(fecha, "dd/mm/yy"));
+        if (respuesta.isEmpty()) respuesta = rt::dateText(fecha);
+    }
+    // Written with a two-digit year and read back, as the working date always is.
+    fecha = *rt::textToDate(rt::Format(*rt::textToDate(respuesta), "dd/mm/yy"));
+    if (!sesion_.ObjEstadol)
+        sesion_.ObjEstadol =
+            com::CreateObject<session::ClsEstadol>(QString::fromLatin1(session::kClsEstadolClassId));
+    sesion_.ObjEstadol->setFecha(fecha);
+}
+
+void MENUIH::reabreMenuPendiente() {
+    const std::optional<PosicionMenu> posicion = menuAbiertoPor(teclasPendientes_);
+    teclasPendientes_.clear();
+    if (posicion && isVisible() && isEnabled()) abreMenu(*posicion);
+}
+
+void MENUIH::abreMenu(const PosicionMenu& posicion) {
+    QAction* superior = barra_->actions().value(posicion.menu);
+    if (!superior || !superior->menu()) return;
+    barra_->setActiveAction(superior);
+    QMenu* menu = superior->menu();
+    for (std::size_t nivel = 0; menu && nivel < posicion.lugar.size(); ++nivel) {
+        QAction* a = visibleEn(*menu, posicion.lugar[nivel]);
+        if (!a) return;
+        menu->setActiveAction(a);
+        menu = nivel + 1 < posicion.lugar.size() ? a->menu() : nullptr;
+    }
+}
+
+} // namespace app

@@ -1,0 +1,137 @@
+#include "main/app/arranque.h"
+#include "main/records/reg_empresa_activa.h"
+#include "main/schema/slot_map.h"
+#include "platform/dao/dao.h"
+#include "platform/runtime/dates.h"
+#include "testkit/printers.h"
+#include "testkit/registry.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace app::prueba {
+namespace {
+
+// The main window as the start-up sees it, recording what it was asked in order.
+class VentanaGrabada : public VentanaArranque, public schema::Avisos {
+public:
+    int mensaje(const QString& texto, int) override {
+        sucesos << "mensaje " + texto;
+        return 1;
+    }
+    void muestraError(const rt::Error& error) override { sucesos << QString("error %1").arg(error.number()); }
+    void MuestraError(const rt::Error& error) override { muestraError(error); }
+    void enviaTeclas(const QString&) override {}
+    void punteroReloj(bool reloj) override { sucesos << (reloj ? "reloj" : "flecha"); }
+    void habilitaVentana(bool) override {}
+    std::uintptr_t manejador() const override { return 1; }
+    std::array<std::int32_t, 4>& rectanguloBanner() override { return rectangulo; }
+    QPoint posicionBarra() const override { return {}; }
+    void muestra() override { sucesos << "muestra"; }
+    void cargaTerminada(const QString& caption) override { sucesos << "caption " + caption; }
+
+    std::array<std::int32_t, 4> rectangulo{};
+    QStringList sucesos;
+};
+
+class ArranqueTest : public ::testing::Test {
+protected:
+    ArranqueTest() {
+        rt::setClock([] { return QDateTime(QDate(2002, 3, 5), QTime(10, 30)); });
+        sesion.datos.avisos = &ventana;
+    }
+    ~ArranqueTest() override { rt::setClock({}); }
+
+    void empresaActiva(const QString& codigo, const QString& anio) {
+        files::Record r(records::empresa_activa::Fichero.longitud);
+        records::empresa_activa::Codigo.graba(r, codigo);
+        records::empresa_activa::Nombre.graba(r, "Talleres Prueba");
+        records::empresa_activa::Anio.graba(r, anio);
+        records::grabaRegistro(programa.dataFolder(), records::empresa_activa::Fichero, r);
+    }
+
+    testkit::TempRegistry programa{{"Estadol", "Marcoll"}};
+    SesionPrograma sesion;
+    VentanaGrabada ventana;
+};
+
+TEST_F(ArranqueTest, FreshProgramFolderCreatesItsDataAndGeneralDatabases) {
+    ASSERT_TRUE(QDir(programa.dataFolder()).removeRecursively());
+
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+
+    EXPECT_EQ(ventana.sucesos, QStringList({"reloj", "muestra", "caption " + kCaptionPrograma}));
+    for (const char* fichero : {"DATOS/EMPRESAS.MDB", "DATOS/TRIBEL02.MDB", "DATOS/NOMM0999.DAT",
+                                "DATOS/IMPM1600.DAT", "DATOS/IMPM0999.DAT"})
+        EXPECT_TRUE(programa.exists(fichero)) << fichero;
+    EXPECT_EQ(sesion.datos.AnioTrabajo, "02");
+    EXPECT_EQ(sesion.datos.RegEmpresaActiva.anio, "02");
+    EXPECT_EQ(sesion.general.FechaTrabajo, rt::DateSerial(2002, 3, 5));
+    EXPECT_EQ(sesion.ObjEstadol->Fecha().toDate(), rt::DateSerial(2002, 3, 5));
+    EXPECT_EQ(sesion.general.CodigoPrograma, "05");
+    EXPECT_TRUE(sesion.general.IndicadorEuros.isEmpty());
+    EXPECT_NE(sesion.datos.MiT[400], nullptr);
+    EXPECT_NE(sesion.datos.MiT[401], nullptr);
+    EXPECT_EQ(sesion.datos.MiT[428], nullptr); // no company: its databases stay closed
+    EXPECT_EQ(sesion.ObjPublicidad.objeto(), nullptr);
+}
+
+TEST_F(ArranqueTest, ActiveCompanyOpensEverySlotAndReadsItsCurrency) {
+    empresaActiva("00001", "02");
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    for (const schema::SlotMapEntry& e : schema::slotMap()) {
+        if (e.slot == schema::kTaxFormsCompaniesSlot) continue; // borrowed by the tax-forms calls only
+        EXPECT_NE(sesion.datos.MiT.at(e.slot), nullptr) << e.slot << " " << e.table.toStdString();
+    }
+    EXPECT_TRUE(sesion.general.IndicadorEuros.isEmpty()); // the company is not in EmpresasNom
+
+    sesion.datos.MiBE = dao::DBEngine::OpenDatabase(programa.dataFolder() + "EMPRESAS.MDB");
+    sesion.datos.MiBE->Execute("INSERT INTO EmpresasNom (campo0, campo14) VALUES ('00001', 'E')");
+    SesionPrograma otra;
+    otra.datos.avisos = &ventana;
+    ASSERT_TRUE(cargaPrograma(otra, ventana));
+    EXPECT_EQ(otra.general.IndicadorEuros, "E");
+    EXPECT_EQ(otra.datos.AnioTrabajo, "02");
+}
+
+TEST_F(ArranqueTest, ShutdownWritesTheGeneralDataRecordUnlessAnotherWindowSavedIt) {
+    const QByteArray guardado = QByteArray("DELEGACION PRUEBA").leftJustified(255, ' ');
+    programa.writeFile("DATOS/IMPM0999.DAT", guardado);
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+
+    sesion.general.RegDatosGenerales.setField(0, 3, "XYZ");
+    cierraPrograma(sesion, ventana.manejador());
+    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), "XYZ" + guardado.mid(3));
+
+    // Saved meanwhile by the general-data window: the shutdown leaves it.
+    SesionPrograma otra;
+    otra.datos.avisos = &ventana;
+    ASSERT_TRUE(cargaPrograma(otra, ventana));
+    const QByteArray nuevo = QByteArray("OTRA DELEGACION").leftJustified(255, ' ');
+    programa.writeFile("DATOS/IMPM0999.DAT", nuevo);
+    cierraPrograma(otra, ventana.manejador());
+    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), nuevo);
+}
+
+TEST_F(ArranqueTest, FailedLoadShowsItsErrorAndShutdownKeepsTheGeneralData) {
+    ASSERT_TRUE(QDir(programa.dataFolder()).removeRecursively());
+    programa.writeFile("DATOS", "not a folder");
+
+    EXPECT_FALSE(cargaPrograma(sesion, ventana));
+    ASSERT_EQ(ventana.sucesos.size(), 2);
+    EXPECT_TRUE(ventana.sucesos[1].startsWith("error ")) << ventana.sucesos[1].toStdString();
+    EXPECT_FALSE(sesion.datosGeneralesLeidos.has_value());
+    cierraPrograma(sesion, ventana.manejador());
+    EXPECT_EQ(programa.readFile("DATOS"), "not a folder");
+}
+
+TEST_F(ArranqueTest, ReopeningWithoutCompanyNeverOpensCompanyFiles) {
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+    sesion.datos.RegEmpresaActiva.codigo = "     ";
+    EXPECT_TRUE(abreDatos(sesion, ventana));
+    const QStringList ficheros = QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files);
+    EXPECT_EQ(ficheros, QStringList({"EMPRESAS.MDB", "TRIBEL02.MDB"})) << ficheros.join(",").toStdString();
+}
+
+} // namespace
+} // namespace app::prueba

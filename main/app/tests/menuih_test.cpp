@@ -1,0 +1,168 @@
+#include "main/app/menuih.h"
+#include "main/app/tests/libreria_doble.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/runtime/dates.h"
+#include "testkit/printers.h"
+#include "testkit/registry.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace app::prueba {
+namespace {
+
+class MenuihTest : public ::testing::Test {
+protected:
+    explicit MenuihTest(const QStringList& librerias = {"Estadol", "Marcoll", "AppLibreriaDoble"})
+        : programa(librerias) {
+        rt::setClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 0)); });
+        doble().limpia();
+        ventana.Show();
+    }
+    ~MenuihTest() override {
+        cierraMenus();
+        rt::setClock({});
+        doble().limpia();
+    }
+
+    void cierraMenus() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w)) menu->hide();
+        ventana.barraMenus().setActiveAction(nullptr);
+    }
+
+    // The drop-down menu left open and its highlighted entry, after the queued menu return has run.
+    QStringList menuAbierto() {
+        QCoreApplication::processEvents();
+        QStringList abiertos;
+        QAction* superior = ventana.barraMenus().activeAction();
+        QMenu* menu = superior ? superior->menu() : nullptr;
+        while (menu && menu->isVisible()) {
+            abiertos << menu->objectName();
+            QAction* activa = menu->activeAction();
+            if (!activa) break;
+            if (!activa->menu() || !activa->menu()->isVisible()) {
+                abiertos << activa->objectName();
+                break;
+            }
+            menu = activa->menu();
+        }
+        return abiertos;
+    }
+
+    testkit::TempRegistry programa;
+    forms::ScriptedMessages mensajes;
+    SesionPrograma sesion;
+    MENUIH ventana{sesion};
+};
+
+TEST_F(MenuihTest, StartsOnAFreshFolderAndShowsTheMenu) {
+    EXPECT_EQ(ventana.Caption(), "Pellindo Orvik  Ver 4.1.02  ");
+    EXPECT_FALSE(ventana.control("Analiza").Visible());
+    EXPECT_EQ(ventana.MousePointer(), 0);
+    EXPECT_TRUE(programa.exists("DATOS/EMPRESAS.MDB"));
+    QStringList captions;
+    for (QAction* a : ventana.barraMenus().actions()) captions << a->text();
+    EXPECT_EQ(captions,
+              QStringList({QString(24, u' '), "&Archivos", "&Nóminas", "&Seg.Soc.", "&Hacienda", "&INEM",
+                           "&Convenio", "&Utilidades", "Serv. &Tec", "A&cerca de", "A&yuda"}));
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_F(MenuihTest, LibraryCallFromTheMenuReopensItOnTheEntry) {
+    ventana.pulsa("mnu_archivos_empresas");
+    ASSERT_EQ(doble().llamadas.size(), 1u);
+    EXPECT_EQ(doble().llamadas[0].ventana, "EmpMa01");
+    EXPECT_EQ(menuAbierto(), QStringList({"mnu_archivos", "mnu_archivos_empresas"}));
+}
+
+TEST_F(MenuihTest, EntriesRefusedWithoutCompanyLeaveTheMenuClosed) {
+    ventana.pulsa("mnu_finiquito");
+    ventana.pulsa("mnu_irpf_110");
+    EXPECT_EQ(mensajes.prompts(), QStringList({"No hay empresa activa.", "No hay empresa activa."}));
+    EXPECT_EQ(mensajes.messages().front().title, "Pellindo Orvik");
+    EXPECT_TRUE(doble().llamadas.empty());
+    EXPECT_TRUE(menuAbierto().isEmpty());
+}
+
+TEST_F(MenuihTest, WorkingDateThroughTheInputBox) {
+    mensajes.type(QStringLiteral("31/02/01"));
+    mensajes.type(QStringLiteral("abc"));
+    mensajes.type(QStringLiteral("1/3/01"));
+    ventana.pulsa("mnu_utilidades_seleccion_fecha_en_curso");
+
+    const forms::ScriptedMessages::Asked pregunta{
+        "Introduzca Nueva fecha  Dia/Mes/Año:", "Cambio de fecha Activa", "05/03/02"};
+    EXPECT_EQ(mensajes.inputs(), QList({pregunta, pregunta, pregunta}));
+    EXPECT_EQ(sesion.general.FechaTrabajo, rt::DateSerial(2001, 3, 1));
+    EXPECT_EQ(menuAbierto(), QStringList({"mnu_utilidades", "mnu_utilidades_seleccion_fecha_en_curso"}));
+    cierraMenus();
+
+    mensajes.type(std::nullopt); // cancelled: the date stays
+    ventana.pulsa("mnu_utilidades_seleccion_fecha_en_curso");
+    EXPECT_EQ(mensajes.inputs().last().defaultText, "01/03/01");
+    EXPECT_EQ(sesion.general.FechaTrabajo, rt::DateSerial(2001, 3, 1));
+    EXPECT_EQ(sesion.datos.AnioTrabajo, "02"); // the working year does not follow the date
+    cierraMenus();
+
+    ventana.pulsa("mnu_archivos_empresas");
+    ASSERT_EQ(doble().llamadas.size(), 1u);
+    EXPECT_EQ(doble().llamadas[0].Fecha.toDate(), rt::DateSerial(2001, 3, 1));
+}
+
+TEST_F(MenuihTest, HiddenKeysSwitchTheFontMark) {
+    QTest::keyClick(&ventana, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(sesion.general.MarcaFuentes, "3.11");
+    EXPECT_EQ(ventana.Caption(), "   3.11");
+    QTest::keyClick(&ventana, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_EQ(sesion.general.MarcaFuentes, "3.10");
+    QTest::keyClick(&ventana, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_EQ(ventana.Caption(), "       ");
+    QTest::keyClick(&ventana, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&ventana, Qt::Key_F12);
+    EXPECT_EQ(sesion.general.MarcaFuentes, "    ");
+}
+
+TEST_F(MenuihTest, AboutBoxShowsTheAdvertisingVersionAboveTheCentre) {
+    sesion.general.VersionPublicidad = "2.0.7";
+    int vistas = 0;
+    forms::InterceptModal intercepta([&](forms::Ventana& about) {
+        ++vistas;
+        EXPECT_EQ(about.Caption(), " Acerca de ...");
+        EXPECT_EQ(about.control("LabelVerDll").prop("Caption").toString(), "2.0.7");
+        EXPECT_NEAR(about.Top(), (forms::ScreenHeight() - 6276) / 2 - 350, 15);
+        about.control("cmdOK").widget()->metaObject()->invokeMethod(about.control("cmdOK").widget(), "click");
+        EXPECT_FALSE(about.isLoaded());
+    });
+    ventana.pulsa("Acercade_menu");
+    EXPECT_EQ(vistas, 1);
+}
+
+TEST_F(MenuihTest, ExitWritesTheGeneralDataRecord) {
+    ASSERT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), QByteArray());
+    ventana.pulsa("mnu_archivos_salir");
+    EXPECT_FALSE(ventana.isLoaded());
+    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), QByteArray(255, ' '));
+}
+
+class MenuihSinLibreriasTest : public MenuihTest {
+protected:
+    MenuihSinLibreriasTest() : MenuihTest({"Estadol", "Marcoll"}) {}
+};
+
+TEST_F(MenuihSinLibreriasTest, MissingLibraryShowsTheErrorAndTheProgramStays) {
+    ventana.pulsa("mnu_archivos_empresas");
+    ASSERT_EQ(mensajes.messages().size(), 1);
+    EXPECT_TRUE(mensajes.prompts().front().startsWith("429  ")) << mensajes.prompts().front().toStdString();
+    EXPECT_EQ(menuAbierto(), QStringList({"mnu_archivos", "mnu_archivos_empresas"}));
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_EQ(sesion.ObjEstadol, nullptr);
+}
+
+} // namespace
+} // namespace app::prueba
