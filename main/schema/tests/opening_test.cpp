@@ -53,8 +53,10 @@ TEST_F(Opening, TheSameCompanyInAnotherYearSharesItsCompanyAndDocumentsFiles) {
 TEST_F(Opening, TheYearReferenceTablesAreFilledFromTheTemplateInBothCurrencies) {
     installTemplate("2002");
     openAll();
-    for (const char* table : {"Contratos", "Cotizacion", "IRPF", "CotizacionEuros", "IRPFE"})
-        EXPECT_GT(rows("NOM00A02.MDB", table), 0) << table;
+    for (const char* table : {"Contratos", "Cotizacion", "IRPF", "CotizacionEuros", "IRPFE"}) {
+        EXPECT_GT(rows("TNOMINA02.MDB", table), 0) << table;
+        EXPECT_EQ(rows("NOM00A02.MDB", table), rows("TNOMINA02.MDB", table)) << table;
+    }
     EXPECT_EQ(rows("NOM00A02.MDB", "ListadosCON"), 0);
     EXPECT_TRUE(exists("TCOMUNES.MDB"));
     const auto euros = s.MiT[413];
