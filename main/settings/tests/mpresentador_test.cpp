@@ -1,0 +1,83 @@
+#include "main/settings/mpresentador.h"
+
+#include "sesion_prueba.h"
+
+#include "platform/forms/message_box.h"
+#include "platform/forms/scripted_messages.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace settings {
+namespace {
+
+class MpresentadorTest : public ::testing::Test {
+protected:
+    forms::ApplicationTitleScope titulo{"Pellindo Orvik"};
+    forms::ScriptedMessages mensajes;
+    SesionPrueba sesion;
+    const QByteArray otroPrograma = QByteArray("DATOS DE OTRO PROGRAMA \xE7").leftJustified(90, '~');
+
+    std::unique_ptr<Mpresentador> abre() {
+        auto ventana = std::make_unique<Mpresentador>(sesion);
+        ventana->Show();
+        return ventana;
+    }
+    static QString caja(const Mpresentador& v, int i) {
+        return v.control("Text1", i).prop("Text").toString();
+    }
+};
+
+TEST_F(MpresentadorTest, SavedRecordKeepsTheLastFieldAndPadsEveryBox) {
+    sesion.carpeta.writeFile("DATOS/IMPM1600.DAT",
+                             QByteArray("B12345678").leftJustified(166, ' ') + otroPrograma);
+    auto ventana = abre();
+    EXPECT_EQ(caja(*ventana, 1), "B12345678   "); // full width, cut by the box's limit of 12
+    EXPECT_EQ(caja(*ventana, 2), QString(32, ' '));
+
+    const char* valores[] = {
+        "12345678Z", "GESTORIA ALBA SL", "912345678", "28005",           "TOLEDO", "12", "B", "3",
+        "IZQ",       "MADRID",           "MADRID",    "ALBA RUIZ, PILAR"};
+    for (int i = 1; i <= 12; ++i) ventana->control("Text1", i).setProp("Text", valores[i - 1]);
+    ventana->control("Text1", 3).setProp("Text", QString()); // an empty box is written as spaces
+    ventana->control("Grabar").fire(forms::Evento::Click);
+
+    const QByteArray esperado =
+        QByteArray("12345678Z    ") + QByteArray("GESTORIA ALBA SL").leftJustified(32, ' ') +
+        QByteArray(10, ' ') + "28005" + QByteArray("TOLEDO").leftJustified(20, ' ') + "12 " + "B  " + "3  " +
+        "IZQ" + QByteArray("MADRID").leftJustified(19, ' ') + QByteArray("MADRID").leftJustified(15, ' ') +
+        QByteArray("ALBA RUIZ, PILAR").leftJustified(40, ' ') + otroPrograma;
+    EXPECT_EQ(sesion.carpeta.readFile("DATOS/IMPM1600.DAT"), esperado);
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_F(MpresentadorTest, BoxesTakeNoMoreThanTheirFields) {
+    auto ventana = abre();
+    const int limites[] = {12, 32, 10, 5, 20, 3, 3, 3, 3, 19, 15, 40};
+    for (int i = 1; i <= 12; ++i) {
+        ventana->control("Text1", i).setProp("Text", QString(50, 'W'));
+        EXPECT_EQ(caja(*ventana, i).size(), limites[i - 1]) << i;
+    }
+}
+
+TEST_F(MpresentadorTest, EscapeSavesBeforeClosingAndSalirDoesNot) {
+    {
+        auto ventana = abre();
+        EXPECT_TRUE(sesion.carpeta.exists("DATOS/IMPM1600.DAT")); // created on opening
+        ventana->control("Text1", 2).SetFocus();
+        ventana->control("Text1", 2).setProp("Text", "PRIMERO");
+        QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(ventana->isVisible());
+    }
+    {
+        auto ventana = abre();
+        EXPECT_EQ(caja(*ventana, 2).trimmed(), "PRIMERO");
+        ventana->control("Text1", 2).setProp("Text", "SEGUNDO");
+        ventana->control("Salir").fire(forms::Evento::Click);
+    }
+    EXPECT_EQ(sesion.carpeta.readFile("DATOS/IMPM1600.DAT").mid(13, 7), "PRIMERO");
+    EXPECT_EQ(sesion.avisos.last(), "cerrada Mpresentador %H{DOWN}{DOWN}{DOWN}{DOWN}");
+}
+
+} // namespace
+} // namespace settings
