@@ -188,7 +188,9 @@ MENUIH::MENUIH(SesionPrograma& sesion)
 void MENUIH::onLoad() {
     punteroReloj(true);
     Move(0, 0, forms::ScreenWidth(), forms::ScreenHeight());
-    cargado_ = cargaPrograma(sesion_, *this);
+    cargando_ = true;
+    cargaPrograma(sesion_, *this);
+    cargando_ = false;
 }
 
 void MENUIH::onUnload(int&) {

@@ -64,7 +64,7 @@ private:
     LlamadaLibreria llamada_;
     QMenuBar* barra_ = nullptr;
     QStringList teclasPendientes_;
-    bool cargado_ = false;
+    bool cargando_ = false; // the start-up is running: the menu waits for it
     std::array<std::int32_t, 4> RectanguloBanner_{};
 };
 

@@ -86,7 +86,7 @@ void MENUIH::abreOperacion(const QString& nombre) {
 }
 
 void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) {
-    if (!cargado_ && e.accion != Accion::Salir) return; // the menu waits for the end of the load step
+    if (cargando_) return; // the tables are not all open before the load step ends
     switch (e.accion) {
     case Accion::Libreria:
     case Accion::Modelo:

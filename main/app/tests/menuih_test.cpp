@@ -8,6 +8,7 @@
 #include "testkit/registry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -150,6 +151,16 @@ TEST_F(MenuihTest, ExitWritesTheGeneralDataRecord) {
     EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), QByteArray(255, ' '));
 }
 
+TEST_F(MenuihTest, DosMigrationHandsOverAndReopensOnlyTheGeneralDatabasesWithoutCompany) {
+    ventana.pulsa("mnu_tdw");
+    ASSERT_EQ(doble().llamadas.size(), 1u);
+    EXPECT_EQ(doble().llamadas[0].ventana, "TrasNom");
+    EXPECT_EQ(doble().llamadas[0].TipoNomina, "05");
+    const QStringList bases = QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files);
+    EXPECT_EQ(bases, QStringList({"EMPRESAS.MDB", "TRIBEL02.MDB"}));
+    EXPECT_EQ(menuAbierto(), QStringList({"mnu_utilidades", "mnu_tdw"}));
+}
+
 class MenuihSinLibreriasTest : public MenuihTest {
 protected:
     MenuihSinLibreriasTest() : MenuihTest({"Estadol", "Marcoll"}) {}
@@ -162,6 +173,32 @@ TEST_F(MenuihSinLibreriasTest, MissingLibraryShowsTheErrorAndTheProgramStays) {
     EXPECT_EQ(menuAbierto(), QStringList({"mnu_archivos", "mnu_archivos_empresas"}));
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_EQ(sesion.ObjEstadol, nullptr);
+}
+
+} // namespace
+} // namespace app::prueba
+
+namespace app::prueba {
+namespace {
+
+// A load that ends early leaves a live menu whose handlers cope with the tables it did not open.
+TEST(MenuihCargaFallida, MenuStillAnswersAfterAFailedLoad) {
+    testkit::TempRegistry programa({"Estadol", "Marcoll", "AppLibreriaDoble"});
+    ASSERT_TRUE(QDir(programa.dataFolder()).removeRecursively());
+    programa.writeFile("DATOS", "not a folder");
+    forms::ScriptedMessages mensajes;
+    doble().limpia();
+    SesionPrograma sesion;
+    MENUIH ventana(sesion);
+    ventana.Show();
+    ASSERT_EQ(mensajes.messages().size(), 1); // the error box of the load
+    EXPECT_NE(ventana.Caption(), "Pellindo Orvik  Ver 4.1.02  ");
+
+    ventana.pulsa("mnu_archivos_empresas");
+    EXPECT_EQ(doble().llamadas.size(), 1u);
+    ventana.pulsa("Trabajadores");
+    EXPECT_EQ(mensajes.prompts().last(), "No hay empresa activa.");
+    doble().limpia();
 }
 
 } // namespace
