@@ -33,7 +33,12 @@ bool copiaTabla(const DefinicionTraspaso& def, const QString& fichero, const QSt
         base->OpenRecordset(QString::fromLatin1(def.nombre), dao::dbOpenTable);
     origen->setIndex(QString::fromLatin1(def.indice));
     const std::shared_ptr<dao::Recordset> destino = anfitrion.destino(def.tabla, empresa);
-    if (!destino) rt::raise(91);
+    if (!destino && def.tabla != TablaTraspaso::Centros) rt::raise(91);
+    if (!destino) {
+        anfitrion.aviso(QStringLiteral("No existe la base de datos del año ") + anio +
+                        QStringLiteral(" de la empresa ") + empresa);
+        return false;
+    }
 
     anfitrion.empieza(QString::fromLatin1(def.rotulo), origen->RecordCount());
     long filas = 0;
@@ -85,6 +90,25 @@ void traspasaCentros(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitr
 }
 
 } // namespace
+
+QString resumenInterrupcion(const ResultadoTraspaso& resultado) {
+    QStringList lineas{QStringLiteral("Traspaso interrumpido.")};
+    QStringList tablas;
+    for (const DefinicionTraspaso& def : tablasTraspaso())
+        if (def.tabla != TablaTraspaso::Centros && resultado.hechas.count(def.tabla))
+            tablas << QString::fromLatin1(def.nombre);
+    if (!tablas.isEmpty())
+        lineas << QStringLiteral("Tablas traspasadas: ") + tablas.join(QStringLiteral(", ")) + '.';
+    if (resultado.enCurso == TablaTraspaso::Centros) {
+        lineas << (resultado.empresasHechas.isEmpty()
+                       ? QStringLiteral("No se ha traspasado el centro de ninguna empresa.")
+                       : QStringLiteral("Centros traspasados de las empresas: ") +
+                             resultado.empresasHechas.join(QStringLiteral(", ")) + '.');
+        if (!resultado.empresaEnCurso.isEmpty())
+            lineas << QStringLiteral("Sin completar: empresa ") + resultado.empresaEnCurso + '.';
+    }
+    return lineas.join('\n');
+}
 
 ResultadoTraspaso Traspasa(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitrion) {
     ResultadoTraspaso resultado;

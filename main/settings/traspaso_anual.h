@@ -24,8 +24,9 @@ public:
     // The companies table, current index on the code campo0; none when no table is open.
     virtual std::shared_ptr<dao::Recordset> empresas() = 0;
     // The working year's table to write into, a table-type recordset with its key index set: the open table
-    // of its slot for the year tables, the centres of `empresa` for Centros. None raises 91: with no table
-    // open there is nowhere to copy to.
+    // of its slot for the year tables, the centres of `empresa` for Centros. For a year table none raises
+    // 91 (no table open, nowhere to copy to); for Centros none means the company has no database of the
+    // working year yet, which is told, and the company is passed over.
     virtual std::shared_ptr<dao::Recordset> destino(TablaTraspaso tabla, const QString& empresa) = 0;
 
     // A message with an OK button.
@@ -56,5 +57,8 @@ struct ResultadoTraspaso {
 // existing one kept or overwritten as the table's definition says, no row is deleted. A missing source file
 // is told and skipped; any other error stops the run and is returned with what was done before it.
 ResultadoTraspaso Traspasa(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitrion);
+
+// What a stopped run had done, for the user: the year tables copied and the companies whose centres were.
+QString resumenInterrupcion(const ResultadoTraspaso& resultado);
 
 } // namespace settings

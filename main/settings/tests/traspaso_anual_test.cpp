@@ -86,7 +86,7 @@ protected:
     std::vector<std::shared_ptr<dao::Database>> open;
 };
 
-TEST_F(Traspaso, YearTablesKeepOrOverwriteExistingFilasAndAddTheMissingOnes) {
+TEST_F(Traspaso, YearTablesKeepOrOverwriteExistingRowsAndAddTheMissingOnes) {
     yearTables("NOM00A00.MDB");
     const ResultadoTraspaso r =
         Traspasa({{TablaTraspaso::Contratos, TablaTraspaso::Irpf, TablaTraspaso::IrpfEuros}, {}, {}}, host);
@@ -170,6 +170,20 @@ TEST_F(Traspaso, AnErrorStopsTheRunAndTellsWhatWasDone) {
     EXPECT_EQ(r.empresasHechas, QStringList{"00001"});
     EXPECT_EQ(contenido(*host.centres["00001"]).size(), 1u); // rows written before stay
     EXPECT_TRUE(contenido(*host.centres["00003"]).empty());  // companies after it are not processed
+    EXPECT_EQ(resumenInterrupcion(r), "Traspaso interrumpido.\n"
+                                      "Centros traspasados de las empresas: 00001.\n"
+                                      "Sin completar: empresa 00002.");
+}
+
+TEST_F(Traspaso, ACompanyWithoutADatabaseOfTheWorkingYearIsToldAndPassedOver) {
+    companies({"00001", "00002"});
+    creaTabla(*database("N0000100.MDB"), "Centros", 2, "Icampo0", 1,
+              {{"01", "ALMACEN 2000"}}); // no file of 01
+    centres("00002", {{"05", "OFICINA 2000"}}, {});
+    const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Centros}, "00001", "00002"}, host);
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(host.messages, QStringList{"No existe la base de datos del año 01 de la empresa 00001"});
+    EXPECT_EQ(r.empresasHechas, QStringList{"00002"});
 }
 
 TEST_F(Traspaso, WithoutAnOpenTargetTableTheRunStopsBeforeLaterItems) {
@@ -180,6 +194,7 @@ TEST_F(Traspaso, WithoutAnOpenTargetTableTheRunStopsBeforeLaterItems) {
     EXPECT_EQ(r.error->number(), 91);
     EXPECT_EQ(r.enCurso, TablaTraspaso::Contratos);
     EXPECT_TRUE(r.hechas.empty());
+    EXPECT_EQ(resumenInterrupcion(r), "Traspaso interrumpido.");
     EXPECT_EQ(contenido(*host.targets[TablaTraspaso::Irpf]).size(), 2u);
 }
 
