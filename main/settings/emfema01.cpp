@@ -87,7 +87,7 @@ const char* const ErrorGrabacion = "Error Grabación";
 
 } // namespace
 
-EmFema01::EmFema01(SesionAjustes& sesion) : VentanaAjustes("EmFema01", marco, sesion, QStringLiteral("%U")) {
+EmFema01::EmFema01(SesionAjustes& sesion) : VentanaRegistro("EmFema01", marco, sesion, QStringLiteral("%U")) {
     build(controles);
     conectaCampos();
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
@@ -106,7 +106,7 @@ EmFema01::EmFema01(SesionAjustes& sesion) : VentanaAjustes("EmFema01", marco, se
 }
 
 void EmFema01::onLoad() {
-    VentanaAjustes::onLoad();
+    VentanaRegistro::onLoad();
     const files::Record& registro = sesion_.estado().RegEmpresaActiva;
     MuestraEmpresa(empresa::Codigo.lee(registro), empresa::Nombre.lee(registro), empresa::Anio.lee(registro));
     AsignaRegistro();

@@ -6,7 +6,7 @@ namespace settings {
 
 // The active company, its year and date, the imputation flag and the euro rate: NOMM0999.DAT, and the
 // company's databases opened again after a change.
-class EmFema01 : public VentanaAjustes {
+class EmFema01 : public VentanaRegistro {
     Q_OBJECT
 public:
     explicit EmFema01(SesionAjustes& sesion);

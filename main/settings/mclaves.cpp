@@ -67,7 +67,7 @@ const ControlSpec controles[] = {
 } // namespace
 
 MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
-    : VentanaAjustes("MClaves", marco, sesion, QStringLiteral("%S{DOWN}{DOWN}{DOWN}")),
+    : VentanaRegistro("MClaves", marco, sesion, QStringLiteral("%S{DOWN}{DOWN}{DOWN}")),
       clave_(std::move(clave)) {
     build(controles);
     conectaCampos();
@@ -77,7 +77,7 @@ MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
 }
 
 void MClaves::onLoad() {
-    VentanaAjustes::onLoad();
+    VentanaRegistro::onLoad();
     aplicaMarcaFuentes();
     general::EstadoGeneral& estado = sesion_.estado();
     const files::Record& empresa = estado.RegEmpresaActiva;

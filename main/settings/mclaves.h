@@ -7,7 +7,7 @@ namespace settings {
 
 // The electronic-filing keys: authorisation date and key, SILCON key, file number and personal key,
 // kept in NOM00997.DAT. The keys are masked in their boxes and sealed in the file.
-class MClaves : public VentanaAjustes {
+class MClaves : public VentanaRegistro {
     Q_OBJECT
 public:
     explicit MClaves(SesionAjustes& sesion, records::ClaveLocal clave = records::ClaveLocal());

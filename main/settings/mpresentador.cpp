@@ -74,13 +74,13 @@ std::vector<ControlSpec> controles() {
 } // namespace
 
 Mpresentador::Mpresentador(SesionAjustes& sesion)
-    : VentanaAjustes("Mpresentador", marco, sesion, QStringLiteral("%H{DOWN}{DOWN}{DOWN}{DOWN}")) {
+    : VentanaRegistro("Mpresentador", marco, sesion, QStringLiteral("%H{DOWN}{DOWN}{DOWN}{DOWN}")) {
     build(controles());
     conectaCampos();
 }
 
 void Mpresentador::onLoad() {
-    VentanaAjustes::onLoad();
+    VentanaRegistro::onLoad();
     aplicaMarcaFuentes();
     general::EstadoGeneral& estado = sesion_.estado();
     try {

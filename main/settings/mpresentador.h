@@ -5,7 +5,7 @@
 namespace settings {
 
 // The filer of the tax returns and magnetic media: IMPM1600.DAT.
-class Mpresentador : public VentanaAjustes {
+class Mpresentador : public VentanaRegistro {
     Q_OBJECT
 public:
     explicit Mpresentador(SesionAjustes& sesion);

@@ -30,7 +30,6 @@ void VentanaAjustes::conectaCampos() {
         a.control->SetBackColor(Gris);
         if (!saliendo_) dejaCampo(a.index);
     });
-    on("Grabar", forms::Evento::Click, [this](forms::EventArgs&) { Grabar(); });
     on("Calculadora", forms::Evento::Click, [this](forms::EventArgs&) { calculadora(); });
     on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Salir(); });
 }
@@ -73,13 +72,19 @@ void VentanaAjustes::Salir() {
 void VentanaAjustes::onKeyPress(int& keyAscii) {
     if (keyAscii == forms::vbKeyEscape) {
         keyAscii = 0;
-        escape();
+        teclaEscape();
         return;
     }
     general::VentanaEstandar::onKeyPress(keyAscii);
 }
 
-void VentanaAjustes::escape() {
+VentanaRegistro::VentanaRegistro(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
+                                 QString teclasCierre)
+    : VentanaAjustes(nombre, std::move(marco), sesion, std::move(teclasCierre)) {
+    on("Grabar", forms::Evento::Click, [this](forms::EventArgs&) { Grabar(); });
+}
+
+void VentanaRegistro::teclaEscape() {
     forms::Control* actual = ActiveControl();
     if (actual && actual->Name().compare(QLatin1String("Text1"), Qt::CaseInsensitive) == 0) {
         control(QStringLiteral("Grabar")).SetFocus();

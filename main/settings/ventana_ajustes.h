@@ -7,25 +7,21 @@
 namespace settings {
 
 // What every settings window shares on the standard frame: the boxes Text1(i) white while they have the
-// focus and grey otherwise, Enter and the arrows moving between them, Escape saving and closing, the
-// calculator button, the session told when the window opens and closes.
-//
-// Escape arrives before the box being edited has been left: the box's leave checks run first (the focus
-// goes to the save button), and a box that refuses its text keeps the focus and nothing is saved.
+// focus and grey otherwise, Enter and the arrows moving between them, the calculator and exit buttons, the
+// session told when the window opens and closes.
 class VentanaAjustes : public general::VentanaEstandar {
     Q_OBJECT
 public:
     VentanaAjustes(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
                    QString teclasCierre);
 
-    // The save of the window's button Grabar; false when the record could not be written.
-    virtual bool Grabar() = 0;
     // Closes the window, as Salir does.
     void Salir();
 
 protected:
-    // Connects the boxes' focus handlers, the save, calculator and exit buttons; call after build().
+    // Connects the boxes' focus handlers and the calculator and exit buttons.
     void conectaCampos();
+    virtual void teclaEscape() = 0;
     // A box got the focus / lost it. `dejaCampo` answers false when it refused the text and gave the
     // focus back to the box.
     virtual void entraCampo(int indice) { (void)indice; }
@@ -50,11 +46,27 @@ protected:
 
 private:
     void calculadora();
-    void escape();
 
     QString teclasCierre_;
     int ultimoCampo_ = 0;
     bool saliendo_ = false;
+};
+
+// A settings window that keeps a record: its save button, and Escape saving and then closing.
+//
+// Escape arrives before the box being edited has been left: the box's leave checks run first (the focus
+// goes to the save button), and a box that refuses its text keeps the focus and nothing is saved.
+class VentanaRegistro : public VentanaAjustes {
+    Q_OBJECT
+public:
+    VentanaRegistro(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
+                    QString teclasCierre);
+
+    // The save of the window's button Grabar; false when the record could not be written.
+    virtual bool Grabar() = 0;
+
+protected:
+    void teclaEscape() override;
 };
 
 } // namespace settings

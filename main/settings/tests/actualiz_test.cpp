@@ -1,0 +1,160 @@
+#include "main/settings/actualiz.h"
+
+#include "sesion_prueba.h"
+#include "tablas_prueba.h"
+
+#include "main/records/reg_empresa_activa.h"
+#include "main/settings/ranuras.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scripted_messages.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace settings {
+namespace {
+
+namespace empresa = records::empresa_activa;
+
+class ActualizTest : public ::testing::Test {
+protected:
+    forms::ApplicationTitleScope titulo{"Pellindo Orvik"};
+    forms::ScriptedMessages mensajes;
+    SesionPrueba sesion;
+    std::vector<std::shared_ptr<dao::Database>> bases;
+
+    void SetUp() override {
+        files::Record& r = sesion.estado().RegEmpresaActiva;
+        empresa::Codigo.graba(r, "00001");
+        empresa::Nombre.graba(r, "ALFA, S.A.");
+        empresa::Anio.graba(r, "01");
+        sesion.tablas[RanuraEmpresas] = creaTabla(base("EMPRESAS.MDB"), "Empresas", 6, "Icampo0", 1,
+                                                  {{"00001", "", "", "", "", "ALFA, S.A."},
+                                                   {"00003", "", "", "", "", "GAMMA, S.L."},
+                                                   {"00005", "", "", "", "", "EPSILON, S.C."}});
+    }
+    dao::Database& base(const QString& nombre) {
+        bases.push_back(dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + nombre));
+        return *bases.back();
+    }
+    std::unique_ptr<Actualiz> abre() {
+        auto ventana = std::make_unique<Actualiz>(sesion);
+        ventana->Show();
+        return ventana;
+    }
+    static QString caja(const Actualiz& v, const char* nombre, int i) {
+        return v.control(nombre, i).prop("Text").toString();
+    }
+    static void marca(Actualiz& v, int casilla) { v.get<forms::CheckBox>("ChkTraspa", casilla).SetValue(1); }
+};
+
+TEST_F(ActualizTest, ATypedCodeSnapsToTheNearestCompanyOfItsSide) {
+    auto ventana = abre();
+    const struct {
+        int lado;
+        const char* tecleado;
+        const char* codigo;
+        const char* nombre;
+    } cases[] = {
+        {1, "2", "00003", "GAMMA, S.L."},
+        {2, "4", "00003", "GAMMA, S.L."},
+        {1, "", "00001", "ALFA, S.A."},
+        {2, "0", "00005", "EPSILON, S.C."}, // 0 means to the end: 99999
+        {1, "6", "00006", "Empresa Inexistente"},
+    };
+    for (const auto& c : cases) {
+        ventana->control("Text1", c.lado).SetFocus();
+        ventana->control("Text1", c.lado).setProp("Text", c.tecleado);
+        ventana->control("Text1", 3 - c.lado).SetFocus();
+        EXPECT_EQ(caja(*ventana, "Text1", c.lado), c.codigo) << c.lado << " " << c.tecleado;
+        EXPECT_EQ(caja(*ventana, "Text2", c.lado), c.nombre) << c.lado << " " << c.tecleado;
+    }
+}
+
+TEST_F(ActualizTest, LookupListsTheCompaniesAndFillsTheSide) {
+    auto ventana = abre();
+    QStringList mostradas;
+    {
+        forms::InterceptModal usuario([&](forms::Ventana& lista) {
+            auto& l = lista.get<forms::ListBox>("List1", 1);
+            for (int i = 0; i < l.ListCount(); ++i) mostradas << l.List(i);
+            QTest::keyClick(&l, Qt::Key_Down);
+            QTest::keyClick(&l, Qt::Key_Return);
+        });
+        QTest::mouseClick(ventana->control("Image1", 1).widget(), Qt::LeftButton); // sorted list
+    }
+    EXPECT_EQ(mostradas, (QStringList{QString("ALFA, S.A.").leftJustified(53) + "  00001",
+                                      QString("EPSILON, S.C.").leftJustified(53) + "  00005",
+                                      QString("GAMMA, S.L.").leftJustified(53) + "  00003"}));
+    EXPECT_EQ(caja(*ventana, "Text1", 1), "00005");
+    EXPECT_EQ(caja(*ventana, "Text2", 1), "EPSILON, S.C.");
+    EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 2));
+
+    forms::InterceptModal cancela([](forms::Ventana& lista) {
+        QTest::keyClick(&lista.get<forms::ListBox>("List1", 1), Qt::Key_Escape); // the order set by the click
+    });
+    ventana->control("Text1", 2).SetFocus();
+    QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(caja(*ventana, "Text1", 2), "");
+}
+
+TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
+    creaTabla(base("NOM00A00.MDB"), "Contratos", 3, "Icampo0_1", 2,
+              {{"01", "A", "2000"}, {"02", "B", "2000"}});
+    sesion.tablas[406] =
+        creaTabla(base("NOM00A01.MDB"), "Contratos", 3, "Icampo0_1", 2, {{"01", "A", "2001"}});
+    creaTabla(base("N0000100.MDB"), "Centros", 2, "Icampo0", 1, {{"01", "ALMACEN"}});
+    sesion.tablas[428] = creaTabla(base("N0000101.MDB"), "Centros", 2, "Icampo0", 1, {});
+    creaTabla(base("N0000300.MDB"), "Centros", 2, "Icampo0", 1, {{"07", "TALLER"}});
+    creaTabla(base("N0000301.MDB"), "Centros", 2, "Icampo0", 1, {});
+
+    auto ventana = abre();
+    marca(*ventana, 0);
+    marca(*ventana, 5);
+    ventana->control("Text1", 1).setProp("Text", "00001");
+    ventana->control("Text1", 2).setProp("Text", "00005");
+    ventana->control("Traspasar").fire(forms::Evento::Click);
+
+    EXPECT_EQ(contenido(*sesion.tablas[406]), (Filas{{"01", "A", "2001"}, {"02", "B", "2000"}}));
+    EXPECT_EQ(contenido(*sesion.tablas[428]), (Filas{{"01", "ALMACEN"}}));
+    auto otra = dao::DBEngine::OpenDatabase(sesion.carpeta.dataFolder() + "N0000301.MDB");
+    EXPECT_EQ(contenido(*otra->OpenRecordset("Centros", dao::dbOpenTable)), (Filas{{"07", "TALLER"}}));
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No existen centros del año 00"}); // 00005 has no file of 00
+    EXPECT_FALSE(ventana->control("Bar1").Visible());
+    EXPECT_EQ(ventana->control("Label2").prop("Caption").toString(), "");
+}
+
+TEST_F(ActualizTest, AnErrorShowsTheErrorBoxAndWhatWasDone) {
+    creaTabla(base("N0000100.MDB"), "Centros", 2, "Icampo0", 1, {{"01", "ALMACEN"}});
+    sesion.tablas[428] = creaTabla(base("N0000101.MDB"), "Centros", 2, "Icampo0", 1, {});
+    base("N0000300.MDB"); // last year's file of 00003 without its table
+    auto ventana = abre();
+    marca(*ventana, 5);
+    ventana->control("Text1", 1).setProp("Text", "00001");
+    ventana->control("Text1", 2).setProp("Text", "00005");
+    ventana->control("Traspasar").fire(forms::Evento::Click);
+
+    const QStringList avisos = mensajes.prompts();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[0].startsWith("3011  ")) << avisos[0].toStdString();
+    EXPECT_EQ(avisos[1], "Traspaso interrumpido.\nCentros traspasados de las empresas: 00001.\n"
+                         "Sin completar: empresa 00003.");
+    EXPECT_TRUE(ventana->control("Traspasar").Enabled());
+}
+
+TEST_F(ActualizTest, EscapeClosesWithoutCopying) {
+    auto ventana = abre();
+    marca(*ventana, 5);
+    ventana->control("Text1", 1).SetFocus();
+    QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_EQ(sesion.avisos.last(), "cerrada Actualiz %U{DOWN}{DOWN}{DOWN}");
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+} // namespace
+} // namespace settings
