@@ -1,11 +1,10 @@
 #include "platform/forms/send_keys.h"
 
+#include "platform/forms/key_queue.h"
 #include "platform/forms/keys.h"
-#include "platform/forms/ventana.h"
+#include "platform/runtime/error.h"
 
-#include <QCoreApplication>
 #include <QHash>
-#include <QKeyEvent>
 
 namespace forms {
 namespace {
@@ -117,45 +116,6 @@ private:
 
     const QString& keys_;
     qsizetype pos_ = 0;
-};
-
-// Delivers queued keystrokes one by one to the control that has the focus when each comes up.
-class KeyQueue : public QObject {
-public:
-    static KeyQueue& instance() {
-        static KeyQueue* queue = [] {
-            auto* q = new KeyQueue;
-            q->setParent(QCoreApplication::instance());
-            return q;
-        }();
-        return *queue;
-    }
-
-    void post(const KeyStroke& stroke, bool press) {
-        QCoreApplication::postEvent(this, new Pending(stroke, press));
-    }
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() != Pending::kType) return QObject::event(event);
-        const auto* pending = static_cast<Pending*>(event);
-        Ventana* window = Ventana::activeWindow();
-        if (!window) return true;
-        QWidget* target = window->ActiveControl() ? window->ActiveControl()->widget() : window;
-        const KeyStroke& k = pending->stroke;
-        QKeyEvent key(pending->press ? QEvent::KeyPress : QEvent::KeyRelease, qtKeyOf(k.keyCode),
-                      modifiersOf(k.shift), k.text);
-        QCoreApplication::sendEvent(target, &key);
-        return true;
-    }
-
-private:
-    struct Pending : QEvent {
-        static constexpr QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 0x5e4d);
-        Pending(KeyStroke s, bool p) : QEvent(kType), stroke(std::move(s)), press(p) {}
-        KeyStroke stroke;
-        bool press;
-    };
 };
 
 } // namespace
