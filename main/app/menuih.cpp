@@ -200,10 +200,13 @@ void MENUIH::onUnload(int&) {
 
 void MENUIH::muestra() {
     show();
+    forms::DoEvents();
+}
+
+void MENUIH::onResize() {
     const int alto = barra_->sizeHint().height();
     barra_->setGeometry(0, 0, width(), alto);
     control(kCliente).widget()->setGeometry(0, alto, width(), height() - alto);
-    forms::DoEvents();
 }
 
 void MENUIH::cargaTerminada(const QString& caption) {

@@ -49,6 +49,8 @@ public:
 protected:
     void onLoad() override;
     void onUnload(int& cancel) override;
+    // The menu bar across the top, the client area under it.
+    void onResize() override;
     void onKeyDown(int& keyCode, int shift) override;
 
 private:
