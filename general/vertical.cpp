@@ -5,10 +5,8 @@
 #include "platform/runtime/numbers.h"
 #include "platform/system/font_map.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QResizeEvent>
 #include <cmath>
 
 namespace general {
@@ -16,16 +14,6 @@ namespace {
 
 constexpr int ScreenDpi = 1440 / forms::kTwipsPerPixel;
 constexpr int MaxBandSteps = 255;
-
-// A box of a window not shown yet has its resize pending, and its persistent image is sized by that resize:
-// deliver it now, as the windows paint their caption bar in their load step.
-void sizeCanvas(forms::PictureBox& box) {
-    QWidget* widget = box.widget();
-    if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) return;
-    QResizeEvent resize(widget->size(), QSize());
-    QCoreApplication::sendEvent(widget, &resize);
-    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-}
 
 // MulDiv: a × b ÷ c rounded half away from zero.
 int mulDiv(int a, int b, int c) {
@@ -60,7 +48,6 @@ void Vertical::Draw() {
     const int band = std::max(height / MaxBandSteps, 1);
     // A box without height divides by zero on the first colour step, which ends the drawing there.
     if (height == 0) return;
-    sizeCanvas(*box_);
 
     const double diffRed = end_.red - start_.red;
     const double diffGreen = end_.green - start_.green;

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace forms {
 
@@ -47,52 +46,6 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
 Frame::Frame(QWidget* parent) : QGroupBox(parent), Control(this) {}
 QWidget* Frame::childArea(int) {
     return this;
-}
-
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {}
-
-void PictureBox::Cls() {
-    canvas_.fill(palette().color(backgroundRole()));
-    update();
-}
-
-void PictureBox::SetPicture(const QString& file) {
-    picture_ = file;
-    QPainter painter(&canvas_);
-    painter.drawImage(0, 0, QImage(file));
-    update();
-}
-
-QWidget* PictureBox::childArea(int) {
-    return this;
-}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawImage(0, 0, canvas_);
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    QImage grown(size().expandedTo(canvas_.size()), QImage::Format_ARGB32_Premultiplied);
-    grown.fill(palette().color(backgroundRole()));
-    QPainter painter(&grown);
-    painter.drawImage(0, 0, canvas_);
-    painter.end();
-    canvas_ = grown;
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-    EventArgs args = mouseArgs(*event);
-    guarded([&] { fire(Evento::MouseDown, args); });
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    EventArgs args = mouseArgs(*event);
-    guarded([&] {
-        fire(Evento::MouseUp, args);
-        fire(Evento::Click, args);
-    });
 }
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent), Control(this) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/forms/control.h"
+#include "platform/forms/picture_box.h" // the picture box is a container too
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QTabWidget>
 
 class QLabel;
@@ -43,36 +43,6 @@ public:
     QString Caption() const { return title(); }
     void SetCaption(const QString& caption) { setTitle(caption); }
     QWidget* childArea(int page) override;
-};
-
-// Picture box: a painting surface that keeps what is drawn on it (the persistent drawing of the
-// original) and holds other controls. Draw into canvas(), then Refresh().
-class PictureBox : public QWidget, public Control {
-    Q_OBJECT
-    Q_PROPERTY(QString Picture READ Picture WRITE SetPicture)
-    Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw)
-public:
-    explicit PictureBox(QWidget* parent);
-
-    QImage& canvas() { return canvas_; }
-    void Cls();
-    void Refresh() { update(); }
-    QString Picture() const { return picture_; }
-    void SetPicture(const QString& file);
-    bool AutoRedraw() const { return autoRedraw_; }
-    void SetAutoRedraw(bool on) { autoRedraw_ = on; }
-    QWidget* childArea(int page) override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QImage canvas_;
-    QString picture_;
-    bool autoRedraw_ = true;
 };
 
 // Tab control: pages numbered from 0; Tab is the page shown; changing it raises Click.
