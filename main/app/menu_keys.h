@@ -3,7 +3,6 @@
 #include "main/app/menu_table.h"
 
 #include <QStringList>
-#include <optional>
 
 namespace app {
 
@@ -16,11 +15,5 @@ QStringList teclasRetorno(const PosicionMenu& posicion);
 // Whether an entry queues its menu-return keystrokes once its work is done (the windows shown without
 // waiting send theirs as they close; help and exit send none).
 bool enviaTeclasAlVolver(Accion accion);
-
-// Replays menu keystrokes on the menu bar as the window engine does: Alt and a letter opens the only
-// top-level menu with that letter on its first entry, or only selects the first of several; "{DOWN}" opens
-// a selected menu or moves to the next entry, "{RIGHT}" opens the highlighted submenu. The answer is the
-// menu left open and its highlighted entry, or nothing when no menu is open.
-std::optional<PosicionMenu> menuAbiertoPor(const QStringList& teclas);
 
 } // namespace app

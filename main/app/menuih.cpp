@@ -4,12 +4,12 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/send_keys.h"
 #include "platform/forms/units.h"
 #include "platform/system/help.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace app {
 namespace {
@@ -233,8 +233,7 @@ void MENUIH::muestraError(const rt::Error& error) {
 }
 
 void MENUIH::enviaTeclas(const QString& teclas) {
-    if (teclasPendientes_.isEmpty()) QTimer::singleShot(0, this, [this] { reabreMenuPendiente(); });
-    teclasPendientes_ << teclas;
+    forms::SendKeys(teclas);
 }
 
 void MENUIH::punteroReloj(bool reloj) {

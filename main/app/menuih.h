@@ -56,8 +56,6 @@ protected:
 private:
     void construyeMenus();
     void ejecutaEntrada(const EntradaMenu& entrada, const PosicionMenu& posicion);
-    void abreMenu(const PosicionMenu& posicion);
-    void reabreMenuPendiente();
     void cambiaFechaTrabajo();
     void abrePaginaPublicidad(const QString& ruta);
     void alternaMarcaFuentes(const QString& marca);
@@ -65,7 +63,6 @@ private:
     SesionPrograma& sesion_;
     LlamadaLibreria llamada_;
     QMenuBar* barra_ = nullptr;
-    QStringList teclasPendientes_;
     bool cargando_ = false; // the start-up is running: the menu waits for it
     std::array<std::int32_t, 4> RectanguloBanner_{};
 };

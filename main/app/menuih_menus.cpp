@@ -16,14 +16,6 @@
 namespace app {
 namespace {
 
-QAction* visibleEn(QMenu& menu, int lugar) {
-    for (QAction* a : menu.actions()) {
-        if (a->isSeparator()) continue;
-        if (lugar-- == 0) return a;
-    }
-    return nullptr;
-}
-
 void agregaEntradas(QMenu& menu, const std::vector<EntradaMenu>& entradas,
                     const std::function<void(QAction*, const EntradaMenu&)>& conecta) {
     for (const EntradaMenu& e : entradas) {
@@ -152,25 +144,6 @@ void MENUIH::cambiaFechaTrabajo() {
         sesion_.ObjEstadol =
             com::CreateObject<session::ClsEstadol>(QString::fromLatin1(session::kClsEstadolClassId));
     sesion_.ObjEstadol->setFecha(fecha);
-}
-
-void MENUIH::reabreMenuPendiente() {
-    const std::optional<PosicionMenu> posicion = menuAbiertoPor(teclasPendientes_);
-    teclasPendientes_.clear();
-    if (posicion && isVisible() && isEnabled()) abreMenu(*posicion);
-}
-
-void MENUIH::abreMenu(const PosicionMenu& posicion) {
-    QAction* superior = barra_->actions().value(posicion.menu);
-    if (!superior || !superior->menu()) return;
-    barra_->setActiveAction(superior);
-    QMenu* menu = superior->menu();
-    for (std::size_t nivel = 0; menu && nivel < posicion.lugar.size(); ++nivel) {
-        QAction* a = visibleEn(*menu, posicion.lugar[nivel]);
-        if (!a) return;
-        menu->setActiveAction(a);
-        menu = nivel + 1 < posicion.lugar.size() ? a->menu() : nullptr;
-    }
 }
 
 } // namespace app

@@ -52,39 +52,6 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
     for (const auto& caso : casos) EXPECT_EQ(teclasDe(caso.control), caso.esperadas) << caso.control;
 }
 
-// Replaying each entry's keystrokes as the window engine reads them leaves its menu open on that entry.
-TEST(MenuReturn, KeystrokesReopenEveryEntryWhereItStands) {
-    int entradas = 0;
-    const auto& barra = barraMenus();
-    for (int m = 0; m < static_cast<int>(barra.size()); ++m) {
-        std::function<void(const std::vector<EntradaMenu>&, std::vector<int>)> recorre =
-            [&](const std::vector<EntradaMenu>& lista, std::vector<int> lugar) {
-                int visible = 0;
-                for (const EntradaMenu& e : lista) {
-                    if (e.accion == Accion::Separador) continue;
-                    std::vector<int> aqui = lugar;
-                    aqui.push_back(visible++);
-                    if (e.accion == Accion::Submenu) {
-                        recorre(e.submenu, aqui);
-                        continue;
-                    }
-                    ++entradas;
-                    const PosicionMenu posicion{m, aqui};
-                    EXPECT_EQ(menuAbiertoPor(teclasRetorno(posicion)), std::optional(posicion))
-                        << e.control.toStdString();
-                }
-            };
-        recorre(barra[m].entradas, {});
-    }
-    EXPECT_EQ(entradas, 13 + 7 + 5 + 6 + 27 + 1 + 10 + 4 + 2);
-}
-
-TEST(MenuReturn, SharedAccessLetterOnlySelectsTheMenu) {
-    EXPECT_EQ(menuAbiertoPor({"%C"}), std::nullopt);
-    EXPECT_EQ(menuAbiertoPor({"%I", "{DOWN}", "{RIGHT}"}), (PosicionMenu{5, {1}})); // no submenu there
-    EXPECT_EQ(menuAbiertoPor({"%Q"}), std::nullopt);
-}
-
 TEST(MenuTable, CaptionsKeepTheirBlanksAndAccessLetters) {
     const struct {
         const char* control;

@@ -1,3 +1,4 @@
+#include "main/app/menu_keys.h"
 #include "main/app/menuih.h"
 #include "main/app/tests/libreria_doble.h"
 #include "platform/forms/modal.h"
@@ -37,9 +38,19 @@ protected:
         ventana.barraMenus().setActiveAction(nullptr);
     }
 
-    // The drop-down menu left open and its highlighted entry, after the queued menu return has run.
-    QStringList menuAbierto() {
-        QCoreApplication::processEvents();
+    // The drop-down menu left open and its highlighted entry once the queued keystrokes have been typed:
+    // waits for `esperado`, or a moment when nothing should open.
+    QStringList menuAbierto(const QStringList& esperado = {}) {
+        if (esperado.isEmpty())
+            QTest::qWait(200);
+        else
+            (void)QTest::qWaitFor([&] { return estadoMenus() == esperado; }, 3000);
+        return estadoMenus();
+    }
+
+    void compruebaMenu(const QStringList& esperado) { EXPECT_EQ(menuAbierto(esperado), esperado); }
+
+    QStringList estadoMenus() const {
         QStringList abiertos;
         QAction* superior = ventana.barraMenus().activeAction();
         QMenu* menu = superior ? superior->menu() : nullptr;
@@ -79,7 +90,31 @@ TEST_F(MenuihTest, LibraryCallFromTheMenuReopensItOnTheEntry) {
     ventana.pulsa("mnu_archivos_empresas");
     ASSERT_EQ(doble().llamadas.size(), 1u);
     EXPECT_EQ(doble().llamadas[0].ventana, "EmpMa01");
-    EXPECT_EQ(menuAbierto(), QStringList({"mnu_archivos", "mnu_archivos_empresas"}));
+    compruebaMenu(QStringList({"mnu_archivos", "mnu_archivos_empresas"}));
+}
+
+// Each entry's menu-return keystrokes, typed into the window, leave its menu open on that entry.
+TEST_F(MenuihTest, MenuReturnKeystrokesReopenEveryEntry) {
+    int probadas = 0;
+    const auto& barra = app::barraMenus();
+    std::function<void(const std::vector<EntradaMenu>&, const QStringList&)> recorre =
+        [&](const std::vector<EntradaMenu>& entradas, const QStringList& menus) {
+            for (const EntradaMenu& e : entradas) {
+                if (e.accion == Accion::Separador) continue;
+                if (e.accion == Accion::Submenu) {
+                    recorre(e.submenu, menus + QStringList{e.control});
+                    continue;
+                }
+                PosicionMenu posicion;
+                ASSERT_NE(buscaEntrada(e.control, &posicion), nullptr);
+                for (const QString& teclas : teclasRetorno(posicion)) ventana.enviaTeclas(teclas);
+                compruebaMenu(menus + QStringList{e.control});
+                cierraMenus();
+                ++probadas;
+            }
+        };
+    for (const MenuPrincipal& m : barra) recorre(m.entradas, {m.control});
+    EXPECT_EQ(probadas, 75);
 }
 
 TEST_F(MenuihTest, EntriesRefusedWithoutCompanyLeaveTheMenuClosed) {
@@ -101,7 +136,7 @@ TEST_F(MenuihTest, WorkingDateThroughTheInputBox) {
         "Introduzca Nueva fecha  Dia/Mes/Año:", "Cambio de fecha Activa", "05/03/02"};
     EXPECT_EQ(mensajes.inputs(), QList({pregunta, pregunta, pregunta}));
     EXPECT_EQ(sesion.general.FechaTrabajo, rt::DateSerial(2001, 3, 1));
-    EXPECT_EQ(menuAbierto(), QStringList({"mnu_utilidades", "mnu_utilidades_seleccion_fecha_en_curso"}));
+    compruebaMenu(QStringList({"mnu_utilidades", "mnu_utilidades_seleccion_fecha_en_curso"}));
     cierraMenus();
 
     mensajes.type(std::nullopt); // cancelled: the date stays
@@ -158,7 +193,7 @@ TEST_F(MenuihTest, DosMigrationHandsOverAndReopensOnlyTheGeneralDatabasesWithout
     EXPECT_EQ(doble().llamadas[0].TipoNomina, "05");
     const QStringList bases = QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files);
     EXPECT_EQ(bases, QStringList({"EMPRESAS.MDB", "TRIBEL02.MDB"}));
-    EXPECT_EQ(menuAbierto(), QStringList({"mnu_utilidades", "mnu_tdw"}));
+    compruebaMenu(QStringList({"mnu_utilidades", "mnu_tdw"}));
 }
 
 class MenuihSinLibreriasTest : public MenuihTest {
@@ -170,7 +205,7 @@ TEST_F(MenuihSinLibreriasTest, MissingLibraryShowsTheErrorAndTheProgramStays) {
     ventana.pulsa("mnu_archivos_empresas");
     ASSERT_EQ(mensajes.messages().size(), 1);
     EXPECT_TRUE(mensajes.prompts().front().startsWith("429  ")) << mensajes.prompts().front().toStdString();
-    EXPECT_EQ(menuAbierto(), QStringList({"mnu_archivos", "mnu_archivos_empresas"}));
+    compruebaMenu(QStringList({"mnu_archivos", "mnu_archivos_empresas"}));
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_EQ(sesion.ObjEstadol, nullptr);
 }
