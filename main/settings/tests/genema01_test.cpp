@@ -1,0 +1,229 @@
+#include "main/settings/genema01.h"
+
+#include "sesion_prueba.h"
+#include "tablas_prueba.h"
+
+#include "main/records/reg_datos_generales.h"
+#include "main/settings/eleccion_impresora.h"
+#include "main/settings/ranuras.h"
+
+#include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/printer/printer_list.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace settings {
+namespace {
+
+namespace generales = records::datos_generales;
+
+// A printer with its own fonts.
+class Impresora : public printer::Device {
+public:
+    Impresora(QString nombre, QStringList fuentes)
+        : nombre_(std::move(nombre)), fuentes_(std::move(fuentes)) {}
+    QString deviceName() const override { return nombre_; }
+    QStringList fonts() const override { return fuentes_; }
+    std::unique_ptr<printer::Job> startJob() override { return nullptr; }
+
+private:
+    QString nombre_;
+    QStringList fuentes_;
+};
+
+TEST(EligeEntrada, StoredThenInUseThenFirst) {
+    const QStringList lista{"Oficina", "Laser", "Predeterminada"};
+    const struct {
+        const char* guardada;
+        const char* enUso;
+        int elegida;
+    } cases[] = {
+        {"Laser      ", "Oficina", 1},                           // stored, trailing blanks ignored
+        {"Desaparecida", "Laser", 1},                            // no longer installed: the one in use
+        {"Oficina", "Laser", 0},                                 // the first entry, stored and not in use
+        {"Predeterminada", "Oficina", 2}, {"Laser", "Laser", 1}, // the one in use is never taken as stored
+        {"Desaparecida", "Ninguna", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eligeEntrada(lista, c.enUso, c.guardada), c.elegida) << c.guardada;
+    EXPECT_EQ(eligeEntrada({}, "Laser", "Laser"), -1);
+}
+
+class Genema01Test : public ::testing::Test {
+protected:
+    forms::ApplicationTitleScope titulo{"Pellindo Orvik"};
+    forms::ScriptedMessages mensajes;
+    SesionPrueba sesion;
+    std::shared_ptr<dao::Database> base;
+    printer::PrintersOverride impresoras{
+        {std::make_shared<Impresora>("Oficina", QStringList{"Arial", "Courier New"}),
+         std::make_shared<Impresora>("Laser", QStringList{"Times New Roman", "Arial", "Univers"})},
+        1};
+
+    void SetUp() override {
+        sesion.estado().RegDatosGenerales = files::Record(300);
+        base = dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + "EMPRESAS.MDB");
+        sesion.tablas[RanuraDelegaciones] =
+            creaTabla(*base, "Delegaciones", 2, "Icampo0", 1,
+                      {{"01600", "ALAVA"},
+                       {"08600", "BARCELONA"},
+                       {"27999", "LUGO ULTIMA"},
+                       {"28000", "MADRID CENTRO"},
+                       {"28012", "ARGANZUELA-CHAMBERI-CENTRO"}, // 26 characters
+                       {"28600", "MADRID"},
+                       {"28998", "TORREJON"},
+                       {"28999", "FUERA DE LA LISTA"},
+                       {"29600", "MALAGA"}});
+    }
+    void guarda(const records::Campo& campo, const QString& valor) {
+        campo.graba(sesion.estado().RegDatosGenerales, valor);
+    }
+    std::unique_ptr<Genema01> abre() {
+        auto ventana = std::make_unique<Genema01>(sesion);
+        ventana->Show();
+        return ventana;
+    }
+    static QString caja(const Genema01& v, int i) { return v.control("Text1", i).prop("Text").toString(); }
+    static forms::ListBox& lista(const Genema01& v, int i) { return v.get<forms::ListBox>("List1", i); }
+    static void pulsa(Genema01& v, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, mod);
+    }
+};
+
+TEST_F(Genema01Test, ARecordNeverSetUpOpensWithTheStandardSettings) {
+    auto ventana = abre();
+    const QStringList esperado{"15.00", "", "", "", "72", "A", "N", "N", "S", "P1"};
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(caja(*ventana, i).trimmed(), esperado[i]) << i;
+    // No printer stored: the default printer and its font in use.
+    EXPECT_EQ(lista(*ventana, 0).Text(), "Laser");
+    EXPECT_EQ(lista(*ventana, 1).Text(), "Arial");
+}
+
+TEST_F(Genema01Test, PrinterAndFontListsSelectTheStoredEntries) {
+    guarda(generales::LineasPapel, "66");
+    const struct {
+        const char* impresora;
+        const char* fuente;
+        const char* elegida;
+        QStringList fuentes;
+        const char* fuenteElegida;
+    } cases[] = {
+        {"Oficina", "Courier New", "Oficina", {"Arial", "Courier New"}, "Courier New"},
+        {"Desaparecida", "Univers", "Laser", {"Times New Roman", "Arial", "Univers"}, "Univers"},
+        {"Predeterminada", "", "Predeterminada", {"Times New Roman", "Arial", "Univers"}, "Arial"},
+    };
+    for (const auto& c : cases) {
+        guarda(generales::NombreImpresora, c.impresora);
+        guarda(generales::NombreFuente, c.fuente);
+        auto ventana = abre();
+        EXPECT_EQ(lista(*ventana, 0).ListCount(), 3) << c.impresora;
+        EXPECT_EQ(lista(*ventana, 0).List(2), "Predeterminada");
+        EXPECT_EQ(lista(*ventana, 0).Text(), c.elegida) << c.impresora;
+        QStringList fuentes;
+        for (int i = 0; i < lista(*ventana, 1).ListCount(); ++i) fuentes << lista(*ventana, 1).List(i);
+        EXPECT_EQ(fuentes, c.fuentes) << c.impresora;
+        EXPECT_EQ(lista(*ventana, 1).Text(), c.fuenteElegida) << c.impresora;
+    }
+}
+
+TEST_F(Genema01Test, SavingWritesTheBoxesAndTheChosenPrinter) {
+    guarda(generales::NombreImpresora, "Desaparecida");
+    guarda(generales::ModoImpresora, "3.11");
+    auto ventana = abre();
+    lista(*ventana, 0).SetListIndex(0); // Oficina: its fonts, none of them stored
+    EXPECT_EQ(lista(*ventana, 1).Text(), "Arial");
+    ventana->control("Text1", 4).setProp("Text", "72");
+    ventana->control("Grabar").fire(forms::Evento::Click);
+
+    const QByteArray fichero = sesion.carpeta.readFile("DATOS/IMPM0999.DAT");
+    ASSERT_EQ(fichero.size(), 254);
+    EXPECT_EQ(fichero.mid(50, 4), "72AN");
+    EXPECT_EQ(fichero.mid(54, 80),
+              QByteArray("Oficina").leftJustified(40) + QByteArray("Arial").leftJustified(40));
+    EXPECT_EQ(fichero.mid(171, 9), "3.1115.00");
+    EXPECT_EQ(fichero.mid(202, 4), "NSP1");
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_F(Genema01Test, LeavingABoxEmptyGivesItsStandardValue) {
+    auto ventana = abre();
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* despues;
+    } cases[] = {{4, "", "72"}, {5, "", "A"},  {6, "", "N"},    {7, "", "N"},
+                 {8, "", "S"},  {9, "", "P1"}, {9, "p7", "P7"}, {1, "madrid", "MADRID"},
+                 {2, "", ""}};
+    for (const auto& c : cases) {
+        ventana->control("Text1", c.caja).SetFocus();
+        ventana->control("Text1", c.caja).setProp("Text", c.tecleado);
+        ventana->control("Text1", c.caja == 1 ? 2 : 1).SetFocus();
+        EXPECT_EQ(caja(*ventana, c.caja), c.despues) << c.caja << " " << c.tecleado;
+    }
+}
+
+TEST_F(Genema01Test, CtrlF9ShowsTheReductionUntilItIsLeft) {
+    auto ventana = abre();
+    EXPECT_FALSE(ventana->control("Frame1", 5).Visible());
+    ventana->control("Text1", 4).SetFocus();
+    pulsa(*ventana, Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_TRUE(ventana->control("Frame1", 5).Visible());
+    EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 0));
+    ventana->control("Text1", 5).SetFocus();
+    EXPECT_FALSE(ventana->control("Frame1", 5).Visible());
+}
+
+TEST_F(Genema01Test, TaxOfficeAndAdministrationLookups) {
+    auto ventana = abre();
+    QList<QStringList> listas;
+    QStringList titulos;
+    // Shows each list, then picks the line starting with `elige` (none: Escape).
+    const auto usuario = [&](const QStringList& eleccion) {
+        auto vistas = std::make_shared<int>(0);
+        return std::make_unique<forms::InterceptModal>([&, eleccion, vistas](forms::Ventana& v) {
+            auto& l = v.get<forms::ListBox>("List1", 0);
+            QStringList lineas;
+            for (int i = 0; i < l.ListCount(); ++i) lineas << l.List(i);
+            listas << lineas;
+            titulos << v.Caption();
+            const QString buscada = eleccion.value((*vistas)++);
+            for (int i = 0; i < lineas.size(); ++i)
+                if (!buscada.isEmpty() && lineas[i].startsWith(buscada)) l.SetListIndex(i);
+            QTest::keyClick(&l, buscada.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+        });
+    };
+    {
+        // The administration lookup with an empty code asks for the tax office first; nothing chosen there
+        // shows no administration list.
+        auto nada = usuario({});
+        QTest::mouseClick(ventana->control("Image1", 2).widget(),
+                          Qt::RightButton); // right button: table order
+    }
+    EXPECT_EQ(titulos, QStringList{"Consulta de Delegaciones"});
+    EXPECT_EQ(listas[0],
+              (QStringList{"ALAVA                      01600", "BARCELONA                  08600",
+                           "MADRID                     28600", "MALAGA                     29600"}));
+    EXPECT_EQ(caja(*ventana, 3).trimmed(), "");
+
+    {
+        auto eleccion = usuario({"MADRID   ", "ARGANZUELA"});
+        QTest::mouseClick(ventana->control("Image1", 2).widget(), Qt::RightButton);
+    }
+    EXPECT_EQ(titulos.mid(1), (QStringList{"Consulta de Delegaciones", "Consulta de Administraciones"}));
+    EXPECT_EQ(listas[2],
+              (QStringList{"MADRID CENTRO              28000", "ARGANZUELA-CHAMBERI-CENTR  28012",
+                           "MADRID                     28600", "TORREJON                   28998"}));
+    EXPECT_EQ(caja(*ventana, 1), "MADRID");
+    EXPECT_EQ(caja(*ventana, 2), "ARGANZUELA-CHAMBERI-"); // the box holds 20 of the 26 characters
+    EXPECT_EQ(caja(*ventana, 3), "28012");
+
+    ventana->control("Grabar").fire(forms::Evento::Click);
+    EXPECT_EQ(sesion.carpeta.readFile("DATOS/IMPM0999.DAT").left(50),
+              QByteArray("MADRID").leftJustified(25) + "ARGANZUELA-CHAMBERI-" + "28012");
+}
+
+} // namespace
+} // namespace settings
