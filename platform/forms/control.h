@@ -53,7 +53,7 @@ public:
     void SetToolTipText(const QString& text);
 
     std::uint32_t BackColor() const;
-    void SetBackColor(std::uint32_t ole);
+    virtual void SetBackColor(std::uint32_t ole);
     std::uint32_t ForeColor() const;
     void SetForeColor(std::uint32_t ole);
     // Fonts by the original's names; the face shown is the installed twin.

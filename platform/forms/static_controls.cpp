@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 namespace forms {
@@ -16,8 +17,28 @@ void raiseMouse(Control& control, QMouseEvent* event, Evento evento) {
     guarded([&] { control.fire(evento, args); });
 }
 
-QPen penOf(qlonglong ole, int width) {
-    return QPen(colorFromOle(static_cast<std::uint32_t>(ole)), std::max(1, width));
+QColor oleColor(qlonglong ole) {
+    return colorFromOle(static_cast<std::uint32_t>(ole));
+}
+
+void checkBorderStyle(int style) {
+    if (style < 0 || style > 6) rt::raise(380);
+}
+
+QPen borderPen(qlonglong ole, int width, int style) {
+    static constexpr Qt::PenStyle kStyles[] = {Qt::NoPen,       Qt::SolidLine,      Qt::DashLine, Qt::DotLine,
+                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
+    QPen pen(oleColor(ole), width, kStyles[style]);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+Qt::BrushStyle fillPattern(int style) {
+    static constexpr Qt::BrushStyle kPatterns[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                                   Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
+                                                   Qt::CrossPattern, Qt::DiagCrossPattern};
+    return kPatterns[style];
 }
 
 } // namespace
@@ -66,38 +87,62 @@ Shape::Shape(QWidget* parent) : QWidget(parent), Control(this) {
 }
 
 void Shape::SetShapeKind(int kind) {
+    if (kind < 0 || kind > 5) rt::raise(380);
     kind_ = kind, update();
+}
+void Shape::SetBackStyle(int style) {
+    backStyle_ = style, update();
+}
+void Shape::SetBackColor(std::uint32_t ole) {
+    QPalette p = palette();
+    p.setColor(backgroundRole(), colorFromOle(ole));
+    setPalette(p);
+    update();
 }
 void Shape::SetBorderColor(qlonglong ole) {
     borderColor_ = ole, update();
 }
+void Shape::SetBorderStyle(int style) {
+    checkBorderStyle(style);
+    borderStyle_ = style, update();
+}
 void Shape::SetBorderWidth(int width) {
-    borderWidth_ = width, update();
+    borderWidth_ = std::max(0, width), update();
 }
 void Shape::SetFillColor(qlonglong ole) {
     fillColor_ = ole, update();
 }
 void Shape::SetFillStyle(int style) {
+    if (style < 0 || style > 7) rt::raise(380);
     fillStyle_ = style, update();
 }
 
 void Shape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const int inset = std::max(1, borderWidth_) / 2;
-    QRect r = rect().adjusted(inset, inset, -inset - 1, -inset - 1);
-    if (kind_ == 1 || kind_ == 3) {
-        const int side = std::min(r.width(), r.height());
-        r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    // The border runs inside the control: the outline's middle is half a border in from the edge.
+    const double inset = borderWidth_ / 2.0;
+    QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    if (kind_ == 1 || kind_ == 3 || kind_ == 5) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
-    painter.setPen(penOf(borderColor_, borderWidth_));
-    painter.setBrush(fillStyle_ == 0 ? QBrush(colorFromOle(static_cast<std::uint32_t>(fillColor_)))
-                                     : Qt::NoBrush);
+    QPainterPath outline;
     if (kind_ == 2 || kind_ == 3)
-        painter.drawEllipse(r);
-    else if (kind_ == 4)
-        painter.drawRoundedRect(r, 6, 6);
-    else
-        painter.drawRect(r);
+        outline.addEllipse(r);
+    else if (kind_ == 4 || kind_ == 5) {
+        const double radius = std::min(r.width(), r.height()) / 6;
+        outline.addRoundedRect(r, radius, radius);
+    } else
+        outline.addRect(r);
+
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    if (backStyle_ == 1) painter.fillPath(outline, palette().color(backgroundRole()));
+    if (fillStyle_ != 1) painter.fillPath(outline, QBrush(oleColor(fillColor_), fillPattern(fillStyle_)));
+    if (borderWidth_ > 0 && borderStyle_ != 0) {
+        painter.setPen(borderPen(borderColor_, borderWidth_, borderStyle_));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(outline);
+    }
 }
 
 Line::Line(QWidget* parent) : QWidget(parent), Control(this) {
@@ -115,14 +160,19 @@ void Line::SetEnds(int x1, int y1, int x2, int y2) {
 void Line::SetBorderColor(qlonglong ole) {
     borderColor_ = ole, update();
 }
+void Line::SetBorderStyle(int style) {
+    checkBorderStyle(style);
+    borderStyle_ = style, update();
+}
 void Line::SetBorderWidth(int width) {
-    borderWidth_ = width;
+    borderWidth_ = std::max(0, width);
     SetEnds(x1_, y1_, x2_, y2_);
 }
 
 void Line::paintEvent(QPaintEvent*) {
+    if (borderWidth_ == 0 || borderStyle_ == 0) return;
     QPainter painter(this);
-    painter.setPen(penOf(borderColor_, borderWidth_));
+    painter.setPen(borderPen(borderColor_, borderWidth_, borderStyle_));
     const QPoint origin(twipsToPixels(Left()), twipsToPixels(Top()));
     painter.drawLine(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)) - origin,
                      QPoint(twipsToPixels(x2_), twipsToPixels(y2_)) - origin);
