@@ -36,12 +36,6 @@ template <class Operacion> Resultado paso(Pantalla& pantalla, Operacion&& operac
     return Resultado::Sigue;
 }
 
-schema::EmpresaActiva leeEmpresaActiva(const files::Record& r) {
-    namespace e = records::empresa_activa;
-    return {e::Codigo.lee(r), e::Nombre.lee(r),     e::Anio.lee(r),
-            e::Fecha.lee(r),  e::Imputacion.lee(r), e::CambioEuro.lee(r)};
-}
-
 void iniciaPublicidad(SesionPrograma& sesion, VentanaArranque& ventana) {
     if (!sesion.ObjPublicidad.crea()) return;
     ClsPublicidad& publicidad = *sesion.ObjPublicidad.objeto();
@@ -104,18 +98,16 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
             g.RegPresentador = records::leeRegistro(g.RutaDatos, records::presentador::Fichero);
             records::creaSiFalta(g.RutaDatos, records::empresa_activa::Fichero);
             g.RegEmpresaActiva = records::leeRegistro(g.RutaDatos, records::empresa_activa::Fichero);
-            datos.RegEmpresaActiva = leeEmpresaActiva(g.RegEmpresaActiva);
         }))
         return false;
 
-    if (sesion.empresaActiva()) {
-        datos.AnioTrabajo = datos.RegEmpresaActiva.anio;
+    if (records::empresa_activa::hayEmpresa(g.RegEmpresaActiva)) {
+        g.AnioTrabajo = records::empresa_activa::Anio.lee(g.RegEmpresaActiva);
     } else {
-        datos.AnioTrabajo = QString::number(rt::Year(g.FechaTrabajo) % 100).rightJustified(2, u'0');
-        datos.RegEmpresaActiva.anio = datos.AnioTrabajo;
-        records::empresa_activa::Anio.graba(g.RegEmpresaActiva, datos.AnioTrabajo);
+        g.AnioTrabajo = QString::number(rt::Year(g.FechaTrabajo) % 100).rightJustified(2, u'0');
+        records::empresa_activa::Anio.graba(g.RegEmpresaActiva, g.AnioTrabajo);
     }
-    g.AnioTrabajo = datos.AnioTrabajo;
+    sesion.tomaEmpresaActiva();
 
     ventana.muestra();
     if (!abreDatos(sesion, ventana)) return false;

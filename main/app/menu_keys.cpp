@@ -31,6 +31,7 @@ QStringList teclasRetorno(const PosicionMenu& posicion) {
 
 bool enviaTeclasAlVolver(Accion accion) {
     switch (accion) {
+    case Accion::VentanaModal: // the main program's windows reopen the menu themselves as they close
     case Accion::VentanaSinEspera:
     case Accion::AyudaIndice:
     case Accion::AyudaContenido:

@@ -12,8 +12,8 @@ namespace app {
 // the submenu.
 QStringList teclasRetorno(const PosicionMenu& posicion);
 
-// Whether an entry queues its menu-return keystrokes once its work is done (the windows shown without
-// waiting send theirs as they close; help and exit send none).
+// Whether an entry queues its menu-return keystrokes once its work is done (the main program's own
+// windows send theirs as they close; help and exit send none).
 bool enviaTeclasAlVolver(Accion accion);
 
 } // namespace app

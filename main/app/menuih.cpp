@@ -1,6 +1,7 @@
 #include "main/app/menuih.h"
 
 #include "general/bas_general.h"
+#include "main/settings/form1.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
@@ -257,6 +258,11 @@ void MENUIH::onKeyDown(int& keyCode, int shift) {
     if (keyCode == forms::vbKeyF12 && shift == forms::vbCtrlMask) return alternaMarcaFuentes("3.11");
     if (keyCode == forms::vbKeyF12 - 1 && shift == forms::vbCtrlMask) return alternaMarcaFuentes("3.10");
     if (keyCode == forms::vbKeyF1 && shift == 0) sys::help().showHelp(0);
+    if (keyCode == forms::vbKeyF1 + 8 &&
+        shift == (forms::vbShiftMask | forms::vbCtrlMask | forms::vbAltMask)) {
+        settings::Form1 revisiones;
+        revisiones.Elige(QStringLiteral("Revisiones"), sesion_.general.OrdenLista, {});
+    }
 }
 
 void MENUIH::alternaMarcaFuentes(const QString& marca) {

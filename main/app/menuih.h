@@ -2,10 +2,12 @@
 
 #include "main/app/arranque.h"
 #include "main/app/llamada_libreria.h"
+#include "main/app/sesion_ajustes_programa.h"
 #include "main/app/sesion_programa.h"
 #include "platform/forms/ventana.h"
 
 #include <QStringList>
+#include <memory>
 
 class QMenuBar;
 class QAction;
@@ -59,13 +61,22 @@ private:
     void cambiaFechaTrabajo();
     void abrePaginaPublicidad(const QString& ruta);
     void alternaMarcaFuentes(const QString& marca);
+    void abreVentanaAjustes(const EntradaMenu& entrada);
 
     SesionPrograma& sesion_;
     LlamadaLibreria llamada_;
+    SesionAjustesPrograma ajustes_{*this};
+    // The settings window shown without waiting, over the disabled main window.
+    std::unique_ptr<forms::Ventana> ventanaSinEspera_;
     QMenuBar* barra_ = nullptr;
     bool cargando_ = false; // the start-up is running: the menu waits for it
     std::array<std::int32_t, 4> RectanguloBanner_{};
 };
+
+// A window's handle as the advertising component is given it.
+inline std::uintptr_t manejadorDe(const QWidget& ventana) {
+    return reinterpret_cast<std::uintptr_t>(&ventana);
+}
 
 // The title of the main program's message boxes.
 inline const QString kTituloPrograma = QStringLiteral("Pellindo Orvik");

@@ -2,6 +2,10 @@
 #include "main/app/brouser.h"
 #include "main/app/menu_keys.h"
 #include "main/app/menuih.h"
+#include "main/settings/actualiz.h"
+#include "main/settings/emfema01.h"
+#include "main/settings/mclaves.h"
+#include "main/settings/mpresentador.h"
 
 #include "platform/com/create_object.h"
 #include "platform/forms/message_box.h"
@@ -113,6 +117,7 @@ void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) 
     case Accion::VentanaModal:
     case Accion::VentanaSinEspera:
         if (e.comprobacion != Comprobacion::Ninguna && !llamada_.compruebaEmpresa()) return;
+        abreVentanaAjustes(e);
         break;
     case Accion::AyudaIndice:
         sys::help().showHelp(0);
@@ -128,6 +133,22 @@ void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) 
         return;
     }
     if (enviaTeclasAlVolver(e.accion)) llamada_.retornoMenu(posicion);
+}
+
+void MENUIH::abreVentanaAjustes(const EntradaMenu& e) {
+    std::unique_ptr<forms::Ventana> ventana;
+    if (e.ventana == "EmFema01") ventana = std::make_unique<settings::EmFema01>(ajustes_);
+    if (e.ventana == "Actualiz") ventana = std::make_unique<settings::Actualiz>(ajustes_);
+    if (e.ventana == "MClaves") ventana = std::make_unique<settings::MClaves>(ajustes_);
+    if (e.ventana == "Mpresentador") ventana = std::make_unique<settings::Mpresentador>(ajustes_);
+    if (!ventana) return;
+    if (e.accion == Accion::VentanaModal) {
+        forms::showModal(*ventana);
+        return;
+    }
+    habilitaVentana(false);
+    ventanaSinEspera_ = std::move(ventana);
+    ventanaSinEspera_->Show();
 }
 
 void MENUIH::cambiaFechaTrabajo() {

@@ -29,6 +29,9 @@ struct SesionPrograma {
 
     // A company is active when its code reads as a number other than 0.
     bool empresaActiva() const;
+    // Takes the active company and the working year of the general state (as the start-up and the
+    // company selection leave them) into the database side.
+    void tomaEmpresaActiva();
 };
 
 // Record length of the general-data record as the main window reads and writes it.

@@ -196,6 +196,42 @@ TEST_F(MenuihTest, DosMigrationHandsOverAndReopensOnlyTheGeneralDatabasesWithout
     compruebaMenu(QStringList({"mnu_utilidades", "mnu_tdw"}));
 }
 
+TEST_F(MenuihTest, SettingsWindowOverTheDisabledMainWindowReopensTheMenuAsItCloses) {
+    ventana.pulsa("mnu_utilidades_empresa_ano_fecha_activos");
+    forms::Ventana* ajustes = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "EmFema01" && w->isVisible()) ajustes = qobject_cast<forms::Ventana*>(w);
+    ASSERT_NE(ajustes, nullptr);
+    EXPECT_FALSE(ventana.isEnabled());
+    ajustes->Unload();
+    EXPECT_TRUE(ventana.isEnabled());
+    compruebaMenu({"mnu_utilidades", "mnu_utilidades_empresa_ano_fecha_activos"});
+}
+
+TEST_F(MenuihTest, RedKeysNeedACompanyAndOpenModally) {
+    int abiertas = 0;
+    forms::InterceptModal intercepta([&](forms::Ventana& w) {
+        ++abiertas;
+        EXPECT_EQ(w.Name(), "MClaves");
+    });
+    ventana.pulsa("mnu_csistema");
+    EXPECT_EQ(abiertas, 0);
+    EXPECT_EQ(mensajes.prompts(), QStringList({"No hay empresa activa."}));
+
+    sesion.datos.RegEmpresaActiva.codigo = "00001";
+    ventana.pulsa("mnu_csistema");
+    EXPECT_EQ(abiertas, 1);
+}
+
+TEST_F(MenuihTest, RevisionsListOnlyWithCtrlAltShiftF9) {
+    QStringList titulos;
+    forms::InterceptModal intercepta([&](forms::Ventana& w) { titulos << w.Caption(); });
+    QTest::keyClick(&ventana, Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(titulos.isEmpty());
+    QTest::keyClick(&ventana, Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(titulos, QStringList({"Revisiones"}));
+}
+
 class MenuihSinLibreriasTest : public MenuihTest {
 protected:
     MenuihSinLibreriasTest() : MenuihTest({"Estadol", "Marcoll"}) {}

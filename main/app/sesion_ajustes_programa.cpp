@@ -1,0 +1,62 @@
+#include "main/app/sesion_ajustes_programa.h"
+
+#include "general/ventana_estandar.h"
+#include "lookup/ClsVistor.h"
+#include "main/app/menuih.h"
+#include "platform/com/create_object.h"
+#include "platform/dao/dao.h"
+
+namespace app {
+
+SesionAjustesPrograma::SesionAjustesPrograma(MENUIH& ventana) : ventana_(ventana) {}
+
+general::EstadoGeneral& SesionAjustesPrograma::estado() {
+    return ventana_.sesion().general;
+}
+
+std::shared_ptr<dao::Recordset> SesionAjustesPrograma::tabla(int ranura) {
+    return ventana_.sesion().datos.MiT.at(ranura);
+}
+
+void SesionAjustesPrograma::abreBasesEmpresa() {
+    SesionPrograma& sesion = ventana_.sesion();
+    sesion.tomaEmpresaActiva();
+    abreDatos(sesion, ventana_);
+}
+
+QString SesionAjustesPrograma::consultaEmpresas(short orden) {
+    SesionPrograma& sesion = ventana_.sesion();
+    QString devuelto;
+    try {
+        auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
+        std::shared_ptr<dao::Database> sinBase;
+        vistor->Carga_Consulta({QStringLiteral("050"), QStringLiteral("001")},
+                               QStringLiteral("select * from Empresas"), sinBase, sesion.datos.MiT,
+                               sesion.datos.RutaDatos + QStringLiteral("Empresas.mdb"),
+                               QStringLiteral("Empresas"), orden, devuelto);
+    } catch (const rt::Error& error) {
+        ventana_.muestraError(error);
+    }
+    return devuelto;
+}
+
+void SesionAjustesPrograma::ventanaAbierta(general::VentanaEstandar& ventana) {
+    ClsPublicidad* publicidad = ventana_.sesion().ObjPublicidad.objeto();
+    if (!publicidad) return;
+    const QRect r = ventana.RectanguloBanner();
+    std::array<std::int32_t, 4>& rectangulo = rectangulos_[&ventana];
+    rectangulo = {r.left(), r.top(), r.width(), r.height()};
+    publicidad->PosicionBanner(manejadorDe(ventana), &rectangulo);
+}
+
+void SesionAjustesPrograma::ventanaCerrada(general::VentanaEstandar& ventana, const QString& teclas) {
+    if (ClsPublicidad* publicidad = ventana_.sesion().ObjPublicidad.objeto())
+        publicidad->AvisoCierre(manejadorDe(ventana));
+    rectangulos_.erase(&ventana);
+    dao::DBEngine::Idle();
+    ventana_.habilitaVentana(true);
+    ventana_.activateWindow(); // the keystrokes go to the window in front
+    if (!teclas.isEmpty()) ventana_.enviaTeclas(teclas);
+}
+
+} // namespace app
