@@ -3,7 +3,9 @@
 #include "platform/forms/browser_view.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/data_control.h"
 #include "platform/forms/data_grid.h"
+#include "platform/forms/drive_list.h"
 #include "platform/forms/file_lists.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/lists.h"
@@ -61,6 +63,10 @@ Control* createControl(Tipo tipo, QWidget* container) {
         return new FlexGrid(container);
     case Tipo::DataGrid:
         return new DataGrid(container);
+    case Tipo::Data:
+        return new Data(container);
+    case Tipo::DriveListBox:
+        return new DriveListBox(container);
     case Tipo::DirListBox:
         return new DirListBox(container);
     case Tipo::FileListBox:

@@ -31,6 +31,8 @@ enum class Tipo {
     KeyState, // the keyboard-state control: Value is the application's insert state
     FlexGrid,
     DataGrid,
+    Data, // the data control
+    DriveListBox,
     DirListBox,
     FileListBox,
     MonthView,

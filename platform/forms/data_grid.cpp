@@ -1,5 +1,6 @@
 #include "platform/forms/data_grid.h"
 
+#include "platform/forms/data_control.h"
 #include "platform/forms/units.h"
 #include "platform/forms/ventana.h"
 
@@ -13,16 +14,18 @@ public:
     void setSource(RowSource* source) {
         beginResetModel();
         source_ = source;
-        captions_.clear();
-        alignments_.clear();
-        if (source_)
-            for (int f = 0; f < source_->fieldCount(); ++f) captions_.append(source_->fieldName(f));
-        alignments_.fill(0, captions_.size());
+        fields_.clear();
+        takeFields();
         endResetModel();
     }
-    void reload() {
+    // The rows again; the columns too when the source now has other fields (another recordset).
+    // Returns whether the columns were set up anew.
+    bool reload() {
         beginResetModel();
+        const bool newFields = fieldNames() != fields_;
+        if (newFields) takeFields();
         endResetModel();
+        return newFields;
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -52,7 +55,20 @@ public:
     QList<int> alignments_;
 
 private:
+    QStringList fieldNames() const {
+        QStringList names;
+        if (source_)
+            for (int f = 0; f < source_->fieldCount(); ++f) names.append(source_->fieldName(f));
+        return names;
+    }
+    void takeFields() {
+        fields_ = fieldNames();
+        captions_ = fields_;
+        alignments_.fill(0, captions_.size());
+    }
+
     RowSource* source_ = nullptr;
+    QStringList fields_;
 };
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), Control(this), model_(new RowSourceModel) {
@@ -77,8 +93,13 @@ void DataGrid::SetSource(RowSource* source) {
     sourceChanged();
 }
 
+void DataGrid::SetDataSource(Data& data) {
+    SetSource(&data.rows());
+}
+
 void DataGrid::sourceChanged() {
-    model_->reload();
+    if (model_->reload())
+        for (int col = 0; col < ColumnCount(); ++col) setColumnHidden(col, false);
     if (model_->rowCount() > 0) setCurrentIndex(model_->index(0, std::max(0, Col())));
 }
 

@@ -8,10 +8,12 @@
 
 namespace forms {
 
+class Data;
 class RowSourceModel;
 
 // Data-bound grid: one column per field of its row source, with caption, width (twips) and alignment
-// per column; read-only. It follows its source when the source's order changes, back on the first row.
+// per column; read-only. It follows its source when the source's order changes, back on the first row;
+// when the source's fields change (a data control given another recordset) the columns start afresh.
 class DataGrid : public QTableView, public Control {
     Q_OBJECT
     Q_PROPERTY(int Row READ Row WRITE SetRow)
@@ -24,6 +26,8 @@ public:
     // The grid does not own the source; it lets go of it when given another, or when the source goes.
     void SetSource(RowSource* source);
     RowSource* Source() const { return source_; }
+    // Bound to a data control: shows the rows of its recordset, whichever recordset it is given.
+    void SetDataSource(Data& data);
 
     int ColumnCount() const;
     QString ColumnCaption(int col) const;
