@@ -177,6 +177,10 @@ MENUIH::MENUIH(SesionPrograma& sesion)
     SetBackColor(0xC0C0C0);
     SetKeyPreview(true);
     build(controles());
+    const forms::Control& banner = control("AniGIF1");
+    const forms::Control& marco = control("SSPanel1", 25);
+    RectanguloBanner_ = {banner.Left() + marco.Left(), banner.Top() + marco.Top(),
+                         marco.Width() - 2 * banner.Left(), banner.Height()};
     barra_ = new QMenuBar(this);
     construyeMenus();
     on("Label1", forms::Evento::Click, [this](forms::EventArgs&) { abrePaginaPublicidad({}); });

@@ -1,4 +1,5 @@
 #include "main/app/arranque.h"
+#include "main/app/tests/libreria_doble.h"
 #include "main/records/reg_empresa_activa.h"
 #include "main/schema/slot_map.h"
 #include "platform/dao/dao.h"
@@ -111,6 +112,23 @@ TEST_F(ArranqueTest, ShutdownWritesTheGeneralDataRecordUnlessAnotherWindowSavedI
     programa.writeFile("DATOS/IMPM0999.DAT", nuevo);
     cierraPrograma(otra, ventana.manejador());
     EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), nuevo);
+}
+
+TEST(ArranquePublicidad, AdvertisingComponentStartsOverTheBannerAndStopsAtShutdown) {
+    testkit::TempRegistry programa({"Estadol", "Marcoll", "AppLibreriaDoble"});
+    doble().limpia();
+    VentanaGrabada ventana;
+    ventana.rectangulo = {3072, 5112, 5616, 732};
+    SesionPrograma sesion;
+    sesion.datos.avisos = &ventana;
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+    cierraPrograma(sesion, ventana.manejador());
+    EXPECT_EQ(doble().publicidad,
+              QStringList({"IniciaPublicidad 05 " + programa.programFolder() + " 300",
+                           "PosicionBanner 3072 5112 5616 732", "MostrarBarra", "BarraBorderStyle 0",
+                           "Gradiente ff8080 c0c0ff", "FinalizaPublicidad", "AvisoCierre"}));
+    EXPECT_EQ(sesion.general.VersionPublicidad, "2.0.7");
+    doble().limpia();
 }
 
 TEST_F(ArranqueTest, FailedLoadShowsItsErrorAndShutdownKeepsTheGeneralData) {

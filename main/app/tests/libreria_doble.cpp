@@ -1,6 +1,8 @@
 // A class library that answers for every library class the menus create, recording each call.
 #include "main/app/tests/libreria_doble.h"
 
+#include "main/app/publicidad.h"
+
 #include "platform/com/server.h"
 #include "platform/runtime/fixed_text.h"
 
@@ -61,6 +63,33 @@ public:
     }
 };
 
+// Stands in for the advertising component, under its programmatic identifier.
+class PublicidadDoble final : public ClsPublicidad {
+public:
+    void IniciaPublicidad(const QString& codigo, const QString& ruta, std::int32_t espera) override {
+        anota(QString("IniciaPublicidad %1 %2 %3").arg(codigo, ruta).arg(espera));
+    }
+    QString Version() override { return "2.0.7"; }
+    void PosicionBanner(std::uintptr_t, std::array<std::int32_t, 4>* r) override {
+        anota(QString("PosicionBanner %1 %2 %3 %4").arg((*r)[0]).arg((*r)[1]).arg((*r)[2]).arg((*r)[3]));
+    }
+    void MostrarBarra(std::uintptr_t, std::int32_t, std::int32_t) override { anota("MostrarBarra"); }
+    void setBarraBorderStyle(int estilo) override { anota(QString("BarraBorderStyle %1").arg(estilo)); }
+    void Gradiente(std::uint32_t inicio, std::uint32_t fin) override {
+        anota(QString("Gradiente %1 %2").arg(inicio, 0, 16).arg(fin, 0, 16));
+    }
+    void FinalizaPublicidad() override { anota("FinalizaPublicidad"); }
+    void AvisoCierre(std::uintptr_t) override { anota("AvisoCierre"); }
+    std::int32_t MostrarExplorador(const QString& url) override {
+        anota("MostrarExplorador " + url);
+        return 0;
+    }
+    void CrearConsultas() override { anota("CrearConsultas"); }
+
+private:
+    static void anota(const QString& llamada) { doble().publicidad << llamada; }
+};
+
 template <Libreria L> const char* id() {
     return claseDe(L).classId;
 }
@@ -77,4 +106,6 @@ TOVEL_COM_LIBRARY(DOBLE(Rendak), DOBLE(Obrant), DOBLE(Pactor), DOBLE(Firmex), DO
                   DOBLE(Mudral), DOBLE(Perlant), DOBLE(Medorn), DOBLE(Aprenz), DOBLE(Plazen), DOBLE(Escrivo),
                   DOBLE(Altavo), DOBLE(Retenz), DOBLE(Traspaso), DOBLE(TablasAnuales),
                   DOBLE(DocumentosCotizacion), DOBLE(ModelosAdicionales),
-                  TOVEL_COM_CLASS(Modelos, id<Libreria::Fiscarn>(), ""));
+                  TOVEL_COM_CLASS(Modelos, id<Libreria::Fiscarn>(), ""),
+                  TOVEL_COM_CLASS(PublicidadDoble, "{3FDC5D40-DE75-4093-9D30-2E2F876D7724}",
+                                  kPublicidadProgId));

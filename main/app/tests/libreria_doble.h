@@ -4,6 +4,7 @@
 #include "session/ModuleLibrary.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -31,9 +32,12 @@ struct Llamada {
 struct Doble {
     std::vector<Llamada> llamadas;
     std::function<void(session::ClsEstadol&)> alLlamar;
+    // The members of the advertising component called, in order, with their arguments.
+    QStringList publicidad;
     void limpia() {
         llamadas.clear();
         alLlamar = nullptr;
+        publicidad.clear();
     }
 };
 

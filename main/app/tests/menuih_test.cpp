@@ -78,6 +78,7 @@ TEST_F(MenuihTest, StartsOnAFreshFolderAndShowsTheMenu) {
     EXPECT_FALSE(ventana.control("Analiza").Visible());
     EXPECT_EQ(ventana.MousePointer(), 0);
     EXPECT_TRUE(programa.exists("DATOS/EMPRESAS.MDB"));
+    EXPECT_EQ(ventana.rectanguloBanner(), (std::array<std::int32_t, 4>{3072, 5112, 5616, 732}));
     QStringList captions;
     for (QAction* a : ventana.barraMenus().actions()) captions << a->text();
     EXPECT_EQ(captions,
@@ -230,6 +231,17 @@ TEST_F(MenuihTest, RevisionsListOnlyWithCtrlAltShiftF9) {
     EXPECT_TRUE(titulos.isEmpty());
     QTest::keyClick(&ventana, Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(titulos, QStringList({"Revisiones"}));
+}
+
+TEST_F(MenuihTest, MakerPagesOpenInTheAdvertisingBrowser) {
+    QTest::mouseClick(ventana.control("Label1").widget(), Qt::LeftButton);
+    ventana.pulsa("mnu_clientes");
+    ventana.pulsa("mnu_sugerencias");
+    EXPECT_EQ(
+        doble().publicidad.mid(doble().publicidad.size() - 3),
+        QStringList({"MostrarExplorador www.vantrel.es",
+                     "MostrarExplorador www.vantrel.es/remoto/altas/altacontrato.asp", "CrearConsultas"}));
+    compruebaMenu({"mnu_servicio", "mnu_sugerencias"});
 }
 
 class MenuihSinLibreriasTest : public MenuihTest {
