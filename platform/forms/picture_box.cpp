@@ -92,8 +92,9 @@ double PictureBox::TextWidth(const QString& text) {
 }
 
 double PictureBox::TextHeight(const QString& text) {
-    (void)text; // one line: the font's height
-    return QFontMetricsF(drawingFont(), &canvas()).height() / pixelsPerUnit();
+    // A line of the font's height for each line of the text.
+    const int lines = 1 + static_cast<int>(text.count(u'\n'));
+    return lines * QFontMetricsF(drawingFont(), &canvas()).height() / pixelsPerUnit();
 }
 
 void PictureBox::Print(const QString& text, bool newLine) {

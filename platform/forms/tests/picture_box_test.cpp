@@ -132,6 +132,7 @@ TEST_F(PictureBoxTest, PrintWritesAtTheCurrentPositionAndMovesOn) {
     const double width = box().TextWidth("Nómina");
     const double height = box().TextHeight("Nómina");
     EXPECT_GT(width, height);
+    EXPECT_NEAR(box().TextHeight("Nómina\r\nMensual"), 2 * height, 1e-6);
     EXPECT_NEAR(height, 16 * 1.15 * 15, 5 * 15) << "12 points are 16 pixels";
 
     box().Print("Nómina", false);
