@@ -4,6 +4,7 @@
 #include "main/app/menuih.h"
 #include "main/settings/actualiz.h"
 #include "main/settings/emfema01.h"
+#include "main/settings/genema01.h"
 #include "main/settings/mclaves.h"
 #include "main/settings/mpresentador.h"
 
@@ -138,6 +139,7 @@ void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) 
 void MENUIH::abreVentanaAjustes(const EntradaMenu& e) {
     std::unique_ptr<forms::Ventana> ventana;
     if (e.ventana == "EmFema01") ventana = std::make_unique<settings::EmFema01>(ajustes_);
+    if (e.ventana == "Genema01") ventana = std::make_unique<settings::Genema01>(ajustes_);
     if (e.ventana == "Actualiz") ventana = std::make_unique<settings::Actualiz>(ajustes_);
     if (e.ventana == "MClaves") ventana = std::make_unique<settings::MClaves>(ajustes_);
     if (e.ventana == "Mpresentador") ventana = std::make_unique<settings::Mpresentador>(ajustes_);

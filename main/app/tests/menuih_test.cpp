@@ -197,16 +197,25 @@ TEST_F(MenuihTest, DosMigrationHandsOverAndReopensOnlyTheGeneralDatabasesWithout
     compruebaMenu(QStringList({"mnu_utilidades", "mnu_tdw"}));
 }
 
-TEST_F(MenuihTest, SettingsWindowOverTheDisabledMainWindowReopensTheMenuAsItCloses) {
-    ventana.pulsa("mnu_utilidades_empresa_ano_fecha_activos");
-    forms::Ventana* ajustes = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "EmFema01" && w->isVisible()) ajustes = qobject_cast<forms::Ventana*>(w);
-    ASSERT_NE(ajustes, nullptr);
-    EXPECT_FALSE(ventana.isEnabled());
-    ajustes->Unload();
-    EXPECT_TRUE(ventana.isEnabled());
-    compruebaMenu({"mnu_utilidades", "mnu_utilidades_empresa_ano_fecha_activos"});
+TEST_F(MenuihTest, SettingsWindowsOverTheDisabledMainWindowReopenTheMenuAsTheyClose) {
+    const struct {
+        const char* entrada;
+        const char* ventana;
+    } casos[] = {{"mnu_utilidades_empresa_ano_fecha_activos", "EmFema01"},
+                 {"mnu_utilidades_datos_generales", "Genema01"},
+                 {"mnu_utilidades_traspas096", "Actualiz"}};
+    for (const auto& caso : casos) {
+        ventana.pulsa(caso.entrada);
+        forms::Ventana* ajustes = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == caso.ventana && w->isVisible()) ajustes = qobject_cast<forms::Ventana*>(w);
+        ASSERT_NE(ajustes, nullptr) << caso.ventana;
+        EXPECT_FALSE(ventana.isEnabled());
+        ajustes->Unload();
+        EXPECT_TRUE(ventana.isEnabled());
+        compruebaMenu({"mnu_utilidades", caso.entrada});
+        cierraMenus();
+    }
 }
 
 TEST_F(MenuihTest, RedKeysNeedACompanyAndOpenModally) {
