@@ -1,7 +1,7 @@
 #include "lookup/lookra/DbGridListaPen.h"
 
 #include "general/bas_general.h"
-#include "lookup/core/recordset_grid_source.h"
+#include "platform/forms/recordset_rows.h"
 #include "lookup/core/recordset_rows.h"
 #include "lookup/lookra/lookra_state.h"
 #include "platform/dao/engine.h"
@@ -102,7 +102,7 @@ forms::DataGrid& DbGridListaPen::grid() const {
 
 void DbGridListaPen::bind(std::shared_ptr<dao::Recordset> table) {
     grid().SetSource(nullptr);
-    source_ = std::make_unique<RecordsetGridSource>(std::move(table));
+    source_ = std::make_unique<forms::RecordsetRows>(std::move(table));
     grid().SetSource(source_.get());
 }
 

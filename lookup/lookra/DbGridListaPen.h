@@ -10,11 +10,11 @@ class Recordset;
 }
 namespace forms {
 class DataGrid;
+class RecordsetRows;
 }
 
 namespace lookup {
 
-class RecordsetGridSource;
 struct LookraState;
 
 // The listing window: a title, an optional subtitle, the data-bound grid over the listing table, and a
@@ -50,7 +50,7 @@ private:
     ListingLayout printedLayout() const;
 
     LookraState& state_;
-    std::unique_ptr<RecordsetGridSource> source_;
+    std::unique_ptr<forms::RecordsetRows> source_;
 };
 
 } // namespace lookup
