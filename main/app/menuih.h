@@ -15,7 +15,8 @@ class QAction;
 namespace app {
 
 // The main window: the program's start-up when it loads, its menu bar as the only dispatcher, the hidden
-// keys, the logo labels and the shutdown when it unloads.
+// keys, the logo labels and the shutdown when it unloads. The seven library windows that no menu entry
+// opens are its public procedures ("AbreCalculoNomina", ...), called by name.
 class MENUIH : public forms::Ventana, public VentanaArranque, public schema::Avisos {
     Q_OBJECT
 public:
@@ -27,8 +28,6 @@ public:
     QAction* accion(const QString& control) const;
     // Runs a menu entry's click as the user's choice does.
     void pulsa(const QString& control);
-    // The seven library operations that no menu entry opens, by name ("AbreCalculoNomina").
-    void abreOperacion(const QString& nombre);
 
     // Pantalla
     int mensaje(const QString& texto, int estilo) override;

@@ -55,8 +55,10 @@ void MENUIH::construyeMenus() {
             QAction* a = barra_->addAction(m.caption);
             a->setObjectName(m.control);
             connect(a, &QAction::triggered, this, [this] {
-                About about(sesion_.general.VersionPublicidad);
-                forms::showModal(about);
+                forms::guarded([this] {
+                    About about(sesion_.general.VersionPublicidad);
+                    forms::showModal(about);
+                });
             });
             continue;
         }
@@ -65,6 +67,12 @@ void MENUIH::construyeMenus() {
         menu->menuAction()->setObjectName(m.control);
         agregaEntradas(*menu, m.entradas, conecta);
     }
+    // The library windows that no entry opens are public procedures of the window, called by name.
+    for (const EntradaMenu& e : operacionesSinMenu())
+        defineProcedure(e.control, [this, &e](std::vector<rt::Variant>&) {
+            llamada_.ejecuta(e);
+            return rt::Variant();
+        });
 }
 
 QAction* MENUIH::accion(const QString& control) const {
@@ -75,11 +83,6 @@ QAction* MENUIH::accion(const QString& control) const {
 
 void MENUIH::pulsa(const QString& control) {
     if (QAction* a = accion(control)) a->trigger();
-}
-
-void MENUIH::abreOperacion(const QString& nombre) {
-    for (const EntradaMenu& e : operacionesSinMenu())
-        if (e.control == nombre) llamada_.ejecuta(e);
 }
 
 void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) {

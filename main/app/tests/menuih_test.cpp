@@ -253,6 +253,21 @@ TEST_F(MenuihTest, MakerPagesOpenInTheAdvertisingBrowser) {
     compruebaMenu({"mnu_servicio", "mnu_sugerencias"});
 }
 
+TEST_F(MenuihTest, OperationsWithoutMenuEntryAreCalledByName) {
+    ventana.callByName("AbreFormulasEmpresa");
+    ventana.callByName("AbreConvenioGeneral");
+    ASSERT_EQ(mensajes.messages().size(), 2);
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbExclamation);
+    EXPECT_EQ(mensajes.messages()[1].style, forms::vbOKOnly);
+
+    sesion.datos.RegEmpresaActiva.codigo = "00001";
+    ventana.callByName("abrecalculonomina");
+    ASSERT_EQ(doble().llamadas.size(), 1u);
+    EXPECT_EQ(doble().llamadas[0].ventana, "MCalculoNomina");
+    EXPECT_EQ(ventana.MousePointer(), 0);
+    EXPECT_TRUE(menuAbierto().isEmpty());
+}
+
 class MenuihSinLibreriasTest : public MenuihTest {
 protected:
     MenuihSinLibreriasTest() : MenuihTest({"Estadol", "Marcoll"}) {}
