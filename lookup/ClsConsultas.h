@@ -1,10 +1,6 @@
 #pragma once
 
-#include "session/ModuleLibrary.h"
-
-#include <QString>
-#include <cstdint>
-#include <vector>
+#include "lookup/LookupDialog.h"
 
 namespace lookup {
 
@@ -14,19 +10,8 @@ inline constexpr const char* kClsConsultasProgId = "Consultas.ClsConsultas";
 
 // As ClsVistor, with the tax-forms lines: layouts "0", "1" and "2" only, and a row whose text column holds
 // no value ends the lookup with the error box.
-class ClsConsultas : public rt::Object {
+class ClsConsultas : public LookupDialog {
 public:
-    virtual void Carga_Consulta(const std::vector<rt::Variant>& ArrayCampos2, const QString& ConsultaSql2,
-                                std::shared_ptr<dao::Database>& MiBD, const session::RecordsetArray& MiT,
-                                const QString& Base2, const QString& NombreConsulta2, std::int16_t Orden2,
-                                QString& Devuelto2, const std::vector<rt::Variant>& Parametros) = 0;
-    void Carga_Consulta(const std::vector<rt::Variant>& ArrayCampos2, const QString& ConsultaSql2,
-                        std::shared_ptr<dao::Database>& MiBD, const session::RecordsetArray& MiT,
-                        const QString& Base2, const QString& NombreConsulta2, std::int16_t Orden2,
-                        QString& Devuelto2) {
-        Carga_Consulta(ArrayCampos2, ConsultaSql2, MiBD, MiT, Base2, NombreConsulta2, Orden2, Devuelto2, {});
-    }
-
     // Lists the recordset in slot 78 of MiT, already opened by the caller over the accounting product's
     // data: field 2 (30 characters), a blank, field 0 (2), a blank, field 1 (12). The column codes, the
     // query and MiBD are kept and not used; Base2 is not used. The recordset is left after its last row.
@@ -35,10 +20,6 @@ public:
                                           const session::RecordsetArray& MiT, const QString& Base2,
                                           const QString& NombreConsulta2, std::int16_t Orden2,
                                           QString& Devuelto2) = 0;
-
-    virtual void Carga_ConsultaMatriz(const std::vector<rt::Variant>& MatrizConsulta2,
-                                      const QString& NombreConsulta2, std::int16_t Orden2,
-                                      QString& Devuelto2) = 0;
 };
 
 } // namespace lookup

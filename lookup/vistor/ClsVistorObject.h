@@ -1,18 +1,15 @@
 #pragma once
 
 #include "lookup/ClsVistor.h"
+#include "lookup/core/lookup_dialog_object.h"
 
 namespace lookup {
 
-class ClsVistorObject final : public ClsVistor {
-public:
-    using ClsVistor::Carga_Consulta;
-    void Carga_Consulta(const std::vector<rt::Variant>& ArrayCampos2, const QString& ConsultaSql2,
-                        std::shared_ptr<dao::Database>& MiBD, const session::RecordsetArray& MiT,
-                        const QString& Base2, const QString& NombreConsulta2, std::int16_t Orden2,
-                        QString& Devuelto2, const std::vector<rt::Variant>& Parametros) override;
-    void Carga_ConsultaMatriz(const std::vector<rt::Variant>& MatrizConsulta2, const QString& NombreConsulta2,
-                              std::int16_t Orden2, QString& Devuelto2) override;
+class ClsVistorObject final : public LookupDialogObject<ClsVistor> {
+protected:
+    QString libraryTitle() const override { return QStringLiteral("Vistor"); }
+    const LookupFlavour& flavour() const override { return kPayrollLookup; }
+    LookupState& libraryState() const override;
 };
 
 } // namespace lookup
