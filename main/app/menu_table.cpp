@@ -1,5 +1,7 @@
 #include "main/app/menu_table.h"
 
+#include <functional>
+
 namespace app {
 namespace {
 
@@ -187,17 +189,17 @@ std::vector<EntradaMenu> ayuda() {
     };
 }
 
-bool busca(const std::vector<EntradaMenu>& entradas, const QString& control, std::vector<int>& lugar,
-           const EntradaMenu*& hallada) {
+bool busca(const std::vector<EntradaMenu>& entradas, const std::function<bool(const EntradaMenu&)>& es,
+           std::vector<int>& lugar, const EntradaMenu*& hallada) {
     int visible = 0;
     for (const EntradaMenu& e : entradas) {
         if (e.accion == Accion::Separador) continue;
         lugar.push_back(visible++);
-        if (e.control == control) {
+        if (es(e)) {
             hallada = &e;
             return true;
         }
-        if (busca(e.submenu, control, lugar, hallada)) return true;
+        if (busca(e.submenu, es, lugar, hallada)) return true;
         lugar.pop_back();
     }
     return false;
@@ -239,17 +241,34 @@ const std::vector<EntradaMenu>& operacionesSinMenu() {
     return operaciones;
 }
 
-const EntradaMenu* buscaEntrada(const QString& control, PosicionMenu* posicion) {
+namespace {
+
+const EntradaMenu* buscaEnBarra(const std::function<bool(const EntradaMenu&)>& es, PosicionMenu* posicion) {
     const auto& barra = barraMenus();
     for (int m = 0; m < static_cast<int>(barra.size()); ++m) {
         std::vector<int> lugar;
         const EntradaMenu* hallada = nullptr;
-        if (busca(barra[m].entradas, control, lugar, hallada)) {
+        if (busca(barra[m].entradas, es, lugar, hallada)) {
             if (posicion) *posicion = {m, lugar};
             return hallada;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+const EntradaMenu* buscaEntrada(const QString& control, PosicionMenu* posicion) {
+    return buscaEnBarra([&](const EntradaMenu& e) { return e.control == control; }, posicion);
+}
+
+const EntradaMenu* buscaVentanaPrograma(const QString& ventana, PosicionMenu* posicion) {
+    return buscaEnBarra(
+        [&](const EntradaMenu& e) {
+            return (e.accion == Accion::VentanaModal || e.accion == Accion::VentanaSinEspera) &&
+                   e.ventana.compare(ventana, Qt::CaseInsensitive) == 0;
+        },
+        posicion);
 }
 
 QString letraAcceso(const QString& caption) {

@@ -75,6 +75,9 @@ struct PosicionMenu {
 // The entry of a control name (case as written), or nothing.
 const EntradaMenu* buscaEntrada(const QString& control, PosicionMenu* posicion = nullptr);
 
+// The entry that opens a window of the main program by the window's name (any case), or nothing.
+const EntradaMenu* buscaVentanaPrograma(const QString& ventana, PosicionMenu* posicion = nullptr);
+
 // The access letter of a caption ("&Nóminas" gives "N"); empty when it has none.
 QString letraAcceso(const QString& caption);
 

@@ -2,6 +2,7 @@
 
 #include "general/ventana_estandar.h"
 #include "lookup/ClsVistor.h"
+#include "main/app/menu_keys.h"
 #include "main/app/menuih.h"
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
@@ -49,14 +50,17 @@ void SesionAjustesPrograma::ventanaAbierta(general::VentanaEstandar& ventana) {
     publicidad->PosicionBanner(manejadorDe(ventana), &rectangulo);
 }
 
-void SesionAjustesPrograma::ventanaCerrada(general::VentanaEstandar& ventana, const QString& teclas) {
+void SesionAjustesPrograma::ventanaCerrada(general::VentanaEstandar& ventana) {
     if (ClsPublicidad* publicidad = ventana_.sesion().ObjPublicidad.objeto())
         publicidad->AvisoCierre(manejadorDe(ventana));
     rectangulos_.erase(&ventana);
     dao::DBEngine::Idle();
     ventana_.habilitaVentana(true);
     ventana_.activateWindow(); // the keystrokes go to the window in front
-    if (!teclas.isEmpty()) ventana_.enviaTeclas(teclas);
+    // The menu opens again on the entry that opened this window.
+    PosicionMenu posicion;
+    if (buscaVentanaPrograma(ventana.Name(), &posicion))
+        for (const QString& teclas : teclasRetorno(posicion)) ventana_.enviaTeclas(teclas);
 }
 
 } // namespace app

@@ -24,7 +24,7 @@ public:
     void abreBasesEmpresa() override;
     QString consultaEmpresas(short orden) override;
     void ventanaAbierta(general::VentanaEstandar& ventana) override;
-    void ventanaCerrada(general::VentanaEstandar& ventana, const QString& teclas) override;
+    void ventanaCerrada(general::VentanaEstandar& ventana) override;
 
 private:
     MENUIH& ventana_;

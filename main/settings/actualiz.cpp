@@ -85,8 +85,7 @@ const QString Inexistente = QStringLiteral("Empresa Inexistente");
 
 } // namespace
 
-Actualiz::Actualiz(SesionAjustes& sesion)
-    : VentanaAjustes("Actualiz", marco, sesion, QStringLiteral("%U{DOWN}{DOWN}{DOWN}")) {
+Actualiz::Actualiz(SesionAjustes& sesion) : VentanaAjustes("Actualiz", marco, sesion) {
     build(controles);
     conectaCampos();
     on("Traspasar", forms::Evento::MouseMove, [this](forms::EventArgs& a) {

@@ -87,7 +87,7 @@ const char* const ErrorGrabacion = "Error Grabación";
 
 } // namespace
 
-EmFema01::EmFema01(SesionAjustes& sesion) : VentanaRegistro("EmFema01", marco, sesion, QStringLiteral("%U")) {
+EmFema01::EmFema01(SesionAjustes& sesion) : VentanaRegistro("EmFema01", marco, sesion) {
     build(controles);
     conectaCampos();
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {

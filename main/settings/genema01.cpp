@@ -113,8 +113,7 @@ QString fuenteEnUso() {
 
 } // namespace
 
-Genema01::Genema01(SesionAjustes& sesion)
-    : VentanaRegistro("Genema01", marco, sesion, QStringLiteral("%U{DOWN}")) {
+Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, sesion) {
     build(controles);
     conectaCampos();
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {

@@ -67,8 +67,7 @@ const ControlSpec controles[] = {
 } // namespace
 
 MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
-    : VentanaRegistro("MClaves", marco, sesion, QStringLiteral("%S{DOWN}{DOWN}{DOWN}")),
-      clave_(std::move(clave)) {
+    : VentanaRegistro("MClaves", marco, sesion), clave_(std::move(clave)) {
     build(controles);
     conectaCampos();
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {

@@ -73,8 +73,7 @@ std::vector<ControlSpec> controles() {
 
 } // namespace
 
-Mpresentador::Mpresentador(SesionAjustes& sesion)
-    : VentanaRegistro("Mpresentador", marco, sesion, QStringLiteral("%H{DOWN}{DOWN}{DOWN}{DOWN}")) {
+Mpresentador::Mpresentador(SesionAjustes& sesion) : VentanaRegistro("Mpresentador", marco, sesion) {
     build(controles());
     conectaCampos();
 }

@@ -38,8 +38,8 @@ public:
     // A settings window has loaded: the banner of the advertising component goes over its banner area.
     virtual void ventanaAbierta(general::VentanaEstandar& ventana) = 0;
     // A settings window is closing: the advertising component is told, the main window is enabled and its
-    // menu reopened with `teclas` ("%U{DOWN}").
-    virtual void ventanaCerrada(general::VentanaEstandar& ventana, const QString& teclas) = 0;
+    // menu reopened on the entry that opened the window.
+    virtual void ventanaCerrada(general::VentanaEstandar& ventana) = 0;
 };
 
 } // namespace settings

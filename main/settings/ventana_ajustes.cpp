@@ -15,10 +15,8 @@ constexpr std::uint32_t Gris = 0x808080;
 
 } // namespace
 
-VentanaAjustes::VentanaAjustes(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
-                               QString teclasCierre)
-    : general::VentanaEstandar(nombre, std::move(marco)), sesion_(sesion),
-      teclasCierre_(std::move(teclasCierre)) {}
+VentanaAjustes::VentanaAjustes(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion)
+    : general::VentanaEstandar(nombre, std::move(marco)), sesion_(sesion) {}
 
 void VentanaAjustes::conectaCampos() {
     on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) {
@@ -62,7 +60,7 @@ void VentanaAjustes::onUnload(int& cancel) {
     (void)cancel;
     saliendo_ = true;
     dao::DBEngine::Idle();
-    sesion_.ventanaCerrada(*this, teclasCierre_);
+    sesion_.ventanaCerrada(*this);
 }
 
 void VentanaAjustes::Salir() {
@@ -78,9 +76,8 @@ void VentanaAjustes::onKeyPress(int& keyAscii) {
     general::VentanaEstandar::onKeyPress(keyAscii);
 }
 
-VentanaRegistro::VentanaRegistro(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
-                                 QString teclasCierre)
-    : VentanaAjustes(nombre, std::move(marco), sesion, std::move(teclasCierre)) {
+VentanaRegistro::VentanaRegistro(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion)
+    : VentanaAjustes(nombre, std::move(marco), sesion) {
     on("Grabar", forms::Evento::Click, [this](forms::EventArgs&) { Grabar(); });
 }
 

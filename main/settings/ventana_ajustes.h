@@ -12,8 +12,7 @@ namespace settings {
 class VentanaAjustes : public general::VentanaEstandar {
     Q_OBJECT
 public:
-    VentanaAjustes(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
-                   QString teclasCierre);
+    VentanaAjustes(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion);
 
     // Closes the window, as Salir does.
     void Salir();
@@ -47,7 +46,6 @@ protected:
 private:
     void calculadora();
 
-    QString teclasCierre_;
     int ultimoCampo_ = 0;
     bool saliendo_ = false;
 };
@@ -59,8 +57,7 @@ private:
 class VentanaRegistro : public VentanaAjustes {
     Q_OBJECT
 public:
-    VentanaRegistro(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion,
-                    QString teclasCierre);
+    VentanaRegistro(const QString& nombre, general::MarcoEstandar marco, SesionAjustes& sesion);
 
     // The save of the window's button Grabar; false when the record could not be written.
     virtual bool Grabar() = 0;

@@ -52,6 +52,25 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
     for (const auto& caso : casos) EXPECT_EQ(teclasDe(caso.control), caso.esperadas) << caso.control;
 }
 
+// The settings windows reopen the menu on the entry that opened them, found by the window's name.
+TEST(MenuReturn, SettingsWindowsFindTheirEntryByName) {
+    const struct {
+        const char* ventana;
+        QStringList esperadas;
+    } casos[] = {
+        {"EmFema01", teclas("%U", 0)},
+        {"genema01", teclas("%U", 1)},
+        {"Actualiz", teclas("%U", 3)},
+        {"MClaves", teclas("%S", 3)},
+    };
+    for (const auto& caso : casos) {
+        PosicionMenu posicion;
+        ASSERT_NE(buscaVentanaPrograma(caso.ventana, &posicion), nullptr) << caso.ventana;
+        EXPECT_EQ(teclasRetorno(posicion), caso.esperadas) << caso.ventana;
+    }
+    EXPECT_EQ(buscaVentanaPrograma("MCalculoNomina"), nullptr); // a library window, not the main program's
+}
+
 TEST(MenuTable, CaptionsKeepTheirBlanksAndAccessLetters) {
     const struct {
         const char* control;

@@ -152,7 +152,7 @@ TEST_F(ActualizTest, EscapeClosesWithoutCopying) {
     ventana->control("Text1", 1).SetFocus();
     QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(ventana->isVisible());
-    EXPECT_EQ(sesion.avisos.last(), "cerrada Actualiz %U{DOWN}{DOWN}{DOWN}");
+    EXPECT_EQ(sesion.avisos.last(), "cerrada Actualiz");
     EXPECT_TRUE(mensajes.messages().isEmpty());
 }
 

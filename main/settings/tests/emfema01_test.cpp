@@ -86,7 +86,7 @@ TEST_F(EmFema01Test, WithoutACompanyItOpensWithTheWorkingYearAndTheStandardRate)
     ventana->control("Salir").fire(forms::Evento::Click);
     EXPECT_EQ(empresa::CambioEuro.lee(sesion.estado().RegEmpresaActiva), "166,386");
     EXPECT_FALSE(sesion.carpeta.exists("DATOS/NOMM0999.DAT"));
-    EXPECT_EQ(sesion.avisos, (QStringList{"abierta EmFema01", "cerrada EmFema01 %U"}));
+    EXPECT_EQ(sesion.avisos, (QStringList{"abierta EmFema01", "cerrada EmFema01"}));
 }
 
 TEST_F(EmFema01Test, LeavingTheCodeFindsTheCompanyOrRefusesTheCode) {

@@ -121,8 +121,8 @@ TEST_F(MClavesTest, EscapeSavesThenClosesAndSalirClosesWithoutSaving) {
         EXPECT_FALSE(ventana->isVisible());
     }
     EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "VIEJA   ");
-    EXPECT_EQ(sesion.avisos, (QStringList{"abierta MClaves", "cerrada MClaves %S{DOWN}{DOWN}{DOWN}",
-                                          "abierta MClaves", "cerrada MClaves %S{DOWN}{DOWN}{DOWN}"}));
+    EXPECT_EQ(sesion.avisos,
+              (QStringList{"abierta MClaves", "cerrada MClaves", "abierta MClaves", "cerrada MClaves"}));
 }
 
 TEST_F(MClavesTest, EscapeWithAWrongDateKeepsTheWindowAndSavesNothing) {

@@ -76,7 +76,7 @@ TEST_F(MpresentadorTest, EscapeSavesBeforeClosingAndSalirDoesNot) {
         ventana->control("Salir").fire(forms::Evento::Click);
     }
     EXPECT_EQ(sesion.carpeta.readFile("DATOS/IMPM1600.DAT").mid(13, 7), "PRIMERO");
-    EXPECT_EQ(sesion.avisos.last(), "cerrada Mpresentador %H{DOWN}{DOWN}{DOWN}{DOWN}");
+    EXPECT_EQ(sesion.avisos.last(), "cerrada Mpresentador");
 }
 
 } // namespace

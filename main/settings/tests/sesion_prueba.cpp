@@ -31,8 +31,8 @@ void SesionPrueba::ventanaAbierta(general::VentanaEstandar& ventana) {
     avisos << "abierta " + ventana.Name();
 }
 
-void SesionPrueba::ventanaCerrada(general::VentanaEstandar& ventana, const QString& teclas) {
-    avisos << "cerrada " + ventana.Name() + " " + teclas;
+void SesionPrueba::ventanaCerrada(general::VentanaEstandar& ventana) {
+    avisos << "cerrada " + ventana.Name();
 }
 
 } // namespace settings

@@ -20,7 +20,7 @@ public:
     void abreBasesEmpresa() override;
     QString consultaEmpresas(short orden) override;
     void ventanaAbierta(general::VentanaEstandar& ventana) override;
-    void ventanaCerrada(general::VentanaEstandar& ventana, const QString& teclas) override;
+    void ventanaCerrada(general::VentanaEstandar& ventana) override;
 
     testkit::TempProgramFolder carpeta;
     std::map<int, std::shared_ptr<dao::Recordset>> tablas;
