@@ -102,6 +102,7 @@ Actualiz::Actualiz(SesionAjustes& sesion) : VentanaAjustes("Actualiz", marco, se
 
 void Actualiz::onLoad() {
     VentanaAjustes::onLoad();
+    SetHelpContextID(10008);
     const files::Record& registro = sesion_.estado().RegEmpresaActiva;
     MuestraEmpresa(empresa::Codigo.lee(registro), empresa::Nombre.lee(registro), empresa::Anio.lee(registro));
 }

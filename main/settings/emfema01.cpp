@@ -107,6 +107,7 @@ EmFema01::EmFema01(SesionAjustes& sesion) : VentanaRegistro("EmFema01", marco, s
 
 void EmFema01::onLoad() {
     VentanaRegistro::onLoad();
+    SetHelpContextID(3001);
     const files::Record& registro = sesion_.estado().RegEmpresaActiva;
     MuestraEmpresa(empresa::Codigo.lee(registro), empresa::Nombre.lee(registro), empresa::Anio.lee(registro));
     AsignaRegistro();

@@ -133,6 +133,7 @@ Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, s
 
 void Genema01::onLoad() {
     VentanaRegistro::onLoad();
+    SetHelpContextID(3003);
     aplicaMarcaFuentes();
     const files::Record& empresa = sesion_.estado().RegEmpresaActiva;
     MuestraEmpresa(records::empresa_activa::Codigo.lee(empresa), records::empresa_activa::Nombre.lee(empresa),

@@ -77,6 +77,7 @@ MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
 
 void MClaves::onLoad() {
     VentanaRegistro::onLoad();
+    SetHelpContextID(40003);
     aplicaMarcaFuentes();
     general::EstadoGeneral& estado = sesion_.estado();
     const files::Record& empresa = estado.RegEmpresaActiva;

@@ -7,6 +7,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/units.h"
+#include "platform/system/help.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -378,6 +379,10 @@ void Ventana::routeKey(QWidget* target, QKeyEvent* event) {
             args.shift = shift;
             fire(*control, Evento::KeyDown, args);
             keyCode = args.keyCode;
+        }
+        if (keyCode == vbKeyF1 && shift == 0 && helpContextId_) {
+            sys::help().showHelp(helpContextId_);
+            return;
         }
         const int typed = keyAsciiOf(*event);
         int keyAscii = typed;

@@ -93,6 +93,9 @@ public:
     void SetBackColor(std::uint32_t ole);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // F1 in the window asks the help file for this context, unless a handler took the key; 0 asks nothing.
+    int HelpContextID() const { return helpContextId_; }
+    void SetHelpContextID(int context) { helpContextId_ = context; }
     // 0 default pointer, 11 hourglass.
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int pointer);
@@ -143,6 +146,7 @@ private:
     QString tag_;
     bool loaded_ = false;
     bool keyPreview_ = false;
+    int helpContextId_ = 0;
     int mousePointer_ = 0;
     QList<Control*> controls_;
     QList<Control*> tabOrder_;

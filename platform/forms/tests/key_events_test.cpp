@@ -3,6 +3,7 @@
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/text_box.h"
+#include "platform/system/help.h"
 
 #include "qt_printers.h"
 #include <QApplication>
@@ -102,6 +103,28 @@ TEST_F(KeyEventsTest, EscapeInTheWindowRunsItsOwnActionNotTheDialogsDefault) {
     window.get<TextBox>("Text1", 1).SetText("");
     QTest::keyClick(&amount(), Qt::Key_Escape);
     EXPECT_FALSE(window.isLoaded());
+}
+
+
+TEST_F(KeyEventsTest, F1AsksHelpForTheWindowsContextUnlessAHandlerTookIt) {
+    const sys::HelpService::Viewer previous = sys::help().setViewer([](const sys::HelpRequest&) {});
+    const auto asked = [] { return sys::help().requests().size(); };
+    const auto before = asked();
+    QTest::keyClick(&amount(), Qt::Key_F1); // no context: nothing asked
+    EXPECT_EQ(asked(), before);
+
+    window.SetHelpContextID(3001);
+    QTest::keyClick(&amount(), Qt::Key_F1);
+    ASSERT_EQ(asked(), before + 1);
+    EXPECT_EQ(sys::help().requests().back().context, 3001);
+
+    QTest::keyClick(&amount(), Qt::Key_F1, Qt::ShiftModifier); // only F1 alone asks
+    window.on("Text1", Evento::KeyDown, [](EventArgs& a) {
+        if (a.keyCode == vbKeyF1) a.keyCode = 0;
+    });
+    QTest::keyClick(&amount(), Qt::Key_F1);
+    EXPECT_EQ(asked(), before + 1);
+    sys::help().setViewer(previous);
 }
 
 } // namespace
