@@ -6,6 +6,7 @@
 #include "testkit/raised_error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,6 +36,16 @@ TEST(Registration, FilesThatAreNoClassLibraryAreRefused) {
 }
 
 // The build registers libraries from parallel post-build steps into one registry: none may be lost.
+TEST(Registration, RegistryThatCannotBeWrittenReportsItsErrorNumber) {
+    QTemporaryDir folder;
+    const QString notAFolder = QDir(folder.path()).filePath("program");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_RAISES(com::registerLibrary(notAFolder, TEST_CLASSES_LIBRARY), 75);
+    EXPECT_RAISES(com::unregisterLibrary(notAFolder, TEST_CLASSES_LIBRARY), 75);
+}
+
 TEST(Registration, ParallelRegistrationsAllLand) {
     const QStringList libraries = QString(TEST_PARALLEL_LIBRARIES).split('|');
     for (int round = 0; round < 3; ++round) {
