@@ -14,13 +14,10 @@ std::vector<ClassEntry> entriesOf(std::span<const ClassFactory> classes) {
     return entries;
 }
 
-} // namespace
-
-int registerServer(std::span<const ClassFactory> classes, const char* programFolder,
-                   const char* libraryFile) noexcept {
+// Entry points cross a C boundary: every failure comes back as the runtime error number, 0 for success.
+template <class Step> int errorNumberOf(Step step) noexcept {
     try {
-        RegistryFile(QString::fromUtf8(programFolder))
-            .registerClasses(QString::fromUtf8(libraryFile), entriesOf(classes));
+        step();
         return 0;
     } catch (const rt::Error& error) {
         return error.number();
@@ -31,17 +28,19 @@ int registerServer(std::span<const ClassFactory> classes, const char* programFol
     }
 }
 
+} // namespace
+
+int registerServer(std::span<const ClassFactory> classes, const char* programFolder,
+                   const char* libraryFile) noexcept {
+    return errorNumberOf([&] {
+        RegistryFile(QString::fromUtf8(programFolder))
+            .registerClasses(QString::fromUtf8(libraryFile), entriesOf(classes));
+    });
+}
+
 int unregisterServer(std::span<const ClassFactory> classes, const char* programFolder) noexcept {
-    try {
-        RegistryFile(QString::fromUtf8(programFolder)).unregisterClasses(entriesOf(classes));
-        return 0;
-    } catch (const rt::Error& error) {
-        return error.number();
-    } catch (const std::bad_alloc&) {
-        return 7;
-    } catch (...) {
-        return 5;
-    }
+    return errorNumberOf(
+        [&] { RegistryFile(QString::fromUtf8(programFolder)).unregisterClasses(entriesOf(classes)); });
 }
 
 const ClassFactory* findClass(std::span<const ClassFactory> classes, const char* classId) noexcept {
