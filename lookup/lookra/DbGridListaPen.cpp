@@ -1,7 +1,6 @@
 #include "lookup/lookra/DbGridListaPen.h"
 
 #include "general/bas_general.h"
-#include "platform/forms/recordset_rows.h"
 #include "lookup/core/recordset_rows.h"
 #include "lookup/lookra/lookra_state.h"
 #include "platform/dao/engine.h"
@@ -12,6 +11,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/recordset_rows.h"
 #include "platform/forms/screen.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/text.h"
@@ -65,6 +65,18 @@ const forms::ControlSpec kControles[] = {
 // Index names of the two orders of the listing tables.
 const QString kByCode = QStringLiteral("ICampo1");
 const QString kByName = QStringLiteral("ICampo0_1");
+
+// Selects the first entry equal to the first of `names` that the list holds, else the list's first entry.
+void selectFirstOf(forms::ListBox& list, std::initializer_list<QString> names) {
+    if (list.ListCount() == 0) return;
+    for (const QString& name : names)
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (list.List(i) == name) {
+                list.SetListIndex(i);
+                return;
+            }
+    list.SetListIndex(0);
+}
 
 } // namespace
 
@@ -163,15 +175,8 @@ void DbGridListaPen::fillPrinters() {
         printers.AddItem(devices[i]->deviceName());
         printers.SetItemData(printers.NewIndex(), i);
     }
-    const QString configured = rt::Trim(state_.general.RegDatosGenerales.field(54, 40));
-    const QString standard = printer::defaultPrinter()->deviceName();
-    int chosen = -1;
-    for (const QString& name : {configured, standard}) {
-        for (int i = 0; chosen < 0 && i < printers.ListCount(); ++i)
-            if (printers.List(i) == name) chosen = i;
-    }
-    if (chosen < 0 && printers.ListCount() > 0) chosen = 0;
-    if (chosen >= 0) printers.SetListIndex(chosen);
+    selectFirstOf(printers, {rt::Trim(state_.general.RegDatosGenerales.field(54, 40)),
+                             printer::defaultPrinter()->deviceName()});
 }
 
 void DbGridListaPen::fillFonts() {
@@ -184,15 +189,8 @@ void DbGridListaPen::fillFonts() {
         if (!device) rt::raise(484);
         for (const QString& name : device->fonts()) fonts.AddItem(name);
         fonts.SetEnabled(true);
-        const QString configured = rt::Trim(state_.general.RegDatosGenerales.field(94, 40));
-        const QString standard = printer::Printer(printer::defaultPrinter()).FontName();
-        int chosen = -1;
-        for (const QString& name : {configured, standard}) {
-            for (int i = 0; chosen < 0 && i < fonts.ListCount(); ++i)
-                if (fonts.List(i) == name) chosen = i;
-        }
-        if (chosen < 0 && fonts.ListCount() > 0) chosen = 0;
-        if (chosen >= 0) fonts.SetListIndex(chosen);
+        selectFirstOf(fonts, {rt::Trim(state_.general.RegDatosGenerales.field(94, 40)),
+                              printer::Printer(printer::defaultPrinter()).FontName()});
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

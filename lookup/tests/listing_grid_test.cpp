@@ -154,4 +154,46 @@ TEST_F(ListingGridTest, PrintsTheRowsInTheOrderShown) {
     EXPECT_EQ(page.texts[3].font.name, "Courier New");
 }
 
+// A recording printer that offers its own fonts.
+class PrinterWithFonts : public printer::RecordingPrinter {
+public:
+    PrinterWithFonts(const QString& name, QStringList fonts)
+        : RecordingPrinter(name), fonts_(std::move(fonts)) {}
+    QStringList fonts() const override { return fonts_; }
+
+private:
+    QStringList fonts_;
+};
+
+TEST_F(ListingGridTest, ChoosesTheConfiguredPrinterAndFontOrFallsBack) {
+    // "Arial" is what a printer starts with: the default printer's current font.
+    const auto other =
+        std::make_shared<PrinterWithFonts>("Otra", QStringList{"Times New Roman", "Courier New"});
+    const auto standard =
+        std::make_shared<PrinterWithFonts>("Por defecto", QStringList{"Courier New", "Arial"});
+    const printer::PrintersOverride installed{{other, standard}, 1};
+    const struct {
+        QByteArray printer, font;
+        QString chosenPrinter, chosenFont;
+    } cases[] = {
+        {"Otra", "Courier New", "Otra", "Courier New"},
+        {"Predeterminada", "Sin fuente", "Por defecto", "Arial"},
+        {"No instalada", "Courier New", "Por defecto", "Courier New"},
+        {"Otra", "Sin fuente", "Otra", "Times New Roman"},
+    };
+    for (const auto& c : cases) {
+        registry.writeFile("DATOS/IMPM0999.DAT", QByteArray(50, ' ') + "66" + QByteArray(2, ' ') +
+                                                     c.printer.leftJustified(40, ' ') +
+                                                     c.font.leftJustified(40, ' '));
+        QString printerShown, fontShown;
+        forms::InterceptModal intercept([&](forms::Ventana& window) {
+            printerShown = window.get<forms::ListBox>("List1", 0).Text();
+            fontShown = window.get<forms::ListBox>("List1", 1).Text();
+        });
+        listing()->GTabla(entities);
+        EXPECT_EQ(printerShown, c.chosenPrinter) << c.printer.toStdString();
+        EXPECT_EQ(fontShown, c.chosenFont) << c.printer.toStdString() << " / " << c.font.toStdString();
+    }
+}
+
 } // namespace
