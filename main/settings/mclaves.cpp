@@ -87,10 +87,12 @@ void MClaves::onLoad() {
         general::CargaConfiguracion(estado);
         claves::creaSiFalta(estado.RutaDatos);
         estado.RegClavesRed = claves::lee(estado.RutaDatos, clave_);
-        AsignaRegistro();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
+    // Even when the keys could not be opened the boxes show the date and file number the record holds in
+    // clear: a save from empty boxes would blank the file number the affiliation messages are named after.
+    AsignaRegistro();
 }
 
 void MClaves::AsignaRegistro() {

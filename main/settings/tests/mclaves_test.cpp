@@ -148,6 +148,27 @@ TEST_F(MClavesTest, AMissingFileIsCreatedOwnerOnlyAndTheBoxesShowEmpty) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(caja(*ventana, i).trimmed(), "") << i;
 }
 
+TEST_F(MClavesTest, KeysThatCannotBeOpenedAreToldAndTheClearFieldsSurviveTheNextSave) {
+    guardaEnFichero("15/01/02", "00001234", "SILCON", "000041", "PERSONAL");
+    QTemporaryDir otraConfig; // another user's configuration: the key file is not there
+    records::ClaveLocal otraClave{otraConfig.path()};
+    auto ventana = std::make_unique<MClaves>(sesion, otraClave);
+    ventana->Show();
+    const QStringList avisos = mensajes.prompts();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith("70  ")) << avisos[0].toStdString();
+    EXPECT_EQ(caja(*ventana, 1), "15/01/02");
+    EXPECT_EQ(caja(*ventana, 4), "000041");
+    for (const int i : {2, 3, 5}) EXPECT_EQ(caja(*ventana, i).trimmed(), "") << i;
+
+    ventana->control("Text1", 3).setProp("Text", "NUEVA");
+    ASSERT_TRUE(ventana->Grabar());
+    const files::Record registro = claves::lee(sesion.estado().RutaDatos, otraClave);
+    EXPECT_EQ(claves::FechaAutorizacion.lee(registro), "15/01/02");
+    EXPECT_EQ(claves::NumeroFichero.lee(registro), "000041");
+    EXPECT_EQ(claves::ClaveSilcon.lee(registro), "NUEVA   ");
+}
+
 TEST_F(MClavesTest, AFailedWriteShowsTheErrorAndThenErrorDeGrabacion) {
     auto ventana = abre();
     QFile::remove(sesion.carpeta.path("DATOS/NOM00997.DAT"));
