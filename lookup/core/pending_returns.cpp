@@ -37,6 +37,10 @@ Marks marksOf(Periodicity periodicity) {
     }
 }
 
+// The period cells of a work-table row: campo2 to campo13.
+constexpr int kFirstCell = 2;
+constexpr int kLastCell = 13;
+
 struct Cell {
     int field = -1; // none
     QString mark;
@@ -129,7 +133,10 @@ std::optional<PendingReturnsListing> buildPendingReturns(const PendingReturnsReq
             work->setValue("campo0", companies.value(5));
         }
         const Cell cell = cellOf(periodicity, text(returns.value(3)), !returns.value(0).isNull(), marks);
-        if (cell.field >= 0) work->setValue(QStringLiteral("campo%1").arg(cell.field), cell.mark);
+        // A period outside the year ("0", blank or negative for a monthly model) would land on the
+        // company's code or name; such a return marks no cell.
+        if (cell.field >= kFirstCell && cell.field <= kLastCell)
+            work->setValue(QStringLiteral("campo%1").arg(cell.field), cell.mark);
         work->Update();
     }
 

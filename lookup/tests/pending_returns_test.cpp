@@ -106,6 +106,10 @@ TEST_F(PendingReturnsTest, MarksLandInTheCellOfTheirPeriod) {
         {"TrimestralAnual", {{rt::Null, "00002", "0"}}, {row("00002", "Almacenes Ruiz", {{6, "EXISTE"}})}},
         {"AnualMultiPagina", {{"X", "00001", "0A"}}, {row("00001", "Zapatería Bernal", {{6, "IMPRESO"}})}},
         {"Semanal", {{"X", "00001", "1"}}, {row("00001", "Zapatería Bernal", {})}},
+        {"Mensual",
+         {{"X", "00001", "0"}, {rt::Null, "00001", "3"}, {"X", "00001", "-1"}, {rt::Null, "00002", "0T"}},
+         {row("00001", "Zapatería Bernal", {{4, "EXI"}}), row("00002", "Almacenes Ruiz", {})}},
+        {"TrimestralMensual", {{"X", "00002", "0T"}}, {row("00002", "Almacenes Ruiz", {})}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(build(c.tipo, c.returns), c.expected) << c.tipo;
