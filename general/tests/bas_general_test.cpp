@@ -10,8 +10,10 @@ TEST(ConvierteNumero, ReadsTheDecimalCommaAndStopsWhereTheNumberEnds) {
         const char* texto;
         double valor;
     } cases[] = {
-        {"12,5", 12.5},   {"1.234,56", 1.234}, {"", 0},    {" 7", 7},     {"00002", 2},   {"12,5,3", 12.5},
-        {"-3,25", -3.25}, {"1 234", 1234},     {"abc", 0}, {"&HFF", 255}, {"12.5", 12.5},
+        {"12,5", 12.5}, {"1.234,56", 1.234}, {"", 0},          {" 7", 7},
+        {"00002", 2},   {"12,5,3", 12.5},    {"-3,25", -3.25}, {"1 234", 1234},
+        {"abc", 0},     {"&HFF", 255},       {"12.5", 12.5},   {"\t1\n2,5", 12.5},
+        {"1,5E2", 150}, {"2D3", 2000},       {"&O17", 15},     {"12a3", 12},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(general::ConvierteNumero(c.texto), c.valor) << c.texto;
 }

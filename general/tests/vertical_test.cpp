@@ -100,6 +100,18 @@ TEST_F(BarraTitulo, WritesTheCaptionUpwardsInTheBoxForeColour) {
     EXPECT_LT(std::abs((top + bottom) / 2 - 150), 10) << "centred on the bar's height";
 }
 
+TEST_F(BarraTitulo, PintaTituloReadsColourTextsInDecimalOrHexadecimal) {
+    forms::PictureBox& box = caja(100);
+    general::PintaTitulo(box, "Centros", "16744576", "12632319");
+    const QImage decimal = box.canvas();
+    EXPECT_EQ(decimal.pixelColor(0, 99), Inicio);
+    EXPECT_EQ(decimal.pixelColor(0, 0), banda(0, 100, Inicio, Final));
+
+    box.canvas().fill(Qt::magenta);
+    general::PintaTitulo(box, "Centros", "&HFF8080", "&hC0C0FF");
+    EXPECT_EQ(box.canvas(), decimal);
+}
+
 TEST_F(BarraTitulo, ColourLetsRepaintOnlyWhenTheValueChanges) {
     forms::PictureBox& box = caja(100);
     general::Vertical pintor;
