@@ -1,5 +1,6 @@
 #include "main/schema/table_copy.h"
 
+#include "main/schema/database_files.h"
 #include "main/schema/database_opening.h"
 #include "main/schema/table_builder.h"
 
@@ -19,6 +20,14 @@ Tabla abreParaCopia(DatosSesion& s, BaseDatos& base, const QString& fichero, con
     return rs;
 }
 
+// The creator builds a slot's table in the file named by the active-company record; a table missing from
+// any other file must not make it drop and rebuild that file's table.
+bool esFicheroDeLaRanura(const DatosSesion& s, int ranura, const QString& fichero) {
+    const TableSchema* tabla = tableForSlot(ranura);
+    return tabla && databaseFileName(tabla->kind, s.RegEmpresaActiva.codigo, s.RegEmpresaActiva.anio)
+                            .compare(fichero, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 bool AbreTabla(DatosSesion& s, int ranura, const QString& fichero, BaseDatos& base, const QString& tabla,
@@ -32,9 +41,9 @@ bool AbreTabla(DatosSesion& s, int ranura, const QString& fichero, BaseDatos& ba
         rs->setIndex(indice);
         return true;
     } catch (const rt::Error& e) {
-        if (e.number() == kTableNotFound)
-            CreaTablaEmpresa(s, ranura);
-        else
+        if (e.number() == kTableNotFound) {
+            if (esFicheroDeLaRanura(s, ranura, fichero)) CreaTablaEmpresa(s, ranura);
+        } else
             s.muestraError(e);
         return false;
     }

@@ -32,6 +32,16 @@ TEST_F(TableCopy, AMissingTableIsCreatedOnTheFirstCallAndOpenedOnTheSecond) {
     EXPECT_EQ(avisos.errores, std::vector<int>({9})); // subscript out of range
 }
 
+TEST_F(TableCopy, ATableMissingFromAnotherYearsFileNeverEmptiesTheActiveYearsTable) {
+    open("NOM00A02.MDB")->Execute("INSERT INTO IRPF (campo0) VALUES ('1')");
+    CreaBaseDatos(s, "NOM00A03.MDB"); // not the record's year: made without tables
+    EXPECT_FALSE(AbreTabla(s, 404, "NOM00A03.MDB", s.MiBD, "IRPF", "Icampo0"));
+    EXPECT_FALSE(AbreTabla(s, 404, "NOM00A03.MDB", s.MiBD, "IRPF", "Icampo0"));
+    EXPECT_EQ(rows("NOM00A02.MDB", "IRPF"), 1);
+    EXPECT_TRUE(tables("NOM00A03.MDB").isEmpty());
+    EXPECT_TRUE(avisos.errores.empty());
+}
+
 TEST_F(TableCopy, RowsAreCopiedByPositionKeepingNullsAndBothDatabasesEndClosed) {
     const BaseDatos source = open("OTRO.MDB");
     source->Execute("INSERT INTO Contratos (campo0, campo1, campo2) VALUES ('100', '00', 'INDEFINIDO')");
