@@ -11,7 +11,6 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
-#include "platform/forms/message_box.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/text.h"
@@ -210,11 +209,7 @@ bool Genema01::GrabarRegistro() {
 }
 
 bool Genema01::Grabar() {
-    SetMousePointer(11);
-    const bool grabado = GrabarRegistro();
-    if (!grabado) forms::MsgBox(QStringLiteral("Error Grabación"));
-    SetMousePointer(0);
-    return grabado;
+    return grabaConAviso([this] { return GrabarRegistro(); }, QStringLiteral("Error Grabación"));
 }
 
 void Genema01::onKeyDown(int& keyCode, int shift) {

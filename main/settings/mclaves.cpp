@@ -5,7 +5,6 @@
 
 #include "general/bas_general.h"
 
-#include "platform/forms/message_box.h"
 #include "platform/runtime/format.h"
 
 namespace settings {
@@ -115,11 +114,8 @@ bool MClaves::GrabarRegistro() {
 }
 
 bool MClaves::Grabar() {
-    SetMousePointer(11);
-    const bool grabado = GrabarRegistro();
-    if (!grabado) forms::MsgBox(QStringLiteral("            Error de Grabación"));
-    SetMousePointer(0);
-    return grabado;
+    return grabaConAviso([this] { return GrabarRegistro(); },
+                         QStringLiteral("            Error de Grabación"));
 }
 
 void MClaves::entraCampo(int indice) {

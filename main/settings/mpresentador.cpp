@@ -5,8 +5,6 @@
 
 #include "general/bas_general.h"
 
-#include "platform/forms/message_box.h"
-
 namespace settings {
 namespace {
 
@@ -116,11 +114,7 @@ bool Mpresentador::GrabarRegistro() {
 }
 
 bool Mpresentador::Grabar() {
-    SetMousePointer(11);
-    const bool grabado = GrabarRegistro();
-    if (!grabado) forms::MsgBox(QStringLiteral("Error Grabación"));
-    SetMousePointer(0);
-    return grabado;
+    return grabaConAviso([this] { return GrabarRegistro(); }, QStringLiteral("Error Grabación"));
 }
 
 } // namespace settings

@@ -5,6 +5,7 @@
 #include "platform/dao/engine.h"
 #include "platform/forms/events.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/message_box.h"
 #include "platform/system/processes.h"
 
 namespace settings {
@@ -90,6 +91,14 @@ void VentanaRegistro::teclaEscape() {
     }
     Grabar();
     Salir();
+}
+
+bool VentanaRegistro::grabaConAviso(const std::function<bool()>& graba, const QString& aviso) {
+    SetMousePointer(11);
+    const bool grabado = graba();
+    if (!grabado) forms::MsgBox(aviso);
+    SetMousePointer(0);
+    return grabado;
 }
 
 void VentanaAjustes::calculadora() {

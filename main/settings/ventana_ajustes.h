@@ -4,6 +4,8 @@
 
 #include "general/ventana_estandar.h"
 
+#include <functional>
+
 namespace settings {
 
 // What every settings window shares on the standard frame: the boxes Text1(i) white while they have the
@@ -64,6 +66,9 @@ public:
 
 protected:
     void teclaEscape() override;
+    // The save of the windows that only write their record: hourglass pointer, `graba`, and `aviso` (OK
+    // button) when it failed.
+    bool grabaConAviso(const std::function<bool()>& graba, const QString& aviso);
 };
 
 } // namespace settings
