@@ -56,7 +56,6 @@ void SesionAjustesPrograma::ventanaCerrada(general::VentanaEstandar& ventana) {
     rectangulos_.erase(&ventana);
     dao::DBEngine::Idle();
     ventana_.habilitaVentana(true);
-    ventana_.activateWindow(); // the keystrokes go to the window in front
     // The menu opens again on the entry that opened this window.
     PosicionMenu posicion;
     if (buscaVentanaPrograma(ventana.Name(), &posicion))

@@ -1,6 +1,7 @@
 #include "main/app/menu_keys.h"
 #include "main/app/menuih.h"
 #include "main/app/tests/libreria_doble.h"
+#include "platform/forms/browser_view.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/scripted_messages.h"
@@ -251,6 +252,24 @@ TEST_F(MenuihTest, MakerPagesOpenInTheAdvertisingBrowser) {
         QStringList({"MostrarExplorador www.vantrel.es",
                      "MostrarExplorador www.vantrel.es/remoto/altas/altacontrato.asp", "CrearConsultas"}));
     compruebaMenu({"mnu_servicio", "mnu_sugerencias"});
+}
+
+// The download page opens in the program's own browser; the price list, not installed here, opens nothing
+// and says nothing. Both leave their menu open on the entry.
+TEST_F(MenuihTest, DownloadPageAndMissingPriceListReopenTheirMenu) {
+    QStringList abiertas;
+    forms::InterceptModal intercepta([&](forms::Ventana& w) {
+        abiertas << w.Name() + " " + w.get<forms::BrowserView>("brwWebBrowser").LocationURL();
+        w.Unload();
+    });
+    ventana.pulsa("mnu_descarga");
+    EXPECT_EQ(abiertas, QStringList({"Brouser www.vantrel.es/Asesorias/"}));
+    compruebaMenu({"mnu_utilidades", "mnu_descarga"});
+    cierraMenus();
+
+    ventana.pulsa("mnu_Proatel");
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+    compruebaMenu({"mnu_servicio", "mnu_Proatel"});
 }
 
 TEST_F(MenuihTest, OperationsWithoutMenuEntryAreCalledByName) {
