@@ -11,6 +11,7 @@
 #include "platform/forms/ventana.h"
 #include "platform/printer/printer_list.h"
 #include "platform/printer/recording_printer.h"
+#include "platform/runtime/dates.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
 #include "testkit/registry.h"
@@ -152,6 +153,40 @@ TEST_F(ListingGridTest, PrintsTheRowsInTheOrderShown) {
                                             "Mutua Levante", "00001", "Mutua Levante", "00002"}));
     EXPECT_EQ(texts.last(), "Página 1");
     EXPECT_EQ(page.texts[3].font.name, "Courier New");
+}
+
+TEST_F(ListingGridTest, ASubtitleReplacesTheDateAndIsPrintedUnderTheTitle) {
+    const QString heading = "Listados de Entidades de Accidente de Trabajo";
+    const struct {
+        rt::Variant subtitle;
+        QString title;
+    } cases[] = {
+        {rt::Null, heading + "     " + rt::dateText(rt::Today())},
+        {"", heading + "     " + rt::dateText(rt::Today())},
+        {"Ejercicio 2001", heading},
+    };
+    for (const auto& c : cases) {
+        const bool shown = !c.subtitle.isNull() && !c.subtitle.toString().isEmpty();
+        device->clear();
+        messages.answer(forms::vbOK);
+        forms::InterceptModal intercept([&](forms::Ventana& window) {
+            EXPECT_EQ(window.get<forms::Panel>("Titulo").Caption(), c.title);
+            EXPECT_EQ(window.control("SSPanel1").Visible(), shown);
+            if (shown) {
+                EXPECT_EQ(window.get<forms::Panel>("SSPanel1").Caption(), c.subtitle.toString());
+            }
+            window.get<forms::CommandButton>("Impresora").click();
+        });
+        auto funAd = listing();
+        funAd->setTitulo2(c.subtitle);
+        funAd->GTabla(entities);
+        ASSERT_EQ(device->documents().size(), 1);
+        const QStringList texts = device->documents()[0].pages.at(0).textList();
+        ASSERT_GE(texts.size(), 3);
+        EXPECT_EQ(texts[0], c.title);
+        EXPECT_EQ(texts[1], shown ? c.subtitle.toString() : "Nombre")
+            << "the subtitle stands under the title";
+    }
 }
 
 // A recording printer that offers its own fonts.
