@@ -13,6 +13,7 @@
 #include "platform/forms/scripted_messages.h"
 #include "platform/printer/printer_list.h"
 
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,19 @@ TEST_F(Genema01Test, SavingWritesTheBoxesAndTheChosenPrinter) {
     EXPECT_EQ(fichero.mid(171, 9), "3.1115.00");
     EXPECT_EQ(fichero.mid(202, 4), "NSP1");
     EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_F(Genema01Test, AFailedWriteIsToldAndTheRecordInMemoryKeepsTheNewValues) {
+    auto ventana = abre();
+    QDir(sesion.carpeta.dataFolder()).mkdir("IMPM0999.DAT"); // a folder where the file should be
+    ventana->control("Text1", 5).setProp("Text", "B");
+    EXPECT_FALSE(ventana->Grabar());
+    const QStringList avisos = mensajes.prompts();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[0].startsWith("75  ")) << avisos[0].toStdString();
+    EXPECT_EQ(avisos[1], "Error Grabación");
+    EXPECT_EQ(generales::UnidadDisquete.lee(sesion.estado().RegDatosGenerales), "B");
+    EXPECT_TRUE(ventana->isVisible());
 }
 
 TEST_F(Genema01Test, LeavingABoxEmptyGivesItsStandardValue) {

@@ -5,6 +5,8 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,19 @@ TEST_F(MpresentadorTest, SavedRecordKeepsTheLastFieldAndPadsEveryBox) {
         QByteArray("ALBA RUIZ, PILAR").leftJustified(40, ' ') + otroPrograma;
     EXPECT_EQ(sesion.carpeta.readFile("DATOS/IMPM1600.DAT"), esperado);
     EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_F(MpresentadorTest, AFailedWriteIsToldAndTheWindowStaysOpen) {
+    auto ventana = abre();
+    QFile::remove(sesion.carpeta.path("DATOS/IMPM1600.DAT"));
+    QDir(sesion.carpeta.dataFolder()).mkdir("IMPM1600.DAT"); // a folder where the file should be
+    ventana->control("Text1", 2).setProp("Text", "GESTORIA");
+    ventana->control("Grabar").fire(forms::Evento::Click);
+    const QStringList avisos = mensajes.prompts();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[0].startsWith("75  ")) << avisos[0].toStdString();
+    EXPECT_EQ(avisos[1], "Error Grabación");
+    EXPECT_TRUE(ventana->isVisible());
 }
 
 TEST_F(MpresentadorTest, BoxesTakeNoMoreThanTheirFields) {
