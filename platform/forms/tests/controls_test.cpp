@@ -8,6 +8,7 @@
 #include "platform/forms/ventana.h"
 
 #include "qt_printers.h"
+#include "testkit/raised_error.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,15 +18,6 @@
 using namespace forms;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class ControlsTest : public testing::Test {
 protected:
@@ -56,8 +48,8 @@ TEST_F(ControlsTest, ScrollBarWithInvertedRangeRunsFromMinDownToMax) {
     EXPECT_EQ(scroll.Min(), 200);
     EXPECT_EQ(scroll.Max(), -33000);
     EXPECT_TRUE(scroll.invertedAppearance()) << "Min is drawn at the top end";
-    EXPECT_EQ(errorOf([&] { scroll.SetValue(201); }), 380);
-    EXPECT_EQ(errorOf([&] { scroll.SetValue(-33001); }), 380);
+    EXPECT_EQ(testkit::raisedError([&] { scroll.SetValue(201); }), 380);
+    EXPECT_EQ(testkit::raisedError([&] { scroll.SetValue(-33001); }), 380);
     EXPECT_EQ(scroll.Value(), -1043);
     EXPECT_EQ(*counters[changes], 3) << "only changes of the value count";
 
@@ -86,7 +78,7 @@ TEST_F(ControlsTest, ListsKeepItemDataAndSortedPlaces) {
     EXPECT_EQ(*counters[clicks], 1);
     list.RemoveItem(0);
     EXPECT_EQ(list.ItemData(0), 11) << "item data moves with its item";
-    EXPECT_EQ(errorOf([&] { list.ItemData(5); }), 381);
+    EXPECT_EQ(testkit::raisedError([&] { list.ItemData(5); }), 381);
 
     auto& combo = add<ComboBox>(Tipo::ComboBox, "Combo1", {{"Style", 2}});
     combo.AddItem("Hojas sueltas");
@@ -96,7 +88,7 @@ TEST_F(ControlsTest, ListsKeepItemDataAndSortedPlaces) {
     combo.SetText("papel continuo");
     EXPECT_EQ(combo.ListIndex(), 1);
     EXPECT_EQ(combo.ItemData(combo.ListIndex()), 304);
-    EXPECT_EQ(errorOf([&] { combo.SetText("A4"); }), 383);
+    EXPECT_EQ(testkit::raisedError([&] { combo.SetText("A4"); }), 383);
 }
 
 TEST_F(ControlsTest, FlexGridCellsAndWidths) {
@@ -110,7 +102,7 @@ TEST_F(ControlsTest, FlexGridCellsAndWidths) {
     grid.SetRow(2);
     grid.SetCol(3);
     EXPECT_EQ(grid.Text(), "1.234,56");
-    EXPECT_EQ(errorOf([&] { grid.TextMatrix(3, 0); }), 381);
+    EXPECT_EQ(testkit::raisedError([&] { grid.TextMatrix(3, 0); }), 381);
     grid.SetRows(5);
     EXPECT_EQ(grid.TextMatrix(2, 3), "1.234,56");
 }
@@ -188,7 +180,7 @@ TEST_F(ControlsTest, FileListMatchesPatternsWithoutRegardToCase) {
     folders.SetPath(dir.path());
     EXPECT_EQ(folders.ListCount(), 1);
     EXPECT_EQ(folders.List(0), QDir(dir.path()).filePath("DATOS"));
-    EXPECT_EQ(errorOf([&] { folders.SetPath(dir.filePath("nada")); }), 76);
+    EXPECT_EQ(testkit::raisedError([&] { folders.SetPath(dir.filePath("nada")); }), 76);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/forms/data_control.h"
 #include "platform/forms/data_grid.h"
 #include "platform/forms/ventana.h"
+#include "testkit/raised_error.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -11,15 +12,6 @@
 using namespace forms;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A listing table of three rows, entered out of order, with an index on each field.
 class DataControlTest : public testing::Test {
@@ -118,19 +110,19 @@ TEST_F(DataControlTest, ButtonsMoveThroughTheRecordsetAndStopAtItsEnds) {
 }
 
 TEST_F(DataControlTest, EngineErrorsReachTheCallerAndAnEmptyRecordsetStaysStill) {
-    EXPECT_EQ(errorOf([&] { data().SetRecordsetType(3); }), 380);
+    EXPECT_EQ(testkit::raisedError([&] { data().SetRecordsetType(3); }), 380);
     data().SetDatabaseName(dir.filePath("Falta.mdb"));
     data().SetRecordSource("Lista");
-    EXPECT_EQ(errorOf([&] { data().Refresh(); }), 3024);
+    EXPECT_EQ(testkit::raisedError([&] { data().Refresh(); }), 3024);
     data().SetDatabaseName(path());
     data().SetRecordSource("NoHay");
-    EXPECT_EQ(errorOf([&] { data().Refresh(); }), 3011);
+    EXPECT_EQ(testkit::raisedError([&] { data().Refresh(); }), 3011);
     EXPECT_EQ(data().Recordset(), nullptr);
 
     data().MoveNext(); // nothing to move through
     open("SELECT * FROM Lista WHERE campo0 = 'x'", Data::vbRSTypeDynaset);
     EXPECT_EQ(grid().RowCount(), 0);
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(testkit::raisedError([&] {
                   data().MoveLast();
                   data().MovePrevious();
               }),

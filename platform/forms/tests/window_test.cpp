@@ -6,22 +6,13 @@
 #include "platform/forms/units.h"
 
 #include "qt_printers.h"
-#include <functional>
+#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
 
 using namespace forms;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Window, ControlsAreFoundByNameAndIndexWithoutRegardToCase) {
     DemoWindow window;
@@ -39,9 +30,9 @@ TEST(Window, ControlsAreFoundByNameAndIndexWithoutRegardToCase) {
 
     EXPECT_EQ(window.indexes("TEXT1"), (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(window.findControl("Text1", 9), nullptr);
-    EXPECT_EQ(errorOf([&] { window.control("Text1", 9); }), 340) << "missing member of an array";
-    EXPECT_EQ(errorOf([&] { window.control("Nada"); }), 424);
-    EXPECT_EQ(errorOf([&] { window.get<CommandButton>("Text1", 1); }), 13);
+    EXPECT_EQ(testkit::raisedError([&] { window.control("Text1", 9); }), 340) << "missing member of an array";
+    EXPECT_EQ(testkit::raisedError([&] { window.control("Nada"); }), 424);
+    EXPECT_EQ(testkit::raisedError([&] { window.get<CommandButton>("Text1", 1); }), 13);
 }
 
 TEST(Window, PropertiesByTheirOriginalNames) {
@@ -56,7 +47,7 @@ TEST(Window, PropertiesByTheirOriginalNames) {
     EXPECT_EQ(code.prop("Width").toInt(), 1200);
     EXPECT_EQ(window.control("Text1", 3).prop("alignment").toInt(), 1);
     EXPECT_EQ(window.control("Grabar").prop("Caption").toString(), "&Grabar");
-    EXPECT_EQ(errorOf([&] { code.prop("Caption"); }), 438) << "a text box has no Caption";
+    EXPECT_EQ(testkit::raisedError([&] { code.prop("Caption"); }), 438) << "a text box has no Caption";
 }
 
 TEST(Window, ProcedureCalledByName) {
@@ -64,7 +55,7 @@ TEST(Window, ProcedureCalledByName) {
     const rt::Variant result = window.callByName("IMPRIMIR", {rt::Variant(1), rt::Variant("x")});
     EXPECT_EQ(window.log.last(), "Imprimir 2");
     EXPECT_TRUE(result.toBool());
-    EXPECT_EQ(errorOf([&] { window.callByName("Borrar"); }), 438);
+    EXPECT_EQ(testkit::raisedError([&] { window.callByName("Borrar"); }), 438);
 }
 
 TEST(Window, PositionsInTwipsAndColoursAsBbggrr) {
@@ -127,7 +118,7 @@ TEST(Window, ControlsInsideTabPagesAndArrayMembers) {
     QWidget* label = window.control("label1").widget();
     EXPECT_EQ(label->parentWidget(), window.control("SSPanel1", 25).widget());
     EXPECT_TRUE(tabs.Page(1)->isAncestorOf(label));
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(testkit::raisedError([&] {
                   window.add({Tipo::Label, "X", -1, 0, 0, 10, 10, {}, {}, "Label1"});
               }),
               424)
