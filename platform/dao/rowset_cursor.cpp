@@ -153,20 +153,18 @@ std::int64_t RowsetCursor::currentRowid() {
 }
 
 void RowsetCursor::moveFirst() {
-    cancelUpdate();
-    noMatch_ = false;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!rows_[i].deleted) return land(i);
-    }
-    onRow_ = false;
-    bof_ = eof_ = true;
-    rt::raise(3021);
+    moveToEnd(true);
 }
 
 void RowsetCursor::moveLast() {
+    moveToEnd(false);
+}
+
+void RowsetCursor::moveToEnd(bool first) {
     cancelUpdate();
     noMatch_ = false;
-    for (std::size_t i = rows_.size(); i-- > 0;) {
+    for (std::size_t n = 0; n < rows_.size(); ++n) {
+        const std::size_t i = first ? n : rows_.size() - 1 - n;
         if (!rows_[i].deleted) return land(i);
     }
     onRow_ = false;

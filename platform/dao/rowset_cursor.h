@@ -53,6 +53,7 @@ private:
     void load();
     void refresh(Row& row);
     void land(std::size_t at);
+    void moveToEnd(bool first);
 
     Translation query_;
     int type_;

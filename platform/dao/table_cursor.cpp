@@ -223,26 +223,18 @@ void TableCursor::leaveRecord() {
 }
 
 void TableCursor::moveFirst() {
-    leaveRecord();
-    ahead_.clear();
-    batch_ = 8;
-    auto rows = fetch({}, true, batch_);
-    if (rows.empty()) {
-        onRow_ = false;
-        bof_ = eof_ = true;
-        rt::raise(3021);
-    }
-    land(rows.front());
-    ahead_.assign(rows.begin() + 1, rows.end());
-    aheadForward_ = true;
-    aheadGeneration_ = connection_->generation();
+    moveToEnd(true);
 }
 
 void TableCursor::moveLast() {
+    moveToEnd(false);
+}
+
+void TableCursor::moveToEnd(bool first) {
     leaveRecord();
     ahead_.clear();
     batch_ = 8;
-    auto rows = fetch({}, false, batch_);
+    auto rows = fetch({}, first, batch_);
     if (rows.empty()) {
         onRow_ = false;
         bof_ = eof_ = true;
@@ -250,7 +242,7 @@ void TableCursor::moveLast() {
     }
     land(rows.front());
     ahead_.assign(rows.begin() + 1, rows.end());
-    aheadForward_ = false;
+    aheadForward_ = first;
     aheadGeneration_ = connection_->generation();
 }
 

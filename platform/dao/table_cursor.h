@@ -67,6 +67,7 @@ private:
     Condition compareKey(const std::vector<rt::Variant>& key, bool forward, bool strict,
                          bool withRowid) const;
     void land(const Row& row);
+    void moveToEnd(bool first);
     void moveBy(bool forward);
     void leaveRecord();
     std::vector<rt::Variant> keyOf(const Row& row) const;
