@@ -193,17 +193,7 @@ Translation Parser::createStatement() {
             t.index = index;
             continue;
         }
-        FieldSchema f;
-        f.name = name();
-        f.type = fieldTypeOf(name());
-        if (f.type == 0) syntaxError();
-        f.size = f.type == dbText ? 255 : 0;
-        if (acceptSymbol("(")) {
-            if (peek().kind != TokenKind::Number) syntaxError();
-            f.size = tokens_[pos_++].text.toInt();
-            expectSymbol(")");
-        }
-        f.allowZeroLength = false;
+        FieldSchema f = columnDefinition();
         if (accept("NOT")) {
             expect("NULL");
             f.required = true;
@@ -222,6 +212,12 @@ Translation Parser::alterStatement() {
     t.table = name();
     expect("ADD");
     accept("COLUMN");
+    t.fields.push_back(columnDefinition());
+    return t;
+}
+
+// A column's name, type and width; fields made by SQL refuse the empty text.
+FieldSchema Parser::columnDefinition() {
     FieldSchema f;
     f.name = name();
     f.type = fieldTypeOf(name());
@@ -233,8 +229,7 @@ Translation Parser::alterStatement() {
         expectSymbol(")");
     }
     f.allowZeroLength = false;
-    t.fields.push_back(f);
-    return t;
+    return f;
 }
 
 } // namespace dao::detail

@@ -150,13 +150,7 @@ Expr Parser::comparison() {
             expectSymbol("(");
             QStringList items;
             if (peek().is("SELECT")) {
-                const std::size_t close = closingParen(pos_ - 1);
-                std::vector<Token> inner(tokens_.begin() + std::ptrdiff_t(pos_),
-                                         tokens_.begin() + std::ptrdiff_t(close));
-                inner.push_back(Token{});
-                Parser sub(state_, std::move(inner), schema_, this);
-                items << sub.select(false).sql;
-                pos_ = close;
+                items << subSelect().sql;
             } else {
                 do {
                     items << expression().sql;
@@ -269,13 +263,8 @@ Expr Parser::primary() {
         if (t.text == "(") {
             ++pos_;
             if (peek().is("SELECT")) {
-                const std::size_t close = closingParen(pos_ - 1);
-                std::vector<Token> inner(tokens_.begin() + std::ptrdiff_t(pos_),
-                                         tokens_.begin() + std::ptrdiff_t(close));
-                inner.push_back(Token{});
-                Parser sub(state_, std::move(inner), schema_, this);
-                const QString sql = sub.select(false).sql;
-                pos_ = close + 1;
+                const QString sql = subSelect().sql;
+                expectSymbol(")");
                 return plain('(' + sql + ')');
             }
             Expr inner = expression();

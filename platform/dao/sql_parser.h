@@ -68,22 +68,27 @@ private:
     void expectSymbol(const char* symbol);
     QString name();
     std::size_t closingParen(std::size_t open) const;
+    // A select in parentheses, the opening one just read; stops on the closing one.
+    SelectResult subSelect();
     void inRange(std::size_t begin, std::size_t end, const std::function<void()>& parse);
 
-    // Statements (sql_statements.cpp)
+    // Statements that change rows or definitions (sql_changes.cpp)
     Translation deleteStatement();
     Translation updateStatement();
     Translation insertStatement();
     Translation dropStatement();
     Translation createStatement();
     Translation alterStatement();
+    FieldSchema columnDefinition();
+    QString modifiedTable(const QString& table, const QString& schema);
+
+    // Sources of a select (sql_statements.cpp)
     QString fromList();
     QString fromTerm();
     QString fromPrimary();
     QString tableSource(const QString& table, const QString& file, const QString& alias);
     QString schemaPrefix(const QString& schema) const;
     QString fileSchema();
-    QString modifiedTable(const QString& table, const QString& schema);
 
     // Expressions (sql_expressions.cpp)
     Expr orExpr();

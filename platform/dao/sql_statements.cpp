@@ -74,6 +74,16 @@ std::size_t Parser::closingParen(std::size_t open) const {
     syntaxError();
 }
 
+SelectResult Parser::subSelect() {
+    const std::size_t close = closingParen(pos_ - 1);
+    std::vector<Token> inner(tokens_.begin() + std::ptrdiff_t(pos_), tokens_.begin() + std::ptrdiff_t(close));
+    inner.push_back(Token{});
+    Parser sub(state_, std::move(inner), schema_, this);
+    SelectResult result = sub.select(false);
+    pos_ = close;
+    return result;
+}
+
 void Parser::inRange(std::size_t begin, std::size_t end, const std::function<void()>& parse) {
     const std::size_t savedPos = pos_, savedEnd = end_;
     pos_ = begin;
@@ -313,13 +323,8 @@ QString Parser::fromTerm() {
 QString Parser::fromPrimary() {
     if (acceptSymbol("(")) {
         if (peek().is("SELECT")) {
-            const std::size_t close = closingParen(pos_ - 1);
-            std::vector<Token> inner(tokens_.begin() + std::ptrdiff_t(pos_),
-                                     tokens_.begin() + std::ptrdiff_t(close));
-            inner.push_back(Token{});
-            Parser sub(state_, std::move(inner), schema_, this);
-            SelectResult s = sub.select(false);
-            pos_ = close + 1;
+            SelectResult s = subSelect();
+            expectSymbol(")");
             accept("AS");
             const QString alias = name();
             Source source{alias, {}, {}};
