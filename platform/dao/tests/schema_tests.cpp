@@ -152,6 +152,45 @@ TEST_F(Schema, IndexBySqlWithIgnoreNullLeavesNullKeysOutOfItsOrder) {
     EXPECT_EQ(rs->RecordCount(), 3);
 }
 
+TEST_F(Schema, IndexFlagsDecideWhichKeysAWriteMayBring) {
+    struct Case {
+        const char* flags;
+        bool primary, unique, required;
+        int duplicate, firstNull, secondNull;
+    };
+    const Case cases[] = {
+        {"none", false, false, false, 0, 0, 0},
+        {"Unique", false, true, false, 3022, 0, 0},
+        {"Required", false, false, true, 0, 3058, 3058},
+        {"Primary", true, false, false, 3022, 3058, 3058},
+    };
+    auto db = create();
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("T%1").arg(n++);
+        buildTable(*db, name, {"5", "5"});
+        auto table = db->TableDefs()(name);
+        auto index = table->CreateIndex("ICampo0");
+        index->setPrimary(c.primary);
+        index->setUnique(c.unique);
+        index->setRequired(c.required);
+        index->Fields().Append(index->CreateField("Campo0"));
+        table->Indexes().Append(index);
+        auto rs = db->OpenRecordset(name);
+        // A refused row stays in the edit buffer until it is given up.
+        auto add = [&](const rt::Variant& key) {
+            const int error = errorOf([&] { addRow(*rs, {key, "x"}); });
+            if (rs->EditMode() != dao::dbEditNone) rs->CancelUpdate();
+            return error;
+        };
+        EXPECT_EQ(add("a"), 0) << c.flags;
+        EXPECT_EQ(add("A"), c.duplicate) << c.flags << ": keys equal without regard to case";
+        EXPECT_EQ(add(rt::Null), c.firstNull) << c.flags;
+        EXPECT_EQ(add(rt::Null), c.secondNull) << c.flags;
+        EXPECT_EQ(rs->RecordCount(), 1 + (c.duplicate ? 0 : 1) + (c.firstNull ? 0 : 2)) << c.flags;
+    }
+}
+
 TEST_F(Schema, PrimaryIndexOnATableWithNullOrDuplicateKeysIsRefused) {
     auto db = create();
     buildTable(*db, "T", {"5"});
