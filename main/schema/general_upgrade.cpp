@@ -3,6 +3,7 @@
 #include "main/schema/database_files.h"
 #include "main/schema/database_opening.h"
 #include "main/schema/table_builder.h"
+#include "main/schema/table_copy.h"
 #include "main/schema/template_files.h"
 
 namespace schema {
@@ -42,10 +43,6 @@ Tabla abreParaCopia(DatosSesion& s, BaseDatos& base, const QString& fichero, con
         if (e.number() != kTableNotFound) s.muestraError(e);
         return nullptr;
     }
-}
-
-QString comoTexto(const rt::Variant& valor) {
-    return valor.isNull() || valor.isEmpty() ? QString("") : valor.toString();
 }
 
 void actualizaMan190(DatosSesion& s) {
@@ -117,14 +114,7 @@ void CopiaTablaGeneral(DatosSesion& s, BaseDatos& origen, const QString& fichero
                        const QString& ficheroDestino, const QString& tabla, const QString& indice) {
     Tabla fuente = abreParaCopia(s, origen, ficheroOrigen, tabla, indice);
     Tabla objetivo = abreParaCopia(s, destino, ficheroDestino, tabla, indice);
-    if (fuente && objetivo && fuente->RecordCount() > 0) {
-        const int campos = objetivo->Fields().Count();
-        for (fuente->MoveFirst(); !fuente->Eof(); fuente->MoveNext()) {
-            objetivo->AddNew();
-            for (int i = 0; i < campos; ++i) objetivo->setValue(i, comoTexto(fuente->value(i)));
-            objetivo->Update();
-        }
-    }
+    if (fuente && objetivo) copiaFilas(*fuente, *objetivo, ValorCopiado::ComoTexto);
     fuente.reset();
     objetivo.reset();
     if (origen) origen->Close();

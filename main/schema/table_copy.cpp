@@ -49,18 +49,27 @@ bool AbreTabla(DatosSesion& s, int ranura, const QString& fichero, BaseDatos& ba
     }
 }
 
+void copiaFilas(dao::Recordset& fuente, dao::Recordset& objetivo, ValorCopiado valor) {
+    if (fuente.RecordCount() == 0) return;
+    const int campos = objetivo.Fields().Count();
+    for (fuente.MoveFirst(); !fuente.Eof(); fuente.MoveNext()) {
+        objetivo.AddNew();
+        for (int i = 0; i < campos; ++i) {
+            const rt::Variant v = fuente.value(i);
+            if (valor == ValorCopiado::TalCual)
+                objetivo.setValue(i, v);
+            else
+                objetivo.setValue(i, v.isNull() || v.isEmpty() ? QString("") : v.toString());
+        }
+        objetivo.Update();
+    }
+}
+
 void CopiaTabla(DatosSesion& s, BaseDatos& origen, const QString& ficheroOrigen, BaseDatos& destino,
                 const QString& ficheroDestino, const QString& tabla, const QString& indice) {
     Tabla fuente = abreParaCopia(s, origen, ficheroOrigen, tabla, indice);
     Tabla objetivo = abreParaCopia(s, destino, ficheroDestino, tabla, indice);
-    if (fuente->RecordCount() > 0) {
-        const int campos = objetivo->Fields().Count();
-        for (fuente->MoveFirst(); !fuente->Eof(); fuente->MoveNext()) {
-            objetivo->AddNew();
-            for (int i = 0; i < campos; ++i) objetivo->setValue(i, fuente->value(i));
-            objetivo->Update();
-        }
-    }
+    copiaFilas(*fuente, *objetivo, ValorCopiado::TalCual);
     fuente.reset();
     objetivo.reset();
     origen->Close();

@@ -19,4 +19,11 @@ bool AbreTabla(DatosSesion& s, int ranura, const QString& fichero, BaseDatos& ba
 void CopiaTabla(DatosSesion& s, BaseDatos& origen, const QString& ficheroOrigen, BaseDatos& destino,
                 const QString& ficheroDestino, const QString& tabla, const QString& indice);
 
+// How a copied value arrives: unchanged, or as text with a missing value as the empty text.
+enum class ValorCopiado { TalCual, ComoTexto };
+
+// Appends every row of the source, from its first in the current order, to the target, field by field by
+// position up to the target's field count.
+void copiaFilas(dao::Recordset& fuente, dao::Recordset& objetivo, ValorCopiado valor);
+
 } // namespace schema
