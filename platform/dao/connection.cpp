@@ -272,6 +272,8 @@ void Connection::raise(int rc, const QString& sql) const {
                   {afterPrefix(message, QStringLiteral("NOT NULL constraint failed:")).section('.', -1)});
     case SQLITE_CONSTRAINT_TRIGGER:
         if (message.contains(QLatin1String("dao:3058"))) rt::raise(3058);
+        if (const QString field = afterPrefix(message, QStringLiteral("dao:3314:")); !field.isEmpty())
+            rt::raise(3314, {field});
         break;
     default:
         break;

@@ -86,6 +86,18 @@ void addField(Connection& c, const QString& table, const FieldSchema& field) {
     asUnit(c, [&] {
         c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                    .arg(quoted(schema->name), columnDefinition(normalised(field), false)));
+        // SQLite adds no NOT NULL column to a table with rows: the rows there keep their Null, new writes
+        // are checked by triggers.
+        if (field.required) {
+            QString message = QStringLiteral("dao:3314:") + field.name;
+            message.replace('\'', QLatin1String("''"));
+            for (const char* event : {"INSERT", "UPDATE"}) {
+                c.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN NEW.%4 IS NULL BEGIN SELECT "
+                                      "RAISE(ABORT, '%5'); END")
+                           .arg(quoted(schema->name + '$' + field.name + '$' + QLatin1String(event)),
+                                QLatin1String(event), quoted(schema->name), quoted(field.name), message));
+            }
+        }
         c.catalog().insertField(schema->name, normalised(field));
     });
 }

@@ -133,6 +133,24 @@ TEST_F(Schema, FieldAppendedToAFilledTableReadsNullAndKeepsItsWidth) {
     EXPECT_EQ(errorOf([&] { rs->setValue(1, "abc"); }), 3163);
 }
 
+TEST_F(Schema, RequiredFieldAppendedToAFilledTableRefusesNullInNewWrites) {
+    auto db = create();
+    buildTable(*db, "T", {"5"});
+    addRow(*db->OpenRecordset("T"), {"00001"});
+    auto table = db->TableDefs()("T");
+    auto f = table->CreateField("Campo1", dao::dbText, 2);
+    f.setRequired(true);
+    table->Fields().Append(f);
+    EXPECT_TRUE(db->TableDefs()("t")->Fields()("campo1").Required());
+    auto rs = db->OpenRecordset("T");
+    EXPECT_TRUE(rs->value(1).isNull()) << "a row already there keeps its Null";
+    EXPECT_EQ(errorOf([&] { addRow(*rs, {"00002"}); }), 3314);
+    rs->CancelUpdate();
+    EXPECT_EQ(errorOf([&] { db->Execute("INSERT INTO T (campo0) VALUES ('00003')"); }), 3314);
+    addRow(*rs, {"00004", "x"});
+    EXPECT_EQ(rs->RecordCount(), 2);
+}
+
 TEST_F(Schema, IndexBySqlWithIgnoreNullLeavesNullKeysOutOfItsOrder) {
     auto db = create();
     buildTable(*db, "MNOTFINCON", {"5", "3", "10"});
