@@ -104,6 +104,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
     auto connection = detail::Connection::open(existingFile(source));
     const QString resolvedTarget = detail::resolvePath(target);
     if (QFileInfo::exists(resolvedTarget)) rt::raise(3204, {target});
+    if (!QFileInfo(resolvedTarget).dir().exists()) rt::raise(3044, {QFileInfo(target).path()});
     detail::Query vacuum(*connection, QStringLiteral("VACUUM INTO ?"));
     vacuum.bind(1, rt::Variant(resolvedTarget));
     vacuum.run();

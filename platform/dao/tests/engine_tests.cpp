@@ -84,6 +84,7 @@ TEST_F(Engine, RepairAndCompactionKeepTheData) {
     EXPECT_EQ(count(*c), 1);
     EXPECT_EQ(c->TableDefs()("T")->Fields()(0).Size(), 5) << "the catalog goes with the data";
     EXPECT_EQ(errorOf([&] { dao::DBEngine::CompactDatabase(path("A.MDB"), path("C.MDB")); }), 3204);
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::CompactDatabase(path("A.MDB"), path("none/C.MDB")); }), 3044);
     EXPECT_EQ(errorOf([&] { dao::DBEngine::RepairDatabase(path("NADA.MDB")); }), 3024);
 }
 
