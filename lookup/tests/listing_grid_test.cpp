@@ -114,6 +114,8 @@ TEST_F(ListingGridTest, WithoutOrderOptionsTheTableKeepsItsOwnOrder) {
         EXPECT_FALSE(window.control("Nombre").Visible());
         EXPECT_EQ(column(window.get<forms::DataGrid>("DBGrid1"), 1),
                   (QStringList{"00002", "00003", "00001"}));
+        EXPECT_NEAR(window.get<forms::DataGrid>("DBGrid1").ColumnWidth(0), 4000, 15)
+            << "this calling window keeps the given widths (to the pixel)";
     });
     caller.setObjectName("MConTrabajador");
     listing()->GTabla(layout);
