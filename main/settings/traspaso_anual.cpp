@@ -116,8 +116,8 @@ ResultadoTraspaso Traspasa(const PeticionTraspaso& peticion, AnfitrionTraspaso& 
         for (const DefinicionTraspaso& def : tablasTraspaso()) {
             if (def.tabla == TablaTraspaso::Centros || !peticion.tablas.count(def.tabla)) continue;
             resultado.enCurso = def.tabla;
-            copiaTabla(def, ficheroAnualAnterior(anfitrion.anioTrabajo()), QString(), anfitrion);
-            resultado.hechas.insert(def.tabla);
+            if (copiaTabla(def, ficheroAnualAnterior(anfitrion.anioTrabajo()), QString(), anfitrion))
+                resultado.hechas.insert(def.tabla);
         }
         if (peticion.tablas.count(TablaTraspaso::Centros)) {
             resultado.enCurso = TablaTraspaso::Centros;

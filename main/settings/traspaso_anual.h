@@ -45,7 +45,7 @@ struct PeticionTraspaso {
 };
 
 struct ResultadoTraspaso {
-    std::set<TablaTraspaso> hechas; // year tables copied to the end (or skipped for want of a source)
+    std::set<TablaTraspaso> hechas; // year tables copied to the end (not those skipped for want of a source)
     QStringList empresasHechas;     // companies whose centres were copied to the end (not those skipped)
     std::optional<rt::Error> error; // the error that stopped the run; what was done before it stays
     std::optional<TablaTraspaso> enCurso; // the table being copied when it stopped

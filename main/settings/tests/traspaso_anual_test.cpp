@@ -175,6 +175,19 @@ TEST_F(Traspaso, AnErrorStopsTheRunAndTellsWhatWasDone) {
                                       "Sin completar: empresa 00002.");
 }
 
+TEST_F(Traspaso, ATableSkippedForWantOfItsSourceIsNotToldAsCopiedWhenTheRunStops) {
+    companies({"00001"});
+    centres("00001", {}, {}, /*lastHasTable=*/false); // no year database of 00 either
+    const ResultadoTraspaso r =
+        Traspasa({{TablaTraspaso::Contratos, TablaTraspaso::Centros}, "00001", "00001"}, host);
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(host.messages, QStringList{"No existen contratos del año 00"});
+    EXPECT_TRUE(r.hechas.empty());
+    EXPECT_EQ(resumenInterrupcion(r), "Traspaso interrumpido.\n"
+                                      "No se ha traspasado el centro de ninguna empresa.\n"
+                                      "Sin completar: empresa 00001.");
+}
+
 TEST_F(Traspaso, ACompanyWithoutADatabaseOfTheWorkingYearIsToldAndPassedOver) {
     companies({"00001", "00002"});
     creaTabla(*database("N0000100.MDB"), "Centros", 2, "Icampo0", 1,
