@@ -232,6 +232,7 @@ TEST_F(MenuihTest, RedKeysNeedACompanyAndOpenModally) {
     sesion.datos.RegEmpresaActiva.codigo = "00001";
     ventana.pulsa("mnu_csistema");
     EXPECT_EQ(abiertas, 1);
+    compruebaMenu({"mnu_SS", "mnu_csistema"}); // reopened as the window closes
 }
 
 TEST_F(MenuihTest, RevisionsListOnlyWithCtrlAltShiftF9) {
