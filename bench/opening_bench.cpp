@@ -1,10 +1,10 @@
 // Start-up opening of the data: the general upgrade and opening, then the year upgrade and the opening of a
 // company's databases, every slot filled; on a fresh data folder and on one opened before.
 
-#include "main/schema/company_opening.h"
-#include "main/schema/general_opening.h"
-#include "main/schema/general_upgrade.h"
-#include "main/schema/year_upgrade.h"
+#include "store/schema/company_opening.h"
+#include "store/schema/general_opening.h"
+#include "store/schema/general_upgrade.h"
+#include "store/schema/year_upgrade.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "lookup/consultas/ClsConsultasObject.h"
+#include "lookup/consultas/cls_consultas_object.h"
 
 #include "platform/com/server.h"
 

@@ -1,6 +1,6 @@
 #include "lookup/core/lookup_session.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 #include "lookup/core/form2.h"
 #include "lookup/core/recordset_rows.h"
 #include "platform/dao/engine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookup/core/lookup_line.h"
-#include "session/ModuleLibrary.h"
+#include "session/module_library.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookup/core/listing_print.h"
-#include "session/ModuleLibrary.h"
+#include "session/module_library.h"
 
 #include <QString>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "lookup/lookra/FunAdObject.h"
+#include "lookup/lookra/fun_ad_object.h"
 
 #include "platform/com/server.h"
 

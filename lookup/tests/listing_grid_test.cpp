@@ -1,4 +1,4 @@
-#include "lookup/FunAd.h"
+#include "lookup/fun_ad.h"
 
 #include "fixture_tables.h"
 #include "platform/com/create_object.h"

@@ -1,5 +1,5 @@
-#include "lookup/ClsConsultas.h"
-#include "lookup/ClsVistor.h"
+#include "lookup/cls_consultas.h"
+#include "lookup/cls_vistor.h"
 
 #include "fixture_tables.h"
 #include "platform/com/create_object.h"

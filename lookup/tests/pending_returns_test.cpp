@@ -1,5 +1,5 @@
-#include "lookup/FunAd.h"
 #include "lookup/core/pending_returns.h"
+#include "lookup/fun_ad.h"
 
 #include "fixture_tables.h"
 #include "platform/com/create_object.h"

@@ -1,4 +1,4 @@
-#include "lookup/vistor/ClsVistorObject.h"
+#include "lookup/vistor/cls_vistor_object.h"
 
 #include "platform/com/server.h"
 

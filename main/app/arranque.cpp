@@ -1,18 +1,18 @@
 #include "main/app/arranque.h"
 
-#include "general/bas_general.h"
-#include "main/records/reg_datos_generales.h"
-#include "main/records/reg_empresa_activa.h"
-#include "main/records/reg_presentador.h"
-#include "main/schema/company_opening.h"
-#include "main/schema/general_opening.h"
-#include "main/schema/general_upgrade.h"
-#include "main/schema/template_files.h"
-#include "main/schema/year_upgrade.h"
+#include "general/core/bas_general.h"
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
 #include "platform/files/folders.h"
 #include "platform/runtime/dates.h"
+#include "store/records/reg_datos_generales.h"
+#include "store/records/reg_empresa_activa.h"
+#include "store/records/reg_presentador.h"
+#include "store/schema/company_opening.h"
+#include "store/schema/general_opening.h"
+#include "store/schema/general_upgrade.h"
+#include "store/schema/template_files.h"
+#include "store/schema/year_upgrade.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #include "main/app/brouser.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 #include "platform/forms/browser_view.h"
 #include "platform/forms/keys.h"
 

@@ -1,10 +1,10 @@
 #include "main/app/llamada_libreria.h"
 
 #include "main/app/menu_keys.h"
-#include "main/schema/database_files.h"
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
-#include "session/ModuleLibrary.h"
+#include "session/module_library.h"
+#include "store/schema/database_files.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #include "main/app/menuih.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 #include "main/settings/form1.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"

@@ -1,7 +1,7 @@
 #include "main/app/sesion_ajustes_programa.h"
 
-#include "general/ventana_estandar.h"
-#include "lookup/ClsVistor.h"
+#include "general/ui/ventana_estandar.h"
+#include "lookup/cls_vistor.h"
 #include "main/app/menu_keys.h"
 #include "main/app/menuih.h"
 #include "platform/com/create_object.h"

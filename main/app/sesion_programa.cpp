@@ -1,7 +1,7 @@
 #include "main/app/sesion_programa.h"
 
-#include "general/bas_general.h"
-#include "main/records/reg_empresa_activa.h"
+#include "general/core/bas_general.h"
+#include "store/records/reg_empresa_activa.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "general/estado_general.h"
+#include "general/core/estado_general.h"
 #include "main/app/publicidad.h"
-#include "main/schema/sesion_datos.h"
-#include "session/ClsEstadol.h"
-#include "session/ClsMarcoll.h"
+#include "session/cls_estadol.h"
+#include "session/cls_marcoll.h"
+#include "store/schema/sesion_datos.h"
 
 #include <QByteArray>
 #include <memory>

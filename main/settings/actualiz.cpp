@@ -2,9 +2,9 @@
 
 #include "main/settings/ranuras.h"
 
-#include "main/records/reg_empresa_activa.h"
+#include "store/records/reg_empresa_activa.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/dao.h"
 #include "platform/files/path_lookup.h"

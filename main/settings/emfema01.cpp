@@ -3,9 +3,9 @@
 #include "main/settings/ranuras.h"
 #include "main/settings/reintento.h"
 
-#include "main/records/reg_empresa_activa.h"
+#include "store/records/reg_empresa_activa.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/engine.h"
 #include "platform/forms/keys.h"

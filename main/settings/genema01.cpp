@@ -3,10 +3,10 @@
 #include "main/settings/eleccion_impresora.h"
 #include "main/settings/ranuras.h"
 
-#include "main/records/reg_datos_generales.h"
-#include "main/records/reg_empresa_activa.h"
+#include "store/records/reg_datos_generales.h"
+#include "store/records/reg_empresa_activa.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/keys.h"

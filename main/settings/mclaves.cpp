@@ -1,9 +1,9 @@
 #include "mclaves.h"
 
-#include "main/records/reg_claves_red.h"
-#include "main/records/reg_empresa_activa.h"
+#include "store/records/reg_claves_red.h"
+#include "store/records/reg_empresa_activa.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 
 #include "platform/runtime/format.h"
 

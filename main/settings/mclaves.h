@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/records/clave_local.h"
 #include "main/settings/ventana_ajustes.h"
+#include "store/records/clave_local.h"
 
 namespace settings {
 

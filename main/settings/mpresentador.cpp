@@ -1,9 +1,9 @@
 #include "mpresentador.h"
 
-#include "main/records/reg_empresa_activa.h"
-#include "main/records/reg_presentador.h"
+#include "store/records/reg_empresa_activa.h"
+#include "store/records/reg_presentador.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 
 namespace settings {
 namespace {

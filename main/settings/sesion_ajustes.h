@@ -1,6 +1,6 @@
 #pragma once
 
-#include "general/estado_general.h"
+#include "general/core/estado_general.h"
 
 #include "platform/dao/recordset.h"
 

@@ -1,6 +1,6 @@
 #include "ventana_ajustes.h"
 
-#include "general/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/engine.h"
 #include "platform/forms/events.h"

@@ -2,7 +2,7 @@
 
 #include "main/settings/sesion_ajustes.h"
 
-#include "general/ventana_estandar.h"
+#include "general/ui/ventana_estandar.h"
 
 #include <functional>
 

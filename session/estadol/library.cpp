@@ -1,4 +1,4 @@
-#include "session/estadol/ClsEstadolObject.h"
+#include "session/estadol/cls_estadol_object.h"
 
 #include "platform/com/server.h"
 

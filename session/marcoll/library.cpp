@@ -1,4 +1,4 @@
-#include "session/marcoll/ClsMarcollObject.h"
+#include "session/marcoll/cls_marcoll_object.h"
 
 #include "platform/com/server.h"
 

@@ -1,4 +1,4 @@
-#include "session/ClsEstadol.h"
+#include "session/cls_estadol.h"
 
 #include "platform/com/create_object.h"
 #include "platform/runtime/dates.h"

@@ -1,4 +1,4 @@
-#include "session/ClsMarcoll.h"
+#include "session/cls_marcoll.h"
 
 #include "platform/com/create_object.h"
 #include "testkit/raised_error.h"

@@ -1,4 +1,4 @@
-#include "session/ModuleLibrary.h"
+#include "session/module_library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "main/app/arranque.h"
 #include "main/app/tests/libreria_doble.h"
-#include "main/records/reg_empresa_activa.h"
-#include "main/schema/slot_map.h"
 #include "platform/dao/dao.h"
 #include "platform/runtime/dates.h"
+#include "store/records/reg_empresa_activa.h"
+#include "store/schema/slot_map.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
 

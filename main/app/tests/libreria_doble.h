@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main/app/library_classes.h"
-#include "session/ModuleLibrary.h"
+#include "session/module_library.h"
 
 #include <QString>
 #include <QStringList>

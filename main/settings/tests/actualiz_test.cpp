@@ -3,8 +3,8 @@
 #include "sesion_prueba.h"
 #include "tablas_prueba.h"
 
-#include "main/records/reg_empresa_activa.h"
 #include "main/settings/ranuras.h"
+#include "store/records/reg_empresa_activa.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/lists.h"

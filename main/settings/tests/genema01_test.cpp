@@ -3,9 +3,9 @@
 #include "sesion_prueba.h"
 #include "tablas_prueba.h"
 
-#include "main/records/reg_datos_generales.h"
 #include "main/settings/eleccion_impresora.h"
 #include "main/settings/ranuras.h"
+#include "store/records/reg_datos_generales.h"
 
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"

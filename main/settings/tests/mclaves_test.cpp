@@ -2,7 +2,7 @@
 
 #include "sesion_prueba.h"
 
-#include "main/records/reg_claves_red.h"
+#include "store/records/reg_claves_red.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"

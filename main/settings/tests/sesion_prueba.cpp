@@ -1,8 +1,8 @@
 #include "sesion_prueba.h"
 
-#include "main/records/reg_empresa_activa.h"
+#include "store/records/reg_empresa_activa.h"
 
-#include "general/ventana_estandar.h"
+#include "general/ui/ventana_estandar.h"
 
 namespace settings {
 

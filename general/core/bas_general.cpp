@@ -1,0 +1,109 @@
+#include "general/core/bas_general.h"
+
+#include "platform/files/folders.h"
+#include "platform/files/path_lookup.h"
+#include "platform/files/record_file.h"
+#include "platform/runtime/dates.h"
+#include "platform/runtime/numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <array>
+#include <utility>
+
+namespace general {
+namespace {
+
+constexpr int PathNotFound = 76;
+
+// LTrim: leading spaces only.
+QString withoutLeadingBlanks(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == ' ') ++start;
+    return text.mid(start);
+}
+
+files::Record readFirstRecord(const QString& folder, const QString& name, int length) {
+    const QString path = files::findPath(folder + name);
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        if (!created.open(QIODevice::WriteOnly)) rt::raise(PathNotFound);
+    }
+    return files::RecordFile(path, length).read(1);
+}
+
+} // namespace
+
+double ConvierteNumero(const QString& texto) {
+    QString copia = texto;
+    const qsizetype coma = copia.indexOf(',');
+    if (coma >= 0) copia[coma] = '.';
+    return rt::Val(copia);
+}
+
+void CargaConfiguracion(EstadoGeneral& estado) {
+    estado.RutaPrograma = files::programFolder();
+    estado.RutaDatos = files::dataFolder();
+    if (!QDir(estado.RutaDatos).exists()) rt::raise(PathNotFound);
+    estado.RegPresentador = readFirstRecord(estado.RutaDatos, "IMPM1600.DAT", LongitudRegPresentador);
+    estado.RegDatosGenerales = readFirstRecord(estado.RutaDatos, "IMPM0999.DAT", LongitudRegDatosGenerales);
+    estado.RegClavesRed = readFirstRecord(estado.RutaDatos, "NOM00997.DAT", LongitudRegClavesRed);
+}
+
+QString QuitaBarrasFecha(const QString& texto) {
+    const qsizetype barra = texto.indexOf('/');
+    if (barra < 0) return texto;
+    return texto.left(barra) + texto.mid(barra + 1, 2) + texto.mid(barra + 4, 2);
+}
+
+bool EsFechaCorrecta(const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{1,2})$"));
+    const QRegularExpressionMatch partes = forma.match(texto);
+    if (!partes.hasMatch()) return false;
+    const int anio = rt::expandYear(partes.captured(3).toInt(), 2);
+    return rt::isValidDate(anio, partes.captured(2).toInt(), partes.captured(1).toInt());
+}
+
+int FiltraTeclaImporte(int keyAscii, const QString& texto, int selStart) {
+    constexpr int Retroceso = 8;
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii == ',') return texto.contains(',') ? 0 : keyAscii;
+    if (keyAscii == '-') {
+        return withoutLeadingBlanks(texto).startsWith('-') || selStart > 0 ? 0 : keyAscii;
+    }
+    if (keyAscii != Retroceso && (keyAscii < '0' || keyAscii > '9')) return 0;
+    return keyAscii;
+}
+
+QString MarcaCasilla(const QString& texto) {
+    return withoutLeadingBlanks(texto).isEmpty() ? QStringLiteral("X") : QString();
+}
+
+QString QuitaNulo(const rt::Variant& valor) {
+    return valor.isNull() ? QString() : valor.toString();
+}
+
+std::optional<QString> ToolTipEstandar(const QString& nombreBoton, const QString& nombreVentana) {
+    static const std::array<std::pair<const char*, const char*>, 11> textos{{
+        {"Salir", " Salir sin grabar los cambios "},
+        {"Calculadora", " Muestra la calculadora "},
+        {"Impresora", " Impresión del modelo "},
+        {"Pendientes", " Modelos pendientes de impresión "},
+        {"Cancela", " Cancela las modificaciones "},
+        {"Grabar", " Graba los datos del modelo "},
+        {"Automatico", " Cambia el modo de calculo "},
+        {"SistemaRed", " Genera fichero F.A.N. "},
+        {"Eliminar", " Elimina los datos del Sistema Red "},
+        {"BorrarTodo", " Elimina todos datos del Sistema Red "},
+        {"Mensaje", " General fichero A.F.I. "},
+    }};
+    if (nombreBoton == u"Borrar")
+        return nombreVentana == u"MConGeneral" ? QStringLiteral(" Borra la Categoría Activa ")
+                                               : QStringLiteral(" Borra el periodo seleccionado ");
+    for (const auto& [boton, texto] : textos)
+        if (nombreBoton == QLatin1String(boton)) return QString::fromUtf8(texto);
+    return std::nullopt;
+}
+
+} // namespace general

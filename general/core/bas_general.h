@@ -1,0 +1,41 @@
+#pragma once
+
+#include "general/core/estado_general.h"
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <optional>
+
+// The general module's procedures that need no window; the window-side ones are in general/ui.
+namespace general {
+
+// Reads an amount or code typed with a decimal comma: the first "," becomes "." and the number at the
+// front is read as Val reads it (no thousands separator: "1.234,56" reads as 1.234).
+double ConvierteNumero(const QString& texto);
+
+// Sets the program and data paths and reads record 1 of IMPM1600.DAT, IMPM0999.DAT and NOM00997.DAT into
+// the state. A missing record file is created empty and reads blank; a missing data folder raises 76.
+void CargaConfiguracion(EstadoGeneral& estado);
+
+// The text of a date box without its slashes, for editing as DDMMAA: "05/03/01" gives "050301".
+QString QuitaBarrasFecha(const QString& texto);
+
+// The date test of typed dates: day, month and year of one or two digits between "/", a month 1 to 12 and a
+// day that exists in that month; years up to 29 are 20yy, later ones 19yy.
+bool EsFechaCorrecta(const QString& texto);
+
+// The key filter of amount boxes: "." becomes ",", a second "," is refused, "-" only at the start of a
+// box that has none, otherwise digits and backspace. Answers 0 for a refused key.
+int FiltraTeclaImporte(int keyAscii, const QString& texto, int selStart);
+
+// The text a mark box takes when toggled: "X" when it holds nothing but blanks, empty otherwise.
+QString MarcaCasilla(const QString& texto);
+
+// The text of a database value: empty for Null.
+QString QuitaNulo(const rt::Variant& valor);
+
+// The standard tooltip of a button-bar button by its name (exact case), or nothing for a name the bar does
+// not know. The delete button speaks of the category in the general-agreement window.
+std::optional<QString> ToolTipEstandar(const QString& nombreBoton, const QString& nombreVentana);
+
+} // namespace general

@@ -1,0 +1,84 @@
+#include "general/core/bas_general.h"
+#include "testkit/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ConvierteNumero, ReadsTheDecimalCommaAndStopsWhereTheNumberEnds) {
+    const struct {
+        const char* texto;
+        double valor;
+    } cases[] = {
+        {"12,5", 12.5}, {"1.234,56", 1.234}, {"", 0},          {" 7", 7},
+        {"00002", 2},   {"12,5,3", 12.5},    {"-3,25", -3.25}, {"1 234", 1234},
+        {"abc", 0},     {"&HFF", 255},       {"12.5", 12.5},   {"\t1\n2,5", 12.5},
+        {"1,5E2", 150}, {"2D3", 2000},       {"&O17", 15},     {"12a3", 12},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(general::ConvierteNumero(c.texto), c.valor) << c.texto;
+}
+
+TEST(QuitaBarrasFecha, TakesTheSlashesOutOfADateBox) {
+    const struct {
+        const char* texto;
+        const char* resultado;
+    } cases[] = {
+        {"05/03/01", "050301"}, {"", ""}, {"050301", "050301"}, {"5/03/01", "50301"}, {"05/03", "0503"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(general::QuitaBarrasFecha(c.texto), c.resultado) << c.texto;
+}
+
+TEST(EsFechaCorrecta, AcceptsOnlyDaysThatExistWithOneOrTwoDigitParts) {
+    const struct {
+        const char* texto;
+        bool correcta;
+    } cases[] = {
+        {"05/03/01", true},  {"29/02/00", true},  {"29/02/01", false},   {"29/02/04", true},
+        {"29/02/29", false}, {"29/02/96", true},  {"31/01/1", true},     {"3/10/11", true},
+        {"3/00/11", false},  {"31/04/01", false}, {"99/99/99", false},   {"00/01/01", false},
+        {"1/1/1", true},     {"05/03/", false},   {"05/03/2001", false}, {"05-03-01", false},
+        {" 5/03/01", false}, {"10/20/01", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(general::EsFechaCorrecta(c.texto), c.correcta) << c.texto;
+}
+
+TEST(FiltraTeclaImporte, LetsThroughOnlyWhatAnAmountCanHold) {
+    const struct {
+        char tecla;
+        const char* texto;
+        int selStart;
+        int resultado;
+    } cases[] = {
+        {'.', "12", 2, ','}, {',', "12", 2, ','}, {',', "12,5", 0, 0},  {'.', "1,2", 3, 0},
+        {'-', "12", 0, '-'}, {'-', "-12", 0, 0},  {'-', "  -12", 0, 0}, {'-', "12", 1, 0},
+        {'7', "12", 2, '7'}, {'a', "12", 2, 0},   {'\b', "12", 2, 8},   {' ', "", 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(general::FiltraTeclaImporte(c.tecla, c.texto, c.selStart), c.resultado)
+            << "'" << c.tecla << "' in " << c.texto;
+}
+
+TEST(MarcaCasilla, TogglesBetweenXAndEmpty) {
+    EXPECT_EQ(general::MarcaCasilla(""), "X");
+    EXPECT_EQ(general::MarcaCasilla("X"), "");
+    EXPECT_EQ(general::MarcaCasilla("   "), "X");
+    EXPECT_EQ(general::MarcaCasilla(" x"), "");
+}
+
+TEST(QuitaNulo, GivesTheEmptyTextForNull) {
+    EXPECT_EQ(general::QuitaNulo(rt::Null), "");
+    EXPECT_EQ(general::QuitaNulo(rt::Variant(std::int32_t(3))), "3");
+    EXPECT_EQ(general::QuitaNulo(rt::Variant("")), "");
+    EXPECT_EQ(general::QuitaNulo(rt::Variant()), "");
+}
+
+TEST(ToolTipEstandar, ChoosesByTheExactButtonName) {
+    EXPECT_EQ(general::ToolTipEstandar("Grabar", "MCentros"), " Graba los datos del modelo ");
+    EXPECT_EQ(general::ToolTipEstandar("Pendientes", "M110Pa01"), " Modelos pendientes de impresión ");
+    EXPECT_EQ(general::ToolTipEstandar("Borrar", "MConGeneral"), " Borra la Categoría Activa ");
+    EXPECT_EQ(general::ToolTipEstandar("Borrar", "MConEmpresa"), " Borra el periodo seleccionado ");
+    EXPECT_EQ(general::ToolTipEstandar("Aceptar", "MCentros"), std::nullopt);
+    EXPECT_EQ(general::ToolTipEstandar("grabar", "MCentros"), std::nullopt);
+}
+
+} // namespace

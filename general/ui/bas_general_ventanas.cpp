@@ -1,0 +1,109 @@
+// The general module's procedures that work on a window's controls.
+#include "general/ui/bas_general_ventanas.h"
+#include "general/ui/vertical.h"
+
+#include "platform/forms/containers.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/ventana.h"
+
+namespace general {
+namespace {
+
+QString textOf(const forms::Control& box) {
+    return box.prop("Text").toString();
+}
+
+void focusBack(forms::Control& box) {
+    if (box.canTakeFocus()) box.SetFocus();
+}
+
+void warn(const QString& text) {
+    forms::Beep();
+    forms::MsgBox(text, forms::vbExclamation, QStringLiteral("Atención"));
+}
+
+// "d/m/y" as "dd/mm/yy"; the text has passed the date test.
+QString twoDigitDate(const QString& date) {
+    const QStringList parts = date.split('/');
+    QStringList padded;
+    for (const QString& part : parts) padded.append(part.rightJustified(2, '0'));
+    return padded.join('/');
+}
+
+} // namespace
+
+void PintaTitulo(forms::PictureBox& box, const QString& caption, const QString& startColor,
+                 const QString& endColor) {
+    Vertical painter;
+    painter.SetStartColor(rt::Variant(startColor).toLong());
+    painter.SetEndColor(rt::Variant(endColor).toLong());
+    painter.SetDrawingObject(box);
+    painter.SetCaption(caption);
+    painter.Draw();
+}
+
+QString QuitaBarrasFecha(const forms::Control& box) {
+    return QuitaBarrasFecha(textOf(box));
+}
+
+QString ValidaFecha(forms::Control& box) {
+    const QString typed = textOf(box);
+    if (typed.isEmpty()) return QString();
+    if (!EsFechaCorrecta(typed.mid(0, 2) + '/' + typed.mid(2, 2) + '/' + typed.mid(4, 2))) {
+        forms::MsgBox(QStringLiteral("  Fecha incorrecta"));
+        box.setProp("Text", QString());
+        focusBack(box);
+        return QString();
+    }
+    // The check above wants a digit in front, so the entry reads as a number and only a leading zero
+    // needs taking off before the length is judged.
+    if (typed.startsWith('0')) box.setProp("Text", typed.mid(1));
+    const QString text = textOf(box);
+    QString candidate;
+    switch (text.trimmed().size()) {
+    case 6:
+        candidate = text.mid(0, 2) + '/' + text.mid(2, 2) + '/' + text.mid(4, 2);
+        break;
+    case 5:
+        candidate = text.mid(0, 1) + '/' + text.mid(1, 2) + '/' + text.mid(3, 2);
+        break;
+    default:
+        warn(QStringLiteral("Formato de fecha Incorrecto, Introducir [DDMMAA]"));
+        break;
+    }
+    if (!candidate.isEmpty() && !EsFechaCorrecta(candidate)) {
+        warn(candidate + QStringLiteral(" ,Fecha Incorrecta"));
+        candidate.clear();
+    }
+    if (candidate.isEmpty()) {
+        focusBack(box);
+        return QString();
+    }
+    return twoDigitDate(candidate);
+}
+
+int FiltraTeclaImporte(int& keyAscii, const forms::Control& box) {
+    keyAscii = FiltraTeclaImporte(keyAscii, textOf(box), box.prop("SelStart").toInt());
+    return keyAscii;
+}
+
+void MarcaCasilla(forms::Control& box) {
+    box.setProp("Text", MarcaCasilla(textOf(box)));
+}
+
+void MuestraError(int numero) {
+    MuestraError(rt::Error(numero));
+}
+
+void MuestraError(const rt::Error& error) {
+    forms::MsgBox(QString::number(error.number()) + QStringLiteral("  ") + error.description());
+}
+
+void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const forms::Ventana& ventana) {
+    if (y == 0) y = float(boton.Top());
+    if (!texto.isEmpty()) return boton.SetToolTipText(texto);
+    if (const std::optional<QString> estandar = ToolTipEstandar(boton.Name(), ventana.Name()))
+        boton.SetToolTipText(*estandar);
+}
+
+} // namespace general

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "general/core/bas_general.h"
+#include "platform/runtime/error.h"
+
+#include <QString>
+
+namespace forms {
+class Control;
+class PictureBox;
+class Ventana;
+} // namespace forms
+
+// The general module's procedures that work on a window or its controls.
+namespace general {
+
+// Paints the caption bar: a Vertical painter on `box` with the two colours given as texts (decimal, or "&H"
+// and hexadecimal digits) and the caption.
+void PintaTitulo(forms::PictureBox& box, const QString& caption, const QString& startColor,
+                 const QString& endColor);
+
+// The text of a date box without its slashes, for editing as DDMMAA.
+QString QuitaBarrasFecha(const forms::Control& box);
+
+// Checks the DDMMAA (or DMMAA) typed into a date box as it loses the focus and answers it as "dd/mm/yy", or
+// the empty text after telling the user what is wrong and giving the box the focus back.
+QString ValidaFecha(forms::Control& box);
+
+// The amount-box key filter on a box's key press: the key is changed in place and returned.
+int FiltraTeclaImporte(int& keyAscii, const forms::Control& box);
+
+// Toggles a mark box between "X" and empty.
+void MarcaCasilla(forms::Control& box);
+
+// The standard error box: the number, two blanks and the error's text, OK only, the application title.
+void MuestraError(int numero);
+void MuestraError(const rt::Error& error);
+
+// Sets a button-bar button's tooltip: the caller's text, or the standard one for its name when the text is
+// empty. A `y` of 0 takes the button's top.
+void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const forms::Ventana& ventana);
+
+} // namespace general

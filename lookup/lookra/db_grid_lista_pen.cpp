@@ -1,0 +1,256 @@
+#include "lookup/lookra/db_grid_lista_pen.h"
+
+#include "general/ui/bas_general_ventanas.h"
+#include "lookup/core/recordset_rows.h"
+#include "lookup/lookra/lookra_state.h"
+#include "platform/dao/engine.h"
+#include "platform/dao/recordset.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/containers.h"
+#include "platform/forms/data_grid.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/recordset_rows.h"
+#include "platform/forms/screen.h"
+#include "platform/printer/printer_list.h"
+#include "platform/runtime/text.h"
+
+#include <QSignalBlocker>
+
+namespace lookup {
+namespace {
+
+using forms::Tipo;
+
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kGrey = 0x00C0C0C0;
+
+const forms::ControlSpec kControles[] = {
+    {Tipo::Panel, "Titulo", -1, 0, 0, DbGridListaPen::kWidth, 312, {}, {}, {}, {{"Align", 1}}},
+    {Tipo::Panel,
+     "SSPanel1",
+     -1,
+     0,
+     312,
+     DbGridListaPen::kWidth,
+     240,
+     {},
+     {},
+     {},
+     {{"Align", 1}, {"Visible", false}}},
+    {Tipo::Panel, "barra", -1, 0, 0, DbGridListaPen::kWidth, 720, {}, {}, {}, {{"Align", 2}}},
+    {Tipo::DataGrid, "DBGrid1", -1, 0, 552, DbGridListaPen::kWidth, 6000, {}, {}, {}, {{"Align", 3}}},
+    {Tipo::CommandButton, "Impresora", -1, 120, 100, 516, 516, "Imprimir", {}, "barra"},
+    {Tipo::Frame, "SSFrame1", -1, 720, 0, 1900, 700, "Tipo de papel", {}, "barra"},
+    {Tipo::OptionButton,
+     "Papel",
+     0,
+     100,
+     220,
+     1700,
+     220,
+     "&Hojas sueltas",
+     {},
+     "SSFrame1",
+     {{"Value", true}}},
+    {Tipo::OptionButton, "Papel", 1, 100, 450, 1700, 220, "&Papel continuo", {}, "SSFrame1"},
+    {Tipo::ListBox, "List1", 1, 2700, 60, 3600, 285, {}, {}, "barra"},
+    {Tipo::ListBox, "List1", 0, 2700, 380, 3600, 285, {}, {}, "barra"},
+    {Tipo::OptionButton, "Nombre", -1, 6420, 100, 2350, 220, {}, {}, "barra", {{"Value", true}}},
+    {Tipo::OptionButton, "Codigo", -1, 6420, 400, 2350, 220, {}, {}, "barra"},
+    {Tipo::CommandButton, "Salir", -1, 8900, 100, 516, 516, "Salir", {}, "barra"},
+};
+
+// Index names of the two orders of the listing tables.
+const QString kByCode = QStringLiteral("ICampo1");
+const QString kByName = QStringLiteral("ICampo0_1");
+
+// Selects the first entry equal to the first of `names` that the list holds, else the list's first entry.
+void selectFirstOf(forms::ListBox& list, std::initializer_list<QString> names) {
+    if (list.ListCount() == 0) return;
+    for (const QString& name : names)
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (list.List(i) == name) {
+                list.SetListIndex(i);
+                return;
+            }
+    list.SetListIndex(0);
+}
+
+} // namespace
+
+DbGridListaPen::DbGridListaPen(LookraState& state)
+    : Ventana(QStringLiteral("DbGridListaPen")), state_(state) {
+    build(kControles);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    SetBackColor(kGrey);
+    SetKeyPreview(true);
+    for (const char* option : {"Nombre", "Codigo"}) control(option).SetForeColor(kBlue);
+    on("Nombre", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByCode); });
+    on("Codigo", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByName); });
+    on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Imprimir(); });
+    on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Salir(); });
+    on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
+        if (a.index == 0) fillFonts();
+    });
+    const auto tooltip = [this](const QString& text) {
+        return [this, text](forms::EventArgs& a) {
+            float y = float(control("barra").Top());
+            general::AsignaToolTip(text, y, *a.control, *this);
+        };
+    };
+    on("Impresora", forms::Evento::MouseMove, tooltip(QStringLiteral(" Impresión del listado ")));
+    on("Salir", forms::Evento::MouseMove, tooltip(QStringLiteral(" Salir ")));
+}
+
+DbGridListaPen::~DbGridListaPen() {
+    grid().SetSource(nullptr);
+}
+
+forms::DataGrid& DbGridListaPen::grid() const {
+    return get<forms::DataGrid>("DBGrid1");
+}
+
+void DbGridListaPen::bind(std::shared_ptr<dao::Recordset> table) {
+    grid().SetSource(nullptr);
+    source_ = std::make_unique<forms::RecordsetRows>(std::move(table));
+    grid().SetSource(source_.get());
+}
+
+std::shared_ptr<dao::Recordset> DbGridListaPen::shown() const {
+    return source_ ? source_->recordset() : nullptr;
+}
+
+void DbGridListaPen::onLoad() {
+    general::CargaConfiguracion(state_.general);
+    Move(Left(), Top(), kWidth, forms::ScreenHeight());
+    CenterOnScreen();
+    grid().SetWidth(Width());
+    if (state_.pending.present()) buildPendingReturns();
+    fillPrinters();
+}
+
+void DbGridListaPen::onActivate() {
+    if (!source_ || !control("Nombre").Visible()) return;
+    const bool byName = source_->recordset()->Index().compare(kByName, Qt::CaseInsensitive) == 0;
+    auto& chosen = get<forms::OptionButton>(byName ? "Codigo" : "Nombre");
+    {
+        const QSignalBlocker quiet(&chosen);
+        chosen.SetValue(true);
+    }
+    applyOrder(byName ? kByName : kByCode);
+}
+
+void DbGridListaPen::onKeyPress(int& keyAscii) {
+    if (keyAscii == forms::vbKeyReturn) {
+        keyAscii = 0;
+        tabToNext(false);
+    } else if (keyAscii == forms::vbKeyEscape) {
+        keyAscii = 0;
+        Salir();
+    } else if (ActiveControl() == &control("DBGrid1")) {
+        keyAscii = 0;
+    }
+}
+
+void DbGridListaPen::applyOrder(const QString& index) {
+    if (!source_) return;
+    source_->setIndex(index);
+    dao::DBEngine::Idle();
+}
+
+void DbGridListaPen::Salir() {
+    Hide();
+    forms::DoEvents();
+    Unload();
+    forms::DoEvents();
+}
+
+void DbGridListaPen::fillPrinters() {
+    auto& printers = get<forms::ListBox>("List1", 0);
+    const QList<printer::DevicePtr> devices = printer::Printers();
+    printers.Clear();
+    for (int i = 0; i < devices.size(); ++i) {
+        printers.AddItem(devices[i]->deviceName());
+        printers.SetItemData(printers.NewIndex(), i);
+    }
+    selectFirstOf(printers, {rt::Trim(state_.general.RegDatosGenerales.field(54, 40)),
+                             printer::defaultPrinter()->deviceName()});
+}
+
+void DbGridListaPen::fillFonts() {
+    auto& fonts = get<forms::ListBox>("List1", 1);
+    const auto& printers = get<forms::ListBox>("List1", 0);
+    try {
+        fonts.Clear();
+        fonts.SetEnabled(false);
+        const printer::DevicePtr device = printer::Printers().value(printers.ItemData(printers.ListIndex()));
+        if (!device) rt::raise(484);
+        for (const QString& name : device->fonts()) fonts.AddItem(name);
+        fonts.SetEnabled(true);
+        selectFirstOf(fonts, {rt::Trim(state_.general.RegDatosGenerales.field(94, 40)),
+                              printer::Printer(printer::defaultPrinter()).FontName()});
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void DbGridListaPen::buildPendingReturns() {
+    try {
+        const auto listing = lookup::buildPendingReturns(state_.pending, grid().Width());
+        if (!listing) return;
+        get<forms::Panel>("Titulo").SetCaption(listing->title);
+        bind(listing->table);
+        auto& dbGrid = grid();
+        if (listing->columns) {
+            for (int i = 0; i < int(listing->columns->size()); ++i) {
+                const ListingColumn& column = (*listing->columns)[i];
+                dbGrid.SetColumnWidth(i, column.widthTwips);
+                dbGrid.SetColumnCaption(i, column.caption);
+                dbGrid.SetColumnAlignment(i, column.alignment);
+            }
+        }
+        int others = 0;
+        for (int i = 1; i <= 13 && i < dbGrid.ColumnCount(); ++i) others += dbGrid.ColumnWidth(i);
+        dbGrid.SetColumnWidth(0, std::max(0, dbGrid.Width() - others));
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+ListingLayout DbGridListaPen::printedLayout() const {
+    ListingLayout layout;
+    layout.title = get<forms::Panel>("Titulo").Caption();
+    if (control("SSPanel1").Visible()) layout.subtitle = get<forms::Panel>("SSPanel1").Caption();
+    const auto& dbGrid = grid();
+    for (int i = 0; i < dbGrid.ColumnCount(); ++i)
+        layout.columns.push_back({dbGrid.ColumnCaption(i), dbGrid.ColumnWidth(i), dbGrid.ColumnAlignment(i)});
+    return layout;
+}
+
+void DbGridListaPen::Imprimir() {
+    if (!source_) return;
+    SetMousePointer(11);
+    try {
+        const auto& printers = get<forms::ListBox>("List1", 0);
+        ListingPrintSettings settings;
+        settings.device = printer::Printers().value(printers.ItemData(printers.ListIndex()));
+        if (!settings.device) rt::raise(484);
+        settings.fontName = get<forms::ListBox>("List1", 1).Text();
+        settings.linesPerPage = state_.general.RegDatosGenerales.field(50, 2);
+        settings.looseSheets = get<forms::OptionButton>("Papel", 0).Value();
+        settings.askNewSheet = [] {
+            return forms::MsgBox("Introduzca nueva hoja", forms::vbExclamation + forms::vbOKCancel,
+                                 QStringLiteral("Impresión hojas sueltas")) != forms::vbCancel;
+        };
+        RecordsetListingRows rows(source_->recordset());
+        printer::Printer target;
+        printListing(target, printedLayout(), rows, settings);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+} // namespace lookup

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "lookup/core/listing_print.h"
+#include "platform/forms/ventana.h"
+
+#include <memory>
+
+namespace dao {
+class Recordset;
+}
+namespace forms {
+class DataGrid;
+class RecordsetRows;
+} // namespace forms
+
+namespace lookup {
+
+struct LookraState;
+
+// The listing window: a title, an optional subtitle, the data-bound grid over the listing table, and a
+// bottom bar with the print button, the paper kind, the printer and font lists, the two order options and
+// the exit button. Loading it builds the pending-returns list when the library holds a request.
+class DbGridListaPen : public forms::Ventana {
+public:
+    static constexpr int kWidth = 9600;
+
+    explicit DbGridListaPen(LookraState& state);
+    ~DbGridListaPen() override;
+
+    forms::DataGrid& grid() const;
+    // Shows the table in the grid; it becomes the recordset the order options and the print work on.
+    void bind(std::shared_ptr<dao::Recordset> table);
+    std::shared_ptr<dao::Recordset> shown() const;
+
+    // The print button.
+    void Imprimir();
+    // The exit button and Escape.
+    void Salir();
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onKeyPress(int& keyAscii) override;
+
+private:
+    void applyOrder(const QString& index);
+    void fillPrinters();
+    void fillFonts();
+    void buildPendingReturns();
+    ListingLayout printedLayout() const;
+
+    LookraState& state_;
+    std::unique_ptr<forms::RecordsetRows> source_;
+};
+
+} // namespace lookup

@@ -1,0 +1,104 @@
+#include "store/schema/company_opening.h"
+
+#include "store/schema/database_files.h"
+#include "store/schema/database_opening.h"
+#include "store/schema/slot_opening.h"
+#include "store/schema/table_builder.h"
+#include "store/schema/table_copy.h"
+
+#include <QDir>
+
+namespace schema {
+
+namespace {
+
+constexpr int kNominaSlot = 450;
+constexpr int kTableNotFound = 3011;
+const QString kNomina = QStringLiteral("Nomina");
+const QString kNominaIndex = QStringLiteral("Icampo0_1_2_3");
+
+QString ficheroDe(const DatosSesion& s, DatabaseKind kind) {
+    return databaseFileName(kind, s.RegEmpresaActiva.codigo, s.RegEmpresaActiva.anio);
+}
+
+// The file of MiBD is the slot's own file: only then may a missing table be created there.
+bool baseEsDeLaRanura(const DatosSesion& s, int ranura) {
+    const TableSchema* tabla = tableForSlot(ranura);
+    return tabla && s.MiBD && s.MiBD->Name().endsWith(ficheroDe(s, tabla->kind), Qt::CaseInsensitive);
+}
+
+// Moves the payslips that an older layout kept in the company database to a company-year database: the one of
+// year 01 when its file exists, else the active year's. Runs after Nomina was created in the active year.
+void mueveNominas(DatosSesion& s) {
+    const QString codigo = s.RegEmpresaActiva.codigo;
+    const QString ficheroAnio01 = "N" + codigo + "01.MDB";
+    const bool hayAnio01 = QDir(s.RutaDatos).entryList(QDir::Files).contains(ficheroAnio01);
+    const QString anioDestino = hayAnio01 ? QStringLiteral("01") : s.RegEmpresaActiva.anio;
+    if (hayAnio01) {
+        const QString anio = s.RegEmpresaActiva.anio;
+        s.RegEmpresaActiva.anio = QStringLiteral("01");
+        AbreTabla(s, kNominaSlot, ficheroAnio01, s.MiBD, kNomina, kNominaIndex);
+        s.RegEmpresaActiva.anio = anio;
+    }
+    const QString ficheroEmpresa = ficheroDe(s, DatabaseKind::Company);
+    if (abreBaseDatos(s, s.BDAuxiliar, ficheroEmpresa) == Apertura::Fallida) return;
+    long filas = 0;
+    try {
+        filas = s.BDAuxiliar->OpenRecordset(kNomina, dao::dbOpenTable)->RecordCount();
+    } catch (const rt::Error& e) {
+        if (e.number() == kTableNotFound) return; // nothing to move
+        throw;
+    }
+    if (filas > 0)
+        CopiaTabla(s, s.BDAuxiliar, ficheroEmpresa, s.MiBD, "N" + codigo + anioDestino + ".MDB", kNomina,
+                   kNominaIndex);
+    s.MiT[kNominaSlot].reset();
+    if (abreBaseDatos(s, s.BDAuxiliar, ficheroEmpresa) == Apertura::Fallida) return;
+    SuprimeTabla(s, s.BDAuxiliar, kNomina);
+}
+
+// Whatever the move found, the opening goes on with the active year's company-year database in MiBD, so
+// that slot 450 never takes the payslips of another year.
+void mueveNominasAntiguas(DatosSesion& s) {
+    mueveNominas(s);
+    if (abreBaseDatos(s, s.MiBD, ficheroDe(s, DatabaseKind::CompanyYear)) == Apertura::Fallida)
+        rt::raise(3024, {ficheroDe(s, DatabaseKind::CompanyYear)});
+}
+
+bool reparaIndiceAvisos(DatosSesion& s, int ranura) {
+    if (ranura != 483 && ranura != 484) return false;
+    s.MiT[ranura].reset();
+    const QString tabla = ranura == 483 ? QStringLiteral("MNOTFINCON") : QStringLiteral("MFINIQUITO");
+    s.MiBD->Execute("create index ICampo0_1 on " + tabla + " (campo0,campo1) with ignore null");
+    return true;
+}
+
+} // namespace
+
+void AbreFicherosEmpresa(DatosSesion& s) {
+    vaciaRanurasEmpresa(s);
+    Reparaciones reparaciones;
+    reparaciones.creaTabla = [&s](int ranura) {
+        if (!baseEsDeLaRanura(s, ranura)) rt::raise(kTableNotFound);
+        CreaTablaEmpresa(s, ranura);
+        if (ranura == kNominaSlot) mueveNominasAntiguas(s);
+    };
+    reparaciones.reabreBase = [&s](int ranura) {
+        const TableSchema* tabla = tableForSlot(ranura);
+        return abreBaseDatos(s, s.MiBD, ficheroDe(s, tabla->kind)) != Apertura::Fallida;
+    };
+    reparaciones.reparaIndice = [&s](int ranura) { return reparaIndiceAvisos(s, ranura); };
+    try {
+        for (DatabaseKind kind : {DatabaseKind::Company, DatabaseKind::CompanyYear, DatabaseKind::Documents,
+                                  DatabaseKind::YearReference}) {
+            if (abreBaseDatos(s, s.MiBD, ficheroDe(s, kind)) == Apertura::Fallida) return;
+            for (const SlotOpening& tabla : companyOpeningOrder(kind))
+                if (!abreEnRanura(s, s.MiBD, tabla, reparaciones)) return;
+            dao::DBEngine::Idle(dao::dbFreeLocks);
+        }
+    } catch (const rt::Error& e) {
+        s.muestraError(e);
+    }
+}
+
+} // namespace schema

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "store/schema/table_schema.h"
+
+#include <QString>
+#include <optional>
+
+namespace schema {
+
+inline const QString kGeneralFile = QStringLiteral("EMPRESAS.MDB");
+inline const QString kCommonTemplateFile = QStringLiteral("TCOMUNES.MDB");
+
+// The file of a database kind for a company code (five characters, as stored) and a two-character year.
+QString databaseFileName(DatabaseKind kind, const QString& companyCode, const QString& year);
+
+// "TNOMINA" + yy + ".MDB": the shipped reference rows of a year.
+QString templateFileName(const QString& year);
+
+// Which kind a file name is for this company and year, compared in upper case; nothing for any other name.
+std::optional<DatabaseKind> kindOfFile(const QString& fileName, const QString& companyCode,
+                                       const QString& year);
+
+} // namespace schema

@@ -1,0 +1,100 @@
+#include "store/schema/table_builder.h"
+
+#include "store/schema/database_files.h"
+#include "store/schema/field_code.h"
+
+namespace schema {
+
+namespace {
+
+constexpr int kNoSuchTable = 3376;
+
+void construye(DatosSesion& s, const QString& fichero, const TableSchema& tabla, bool general) {
+    try {
+        s.MiBD = dao::DBEngine::Workspaces(0).OpenDatabase(s.RutaDatos + fichero);
+    } catch (const rt::Error& e) {
+        s.muestraError(e);
+        return;
+    }
+    EliminaTabla(s, s.MiBD, tabla.name);
+    const bool etiquetas = general && s.avisos && s.avisos->ventanaHabilitada();
+    try {
+        if (etiquetas) {
+            s.avisos->muestraTabla(fichero, tabla.name);
+            s.avisos->DoEvents();
+        }
+        const auto definicion = s.MiBD->CreateTableDef(tabla.name);
+        std::array<std::shared_ptr<dao::Index>, 3> indices;
+        for (size_t i = 0; i < indices.size(); ++i)
+            if (tabla.indexes[i].present()) indices[i] = definicion->CreateIndex(tabla.indexes[i].name);
+        for (int i = 0; i < tabla.fieldCount(); ++i) {
+            const FieldSpec spec = fieldFromCode(tabla.codes[i]);
+            dao::Field campo = definicion->CreateField(fieldName(i), spec.type, spec.size);
+            campo.setAllowZeroLength(spec.allowZeroLength);
+            definicion->Fields().Append(campo);
+        }
+        s.MiBD->TableDefs().Append(definicion);
+        for (size_t i = 0; i < indices.size(); ++i)
+            if (indices[i]) CreaIndice(s, *definicion, indices[i], tabla.indexes[i]);
+        if (general) {
+            s.MiBD->Close();
+            if (etiquetas) s.avisos->muestraTabla(QString(), QString());
+        }
+    } catch (const rt::Error& e) {
+        s.muestraError(e);
+    }
+}
+
+void dropTable(DatosSesion& s, const BaseDatos& base, const QString& tabla) {
+    try {
+        base->Execute("Drop table " + tabla);
+    } catch (const rt::Error& e) {
+        if (e.number() != kNoSuchTable) s.muestraError(e);
+    }
+}
+
+} // namespace
+
+void ConstruyeTabla(DatosSesion& s, const QString& fichero, const TableSchema& tabla) {
+    construye(s, fichero, tabla, false);
+}
+
+void ConstruyeTablaGeneral(DatosSesion& s, const QString& fichero, const TableSchema& tabla) {
+    construye(s, fichero, tabla, true);
+}
+
+void CreaIndice(DatosSesion& s, dao::TableDef& tabla, const std::shared_ptr<dao::Index>& indice,
+                const IndexDef& definicion) {
+    try {
+        indice->setPrimary(definicion.primary);
+        indice->setRequired(definicion.required);
+        for (const QString& campo : definicion.keyFields)
+            if (!campo.isEmpty()) indice->Fields().Append(tabla.CreateField(campo));
+        tabla.Indexes().Append(indice);
+    } catch (const rt::Error& e) {
+        s.muestraError(e);
+    }
+}
+
+void EliminaTabla(DatosSesion& s, const BaseDatos& base, const QString& tabla) {
+    dropTable(s, base, tabla);
+}
+
+void SuprimeTabla(DatosSesion& s, const BaseDatos& base, const QString& tabla) {
+    dropTable(s, base, tabla);
+}
+
+void CreaTablaEmpresa(DatosSesion& s, int ranura) {
+    const TableSchema* tabla = tableForSlot(ranura);
+    if (!tabla || tabla->kind == DatabaseKind::General || tabla->kind == DatabaseKind::TaxForms) return;
+    const EmpresaActiva& e = s.RegEmpresaActiva;
+    ConstruyeTabla(s, databaseFileName(tabla->kind, e.codigo, e.anio), *tabla);
+}
+
+void CreaTablaGeneral(DatosSesion& s, int ranura) {
+    const TableSchema* tabla = tableForSlot(ranura);
+    if (!tabla || (tabla->kind != DatabaseKind::General && tabla->kind != DatabaseKind::TaxForms)) return;
+    ConstruyeTablaGeneral(s, databaseFileName(tabla->kind, QString(), s.AnioTrabajo), *tabla);
+}
+
+} // namespace schema

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "store/schema/sesion_datos.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace schema::testing {
+
+// Keeps every error the routines would show, by number.
+class AvisosGrabados : public Avisos {
+public:
+    void MuestraError(const rt::Error& error) override { errores.push_back(error.number()); }
+    bool ventanaHabilitada() const override { return habilitada; }
+    void muestraTabla(const QString& fichero, const QString& tabla) override {
+        etiquetas << fichero + "|" + tabla;
+    }
+    std::vector<int> errores;
+    bool habilitada = false;
+    QStringList etiquetas;
+};
+
+// An empty data folder of its own, with a session on it for company 00001 and year 02.
+class DataFolder : public ::testing::Test {
+protected:
+    DataFolder();
+    ~DataFolder() override;
+
+    QString path(const QString& fichero) const { return s.RutaDatos + fichero; }
+    bool exists(const QString& fichero) const;
+    // A handle of the test's own on a file of the folder.
+    BaseDatos open(const QString& fichero) const;
+    QStringList tables(const QString& fichero) const;
+    long rows(const QString& fichero, const QString& tabla) const;
+    // The shipped template of a year (four digits), built from its sources into the folder.
+    void installTemplate(const QString& year);
+    // The four routines of an opening, in the order every opening runs them.
+    void openAll();
+    // Lets go of every handle and recordset of the session, as a new start of the program would.
+    void releaseAll();
+
+    QTemporaryDir dir;
+    AvisosGrabados avisos;
+    DatosSesion s;
+};
+
+} // namespace schema::testing

@@ -1,0 +1,140 @@
+#include "store/schema/database_opening.h"
+#include "store/schema/general_opening.h"
+#include "store/schema/general_upgrade.h"
+#include "store/schema/tests/data_folder.h"
+#include "store/templates/template_sources.h"
+
+namespace schema::testing {
+namespace {
+
+class GeneralUpgrade : public DataFolder {
+protected:
+    // The rows of a table in the template sources of 2002.
+    std::vector<QStringList> sourceRows(const QString& table) {
+        const QString sources = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
+        for (const auto& t : templates::readTemplateSources({sources + "/common", sources + "/2002"}))
+            if (t.name.compare(table, Qt::CaseInsensitive) == 0) return t.rows;
+        return {};
+    }
+
+    // A tax-forms file of the older layout: no N110 and N111, and Man190 without its last five fields.
+    void olderTaxForms(int payees) {
+        ActualizaFicherosGenerales(s);
+        releaseAll();
+        const BaseDatos db = open("TRIBEL02.MDB");
+        db->Execute("Drop table N110");
+        db->Execute("Drop table N111");
+        db->Execute("Drop table Man190");
+        QStringList fields;
+        for (int i = 0; i < 96; ++i)
+            fields << QStringLiteral("campo%1 TEXT(%2)").arg(i).arg(i == 6 ? 42 : 12);
+        db->Execute("CREATE TABLE Man190 (" + fields.join(", ") + ")");
+        db->Execute(
+            "CREATE INDEX Icampo0_1_2_3_4_5 ON Man190 (campo0, campo1, campo2, campo3, campo4, campo5)");
+        for (int i = 0; i < payees; ++i)
+            db->Execute(QStringLiteral("INSERT INTO Man190 (campo0, campo1) VALUES ('00001', '%1')")
+                            .arg(i, 5, 10, QChar('0')));
+    }
+};
+
+TEST_F(GeneralUpgrade, AnEmptyFolderGetsBothGeneralDatabasesAndTheTemplateRows) {
+    installTemplate("2002");
+    ActualizaFicherosGenerales(s);
+    EXPECT_TRUE(avisos.errores.empty());
+    EXPECT_EQ(tables("EMPRESAS.MDB").size(), 13);
+    EXPECT_EQ(tables("TRIBEL02.MDB").size(), 7);
+    for (const SlotOpening& t : generalReferenceTables()) {
+        const auto expected = sourceRows(t.table);
+        EXPECT_EQ(rows("EMPRESAS.MDB", t.table), long(expected.size())) << t.table.toStdString();
+    }
+    EXPECT_EQ(rows("EMPRESAS.MDB", "Empresas"), 0);
+    EXPECT_EQ(open("TRIBEL02.MDB")->TableDefs()("Man190")->Fields().Count(), 101);
+    EXPECT_FALSE(s.MiT[114]);
+    EXPECT_FALSE(s.MiT[115]);
+}
+
+TEST_F(GeneralUpgrade, TemplateRowsArriveAsTextWithMissingValuesEmpty) {
+    installTemplate("2002");
+    ActualizaFicherosGenerales(s);
+    const auto epigrafes = open("EMPRESAS.MDB")->OpenRecordset("Epigrafes", dao::dbOpenTable);
+    epigrafes->setIndex("Icampo0");
+    epigrafes->Seek("=", "126");
+    ASSERT_FALSE(epigrafes->NoMatch());
+    for (const QStringList& row : sourceRows("Epigrafes"))
+        if (row.at(0) == "126") {
+            EXPECT_EQ(epigrafes->value(2).toString(), row.at(2));
+        }
+    const auto pagas = open("EMPRESAS.MDB")->OpenRecordset("ConGeneralPagas", dao::dbOpenTable);
+    pagas->MoveFirst();
+    EXPECT_EQ(pagas->value(2).toString(), "PAGA DE VERANO");
+    EXPECT_FALSE(pagas->value(108).isNull()); // not in the source: the empty text
+    EXPECT_EQ(pagas->value(108).toString(), "");
+}
+
+TEST_F(GeneralUpgrade, OnlyEmptyReferenceTablesAreFilled) {
+    installTemplate("2002");
+    CreaBaseGeneral(s, "EMPRESAS.MDB");
+    open("EMPRESAS.MDB")->Execute("INSERT INTO Delegaciones (campo0, campo1) VALUES ('99999', 'PROPIA')");
+    ActualizaFicherosGenerales(s);
+    EXPECT_EQ(rows("EMPRESAS.MDB", "Delegaciones"), 1);
+    EXPECT_EQ(rows("EMPRESAS.MDB", "Calles"), long(sourceRows("Calles").size()));
+}
+
+TEST_F(GeneralUpgrade, WithoutATemplateTheReferenceTablesStayEmptySilently) {
+    ActualizaFicherosGenerales(s);
+    EXPECT_TRUE(avisos.errores.empty());
+    for (const SlotOpening& t : generalReferenceTables()) EXPECT_EQ(rows("EMPRESAS.MDB", t.table), 0);
+}
+
+TEST_F(GeneralUpgrade, AnOlderTaxFormsDatabaseGetsTheLaterTablesAndFields) {
+    olderTaxForms(250);
+    ActualizaFicherosGenerales(s);
+    EXPECT_TRUE(avisos.errores.empty());
+    EXPECT_TRUE(tables("TRIBEL02.MDB").contains("N110"));
+    EXPECT_TRUE(tables("TRIBEL02.MDB").contains("N111"));
+    const auto man190 = open("TRIBEL02.MDB")->TableDefs()("Man190");
+    ASSERT_EQ(man190->Fields().Count(), 101);
+    EXPECT_EQ(man190->Fields()(96).Size(), 2);
+    EXPECT_EQ(man190->Fields()(100).Size(), 1);
+    const auto payees = open("TRIBEL02.MDB")->OpenRecordset("Man190", dao::dbOpenTable);
+    EXPECT_EQ(payees->RecordCount(), 250);
+    for (payees->MoveFirst(); !payees->Eof(); payees->MoveNext())
+        for (int f = 96; f <= 100; ++f) ASSERT_EQ(payees->value(f).toString(), "") << f;
+    ASSERT_TRUE(s.MiT[6]);
+    EXPECT_EQ(s.MiT[6]->Index().toLower(), "icampo0_1_2_3_4_5");
+}
+
+TEST_F(GeneralUpgrade, ADatabaseWithN110ButNotN111OnlyGetsN111) {
+    ActualizaFicherosGenerales(s);
+    open("TRIBEL02.MDB")->Execute("Drop table N111");
+    open("TRIBEL02.MDB")
+        ->Execute("INSERT INTO Man190 (campo0, campo1, campo2, campo3, campo4, campo5) "
+                  "VALUES ('00001', 'A', '2002', '1', '01', '1')");
+    ActualizaFicherosGenerales(s);
+    EXPECT_TRUE(tables("TRIBEL02.MDB").contains("N111"));
+    EXPECT_EQ(rows("TRIBEL02.MDB", "Man190"), 1);
+    EXPECT_TRUE(avisos.errores.empty());
+}
+
+TEST_F(GeneralUpgrade, AMan190AlreadyUpgradedIsNotUpgradedTwice) {
+    ActualizaFicherosGenerales(s);
+    open("TRIBEL02.MDB")->Execute("Drop table N110");
+    EXPECT_NO_THROW(ActualizaFicherosGenerales(s));
+    EXPECT_EQ(open("TRIBEL02.MDB")->TableDefs()("Man190")->Fields().Count(), 101);
+    EXPECT_TRUE(avisos.errores.empty());
+}
+
+TEST_F(GeneralUpgrade, TheGeneralOpeningFillsTwentySlotsWithTheirIndexes) {
+    ActualizaFicherosGenerales(s);
+    AbreFicherosGenerales(s);
+    for (DatabaseKind kind : {DatabaseKind::General, DatabaseKind::TaxForms})
+        for (const SlotOpening& t : generalOpeningOrder(kind)) {
+            ASSERT_TRUE(s.MiT[t.slot]) << t.slot;
+            EXPECT_EQ(s.MiT[t.slot]->Index().compare(t.index, Qt::CaseInsensitive), 0) << t.slot;
+        }
+    EXPECT_TRUE(s.MiBE->Name().endsWith("TRIBEL02.MDB", Qt::CaseInsensitive));
+    EXPECT_TRUE(avisos.errores.empty());
+}
+
+} // namespace
+} // namespace schema::testing

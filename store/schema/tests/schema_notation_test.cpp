@@ -1,0 +1,44 @@
+#include "store/schema/schema_notation.h"
+
+#include <gtest/gtest.h>
+
+namespace schema {
+namespace {
+
+TEST(SchemaNotation, ExpandsRepeatsGroupsAndBlocks) {
+    const ParsedSchema parsed = parseSchema(R"(kind documents
+block A: 2, 7
+table 460 T 9
+    campo0-campo1: 5, "F08"
+    campo2-campo3: block A
+    campo4-campo7: 2 x (1, "M12")
+    campo8: 3
+    index ICampo0_1 (Campo0, campo1) primary required
+    index -
+    index ICampo8 (Campo8)
+)");
+    ASSERT_EQ(parsed.tables.size(), 1u);
+    const TableSchema& t = parsed.tables.front();
+    EXPECT_EQ(parsed.kind, DatabaseKind::Documents);
+    EXPECT_EQ(t.codes, QStringList({"5", "F08", "2", "7", "1", "M12", "1", "M12", "3"}));
+    EXPECT_EQ(t.indexes[0].keyFields, QStringList({"Campo0", "campo1"}));
+    EXPECT_TRUE(t.indexes[0].primary && t.indexes[0].required);
+    EXPECT_FALSE(t.indexes[1].present());
+    EXPECT_FALSE(t.indexes[2].primary);
+}
+
+TEST(SchemaNotation, RefusesTextsWhoseCountsDisagree) {
+    const char* bad[] = {
+        "kind company\ntable 1 T 3\n campo0-campo1: 5, 5\n",                // fewer fields than the heading
+        "kind company\ntable 1 T 2\n campo0-campo1: 5\n",                   // range longer than its codes
+        "kind company\ntable 1 T 2\n campo0: 5\n campo2: 5\n",              // a gap in the ranges
+        "kind company\ntable 1 T 1\n campo0: 5\n index ICampo1 (Campo1)\n", // key beyond the last field
+        "kind company\ntable 1 T 1\n campo0: 5\n index -\n index -\n index -\n index -\n", // four definitions
+        "kind company\ntable 1 T 1\n campo0: 5 x\n",                                       // unreadable code
+        "table 1 T 1\n campo0: 5\n",                                                       // no kind
+    };
+    for (const char* text : bad) EXPECT_THROW(parseSchema(text), NotationError) << text;
+}
+
+} // namespace
+} // namespace schema

@@ -1,0 +1,85 @@
+#include "store/schema/database_files.h"
+#include "store/schema/slot_map.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace schema {
+namespace {
+
+const DatabaseKind kAllKinds[] = {DatabaseKind::General,       DatabaseKind::TaxForms,
+                                  DatabaseKind::YearReference, DatabaseKind::Company,
+                                  DatabaseKind::CompanyYear,   DatabaseKind::Documents};
+
+bool createsIndex(const TableSchema& t, const QString& name) {
+    for (const IndexDef& index : t.indexes)
+        if (index.present() && index.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+TEST(SlotMap, EveryEntryIsATableOfItsKindWithAnIndexItsSchemaCreates) {
+    for (const SlotMapEntry& e : slotMap()) {
+        const int slot = e.slot == kTaxFormsCompaniesSlot ? 400 : e.slot;
+        const TableSchema* t = tableForSlot(slot);
+        ASSERT_NE(t, nullptr) << e.slot;
+        EXPECT_EQ(t->name.compare(e.table, Qt::CaseInsensitive), 0) << e.slot;
+        EXPECT_EQ(t->kind, e.kind) << e.slot;
+        EXPECT_TRUE(createsIndex(*t, e.index)) << e.slot << " " << e.index.toStdString();
+    }
+}
+
+TEST(SlotMap, OrdersCoverEachKindExactlyOnce) {
+    for (DatabaseKind kind : kAllKinds) {
+        QSet<int> schemaSlots;
+        for (const TableSchema& t : tablesOf(kind)) schemaSlots.insert(t.slot);
+        auto slotsOf = [](const std::vector<SlotOpening>& order) {
+            QList<int> slotList;
+            for (const SlotOpening& o : order) slotList << o.slot;
+            return slotList;
+        };
+        const QList<int> created(creationOrder(kind).begin(), creationOrder(kind).end());
+        EXPECT_EQ(QSet<int>(created.begin(), created.end()), schemaSlots);
+        EXPECT_EQ(created.size(), schemaSlots.size());
+        const bool general = kind == DatabaseKind::General || kind == DatabaseKind::TaxForms;
+        for (const auto* order : general ? std::vector{&generalOpeningOrder(kind)}
+                                         : std::vector{&companyOpeningOrder(kind), &yearUpgradeOrder(kind)}) {
+            const QList<int> opened = slotsOf(*order);
+            EXPECT_EQ(QSet<int>(opened.begin(), opened.end()), schemaSlots);
+            EXPECT_EQ(opened.size(), schemaSlots.size());
+        }
+    }
+}
+
+TEST(SlotMap, CompanySideOpeningFillsFiftyThreeSlots) {
+    size_t slotList = 0;
+    for (DatabaseKind kind : {DatabaseKind::Company, DatabaseKind::CompanyYear, DatabaseKind::Documents,
+                              DatabaseKind::YearReference})
+        slotList += companyOpeningOrder(kind).size();
+    EXPECT_EQ(slotList, 53u);
+    EXPECT_EQ(generalOpeningOrder(DatabaseKind::General).size() +
+                  generalOpeningOrder(DatabaseKind::TaxForms).size(),
+              20u);
+}
+
+TEST(DatabaseFiles, NamesAreBuiltFromCompanyAndYear) {
+    struct Case {
+        DatabaseKind kind;
+        const char* name;
+    };
+    const Case cases[] = {
+        {DatabaseKind::General, "EMPRESAS.MDB"},       {DatabaseKind::TaxForms, "TRIBEL01.MDB"},
+        {DatabaseKind::YearReference, "NOM00A01.MDB"}, {DatabaseKind::Company, "NOM00001.MDB"},
+        {DatabaseKind::CompanyYear, "N0000101.MDB"},   {DatabaseKind::Documents, "DOC00001.MDB"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(databaseFileName(c.kind, "00001", "01"), c.name);
+        EXPECT_EQ(kindOfFile(QString(c.name).toLower(), "00001", "01"), c.kind);
+    }
+    EXPECT_EQ(kindOfFile("N0000102.MDB", "00001", "01"), std::nullopt); // another year is not recognised
+    EXPECT_EQ(kindOfFile("TCOMUNES.MDB", "00001", "01"), std::nullopt);
+    EXPECT_EQ(templateFileName("02"), "TNOMINA02.MDB");
+}
+
+} // namespace
+} // namespace schema
