@@ -5,6 +5,7 @@
 #include "platform/forms/key_router.h"
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/layout_file.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/units.h"
 #include "platform/system/help.h"
@@ -22,6 +23,14 @@ Ventana* lastActive = nullptr;
 
 QString handlerKey(const QString& name, Evento evento) {
     return name.toLower() + u'#' + QString::number(static_cast<int>(evento));
+}
+
+QString eventName(Evento evento) {
+    static const char* const names[] = {"Click",     "DblClick",   "Change",      "GotFocus",  "LostFocus",
+                                        "KeyDown",   "KeyUp",      "KeyPress",    "MouseDown", "MouseUp",
+                                        "MouseMove", "Scroll",     "Timer",       "SpinUp",    "SpinDown",
+                                        "DateClick", "GetDayBold", "RowColChange"};
+    return QString::fromLatin1(names[static_cast<int>(evento)]);
 }
 
 // "Name", "Name(25)" or "Name/2" (page 2 of a tab control).
@@ -63,6 +72,10 @@ Ventana::~Ventana() {
     // The controls are Qt children and go with the widget; nothing may reach them through us meanwhile.
     byWidget_.clear();
     current_ = nullptr;
+}
+
+void Ventana::build(const QString& layoutName) {
+    build(loadLayout(layoutName).controls);
 }
 
 void Ventana::build(std::span<const ControlSpec> table) {
@@ -114,7 +127,18 @@ QList<int> Ventana::indexes(const QString& name) const {
 }
 
 void Ventana::on(const QString& controlName, Evento evento, Handler handler) {
-    handlers_.insert(handlerKey(controlName, evento), std::move(handler));
+    const bool known = std::any_of(controls_.cbegin(), controls_.cend(), [&](const Control* c) {
+        return c->name_.compare(controlName, Qt::CaseInsensitive) == 0;
+    });
+    if (!known)
+        throw rt::Error(424, QStringLiteral("Se requiere un objeto: la ventana %1 no tiene el control %2")
+                                 .arg(Name(), controlName));
+    const QString key = handlerKey(controlName, evento);
+    if (handlers_.contains(key))
+        throw rt::Error(457,
+                        QStringLiteral("El control %1 de la ventana %2 ya tiene un procedimiento para %3")
+                            .arg(controlName, Name(), eventName(evento)));
+    handlers_.insert(key, std::move(handler));
 }
 
 void Ventana::fire(Control& control, Evento evento, EventArgs& args) {

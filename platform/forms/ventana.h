@@ -16,14 +16,14 @@ class QKeyEvent;
 
 namespace forms {
 
-// The base of every window: a dialog shown modally or not, built from a table of controls with
+// The base of every window: a dialog shown modally or not, built from its layout file with
 // handlers attached by control name, sizes in twips, key preview with the original key codes and
 // the Load / Unload / Resize / Activate steps.
 //
 //   class MiVentana : public forms::Ventana {
 //   public:
 //       MiVentana() : Ventana("MiVentana") {
-//           build(kControles);
+//           build("miventana"); // :/layouts/miventana.layout
 //           on("Grabar", Evento::Click, &MiVentana::grabar);
 //       }
 //   };
@@ -41,6 +41,8 @@ public:
     void SetTag(const QString& tag) { tag_ = tag; }
 
     // --- Layout -------------------------------------------------------------------------------
+    // Adds the controls of the layout `:/layouts/<name>.layout` (see layout_file.h).
+    void build(const QString& layoutName);
     void build(std::span<const ControlSpec> table);
     Control& add(const ControlSpec& spec);
 
@@ -55,6 +57,8 @@ public:
     const QList<Control*>& controls() const { return controls_; }
 
     // --- Handlers -------------------------------------------------------------------------------
+    // One handler per control name and event: raises 424 for a name the window has no control of, and 457
+    // for a second handler of the same control and event.
     void on(const QString& controlName, Evento evento, Handler handler);
     template <class W> void on(const QString& controlName, Evento evento, void (W::*method)(EventArgs&)) {
         on(controlName, evento, [this, method](EventArgs& a) { (static_cast<W*>(this)->*method)(a); });

@@ -80,20 +80,19 @@ TEST_F(FocusTest, EnterAndArrowsSendTabsThatMoveAfterTheHandlerReturns) {
 }
 
 TEST_F(FocusTest, SetFocusFromAHandlerRunsTheOldLostFocusBeforeItReturns) {
-    window.on("Grabar", Evento::Click, [&](EventArgs&) {
+    window.afterGrabar = [&](EventArgs&) {
         field(3).SetFocus();
         window.log << "after SetFocus";
-    });
+    };
     window.control("Grabar").fire(Evento::Click);
     EXPECT_EQ(focusLog(), (QStringList{"LostFocus Text1(1)", "GotFocus Text1(3)", "after SetFocus"}));
 }
 
 TEST_F(FocusTest, LostFocusSendingTheFocusBackKeepsTheNewControlOutOfIt) {
     // A check on leaving refuses an empty field and gives the focus back to it.
-    window.on("Text1", Evento::LostFocus, [&](EventArgs& a) {
-        window.log << QStringLiteral("LostFocus Text1(%1)").arg(a.index);
+    window.afterLostFocus = [&](EventArgs& a) {
         if (a.index == 1 && field(1).Text().isEmpty()) field(1).SetFocus();
-    });
+    };
     QTest::keyClick(&field(1), Qt::Key_Tab);
     EXPECT_EQ(focusLog(), (QStringList{"LostFocus Text1(1)", "GotFocus Text1(1)"}));
     EXPECT_EQ(window.ActiveControl(), &window.control("Text1", 1));
@@ -101,7 +100,7 @@ TEST_F(FocusTest, LostFocusSendingTheFocusBackKeepsTheNewControlOutOfIt) {
 
 TEST_F(FocusTest, TheTabKeyReadsAsDownWhileTheFocusMovesOnlyForATab) {
     QList<bool> tabDown;
-    window.on("Text1", Evento::GotFocus, [&](EventArgs&) { tabDown << isKeyDown(vbKeyTab); });
+    window.afterGotFocus = [&](EventArgs&) { tabDown << isKeyDown(vbKeyTab); };
     QTest::keyClick(&field(1), Qt::Key_Tab);
     field(4).SetFocus();
     EXPECT_EQ(tabDown, (QList<bool>{true, false}));

@@ -16,9 +16,7 @@ namespace {
 class MenuWindow : public Ventana {
 public:
     MenuWindow() : Ventana("Menus") {
-        static const ControlSpec controls[] = {
-            {Tipo::CommandButton, "Salir", -1, 120, 2400, 1200, 400, "&Salir"}};
-        build(controls);
+        build("menu_window");
         on("Salir", Evento::Click, [this](EventArgs&) { log << "Salir"; });
         auto* bar = new QMenuBar(this);
         archivos = bar->addMenu("&Archivos");

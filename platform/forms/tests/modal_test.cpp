@@ -17,11 +17,7 @@ namespace {
 class PideCodigo : public Ventana {
 public:
     PideCodigo() : Ventana("PideCodigo") {
-        const ControlSpec table[] = {
-            {Tipo::TextBox, "Text1", -1, 120, 120, 1200, 285, {}, {}, {}, {{"MaxLength", 5}}},
-            {Tipo::CommandButton, "Aceptar", -1, 120, 600, 1200, 400, "&Aceptar"},
-        };
-        build(table);
+        build("pide_codigo");
         on("Aceptar", Evento::Click, [this](EventArgs&) {
             codigo = get<TextBox>("Text1").Text();
             Unload();
@@ -33,11 +29,11 @@ public:
 TEST(Modal, InterceptedWindowIsActedOnAndClosedBeforeTheCallerGoesOn) {
     DemoWindow caller;
     QString received;
-    caller.on("Grabar", Evento::Click, [&](EventArgs&) {
+    caller.afterGrabar = [&](EventArgs&) {
         PideCodigo dialog;
         showModal(dialog);
         received = dialog.codigo;
-    });
+    };
 
     QStringList seen;
     InterceptModal intercept([&](Ventana& w) {

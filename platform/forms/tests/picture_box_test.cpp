@@ -39,9 +39,7 @@ protected:
 // The caption bars and logos are painted in the load step, before the window shows.
 class PaintsOnLoad : public Ventana {
 public:
-    PaintsOnLoad() : Ventana("PaintsOnLoad") {
-        build(std::array{ControlSpec{Tipo::PictureBox, "Picture25", -1, 120, 120, 468, 5772}});
-    }
+    PaintsOnLoad() : Ventana("PaintsOnLoad") { build("paints_on_load"); }
     QSize sizeAtLoad;
 
 protected:

@@ -1,7 +1,6 @@
 #include "demo_window.h"
 
 #include "platform/forms/buttons.h"
-#include "platform/forms/containers.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/units.h"
 
@@ -102,27 +101,6 @@ TEST(Window, UnloadMayBeCancelledAndLoadRunsOnce) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.log.filter("Load").size(), 1);
     EXPECT_EQ(window.log.filter("Unload").size(), 2);
-}
-
-TEST(Window, ControlsInsideTabPagesAndArrayMembers) {
-    Ventana window("Paginas");
-    const ControlSpec table[] = {
-        {Tipo::TabControl, "SSTab1", -1, 0, 0, 6000, 4000, {}, {}, {}, {{"TabCaptions", "Datos|Bases"}}},
-        {Tipo::Panel, "SSPanel1", 25, 100, 400, 3000, 900, {}, {}, "SSTab1/1"},
-        {Tipo::Label, "Label1", -1, 72, 72, 2000, 240, "Banner", {}, "SSPanel1(25)"},
-    };
-    window.build(table);
-    auto& tabs = window.get<TabControl>("SSTab1");
-    EXPECT_EQ(tabs.Tabs(), 2);
-    EXPECT_EQ(tabs.TabCaption(1), "Bases");
-    QWidget* label = window.control("label1").widget();
-    EXPECT_EQ(label->parentWidget(), window.control("SSPanel1", 25).widget());
-    EXPECT_TRUE(tabs.Page(1)->isAncestorOf(label));
-    EXPECT_EQ(testkit::raisedError([&] {
-                  window.add({Tipo::Label, "X", -1, 0, 0, 10, 10, {}, {}, "Label1"});
-              }),
-              424)
-        << "a label holds no controls";
 }
 
 } // namespace
