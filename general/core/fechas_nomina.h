@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The year, month-length and month-name helpers of the payroll libraries.
+namespace general {
+
+// A two-digit year with its century: "00" to "50" give 20yy, "51" to "99" give 19yy. The argument is put
+// after the century as it stands ("5" gives "205"); a blank one gives the empty text and one that does not
+// read as a number counts as 0.
+QString AnioConSiglo(const QString& anio);
+
+// The number of days of a month, "28" to "31". Month and year are taken by their numeric value ("02" and
+// "2" are both February); February has 29 days when the two-digit year is divisible by 4, so "00" is leap.
+// A month outside 1 to 12 other than 2 has 30.
+QString DiasMes(const QString& mes, const QString& anio);
+
+// "Enero" to "Diciembre"; the empty text for any other number.
+QString NombreMes(int mes);
+
+} // namespace general
