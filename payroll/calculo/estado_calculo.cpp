@@ -1,0 +1,52 @@
+#include "payroll/calculo/estado_calculo.h"
+
+#include "general/core/bas_general.h"
+#include "general/core/importes.h"
+#include "platform/runtime/numbers.h"
+
+namespace rendak {
+namespace {
+
+// Contribution-rate tables of the year reference database, by currency.
+constexpr int RanuraCotizacionPesetas = 403;
+constexpr int RanuraCotizacionEuros = 413;
+
+} // namespace
+
+void EstadoCalculo::empiezaNomina() {
+    VariablesFormula.vacia();
+    MatrizConceptos.vacia();
+    if (TipoCalculo.text() == QLatin1String("4")) TipoCalculo = QStringLiteral("5");
+}
+
+void EstadoCalculo::fijaMoneda(const QString& indicadorEuros) {
+    IndicadorEurosCalculo = indicadorEuros;
+    UnidadRedondeo = euros() ? 0 : 100;
+    UnidadRedondeoBases = euros() ? 0 : 3000;
+    NtablaCot = euros() ? RanuraCotizacionEuros : RanuraCotizacionPesetas;
+}
+
+QString formatoImporte(bool euros) {
+    return euros ? QStringLiteral("112 N") : QStringLiteral("100 N");
+}
+
+QString EstadoCalculo::importe(double valor) const {
+    return general::FormateaImporte(kAnchoImporte, valor, formatoImporte());
+}
+
+double EstadoCalculo::leeImporte(const Celda& celda) {
+    return general::ConvierteNumero(celda.toString());
+}
+
+void EstadoCalculo::sumaImporte(Celda& celda, double valor) const {
+    celda = importe(leeImporte(celda) + valor);
+}
+
+int EstadoCalculo::filaConcepto(const QString& numero) {
+    constexpr int SubindiceFueraDeIntervalo = 9;
+    const double fila = rt::roundHalfEven(rt::Val(numero));
+    if (fila < 0 || fila >= kFilasConceptos) rt::raise(SubindiceFueraDeIntervalo);
+    return static_cast<int>(fila);
+}
+
+} // namespace rendak

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/variant.h"
+
+#include <vector>
+
+namespace rendak {
+
+// A cell of the calculation's arrays: empty, a text (amounts, marks, codes) or a number (day counts, units).
+using Celda = rt::Variant;
+
+// Empty, or the empty text: an absent line, a zero amount.
+inline bool celdaVacia(const Celda& celda) {
+    return celda.isEmpty() || (celda.isString() && celda.toString().isEmpty());
+}
+
+// One of the calculation's fixed arrays, indexed from 0 in both dimensions as the routines index them. An
+// index outside raises 9, so a concept number beyond the matrix ends the payslip instead of writing astray.
+// The cells are allocated once and cleared in place for every payslip.
+template <int Filas, int Columnas = 1> class Matriz {
+public:
+    Celda& operator()(int fila, int columna) { return celdas_[posicion(fila, columna)]; }
+    const Celda& operator()(int fila, int columna) const { return celdas_[posicion(fila, columna)]; }
+    Celda& operator()(int fila) requires(Columnas == 1) { return celdas_[posicion(fila, 0)]; }
+    const Celda& operator()(int fila) const requires(Columnas == 1) { return celdas_[posicion(fila, 0)]; }
+
+    void vacia() {
+        for (Celda& celda : celdas_) celda = Celda();
+    }
+
+private:
+    static std::size_t posicion(int fila, int columna) {
+        constexpr int SubindiceFueraDeIntervalo = 9;
+        if (fila < 0 || fila >= Filas || columna < 0 || columna >= Columnas)
+            rt::raise(SubindiceFueraDeIntervalo);
+        return static_cast<std::size_t>(fila) * Columnas + columna;
+    }
+
+    std::vector<Celda> celdas_ = std::vector<Celda>(static_cast<std::size_t>(Filas) * Columnas);
+};
+
+} // namespace rendak
