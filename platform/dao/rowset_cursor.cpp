@@ -93,11 +93,15 @@ std::unique_ptr<RowsetCursor> RowsetCursor::reopened(const QString& filter, cons
     Translation derived = query_;
     QString sql = QStringLiteral("SELECT * FROM (%1) AS dao_source").arg(query_.sql);
     if (!filter.trimmed().isEmpty()) {
-        FieldExpression where = translateCriteria(filter, names, false, query_.parameters);
+        FieldExpression where = translateCriteria(*connection_, filter, names, false, derived.parameters);
         sql += " WHERE " + where.sql;
         derived.parameters = where.parameters;
     }
-    if (!sort.trimmed().isEmpty()) sql += " ORDER BY " + translateSort(sort, names);
+    if (!sort.trimmed().isEmpty()) {
+        FieldExpression order = translateSort(*connection_, sort, names, derived.parameters);
+        sql += " ORDER BY " + order.sql;
+        derived.parameters = order.parameters;
+    }
     derived.sql = sql;
     return std::make_unique<RowsetCursor>(connection_, derived, type == 0 ? type_ : type);
 }
@@ -250,8 +254,8 @@ void RowsetCursor::find(const QString& criteria, FindDirection direction) {
     cancelUpdate();
     std::vector<QString> names;
     for (const auto& f : fields_) names.push_back(f.name);
-    FieldExpression test =
-        translateCriteria(criteria, names, true, std::vector<rt::Variant>(names.size(), rt::Null));
+    FieldExpression test = translateCriteria(*connection_, criteria, names, true,
+                                             std::vector<rt::Variant>(names.size(), rt::Null));
     Query q(*connection_, QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END").arg(test.sql));
     q.bindAll(std::vector<rt::Variant>(test.parameters.begin() + std::ptrdiff_t(names.size()),
                                        test.parameters.end()),

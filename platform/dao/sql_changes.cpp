@@ -26,15 +26,14 @@ int fieldTypeOf(const QString& spelled) {
 } // namespace
 
 QString Parser::modifiedTable(const QString& table, const QString& schema) {
-    Query q(*state_.connection,
+    Query q(state_.connection,
             QStringLiteral("SELECT name FROM %1sqlite_schema WHERE type='table' AND name=? COLLATE NOCASE")
                 .arg(schemaPrefix(schema)));
     q.bind(1, rt::Variant(table));
     if (!q.step() || Catalog::isCatalogTable(q.text(0))) rt::raise(3078, {table});
     const QString spelled = q.text(0);
     Source source{spelled, {}, schema.isEmpty() ? spelled : QString()};
-    Query columns(*state_.connection,
-                  QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"));
+    Query columns(state_.connection, QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"));
     columns.bind(1, rt::Variant(spelled));
     columns.bind(2, rt::Variant(schema.isEmpty() ? QStringLiteral("main") : schema));
     while (columns.step()) source.columns << columns.text(0);

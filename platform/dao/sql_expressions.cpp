@@ -84,6 +84,7 @@ QString TranslationState::bind(const rt::Variant& value) {
 }
 
 Expr Parser::expression() {
+    const Nesting level = nested();
     return orExpr();
 }
 
@@ -100,7 +101,10 @@ Expr Parser::andExpr() {
 }
 
 Expr Parser::notExpr() {
-    if (accept("NOT")) return plain("(NOT " + notExpr().sql + ')');
+    if (accept("NOT")) {
+        const Nesting level = nested();
+        return plain("(NOT " + notExpr().sql + ')');
+    }
     return comparison();
 }
 
@@ -228,13 +232,15 @@ Expr Parser::power() {
 }
 
 Expr Parser::unary() {
-    if (acceptSymbol("-")) {
+    if (peek().isSymbol("-") || peek().isSymbol("+")) {
+        const Nesting level = nested();
+        if (acceptSymbol("+")) return unary();
+        ++pos_;
         Expr operand = unary();
         Expr e = plain("(-" + operand.sql + ')');
         e.number = operand.number;
         return e;
     }
-    if (acceptSymbol("+")) return unary();
     return primary();
 }
 
@@ -288,8 +294,11 @@ Expr Parser::primary() {
         }
         if (t.is("EXISTS")) {
             ++pos_;
-            Expr sub = primary();
-            return plain("(EXISTS " + sub.sql + ')');
+            expectSymbol("(");
+            if (!peek().is("SELECT")) syntaxError();
+            const QString sql = subSelect().sql;
+            expectSymbol(")");
+            return plain("(EXISTS (" + sql + "))");
         }
         ++pos_;
         if (!t.bracketed && peek().isSymbol("(")) return functionCall(t.text);
@@ -350,23 +359,24 @@ const Source* Parser::findSource(const QString& qualifier) const {
     return nullptr;
 }
 
+Expr Parser::fieldReference(const QStringList& parts) const {
+    // The whole name, else its last part, names a field.
+    const QString whole = parts.join('.');
+    int found = -1;
+    for (std::size_t i = 0; i < state_.fieldNames.size() && found < 0; ++i)
+        if (state_.fieldNames[i].compare(whole, Qt::CaseInsensitive) == 0) found = int(i);
+    for (std::size_t i = 0; i < state_.fieldNames.size() && found < 0; ++i)
+        if (state_.fieldNames[i].compare(parts.last(), Qt::CaseInsensitive) == 0) found = int(i);
+    if (found < 0) rt::raise(3070, {whole});
+    Expr e;
+    e.column = !state_.fieldsAsParameters;
+    e.sql = state_.fieldsAsParameters ? QStringLiteral("?%1").arg(found + 1)
+                                      : quoted(state_.fieldNames[std::size_t(found)]);
+    e.name = state_.fieldNames[std::size_t(found)];
+    return e;
+}
+
 Expr Parser::columnReference(const QStringList& parts) {
-    if (state_.connection == nullptr) {
-        // Criteria over a recordset: the whole name, else its last part, names a field.
-        const QString whole = parts.join('.');
-        int found = -1;
-        for (std::size_t i = 0; i < state_.fieldNames.size() && found < 0; ++i)
-            if (state_.fieldNames[i].compare(whole, Qt::CaseInsensitive) == 0) found = int(i);
-        for (std::size_t i = 0; i < state_.fieldNames.size() && found < 0; ++i)
-            if (state_.fieldNames[i].compare(parts.last(), Qt::CaseInsensitive) == 0) found = int(i);
-        if (found < 0) rt::raise(3070, {whole});
-        Expr e;
-        e.column = !state_.fieldsAsParameters;
-        e.sql = state_.fieldsAsParameters ? QStringLiteral("?%1").arg(found + 1)
-                                          : quoted(state_.fieldNames[std::size_t(found)]);
-        e.name = state_.fieldNames[std::size_t(found)];
-        return e;
-    }
     auto column = [](const Source& s, const QString& name) -> QString {
         for (const QString& c : s.columns)
             if (c.compare(name, Qt::CaseInsensitive) == 0) return c;
@@ -382,6 +392,7 @@ Expr Parser::columnReference(const QStringList& parts) {
         return e;
     };
     for (const Parser* p = this; p; p = p->outer_) {
+        if (p == state_.fieldScope) return fieldReference(parts);
         if (parts.size() >= 3) {
             // Query.Table.field: a column of a stored query named after its table because its name repeats.
             if (const Source* s = p->findSource(parts[0])) {

@@ -12,12 +12,17 @@ class Connection;
 
 // State shared by the parsers of one translation (the statement, its stored queries and subqueries).
 struct TranslationState {
-    Connection* connection = nullptr; // null for criteria over a recordset's fields
+    explicit TranslationState(Connection& c) : connection(c) {}
+
+    Connection& connection;
     std::vector<rt::Variant> parameters;
     std::vector<rt::Variant> callerParameters;
     std::size_t nextCaller = 0;
-    int depth = 0;
-    // Criteria over a recordset's fields: names resolve to fields, as "?N" or as quoted names.
+    int depth = 0;   // stored queries read inside one another
+    int nesting = 0; // constructs being read inside one another, across every parser of the translation
+    // Criteria and sort over a recordset's fields: the names that no subquery's source holds resolve to
+    // fields, as "?N" or as quoted names, in this parser's scope.
+    const class Parser* fieldScope = nullptr;
     std::vector<QString> fieldNames;
     bool fieldsAsParameters = false;
 
@@ -56,6 +61,8 @@ public:
     Translation statement();
     SelectResult select(bool topLevel);
     Expr expression();
+    // Keys of ORDER BY or of a recordset's sort, each with its direction.
+    QStringList orderKeys();
     bool atEnd() const;
     [[noreturn]] void syntaxError() const;
 
@@ -68,6 +75,19 @@ private:
     void expectSymbol(const char* symbol);
     QString name();
     std::size_t closingParen(std::size_t open) const;
+    // Held while a construct that may contain itself is read: text nested deeper than the limit is a
+    // syntax error, refused before the recursion could exhaust the stack.
+    class Nesting {
+    public:
+        explicit Nesting(TranslationState& state) : state_(state) {}
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        ~Nesting() { --state_.nesting; }
+
+    private:
+        TranslationState& state_;
+    };
+    [[nodiscard]] Nesting nested();
     // A select in parentheses, the opening one just read; stops on the closing one.
     SelectResult subSelect();
     void inRange(std::size_t begin, std::size_t end, const std::function<void()>& parse);
@@ -105,6 +125,7 @@ private:
     Expr primary();
     Expr functionCall(const QString& name);
     Expr columnReference(const QStringList& parts);
+    Expr fieldReference(const QStringList& parts) const;
     const Source* findSource(const QString& qualifier) const;
 
     TranslationState& state_;

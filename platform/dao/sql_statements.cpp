@@ -9,6 +9,8 @@ namespace dao::detail {
 namespace {
 
 constexpr int MaxQueryNesting = 16;
+// Deeper than SQLite's own parser takes the translated text, and far from exhausting a thread's stack.
+constexpr int MaxNesting = 100;
 
 struct Item {
     QString sql;
@@ -74,6 +76,12 @@ std::size_t Parser::closingParen(std::size_t open) const {
     syntaxError();
 }
 
+Parser::Nesting Parser::nested() {
+    if (state_.nesting >= MaxNesting) syntaxError();
+    ++state_.nesting;
+    return Nesting(state_);
+}
+
 SelectResult Parser::subSelect() {
     const std::size_t close = closingParen(pos_ - 1);
     std::vector<Token> inner(tokens_.begin() + std::ptrdiff_t(pos_), tokens_.begin() + std::ptrdiff_t(close));
@@ -102,7 +110,7 @@ QString Parser::fileSchema() {
     // IN 'file' names another database, attached to this connection under a schema of its own.
     if (peek().kind != TokenKind::String) syntaxError();
     const QString file = tokens_[pos_++].text;
-    return state_.connection->attach(resolvePath(file));
+    return state_.connection.attach(resolvePath(file));
 }
 
 Translation Parser::statement() {
@@ -135,6 +143,7 @@ Translation Parser::statement() {
 }
 
 SelectResult Parser::select(bool topLevel) {
+    const Nesting level = nested();
     expect("SELECT");
     bool distinct = false;
     if (accept("DISTINCT")) distinct = true;
@@ -257,13 +266,22 @@ SelectResult Parser::select(bool topLevel) {
     if (havingAt != end_)
         inRange(havingAt + 1, clauseEnd(havingAt), [&] { sql += " HAVING " + expression().sql; });
     if (unionAt != end_) {
-        std::vector<Token> rest(tokens_.begin() + std::ptrdiff_t(unionAt + 1),
-                                tokens_.begin() + std::ptrdiff_t(end_));
-        rest.push_back(Token{});
-        Parser next(state_, std::move(rest), schema_, outer_);
-        const bool all = next.accept("ALL");
-        sql += all ? " UNION ALL " : " UNION ";
-        sql += next.select(false).sql;
+        // Each further select of the union is read on its own, one after the other; the last one's ORDER BY
+        // orders the whole union.
+        for (std::size_t at = unionAt; at != end_;) {
+            std::size_t next = at + 1;
+            for (int level = 0; next < end_ && !(level == 0 && tokens_[next].is("UNION")); ++next) {
+                if (tokens_[next].isSymbol("(")) ++level;
+                if (tokens_[next].isSymbol(")")) --level;
+            }
+            std::vector<Token> part(tokens_.begin() + std::ptrdiff_t(at + 1),
+                                    tokens_.begin() + std::ptrdiff_t(next));
+            part.push_back(Token{});
+            Parser reader(state_, std::move(part), schema_, outer_);
+            sql += reader.accept("ALL") ? " UNION ALL " : " UNION ";
+            sql += reader.select(false).sql;
+            at = next;
+        }
         pos_ = end_;
         result.sql = sql;
         return result;
@@ -271,23 +289,27 @@ SelectResult Parser::select(bool topLevel) {
     if (orderAt != end_) {
         inRange(orderAt + 1, clauseEnd(orderAt), [&] {
             expect("BY");
-            QStringList keys;
-            do {
-                Expr key = expression();
-                QString k = key.column || key.number ? key.sql : '(' + key.sql + ") COLLATE JETTEXT";
-                if (accept("DESC"))
-                    k += " DESC";
-                else
-                    accept("ASC");
-                keys << k;
-            } while (acceptSymbol(","));
-            sql += " ORDER BY " + keys.join(", ");
+            sql += " ORDER BY " + orderKeys().join(", ");
         });
     }
     if (!limit.isEmpty()) sql += " LIMIT " + limit;
     pos_ = end_;
     result.sql = sql;
     return result;
+}
+
+QStringList Parser::orderKeys() {
+    QStringList keys;
+    do {
+        Expr key = expression();
+        QString k = key.column || key.number ? key.sql : '(' + key.sql + ") COLLATE JETTEXT";
+        if (accept("DESC"))
+            k += " DESC";
+        else
+            accept("ASC");
+        keys << k;
+    } while (acceptSymbol(","));
+    return keys;
 }
 
 QString Parser::fromList() {
@@ -299,6 +321,7 @@ QString Parser::fromList() {
 }
 
 QString Parser::fromTerm() {
+    const Nesting level = nested();
     QString sql = fromPrimary();
     for (;;) {
         QString join;
@@ -351,7 +374,7 @@ QString Parser::fromPrimary() {
 }
 
 QString Parser::tableSource(const QString& table, const QString& schema, const QString& alias) {
-    Connection& c = *state_.connection;
+    Connection& c = state_.connection;
     Source source;
     QString spelled;
     {
@@ -401,44 +424,45 @@ QString Parser::tableSource(const QString& table, const QString& schema, const Q
 
 Translation translate(Connection& connection, const QString& sql,
                       const std::vector<rt::Variant>& parameters) {
-    TranslationState state;
-    state.connection = &connection;
+    TranslationState state(connection);
     state.callerParameters = parameters;
     Parser parser(state, tokenize(sql));
     return parser.statement();
 }
 
-FieldExpression translateCriteria(const QString& criteria, const std::vector<QString>& fieldNames,
-                                  bool fieldsAsParameters, std::vector<rt::Variant> existing) {
-    TranslationState state;
+namespace {
+
+// Text over a recordset's fields, read by `read` in one parser whose scope holds the fields.
+template <class Read>
+FieldExpression overFields(Connection& connection, const QString& text,
+                           const std::vector<QString>& fieldNames, bool fieldsAsParameters,
+                           std::vector<rt::Variant> existing, Read read) {
+    TranslationState state(connection);
     state.fieldNames = fieldNames;
     state.fieldsAsParameters = fieldsAsParameters;
     state.parameters = std::move(existing);
-    Parser parser(state, tokenize(criteria));
+    Parser parser(state, tokenize(text));
+    state.fieldScope = &parser;
     FieldExpression result;
-    result.sql = parser.expression().sql;
+    result.sql = read(parser);
     if (!parser.atEnd()) parser.syntaxError();
-    result.parameters = state.parameters;
+    result.parameters = std::move(state.parameters);
     return result;
 }
 
-QString translateSort(const QString& sort, const std::vector<QString>& fieldNames) {
-    TranslationState state;
-    state.fieldNames = fieldNames;
-    QStringList keys;
-    for (const QString& part : sort.split(',')) {
-        QStringList words = part.trimmed().split(' ', Qt::SkipEmptyParts);
-        bool descending = false;
-        if (!words.isEmpty() && (words.last().compare("DESC", Qt::CaseInsensitive) == 0 ||
-                                 words.last().compare("ASC", Qt::CaseInsensitive) == 0)) {
-            descending = words.takeLast().compare("DESC", Qt::CaseInsensitive) == 0;
-        }
-        Parser parser(state, tokenize(words.join(' ')));
-        Expr key = parser.expression();
-        if (!parser.atEnd()) parser.syntaxError();
-        keys << (key.column ? key.sql : '(' + key.sql + ") COLLATE JETTEXT") + (descending ? " DESC" : "");
-    }
-    return keys.join(", ");
+} // namespace
+
+FieldExpression translateCriteria(Connection& connection, const QString& criteria,
+                                  const std::vector<QString>& fieldNames, bool fieldsAsParameters,
+                                  std::vector<rt::Variant> existing) {
+    return overFields(connection, criteria, fieldNames, fieldsAsParameters, std::move(existing),
+                      [](Parser& parser) { return parser.expression().sql; });
+}
+
+FieldExpression translateSort(Connection& connection, const QString& sort,
+                              const std::vector<QString>& fieldNames, std::vector<rt::Variant> existing) {
+    return overFields(connection, sort, fieldNames, false, std::move(existing),
+                      [](Parser& parser) { return parser.orderKeys().join(", "); });
 }
 
 } // namespace dao::detail

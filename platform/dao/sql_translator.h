@@ -45,9 +45,12 @@ struct FieldExpression {
     QString sql;
     std::vector<rt::Variant> parameters; // literals, numbered after the fields
 };
-// The parameters start with `existing` (the statement's own, or one per field for Find).
-FieldExpression translateCriteria(const QString& criteria, const std::vector<QString>& fieldNames,
-                                  bool fieldsAsParameters, std::vector<rt::Variant> existing);
-QString translateSort(const QString& sort, const std::vector<QString>& fieldNames);
+// The parameters start with `existing` (the statement's own, or one per field for Find). Subqueries read the
+// tables of `connection`.
+FieldExpression translateCriteria(Connection& connection, const QString& criteria,
+                                  const std::vector<QString>& fieldNames, bool fieldsAsParameters,
+                                  std::vector<rt::Variant> existing);
+FieldExpression translateSort(Connection& connection, const QString& sort,
+                              const std::vector<QString>& fieldNames, std::vector<rt::Variant> existing);
 
 } // namespace dao::detail

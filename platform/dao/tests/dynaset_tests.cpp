@@ -34,6 +34,11 @@ TEST_F(Dynaset, SortAndFilterTakeEffectInTheNextOpenRecordset) {
     auto filtered = selection->OpenRecordset(dao::dbOpenSnapshot);
     EXPECT_EQ(filtered->RecordCount(), 1);
     EXPECT_EQ(filtered->value(1).toString(), "002");
+
+    // Texts in the sort are bound after those of the filter.
+    selection->setFilter("campo1 = '001'");
+    selection->setSort("campo0 = '00003' DESC, campo0");
+    EXPECT_EQ(column(*selection->OpenRecordset(), 0), QStringList({"00003", "00001", "00002"}));
     EXPECT_EQ(errorOf([&] { db->OpenRecordset("Listados")->OpenRecordset(); }), 3251) << "table type";
 }
 
@@ -78,6 +83,31 @@ TEST_F(Dynaset, FindWalksTheRecordsWithCriteriaText) {
     }
     EXPECT_EQ(errorOf([&] { rs->FindFirst("nocampo = 1"); }), 3070);
     EXPECT_EQ(errorOf([&] { db->OpenRecordset("Listados")->FindFirst("campo0 = '1'"); }), 3251);
+}
+
+TEST_F(Dynaset, CriteriaAndSortReadSubqueriesOverTheDatabasesTables) {
+    buildTable(*db, "Bajas", {"5"});
+    addRow(*db->OpenRecordset("Bajas"), {"00001"});
+    auto rs = db->OpenRecordset("SELECT * FROM Listados ORDER BY campo0, campo1");
+    auto found = [&] { return rs->value(0).toString() + "/" + rs->value(1).toString(); };
+
+    rs->FindFirst("campo0 IN (SELECT campo0 FROM Bajas)");
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(found(), "00001/001");
+    rs->FindNext("campo0 IN (SELECT campo0 FROM Bajas)");
+    EXPECT_EQ(found(), "00001/002");
+    // A name the subquery's tables lack is the recordset's field: campo4 of the record tested.
+    rs->FindFirst("EXISTS (SELECT * FROM Bajas WHERE Bajas.campo0 = campo4)");
+    EXPECT_EQ(found(), "00002/001");
+
+    rs->setFilter("campo0 NOT IN (SELECT campo0 FROM Bajas)");
+    EXPECT_EQ(column(*rs->OpenRecordset(), 0), QStringList({"00002", "00003"}));
+    rs->setFilter({});
+    rs->setSort("(SELECT count(*) FROM Bajas WHERE Bajas.campo0 = campo4) DESC, campo0");
+    EXPECT_EQ(column(*rs->OpenRecordset(), 0), QStringList({"00002", "00003", "00001", "00001"}));
+
+    EXPECT_EQ(errorOf([&] { rs->FindFirst("campo0 IN (SELECT campo0 FROM Nada)"); }), 3078);
+    EXPECT_EQ(errorOf([&] { rs->FindFirst("campo0 IN (SELECT nocampo FROM Bajas)"); }), 3070);
 }
 
 TEST_F(Dynaset, WritesBackToItsTableAndSeesOtherWrites) {

@@ -269,4 +269,47 @@ TEST_F(JetSql, UnionAndSubqueries) {
         QStringList{"ANA"});
 }
 
+// Criteria nested `depth` times in each way the dialect nests expressions, every one meaning
+// campo0 = '28600'.
+QStringList nestedCriteria(int depth) {
+    auto times = [&](const QString& text) { return text.repeated(depth); };
+    return {
+        times("(") + "campo0 = '28600'" + times(")"),
+        times("NOT ") + (depth % 2 ? "campo0 <> '28600'" : "campo0 = '28600'"),
+        "campo0 = " + times("- -") + "28600",
+        "campo0 = " + times("Trim(") + "'28600'" + times(")"),
+        times("campo0 IN (SELECT campo0 FROM Delegaciones WHERE ") + "campo0 = '28600'" + times(")"),
+    };
+}
+
+// The same in whole statements, with the nesting of sources and of unions.
+QStringList nestedStatements(int depth) {
+    QStringList statements;
+    for (const QString& criteria : nestedCriteria(depth))
+        statements << "SELECT campo0 FROM Delegaciones WHERE " + criteria;
+    const QString select = "SELECT campo0 FROM Delegaciones WHERE campo0 = '28600'";
+    statements << "SELECT campo0 FROM " + QString("(").repeated(depth) + "Delegaciones" +
+                      QString(")").repeated(depth) + " WHERE campo0 = '28600'"
+               << select + QString(" UNION " + select).repeated(depth);
+    return statements;
+}
+
+TEST_F(JetSql, NestingBeyondTheParsersDepthIsASyntaxError) {
+    auto all = db->OpenRecordset("SELECT * FROM Delegaciones");
+    for (const QString& sql : nestedStatements(6))
+        EXPECT_EQ(rows(sql), QStringList{"28600"}) << sql.left(120).toStdString();
+    for (const QString& criteria : nestedCriteria(6)) {
+        all->FindFirst(criteria);
+        EXPECT_EQ(all->value(0).toString(), "28600") << criteria.left(120).toStdString();
+    }
+
+    for (const QString& sql : nestedStatements(3000))
+        EXPECT_EQ(errorOf([&] { rows(sql); }), 3075) << sql.left(120).toStdString();
+    for (const QString& criteria : nestedCriteria(3000)) {
+        EXPECT_EQ(errorOf([&] { all->FindFirst(criteria); }), 3075) << criteria.left(120).toStdString();
+        all->setFilter(criteria);
+        EXPECT_EQ(errorOf([&] { all->OpenRecordset(); }), 3075) << criteria.left(120).toStdString();
+    }
+}
+
 } // namespace
