@@ -1,0 +1,35 @@
+#include "registro_demo.h"
+
+#include "platform/dao/types.h"
+
+namespace {
+
+const general::MarcoEstandar marco{"Registro de demostración", {{"Grabar"}, {"Calculadora"}, {"Salir"}}};
+
+} // namespace
+
+RegistroDemo::RegistroDemo(general::SesionVentanas& sesion, std::shared_ptr<dao::Recordset> tabla)
+    : VentanaRegistro("RegistroDemo", marco, sesion), tabla_(std::move(tabla)) {
+    build(QStringLiteral("registro_demo"));
+    defineCampos({
+        {.control = "Text1",
+         .index = 1,
+         .source = forms::recordField(registro, 0, 5),
+         .upper = true,
+         .lookup = [this] { ++consultas; },
+         .picture = "Image1"},
+        {.control = "Text1",
+         .index = 2,
+         .source = forms::recordField(registro, 5, 10),
+         .check = [](forms::Control& caja) { return caja.prop("Text").toString() != "NADIE"; }},
+        {.control = "Text1", .index = 3, .source = forms::recordField(registro, 15, 1), .ifEmpty = "N"},
+        {.control = "Text1", .index = 4, .source = forms::recordField(registro, 16, 4), .mask = "0000"},
+        {.control = "Text1", .index = 5, .source = forms::recordsetField([this] { return tabla_; }, 0)},
+    });
+}
+
+void RegistroDemo::escribe() {
+    if (fallar) rt::raise(75);
+    escrito = registro;
+    if (tabla_->EditMode() != dao::dbEditNone) tabla_->Update();
+}

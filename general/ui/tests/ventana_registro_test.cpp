@@ -1,0 +1,151 @@
+#include "registro_demo.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/forms/text_box.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SesionDemo : public general::SesionVentanas {
+public:
+    general::EstadoGeneral& estado() override { return estado_; }
+    void ventanaAbierta(general::VentanaEstandar& ventana) override { avisos << "abierta " + ventana.Name(); }
+    void ventanaCerrada(general::VentanaEstandar& ventana) override { avisos << "cerrada " + ventana.Name(); }
+
+    general::EstadoGeneral estado_;
+    QStringList avisos;
+};
+
+class VentanaRegistroTest : public ::testing::Test {
+protected:
+    forms::ApplicationTitleScope titulo{"Pellindo Orvik"};
+    forms::ScriptedMessages mensajes;
+    SesionDemo sesion;
+    QTemporaryDir carpeta;
+    std::shared_ptr<dao::Database> base;
+    std::shared_ptr<dao::Recordset> tabla;
+    std::unique_ptr<RegistroDemo> ventana;
+
+    void SetUp() override {
+        base = dao::DBEngine::CreateDatabase(carpeta.filePath("DEMO.MDB"));
+        auto def = base->CreateTableDef("Personas");
+        def->Fields().Append(def->CreateField("nombre", dao::dbText, 12));
+        base->TableDefs().Append(def);
+        tabla = base->OpenRecordset("Personas", dao::dbOpenTable);
+        tabla->AddNew();
+        tabla->setValue("nombre", "ANA");
+        tabla->Update();
+        tabla->MoveFirst();
+
+        ventana = std::make_unique<RegistroDemo>(sesion, tabla);
+        ventana->registro = files::Record(QByteArray("AB   JUAN      S0007"), 20);
+        ventana->Show();
+        ventana->muestra();
+    }
+    QString caja(int i) const { return ventana->control("Text1", i).prop("Text").toString(); }
+    void escribe(int i, const QString& texto) {
+        ventana->control("Text1", i).SetFocus();
+        ventana->control("Text1", i).setProp("Text", texto);
+    }
+    void pulsa(Qt::Key tecla) { QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), tecla); }
+};
+
+TEST_F(VentanaRegistroTest, ShowTakesThePadOffAndTheWidthFromTheField) {
+    const QStringList textos{"AB", "JUAN", "S", "0007", "ANA"};
+    const int anchos[] = {5, 10, 1, 4, 12};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(caja(i), textos[i - 1]) << i;
+        EXPECT_EQ(ventana->get<forms::TextBox>("Text1", i).MaxLength(), anchos[i - 1]) << i;
+    }
+    // Typed at the end of the text, a key adds to it instead of finding the box full.
+    ventana->control("Text1", 2).SetFocus();
+    auto* editor = ventana->ActiveControl()->widget()->focusWidget();
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "ITO");
+    EXPECT_EQ(caja(2), "JUANITO");
+}
+
+TEST_F(VentanaRegistroTest, SavePadsTheBoxesIntoTheirFieldsThenWrites) {
+    escribe(1, "xy");
+    escribe(2, "PEDRO");
+    escribe(5, "LUISA");
+    ventana->control("Text1", 4).SetFocus();
+    EXPECT_TRUE(ventana->Grabar());
+    EXPECT_EQ(ventana->escrito.bytes(), "XY   PEDRO     S0007");
+    tabla->MoveFirst();
+    EXPECT_EQ(tabla->value("nombre").toString(), "LUISA");
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+    EXPECT_EQ(ventana->MousePointer(), 0);
+}
+
+TEST_F(VentanaRegistroTest, LeavingABox) {
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* despues;
+        bool retenido; // the check refused: the box keeps the focus
+    } cases[] = {
+        {1, "ab1", "AB1", false},    // upper case
+        {3, "", "N", false},         // an empty box takes its default
+        {3, "s", "s", false},        // only an empty one
+        {4, "42", "0042", false},    // the mask
+        {2, "NADIE", "NADIE", true}, // refused
+        {2, "NADIA", "NADIA", false},
+    };
+    for (const auto& c : cases) {
+        escribe(c.caja, c.tecleado);
+        ventana->control("Text1", c.caja == 5 ? 4 : 5).SetFocus();
+        EXPECT_EQ(caja(c.caja), c.despues) << c.caja << " " << c.tecleado;
+        EXPECT_EQ(ventana->ActiveControl() == &ventana->control("Text1", c.caja), c.retenido) << c.tecleado;
+    }
+    // The box with the focus is white, the others grey.
+    EXPECT_EQ(ventana->control("Text1", 5).BackColor(), 0xFFFFFFu);
+    EXPECT_EQ(ventana->control("Text1", 2).BackColor(), 0x808080u);
+}
+
+TEST_F(VentanaRegistroTest, EscapeChecksTheBoxThenSavesAndCloses) {
+    escribe(2, "NADIE");
+    pulsa(Qt::Key_Escape);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 2));
+    EXPECT_EQ(ventana->escrito.bytes(), QByteArray(20, ' ')); // nothing saved
+
+    escribe(2, "EVA");
+    escribe(3, "");
+    pulsa(Qt::Key_Escape);
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_EQ(ventana->escrito.bytes(), "AB   EVA       N0007");
+    EXPECT_EQ(sesion.avisos, (QStringList{"abierta RegistroDemo", "cerrada RegistroDemo"}));
+}
+
+TEST_F(VentanaRegistroTest, AFailedWriteShowsTheErrorBoxThenTheWarning) {
+    ventana->fallar = true;
+    ventana->control("Grabar").fire(forms::Evento::Click);
+    const QStringList avisos = mensajes.prompts();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[0].startsWith("75  ")) << avisos[0].toStdString();
+    EXPECT_EQ(avisos[1], "Error Grabación");
+    EXPECT_FALSE(ventana->Grabar());
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->MousePointer(), 0);
+}
+
+TEST_F(VentanaRegistroTest, TheLookupOpensFromF2AndFromItsPictureWhoseButtonSetsTheListOrder) {
+    ventana->control("Text1", 1).SetFocus();
+    pulsa(Qt::Key_F2);
+    ventana->control("Text1", 2).SetFocus();
+    pulsa(Qt::Key_F2); // a box without a lookup
+    EXPECT_EQ(ventana->consultas, 1);
+    QTest::mouseClick(ventana->control("Image1", 1).widget(), Qt::RightButton);
+    EXPECT_EQ(sesion.estado().OrdenLista, 0);
+    QTest::mouseClick(ventana->control("Image1", 1).widget(), Qt::LeftButton);
+    EXPECT_EQ(sesion.estado().OrdenLista, 1);
+    EXPECT_EQ(ventana->consultas, 3);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "general/ui/ventana_campos.h"
+
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/dao/engine.h"
+#include "platform/forms/events.h"
+#include "platform/forms/keys.h"
+#include "platform/system/processes.h"
+
+#include <QStringList>
+
+namespace general {
+namespace {
+
+constexpr std::uint32_t Blanco = 0xFFFFFF;
+constexpr std::uint32_t Gris = 0x808080;
+
+} // namespace
+
+VentanaCampos::VentanaCampos(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion)
+    : VentanaEstandar(nombre, std::move(marco)), sesionVentanas_(sesion) {
+    if (findControl(QStringLiteral("Calculadora")))
+        on("Calculadora", forms::Evento::Click, [this](forms::EventArgs&) { calculadora(); });
+    if (findControl(QStringLiteral("Salir")))
+        on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Salir(); });
+}
+
+VentanaCampos::~VentanaCampos() = default;
+
+void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas) {
+    campos_ = std::make_unique<forms::FieldTable>(*this, std::move(filas));
+    campos_->setFocusHooks(
+        [this](forms::Control& caja) {
+            caja.SetBackColor(Blanco);
+            ultimoCampo_ = &caja;
+        },
+        [](forms::Control& caja) { caja.SetBackColor(Gris); });
+    QStringList imagenes;
+    for (const forms::FieldRow& fila : campos_->rows())
+        if (fila.lookup && !fila.picture.isEmpty() && !imagenes.contains(fila.picture, Qt::CaseInsensitive))
+            imagenes << fila.picture;
+    for (const QString& imagen : imagenes)
+        on(imagen, forms::Evento::MouseDown, [this](forms::EventArgs& a) {
+            sesionVentanas_.estado().OrdenLista = a.button == forms::vbRightButton ? 0 : 1;
+        });
+}
+
+QString VentanaCampos::texto(int indice) const {
+    return campo(indice).prop("Text").toString();
+}
+
+void VentanaCampos::ponTexto(int indice, const QString& valor) {
+    campo(indice).setProp("Text", valor);
+}
+
+void VentanaCampos::aplicaMarcaFuentes() {
+    const QString marca = sesionVentanas_.estado().MarcaFuentes;
+    if (marca != QLatin1String("3.10") && marca != QLatin1String("3.11")) return;
+    for (const forms::FieldRow& fila : campos_->rows()) {
+        forms::Control& caja = campos_->box(fila);
+        if (caja.prop("Alignment").toInt() == 1) caja.SetFont(QStringLiteral("Small Fonts"), 7);
+    }
+}
+
+void VentanaCampos::onLoad() {
+    VentanaEstandar::onLoad();
+    if (campos_) campos_->setChecking(true);
+    sesionVentanas_.ventanaAbierta(*this);
+}
+
+void VentanaCampos::onUnload(int& cancel) {
+    (void)cancel;
+    // The boxes are not checked as the closing window loses them.
+    if (campos_) campos_->setChecking(false);
+    dao::DBEngine::Idle();
+    sesionVentanas_.ventanaCerrada(*this);
+}
+
+void VentanaCampos::Salir() {
+    Unload();
+}
+
+void VentanaCampos::teclaEscape() {
+    Salir();
+}
+
+void VentanaCampos::onKeyPress(int& keyAscii) {
+    if (keyAscii == forms::vbKeyEscape) {
+        keyAscii = 0;
+        teclaEscape();
+        return;
+    }
+    VentanaEstandar::onKeyPress(keyAscii);
+}
+
+void VentanaCampos::calculadora() {
+    try {
+        if (ultimoCampo_) ultimoCampo_->SetFocus();
+        if (!sys::processes().isRunning(sys::Programa::Calculadora))
+            sys::processes().start(sys::Programa::Calculadora);
+    } catch (const rt::Error& error) {
+        MuestraError(error);
+    }
+}
+
+} // namespace general

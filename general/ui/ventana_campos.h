@@ -1,0 +1,60 @@
+#pragma once
+
+#include "general/ui/sesion_ventanas.h"
+#include "general/ui/ventana_estandar.h"
+
+#include "store/records/campo.h"
+
+#include "platform/forms/field_table.h"
+
+#include <memory>
+#include <vector>
+
+namespace general {
+
+// A box's field in a configuration record.
+inline forms::FieldSourcePtr enRegistro(files::Record& registro, const records::Campo& campo) {
+    return forms::recordField(registro, campo.posicion, campo.ancho);
+}
+
+// A window on the standard frame whose boxes come from a field table: a box is white while it has the focus
+// and grey otherwise, Enter and the arrows move between the boxes, the bar's calculator and exit buttons
+// work, a press on a lookup's picture chooses the lookup's list order (the right button the table's order,
+// any other the sorted list), and the session is told when the window opens and closes. Escape closes the
+// window.
+class VentanaCampos : public VentanaEstandar {
+    Q_OBJECT
+public:
+    VentanaCampos(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion);
+    ~VentanaCampos() override;
+
+    // Closes the window, as the exit button does.
+    void Salir();
+
+protected:
+    // Binds the boxes once the window's controls are built.
+    void defineCampos(std::vector<forms::FieldRow> filas);
+    forms::FieldTable& campos() const { return *campos_; }
+
+    virtual void teclaEscape();
+    // Right-aligned boxes of the table show in "Small Fonts" 7 when the display marker is "3.10" or "3.11".
+    void aplicaMarcaFuentes();
+
+    // The box Text1(indice) and its text.
+    forms::Control& campo(int indice) const { return control(QStringLiteral("Text1"), indice); }
+    QString texto(int indice) const;
+    void ponTexto(int indice, const QString& texto);
+
+    void onLoad() override;
+    void onUnload(int& cancel) override;
+    void onKeyPress(int& keyAscii) override;
+
+private:
+    void calculadora();
+
+    SesionVentanas& sesionVentanas_;
+    std::unique_ptr<forms::FieldTable> campos_;
+    forms::Control* ultimoCampo_ = nullptr;
+};
+
+} // namespace general

@@ -1,0 +1,40 @@
+#include "general/ui/ventana_registro.h"
+
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/forms/message_box.h"
+
+namespace general {
+
+VentanaRegistro::VentanaRegistro(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion,
+                                 QString aviso)
+    : VentanaCampos(nombre, std::move(marco), sesion), aviso_(std::move(aviso)) {
+    on("Grabar", forms::Evento::Click, [this](forms::EventArgs&) { Grabar(); });
+}
+
+bool VentanaRegistro::Grabar() {
+    SetMousePointer(11);
+    bool grabado = true;
+    try {
+        campos().save();
+        escribe();
+    } catch (const rt::Error& error) {
+        grabado = false;
+        MuestraError(error);
+        forms::MsgBox(aviso_);
+    }
+    SetMousePointer(0);
+    return grabado;
+}
+
+void VentanaRegistro::teclaEscape() {
+    forms::Control* actual = ActiveControl();
+    if (actual && campos().row(*actual)) {
+        control(QStringLiteral("Grabar")).SetFocus();
+        if (ActiveControl() == actual) return;
+    }
+    Grabar();
+    Salir();
+}
+
+} // namespace general

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "general/ui/ventana_campos.h"
+
+namespace general {
+
+// A window that keeps a record: the save of its bar's button Grabar, and Escape saving and then closing.
+class VentanaRegistro : public VentanaCampos {
+    Q_OBJECT
+public:
+    // `aviso`: what the window says, after the error box, when its record could not be written.
+    VentanaRegistro(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion,
+                    QString aviso = QStringLiteral("Error Grabación"));
+
+    // The hourglass, the boxes into their fields and the window's write step; when any of it fails, the
+    // error box, then the window's warning, and false.
+    virtual bool Grabar();
+
+protected:
+    // Writes what the boxes were saved into; raises when it cannot.
+    virtual void escribe() = 0;
+    // Escape arrives before the box being edited has been left: its leave checks run first (the focus goes to
+    // the save button), and a box that refuses its text keeps the focus and nothing is saved. Otherwise the
+    // record is saved and the window closes, saved or not.
+    void teclaEscape() override;
+
+private:
+    QString aviso_;
+};
+
+} // namespace general

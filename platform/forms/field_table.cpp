@@ -1,0 +1,115 @@
+#include "platform/forms/field_table.h"
+
+#include "platform/forms/keys.h"
+#include "platform/forms/ventana.h"
+#include "platform/runtime/format.h"
+
+#include <QStringList>
+
+namespace forms {
+namespace {
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void addOnce(QStringList& names, const QString& name) {
+    if (!names.contains(name, Qt::CaseInsensitive)) names << name;
+}
+
+void setText(Control& box, const QString& text) {
+    if (box.prop("Text").toString() != text) box.setProp("Text", text);
+}
+
+} // namespace
+
+FieldTable::FieldTable(Ventana& form, std::vector<FieldRow> rows) : form_(form), rows_(std::move(rows)) {
+    for (const FieldRow& row : rows_) setWidth(row);
+    attach();
+}
+
+void FieldTable::attach() {
+    QStringList boxes, lookupBoxes, pictures;
+    for (const FieldRow& row : rows_) {
+        addOnce(boxes, row.control);
+        if (!row.lookup) continue;
+        addOnce(lookupBoxes, row.control);
+        if (!row.picture.isEmpty()) addOnce(pictures, row.picture);
+    }
+    for (const QString& name : boxes) {
+        form_.on(name, Evento::GotFocus, [this](EventArgs& a) {
+            const FieldRow* row = this->row(*a.control);
+            if (!row) return;
+            if (entered_) entered_(*a.control);
+            if (row->enter) row->enter(*a.control);
+        });
+        form_.on(name, Evento::LostFocus, [this](EventArgs& a) {
+            if (!row(*a.control)) return;
+            if (left_) left_(*a.control);
+            if (checking_) leave(*a.control);
+        });
+    }
+    for (const QString& name : lookupBoxes)
+        form_.on(name, Evento::KeyDown, [this](EventArgs& a) {
+            const FieldRow* row = this->row(*a.control);
+            if (row && row->lookup && a.keyCode == vbKeyF2) row->lookup();
+        });
+    for (const QString& name : pictures)
+        form_.on(name, Evento::Click, [this](EventArgs& a) {
+            const FieldRow* row = rowAt(a.control->Name(), a.index, true);
+            if (row && row->lookup) row->lookup();
+        });
+}
+
+void FieldTable::setFocusHooks(std::function<void(Control&)> entered, std::function<void(Control&)> left) {
+    entered_ = std::move(entered);
+    left_ = std::move(left);
+}
+
+void FieldTable::setWidth(const FieldRow& row) const {
+    const int width = row.width > 0 ? row.width : row.source ? row.source->width() : 0;
+    if (width > 0) box(row).setProp("MaxLength", width);
+}
+
+void FieldTable::show() {
+    for (const FieldRow& row : rows_) {
+        if (!row.source) continue;
+        setWidth(row);
+        box(row).setProp("Text", row.source->read());
+    }
+}
+
+void FieldTable::save() {
+    for (const FieldRow& row : rows_)
+        if (row.source) row.source->write(box(row).prop("Text").toString());
+}
+
+bool FieldTable::leave(Control& box) {
+    const FieldRow* row = this->row(box);
+    if (!row) return true;
+    if (row->upper) setText(box, box.prop("Text").toString().toUpper());
+    if (!row->ifEmpty.isEmpty() && box.prop("Text").toString().isEmpty()) setText(box, row->ifEmpty);
+    if (!row->mask.isEmpty()) setText(box, rt::Format(box.prop("Text").toString(), row->mask));
+    if (row->check && !row->check(box)) {
+        if (form_.ActiveControl() != &box && box.canTakeFocus()) box.SetFocus();
+        return false;
+    }
+    if (row->leave) row->leave(box);
+    return true;
+}
+
+const FieldRow* FieldTable::row(const Control& box) const {
+    return rowAt(box.Name(), box.Index(), false);
+}
+
+const FieldRow* FieldTable::rowAt(const QString& name, int index, bool picture) const {
+    for (const FieldRow& row : rows_)
+        if (row.index == index && sameName(picture ? row.picture : row.control, name)) return &row;
+    return nullptr;
+}
+
+Control& FieldTable::box(const FieldRow& row) const {
+    return form_.control(row.control, row.index);
+}
+
+} // namespace forms

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/forms/field_source.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace forms {
+
+class Control;
+class Ventana;
+
+// One box of a window's field table: what it shows and saves, and what happens as the focus enters and leaves
+// it. Written with designated initializers, naming only what the box needs:
+//
+//   {.control = "Text1", .index = 3, .source = recordField(reg, 45, 5), .upper = true, .ifEmpty = "A"}
+struct FieldRow {
+    QString control; // the box's name and index in its control array
+    int index = -1;
+    // The field it shows and saves; none for a box the table only checks. The box's MaxLength is the field's
+    // width, or `width` for a box that takes fewer characters than its field.
+    FieldSourcePtr source = {};
+    int width = 0;
+    // Leaving the box, in this order: upper case, what an empty box becomes, the Format mask, the check
+    // (false refuses the text: the box keeps the focus and nothing further runs), then `leave`.
+    bool upper = false;
+    QString ifEmpty = {};
+    QString mask = {};
+    std::function<bool(Control&)> check = {};
+    std::function<void(Control&)> leave = {};
+    // Entering the box.
+    std::function<void(Control&)> enter = {};
+    // What F2 in the box opens, and the picture beside it (same index) whose click opens it too.
+    std::function<void()> lookup = {};
+    QString picture = {};
+};
+
+// The field table of a window: one row per box, from which the boxes are shown, saved and checked. It takes
+// the boxes' GotFocus and LostFocus events, and the KeyDown events of boxes and the Click events of pictures
+// that open lookups; the window attaches its other handlers itself.
+class FieldTable {
+public:
+    // The boxes must exist: their MaxLength is set from their fields here.
+    FieldTable(Ventana& form, std::vector<FieldRow> rows);
+    FieldTable(const FieldTable&) = delete;
+    FieldTable& operator=(const FieldTable&) = delete;
+
+    // Run for every box of the table as it gets or loses the focus, before the row's own steps.
+    void setFocusHooks(std::function<void(Control&)> entered, std::function<void(Control&)> left);
+    // A closing window leaves its boxes unchecked.
+    void setChecking(bool on) { checking_ = on; }
+
+    // Every field into its box.
+    void show();
+    // Every box into its field; raises what the fields raise.
+    void save();
+    // The leave steps of a box; false when its check refused the text.
+    bool leave(Control& box);
+
+    const std::vector<FieldRow>& rows() const { return rows_; }
+    // The row of a box; null for a control the table does not hold.
+    const FieldRow* row(const Control& box) const;
+    Control& box(const FieldRow& row) const;
+
+private:
+    void setWidth(const FieldRow& row) const;
+    void attach();
+    const FieldRow* rowAt(const QString& name, int index, bool picture) const;
+
+    Ventana& form_;
+    std::vector<FieldRow> rows_;
+    std::function<void(Control&)> entered_;
+    std::function<void(Control&)> left_;
+    bool checking_ = true;
+};
+
+} // namespace forms
