@@ -36,6 +36,12 @@ void raiseFileError(int systemError, const QString& path) {
     }
 }
 
+void raiseSymbolicLink(const QString& path) {
+    throw rt::Error(
+        75, rt::errorText(75) +
+                QStringLiteral(": %1 es un enlace simbólico y no se escribe a través de él").arg(path));
+}
+
 bool parentFolderExists(const QString& path) {
     return QFileInfo(path).absoluteDir().exists();
 }

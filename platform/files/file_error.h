@@ -9,6 +9,10 @@ namespace files {
 // I/O error, 67 too many files, 68 device unavailable, 75 path/file access error for the rest.
 [[noreturn]] void raiseFileError(int systemError, const QString& path);
 
+// Raises 75 for a symbolic link found where a file of ours is written, naming it: a save never writes
+// through a link to wherever it points.
+[[noreturn]] void raiseSymbolicLink(const QString& path);
+
 // Whether the folder that would hold `path` exists: a missing file there is "file not found", not
 // "path not found".
 bool parentFolderExists(const QString& path);

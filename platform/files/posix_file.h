@@ -12,10 +12,15 @@ class PosixFile {
 public:
     enum class Mode { Read, Update, Replace, Append };
 
-    // Update opens for reading and writing and creates a missing file; Replace empties or creates it.
+    // Update opens for reading and writing and creates a missing file; it refuses a symbolic link (75), so a
+    // record file of the data folder is never written through one. Replace empties or creates the file.
     PosixFile(const QString& path, Mode mode);
     // Read access to a file that may be missing: empty when it is missing from a folder that exists.
     static std::optional<PosixFile> openIfPresent(const QString& path);
+    // A new empty file for reading and writing, of a hidden name of its own in the folder of `path`, to be
+    // put in a file's place in one step by replace() or placeAt(); until then it is removed when the object
+    // goes, closed or not.
+    static PosixFile createBeside(const QString& path);
 
     PosixFile(PosixFile&& other) noexcept;
     PosixFile& operator=(PosixFile&&) = delete;
@@ -23,21 +28,36 @@ public:
     PosixFile& operator=(const PosixFile&) = delete;
     ~PosixFile();
 
+    const QString& path() const { return path_; }
     qint64 size() const;
     // Up to `length` bytes from `offset`; fewer where the file ends.
     QByteArray readAt(qint64 offset, qint64 length) const;
     void writeAt(qint64 offset, const QByteArray& bytes);
     // Writes at the current position: the start of a replaced file, the end of an appended one.
     void append(const QByteArray& bytes);
+    // Waits for the exclusive lock of the file, held until it is closed: writers of other processes queue.
+    void lock();
+    // Whether `path` still names this open file, not one put in its place since it was opened.
+    bool isAt(const QString& path) const;
+    // Gives this file the permission bits and, where the system lets us, the group of `other`.
+    void takeAccessOf(const PosixFile& other);
+    // Puts this file in the place of `path` at once, replacing what is there, and makes both the bytes and
+    // the change of name durable before it returns.
+    void replace(const QString& path);
+    // Gives this closed file the name `path` in one step when nothing has that name yet, and makes the change
+    // durable; false, with the file left under its own name, when something has.
+    bool placeAt(const QString& path);
     // Closes and reports a failure to flush, which a destructor could not.
     void close();
 
 private:
     PosixFile(int descriptor, QString path) : fd_(descriptor), path_(std::move(path)) {}
     void refuseFolder();
+    void placed(const QString& path);
 
     int fd_ = -1;
     QString path_;
+    bool temporary_ = false;
 };
 
 } // namespace files

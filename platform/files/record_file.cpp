@@ -13,12 +13,19 @@ namespace {
 constexpr int maxRecordLength = 32767;
 // Record numbers are the original's 32-bit Long.
 constexpr qint64 maxRecordNumber = 2147483647;
-constexpr qint64 fillChunk = 64 * 1024;
 
-void fillWithBlanks(PosixFile& file, qint64 from, qint64 to) {
-    const QByteArray blanks(std::min(fillChunk, to - from), ' ');
-    for (qint64 at = from; at < to; at += blanks.size())
-        file.writeAt(at, blanks.first(std::min<qint64>(blanks.size(), to - at)));
+constexpr qint64 copyChunk = 64 * 1024;
+
+// Bytes [from, to) of `source` appended to `target`, as far as the source holds them.
+void copyRange(const PosixFile& source, PosixFile& target, qint64 from, qint64 to) {
+    for (qint64 at = from; at < to; at += copyChunk)
+        target.append(source.readAt(at, std::min(copyChunk, to - at)));
+}
+
+void appendBlanks(PosixFile& target, qint64 count) {
+    const QByteArray blanks(std::min(copyChunk, count), ' ');
+    for (qint64 left = count; left > 0; left -= blanks.size())
+        target.append(blanks.first(std::min<qint64>(blanks.size(), left)));
 }
 
 } // namespace
@@ -51,11 +58,26 @@ Record RecordFile::read(qint64 number) const {
 void RecordFile::write(qint64 number, const Record& record) {
     const qint64 offset = offsetOf(number);
     if (record.length() > recordLength_) rt::raise(59);
-    PosixFile file(findPath(path_), PosixFile::Mode::Update);
-    const qint64 size = file.size();
-    if (size < offset) fillWithBlanks(file, size, offset);
-    file.writeAt(offset, record.bytes());
-    file.close();
+    const QString path = findPath(path_);
+    // The file is never written in place: a copy with the record changed takes its place in one step, so a
+    // reader sees the old records or the new ones and a save cut short leaves the old file. The lock of the
+    // file in place makes the saves of other processes queue, each copying the file that the one before left.
+    for (;;) {
+        PosixFile current(path, PosixFile::Mode::Update);
+        current.lock();
+        if (!current.isAt(path)) continue;
+        const qint64 size = current.size();
+        PosixFile copy = PosixFile::createBeside(path);
+        copy.takeAccessOf(current);
+        copyRange(current, copy, 0, std::min(size, offset));
+        if (size < offset) appendBlanks(copy, offset - size);
+        copy.append(record.bytes());
+        copyRange(current, copy, offset + record.length(), size);
+        copy.replace(path);
+        copy.close();
+        current.close();
+        return;
+    }
 }
 
 } // namespace files

@@ -16,6 +16,9 @@ namespace files {
 //   with spaces.
 // - Writing creates a missing file, and writing beyond the end extends it; records skipped over by the
 //   extension are filled with spaces so that they read as blank too.
+// - A write puts a changed copy of the file in its place in one step, with the file's permissions: a reader
+//   never sees part of a record, and writers of several processes take their turns. A symbolic link is
+//   never written through: it is refused with 75, and what it points to stays as it is.
 // - Errors: 63 for a record number below 1, 59 for a record longer than the record length, 76 for a
 //   missing folder, and the errors of file_error.h for the rest.
 class RecordFile {

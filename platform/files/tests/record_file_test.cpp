@@ -1,15 +1,21 @@
+#include "platform/files/posix_file.h"
 #include "platform/files/record_file.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 using files::CodePage;
+using files::PosixFile;
 using files::Record;
 using files::RecordFile;
 
@@ -137,6 +143,88 @@ TEST_F(RecordFileTest, FailuresRaiseTheOriginalsErrors) {
     EXPECT_RAISES(aFolder.read(1), 75);
     EXPECT_RAISES(aFolder.write(1, Record(4)), 75);
     EXPECT_FALSE(folder.exists("DATOS/R.DAT"));
+}
+
+int permissionBits(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return int(info.st_mode & 07777);
+}
+
+TEST_F(RecordFileTest, SymbolicLinkInTheDataFolderIsNeverWrittenThrough) {
+    const QString outside = folder.writeFile("elsewhere.txt", "precious");
+    ::chmod(QFile::encodeName(outside).constData(), 0644);
+    const QString nowhere = folder.programFolder() + "nowhere.txt";
+    // A link to a file out of the data folder, and one to a file that does not exist yet.
+    const std::pair<QString, QString> links[] = {{"NOM00997.DAT", outside}, {"IMPM0999.DAT", nowhere}};
+    for (const auto& [name, target] : links) {
+        const QString link = folder.dataFolder() + name;
+        ASSERT_TRUE(QFile::link(target, link));
+        try {
+            RecordFile(link, 256).write(1, Record(256));
+            ADD_FAILURE() << "a write through " << name.toStdString();
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), 75);
+            EXPECT_TRUE(e.description().contains(QStringLiteral("enlace simbólico"))) << e.what();
+        }
+        EXPECT_RAISES(PosixFile(link, PosixFile::Mode::Update), 75) << "making a missing record file";
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(folder.readFile("elsewhere.txt"), QByteArray("precious"));
+    EXPECT_EQ(permissionBits(outside), 0644);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+TEST_F(RecordFileTest, WriteReplacesTheFileWholeWithItsPermissions) {
+    const QString path = folder.writeFile("DATOS/R.DAT", "AAAABBBB");
+    ::chmod(QFile::encodeName(path).constData(), 0640);
+    QFile reader(path);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    RecordFile(path, 4).write(2, Record(QByteArray("CCCC"), 4));
+    EXPECT_EQ(reader.readAll(), QByteArray("AAAABBBB")) << "a reader keeps the records it opened, whole";
+    EXPECT_EQ(folder.readFile("DATOS/R.DAT"), QByteArray("AAAACCCC"));
+    EXPECT_EQ(permissionBits(path), 0640);
+    EXPECT_EQ(QDir(folder.dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no copy is left beside it";
+}
+
+TEST_F(RecordFileTest, WritersTakeTurnsAndReadersNeverSeePartOfARecord) {
+    const QString path = folder.dataFolder() + "IMPM0999.DAT";
+    constexpr int writers = 3, saves = 60, length = 256;
+    std::atomic<bool> writing{true};
+    std::atomic<int> torn{0}, failures{0};
+    std::thread reader([&] {
+        const RecordFile file(path, length);
+        while (writing)
+            for (int n = 1; n <= writers; ++n) {
+                try {
+                    const QByteArray bytes = file.read(n).bytes();
+                    if (bytes != QByteArray(length, bytes.front())) ++torn;
+                } catch (const rt::Error&) {
+                    ++failures;
+                }
+            }
+    });
+    std::vector<std::thread> saving;
+    for (int w = 1; w <= writers; ++w)
+        saving.emplace_back([&, w] {
+            RecordFile file(path, length);
+            for (int i = 0; i < saves; ++i) {
+                try {
+                    file.write(w, Record(QByteArray(length, char('a' + i % 26)), length));
+                } catch (const rt::Error&) {
+                    ++failures;
+                }
+            }
+        });
+    for (auto& t : saving) t.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(failures, 0);
+    for (int w = 1; w <= writers; ++w)
+        EXPECT_EQ(RecordFile(path, length).read(w).bytes(), QByteArray(length, char('a' + (saves - 1) % 26)))
+            << "every writer's last save is there, record " << w;
 }
 
 TEST_F(RecordFileTest, ReadOnlyFileRaisesPermissionDenied) {
