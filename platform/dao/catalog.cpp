@@ -31,26 +31,27 @@ bool Catalog::isCatalogTable(const QString& name) {
            name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
-void Catalog::ensureTables() {
-    {
-        Query existing(connection_,
-                       QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name='dao_queries'"));
-        existing.step();
-        if (existing.int64(0) > 0) return;
-    }
+void Catalog::createTables() {
     connection_.exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS dao_fields(tbl TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE "
-        "NOCASE,"
+        "BEGIN;"
+        "CREATE TABLE dao_fields(tbl TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
         " type INTEGER NOT NULL, size INTEGER NOT NULL, allow_zero INTEGER NOT NULL, required INTEGER NOT "
         "NULL,"
         " PRIMARY KEY(tbl, name));"
-        "CREATE TABLE IF NOT EXISTS dao_indexes(tbl TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE "
-        "NOCASE,"
+        "CREATE TABLE dao_indexes(tbl TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
         " sql_name TEXT NOT NULL, fields TEXT NOT NULL, is_primary INTEGER NOT NULL, is_required INTEGER NOT "
         "NULL,"
         " is_unique INTEGER NOT NULL, ignore_nulls INTEGER NOT NULL, PRIMARY KEY(tbl, name));"
-        "CREATE TABLE IF NOT EXISTS dao_queries(name TEXT PRIMARY KEY COLLATE NOCASE, sql TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS dao_properties(name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"));
+        "CREATE TABLE dao_queries(name TEXT PRIMARY KEY COLLATE NOCASE, sql TEXT NOT NULL);"
+        "CREATE TABLE dao_properties(name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"
+        "COMMIT;"));
+}
+
+bool Catalog::present() {
+    Query tables(connection_,
+                 QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type='table' AND name IN"
+                                " ('dao_fields', 'dao_indexes', 'dao_queries', 'dao_properties')"));
+    return tables.step() && tables.int64(0) == 4;
 }
 
 std::int64_t Catalog::schemaVersion() {

@@ -45,8 +45,10 @@ class Catalog {
 public:
     explicit Catalog(Connection& connection);
 
-    // The tables of the catalog in a file that lacks them.
-    void ensureTables();
+    // Makes the tables of the catalog in a new file.
+    void createTables();
+    // Whether the file holds the tables of the catalog: a file without them is no database of ours.
+    bool present();
 
     // A table as the engine sees it; null when the file has no table of that name (any case).
     std::shared_ptr<const TableSchema> table(const QString& name);

@@ -117,12 +117,11 @@ void Connection::setBusyTimeout(int milliseconds) {
     for (const auto& c : all()) sqlite3_busy_timeout(c->db_, milliseconds);
 }
 
-Connection::Connection(const QString& path) : path_(path) {
+Connection::Connection(const QString& path, Opening opening) : path_(path) {
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        sqlite3_close(db_);
-        db_ = nullptr;
+        closeHandle();
         rt::raise(3049, {path});
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -132,28 +131,41 @@ Connection::Connection(const QString& path) : path_(path) {
     sqlite3_busy_timeout(db_, pool().busyTimeout);
     registerCollation(db_);
     registerJetFunctions(db_);
-    // A file that is no database of ours fails here, before any handle uses it.
+    // A file that is no database of ours fails here, before any handle uses it or anything is written to it:
+    // one that SQLite cannot read, and one that it reads as a database without our catalog, such as an empty
+    // file.
     char* error = nullptr;
     const int check = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_schema",
                                    nullptr, nullptr, &error);
     sqlite3_free(error);
     if (check != SQLITE_OK) {
-        sqlite3_close(db_);
-        db_ = nullptr;
+        closeHandle();
         if ((check & 0xFF) == SQLITE_BUSY) rt::raise(3260, {QString(), QString()});
         rt::raise(3343, {path});
     }
-    catalog_ = std::make_unique<Catalog>(*this);
-    catalog_->ensureTables();
+    try {
+        catalog_ = std::make_unique<Catalog>(*this);
+        if (opening == Opening::New)
+            catalog_->createTables();
+        else if (!catalog_->present())
+            rt::raise(3343, {path});
+    } catch (...) {
+        closeHandle();
+        throw;
+    }
 }
 
 Connection::~Connection() {
+    closeHandle();
+}
+
+void Connection::closeHandle() {
     catalog_.reset();
     for (sqlite3_stmt* stmt : idle_) sqlite3_finalize(stmt);
-    if (db_) {
-        // An unfinished transaction of the workspace is undone with the connection.
-        sqlite3_close_v2(db_);
-    }
+    idle_.clear();
+    // An unfinished transaction of the workspace is undone with the connection.
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
 }
 
 sqlite3_stmt* Connection::take(const QString& sql, bool& cached) {

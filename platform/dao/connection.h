@@ -56,7 +56,10 @@ public:
     // Milliseconds a locked database is waited for before the write fails with 3260.
     static void setBusyTimeout(int milliseconds);
 
-    explicit Connection(const QString& path);
+    // An existing file must be a database of ours (else 3343) and is not written to by the opening; a new
+    // file, empty, is given the tables of the catalog.
+    enum class Opening { Existing, New };
+    explicit Connection(const QString& path, Opening opening = Opening::Existing);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -90,6 +93,7 @@ public:
 private:
     friend class Query;
     sqlite3_stmt* take(const QString& sql, bool& cached);
+    void closeHandle();
     void give(sqlite3_stmt* stmt, const QString& sql, bool cached);
 
     QString path_;

@@ -4,8 +4,11 @@
 #include "database_state.h"
 #include "file_names.h"
 
+#include "platform/files/posix_file.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 #include <sqlite3.h>
 
 namespace dao {
@@ -40,21 +43,26 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path, bool, boo
 std::shared_ptr<Database> Workspace::CreateDatabase(const QString& path, const QString& locale, int) {
     const QString resolved = detail::resolvePath(path);
     const QFileInfo info(resolved);
-    if (info.exists()) rt::raise(3204, {path});
+    if (info.exists() || info.isSymLink()) rt::raise(3204, {path});
     if (!info.dir().exists()) rt::raise(3044, {info.path()});
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(resolved.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const int written =
-        rc == SQLITE_OK ? sqlite3_exec(db, "PRAGMA user_version=0; VACUUM", nullptr, nullptr, nullptr) : rc;
-    sqlite3_close(db);
-    if (written != SQLITE_OK) rt::raise(3044, {path});
-    auto connection = detail::Connection::open(resolved);
-    detail::Query property(*connection,
-                           QStringLiteral("INSERT INTO dao_properties(name, value) VALUES('Connect', ?)"));
-    property.bind(1, rt::Variant(locale));
-    property.run();
-    return handleOn(path, connection);
+    // Made whole under a name of its own beside it, then given its name in one step: the database is there
+    // complete or not at all, and a file that appeared meanwhile is never written into.
+    std::optional<files::PosixFile> building;
+    try {
+        building.emplace(files::PosixFile::createBeside(resolved));
+        building->close();
+    } catch (const rt::Error&) {
+        rt::raise(3044, {path});
+    }
+    {
+        detail::Connection made(building->path(), detail::Connection::Opening::New);
+        detail::Query property(
+            made, QStringLiteral("INSERT INTO dao_properties(name, value) VALUES('Connect', ?)"));
+        property.bind(1, rt::Variant(locale));
+        property.run();
+    }
+    if (!building->placeAt(resolved)) rt::raise(3204, {path});
+    return handleOn(path, detail::Connection::open(resolved));
 }
 
 void Workspace::BeginTrans() {

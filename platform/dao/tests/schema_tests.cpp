@@ -1,6 +1,8 @@
 #include "fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 
 namespace {
 
@@ -238,12 +240,37 @@ TEST_F(Schema, DropTableRemovesAStoredQueryOfThatName) {
     EXPECT_EQ(errorOf([&] { db->Execute("DROP TABLE ChistoricoTC"); }), 3376);
 }
 
-TEST_F(Schema, ForeignFileIsAnUnrecognisedDatabase) {
-    QFile file(path("OLD.MDB"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(4096, 'x'));
-    file.close();
-    EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path("OLD.MDB")); }), 3343);
+TEST_F(Schema, FileThatIsNoDatabaseOfOursIsUnrecognisedAndLeftAsItIs) {
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("EMPTY.MDB", {});
+    write("OLD.MDB", QByteArray(4096, 'x'));
+    // A database of another program: SQLite reads it, but it has no catalog of ours.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("OTHER.DB").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    auto contents = [&](const QString& name) {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+
+    for (const QString name : {"EMPTY.MDB", "OLD.MDB", "OTHER.DB"}) {
+        const QByteArray before = contents(name);
+        EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path(name)); }), 3343) << name.toStdString();
+        EXPECT_EQ(errorOf([&] { dao::DBEngine::RepairDatabase(path(name)); }), 3343) << name.toStdString();
+        EXPECT_EQ(errorOf([&] { dao::DBEngine::CreateDatabase(path(name)); }), 3204) << name.toStdString();
+        EXPECT_EQ(contents(name), before) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "nothing made beside them";
+
+    // A new database is still made, and opens.
+    create("NUEVA.MDB")->Close();
+    EXPECT_EQ(dao::DBEngine::OpenDatabase(path("NUEVA.MDB"))->TableDefs().Count(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST_F(Schema, TablesBySqlTakeTheEngineTypesAndFlags) {
