@@ -1,15 +1,10 @@
 #pragma once
 
 #include "platform/dao/dao.h"
+#include "testkit/printers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace dao_test {
 

@@ -7,7 +7,7 @@
 #include "platform/forms/static_controls.h"
 #include "platform/forms/ventana.h"
 
-#include "qt_printers.h"
+#include "testkit/printers.h"
 #include "testkit/raised_error.h"
 #include <QFile>
 #include <QTemporaryDir>

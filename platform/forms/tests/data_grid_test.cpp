@@ -1,7 +1,7 @@
 #include "platform/forms/data_grid.h"
 #include "platform/forms/ventana.h"
 
-#include "qt_printers.h"
+#include "testkit/printers.h"
 #include <QStringList>
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/text_box.h"
 
-#include "qt_printers.h"
+#include "testkit/printers.h"
 #include <QApplication>
 #include <QFocusEvent>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/system/help.h"
 
-#include "qt_printers.h"
+#include "testkit/printers.h"
 #include <QApplication>
 #include <QTest>
 
@@ -104,7 +104,6 @@ TEST_F(KeyEventsTest, EscapeInTheWindowRunsItsOwnActionNotTheDialogsDefault) {
     QTest::keyClick(&amount(), Qt::Key_Escape);
     EXPECT_FALSE(window.isLoaded());
 }
-
 
 TEST_F(KeyEventsTest, F1AsksHelpForTheWindowsContextUnlessAHandlerTookIt) {
     const sys::HelpService::Viewer previous = sys::help().setViewer([](const sys::HelpRequest&) {});

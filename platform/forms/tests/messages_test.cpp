@@ -1,7 +1,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 
-#include "qt_printers.h"
+#include "testkit/printers.h"
 
 #include <gtest/gtest.h>
 

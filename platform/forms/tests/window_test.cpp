@@ -4,7 +4,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/units.h"
 
-#include "qt_printers.h"
+#include "testkit/printers.h"
 #include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>

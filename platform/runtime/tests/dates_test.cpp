@@ -1,5 +1,6 @@
 #include "platform/runtime/dates.h"
-#include "print.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST(Dates, DateSerialRollsOver) {
     EXPECT_EQ(DateSerial(2001, 2, -1), ymd(2001, 1, 30));
     EXPECT_EQ(DateSerial(29, 1, 1), ymd(2029, 1, 1));
     EXPECT_EQ(DateSerial(30, 1, 1), ymd(1930, 1, 1));
-    EXPECT_EQ(errorOf([] { DateSerial(10000, 1, 1); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { DateSerial(10000, 1, 1); }), 5);
 }
 
 TEST(Dates, TimeSerial) {
@@ -112,7 +113,7 @@ TEST(Dates, Parts) {
     EXPECT_EQ(Second(d), 9);
     EXPECT_EQ(DateValue("05/03/2001 14:07"), ymd(2001, 3, 5));
     EXPECT_EQ(TimeValue("05/03/2001 12:00"), Date{0.5});
-    EXPECT_EQ(errorOf([] { DateValue("x"); }), 13);
+    EXPECT_EQ(testkit::raisedError([] { DateValue("x"); }), 13);
 }
 
 TEST(Dates, Weekday) {
@@ -125,7 +126,7 @@ TEST(Dates, Weekday) {
     EXPECT_EQ(Weekday(ymd(2001, 1, 1), vbUseSystemDayOfWeek), 1);
     EXPECT_EQ(Weekday(Date{0}), 7); // date zero was a Saturday
     EXPECT_EQ(Weekday(Date{-1}), 6);
-    EXPECT_EQ(errorOf([] { Weekday(Date{0}, 8); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Weekday(Date{0}, 8); }), 5);
 }
 
 TEST(Dates, DateAdd) {
@@ -143,8 +144,8 @@ TEST(Dates, DateAdd) {
     EXPECT_EQ(DateAdd("s", -1, ymd(2001, 1, 1)), makeDate({2000, 12, 31, 23, 59, 59}));
     EXPECT_EQ(DateAdd("d", 1.9, ymd(2001, 1, 1)), ymd(2001, 1, 2));
     EXPECT_EQ(DateAdd("M", 1, ymd(2001, 1, 1)), ymd(2001, 2, 1));
-    EXPECT_EQ(errorOf([] { DateAdd("x", 1, Date{0}); }), 5);
-    EXPECT_EQ(errorOf([] { DateAdd("yyyy", 9000, ymd(2001, 1, 1)); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { DateAdd("x", 1, Date{0}); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { DateAdd("yyyy", 9000, ymd(2001, 1, 1)); }), 5);
 }
 
 TEST(Dates, DateDiffCountsBoundaries) {
@@ -177,7 +178,7 @@ TEST(Dates, Names) {
     EXPECT_EQ(WeekdayName(2), "lunes");
     EXPECT_EQ(WeekdayName(4), "miércoles");
     EXPECT_EQ(WeekdayName(7, true), "sáb");
-    EXPECT_EQ(errorOf([] { MonthName(13); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { MonthName(13); }), 5);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/runtime/error.h"
-#include "print.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(Errors, RaiseCarriesNumberAndText) {
         EXPECT_TRUE(e.description().contains("'Nomina'"));
         EXPECT_STREQ(e.what(), e.description().toStdString().c_str());
     }
-    EXPECT_EQ(errorOf([] { rt::raise(6); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { rt::raise(6); }), 6);
 }
 
 } // namespace

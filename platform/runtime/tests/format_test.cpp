@@ -1,5 +1,5 @@
 #include "platform/runtime/format.h"
-#include "print.h"
+#include "testkit/printers.h"
 
 #include <gtest/gtest.h>
 

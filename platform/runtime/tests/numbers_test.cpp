@@ -1,5 +1,6 @@
 #include "platform/runtime/numbers.h"
-#include "print.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(Numbers, Val) {
         {"12,5,3", 12}, {"&H", 0},          {"&Hxyz", 0},       {"1 e 2", 100},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.in)), c.expected) << c.in;
-    EXPECT_EQ(errorOf([] { Val("1E400"); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { Val("1E400"); }), 6);
 }
 
 TEST(Numbers, TextToNumber) {
@@ -47,7 +48,7 @@ TEST(Numbers, Rounding) {
     EXPECT_EQ(Round(0.285, 2), 0.28); // and 0.285 times 100 a little below 28.5
     EXPECT_EQ(Round(-1.5), -2);
     EXPECT_EQ(Round(1234.5678, 3), 1234.568);
-    EXPECT_EQ(errorOf([] { Round(1, -1); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Round(1, -1); }), 5);
 }
 
 TEST(Numbers, IntFixAbsSgn) {

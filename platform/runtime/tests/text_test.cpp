@@ -1,6 +1,7 @@
 #include "platform/runtime/fixed_text.h"
 #include "platform/runtime/text.h"
-#include "print.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,10 @@ TEST(Text, CutsCountFromOne) {
     EXPECT_EQ(Left("abc", 5), "abc");
     EXPECT_EQ(Left("abc", 0), "");
     EXPECT_EQ(Right("abcdef", 2), "ef");
-    EXPECT_EQ(errorOf([] { Mid("abc", 0); }), 5);
-    EXPECT_EQ(errorOf([] { Mid("abc", 1, -1); }), 5);
-    EXPECT_EQ(errorOf([] { Left("abc", -1); }), 5);
-    EXPECT_EQ(errorOf([] { Right("abc", -1); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Mid("abc", 0); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Mid("abc", 1, -1); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Left("abc", -1); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Right("abc", -1); }), 5);
 }
 
 TEST(Text, TrimsBlanksOnly) {
@@ -39,7 +40,7 @@ TEST(Text, Search) {
     EXPECT_EQ(InStr(7, "abc", "a"), 0);
     EXPECT_EQ(InStr("ABC", "b"), 0);
     EXPECT_EQ(InStr("ABC", "b", CompareMethod::Text), 2);
-    EXPECT_EQ(errorOf([] { InStr(0, "abc", "a"); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { InStr(0, "abc", "a"); }), 5);
     EXPECT_EQ(InStrRev("abcabc", "b"), 5);
     EXPECT_EQ(InStrRev("abcabc", "b", 4), 2);
     EXPECT_EQ(InStrRev("abcabc", "abc", 5), 1);
@@ -64,8 +65,8 @@ TEST(Text, CaseSpaceString) {
     EXPECT_EQ(String(2, "xyz"), "xx");
     EXPECT_EQ(String(1, 128), "€");
     EXPECT_EQ(Len("año"), 3);
-    EXPECT_EQ(errorOf([] { Space(-1); }), 5);
-    EXPECT_EQ(errorOf([] { String(1, ""); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Space(-1); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { String(1, ""); }), 5);
 }
 
 TEST(Text, AscAndChrUseCodePage1252) {
@@ -78,8 +79,8 @@ TEST(Text, AscAndChrUseCodePage1252) {
     EXPECT_EQ(Chr(0), QString(QChar(0)));
     EXPECT_EQ(AscW("€"), 0x20AC);
     EXPECT_EQ(ChrW(0x20AC), "€");
-    EXPECT_EQ(errorOf([] { Asc(""); }), 5);
-    EXPECT_EQ(errorOf([] { Chr(256); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Asc(""); }), 5);
+    EXPECT_EQ(testkit::raisedError([] { Chr(256); }), 5);
 }
 
 TEST(Text, StrComp) {
@@ -110,7 +111,7 @@ TEST(Text, Like) {
         EXPECT_EQ(Like(QString::fromUtf8(c.s), QString::fromUtf8(c.pattern)), c.expected)
             << c.s << " " << c.pattern;
     EXPECT_TRUE(Like("ABC", "abc", CompareMethod::Text));
-    EXPECT_EQ(errorOf([] { Like("a", "[a"); }), 93);
+    EXPECT_EQ(testkit::raisedError([] { Like("a", "[a"); }), 93);
 }
 
 TEST(Text, LSetRSet) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/variant.h"
-#include "print.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
 
@@ -41,26 +42,26 @@ TEST(Variant, WholeConversionsRoundHalfToEven) {
 }
 
 TEST(Variant, ConversionErrors) {
-    EXPECT_EQ(errorOf([] { Variant(Null).toInt(); }), 94);
-    EXPECT_EQ(errorOf([] { Variant(Null).toString(); }), 94);
-    EXPECT_EQ(errorOf([] { Variant(Null).toDouble(); }), 94);
-    EXPECT_EQ(errorOf([] { Variant(Null).toDate(); }), 94);
-    EXPECT_EQ(errorOf([] { Variant(Null).toBool(); }), 94);
-    EXPECT_EQ(errorOf([] { Variant("abc").toLong(); }), 13);
-    EXPECT_EQ(errorOf([] { Variant("").toDouble(); }), 13);
-    EXPECT_EQ(errorOf([] { Variant("12abc").toDouble(); }), 13);
-    EXPECT_EQ(errorOf([] { Variant("29/02/2001").toDate(); }), 13);
-    EXPECT_EQ(errorOf([] { Variant("x").toBool(); }), 13);
-    EXPECT_EQ(errorOf([] { Variant(32767.5).toInt(); }), 6);
-    EXPECT_EQ(errorOf([] { Variant(32767.4).toInt(); }), 0);
-    EXPECT_EQ(errorOf([] { Variant(-32768.5).toInt(); }), 0); // rounds to the even -32768
-    EXPECT_EQ(errorOf([] { Variant(2147483647.5).toLong(); }), 6);
-    EXPECT_EQ(errorOf([] { Variant(256).toByte(); }), 6);
-    EXPECT_EQ(errorOf([] { Variant(-1).toByte(); }), 6);
-    EXPECT_EQ(errorOf([] { Variant(1e300).toSingle(); }), 6);
-    EXPECT_EQ(errorOf([] { Variant(1e300).toCurrency(); }), 6);
-    EXPECT_EQ(errorOf([] { Variant(3e6).toDate(); }), 6);
-    EXPECT_EQ(errorOf([] { Variant(1).toObject(); }), 13);
+    EXPECT_EQ(testkit::raisedError([] { Variant(Null).toInt(); }), 94);
+    EXPECT_EQ(testkit::raisedError([] { Variant(Null).toString(); }), 94);
+    EXPECT_EQ(testkit::raisedError([] { Variant(Null).toDouble(); }), 94);
+    EXPECT_EQ(testkit::raisedError([] { Variant(Null).toDate(); }), 94);
+    EXPECT_EQ(testkit::raisedError([] { Variant(Null).toBool(); }), 94);
+    EXPECT_EQ(testkit::raisedError([] { Variant("abc").toLong(); }), 13);
+    EXPECT_EQ(testkit::raisedError([] { Variant("").toDouble(); }), 13);
+    EXPECT_EQ(testkit::raisedError([] { Variant("12abc").toDouble(); }), 13);
+    EXPECT_EQ(testkit::raisedError([] { Variant("29/02/2001").toDate(); }), 13);
+    EXPECT_EQ(testkit::raisedError([] { Variant("x").toBool(); }), 13);
+    EXPECT_EQ(testkit::raisedError([] { Variant(32767.5).toInt(); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { Variant(32767.4).toInt(); }), 0);
+    EXPECT_EQ(testkit::raisedError([] { Variant(-32768.5).toInt(); }), 0); // rounds to the even -32768
+    EXPECT_EQ(testkit::raisedError([] { Variant(2147483647.5).toLong(); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { Variant(256).toByte(); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { Variant(-1).toByte(); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { Variant(1e300).toSingle(); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { Variant(1e300).toCurrency(); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { Variant(3e6).toDate(); }), 6);
+    EXPECT_EQ(testkit::raisedError([] { Variant(1).toObject(); }), 13);
 }
 
 TEST(Variant, TextToNumberInSpanishSettings) {
@@ -182,16 +183,16 @@ TEST(Variant, CompareVariants) {
         EXPECT_EQ(Variant::compare(c.a, c.b), c.expected)
             << c.a.toString().toStdString() << " vs " << c.b.toString().toStdString();
     EXPECT_EQ(Variant::compare("abc", "ABC", true), 0);
-    EXPECT_EQ(errorOf([] { Variant::compare(Null, 1); }), 94);
-    EXPECT_EQ(errorOf([] { Variant::compare(1, Null); }), 94);
+    EXPECT_EQ(testkit::raisedError([] { Variant::compare(Null, 1); }), 94);
+    EXPECT_EQ(testkit::raisedError([] { Variant::compare(1, Null); }), 94);
 }
 
 TEST(Variant, CompareWithTypedOperands) {
     EXPECT_EQ(Variant::compareNumber("10", 9), 1); // the text is read as a number
     EXPECT_EQ(Variant::compareNumber("1,5", 1.5), 0);
     EXPECT_EQ(Variant::compareNumber(Variant(), 0), 0);
-    EXPECT_EQ(errorOf([] { Variant::compareNumber("abc", 1); }), 13);
-    EXPECT_EQ(errorOf([] { Variant::compareNumber(Null, 1); }), 94);
+    EXPECT_EQ(testkit::raisedError([] { Variant::compareNumber("abc", 1); }), 13);
+    EXPECT_EQ(testkit::raisedError([] { Variant::compareNumber(Null, 1); }), 94);
     EXPECT_EQ(Variant::compareText(10, "9"), -1); // the number is written as text
     EXPECT_EQ(Variant::compareText(1.5, "1,5"), 0);
     EXPECT_EQ(Variant::compareText(Variant(), ""), 0);

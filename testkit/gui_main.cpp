@@ -1,7 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Windows and painting need an application object; the tests run it on the offscreen platform.
+// The main of every test program that opens windows, measures fonts or paints: those need an application
+// object. CTest runs the programs on Qt's offscreen platform.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
