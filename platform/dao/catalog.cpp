@@ -47,10 +47,11 @@ void Catalog::createTables() {
         "COMMIT;"));
 }
 
-bool Catalog::present() {
+bool Catalog::present(const QString& schema) {
     Query tables(connection_,
-                 QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type='table' AND name IN"
-                                " ('dao_fields', 'dao_indexes', 'dao_queries', 'dao_properties')"));
+                 QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type='table' AND name IN"
+                                " ('dao_fields', 'dao_indexes', 'dao_queries', 'dao_properties')")
+                     .arg(schema));
     return tables.step() && tables.int64(0) == 4;
 }
 

@@ -47,8 +47,9 @@ public:
 
     // Makes the tables of the catalog in a new file.
     void createTables();
-    // Whether the file holds the tables of the catalog: a file without them is no database of ours.
-    bool present();
+    // Whether the file (the main one, or one attached under `schema`) holds the tables of the catalog: a file
+    // without them is no database of ours.
+    bool present(const QString& schema = QStringLiteral("main"));
 
     // A table as the engine sees it; null when the file has no table of that name (any case).
     std::shared_ptr<const TableSchema> table(const QString& name);

@@ -231,6 +231,10 @@ QString Connection::attach(const QString& resolvedPath) {
     Query attach(*this, QStringLiteral("ATTACH DATABASE ? AS ") + alias);
     attach.bind(1, rt::Variant(k));
     attach.run();
+    if (!catalog_->present(alias)) {
+        exec(QStringLiteral("DETACH DATABASE ") + alias);
+        rt::raise(3343, {resolvedPath});
+    }
     attached_.insert(k, alias);
     attachOrder_ << k;
     return alias;

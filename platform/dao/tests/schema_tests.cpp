@@ -251,26 +251,28 @@ TEST_F(Schema, FileThatIsNoDatabaseOfOursIsUnrecognisedAndLeftAsItIs) {
     // A database of another program: SQLite reads it, but it has no catalog of ours.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path("OTHER.DB").toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t(x); INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(other);
     auto contents = [&](const QString& name) {
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     };
 
+    // A new database is still made, and opens.
+    auto ours = create("NUEVA.MDB");
+    EXPECT_EQ(dao::DBEngine::OpenDatabase(path("NUEVA.MDB"))->TableDefs().Count(), 0);
+
     for (const QString name : {"EMPTY.MDB", "OLD.MDB", "OTHER.DB"}) {
         const QByteArray before = contents(name);
         EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path(name)); }), 3343) << name.toStdString();
         EXPECT_EQ(errorOf([&] { dao::DBEngine::RepairDatabase(path(name)); }), 3343) << name.toStdString();
         EXPECT_EQ(errorOf([&] { dao::DBEngine::CreateDatabase(path(name)); }), 3204) << name.toStdString();
-        EXPECT_EQ(contents(name), before) << name.toStdString();
+        const int attached = errorOf([&] { ours->Execute("DELETE * FROM t IN '" + path(name) + "'"); });
+        EXPECT_TRUE(attached == 3343 || attached == 3049) << name.toStdString() << ": " << attached;
+        EXPECT_TRUE(contents(name) == before) << name.toStdString() << " was written to";
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "nothing made beside them";
-
-    // A new database is still made, and opens.
-    create("NUEVA.MDB")->Close();
-    EXPECT_EQ(dao::DBEngine::OpenDatabase(path("NUEVA.MDB"))->TableDefs().Count(), 0);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4) << "nothing made beside them";
 }
 
 TEST_F(Schema, TablesBySqlTakeTheEngineTypesAndFlags) {
