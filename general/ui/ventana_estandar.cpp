@@ -3,11 +3,13 @@
 
 #include "platform/forms/containers.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/layout_file.h"
 #include "platform/system/font_map.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QStyle>
+#include <algorithm>
 
 namespace general {
 namespace {
@@ -17,116 +19,29 @@ using forms::Tipo;
 
 constexpr int AnchoVentana = 9600;
 constexpr int AltoVentana = 7200;
-constexpr int LadoBoton = 516;
-constexpr std::uint32_t AzulOscuro = 0x800000; // &H00800000: red 0, green 0, blue 128
-constexpr std::uint32_t Blanco = 0xFFFFFF;
 constexpr std::uint32_t GrisFondo = 0xC0C0C0;
 // The caption bar's gradient, from (128, 128, 255) at the bottom towards (255, 192, 192).
 const QString ColorInicial = QStringLiteral("16744576");
 const QString ColorFinal = QStringLiteral("12632319");
 
-struct PlazaBoton {
+struct IconoBoton {
     const char* nombre;
-    int left;
-    int top;
     QStyle::StandardPixmap icono;
 };
 
-constexpr PlazaBoton plazas[] = {
-    {"Grabar", 180, 6140, QStyle::SP_DialogSaveButton},
-    {"Cancela", 684, 6140, QStyle::SP_DialogCancelButton},
-    {"Borrar", 1188, 6140, QStyle::SP_TrashIcon},
-    {"Pendientes", 1692, 6140, QStyle::SP_FileDialogDetailedView},
-    {"Calculadora", 2196, 6140, QStyle::SP_ComputerIcon},
-    {"Inicio", 180, 6650, QStyle::SP_MediaSkipBackward},
-    {"Anterior", 684, 6650, QStyle::SP_MediaSeekBackward},
-    {"Siguiente", 1188, 6650, QStyle::SP_MediaSeekForward},
-    {"Fin", 1692, 6650, QStyle::SP_MediaSkipForward},
-    {"Impresora", 2196, 6650, QStyle::SP_FileIcon},
-    {"Salir", 8880, 6400, QStyle::SP_DialogCloseButton},
+constexpr IconoBoton iconos[] = {
+    {"Grabar", QStyle::SP_DialogSaveButton},    {"Cancela", QStyle::SP_DialogCancelButton},
+    {"Borrar", QStyle::SP_TrashIcon},           {"Pendientes", QStyle::SP_FileDialogDetailedView},
+    {"Calculadora", QStyle::SP_ComputerIcon},   {"Inicio", QStyle::SP_MediaSkipBackward},
+    {"Anterior", QStyle::SP_MediaSeekBackward}, {"Siguiente", QStyle::SP_MediaSeekForward},
+    {"Fin", QStyle::SP_MediaSkipForward},       {"Impresora", QStyle::SP_FileIcon},
+    {"Salir", QStyle::SP_DialogCloseButton},
 };
 
-const PlazaBoton* plazaDe(const QString& nombre) {
-    for (const PlazaBoton& plaza : plazas)
-        if (nombre == QLatin1String(plaza.nombre)) return &plaza;
+const IconoBoton* iconoDe(const QString& nombre) {
+    for (const IconoBoton& icono : iconos)
+        if (nombre == QLatin1String(icono.nombre)) return &icono;
     return nullptr;
-}
-
-std::vector<ControlSpec> controlesMarco(const MarcoEstandar& marco) {
-    std::vector<ControlSpec> filas = {
-        {Tipo::PictureBox, "Picture1", -1, 144, 0, 9516, 5808},
-        {Tipo::PictureBox,
-         "Picture25",
-         -1,
-         108,
-         36,
-         468,
-         5772,
-         {},
-         {},
-         "Picture1",
-         {{"FontName", "Arial"}, {"FontSize", 16.5}, {"FontBold", true}, {"ForeColor", qlonglong(Blanco)}}},
-        {Tipo::Frame, "Frame6", -1, 720, -36, 8724, 876, {}, {}, "Picture1"},
-        {Tipo::Panel, "SSPanel1", 6, 288, 216, 660, 240, "Código", {}, "Frame6"},
-        {Tipo::Panel, "SSPanel1", 7, 1224, 216, 6492, 240, "Nombre Empresa", {}, "Frame6"},
-        {Tipo::Panel, "SSPanel1", 8, 7920, 216, 444, 240, "Año", {}, "Frame6"},
-        {Tipo::TextBox,
-         "Titulo",
-         1,
-         288,
-         504,
-         660,
-         288,
-         {},
-         {},
-         "Frame6",
-         {{"Enabled", false}, {"Alignment", 2}}},
-        {Tipo::TextBox,
-         "Titulo",
-         2,
-         1224,
-         504,
-         6492,
-         288,
-         {},
-         {},
-         "Frame6",
-         {{"Enabled", false}, {"Alignment", 2}}},
-        {Tipo::TextBox,
-         "Titulo",
-         3,
-         7992,
-         504,
-         444,
-         288,
-         {},
-         {},
-         "Frame6",
-         {{"Enabled", false}, {"Alignment", 2}}},
-        {Tipo::Line,
-         "Line5",
-         -1,
-         0,
-         0,
-         0,
-         0,
-         {},
-         {},
-         {},
-         {{"X1", 0},
-          {"Y1", 6100},
-          {"X2", 9516},
-          {"Y2", 6100},
-          {"BorderColor", qlonglong(AzulOscuro)},
-          {"BorderWidth", 3}}},
-        {Tipo::Panel, "SSPanel1", 25, 2900, 6240, 5760, 864},
-        {Tipo::PictureBox, "AniGIF1", -1, 72, 72, 5628, 732, {}, {}, "SSPanel1(25)"},
-    };
-    for (const BotonBarra& boton : marco.botones)
-        if (const PlazaBoton* plaza = plazaDe(boton.nombre))
-            filas.push_back(
-                {Tipo::CommandButton, boton.nombre, -1, plaza->left, plaza->top, LadoBoton, LadoBoton});
-    return filas;
 }
 
 } // namespace
@@ -136,14 +51,19 @@ VentanaEstandar::VentanaEstandar(const QString& name, MarcoEstandar marco, QWidg
     SetKeyPreview(true);
     SetBackColor(GrisFondo);
     setFont(sys::mappedFont("MS Sans Serif", 8.25, true));
-    const std::vector<ControlSpec> filas = controlesMarco(marco_);
-    build(filas);
+    // The frame's layout holds every bar button in its place; the window keeps those its frame names, after
+    // the rest and in the frame's order.
+    const std::vector<ControlSpec> filas = forms::loadLayout(QStringLiteral("ventana_estandar")).controls;
+    for (const ControlSpec& fila : filas)
+        if (fila.tipo != Tipo::CommandButton) add(fila);
     for (const BotonBarra& boton : marco_.botones) {
-        forms::Control* control = findControl(boton.nombre);
-        if (!control) continue;
-        if (const PlazaBoton* plaza = plazaDe(boton.nombre);
-            plaza && qobject_cast<QAbstractButton*>(control->widget()))
-            static_cast<QAbstractButton*>(control->widget())->setIcon(style()->standardIcon(plaza->icono));
+        const auto fila = std::find_if(filas.cbegin(), filas.cend(), [&](const ControlSpec& f) {
+            return f.tipo == Tipo::CommandButton && f.name == boton.nombre;
+        });
+        if (fila == filas.cend()) continue;
+        auto* pulsador = static_cast<QAbstractButton*>(add(*fila).widget());
+        if (const IconoBoton* icono = iconoDe(boton.nombre))
+            pulsador->setIcon(style()->standardIcon(icono->icono));
         const QString texto = boton.toolTip;
         on(boton.nombre, forms::Evento::MouseMove, [this, texto](forms::EventArgs& args) {
             float y = 0;

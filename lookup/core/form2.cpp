@@ -11,16 +11,8 @@ constexpr int kInnerHeight = 3444;
 } // namespace
 
 Form2::Form2(int innerWidth, int order) : Ventana(QStringLiteral("Form2")), order_(order != 0 ? 1 : 0) {
-    const forms::ControlSpec table[] = {
-        {forms::Tipo::ListBox, "List1", 0, 0, 0, innerWidth, kInnerHeight},
-        {forms::Tipo::ListBox, "List1", 1, 0, 0, innerWidth, kInnerHeight, {}, {}, {}, {{"Sorted", true}}},
-    };
-    build(table);
-    for (int i = 0; i < 2; ++i) {
-        auto& box = get<forms::ListBox>("List1", i);
-        box.SetFont("Courier New", 9);
-        box.SetVisible(false);
-    }
+    build(QStringLiteral("form2"));
+    for (int i = 0; i < 2; ++i) control("List1", i).Move(0, 0, innerWidth, kInnerHeight);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     Move(Left(), Top(), innerWidth, kInnerHeight);
     on("List1", forms::Evento::DblClick, [this](forms::EventArgs&) { choose(); });

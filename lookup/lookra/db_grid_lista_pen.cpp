@@ -21,46 +21,7 @@
 namespace lookup {
 namespace {
 
-using forms::Tipo;
-
-constexpr std::uint32_t kBlue = 0x00FF0000;
 constexpr std::uint32_t kGrey = 0x00C0C0C0;
-
-const forms::ControlSpec kControles[] = {
-    {Tipo::Panel, "Titulo", -1, 0, 0, DbGridListaPen::kWidth, 312, {}, {}, {}, {{"Align", 1}}},
-    {Tipo::Panel,
-     "SSPanel1",
-     -1,
-     0,
-     312,
-     DbGridListaPen::kWidth,
-     240,
-     {},
-     {},
-     {},
-     {{"Align", 1}, {"Visible", false}}},
-    {Tipo::Panel, "barra", -1, 0, 0, DbGridListaPen::kWidth, 720, {}, {}, {}, {{"Align", 2}}},
-    {Tipo::DataGrid, "DBGrid1", -1, 0, 552, DbGridListaPen::kWidth, 6000, {}, {}, {}, {{"Align", 3}}},
-    {Tipo::CommandButton, "Impresora", -1, 120, 100, 516, 516, "Imprimir", {}, "barra"},
-    {Tipo::Frame, "SSFrame1", -1, 720, 0, 1900, 700, "Tipo de papel", {}, "barra"},
-    {Tipo::OptionButton,
-     "Papel",
-     0,
-     100,
-     220,
-     1700,
-     220,
-     "&Hojas sueltas",
-     {},
-     "SSFrame1",
-     {{"Value", true}}},
-    {Tipo::OptionButton, "Papel", 1, 100, 450, 1700, 220, "&Papel continuo", {}, "SSFrame1"},
-    {Tipo::ListBox, "List1", 1, 2700, 60, 3600, 285, {}, {}, "barra"},
-    {Tipo::ListBox, "List1", 0, 2700, 380, 3600, 285, {}, {}, "barra"},
-    {Tipo::OptionButton, "Nombre", -1, 6420, 100, 2350, 220, {}, {}, "barra", {{"Value", true}}},
-    {Tipo::OptionButton, "Codigo", -1, 6420, 400, 2350, 220, {}, {}, "barra"},
-    {Tipo::CommandButton, "Salir", -1, 8900, 100, 516, 516, "Salir", {}, "barra"},
-};
 
 // Index names of the two orders of the listing tables.
 const QString kByCode = QStringLiteral("ICampo1");
@@ -82,11 +43,10 @@ void selectFirstOf(forms::ListBox& list, std::initializer_list<QString> names) {
 
 DbGridListaPen::DbGridListaPen(LookraState& state)
     : Ventana(QStringLiteral("DbGridListaPen")), state_(state) {
-    build(kControles);
+    build(QStringLiteral("db_grid_lista_pen"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     SetBackColor(kGrey);
     SetKeyPreview(true);
-    for (const char* option : {"Nombre", "Codigo"}) control(option).SetForeColor(kBlue);
     on("Nombre", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByCode); });
     on("Codigo", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByName); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Imprimir(); });

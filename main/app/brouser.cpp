@@ -7,24 +7,6 @@
 namespace app {
 namespace {
 
-using forms::ControlSpec;
-using forms::Tipo;
-
-const std::vector<ControlSpec>& controles() {
-    static const std::vector<ControlSpec> tabla = {
-        {Tipo::CommandButton, "BotonesWeb", 0, 0, 48, 1116, 444, "Atrás"},
-        {Tipo::CommandButton, "BotonesWeb", 1, 1116, 48, 1116, 444, "Adelante"},
-        {Tipo::CommandButton, "BotonesWeb", 2, 2232, 48, 1116, 444, "Detener"},
-        {Tipo::CommandButton, "BotonesWeb", 4, 3342, 48, 1140, 444, "Actualizar"},
-        {Tipo::CommandButton, "BotonesWeb", 3, 9000, 48, 516, 444, "Salir"},
-        {Tipo::TextBox, "Pagina", -1, 4680, 72, 4188, 300, {}, {}, {}, {{"Visible", false}}},
-        {Tipo::Panel, "SSPanel1", 0, 0, 504, 9540, 6276},
-        {Tipo::WebBrowser, "brwWebBrowser", -1, 72, 72, 9384, 6180, {}, {}, "SSPanel1(0)"},
-        {Tipo::Timer, "Timer1", -1, 0, 0, 0, 0, {}, {}, {}, {{"Interval", 150}}},
-    };
-    return tabla;
-}
-
 const char* const kAyudas[] = {"  Pantalla anterior ", "  Pantalla posterior ", "  Cancelar ", "  Salir ",
                                "  Actualizar "};
 
@@ -32,7 +14,7 @@ const char* const kAyudas[] = {"  Pantalla anterior ", "  Pantalla posterior ", 
 
 Brouser::Brouser(QWidget* parent) : Ventana(QStringLiteral("Brouser"), parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    build(controles());
+    build(QStringLiteral("brouser"));
     on("BotonesWeb", forms::Evento::Click, [this](forms::EventArgs& a) { pulsaBoton(a.index); });
     on("BotonesWeb", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if (a.keyCode != forms::vbKeyF1 + 9) return;

@@ -20,62 +20,9 @@
 namespace settings {
 namespace {
 
-using forms::ControlSpec;
-using forms::Tipo;
 namespace empresa = records::empresa_activa;
 
 const general::MarcoEstandar marco{"Traspaso años anteriores", {{"Salir", " Salir "}}};
-
-const ControlSpec controles[] = {
-    {Tipo::Frame, "Frame1", 0, 864, 1000, 8580, 1500, "Ficheros a Traspasar Anuales", {}, "Picture1"},
-    {Tipo::CheckBox, "ChkTraspa", 0, 300, 400, 2500, 300, "Contratos", {}, "Frame1(0)"},
-    {Tipo::CheckBox, "ChkTraspa", 1, 300, 800, 2500, 300, "I.R.P.F. Pesetas", {}, "Frame1(0)"},
-    {Tipo::CheckBox, "ChkTraspa", 2, 3000, 800, 2500, 300, "I.R.P.F. Euros", {}, "Frame1(0)"},
-    {Tipo::CheckBox, "ChkTraspa", 3, 300, 1150, 2500, 300, "Cotización Pesetas", {}, "Frame1(0)"},
-    {Tipo::CheckBox, "ChkTraspa", 4, 3000, 1150, 2500, 300, "Cotización Euros", {}, "Frame1(0)"},
-    {Tipo::Frame,
-     "Frame1",
-     1,
-     864,
-     2600,
-     8580,
-     1700,
-     "Selección de Empresas a Traspasar el centro del año anterior",
-     {},
-     "Picture1"},
-    {Tipo::Label, "Label1", 1, 300, 460, 1500, 240, "Desde Empresa:", {}, "Frame1(1)"},
-    {Tipo::TextBox, "Text1", 1, 1900, 400, 700, 300, {}, {}, "Frame1(1)", {{"MaxLength", 5}}},
-    {Tipo::Image, "Image1", 1, 2660, 400, 300, 300, {}, {}, "Frame1(1)"},
-    {Tipo::TextBox,
-     "Text2",
-     1,
-     3040,
-     400,
-     4400,
-     300,
-     {},
-     {},
-     "Frame1(1)",
-     {{"MaxLength", 35}, {"Locked", true}, {"TabStop", false}}},
-    {Tipo::Label, "Label1", 2, 300, 860, 1500, 240, "Hasta Empresa.:", {}, "Frame1(1)"},
-    {Tipo::TextBox, "Text1", 2, 1900, 800, 700, 300, {}, {}, "Frame1(1)", {{"MaxLength", 5}}},
-    {Tipo::Image, "Image1", 2, 2660, 800, 300, 300, {}, {}, "Frame1(1)"},
-    {Tipo::TextBox,
-     "Text2",
-     2,
-     3040,
-     800,
-     4400,
-     300,
-     {},
-     {},
-     "Frame1(1)",
-     {{"MaxLength", 35}, {"Locked", true}, {"TabStop", false}}},
-    {Tipo::CheckBox, "ChkTraspa", 5, 300, 1250, 2500, 300, "Centros", {}, "Frame1(1)"},
-    {Tipo::ProgressBar, "Bar1", -1, 864, 4450, 8580, 300, {}, {}, "Picture1", {{"Visible", false}}},
-    {Tipo::Label, "Label2", -1, 864, 4850, 8580, 300, {}, {}, "Picture1"},
-    {Tipo::CommandButton, "Traspasar", -1, 180, 6140, 516, 516},
-};
 
 constexpr TablaTraspaso casillas[] = {TablaTraspaso::Contratos,       TablaTraspaso::Irpf,
                                       TablaTraspaso::IrpfEuros,       TablaTraspaso::Cotizacion,
@@ -86,7 +33,7 @@ const QString Inexistente = QStringLiteral("Empresa Inexistente");
 } // namespace
 
 Actualiz::Actualiz(SesionAjustes& sesion) : VentanaAjustes("Actualiz", marco, sesion) {
-    build(controles);
+    build(QStringLiteral("actualiz"));
     conectaCampos();
     on("Traspasar", forms::Evento::MouseMove, [this](forms::EventArgs& a) {
         float y = 0;

@@ -18,8 +18,6 @@
 namespace settings {
 namespace {
 
-using forms::ControlSpec;
-using forms::Tipo;
 namespace empresa = records::empresa_activa;
 
 const general::MarcoEstandar marco{
@@ -27,68 +25,12 @@ const general::MarcoEstandar marco{
     {{"Grabar", " Graba Datos Generales Empresa, año y fecha activos "}, {"Calculadora"}, {"Salir"}},
 };
 
-const ControlSpec controles[] = {
-    {Tipo::Frame, "Frame1", -1, 864, 1200, 8580, 3400, "Empresa, año y fecha activos", {}, "Picture1"},
-    {Tipo::Label, "Label1", 1, 300, 480, 1100, 240, "Empresa.:", {}, "Frame1"},
-    {Tipo::TextBox, "Text1", 1, 1500, 420, 700, 300, {}, {}, "Frame1", {{"MaxLength", 5}, {"Alignment", 1}}},
-    {Tipo::Image, "Image1", 1, 2260, 420, 300, 300, {}, {}, "Frame1"},
-    {Tipo::TextBox,
-     "Text2",
-     -1,
-     2640,
-     420,
-     5700,
-     300,
-     {},
-     {},
-     "Frame1",
-     {{"Locked", true}, {"TabStop", false}}},
-    {Tipo::Label, "Label1", 2, 300, 1000, 1100, 240, "Año........:", {}, "Frame1"},
-    {Tipo::TextBox, "Text1", 2, 1500, 940, 400, 300, {}, {}, "Frame1", {{"MaxLength", 2}, {"Alignment", 1}}},
-    {Tipo::Label, "Label1", 3, 300, 1520, 1100, 240, "Fecha ...:", {}, "Frame1"},
-    {Tipo::TextBox, "Text1", 3, 1500, 1460, 1000, 300, {}, {}, "Frame1", {{"MaxLength", 8}}},
-    {Tipo::Label,
-     "Label1",
-     4,
-     300,
-     2040,
-     4400,
-     240,
-     "Fecha de imputación = Fecha factura....:",
-     {},
-     "Frame1",
-     {{"Visible", false}}},
-    {Tipo::TextBox,
-     "Text1",
-     4,
-     4800,
-     1980,
-     300,
-     300,
-     {},
-     {},
-     "Frame1",
-     {{"MaxLength", 1}, {"Visible", false}}},
-    {Tipo::Label,
-     "Label1",
-     5,
-     300,
-     2560,
-     4400,
-     240,
-     "Cambio de Conversión en Euros.............:",
-     {},
-     "Frame1"},
-    {Tipo::TextBox, "Text1", 5, 4800, 2500, 900, 300, {}, {}, "Frame1", {{"MaxLength", 7}, {"Alignment", 1}}},
-    {Tipo::Label, "Label2", -1, 864, 4800, 8580, 600, {}, {}, "Picture1"},
-};
-
 const char* const ErrorGrabacion = "Error Grabación";
 
 } // namespace
 
 EmFema01::EmFema01(SesionAjustes& sesion) : VentanaRegistro("EmFema01", marco, sesion) {
-    build(controles);
+    build(QStringLiteral("emfema01"));
     conectaCampos();
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
         if (a.index == 4) {

@@ -5,27 +5,13 @@
 #include "platform/forms/modal.h"
 
 namespace settings {
-namespace {
-
-using forms::ControlSpec;
-using forms::Tipo;
-
-const ControlSpec controles[] = {
-    {Tipo::ListBox, "List1", 0, 0, 0, 7000, 3000, {}, {}, {}, {{"Visible", false}}},
-    {Tipo::ListBox, "List1", 1, 0, 0, 7000, 3000, {}, {}, {}, {{"Visible", false}, {"Sorted", true}}},
-};
-
-} // namespace
 
 Form1::Form1() : forms::Ventana(QStringLiteral("Form1")) {
-    build(controles);
+    build(QStringLiteral("form1"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     Move(Left(), Top(), 7116, 3444);
-    for (const int i : {0, 1}) {
-        lista(i).SetFont(QStringLiteral("Courier New"), 9);
-        // A mouse button released over the list picks the line the press highlighted.
-        connect(&lista(i), &QListWidget::itemClicked, this, [this] { elige(true); });
-    }
+    // A mouse button released over the list picks the line the press highlighted.
+    for (const int i : {0, 1}) connect(&lista(i), &QListWidget::itemClicked, this, [this] { elige(true); });
     on("List1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
         if (a.keyAscii == forms::vbKeyReturn) elige(true);
         if (a.keyAscii == forms::vbKeyEscape) elige(false);

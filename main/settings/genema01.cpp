@@ -18,74 +18,11 @@
 namespace settings {
 namespace {
 
-using forms::ControlSpec;
-using forms::Tipo;
 namespace generales = records::datos_generales;
 
 const general::MarcoEstandar marco{
     "Datos Generales",
     {{"Grabar", " Graba Datos Generales "}, {"Calculadora"}, {"Salir"}},
-};
-
-const ControlSpec controles[] = {
-    {Tipo::Frame, "Frame1", 0, 864, 960, 5400, 1500, "Datos Administrativos", {}, "Picture1"},
-    {Tipo::Label, "Label1", 1, 200, 340, 1700, 240, "Delegación de", {}, "Frame1(0)"},
-    {Tipo::TextBox, "Text1", 1, 1950, 300, 3000, 300, {}, {}, "Frame1(0)", {{"MaxLength", 25}}},
-    {Tipo::Image, "Image1", 1, 5000, 300, 300, 300, {}, {}, "Frame1(0)"},
-    {Tipo::Label, "Label1", 2, 200, 740, 1700, 240, "Administración de", {}, "Frame1(0)"},
-    {Tipo::TextBox, "Text1", 2, 1950, 700, 2500, 300, {}, {}, "Frame1(0)", {{"MaxLength", 20}}},
-    {Tipo::Image, "Image1", 2, 5000, 700, 300, 300, {}, {}, "Frame1(0)"},
-    {Tipo::Label, "Label1", 3, 200, 1140, 1700, 240, "Código", {}, "Frame1(0)"},
-    {Tipo::TextBox, "Text1", 3, 1950, 1100, 700, 300, {}, {}, "Frame1(0)", {{"MaxLength", 5}}},
-    {Tipo::Frame, "Frame1", 1, 6400, 960, 1000, 700, "Lineas Papel", {}, "Picture1"},
-    {Tipo::Label, "Label1", 4, 100, 340, 500, 240, "66/72", {}, "Frame1(1)"},
-    {Tipo::TextBox, "Text1", 4, 620, 300, 320, 300, {}, {}, "Frame1(1)", {{"MaxLength", 2}}},
-    {Tipo::Frame, "Frame1", 2, 7500, 960, 1100, 700, "Unidad Disquete", {}, "Picture1"},
-    {Tipo::Label, "Label1", 5, 100, 340, 500, 240, "A/B", {}, "Frame1(2)"},
-    {Tipo::TextBox, "Text1", 5, 700, 300, 240, 300, {}, {}, "Frame1(2)", {{"MaxLength", 1}}},
-    {Tipo::Frame, "Frame1", 3, 6400, 1760, 2200, 700, "Imprimir Nº Empresa en Modelos", {}, "Picture1"},
-    {Tipo::Label, "Label1", 6, 100, 340, 500, 240, "S/N", {}, "Frame1(3)"},
-    {Tipo::TextBox, "Text1", 6, 700, 300, 240, 300, {}, {}, "Frame1(3)", {{"MaxLength", 1}}},
-    {Tipo::Frame, "Frame1", 4, 864, 2560, 8580, 1500, "Configuración Impresora", {}, "Picture1"},
-    {Tipo::ListBox, "List1", 0, 200, 300, 4000, 1100, {}, {}, "Frame1(4)"},
-    {Tipo::ListBox, "List1", 1, 4400, 300, 4000, 1100, {}, {}, "Frame1(4)"},
-    {Tipo::Frame, "Frame1", 6, 864, 4120, 8580, 1300, "Configuración Impresión Laser", {}, "Picture1"},
-    {Tipo::Label,
-     "Label1",
-     7,
-     200,
-     300,
-     7000,
-     240,
-     "Cargar fuentes CG-Times al imprimir ...........................(S/N)",
-     {},
-     "Frame1(6)"},
-    {Tipo::TextBox, "Text1", 7, 7800, 260, 240, 300, {}, {}, "Frame1(6)", {{"MaxLength", 1}}},
-    {Tipo::Label,
-     "Label1",
-     8,
-     200,
-     640,
-     7000,
-     240,
-     "Generar copia adicional ..(S/N)     (Ejemplar para el interesado) ",
-     {},
-     "Frame1(6)"},
-    {Tipo::TextBox, "Text1", 8, 7800, 600, 240, 300, {}, {}, "Frame1(6)", {{"MaxLength", 1}}},
-    {Tipo::Label,
-     "Label1",
-     9,
-     200,
-     980,
-     7000,
-     240,
-     "Imprimir en el siguiente puerto       LPT1 (P1) / LPT2 (P2) / LPT3 (P3) ",
-     {},
-     "Frame1(6)"},
-    {Tipo::TextBox, "Text1", 9, 7800, 940, 320, 300, {}, {}, "Frame1(6)", {{"MaxLength", 2}}},
-    {Tipo::Frame, "Frame1", 5, 864, 5460, 3600, 560, {}, {}, "Picture1", {{"Visible", false}}},
-    {Tipo::Label, "Label1", 0, 100, 220, 2400, 240, "% Reducción para módulos", {}, "Frame1(5)"},
-    {Tipo::TextBox, "Text1", 0, 2600, 180, 600, 300, {}, {}, "Frame1(5)", {{"MaxLength", 5}}},
 };
 
 // The record's field shown in each box Text1(0) to Text1(9).
@@ -113,7 +50,7 @@ QString fuenteEnUso() {
 } // namespace
 
 Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, sesion) {
-    build(controles);
+    build(QStringLiteral("genema01"));
     conectaCampos();
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
         if (a.index == 0 && !llenando_) llenaFuentes();

@@ -10,8 +10,6 @@
 namespace settings {
 namespace {
 
-using forms::ControlSpec;
-using forms::Tipo;
 namespace claves = records::claves_red;
 
 const general::MarcoEstandar marco{
@@ -19,55 +17,11 @@ const general::MarcoEstandar marco{
     {{"Grabar", " Graba las Claves del Sistema "}, {"Calculadora"}, {"Salir"}},
 };
 
-const ControlSpec controles[] = {
-    {Tipo::Frame, "Frame1", -1, 864, 1400, 8580, 3200, "Datos de las Calves del Sistema", {}, "Picture1"},
-    {Tipo::Label, "Label1", 1, 400, 480, 3600, 240, "Fecha de Autorización ", {}, "Frame1"},
-    {Tipo::TextBox, "Text1", 1, 4200, 420, 1000, 300, {}, {}, "Frame1", {{"MaxLength", 8}}},
-    {Tipo::Label, "Label1", 2, 400, 1000, 3600, 240, "Clave de Autorización", {}, "Frame1"},
-    {Tipo::TextBox,
-     "Text1",
-     2,
-     4200,
-     940,
-     1000,
-     300,
-     {},
-     {},
-     "Frame1",
-     {{"MaxLength", 8}, {"Alignment", 1}, {"PasswordChar", "*"}}},
-    {Tipo::Label, "Label1", 3, 400, 1520, 3600, 240, "Clave SILCON, Red SILNET:", {}, "Frame1"},
-    {Tipo::TextBox,
-     "Text1",
-     3,
-     4200,
-     1460,
-     1000,
-     300,
-     {},
-     {},
-     "Frame1",
-     {{"MaxLength", 8}, {"PasswordChar", "*"}}},
-    {Tipo::Label, "Label1", 4, 400, 2040, 3600, 240, "Número de Fichero", {}, "Frame1"},
-    {Tipo::TextBox, "Text1", 4, 4200, 1980, 800, 300, {}, {}, "Frame1", {{"MaxLength", 6}}},
-    {Tipo::Label, "Label1", 5, 400, 2560, 3600, 240, "Clave Personal (Sólo Afiliación)", {}, "Frame1"},
-    {Tipo::TextBox,
-     "Text1",
-     5,
-     4200,
-     2500,
-     1000,
-     300,
-     {},
-     {},
-     "Frame1",
-     {{"MaxLength", 8}, {"PasswordChar", "*"}}},
-};
-
 } // namespace
 
 MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
     : VentanaRegistro("MClaves", marco, sesion), clave_(std::move(clave)) {
-    build(controles);
+    build(QStringLiteral("mclaves"));
     conectaCampos();
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
         if (a.index == 2) general::FiltraTeclaImporte(a.keyAscii, *a.control);

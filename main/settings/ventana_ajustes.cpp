@@ -29,7 +29,9 @@ void VentanaAjustes::conectaCampos() {
         a.control->SetBackColor(Gris);
         if (!saliendo_) dejaCampo(a.index);
     });
-    on("Calculadora", forms::Evento::Click, [this](forms::EventArgs&) { calculadora(); });
+    // Not every frame has the calculator: the roll-over window's has only Salir.
+    if (findControl(QStringLiteral("Calculadora")))
+        on("Calculadora", forms::Evento::Click, [this](forms::EventArgs&) { calculadora(); });
     on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Salir(); });
 }
 

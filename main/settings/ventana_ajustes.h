@@ -20,7 +20,7 @@ public:
     void Salir();
 
 protected:
-    // Connects the boxes' focus handlers and the calculator and exit buttons.
+    // Connects the boxes' focus handlers, the calculator button (when the frame has one) and the exit button.
     void conectaCampos();
     virtual void teclaEscape() = 0;
     // A box got the focus / lost it. `dejaCampo` answers false when it refused the text and gave the
