@@ -62,7 +62,7 @@ public:
     void SetTab(int tab) { setCurrentIndex(tab); }
     QString TabCaption(int tab) const { return tabText(tab); }
     void SetTabCaption(int tab, const QString& caption);
-    // Captions of every page at once, "|" between them (for control tables).
+    // Captions of every page at once, "|" between them (for layout files).
     Q_PROPERTY(QString TabCaptions READ TabCaptions WRITE SetTabCaptions)
     QString TabCaptions() const;
     void SetTabCaptions(const QString& captions);

@@ -41,7 +41,8 @@ enum class Tipo {
 
 using Propiedades = std::vector<std::pair<QString, QVariant>>;
 
-// One row of a window's control table. Positions in twips, relative to the parent.
+// One control of a window's layout (a line of its layout file, see layout_file.h). Positions in twips,
+// relative to the parent.
 // `parent` names the container: "Panel1", a member "SSPanel1(25)", or a tab page "SSTab1/2";
 // empty for the window itself. `caption` is the Caption, or the Text of boxes and combos.
 // `props` are set in their order after the rest, by their original names.
