@@ -1,0 +1,39 @@
+#include "payroll/calculo/antiguedad.h"
+
+#include "general/core/bas_general.h"
+#include "general/core/fechas_nomina.h"
+#include "payroll/calculo/fechas_calculo.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+
+namespace rendak {
+
+QString ImporteAntiguedad(const EstadoCalculo& estado, const QString& fechaAntiguedad,
+                          const TramosAntiguedad& tramos) {
+    const int anioAntiguedad = LeePartesFecha(fechaAntiguedad).anio;
+    if (rt::Trim(fechaAntiguedad).isEmpty() || anioAntiguedad < 0) return QString();
+
+    const double anioCalculo = general::ConvierteNumero(general::AnioConSiglo(estado.AnioCalculo.text()));
+    double anios = anioCalculo - anioAntiguedad;
+    if (anios > 0 && fechaAntiguedad.mid(3, 2) > estado.MesCalculo.text()) --anios;
+
+    const auto aniosTramo = [&](int k) { return general::ConvierteNumero(tramos[k].anios); };
+    const auto valorTramo = [&](int k) { return general::ConvierteNumero(tramos[k].valor); };
+    if (anios < aniosTramo(0)) return QString();
+
+    int conAnios = 0;
+    int unico = 0;
+    for (int k = 0; k < static_cast<int>(tramos.size()); ++k) {
+        if (aniosTramo(k) == 0) continue;
+        ++conAnios;
+        unico = k;
+    }
+    if (conAnios == 0) return QString();
+    if (conAnios == 1) return estado.importe(rt::Int(anios / aniosTramo(unico)) * valorTramo(unico));
+    for (int k = static_cast<int>(tramos.size()) - 1; k >= 0; --k) {
+        if (aniosTramo(k) != 0 && aniosTramo(k) <= anios) return estado.importe(valorTramo(k));
+    }
+    return QString();
+}
+
+} // namespace rendak

@@ -1,0 +1,49 @@
+#include "payroll/calculo/fechas_calculo.h"
+
+#include "platform/runtime/dates.h"
+#include "platform/runtime/error.h"
+
+namespace rendak {
+namespace {
+
+constexpr int TiposNoCoinciden = 13;
+
+int numero(const QString& cifras) {
+    bool leido = false;
+    const int valor = cifras.toInt(&leido);
+    return leido ? valor : -1;
+}
+
+} // namespace
+
+PartesFecha LeePartesFecha(const QString& texto) {
+    PartesFecha partes;
+    partes.dia = numero(texto.mid(0, 2));
+    partes.mes = numero(texto.mid(3, 2));
+    const QString anio = texto.mid(6);
+    if (anio.size() == 4)
+        partes.anio = numero(anio);
+    else if (anio.size() == 2 && numero(anio) >= 0)
+        partes.anio = rt::expandYear(numero(anio), 2);
+    else
+        partes.anio = -1;
+    return partes;
+}
+
+rt::Date FechaDeTexto(const QString& texto) {
+    const PartesFecha p = LeePartesFecha(texto);
+    if (texto.size() < 8 || texto.at(2) != '/' || texto.at(5) != '/' ||
+        !rt::isValidDate(p.anio, p.mes, p.dia))
+        rt::raise(TiposNoCoinciden);
+    return rt::Date{rt::daySerial(p.anio, p.mes, p.dia)};
+}
+
+QString TextoFecha(rt::Date fecha) {
+    const rt::DateParts p = rt::dateParts(fecha);
+    return QStringLiteral("%1/%2/%3")
+        .arg(p.day, 2, 10, QLatin1Char('0'))
+        .arg(p.month, 2, 10, QLatin1Char('0'))
+        .arg(p.year, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace rendak

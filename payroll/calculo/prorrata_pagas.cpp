@@ -1,0 +1,92 @@
+#include "payroll/calculo/prorrata_pagas.h"
+
+#include "general/core/bas_general.h"
+#include "payroll/calculo/calendario_trabajador.h"
+
+#include <cmath>
+
+namespace rendak {
+namespace {
+
+constexpr int ConceptoProrrata = 172;
+constexpr int TotalPagas = 10; // whole-month amounts of the lines marked for extra pays
+
+double numero(const Celda& celda) {
+    return EstadoCalculo::leeImporte(celda);
+}
+
+double divisorAnual(EstadoCalculo& estado, const QString& grupoTarifa, const QString& diasParcial) {
+    const QString anio = estado.AnioCalculo.text();
+    double divisor = 360;
+    if (general::ConvierteNumero(grupoTarifa) > 7)
+        divisor = std::fmod(general::ConvierteNumero(anio), 4) == 0 ? 366 : 365;
+
+    switch (LeeFormaDiasParcial(diasParcial)) {
+    case FormaDiasParcial::Estandar:
+        break;
+    case FormaDiasParcial::Numero:
+        divisor = general::ConvierteNumero(diasParcial) * 12;
+        break;
+    case FormaDiasParcial::Semana: {
+        CuentaDiasSemana("01/01/" + anio, "31/12/" + anio, {}, estado.CalendarioDias);
+        const std::array<bool, 8> marcados = DiasSemanaMarcados(diasParcial);
+        double dias = 0;
+        for (int dia = 1; dia <= 7; ++dia)
+            if (marcados[dia]) dias += LeeDias(estado.CalendarioDias(dia, 1));
+        if (dias != 0) divisor = dias;
+        break;
+    }
+    }
+    return divisor;
+}
+
+// Sick-leave days of the month: the incident rows of types 1 to 5.
+double diasIncapacidad(const EstadoCalculo& estado) {
+    double dias = 0;
+    for (int fila = 1; fila <= 10; ++fila) {
+        const double tipo = numero(estado.MatrizIncidencias(fila, 1));
+        if (tipo >= 1 && tipo <= 5) dias += LeeDias(estado.MatrizIncidencias(fila, 3));
+    }
+    return dias;
+}
+
+bool enNomina(const EstadoCalculo& estado, int concepto) {
+    return numero(estado.MatrizConceptos(concepto, 1)) != 0;
+}
+
+} // namespace
+
+ProrrataPagas CalculaProrrataPagas(EstadoCalculo& estado, const MesesPagas& meses, const QString& grupoTarifa,
+                                   const QString& diasParcial, double diasMesNomina) {
+    const double divisor = divisorAnual(estado, grupoTarifa, diasParcial);
+    const double incapacidad = diasIncapacidad(estado);
+    const double diasSinIT = LeeDias(estado.CalendarioNomina(1, 1));
+    double dias = estado.DescuentaITPagas && incapacidad != 0 ? diasSinIT : diasMesNomina;
+    if (dias < 0) dias = 0;
+
+    Celda total;
+    Celda prorrateadas;
+    int pagas = 0;
+    for (const QString& mes : meses) {
+        if (general::ConvierteNumero(mes) == 0) continue;
+        ++pagas;
+        const double importe = enNomina(estado, 200 + pagas) ? numero(estado.MatrizConceptos(200 + pagas, 19))
+                                                             : numero(estado.TotalesNomina(TotalPagas));
+        estado.sumaImporte(total, importe);
+        if (enNomina(estado, 160 + pagas)) estado.sumaImporte(prorrateadas, importe);
+    }
+
+    auto& m = estado.MatrizConceptos;
+    m(ConceptoProrrata, 1) = QStringLiteral("172");
+    m(ConceptoProrrata, 4) = QStringLiteral("A");
+    estado.sumaImporte(m(ConceptoProrrata, 19), dias * numero(prorrateadas) / divisor);
+    estado.sumaImporte(m(ConceptoProrrata, 19), -numero(m(ConceptoProrrata, 20)));
+    if (numero(m(ConceptoProrrata, 19)) < 0) m(ConceptoProrrata, 19) = QString();
+    for (const int columna : {17, 21, 23}) m(ConceptoProrrata, columna) = m(ConceptoProrrata, 19);
+
+    const double diasPagas = incapacidad != 0 ? diasSinIT : diasMesNomina;
+    return {estado.importe(diasPagas * numero(total) / divisor),
+            estado.importe(diasMesNomina * numero(total) / divisor)};
+}
+
+} // namespace rendak

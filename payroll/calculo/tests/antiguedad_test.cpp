@@ -1,0 +1,69 @@
+#include "payroll/calculo/antiguedad.h"
+#include "testkit/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rendak;
+
+TramosAntiguedad tramos(std::initializer_list<std::pair<const char*, const char*>> pasos) {
+    TramosAntiguedad t;
+    int k = 0;
+    for (const auto& [anios, valor] : pasos) t[k++] = {anios, valor};
+    return t;
+}
+
+TEST(ImporteAntiguedad, StepsReachedByWholeYearsOfService) {
+    // Calculation year 02, month 05.
+    const TramosAntiguedad unico = tramos({{"3", "30,00"}});
+    const TramosAntiguedad escala = tramos({{"3", "20,00"}, {"6", "45,00"}, {"9", "70,00"}});
+    const struct {
+        const char* nombre;
+        const char* moneda;
+        const char* fecha;
+        TramosAntiguedad tramos;
+        const char* importe;
+    } casos[] = {
+        {"June anniversary not yet reached: 3 years", "E", "15/06/98", unico, "30,00"},
+        {"the anniversary month completes the year: 4 years", "E", "15/05/98", unico, "30,00"},
+        {"6 years: two periods of 3", "E", "15/05/96", unico, "60,00"},
+        {"10 years: three periods", "E", "01/01/92", unico, "90,00"},
+        {"2 years: below the first step", "E", "01/01/00", unico, ""},
+        {"7 years: the highest step reached", "E", "01/01/95", escala, "45,00"},
+        {"2 years: below the first step of a scale", "E", "01/01/00", escala, ""},
+        {"12 years: the last step", "E", "01/01/90", escala, "70,00"},
+        {"a date after the calculation year", "E", "01/01/03", unico, ""},
+        {"pesetas", "P", "01/01/95", tramos({{"3", "5000"}}), "10000"},
+        // Hired before 1951: the year is 19yy, not 20yy.
+        {"1945 in two digits", "E", "01/01/45", unico, "570,00"},
+        {"1950 in four digits", "E", "01/01/1950", tramos({{"3", "1,00"}}), "17,00"},
+        // A single step that is not the first is due for every period of its own years.
+        {"single step in place 3", "E", "01/01/92", tramos({{"", ""}, {"0", "9,00"}, {"5", "10,00"}}),
+         "20,00"},
+        {"single step in place 10 not reached", "E", "01/01/00",
+         tramos({{"", ""},
+                 {"", ""},
+                 {"", ""},
+                 {"", ""},
+                 {"", ""},
+                 {"", ""},
+                 {"", ""},
+                 {"", ""},
+                 {"", ""},
+                 {"3", "5,00"}}),
+         ""},
+        {"no step with years", "E", "01/01/90", TramosAntiguedad{}, ""},
+        {"a blank date gives no seniority", "E", "        ", unico, ""},
+        {"an empty date gives no seniority", "E", "", unico, ""},
+    };
+    for (const auto& c : casos) {
+        EstadoCalculo estado;
+        estado.fijaMoneda(c.moneda);
+        estado.AnioCalculo = "02";
+        estado.MesCalculo = "05";
+        EXPECT_EQ(ImporteAntiguedad(estado, c.fecha, c.tramos), c.importe) << c.nombre;
+    }
+}
+
+} // namespace
