@@ -1,6 +1,7 @@
 // Start-up opening of the data: the general upgrade and opening, then the year upgrade and the opening of a
 // company's databases, every slot filled; on a fresh data folder and on one opened before.
 
+#include "store/records/reg_empresa_activa.h"
 #include "store/schema/company_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
@@ -11,22 +12,22 @@
 
 namespace {
 
-class Silent : public schema::Avisos {
+class Silent : public store::Avisos {
 public:
     void MuestraError(const rt::Error&) override {}
 };
 
-schema::DatosSesion session(const QTemporaryDir& dir, Silent& avisos) {
-    schema::DatosSesion s;
+store::Sesion session(const QTemporaryDir& dir, Silent& avisos) {
+    store::Sesion s;
     s.RutaDatos = dir.path() + "/";
-    s.RegEmpresaActiva.codigo = "00001";
-    s.RegEmpresaActiva.anio = "02";
+    records::empresa_activa::Codigo.graba(s.RegEmpresaActiva, "00001");
+    s.ponAnioEmpresa("02");
     s.AnioTrabajo = "02";
     s.avisos = &avisos;
     return s;
 }
 
-void openAll(schema::DatosSesion& s) {
+void openAll(store::Sesion& s) {
     schema::ActualizaFicherosGenerales(s);
     schema::AbreFicherosGenerales(s);
     schema::ActualizaBaseAnual(s);
@@ -38,10 +39,10 @@ void BM_OpeningFreshFolder(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>();
-        auto s = std::make_unique<schema::DatosSesion>(session(*dir, avisos));
+        auto s = std::make_unique<store::Sesion>(session(*dir, avisos));
         state.ResumeTiming();
         openAll(*s);
-        benchmark::DoNotOptimize(s->MiT[450]);
+        benchmark::DoNotOptimize(s->MiT[ranuras::Nomina]);
         state.PauseTiming();
         s.reset();
         dir.reset();
@@ -53,12 +54,12 @@ BENCHMARK(BM_OpeningFreshFolder)->Unit(benchmark::kMillisecond);
 void BM_OpeningExistingFolder(benchmark::State& state) {
     Silent avisos;
     QTemporaryDir dir;
-    schema::DatosSesion s = session(dir, avisos);
+    store::Sesion s = session(dir, avisos);
     openAll(s);
     for (auto _ : state) {
         s = session(dir, avisos);
         openAll(s);
-        benchmark::DoNotOptimize(s.MiT[450]);
+        benchmark::DoNotOptimize(s.MiT[ranuras::Nomina]);
     }
 }
 BENCHMARK(BM_OpeningExistingFolder)->Unit(benchmark::kMillisecond);

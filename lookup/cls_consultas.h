@@ -12,9 +12,9 @@ inline constexpr const char* kClsConsultasProgId = "Consultas.ClsConsultas";
 // no value ends the lookup with the error box.
 class ClsConsultas : public LookupDialog {
 public:
-    // Lists the recordset in slot 78 of MiT, already opened by the caller over the accounting product's
-    // data: field 2 (30 characters), a blank, field 0 (2), a blank, field 1 (12). The column codes, the
-    // query and MiBD are kept and not used; Base2 is not used. The recordset is left after its last row.
+    // Lists the recordset in the slot ListaConsulta of MiT, already opened by the caller over the accounting
+    // product's data: field 2 (30 characters), a blank, field 0 (2), a blank, field 1 (12). The column codes,
+    // the query and MiBD are kept and not used; Base2 is not used. The recordset is left after its last row.
     virtual void Carga_Consulta_DazirUroz(const std::vector<rt::Variant>& ArrayCampos2,
                                           const QString& ConsultaSql2, std::shared_ptr<dao::Database>& MiBD,
                                           const session::RecordsetArray& MiT, const QString& Base2,

@@ -34,7 +34,7 @@ public:
     virtual void setTitulo2(const rt::Variant& Titulo2) = 0;
 
     // The pending-returns list of the returns windows: NombreForm "DbGridListaPen" builds, in the work
-    // table of slot 60 of MiT, one row per company with a mark per return of the return table in slot
+    // table PendientesMensual of MiT, one row per company with a mark per return of the return table in slot
     // Modelo, and shows it; any other name opens nothing. Formulario is the returns window that asks.
     virtual void Carga_ListaPendientes(const QString& NombreForm, std::shared_ptr<dao::Database>& MiBD,
                                        std::shared_ptr<dao::Database>& MiBE,

@@ -13,8 +13,9 @@ inline constexpr int LongitudRegDatosGenerales = 300; // IMPM0999.DAT
 inline constexpr int LongitudRegClavesRed = 256;      // NOM00997.DAT
 inline constexpr int LongitudRegEmpresaActiva = 255;  // NOMM0999.DAT
 
-// The general module's state. Every library that carries the general module holds one of these in its
-// own module-state object and hands it to the procedures that read or fill it; nothing here is global.
+// The general module's state. The session object (store::Sesion) is this state and the database side in one;
+// every library holds one in its own module-state object and hands it to the procedures that read or fill
+// it; nothing here is global.
 struct EstadoGeneral {
     QString RutaPrograma; // program folder, with its separator at the end
     QString RutaDatos;    // RutaPrograma + "DATOS" + separator
@@ -31,7 +32,6 @@ struct EstadoGeneral {
     QString CodigoPrograma = QStringLiteral("05");
     bool EnlaceContable = false;
     QString VersionPublicidad;
-    rt::ObjectRef ObjPublicidad; // the advertising component
     short OrdenLista = 0;
     QString MarcaFuentes = QStringLiteral("    "); // "3.10", "3.11" or four blanks
 };

@@ -10,9 +10,12 @@
 namespace lookup {
 namespace {
 
-void copyTables(LookupState& state, const session::RecordsetArray& tables) {
+// The caller's database and the tables of its slots 1 to 500 become the library's.
+void takeCaller(LookupState& state, std::shared_ptr<dao::Database>& callerDatabase,
+                const session::RecordsetArray& tables) {
+    state.sesion.MiBD = callerDatabase;
     for (int slot = 1; slot < session::kRecordsetSlots && slot < int(tables.size()); ++slot)
-        state.tables[slot] = tables[slot];
+        state.sesion.MiT[slot] = tables[slot];
 }
 
 void keep(LookupState& state, const QString& title, std::int16_t order) {
@@ -55,17 +58,15 @@ QString lookupQuery(LookupState& state, const LookupFlavour& flavour, const std:
                     std::shared_ptr<dao::Database>& callerDatabase, const session::RecordsetArray& tables,
                     const QString& base, const QString& title, std::int16_t order) {
     keep(state, title, order);
-    state.callerDatabase = callerDatabase;
-    copyTables(state, tables);
+    takeCaller(state, callerDatabase, tables);
     state.codes = codes;
     state.sql = sql;
     state.parameters = parameters;
     state.base = base;
     return showList(state, flavour, [&](forms::ListBox& list) {
         state.database = dao::DBEngine::OpenDatabase(state.base);
-        state.tables[kLookupSlot] =
-            state.database->OpenRecordset(state.sql, dao::dbOpenSnapshot, state.parameters);
-        const auto rows = state.tables[kLookupSlot];
+        store::Tabla& rows = state.sesion.tabla(ranuras::ListaConsulta);
+        rows = state.database->OpenRecordset(state.sql, dao::dbOpenSnapshot, state.parameters);
         const RecordsetLookupRow row(rows);
         return listRows(*rows, list, [&] { return buildLookupLine(state.codes, row, flavour.line); });
     });
@@ -86,12 +87,11 @@ QString lookupAccounting(LookupState& state, const LookupFlavour& flavour,
                          std::shared_ptr<dao::Database>& callerDatabase,
                          const session::RecordsetArray& tables, const QString& title, std::int16_t order) {
     keep(state, title, order);
-    state.callerDatabase = callerDatabase;
-    copyTables(state, tables);
+    takeCaller(state, callerDatabase, tables);
     state.codes = codes;
     state.sql = sql;
     return showList(state, flavour, [&](forms::ListBox& list) {
-        const auto rows = state.tables[kLookupSlot];
+        const store::Tabla rows = state.sesion.tabla(ranuras::ListaConsulta);
         if (!rows) rt::raise(91);
         const RecordsetLookupRow row(rows);
         return listRows(*rows, list, [&] { return buildAccountingLine(row); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookup/core/lookup_line.h"
-#include "session/module_library.h"
+#include "store/session/sesion.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,11 +19,10 @@ struct LookupFlavour {
 inline constexpr LookupFlavour kPayrollLookup{LineFlavour::Payroll, 8028};
 inline constexpr LookupFlavour kTaxFormsLookup{LineFlavour::TaxForms, 7116};
 
-// Slot of the library's recordset array that holds the listed rows.
-inline constexpr int kLookupSlot = 78;
-
-// The lookup state of one loaded library: set by every call and held until the next one.
+// The lookup state of one loaded library: set by every call and held until the next one. The session holds
+// the caller's database (MiBD) and tables (MiT); the listed rows stand in its slot ListaConsulta.
 struct LookupState {
+    store::Sesion sesion;
     std::vector<rt::Variant> codes;
     QString sql;
     std::vector<rt::Variant> parameters;
@@ -32,9 +31,7 @@ struct LookupState {
     std::int16_t order = 0;
     QString chosen;
     std::vector<rt::Variant> lines;
-    std::shared_ptr<dao::Database> callerDatabase;
     std::shared_ptr<dao::Database> database; // opened for the last query
-    session::RecordsetArray tables = session::RecordsetArray(session::kRecordsetSlots);
 };
 
 // A query lookup: lists one line per row of `sql` run over the database file `base`, with `parameters`
@@ -49,8 +46,8 @@ QString lookupQuery(LookupState& state, const LookupFlavour& flavour, const std:
 QString lookupLines(LookupState& state, const LookupFlavour& flavour, const std::vector<rt::Variant>& lines,
                     const QString& title, std::int16_t order);
 
-// The accounting-product lookup: lists the rows of the recordset in slot 78 of `tables` in the fixed
-// three-column layout. The recordset is left after its last row.
+// The accounting-product lookup: lists the rows of the recordset in the slot ListaConsulta of `tables`, in
+// the fixed three-column layout. The recordset is left after its last row.
 QString lookupAccounting(LookupState& state, const LookupFlavour& flavour,
                          const std::vector<rt::Variant>& codes, const QString& sql,
                          std::shared_ptr<dao::Database>& callerDatabase,

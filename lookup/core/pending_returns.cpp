@@ -1,5 +1,8 @@
 #include "lookup/core/pending_returns.h"
 
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+
 #include "platform/dao/engine.h"
 #include "platform/dao/recordset.h"
 #include "platform/runtime/dates.h"
@@ -37,9 +40,13 @@ Marks marksOf(Periodicity periodicity) {
     }
 }
 
-// The period cells of a work-table row: campo2 to campo13.
-constexpr int kFirstCell = 2;
-constexpr int kLastCell = 13;
+namespace pendientes = campos::PendientesMensual;
+// Every return table (M110, M111, N110, N111) starts with the same fields: printed, company, year, period.
+namespace declaracion = campos::M110;
+
+// The period cells of a work-table row.
+constexpr int kFirstCell = pendientes::campo2;
+constexpr int kLastCell = pendientes::campo13;
 
 struct Cell {
     int field = -1; // none
@@ -100,15 +107,16 @@ void emptyTable(dao::Recordset& table) {
 } // namespace
 
 std::optional<PendingReturnsListing> buildPendingReturns(const PendingReturnsRequest& request,
+                                                         const session::RecordsetArray& tables,
                                                          int gridWidth) {
     const auto slot = [&](int index) -> dao::Recordset& {
-        if (index < 0 || index >= int(request.tables.size())) rt::raise(9);
-        if (!request.tables[index]) rt::raise(91);
-        return *request.tables[index];
+        if (index < 0 || index >= int(tables.size())) rt::raise(9);
+        if (!tables[index]) rt::raise(91);
+        return *tables[index];
     };
     dao::Recordset& returns = slot(request.modelo);
-    dao::Recordset& companies = slot(kCompaniesSlot);
-    const std::shared_ptr<dao::Recordset> work = slot(kPendingWorkTableSlot).Clone();
+    dao::Recordset& companies = slot(ranuras::Empresas);
+    const std::shared_ptr<dao::Recordset> work = slot(ranuras::PendientesMensual).Clone();
     work->setIndex("Icampo1");
 
     const Periodicity periodicity = periodicityOf(request.tipoPeriodo);
@@ -117,26 +125,26 @@ std::optional<PendingReturnsListing> buildPendingReturns(const PendingReturnsReq
 
     emptyTable(*work);
     for (returns.MoveFirst(); !returns.Eof(); returns.MoveNext()) {
-        const QString company = text(returns.value(1));
+        const QString company = text(returns.value(declaracion::campo1));
         bool sameCompany = false;
         if (work->RecordCount() > 0) {
             work->MoveLast();
-            sameCompany = text(work->value("campo1")) == company;
+            sameCompany = text(work->value(pendientes::campo1)) == company;
         }
         if (sameCompany) {
             work->Edit();
         } else {
             work->AddNew();
-            work->setValue("campo1", company);
+            work->setValue(pendientes::campo1, company);
             companies.Seek("=", company);
             if (companies.NoMatch()) rt::raise(3021);
-            work->setValue("campo0", companies.value(5));
+            work->setValue(pendientes::campo0, companies.value(campos::Empresas::campo5));
         }
-        const Cell cell = cellOf(periodicity, text(returns.value(3)), !returns.value(0).isNull(), marks);
+        const Cell cell = cellOf(periodicity, text(returns.value(declaracion::campo3)),
+                                 !returns.value(declaracion::campo0).isNull(), marks);
         // A period outside the year ("0", blank or negative for a monthly model) would land on the
         // company's code or name; such a return marks no cell.
-        if (cell.field >= kFirstCell && cell.field <= kLastCell)
-            work->setValue(QStringLiteral("campo%1").arg(cell.field), cell.mark);
+        if (cell.field >= kFirstCell && cell.field <= kLastCell) work->setValue(cell.field, cell.mark);
         work->Update();
     }
 

@@ -15,14 +15,9 @@ struct PendingReturnsRequest {
     std::int16_t modelo = 0; // slot of the return table in the recordset array
     QString tipoPeriodo;     // "Mensual", "TrimestralMensual", "Trimestral", "TrimestralAnual", "Anual", ...
     QString callingWindow;   // characters 2 to 4 of its name are the model number
-    session::RecordsetArray tables = session::RecordsetArray(session::kRecordsetSlots);
 
     bool present() const { return !tipoPeriodo.isEmpty() || modelo != 0; }
 };
-
-// Slots of the tables the list is built from.
-inline constexpr int kPendingWorkTableSlot = 60; // PendientesMensual
-inline constexpr int kCompaniesSlot = 400;       // Empresas
 
 struct PendingReturnsListing {
     std::shared_ptr<dao::Recordset> table; // the work table, ordered by company name and code
@@ -32,10 +27,13 @@ struct PendingReturnsListing {
     std::optional<std::vector<ListingColumn>> columns;
 };
 
-// Refills the work table with one row per company of the return table and one mark per recorded return
-// in the cell of its period ("EXI"/"IMP" or "EXISTE"/"IMPRESO", "E2T"/"I2T" for a quarter of a monthly
-// model). Nothing is built, and nothing returned, when the return table holds no row. Month and quarter
-// columns share what the name and code columns leave of `gridWidth` (twips).
-std::optional<PendingReturnsListing> buildPendingReturns(const PendingReturnsRequest& request, int gridWidth);
+// Refills the work table PendientesMensual of `tables` with one row per company of the return table in the
+// slot `modelo`, named from the companies table Empresas, and one mark per recorded return in the cell of
+// its period ("EXI"/"IMP" or "EXISTE"/"IMPRESO", "E2T"/"I2T" for a quarter of a monthly model). Nothing is
+// built, and nothing returned, when the return table holds no row. Month and quarter columns share what
+// the name and code columns leave of `gridWidth` (twips).
+std::optional<PendingReturnsListing> buildPendingReturns(const PendingReturnsRequest& request,
+                                                         const session::RecordsetArray& tables,
+                                                         int gridWidth);
 
 } // namespace lookup

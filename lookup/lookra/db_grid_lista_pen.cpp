@@ -83,7 +83,7 @@ std::shared_ptr<dao::Recordset> DbGridListaPen::shown() const {
 }
 
 void DbGridListaPen::onLoad() {
-    general::CargaConfiguracion(state_.general);
+    general::CargaConfiguracion(state_.sesion);
     Move(Left(), Top(), kWidth, forms::ScreenHeight());
     CenterOnScreen();
     grid().SetWidth(Width());
@@ -135,7 +135,7 @@ void DbGridListaPen::fillPrinters() {
         printers.AddItem(devices[i]->deviceName());
         printers.SetItemData(printers.NewIndex(), i);
     }
-    selectFirstOf(printers, {rt::Trim(state_.general.RegDatosGenerales.field(54, 40)),
+    selectFirstOf(printers, {rt::Trim(state_.sesion.RegDatosGenerales.field(54, 40)),
                              printer::defaultPrinter()->deviceName()});
 }
 
@@ -149,7 +149,7 @@ void DbGridListaPen::fillFonts() {
         if (!device) rt::raise(484);
         for (const QString& name : device->fonts()) fonts.AddItem(name);
         fonts.SetEnabled(true);
-        selectFirstOf(fonts, {rt::Trim(state_.general.RegDatosGenerales.field(94, 40)),
+        selectFirstOf(fonts, {rt::Trim(state_.sesion.RegDatosGenerales.field(94, 40)),
                               printer::Printer(printer::defaultPrinter()).FontName()});
     } catch (const rt::Error& error) {
         general::MuestraError(error);
@@ -158,7 +158,7 @@ void DbGridListaPen::fillFonts() {
 
 void DbGridListaPen::buildPendingReturns() {
     try {
-        const auto listing = lookup::buildPendingReturns(state_.pending, grid().Width());
+        const auto listing = lookup::buildPendingReturns(state_.pending, state_.sesion.MiT, grid().Width());
         if (!listing) return;
         get<forms::Panel>("Titulo").SetCaption(listing->title);
         bind(listing->table);
@@ -198,7 +198,7 @@ void DbGridListaPen::Imprimir() {
         settings.device = printer::Printers().value(printers.ItemData(printers.ListIndex()));
         if (!settings.device) rt::raise(484);
         settings.fontName = get<forms::ListBox>("List1", 1).Text();
-        settings.linesPerPage = state_.general.RegDatosGenerales.field(50, 2);
+        settings.linesPerPage = state_.sesion.RegDatosGenerales.field(50, 2);
         settings.looseSheets = get<forms::OptionButton>("Papel", 0).Value();
         settings.askNewSheet = [] {
             return forms::MsgBox("Introduzca nueva hoja", forms::vbExclamation + forms::vbOKCancel,

@@ -42,7 +42,7 @@ void FunAdObject::setFormulario(const forms::Ventana* Formulario) {
 void FunAdObject::GTabla(const std::vector<rt::Variant>& TYNC) {
     const forms::ApplicationTitleScope title(kTitle);
     LookraState& state = lookraState();
-    general::CargaConfiguracion(state.general);
+    general::CargaConfiguracion(state.sesion);
     database_ = dao::DBEngine::OpenDatabase(dba_);
     table_ = database_->OpenRecordset(tba_, dao::dbOpenTable);
     const int n = numberOf(element(TYNC, 0));
@@ -96,7 +96,8 @@ void FunAdObject::Carga_ListaPendientes(const QString& NombreForm, std::shared_p
     if (NombreForm.compare("DbGridListaPen", Qt::CaseInsensitive) != 0) return;
     const forms::ApplicationTitleScope title(kTitle);
     LookraState& state = lookraState();
-    state.pending = {Modelo, TipoPeriodo, Formulario ? Formulario->Name() : QString(), MiT};
+    state.pending = {Modelo, TipoPeriodo, Formulario ? Formulario->Name() : QString()};
+    state.sesion.MiT = MiT;
     try {
         DbGridListaPen window(state);
         forms::showModal(window);
@@ -105,6 +106,7 @@ void FunAdObject::Carga_ListaPendientes(const QString& NombreForm, std::shared_p
     }
     // The request is for this call alone: a later listing must not rebuild it over tables long closed.
     state.pending = {};
+    state.sesion.MiT.assign(session::kRecordsetSlots, nullptr);
 }
 
 } // namespace lookup

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "general/core/estado_general.h"
 #include "lookup/core/pending_returns.h"
+#include "store/session/sesion.h"
 
 #include <optional>
 
@@ -9,7 +9,8 @@ namespace lookup {
 
 // The library-wide state of Lookra.
 struct LookraState {
-    general::EstadoGeneral general;
+    // The general module's state, read again by every call, and the tables of the pending-returns call.
+    store::Sesion sesion;
     // Name of the calling window given last; none until one is given.
     std::optional<QString> callingWindow;
     PendingReturnsRequest pending;

@@ -8,6 +8,7 @@
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
+#include "store/schema/ranuras.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
 
@@ -184,8 +185,8 @@ TEST_F(LookupDialogTest, TaxFormsFlavourRefusesAMissingNameAndListsAccountingRow
     EXPECT_EQ(all({"001", "013"}), "00002") << "no position layout";
 
     auto db = dao::DBEngine::OpenDatabase(base);
-    tables[78] = db->OpenRecordset("select campo0, campo5, campo5 from Empresas where campo0 < '00003'",
-                                   dao::dbOpenDynaset);
+    tables[ranuras::ListaConsulta] = db->OpenRecordset(
+        "select campo0, campo5, campo5 from Empresas where campo0 < '00003'", dao::dbOpenDynaset);
     const QString accounting = pick(
         [&](QString& result) {
             consultas->Carga_Consulta_DazirUroz({}, {}, noDatabase, tables, {}, "Cuentas", 0, result);
@@ -193,9 +194,9 @@ TEST_F(LookupDialogTest, TaxFormsFlavourRefusesAMissingNameAndListsAccountingRow
         pressEnter);
     EXPECT_EQ(accounting, QString("Zapatería Bernal").leftJustified(30) + " 00 " + QString("Zapatería Be"));
     EXPECT_EQ(lines.size(), 2);
-    EXPECT_TRUE(tables[78]->Eof()) << "the caller's recordset is left after its last row";
+    EXPECT_TRUE(tables[ranuras::ListaConsulta]->Eof()) << "the caller's recordset is left after its last row";
 
-    tables[78].reset();
+    tables[ranuras::ListaConsulta].reset();
     pick(
         [&](QString& result) {
             consultas->Carga_Consulta_DazirUroz({}, {}, noDatabase, tables, {}, "C", 0, result);

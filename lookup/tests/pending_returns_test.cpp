@@ -8,6 +8,8 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/ventana.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
 
@@ -44,10 +46,10 @@ protected:
             {{"Icampo1_3", {"campo1", "campo3"}}});
         createTable(*db, "PendientesMensual", lookup_test::listingFields(14),
                     {{"Icampo1", {"campo1"}}, {"Icampo0_1", {"campo0", "campo1"}}});
-        request.tables[60] = db->OpenRecordset("PendientesMensual", dao::dbOpenTable);
-        request.tables[400] = db->OpenRecordset("Empresas", dao::dbOpenTable);
-        request.tables[400]->setIndex("PrimaryKey");
-        request.modelo = 4;
+        tables[ranuras::PendientesMensual] = db->OpenRecordset("PendientesMensual", dao::dbOpenTable);
+        tables[ranuras::Empresas] = db->OpenRecordset("Empresas", dao::dbOpenTable);
+        tables[ranuras::Empresas]->setIndex("PrimaryKey");
+        request.modelo = ranuras::M110;
         request.callingWindow = "M110Pa01";
     }
 
@@ -55,10 +57,10 @@ protected:
     std::vector<QStringList> build(const QString& tipo, const std::vector<Return>& returns) {
         db->Execute("DELETE * FROM M110");
         for (const Return& r : returns) addRow(*db, "M110", {r.printed, r.company, "", r.period});
-        request.tables[4] = db->OpenRecordset("M110", dao::dbOpenTable);
-        request.tables[4]->setIndex("Icampo1_3");
+        tables[ranuras::M110] = db->OpenRecordset("M110", dao::dbOpenTable);
+        tables[ranuras::M110]->setIndex("Icampo1_3");
         request.tipoPeriodo = tipo;
-        listing = lookup::buildPendingReturns(request, 9600);
+        listing = lookup::buildPendingReturns(request, tables, 9600);
         return rows();
     }
 
@@ -68,7 +70,8 @@ protected:
         work->setIndex("Icampo1");
         if (work->RecordCount() == 0) return out;
         for (work->MoveFirst(); !work->Eof(); work->MoveNext()) {
-            QStringList row{work->value(1).toString(), work->value(0).toString()};
+            QStringList row{work->value(campos::PendientesMensual::campo1).toString(),
+                            work->value(campos::PendientesMensual::campo0).toString()};
             for (int f = 2; f < 14; ++f)
                 row << (work->value(f).isNull() ? QString() : work->value(f).toString());
             out.push_back(row);
@@ -85,6 +88,7 @@ protected:
     testkit::TempRegistry registry{{"Lookra"}};
     std::shared_ptr<dao::Database> db;
     lookup::PendingReturnsRequest request;
+    session::RecordsetArray tables = session::RecordsetArray(session::kRecordsetSlots);
     std::optional<lookup::PendingReturnsListing> listing;
 };
 
@@ -174,12 +178,12 @@ TEST_F(PendingReturnsTest, TheLibraryEntryShowsTheListInTheListingWindow) {
     });
     auto funAd = com::CreateObject<lookup::FunAd>(lookup::kFunAdClassId);
     std::shared_ptr<dao::Database> none;
-    funAd->Carga_ListaPendientes("DbGridListaPen", db, none, request.tables, "Trimestral", 4, &caller);
+    funAd->Carga_ListaPendientes("DbGridListaPen", db, none, tables, "Trimestral", ranuras::M110, &caller);
     EXPECT_EQ(intercept.count(), 1);
     EXPECT_EQ(names, (QStringList{"Almacenes Ruiz", "Zapatería Bernal"})) << "by name, then code";
     EXPECT_TRUE(messages.messages().isEmpty());
 
-    funAd->Carga_ListaPendientes("OtraVentana", db, none, request.tables, "Trimestral", 4, &caller);
+    funAd->Carga_ListaPendientes("OtraVentana", db, none, tables, "Trimestral", ranuras::M110, &caller);
     EXPECT_EQ(intercept.count(), 1) << "another window name opens nothing";
 }
 

@@ -8,6 +8,7 @@
 #include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/records/reg_presentador.h"
+#include "store/schema/campos.h"
 #include "store/schema/company_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
@@ -19,7 +20,6 @@ namespace {
 
 // The general-data record as the main window opens it: one byte longer than the fields it holds.
 constexpr records::FicheroRegistro kDatosGeneralesVentana{"IMPM0999.DAT", LongitudDatosGeneralesVentana};
-constexpr int kRanuraEmpresasNom = 401;
 
 enum class Resultado { Sigue, Termina };
 
@@ -39,8 +39,8 @@ template <class Operacion> Resultado paso(Pantalla& pantalla, Operacion&& operac
 void iniciaPublicidad(SesionPrograma& sesion, VentanaArranque& ventana) {
     if (!sesion.ObjPublicidad.crea()) return;
     ClsPublicidad& publicidad = *sesion.ObjPublicidad.objeto();
-    publicidad.IniciaPublicidad(sesion.general.CodigoPrograma, files::programFolder(), 300);
-    sesion.general.VersionPublicidad = publicidad.Version();
+    publicidad.IniciaPublicidad(sesion.CodigoPrograma, files::programFolder(), 300);
+    sesion.VersionPublicidad = publicidad.Version();
     publicidad.PosicionBanner(ventana.manejador(), &ventana.rectanguloBanner());
     const QPoint barra = ventana.posicionBarra();
     publicidad.MostrarBarra(ventana.manejador(), barra.x(), barra.y());
@@ -51,72 +51,69 @@ void iniciaPublicidad(SesionPrograma& sesion, VentanaArranque& ventana) {
 // The active company's currency flag, from its row of EmpresasNom; kept when the table is empty or the
 // company is not in it.
 void leeIndicadorEuros(SesionPrograma& sesion) {
-    const auto& empresas = sesion.datos.MiT.at(kRanuraEmpresasNom);
+    const auto& empresas = sesion.tabla(ranuras::EmpresasNom);
     if (!empresas || empresas->RecordCount() == 0) return;
-    empresas->Seek("=", sesion.datos.RegEmpresaActiva.codigo);
-    if (!empresas->NoMatch()) sesion.general.IndicadorEuros = general::QuitaNulo(empresas->value("campo14"));
+    empresas->Seek("=", sesion.empresa().codigo);
+    if (!empresas->NoMatch())
+        sesion.IndicadorEuros = general::QuitaNulo(empresas->value(campos::EmpresasNom::campo14));
 }
 
 } // namespace
 
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla) {
-    schema::DatosSesion& datos = sesion.datos;
-    if (paso(pantalla, [&] { schema::ActualizaFicherosGenerales(datos); }) == Resultado::Termina)
+    if (paso(pantalla, [&] { schema::ActualizaFicherosGenerales(sesion); }) == Resultado::Termina)
         return false;
-    if (paso(pantalla, [&] { schema::AbreFicherosGenerales(datos); }) == Resultado::Termina) return false;
+    if (paso(pantalla, [&] { schema::AbreFicherosGenerales(sesion); }) == Resultado::Termina) return false;
     if (!sesion.empresaActiva()) return true;
-    if (paso(pantalla, [&] { schema::ActualizaBaseAnual(datos); }) == Resultado::Termina) return false;
-    return paso(pantalla, [&] { schema::AbreFicherosEmpresa(datos); }) == Resultado::Sigue;
+    if (paso(pantalla, [&] { schema::ActualizaBaseAnual(sesion); }) == Resultado::Termina) return false;
+    return paso(pantalla, [&] { schema::AbreFicherosEmpresa(sesion); }) == Resultado::Sigue;
 }
 
 bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
-    general::EstadoGeneral& g = sesion.general;
-    schema::DatosSesion& datos = sesion.datos;
     auto sigue = [&](auto&& operacion) { return paso(ventana, operacion) == Resultado::Sigue; };
 
     ventana.punteroReloj(true);
     if (!sigue([&] {
-            g.CodigoPrograma = QStringLiteral("05");
-            g.FechaTrabajo = rt::Today();
+            sesion.CodigoPrograma = QStringLiteral("05");
+            sesion.FechaTrabajo = rt::Today();
             if (!sesion.ObjEstadol)
                 sesion.ObjEstadol =
                     com::CreateObject<session::ClsEstadol>(QString::fromLatin1(session::kClsEstadolClassId));
-            sesion.ObjEstadol->setFecha(g.FechaTrabajo);
+            sesion.ObjEstadol->setFecha(sesion.FechaTrabajo);
         }))
         return false;
     if (!sigue([&] {
-            g.RutaPrograma = files::programFolder();
-            g.RutaDatos = files::ensureDataFolder();
-            datos.RutaDatos = g.RutaDatos;
-            schema::InstalaPlantillas(g.RutaPrograma + schema::kTemplateFolder, g.RutaDatos);
+            sesion.RutaPrograma = files::programFolder();
+            sesion.RutaDatos = files::ensureDataFolder();
+            schema::InstalaPlantillas(sesion.RutaPrograma + schema::kTemplateFolder, sesion.RutaDatos);
         }))
         return false;
     if (!sigue([&] { iniciaPublicidad(sesion, ventana); })) return false;
-    g.EnlaceContable = false;
+    sesion.EnlaceContable = false;
     if (!sigue([&] {
-            records::creaSiFalta(g.RutaDatos, records::presentador::Fichero);
-            g.RegPresentador = records::leeRegistro(g.RutaDatos, records::presentador::Fichero);
-            records::creaSiFalta(g.RutaDatos, records::empresa_activa::Fichero);
-            g.RegEmpresaActiva = records::leeRegistro(g.RutaDatos, records::empresa_activa::Fichero);
+            records::creaSiFalta(sesion.RutaDatos, records::presentador::Fichero);
+            sesion.RegPresentador = records::leeRegistro(sesion.RutaDatos, records::presentador::Fichero);
+            records::creaSiFalta(sesion.RutaDatos, records::empresa_activa::Fichero);
+            sesion.RegEmpresaActiva =
+                records::leeRegistro(sesion.RutaDatos, records::empresa_activa::Fichero);
         }))
         return false;
 
-    if (records::empresa_activa::hayEmpresa(g.RegEmpresaActiva)) {
-        g.AnioTrabajo = records::empresa_activa::Anio.lee(g.RegEmpresaActiva);
+    if (records::empresa_activa::hayEmpresa(sesion.RegEmpresaActiva)) {
+        sesion.AnioTrabajo = records::empresa_activa::Anio.lee(sesion.RegEmpresaActiva);
     } else {
-        g.AnioTrabajo = QString::number(rt::Year(g.FechaTrabajo) % 100).rightJustified(2, u'0');
-        records::empresa_activa::Anio.graba(g.RegEmpresaActiva, g.AnioTrabajo);
+        sesion.AnioTrabajo = QString::number(rt::Year(sesion.FechaTrabajo) % 100).rightJustified(2, u'0');
+        sesion.ponAnioEmpresa(sesion.AnioTrabajo);
     }
-    sesion.tomaEmpresaActiva();
 
     ventana.muestra();
     if (!abreDatos(sesion, ventana)) return false;
     if (sesion.empresaActiva() && !sigue([&] { leeIndicadorEuros(sesion); })) return false;
 
     if (!sigue([&] {
-            records::creaSiFalta(g.RutaDatos, kDatosGeneralesVentana);
-            const files::Record leido = records::leeRegistro(g.RutaDatos, kDatosGeneralesVentana);
-            g.RegDatosGenerales = files::Record(leido.bytes(), general::LongitudRegDatosGenerales);
+            records::creaSiFalta(sesion.RutaDatos, kDatosGeneralesVentana);
+            const files::Record leido = records::leeRegistro(sesion.RutaDatos, kDatosGeneralesVentana);
+            sesion.RegDatosGenerales = files::Record(leido.bytes(), general::LongitudRegDatosGenerales);
             sesion.datosGeneralesLeidos = leido.bytes();
         }))
         return false;
@@ -131,11 +128,10 @@ void cierraPrograma(SesionPrograma& sesion, std::uintptr_t manejador) {
         publicidad->AvisoCierre(manejador);
     }
     if (!sesion.datosGeneralesLeidos) return;
-    const QString& ruta = sesion.general.RutaDatos;
+    const QString& ruta = sesion.RutaDatos;
     if (records::leeRegistro(ruta, kDatosGeneralesVentana).bytes() != *sesion.datosGeneralesLeidos) return;
-    records::grabaRegistro(
-        ruta, kDatosGeneralesVentana,
-        files::Record(sesion.general.RegDatosGenerales.bytes(), LongitudDatosGeneralesVentana));
+    records::grabaRegistro(ruta, kDatosGeneralesVentana,
+                           files::Record(sesion.RegDatosGenerales.bytes(), LongitudDatosGeneralesVentana));
 }
 
 } // namespace app

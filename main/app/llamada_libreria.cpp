@@ -5,13 +5,10 @@
 #include "platform/dao/dao.h"
 #include "session/module_library.h"
 #include "store/schema/database_files.h"
+#include "store/schema/ranuras.h"
 
 namespace app {
 namespace {
-
-constexpr int kRanuraCentros = 428;
-constexpr int kRanuraModelos = 3;
-constexpr int kRanuraEmpresas = 400;
 
 QString classId(const EntradaMenu& entrada) {
     return QString::fromLatin1(claseDe(*entrada.libreria).classId);
@@ -48,7 +45,7 @@ void LlamadaLibreria::CargaSesionNomina() {
     if (!sesion_.ObjEstadol)
         sesion_.ObjEstadol =
             com::CreateObject<session::ClsEstadol>(QString::fromLatin1(session::kClsEstadolClassId));
-    const schema::EmpresaActiva& empresa = sesion_.datos.RegEmpresaActiva;
+    const store::EmpresaActiva empresa = sesion_.empresa();
     session::ClsEstadol& objeto = *sesion_.ObjEstadol;
     objeto.setCODEMPRE(empresa.codigo);
     objeto.setNOMBREMPRE(empresa.nombre.trimmed());
@@ -56,9 +53,9 @@ void LlamadaLibreria::CargaSesionNomina() {
     objeto.setCAMBIOEURO(empresa.cambioEuro);
     objeto.setFECHAEMPRE(empresa.fecha);
     objeto.setIMPUTACION(empresa.imputacion);
-    objeto.setEUROS(sesion_.general.IndicadorEuros);
-    objeto.setFecha(sesion_.general.FechaTrabajo);
-    objeto.setTipoNomina(sesion_.general.CodigoPrograma);
+    objeto.setEUROS(sesion_.IndicadorEuros);
+    objeto.setFecha(sesion_.FechaTrabajo);
+    objeto.setTipoNomina(sesion_.CodigoPrograma);
 }
 
 void LlamadaLibreria::CargaSesionModelos() {
@@ -66,22 +63,21 @@ void LlamadaLibreria::CargaSesionModelos() {
         sesion_.ObjVarGlobalModelos =
             com::CreateObject<session::ClsMarcoll>(QString::fromLatin1(session::kClsMarcollClassId));
     session::ClsMarcoll& objeto = *sesion_.ObjVarGlobalModelos;
-    objeto.setFecha(sesion_.general.FechaTrabajo);
-    objeto.setAnioPrograma(sesion_.datos.AnioTrabajo);
-    objeto.setVersionDaziruroz(sesion_.general.EnlaceContable);
+    objeto.setFecha(sesion_.FechaTrabajo);
+    objeto.setAnioPrograma(sesion_.AnioTrabajo);
+    objeto.setVersionDaziruroz(sesion_.EnlaceContable);
 }
 
-void LlamadaLibreria::AbreBasesModelos(int ranura) {
-    schema::DatosSesion& datos = sesion_.datos;
+void LlamadaLibreria::AbreBasesModelos(ranuras::Ranura ranura) {
     dao::Workspace& espacio = dao::DBEngine::Workspaces(0);
-    datos.MiBE = espacio.OpenDatabase(datos.RutaDatos + schema::kGeneralFile);
-    datos.MiBD =
-        espacio.OpenDatabase(datos.RutaDatos + schema::databaseFileName(schema::DatabaseKind::TaxForms,
-                                                                        datos.RegEmpresaActiva.codigo,
-                                                                        datos.RegEmpresaActiva.anio));
-    auto empresas = datos.MiBE->OpenRecordset(QStringLiteral("Empresas"), dao::dbOpenTable);
+    const store::EmpresaActiva empresa = sesion_.empresa();
+    sesion_.MiBE = espacio.OpenDatabase(sesion_.RutaDatos + schema::kGeneralFile);
+    sesion_.MiBD =
+        espacio.OpenDatabase(sesion_.RutaDatos + schema::databaseFileName(schema::DatabaseKind::TaxForms,
+                                                                          empresa.codigo, empresa.anio));
+    auto empresas = sesion_.MiBE->OpenRecordset(QStringLiteral("Empresas"), dao::dbOpenTable);
     empresas->setIndex(QStringLiteral("Icampo0"));
-    datos.MiT.at(ranura) = std::move(empresas);
+    sesion_.tabla(ranura) = std::move(empresas);
 }
 
 bool LlamadaLibreria::compruebaEmpresa(int estiloAviso) {
@@ -91,7 +87,7 @@ bool LlamadaLibreria::compruebaEmpresa(int estiloAviso) {
 }
 
 bool LlamadaLibreria::compruebaCentro(int estiloAviso) {
-    const auto& centros = sesion_.datos.MiT.at(kRanuraCentros);
+    const auto& centros = sesion_.tabla(ranuras::Centros);
     bool hayCentro = false;
     try {
         hayCentro = centros && centros->RecordCount() > 0;
@@ -116,8 +112,8 @@ void LlamadaLibreria::llamaLibreria(const EntradaMenu& entrada) {
         libreria = com::CreateObject<session::ModuleLibrary>(classId(entrada));
         if (entrada.numBas != 0) libreria->setNumBas(static_cast<std::int16_t>(entrada.numBas));
         CargaSesionNomina();
-        schema::DatosSesion& datos = sesion_.datos;
-        libreria->Carga_Formulario(entrada.ventana, datos.MiBD, datos.MiBE, datos.MiT, sesion_.ObjEstadol);
+        libreria->Carga_Formulario(entrada.ventana, sesion_.MiBD, sesion_.MiBE, sesion_.MiT,
+                                   sesion_.ObjEstadol);
         durante.vuelveLaLlamada();
     } catch (const rt::Error& error) {
         durante.vuelveLaLlamada();
@@ -131,12 +127,11 @@ void LlamadaLibreria::llamaModelo(const EntradaMenu& entrada) {
     std::shared_ptr<session::TaxFormsLibrary> libreria;
     try {
         CargaSesionModelos();
-        AbreBasesModelos(kRanuraModelos);
+        AbreBasesModelos(ranuras::EmpresasModelos);
         libreria = com::CreateObject<session::TaxFormsLibrary>(classId(entrada));
-        schema::DatosSesion& datos = sesion_.datos;
-        libreria->Carga_Modelo(entrada.ventana, datos.MiBD, datos.MiBE, datos.MiT,
+        libreria->Carga_Modelo(entrada.ventana, sesion_.MiBD, sesion_.MiBE, sesion_.MiT,
                                sesion_.ObjVarGlobalModelos);
-        AbreBasesModelos(kRanuraEmpresas);
+        AbreBasesModelos(ranuras::Empresas);
     } catch (const rt::Error& error) {
         pantalla_.muestraError(error);
     }

@@ -20,12 +20,12 @@ public:
     // Opens EMPRESAS.MDB into MiBE, the tax-forms database of the active company's year into MiBD and the
     // companies table, index "Icampo0", into the slot. The previous handles are let go, not closed, so the
     // tables other slots hold on them stay usable.
-    void AbreBasesModelos(int ranura);
+    void AbreBasesModelos(ranuras::Ranura ranura);
 
     // The company check; false after its message.
     bool compruebaEmpresa(int estiloAviso = 0);
-    // The work-centre check (slot 428 holds a record); false after its message. An unopened table counts
-    // as no work centre.
+    // The work-centre check (the slot Centros holds a record); false after its message. An unopened table
+    // counts as no work centre.
     bool compruebaCentro(int estiloAviso = 0);
 
     // Runs an entry of the library kinds (library, tax forms) through its checks, call and release; true

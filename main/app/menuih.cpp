@@ -40,7 +40,7 @@ MENUIH::MENUIH(SesionPrograma& sesion)
     on("Label6", forms::Evento::Click, [this](forms::EventArgs&) { abrePaginaPublicidad({}); });
     for (const char* etiqueta : {"Logotipo", "Label1", "Label6"})
         control(etiqueta).widget()->setCursor(Qt::PointingHandCursor);
-    sesion_.datos.avisos = this;
+    sesion_.avisos = this;
 }
 
 void MENUIH::onLoad() {
@@ -120,12 +120,12 @@ void MENUIH::onKeyDown(int& keyCode, int shift) {
     if (keyCode == forms::vbKeyF1 + 8 &&
         shift == (forms::vbShiftMask | forms::vbCtrlMask | forms::vbAltMask)) {
         settings::Form1 revisiones;
-        revisiones.Elige(QStringLiteral("Revisiones"), sesion_.general.OrdenLista, {});
+        revisiones.Elige(QStringLiteral("Revisiones"), sesion_.OrdenLista, {});
     }
 }
 
 void MENUIH::alternaMarcaFuentes(const QString& marca) {
-    QString& actual = sesion_.general.MarcaFuentes;
+    QString& actual = sesion_.MarcaFuentes;
     actual = actual == marca ? QString(4, u' ') : marca;
     SetCaption(QString(3, u' ') + actual);
 }

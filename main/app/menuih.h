@@ -17,7 +17,7 @@ namespace app {
 // The main window: the program's start-up when it loads, its menu bar as the only dispatcher, the hidden
 // keys, the logo labels and the shutdown when it unloads. The seven library windows that no menu entry
 // opens are its public procedures ("AbreCalculoNomina", ...), called by name.
-class MENUIH : public forms::Ventana, public VentanaArranque, public schema::Avisos {
+class MENUIH : public forms::Ventana, public VentanaArranque, public store::Avisos {
     Q_OBJECT
 public:
     explicit MENUIH(SesionPrograma& sesion);
@@ -41,7 +41,7 @@ public:
     QPoint posicionBarra() const override;
     void muestra() override;
     void cargaTerminada(const QString& caption) override;
-    // schema::Avisos
+    // store::Avisos
     void MuestraError(const rt::Error& error) override { muestraError(error); }
     bool ventanaHabilitada() const override { return isEnabled(); }
     void muestraTabla(const QString& fichero, const QString& tabla) override;

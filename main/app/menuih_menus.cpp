@@ -56,7 +56,7 @@ void MENUIH::construyeMenus() {
             a->setObjectName(m.control);
             connect(a, &QAction::triggered, this, [this] {
                 forms::guarded([this] {
-                    About about(sesion_.general.VersionPublicidad);
+                    About about(sesion_.VersionPublicidad);
                     forms::showModal(about);
                 });
             });
@@ -157,7 +157,7 @@ void MENUIH::abreVentanaAjustes(const EntradaMenu& e) {
 }
 
 void MENUIH::cambiaFechaTrabajo() {
-    rt::Date& fecha = sesion_.general.FechaTrabajo;
+    rt::Date& fecha = sesion_.FechaTrabajo;
     QString respuesta;
     while (!rt::textToDate(respuesta)) {
         respuesta = forms::InputBox(QStringLiteral("Introduzca Nueva fecha  Dia/Mes/Año:"),

@@ -11,18 +11,12 @@ namespace app {
 
 SesionAjustesPrograma::SesionAjustesPrograma(MENUIH& ventana) : ventana_(ventana) {}
 
-general::EstadoGeneral& SesionAjustesPrograma::estado() {
-    return ventana_.sesion().general;
-}
-
-std::shared_ptr<dao::Recordset> SesionAjustesPrograma::tabla(int ranura) {
-    return ventana_.sesion().datos.MiT.at(ranura);
+store::Sesion& SesionAjustesPrograma::estado() {
+    return ventana_.sesion();
 }
 
 void SesionAjustesPrograma::abreBasesEmpresa() {
-    SesionPrograma& sesion = ventana_.sesion();
-    sesion.tomaEmpresaActiva();
-    abreDatos(sesion, ventana_);
+    abreDatos(ventana_.sesion(), ventana_);
 }
 
 QString SesionAjustesPrograma::consultaEmpresas(short orden) {
@@ -32,9 +26,9 @@ QString SesionAjustesPrograma::consultaEmpresas(short orden) {
         auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
         std::shared_ptr<dao::Database> sinBase;
         vistor->Carga_Consulta({QStringLiteral("050"), QStringLiteral("001")},
-                               QStringLiteral("select * from Empresas"), sinBase, sesion.datos.MiT,
-                               sesion.datos.RutaDatos + QStringLiteral("Empresas.mdb"),
-                               QStringLiteral("Empresas"), orden, devuelto);
+                               QStringLiteral("select * from Empresas"), sinBase, sesion.MiT,
+                               sesion.RutaDatos + QStringLiteral("Empresas.mdb"), QStringLiteral("Empresas"),
+                               orden, devuelto);
     } catch (const rt::Error& error) {
         ventana_.muestraError(error);
     }

@@ -19,8 +19,7 @@ class SesionAjustesPrograma : public settings::SesionAjustes {
 public:
     explicit SesionAjustesPrograma(MENUIH& ventana);
 
-    general::EstadoGeneral& estado() override;
-    std::shared_ptr<dao::Recordset> tabla(int ranura) override;
+    store::Sesion& estado() override;
     void abreBasesEmpresa() override;
     QString consultaEmpresas(short orden) override;
     void ventanaAbierta(general::VentanaEstandar& ventana) override;

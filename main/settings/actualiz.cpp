@@ -1,6 +1,6 @@
 #include "actualiz.h"
 
-#include "main/settings/ranuras.h"
+#include "store/schema/campos.h"
 
 #include "store/records/reg_empresa_activa.h"
 
@@ -83,8 +83,8 @@ void Actualiz::ajustaEmpresa(int lado) {
         nombre.setProp("Text", Inexistente);
         return;
     }
-    ponTexto(lado, general::QuitaNulo(tabla->value(0)));
-    nombre.setProp("Text", general::QuitaNulo(tabla->value(5)));
+    ponTexto(lado, general::QuitaNulo(tabla->value(campos::Empresas::campo0)));
+    nombre.setProp("Text", general::QuitaNulo(tabla->value(campos::Empresas::campo5)));
 }
 
 bool Actualiz::LEEEMPRESAS(int lado) {
@@ -95,17 +95,19 @@ bool Actualiz::LEEEMPRESAS(int lado) {
         if (tabla && tabla->RecordCount() > 0) {
             QStringList lineas;
             for (tabla->MoveFirst(); !tabla->Eof(); tabla->MoveNext())
-                lineas << general::QuitaNulo(tabla->value(5)).leftJustified(53, ' ', true) +
-                              QStringLiteral("  ") + general::QuitaNulo(tabla->value(0));
+                lineas << general::QuitaNulo(tabla->value(campos::Empresas::campo5))
+                                  .leftJustified(campos::Empresas::campo5.ancho, ' ', true) +
+                              QStringLiteral("  ") +
+                              general::QuitaNulo(tabla->value(campos::Empresas::campo0));
             const QString linea =
                 lista_.Elige(QStringLiteral("Consulta de Empresas"), sesion_.estado().OrdenLista, lineas);
             if (!linea.isEmpty()) {
                 tabla->Seek(QStringLiteral("="), linea.mid(55));
                 elegida = !tabla->NoMatch();
                 if (elegida) {
-                    ponTexto(lado, general::QuitaNulo(tabla->value(0)));
+                    ponTexto(lado, general::QuitaNulo(tabla->value(campos::Empresas::campo0)));
                     control(QStringLiteral("Text2"), lado)
-                        .setProp("Text", general::QuitaNulo(tabla->value(5)));
+                        .setProp("Text", general::QuitaNulo(tabla->value(campos::Empresas::campo5)));
                     if (lado == 1) campo(2).SetFocus();
                 }
             }
@@ -146,7 +148,7 @@ QString Actualiz::anioTrabajo() const {
 }
 
 std::shared_ptr<dao::Recordset> Actualiz::empresas() {
-    return sesion_.tabla(RanuraEmpresas);
+    return sesion_.tabla(ranuras::Empresas);
 }
 
 std::shared_ptr<dao::Recordset> Actualiz::destino(TablaTraspaso tabla, const QString& codigo) {

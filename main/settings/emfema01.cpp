@@ -1,7 +1,7 @@
 #include "emfema01.h"
 
-#include "main/settings/ranuras.h"
 #include "main/settings/reintento.h"
+#include "store/schema/campos.h"
 
 #include "store/records/reg_empresa_activa.h"
 
@@ -68,9 +68,9 @@ void EmFema01::AsignaRegistro() {
 }
 
 void EmFema01::AsignaEmpresas2() {
-    dao::Recordset& empresas = *sesion_.tabla(RanuraEmpresas);
-    ponTexto(1, general::QuitaNulo(empresas.value(0)));
-    control("Text2").setProp("Text", general::QuitaNulo(empresas.value(5)));
+    dao::Recordset& empresas = *sesion_.tabla(ranuras::Empresas);
+    ponTexto(1, general::QuitaNulo(empresas.value(campos::Empresas::campo0)));
+    control("Text2").setProp("Text", general::QuitaNulo(empresas.value(campos::Empresas::campo5)));
     ponTexto(3, QString());
     ponTexto(4, QString());
 }
@@ -118,7 +118,7 @@ bool EmFema01::Grabar() {
 bool EmFema01::reabreBases() {
     general::EstadoGeneral& estado = sesion_.estado();
     const QString codigo = texto(1);
-    const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(RanuraEmpresas);
+    const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(ranuras::Empresas);
     if (rt::Val(codigo) == 0 || !empresas || empresas->RecordCount() == 0) return false;
     const bool existe = reintentaSiFaltaTabla([&] {
         empresas->Seek(QStringLiteral("="), codigo);
@@ -127,10 +127,11 @@ bool EmFema01::reabreBases() {
     });
     if (!existe) return false;
     reintentaSiFaltaTabla([&] {
-        const std::shared_ptr<dao::Recordset> nominas = sesion_.tabla(RanuraEmpresasNom);
+        const std::shared_ptr<dao::Recordset> nominas = sesion_.tabla(ranuras::EmpresasNom);
         if (!nominas || nominas->RecordCount() == 0) return;
         nominas->Seek(QStringLiteral("="), codigo);
-        if (!nominas->NoMatch()) estado.IndicadorEuros = general::QuitaNulo(nominas->value(14));
+        if (!nominas->NoMatch())
+            estado.IndicadorEuros = general::QuitaNulo(nominas->value(campos::EmpresasNom::campo14));
     });
     if (texto(2).trimmed().isEmpty()) return false;
     estado.AnioTrabajo = empresa::Anio.lee(estado.RegEmpresaActiva);
@@ -168,7 +169,7 @@ bool EmFema01::dejaCampo(int indice) {
 bool EmFema01::dejaCodigo() {
     try {
         ponTexto(1, rt::Format(texto(1), QStringLiteral("00000;; ")));
-        const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(RanuraEmpresas);
+        const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(ranuras::Empresas);
         if (rt::Val(texto(1)) == 0 || !empresas || empresas->RecordCount() == 0) {
             ponTexto(1, QString());
             campo(1).SetFocus();
@@ -203,7 +204,7 @@ bool EmFema01::dejaAnio() {
 void EmFema01::consultaEmpresas() {
     SetMousePointer(11);
     try {
-        const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(RanuraEmpresas);
+        const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(ranuras::Empresas);
         if (empresas && empresas->RecordCount() > 0) {
             const QString linea = sesion_.consultaEmpresas(sesion_.estado().OrdenLista);
             if (!linea.isEmpty()) {

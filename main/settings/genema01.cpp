@@ -1,7 +1,7 @@
 #include "genema01.h"
 
 #include "main/settings/eleccion_impresora.h"
-#include "main/settings/ranuras.h"
+#include "store/schema/campos.h"
 
 #include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
@@ -39,8 +39,9 @@ const char* const vaciaEs[] = {nullptr, nullptr, nullptr, nullptr, "72", "A", "N
 constexpr int vbKeyF9 = forms::vbKeyF1 + 8;
 
 QString lineaDelegacion(dao::Recordset& tabla) {
-    return general::QuitaNulo(tabla.value(1)).leftJustified(25, ' ', true) + QStringLiteral("  ") +
-           general::QuitaNulo(tabla.value(0));
+    return general::QuitaNulo(tabla.value(campos::Delegaciones::campo1))
+               .leftJustified(campos::Delegaciones::campo1.ancho, ' ', true) +
+           QStringLiteral("  ") + general::QuitaNulo(tabla.value(campos::Delegaciones::campo0));
 }
 
 QString fuenteEnUso() {
@@ -169,7 +170,7 @@ bool Genema01::dejaCampo(int indice) {
 bool Genema01::eligeDelegacion(const QString& titulo, const QStringList& lineas) {
     const QString linea = lista_.Elige(titulo, sesion_.estado().OrdenLista, lineas);
     if (linea.isEmpty()) return false;
-    const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(RanuraDelegaciones);
+    const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(ranuras::Delegaciones);
     delegaciones->Seek(QStringLiteral("="), linea.mid(27, 5));
     dao::DBEngine::Idle();
     return !delegaciones->NoMatch();
@@ -177,10 +178,11 @@ bool Genema01::eligeDelegacion(const QString& titulo, const QStringList& lineas)
 
 bool Genema01::ConsultaDelegaciones() {
     try {
-        dao::Recordset& delegaciones = *sesion_.tabla(RanuraDelegaciones);
+        dao::Recordset& delegaciones = *sesion_.tabla(ranuras::Delegaciones);
         QStringList lineas;
         for (delegaciones.MoveFirst(); !delegaciones.Eof(); delegaciones.MoveNext())
-            if (general::QuitaNulo(delegaciones.value(0)).mid(2, 3) == QLatin1String("600"))
+            if (general::QuitaNulo(delegaciones.value(campos::Delegaciones::campo0)).mid(2, 3) ==
+                QLatin1String("600"))
                 lineas << lineaDelegacion(delegaciones);
         return eligeDelegacion(QStringLiteral("Consulta de Delegaciones"), lineas);
     } catch (const rt::Error& error) {
@@ -191,13 +193,14 @@ bool Genema01::ConsultaDelegaciones() {
 
 bool Genema01::ConsultaAdministraciones(const QString& codigo) {
     try {
-        dao::Recordset& delegaciones = *sesion_.tabla(RanuraDelegaciones);
+        dao::Recordset& delegaciones = *sesion_.tabla(ranuras::Delegaciones);
         const QString provincia = codigo.left(2);
         QStringList lineas;
         delegaciones.Seek(QStringLiteral(">="), provincia + QStringLiteral("000"));
         if (!delegaciones.NoMatch()) {
             for (; !delegaciones.Eof(); delegaciones.MoveNext())
-                if (general::QuitaNulo(delegaciones.value(0)) < provincia + QStringLiteral("999"))
+                if (general::QuitaNulo(delegaciones.value(campos::Delegaciones::campo0)) <
+                    provincia + QStringLiteral("999"))
                     lineas << lineaDelegacion(delegaciones);
         }
         return eligeDelegacion(QStringLiteral("Consulta de Administraciones"), lineas);
@@ -209,10 +212,10 @@ bool Genema01::ConsultaAdministraciones(const QString& codigo) {
 
 void Genema01::consultaDelegacion() {
     SetMousePointer(11);
-    const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(RanuraDelegaciones);
+    const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(ranuras::Delegaciones);
     if (delegaciones && delegaciones->RecordCount() > 0 && ConsultaDelegaciones()) {
-        ponTexto(1, general::QuitaNulo(delegaciones->value(1)));
-        ponTexto(3, general::QuitaNulo(delegaciones->value(0)));
+        ponTexto(1, general::QuitaNulo(delegaciones->value(campos::Delegaciones::campo1)));
+        ponTexto(3, general::QuitaNulo(delegaciones->value(campos::Delegaciones::campo0)));
         ponTexto(2, QString());
     }
     SetMousePointer(0);
@@ -221,11 +224,11 @@ void Genema01::consultaDelegacion() {
 void Genema01::consultaAdministracion() {
     if (texto(3).trimmed().isEmpty()) consultaDelegacion();
     SetMousePointer(11);
-    const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(RanuraDelegaciones);
+    const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(ranuras::Delegaciones);
     if (delegaciones && delegaciones->RecordCount() > 0 && !texto(3).trimmed().isEmpty() &&
         ConsultaAdministraciones(texto(3))) {
-        ponTexto(2, general::QuitaNulo(delegaciones->value(1)));
-        ponTexto(3, general::QuitaNulo(delegaciones->value(0)));
+        ponTexto(2, general::QuitaNulo(delegaciones->value(campos::Delegaciones::campo1)));
+        ponTexto(3, general::QuitaNulo(delegaciones->value(campos::Delegaciones::campo0)));
     }
     SetMousePointer(0);
 }

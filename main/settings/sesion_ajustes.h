@@ -1,11 +1,8 @@
 #pragma once
 
-#include "general/core/estado_general.h"
-
-#include "platform/dao/recordset.h"
+#include "store/session/sesion.h"
 
 #include <QString>
-#include <memory>
 
 namespace general {
 class VentanaEstandar;
@@ -19,12 +16,12 @@ class SesionAjustes {
 public:
     virtual ~SesionAjustes() = default;
 
-    // The general module's state: paths, the configuration records, the working year, the currency flag,
-    // the list order of the lookups and the display marker.
-    virtual general::EstadoGeneral& estado() = 0;
+    // The main program's session: paths, the configuration records, the working year, the currency flag,
+    // the list order of the lookups, the display marker and the recordset array.
+    virtual store::Sesion& estado() = 0;
 
     // The table of a slot of the recordset array; none when it is not open.
-    virtual std::shared_ptr<dao::Recordset> tabla(int ranura) = 0;
+    store::Tabla tabla(ranuras::Ranura ranura) { return estado().tabla(ranura); }
 
     // Creates or upgrades and opens the general databases, then the year and company databases of the
     // active company record and the working year: ActualizaFicherosGenerales, AbreFicherosGenerales,

@@ -1,5 +1,7 @@
 #include "traspaso_anual.h"
 
+#include "store/schema/campos.h"
+
 #include "platform/dao/engine.h"
 #include "platform/files/path_lookup.h"
 
@@ -77,7 +79,7 @@ void traspasaCentros(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitr
     if (empresas->NoMatch()) return;
     const DefinicionTraspaso& centros = definicion(TablaTraspaso::Centros);
     for (; !empresas->Eof(); empresas->MoveNext()) {
-        const QString codigo = empresas->value(0).toString();
+        const QString codigo = empresas->value(campos::Empresas::campo0).toString();
         if (codigo >= peticion.desde && codigo <= peticion.hasta) {
             resultado.empresaEnCurso = codigo;
             if (copiaTabla(centros, ficheroEmpresaAnio(codigo, anioAnterior(anfitrion.anioTrabajo())), codigo,

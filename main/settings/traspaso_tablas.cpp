@@ -6,17 +6,17 @@ namespace settings {
 
 const std::array<DefinicionTraspaso, 6>& tablasTraspaso() {
     static const std::array<DefinicionTraspaso, 6> tablas{{
-        {TablaTraspaso::Contratos, "Contratos", 406, 2, "Icampo0_1", false, "TRASPASANDO CONTRATOS",
-         "No existen contratos del año "},
-        {TablaTraspaso::Irpf, "IRPF", 404, 1, "Icampo0", true, "TRASPASANDO TABLA I.R.P.F. EN PESETAS",
-         "No existen datos en la tabla de I.R.P.F. del año "},
-        {TablaTraspaso::IrpfEuros, "IRPFE", 414, 1, "Icampo0", true, "TRASPASANDO TABLA I.R.P.F. EN EUROS",
-         "No existen datos en la tabla de I.R.P.F. en euros del año "},
-        {TablaTraspaso::Cotizacion, "Cotizacion", 403, 1, "Icampo0", true,
+        {TablaTraspaso::Contratos, "Contratos", ranuras::Contratos, 2, "Icampo0_1", false,
+         "TRASPASANDO CONTRATOS", "No existen contratos del año "},
+        {TablaTraspaso::Irpf, "IRPF", ranuras::IRPF, 1, "Icampo0", true,
+         "TRASPASANDO TABLA I.R.P.F. EN PESETAS", "No existen datos en la tabla de I.R.P.F. del año "},
+        {TablaTraspaso::IrpfEuros, "IRPFE", ranuras::IRPFE, 1, "Icampo0", true,
+         "TRASPASANDO TABLA I.R.P.F. EN EUROS", "No existen datos en la tabla de I.R.P.F. en euros del año "},
+        {TablaTraspaso::Cotizacion, "Cotizacion", ranuras::Cotizacion, 1, "Icampo0", true,
          "TRASPASANDO COTIZACION EN PESETAS", "No existen cotizaciones del año "},
-        {TablaTraspaso::CotizacionEuros, "CotizacionEuros", 413, 1, "Icampo0", true,
+        {TablaTraspaso::CotizacionEuros, "CotizacionEuros", ranuras::CotizacionEuros, 1, "Icampo0", true,
          "TRASPASANDO COTIZACION EN EUROS", "No existen cotización en euros del año "},
-        {TablaTraspaso::Centros, "Centros", 428, 1, "Icampo0", false, "TRASPASANDO CENTOS",
+        {TablaTraspaso::Centros, "Centros", ranuras::Centros, 1, "Icampo0", false, "TRASPASANDO CENTOS",
          "No existen centros del año "},
     }};
     return tablas;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/schema/ranuras.h"
+
 #include <QString>
 #include <array>
 
@@ -11,7 +13,7 @@ enum class TablaTraspaso { Contratos, Irpf, IrpfEuros, Cotizacion, CotizacionEur
 struct DefinicionTraspaso {
     TablaTraspaso tabla;
     const char* nombre;      // table in both years' databases
-    int ranura;              // slot of the working year's table in the recordset array
+    ranuras::Ranura ranura;  // slot of the working year's table in the recordset array
     int claves;              // key fields campo0.. of the index
     const char* indice;      // key index of the source table
     bool sobrescribe;        // a row of the working year with the same key takes last year's values

@@ -12,33 +12,34 @@ namespace schema {
 
 namespace {
 
-constexpr int kNominaSlot = 450;
 constexpr int kTableNotFound = 3011;
 const QString kNomina = QStringLiteral("Nomina");
 const QString kNominaIndex = QStringLiteral("Icampo0_1_2_3");
 
-QString ficheroDe(const DatosSesion& s, DatabaseKind kind) {
-    return databaseFileName(kind, s.RegEmpresaActiva.codigo, s.RegEmpresaActiva.anio);
+QString ficheroDe(const store::Sesion& s, DatabaseKind kind) {
+    const store::EmpresaActiva empresa = s.empresa();
+    return databaseFileName(kind, empresa.codigo, empresa.anio);
 }
 
 // The file of MiBD is the slot's own file: only then may a missing table be created there.
-bool baseEsDeLaRanura(const DatosSesion& s, int ranura) {
+bool baseEsDeLaRanura(const store::Sesion& s, int ranura) {
     const TableSchema* tabla = tableForSlot(ranura);
     return tabla && s.MiBD && s.MiBD->Name().endsWith(ficheroDe(s, tabla->kind), Qt::CaseInsensitive);
 }
 
 // Moves the payslips that an older layout kept in the company database to a company-year database: the one of
 // year 01 when its file exists, else the active year's. Runs after Nomina was created in the active year.
-void mueveNominas(DatosSesion& s) {
-    const QString codigo = s.RegEmpresaActiva.codigo;
+void mueveNominas(store::Sesion& s) {
+    const store::EmpresaActiva empresa = s.empresa();
+    const QString codigo = empresa.codigo;
     const QString ficheroAnio01 = "N" + codigo + "01.MDB";
     const bool hayAnio01 = QDir(s.RutaDatos).entryList(QDir::Files).contains(ficheroAnio01);
-    const QString anioDestino = hayAnio01 ? QStringLiteral("01") : s.RegEmpresaActiva.anio;
+    const QString anioDestino = hayAnio01 ? QStringLiteral("01") : empresa.anio;
     if (hayAnio01) {
-        const QString anio = s.RegEmpresaActiva.anio;
-        s.RegEmpresaActiva.anio = QStringLiteral("01");
-        AbreTabla(s, kNominaSlot, ficheroAnio01, s.MiBD, kNomina, kNominaIndex);
-        s.RegEmpresaActiva.anio = anio;
+        // The opener names the slot's file after the record's year.
+        s.ponAnioEmpresa(QStringLiteral("01"));
+        AbreTabla(s, ranuras::Nomina, ficheroAnio01, s.MiBD, kNomina, kNominaIndex);
+        s.ponAnioEmpresa(empresa.anio);
     }
     const QString ficheroEmpresa = ficheroDe(s, DatabaseKind::Company);
     if (abreBaseDatos(s, s.BDAuxiliar, ficheroEmpresa) == Apertura::Fallida) return;
@@ -52,36 +53,37 @@ void mueveNominas(DatosSesion& s) {
     if (filas > 0)
         CopiaTabla(s, s.BDAuxiliar, ficheroEmpresa, s.MiBD, "N" + codigo + anioDestino + ".MDB", kNomina,
                    kNominaIndex);
-    s.MiT[kNominaSlot].reset();
+    s.MiT[ranuras::Nomina].reset();
     if (abreBaseDatos(s, s.BDAuxiliar, ficheroEmpresa) == Apertura::Fallida) return;
     SuprimeTabla(s, s.BDAuxiliar, kNomina);
 }
 
 // Whatever the move found, the opening goes on with the active year's company-year database in MiBD, so
 // that slot 450 never takes the payslips of another year.
-void mueveNominasAntiguas(DatosSesion& s) {
+void mueveNominasAntiguas(store::Sesion& s) {
     mueveNominas(s);
     if (abreBaseDatos(s, s.MiBD, ficheroDe(s, DatabaseKind::CompanyYear)) == Apertura::Fallida)
         rt::raise(3024, {ficheroDe(s, DatabaseKind::CompanyYear)});
 }
 
-bool reparaIndiceAvisos(DatosSesion& s, int ranura) {
-    if (ranura != 483 && ranura != 484) return false;
+bool reparaIndiceAvisos(store::Sesion& s, int ranura) {
+    if (ranura != ranuras::MNOTFINCON && ranura != ranuras::MFINIQUITO) return false;
     s.MiT[ranura].reset();
-    const QString tabla = ranura == 483 ? QStringLiteral("MNOTFINCON") : QStringLiteral("MFINIQUITO");
+    const QString tabla =
+        ranura == ranuras::MNOTFINCON ? QStringLiteral("MNOTFINCON") : QStringLiteral("MFINIQUITO");
     s.MiBD->Execute("create index ICampo0_1 on " + tabla + " (campo0,campo1) with ignore null");
     return true;
 }
 
 } // namespace
 
-void AbreFicherosEmpresa(DatosSesion& s) {
+void AbreFicherosEmpresa(store::Sesion& s) {
     vaciaRanurasEmpresa(s);
     Reparaciones reparaciones;
     reparaciones.creaTabla = [&s](int ranura) {
         if (!baseEsDeLaRanura(s, ranura)) rt::raise(kTableNotFound);
         CreaTablaEmpresa(s, ranura);
-        if (ranura == kNominaSlot) mueveNominasAntiguas(s);
+        if (ranura == ranuras::Nomina) mueveNominasAntiguas(s);
     };
     reparaciones.reabreBase = [&s](int ranura) {
         const TableSchema* tabla = tableForSlot(ranura);

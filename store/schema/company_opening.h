@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/schema/sesion_datos.h"
+#include "store/schema/slot_map.h"
+#include "store/session/sesion.h"
 
 namespace schema {
 
@@ -9,6 +10,6 @@ namespace schema {
 // documents databases lack on the two notice tables, and moving the payslips of an older company database
 // into a company-year database. Leaves MiBD on the year reference database. The company-side slots are
 // emptied first, so that an opening that fails leaves no table of the previous company in them.
-void AbreFicherosEmpresa(DatosSesion& s);
+void AbreFicherosEmpresa(store::Sesion& s);
 
 } // namespace schema

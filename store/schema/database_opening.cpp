@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kFileNotFound = 3024;
 
-using Creador = void (*)(DatosSesion&, const QString&);
+using Creador = void (*)(store::Sesion&, const QString&);
 
-Apertura abre(DatosSesion& s, BaseDatos& base, const QString& fichero, Creador creador) {
+Apertura abre(store::Sesion& s, store::BaseDatos& base, const QString& fichero, Creador creador) {
     try {
         base = dao::DBEngine::Workspaces(0).OpenDatabase(s.RutaDatos + fichero);
         return Apertura::Abierta;
@@ -32,7 +32,7 @@ Apertura abre(DatosSesion& s, BaseDatos& base, const QString& fichero, Creador c
 }
 
 // Makes the empty file; false (after the error box) when it cannot be made.
-bool creaFichero(DatosSesion& s, const QString& fichero) {
+bool creaFichero(store::Sesion& s, const QString& fichero) {
     try {
         s.MiBD = dao::DBEngine::Workspaces(0).CreateDatabase(s.RutaDatos + fichero, dao::dbLangGeneral);
         s.MiBD->Close();
@@ -43,29 +43,29 @@ bool creaFichero(DatosSesion& s, const QString& fichero) {
     }
 }
 
-void creaTablas(DatosSesion& s, DatabaseKind kind, void (*creaTabla)(DatosSesion&, int)) {
+void creaTablas(store::Sesion& s, DatabaseKind kind, void (*creaTabla)(store::Sesion&, int)) {
     for (int ranura : creationOrder(kind)) creaTabla(s, ranura);
 }
 
 } // namespace
 
-Apertura abreBaseDatos(DatosSesion& s, BaseDatos& base, const QString& fichero) {
+Apertura abreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {
     return abre(s, base, fichero, CreaBaseGeneral);
 }
 
-Apertura abreBaseEmpresa(DatosSesion& s, BaseDatos& base, const QString& fichero) {
+Apertura abreBaseEmpresa(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {
     return abre(s, base, fichero, CreaBaseDatos);
 }
 
-bool AbreBaseDatos(DatosSesion& s, BaseDatos& base, const QString& fichero) {
+bool AbreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {
     return abreBaseDatos(s, base, fichero) == Apertura::Abierta;
 }
 
-bool AbreBaseEmpresa(DatosSesion& s, BaseDatos& base, const QString& fichero) {
+bool AbreBaseEmpresa(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {
     return abreBaseEmpresa(s, base, fichero) == Apertura::Abierta;
 }
 
-void CreaBaseGeneral(DatosSesion& s, const QString& fichero) {
+void CreaBaseGeneral(store::Sesion& s, const QString& fichero) {
     if (!creaFichero(s, fichero)) return;
     const QString nombre = fichero.toUpper();
     if (nombre == kGeneralFile)
@@ -74,10 +74,10 @@ void CreaBaseGeneral(DatosSesion& s, const QString& fichero) {
         creaTablas(s, DatabaseKind::TaxForms, CreaTablaGeneral);
 }
 
-void CreaBaseDatos(DatosSesion& s, const QString& fichero) {
+void CreaBaseDatos(store::Sesion& s, const QString& fichero) {
     if (!creaFichero(s, fichero)) return;
     const QString nombre = fichero.toUpper();
-    const EmpresaActiva& e = s.RegEmpresaActiva;
+    const store::EmpresaActiva e = s.empresa();
     for (DatabaseKind kind : {DatabaseKind::YearReference, DatabaseKind::Company, DatabaseKind::CompanyYear,
                               DatabaseKind::Documents})
         if (nombre == databaseFileName(kind, e.codigo, e.anio).toUpper()) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/schema/sesion_datos.h"
+#include "store/schema/slot_map.h"
+#include "store/session/sesion.h"
 
 namespace schema {
 
@@ -10,19 +11,19 @@ enum class Apertura { Abierta, Creada, Fallida };
 
 // Opens RutaDatos + fichero into the handle; a missing file (3024) is made by CreaBaseGeneral and opened.
 // True only when the file opened at the first attempt.
-bool AbreBaseDatos(DatosSesion& s, BaseDatos& base, const QString& fichero);
-Apertura abreBaseDatos(DatosSesion& s, BaseDatos& base, const QString& fichero);
+bool AbreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero);
+Apertura abreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero);
 
 // The same for the company-side kinds, with CreaBaseDatos as the creator.
-bool AbreBaseEmpresa(DatosSesion& s, BaseDatos& base, const QString& fichero);
-Apertura abreBaseEmpresa(DatosSesion& s, BaseDatos& base, const QString& fichero);
+bool AbreBaseEmpresa(store::Sesion& s, store::BaseDatos& base, const QString& fichero);
+Apertura abreBaseEmpresa(store::Sesion& s, store::BaseDatos& base, const QString& fichero);
 
 // Creates the file and, for EMPRESAS.MDB or the tax-forms file of the working year, every table of its
 // kind; any other name stays without tables. MiBD refers to the new file afterwards.
-void CreaBaseGeneral(DatosSesion& s, const QString& fichero);
+void CreaBaseGeneral(store::Sesion& s, const QString& fichero);
 
 // Creates the file and, when its name is one of the four company-side files of the active company and its
 // year, every table of that kind; any other name stays without tables.
-void CreaBaseDatos(DatosSesion& s, const QString& fichero);
+void CreaBaseDatos(store::Sesion& s, const QString& fichero);
 
 } // namespace schema

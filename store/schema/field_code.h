@@ -1,13 +1,10 @@
 #pragma once
 
+#include "store/schema/campo.h"
+
 #include <QString>
 
 namespace schema {
-
-// Engine field type numbers that the schemas use.
-inline constexpr int kTextType = 10;
-inline constexpr int kMemoType = 12;
-inline constexpr int kDateType = 8;
 
 // What one schema code makes: a text field of a width, or a typed field at the engine's default size.
 struct FieldSpec {

@@ -7,7 +7,7 @@
 
 namespace schema {
 
-void AbreFicherosGenerales(DatosSesion& s) {
+void AbreFicherosGenerales(store::Sesion& s) {
     auto ficheroDe = [&s](int ranura) {
         return databaseFileName(tableForSlot(ranura)->kind, QString(), s.AnioTrabajo);
     };

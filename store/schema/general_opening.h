@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/schema/sesion_datos.h"
+#include "store/schema/slot_map.h"
+#include "store/session/sesion.h"
 
 namespace schema {
 
@@ -8,6 +9,6 @@ namespace schema {
 // index, creating a missing file or table. Leaves MiBE on the tax-forms database. An error other than a
 // missing table or a lost handle ends it silently; a database file that cannot be opened ends it after
 // its error box, without touching the tables of the handle's previous database.
-void AbreFicherosGenerales(DatosSesion& s);
+void AbreFicherosGenerales(store::Sesion& s);
 
 } // namespace schema

@@ -1,5 +1,6 @@
 #include "store/schema/general_upgrade.h"
 
+#include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 #include "store/schema/database_opening.h"
 #include "store/schema/table_builder.h"
@@ -11,32 +12,25 @@ namespace schema {
 namespace {
 
 constexpr int kTableNotFound = 3011;
-constexpr int kMan190Slot = 6;
-constexpr int kN110Slot = 114;
-constexpr int kN111Slot = 115;
 
 // Fields that the current layout of Man190 has and older tax-forms databases lack.
-struct CampoNuevo {
-    const char* nombre;
-    int ancho;
-};
-constexpr CampoNuevo kCamposMan190[] = {
-    {"Campo96", 2}, {"Campo97", 1}, {"Campo98", 1}, {"Campo99", 1}, {"Campo100", 1}};
+constexpr Campo kCamposMan190[] = {campos::Man190::campo96, campos::Man190::campo97, campos::Man190::campo98,
+                                   campos::Man190::campo99, campos::Man190::campo100};
 
-QString ficheroTributos(const DatosSesion& s) {
+QString ficheroTributos(const store::Sesion& s) {
     return databaseFileName(DatabaseKind::TaxForms, QString(), s.AnioTrabajo);
 }
 
-void avisaVentana(const DatosSesion& s) {
+void avisaVentana(const store::Sesion& s) {
     if (s.avisos) s.avisos->DoEvents();
 }
 
 // Opens a table of the given file on the handle, for a copy; nothing when the file or the table is missing.
-Tabla abreParaCopia(DatosSesion& s, BaseDatos& base, const QString& fichero, const QString& tabla,
-                    const QString& indice) {
+store::Tabla abreParaCopia(store::Sesion& s, store::BaseDatos& base, const QString& fichero,
+                           const QString& tabla, const QString& indice) {
     if (abreBaseDatos(s, base, fichero) == Apertura::Fallida) return nullptr;
     try {
-        Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
+        store::Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
         rs->setIndex(indice);
         return rs;
     } catch (const rt::Error& e) {
@@ -45,12 +39,12 @@ Tabla abreParaCopia(DatosSesion& s, BaseDatos& base, const QString& fichero, con
     }
 }
 
-void actualizaMan190(DatosSesion& s) {
-    s.MiT[kMan190Slot].reset();
+void actualizaMan190(store::Sesion& s) {
+    s.MiT[ranuras::Man190].reset();
     if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return;
     avisaVentana(s);
     const auto definicion = s.MiBD->TableDefs()("Man190");
-    for (const CampoNuevo& nuevo : kCamposMan190) {
+    for (const Campo& nuevo : kCamposMan190) {
         bool existe = false;
         for (int i = 0; i < definicion->Fields().Count(); ++i)
             existe = existe || definicion->Fields()(i).Name().compare(nuevo.nombre, Qt::CaseInsensitive) == 0;
@@ -59,16 +53,16 @@ void actualizaMan190(DatosSesion& s) {
         campo.setAllowZeroLength(true);
         definicion->Fields().Append(campo);
     }
-    s.MiT[kMan190Slot].reset();
+    s.MiT[ranuras::Man190].reset();
     if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return;
     avisaVentana(s);
-    Tabla man190 = s.MiBD->OpenRecordset("Man190", dao::dbOpenTable);
-    s.MiT[kMan190Slot] = man190;
+    store::Tabla man190 = s.MiBD->OpenRecordset("Man190", dao::dbOpenTable);
+    s.MiT[ranuras::Man190] = man190;
     man190->setIndex("Icampo0_1_2_3_4_5");
     if (man190->RecordCount() == 0) return;
     for (man190->MoveFirst(); !man190->Eof(); man190->MoveNext()) {
         man190->Edit();
-        for (int campo = 96; campo <= 100; ++campo) man190->setValue(campo, QString(""));
+        for (const Campo& nuevo : kCamposMan190) man190->setValue(nuevo, QString(""));
         man190->Update();
     }
 }
@@ -76,7 +70,7 @@ void actualizaMan190(DatosSesion& s) {
 enum class TablaPosterior { Existe, Creada, SinBase };
 
 // Opens a later table of the tax-forms database only to learn whether it exists, and creates it when missing.
-TablaPosterior creaSiFalta(DatosSesion& s, int ranura, const QString& tabla) {
+TablaPosterior creaSiFalta(store::Sesion& s, int ranura, const QString& tabla) {
     if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return TablaPosterior::SinBase;
     avisaVentana(s);
     try {
@@ -92,12 +86,12 @@ TablaPosterior creaSiFalta(DatosSesion& s, int ranura, const QString& tabla) {
 
 } // namespace
 
-bool AbreTablaGeneral(DatosSesion& s, int ranura, const QString& fichero, BaseDatos& base,
+bool AbreTablaGeneral(store::Sesion& s, int ranura, const QString& fichero, store::BaseDatos& base,
                       const QString& tabla, const QString& indice) {
     if (abreBaseDatos(s, base, fichero) == Apertura::Fallida) return false;
     if (abreBaseDatos(s, s.MiBE, kGeneralFile) == Apertura::Fallida) return false;
     try {
-        Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
+        store::Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
         s.MiT.at(ranura) = rs;
         rs->setIndex(indice);
         return true;
@@ -110,10 +104,11 @@ bool AbreTablaGeneral(DatosSesion& s, int ranura, const QString& fichero, BaseDa
     }
 }
 
-void CopiaTablaGeneral(DatosSesion& s, BaseDatos& origen, const QString& ficheroOrigen, BaseDatos& destino,
-                       const QString& ficheroDestino, const QString& tabla, const QString& indice) {
-    Tabla fuente = abreParaCopia(s, origen, ficheroOrigen, tabla, indice);
-    Tabla objetivo = abreParaCopia(s, destino, ficheroDestino, tabla, indice);
+void CopiaTablaGeneral(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
+                       store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
+                       const QString& indice) {
+    store::Tabla fuente = abreParaCopia(s, origen, ficheroOrigen, tabla, indice);
+    store::Tabla objetivo = abreParaCopia(s, destino, ficheroDestino, tabla, indice);
     if (fuente && objetivo) copiaFilas(*fuente, *objetivo, ValorCopiado::ComoTexto);
     fuente.reset();
     objetivo.reset();
@@ -121,7 +116,7 @@ void CopiaTablaGeneral(DatosSesion& s, BaseDatos& origen, const QString& fichero
     if (destino) destino->Close();
 }
 
-void ActualizaFicherosGenerales(DatosSesion& s) {
+void ActualizaFicherosGenerales(store::Sesion& s) {
     const QString plantilla = templateFileName(s.AnioTrabajo);
     TablaPosterior n110 = TablaPosterior::SinBase;
     try {
@@ -134,7 +129,7 @@ void ActualizaFicherosGenerales(DatosSesion& s) {
             if (abreBaseDatos(s, s.BDAuxiliar, plantilla) == Apertura::Fallida) continue;
             CopiaTablaGeneral(s, s.BDAuxiliar, plantilla, s.MiBE, kGeneralFile, tabla.table, tabla.index);
         }
-        n110 = creaSiFalta(s, kN110Slot, "N110");
+        n110 = creaSiFalta(s, ranuras::N110, "N110");
     } catch (const rt::Error& e) {
         s.muestraError(e);
         return;
@@ -142,7 +137,7 @@ void ActualizaFicherosGenerales(DatosSesion& s) {
     if (n110 == TablaPosterior::SinBase) return;            // the open has shown its error
     if (n110 == TablaPosterior::Creada) actualizaMan190(s); // its errors reach the caller
     try {
-        creaSiFalta(s, kN111Slot, "N111");
+        creaSiFalta(s, ranuras::N111, "N111");
     } catch (const rt::Error& e) {
         s.muestraError(e);
     }

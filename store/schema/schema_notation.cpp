@@ -109,6 +109,7 @@ ParsedSchema parseSchema(const QString& text) {
     static const QRegularExpression blockLine(R"(^block\s+(\w+):\s*(.+)$)");
     static const QRegularExpression indexLine(R"(^index\s+(.+)$)");
     static const QRegularExpression kindLine(R"(^kind\s+(\w+)$)");
+    static const QRegularExpression slotLine(R"(^slot\s+(\d+)\s+(\w+)(?:\s+(\w+))?$)");
 
     ParsedSchema parsed;
     bool kindSeen = false;
@@ -122,6 +123,10 @@ ParsedSchema parseSchema(const QString& text) {
         if (const auto m = kindLine.match(l); m.hasMatch()) {
             parsed.kind = kindNamed(m.captured(1), line);
             kindSeen = true;
+        } else if (const auto m = slotLine.match(l); m.hasMatch()) {
+            if (current) finish(*current, parsed.tables);
+            current.reset();
+            parsed.namedSlots.push_back({m.captured(1).toInt(), m.captured(2), m.captured(3)});
         } else if (const auto m = blockLine.match(l); m.hasMatch()) {
             blocks.insert(m.captured(1), expandCodes(m.captured(2), blocks, line));
         } else if (const auto m = tableLine.match(l); m.hasMatch()) {

@@ -5,83 +5,84 @@
 namespace schema {
 
 using K = DatabaseKind;
+namespace R = ranuras;
 
 const std::vector<SlotMapEntry>& slotMap() {
     static const std::vector<SlotMapEntry> map = {
-        {1, "Delegaciones", K::General, "Icampo0"},
-        {2, "Calles", K::General, "Icampo0"},
-        {3, "Empresas", K::General, "Icampo0"},
-        {4, "M110", K::TaxForms, "Icampo1_3"},
-        {5, "C190", K::TaxForms, "Icampo1"},
-        {6, "Man190", K::TaxForms, "Icampo0_1_2_3_4_5"},
-        {7, "NIFS", K::General, "Icampo0"},
-        {21, "M111", K::TaxForms, "Icampo1_3"},
-        {60, "PendientesMensual", K::TaxForms, "Icampo1"},
-        {114, "N110", K::TaxForms, "Icampo1_3"},
-        {115, "N111", K::TaxForms, "Icampo1_3"},
-        {399, "ListadosTRA", K::CompanyYear, "Icampo0_1"},
-        {400, "Empresas", K::General, "Icampo0"},
-        {401, "EmpresasNom", K::General, "Icampo0"},
-        {402, "TrabajadoresFijo", K::Company, "Icampo0"},
-        {403, "Cotizacion", K::YearReference, "Icampo0"},
-        {404, "IRPF", K::YearReference, "Icampo0"},
-        {406, "Contratos", K::YearReference, "Icampo0_1"},
-        {407, "Clausulas", K::General, "Icampo0"},
-        {410, "ConceptosNOM", K::General, "Icampo0"},
-        {413, "CotizacionEuros", K::YearReference, "Icampo0"},
-        {414, "IRPFE", K::YearReference, "Icampo0"},
-        {415, "HistoricoTc", K::CompanyYear, "ICampo0_1_2_3_7"},
-        {417, "ConTrabajadorPagas", K::CompanyYear, "Icampo0_1_2"},
-        {418, "ConTrabajadorConceptos", K::CompanyYear, "Icampo0_1_2"},
-        {419, "TincidenciasIT", K::Company, "Icampo0_3"},
-        {420, "TincidenciasESP", K::Company, "Icampo0_3"},
-        {421, "TIncidenciasVar", K::CompanyYear, "Icampo0_1_3_4"},
-        {422, "Epigrafes", K::General, "Icampo0"},
-        {423, "EntidadesACC", K::General, "Icampo0"},
-        {424, "FPago", K::Company, "Icampo0"},
-        {425, "Historico", K::CompanyYear, "Icampo0_1_2_3"},
-        {426, "Secciones", K::Company, "Icampo0"},
-        {427, "FormulasEmp", K::Company, "Icampo0"},
-        {428, "Centros", K::CompanyYear, "Icampo0"},
-        {430, "ConGeneralConceptos", K::General, "Icampo0_2_4"},
-        {431, "ConGeneralPagas", K::General, "Icampo0"},
-        {432, "FormulasGen", K::General, "Icampo0_1"},
-        {433, "ConEmpresaConceptos", K::Company, "Icampo0_2_4"},
-        {434, "ConEmpresaPagas", K::Company, "Icampo0"},
-        {435, "HistoricoCon", K::CompanyYear, "Icampo0_1_2_3_4"},
-        {442, "TrabajadoresVar", K::Company, "Icampo0_1"},
-        {450, "Nomina", K::CompanyYear, "Icampo0_1_2_3"},
-        {451, "Mta2", K::Company, "Icampo0_1_2_3_4"},
-        {460, "CON010200", K::Documents, "Icampo0_1_2"},
-        {461, "CON020200", K::Documents, "Icampo0_1_2"},
-        {462, "CON030200", K::Documents, "Icampo0_1_2"},
-        {463, "CON040200", K::Documents, "Icampo0_1_2"},
-        {464, "CON050300", K::Documents, "Icampo0_1_2"},
-        {465, "CON110200", K::Documents, "Icampo0_1_2"},
-        {466, "CON11aa0200", K::Documents, "Icampo0_1_2"},
-        {467, "CON11b0200", K::Documents, "Icampo0_1_2"},
-        {468, "CON140200", K::Documents, "Icampo0_1_2"},
-        {469, "CON090200", K::Documents, "Icampo0_1_2"},
-        {470, "CON180200", K::Documents, "Icampo0_1_2"},
-        {471, "CON160200", K::Documents, "Icampo0_1_2"},
-        {472, "CON210200", K::Documents, "Icampo0_1_2"},
-        {473, "CON21a0200", K::Documents, "Icampo0_1_2"},
-        {474, "CON21b0200", K::Documents, "Icampo0_1_2"},
-        {475, "CON360200", K::Documents, "Icampo0_1_2"},
-        {476, "CON390200", K::Documents, "Icampo0_1_2"},
-        {477, "CON850200", K::Documents, "Icampo0_1_2"},
-        {478, "CON950200", K::Documents, "Icampo0_1_2"},
-        {479, "CONANEXO", K::Documents, "Icampo0_1_2"},
-        {480, "CON11c0200", K::Documents, "Icampo0_1_2"},
-        {481, "MSOL0499", K::Documents, "Icampo0_1_2"},
-        {482, "MPRO1098", K::Documents, "Icampo0_1_2"},
-        {483, "MNOTFINCON", K::Documents, "Icampo0_1"},
-        {484, "MFINIQUITO", K::Documents, "Icampo0_1"},
-        {490, "ListadosNOM", K::Company, "Icampo1"},
-        {491, "Listados", K::General, "Icampo1"},
-        {493, "ListadosCON", K::YearReference, "Icampo0"},
-        {499, "Temp3", K::Company, "Icampo0"},
-        {500, "Temp", K::Company, "Icampo1_2_3_23"},
+        {R::Delegaciones, "Delegaciones", K::General, "Icampo0"},
+        {R::Calles, "Calles", K::General, "Icampo0"},
+        {R::EmpresasModelos, "Empresas", K::General, "Icampo0"},
+        {R::M110, "M110", K::TaxForms, "Icampo1_3"},
+        {R::C190, "C190", K::TaxForms, "Icampo1"},
+        {R::Man190, "Man190", K::TaxForms, "Icampo0_1_2_3_4_5"},
+        {R::NIFS, "NIFS", K::General, "Icampo0"},
+        {R::M111, "M111", K::TaxForms, "Icampo1_3"},
+        {R::PendientesMensual, "PendientesMensual", K::TaxForms, "Icampo1"},
+        {R::N110, "N110", K::TaxForms, "Icampo1_3"},
+        {R::N111, "N111", K::TaxForms, "Icampo1_3"},
+        {R::ListadosTRA, "ListadosTRA", K::CompanyYear, "Icampo0_1"},
+        {R::Empresas, "Empresas", K::General, "Icampo0"},
+        {R::EmpresasNom, "EmpresasNom", K::General, "Icampo0"},
+        {R::TrabajadoresFijo, "TrabajadoresFijo", K::Company, "Icampo0"},
+        {R::Cotizacion, "Cotizacion", K::YearReference, "Icampo0"},
+        {R::IRPF, "IRPF", K::YearReference, "Icampo0"},
+        {R::Contratos, "Contratos", K::YearReference, "Icampo0_1"},
+        {R::Clausulas, "Clausulas", K::General, "Icampo0"},
+        {R::ConceptosNOM, "ConceptosNOM", K::General, "Icampo0"},
+        {R::CotizacionEuros, "CotizacionEuros", K::YearReference, "Icampo0"},
+        {R::IRPFE, "IRPFE", K::YearReference, "Icampo0"},
+        {R::HistoricoTc, "HistoricoTc", K::CompanyYear, "ICampo0_1_2_3_7"},
+        {R::ConTrabajadorPagas, "ConTrabajadorPagas", K::CompanyYear, "Icampo0_1_2"},
+        {R::ConTrabajadorConceptos, "ConTrabajadorConceptos", K::CompanyYear, "Icampo0_1_2"},
+        {R::TincidenciasIT, "TincidenciasIT", K::Company, "Icampo0_3"},
+        {R::TincidenciasESP, "TincidenciasESP", K::Company, "Icampo0_3"},
+        {R::TIncidenciasVar, "TIncidenciasVar", K::CompanyYear, "Icampo0_1_3_4"},
+        {R::Epigrafes, "Epigrafes", K::General, "Icampo0"},
+        {R::EntidadesACC, "EntidadesACC", K::General, "Icampo0"},
+        {R::FPago, "FPago", K::Company, "Icampo0"},
+        {R::Historico, "Historico", K::CompanyYear, "Icampo0_1_2_3"},
+        {R::Secciones, "Secciones", K::Company, "Icampo0"},
+        {R::FormulasEmp, "FormulasEmp", K::Company, "Icampo0"},
+        {R::Centros, "Centros", K::CompanyYear, "Icampo0"},
+        {R::ConGeneralConceptos, "ConGeneralConceptos", K::General, "Icampo0_2_4"},
+        {R::ConGeneralPagas, "ConGeneralPagas", K::General, "Icampo0"},
+        {R::FormulasGen, "FormulasGen", K::General, "Icampo0_1"},
+        {R::ConEmpresaConceptos, "ConEmpresaConceptos", K::Company, "Icampo0_2_4"},
+        {R::ConEmpresaPagas, "ConEmpresaPagas", K::Company, "Icampo0"},
+        {R::HistoricoCon, "HistoricoCon", K::CompanyYear, "Icampo0_1_2_3_4"},
+        {R::TrabajadoresVar, "TrabajadoresVar", K::Company, "Icampo0_1"},
+        {R::Nomina, "Nomina", K::CompanyYear, "Icampo0_1_2_3"},
+        {R::Mta2, "Mta2", K::Company, "Icampo0_1_2_3_4"},
+        {R::CON010200, "CON010200", K::Documents, "Icampo0_1_2"},
+        {R::CON020200, "CON020200", K::Documents, "Icampo0_1_2"},
+        {R::CON030200, "CON030200", K::Documents, "Icampo0_1_2"},
+        {R::CON040200, "CON040200", K::Documents, "Icampo0_1_2"},
+        {R::CON050300, "CON050300", K::Documents, "Icampo0_1_2"},
+        {R::CON110200, "CON110200", K::Documents, "Icampo0_1_2"},
+        {R::CON11aa0200, "CON11aa0200", K::Documents, "Icampo0_1_2"},
+        {R::CON11b0200, "CON11b0200", K::Documents, "Icampo0_1_2"},
+        {R::CON140200, "CON140200", K::Documents, "Icampo0_1_2"},
+        {R::CON090200, "CON090200", K::Documents, "Icampo0_1_2"},
+        {R::CON180200, "CON180200", K::Documents, "Icampo0_1_2"},
+        {R::CON160200, "CON160200", K::Documents, "Icampo0_1_2"},
+        {R::CON210200, "CON210200", K::Documents, "Icampo0_1_2"},
+        {R::CON21a0200, "CON21a0200", K::Documents, "Icampo0_1_2"},
+        {R::CON21b0200, "CON21b0200", K::Documents, "Icampo0_1_2"},
+        {R::CON360200, "CON360200", K::Documents, "Icampo0_1_2"},
+        {R::CON390200, "CON390200", K::Documents, "Icampo0_1_2"},
+        {R::CON850200, "CON850200", K::Documents, "Icampo0_1_2"},
+        {R::CON950200, "CON950200", K::Documents, "Icampo0_1_2"},
+        {R::CONANEXO, "CONANEXO", K::Documents, "Icampo0_1_2"},
+        {R::CON11c0200, "CON11c0200", K::Documents, "Icampo0_1_2"},
+        {R::MSOL0499, "MSOL0499", K::Documents, "Icampo0_1_2"},
+        {R::MPRO1098, "MPRO1098", K::Documents, "Icampo0_1_2"},
+        {R::MNOTFINCON, "MNOTFINCON", K::Documents, "Icampo0_1"},
+        {R::MFINIQUITO, "MFINIQUITO", K::Documents, "Icampo0_1"},
+        {R::ListadosNOM, "ListadosNOM", K::Company, "Icampo1"},
+        {R::Listados, "Listados", K::General, "Icampo1"},
+        {R::ListadosCON, "ListadosCON", K::YearReference, "Icampo0"},
+        {R::Temp3, "Temp3", K::Company, "Icampo0"},
+        {R::Temp, "Temp", K::Company, "Icampo1_2_3_23"},
     };
     return map;
 }
@@ -95,9 +96,9 @@ const SlotMapEntry* slotMapEntry(int slot) {
 namespace {
 
 // The opening as the slot map gives it, for a list of slotList in order.
-std::vector<SlotOpening> withMapIndexes(std::initializer_list<int> slotList, bool setIndex = true) {
+std::vector<SlotOpening> withMapIndexes(std::initializer_list<R::Ranura> slotList, bool setIndex = true) {
     std::vector<SlotOpening> order;
-    for (int slot : slotList) {
+    for (R::Ranura slot : slotList) {
         const SlotMapEntry* e = slotMapEntry(slot);
         order.push_back({slot, e->table, setIndex ? e->index : QString()});
     }
@@ -110,9 +111,12 @@ const std::vector<SlotOpening> kNone;
 
 const std::vector<SlotOpening>& generalOpeningOrder(DatabaseKind kind) {
     static const std::vector<SlotOpening> general =
-        withMapIndexes({1, 2, 400, 407, 410, 422, 430, 431, 432, 491, 423, 401, 7});
+        withMapIndexes({R::Delegaciones, R::Calles, R::Empresas, R::Clausulas, R::ConceptosNOM, R::Epigrafes,
+                        R::ConGeneralConceptos, R::ConGeneralPagas, R::FormulasGen, R::Listados,
+                        R::EntidadesACC, R::EmpresasNom, R::NIFS});
     static const std::vector<SlotOpening> taxForms = [] {
-        auto order = withMapIndexes({5, 6, 4, 21, 60, 114, 115});
+        auto order =
+            withMapIndexes({R::C190, R::Man190, R::M110, R::M111, R::PendientesMensual, R::N110, R::N111});
         order[1].table = QStringLiteral("MAN190"); // the opener's spelling; names ignore case
         return order;
     }();
@@ -123,11 +127,20 @@ const std::vector<SlotOpening>& generalOpeningOrder(DatabaseKind kind) {
 
 const std::vector<SlotOpening>& companyOpeningOrder(DatabaseKind kind) {
     static const std::map<K, std::vector<SlotOpening>> orders = {
-        {K::Company, withMapIndexes({402, 419, 420, 424, 426, 427, 433, 434, 442, 451, 490, 500, 499})},
-        {K::CompanyYear, withMapIndexes({417, 399, 418, 421, 425, 415, 435, 428, 450})},
-        {K::Documents, withMapIndexes({460, 461, 462, 463, 464, 469, 465, 466, 467, 468, 470, 471, 472,
-                                       473, 474, 475, 476, 477, 478, 479, 480, 481, 482, 483, 484})},
-        {K::YearReference, withMapIndexes({403, 413, 404, 406, 414, 493})},
+        {K::Company, withMapIndexes({R::TrabajadoresFijo, R::TincidenciasIT, R::TincidenciasESP, R::FPago,
+                                     R::Secciones, R::FormulasEmp, R::ConEmpresaConceptos, R::ConEmpresaPagas,
+                                     R::TrabajadoresVar, R::Mta2, R::ListadosNOM, R::Temp, R::Temp3})},
+        {K::CompanyYear,
+         withMapIndexes({R::ConTrabajadorPagas, R::ListadosTRA, R::ConTrabajadorConceptos, R::TIncidenciasVar,
+                         R::Historico, R::HistoricoTc, R::HistoricoCon, R::Centros, R::Nomina})},
+        {K::Documents,
+         withMapIndexes({R::CON010200,  R::CON020200, R::CON030200,   R::CON040200,  R::CON050300,
+                         R::CON090200,  R::CON110200, R::CON11aa0200, R::CON11b0200, R::CON140200,
+                         R::CON180200,  R::CON160200, R::CON210200,   R::CON21a0200, R::CON21b0200,
+                         R::CON360200,  R::CON390200, R::CON850200,   R::CON950200,  R::CONANEXO,
+                         R::CON11c0200, R::MSOL0499,  R::MPRO1098,    R::MNOTFINCON, R::MFINIQUITO})},
+        {K::YearReference, withMapIndexes({R::Cotizacion, R::CotizacionEuros, R::IRPF, R::Contratos, R::IRPFE,
+                                           R::ListadosCON})},
     };
     const auto found = orders.find(kind);
     return found == orders.end() ? kNone : found->second;
@@ -135,37 +148,63 @@ const std::vector<SlotOpening>& companyOpeningOrder(DatabaseKind kind) {
 
 const std::vector<SlotOpening>& yearUpgradeOrder(DatabaseKind kind) {
     static const std::map<K, std::vector<SlotOpening>> orders = {
-        {K::Company,
-         withMapIndexes({402, 419, 420, 424, 426, 427, 500, 499, 433, 434, 442, 490, 451}, false)},
-        {K::CompanyYear, withMapIndexes({399, 417, 418, 421, 425, 415, 435, 428, 450}, false)},
-        {K::Documents, withMapIndexes({460, 461, 462, 463, 464, 469, 465, 466, 467, 468, 470, 471, 472,
-                                       473, 474, 475, 476, 477, 478, 479, 480, 481, 482, 483, 484},
-                                      false)},
-        {K::YearReference, withMapIndexes({406, 403, 413, 414, 404, 493})},
+        {K::Company, withMapIndexes({R::TrabajadoresFijo, R::TincidenciasIT, R::TincidenciasESP, R::FPago,
+                                     R::Secciones, R::FormulasEmp, R::Temp, R::Temp3, R::ConEmpresaConceptos,
+                                     R::ConEmpresaPagas, R::TrabajadoresVar, R::ListadosNOM, R::Mta2},
+                                    false)},
+        {K::CompanyYear,
+         withMapIndexes({R::ListadosTRA, R::ConTrabajadorPagas, R::ConTrabajadorConceptos, R::TIncidenciasVar,
+                         R::Historico, R::HistoricoTc, R::HistoricoCon, R::Centros, R::Nomina},
+                        false)},
+        {K::Documents,
+         withMapIndexes({R::CON010200,  R::CON020200, R::CON030200,   R::CON040200,  R::CON050300,
+                         R::CON090200,  R::CON110200, R::CON11aa0200, R::CON11b0200, R::CON140200,
+                         R::CON180200,  R::CON160200, R::CON210200,   R::CON21a0200, R::CON21b0200,
+                         R::CON360200,  R::CON390200, R::CON850200,   R::CON950200,  R::CONANEXO,
+                         R::CON11c0200, R::MSOL0499,  R::MPRO1098,    R::MNOTFINCON, R::MFINIQUITO},
+                        false)},
+        {K::YearReference, withMapIndexes({R::Contratos, R::Cotizacion, R::CotizacionEuros, R::IRPFE, R::IRPF,
+                                           R::ListadosCON})},
     };
     const auto found = orders.find(kind);
     return found == orders.end() ? kNone : found->second;
 }
 
-const std::vector<int>& creationOrder(DatabaseKind kind) {
-    static const std::map<K, std::vector<int>> orders = {
-        {K::General, {410, 1, 2, 401, 400, 7, 422, 423, 491, 430, 431, 432, 407}},
-        {K::TaxForms, {6, 4, 21, 5, 60, 114, 115}},
-        {K::YearReference, {406, 403, 413, 493, 404, 414}},
-        {K::Company, {402, 419, 420, 424, 426, 427, 500, 433, 434, 442, 451, 499, 490}},
-        {K::CompanyYear, {399, 417, 418, 421, 425, 415, 435, 428, 450}},
-        {K::Documents, {460, 461, 462, 463, 464, 465, 466, 467, 468, 469, 470, 471, 472,
-                        473, 474, 475, 476, 477, 478, 479, 480, 481, 482, 483, 484}},
+const std::vector<R::Ranura>& creationOrder(DatabaseKind kind) {
+    static const std::map<K, std::vector<R::Ranura>> orders = {
+        {K::General,
+         {R::ConceptosNOM, R::Delegaciones, R::Calles, R::EmpresasNom, R::Empresas, R::NIFS, R::Epigrafes,
+          R::EntidadesACC, R::Listados, R::ConGeneralConceptos, R::ConGeneralPagas, R::FormulasGen,
+          R::Clausulas}},
+        {K::TaxForms, {R::Man190, R::M110, R::M111, R::C190, R::PendientesMensual, R::N110, R::N111}},
+        {K::YearReference,
+         {R::Contratos, R::Cotizacion, R::CotizacionEuros, R::ListadosCON, R::IRPF, R::IRPFE}},
+        {K::Company,
+         {R::TrabajadoresFijo, R::TincidenciasIT, R::TincidenciasESP, R::FPago, R::Secciones, R::FormulasEmp,
+          R::Temp, R::ConEmpresaConceptos, R::ConEmpresaPagas, R::TrabajadoresVar, R::Mta2, R::Temp3,
+          R::ListadosNOM}},
+        {K::CompanyYear,
+         {R::ListadosTRA, R::ConTrabajadorPagas, R::ConTrabajadorConceptos, R::TIncidenciasVar, R::Historico,
+          R::HistoricoTc, R::HistoricoCon, R::Centros, R::Nomina}},
+        {K::Documents, {R::CON010200,  R::CON020200,   R::CON030200,  R::CON040200,  R::CON050300,
+                        R::CON110200,  R::CON11aa0200, R::CON11b0200, R::CON140200,  R::CON090200,
+                        R::CON180200,  R::CON160200,   R::CON210200,  R::CON21a0200, R::CON21b0200,
+                        R::CON360200,  R::CON390200,   R::CON850200,  R::CON950200,  R::CONANEXO,
+                        R::CON11c0200, R::MSOL0499,    R::MPRO1098,   R::MNOTFINCON, R::MFINIQUITO}},
     };
     return orders.at(kind);
 }
 
 const std::vector<SlotOpening>& generalReferenceTables() {
     static const std::vector<SlotOpening> tables = {
-        {1, "Delegaciones", "Icampo0"},      {2, "Calles", "Icampo0"},
-        {410, "ConceptosNom", "Icampo0"},    {430, "ConGeneralConceptos", "Icampo0_2_4"},
-        {431, "ConGeneralPagas", "Icampo0"}, {423, "EntidadesAcc", "Icampo0"},
-        {422, "Epigrafes", "Icampo0"},       {432, "FormulasGen", "Icampo0_1"},
+        {R::Delegaciones, "Delegaciones", "Icampo0"},
+        {R::Calles, "Calles", "Icampo0"},
+        {R::ConceptosNOM, "ConceptosNom", "Icampo0"},
+        {R::ConGeneralConceptos, "ConGeneralConceptos", "Icampo0_2_4"},
+        {R::ConGeneralPagas, "ConGeneralPagas", "Icampo0"},
+        {R::EntidadesACC, "EntidadesAcc", "Icampo0"},
+        {R::Epigrafes, "Epigrafes", "Icampo0"},
+        {R::FormulasGen, "FormulasGen", "Icampo0_1"},
     };
     return tables;
 }
@@ -173,8 +212,11 @@ const std::vector<SlotOpening>& generalReferenceTables() {
 const std::vector<SlotOpening>& yearReferenceTables() {
     // The euro twins are filled like the peseta tables, so that a euro company finds its rates.
     static const std::vector<SlotOpening> tables = {
-        {406, "Contratos", "Icampo0_1"},     {403, "Cotizacion", "Icampo0"}, {404, "IRPF", "Icampo0"},
-        {413, "CotizacionEuros", "Icampo0"}, {414, "IRPFE", "Icampo0"},
+        {R::Contratos, "Contratos", "Icampo0_1"},
+        {R::Cotizacion, "Cotizacion", "Icampo0"},
+        {R::IRPF, "IRPF", "Icampo0"},
+        {R::CotizacionEuros, "CotizacionEuros", "Icampo0"},
+        {R::IRPFE, "IRPFE", "Icampo0"},
     };
     return tables;
 }

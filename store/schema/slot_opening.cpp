@@ -10,7 +10,7 @@ constexpr int kDatabaseClosed = 3420;
 
 } // namespace
 
-bool abreEnRanura(DatosSesion& s, BaseDatos& base, const SlotOpening& tabla,
+bool abreEnRanura(store::Sesion& s, store::BaseDatos& base, const SlotOpening& tabla,
                   const Reparaciones& reparaciones) {
     for (int reparaciones_hechas = 0;; ++reparaciones_hechas) {
         try {
@@ -44,7 +44,7 @@ bool abreEnRanura(DatosSesion& s, BaseDatos& base, const SlotOpening& tabla,
     }
 }
 
-void vaciaRanurasEmpresa(DatosSesion& s) {
+void vaciaRanurasEmpresa(store::Sesion& s) {
     for (const SlotMapEntry& e : slotMap())
         if (e.kind != DatabaseKind::General && e.kind != DatabaseKind::TaxForms) s.MiT[e.slot].reset();
 }

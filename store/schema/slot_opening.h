@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/schema/sesion_datos.h"
+#include "store/schema/slot_map.h"
+#include "store/session/sesion.h"
 
 #include <functional>
 
@@ -20,11 +21,11 @@ struct Reparaciones {
 // Opens a table-type recordset of the table on the handle into its slot and sets its index (none when the
 // index name is empty), mending what the repairs know, each at most kMaxReparaciones times. False when
 // the opener must end; the slot then holds whatever the failed step left in it.
-bool abreEnRanura(DatosSesion& s, BaseDatos& base, const SlotOpening& tabla,
+bool abreEnRanura(store::Sesion& s, store::BaseDatos& base, const SlotOpening& tabla,
                   const Reparaciones& reparaciones);
 
 // Empties the slots of the four company-side databases, so that a failed opening never leaves another
 // company's tables in them.
-void vaciaRanurasEmpresa(DatosSesion& s);
+void vaciaRanurasEmpresa(store::Sesion& s);
 
 } // namespace schema

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kNoSuchTable = 3376;
 
-void construye(DatosSesion& s, const QString& fichero, const TableSchema& tabla, bool general) {
+void construye(store::Sesion& s, const QString& fichero, const TableSchema& tabla, bool general) {
     try {
         s.MiBD = dao::DBEngine::Workspaces(0).OpenDatabase(s.RutaDatos + fichero);
     } catch (const rt::Error& e) {
@@ -45,7 +45,7 @@ void construye(DatosSesion& s, const QString& fichero, const TableSchema& tabla,
     }
 }
 
-void dropTable(DatosSesion& s, const BaseDatos& base, const QString& tabla) {
+void dropTable(store::Sesion& s, const store::BaseDatos& base, const QString& tabla) {
     try {
         base->Execute("Drop table " + tabla);
     } catch (const rt::Error& e) {
@@ -55,15 +55,15 @@ void dropTable(DatosSesion& s, const BaseDatos& base, const QString& tabla) {
 
 } // namespace
 
-void ConstruyeTabla(DatosSesion& s, const QString& fichero, const TableSchema& tabla) {
+void ConstruyeTabla(store::Sesion& s, const QString& fichero, const TableSchema& tabla) {
     construye(s, fichero, tabla, false);
 }
 
-void ConstruyeTablaGeneral(DatosSesion& s, const QString& fichero, const TableSchema& tabla) {
+void ConstruyeTablaGeneral(store::Sesion& s, const QString& fichero, const TableSchema& tabla) {
     construye(s, fichero, tabla, true);
 }
 
-void CreaIndice(DatosSesion& s, dao::TableDef& tabla, const std::shared_ptr<dao::Index>& indice,
+void CreaIndice(store::Sesion& s, dao::TableDef& tabla, const std::shared_ptr<dao::Index>& indice,
                 const IndexDef& definicion) {
     try {
         indice->setPrimary(definicion.primary);
@@ -76,22 +76,22 @@ void CreaIndice(DatosSesion& s, dao::TableDef& tabla, const std::shared_ptr<dao:
     }
 }
 
-void EliminaTabla(DatosSesion& s, const BaseDatos& base, const QString& tabla) {
+void EliminaTabla(store::Sesion& s, const store::BaseDatos& base, const QString& tabla) {
     dropTable(s, base, tabla);
 }
 
-void SuprimeTabla(DatosSesion& s, const BaseDatos& base, const QString& tabla) {
+void SuprimeTabla(store::Sesion& s, const store::BaseDatos& base, const QString& tabla) {
     dropTable(s, base, tabla);
 }
 
-void CreaTablaEmpresa(DatosSesion& s, int ranura) {
+void CreaTablaEmpresa(store::Sesion& s, int ranura) {
     const TableSchema* tabla = tableForSlot(ranura);
     if (!tabla || tabla->kind == DatabaseKind::General || tabla->kind == DatabaseKind::TaxForms) return;
-    const EmpresaActiva& e = s.RegEmpresaActiva;
+    const store::EmpresaActiva e = s.empresa();
     ConstruyeTabla(s, databaseFileName(tabla->kind, e.codigo, e.anio), *tabla);
 }
 
-void CreaTablaGeneral(DatosSesion& s, int ranura) {
+void CreaTablaGeneral(store::Sesion& s, int ranura) {
     const TableSchema* tabla = tableForSlot(ranura);
     if (!tabla || (tabla->kind != DatabaseKind::General && tabla->kind != DatabaseKind::TaxForms)) return;
     ConstruyeTablaGeneral(s, databaseFileName(tabla->kind, QString(), s.AnioTrabajo), *tabla);

@@ -1,33 +1,34 @@
 #pragma once
 
-#include "store/schema/sesion_datos.h"
 #include "store/schema/table_schema.h"
+#include "store/schema/slot_map.h"
+#include "store/session/sesion.h"
 
 namespace schema {
 
 // The company-side table builder: builds the table in the file (relative to RutaDatos), dropping any table
 // of that name first, and leaves MiBD open on that file. Failures are shown and end the build.
-void ConstruyeTabla(DatosSesion& s, const QString& fichero, const TableSchema& tabla);
+void ConstruyeTabla(store::Sesion& s, const QString& fichero, const TableSchema& tabla);
 
 // The general builder: as ConstruyeTabla, showing the file and table on the main window while it is
 // enabled, and closing MiBD afterwards.
-void ConstruyeTablaGeneral(DatosSesion& s, const QString& fichero, const TableSchema& tabla);
+void ConstruyeTablaGeneral(store::Sesion& s, const QString& fichero, const TableSchema& tabla);
 
 // Sets the flags of an index of the table being built, gives it its non-empty key fields in order and
 // appends it, which creates it in the file. A failure is shown and abandons this index only.
-void CreaIndice(DatosSesion& s, dao::TableDef& tabla, const std::shared_ptr<dao::Index>& indice,
+void CreaIndice(store::Sesion& s, dao::TableDef& tabla, const std::shared_ptr<dao::Index>& indice,
                 const IndexDef& definicion);
 
 // Drop a table by name; a table that does not exist is passed over, any other failure is shown.
-void EliminaTabla(DatosSesion& s, const BaseDatos& base, const QString& tabla);
-void SuprimeTabla(DatosSesion& s, const BaseDatos& base, const QString& tabla);
+void EliminaTabla(store::Sesion& s, const store::BaseDatos& base, const QString& tabla);
+void SuprimeTabla(store::Sesion& s, const store::BaseDatos& base, const QString& tabla);
 
 // Builds the table of a company-side slot in its file for the active company and year; a slot without a
 // company-side table does nothing.
-void CreaTablaEmpresa(DatosSesion& s, int ranura);
+void CreaTablaEmpresa(store::Sesion& s, int ranura);
 
 // Builds the table of a slot of the companies or tax-forms database (the latter of the working year); any
 // other slot does nothing.
-void CreaTablaGeneral(DatosSesion& s, int ranura);
+void CreaTablaGeneral(store::Sesion& s, int ranura);
 
 } // namespace schema

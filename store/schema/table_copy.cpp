@@ -12,31 +12,33 @@ constexpr int kSubscriptOutOfRange = 9;
 constexpr int kTableNotFound = 3011;
 
 // The file into the handle, raising what the open-or-create reported as failed, then the table.
-Tabla abreParaCopia(DatosSesion& s, BaseDatos& base, const QString& fichero, const QString& tabla,
-                    const QString& indice) {
+store::Tabla abreParaCopia(store::Sesion& s, store::BaseDatos& base, const QString& fichero,
+                           const QString& tabla, const QString& indice) {
     if (abreBaseEmpresa(s, base, fichero) == Apertura::Fallida) rt::raise(3024, {fichero});
-    Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
+    store::Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
     rs->setIndex(indice);
     return rs;
 }
 
 // The creator builds a slot's table in the file named by the active-company record; a table missing from
 // any other file must not make it drop and rebuild that file's table.
-bool esFicheroDeLaRanura(const DatosSesion& s, int ranura, const QString& fichero) {
+bool esFicheroDeLaRanura(const store::Sesion& s, int ranura, const QString& fichero) {
     const TableSchema* tabla = tableForSlot(ranura);
-    return tabla && databaseFileName(tabla->kind, s.RegEmpresaActiva.codigo, s.RegEmpresaActiva.anio)
-                            .compare(fichero, Qt::CaseInsensitive) == 0;
+    if (!tabla) return false;
+    const store::EmpresaActiva empresa = s.empresa();
+    return databaseFileName(tabla->kind, empresa.codigo, empresa.anio)
+               .compare(fichero, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-bool AbreTabla(DatosSesion& s, int ranura, const QString& fichero, BaseDatos& base, const QString& tabla,
-               const QString& indice) {
+bool AbreTabla(store::Sesion& s, int ranura, const QString& fichero, store::BaseDatos& base,
+               const QString& tabla, const QString& indice) {
     try {
-        if (ranura < 0 || ranura >= kSlotCount) rt::raise(kSubscriptOutOfRange);
+        if (ranura < 0 || ranura >= session::kRecordsetSlots) rt::raise(kSubscriptOutOfRange);
         if (abreBaseEmpresa(s, base, fichero) == Apertura::Fallida) return false;
         if (abreBaseEmpresa(s, s.MiBD, fichero) == Apertura::Fallida) return false;
-        Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
+        store::Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
         s.MiT[ranura] = rs;
         rs->setIndex(indice);
         return true;
@@ -65,10 +67,11 @@ void copiaFilas(dao::Recordset& fuente, dao::Recordset& objetivo, ValorCopiado v
     }
 }
 
-void CopiaTabla(DatosSesion& s, BaseDatos& origen, const QString& ficheroOrigen, BaseDatos& destino,
-                const QString& ficheroDestino, const QString& tabla, const QString& indice) {
-    Tabla fuente = abreParaCopia(s, origen, ficheroOrigen, tabla, indice);
-    Tabla objetivo = abreParaCopia(s, destino, ficheroDestino, tabla, indice);
+void CopiaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
+                store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
+                const QString& indice) {
+    store::Tabla fuente = abreParaCopia(s, origen, ficheroOrigen, tabla, indice);
+    store::Tabla objetivo = abreParaCopia(s, destino, ficheroDestino, tabla, indice);
     copiaFilas(*fuente, *objetivo, ValorCopiado::TalCual);
     fuente.reset();
     objetivo.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/schema/sesion_datos.h"
+#include "store/schema/slot_map.h"
+#include "store/session/sesion.h"
 
 namespace schema {
 
@@ -8,16 +9,17 @@ namespace schema {
 // the tables of its kind when missing) and into MiBD, then the table from the caller's handle. A missing
 // table is created in its slot's file and the result is false without opening; any other error is shown
 // and the result is false.
-bool AbreTabla(DatosSesion& s, int ranura, const QString& fichero, BaseDatos& base, const QString& tabla,
-               const QString& indice);
+bool AbreTabla(store::Sesion& s, int ranura, const QString& fichero, store::BaseDatos& base,
+               const QString& tabla, const QString& indice);
 
 // Appends every row of the table in the source file to the table of the same name in the target file, field
 // by field by position up to the target's field count (a Null stays Null), in the order of the index, and
 // closes both databases. The rows go through recordsets of the copy's own, so that no slot of the array is
 // left on a closed database. Errors are not handled here: they reach the caller, and the rows stored
 // before stay.
-void CopiaTabla(DatosSesion& s, BaseDatos& origen, const QString& ficheroOrigen, BaseDatos& destino,
-                const QString& ficheroDestino, const QString& tabla, const QString& indice);
+void CopiaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
+                store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
+                const QString& indice);
 
 // How a copied value arrives: unchanged, or as text with a missing value as the empty text.
 enum class ValorCopiado { TalCual, ComoTexto };

@@ -11,7 +11,7 @@ namespace schema {
 namespace {
 
 // The reference tables of the year: open (once more after a creation), then filled when empty.
-bool rellenaTablasDelAnio(DatosSesion& s) {
+bool rellenaTablasDelAnio(store::Sesion& s) {
     const QString fichero = databaseFileName(DatabaseKind::YearReference, QString(), s.AnioTrabajo);
     const QString plantilla = templateFileName(s.AnioTrabajo);
     for (const SlotOpening& tabla : yearReferenceTables()) {
@@ -28,11 +28,11 @@ bool rellenaTablasDelAnio(DatosSesion& s) {
 
 } // namespace
 
-void ActualizaBaseAnual(DatosSesion& s) {
+void ActualizaBaseAnual(store::Sesion& s) {
     vaciaRanurasEmpresa(s);
     try {
         if (!rellenaTablasDelAnio(s)) return;
-        const EmpresaActiva& e = s.RegEmpresaActiva;
+        const store::EmpresaActiva e = s.empresa();
         for (DatabaseKind kind : {DatabaseKind::Company, DatabaseKind::CompanyYear, DatabaseKind::Documents,
                                   DatabaseKind::YearReference}) {
             if (abreBaseEmpresa(s, s.MiBD, databaseFileName(kind, e.codigo, e.anio)) == Apertura::Fallida)

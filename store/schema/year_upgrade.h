@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/schema/sesion_datos.h"
+#include "store/schema/slot_map.h"
+#include "store/session/sesion.h"
 
 namespace schema {
 
@@ -9,6 +10,6 @@ namespace schema {
 // finds its rates), then makes sure the active company's four databases exist, opening their tables into
 // their slots. Leaves MiBD on the year reference database. Shows no message of its own: an error that the
 // routines it calls do not handle ends it.
-void ActualizaBaseAnual(DatosSesion& s);
+void ActualizaBaseAnual(store::Sesion& s);
 
 } // namespace schema

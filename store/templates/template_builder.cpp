@@ -10,7 +10,7 @@ namespace templates {
 namespace {
 
 // Build failures surface as exceptions here, not as error boxes.
-class Raise : public schema::Avisos {
+class Raise : public store::Avisos {
 public:
     void MuestraError(const rt::Error& error) override { throw error; }
 };
@@ -24,7 +24,7 @@ void buildTemplateDatabase(const std::vector<TemplateTable>& tables, const QStri
     QFile::remove(path);
     const QFileInfo file(path);
     Raise raise;
-    schema::DatosSesion s;
+    store::Sesion s;
     s.RutaDatos = file.absolutePath() + "/";
     s.avisos = &raise;
     dao::DBEngine::CreateDatabase(path, dao::dbLangGeneral)->Close();

@@ -14,7 +14,7 @@ namespace app::prueba {
 namespace {
 
 // The main window as the start-up sees it, recording what it was asked in order.
-class VentanaGrabada : public VentanaArranque, public schema::Avisos {
+class VentanaGrabada : public VentanaArranque, public store::Avisos {
 public:
     int mensaje(const QString& texto, int) override {
         sucesos << "mensaje " + texto;
@@ -39,7 +39,7 @@ class ArranqueTest : public ::testing::Test {
 protected:
     ArranqueTest() {
         rt::setClock([] { return QDateTime(QDate(2002, 3, 5), QTime(10, 30)); });
-        sesion.datos.avisos = &ventana;
+        sesion.avisos = &ventana;
     }
     ~ArranqueTest() override { rt::setClock({}); }
 
@@ -65,15 +65,15 @@ TEST_F(ArranqueTest, FreshProgramFolderCreatesItsDataAndGeneralDatabases) {
     for (const char* fichero : {"DATOS/EMPRESAS.MDB", "DATOS/TRIBEL02.MDB", "DATOS/NOMM0999.DAT",
                                 "DATOS/IMPM1600.DAT", "DATOS/IMPM0999.DAT"})
         EXPECT_TRUE(programa.exists(fichero)) << fichero;
-    EXPECT_EQ(sesion.datos.AnioTrabajo, "02");
-    EXPECT_EQ(sesion.datos.RegEmpresaActiva.anio, "02");
-    EXPECT_EQ(sesion.general.FechaTrabajo, rt::DateSerial(2002, 3, 5));
+    EXPECT_EQ(sesion.AnioTrabajo, "02");
+    EXPECT_EQ(sesion.empresa().anio, "02");
+    EXPECT_EQ(sesion.FechaTrabajo, rt::DateSerial(2002, 3, 5));
     EXPECT_EQ(sesion.ObjEstadol->Fecha().toDate(), rt::DateSerial(2002, 3, 5));
-    EXPECT_EQ(sesion.general.CodigoPrograma, "05");
-    EXPECT_TRUE(sesion.general.IndicadorEuros.isEmpty());
-    EXPECT_NE(sesion.datos.MiT[400], nullptr);
-    EXPECT_NE(sesion.datos.MiT[401], nullptr);
-    EXPECT_EQ(sesion.datos.MiT[428], nullptr); // no company: its databases stay closed
+    EXPECT_EQ(sesion.CodigoPrograma, "05");
+    EXPECT_TRUE(sesion.IndicadorEuros.isEmpty());
+    EXPECT_NE(sesion.tabla(ranuras::Empresas), nullptr);
+    EXPECT_NE(sesion.tabla(ranuras::EmpresasNom), nullptr);
+    EXPECT_EQ(sesion.tabla(ranuras::Centros), nullptr); // no company: its databases stay closed
     EXPECT_EQ(sesion.ObjPublicidad.objeto(), nullptr);
 }
 
@@ -81,18 +81,18 @@ TEST_F(ArranqueTest, ActiveCompanyOpensEverySlotAndReadsItsCurrency) {
     empresaActiva("00001", "02");
     ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
     for (const schema::SlotMapEntry& e : schema::slotMap()) {
-        if (e.slot == schema::kTaxFormsCompaniesSlot) continue; // borrowed by the tax-forms calls only
-        EXPECT_NE(sesion.datos.MiT.at(e.slot), nullptr) << e.slot << " " << e.table.toStdString();
+        if (e.slot == ranuras::EmpresasModelos) continue; // borrowed by the tax-forms calls only
+        EXPECT_NE(sesion.MiT.at(e.slot), nullptr) << e.slot << " " << e.table.toStdString();
     }
-    EXPECT_TRUE(sesion.general.IndicadorEuros.isEmpty()); // the company is not in EmpresasNom
+    EXPECT_TRUE(sesion.IndicadorEuros.isEmpty()); // the company is not in EmpresasNom
 
-    sesion.datos.MiBE = dao::DBEngine::OpenDatabase(programa.dataFolder() + "EMPRESAS.MDB");
-    sesion.datos.MiBE->Execute("INSERT INTO EmpresasNom (campo0, campo14) VALUES ('00001', 'E')");
+    sesion.MiBE = dao::DBEngine::OpenDatabase(programa.dataFolder() + "EMPRESAS.MDB");
+    sesion.MiBE->Execute("INSERT INTO EmpresasNom (campo0, campo14) VALUES ('00001', 'E')");
     SesionPrograma otra;
-    otra.datos.avisos = &ventana;
+    otra.avisos = &ventana;
     ASSERT_TRUE(cargaPrograma(otra, ventana));
-    EXPECT_EQ(otra.general.IndicadorEuros, "E");
-    EXPECT_EQ(otra.datos.AnioTrabajo, "02");
+    EXPECT_EQ(otra.IndicadorEuros, "E");
+    EXPECT_EQ(otra.AnioTrabajo, "02");
 }
 
 TEST_F(ArranqueTest, ShutdownWritesTheGeneralDataRecordUnlessAnotherWindowSavedIt) {
@@ -100,13 +100,13 @@ TEST_F(ArranqueTest, ShutdownWritesTheGeneralDataRecordUnlessAnotherWindowSavedI
     programa.writeFile("DATOS/IMPM0999.DAT", guardado);
     ASSERT_TRUE(cargaPrograma(sesion, ventana));
 
-    sesion.general.RegDatosGenerales.setField(0, 3, "XYZ");
+    sesion.RegDatosGenerales.setField(0, 3, "XYZ");
     cierraPrograma(sesion, ventana.manejador());
     EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), "XYZ" + guardado.mid(3));
 
     // Saved meanwhile by the general-data window: the shutdown leaves it.
     SesionPrograma otra;
-    otra.datos.avisos = &ventana;
+    otra.avisos = &ventana;
     ASSERT_TRUE(cargaPrograma(otra, ventana));
     const QByteArray nuevo = QByteArray("OTRA DELEGACION").leftJustified(255, ' ');
     programa.writeFile("DATOS/IMPM0999.DAT", nuevo);
@@ -120,14 +120,14 @@ TEST(ArranquePublicidad, AdvertisingComponentStartsOverTheBannerAndStopsAtShutdo
     VentanaGrabada ventana;
     ventana.rectangulo = {3072, 5112, 5616, 732};
     SesionPrograma sesion;
-    sesion.datos.avisos = &ventana;
+    sesion.avisos = &ventana;
     ASSERT_TRUE(cargaPrograma(sesion, ventana));
     cierraPrograma(sesion, ventana.manejador());
     EXPECT_EQ(doble().publicidad,
               QStringList({"IniciaPublicidad 05 " + programa.programFolder() + " 300",
                            "PosicionBanner 3072 5112 5616 732", "MostrarBarra", "BarraBorderStyle 0",
                            "Gradiente ff8080 c0c0ff", "FinalizaPublicidad", "AvisoCierre"}));
-    EXPECT_EQ(sesion.general.VersionPublicidad, "2.0.7");
+    EXPECT_EQ(sesion.VersionPublicidad, "2.0.7");
     doble().limpia();
 }
 
@@ -145,7 +145,7 @@ TEST_F(ArranqueTest, FailedLoadShowsItsErrorAndShutdownKeepsTheGeneralData) {
 
 TEST_F(ArranqueTest, ReopeningWithoutCompanyNeverOpensCompanyFiles) {
     ASSERT_TRUE(cargaPrograma(sesion, ventana));
-    sesion.datos.RegEmpresaActiva.codigo = "     ";
+    records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, "     ");
     EXPECT_TRUE(abreDatos(sesion, ventana));
     const QStringList ficheros = QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files);
     EXPECT_EQ(ficheros, QStringList({"EMPRESAS.MDB", "TRIBEL02.MDB"})) << ficheros.join(",").toStdString();

@@ -82,7 +82,7 @@ TEST_F(LlamadaLibreriaTest, ChecksOfEveryEntryByCompanyAndWorkCentre) {
             doble().limpia();
             PantallaGrabada vista;
             LlamadaLibreria(otra.sesion, vista).ejecuta(*e.entrada);
-            const bool sinEmpresa = otra.sesion.datos.RegEmpresaActiva.codigo != "00001";
+            const bool sinEmpresa = otra.sesion.empresa().codigo != "00001";
             const QString control = e.entrada->control;
             std::vector<PantallaGrabada::Mensaje> esperados;
             if (control == "mnu_archivos_empresas") {
@@ -150,10 +150,10 @@ TEST_F(LlamadaLibreriaTest, HandsOverSessionHandlesAndArrayThenReopensTheMenu) {
     EXPECT_EQ(l.EUROS, "E");
     EXPECT_EQ(l.TipoNomina, "05");
     EXPECT_EQ(l.Fecha.toDate(), rt::DateSerial(2001, 3, 5));
-    EXPECT_EQ(l.MiBD, sesion.datos.MiBD.get());
-    EXPECT_EQ(l.MiBE, sesion.datos.MiBE.get());
-    ASSERT_EQ(l.MiT.size(), sesion.datos.MiT.size());
-    EXPECT_EQ(l.MiT[428], sesion.datos.MiT[428]);
+    EXPECT_EQ(l.MiBD, sesion.MiBD.get());
+    EXPECT_EQ(l.MiBE, sesion.MiBE.get());
+    ASSERT_EQ(l.MiT.size(), sesion.MiT.size());
+    EXPECT_EQ(l.MiT[ranuras::Centros], sesion.tabla(ranuras::Centros));
 
     EXPECT_EQ(pantalla.teclas, QStringList({"%N", "{DOWN}"}));
     EXPECT_EQ(sesion.ObjEstadol, nullptr);
@@ -169,7 +169,7 @@ TEST_F(LlamadaLibreriaTest, EachCallGetsASessionFilledAfresh) {
     ASSERT_EQ(doble().llamadas.size(), 2u);
     EXPECT_EQ(doble().llamadas[1].EUROS, "E");
     EXPECT_EQ(doble().llamadas[1].CODEMPRE, "00001");
-    EXPECT_EQ(sesion.general.IndicadorEuros, "E");
+    EXPECT_EQ(sesion.IndicadorEuros, "E");
 }
 
 TEST_F(LlamadaLibreriaTest, ListingKindTravelsWithEachListingEntry) {
@@ -216,7 +216,7 @@ TEST_F(LlamadaLibreriaTest, FailingCallRestoresPointerAndWindow) {
 
 TEST_F(LlamadaLibreriaTest, TaxFormsRoadOpensItsDatabasesAroundTheCall) {
     prueba.conBasesModelos();
-    const auto antes400 = sesion.datos.MiT[400];
+    const auto antesEmpresas = sesion.tabla(ranuras::Empresas);
     desdeMenu("mnu_irpf_110");
 
     ASSERT_EQ(doble().llamadas.size(), 1u);
@@ -226,17 +226,17 @@ TEST_F(LlamadaLibreriaTest, TaxFormsRoadOpensItsDatabasesAroundTheCall) {
     EXPECT_EQ(l.AnioPrograma, "01");
     EXPECT_FALSE(l.VersionDaziruroz);
     EXPECT_EQ(l.Fecha.toDate(), rt::DateSerial(2001, 3, 5));
-    ASSERT_NE(l.MiT[3], nullptr);
-    EXPECT_EQ(l.MiT[3]->Index(), "Icampo0");
-    EXPECT_EQ(l.MiT[3], sesion.datos.MiT[3]);
+    ASSERT_NE(l.MiT[ranuras::EmpresasModelos], nullptr);
+    EXPECT_EQ(l.MiT[ranuras::EmpresasModelos]->Index(), "Icampo0");
+    EXPECT_EQ(l.MiT[ranuras::EmpresasModelos], sesion.tabla(ranuras::EmpresasModelos));
 
-    ASSERT_NE(sesion.datos.MiT[400], nullptr);
-    EXPECT_NE(sesion.datos.MiT[400], antes400);
-    EXPECT_NE(sesion.datos.MiT[400], sesion.datos.MiT[3]);
-    EXPECT_NE(sesion.datos.MiBD.get(), l.MiBD); // opened anew after the call
-    EXPECT_TRUE(sesion.datos.MiBD->Name().endsWith("TRIBEL01.MDB", Qt::CaseInsensitive));
-    EXPECT_TRUE(sesion.datos.MiBE->Name().endsWith("EMPRESAS.MDB", Qt::CaseInsensitive));
-    EXPECT_EQ(sesion.datos.MiT[428]->RecordCount(), 0); // other slots untouched and usable
+    ASSERT_NE(sesion.tabla(ranuras::Empresas), nullptr);
+    EXPECT_NE(sesion.tabla(ranuras::Empresas), antesEmpresas);
+    EXPECT_NE(sesion.tabla(ranuras::Empresas), sesion.tabla(ranuras::EmpresasModelos));
+    EXPECT_NE(sesion.MiBD.get(), l.MiBD); // opened anew after the call
+    EXPECT_TRUE(sesion.MiBD->Name().endsWith("TRIBEL01.MDB", Qt::CaseInsensitive));
+    EXPECT_TRUE(sesion.MiBE->Name().endsWith("EMPRESAS.MDB", Qt::CaseInsensitive));
+    EXPECT_EQ(sesion.tabla(ranuras::Centros)->RecordCount(), 0); // other slots untouched and usable
     EXPECT_EQ(sesion.ObjVarGlobalModelos, nullptr);
     EXPECT_EQ(pantalla.teclas, QStringList({"%H", "{DOWN}"}));
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/runtime/dates.h"
+#include "store/records/reg_empresa_activa.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
 
@@ -137,15 +138,15 @@ TEST_F(MenuihTest, WorkingDateThroughTheInputBox) {
     const forms::ScriptedMessages::Asked pregunta{
         "Introduzca Nueva fecha  Dia/Mes/Año:", "Cambio de fecha Activa", "05/03/02"};
     EXPECT_EQ(mensajes.inputs(), QList({pregunta, pregunta, pregunta}));
-    EXPECT_EQ(sesion.general.FechaTrabajo, rt::DateSerial(2001, 3, 1));
+    EXPECT_EQ(sesion.FechaTrabajo, rt::DateSerial(2001, 3, 1));
     compruebaMenu(QStringList({"mnu_utilidades", "mnu_utilidades_seleccion_fecha_en_curso"}));
     cierraMenus();
 
     mensajes.type(std::nullopt); // cancelled: the date stays
     ventana.pulsa("mnu_utilidades_seleccion_fecha_en_curso");
     EXPECT_EQ(mensajes.inputs().last().defaultText, "01/03/01");
-    EXPECT_EQ(sesion.general.FechaTrabajo, rt::DateSerial(2001, 3, 1));
-    EXPECT_EQ(sesion.datos.AnioTrabajo, "02"); // the working year does not follow the date
+    EXPECT_EQ(sesion.FechaTrabajo, rt::DateSerial(2001, 3, 1));
+    EXPECT_EQ(sesion.AnioTrabajo, "02"); // the working year does not follow the date
     cierraMenus();
 
     ventana.pulsa("mnu_archivos_empresas");
@@ -155,19 +156,19 @@ TEST_F(MenuihTest, WorkingDateThroughTheInputBox) {
 
 TEST_F(MenuihTest, HiddenKeysSwitchTheFontMark) {
     QTest::keyClick(&ventana, Qt::Key_F12, Qt::ControlModifier);
-    EXPECT_EQ(sesion.general.MarcaFuentes, "3.11");
+    EXPECT_EQ(sesion.MarcaFuentes, "3.11");
     EXPECT_EQ(ventana.Caption(), "   3.11");
     QTest::keyClick(&ventana, Qt::Key_F11, Qt::ControlModifier);
-    EXPECT_EQ(sesion.general.MarcaFuentes, "3.10");
+    EXPECT_EQ(sesion.MarcaFuentes, "3.10");
     QTest::keyClick(&ventana, Qt::Key_F11, Qt::ControlModifier);
     EXPECT_EQ(ventana.Caption(), "       ");
     QTest::keyClick(&ventana, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&ventana, Qt::Key_F12);
-    EXPECT_EQ(sesion.general.MarcaFuentes, "    ");
+    EXPECT_EQ(sesion.MarcaFuentes, "    ");
 }
 
 TEST_F(MenuihTest, AboutBoxShowsTheAdvertisingVersionAboveTheCentre) {
-    sesion.general.VersionPublicidad = "2.0.7";
+    sesion.VersionPublicidad = "2.0.7";
     int vistas = 0;
     forms::InterceptModal intercepta([&](forms::Ventana& about) {
         ++vistas;
@@ -229,7 +230,7 @@ TEST_F(MenuihTest, RedKeysNeedACompanyAndOpenModally) {
     EXPECT_EQ(abiertas, 0);
     EXPECT_EQ(mensajes.prompts(), QStringList({"No hay empresa activa."}));
 
-    sesion.datos.RegEmpresaActiva.codigo = "00001";
+    records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, "00001");
     ventana.pulsa("mnu_csistema");
     EXPECT_EQ(abiertas, 1);
     compruebaMenu({"mnu_SS", "mnu_csistema"}); // reopened as the window closes
@@ -280,7 +281,7 @@ TEST_F(MenuihTest, OperationsWithoutMenuEntryAreCalledByName) {
     EXPECT_EQ(mensajes.messages()[0].style, forms::vbExclamation);
     EXPECT_EQ(mensajes.messages()[1].style, forms::vbOKOnly);
 
-    sesion.datos.RegEmpresaActiva.codigo = "00001";
+    records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, "00001");
     ventana.callByName("abrecalculonomina");
     ASSERT_EQ(doble().llamadas.size(), 1u);
     EXPECT_EQ(doble().llamadas[0].ventana, "MCalculoNomina");

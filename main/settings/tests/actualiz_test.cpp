@@ -3,8 +3,8 @@
 #include "sesion_prueba.h"
 #include "tablas_prueba.h"
 
-#include "main/settings/ranuras.h"
 #include "store/records/reg_empresa_activa.h"
+#include "store/schema/ranuras.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/lists.h"
@@ -32,10 +32,11 @@ protected:
         empresa::Codigo.graba(r, "00001");
         empresa::Nombre.graba(r, "ALFA, S.A.");
         empresa::Anio.graba(r, "01");
-        sesion.tablas[RanuraEmpresas] = creaTabla(base("EMPRESAS.MDB"), "Empresas", 6, "Icampo0", 1,
-                                                  {{"00001", "", "", "", "", "ALFA, S.A."},
-                                                   {"00003", "", "", "", "", "GAMMA, S.L."},
-                                                   {"00005", "", "", "", "", "EPSILON, S.C."}});
+        sesion.estado().tabla(ranuras::Empresas) =
+            creaTabla(base("EMPRESAS.MDB"), "Empresas", 6, "Icampo0", 1,
+                      {{"00001", "", "", "", "", "ALFA, S.A."},
+                       {"00003", "", "", "", "", "GAMMA, S.L."},
+                       {"00005", "", "", "", "", "EPSILON, S.C."}});
     }
     dao::Database& base(const QString& nombre) {
         bases.push_back(dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + nombre));
@@ -105,10 +106,10 @@ TEST_F(ActualizTest, LookupListsTheCompaniesAndFillsTheSide) {
 TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
     creaTabla(base("NOM00A00.MDB"), "Contratos", 3, "Icampo0_1", 2,
               {{"01", "A", "2000"}, {"02", "B", "2000"}});
-    sesion.tablas[406] =
+    sesion.estado().tabla(ranuras::Contratos) =
         creaTabla(base("NOM00A01.MDB"), "Contratos", 3, "Icampo0_1", 2, {{"01", "A", "2001"}});
     creaTabla(base("N0000100.MDB"), "Centros", 2, "Icampo0", 1, {{"01", "ALMACEN"}});
-    sesion.tablas[428] = creaTabla(base("N0000101.MDB"), "Centros", 2, "Icampo0", 1, {});
+    sesion.estado().tabla(ranuras::Centros) = creaTabla(base("N0000101.MDB"), "Centros", 2, "Icampo0", 1, {});
     creaTabla(base("N0000300.MDB"), "Centros", 2, "Icampo0", 1, {{"07", "TALLER"}});
     creaTabla(base("N0000301.MDB"), "Centros", 2, "Icampo0", 1, {});
 
@@ -119,8 +120,9 @@ TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
     ventana->control("Text1", 2).setProp("Text", "00005");
     ventana->control("Traspasar").fire(forms::Evento::Click);
 
-    EXPECT_EQ(contenido(*sesion.tablas[406]), (Filas{{"01", "A", "2001"}, {"02", "B", "2000"}}));
-    EXPECT_EQ(contenido(*sesion.tablas[428]), (Filas{{"01", "ALMACEN"}}));
+    EXPECT_EQ(contenido(*sesion.estado().tabla(ranuras::Contratos)),
+              (Filas{{"01", "A", "2001"}, {"02", "B", "2000"}}));
+    EXPECT_EQ(contenido(*sesion.estado().tabla(ranuras::Centros)), (Filas{{"01", "ALMACEN"}}));
     auto otra = dao::DBEngine::OpenDatabase(sesion.carpeta.dataFolder() + "N0000301.MDB");
     EXPECT_EQ(contenido(*otra->OpenRecordset("Centros", dao::dbOpenTable)), (Filas{{"07", "TALLER"}}));
     EXPECT_EQ(mensajes.prompts(), QStringList{"No existen centros del año 00"}); // 00005 has no file of 00
@@ -130,7 +132,7 @@ TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
 
 TEST_F(ActualizTest, AnErrorShowsTheErrorBoxAndWhatWasDone) {
     creaTabla(base("N0000100.MDB"), "Centros", 2, "Icampo0", 1, {{"01", "ALMACEN"}});
-    sesion.tablas[428] = creaTabla(base("N0000101.MDB"), "Centros", 2, "Icampo0", 1, {});
+    sesion.estado().tabla(ranuras::Centros) = creaTabla(base("N0000101.MDB"), "Centros", 2, "Icampo0", 1, {});
     base("N0000300.MDB"); // last year's file of 00003 without its table
     auto ventana = abre();
     marca(*ventana, 5);

@@ -3,8 +3,8 @@
 #include "sesion_prueba.h"
 #include "tablas_prueba.h"
 
-#include "main/settings/ranuras.h"
 #include "store/records/reg_empresa_activa.h"
+#include "store/schema/ranuras.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
@@ -38,9 +38,9 @@ protected:
 
     void SetUp() override {
         base = dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + "EMPRESAS.MDB");
-        sesion.tablas[RanuraEmpresas] = creaTabla(
+        sesion.estado().tabla(ranuras::Empresas) = creaTabla(
             *base, "Empresas", 6, "Icampo0", 1, {fila("00001", "ALFA, S.A."), fila("00003", "GAMMA, S.L.")});
-        sesion.tablas[RanuraEmpresasNom] =
+        sesion.estado().tabla(ranuras::EmpresasNom) =
             creaTabla(*base, "EmpresasNom", 15, "Icampo0", 1, {filaNom("00001", "P"), filaNom("00003", "E")});
     }
     // The session on company 00001, year 01, in pesetas.
@@ -124,7 +124,7 @@ TEST_F(EmFema01Test, LeavingTheCodeFindsTheCompanyOrRefusesTheCode) {
 }
 
 TEST_F(EmFema01Test, WithNoCompaniesEveryCodeIsRefused) {
-    sesion.tablas[RanuraEmpresas] = creaTabla(*base, "Vacia", 6, "Icampo0", 1, {});
+    sesion.estado().tabla(ranuras::Empresas) = creaTabla(*base, "Vacia", 6, "Icampo0", 1, {});
     auto ventana = abre();
     escribe(*ventana, 1, "1");
     ventana->control("Text1", 2).SetFocus();

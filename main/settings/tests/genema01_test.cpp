@@ -4,8 +4,8 @@
 #include "tablas_prueba.h"
 
 #include "main/settings/eleccion_impresora.h"
-#include "main/settings/ranuras.h"
 #include "store/records/reg_datos_generales.h"
+#include "store/schema/ranuras.h"
 
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         sesion.estado().RegDatosGenerales = files::Record(300);
         base = dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + "EMPRESAS.MDB");
-        sesion.tablas[RanuraDelegaciones] =
+        sesion.estado().tabla(ranuras::Delegaciones) =
             creaTabla(*base, "Delegaciones", 2, "Icampo0", 1,
                       {{"01600", "ALAVA"},
                        {"08600", "BARCELONA"},

@@ -12,11 +12,6 @@ SesionPrueba::SesionPrueba() {
     estado_.AnioTrabajo = QStringLiteral("02");
 }
 
-std::shared_ptr<dao::Recordset> SesionPrueba::tabla(int ranura) {
-    const auto it = tablas.find(ranura);
-    return it == tablas.end() ? nullptr : it->second;
-}
-
 void SesionPrueba::abreBasesEmpresa() {
     aperturas << records::empresa_activa::Codigo.lee(estado_.RegEmpresaActiva) + QLatin1Char('/') +
                      estado_.AnioTrabajo;

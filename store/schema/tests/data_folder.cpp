@@ -1,5 +1,6 @@
 #include "store/schema/tests/data_folder.h"
 
+#include "store/records/reg_empresa_activa.h"
 #include "store/schema/company_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
@@ -12,9 +13,8 @@ namespace schema::testing {
 
 DataFolder::DataFolder() {
     s.RutaDatos = dir.path() + "/";
-    s.RegEmpresaActiva.codigo = "00001";
-    s.RegEmpresaActiva.anio = "02";
-    s.AnioTrabajo = "02";
+    activeCompany("00001");
+    workingYear("02");
     s.avisos = &avisos;
 }
 
@@ -26,13 +26,13 @@ bool DataFolder::exists(const QString& fichero) const {
     return QFileInfo::exists(path(fichero));
 }
 
-BaseDatos DataFolder::open(const QString& fichero) const {
+store::BaseDatos DataFolder::open(const QString& fichero) const {
     return dao::DBEngine::OpenDatabase(path(fichero));
 }
 
 QStringList DataFolder::tables(const QString& fichero) const {
     QStringList names;
-    const BaseDatos db = open(fichero);
+    const store::BaseDatos db = open(fichero);
     for (int i = 0; i < db->TableDefs().Count(); ++i) names << db->TableDefs()(i)->Name();
     names.sort(Qt::CaseInsensitive);
     return names;
@@ -49,6 +49,15 @@ void DataFolder::installTemplate(const QString& year) {
         path("TNOMINA" + year.right(2) + ".MDB"));
 }
 
+void DataFolder::workingYear(const QString& anio) {
+    s.ponAnioEmpresa(anio);
+    s.AnioTrabajo = anio;
+}
+
+void DataFolder::activeCompany(const QString& codigo) {
+    records::empresa_activa::Codigo.graba(s.RegEmpresaActiva, codigo);
+}
+
 void DataFolder::openAll() {
     ActualizaFicherosGenerales(s);
     AbreFicherosGenerales(s);
@@ -57,7 +66,7 @@ void DataFolder::openAll() {
 }
 
 void DataFolder::releaseAll() {
-    s.MiT.assign(kSlotCount, nullptr);
+    s.MiT.assign(session::kRecordsetSlots, nullptr);
     s.MiBD.reset();
     s.MiBE.reset();
     s.BDAuxiliar.reset();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/schema/sesion_datos.h"
+#include "store/session/sesion.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -9,7 +9,7 @@
 namespace schema::testing {
 
 // Keeps every error the routines would show, by number.
-class AvisosGrabados : public Avisos {
+class AvisosGrabados : public store::Avisos {
 public:
     void MuestraError(const rt::Error& error) override { errores.push_back(error.number()); }
     bool ventanaHabilitada() const override { return habilitada; }
@@ -30,11 +30,14 @@ protected:
     QString path(const QString& fichero) const { return s.RutaDatos + fichero; }
     bool exists(const QString& fichero) const;
     // A handle of the test's own on a file of the folder.
-    BaseDatos open(const QString& fichero) const;
+    store::BaseDatos open(const QString& fichero) const;
     QStringList tables(const QString& fichero) const;
     long rows(const QString& fichero, const QString& tabla) const;
     // The shipped template of a year (four digits), built from its sources into the folder.
     void installTemplate(const QString& year);
+    // The working year and the active company's year both become `anio`, as a change of year leaves them.
+    void workingYear(const QString& anio);
+    void activeCompany(const QString& codigo);
     // The four routines of an opening, in the order every opening runs them.
     void openAll();
     // Lets go of every handle and recordset of the session, as a new start of the program would.
@@ -42,7 +45,7 @@ protected:
 
     QTemporaryDir dir;
     AvisosGrabados avisos;
-    DatosSesion s;
+    store::Sesion s;
 };
 
 } // namespace schema::testing

@@ -1,3 +1,4 @@
+#include "store/schema/campos.h"
 #include "store/schema/database_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
@@ -21,7 +22,7 @@ protected:
     void olderTaxForms(int payees) {
         ActualizaFicherosGenerales(s);
         releaseAll();
-        const BaseDatos db = open("TRIBEL02.MDB");
+        const store::BaseDatos db = open("TRIBEL02.MDB");
         db->Execute("Drop table N110");
         db->Execute("Drop table N111");
         db->Execute("Drop table Man190");
@@ -49,8 +50,8 @@ TEST_F(GeneralUpgrade, AnEmptyFolderGetsBothGeneralDatabasesAndTheTemplateRows) 
     }
     EXPECT_EQ(rows("EMPRESAS.MDB", "Empresas"), 0);
     EXPECT_EQ(open("TRIBEL02.MDB")->TableDefs()("Man190")->Fields().Count(), 101);
-    EXPECT_FALSE(s.MiT[114]);
-    EXPECT_FALSE(s.MiT[115]);
+    EXPECT_FALSE(s.MiT[ranuras::N110]);
+    EXPECT_FALSE(s.MiT[ranuras::N111]);
 }
 
 TEST_F(GeneralUpgrade, TemplateRowsArriveAsTextWithMissingValuesEmpty) {
@@ -61,14 +62,16 @@ TEST_F(GeneralUpgrade, TemplateRowsArriveAsTextWithMissingValuesEmpty) {
     epigrafes->Seek("=", "126");
     ASSERT_FALSE(epigrafes->NoMatch());
     for (const QStringList& row : sourceRows("Epigrafes"))
-        if (row.at(0) == "126") {
-            EXPECT_EQ(epigrafes->value(2).toString(), row.at(2));
+        if (row.at(campos::Epigrafes::campo0) == "126") {
+            EXPECT_EQ(epigrafes->value(campos::Epigrafes::campo2).toString(),
+                      row.at(campos::Epigrafes::campo2));
         }
     const auto pagas = open("EMPRESAS.MDB")->OpenRecordset("ConGeneralPagas", dao::dbOpenTable);
     pagas->MoveFirst();
-    EXPECT_EQ(pagas->value(2).toString(), "PAGA DE VERANO");
-    EXPECT_FALSE(pagas->value(108).isNull()); // not in the source: the empty text
-    EXPECT_EQ(pagas->value(108).toString(), "");
+    EXPECT_EQ(pagas->value(campos::ConGeneralPagas::campo2).toString(), "PAGA DE VERANO");
+    EXPECT_FALSE(
+        pagas->value(campos::ConGeneralPagas::campo108).isNull()); // not in the source: the empty text
+    EXPECT_EQ(pagas->value(campos::ConGeneralPagas::campo108).toString(), "");
 }
 
 TEST_F(GeneralUpgrade, OnlyEmptyReferenceTablesAreFilled) {
@@ -94,14 +97,16 @@ TEST_F(GeneralUpgrade, AnOlderTaxFormsDatabaseGetsTheLaterTablesAndFields) {
     EXPECT_TRUE(tables("TRIBEL02.MDB").contains("N111"));
     const auto man190 = open("TRIBEL02.MDB")->TableDefs()("Man190");
     ASSERT_EQ(man190->Fields().Count(), 101);
-    EXPECT_EQ(man190->Fields()(96).Size(), 2);
-    EXPECT_EQ(man190->Fields()(100).Size(), 1);
+    EXPECT_EQ(man190->Fields()(campos::Man190::campo96).Size(), 2);
+    EXPECT_EQ(man190->Fields()(campos::Man190::campo100).Size(), 1);
     const auto payees = open("TRIBEL02.MDB")->OpenRecordset("Man190", dao::dbOpenTable);
     EXPECT_EQ(payees->RecordCount(), 250);
     for (payees->MoveFirst(); !payees->Eof(); payees->MoveNext())
-        for (int f = 96; f <= 100; ++f) ASSERT_EQ(payees->value(f).toString(), "") << f;
-    ASSERT_TRUE(s.MiT[6]);
-    EXPECT_EQ(s.MiT[6]->Index().toLower(), "icampo0_1_2_3_4_5");
+        for (const Campo& added : {campos::Man190::campo96, campos::Man190::campo97, campos::Man190::campo98,
+                                   campos::Man190::campo99, campos::Man190::campo100})
+            ASSERT_EQ(payees->value(added).toString(), "") << added.nombre;
+    ASSERT_TRUE(s.MiT[ranuras::Man190]);
+    EXPECT_EQ(s.MiT[ranuras::Man190]->Index().toLower(), "icampo0_1_2_3_4_5");
 }
 
 TEST_F(GeneralUpgrade, ADatabaseWithN110ButNotN111OnlyGetsN111) {

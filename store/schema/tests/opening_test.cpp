@@ -1,3 +1,4 @@
+#include "store/schema/campos.h"
 #include "store/schema/company_opening.h"
 #include "store/schema/database_files.h"
 #include "store/schema/general_opening.h"
@@ -19,7 +20,7 @@ TEST_F(Opening, AFreshFolderOpensEveryCompanyAndGeneralSlotWithItsIndex) {
     EXPECT_TRUE(avisos.errores.empty());
     int filled = 0;
     for (const SlotMapEntry& e : slotMap()) {
-        if (e.slot == kTaxFormsCompaniesSlot) {
+        if (e.slot == ranuras::EmpresasModelos) {
             EXPECT_FALSE(s.MiT[e.slot]); // only the tax-forms hand-over fills it
             continue;
         }
@@ -34,19 +35,19 @@ TEST_F(Opening, AFreshFolderOpensEveryCompanyAndGeneralSlotWithItsIndex) {
     EXPECT_TRUE(s.MiBD->Name().endsWith("NOM00A02.MDB", Qt::CaseInsensitive));
     EXPECT_TRUE(s.MiBE->Name().endsWith("TRIBEL02.MDB", Qt::CaseInsensitive));
     // Slots 1 and 2 are usable after the template fills: the copies never went through them.
-    EXPECT_GT(s.MiT[1]->RecordCount(), 0);
-    EXPECT_GT(s.MiT[2]->RecordCount(), 0);
+    EXPECT_GT(s.MiT[ranuras::Delegaciones]->RecordCount(), 0);
+    EXPECT_GT(s.MiT[ranuras::Calles]->RecordCount(), 0);
 }
 
 TEST_F(Opening, TheSameCompanyInAnotherYearSharesItsCompanyAndDocumentsFiles) {
     openAll();
-    s.RegEmpresaActiva.anio = s.AnioTrabajo = "01";
+    workingYear("01");
     openAll();
     EXPECT_TRUE(avisos.errores.empty());
     for (const char* fichero : {"NOM00001.MDB", "DOC00001.MDB", "N0000101.MDB", "N0000102.MDB",
                                 "NOM00A01.MDB", "NOM00A02.MDB", "TRIBEL01.MDB", "TRIBEL02.MDB"})
         EXPECT_TRUE(exists(fichero)) << fichero;
-    EXPECT_TRUE(s.MiT[428]); // Centros of year 01
+    EXPECT_TRUE(s.MiT[ranuras::Centros]); // Centros of year 01
 }
 
 // The reference tables of the year, the euro twins included, receive every template row when empty.
@@ -59,10 +60,10 @@ TEST_F(Opening, TheYearReferenceTablesAreFilledFromTheTemplateInBothCurrencies) 
     }
     EXPECT_EQ(rows("NOM00A02.MDB", "ListadosCON"), 0);
     EXPECT_TRUE(exists("TCOMUNES.MDB"));
-    const auto euros = s.MiT[413];
+    const auto euros = s.MiT[ranuras::CotizacionEuros];
     euros->MoveFirst();
-    EXPECT_EQ(euros->value(53).toString(), "23,60");
-    EXPECT_EQ(euros->value(1).toString(), "739,50");
+    EXPECT_EQ(euros->value(campos::CotizacionEuros::campo53).toString(), "23,60");
+    EXPECT_EQ(euros->value(campos::CotizacionEuros::campo1).toString(), "739,50");
 }
 
 TEST_F(Opening, AFilledYearTableIsLeftAsItIs) {

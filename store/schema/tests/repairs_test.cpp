@@ -27,7 +27,7 @@ protected:
         file.write(QByteArray(8192, 'x'));
     }
     void storePayslips(const QString& fichero, int count) {
-        const BaseDatos db = open(fichero);
+        const store::BaseDatos db = open(fichero);
         QStringList fields;
         for (int i = 0; i < 181; ++i) fields << QStringLiteral("campo%1 TEXT(35)").arg(i);
         db->Execute("CREATE TABLE Nomina (" + fields.join(", ") + ")");
@@ -55,9 +55,9 @@ TEST_F(Repairs, AMissingTableIsCreatedWhenItsTurnComes) {
     EXPECT_TRUE(avisos.errores.empty());
     EXPECT_TRUE(tables("N0000102.MDB").contains("Centros"));
     EXPECT_TRUE(tables("N0000102.MDB").contains("HistoricoCon"));
-    ASSERT_TRUE(s.MiT[428]);
-    EXPECT_EQ(s.MiT[428]->Index().toLower(), "icampo0");
-    ASSERT_TRUE(s.MiT[450]); // the slots after the repaired ones are filled too
+    ASSERT_TRUE(s.MiT[ranuras::Centros]);
+    EXPECT_EQ(s.MiT[ranuras::Centros]->Index().toLower(), "icampo0");
+    ASSERT_TRUE(s.MiT[ranuras::Nomina]); // the slots after the repaired ones are filled too
     EXPECT_EQ(rows("NOM00001.MDB", "Secciones"), 1);
 }
 
@@ -68,13 +68,13 @@ TEST_F(Repairs, AMissingDatabaseFileIsCreatedWithItsTables) {
     AbreFicherosEmpresa(s);
     EXPECT_TRUE(avisos.errores.empty());
     EXPECT_EQ(tables("DOC00001.MDB").size(), 25);
-    EXPECT_TRUE(s.MiT[484]);
+    EXPECT_TRUE(s.MiT[ranuras::MFINIQUITO]);
 }
 
 TEST_F(Repairs, TheNoticeTablesOfAnOlderDocumentsDatabaseGetTheirKeyIndex) {
     openedOnce();
     for (const char* table : {"MNOTFINCON", "MFINIQUITO"}) {
-        const BaseDatos db = open("DOC00001.MDB");
+        const store::BaseDatos db = open("DOC00001.MDB");
         db->Execute(QStringLiteral("Drop table %1").arg(table));
         db->Execute(
             QStringLiteral("CREATE TABLE %1 (campo0 TEXT(5), campo1 TEXT(3), campo2 TEXT(8))").arg(table));
@@ -100,13 +100,13 @@ TEST_F(Repairs, TheNoticeTablesOfAnOlderDocumentsDatabaseGetTheirKeyIndex) {
 
 TEST_F(Repairs, AnIndexMissingElsewhereEndsTheOpeningSilently) {
     openedOnce();
-    const BaseDatos db = open("NOM00001.MDB");
+    const store::BaseDatos db = open("NOM00001.MDB");
     db->Execute("Drop table Secciones");
     db->Execute("CREATE TABLE Secciones (campo0 TEXT(3), campo1 TEXT(30))");
     AbreFicherosEmpresa(s);
     EXPECT_TRUE(avisos.errores.empty());
-    EXPECT_TRUE(s.MiT[426]);  // open, without its index
-    EXPECT_FALSE(s.MiT[427]); // the next slot is not reached
+    EXPECT_TRUE(s.MiT[ranuras::Secciones]);    // open, without its index
+    EXPECT_FALSE(s.MiT[ranuras::FormulasEmp]); // the next slot is not reached
 }
 
 struct PayslipMove {
@@ -121,9 +121,9 @@ class OldPayslips : public Repairs, public ::testing::WithParamInterface<Payslip
 TEST_P(OldPayslips, MoveToACompanyYearDatabaseOnce) {
     const PayslipMove& c = GetParam();
     if (c.year01Exists) {
-        s.RegEmpresaActiva.anio = s.AnioTrabajo = "01";
+        workingYear("01");
         openAll();
-        s.RegEmpresaActiva.anio = s.AnioTrabajo = "02";
+        workingYear("02");
     }
     openedOnce();
     open("N0000102.MDB")->Execute("Drop table Nomina");
@@ -136,10 +136,11 @@ TEST_P(OldPayslips, MoveToACompanyYearDatabaseOnce) {
     if (QString(c.target) != "N0000102.MDB") {
         EXPECT_EQ(rows("N0000102.MDB", "Nomina"), 0);
     }
-    ASSERT_TRUE(s.MiT[450]);
-    EXPECT_EQ(s.MiT[450]->Index().toLower(), "icampo0_1_2_3");
-    EXPECT_EQ(s.MiT[450]->RecordCount(), QString(c.target) == "N0000102.MDB" ? c.payslips : 0);
-    EXPECT_TRUE(s.MiT[1] == nullptr || s.MiT[1]->RecordCount() >= 0); // no slot left on a closed database
+    ASSERT_TRUE(s.MiT[ranuras::Nomina]);
+    EXPECT_EQ(s.MiT[ranuras::Nomina]->Index().toLower(), "icampo0_1_2_3");
+    EXPECT_EQ(s.MiT[ranuras::Nomina]->RecordCount(), QString(c.target) == "N0000102.MDB" ? c.payslips : 0);
+    EXPECT_TRUE(s.MiT[ranuras::Delegaciones] == nullptr ||
+                s.MiT[ranuras::Delegaciones]->RecordCount() >= 0); // no slot left on a closed database
     // Done once: the next opening finds nothing to move.
     releaseAll();
     AbreFicherosEmpresa(s);
@@ -154,17 +155,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, OldPayslips,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Repairs, WithoutOldPayslipsTheSlotStaysOnTheActiveYear) {
-    s.RegEmpresaActiva.anio = s.AnioTrabajo = "01";
+    workingYear("01");
     openAll();
     open("N0000101.MDB")
         ->Execute("INSERT INTO Nomina (campo0, campo1, campo2, campo3) VALUES ('01', 'N', '00001', '001')");
-    s.RegEmpresaActiva.anio = s.AnioTrabajo = "02";
+    workingYear("02");
     openedOnce();
     open("N0000102.MDB")->Execute("Drop table Nomina");
     AbreFicherosEmpresa(s);
     EXPECT_TRUE(avisos.errores.empty());
-    ASSERT_TRUE(s.MiT[450]);
-    EXPECT_EQ(s.MiT[450]->RecordCount(), 0); // the year-02 table, not year 01's
+    ASSERT_TRUE(s.MiT[ranuras::Nomina]);
+    EXPECT_EQ(s.MiT[ranuras::Nomina]->RecordCount(), 0); // the year-02 table, not year 01's
     EXPECT_TRUE(tables("N0000102.MDB").contains("Nomina"));
     EXPECT_TRUE(s.MiBD->Name().endsWith("NOM00A02.MDB", Qt::CaseInsensitive));
 }
@@ -173,14 +174,14 @@ TEST_F(Repairs, AGeneralDatabaseThatCannotBeOpenedEndsTheGeneralOpening) {
     junk("EMPRESAS.MDB");
     AbreFicherosGenerales(s);
     EXPECT_EQ(avisos.errores.size(), 1u);
-    EXPECT_FALSE(s.MiT[400]);
+    EXPECT_FALSE(s.MiT[ranuras::Empresas]);
     EXPECT_EQ(QFileInfo(path("EMPRESAS.MDB")).size(), 8192);
 }
 
 TEST_F(Repairs, AFailedOpeningLeavesNoTableOfThePreviousCompany) {
     openAll();
-    ASSERT_TRUE(s.MiT[402]);
-    s.RegEmpresaActiva.codigo = "00002";
+    ASSERT_TRUE(s.MiT[ranuras::TrabajadoresFijo]);
+    activeCompany("00002");
     junk("NOM00002.MDB");
     ActualizaBaseAnual(s);
     AbreFicherosEmpresa(s);
@@ -197,7 +198,7 @@ TEST_F(Repairs, ADatabaseThatCannotBeOpenedNeverHasItsTablesMadeElsewhere) {
     EXPECT_EQ(tables("NOM00001.MDB").size(), 13);
     EXPECT_EQ(rows("NOM00001.MDB", "Secciones"), 1);
     EXPECT_EQ(QFileInfo(path("N0000102.MDB")).size(), 8192);
-    EXPECT_FALSE(s.MiT[428]);
+    EXPECT_FALSE(s.MiT[ranuras::Centros]);
 }
 
 TEST_F(Repairs, ATableThatKeepsFailingIsGivenUpAfterBoundedRepairs) {
@@ -216,8 +217,8 @@ TEST_F(Repairs, ATableThatKeepsFailingIsGivenUpAfterBoundedRepairs) {
     ASSERT_FALSE(avisos.errores.empty());
     EXPECT_EQ(avisos.errores.back(), 3011);
     EXPECT_LE(avisos.errores.size(), size_t(2 * kMaxReparaciones + 1));
-    EXPECT_FALSE(s.MiT[428]);
-    EXPECT_FALSE(s.MiT[450]); // ended at Centros
+    EXPECT_FALSE(s.MiT[ranuras::Centros]);
+    EXPECT_FALSE(s.MiT[ranuras::Nomina]); // ended at Centros
 }
 
 } // namespace

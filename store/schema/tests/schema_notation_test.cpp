@@ -27,6 +27,17 @@ table 460 T 9
     EXPECT_FALSE(t.indexes[2].primary);
 }
 
+TEST(SchemaNotation, NamedSlotsEndATableAndNeedNoKind) {
+    const ParsedSchema parsed = parseSchema("kind general\ntable 400 Empresas 1\n campo0: 5\n"
+                                            "slot 3 EmpresasModelos Empresas\nslot 78 ListaConsulta\n");
+    ASSERT_EQ(parsed.tables.size(), 1u);
+    EXPECT_EQ(parsed.namedSlots,
+              (std::vector<NamedSlot>{{3, "EmpresasModelos", "Empresas"}, {78, "ListaConsulta", ""}}));
+    EXPECT_EQ(parseSchema("slot 78 ListaConsulta\n").namedSlots.size(), 1u);
+    EXPECT_THROW(parseSchema("kind general\ntable 1 T 1\nslot 3 S T\n campo0: 5\n"), NotationError)
+        << "a field line after a slot line belongs to no table";
+}
+
 TEST(SchemaNotation, RefusesTextsWhoseCountsDisagree) {
     const char* bad[] = {
         "kind company\ntable 1 T 3\n campo0-campo1: 5, 5\n",                // fewer fields than the heading

@@ -18,14 +18,21 @@ bool createsIndex(const TableSchema& t, const QString& name) {
     return false;
 }
 
-TEST(SlotMap, EveryEntryIsATableOfItsKindWithAnIndexItsSchemaCreates) {
+const ranuras::RanuraNombrada* generatedName(int slot) {
+    for (const ranuras::RanuraNombrada& r : ranuras::kRanuras)
+        if (r.ranura == slot) return &r;
+    return nullptr;
+}
+
+// A slot named after another slot's table (the companies of the tax forms) holds that table.
+TEST(SlotMap, EveryEntryHasItsGeneratedNameAndIsATableOfItsKindWithAnIndexItsSchemaCreates) {
     for (const SlotMapEntry& e : slotMap()) {
-        const int slot = e.slot == kTaxFormsCompaniesSlot ? 400 : e.slot;
-        const TableSchema* t = tableForSlot(slot);
-        ASSERT_NE(t, nullptr) << e.slot;
-        EXPECT_EQ(t->name.compare(e.table, Qt::CaseInsensitive), 0) << e.slot;
-        EXPECT_EQ(t->kind, e.kind) << e.slot;
-        EXPECT_TRUE(createsIndex(*t, e.index)) << e.slot << " " << e.index.toStdString();
+        const ranuras::RanuraNombrada* named = generatedName(e.slot);
+        ASSERT_NE(named, nullptr) << e.slot;
+        const TableSchema* t = tableNamed(e.kind, named->tabla);
+        ASSERT_NE(t, nullptr) << named->nombre;
+        EXPECT_EQ(t->name.compare(e.table, Qt::CaseInsensitive), 0) << named->nombre;
+        EXPECT_TRUE(createsIndex(*t, e.index)) << named->nombre << " " << e.index.toStdString();
     }
 }
 

@@ -21,7 +21,7 @@ TEST_F(TableBuilder, EveryKindIsCreatedWithTheFieldsAndIndexesOfItsSchema) {
     ASSERT_TRUE(avisos.errores.empty());
     for (DatabaseKind kind : {DatabaseKind::General, DatabaseKind::TaxForms, DatabaseKind::YearReference,
                               DatabaseKind::Company, DatabaseKind::CompanyYear, DatabaseKind::Documents}) {
-        const BaseDatos db = open(databaseFileName(kind, "00001", "02"));
+        const store::BaseDatos db = open(databaseFileName(kind, "00001", "02"));
         EXPECT_EQ(db->TableDefs().Count(), int(tablesOf(kind).size()));
         for (const TableSchema& t : tablesOf(kind)) {
             SCOPED_TRACE(t.name.toStdString());
@@ -62,7 +62,7 @@ TEST_F(TableBuilder, BuildingAnExistingTableReplacesItAndItsRows) {
     CreaBaseGeneral(s, "EMPRESAS.MDB");
     open("EMPRESAS.MDB")->Execute("INSERT INTO Clausulas (campo0) VALUES ('001')");
     ASSERT_EQ(rows("EMPRESAS.MDB", "Clausulas"), 1);
-    CreaTablaGeneral(s, 407);
+    CreaTablaGeneral(s, ranuras::Clausulas);
     EXPECT_EQ(rows("EMPRESAS.MDB", "Clausulas"), 0);
     EXPECT_TRUE(avisos.errores.empty());
 }
@@ -82,7 +82,7 @@ TEST_F(TableBuilder, IndexDefinitionsTakeOnlyTheirNamedKeysAndAbsentOnesAreSkipp
     EXPECT_EQ(index->Fields()(0).Name().toLower(), "campo3");
     EXPECT_EQ(index->Fields()(1).Name().toLower(), "campo0");
     // Without Primary the index takes repeated keys.
-    const BaseDatos db = open("X.MDB");
+    const store::BaseDatos db = open("X.MDB");
     db->Execute("INSERT INTO Prueba (campo0, campo3) VALUES ('A', 'B')");
     EXPECT_NO_THROW(db->Execute("INSERT INTO Prueba (campo0, campo3) VALUES ('A', 'B')"));
     EXPECT_TRUE(avisos.errores.empty());
@@ -90,11 +90,11 @@ TEST_F(TableBuilder, IndexDefinitionsTakeOnlyTheirNamedKeysAndAbsentOnesAreSkipp
 
 TEST_F(TableBuilder, TheGeneralBuilderClosesItsDatabaseAndShowsProgressOnlyWhileTheWindowIsEnabled) {
     dao::DBEngine::CreateDatabase(path("EMPRESAS.MDB"))->Close();
-    CreaTablaGeneral(s, 1);
+    CreaTablaGeneral(s, ranuras::Delegaciones);
     EXPECT_TRUE(avisos.etiquetas.isEmpty());
     EXPECT_THROW(s.MiBD->OpenRecordset("Delegaciones"), rt::Error);
     avisos.habilitada = true;
-    CreaTablaGeneral(s, 2);
+    CreaTablaGeneral(s, ranuras::Calles);
     EXPECT_EQ(avisos.etiquetas, QStringList({"EMPRESAS.MDB|Calles", "|"}));
     // The company-side builder leaves MiBD on the file it built in, and shows nothing.
     CreaBaseDatos(s, "NOM00A02.MDB");
@@ -112,7 +112,7 @@ TEST_F(TableBuilder, SlotsWithoutATableOfTheirSideCreateNothing) {
 
 TEST_F(TableBuilder, DroppingAMissingTableShowsNothing) {
     dao::DBEngine::CreateDatabase(path("X.MDB"))->Close();
-    const BaseDatos db = open("X.MDB");
+    const store::BaseDatos db = open("X.MDB");
     EliminaTabla(s, db, "NoExiste");
     SuprimeTabla(s, db, "NoExiste");
     EXPECT_TRUE(avisos.errores.empty());
@@ -141,7 +141,7 @@ TEST_F(TableBuilder, AFileThatCannotBeOpenedKeepsTheHandleAndIsReported) {
     junk.close();
     CreaBaseGeneral(s, "EMPRESAS.MDB");
     ASSERT_TRUE(AbreBaseDatos(s, s.MiBE, "EMPRESAS.MDB"));
-    const BaseDatos before = s.MiBE;
+    const store::BaseDatos before = s.MiBE;
     EXPECT_EQ(abreBaseDatos(s, s.MiBE, "NOM00001.MDB"), Apertura::Fallida);
     EXPECT_EQ(s.MiBE, before);
     EXPECT_EQ(avisos.errores.size(), 1u);

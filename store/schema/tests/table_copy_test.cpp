@@ -1,3 +1,4 @@
+#include "store/schema/campos.h"
 #include "store/schema/database_opening.h"
 #include "store/schema/table_builder.h"
 #include "store/schema/table_copy.h"
@@ -16,18 +17,19 @@ protected:
         CreaBaseDatos(s, "NOM00A02.MDB");
         CreaBaseDatos(s, "NOM00001.MDB");
         dao::DBEngine::CreateDatabase(path("OTRO.MDB"))->Close();
-        ConstruyeTabla(s, "OTRO.MDB", *tableForSlot(406)); // a second file with a Contratos of its own
+        ConstruyeTabla(s, "OTRO.MDB",
+                       *tableForSlot(ranuras::Contratos)); // a second file with a Contratos of its own
     }
 };
 
 TEST_F(TableCopy, AMissingTableIsCreatedOnTheFirstCallAndOpenedOnTheSecond) {
     open("NOM00A02.MDB")->Execute("Drop table Contratos");
-    s.MiT[406] = open("NOM00001.MDB")->OpenRecordset("Secciones", dao::dbOpenTable);
-    const Tabla before = s.MiT[406];
-    EXPECT_FALSE(AbreTabla(s, 406, "NOM00A02.MDB", s.MiBD, "Contratos", "Icampo0_1"));
-    EXPECT_EQ(s.MiT[406], before);
-    EXPECT_TRUE(AbreTabla(s, 406, "NOM00A02.MDB", s.MiBD, "Contratos", "Icampo0_1"));
-    EXPECT_EQ(s.MiT[406]->Name(), "Contratos");
+    s.MiT[ranuras::Contratos] = open("NOM00001.MDB")->OpenRecordset("Secciones", dao::dbOpenTable);
+    const store::Tabla before = s.MiT[ranuras::Contratos];
+    EXPECT_FALSE(AbreTabla(s, ranuras::Contratos, "NOM00A02.MDB", s.MiBD, "Contratos", "Icampo0_1"));
+    EXPECT_EQ(s.MiT[ranuras::Contratos], before);
+    EXPECT_TRUE(AbreTabla(s, ranuras::Contratos, "NOM00A02.MDB", s.MiBD, "Contratos", "Icampo0_1"));
+    EXPECT_EQ(s.MiT[ranuras::Contratos]->Name(), "Contratos");
     EXPECT_FALSE(AbreTabla(s, 501, "NOM00A02.MDB", s.MiBD, "Contratos", "Icampo0_1"));
     EXPECT_EQ(avisos.errores, std::vector<int>({9})); // subscript out of range
 }
@@ -35,18 +37,18 @@ TEST_F(TableCopy, AMissingTableIsCreatedOnTheFirstCallAndOpenedOnTheSecond) {
 TEST_F(TableCopy, ATableMissingFromAnotherYearsFileNeverEmptiesTheActiveYearsTable) {
     open("NOM00A02.MDB")->Execute("INSERT INTO IRPF (campo0) VALUES ('1')");
     CreaBaseDatos(s, "NOM00A03.MDB"); // not the record's year: made without tables
-    EXPECT_FALSE(AbreTabla(s, 404, "NOM00A03.MDB", s.MiBD, "IRPF", "Icampo0"));
-    EXPECT_FALSE(AbreTabla(s, 404, "NOM00A03.MDB", s.MiBD, "IRPF", "Icampo0"));
+    EXPECT_FALSE(AbreTabla(s, ranuras::IRPF, "NOM00A03.MDB", s.MiBD, "IRPF", "Icampo0"));
+    EXPECT_FALSE(AbreTabla(s, ranuras::IRPF, "NOM00A03.MDB", s.MiBD, "IRPF", "Icampo0"));
     EXPECT_EQ(rows("NOM00A02.MDB", "IRPF"), 1);
     EXPECT_TRUE(tables("NOM00A03.MDB").isEmpty());
     EXPECT_TRUE(avisos.errores.empty());
 }
 
 TEST_F(TableCopy, RowsAreCopiedByPositionKeepingNullsAndBothDatabasesEndClosed) {
-    const BaseDatos source = open("OTRO.MDB");
+    const store::BaseDatos source = open("OTRO.MDB");
     source->Execute("INSERT INTO Contratos (campo0, campo1, campo2) VALUES ('100', '00', 'INDEFINIDO')");
     source->Execute("INSERT INTO Contratos (campo0, campo1) VALUES ('401', '00')");
-    BaseDatos origen, destino;
+    store::BaseDatos origen, destino;
     CopiaTabla(s, origen, "OTRO.MDB", destino, "NOM00A02.MDB", "Contratos", "Icampo0_1");
     EXPECT_THROW(origen->OpenRecordset("Contratos"), rt::Error);
     EXPECT_THROW(destino->OpenRecordset("Contratos"), rt::Error);
@@ -54,9 +56,9 @@ TEST_F(TableCopy, RowsAreCopiedByPositionKeepingNullsAndBothDatabasesEndClosed) 
     copied->setIndex("Icampo0_1");
     ASSERT_EQ(copied->RecordCount(), 2);
     copied->MoveFirst();
-    EXPECT_EQ(copied->value(2).toString(), "INDEFINIDO");
+    EXPECT_EQ(copied->value(campos::Contratos::campo2).toString(), "INDEFINIDO");
     copied->MoveNext();
-    EXPECT_TRUE(copied->value(2).isNull());
+    EXPECT_TRUE(copied->value(campos::Contratos::campo2).isNull());
     // An empty source stores nothing and still closes both.
     open("OTRO.MDB")->Execute("DELETE * FROM Contratos");
     CopiaTabla(s, origen, "OTRO.MDB", destino, "NOM00A02.MDB", "Contratos", "Icampo0_1");
@@ -66,11 +68,11 @@ TEST_F(TableCopy, RowsAreCopiedByPositionKeepingNullsAndBothDatabasesEndClosed) 
 
 TEST_F(TableCopy, ARepeatedKeyEndsTheCopyAtThatRowKeepingTheRowsBefore) {
     open("NOM00A02.MDB")->Execute("INSERT INTO Contratos (campo0, campo1) VALUES ('100', '00')");
-    const BaseDatos other = open("OTRO.MDB");
+    const store::BaseDatos other = open("OTRO.MDB");
     for (const char* code : {"050", "100", "200"})
         other->Execute(
             QStringLiteral("INSERT INTO Contratos (campo0, campo1) VALUES ('%1', '00')").arg(code));
-    BaseDatos origen, destino;
+    store::BaseDatos origen, destino;
     try {
         CopiaTabla(s, origen, "OTRO.MDB", destino, "NOM00A02.MDB", "Contratos", "Icampo0_1");
         FAIL() << "the repeated key should end the copy";

@@ -1,4 +1,5 @@
 #include "store/schema/field_code.h"
+#include "store/schema/ranuras.h"
 #include "store/schema/table_schema.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(TableSchema, SlotsAndNamesAreUniqueAcrossKinds) {
             EXPECT_EQ(tableForSlot(t.slot), &t);
         }
     EXPECT_EQ(tableForSlot(0), nullptr);
-    EXPECT_EQ(tableForSlot(3), nullptr); // a borrowed slot, not a table of its own
+    EXPECT_EQ(tableForSlot(ranuras::EmpresasModelos), nullptr); // a borrowed slot, not a table of its own
     EXPECT_EQ(tableForSlot(485), nullptr);
 }
 
@@ -81,11 +82,11 @@ TEST(TableSchema, DateAndMemoFieldsAreExactlyWhereTheLayoutsPutThem) {
             if (t.codes[i] == code) at << i;
         return at;
     };
-    EXPECT_EQ(typed(*tableForSlot(450), "F08"), QList<int>({14, 156, 162, 168}));
-    EXPECT_EQ(typed(*tableForSlot(415), "F08"), QList<int>({17}));
-    EXPECT_EQ(typed(*tableForSlot(499), "M12"), QList<int>({2, 3, 4}));
-    EXPECT_EQ(typed(*tableForSlot(483), "F08"), QList<int>({18, 19}));
-    EXPECT_TRUE(typed(*tableForSlot(484), "F08").isEmpty());
+    EXPECT_EQ(typed(*tableForSlot(ranuras::Nomina), "F08"), QList<int>({14, 156, 162, 168}));
+    EXPECT_EQ(typed(*tableForSlot(ranuras::HistoricoTc), "F08"), QList<int>({17}));
+    EXPECT_EQ(typed(*tableForSlot(ranuras::Temp3), "M12"), QList<int>({2, 3, 4}));
+    EXPECT_EQ(typed(*tableForSlot(ranuras::MNOTFINCON), "F08"), QList<int>({18, 19}));
+    EXPECT_TRUE(typed(*tableForSlot(ranuras::MFINIQUITO), "F08").isEmpty());
     for (const TableSchema& t : tablesOf(DatabaseKind::Documents))
         EXPECT_EQ(t.codes[2], t.slot < 483 ? "F08" : "8") << t.name.toStdString();
     for (DatabaseKind k : {DatabaseKind::General, DatabaseKind::TaxForms, DatabaseKind::YearReference})
@@ -94,7 +95,7 @@ TEST(TableSchema, DateAndMemoFieldsAreExactlyWhereTheLayoutsPutThem) {
 }
 
 TEST(TableSchema, CentrosKeepsItsSecondIndexInTheThirdDefinition) {
-    const TableSchema& centros = *tableForSlot(428);
+    const TableSchema& centros = *tableForSlot(ranuras::Centros);
     EXPECT_TRUE(centros.indexes[0].present());
     EXPECT_FALSE(centros.indexes[1].present());
     EXPECT_EQ(centros.indexes[2].name, "ICampo1");

@@ -1,3 +1,4 @@
+#include "store/schema/campos.h"
 #include "store/templates/template_sources.h"
 
 #include <gtest/gtest.h>
@@ -46,18 +47,22 @@ TEST_P(ShippedTemplate, FillsEveryReferenceTableWithRowsThatFit) {
 TEST_P(ShippedTemplate, CarriesTheFixedNumbersTheCalculationUses) {
     const auto tables = templateOf(GetParam());
     QSet<QString> concepts;
-    for (const QStringList& row : tables.at("conceptosnom").rows) concepts.insert(row.at(0));
+    for (const QStringList& row : tables.at("conceptosnom").rows)
+        concepts.insert(row.at(campos::ConceptosNOM::campo0));
     for (const char* number :
          {"170", "171", "172", "175", "180", "181", "184", "185", "194", "195", "201", "161"})
         EXPECT_TRUE(concepts.contains(number)) << number;
     QSet<QString> headings;
-    for (const QStringList& row : tables.at("epigrafes").rows) headings.insert(row.at(0));
+    for (const QStringList& row : tables.at("epigrafes").rows)
+        headings.insert(row.at(campos::Epigrafes::campo0));
     EXPECT_TRUE(headings.contains("126"));
     QSet<QString> classes;
-    for (const QStringList& row : tables.at("contratos").rows) classes.insert(row.value(16));
+    for (const QStringList& row : tables.at("contratos").rows)
+        classes.insert(row.value(campos::Contratos::campo16));
     EXPECT_EQ(classes, QSet<QString>({"1", "2", "3"}));
     QSet<QString> agreementConcepts;
-    for (const QStringList& row : tables.at("congeneralconceptos").rows) agreementConcepts.insert(row.at(4));
+    for (const QStringList& row : tables.at("congeneralconceptos").rows)
+        agreementConcepts.insert(row.at(campos::ConGeneralConceptos::campo4));
     for (const QString& c : agreementConcepts) EXPECT_TRUE(concepts.contains(c)) << c.toStdString();
 }
 
