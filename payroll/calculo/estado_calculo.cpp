@@ -3,15 +3,9 @@
 #include "general/core/bas_general.h"
 #include "general/core/importes.h"
 #include "platform/runtime/numbers.h"
+#include "store/schema/ranuras.h"
 
 namespace rendak {
-namespace {
-
-// Contribution-rate tables of the year reference database, by currency.
-constexpr int RanuraCotizacionPesetas = 403;
-constexpr int RanuraCotizacionEuros = 413;
-
-} // namespace
 
 void EstadoCalculo::empiezaNomina() {
     VariablesFormula.vacia();
@@ -23,7 +17,7 @@ void EstadoCalculo::fijaMoneda(const QString& indicadorEuros) {
     IndicadorEurosCalculo = indicadorEuros;
     UnidadRedondeo = euros() ? 0 : 100;
     UnidadRedondeoBases = euros() ? 0 : 3000;
-    NtablaCot = euros() ? RanuraCotizacionEuros : RanuraCotizacionPesetas;
+    NtablaCot = euros() ? ranuras::CotizacionEuros : ranuras::Cotizacion;
 }
 
 QString formatoImporte(bool euros) {

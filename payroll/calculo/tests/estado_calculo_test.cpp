@@ -1,4 +1,5 @@
 #include "payroll/calculo/estado_calculo.h"
+#include "store/schema/ranuras.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
 
@@ -16,10 +17,10 @@ TEST(EstadoCalculo, CurrencyChoosesTheAmountFormatTheRoundingUnitsAndTheRateTabl
         double unidadBases;
         int tabla;
     } casos[] = {
-        {"E", "112 N", 0, 0, 413},
-        {"P", "100 N", 100, 3000, 403},
-        {"e", "100 N", 100, 3000, 403},
-        {"", "100 N", 100, 3000, 403},
+        {"E", "112 N", 0, 0, ranuras::CotizacionEuros},
+        {"P", "100 N", 100, 3000, ranuras::Cotizacion},
+        {"e", "100 N", 100, 3000, ranuras::Cotizacion},
+        {"", "100 N", 100, 3000, ranuras::Cotizacion},
     };
     for (const auto& c : casos) {
         EstadoCalculo estado;

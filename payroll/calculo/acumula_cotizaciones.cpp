@@ -1,0 +1,137 @@
+#include "payroll/calculo/acumula_cotizaciones.h"
+
+#include "general/core/bas_general.h"
+#include "general/core/importes.h"
+#include "payroll/calculo/bases_datos_calculo.h"
+#include "payroll/calculo/moneda_historico.h"
+#include "store/schema/campos.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace rendak {
+namespace {
+
+namespace h = campos::Historico;
+namespace tc = campos::HistoricoTc;
+
+const QString kNormal = QStringLiteral("1 ");
+const QString kEpigrafeIT = QStringLiteral("126");
+constexpr int AnchoDias = 4;
+constexpr int AnchoImportes = 12;
+
+double numero(const QString& texto) {
+    return general::ConvierteNumero(texto);
+}
+
+// Rows of one history table for the span of one year, in the order the reports read them.
+std::shared_ptr<dao::Recordset> filas(dao::Database& base, const QString& tabla, const QString& mesAlto,
+                                      const QString& mesBajo, const EstadoCalculo& estado,
+                                      const QString& claseNominas, const QString& ordenExtra) {
+    QString clase;
+    if (claseNominas == QLatin1String("N"))
+        clase = QStringLiteral(" AND campo0 = '1 '");
+    else if (claseNominas == QLatin1String("A"))
+        clase = QStringLiteral(" AND campo0 Like '3*'");
+    else if (claseNominas == QLatin1String("C"))
+        clase = QStringLiteral(" AND (campo0 = '1 ' OR campo0 Like '3*')");
+    const QString sql =
+        QStringLiteral("SELECT * FROM %1 WHERE campo1 <= ? AND campo1 >= ? AND campo2 = ? AND "
+                       "campo3 <= ?%2 ORDER BY campo3 DESC, campo1 DESC, campo0%3")
+            .arg(tabla, clase, ordenExtra);
+    return base.OpenRecordset(
+        sql, dao::dbOpenSnapshot,
+        {mesAlto, mesBajo, estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()});
+}
+
+class Acumulador {
+public:
+    Acumulador(const store::Sesion& sesion, EstadoCalculo& estado)
+        : estado_(estado), cambio_(sesion.empresa().cambioEuro) {}
+
+    void sumaImporte(rt::FixedText& miembro, const QString& importe, const QString& moneda) {
+        const double valor = EnMonedaEmpresa(numero(importe), moneda, estado_.euros(), cambio_);
+        miembro = general::FormateaImporte(AnchoImportes, numero(miembro) + valor, estado_.formatoImporte());
+    }
+    static void sumaDias(rt::FixedText& miembro, double dias) {
+        miembro = general::FormateaImporte(AnchoDias, numero(miembro) + dias, QStringLiteral("100 N"));
+    }
+
+    void sumaNomina(dao::Recordset& fila) {
+        const QString moneda = campo(fila, h::campo29);
+        sumaImporte(estado_.Acumulado.ProrrataSinIT, campo(fila, h::campo17), moneda);
+        sumaImporte(estado_.Acumulado.ProrrataConIT, campo(fila, h::campo16), moneda);
+    }
+
+    void sumaLineaTc(dao::Recordset& fila, const QString& claseNominas) {
+        AcumuladoCotizacion& a = estado_.Acumulado;
+        const QString moneda = campo(fila, tc::campo19);
+        const QString clave = campo(fila, tc::campo10);
+        const QString importe = campo(fila, tc::campo11);
+        const bool it = campo(fila, tc::campo8) == kEpigrafeIT;
+        if (clave == QLatin1String("00") || clave == QLatin1String("01"))
+            sumaImporte(a.BaseClaves00y01, importe, moneda);
+        if (clave == QLatin1String("00") || clave == QLatin1String("02"))
+            sumaImporte(it ? a.BaseClaves00y02IT : a.BaseClaves00y02, importe, moneda);
+        if (clave == QLatin1String("10")) sumaImporte(a.BaseClave10, importe, moneda);
+        if (clave == QLatin1String("11")) sumaImporte(a.BaseClave11, importe, moneda);
+
+        const bool cuentaDias = claseNominas == QLatin1String("N") ||
+                                (claseNominas == QLatin1String("C") && campo(fila, tc::campo0) == kNormal);
+        if (!cuentaDias) return;
+        const double diasBase = numero(campo(fila, tc::campo9));
+        const double diasDeduccion = numero(campo(fila, tc::campo14));
+        const QString claveDeduccion = campo(fila, tc::campo15);
+        if (clave == QLatin1String("00") || clave == QLatin1String("01")) sumaDias(a.DiasCotizados, diasBase);
+        if (!it) return;
+        if (claveDeduccion == QLatin1String("01")) {
+            // February's deduction of 28 days or more stands for the whole month.
+            const bool febreroEntero = campo(fila, tc::campo1) == QLatin1String("02") && diasDeduccion >= 28;
+            sumaDias(a.DiasITClave01, febreroEntero ? diasDeduccion : std::max(diasBase, diasDeduccion));
+        } else if (claveDeduccion == QLatin1String("03")) {
+            sumaDias(a.DiasITClave03, diasDeduccion);
+        } else if (claveDeduccion == QLatin1String("02")) {
+            sumaDias(a.DiasITClave02, diasDeduccion);
+        }
+    }
+
+private:
+    static QString campo(dao::Recordset& fila, int posicion) {
+        return general::QuitaNulo(fila.value(posicion));
+    }
+
+    EstadoCalculo& estado_;
+    QString cambio_;
+};
+
+} // namespace
+
+void AcumulaCotizaciones(const store::Sesion& sesion, EstadoCalculo& estado, const QString& mesHasta,
+                         const QString& mesDesde, const QString& claseNominas) {
+    AcumuladoCotizacion& a = estado.Acumulado;
+    for (rt::FixedText* miembro : {&a.DiasCotizados, &a.DiasITClave01, &a.DiasITClave03, &a.DiasITClave02,
+                                   &a.BaseClaves00y01, &a.BaseClaves00y02, &a.BaseClaves00y02IT,
+                                   &a.BaseClave10, &a.BaseClave11, &a.ProrrataSinIT, &a.ProrrataConIT})
+        *miembro = QString();
+
+    Acumulador acumulador(sesion, estado);
+    const int anioHasta = static_cast<int>(numero(mesHasta.left(4)));
+    const int anioDesde = static_cast<int>(numero(mesDesde.left(4)));
+    for (int anio = anioHasta; anio >= anioDesde; --anio) {
+        const QString ruta = RutaAnioEmpresa(sesion, estado.EmpresaCalculo.text(),
+                                             QStringLiteral("%1").arg(anio % 100, 2, 10, QLatin1Char('0')));
+        if (!ExisteBaseDatos(ruta)) continue;
+        const auto base = dao::DBEngine::OpenDatabase(ruta);
+        const QString mesAlto = anio == anioHasta ? mesHasta.right(2) : QStringLiteral("12");
+        const QString mesBajo = anio == anioDesde ? mesDesde.right(2) : QStringLiteral("01");
+
+        const auto nominas =
+            filas(*base, QStringLiteral("Historico"), mesAlto, mesBajo, estado, claseNominas, {});
+        for (; !nominas->Eof(); nominas->MoveNext()) acumulador.sumaNomina(*nominas);
+        const auto lineas = filas(*base, QStringLiteral("HistoricoTc"), mesAlto, mesBajo, estado,
+                                  claseNominas, QStringLiteral(", campo7"));
+        for (; !lineas->Eof(); lineas->MoveNext()) acumulador.sumaLineaTc(*lineas, claseNominas);
+    }
+}
+
+} // namespace rendak

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "payroll/calculo/estado_calculo.h"
+#include "store/session/sesion.h"
+
+#include <QString>
+
+namespace rendak {
+
+// Adds up into the state's Acumulado what the payroll history holds for the worker (EmpresaCalculo,
+// TrabajadorCalculo, and every situation up to SituacionCalculo) over the months from `mesDesde` to
+// `mesHasta`, both "yyyy/mm", the later first. Each year's rows are read from that year's company-year
+// database, opened on a handle of its own; a year whose database is missing is passed over. `claseNominas`
+// "N" takes normal payslips, "A" arrears, "C" both, and any other value every kind; days are counted for
+// normal payslips only. Amounts are converted to the company's currency and every member is rounded after
+// each addition; a zero member is blank.
+void AcumulaCotizaciones(const store::Sesion& sesion, EstadoCalculo& estado, const QString& mesHasta,
+                         const QString& mesDesde, const QString& claseNominas);
+
+} // namespace rendak

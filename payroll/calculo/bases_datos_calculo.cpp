@@ -1,0 +1,34 @@
+#include "payroll/calculo/bases_datos_calculo.h"
+
+#include "platform/files/path_lookup.h"
+#include "platform/runtime/error.h"
+#include "store/schema/database_files.h"
+
+#include <QFileInfo>
+
+namespace rendak {
+namespace {
+
+constexpr int ObjetoNoEstablecido = 91;
+
+} // namespace
+
+QString RutaAnioEmpresa(const store::Sesion& sesion, const QString& empresa, const QString& anio) {
+    return sesion.RutaDatos + schema::databaseFileName(schema::DatabaseKind::CompanyYear, empresa, anio);
+}
+
+bool ExisteBaseDatos(const QString& ruta) {
+    return QFileInfo(files::findPath(ruta)).isFile();
+}
+
+bool TieneFilas(dao::Recordset& tabla) {
+    return tabla.RecordCount() > 0;
+}
+
+dao::Recordset& TablaRanura(const store::Sesion& sesion, ranuras::Ranura ranura) {
+    const store::Tabla& tabla = sesion.tabla(ranura);
+    if (!tabla) rt::raise(ObjetoNoEstablecido);
+    return *tabla;
+}
+
+} // namespace rendak

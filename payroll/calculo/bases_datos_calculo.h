@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/dao/dao.h"
+#include "store/session/sesion.h"
+
+#include <QString>
+#include <memory>
+
+namespace rendak {
+
+// The company-year database of a company and a two-digit year: the data folder's "N" + code + yy + ".MDB".
+QString RutaAnioEmpresa(const store::Sesion& sesion, const QString& empresa, const QString& anio);
+
+// Whether a database file exists in the data folder, its name matched without regard to case.
+bool ExisteBaseDatos(const QString& ruta);
+
+// Whether a table-type recordset holds any row.
+bool TieneFilas(dao::Recordset& tabla);
+
+// The table of a shared slot; 91 when the slot holds none, as an unset object would.
+dao::Recordset& TablaRanura(const store::Sesion& sesion, ranuras::Ranura ranura);
+
+} // namespace rendak
