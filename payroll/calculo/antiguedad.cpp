@@ -3,8 +3,10 @@
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
 #include "payroll/calculo/fechas_calculo.h"
+#include "payroll/calculo/pagas_trabajador.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
+#include "store/schema/campos.h"
 
 namespace rendak {
 
@@ -34,6 +36,19 @@ QString ImporteAntiguedad(const EstadoCalculo& estado, const QString& fechaAntig
         if (aniosTramo(k) != 0 && aniosTramo(k) <= anios) return estado.importe(valorTramo(k));
     }
     return QString();
+}
+
+QString CalculaAntiguedad(const store::Sesion& sesion, const EstadoCalculo& estado,
+                          const QString& fechaAntiguedad) {
+    dao::Recordset* pagas = BuscaPagasTrabajador(sesion, estado);
+    if (!pagas) return QString();
+    // Ten steps of two fields each, years then value; the complement table that follows holds no step.
+    namespace p = campos::ConTrabajadorPagas;
+    TramosAntiguedad tramos;
+    for (int k = 0; k < static_cast<int>(tramos.size()); ++k)
+        tramos[k] = {general::QuitaNulo(pagas->value(p::campo51 + 2 * k)),
+                     general::QuitaNulo(pagas->value(p::campo52 + 2 * k))};
+    return ImporteAntiguedad(estado, fechaAntiguedad, tramos);
 }
 
 } // namespace rendak

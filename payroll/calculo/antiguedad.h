@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/calculo/estado_calculo.h"
+#include "store/session/sesion.h"
 
 #include <QString>
 #include <array>
@@ -22,5 +23,10 @@ using TramosAntiguedad = std::array<TramoAntiguedad, 10>;
 // hired before 1951 has seniority; a blank date, or one whose year does not read, gives none.
 QString ImporteAntiguedad(const EstadoCalculo& estado, const QString& fechaAntiguedad,
                           const TramosAntiguedad& tramos);
+
+// The seniority amount from the steps of the worker's extra-pay row of the payroll month (slot 417); empty
+// when there is no such row.
+QString CalculaAntiguedad(const store::Sesion& sesion, const EstadoCalculo& estado,
+                          const QString& fechaAntiguedad);
 
 } // namespace rendak

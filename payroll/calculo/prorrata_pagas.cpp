@@ -2,6 +2,8 @@
 
 #include "general/core/bas_general.h"
 #include "payroll/calculo/calendario_trabajador.h"
+#include "payroll/calculo/pagas_trabajador.h"
+#include "store/schema/campos.h"
 
 #include <cmath>
 
@@ -87,6 +89,19 @@ ProrrataPagas CalculaProrrataPagas(EstadoCalculo& estado, const MesesPagas& mese
     const double diasPagas = incapacidad != 0 ? diasSinIT : diasMesNomina;
     return {estado.importe(diasPagas * numero(total) / divisor),
             estado.importe(diasMesNomina * numero(total) / divisor)};
+}
+
+std::optional<ProrrataPagas> CalculaProrrataPagas(const store::Sesion& sesion, EstadoCalculo& estado,
+                                                  const QString& grupoTarifa, const QString& diasParcial,
+                                                  double diasMesNomina) {
+    dao::Recordset* pagas = BuscaPagasTrabajador(sesion, estado);
+    if (!pagas) return std::nullopt;
+    // Eight blocks of six fields, the payment month first.
+    namespace p = campos::ConTrabajadorPagas;
+    MesesPagas meses;
+    for (int k = 0; k < static_cast<int>(meses.size()); ++k)
+        meses[k] = general::QuitaNulo(pagas->value(p::campo3 + 6 * k));
+    return CalculaProrrataPagas(estado, meses, grupoTarifa, diasParcial, diasMesNomina);
 }
 
 } // namespace rendak

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "payroll/calculo/estado_calculo.h"
+#include "store/session/sesion.h"
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace rendak {
 
@@ -26,5 +28,11 @@ struct ProrrataPagas {
 // of the year (letters in either case), or twelve times a number of days.
 ProrrataPagas CalculaProrrataPagas(EstadoCalculo& estado, const MesesPagas& meses, const QString& grupoTarifa,
                                    const QString& diasParcial, double diasMesNomina);
+
+// The same over the extra-pay blocks of the worker's row of the payroll month (slot 417); without such a
+// row nothing is written and there is no result.
+std::optional<ProrrataPagas> CalculaProrrataPagas(const store::Sesion& sesion, EstadoCalculo& estado,
+                                                  const QString& grupoTarifa, const QString& diasParcial,
+                                                  double diasMesNomina);
 
 } // namespace rendak

@@ -1,8 +1,10 @@
 #include "payroll/calculo/topes_cotizacion.h"
 
 #include "general/core/bas_general.h"
+#include "payroll/calculo/bases_datos_calculo.h"
 #include "payroll/calculo/redondea_multiplo.h"
 #include "platform/runtime/numbers.h"
+#include "store/schema/campos.h"
 
 namespace rendak {
 namespace {
@@ -66,6 +68,24 @@ TopesCotizacion ObtenerTopesCotizacion(const EstadoCalculo& estado, const std::o
     topes.BaseMaxATEP = mensual(Superior);
     if (horas != 0) topes.BaseMinATEP = multiplo(horas * T(k, InferiorHora) * d);
     return topes;
+}
+
+TopesCotizacion ObtenerTopesCotizacion(const store::Sesion& sesion, const EstadoCalculo& estado,
+                                       double diasMesNomina, const QString& grupoTarifa,
+                                       const QString& horasParcial) {
+    dao::Recordset& cotizacion = TablaRanura(sesion, static_cast<ranuras::Ranura>(estado.NtablaCot));
+    std::optional<TablaTopes> tabla;
+    if (TieneFilas(cotizacion)) {
+        cotizacion.MoveFirst();
+        // Both rate tables share one layout: 13 rows of 4 values from field 1 on.
+        TablaTopes t{};
+        for (int fila = 1; fila <= FilaProfesionalesGrupo11; ++fila)
+            for (int columna = 1; columna <= InferiorHora; ++columna)
+                t[fila][columna] = general::ConvierteNumero(general::QuitaNulo(
+                    cotizacion.value(campos::Cotizacion::campo1 + 4 * (fila - 1) + (columna - 1))));
+        tabla = t;
+    }
+    return ObtenerTopesCotizacion(estado, tabla, diasMesNomina, grupoTarifa, horasParcial);
 }
 
 } // namespace rendak

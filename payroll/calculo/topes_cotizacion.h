@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/calculo/estado_calculo.h"
+#include "store/session/sesion.h"
 
 #include <QString>
 #include <array>
@@ -30,6 +31,12 @@ struct TopesCotizacion {
 // four limits at 75 % of the lower limit, monthly groups not scaled by the days. A tariff group outside 0
 // to 13 raises 9.
 TopesCotizacion ObtenerTopesCotizacion(const EstadoCalculo& estado, const std::optional<TablaTopes>& tabla,
+                                       double diasMesNomina, const QString& grupoTarifa,
+                                       const QString& horasParcial);
+
+// The same from the first row of the contribution-rate table of the company's currency (NtablaCot), on which
+// the table is left for the company cost.
+TopesCotizacion ObtenerTopesCotizacion(const store::Sesion& sesion, const EstadoCalculo& estado,
                                        double diasMesNomina, const QString& grupoTarifa,
                                        const QString& horasParcial);
 

@@ -1,3 +1,4 @@
+#include "datos_calculo.h"
 #include "payroll/calculo/antiguedad.h"
 #include "testkit/printers.h"
 
@@ -64,6 +65,32 @@ TEST(ImporteAntiguedad, StepsReachedByWholeYearsOfService) {
         estado.MesCalculo = "05";
         EXPECT_EQ(ImporteAntiguedad(estado, c.fecha, c.tramos), c.importe) << c.nombre;
     }
+}
+
+TEST(CalculaAntiguedad, ReadsTheStepsOfTheWorkersRowOfTheMonth) {
+    datos_calculo::Empresa empresa;
+    // Steps of 3 years worth 20,00 and 6 worth 45,00; the complement row after them holds a 5 that is no
+    // step.
+    auto base = empresa.anio("02", {{"ConTrabajadorPagas",
+                                     {datos_calculo::fila({{0, "05"},
+                                                           {1, "00007"},
+                                                           {2, "002"},
+                                                           {51, "3"},
+                                                           {52, "20,00"},
+                                                           {53, "6"},
+                                                           {54, "45,00"},
+                                                           {71, "5"},
+                                                           {72, "10"}})}}});
+    empresa.sesion.MiT[ranuras::ConTrabajadorPagas] =
+        base->OpenRecordset("ConTrabajadorPagas", dao::dbOpenTable);
+
+    EstadoCalculo estado = datos_calculo::estado("E", "05", "02");
+    EXPECT_EQ(CalculaAntiguedad(empresa.sesion, estado, "01/01/92"), "45,00");
+    estado.MesCalculo = "06";
+    EXPECT_EQ(CalculaAntiguedad(empresa.sesion, estado, "01/01/92"), "") << "no row for June";
+    base->Execute("DELETE * FROM ConTrabajadorPagas");
+    estado.MesCalculo = "05";
+    EXPECT_EQ(CalculaAntiguedad(empresa.sesion, estado, "01/01/92"), "") << "an empty table";
 }
 
 } // namespace

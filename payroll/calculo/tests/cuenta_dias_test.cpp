@@ -1,5 +1,7 @@
+#include "datos_calculo.h"
 #include "payroll/calculo/calendario_trabajador.h"
 #include "payroll/calculo/cuenta_dias.h"
+#include "payroll/calculo/festivos_centro.h"
 #include "platform/runtime/dates.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
@@ -134,6 +136,31 @@ TEST(CalendarioMes, CountsThePayrollMonthIntoColumnTwo) {
     Matriz<8, 3> calendario;
     CalendarioMes(estado, "12", {}, calendario);
     EXPECT_EQ(columna(calendario, 2), (std::vector<double>{12, 12, -1, -1, -1, -1, -1}));
+}
+
+TEST(FestivosCentro, TheCentresHolidaysAreDatesOfThePayrollYear) {
+    datos_calculo::Empresa empresa;
+    auto base = empresa.anio(
+        "02", {{"Centros",
+                {datos_calculo::fila({{0, "001"}, {19, "0105"}, {20, "1805"}, {21, ""}, {22, "3102"}}),
+                 datos_calculo::fila({{0, "002"}})}}});
+    store::Sesion& s = empresa.sesion;
+    s.MiT[ranuras::Centros] = base->OpenRecordset("Centros", dao::dbOpenTable);
+
+    // 31 February runs on into March.
+    EXPECT_EQ(FestivosCentro(s, "001", "02"), (Festivos{dia(2002, 5, 1), dia(2002, 5, 18), dia(2002, 3, 3)}));
+    EXPECT_EQ(FestivosCentro(s, "001", "00"), (Festivos{dia(2000, 5, 1), dia(2000, 5, 18), dia(2000, 3, 2)}));
+    EXPECT_TRUE(FestivosCentro(s, "002", "02").empty());
+    EXPECT_TRUE(FestivosCentro(s, "003", "02").empty());
+    EXPECT_TRUE(FestivosCentro(s, "", "02").empty());
+
+    // A period of the year before counts none of them.
+    Matriz<8, 3> calendario;
+    EXPECT_EQ(CuentaDiasSemana("01/05/01", "31/05/01", FestivosCentro(s, "001", "02"), calendario).Festivos,
+              0);
+
+    base->Execute("DELETE * FROM Centros");
+    EXPECT_TRUE(FestivosCentro(s, "001", "02").empty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "datos_calculo.h"
 #include "payroll/calculo/prorrata_pagas.h"
 #include "testkit/printers.h"
 
@@ -127,6 +128,31 @@ TEST(CalculaProrrataPagas, NoProratedPayStillWritesTheLine) {
     EXPECT_EQ(estado.MatrizConceptos(172, 1).toString(), "172");
     EXPECT_EQ(r.concepto172, "");
     EXPECT_EQ(r.sinIT, "3000");
+}
+
+TEST(CalculaProrrataPagas, ReadsThePayMonthsOfTheWorkersRow) {
+    datos_calculo::Empresa empresa;
+    // Pays in blocks 1 and 3 (fields 3 and 15); block 2 holds a title but no month.
+    auto base = empresa.anio(
+        "02",
+        {{"ConTrabajadorPagas",
+          {datos_calculo::fila(
+              {{0, "05"}, {1, "00007"}, {2, "002"}, {3, "06"}, {9, ""}, {10, "BENEFICIOS"}, {15, "12"}})}}});
+    empresa.sesion.MiT[ranuras::ConTrabajadorPagas] =
+        base->OpenRecordset("ConTrabajadorPagas", dao::dbOpenTable);
+
+    EstadoCalculo estado = datos_calculo::estado("P", "05", "02");
+    estado.CalendarioNomina(1, 1) = 30.0;
+    estado.TotalesNomina(10) = QStringLiteral("36000");
+    enNomina(estado, 162);
+    const std::optional<ProrrataPagas> p = CalculaProrrataPagas(empresa.sesion, estado, "5", "", 30);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->conIT, "6000");
+    EXPECT_EQ(estado.MatrizConceptos(172, 19).toString(), "3000");
+
+    EstadoCalculo otroMes = datos_calculo::estado("P", "06", "02");
+    EXPECT_FALSE(CalculaProrrataPagas(empresa.sesion, otroMes, "5", "", 30).has_value());
+    EXPECT_TRUE(otroMes.MatrizConceptos(172, 1).isEmpty());
 }
 
 } // namespace

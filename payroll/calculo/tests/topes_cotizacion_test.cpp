@@ -1,3 +1,4 @@
+#include "datos_calculo.h"
 #include "payroll/calculo/topes_cotizacion.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
@@ -109,6 +110,36 @@ TEST(ObtenerTopesCotizacion, ATariffGroupBeyondTheTableRaises) {
     EXPECT_RAISES(ObtenerTopesCotizacion(estado, tablaPesetas(), 30, "14", ""), 9);
     EXPECT_RAISES(ObtenerTopesCotizacion(estado, std::nullopt, 30, "-1", ""), 9);
     EXPECT_RAISES(ObtenerTopesCotizacion(estado, tablaPesetas(), 30, "13", ""), 0);
+}
+
+TEST(ObtenerTopesCotizacion, ReadsTheFirstRowOfTheRateTableOfTheCurrency) {
+    datos_calculo::Empresa empresa;
+    // Group 2 is row 2: fields 5 to 8; the professional limits are row 12: fields 45 to 48.
+    auto base = testkit::buildTables(
+        empresa.carpeta.dataFolder(), "NOM00A02.MDB", schema::DatabaseKind::YearReference,
+        {{"CotizacionEuros",
+          {datos_calculo::fila(
+              {{0, "001"}, {5, "700,50"}, {6, "2800"}, {8, "4,5"}, {45, "600"}, {46, "2652,4"}})}},
+         {"Cotizacion", {}}});
+    store::Sesion& s = empresa.sesion;
+    s.MiT[ranuras::CotizacionEuros] = base->OpenRecordset("CotizacionEuros", dao::dbOpenTable);
+    s.MiT[ranuras::Cotizacion] = base->OpenRecordset("Cotizacion", dao::dbOpenTable);
+
+    EstadoCalculo euros;
+    euros.fijaMoneda("E");
+    TopesCotizacion t = ObtenerTopesCotizacion(s, euros, 30, "2", "");
+    EXPECT_TRUE(t.ExisteCotizacion);
+    EXPECT_EQ(QStringList({t.BaseMinCC, t.BaseMaxCC, t.BaseMinATEP, t.BaseMaxATEP}),
+              QStringList({"700,50", "2800,00", "600,00", "2652,40"}));
+    EXPECT_EQ(ObtenerTopesCotizacion(s, euros, 30, "2", "2").BaseMinCC, "270,00");
+
+    // The peseta table has no row: no limits, not those of the call before.
+    EstadoCalculo pesetas;
+    pesetas.fijaMoneda("P");
+    t = ObtenerTopesCotizacion(s, pesetas, 30, "2", "");
+    EXPECT_FALSE(t.ExisteCotizacion);
+    EXPECT_EQ(QStringList({t.BaseMinCC, t.BaseMaxCC, t.BaseMinATEP, t.BaseMaxATEP}),
+              QStringList({"", "", "", ""}));
 }
 
 } // namespace
