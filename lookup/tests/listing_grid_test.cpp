@@ -1,6 +1,5 @@
 #include "lookup/fun_ad.h"
 
-#include "fixture_tables.h"
 #include "platform/com/create_object.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
@@ -12,15 +11,14 @@
 #include "platform/printer/printer_list.h"
 #include "platform/printer/recording_printer.h"
 #include "platform/runtime/dates.h"
+#include "store/schema/table_schema.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
 #include "testkit/registry.h"
+#include "testkit/schema_tables.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
-
-using lookup_test::addRow;
-using lookup_test::createTable;
 
 namespace {
 
@@ -38,14 +36,12 @@ protected:
                            QByteArray(50, ' ') + "66" + QByteArray(2, ' ') +
                                QByteArray("Impresora de pruebas").leftJustified(40, ' ') +
                                QByteArray("Courier New").leftJustified(40, ' '));
-        auto db = dao::DBEngine::CreateDatabase(base);
-        createTable(*db, "ListadosNOM", lookup_test::listingFields(),
-                    {{"ICampo1", {"campo1"}}, {"ICampo0_1", {"campo0", "campo1"}}});
-        addRow(*db, "ListadosNOM", {"Mutua Levante", "00002"});
-        addRow(*db, "ListadosNOM", {"Asepeyo Sur", "00003"});
-        addRow(*db, "ListadosNOM", {"Mutua Levante", "00001"});
-        createTable(*db, "ListadosTRA", lookup_test::listingFields());
-        db->Close();
+        testkit::buildTables(
+            registry.dataFolder(), file, schema::DatabaseKind::Company,
+            {{"ListadosNOM",
+              {{"Mutua Levante", "00002"}, {"Asepeyo Sur", "00003"}, {"Mutua Levante", "00001"}}}});
+        testkit::buildTables(registry.dataFolder(), file, schema::DatabaseKind::CompanyYear,
+                             {{"ListadosTRA", {}}});
         caller.SetTag("caller");
     }
 
@@ -68,7 +64,8 @@ protected:
                                             true};
 
     testkit::TempRegistry registry{{"Lookra"}};
-    const QString base = registry.dataFolder() + "Nom00001.mdb";
+    const QString file = "Nom00001.mdb";
+    const QString base = registry.dataFolder() + file;
     std::shared_ptr<printer::RecordingPrinter> device = std::make_shared<printer::RecordingPrinter>();
     printer::PrintersOverride printers{{device}};
     forms::Ventana caller{"MEntidades"};

@@ -1,7 +1,6 @@
 #include "lookup/cls_consultas.h"
 #include "lookup/cls_vistor.h"
 
-#include "fixture_tables.h"
 #include "platform/com/create_object.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
@@ -9,34 +8,29 @@
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 #include "store/schema/ranuras.h"
+#include "store/schema/table_schema.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
+#include "testkit/schema_tables.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
-
-using lookup_test::addRow;
-using lookup_test::createTable;
 
 namespace {
 
 class LookupDialogTest : public ::testing::Test {
 protected:
     LookupDialogTest() {
-        auto db = dao::DBEngine::CreateDatabase(base);
-        createTable(*db, "Empresas", {{"campo0", dao::dbText, 5}, {"campo5", dao::dbText, 53}});
-        addRow(*db, "Empresas", {"00002", "Zapatería Bernal"});
-        addRow(*db, "Empresas", {"00001", "Almacenes Ruiz"});
-        addRow(*db, "Empresas", {"00003", rt::Null});
-        createTable(*db, "TrabajadoresVar",
-                    {{"campo0", dao::dbText, 5},
-                     {"campo1", dao::dbText, 3},
-                     {"campo2", dao::dbText, 30},
-                     {"campo3", dao::dbDate, 8}});
-        addRow(*db, "TrabajadoresVar", {"00007", "1", "Alta inicial", rt::DateSerial(2000, 1, 10)});
-        addRow(*db, "TrabajadoresVar", {"00007", "2", "Cambio de categoría", rt::DateSerial(2001, 6, 1)});
-        addRow(*db, "TrabajadoresVar", {"00008", "1", "Alta", rt::Null});
-        db->Close();
+        testkit::buildTables(registry.dataFolder(), file, schema::DatabaseKind::General,
+                             {{"Empresas",
+                               {{"00002", "", "", "", "", "Zapatería Bernal"},
+                                {"00001", "", "", "", "", "Almacenes Ruiz"},
+                                {"00003", "", "", "", "", rt::Null}}}});
+        testkit::buildTables(registry.dataFolder(), file, schema::DatabaseKind::Company,
+                             {{"TrabajadoresVar",
+                               {{"00007", "1", "Alta inicial", rt::DateSerial(2000, 1, 10)},
+                                {"00007", "2", "Cambio de categoría", rt::DateSerial(2001, 6, 1)},
+                                {"00008", "1", "Alta", rt::Null}}}});
     }
 
     // Runs `lookup` while a stand-in user sees the list, records its lines and acts with `act`.
@@ -62,14 +56,16 @@ protected:
                       std::vector<rt::Variant> codes = {"050", "001"}) {
         return pick(
             [&](QString& result) {
-                vistor->Carga_Consulta(codes, "select * from Empresas where campo0 < '00003'", noDatabase,
-                                       tables, base, "Empresas", order, result);
+                vistor->Carga_Consulta(codes,
+                                       "select * from Empresas where campo0 < '00003' order by campo0 desc",
+                                       noDatabase, tables, base, "Empresas", order, result);
             },
             act);
     }
 
     testkit::TempRegistry registry{{"Vistor", "Consultas"}};
-    const QString base = registry.dataFolder() + "Empresas.mdb";
+    const QString file = "Empresas.mdb";
+    const QString base = registry.dataFolder() + file;
     std::shared_ptr<lookup::ClsVistor> vistor =
         com::CreateObject<lookup::ClsVistor>(lookup::kClsVistorClassId);
     std::shared_ptr<dao::Database> noDatabase;
@@ -121,7 +117,7 @@ TEST_F(LookupDialogTest, NothingToListOrAFaultOpensNoWindow) {
               "");
     EXPECT_TRUE(messages.messages().isEmpty()) << "an empty result shows no message";
 
-    EXPECT_EQ(companies(0, noWindow, {"070", "001"}), "");
+    EXPECT_EQ(companies(0, noWindow, {"990", "001"}), ""); // no field campo99
     EXPECT_EQ(pick(
                   [&](QString& result) {
                       vistor->Carga_Consulta({"050"}, "select * from Empresas", noDatabase, tables,
@@ -186,7 +182,8 @@ TEST_F(LookupDialogTest, TaxFormsFlavourRefusesAMissingNameAndListsAccountingRow
 
     auto db = dao::DBEngine::OpenDatabase(base);
     tables[ranuras::ListaConsulta] = db->OpenRecordset(
-        "select campo0, campo5, campo5 from Empresas where campo0 < '00003'", dao::dbOpenDynaset);
+        "select campo0, campo5, campo5 from Empresas where campo0 < '00003' order by campo0 desc",
+        dao::dbOpenDynaset);
     const QString accounting = pick(
         [&](QString& result) {
             consultas->Carga_Consulta_DazirUroz({}, {}, noDatabase, tables, {}, "Cuentas", 0, result);

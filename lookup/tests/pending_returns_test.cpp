@@ -1,7 +1,6 @@
 #include "lookup/core/pending_returns.h"
 #include "lookup/fun_ad.h"
 
-#include "fixture_tables.h"
 #include "platform/com/create_object.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/data_grid.h"
@@ -10,15 +9,16 @@
 #include "platform/forms/ventana.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
+#include "store/schema/table_schema.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
+#include "testkit/schema_tables.h"
 
 #include <gtest/gtest.h>
 
-using lookup_test::addRow;
-using lookup_test::createTable;
-
 namespace {
+
+const QString kFile = "Modelos.mdb";
 
 struct Return {
     rt::Variant printed;
@@ -29,34 +29,25 @@ struct Return {
 class PendingReturnsTest : public ::testing::Test {
 protected:
     PendingReturnsTest() {
-        db = dao::DBEngine::CreateDatabase(registry.dataFolder() + "Modelos.mdb");
-        createTable(*db, "Empresas",
-                    {{"campo0", dao::dbText, 5},
-                     {"campo1", dao::dbText, 9},
-                     {"campo2"},
-                     {"campo3"},
-                     {"campo4"},
-                     {"campo5", dao::dbText, 53}},
-                    {{"PrimaryKey", {"campo0"}}});
-        addRow(*db, "Empresas", {"00001", "", "", "", "", "Zapatería Bernal"});
-        addRow(*db, "Empresas", {"00002", "", "", "", "", "Almacenes Ruiz"});
-        createTable(
-            *db, "M110",
-            {{"campo0", dao::dbText, 1}, {"campo1", dao::dbText, 5}, {"campo2"}, {"campo3", dao::dbText, 3}},
-            {{"Icampo1_3", {"campo1", "campo3"}}});
-        createTable(*db, "PendientesMensual", lookup_test::listingFields(14),
-                    {{"Icampo1", {"campo1"}}, {"Icampo0_1", {"campo0", "campo1"}}});
+        testkit::buildTables(
+            registry.dataFolder(), kFile, schema::DatabaseKind::General,
+            {{"Empresas",
+              {{"00001", "", "", "", "", "Zapatería Bernal"}, {"00002", "", "", "", "", "Almacenes Ruiz"}}}});
+        db = testkit::buildTables(registry.dataFolder(), kFile, schema::DatabaseKind::TaxForms,
+                                  {{"M110", {}}, {"PendientesMensual", {}}});
         tables[ranuras::PendientesMensual] = db->OpenRecordset("PendientesMensual", dao::dbOpenTable);
         tables[ranuras::Empresas] = db->OpenRecordset("Empresas", dao::dbOpenTable);
-        tables[ranuras::Empresas]->setIndex("PrimaryKey");
+        tables[ranuras::Empresas]->setIndex("Icampo0");
         request.modelo = ranuras::M110;
         request.callingWindow = "M110Pa01";
     }
 
     // The rows of the work table by company code: code, name, then the twelve cells.
     std::vector<QStringList> build(const QString& tipo, const std::vector<Return>& returns) {
+        testkit::Rows m110;
+        for (const Return& r : returns) m110.push_back({r.printed, r.company, "", r.period});
         db->Execute("DELETE * FROM M110");
-        for (const Return& r : returns) addRow(*db, "M110", {r.printed, r.company, "", r.period});
+        testkit::addRows(*db, "M110", m110);
         tables[ranuras::M110] = db->OpenRecordset("M110", dao::dbOpenTable);
         tables[ranuras::M110]->setIndex("Icampo1_3");
         request.tipoPeriodo = tipo;

@@ -1,10 +1,11 @@
 #include "main/settings/actualiz.h"
 
 #include "sesion_prueba.h"
-#include "tablas_prueba.h"
 
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/ranuras.h"
+#include "store/schema/table_schema.h"
+#include "testkit/schema_tables.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/lists.h"
@@ -19,28 +20,30 @@ namespace settings {
 namespace {
 
 namespace empresa = records::empresa_activa;
+using Clase = schema::DatabaseKind;
 
 class ActualizTest : public ::testing::Test {
 protected:
     forms::ApplicationTitleScope titulo{"Pellindo Orvik"};
     forms::ScriptedMessages mensajes;
     SesionPrueba sesion;
-    std::vector<std::shared_ptr<dao::Database>> bases;
 
     void SetUp() override {
         files::Record& r = sesion.estado().RegEmpresaActiva;
         empresa::Codigo.graba(r, "00001");
         empresa::Nombre.graba(r, "ALFA, S.A.");
         empresa::Anio.graba(r, "01");
-        sesion.estado().tabla(ranuras::Empresas) =
-            creaTabla(base("EMPRESAS.MDB"), "Empresas", 6, "Icampo0", 1,
-                      {{"00001", "", "", "", "", "ALFA, S.A."},
-                       {"00003", "", "", "", "", "GAMMA, S.L."},
-                       {"00005", "", "", "", "", "EPSILON, S.C."}});
+        sesion.estado().tabla(ranuras::Empresas) = tabla("EMPRESAS.MDB", Clase::General, "Empresas",
+                                                         {{"00001", "", "", "", "", "ALFA, S.A."},
+                                                          {"00003", "", "", "", "", "GAMMA, S.L."},
+                                                          {"00005", "", "", "", "", "EPSILON, S.C."}});
     }
-    dao::Database& base(const QString& nombre) {
-        bases.push_back(dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + nombre));
-        return *bases.back();
+    std::shared_ptr<dao::Recordset> tabla(const QString& fichero, Clase clase, const QString& nombre,
+                                          const testkit::Rows& filas) {
+        return testkit::buildTable(sesion.carpeta.dataFolder(), fichero, clase, {nombre, filas});
+    }
+    std::shared_ptr<dao::Recordset> centros(const QString& fichero, const testkit::Rows& filas) {
+        return tabla(fichero, Clase::CompanyYear, "Centros", filas);
     }
     std::unique_ptr<Actualiz> abre() {
         auto ventana = std::make_unique<Actualiz>(sesion);
@@ -104,14 +107,13 @@ TEST_F(ActualizTest, LookupListsTheCompaniesAndFillsTheSide) {
 }
 
 TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
-    creaTabla(base("NOM00A00.MDB"), "Contratos", 3, "Icampo0_1", 2,
-              {{"01", "A", "2000"}, {"02", "B", "2000"}});
+    tabla("NOM00A00.MDB", Clase::YearReference, "Contratos", {{"01", "A", "2000"}, {"02", "B", "2000"}});
     sesion.estado().tabla(ranuras::Contratos) =
-        creaTabla(base("NOM00A01.MDB"), "Contratos", 3, "Icampo0_1", 2, {{"01", "A", "2001"}});
-    creaTabla(base("N0000100.MDB"), "Centros", 2, "Icampo0", 1, {{"01", "ALMACEN"}});
-    sesion.estado().tabla(ranuras::Centros) = creaTabla(base("N0000101.MDB"), "Centros", 2, "Icampo0", 1, {});
-    creaTabla(base("N0000300.MDB"), "Centros", 2, "Icampo0", 1, {{"07", "TALLER"}});
-    creaTabla(base("N0000301.MDB"), "Centros", 2, "Icampo0", 1, {});
+        tabla("NOM00A01.MDB", Clase::YearReference, "Contratos", {{"01", "A", "2001"}});
+    centros("N0000100.MDB", {{"01", "ALMACEN"}});
+    sesion.estado().tabla(ranuras::Centros) = centros("N0000101.MDB", {});
+    centros("N0000300.MDB", {{"07", "TALLER"}});
+    centros("N0000301.MDB", {});
 
     auto ventana = abre();
     marca(*ventana, 0);
@@ -120,20 +122,23 @@ TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
     ventana->control("Text1", 2).setProp("Text", "00005");
     ventana->control("Traspasar").fire(forms::Evento::Click);
 
-    EXPECT_EQ(contenido(*sesion.estado().tabla(ranuras::Contratos)),
+    using Filas = std::vector<QStringList>;
+    EXPECT_EQ(testkit::rowsOf(*sesion.estado().tabla(ranuras::Contratos), 3),
               (Filas{{"01", "A", "2001"}, {"02", "B", "2000"}}));
-    EXPECT_EQ(contenido(*sesion.estado().tabla(ranuras::Centros)), (Filas{{"01", "ALMACEN"}}));
+    EXPECT_EQ(testkit::rowsOf(*sesion.estado().tabla(ranuras::Centros), 2), (Filas{{"01", "ALMACEN"}}));
     auto otra = dao::DBEngine::OpenDatabase(sesion.carpeta.dataFolder() + "N0000301.MDB");
-    EXPECT_EQ(contenido(*otra->OpenRecordset("Centros", dao::dbOpenTable)), (Filas{{"07", "TALLER"}}));
+    EXPECT_EQ(testkit::rowsOf(*otra->OpenRecordset("Centros", dao::dbOpenTable), 2),
+              (Filas{{"07", "TALLER"}}));
     EXPECT_EQ(mensajes.prompts(), QStringList{"No existen centros del año 00"}); // 00005 has no file of 00
     EXPECT_FALSE(ventana->control("Bar1").Visible());
     EXPECT_EQ(ventana->control("Label2").prop("Caption").toString(), "");
 }
 
 TEST_F(ActualizTest, AnErrorShowsTheErrorBoxAndWhatWasDone) {
-    creaTabla(base("N0000100.MDB"), "Centros", 2, "Icampo0", 1, {{"01", "ALMACEN"}});
-    sesion.estado().tabla(ranuras::Centros) = creaTabla(base("N0000101.MDB"), "Centros", 2, "Icampo0", 1, {});
-    base("N0000300.MDB"); // last year's file of 00003 without its table
+    centros("N0000100.MDB", {{"01", "ALMACEN"}});
+    sesion.estado().tabla(ranuras::Centros) = centros("N0000101.MDB", {});
+    // Last year's file of 00003, without its table.
+    dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + "N0000300.MDB");
     auto ventana = abre();
     marca(*ventana, 5);
     ventana->control("Text1", 1).setProp("Text", "00001");

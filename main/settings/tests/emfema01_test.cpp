@@ -1,10 +1,11 @@
 #include "main/settings/emfema01.h"
 
 #include "sesion_prueba.h"
-#include "tablas_prueba.h"
 
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/ranuras.h"
+#include "store/schema/table_schema.h"
+#include "testkit/schema_tables.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
@@ -18,12 +19,12 @@ namespace {
 
 namespace empresa = records::empresa_activa;
 
-QStringList fila(const QString& codigo, const QString& nombre) {
+testkit::Row fila(const QString& codigo, const QString& nombre) {
     return {codigo, "", "", "", "", nombre};
 }
 
-QStringList filaNom(const QString& codigo, const QString& moneda) {
-    QStringList campos(15);
+testkit::Row filaNom(const QString& codigo, const QString& moneda) {
+    testkit::Row campos(15, QString());
     campos[0] = codigo;
     campos[14] = moneda;
     return campos;
@@ -34,14 +35,17 @@ protected:
     forms::ApplicationTitleScope titulo{"Pellindo Orvik"};
     forms::ScriptedMessages mensajes;
     SesionPrueba sesion;
-    std::shared_ptr<dao::Database> base;
-
     void SetUp() override {
-        base = dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + "EMPRESAS.MDB");
-        sesion.estado().tabla(ranuras::Empresas) = creaTabla(
-            *base, "Empresas", 6, "Icampo0", 1, {fila("00001", "ALFA, S.A."), fila("00003", "GAMMA, S.L.")});
+        sesion.estado().tabla(ranuras::Empresas) =
+            tabla("EMPRESAS.MDB", "Empresas", {fila("00001", "ALFA, S.A."), fila("00003", "GAMMA, S.L.")});
         sesion.estado().tabla(ranuras::EmpresasNom) =
-            creaTabla(*base, "EmpresasNom", 15, "Icampo0", 1, {filaNom("00001", "P"), filaNom("00003", "E")});
+            tabla("EMPRESAS.MDB", "EmpresasNom", {filaNom("00001", "P"), filaNom("00003", "E")});
+    }
+    // A table of the companies database in a file of the data folder, opened on its key.
+    std::shared_ptr<dao::Recordset> tabla(const QString& fichero, const QString& nombre,
+                                          const testkit::Rows& filas) {
+        return testkit::buildTable(sesion.carpeta.dataFolder(), fichero, schema::DatabaseKind::General,
+                                   {nombre, filas});
     }
     // The session on company 00001, year 01, in pesetas.
     void enEmpresa1() {
@@ -124,7 +128,7 @@ TEST_F(EmFema01Test, LeavingTheCodeFindsTheCompanyOrRefusesTheCode) {
 }
 
 TEST_F(EmFema01Test, WithNoCompaniesEveryCodeIsRefused) {
-    sesion.estado().tabla(ranuras::Empresas) = creaTabla(*base, "Vacia", 6, "Icampo0", 1, {});
+    sesion.estado().tabla(ranuras::Empresas) = tabla("VACIA.MDB", "Empresas", {});
     auto ventana = abre();
     escribe(*ventana, 1, "1");
     ventana->control("Text1", 2).SetFocus();

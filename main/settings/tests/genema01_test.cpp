@@ -1,11 +1,12 @@
 #include "main/settings/genema01.h"
 
 #include "sesion_prueba.h"
-#include "tablas_prueba.h"
 
 #include "main/settings/eleccion_impresora.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/ranuras.h"
+#include "store/schema/table_schema.h"
+#include "testkit/schema_tables.h"
 
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
@@ -58,7 +59,6 @@ protected:
     forms::ApplicationTitleScope titulo{"Pellindo Orvik"};
     forms::ScriptedMessages mensajes;
     SesionPrueba sesion;
-    std::shared_ptr<dao::Database> base;
     printer::PrintersOverride impresoras{
         {std::make_shared<Impresora>("Oficina", QStringList{"Arial", "Courier New"}),
          std::make_shared<Impresora>("Laser", QStringList{"Times New Roman", "Arial", "Univers"})},
@@ -66,18 +66,18 @@ protected:
 
     void SetUp() override {
         sesion.estado().RegDatosGenerales = files::Record(300);
-        base = dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + "EMPRESAS.MDB");
         sesion.estado().tabla(ranuras::Delegaciones) =
-            creaTabla(*base, "Delegaciones", 2, "Icampo0", 1,
-                      {{"01600", "ALAVA"},
-                       {"08600", "BARCELONA"},
-                       {"27999", "LUGO ULTIMA"},
-                       {"28000", "MADRID CENTRO"},
-                       {"28012", "ARGANZUELA-CHAMBERI-CENTRO"}, // 26 characters
-                       {"28600", "MADRID"},
-                       {"28998", "TORREJON"},
-                       {"28999", "FUERA DE LA LISTA"},
-                       {"29600", "MALAGA"}});
+            testkit::buildTable(sesion.carpeta.dataFolder(), "EMPRESAS.MDB", schema::DatabaseKind::General,
+                                {"Delegaciones",
+                                 {{"01600", "ALAVA"},
+                                  {"08600", "BARCELONA"},
+                                  {"27999", "LUGO ULTIMA"},
+                                  {"28000", "MADRID CENTRO"},
+                                  {"28012", "ARGANZUELA-CHAMBERI-CENTR"}, // the field's 25 characters
+                                  {"28600", "MADRID"},
+                                  {"28998", "TORREJON"},
+                                  {"28999", "FUERA DE LA LISTA"},
+                                  {"29600", "MALAGA"}}});
     }
     void guarda(const records::Campo& campo, const QString& valor) {
         campo.graba(sesion.estado().RegDatosGenerales, valor);
@@ -231,7 +231,7 @@ TEST_F(Genema01Test, TaxOfficeAndAdministrationLookups) {
               (QStringList{"MADRID CENTRO              28000", "ARGANZUELA-CHAMBERI-CENTR  28012",
                            "MADRID                     28600", "TORREJON                   28998"}));
     EXPECT_EQ(caja(*ventana, 1), "MADRID");
-    EXPECT_EQ(caja(*ventana, 2), "ARGANZUELA-CHAMBERI-"); // the box holds 20 of the 26 characters
+    EXPECT_EQ(caja(*ventana, 2), "ARGANZUELA-CHAMBERI-"); // the box holds 20 of the 25 characters
     EXPECT_EQ(caja(*ventana, 3), "28012");
 
     ventana->control("Grabar").fire(forms::Evento::Click);

@@ -1,7 +1,7 @@
 #include "main/settings/traspaso_anual.h"
 
-#include "tablas_prueba.h"
-
+#include "store/schema/table_schema.h"
+#include "testkit/schema_tables.h"
 #include "testkit/temp_program_folder.h"
 
 #include "platform/dao/dao.h"
@@ -45,45 +45,49 @@ private:
     QString folder_;
 };
 
+using Filas = std::vector<QStringList>;
+using Clase = schema::DatabaseKind;
+
 class Traspaso : public ::testing::Test {
 protected:
-    std::shared_ptr<dao::Database> database(const QString& name) {
-        auto db = dao::DBEngine::CreateDatabase(folder.dataFolder() + name);
-        open.push_back(db);
-        return db;
+    // A table as its schema builds it, in a file of the data folder, opened on its key.
+    std::shared_ptr<dao::Recordset> table(const QString& file, Clase kind, const QString& name,
+                                          const testkit::Rows& rows) {
+        return testkit::buildTable(folder.dataFolder(), file, kind, {name, rows});
     }
     // Last year's year database (on disk in upper case: the look-up disregards case) and this year's.
     void yearTables(const QString& lastYearFile) {
-        auto last = database(lastYearFile);
-        creaTabla(*last, "Contratos", 3, "Icampo0_1", 2,
-                  {{"01", "A", "indefinido 2000"}, {"02", "B", "temporal 2000"}});
-        creaTabla(*last, "IRPF", 2, "Icampo0", 1, {{"00100", "2000: 2%"}, {"00200", "2000: 5%"}});
-        creaTabla(*last, "IRPFE", 2, "Icampo0", 1, {});
-        auto now = database("NOM00A01.MDB");
-        host.targets[TablaTraspaso::Contratos] = creaTabla(
-            *now, "Contratos", 3, "Icampo0_1", 2, {{"01", "A", "indefinido 2001"}, {"09", "Z", "solo 2001"}});
-        host.targets[TablaTraspaso::Irpf] =
-            creaTabla(*now, "IRPF", 2, "Icampo0", 1, {{"00100", "2001: 3%"}, {"00900", "solo 2001"}});
-        host.targets[TablaTraspaso::IrpfEuros] = creaTabla(*now, "IRPFE", 2, "Icampo0", 1, {});
-        host.targets[TablaTraspaso::Cotizacion] = creaTabla(*now, "Cotizacion", 2, "Icampo0", 1, {});
+        testkit::buildTables(folder.dataFolder(), lastYearFile, Clase::YearReference,
+                             {{"Contratos", {{"01", "A", "indefinido 2000"}, {"02", "B", "temporal 2000"}}},
+                              {"IRPF", {{"00100", "2000: 2%"}, {"00200", "2000: 5%"}}},
+                              {"IRPFE", {}}});
+        host.targets[TablaTraspaso::Contratos] =
+            table("NOM00A01.MDB", Clase::YearReference, "Contratos",
+                  {{"01", "A", "indefinido 2001"}, {"09", "Z", "solo 2001"}});
+        host.targets[TablaTraspaso::Irpf] = table("NOM00A01.MDB", Clase::YearReference, "IRPF",
+                                                  {{"00100", "2001: 3%"}, {"00900", "solo 2001"}});
+        host.targets[TablaTraspaso::IrpfEuros] = table("NOM00A01.MDB", Clase::YearReference, "IRPFE", {});
+        host.targets[TablaTraspaso::Cotizacion] =
+            table("NOM00A01.MDB", Clase::YearReference, "Cotizacion", {});
     }
     void companies(const QStringList& codes) {
-        Filas rows;
+        testkit::Rows rows;
         for (const QString& code : codes) rows.push_back({code, "", "", "", "", "EMPRESA " + code});
-        host.companies = creaTabla(*database("EMPRESAS.MDB"), "Empresas", 6, "Icampo0", 1, rows);
+        host.companies = table("EMPRESAS.MDB", Clase::General, "Empresas", rows);
     }
     // A company's centres: last year's file (unless `last` is empty) and this year's open table.
-    void centres(const QString& code, const Filas& last, const Filas& now, bool lastHasTable = true) {
-        if (!last.empty() || !lastHasTable) {
-            auto db = database("N" + code + "00.MDB");
-            if (lastHasTable) creaTabla(*db, "Centros", 2, "Icampo0", 1, last);
-        }
-        host.centres[code] = creaTabla(*database("N" + code + "01.MDB"), "Centros", 2, "Icampo0", 1, now);
+    void centres(const QString& code, const testkit::Rows& last, const testkit::Rows& now,
+                 bool lastHasTable = true) {
+        const QString lastFile = "N" + code + "00.MDB";
+        if (!lastHasTable)
+            dao::DBEngine::CreateDatabase(folder.dataFolder() + lastFile);
+        else if (!last.empty())
+            table(lastFile, Clase::CompanyYear, "Centros", last);
+        host.centres[code] = table("N" + code + "01.MDB", Clase::CompanyYear, "Centros", now);
     }
 
     testkit::TempProgramFolder folder;
     Host host{folder.dataFolder()};
-    std::vector<std::shared_ptr<dao::Database>> open;
 };
 
 TEST_F(Traspaso, YearTablesKeepOrOverwriteExistingRowsAndAddTheMissingOnes) {
@@ -93,11 +97,11 @@ TEST_F(Traspaso, YearTablesKeepOrOverwriteExistingRowsAndAddTheMissingOnes) {
 
     ASSERT_FALSE(r.error) << r.error->description().toStdString();
     EXPECT_EQ(
-        contenido(*host.targets[TablaTraspaso::Contratos]),
+        testkit::rowsOf(*host.targets[TablaTraspaso::Contratos], 3),
         (Filas{{"01", "A", "indefinido 2001"}, {"02", "B", "temporal 2000"}, {"09", "Z", "solo 2001"}}));
-    EXPECT_EQ(contenido(*host.targets[TablaTraspaso::Irpf]),
+    EXPECT_EQ(testkit::rowsOf(*host.targets[TablaTraspaso::Irpf], 2),
               (Filas{{"00100", "2000: 2%"}, {"00200", "2000: 5%"}, {"00900", "solo 2001"}}));
-    EXPECT_TRUE(contenido(*host.targets[TablaTraspaso::IrpfEuros]).empty());
+    EXPECT_TRUE(testkit::rowsOf(*host.targets[TablaTraspaso::IrpfEuros], 2).empty());
     // An empty source still shows and hides the bar.
     EXPECT_EQ(host.progress, (QStringList{"TRASPASANDO CONTRATOS 0..2", "1", "2", "end",
                                           "TRASPASANDO TABLA I.R.P.F. EN PESETAS 0..2", "1", "2", "end",
@@ -110,7 +114,7 @@ TEST_F(Traspaso, WorkingYear00TakesItsSourcesFromYear99) {
     yearTables("nom00a99.mdb");
     const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Irpf}, {}, {}}, host);
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(contenido(*host.targets[TablaTraspaso::Irpf]).size(), 3u);
+    EXPECT_EQ(testkit::rowsOf(*host.targets[TablaTraspaso::Irpf], 2).size(), 3u);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -136,9 +140,10 @@ TEST_F(Traspaso, CentresOfEachCompanyInTheRangeComeFromItsOwnPreviousFile) {
     const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Centros}, "00001", "00003"}, host);
 
     ASSERT_FALSE(r.error);
-    EXPECT_EQ(contenido(*host.centres["00001"]), (Filas{{"01", "ALMACEN 2001"}, {"02", "TIENDA 2000"}}));
-    EXPECT_EQ(contenido(*host.centres["00003"]), (Filas{{"05", "OFICINA 2000"}}));
-    EXPECT_TRUE(contenido(*host.centres["00004"]).empty());
+    EXPECT_EQ(testkit::rowsOf(*host.centres["00001"], 2),
+              (Filas{{"01", "ALMACEN 2001"}, {"02", "TIENDA 2000"}}));
+    EXPECT_EQ(testkit::rowsOf(*host.centres["00003"], 2), (Filas{{"05", "OFICINA 2000"}}));
+    EXPECT_TRUE(testkit::rowsOf(*host.centres["00004"], 2).empty());
     EXPECT_EQ(host.messages, QStringList{"No existen centros del año 00"});
     EXPECT_EQ(r.empresasHechas, (QStringList{"00001", "00003"}));
 }
@@ -152,7 +157,7 @@ TEST_F(Traspaso, RangeThatHoldsNoCompanyCopiesNothing) {
         EXPECT_FALSE(r.error);
         EXPECT_TRUE(r.empresasHechas.isEmpty()) << desde.toStdString() << "-" << hasta.toStdString();
     }
-    EXPECT_TRUE(contenido(*host.centres["00001"]).empty());
+    EXPECT_TRUE(testkit::rowsOf(*host.centres["00001"], 2).empty());
 }
 
 TEST_F(Traspaso, AnErrorStopsTheRunAndTellsWhatWasDone) {
@@ -168,8 +173,8 @@ TEST_F(Traspaso, AnErrorStopsTheRunAndTellsWhatWasDone) {
     EXPECT_EQ(r.enCurso, TablaTraspaso::Centros);
     EXPECT_EQ(r.empresaEnCurso, "00002");
     EXPECT_EQ(r.empresasHechas, QStringList{"00001"});
-    EXPECT_EQ(contenido(*host.centres["00001"]).size(), 1u); // rows written before stay
-    EXPECT_TRUE(contenido(*host.centres["00003"]).empty());  // companies after it are not processed
+    EXPECT_EQ(testkit::rowsOf(*host.centres["00001"], 2).size(), 1u); // rows written before stay
+    EXPECT_TRUE(testkit::rowsOf(*host.centres["00003"], 2).empty());  // companies after it are not processed
     EXPECT_EQ(resumenInterrupcion(r), "Traspaso interrumpido.\n"
                                       "Centros traspasados de las empresas: 00001.\n"
                                       "Sin completar: empresa 00002.");
@@ -190,8 +195,7 @@ TEST_F(Traspaso, ATableSkippedForWantOfItsSourceIsNotToldAsCopiedWhenTheRunStops
 
 TEST_F(Traspaso, ACompanyWithoutADatabaseOfTheWorkingYearIsToldAndPassedOver) {
     companies({"00001", "00002"});
-    creaTabla(*database("N0000100.MDB"), "Centros", 2, "Icampo0", 1,
-              {{"01", "ALMACEN 2000"}}); // no file of 01
+    table("N0000100.MDB", Clase::CompanyYear, "Centros", {{"01", "ALMACEN 2000"}}); // no file of 01
     centres("00002", {{"05", "OFICINA 2000"}}, {});
     const ResultadoTraspaso r = Traspasa({{TablaTraspaso::Centros}, "00001", "00002"}, host);
     ASSERT_FALSE(r.error);
@@ -208,7 +212,7 @@ TEST_F(Traspaso, WithoutAnOpenTargetTableTheRunStopsBeforeLaterItems) {
     EXPECT_EQ(r.enCurso, TablaTraspaso::Contratos);
     EXPECT_TRUE(r.hechas.empty());
     EXPECT_EQ(resumenInterrupcion(r), "Traspaso interrumpido.");
-    EXPECT_EQ(contenido(*host.targets[TablaTraspaso::Irpf]).size(), 2u);
+    EXPECT_EQ(testkit::rowsOf(*host.targets[TablaTraspaso::Irpf], 2).size(), 2u);
 }
 
 TEST(TraspasoAnios, PreviousYear) {

@@ -1,0 +1,73 @@
+#include "testkit/schema_tables.h"
+
+#include "store/schema/table_builder.h"
+#include "store/session/sesion.h"
+
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace testkit {
+
+namespace {
+
+// The builder shows its failures; a fixture that cannot be built must fail the test instead.
+class ErrorsThrow : public store::Avisos {
+public:
+    void MuestraError(const rt::Error& error) override { throw error; }
+};
+
+const schema::TableSchema& schemaOf(schema::DatabaseKind kind, const QString& name) {
+    const schema::TableSchema* table = schema::tableNamed(kind, name);
+    if (!table) throw std::invalid_argument("no table " + name.toStdString() + " in that database kind");
+    return *table;
+}
+
+} // namespace
+
+void addRows(dao::Database& db, const QString& table, const Rows& rows) {
+    const auto recordset = db.OpenRecordset(table, dao::dbOpenTable);
+    for (const Row& row : rows) {
+        recordset->AddNew();
+        for (std::size_t i = 0; i < row.size(); ++i) recordset->setValue(static_cast<int>(i), row[i]);
+        recordset->Update();
+    }
+}
+
+std::shared_ptr<dao::Database> buildTables(const QString& dataFolder, const QString& file,
+                                           schema::DatabaseKind kind, const std::vector<TableRows>& tables) {
+    if (!QFileInfo::exists(dataFolder + file)) dao::DBEngine::CreateDatabase(dataFolder + file)->Close();
+    ErrorsThrow errors;
+    store::Sesion session;
+    session.RutaDatos = dataFolder;
+    session.avisos = &errors;
+    for (const TableRows& table : tables) {
+        schema::ConstruyeTabla(session, file, schemaOf(kind, table.name));
+        addRows(*session.MiBD, table.name, table.rows);
+    }
+    return session.MiBD;
+}
+
+std::shared_ptr<dao::Recordset> buildTable(const QString& dataFolder, const QString& file,
+                                           schema::DatabaseKind kind, const TableRows& table) {
+    const auto recordset =
+        buildTables(dataFolder, file, kind, {table})->OpenRecordset(table.name, dao::dbOpenTable);
+    const schema::IndexDef& first = schemaOf(kind, table.name).indexes[0];
+    if (first.present()) recordset->setIndex(first.name);
+    return recordset;
+}
+
+std::vector<QStringList> rowsOf(dao::Recordset& table, int fields) {
+    std::vector<QStringList> rows;
+    if (table.RecordCount() == 0) return rows;
+    for (table.MoveFirst(); !table.Eof(); table.MoveNext()) {
+        QStringList row;
+        for (int i = 0; i < fields; ++i) {
+            const rt::Variant value = table.value(i);
+            row << (value.isNull() ? QString() : value.toString());
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace testkit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/dao/dao.h"
+#include "store/schema/table_schema.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace testkit {
+
+// The values of a row's first fields in field order; the fields after them are left Null.
+using Row = std::vector<rt::Variant>;
+using Rows = std::vector<Row>;
+
+// A table of the shipped schema, by name, and the rows it starts with.
+struct TableRows {
+    QString name;
+    Rows rows;
+};
+
+// Builds each table with the shipped schema's builder, as `kind` defines it, in the file of the data folder
+// (created when missing; a table of the same name there is replaced), writes its rows, and returns a handle
+// on the file. A table the kind lacks, and any error the builder or a write reports, throws.
+std::shared_ptr<dao::Database> buildTables(const QString& dataFolder, const QString& file,
+                                           schema::DatabaseKind kind, const std::vector<TableRows>& tables);
+
+// Adds the rows to a table, each with AddNew and Update.
+void addRows(dao::Database& db, const QString& table, const Rows& rows);
+
+// One table built as buildTables does, opened as a table-type recordset on the first index its schema
+// gives (the primary key where it has one).
+std::shared_ptr<dao::Recordset> buildTable(const QString& dataFolder, const QString& file,
+                                           schema::DatabaseKind kind, const TableRows& table);
+
+// Every row from the first in the recordset's current order, its first `fields` values as text (Null as
+// the empty text).
+std::vector<QStringList> rowsOf(dao::Recordset& table, int fields);
+
+} // namespace testkit
