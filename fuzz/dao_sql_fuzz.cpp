@@ -31,7 +31,11 @@ struct Fixture {
     }
 };
 
-Fixture* fixture = nullptr;
+// Made before the first input and gone at exit, its folder with it.
+Fixture& fixture() {
+    static Fixture instance;
+    return instance;
+}
 
 template <class Action> void engineErrorsAllowed(Action action) {
     try {
@@ -43,13 +47,13 @@ template <class Action> void engineErrorsAllowed(Action action) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fixture = new Fixture;
+    fixture();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    Fixture& f = *fixture;
+    Fixture& f = fixture();
     engineErrorsAllowed([&] { f.db->OpenRecordset(text, dao::dbOpenSnapshot); });
     // Changes are undone, so that every input meets the same database.
     dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
