@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <optional>
 #include <sqlite3.h>
 
 namespace dao {
@@ -23,6 +22,18 @@ QString existingFile(const QString& path) {
     }
     if (info.isDir()) rt::raise(3044, {path});
     return resolved;
+}
+
+// The empty file a new database is made in, beside `resolved`; a folder where none can be made is no valid
+// path for a database.
+files::PosixFile fileToBuildIn(const QString& resolved, const QString& path) {
+    try {
+        files::PosixFile file = files::PosixFile::createBeside(resolved);
+        file.close();
+        return file;
+    } catch (const rt::Error&) {
+        rt::raise(3044, {path});
+    }
 }
 
 std::shared_ptr<Database> handleOn(const QString& name, std::shared_ptr<detail::Connection> connection) {
@@ -47,21 +58,15 @@ std::shared_ptr<Database> Workspace::CreateDatabase(const QString& path, const Q
     if (!info.dir().exists()) rt::raise(3044, {info.path()});
     // Made whole under a name of its own beside it, then given its name in one step: the database is there
     // complete or not at all, and a file that appeared meanwhile is never written into.
-    std::optional<files::PosixFile> building;
-    try {
-        building.emplace(files::PosixFile::createBeside(resolved));
-        building->close();
-    } catch (const rt::Error&) {
-        rt::raise(3044, {path});
-    }
+    files::PosixFile building = fileToBuildIn(resolved, path);
     {
-        detail::Connection made(building->path(), detail::Connection::Opening::New);
+        detail::Connection made(building.path(), detail::Connection::Opening::New);
         detail::Query property(
             made, QStringLiteral("INSERT INTO dao_properties(name, value) VALUES('Connect', ?)"));
         property.bind(1, rt::Variant(locale));
         property.run();
     }
-    if (!building->placeAt(resolved)) rt::raise(3204, {path});
+    if (!building.placeAt(resolved)) rt::raise(3204, {path});
     return handleOn(path, detail::Connection::open(resolved));
 }
 
