@@ -157,11 +157,11 @@ void PosixFile::lock() {
 }
 
 bool PosixFile::isAt(const QString& path) const {
-    struct stat open {
-    }, named{};
-    if (::fstat(fd_, &open) != 0) raiseFileError(errno, path_);
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd_, &held) != 0) raiseFileError(errno, path_);
     if (::lstat(QFile::encodeName(path).constData(), &named) != 0) return false;
-    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 void PosixFile::takeAccessOf(const PosixFile& other) {
