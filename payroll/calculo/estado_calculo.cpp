@@ -3,6 +3,7 @@
 #include "general/core/bas_general.h"
 #include "general/core/importes.h"
 #include "platform/runtime/numbers.h"
+#include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 
 namespace rendak {
@@ -11,6 +12,22 @@ void EstadoCalculo::empiezaNomina() {
     VariablesFormula.vacia();
     MatrizConceptos.vacia();
     if (TipoCalculo.text() == QLatin1String("4")) TipoCalculo = QStringLiteral("5");
+}
+
+void EstadoCalculo::fijaSituacion(dao::Recordset& situacion) {
+    namespace c = campos::TrabajadoresVar;
+    const QString contrato = general::QuitaNulo(situacion.value(c::campo19));
+    ContratoEspecialCalculo = contrato == QLatin1String("085") || contrato == QLatin1String("097") ||
+                              contrato == QLatin1String("421");
+    RegimenAsimiladoCalculo = general::QuitaNulo(situacion.value(c::campo48)) == QLatin1String("1");
+    TiempoParcialCalculo = !general::QuitaNulo(situacion.value(c::campo38)).isEmpty() ||
+                           general::ConvierteNumero(general::QuitaNulo(situacion.value(c::campo39))) > 0;
+}
+
+void EstadoCalculo::fijaEmpresa(dao::Recordset& empresa) {
+    namespace c = campos::EmpresasNom;
+    fijaMoneda(general::QuitaNulo(empresa.value(c::campo14)));
+    DescuentaITPagas = general::QuitaNulo(empresa.value(c::campo13)) == QLatin1String("1");
 }
 
 void EstadoCalculo::fijaMoneda(const QString& indicadorEuros) {

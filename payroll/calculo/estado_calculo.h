@@ -90,7 +90,13 @@ public:
 
     // Step 1: clears the concept lines and the formula variables; arrears of an extra pay run as "5".
     void empiezaNomina();
-    // Step 3, from the company's currency flag: "E" euros; anything else, lower-case "e" included, pesetas.
+    // Step 2, from the situation record it is positioned on: part time (days given, or daily hours above
+    // 0), the special contracts "085", "097" and "421", the assimilated scheme.
+    void fijaSituacion(dao::Recordset& situacion);
+    // Step 3, from the company's payroll record it is positioned on: the currency and whether sick-leave days
+    // come off the extra pays.
+    void fijaEmpresa(dao::Recordset& empresa);
+    // The currency's part of step 3: "E" euros; anything else, lower-case "e" included, pesetas.
     void fijaMoneda(const QString& indicadorEuros);
 
     bool euros() const { return IndicadorEurosCalculo.text() == QLatin1String("E"); }

@@ -1,4 +1,6 @@
 #include "payroll/calculo/estado_calculo.h"
+#include "payroll/calculo/tests/datos_calculo.h"
+#include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
@@ -29,6 +31,68 @@ TEST(EstadoCalculo, CurrencyChoosesTheAmountFormatTheRoundingUnitsAndTheRateTabl
         EXPECT_EQ(estado.UnidadRedondeo, c.unidad) << c.indicador;
         EXPECT_EQ(estado.UnidadRedondeoBases, c.unidadBases) << c.indicador;
         EXPECT_EQ(estado.NtablaCot, c.tabla) << c.indicador;
+    }
+}
+
+TEST(EstadoCalculo, SituationFlagsComeFromTheContractThePartTimeFieldsAndTheAssimilatedMark) {
+    namespace c = campos::TrabajadoresVar;
+    const struct {
+        const char* situacion;
+        std::map<int, rt::Variant> campos;
+        bool especial;
+        bool asimilado;
+        bool parcial;
+    } casos[] = {
+        {"001", {{c::campo19, "085"}, {c::campo39, "0"}}, true, false, false},
+        {"002", {{c::campo19, "097"}, {c::campo48, "1"}}, true, true, false},
+        {"003", {{c::campo19, "421"}, {c::campo48, "0"}}, true, false, false},
+        {"004", {{c::campo19, "85"}, {c::campo38, "LMX"}}, false, false, true},
+        {"005", {{c::campo38, "0"}}, false, false, true},
+        {"006", {{c::campo39, "0,5"}}, false, false, true},
+        {"007", {}, false, false, false},
+    };
+    testkit::TempProgramFolder carpeta;
+    testkit::Rows filas;
+    for (const auto& caso : casos) {
+        std::map<int, rt::Variant> campos = caso.campos;
+        campos[c::campo0] = "00001";
+        campos[c::campo1] = caso.situacion;
+        filas.push_back(datos_calculo::fila(campos));
+    }
+    const auto situaciones = testkit::buildTable(carpeta.dataFolder(), "NOM00001.MDB",
+                                                 schema::DatabaseKind::Company, {"TrabajadoresVar", filas});
+    situaciones->MoveFirst();
+    for (const auto& caso : casos) {
+        EstadoCalculo estado;
+        estado.fijaSituacion(*situaciones);
+        EXPECT_EQ(estado.ContratoEspecialCalculo, caso.especial) << caso.situacion;
+        EXPECT_EQ(estado.RegimenAsimiladoCalculo, caso.asimilado) << caso.situacion;
+        EXPECT_EQ(estado.TiempoParcialCalculo, caso.parcial) << caso.situacion;
+        situaciones->MoveNext();
+    }
+}
+
+TEST(EstadoCalculo, TheCompanyRecordGivesTheCurrencyAndWhetherSickLeaveComesOffTheExtraPays) {
+    namespace c = campos::EmpresasNom;
+    testkit::TempProgramFolder carpeta;
+    const auto empresas = testkit::buildTable(
+        carpeta.dataFolder(), "EMPRESAS.MDB", schema::DatabaseKind::General,
+        {"EmpresasNom",
+         {datos_calculo::fila({{c::campo0, "00001"}, {c::campo13, "1"}, {c::campo14, "E"}}),
+          datos_calculo::fila({{c::campo0, "00002"}, {c::campo13, "0"}, {c::campo14, "e"}}),
+          datos_calculo::fila({{c::campo0, "00003"}})}});
+    const struct {
+        bool euros;
+        bool descuenta;
+    } esperados[] = {{true, true}, {false, false}, {false, false}};
+    empresas->MoveFirst();
+    for (const auto& esperado : esperados) {
+        EstadoCalculo estado;
+        estado.fijaEmpresa(*empresas);
+        EXPECT_EQ(estado.euros(), esperado.euros);
+        EXPECT_EQ(estado.UnidadRedondeoBases, esperado.euros ? 0 : 3000);
+        EXPECT_EQ(estado.DescuentaITPagas, esperado.descuenta);
+        empresas->MoveNext();
     }
 }
 
