@@ -55,6 +55,8 @@ rendak::EstadoCalculo estado(const char* moneda, const char* mes, const char* an
     e.SituacionCalculo = QStringLiteral("002");
     e.MesCalculo = mes;
     e.AnioCalculo = anio;
+    e.MesConvenioRef = QString();
+    e.AnioConvenioRef = QString();
     return e;
 }
 

@@ -46,7 +46,8 @@ struct Empresa {
     store::Sesion sesion;
 };
 
-// The state of a payslip of company 00001, worker 00007, situation 002, in the month and year given.
+// The state of a normal payslip of company 00001, worker 00007, situation 002, in the month and year given,
+// without a reference agreement.
 rendak::EstadoCalculo estado(const char* moneda, const char* mes, const char* anio);
 
 } // namespace datos_calculo
