@@ -14,32 +14,8 @@ namespace {
 
 constexpr int Desbordamiento = 6;
 
-bool esOperador(QChar c) {
-    return c == '+' || c == '-' || c == '*' || c == '/';
-}
-bool esParentesis(QChar c) {
-    return c == '(' || c == ')';
-}
 bool esDeOperando(QChar c) {
-    return !esOperador(c) && !esParentesis(c);
-}
-
-// Parentheses pair up in order, and a group stands between operators, other parentheses or the ends.
-bool bienFormada(const QString& formula) {
-    int profundidad = 0;
-    QChar anterior;
-    for (const QChar c : formula) {
-        if (c == '(') {
-            if (anterior == ')' || (!anterior.isNull() && esDeOperando(anterior))) return false;
-            ++profundidad;
-        } else if (c == ')') {
-            if (--profundidad < 0) return false;
-        } else if (esDeOperando(c) && anterior == ')') {
-            return false;
-        }
-        anterior = c;
-    }
-    return profundidad == 0;
+    return c != '+' && c != '-' && c != '*' && c != '/' && c != '(' && c != ')';
 }
 
 double quinceCifras(double valor) {
@@ -49,43 +25,53 @@ double quinceCifras(double valor) {
     return std::strtod(texto, nullptr);
 }
 
-// Recursive descent over a well-formed formula: expression = term {+|- term}, term = factor {*|/ factor},
-// factor = operand | "(" expression ")" | nothing.
+// Recursive descent: expression = term {+|- term}; term = factor {*|/ factor | factor}; factor = operand |
+// "(" expression [")"] | nothing. Every read is bounded by the text's end.
 class Evaluador {
 public:
     Evaluador(const QString& formula, const std::function<double(const QString&)>& valorNombre)
         : f_(formula), valorNombre_(valorNombre) {}
 
-    double expresion() {
-        double valor = termino();
-        while (pos_ < f_.size() && (f_.at(pos_) == '+' || f_.at(pos_) == '-')) {
+    double expresion(int profundidad) {
+        double valor = termino(profundidad);
+        while (hay('+') || hay('-')) {
             const QChar operador = f_.at(pos_++);
-            const double sumando = termino();
+            const double sumando = termino(profundidad);
             valor = quinceCifras(operador == '+' ? valor + sumando : valor - sumando);
         }
         return valor;
     }
 
 private:
-    double termino() {
-        double valor = factor();
-        while (pos_ < f_.size() && (f_.at(pos_) == '*' || f_.at(pos_) == '/')) {
-            const QChar operador = f_.at(pos_++);
-            const double otro = factor();
-            if (operador == '*')
-                valor = quinceCifras(valor * otro);
-            else
-                valor = otro == 0 ? 0 : quinceCifras(valor / otro);
+    bool hay(QChar c) const { return pos_ < f_.size() && f_.at(pos_) == c; }
+
+    double termino(int profundidad) {
+        double valor = factor(profundidad);
+        while (pos_ < f_.size()) {
+            const QChar c = f_.at(pos_);
+            if (c == '*' || c == '/') {
+                ++pos_;
+                const double otro = factor(profundidad);
+                if (c == '*')
+                    valor = quinceCifras(valor * otro);
+                else
+                    valor = otro == 0 ? 0 : quinceCifras(valor / otro);
+            } else if (c == ')' && profundidad == 0) {
+                ++pos_; // closes no group
+            } else if (c == '(' || esDeOperando(c)) {
+                valor = quinceCifras(valor * factor(profundidad)); // no operator between them
+            } else {
+                break;
+            }
         }
         return valor;
     }
 
-    double factor() {
-        if (pos_ >= f_.size()) return 0;
-        if (f_.at(pos_) == '(') {
+    double factor(int profundidad) {
+        if (hay('(')) {
             ++pos_;
-            const double valor = expresion();
-            ++pos_; // its ")": the formula is well formed
+            const double valor = expresion(profundidad + 1);
+            if (hay(')')) ++pos_;
             return valor;
         }
         const qsizetype inicio = pos_;
@@ -128,13 +114,11 @@ constexpr std::array<Evaluacion, 3> kEvaluaciones = {{{1, 19}, {2, 21}, {2, 23}}
 
 } // namespace
 
-std::optional<double> ValorFormula(const QString& formula,
-                                   const std::function<double(const QString&)>& valorNombre) {
-    if (!bienFormada(formula)) return std::nullopt;
-    return Evaluador(formula, valorNombre).expresion();
+double ValorFormula(const QString& formula, const std::function<double(const QString&)>& valorNombre) {
+    return Evaluador(formula, valorNombre).expresion(0);
 }
 
-bool EvaluaFormula(EstadoCalculo& estado, const QString& formula, int concepto, const QString& diasParcial) {
+void EvaluaFormula(EstadoCalculo& estado, const QString& formula, int concepto, const QString& diasParcial) {
     const bool treintaDias = rt::Trim(diasParcial).isEmpty();
     for (const Evaluacion& e : kEvaluaciones) {
         const auto valorNombre = [&](const QString& nombre) -> double {
@@ -146,17 +130,10 @@ bool EvaluaFormula(EstadoCalculo& estado, const QString& formula, int concepto, 
             return EstadoCalculo::leeImporte(
                 estado.MatrizConceptos(EstadoCalculo::filaConcepto(nombre.mid(1, 3)), e.columnaImporte));
         };
-        const std::optional<double> valor = ValorFormula(formula, valorNombre);
-        if (!valor) {
-            for (const Evaluacion& columna : kEvaluaciones)
-                estado.MatrizConceptos(concepto, columna.columnaImporte) = QString();
-            return false;
-        }
-        QString importe = estado.importe(*valor);
+        QString importe = estado.importe(ValorFormula(formula, valorNombre));
         if (general::ConvierteNumero(importe) < 0) importe.clear();
         estado.MatrizConceptos(concepto, e.columnaImporte) = importe;
     }
-    return true;
 }
 
 } // namespace rendak

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace {
 
 using namespace rendak;
@@ -52,24 +50,39 @@ TEST(ValorFormula, GrammarOfTheFormulas) {
         // Fifteen significant digits for every intermediate value.
         {"0.1+0.2", 0.3},
     };
-    for (const auto& c : casos) {
-        const std::optional<double> valor = ValorFormula(c.formula, nombre);
-        ASSERT_TRUE(valor.has_value()) << c.formula;
-        EXPECT_DOUBLE_EQ(*valor, c.valor) << c.formula;
-    }
-    EXPECT_EQ(*ValorFormula("1/3", nombre), 0.333333333333333);
-    EXPECT_EQ(*ValorFormula("1/3*3", nombre), 0.999999999999999);
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(ValorFormula(c.formula, nombre), c.valor) << c.formula;
+    EXPECT_EQ(ValorFormula("1/3", nombre), 0.333333333333333);
+    EXPECT_EQ(ValorFormula("1/3*3", nombre), 0.999999999999999);
     EXPECT_RAISES(ValorFormula("1E300*1E300", nombre), 6);
 }
 
-TEST(ValorFormula, MalformedFormulasHaveNoValue) {
-    int leidos = 0;
-    const auto nombre = [&](const QString&) { return ++leidos, 1.0; };
-    for (const char* formula :
-         {"(A+B", "A+B)", "A)+(", ")(", "((A)", "2(A+1)", "A(B)", "(A)(B)", "(A+1)2", "(A)B"}) {
-        EXPECT_FALSE(ValorFormula(formula, nombre).has_value()) << formula;
-    }
-    EXPECT_EQ(leidos, 0) << "a malformed formula reads no name";
+TEST(ValorFormula, FormulasTheEditorsOnlyWarnAboutHaveAValue) {
+    const auto nombre = [](const QString& n) { return n == "A" ? 2.0 : n == "B" ? 5.0 : 0.0; };
+    const struct {
+        const char* formula;
+        double valor;
+    } casos[] = {
+        // Passed by the editors' check, which compares only the count of parentheses and takes "." for an
+        // operator.
+        {"A)+(", 2},
+        {"A)+(B", 7},
+        {"2.(A+1)", 6},
+        {"(A+1)2", 6},
+        {"(A+1)B", 15},
+        // Warned about: parentheses that do not balance, and groups with no operator next to them.
+        {"(A+B", 7},
+        {"((A+B)*2", 14},
+        {"A+B)", 7},
+        {"A+B)*2", 12},
+        {")(", 0},
+        {"2(A+1)", 6},
+        {"A(B)", 10},
+        {"(A)(B)", 10},
+        {"2+3(4)", 14},
+        {"((((", 0},
+        {"))))", 0},
+    };
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(ValorFormula(c.formula, nombre), c.valor) << c.formula;
 }
 
 // Concept 1 holds 1200,00, 1500,00 and 1500,00 in columns 19, 21 and 23, concept 2 300,00 in all three; N is
@@ -124,8 +137,37 @@ TEST(EvaluaFormula, ThreeEvaluationsIntoColumns19_21And23) {
     };
     for (const auto& c : casos) {
         EstadoCalculo estado = estadoDeEjemplo();
-        EXPECT_TRUE(EvaluaFormula(estado, c.formula, 9, c.diasParcial)) << c.formula;
+        EvaluaFormula(estado, c.formula, 9, c.diasParcial);
         EXPECT_EQ(columnas(estado, 9), c.columnas) << c.formula;
+    }
+}
+
+TEST(EvaluaFormula, FormulasTheEditorsCheckPasses) {
+    // PS 50 and ANT 10,00 in both columns; SC passes the check but is no variable here: concept 0, empty.
+    const struct {
+        const char* formula;
+        const char* columna19;
+    } casos[] = {
+        {"(SC+C001)*PS/100", "600,00"},
+        {"ANT*1.5", "15,00"},
+        {"-5", ""},
+        {"N-DIT-DVA", "18,00"},
+        {"(ANT+(BON))", "10,00"},
+        {"(1.5)", "1,50"},
+        {"ANT2", ""},
+        {"1ANT", "1,00"},
+        {"C5", ""},
+        {"ANT)+(", "10,00"},
+        {"2.(ANT+1)", "22,00"},
+    };
+    for (const auto& c : casos) {
+        EstadoCalculo estado = estadoDeEjemplo();
+        for (int columna : {1, 2}) {
+            estado.VariablesFormula(10, columna) = QStringLiteral("50");
+            estado.VariablesFormula(12, columna) = QStringLiteral("10,00");
+        }
+        EvaluaFormula(estado, c.formula, 9, "");
+        EXPECT_EQ(estado.MatrizConceptos(9, 19).toString(), c.columna19) << c.formula;
     }
 }
 
@@ -167,13 +209,13 @@ TEST(EvaluaFormula, PesetasRoundToWholeUnits) {
     EXPECT_EQ(estado.MatrizConceptos(9, 19).toString(), "961");
 }
 
-TEST(EvaluaFormula, MalformedFormulasLeaveTheColumnsEmptyAndOutOfRangeRaises) {
-    for (const char* formula : {"(C001+C002", "C001)+(", "2(C001+1)", "(C001)(C002)"}) {
-        EstadoCalculo estado = estadoDeEjemplo();
-        for (int c : {19, 21, 23}) estado.MatrizConceptos(9, c) = QStringLiteral("1,00");
-        EXPECT_FALSE(EvaluaFormula(estado, formula, 9, "")) << formula;
-        EXPECT_EQ(columnas(estado, 9), QStringList({"", "", ""})) << formula;
-    }
+TEST(EvaluaFormula, WarnedFormulasAreValuedAndOutOfRangeRaises) {
+    EstadoCalculo unida = estadoDeEjemplo();
+    EvaluaFormula(unida, "(C001+C002", 9, "");
+    EXPECT_EQ(columnas(unida, 9), QStringList({"1500,00", "1800,00", "1800,00"}));
+    EvaluaFormula(unida, "2(C002)", 9, "");
+    EXPECT_EQ(columnas(unida, 9), QStringList({"600,00", "600,00", "600,00"}));
+
     EstadoCalculo estado = estadoDeEjemplo();
     EXPECT_RAISES(EvaluaFormula(estado, "C999", 9, ""), 9);
     EXPECT_RAISES(EvaluaFormula(estado, "C9999", 9, ""), 9);
