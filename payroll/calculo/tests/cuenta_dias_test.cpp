@@ -109,6 +109,8 @@ TEST(CalendarioTrabajador, TheThreeFormsOfPartTimeDaysOverMay2002) {
         calendario(1, 2) = 99.0; // both columns are cleared
         CalendarioTrabajador(estado, "01/05/02", "31/05/02", c.diasParcial, c.festivos, calendario);
         EXPECT_EQ(columna(calendario, 1), c.filas) << c.nombre;
+        EXPECT_TRUE(calendario(1, 1).isNumber() && calendario(2, 1).isNumber())
+            << c.nombre << ": day counts are numbers";
         EXPECT_TRUE(calendario(1, 2).isEmpty()) << c.nombre;
         EXPECT_EQ(estado.CalendarioDias(3, 1).toDouble(), 5) << c.nombre; // weekdays counted on the way
     }
