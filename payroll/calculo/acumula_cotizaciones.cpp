@@ -7,7 +7,6 @@
 #include "store/schema/campos.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace rendak {
 namespace {

@@ -9,8 +9,6 @@
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
-#include <algorithm>
-
 namespace rendak {
 namespace {
 
