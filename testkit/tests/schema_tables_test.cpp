@@ -3,6 +3,8 @@
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
 
+#include "store/schema/campos.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -29,9 +31,9 @@ TEST_F(SchemaTables, TablesHaveTheShippedFieldsAndIndexesAndTheGivenRows) {
     EXPECT_TRUE(empresas->Indexes()("Icampo5"));
 
     const auto rows = db->OpenRecordset("Empresas", dao::dbOpenTable);
-    EXPECT_EQ(rows->value(5).toString(), "BETA") << "insertion order";
+    EXPECT_EQ(rows->value(campos::Empresas::campo5).toString(), "BETA") << "insertion order";
     rows->MoveNext();
-    EXPECT_TRUE(rows->value(1).isNull()) << "fields after the given values stay Null";
+    EXPECT_TRUE(rows->value(campos::Empresas::campo1).isNull()) << "fields after the given values stay Null";
     EXPECT_EQ(testkit::rowsOf(*rows, 2), (Rows{{"00002", ""}, {"00001", ""}}));
 }
 

@@ -3,6 +3,7 @@
 #include "sesion_prueba.h"
 
 #include "store/records/reg_empresa_activa.h"
+#include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 #include "store/schema/table_schema.h"
 #include "testkit/schema_tables.h"
@@ -24,10 +25,10 @@ testkit::Row fila(const QString& codigo, const QString& nombre) {
 }
 
 testkit::Row filaNom(const QString& codigo, const QString& moneda) {
-    testkit::Row campos(15, QString());
-    campos[0] = codigo;
-    campos[14] = moneda;
-    return campos;
+    testkit::Row nominas(15, QString());
+    nominas[campos::EmpresasNom::campo0] = codigo;
+    nominas[campos::EmpresasNom::campo14] = moneda;
+    return nominas;
 }
 
 class EmFema01Test : public ::testing::Test {
