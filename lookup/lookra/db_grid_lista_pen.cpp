@@ -15,11 +15,14 @@
 #include "platform/forms/screen.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/text.h"
+#include "store/records/reg_datos_generales.h"
 
 #include <QSignalBlocker>
 
 namespace lookup {
 namespace {
+
+namespace generales = records::datos_generales;
 
 constexpr std::uint32_t kGrey = 0x00C0C0C0;
 
@@ -135,7 +138,7 @@ void DbGridListaPen::fillPrinters() {
         printers.AddItem(devices[i]->deviceName());
         printers.SetItemData(printers.NewIndex(), i);
     }
-    selectFirstOf(printers, {rt::Trim(state_.sesion.RegDatosGenerales.field(54, 40)),
+    selectFirstOf(printers, {rt::Trim(generales::NombreImpresora.lee(state_.sesion.RegDatosGenerales)),
                              printer::defaultPrinter()->deviceName()});
 }
 
@@ -149,7 +152,7 @@ void DbGridListaPen::fillFonts() {
         if (!device) rt::raise(484);
         for (const QString& name : device->fonts()) fonts.AddItem(name);
         fonts.SetEnabled(true);
-        selectFirstOf(fonts, {rt::Trim(state_.sesion.RegDatosGenerales.field(94, 40)),
+        selectFirstOf(fonts, {rt::Trim(generales::NombreFuente.lee(state_.sesion.RegDatosGenerales)),
                               printer::Printer(printer::defaultPrinter()).FontName()});
     } catch (const rt::Error& error) {
         general::MuestraError(error);
@@ -198,7 +201,7 @@ void DbGridListaPen::Imprimir() {
         settings.device = printer::Printers().value(printers.ItemData(printers.ListIndex()));
         if (!settings.device) rt::raise(484);
         settings.fontName = get<forms::ListBox>("List1", 1).Text();
-        settings.linesPerPage = state_.sesion.RegDatosGenerales.field(50, 2);
+        settings.linesPerPage = generales::LineasPapel.lee(state_.sesion.RegDatosGenerales);
         settings.looseSheets = get<forms::OptionButton>("Papel", 0).Value();
         settings.askNewSheet = [] {
             return forms::MsgBox("Introduzca nueva hoja", forms::vbExclamation + forms::vbOKCancel,
