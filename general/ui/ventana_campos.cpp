@@ -5,6 +5,7 @@
 #include "platform/dao/engine.h"
 #include "platform/forms/events.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/text_box.h"
 #include "platform/system/processes.h"
 
 #include <QStringList>
@@ -14,6 +15,11 @@ namespace {
 
 constexpr std::uint32_t Blanco = 0xFFFFFF;
 constexpr std::uint32_t Gris = 0x808080;
+
+bool bloqueada(const forms::Control& caja) {
+    const auto* texto = dynamic_cast<const forms::TextBox*>(&caja);
+    return texto && texto->Locked();
+}
 
 } // namespace
 
@@ -31,10 +37,13 @@ void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas) {
     campos_ = std::make_unique<forms::FieldTable>(*this, std::move(filas));
     campos_->setFocusHooks(
         [this](forms::Control& caja) {
+            if (bloqueada(caja)) return;
             caja.SetBackColor(Blanco);
             ultimoCampo_ = &caja;
         },
-        [](forms::Control& caja) { caja.SetBackColor(Gris); });
+        [](forms::Control& caja) {
+            if (!bloqueada(caja)) caja.SetBackColor(Gris);
+        });
     QStringList imagenes;
     for (const forms::FieldRow& fila : campos_->rows())
         if (fila.lookup && !fila.picture.isEmpty() && !imagenes.contains(fila.picture, Qt::CaseInsensitive))

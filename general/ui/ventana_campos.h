@@ -3,8 +3,6 @@
 #include "general/ui/sesion_ventanas.h"
 #include "general/ui/ventana_estandar.h"
 
-#include "store/records/campo.h"
-
 #include "platform/forms/field_table.h"
 
 #include <memory>
@@ -12,16 +10,11 @@
 
 namespace general {
 
-// A box's field in a configuration record.
-inline forms::FieldSourcePtr enRegistro(files::Record& registro, const records::Campo& campo) {
-    return forms::recordField(registro, campo.posicion, campo.ancho);
-}
-
 // A window on the standard frame whose boxes come from a field table: a box is white while it has the focus
-// and grey otherwise, Enter and the arrows move between the boxes, the bar's calculator and exit buttons
-// work, a press on a lookup's picture chooses the lookup's list order (the right button the table's order,
-// any other the sorted list), and the session is told when the window opens and closes. Escape closes the
-// window.
+// and grey otherwise (a locked box, which only shows a value, keeps its colour), Enter and the arrows move
+// between the boxes, the bar's calculator and exit buttons work, a press on a lookup's picture chooses the
+// lookup's list order (the right button the table's order, any other the sorted list), and the session is
+// told when the window opens and closes. Escape closes the window.
 class VentanaCampos : public VentanaEstandar {
     Q_OBJECT
 public:

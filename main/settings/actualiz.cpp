@@ -9,7 +9,6 @@
 #include "platform/dao/dao.h"
 #include "platform/files/path_lookup.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/small_controls.h"
 #include "platform/runtime/format.h"
@@ -32,59 +31,58 @@ const QString Inexistente = QStringLiteral("Empresa Inexistente");
 
 } // namespace
 
-Actualiz::Actualiz(SesionAjustes& sesion) : VentanaAjustes("Actualiz", marco, sesion) {
+Actualiz::Actualiz(SesionAjustes& sesion) : VentanaCampos("Actualiz", marco, sesion), sesion_(sesion) {
     build(QStringLiteral("actualiz"));
-    conectaCampos();
+    // Boxes 1 and 2: the range of companies, from and to.
+    const auto lado = [this](int indice) {
+        return forms::FieldRow{
+            .control = "Text1",
+            .index = indice,
+            .width = campos::Empresas::campo0.ancho,
+            .leave = [this](forms::Control& caja) { ajustaEmpresa(caja.Index()); },
+            .enter =
+                [](forms::Control& caja) { caja.setProp("SelStart", caja.prop("Text").toString().size()); },
+            .lookup = [this, indice] { LEEEMPRESAS(indice); },
+            .picture = "Image1"};
+    };
+    defineCampos({lado(1), lado(2)});
     on("Traspasar", forms::Evento::MouseMove, [this](forms::EventArgs& a) {
         float y = 0;
         general::AsignaToolTip(QStringLiteral(" Generar Traspaso "), y, *a.control, *this);
     });
     on("Traspasar", forms::Evento::Click, [this](forms::EventArgs&) { Traspasar(); });
-    on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
-        if (a.keyCode == forms::vbKeyF2) LEEEMPRESAS(a.index);
-    });
-    on("Image1", forms::Evento::MouseDown, [this](forms::EventArgs& a) { ponOrdenLista(a.button); });
-    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { LEEEMPRESAS(a.index); });
 }
 
 void Actualiz::onLoad() {
-    VentanaAjustes::onLoad();
+    VentanaCampos::onLoad();
     SetHelpContextID(10008);
     const files::Record& registro = sesion_.estado().RegEmpresaActiva;
     MuestraEmpresa(empresa::Codigo.lee(registro), empresa::Nombre.lee(registro), empresa::Anio.lee(registro));
 }
 
-void Actualiz::entraCampo(int indice) {
-    campo(indice).setProp("SelStart", texto(indice).size());
-}
-
-bool Actualiz::dejaCampo(int indice) {
+// A typed code becomes five digits and snaps to the nearest company of its side of the range; an error is
+// shown and lets the box go.
+void Actualiz::ajustaEmpresa(int lado) {
     try {
-        ajustaEmpresa(indice);
+        QString codigo =
+            rt::Format(rt::Variant(general::ConvierteNumero(texto(lado))), QStringLiteral("00000;; "));
+        if (general::ConvierteNumero(codigo) == 0)
+            codigo = lado == 1 ? QStringLiteral("00000") : QStringLiteral("99999");
+        ponTexto(lado, codigo);
+        const std::shared_ptr<dao::Recordset> tabla = empresas();
+        if (!tabla || tabla->RecordCount() == 0) return;
+        tabla->Seek(lado == 1 ? QStringLiteral(">=") : QStringLiteral("<="), codigo);
+        dao::DBEngine::Idle();
+        forms::Control& nombre = control(QStringLiteral("Text2"), lado);
+        if (tabla->NoMatch()) {
+            nombre.setProp("Text", Inexistente);
+            return;
+        }
+        ponTexto(lado, general::QuitaNulo(tabla->value(campos::Empresas::campo0)));
+        nombre.setProp("Text", general::QuitaNulo(tabla->value(campos::Empresas::campo5)));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
-    return true;
-}
-
-// A typed code becomes five digits and snaps to the nearest company of its side of the range.
-void Actualiz::ajustaEmpresa(int lado) {
-    QString codigo =
-        rt::Format(rt::Variant(general::ConvierteNumero(texto(lado))), QStringLiteral("00000;; "));
-    if (general::ConvierteNumero(codigo) == 0)
-        codigo = lado == 1 ? QStringLiteral("00000") : QStringLiteral("99999");
-    ponTexto(lado, codigo);
-    const std::shared_ptr<dao::Recordset> tabla = empresas();
-    if (!tabla || tabla->RecordCount() == 0) return;
-    tabla->Seek(lado == 1 ? QStringLiteral(">=") : QStringLiteral("<="), codigo);
-    dao::DBEngine::Idle();
-    forms::Control& nombre = control(QStringLiteral("Text2"), lado);
-    if (tabla->NoMatch()) {
-        nombre.setProp("Text", Inexistente);
-        return;
-    }
-    ponTexto(lado, general::QuitaNulo(tabla->value(campos::Empresas::campo0)));
-    nombre.setProp("Text", general::QuitaNulo(tabla->value(campos::Empresas::campo5)));
 }
 
 bool Actualiz::LEEEMPRESAS(int lado) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "main/settings/form1.h"
+#include "main/settings/sesion_ajustes.h"
 #include "main/settings/traspaso_anual.h"
-#include "main/settings/ventana_ajustes.h"
+
+#include "general/ui/ventana_campos.h"
 
 #include "platform/dao/database.h"
 
@@ -12,7 +14,7 @@ namespace settings {
 
 // The year roll-over: the year tables ticked and the work centres of a range of companies, copied from
 // the previous year into the working one.
-class Actualiz : public VentanaAjustes, private AnfitrionTraspaso {
+class Actualiz : public general::VentanaCampos, private AnfitrionTraspaso {
     Q_OBJECT
 public:
     explicit Actualiz(SesionAjustes& sesion);
@@ -24,9 +26,6 @@ public:
 
 protected:
     void onLoad() override;
-    void teclaEscape() override { Salir(); }
-    void entraCampo(int indice) override;
-    bool dejaCampo(int indice) override;
 
 private:
     // The roll-over's host.
@@ -41,6 +40,7 @@ private:
 
     void ajustaEmpresa(int lado);
 
+    SesionAjustes& sesion_;
     Form1 lista_;
     // Databases of the working year opened for companies of the range other than the active one.
     std::map<QString, std::shared_ptr<dao::Database>> basesAbiertas_;

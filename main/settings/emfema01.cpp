@@ -6,11 +6,10 @@
 #include "store/records/reg_empresa_activa.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/filas_campo.h"
 
 #include "platform/dao/engine.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
-#include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
 #include <QCoreApplication>
@@ -25,13 +24,37 @@ const general::MarcoEstandar marco{
     {{"Grabar", " Graba Datos Generales Empresa, año y fecha activos "}, {"Calculadora"}, {"Salir"}},
 };
 
-const char* const ErrorGrabacion = "Error Grabación";
-
 } // namespace
 
-EmFema01::EmFema01(SesionAjustes& sesion) : VentanaRegistro("EmFema01", marco, sesion) {
+EmFema01::EmFema01(SesionAjustes& sesion)
+    : VentanaRegistro("EmFema01", marco, sesion), sesion_(sesion),
+      registro_(sesion.estado().RegEmpresaActiva) {
     build(QStringLiteral("emfema01"));
-    conectaCampos();
+    const auto caja = [this](int indice, const records::Campo& campo) {
+        return forms::FieldRow{.control = "Text1",
+                               .index = indice,
+                               .source = general::enRegistro(registro_, campo),
+                               .upper = true};
+    };
+    forms::FieldRow codigo = caja(1, empresa::Codigo);
+    codigo.mask = QStringLiteral("00000;; ");
+    codigo.check = [this](forms::Control&) { return dejaCodigo(); };
+    codigo.lookup = [this] { consultaEmpresas(); };
+    codigo.picture = QStringLiteral("Image1");
+    forms::FieldRow anio = caja(2, empresa::Anio);
+    anio.mask = QStringLiteral("00");
+    anio.check = [this](forms::Control&) { return dejaAnio(); };
+    forms::FieldRow fecha = caja(3, empresa::Fecha);
+    fecha.check = general::DejaFecha;
+    fecha.enter = general::EntraFecha;
+    defineCampos({
+        codigo,
+        anio,
+        {.control = "Text2", .source = general::enRegistro(registro_, empresa::Nombre)},
+        fecha,
+        caja(4, empresa::Imputacion),
+        caja(5, empresa::CambioEuro),
+    });
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
         if (a.index == 4) {
             general::MarcaCasilla(*a.control);
@@ -40,31 +63,18 @@ EmFema01::EmFema01(SesionAjustes& sesion) : VentanaRegistro("EmFema01", marco, s
             general::FiltraTeclaImporte(a.keyAscii, *a.control);
         }
     });
-    on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
-        if (a.index == 1 && a.keyCode == forms::vbKeyF2) consultaEmpresas();
-    });
-    on("Image1", forms::Evento::MouseDown, [this](forms::EventArgs& a) { ponOrdenLista(a.button); });
-    on("Image1", forms::Evento::Click, [this](forms::EventArgs&) { consultaEmpresas(); });
 }
 
 void EmFema01::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(3001);
-    const files::Record& registro = sesion_.estado().RegEmpresaActiva;
-    MuestraEmpresa(empresa::Codigo.lee(registro), empresa::Nombre.lee(registro), empresa::Anio.lee(registro));
-    AsignaRegistro();
-}
-
-void EmFema01::AsignaRegistro() {
-    general::EstadoGeneral& estado = sesion_.estado();
-    empresa::aplicaValoresIniciales(estado.RegEmpresaActiva, estado.AnioTrabajo);
+    store::Sesion& estado = sesion_.estado();
     const files::Record& registro = estado.RegEmpresaActiva;
-    ponTexto(1, empresa::Codigo.lee(registro));
-    ponTexto(2, empresa::Anio.lee(registro));
-    control("Text2").setProp("Text", empresa::Nombre.lee(registro));
-    ponTexto(3, empresa::Fecha.lee(registro));
-    ponTexto(4, empresa::Imputacion.lee(registro));
-    ponTexto(5, empresa::CambioEuro.lee(registro));
+    MuestraEmpresa(empresa::Codigo.lee(registro), empresa::Nombre.lee(registro), empresa::Anio.lee(registro));
+    // The opening values stay in the session even when nothing is saved.
+    empresa::aplicaValoresIniciales(estado.RegEmpresaActiva, estado.AnioTrabajo);
+    registro_ = estado.RegEmpresaActiva;
+    campos().show();
 }
 
 void EmFema01::AsignaEmpresas2() {
@@ -75,42 +85,25 @@ void EmFema01::AsignaEmpresas2() {
     ponTexto(4, QString());
 }
 
-bool EmFema01::GrabarRegistro() {
-    try {
-        general::EstadoGeneral& estado = sesion_.estado();
-        files::Record registro = estado.RegEmpresaActiva;
-        empresa::Codigo.graba(registro, texto(1));
-        empresa::Nombre.graba(registro, control("Text2").prop("Text").toString());
-        empresa::Anio.graba(registro, texto(2));
-        empresa::Fecha.graba(registro, texto(3));
-        empresa::Imputacion.graba(registro, texto(4));
-        empresa::CambioEuro.graba(registro, texto(5));
-        records::grabaRegistro(estado.RutaDatos, empresa::Fichero, registro);
-        estado.RegEmpresaActiva = registro;
-        return true;
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-        return false;
-    }
-}
-
 bool EmFema01::Grabar() {
-    SetMousePointer(11);
     mensaje(QStringLiteral("Espere un momento. Abriendo o creando base de datos.\nEmpresa nº ") + texto(1) +
             QStringLiteral(" - ") + control("Text2").prop("Text").toString());
-    const bool grabado = GrabarRegistro();
-    if (!grabado) {
-        forms::MsgBox(QString::fromUtf8(ErrorGrabacion));
-    } else {
-        try {
-            reabreBases();
-        } catch (const rt::Error& error) {
-            general::MuestraError(error);
-        }
-    }
+    registro_ = sesion_.estado().RegEmpresaActiva;
+    const bool grabado = VentanaRegistro::Grabar();
     mensaje(QString());
-    SetMousePointer(0);
     return grabado;
+}
+
+void EmFema01::escribe() {
+    store::Sesion& estado = sesion_.estado();
+    records::grabaRegistro(estado.RutaDatos, empresa::Fichero, registro_);
+    estado.RegEmpresaActiva = registro_;
+    // The record is saved: a database that does not open is told, and the save stands.
+    try {
+        reabreBases();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
 }
 
 // Steps 3 to 8 of the save: the company's currency, the working year and its databases. A step that fails
@@ -144,35 +137,12 @@ void EmFema01::mensaje(const QString& texto) {
     QCoreApplication::processEvents();
 }
 
-void EmFema01::entraCampo(int indice) {
-    if (indice == 3) ponTexto(3, general::QuitaBarrasFecha(campo(3)));
-}
-
-bool EmFema01::dejaCampo(int indice) {
-    ponTexto(indice, texto(indice).toUpper());
-    switch (indice) {
-    case 1:
-        return dejaCodigo();
-    case 2:
-        return dejaAnio();
-    case 3: {
-        if (texto(3).isEmpty()) return true;
-        const QString fecha = general::ValidaFecha(campo(3));
-        ponTexto(3, fecha);
-        return !fecha.isEmpty();
-    }
-    default:
-        return true;
-    }
-}
-
+// The code must name a company, whose name it shows.
 bool EmFema01::dejaCodigo() {
     try {
-        ponTexto(1, rt::Format(texto(1), QStringLiteral("00000;; ")));
         const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(ranuras::Empresas);
         if (rt::Val(texto(1)) == 0 || !empresas || empresas->RecordCount() == 0) {
             ponTexto(1, QString());
-            campo(1).SetFocus();
             return false;
         }
         empresas->Seek(QStringLiteral("="), texto(1));
@@ -181,24 +151,22 @@ bool EmFema01::dejaCodigo() {
             forms::MsgBox(QStringLiteral("  No Existe Empresa"));
             control("Text2").setProp("Text", QString());
             ponTexto(1, QString());
-            campo(1).SetFocus();
             return false;
         }
         AsignaEmpresas2();
-        return true;
     } catch (const rt::Error& error) {
+        // A code that could not be looked up is told and let through, as the window always did.
         general::MuestraError(error);
-        return false;
     }
+    return true;
 }
 
+// A year reads as two digits; one that does not is emptied, and kept to be typed again when a company is
+// chosen.
 bool EmFema01::dejaAnio() {
-    ponTexto(2, rt::Format(texto(2), QStringLiteral("00")));
     if (rt::Val(texto(2)) != 0 || texto(2) == QLatin1String("00")) return true;
     ponTexto(2, QString());
-    if (rt::Val(texto(1)) == 0) return true;
-    campo(2).SetFocus();
-    return false;
+    return rt::Val(texto(1)) == 0;
 }
 
 void EmFema01::consultaEmpresas() {

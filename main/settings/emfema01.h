@@ -1,30 +1,29 @@
 #pragma once
 
-#include "main/settings/ventana_ajustes.h"
+#include "main/settings/sesion_ajustes.h"
+
+#include "general/ui/ventana_registro.h"
 
 namespace settings {
 
 // The active company, its year and date, the imputation flag and the euro rate: NOMM0999.DAT, and the
 // company's databases opened again after a change.
-class EmFema01 : public VentanaRegistro {
+class EmFema01 : public general::VentanaRegistro {
     Q_OBJECT
 public:
     explicit EmFema01(SesionAjustes& sesion);
 
-    // The opening values of the record, then its fields into the boxes.
-    void AsignaRegistro();
     // The boxes from the current row of the companies table; date and imputation flag emptied.
     void AsignaEmpresas2();
-    // The boxes into the record and the record to the file. The session's record changes only when the
-    // file was written, so a failed write leaves the session on the company it had. False after the
-    // error box.
-    bool GrabarRegistro();
+    // The standard save, with a word on the window while the company's databases open again. The session's
+    // record changes only when the file was written, so a failed write leaves the session on the company it
+    // had.
     bool Grabar() override;
 
 protected:
     void onLoad() override;
-    void entraCampo(int indice) override;
-    bool dejaCampo(int indice) override;
+    // The record to the file, the session onto it, and the company's databases opened again.
+    void escribe() override;
 
 private:
     void consultaEmpresas();
@@ -32,6 +31,10 @@ private:
     bool dejaAnio();
     bool reabreBases();
     void mensaje(const QString& texto);
+
+    SesionAjustes& sesion_;
+    // What the boxes show and save: the session's record while the window opens, a copy of it for each save.
+    files::Record registro_;
 };
 
 } // namespace settings

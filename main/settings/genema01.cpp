@@ -7,6 +7,7 @@
 #include "store/records/reg_empresa_activa.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/filas_campo.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/keys.h"
@@ -25,17 +26,6 @@ const general::MarcoEstandar marco{
     {{"Grabar", " Graba Datos Generales "}, {"Calculadora"}, {"Salir"}},
 };
 
-// The record's field shown in each box Text1(0) to Text1(9).
-const records::Campo campoDeCaja[] = {
-    generales::ReduccionModulos,   generales::Delegacion,        generales::Administracion,
-    generales::CodigoDelegacion,   generales::LineasPapel,       generales::UnidadDisquete,
-    generales::ImprimirNumEmpresa, generales::CargaFuentesLaser, generales::CopiaInteresado,
-    generales::PuertoLaser,
-};
-
-// What a box left empty becomes.
-const char* const vaciaEs[] = {nullptr, nullptr, nullptr, nullptr, "72", "A", "N", "N", "S", "P1"};
-
 constexpr int vbKeyF9 = forms::vbKeyF1 + 8;
 
 QString lineaDelegacion(dao::Recordset& tabla) {
@@ -50,21 +40,40 @@ QString fuenteEnUso() {
 
 } // namespace
 
-Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, sesion) {
+Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, sesion), sesion_(sesion) {
     build(QStringLiteral("genema01"));
-    conectaCampos();
+    files::Record& r = sesion.estado().RegDatosGenerales;
+    // Every box is upper case; a flag left empty takes its standard value.
+    const auto caja = [&r](int indice, const records::Campo& campo, const char* vacia = "") {
+        return forms::FieldRow{.control = "Text1",
+                               .index = indice,
+                               .source = general::enRegistro(r, campo),
+                               .upper = true,
+                               .ifEmpty = QString::fromLatin1(vacia)};
+    };
+    forms::FieldRow reduccion = caja(0, generales::ReduccionModulos);
+    // The hidden reduction shows until it is left.
+    reduccion.leave = [this](forms::Control&) { control(QStringLiteral("Frame1"), 5).SetVisible(false); };
+    forms::FieldRow delegacion = caja(1, generales::Delegacion);
+    delegacion.lookup = [this] { consultaDelegacion(); };
+    delegacion.picture = QStringLiteral("Image1");
+    forms::FieldRow administracion = caja(2, generales::Administracion);
+    administracion.lookup = [this] { consultaAdministracion(); };
+    administracion.picture = QStringLiteral("Image1");
+    defineCampos({
+        reduccion,
+        delegacion,
+        administracion,
+        caja(3, generales::CodigoDelegacion),
+        caja(4, generales::LineasPapel, "72"),
+        caja(5, generales::UnidadDisquete, "A"),
+        caja(6, generales::ImprimirNumEmpresa, "N"),
+        caja(7, generales::CargaFuentesLaser, "N"),
+        caja(8, generales::CopiaInteresado, "S"),
+        caja(9, generales::PuertoLaser, "P1"),
+    });
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
         if (a.index == 0 && !llenando_) llenaFuentes();
-    });
-    on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
-        if (a.keyCode != forms::vbKeyF2) return;
-        if (a.index == 1) consultaDelegacion();
-        if (a.index == 2) consultaAdministracion();
-    });
-    on("Image1", forms::Evento::MouseDown, [this](forms::EventArgs& a) { ponOrdenLista(a.button); });
-    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) {
-        if (a.index == 1) consultaDelegacion();
-        if (a.index == 2) consultaAdministracion();
     });
 }
 
@@ -76,17 +85,12 @@ void Genema01::onLoad() {
     MuestraEmpresa(records::empresa_activa::Codigo.lee(empresa), records::empresa_activa::Nombre.lee(empresa),
                    records::empresa_activa::Anio.lee(empresa));
     try {
-        AsignaRegistro();
+        generales::aplicaValoresIniciales(sesion_.estado().RegDatosGenerales);
+        campos().show();
+        llenaImpresoras();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
-}
-
-void Genema01::AsignaRegistro() {
-    files::Record& registro = sesion_.estado().RegDatosGenerales;
-    generales::aplicaValoresIniciales(registro);
-    for (int i = 0; i <= 9; ++i) ponTexto(i, campoDeCaja[i].lee(registro));
-    llenaImpresoras();
 }
 
 void Genema01::llenaImpresoras() {
@@ -129,25 +133,14 @@ void Genema01::llenaFuentes() {
     }
 }
 
-bool Genema01::GrabarRegistro() {
-    try {
-        general::EstadoGeneral& estado = sesion_.estado();
-        files::Record& registro = estado.RegDatosGenerales;
-        for (int i = 0; i <= 9; ++i) campoDeCaja[i].graba(registro, texto(i));
-        const auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
-        const auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
-        generales::NombreImpresora.graba(registro, impresoras.Text());
-        generales::NombreFuente.graba(registro, fuentes.ListCount() > 0 ? fuentes.Text() : QString());
-        records::grabaRegistro(estado.RutaDatos, generales::Fichero, registro);
-        return true;
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-        return false;
-    }
-}
-
-bool Genema01::Grabar() {
-    return grabaConAviso([this] { return GrabarRegistro(); }, QStringLiteral("Error Grabación"));
+void Genema01::escribe() {
+    store::Sesion& estado = sesion_.estado();
+    files::Record& registro = estado.RegDatosGenerales;
+    const auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
+    const auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
+    generales::NombreImpresora.graba(registro, impresoras.Text());
+    generales::NombreFuente.graba(registro, fuentes.ListCount() > 0 ? fuentes.Text() : QString());
+    records::grabaRegistro(estado.RutaDatos, generales::Fichero, registro);
 }
 
 void Genema01::onKeyDown(int& keyCode, int shift) {
@@ -158,13 +151,6 @@ void Genema01::onKeyDown(int& keyCode, int shift) {
         return;
     }
     VentanaRegistro::onKeyDown(keyCode, shift);
-}
-
-bool Genema01::dejaCampo(int indice) {
-    ponTexto(indice, texto(indice).toUpper());
-    if (indice == 0) control(QStringLiteral("Frame1"), 5).SetVisible(false);
-    if (indice >= 4 && texto(indice).isEmpty()) ponTexto(indice, QString::fromLatin1(vaciaEs[indice]));
-    return true;
 }
 
 bool Genema01::eligeDelegacion(const QString& titulo, const QStringList& lineas) {

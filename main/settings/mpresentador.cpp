@@ -4,6 +4,7 @@
 #include "store/records/reg_presentador.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/filas_campo.h"
 
 namespace settings {
 namespace {
@@ -17,15 +18,35 @@ const general::MarcoEstandar marco{
 
 } // namespace
 
-Mpresentador::Mpresentador(SesionAjustes& sesion) : VentanaRegistro("Mpresentador", marco, sesion) {
+Mpresentador::Mpresentador(SesionAjustes& sesion)
+    : VentanaRegistro("Mpresentador", marco, sesion), sesion_(sesion) {
     build(QStringLiteral("mpresentador"));
-    conectaCampos();
+    files::Record& r = sesion.estado().RegPresentador;
+    const auto caja = [&r](int indice, const records::Campo& campo) {
+        return forms::FieldRow{.control = "Text1", .index = indice, .source = general::enRegistro(r, campo)};
+    };
+    forms::FieldRow nif = caja(1, presentador::Nif);
+    nif.width = presentador::Nif.ancho - 1; // the box takes one character less than its field
+    defineCampos({
+        nif,
+        caja(2, presentador::Nombre),
+        caja(3, presentador::Telefono),
+        caja(4, presentador::CodigoPostal),
+        caja(5, presentador::Via),
+        caja(6, presentador::Numero),
+        caja(7, presentador::Escalera),
+        caja(8, presentador::Piso),
+        caja(9, presentador::Puerta),
+        caja(10, presentador::Municipio),
+        caja(11, presentador::Provincia),
+        caja(12, presentador::PersonaContacto),
+    });
 }
 
 void Mpresentador::onLoad() {
     VentanaRegistro::onLoad();
     aplicaMarcaFuentes();
-    general::EstadoGeneral& estado = sesion_.estado();
+    store::Sesion& estado = sesion_.estado();
     try {
         general::CargaConfiguracion(estado);
         const files::Record& empresa = estado.RegEmpresaActiva;
@@ -34,33 +55,15 @@ void Mpresentador::onLoad() {
                        records::empresa_activa::Anio.lee(empresa));
         records::creaSiFalta(estado.RutaDatos, presentador::Fichero);
         estado.RegPresentador = records::leeRegistro(estado.RutaDatos, presentador::Fichero);
-        AsignaRegistro();
+        campos().show();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
 }
 
-void Mpresentador::AsignaRegistro() {
-    const files::Record& registro = sesion_.estado().RegPresentador;
-    for (std::size_t i = 0; i < presentador::Datos.size(); ++i)
-        ponTexto(static_cast<int>(i) + 1, presentador::Datos[i].lee(registro));
-}
-
-bool Mpresentador::GrabarRegistro() {
-    try {
-        general::EstadoGeneral& estado = sesion_.estado();
-        for (std::size_t i = 0; i < presentador::Datos.size(); ++i)
-            presentador::Datos[i].graba(estado.RegPresentador, texto(static_cast<int>(i) + 1));
-        records::grabaRegistro(estado.RutaDatos, presentador::Fichero, estado.RegPresentador);
-        return true;
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-        return false;
-    }
-}
-
-bool Mpresentador::Grabar() {
-    return grabaConAviso([this] { return GrabarRegistro(); }, QStringLiteral("Error Grabación"));
+void Mpresentador::escribe() {
+    const store::Sesion& estado = sesion_.estado();
+    records::grabaRegistro(estado.RutaDatos, presentador::Fichero, estado.RegPresentador);
 }
 
 } // namespace settings

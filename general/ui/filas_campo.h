@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/records/campo.h"
+
+#include "platform/forms/field_source.h"
+
+namespace forms {
+class Control;
+}
+
+// Parts of field-table rows that many windows' boxes share.
+namespace general {
+
+// A box's field in a configuration record.
+inline forms::FieldSourcePtr enRegistro(files::Record& registro, const records::Campo& campo) {
+    return forms::recordField(registro, campo.posicion, campo.ancho);
+}
+
+// A date box typed as DDMMAA: entering it takes the slashes out; leaving it, a blank box passes and anything
+// else must be a date, shown as "dd/mm/yy" (otherwise the user is told and the box keeps the focus).
+void EntraFecha(forms::Control& caja);
+bool DejaFecha(forms::Control& caja);
+
+} // namespace general
