@@ -1,8 +1,10 @@
 #include "clave_local.h"
 
+#include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <openssl/rand.h>
@@ -18,6 +20,7 @@ namespace {
 constexpr mode_t SoloPropietario = S_IRUSR | S_IWUSR;
 constexpr mode_t CarpetaPropietario = S_IRWXU;
 const char* const NombreFichero = "claves-red.key";
+const char* const NombreCerrojo = "claves-red.lock";
 
 [[noreturn]] void falloClave(const QString& ruta) {
     throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + ruta);
@@ -28,7 +31,8 @@ void aseguraCarpeta(const QString& carpeta) {
     if (::chmod(QFile::encodeName(carpeta).constData(), CarpetaPropietario) != 0) falloClave(carpeta);
 }
 
-QByteArray leeEntero(int fd, const QString& ruta) {
+// The key the file holds; nothing when it holds fewer bytes than a key, as a write cut short leaves it.
+std::optional<QByteArray> leeEntero(int fd, const QString& ruta) {
     QByteArray clave(ClaveLocal::Longitud + 1, '\0');
     qsizetype leidos = 0;
     while (leidos < clave.size()) {
@@ -38,7 +42,8 @@ QByteArray leeEntero(int fd, const QString& ruta) {
         if (n == 0) break;
         leidos += n;
     }
-    if (leidos != ClaveLocal::Longitud) falloClave(ruta);
+    if (leidos < ClaveLocal::Longitud) return std::nullopt;
+    if (leidos > ClaveLocal::Longitud) falloClave(ruta);
     clave.truncate(ClaveLocal::Longitud);
     return clave;
 }
@@ -53,6 +58,29 @@ bool escribeEntero(int fd, const QByteArray& datos) {
         escritos += n;
     }
     return ::fsync(fd) == 0;
+}
+
+// Writes the key under a name of its own and then gives it the file's name in one step, so that the file
+// holds a whole key or the one it held before, whenever the process stops.
+void colocaClave(const QString& ruta, const QByteArray& clave) {
+    const QByteArray destino = QFile::encodeName(ruta);
+    const QByteArray nueva = destino + ".nueva";
+    ::unlink(nueva.constData()); // left by a write that was cut short
+    const int fd =
+        ::open(nueva.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, SoloPropietario);
+    if (fd < 0) falloClave(ruta);
+    const bool escrita = escribeEntero(fd, clave);
+    ::close(fd);
+    if (!escrita || ::rename(nueva.constData(), destino.constData()) != 0) {
+        ::unlink(nueva.constData());
+        falloClave(ruta);
+    }
+    const int carpeta =
+        ::open(QFile::encodeName(QFileInfo(ruta).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta >= 0) {
+        ::fsync(carpeta);
+        ::close(carpeta);
+    }
 }
 
 } // namespace
@@ -84,7 +112,7 @@ std::optional<QByteArray> ClaveLocal::obten() const {
         falloClave(ruta);
     }
     try {
-        QByteArray clave = leeEntero(fd, ruta);
+        std::optional<QByteArray> clave = leeEntero(fd, ruta);
         ::close(fd);
         return clave;
     } catch (...) {
@@ -96,24 +124,14 @@ std::optional<QByteArray> ClaveLocal::obten() const {
 QByteArray ClaveLocal::obtenOCrea() const {
     if (std::optional<QByteArray> existente = obten()) return *existente;
     aseguraCarpeta(carpeta_);
+    // Two processes that find no key make one between them: the second uses the first one's.
+    files::PosixFile cerrojo(carpeta_ + QLatin1Char('/') + QLatin1String(NombreCerrojo),
+                             files::PosixFile::Mode::Update);
+    cerrojo.lock();
+    if (std::optional<QByteArray> hecha = obten()) return *hecha;
     QByteArray clave(Longitud, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(clave.data()), Longitud) != 1) rt::raise(5);
-    const QString ruta = rutaFichero();
-    const int fd = ::open(QFile::encodeName(ruta).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, SoloPropietario);
-    if (fd < 0) {
-        // Another process made it meanwhile: use that one.
-        if (errno == EEXIST) {
-            if (std::optional<QByteArray> ajena = obten()) return *ajena;
-        }
-        falloClave(ruta);
-    }
-    const bool escrita = escribeEntero(fd, clave);
-    ::close(fd);
-    if (!escrita) {
-        ::unlink(QFile::encodeName(ruta).constData());
-        falloClave(ruta);
-    }
+    colocaClave(rutaFichero(), clave);
     return clave;
 }
 

@@ -18,9 +18,10 @@ public:
 
     QString rutaFichero() const;
 
-    // The key; nothing when the file does not exist. A file that is not a key raises 75.
+    // The key; nothing when the file does not exist or holds less than a key, as a write cut short left it.
+    // A file that is not a key raises 75.
     std::optional<QByteArray> obten() const;
-    // The key, made first when the file does not exist.
+    // The key, made first when there is none; the file is written whole under another name and then renamed.
     QByteArray obtenOCrea() const;
 
     static constexpr int Longitud = 32;

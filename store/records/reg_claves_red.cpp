@@ -3,6 +3,7 @@
 #include "store/records/sellado.h"
 
 #include "platform/files/code_page.h"
+#include "platform/files/file_error.h"
 #include "platform/files/path_lookup.h"
 #include "platform/runtime/error.h"
 
@@ -21,9 +22,9 @@ const QLatin1String Marca("#S1:");
 const QByteArray Contexto("NOM00997.DAT RED keys");
 
 [[noreturn]] void clavesIlegibles() {
-    throw rt::Error(
-        70, rt::errorText(70) +
-                QStringLiteral(": no se pueden leer las claves de NOM00997.DAT; vuelva a introducirlas"));
+    throw rt::Error(70, rt::errorText(70) +
+                            QStringLiteral(": no se pueden leer las claves de NOM00997.DAT. Se conservan "
+                                           "como están mientras no introduzca otras"));
 }
 
 QString ruta(const QString& rutaDatos) {
@@ -33,8 +34,9 @@ QString ruta(const QString& rutaDatos) {
 // The record file exists and only its owner may read or write it.
 void aseguraPrivado(const QString& rutaDatos) {
     const QString camino = ruta(rutaDatos);
-    const int fd =
-        ::open(QFile::encodeName(camino).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int fd = ::open(QFile::encodeName(camino).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0 && errno == ELOOP) files::raiseSymbolicLink(camino);
     if (fd < 0) rt::raise(errno == ENOENT ? 76 : 70);
     const bool bien = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     ::close(fd);
@@ -75,7 +77,12 @@ void graba(const QString& rutaDatos, const files::Record& registro, const ClaveL
     if (registro.length() < Fichero.longitud) rt::raise(5);
     files::Record enFichero(registro.bytes().left(Fichero.longitud), Fichero.longitud, registro.codePage());
     Sellado.graba(enFichero, QString());
-    if (!sinClaves(registro)) {
+    if (sinClaves(registro)) {
+        // Keys that were never opened into this record (the seal could not be opened when it was read) are
+        // not blanked by a save of the other fields: the seal the file holds stays.
+        if (!Sellado.lee(registro).trimmed().isEmpty())
+            Sellado.graba(enFichero, Sellado.lee(leeRegistro(rutaDatos, Fichero)));
+    } else {
         QByteArray claves;
         for (const Campo& campo : Claves) {
             claves += registro.bytes().mid(campo.posicion, campo.ancho);

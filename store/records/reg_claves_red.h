@@ -31,10 +31,12 @@ inline constexpr std::array<Campo, 3> Claves{ClaveAutorizacion, ClaveSilcon, Cla
 
 // Record 1 with the keys in their fields. A record written before the keys were sealed reads as it stands.
 // Sealed keys that cannot be opened (the key file is missing or another, or the bytes were changed) raise
-// error 70 with a text that says so.
+// error 70 with a text that says so and that they are kept until others are typed.
 files::Record lee(const QString& rutaDatos, const ClaveLocal& clave = ClaveLocal());
 
-// Writes the record with its keys sealed and their fields blank; the file is kept owner-only.
+// Writes the record with its keys sealed and their fields blank; the file is kept owner-only. A record
+// without keys in its fields that still carries a seal, as one whose seal could not be opened is left, keeps
+// the seal the file holds: only keys typed anew replace it.
 void graba(const QString& rutaDatos, const files::Record& registro, const ClaveLocal& clave = ClaveLocal());
 
 // Makes a missing file exist, empty and owner-only, as the keys window does when it opens.

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -123,6 +124,79 @@ TEST_F(ClavesRed, WithoutKeysNoSecretIsMade) {
     graba(folder.dataFolder(), registro, clave);
     EXPECT_EQ(fichero(), QByteArray("                        000001").leftJustified(256, ' '));
     EXPECT_FALSE(QFile::exists(clave.rutaFichero()));
+}
+
+// A save from a record whose seal could not be opened, as the keys window holds it then, changes the clear
+// fields and keeps the sealed keys; keys typed anew replace them, and keys cleared after a good read go.
+TEST_F(ClavesRed, ASaveWithoutTheKeysOpenedKeepsTheSeal) {
+    graba(folder.dataFolder(), conClaves(), clave);
+    QTemporaryDir otra;
+    try {
+        lee(folder.dataFolder(), ClaveLocal(otra.path()));
+        FAIL() << "read with another key";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 70);
+        EXPECT_TRUE(error.description().contains("se conservan", Qt::CaseInsensitive))
+            << error.description().toStdString();
+    }
+    files::Record enVentana = leeRegistro(folder.dataFolder(), Fichero);
+    NumeroFichero.graba(enVentana, "000050");
+    graba(folder.dataFolder(), enVentana, ClaveLocal(otra.path()));
+    files::Record leido = lee(folder.dataFolder(), clave);
+    EXPECT_EQ(NumeroFichero.lee(leido), "000050");
+    EXPECT_EQ(ClaveAutorizacion.lee(leido), "00123456");
+    EXPECT_EQ(ClavePersonal.lee(leido), "PERS0NAL");
+
+    ClavePersonal.graba(enVentana, "NUEVA001");
+    graba(folder.dataFolder(), enVentana, clave);
+    leido = lee(folder.dataFolder(), clave);
+    EXPECT_EQ(ClavePersonal.lee(leido), "NUEVA001");
+    EXPECT_EQ(ClaveAutorizacion.lee(leido).trimmed(), "");
+
+    for (const Campo& campo : Claves) campo.graba(leido, QString());
+    graba(folder.dataFolder(), leido, clave);
+    EXPECT_EQ(Sellado.lee(leeRegistro(folder.dataFolder(), Fichero)).trimmed(), "");
+}
+
+// A key file left empty or short by a write that was cut short is no key: the next save makes a whole one.
+TEST_F(ClavesRed, AKeyFileCutShortIsMadeAgain) {
+    for (const QByteArray& cortada : {QByteArray(), QByteArray(20, 'k')}) {
+        QDir().mkpath(config.path() + "/tovel");
+        QFile fichero(clave.rutaFichero());
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichero.write(cortada);
+        fichero.close();
+        EXPECT_FALSE(clave.obten());
+        graba(folder.dataFolder(), conClaves(), clave);
+        EXPECT_EQ(QFileInfo(clave.rutaFichero()).size(), ClaveLocal::Longitud);
+        EXPECT_EQ(ClavePersonal.lee(lee(folder.dataFolder(), clave)), "PERS0NAL");
+    }
+    // Longer than a key is not a key of ours.
+    QFile fichero(clave.rutaFichero());
+    ASSERT_TRUE(fichero.open(QIODevice::Append));
+    fichero.write("x");
+    fichero.close();
+    EXPECT_THROW(clave.obten(), rt::Error);
+}
+
+TEST_F(ClavesRed, ALinkInPlaceOfTheRecordFileIsNeitherFollowedNorNarrowed) {
+    const QString fuera = folder.writeFile("fuera.txt", "ajeno");
+    QFile::setPermissions(fuera, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    const QFileDevice::Permissions antes = QFile::permissions(fuera);
+    ASSERT_TRUE(QFile::link(fuera, folder.path("DATOS/NOM00997.DAT")));
+    for (const auto& escritura : std::initializer_list<std::function<void()>>{
+             [&] { creaSiFalta(folder.dataFolder()); },
+             [&] { graba(folder.dataFolder(), conClaves(), clave); },
+             [&] { grabaNumeroFichero(folder.dataFolder(), "000002"); }}) {
+        try {
+            escritura();
+            ADD_FAILURE() << "written through the link";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 75);
+        }
+    }
+    EXPECT_EQ(QFile::permissions(fuera), antes);
+    EXPECT_EQ(folder.readFile("fuera.txt"), "ajeno");
 }
 
 } // namespace
