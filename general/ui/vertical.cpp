@@ -75,14 +75,14 @@ void Vertical::drawCaption(int width, int height) {
     if (caption_.isEmpty()) return;
     const QFont boxFont = box_->widget()->font();
     QFont font(sys::mappedFontFamily(box_->FontName()));
-    font.setPixelSize(std::max(mulDiv(int(std::lround(boxFont.pointSizeF())), ScreenDpi, 72), 1));
+    font.setPixelSize(std::max(mulDiv(int(std::lround(box_->FontSize())), ScreenDpi, 72), 1));
     font.setBold(boxFont.bold());
     font.setItalic(boxFont.italic());
     font.setUnderline(boxFont.underline());
     font.setStrikeOut(boxFont.strikeOut());
 
     // The reference point is the top centre of the text as it runs upwards.
-    const double x = std::floor(width / 2.0 - boxFont.pointSizeF());
+    const double x = std::floor(width / 2.0 - box_->FontSize());
     const double y = std::floor((height - caption_.size()) / 2.0);
     QPainter painter(&box_->canvas());
     painter.setFont(font);

@@ -14,4 +14,10 @@ void BrowserView::Navigate(const QString& address) {
     setSource(url);
 }
 
+QVariant BrowserView::loadResource(int type, const QUrl& name) {
+    const QVariant loaded = QTextBrowser::loadResource(type, name);
+    if (loaded.isValid() || type != QTextDocument::HtmlResource) return loaded;
+    return QStringLiteral("<p>No se puede mostrar la página %1</p>").arg(name.toString().toHtmlEscaped());
+}
+
 } // namespace forms

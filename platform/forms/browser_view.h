@@ -6,7 +6,8 @@
 
 namespace forms {
 
-// Browser view for pages of text and simple HTML (local files or resources); no scripting.
+// Browser view for pages of text and simple HTML (local files or resources); no scripting. A page it cannot
+// read shows a line naming the address.
 class BrowserView : public QTextBrowser, public Control {
     Q_OBJECT
     Q_PROPERTY(QString LocationURL READ LocationURL)
@@ -18,6 +19,9 @@ public:
     void GoBack() { backward(); }
     void GoForward() { forward(); }
     void Refresh() { reload(); }
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
 };
 
 } // namespace forms

@@ -14,7 +14,10 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(thi
 
 void CommandButton::SetPicture(const QString& file) {
     picture_ = file;
-    setIcon(QIcon(file));
+    // Shown at its own size, as drawn.
+    const QPixmap picture(file);
+    setIcon(QIcon(picture));
+    if (!picture.isNull()) setIconSize(picture.deviceIndependentSize().toSize());
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* event) {

@@ -1,12 +1,21 @@
 #include "platform/forms/containers.h"
 
 #include "platform/forms/mouse.h"
+#include "platform/forms/units.h"
 #include "platform/forms/ventana.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace forms {
+namespace {
+
+// The etched line of the original's frames, on its grey windows.
+constexpr std::uint32_t kEtchShadow = 0x808080;
+constexpr std::uint32_t kEtchLight = 0xFFFFFF;
+
+} // namespace
 
 Panel::Panel(QWidget* parent) : QFrame(parent), Control(this), caption_(new QLabel(this)) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -46,6 +55,33 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
 Frame::Frame(QWidget* parent) : QGroupBox(parent), Control(this) {}
 QWidget* Frame::childArea(int) {
     return this;
+}
+
+QRect Frame::captionRect(const QFont& font, const QString& caption) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(caption, Qt::TextShowMnemonic);
+    return {kCaptionLeft, 0, width + 2 * kCaptionPad, metrics.height()};
+}
+
+int Frame::borderTop(const QFont& font) {
+    return QFontMetrics(font).height() / 2;
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QString caption = title();
+    const int top = borderTop(font());
+    // Etched: a shadow line with a highlight line one pixel below and to the right of it.
+    const QRect border = rect().adjusted(0, top, -2, -2);
+    painter.setPen(colorFromOle(kEtchShadow));
+    painter.drawRect(border);
+    painter.setPen(colorFromOle(kEtchLight));
+    painter.drawRect(border.translated(1, 1));
+    if (caption.isEmpty()) return;
+    const QRect text = captionRect(font(), caption);
+    painter.fillRect(text, palette().color(backgroundRole()));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent), Control(this) {

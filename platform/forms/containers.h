@@ -34,15 +34,30 @@ private:
     int alignment_ = 2;
 };
 
+// Frame: an etched border whose top line runs through the middle of the caption's line, the caption on the
+// border near the left corner, as the original drew it. The controls inside are placed from the frame's
+// outer corner.
 class Frame : public QGroupBox, public Control {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 public:
+    // Where the caption's background starts, and the blank it keeps either side of the text, in pixels.
+    static constexpr int kCaptionLeft = 6;
+    static constexpr int kCaptionPad = 2;
+
     explicit Frame(QWidget* parent);
 
     QString Caption() const { return title(); }
     void SetCaption(const QString& caption) { setTitle(caption); }
     QWidget* childArea(int page) override;
+
+    // The caption's place, its blanks included, in a frame's font.
+    static QRect captionRect(const QFont& font, const QString& caption);
+    // Where the top line runs: through the middle of a line of the frame's font, caption or none.
+    static int borderTop(const QFont& font);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Tab control: pages numbered from 0; Tab is the page shown; changing it raises Click.

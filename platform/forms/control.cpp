@@ -133,6 +133,7 @@ void Control::SetForeColor(std::uint32_t ole) {
 
 void Control::SetFont(const QString& name, double size, bool bold, bool italic) {
     fontName_ = name;
+    fontSize_ = size;
     widget_->setFont(sys::mappedFont(name, size, bold, italic));
 }
 
@@ -202,7 +203,7 @@ QVariant Control::prop(const QString& name) const {
     case Common::FontName:
         return fontName_;
     case Common::FontSize:
-        return font.pointSizeF();
+        return fontSize_;
     case Common::FontBold:
         return font.bold();
     case Common::FontItalic:
@@ -245,13 +246,13 @@ void Control::setProp(const QString& name, const QVariant& value) {
     case Common::Align:
         return SetAlign(value.toInt());
     case Common::FontName:
-        return SetFont(value.toString(), font.pointSizeF(), font.bold(), font.italic());
+        return SetFont(value.toString(), fontSize_, font.bold(), font.italic());
     case Common::FontSize:
         return SetFont(fontName_, value.toDouble(), font.bold(), font.italic());
     case Common::FontBold:
-        return SetFont(fontName_, font.pointSizeF(), value.toBool(), font.italic());
+        return SetFont(fontName_, fontSize_, value.toBool(), font.italic());
     case Common::FontItalic:
-        return SetFont(fontName_, font.pointSizeF(), font.bold(), value.toBool());
+        return SetFont(fontName_, fontSize_, font.bold(), value.toBool());
     case Common::Name:
     case Common::Index:
         rt::raise(383); // read-only at run time

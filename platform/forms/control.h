@@ -56,8 +56,10 @@ public:
     virtual void SetBackColor(std::uint32_t ole);
     std::uint32_t ForeColor() const;
     void SetForeColor(std::uint32_t ole);
-    // Fonts by the original's names; the face shown is the installed twin.
+    // Fonts by the original's names and sizes in points; the face shown is the installed twin at the
+    // original's pixel size.
     const QString& FontName() const { return fontName_; }
+    double FontSize() const { return fontSize_; }
     void SetFont(const QString& name, double size, bool bold = false, bool italic = false);
 
     // Docking to an edge of the window: 0 none, 1 top, 2 bottom, 3 left, 4 right.
@@ -95,7 +97,9 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool tabStop_ = true;
     int align_ = 0;
+    // The window's default font until the control is given its own.
     QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8.25;
 };
 
 } // namespace forms

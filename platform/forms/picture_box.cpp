@@ -81,10 +81,7 @@ void PictureBox::SetPicture(const QString& file) {
 QFont PictureBox::drawingFont() const {
     // Sized in pixels of the twips grid, whatever the screen's own resolution.
     const QFont shown = font();
-    QFont f =
-        sys::mappedFont(FontName(), shown.pointSizeF(), shown.bold(), shown.italic(), shown.underline());
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(shown.pointSizeF() * kDpi / 72))));
-    return f;
+    return sys::mappedFont(FontName(), FontSize(), shown.bold(), shown.italic(), shown.underline());
 }
 
 double PictureBox::TextWidth(const QString& text) {

@@ -66,7 +66,9 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
     raiseMouse(*this, event, Evento::DblClick);
 }
 
-Image::Image(QWidget* parent) : QLabel(parent), Control(this) {}
+Image::Image(QWidget* parent) : QLabel(parent), Control(this) {
+    setAlignment(Qt::AlignCenter);
+}
 
 void Image::SetPicture(const QString& file) {
     picture_ = file;

@@ -34,7 +34,8 @@ private:
     int alignment_ = 0;
 };
 
-// Image: a picture that tells the mouse buttons apart in MouseDown/MouseUp, then raises Click.
+// Image: a picture, centred in its place, that tells the mouse buttons apart in MouseDown/MouseUp, then
+// raises Click.
 class Image : public QLabel, public Control {
     Q_OBJECT
     Q_PROPERTY(QString Picture READ Picture WRITE SetPicture)

@@ -2,12 +2,14 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_factory.h"
+#include "platform/forms/disabled_input.h"
 #include "platform/forms/key_router.h"
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/layout_file.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/units.h"
+#include "platform/system/font_map.h"
 #include "platform/system/help.h"
 
 #include <QApplication>
@@ -65,6 +67,8 @@ Ventana::Ventana(const QString& name, QWidget* parent) : QDialog(parent) {
     KeyRouter::install();
     setObjectName(name);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The original's default face, which the controls take unless their layout names another.
+    setFont(sys::mappedFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 Ventana::~Ventana() {
@@ -188,12 +192,31 @@ int Ventana::Show(int modal) {
 }
 
 void Ventana::present() {
+    placeForShow();
     show();
     markActive();
     if (current_) return;
     const auto first = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
                                     [](const Control* c) { return c->canTakeFocus(); });
     if (first != tabOrder_.cend()) moveFocus(*first);
+}
+
+void Ventana::placeForShow() {
+    if (startUpPosition_ == 2) return CenterOnScreen();
+    if (startUpPosition_ != 1) return;
+    // The window that opens this one is its parent, or else the one active until it shows.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : lastActive;
+    if (!owner || owner == this || !owner->isVisible()) return CenterOnScreen();
+    // A window not yet shown has no frame: it will take one like its owner's.
+    const QSize frame =
+        isVisible() ? frameGeometry().size() : size() + owner->frameGeometry().size() - owner->size();
+    QRect placed({}, frame);
+    placed.moveCenter(owner->frameGeometry().center());
+    // Kept on the owner's screen whole where it fits.
+    const QRect screen = owner->screen()->availableGeometry();
+    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), screen.right() + 1 - placed.width())));
+    placed.moveTop(std::max(screen.top(), std::min(placed.top(), screen.bottom() + 1 - placed.height())));
+    move(placed.topLeft());
 }
 
 void Ventana::markActive() {
@@ -219,7 +242,8 @@ void Ventana::resizeEvent(QResizeEvent* event) {
 }
 
 void Ventana::closeEvent(QCloseEvent* event) {
-    if (Unload())
+    // A disabled window refuses to close: the window in front of it has its own work to finish first.
+    if (enabled_ && Unload())
         event->accept();
     else
         event->ignore();
@@ -230,9 +254,13 @@ void Ventana::reject() {
 }
 
 void Ventana::keyPressEvent(QKeyEvent* event) {
-    // A key no control took: Enter presses the Default button and Esc the Cancel button, if any.
+    // A key no control took: Enter presses the focused button, else the Default one, and Esc the Cancel one.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
+    if (auto* focused = dynamic_cast<CommandButton*>(current_); enter && focused && focused->Enabled()) {
+        focused->click();
+        return;
+    }
     for (Control* c : controls_) {
         auto* button = dynamic_cast<CommandButton*>(c);
         if (button && button->Enabled() && ((enter && button->Default()) || (escape && button->Cancel()))) {
@@ -267,6 +295,21 @@ void Ventana::Move(int left, int top, int width, int height) {
 void Ventana::CenterOnScreen() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+}
+
+void Ventana::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setWindowTitle(caption_.isEmpty() ? fallbackTitle_ : caption_);
+}
+
+void Ventana::setFallbackTitle(const QString& title) {
+    fallbackTitle_ = title;
+    SetCaption(caption_);
+}
+
+void Ventana::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) DisabledInput::install();
 }
 
 std::uint32_t Ventana::BackColor() const {

@@ -91,8 +91,18 @@ public:
     int ScaleHeight() const { return Height(); }
     void CenterOnScreen();
 
-    QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    // The title the window shows while its caption is empty (the title its frame paints); the caption
+    // stays empty.
+    void setFallbackTitle(const QString& title);
+    // 0 where Move put it, 1 centred on the window that opens it, 2 centred on the screen: applied each
+    // time the window is shown.
+    int StartUpPosition() const { return startUpPosition_; }
+    void SetStartUpPosition(int position) { startUpPosition_ = position; }
+    // A window whose Enabled is off takes no mouse, key or close request, and keeps its look.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
     std::uint32_t BackColor() const;
     void SetBackColor(std::uint32_t ole);
     bool KeyPreview() const { return keyPreview_; }
@@ -139,8 +149,10 @@ private:
     void routeKey(QWidget* target, QKeyEvent* event);
     void routeKeyRelease(QWidget* target, Control* control, QKeyEvent* event);
     void markActive();
-    // Shows the window, makes it the active one and gives the focus to its first control.
+    // Shows the window where its start-up position puts it, makes it the active one and gives the focus to
+    // its first control.
     void present();
+    void placeForShow();
     Control* controlOf(QWidget* widget) const;
     QWidget* containerFor(const QString& parent);
     void layoutAligned();
@@ -148,6 +160,10 @@ private:
     void setTabPlace(Control& control, int place);
 
     QString tag_;
+    QString caption_;
+    QString fallbackTitle_;
+    int startUpPosition_ = 0;
+    bool enabled_ = true;
     bool loaded_ = false;
     bool keyPreview_ = false;
     int helpContextId_ = 0;

@@ -1,5 +1,8 @@
 #include "platform/system/font_map.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sys {
 
 QString mappedFontFamily(const QString& originalName) {
@@ -16,7 +19,7 @@ QString mappedFontFamily(const QString& originalName) {
 
 QFont mappedFont(const QString& originalName, double pointSize, bool bold, bool italic, bool underline) {
     QFont font(mappedFontFamily(originalName));
-    if (pointSize > 0) font.setPointSizeF(pointSize);
+    if (pointSize > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * 96 / 72))));
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
