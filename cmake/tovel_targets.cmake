@@ -12,7 +12,9 @@ function(tovel_add_tests name)
         set(main GTest::gtest_main)
     endif()
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock ${main})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} testkit_base GTest::gtest GTest::gmock ${main})
+    # GoogleTest settles how a type prints once for the whole program: every source sees the same printers.
+    target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/testkit/printers.h)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0"

@@ -35,16 +35,18 @@ void addRows(dao::Database& db, const QString& table, const Rows& rows) {
 
 std::shared_ptr<dao::Database> buildTables(const QString& dataFolder, const QString& file,
                                            schema::DatabaseKind kind, const std::vector<TableRows>& tables) {
-    if (!QFileInfo::exists(dataFolder + file)) dao::DBEngine::CreateDatabase(dataFolder + file)->Close();
+    const QString path = dataFolder + file;
+    const auto db =
+        QFileInfo::exists(path) ? dao::DBEngine::OpenDatabase(path) : dao::DBEngine::CreateDatabase(path);
     ErrorsThrow errors;
     store::Sesion session;
     session.RutaDatos = dataFolder;
     session.avisos = &errors;
     for (const TableRows& table : tables) {
         schema::ConstruyeTabla(session, file, schemaOf(kind, table.name));
-        addRows(*session.MiBD, table.name, table.rows);
+        addRows(*db, table.name, table.rows);
     }
-    return session.MiBD;
+    return db;
 }
 
 std::shared_ptr<dao::Recordset> buildTable(const QString& dataFolder, const QString& file,

@@ -1,9 +1,11 @@
 #include "main/app/llamada_libreria.h"
 #include "main/app/tests/libreria_doble.h"
 #include "main/app/tests/pantalla_grabada.h"
-#include "main/app/tests/sesion_prueba.h"
 
+#include "platform/runtime/dates.h"
+#include "store/records/reg_empresa_activa.h"
 #include "testkit/printers.h"
+#include "testkit/session_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,38 @@ namespace {
 
 const QString kSinEmpresa = "No hay empresa activa.";
 const QString kSinCentro = "Debe de dar de alta un Centro.";
+
+// Company 00001 of year 01 with its work-centre table open, empty until conCentro, over a class registry of
+// the given libraries.
+class SesionPrueba : public testkit::SessionFixture<SesionPrograma> {
+public:
+    explicit SesionPrueba(const QStringList& librerias = {"Estadol", "Marcoll", "AppLibreriaDoble"})
+        : SessionFixture(QStringLiteral("01"), librerias) {
+        setCompany({.codigo = "00001",
+                    .nombre = "  Talleres Prueba",
+                    .anio = "01",
+                    .fecha = "15/01/01",
+                    .imputacion = "S",
+                    .cambioEuro = "166,386"});
+        session.FechaTrabajo = rt::DateSerial(2001, 3, 5);
+        session.IndicadorEuros = "E";
+        putTable(ranuras::Centros);
+        // Two handles of their own for the call to hand over.
+        session.MiBD = dao::DBEngine::OpenDatabase(session.RutaDatos + "N0000101.MDB");
+        session.MiBE = dao::DBEngine::CreateDatabase(session.RutaDatos + "OTRA.MDB");
+    }
+
+    void sinEmpresa(const QString& codigo) {
+        records::empresa_activa::Codigo.graba(session.RegEmpresaActiva, codigo);
+    }
+    void conCentro() { putTable(ranuras::Centros, {{"001"}}); }
+    // The companies database with its companies table, and the tax-forms database of year 01.
+    void conBasesModelos() {
+        testkit::buildTables(session.RutaDatos, "EMPRESAS.MDB", schema::DatabaseKind::General,
+                             {{"Empresas", {}}});
+        testkit::buildTables(session.RutaDatos, "TRIBEL01.MDB", schema::DatabaseKind::TaxForms, {});
+    }
+};
 
 // Every entry that reaches a library through the common road, with its place on the menu bar (the seven
 // operations without a menu entry have none).
@@ -50,7 +84,7 @@ protected:
     }
 
     SesionPrueba prueba;
-    SesionPrograma& sesion = prueba.sesion;
+    SesionPrograma& sesion = prueba.session;
     PantallaGrabada pantalla;
     LlamadaLibreria llamada{sesion, pantalla};
 };
@@ -81,8 +115,8 @@ TEST_F(LlamadaLibreriaTest, ChecksOfEveryEntryByCompanyAndWorkCentre) {
         for (const EntradaConLugar& e : entradasDeLibreria()) {
             doble().limpia();
             PantallaGrabada vista;
-            LlamadaLibreria(otra.sesion, vista).ejecuta(*e.entrada);
-            const bool sinEmpresa = otra.sesion.empresa().codigo != "00001";
+            LlamadaLibreria(otra.session, vista).ejecuta(*e.entrada);
+            const bool sinEmpresa = otra.session.empresa().codigo != "00001";
             const QString control = e.entrada->control;
             std::vector<PantallaGrabada::Mensaje> esperados;
             if (control == "mnu_archivos_empresas") {
@@ -186,7 +220,7 @@ TEST(LlamadaLibreriaAusente, MissingLibraryShowsTheErrorAndTheProgramGoesOn) {
     SesionPrueba prueba({"Estadol", "Marcoll"});
     prueba.conCentro();
     PantallaGrabada pantalla;
-    LlamadaLibreria llamada(prueba.sesion, pantalla);
+    LlamadaLibreria llamada(prueba.session, pantalla);
     PosicionMenu posicion;
     for (const char* control : {"mnucontratos", "mnu_contra_relevo", "mnu_tc1"}) {
         pantalla.teclas.clear();
@@ -195,7 +229,7 @@ TEST(LlamadaLibreriaAusente, MissingLibraryShowsTheErrorAndTheProgramGoesOn) {
     }
     EXPECT_EQ(pantalla.errores, std::vector<int>({429, 429, 429}));
     EXPECT_TRUE(doble().llamadas.empty());
-    EXPECT_EQ(prueba.sesion.ObjEstadol, nullptr);
+    EXPECT_EQ(prueba.session.ObjEstadol, nullptr);
 }
 
 TEST_F(LlamadaLibreriaTest, FailingCallRestoresPointerAndWindow) {

@@ -2,7 +2,6 @@
 
 #include "sesion_prueba.h"
 
-#include "store/records/reg_empresa_activa.h"
 #include "store/schema/ranuras.h"
 #include "store/schema/table_schema.h"
 #include "testkit/schema_tables.h"
@@ -19,7 +18,6 @@
 namespace settings {
 namespace {
 
-namespace empresa = records::empresa_activa;
 using Clase = schema::DatabaseKind;
 
 class ActualizTest : public ::testing::Test {
@@ -29,21 +27,22 @@ protected:
     SesionPrueba sesion;
 
     void SetUp() override {
-        files::Record& r = sesion.estado().RegEmpresaActiva;
-        empresa::Codigo.graba(r, "00001");
-        empresa::Nombre.graba(r, "ALFA, S.A.");
-        empresa::Anio.graba(r, "01");
-        sesion.estado().tabla(ranuras::Empresas) = tabla("EMPRESAS.MDB", Clase::General, "Empresas",
-                                                         {{"00001", "", "", "", "", "ALFA, S.A."},
-                                                          {"00003", "", "", "", "", "GAMMA, S.L."},
-                                                          {"00005", "", "", "", "", "EPSILON, S.C."}});
+        sesion.setCompany({.codigo = "00001",
+                           .nombre = "ALFA, S.A.",
+                           .anio = "01",
+                           .fecha = "",
+                           .imputacion = "",
+                           .cambioEuro = ""});
+        sesion.putTable(ranuras::Empresas, {{"00001", "", "", "", "", "ALFA, S.A."},
+                                            {"00003", "", "", "", "", "GAMMA, S.L."},
+                                            {"00005", "", "", "", "", "EPSILON, S.C."}});
     }
-    std::shared_ptr<dao::Recordset> tabla(const QString& fichero, Clase clase, const QString& nombre,
-                                          const testkit::Rows& filas) {
-        return testkit::buildTable(sesion.carpeta.dataFolder(), fichero, clase, {nombre, filas});
+    // A table of a year other than the session's, in its own file.
+    void tabla(const QString& fichero, Clase clase, const QString& nombre, const testkit::Rows& filas) {
+        testkit::buildTables(sesion.folder.dataFolder(), fichero, clase, {{nombre, filas}});
     }
-    std::shared_ptr<dao::Recordset> centros(const QString& fichero, const testkit::Rows& filas) {
-        return tabla(fichero, Clase::CompanyYear, "Centros", filas);
+    void centros(const QString& fichero, const testkit::Rows& filas) {
+        tabla(fichero, Clase::CompanyYear, "Centros", filas);
     }
     std::unique_ptr<Actualiz> abre() {
         auto ventana = std::make_unique<Actualiz>(sesion);
@@ -108,10 +107,9 @@ TEST_F(ActualizTest, LookupListsTheCompaniesAndFillsTheSide) {
 
 TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
     tabla("NOM00A00.MDB", Clase::YearReference, "Contratos", {{"01", "A", "2000"}, {"02", "B", "2000"}});
-    sesion.estado().tabla(ranuras::Contratos) =
-        tabla("NOM00A01.MDB", Clase::YearReference, "Contratos", {{"01", "A", "2001"}});
+    sesion.putTable(ranuras::Contratos, {{"01", "A", "2001"}});
     centros("N0000100.MDB", {{"01", "ALMACEN"}});
-    sesion.estado().tabla(ranuras::Centros) = centros("N0000101.MDB", {});
+    sesion.putTable(ranuras::Centros);
     centros("N0000300.MDB", {{"07", "TALLER"}});
     centros("N0000301.MDB", {});
 
@@ -126,7 +124,7 @@ TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
     EXPECT_EQ(testkit::rowsOf(*sesion.estado().tabla(ranuras::Contratos), 3),
               (Filas{{"01", "A", "2001"}, {"02", "B", "2000"}}));
     EXPECT_EQ(testkit::rowsOf(*sesion.estado().tabla(ranuras::Centros), 2), (Filas{{"01", "ALMACEN"}}));
-    auto otra = dao::DBEngine::OpenDatabase(sesion.carpeta.dataFolder() + "N0000301.MDB");
+    auto otra = dao::DBEngine::OpenDatabase(sesion.folder.dataFolder() + "N0000301.MDB");
     EXPECT_EQ(testkit::rowsOf(*otra->OpenRecordset("Centros", dao::dbOpenTable), 2),
               (Filas{{"07", "TALLER"}}));
     EXPECT_EQ(mensajes.prompts(), QStringList{"No existen centros del año 00"}); // 00005 has no file of 00
@@ -136,9 +134,9 @@ TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
 
 TEST_F(ActualizTest, AnErrorShowsTheErrorBoxAndWhatWasDone) {
     centros("N0000100.MDB", {{"01", "ALMACEN"}});
-    sesion.estado().tabla(ranuras::Centros) = centros("N0000101.MDB", {});
+    sesion.putTable(ranuras::Centros);
     // Last year's file of 00003, without its table.
-    dao::DBEngine::CreateDatabase(sesion.carpeta.dataFolder() + "N0000300.MDB");
+    dao::DBEngine::CreateDatabase(sesion.folder.dataFolder() + "N0000300.MDB");
     auto ventana = abre();
     marca(*ventana, 5);
     ventana->control("Text1", 1).setProp("Text", "00001");

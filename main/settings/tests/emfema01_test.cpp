@@ -5,8 +5,6 @@
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
-#include "store/schema/table_schema.h"
-#include "testkit/schema_tables.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
@@ -37,26 +35,17 @@ protected:
     forms::ScriptedMessages mensajes;
     SesionPrueba sesion;
     void SetUp() override {
-        sesion.estado().tabla(ranuras::Empresas) =
-            tabla("EMPRESAS.MDB", "Empresas", {fila("00001", "ALFA, S.A."), fila("00003", "GAMMA, S.L.")});
-        sesion.estado().tabla(ranuras::EmpresasNom) =
-            tabla("EMPRESAS.MDB", "EmpresasNom", {filaNom("00001", "P"), filaNom("00003", "E")});
-    }
-    // A table of the companies database in a file of the data folder, opened on its key.
-    std::shared_ptr<dao::Recordset> tabla(const QString& fichero, const QString& nombre,
-                                          const testkit::Rows& filas) {
-        return testkit::buildTable(sesion.carpeta.dataFolder(), fichero, schema::DatabaseKind::General,
-                                   {nombre, filas});
+        sesion.putTable(ranuras::Empresas, {fila("00001", "ALFA, S.A."), fila("00003", "GAMMA, S.L.")});
+        sesion.putTable(ranuras::EmpresasNom, {filaNom("00001", "P"), filaNom("00003", "E")});
     }
     // The session on company 00001, year 01, in pesetas.
     void enEmpresa1() {
-        files::Record& r = sesion.estado().RegEmpresaActiva;
-        empresa::Codigo.graba(r, "00001");
-        empresa::Nombre.graba(r, "ALFA, S.A.");
-        empresa::Anio.graba(r, "01");
-        empresa::Fecha.graba(r, "31/12/01");
-        empresa::Imputacion.graba(r, "X");
-        empresa::CambioEuro.graba(r, "166,386");
+        sesion.setCompany({.codigo = "00001",
+                           .nombre = "ALFA, S.A.",
+                           .anio = "01",
+                           .fecha = "31/12/01",
+                           .imputacion = "X",
+                           .cambioEuro = "166,386"});
         sesion.estado().AnioTrabajo = "01";
         sesion.estado().IndicadorEuros = "P";
     }
@@ -90,7 +79,7 @@ TEST_F(EmFema01Test, WithoutACompanyItOpensWithTheWorkingYearAndTheStandardRate)
     // The opening values stay in the session even when nothing is saved.
     ventana->control("Salir").fire(forms::Evento::Click);
     EXPECT_EQ(empresa::CambioEuro.lee(sesion.estado().RegEmpresaActiva), "166,386");
-    EXPECT_FALSE(sesion.carpeta.exists("DATOS/NOMM0999.DAT"));
+    EXPECT_FALSE(sesion.folder.exists("DATOS/NOMM0999.DAT"));
     EXPECT_EQ(sesion.avisos, (QStringList{"abierta EmFema01", "cerrada EmFema01"}));
 }
 
@@ -129,7 +118,7 @@ TEST_F(EmFema01Test, LeavingTheCodeFindsTheCompanyOrRefusesTheCode) {
 }
 
 TEST_F(EmFema01Test, WithNoCompaniesEveryCodeIsRefused) {
-    sesion.estado().tabla(ranuras::Empresas) = tabla("VACIA.MDB", "Empresas", {});
+    sesion.putTable(ranuras::Empresas);
     auto ventana = abre();
     escribe(*ventana, 1, "1");
     ventana->control("Text1", 2).SetFocus();
@@ -166,7 +155,7 @@ TEST_F(EmFema01Test, SavingAnotherCompanyWritesTheRecordAndSwitchesTheSession) {
 
     const QByteArray esperado = "00003" + QByteArray("GAMMA, S.L.").leftJustified(53, ' ') + "02" +
                                 "15/03/02" + " " + "166,386" + QByteArray(179, '\xAA');
-    EXPECT_EQ(sesion.carpeta.readFile("DATOS/NOMM0999.DAT"), esperado);
+    EXPECT_EQ(sesion.folder.readFile("DATOS/NOMM0999.DAT"), esperado);
     EXPECT_EQ(sesion.estado().RegEmpresaActiva.bytes(), esperado);
     EXPECT_EQ(sesion.estado().IndicadorEuros, "E");
     EXPECT_EQ(sesion.estado().AnioTrabajo, "02");
@@ -192,7 +181,7 @@ TEST_F(EmFema01Test, SavingWithoutAYearOrAKnownCompanyWritesTheRecordButOpensNot
         ventana->control("Text1", 2).setProp("Text", c.anio);
         ventana->control("Grabar").fire(forms::Evento::Click);
         EXPECT_EQ(empresa::Codigo.lee(sesion.estado().RegEmpresaActiva), c.codigo) << c.what;
-        EXPECT_EQ(sesion.carpeta.readFile("DATOS/NOMM0999.DAT").left(5), c.codigo) << c.what;
+        EXPECT_EQ(sesion.folder.readFile("DATOS/NOMM0999.DAT").left(5), c.codigo) << c.what;
         EXPECT_TRUE(sesion.aperturas.isEmpty()) << c.what;
         EXPECT_EQ(sesion.estado().AnioTrabajo, "01") << c.what;
         EXPECT_EQ(sesion.estado().IndicadorEuros, c.moneda) << c.what;
@@ -202,7 +191,7 @@ TEST_F(EmFema01Test, SavingWithoutAYearOrAKnownCompanyWritesTheRecordButOpensNot
 TEST_F(EmFema01Test, AFailedWriteLeavesTheSessionOnItsCompany) {
     enEmpresa1();
     const QByteArray antes = sesion.estado().RegEmpresaActiva.bytes();
-    QDir(sesion.carpeta.dataFolder()).mkdir("NOMM0999.DAT"); // a folder where the file should be
+    QDir(sesion.folder.dataFolder()).mkdir("NOMM0999.DAT"); // a folder where the file should be
     auto ventana = abre();
     escribe(*ventana, 1, "3");
     escribe(*ventana, 2, "2");
@@ -225,21 +214,21 @@ TEST_F(EmFema01Test, EscapeChecksTheCodeBeingTypedBeforeItSaves) {
         pulsa(*ventana, Qt::Key_Escape);
         EXPECT_FALSE(ventana->isVisible());
     }
-    EXPECT_EQ(sesion.carpeta.readFile("DATOS/NOMM0999.DAT").left(16), QByteArray("00003GAMMA, S.L."));
+    EXPECT_EQ(sesion.folder.readFile("DATOS/NOMM0999.DAT").left(16), QByteArray("00003GAMMA, S.L."));
     EXPECT_EQ(sesion.aperturas, QStringList{"00003/01"});
 
-    const QByteArray guardado = sesion.carpeta.readFile("DATOS/NOMM0999.DAT");
+    const QByteArray guardado = sesion.folder.readFile("DATOS/NOMM0999.DAT");
     auto ventana = abre();
     escribe(*ventana, 1, "7");
     pulsa(*ventana, Qt::Key_Escape);
     EXPECT_EQ(mensajes.prompts(), QStringList{"  No Existe Empresa"});
     EXPECT_TRUE(ventana->isVisible());
-    EXPECT_EQ(sesion.carpeta.readFile("DATOS/NOMM0999.DAT"), guardado);
+    EXPECT_EQ(sesion.folder.readFile("DATOS/NOMM0999.DAT"), guardado);
 }
 
 TEST_F(EmFema01Test, EscapeClosesEvenWhenTheSaveFailed) {
     enEmpresa1();
-    QDir(sesion.carpeta.dataFolder()).mkdir("NOMM0999.DAT");
+    QDir(sesion.folder.dataFolder()).mkdir("NOMM0999.DAT");
     auto ventana = abre();
     ventana->control("Text1", 5).SetFocus();
     pulsa(*ventana, Qt::Key_Escape);

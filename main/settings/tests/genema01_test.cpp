@@ -5,8 +5,6 @@
 #include "main/settings/eleccion_impresora.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/ranuras.h"
-#include "store/schema/table_schema.h"
-#include "testkit/schema_tables.h"
 
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
@@ -66,18 +64,16 @@ protected:
 
     void SetUp() override {
         sesion.estado().RegDatosGenerales = files::Record(300);
-        sesion.estado().tabla(ranuras::Delegaciones) =
-            testkit::buildTable(sesion.carpeta.dataFolder(), "EMPRESAS.MDB", schema::DatabaseKind::General,
-                                {"Delegaciones",
-                                 {{"01600", "ALAVA"},
-                                  {"08600", "BARCELONA"},
-                                  {"27999", "LUGO ULTIMA"},
-                                  {"28000", "MADRID CENTRO"},
-                                  {"28012", "ARGANZUELA-CHAMBERI-CENTR"}, // the field's 25 characters
-                                  {"28600", "MADRID"},
-                                  {"28998", "TORREJON"},
-                                  {"28999", "FUERA DE LA LISTA"},
-                                  {"29600", "MALAGA"}}});
+        sesion.putTable(ranuras::Delegaciones,
+                        {{"01600", "ALAVA"},
+                         {"08600", "BARCELONA"},
+                         {"27999", "LUGO ULTIMA"},
+                         {"28000", "MADRID CENTRO"},
+                         {"28012", "ARGANZUELA-CHAMBERI-CENTR"}, // the field's 25 characters
+                         {"28600", "MADRID"},
+                         {"28998", "TORREJON"},
+                         {"28999", "FUERA DE LA LISTA"},
+                         {"29600", "MALAGA"}});
     }
     void guarda(const records::Campo& campo, const QString& valor) {
         campo.graba(sesion.estado().RegDatosGenerales, valor);
@@ -139,7 +135,7 @@ TEST_F(Genema01Test, SavingWritesTheBoxesAndTheChosenPrinter) {
     ventana->control("Text1", 4).setProp("Text", "72");
     ventana->control("Grabar").fire(forms::Evento::Click);
 
-    const QByteArray fichero = sesion.carpeta.readFile("DATOS/IMPM0999.DAT");
+    const QByteArray fichero = sesion.folder.readFile("DATOS/IMPM0999.DAT");
     ASSERT_EQ(fichero.size(), 254);
     EXPECT_EQ(fichero.mid(50, 4), "72AN");
     EXPECT_EQ(fichero.mid(54, 80),
@@ -151,7 +147,7 @@ TEST_F(Genema01Test, SavingWritesTheBoxesAndTheChosenPrinter) {
 
 TEST_F(Genema01Test, AFailedWriteIsToldAndTheRecordInMemoryKeepsTheNewValues) {
     auto ventana = abre();
-    QDir(sesion.carpeta.dataFolder()).mkdir("IMPM0999.DAT"); // a folder where the file should be
+    QDir(sesion.folder.dataFolder()).mkdir("IMPM0999.DAT"); // a folder where the file should be
     ventana->control("Text1", 5).setProp("Text", "B");
     EXPECT_FALSE(ventana->Grabar());
     const QStringList avisos = mensajes.prompts();
@@ -235,7 +231,7 @@ TEST_F(Genema01Test, TaxOfficeAndAdministrationLookups) {
     EXPECT_EQ(caja(*ventana, 3), "28012");
 
     ventana->control("Grabar").fire(forms::Evento::Click);
-    EXPECT_EQ(sesion.carpeta.readFile("DATOS/IMPM0999.DAT").left(50),
+    EXPECT_EQ(sesion.folder.readFile("DATOS/IMPM0999.DAT").left(50),
               QByteArray("MADRID").leftJustified(25) + "ARGANZUELA-CHAMBERI-" + "28012");
 }
 

@@ -69,7 +69,7 @@ TEST_F(MClavesTest, KeysAreMaskedOnScreenAndSealedInTheFile) {
     ventana->control("Text1", 3).setProp("Text", "NUEVA");
     ventana->control("Grabar").fire(forms::Evento::Click);
 
-    const QByteArray bytes = sesion.carpeta.readFile("DATOS/NOM00997.DAT");
+    const QByteArray bytes = sesion.folder.readFile("DATOS/NOM00997.DAT");
     for (const char* secreto : {"123456", "NUEVA", "PERSONAL"})
         EXPECT_FALSE(bytes.contains(secreto)) << secreto;
     EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "NUEVA   ");
@@ -127,7 +127,7 @@ TEST_F(MClavesTest, EscapeSavesThenClosesAndSalirClosesWithoutSaving) {
 
 TEST_F(MClavesTest, EscapeWithAWrongDateKeepsTheWindowAndSavesNothing) {
     guardaEnFichero("01/01/02", "", "", "000001", "");
-    const QByteArray antes = sesion.carpeta.readFile("DATOS/NOM00997.DAT");
+    const QByteArray antes = sesion.folder.readFile("DATOS/NOM00997.DAT");
     auto ventana = abre();
     teclea(*ventana, 1, "310201");
     QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
@@ -136,13 +136,13 @@ TEST_F(MClavesTest, EscapeWithAWrongDateKeepsTheWindowAndSavesNothing) {
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 1));
     EXPECT_EQ(caja(*ventana, 1), "");
-    EXPECT_EQ(sesion.carpeta.readFile("DATOS/NOM00997.DAT"), antes);
+    EXPECT_EQ(sesion.folder.readFile("DATOS/NOM00997.DAT"), antes);
 }
 
 TEST_F(MClavesTest, AMissingFileIsCreatedOwnerOnlyAndTheBoxesShowEmpty) {
     auto ventana = abre();
-    ASSERT_TRUE(sesion.carpeta.exists("DATOS/NOM00997.DAT"));
-    EXPECT_EQ(QFile::permissions(sesion.carpeta.path("DATOS/NOM00997.DAT")),
+    ASSERT_TRUE(sesion.folder.exists("DATOS/NOM00997.DAT"));
+    EXPECT_EQ(QFile::permissions(sesion.folder.path("DATOS/NOM00997.DAT")),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                   QFileDevice::WriteUser);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(caja(*ventana, i).trimmed(), "") << i;
@@ -171,8 +171,8 @@ TEST_F(MClavesTest, KeysThatCannotBeOpenedAreToldAndTheClearFieldsSurviveTheNext
 
 TEST_F(MClavesTest, AFailedWriteShowsTheErrorAndThenErrorDeGrabacion) {
     auto ventana = abre();
-    QFile::remove(sesion.carpeta.path("DATOS/NOM00997.DAT"));
-    QDir(sesion.carpeta.dataFolder()).mkdir("NOM00997.DAT"); // a folder where the file should be
+    QFile::remove(sesion.folder.path("DATOS/NOM00997.DAT"));
+    QDir(sesion.folder.dataFolder()).mkdir("NOM00997.DAT"); // a folder where the file should be
     ventana->control("Text1", 3).setProp("Text", "CLAVE");
     ventana->control("Grabar").fire(forms::Evento::Click);
     const QStringList avisos = mensajes.prompts();

@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(MpresentadorTest, SavedRecordKeepsTheLastFieldAndPadsEveryBox) {
-    sesion.carpeta.writeFile("DATOS/IMPM1600.DAT",
-                             QByteArray("B12345678").leftJustified(166, ' ') + otroPrograma);
+    sesion.folder.writeFile("DATOS/IMPM1600.DAT",
+                            QByteArray("B12345678").leftJustified(166, ' ') + otroPrograma);
     auto ventana = abre();
     EXPECT_EQ(caja(*ventana, 1), "B12345678"); // without the blanks that pad the field
     EXPECT_EQ(caja(*ventana, 2), "");
@@ -49,14 +49,14 @@ TEST_F(MpresentadorTest, SavedRecordKeepsTheLastFieldAndPadsEveryBox) {
         QByteArray(10, ' ') + "28005" + QByteArray("TOLEDO").leftJustified(20, ' ') + "12 " + "B  " + "3  " +
         "IZQ" + QByteArray("MADRID").leftJustified(19, ' ') + QByteArray("MADRID").leftJustified(15, ' ') +
         QByteArray("ALBA RUIZ, PILAR").leftJustified(40, ' ') + otroPrograma;
-    EXPECT_EQ(sesion.carpeta.readFile("DATOS/IMPM1600.DAT"), esperado);
+    EXPECT_EQ(sesion.folder.readFile("DATOS/IMPM1600.DAT"), esperado);
     EXPECT_TRUE(mensajes.messages().isEmpty());
 }
 
 TEST_F(MpresentadorTest, AFailedWriteIsToldAndTheWindowStaysOpen) {
     auto ventana = abre();
-    QFile::remove(sesion.carpeta.path("DATOS/IMPM1600.DAT"));
-    QDir(sesion.carpeta.dataFolder()).mkdir("IMPM1600.DAT"); // a folder where the file should be
+    QFile::remove(sesion.folder.path("DATOS/IMPM1600.DAT"));
+    QDir(sesion.folder.dataFolder()).mkdir("IMPM1600.DAT"); // a folder where the file should be
     ventana->control("Text1", 2).setProp("Text", "GESTORIA");
     ventana->control("Grabar").fire(forms::Evento::Click);
     const QStringList avisos = mensajes.prompts();
@@ -78,7 +78,7 @@ TEST_F(MpresentadorTest, BoxesTakeNoMoreThanTheirFields) {
 TEST_F(MpresentadorTest, EscapeSavesBeforeClosingAndSalirDoesNot) {
     {
         auto ventana = abre();
-        EXPECT_TRUE(sesion.carpeta.exists("DATOS/IMPM1600.DAT")); // created on opening
+        EXPECT_TRUE(sesion.folder.exists("DATOS/IMPM1600.DAT")); // created on opening
         ventana->control("Text1", 2).SetFocus();
         ventana->control("Text1", 2).setProp("Text", "PRIMERO");
         QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
@@ -90,7 +90,7 @@ TEST_F(MpresentadorTest, EscapeSavesBeforeClosingAndSalirDoesNot) {
         ventana->control("Text1", 2).setProp("Text", "SEGUNDO");
         ventana->control("Salir").fire(forms::Evento::Click);
     }
-    EXPECT_EQ(sesion.carpeta.readFile("DATOS/IMPM1600.DAT").mid(13, 7), "PRIMERO");
+    EXPECT_EQ(sesion.folder.readFile("DATOS/IMPM1600.DAT").mid(13, 7), "PRIMERO");
     EXPECT_EQ(sesion.avisos.last(), "cerrada Mpresentador");
 }
 

@@ -1,20 +1,11 @@
 #include "sesion_prueba.h"
 
-#include "store/records/reg_empresa_activa.h"
-
 #include "general/ui/ventana_estandar.h"
 
 namespace settings {
 
-SesionPrueba::SesionPrueba() {
-    estado_.RutaPrograma = carpeta.programFolder();
-    estado_.RutaDatos = carpeta.dataFolder();
-    estado_.AnioTrabajo = QStringLiteral("02");
-}
-
 void SesionPrueba::abreBasesEmpresa() {
-    aperturas << records::empresa_activa::Codigo.lee(estado_.RegEmpresaActiva) + QLatin1Char('/') +
-                     estado_.AnioTrabajo;
+    aperturas << session.empresa().codigo + QLatin1Char('/') + session.AnioTrabajo;
 }
 
 QString SesionPrueba::consultaEmpresas(short orden) {

@@ -2,32 +2,28 @@
 
 #include "main/settings/sesion_ajustes.h"
 
-#include "testkit/temp_program_folder.h"
+#include "testkit/session_fixture.h"
 
 #include <QStringList>
 
 namespace settings {
 
-// The session of the settings windows over a temporary program folder: the session with the tables put
-// into its slots, and what the windows asked of the main program.
-class SesionPrueba : public SesionAjustes {
+// The main program as the settings windows see it, over the testkit's session of working year 02: what the
+// windows asked of the program is kept.
+class SesionPrueba : public SesionAjustes, public testkit::SessionFixture<> {
 public:
-    SesionPrueba();
+    SesionPrueba() : SessionFixture(QStringLiteral("02")) {}
 
-    store::Sesion& estado() override { return estado_; }
+    store::Sesion& estado() override { return session; }
     void abreBasesEmpresa() override;
     QString consultaEmpresas(short orden) override;
     void ventanaAbierta(general::VentanaEstandar& ventana) override;
     void ventanaCerrada(general::VentanaEstandar& ventana) override;
 
-    testkit::TempProgramFolder carpeta;
     QString lineaConsulta;  // what the company lookup answers
     QList<short> consultas; // the list order of each company lookup
     QStringList aperturas;  // company code and year of each reopening of the databases
     QStringList avisos;     // window opened / closed with its keys
-
-private:
-    store::Sesion estado_;
 };
 
 } // namespace settings
