@@ -50,6 +50,7 @@ VentanaEstandar::VentanaEstandar(const QString& name, MarcoEstandar marco, QWidg
     : forms::Ventana(name, parent), marco_(std::move(marco)) {
     SetKeyPreview(true);
     SetBackColor(GrisFondo);
+    setFallbackTitle(marco_.titulo);
     setFont(sys::mappedFont("MS Sans Serif", 8.25, true));
     // The frame's layout holds every bar button in its place; the window keeps those its frame names, after
     // the rest and in the frame's order.
@@ -86,6 +87,10 @@ QRect VentanaEstandar::RectanguloBanner() const {
 }
 
 void VentanaEstandar::onLoad() {
+    // The bar's buttons follow the window's own controls in the tab order, so its first box takes the focus.
+    for (const BotonBarra& boton : marco_.botones)
+        if (forms::Control* pulsador = findControl(boton.nombre))
+            pulsador->SetTabIndex(int(controls().size()));
     PintaTitulo(get<forms::PictureBox>("Picture25"), marco_.titulo, ColorInicial, ColorFinal);
     Move(Left(), Top(), AnchoVentana, AltoVentana);
     CenterOnScreen();

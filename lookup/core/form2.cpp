@@ -15,6 +15,7 @@ Form2::Form2(int innerWidth, int order) : Ventana(QStringLiteral("Form2")), orde
     for (int i = 0; i < 2; ++i) control("List1", i).Move(0, 0, innerWidth, kInnerHeight);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     Move(Left(), Top(), innerWidth, kInnerHeight);
+    SetStartUpPosition(1);
     on("List1", forms::Evento::DblClick, [this](forms::EventArgs&) { choose(); });
     on("List1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
         if (a.keyAscii == forms::vbKeyReturn) {

@@ -100,6 +100,22 @@ TEST_F(LookupDialogTest, ListOrderFollowsTheButtonAndEnterPicksTheHighlightedLin
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// The list opens over the middle of the window that asked for it, not in the corner of the screen.
+TEST_F(LookupDialogTest, ListOpensCentredOnTheWindowThatAsks) {
+    forms::Ventana caller(QStringLiteral("Llamante"));
+    caller.Move(1500, 1200, 9600, 7200);
+    caller.Show();
+    QPoint centre;
+    pick(
+        [&](QString& result) {
+            vistor->Carga_Consulta({"050", "001"}, "select * from Empresas", noDatabase, tables, base,
+                                   "Empresas", 0, result);
+        },
+        [&](forms::ListBox& list) { centre = list.window()->frameGeometry().center(); });
+    EXPECT_EQ(windows, 1);
+    EXPECT_LE((centre - caller.frameGeometry().center()).manhattanLength(), 1);
+}
+
 TEST_F(LookupDialogTest, LeavingWithoutAChoiceGivesTheEmptyText) {
     EXPECT_EQ(companies(0, pressEscape), "");
     EXPECT_EQ(companies(0, [](forms::ListBox& list) { list.window()->close(); }), "");

@@ -34,8 +34,9 @@ Brouser::Brouser(QWidget* parent) : Ventana(QStringLiteral("Brouser"), parent) {
         pagina.setProp("Text", QString());
     });
     on("Timer1", forms::Evento::Timer, [this](forms::EventArgs&) { tic(); });
+    // The view tells the new address before it reports it as its location.
     connect(&get<forms::BrowserView>("brwWebBrowser"), &QTextBrowser::sourceChanged, this,
-            [this] { SetCaption(nombreLugar()); });
+            [this](const QUrl& lugar) { SetCaption(lugar.toString()); });
 }
 
 void Brouser::navega(const QString& direccion) {

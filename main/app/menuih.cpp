@@ -51,7 +51,12 @@ void MENUIH::onLoad() {
     cargando_ = false;
 }
 
-void MENUIH::onUnload(int&) {
+void MENUIH::onUnload(int& cancel) {
+    // The window shown over this one goes first, with its own closing rules: its edits are never dropped.
+    if (ventanaSinEspera_ && !ventanaSinEspera_->Unload()) {
+        cancel = 1;
+        return;
+    }
     cierraPrograma(sesion_, manejador());
     QCoreApplication::exit(0);
 }
@@ -101,7 +106,7 @@ void MENUIH::punteroReloj(bool reloj) {
 }
 
 void MENUIH::habilitaVentana(bool habilitada) {
-    setEnabled(habilitada);
+    SetEnabled(habilitada);
 }
 
 std::uintptr_t MENUIH::manejador() const {

@@ -43,7 +43,7 @@ public:
     void cargaTerminada(const QString& caption) override;
     // store::Avisos
     void MuestraError(const rt::Error& error) override { muestraError(error); }
-    bool ventanaHabilitada() const override { return isEnabled(); }
+    bool ventanaHabilitada() const override { return Enabled(); }
     void muestraTabla(const QString& fichero, const QString& tabla) override;
     void DoEvents() override;
 

@@ -10,6 +10,7 @@ Form1::Form1() : forms::Ventana(QStringLiteral("Form1")) {
     build(QStringLiteral("form1"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     Move(Left(), Top(), 7116, 3444);
+    SetStartUpPosition(1);
     // A mouse button released over the list picks the line the press highlighted.
     for (const int i : {0, 1}) connect(&lista(i), &QListWidget::itemClicked, this, [this] { elige(true); });
     on("List1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {

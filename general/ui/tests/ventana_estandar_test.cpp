@@ -40,6 +40,23 @@ TEST_F(MarcoDemo, ShowsTheCaptionBarAndTheTitlePanel) {
     EXPECT_EQ(ventana.RectanguloBanner(), QRect(2972, 6312, 5616, 732));
 }
 
+// The window opens on its first box, not on a bar button, and Tab passes over what cannot take the focus;
+// with no caption of its own the window is titled as its caption bar.
+TEST_F(MarcoDemo, OpensOnItsFirstBoxUnderItsCaptionBarTitle) {
+    EXPECT_EQ(ventana.ActiveControl(), &ventana.control("Text1", 1));
+    ventana.control("Text1", 2).SetVisible(false);
+    ventana.control("Text1", 3).SetEnabled(false);
+    pulsa(Qt::Key_Tab);
+    EXPECT_EQ(ventana.ActiveControl(), &ventana.control("Text1", 4));
+    pulsa(Qt::Key_Tab);
+    EXPECT_EQ(ventana.ActiveControl(), &ventana.control("Grabar"));
+
+    EXPECT_EQ(ventana.windowTitle(), "Ventana de demostración");
+    EXPECT_EQ(ventana.Caption(), "");
+    ventana.SetCaption("Entidades");
+    EXPECT_EQ(ventana.windowTitle(), "Entidades");
+}
+
 TEST_F(MarcoDemo, ButtonsTakeTheirTooltipsWhenTheMouseMovesOverThem) {
     const struct {
         const char* boton;

@@ -1,5 +1,8 @@
+#include "general/ui/ventana_estandar.h"
+#include "platform/forms/layout_check.h"
 #include "platform/forms/layout_file.h"
 #include "platform/forms/ventana.h"
+#include "testkit/printers.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -28,6 +31,31 @@ TEST(Layouts, EveryShippedLayoutBuilds) {
             ADD_FAILURE() << name.toStdString() << ": " << e.what();
         }
         EXPECT_FALSE(window.controls().isEmpty()) << name.toStdString();
+    }
+}
+
+// Every shipped layout on the window its class gives it (the standard frame for the layouts built on it):
+// each text fits its control and each control lies inside its container. A window's own size is its class's
+// business, checked on the screen by the smoke test; here the window takes the room of its controls.
+TEST(Layouts, EveryShippedLayoutFitsItsText) {
+    QStringList names = QDir(QStringLiteral(":/layouts")).entryList(QDir::Files);
+    for (QString& name : names) name.chop(QStringLiteral(".layout").size());
+    for (const QString& name : names) {
+        const forms::Layout layout = forms::loadLayout(name);
+        std::unique_ptr<forms::Ventana> window;
+        if (name == QLatin1String("ventana_estandar") || layout.base == QLatin1String("ventana_estandar")) {
+            general::MarcoEstandar marco{name, {}};
+            for (const char* boton : {"Grabar", "Cancela", "Borrar", "Pendientes", "Calculadora", "Inicio",
+                                      "Anterior", "Siguiente", "Fin", "Impresora", "Salir"})
+                marco.botones.push_back({boton});
+            window = std::make_unique<general::VentanaEstandar>(name, marco);
+            if (!layout.base.isEmpty()) window->build(layout.controls);
+        } else {
+            window = std::make_unique<forms::Ventana>(name);
+            buildWithBases(*window, name);
+        }
+        window->resize(window->childrenRect().united(window->rect()).size());
+        EXPECT_EQ(forms::layoutFaults(*window), QStringList()) << name.toStdString();
     }
 }
 

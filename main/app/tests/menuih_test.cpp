@@ -212,11 +212,45 @@ TEST_F(MenuihTest, SettingsWindowsOverTheDisabledMainWindowReopenTheMenuAsTheyCl
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == caso.ventana && w->isVisible()) ajustes = qobject_cast<forms::Ventana*>(w);
         ASSERT_NE(ajustes, nullptr) << caso.ventana;
-        EXPECT_FALSE(ventana.isEnabled());
+        EXPECT_FALSE(ventana.Enabled());
         ajustes->Unload();
-        EXPECT_TRUE(ventana.isEnabled());
+        EXPECT_TRUE(ventana.Enabled());
         compruebaMenu({"mnu_utilidades", caso.entrada});
         cierraMenus();
+    }
+}
+
+// The close button of the main window, disabled behind a settings window, ends nothing: the settings
+// window keeps its edits, and the main window keeps its look.
+TEST_F(MenuihTest, CloseRequestWhileASettingsWindowIsOpenIsRefused) {
+    const QImage aspecto = ventana.grab().toImage();
+    ventana.pulsa("mnu_utilidades_datos_generales");
+    forms::Ventana* datos = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Genema01" && w->isVisible()) datos = qobject_cast<forms::Ventana*>(w);
+    ASSERT_NE(datos, nullptr);
+    datos->control("Text1", 1).setProp("Text", "DELEGACION EDITADA");
+    EXPECT_EQ(ventana.grab().toImage(), aspecto);
+
+    ventana.close();
+    EXPECT_TRUE(ventana.isLoaded());
+    EXPECT_TRUE(datos->isLoaded());
+    EXPECT_EQ(datos->control("Text1", 1).prop("Text").toString(), "DELEGACION EDITADA");
+    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), QByteArray()) << "the program did not end";
+
+    // Closed from the program, the main window closes the settings window first, by its own rules.
+    ASSERT_TRUE(ventana.Unload());
+    EXPECT_FALSE(datos->isLoaded());
+}
+
+TEST_F(MenuihTest, AboutBoxClosesWithEnterAndWithEscape) {
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+        forms::InterceptModal intercepta([&](forms::Ventana& about) {
+            QTest::keyClick(about.ActiveControl()->widget(), tecla);
+            EXPECT_FALSE(about.isLoaded()) << tecla;
+        });
+        ventana.pulsa("Acercade_menu");
+        EXPECT_EQ(intercepta.count(), 1);
     }
 }
 

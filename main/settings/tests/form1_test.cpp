@@ -55,5 +55,16 @@ TEST(Form1Test, EscapeCloseBoxAndAnEmptyListPickNothing) {
     EXPECT_FALSE(ventana.control("List1", 0).Visible());
 }
 
+// The list opens over the middle of the window that asked for it, not in the corner of the screen.
+TEST(Form1Test, OpensCentredOnTheWindowThatAsks) {
+    forms::Ventana llamante(QStringLiteral("Llamante"));
+    llamante.Move(1500, 1200, 9600, 7200);
+    llamante.Show();
+    Form1 ventana;
+    QPoint centro;
+    elige(ventana, 0, lineas, [&](forms::ListBox&) { centro = ventana.frameGeometry().center(); });
+    EXPECT_LE((centro - llamante.frameGeometry().center()).manhattanLength(), 1);
+}
+
 } // namespace
 } // namespace settings
