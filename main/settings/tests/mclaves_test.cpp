@@ -54,7 +54,8 @@ TEST_F(MClavesTest, KeysAreMaskedOnScreenAndSealedInTheFile) {
     sesion.estado().RegEmpresaActiva.setField(58, 2, "02");
     auto ventana = abre();
 
-    const QStringList esperado{"15/01/02", "00123456", "SILCON01", "000041", "PERSONAL"};
+    // The first box has the focus: its date shows as it is typed.
+    const QStringList esperado{"150102", "00123456", "SILCON01", "000041", "PERSONAL"};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(caja(*ventana, i), esperado[i - 1]) << i;
     for (const int i : {2, 3, 5}) {
         auto* editor = qobject_cast<QLineEdit*>(ventana->get<forms::TextBox>("Text1", i).editor());
@@ -157,11 +158,12 @@ TEST_F(MClavesTest, KeysThatCannotBeOpenedAreToldAndTheClearFieldsSurviveTheNext
     const QStringList avisos = mensajes.prompts();
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].startsWith("70  ")) << avisos[0].toStdString();
-    EXPECT_EQ(caja(*ventana, 1), "15/01/02");
+    EXPECT_EQ(caja(*ventana, 1), "150102"); // the box with the focus
     EXPECT_EQ(caja(*ventana, 4), "000041");
     for (const int i : {2, 3, 5}) EXPECT_EQ(caja(*ventana, i).trimmed(), "") << i;
 
     ventana->control("Text1", 3).setProp("Text", "NUEVA");
+    ventana->control("Grabar").SetFocus(); // the date box is left, as a click on the button leaves it
     ASSERT_TRUE(ventana->Grabar());
     const files::Record registro = claves::lee(sesion.estado().RutaDatos, otraClave);
     EXPECT_EQ(claves::FechaAutorizacion.lee(registro), "15/01/02");
