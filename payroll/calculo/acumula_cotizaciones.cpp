@@ -105,6 +105,13 @@ private:
 
 } // namespace
 
+QString MesHistorico(int anio, int mes) {
+    const int meses = anio * 12 + (mes - 1);
+    return QStringLiteral("%1/%2")
+        .arg(meses / 12, 4, 10, QLatin1Char('0'))
+        .arg(meses % 12 + 1, 2, 10, QLatin1Char('0'));
+}
+
 void AcumulaCotizaciones(const store::Sesion& sesion, EstadoCalculo& estado, const QString& mesHasta,
                          const QString& mesDesde, const QString& claseNominas) {
     AcumuladoCotizacion& a = estado.Acumulado;

@@ -7,6 +7,10 @@
 
 namespace rendak {
 
+// A month of a history span, "yyyy/mm"; a month before January or after December runs into the year
+// before or after (the month before January 2002 is 2001/12).
+QString MesHistorico(int anio, int mes);
+
 // Adds up into the state's Acumulado what the payroll history holds for the worker (EmpresaCalculo,
 // TrabajadorCalculo, and every situation up to SituacionCalculo) over the months from `mesDesde` to
 // `mesHasta`, both "yyyy/mm", the later first. Each year's rows are read from that year's company-year

@@ -98,6 +98,14 @@ std::array<bool, 8> DiasSemanaMarcados(const QString& diasParcial) {
     return marcados;
 }
 
+double DiasSemanaMarcadosPeriodo(const QString& diasParcial, const Matriz<8, 3>& diasSemana) {
+    const std::array<bool, 8> marcados = DiasSemanaMarcados(diasParcial);
+    double dias = 0;
+    for (int dia = 1; dia <= Domingo; ++dia)
+        if (marcados[dia]) dias += LeeDias(diasSemana(dia, 1));
+    return dias;
+}
+
 void CalendarioTrabajador(EstadoCalculo& estado, const QString& fechaDesde, const QString& fechaHasta,
                           const QString& diasParcial, const Festivos& festivos, Matriz<8, 3>& calendario) {
     rellenaColumna(estado, fechaDesde, fechaHasta, diasParcial, festivos, calendario, 1);

@@ -18,6 +18,10 @@ FormaDiasParcial LeeFormaDiasParcial(const QString& diasParcial);
 // is unused. Other characters are ignored and a letter counts once however often it stands.
 std::array<bool, 8> DiasSemanaMarcados(const QString& diasParcial);
 
+// The days of a counted period (the weekday counts of CuentaDiasSemana) that fall on the weekdays the
+// part-time days mark.
+double DiasSemanaMarcadosPeriodo(const QString& diasParcial, const Matriz<8, 3>& diasSemana);
+
 // Rows of a calendar array: the kinds of day counted.
 enum FilaCalendario : int {
     FilaNaturales = 1,    // N

@@ -165,4 +165,13 @@ void CargaIncidencias(const store::Sesion& sesion, EstadoCalculo& estado, const 
     cargador.cargaSituaciones(*estado.BDEmpresaCalculo);
 }
 
+double DiasIncapacidadMes(const EstadoCalculo& estado) {
+    double dias = 0;
+    for (int fila = 1; fila <= MaximoIncidencias; ++fila) {
+        const double tipo = EstadoCalculo::leeImporte(estado.MatrizIncidencias(fila, 1));
+        if (tipo >= 1 && tipo <= 5) dias += LeeDias(estado.MatrizIncidencias(fila, 3));
+    }
+    return dias;
+}
+
 } // namespace rendak

@@ -7,6 +7,10 @@
 
 namespace rendak {
 
+// The sick-leave days of the payroll month: the days in the month (column 3) of the incident rows of types
+// 1 to 5.
+double DiasIncapacidadMes(const EstadoCalculo& estado);
+
 // Loads the worker's sick-leave and then special-situation incidents (vacation, strike) that overlap the
 // part of the payroll month in which the situation runs (from `fechaDesde`, to `fechaHasta` or the month's
 // end) into MatrizIncidencias, ten at the most, and adds the worker's calendar counts inside them into

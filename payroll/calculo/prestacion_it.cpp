@@ -6,20 +6,12 @@
 #include "payroll/calculo/fechas_calculo.h"
 
 namespace rendak {
-namespace {
-
-QString mesAnio(int anio, int mes) {
-    return QStringLiteral("%1/%2").arg(anio, 4, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
 
 void CalculaPrestacionIT(const store::Sesion& sesion, EstadoCalculo& estado, int fila) {
     auto& incidencia = estado.MatrizIncidencias;
     const PartesFecha inicio = LeePartesFecha(incidencia(fila, 6).toString());
-    const QString hasta =
-        inicio.mes == 1 ? mesAnio(inicio.anio - 1, 12) : mesAnio(inicio.anio, inicio.mes - 1);
-    AcumulaCotizaciones(sesion, estado, hasta, mesAnio(inicio.anio - 1, inicio.mes), QStringLiteral("C"));
+    AcumulaCotizaciones(sesion, estado, MesHistorico(inicio.anio, inicio.mes - 1),
+                        MesHistorico(inicio.anio - 1, inicio.mes), QStringLiteral("C"));
 
     const AcumuladoCotizacion& a = estado.Acumulado;
     const double diasCotizados = general::ConvierteNumero(a.DiasCotizados);

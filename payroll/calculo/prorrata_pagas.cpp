@@ -2,6 +2,7 @@
 
 #include "general/core/bas_general.h"
 #include "payroll/calculo/calendario_trabajador.h"
+#include "payroll/calculo/carga_incidencias.h"
 #include "payroll/calculo/pagas_trabajador.h"
 #include "store/schema/campos.h"
 
@@ -31,25 +32,12 @@ double divisorAnual(EstadoCalculo& estado, const QString& grupoTarifa, const QSt
         break;
     case FormaDiasParcial::Semana: {
         CuentaDiasSemana("01/01/" + anio, "31/12/" + anio, {}, estado.CalendarioDias);
-        const std::array<bool, 8> marcados = DiasSemanaMarcados(diasParcial);
-        double dias = 0;
-        for (int dia = 1; dia <= 7; ++dia)
-            if (marcados[dia]) dias += LeeDias(estado.CalendarioDias(dia, 1));
+        const double dias = DiasSemanaMarcadosPeriodo(diasParcial, estado.CalendarioDias);
         if (dias != 0) divisor = dias;
         break;
     }
     }
     return divisor;
-}
-
-// Sick-leave days of the month: the incident rows of types 1 to 5.
-double diasIncapacidad(const EstadoCalculo& estado) {
-    double dias = 0;
-    for (int fila = 1; fila <= 10; ++fila) {
-        const double tipo = numero(estado.MatrizIncidencias(fila, 1));
-        if (tipo >= 1 && tipo <= 5) dias += LeeDias(estado.MatrizIncidencias(fila, 3));
-    }
-    return dias;
 }
 
 bool enNomina(const EstadoCalculo& estado, int concepto) {
@@ -61,7 +49,7 @@ bool enNomina(const EstadoCalculo& estado, int concepto) {
 ProrrataPagas CalculaProrrataPagas(EstadoCalculo& estado, const MesesPagas& meses, const QString& grupoTarifa,
                                    const QString& diasParcial, double diasMesNomina) {
     const double divisor = divisorAnual(estado, grupoTarifa, diasParcial);
-    const double incapacidad = diasIncapacidad(estado);
+    const double incapacidad = DiasIncapacidadMes(estado);
     const double diasSinIT = LeeDias(estado.CalendarioNomina(1, 1));
     double dias = estado.DescuentaITPagas && incapacidad != 0 ? diasSinIT : diasMesNomina;
     if (dias < 0) dias = 0;

@@ -1,0 +1,208 @@
+#include "payroll/calculo/pagas_extra.h"
+
+#include "general/core/bas_general.h"
+#include "payroll/calculo/acumula_cotizaciones.h"
+#include "payroll/calculo/calendario_trabajador.h"
+#include "payroll/calculo/carga_incidencias.h"
+#include "payroll/calculo/cuenta_dias.h"
+#include "payroll/calculo/fechas_calculo.h"
+#include "payroll/calculo/linea_devengo.h"
+#include "payroll/calculo/pagas_trabajador.h"
+#include "platform/runtime/dates.h"
+#include "store/schema/campos.h"
+
+#include <optional>
+
+namespace rendak {
+namespace {
+
+constexpr int ConceptoPagaExtra = 170;
+constexpr int TotalPagas = 10;
+constexpr int Bloques = 8;
+constexpr double UltimoGrupoMensual = 7;
+
+double numero(const QString& texto) {
+    return general::ConvierteNumero(texto);
+}
+
+// One extra-pay block of the worker's row: payment month and accrual period, first and last day "DDMM"
+// each with its year flag ("A" the year before the calculation year).
+struct BloquePaga {
+    QString mes;
+    QString origen;
+    QString anioOrigen;
+    QString final;
+    QString anioFinal;
+};
+
+BloquePaga leeBloque(dao::Recordset& pagas, int n) {
+    namespace p = campos::ConTrabajadorPagas;
+    const int primero = p::campo3 + 6 * (n - 1);
+    const auto campo = [&](int desplazamiento) {
+        return general::QuitaNulo(pagas.value(primero + desplazamiento));
+    };
+    return {campo(0), campo(2), campo(3), campo(4), campo(5)};
+}
+
+struct Periodo {
+    QString desde; // "dd/mm/yyyy"
+    QString hasta;
+    PartesFecha primero;
+    PartesFecha ultimo;
+};
+
+// A day "DDMM" of the calculation year, or of the year before; nothing when it names no day.
+std::optional<QString> dia(const EstadoCalculo& estado, const QString& ddmm, const QString& anioFlag) {
+    const PartesFecha p =
+        LeePartesFecha(ddmm.left(2) + "/" + ddmm.mid(2, 2) + "/" + estado.AnioCalculo.text());
+    const int anio = anioFlag == QLatin1String("A") ? p.anio - 1 : p.anio;
+    if (!rt::isValidDate(anio, p.mes, p.dia)) return std::nullopt;
+    return TextoFecha(rt::Date{rt::daySerial(anio, p.mes, p.dia)});
+}
+
+std::optional<Periodo> periodo(const std::optional<QString>& desde, const std::optional<QString>& hasta) {
+    if (!desde || !hasta) return std::nullopt;
+    return Periodo{*desde, *hasta, LeePartesFecha(*desde), LeePartesFecha(*hasta)};
+}
+
+std::optional<Periodo> periodoBloque(const EstadoCalculo& estado, const BloquePaga& b) {
+    return periodo(dia(estado, b.origen, b.anioOrigen), dia(estado, b.final, b.anioFinal));
+}
+
+// What a pay earns: its value, its period's length and the worker's contribution and sick-leave days in
+// the period from the normal payslips of the history.
+struct Devengo {
+    double importe = 0;
+    double divisor = 0;
+    double diasCotizados = 0;
+    double diasIT = 0;
+};
+
+class Pagas {
+public:
+    Pagas(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+          const QString& diasParcial)
+        : sesion_(sesion), estado_(estado), grupoTarifa_(grupoTarifa), diasParcial_(diasParcial) {}
+
+    Devengo devengo(int n, const Periodo& p) {
+        Devengo d;
+        d.divisor = divisor(p);
+        d.importe = importe(n);
+        AcumulaCotizaciones(sesion_, estado_, MesHistorico(p.ultimo.anio, p.ultimo.mes),
+                            MesHistorico(p.primero.anio, p.primero.mes), QStringLiteral("N"));
+        const AcumuladoCotizacion& a = estado_.Acumulado;
+        d.diasCotizados = numero(a.DiasCotizados);
+        d.diasIT = numero(a.DiasITClave01) + numero(a.DiasITClave03) + numero(a.DiasITClave02);
+        return d;
+    }
+
+private:
+    double divisor(const Periodo& p) {
+        const double naturales = CuentaDiasSemana(p.desde, p.hasta, {}, estado_.CalendarioDias).Naturales;
+        switch (LeeFormaDiasParcial(diasParcial_)) {
+        case FormaDiasParcial::Semana:
+            return DiasSemanaMarcadosPeriodo(diasParcial_, estado_.CalendarioDias);
+        case FormaDiasParcial::Numero: {
+            const double cambiosMes = (p.ultimo.anio - p.primero.anio) * 12 + (p.ultimo.mes - p.primero.mes);
+            return cambiosMes * numero(diasParcial_);
+        }
+        case FormaDiasParcial::Estandar:
+            break;
+        }
+        return numero(grupoTarifa_) > UltimoGrupoMensual ? naturales
+                                                         : CuentaDiasComerciales(p.desde, p.hasta);
+    }
+
+    // The pay of block n: its own concept's whole-month amount, or the whole-month total of the lines
+    // marked for extra pays; nothing when it is prorated into the monthly payslips.
+    double importe(int n) const {
+        const auto enNomina = [&](int concepto) {
+            return EstadoCalculo::leeImporte(estado_.MatrizConceptos(concepto, 1)) != 0;
+        };
+        if (enNomina(160 + n)) return 0;
+        if (enNomina(200 + n)) return EstadoCalculo::leeImporte(estado_.MatrizConceptos(200 + n, 21));
+        return EstadoCalculo::leeImporte(estado_.TotalesNomina(TotalPagas));
+    }
+
+    const store::Sesion& sesion_;
+    EstadoCalculo& estado_;
+    QString grupoTarifa_;
+    QString diasParcial_;
+};
+
+void escribeLinea(EstadoCalculo& estado, const QString& importePagas) {
+    auto& m = estado.MatrizConceptos;
+    m(ConceptoPagaExtra, 2) = QStringLiteral("P.EXTRA");
+    m(ConceptoPagaExtra, 11) = QStringLiteral("X");
+    m(ConceptoPagaExtra, 17) = importePagas;
+    m(ConceptoPagaExtra, 18) = QString();
+    PonLineaDevengo(estado, ConceptoPagaExtra, numero(importePagas));
+}
+
+} // namespace
+
+QString CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                         const QString& diasParcial) {
+    QString importePagas;
+    if (dao::Recordset* fila = BuscaPagasTrabajador(sesion, estado)) {
+        Pagas pagas(sesion, estado, grupoTarifa, diasParcial);
+        for (int n = 1; n <= Bloques; ++n) {
+            const BloquePaga bloque = leeBloque(*fila, n);
+            if (bloque.mes != estado.MesCalculo.text()) continue;
+            const std::optional<Periodo> p = periodoBloque(estado, bloque);
+            if (!p) continue;
+            const Devengo d = pagas.devengo(n, *p);
+            const double dias = estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados;
+            importePagas = d.divisor > 0 ? estado.importe(d.importe / d.divisor * dias) : QString();
+        }
+    }
+    escribeLinea(estado, importePagas);
+    return importePagas;
+}
+
+QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                          const QString& diasParcial, double diasMesNomina) {
+    QString importePagas;
+    if (dao::Recordset* fila = BuscaPagasTrabajador(sesion, estado)) {
+        Pagas pagas(sesion, estado, grupoTarifa, diasParcial);
+        const double mesCalculo = numero(estado.MesCalculo.text());
+        const PartesFecha calculo =
+            LeePartesFecha("01/" + estado.MesCalculo.text() + "/" + estado.AnioCalculo.text());
+        const int mesesCalculo = calculo.anio * 12 + calculo.mes;
+        for (int n = 1; n <= Bloques; ++n) {
+            const BloquePaga bloque = leeBloque(*fila, n);
+            const double mesPago = numero(bloque.mes);
+            if (mesPago == 0) continue;
+            std::optional<Periodo> p = periodoBloque(estado, bloque);
+            if (!p) continue;
+            if (mesPago < mesCalculo) {
+                // Already paid this year: only a period begun the year before still earns, up to December.
+                if (bloque.anioOrigen != QLatin1String("A")) continue;
+                p = periodo(dia(estado, bloque.origen, {}), dia(estado, QStringLiteral("3112"), {}));
+                if (!p) continue;
+            }
+            const Devengo d = pagas.devengo(n, *p);
+            if (d.divisor == 0) continue;
+            const double porDia = d.importe / d.divisor;
+            const bool mesDentro = mesesCalculo >= p->primero.anio * 12 + p->primero.mes &&
+                                   mesesCalculo <= p->ultimo.anio * 12 + p->ultimo.mes;
+            double dias = 0;
+            if (mesDentro && estado.DescuentaITPagas) {
+                if (d.divisor <= 0) continue;
+                dias = d.diasCotizados + diasMesNomina - d.diasIT - DiasIncapacidadMes(estado);
+            } else if (mesDentro) {
+                dias = d.diasCotizados + diasMesNomina;
+                if (dias <= 0) continue;
+            } else {
+                dias = estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados;
+                if (dias <= 0) continue;
+            }
+            const QString parte = estado.importe(porDia * dias);
+            importePagas = estado.importe(numero(importePagas) + numero(parte));
+        }
+    }
+    escribeLinea(estado, importePagas);
+    return importePagas;
+}
+
+} // namespace rendak

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "payroll/calculo/estado_calculo.h"
+#include "store/session/sesion.h"
+
+#include <QString>
+
+namespace rendak {
+
+// The extra pays of the worker's agreement, eight blocks of the extra-pay row of the payroll month (slot
+// 417): a payment month, and an accrual period from a first to a last day "DDMM", each in the calculation
+// year or, flagged "A", the year before. A pay is worth its concept 200 + n's whole-month amount (column
+// 21) when that concept is on the payslip, else the whole-month total of the lines marked for extra pays
+// (TotalesNomina 10), and nothing when concept 160 + n prorates it into the monthly payslips. It is earned
+// in proportion to the contribution days of the worker's normal payslips over its period (less their
+// sick-leave days when DescuentaITPagas is set) against the period's length: its natural days for daily
+// tariff groups (above 7), its days counted on months of 30 for the others; for part-time work the days of
+// the weekdays whose letters (L M X J V S D, either case) `diasParcial` holds, or its number of days times
+// the month changes of the period. A block whose period does not read as dates is passed over.
+//
+// Both routines write concept 170 "P.EXTRA" as an accrual marked for income tax ("HA"), priced at the
+// amount they return, and whose amounts are that price less what the normal payslip already paid (column
+// 20), empty when below zero.
+
+// The pay due in the payroll month (the last one, when several blocks fall due), or the empty text when
+// none does or its period counts no days.
+QString CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                         const QString& diasParcial);
+
+// The settlement of a worker who leaves in the payroll month: the share earned and not yet paid of every
+// pay. A pay paid in an earlier month is settled only when its period began the year before (flag "A"),
+// over the rest of the calculation year from its first day. When the payroll month lies within a pay's
+// period, the payslip's own days `diasMesNomina` count on top of the history's, less the period's and the
+// month's sick-leave days when DescuentaITPagas is set. Each share is rounded before it is added up.
+QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                          const QString& diasParcial, double diasMesNomina);
+
+} // namespace rendak
