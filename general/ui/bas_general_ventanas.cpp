@@ -99,6 +99,11 @@ void MuestraError(const rt::Error& error) {
     forms::MsgBox(QString::number(error.number()) + QStringLiteral("  ") + error.description());
 }
 
+void AvisaConsultaVacia(const QString& nombreConsulta) {
+    forms::MsgBox(QStringLiteral("No hay datos para la consulta de %1.").arg(nombreConsulta.trimmed()),
+                  forms::vbInformation);
+}
+
 void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const forms::Ventana& ventana) {
     if (y == 0) y = float(boton.Top());
     if (!texto.isEmpty()) return boton.SetToolTipText(texto);

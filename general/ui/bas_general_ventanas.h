@@ -36,6 +36,10 @@ void MarcaCasilla(forms::Control& box);
 void MuestraError(int numero);
 void MuestraError(const rt::Error& error);
 
+// Tells the user that a lookup has nothing to show ("No hay datos para la consulta de Delegaciones."), in
+// place of a list window that would open empty or not at all.
+void AvisaConsultaVacia(const QString& nombreConsulta);
+
 // Sets a button-bar button's tooltip: the caller's text, or the standard one for its name when the text is
 // empty. A `y` of 0 takes the button's top.
 void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const forms::Ventana& ventana);

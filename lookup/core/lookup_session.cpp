@@ -24,13 +24,16 @@ void keep(LookupState& state, const QString& title, std::int16_t order) {
     state.order = order;
 }
 
-// Fills the list with `fill`, which answers false when there is nothing to show, then shows the window.
-// Any error is shown in the error box and leaves the result empty.
+// Fills the list with `fill`, which answers false when there is nothing to show, then shows the window;
+// with nothing to show the user is told so. Any error is shown in the error box and leaves the result empty.
 template <class Fill> QString showList(LookupState& state, const LookupFlavour& flavour, Fill fill) {
     try {
         Form2 window(flavour.windowWidth, state.order);
         window.prepare(state.title);
-        if (!fill(window.list())) return {};
+        if (!fill(window.list())) {
+            general::AvisaConsultaVacia(state.title);
+            return {};
+        }
         window.highlightFirst();
         dao::DBEngine::Idle();
         forms::showModal(window);

@@ -36,7 +36,8 @@ struct LookupState {
 
 // A query lookup: lists one line per row of `sql` run over the database file `base`, with `parameters`
 // bound to its "?" marks, and returns the line the user picks. Errors are shown in the standard error box
-// and give the empty text; so does a query without rows, without opening the window.
+// and give the empty text; so does a query without rows, without opening the window, after telling the user
+// that there is nothing to show.
 QString lookupQuery(LookupState& state, const LookupFlavour& flavour, const std::vector<rt::Variant>& codes,
                     const QString& sql, const std::vector<rt::Variant>& parameters,
                     std::shared_ptr<dao::Database>& callerDatabase, const session::RecordsetArray& tables,

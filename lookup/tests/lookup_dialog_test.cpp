@@ -122,6 +122,7 @@ TEST_F(LookupDialogTest, LeavingWithoutAChoiceGivesTheEmptyText) {
     EXPECT_EQ(companies(0, [](forms::ListBox&) {}), "") << "closed by the caller's side";
 }
 
+// A query without rows opens no window and says that there is nothing to show; a fault shows its error.
 TEST_F(LookupDialogTest, NothingToListOrAFaultOpensNoWindow) {
     const auto noWindow = [](forms::ListBox&) { ADD_FAILURE() << "no window expected"; };
     EXPECT_EQ(pick(
@@ -131,7 +132,7 @@ TEST_F(LookupDialogTest, NothingToListOrAFaultOpensNoWindow) {
                   },
                   noWindow),
               "");
-    EXPECT_TRUE(messages.messages().isEmpty()) << "an empty result shows no message";
+    EXPECT_EQ(messages.prompts(), QStringList{"No hay datos para la consulta de Empresas."});
 
     EXPECT_EQ(companies(0, noWindow, {"990", "001"}), ""); // no field campo99
     EXPECT_EQ(pick(
@@ -141,9 +142,9 @@ TEST_F(LookupDialogTest, NothingToListOrAFaultOpensNoWindow) {
                   },
                   noWindow),
               "");
-    ASSERT_EQ(messages.messages().size(), 2);
-    EXPECT_TRUE(messages.messages()[0].prompt.startsWith("3265  "))
-        << messages.messages()[0].prompt.toStdString();
+    ASSERT_EQ(messages.messages().size(), 3);
+    EXPECT_TRUE(messages.messages()[1].prompt.startsWith("3265  "))
+        << messages.messages()[1].prompt.toStdString();
     EXPECT_EQ(windows, 0);
 }
 

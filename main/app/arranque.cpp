@@ -1,7 +1,6 @@
 #include "main/app/arranque.h"
 
 #include "general/core/bas_general.h"
-#include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
 #include "platform/files/folders.h"
 #include "platform/runtime/dates.h"
@@ -76,10 +75,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
     if (!sigue([&] {
             sesion.CodigoPrograma = QStringLiteral("05");
             sesion.FechaTrabajo = rt::Today();
-            if (!sesion.ObjEstadol)
-                sesion.ObjEstadol =
-                    com::CreateObject<session::ClsEstadol>(QString::fromLatin1(session::kClsEstadolClassId));
-            sesion.ObjEstadol->setFecha(sesion.FechaTrabajo);
+            sesion.objEstadol().setFecha(sesion.FechaTrabajo);
         }))
         return false;
     if (!sigue([&] {

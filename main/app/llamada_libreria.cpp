@@ -14,6 +14,11 @@ QString classId(const EntradaMenu& entrada) {
     return QString::fromLatin1(claseDe(*entrada.libreria).classId);
 }
 
+// The library's name as its programmatic identifier starts ("Rendak" of "Rendak.ClsRendak").
+QString modulo(const EntradaMenu& entrada) {
+    return QString::fromLatin1(claseDe(*entrada.libreria).progId).section(u'.', 0, 0);
+}
+
 // Restores the pointer or the main window when a call ends, however it ends.
 class DuranteLaLlamada {
 public:
@@ -42,11 +47,8 @@ private:
 } // namespace
 
 void LlamadaLibreria::CargaSesionNomina() {
-    if (!sesion_.ObjEstadol)
-        sesion_.ObjEstadol =
-            com::CreateObject<session::ClsEstadol>(QString::fromLatin1(session::kClsEstadolClassId));
+    session::ClsEstadol& objeto = sesion_.objEstadol();
     const store::EmpresaActiva empresa = sesion_.empresa();
-    session::ClsEstadol& objeto = *sesion_.ObjEstadol;
     objeto.setCODEMPRE(empresa.codigo);
     objeto.setNOMBREMPRE(empresa.nombre.trimmed());
     objeto.setANOEMPRE(empresa.anio);
@@ -60,8 +62,8 @@ void LlamadaLibreria::CargaSesionNomina() {
 
 void LlamadaLibreria::CargaSesionModelos() {
     if (!sesion_.ObjVarGlobalModelos)
-        sesion_.ObjVarGlobalModelos =
-            com::CreateObject<session::ClsMarcoll>(QString::fromLatin1(session::kClsMarcollClassId));
+        sesion_.ObjVarGlobalModelos = com::CreateObject<session::ClsMarcoll>(
+            QString::fromLatin1(session::kClsMarcollClassId), QStringLiteral("Marcoll"));
     session::ClsMarcoll& objeto = *sesion_.ObjVarGlobalModelos;
     objeto.setFecha(sesion_.FechaTrabajo);
     objeto.setAnioPrograma(sesion_.AnioTrabajo);
@@ -109,7 +111,7 @@ void LlamadaLibreria::llamaLibreria(const EntradaMenu& entrada) {
     DuranteLaLlamada durante(pantalla_, entrada.durante);
     std::shared_ptr<session::ModuleLibrary> libreria;
     try {
-        libreria = com::CreateObject<session::ModuleLibrary>(classId(entrada));
+        libreria = com::CreateObject<session::ModuleLibrary>(classId(entrada), modulo(entrada));
         if (entrada.numBas != 0) libreria->setNumBas(static_cast<std::int16_t>(entrada.numBas));
         CargaSesionNomina();
         libreria->Carga_Formulario(entrada.ventana, sesion_.MiBD, sesion_.MiBE, sesion_.MiT,
@@ -128,7 +130,7 @@ void LlamadaLibreria::llamaModelo(const EntradaMenu& entrada) {
     try {
         CargaSesionModelos();
         AbreBasesModelos(ranuras::EmpresasModelos);
-        libreria = com::CreateObject<session::TaxFormsLibrary>(classId(entrada));
+        libreria = com::CreateObject<session::TaxFormsLibrary>(classId(entrada), modulo(entrada));
         libreria->Carga_Modelo(entrada.ventana, sesion_.MiBD, sesion_.MiBE, sesion_.MiT,
                                sesion_.ObjVarGlobalModelos);
         AbreBasesModelos(ranuras::Empresas);

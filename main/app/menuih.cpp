@@ -7,7 +7,6 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/send_keys.h"
 #include "platform/forms/units.h"
-#include "platform/system/help.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -121,7 +120,7 @@ QPoint MENUIH::posicionBarra() const {
 void MENUIH::onKeyDown(int& keyCode, int shift) {
     if (keyCode == forms::vbKeyF12 && shift == forms::vbCtrlMask) return alternaMarcaFuentes("3.11");
     if (keyCode == forms::vbKeyF12 - 1 && shift == forms::vbCtrlMask) return alternaMarcaFuentes("3.10");
-    if (keyCode == forms::vbKeyF1 && shift == 0) sys::help().showHelp(0);
+    if (keyCode == forms::vbKeyF1 && shift == 0) muestraAyuda();
     if (keyCode == forms::vbKeyF1 + 8 &&
         shift == (forms::vbShiftMask | forms::vbCtrlMask | forms::vbAltMask)) {
         settings::Form1 revisiones;
@@ -136,8 +135,7 @@ void MENUIH::alternaMarcaFuentes(const QString& marca) {
 }
 
 void MENUIH::abrePaginaPublicidad(const QString& ruta) {
-    if (!sesion_.ObjPublicidad.crea()) return;
-    sesion_.ObjPublicidad.objeto()->MostrarExplorador(kSitioFabricante + ruta);
+    forms::guarded([&] { sesion_.ObjPublicidad.creaOFalla().MostrarExplorador(kSitioFabricante + ruta); });
 }
 
 } // namespace app

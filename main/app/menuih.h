@@ -59,6 +59,8 @@ private:
     void ejecutaEntrada(const EntradaMenu& entrada, const PosicionMenu& posicion);
     void cambiaFechaTrabajo();
     void abrePaginaPublicidad(const QString& ruta);
+    // The program's help; a message when it is not installed.
+    void muestraAyuda();
     void alternaMarcaFuentes(const QString& marca);
     void abreVentanaAjustes(const EntradaMenu& entrada);
 

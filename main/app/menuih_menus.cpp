@@ -16,6 +16,7 @@
 #include "platform/runtime/format.h"
 #include "platform/system/help.h"
 
+#include <QDir>
 #include <QMenuBar>
 
 namespace app {
@@ -109,14 +110,13 @@ void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) 
         abrePaginaPublicidad(e.ventana);
         break;
     case Accion::Consultas:
-        if (sesion_.ObjPublicidad.crea()) sesion_.ObjPublicidad.objeto()->CrearConsultas();
+        forms::guarded([this] { sesion_.ObjPublicidad.creaOFalla().CrearConsultas(); });
         break;
     case Accion::Tarifas:
-        try {
+        // The price list is optional: when it is missing the user is told so and the menu comes back.
+        forms::guarded([&e] {
             com::CreateObject<ClsTarifas>(QString::fromLatin1(kTarifasProgId))->Carga_Formulario(e.ventana);
-        } catch (const rt::Error&) {
-            // the price list is optional: nothing opens and the menu comes back
-        }
+        });
         break;
     case Accion::VentanaModal:
     case Accion::VentanaSinEspera:
@@ -124,7 +124,7 @@ void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) 
         abreVentanaAjustes(e);
         break;
     case Accion::AyudaIndice:
-        sys::help().showHelp(0);
+        muestraAyuda();
         return;
     case Accion::AyudaContenido:
         forms::SendKeys(QStringLiteral("{F1}"));
@@ -156,6 +156,18 @@ void MENUIH::abreVentanaAjustes(const EntradaMenu& e) {
     ventanaSinEspera_->Show();
 }
 
+void MENUIH::muestraAyuda() {
+    forms::guarded([this] {
+        if (sys::help().showHelp(0)) return;
+        const QString fichero = sys::help().helpFile();
+        mensaje(fichero.isEmpty()
+                    ? QStringLiteral("La ayuda del programa no está instalada.")
+                    : QStringLiteral("La ayuda del programa no está instalada: falta el archivo %1.")
+                          .arg(QDir::toNativeSeparators(fichero)),
+                forms::vbExclamation);
+    });
+}
+
 void MENUIH::cambiaFechaTrabajo() {
     rt::Date& fecha = sesion_.FechaTrabajo;
     QString respuesta;
@@ -166,10 +178,7 @@ void MENUIH::cambiaFechaTrabajo() {
     }
     // Written with a two-digit year and read back, as the working date always is.
     fecha = *rt::textToDate(rt::Format(*rt::textToDate(respuesta), "dd/mm/yy"));
-    if (!sesion_.ObjEstadol)
-        sesion_.ObjEstadol =
-            com::CreateObject<session::ClsEstadol>(QString::fromLatin1(session::kClsEstadolClassId));
-    sesion_.ObjEstadol->setFecha(fecha);
+    sesion_.objEstadol().setFecha(fecha);
 }
 
 } // namespace app

@@ -6,11 +6,17 @@ namespace app {
 
 bool Publicidad::crea() {
     try {
-        objeto_ = com::CreateObject<ClsPublicidad>(QString::fromLatin1(kPublicidadProgId));
+        creaOFalla();
     } catch (const rt::Error&) {
-        objeto_.reset();
+        // passed over: the program runs without the component
     }
     return objeto_ != nullptr;
+}
+
+ClsPublicidad& Publicidad::creaOFalla() {
+    objeto_.reset();
+    objeto_ = com::CreateObject<ClsPublicidad>(QString::fromLatin1(kPublicidadProgId));
+    return *objeto_;
 }
 
 } // namespace app

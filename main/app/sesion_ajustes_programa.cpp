@@ -23,7 +23,8 @@ QString SesionAjustesPrograma::consultaEmpresas(short orden) {
     SesionPrograma& sesion = ventana_.sesion();
     QString devuelto;
     try {
-        auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
+        auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId),
+                                                           QStringLiteral("Vistor"));
         std::shared_ptr<dao::Database> sinBase;
         vistor->Carga_Consulta({QStringLiteral("050"), QStringLiteral("001")},
                                QStringLiteral("select * from Empresas"), sinBase, sesion.MiT,

@@ -24,6 +24,8 @@ struct SesionPrograma : store::Sesion {
 
     // A company is active when its code reads as a number other than 0.
     bool empresaActiva() const;
+    // The payroll session object, created when there is none; 429 naming Estadol when it cannot be.
+    session::ClsEstadol& objEstadol();
 };
 
 // Record length of the general-data record as the main window reads and writes it.

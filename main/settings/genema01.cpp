@@ -197,9 +197,10 @@ bool Genema01::ConsultaAdministraciones(const QString& codigo) {
 }
 
 void Genema01::consultaDelegacion() {
-    SetMousePointer(11);
     const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(ranuras::Delegaciones);
-    if (delegaciones && delegaciones->RecordCount() > 0 && ConsultaDelegaciones()) {
+    if (!delegaciones || delegaciones->RecordCount() == 0) return general::AvisaConsultaVacia("Delegaciones");
+    SetMousePointer(11);
+    if (ConsultaDelegaciones()) {
         ponTexto(1, general::QuitaNulo(delegaciones->value(campos::Delegaciones::campo1)));
         ponTexto(3, general::QuitaNulo(delegaciones->value(campos::Delegaciones::campo0)));
         ponTexto(2, QString());
@@ -208,11 +209,12 @@ void Genema01::consultaDelegacion() {
 }
 
 void Genema01::consultaAdministracion() {
+    const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(ranuras::Delegaciones);
+    if (!delegaciones || delegaciones->RecordCount() == 0)
+        return general::AvisaConsultaVacia("Administraciones");
     if (texto(3).trimmed().isEmpty()) consultaDelegacion();
     SetMousePointer(11);
-    const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(ranuras::Delegaciones);
-    if (delegaciones && delegaciones->RecordCount() > 0 && !texto(3).trimmed().isEmpty() &&
-        ConsultaAdministraciones(texto(3))) {
+    if (!texto(3).trimmed().isEmpty() && ConsultaAdministraciones(texto(3))) {
         ponTexto(2, general::QuitaNulo(delegaciones->value(campos::Delegaciones::campo1)));
         ponTexto(3, general::QuitaNulo(delegaciones->value(campos::Delegaciones::campo0)));
     }

@@ -49,36 +49,60 @@ Loader& loader() {
     return instance;
 }
 
-std::shared_ptr<LoadedLibrary> libraryLocked(Loader& state, const QString& file) {
+[[noreturn]] void notInstalled(const QString& module, const QString& why) {
+    throw rt::Error(429, QStringLiteral("No está instalado el módulo %1: %2. Vuelva a instalar el programa.")
+                             .arg(module, why));
+}
+
+// The module as the user knows it: the caller's name for it, the first part of a programmatic identifier, the
+// library's file name without "lib" and extension, or the class identifier.
+QString moduleName(const QString& given, const QString& requested, const QString& classId,
+                   const QString& file) {
+    if (!given.isEmpty()) return given;
+    if (canonicalClassId(requested).isEmpty() && requested.contains(u'.'))
+        return requested.section(u'.', 0, 0);
+    if (!file.isEmpty()) {
+        const QString base = QFileInfo(file).completeBaseName();
+        return base.startsWith(QLatin1String("lib")) ? base.mid(3) : base;
+    }
+    return QStringLiteral("de la clase ") + (classId.isEmpty() ? requested : classId);
+}
+
+std::shared_ptr<LoadedLibrary> libraryLocked(Loader& state, const QString& file, const QString& module) {
     QString key = QFileInfo(file).canonicalFilePath();
-    if (key.isEmpty()) rt::raise(429); // missing file
+    if (key.isEmpty()) notInstalled(module, QStringLiteral("falta su archivo ") + file);
     auto found = state.libraries.find(key);
     if (found != state.libraries.end()) return found->second;
     auto library = std::make_shared<LoadedLibrary>(key);
-    if (!library->isClassLibrary()) rt::raise(429);
+    if (!library->isClassLibrary())
+        notInstalled(module, QStringLiteral("su archivo %1 no es un módulo de este programa").arg(file));
     state.libraries.emplace(key, library);
     return library;
 }
 
 } // namespace
 
-rt::ObjectRef CreateObject(const QString& classIdOrProgId) {
+rt::ObjectRef CreateObject(const QString& classIdOrProgId, const QString& module) {
     RegistryFile registry(files::programFolder());
     QString classId = canonicalClassId(classIdOrProgId);
     if (classId.isEmpty()) classId = registry.classIdFor(classIdOrProgId);
-    QString file = classId.isEmpty() ? QString() : registry.libraryFor(classId);
-    if (file.isEmpty()) rt::raise(429);
+    const QString file = classId.isEmpty() ? QString() : registry.libraryFor(classId);
+    const QString name = moduleName(module, classIdOrProgId, classId, file);
+    if (file.isEmpty())
+        notInstalled(name, QStringLiteral("no figura entre los módulos registrados del programa"));
 
     Loader& state = loader();
     std::shared_ptr<LoadedLibrary> library;
     {
         std::lock_guard lock(state.mutex);
-        library = libraryLocked(state, file);
+        library = libraryLocked(state, file, name);
     }
     const ClassFactory* factory = library->factory(classId);
-    if (!factory) rt::raise(429);
-    rt::ObjectRef object = factory->createInstance();
-    if (!object) rt::raise(429);
+    rt::ObjectRef object = factory ? factory->createInstance() : nullptr;
+    if (!object)
+        notInstalled(
+            name,
+            QStringLiteral("su archivo %1 no crea la clase pedida; puede ser de otra versión").arg(file));
     auto owner = std::make_shared<ObjectWithLibrary>(ObjectWithLibrary{std::move(library), object});
     return rt::ObjectRef(owner, object.get());
 }

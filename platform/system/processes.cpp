@@ -9,31 +9,28 @@
 namespace sys {
 namespace {
 
-constexpr int kFileNotFound = 53;
-
-QStringList commandWith(Programa programa, const QStringList& arguments) {
+QStringList configuredCommand(Programa programa) {
     QStringList command = programCommand(programa);
-    if (command.isEmpty()) rt::raise(kFileNotFound);
-    return command + arguments;
+    if (command.isEmpty()) throw programNotFound(programa, command);
+    return command;
 }
 
 } // namespace
 
 qint64 ProcessTracker::start(Programa programa, const QStringList& arguments) {
-    QStringList command = commandWith(programa, arguments);
-    const QString program = command.takeFirst();
+    const QStringList configured = configuredCommand(programa);
     qint64 pid = 0;
-    if (!QProcess::startDetached(program, command, QString(), &pid)) rt::raise(kFileNotFound);
+    if (!QProcess::startDetached(configured.first(), configured.mid(1) + arguments, QString(), &pid))
+        throw programNotFound(programa, configured);
     started_.append({programa, pid});
     return pid;
 }
 
 int ProcessTracker::run(Programa programa, const QStringList& arguments) {
-    QStringList command = commandWith(programa, arguments);
-    const QString program = command.takeFirst();
+    const QStringList configured = configuredCommand(programa);
     QProcess process;
-    process.start(program, command);
-    if (!process.waitForStarted()) rt::raise(kFileNotFound);
+    process.start(configured.first(), configured.mid(1) + arguments);
+    if (!process.waitForStarted()) throw programNotFound(programa, configured);
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit) return -1;
     return process.exitCode();

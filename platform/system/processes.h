@@ -12,11 +12,11 @@ namespace sys {
 class ProcessTracker {
 public:
     // Starts the program detached (it outlives this one) with extra arguments after the configured ones.
-    // Raises 53 when no command is configured or it cannot be started.
+    // Raises 53 (programNotFound) when no command is configured or found, or it cannot be started.
     qint64 start(Programa programa, const QStringList& arguments = {});
 
     // Runs the program and waits for it (the archiver); returns its exit code.
-    // Raises 53 when it cannot be started.
+    // Raises 53 (programNotFound) as start does.
     int run(Programa programa, const QStringList& arguments = {});
 
     // Whether a process this tracker started for the program is still alive.

@@ -5,52 +5,82 @@
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace sys {
 namespace {
 
 struct ProgramEntry {
     const char* key;
-    const char* defaultCommand;
+    // The usual programs of the kind, in order of preference.
+    QStringList candidates;
+    // What the user is told the program is.
+    const char* description;
 };
 
 ProgramEntry entryOf(Programa programa) {
     switch (programa) {
     case Programa::Calculadora:
-        return {"Calculadora", "gnome-calculator"};
+        return {"Calculadora",
+                {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "qalculate-qt",
+                 "xcalc"},
+                "la calculadora"};
     case Programa::EditorTexto:
-        return {"EditorTexto", "mousepad"};
+        return {"EditorTexto",
+                {"mousepad", "gnome-text-editor", "gedit", "kwrite", "kate", "pluma", "xed", "featherpad"},
+                "el editor de textos"};
     case Programa::Archivador:
-        return {"Archivador", "arj"};
+        return {"Archivador", {"arj"}, "el archivador arj"};
     case Programa::Modelo190:
-        return {"Modelo190", ""};
+        return {"Modelo190", {}, "el programa de la Agencia Tributaria para el modelo 190"};
     case Programa::Modelo110:
-        return {"Modelo110", ""};
+        return {"Modelo110", {}, "el programa de la Agencia Tributaria para el modelo 110"};
     case Programa::VisorAyuda:
-        return {"VisorAyuda", "xdg-open"};
+        return {"VisorAyuda", {"xdg-open"}, "el visor de la ayuda"};
     }
-    return {"", ""};
+    return {"", {}, ""};
+}
+
+QString settingsKey(const ProgramEntry& entry) {
+    return QStringLiteral("Programas/") + QString::fromLatin1(entry.key);
 }
 
 QSettings openSettings() {
     return QSettings(QDir(programFolder()).filePath(kProgramsFile), QSettings::IniFormat);
 }
 
+QStringList installedDefault(const ProgramEntry& entry) {
+    for (const QString& candidate : entry.candidates)
+        if (!QStandardPaths::findExecutable(candidate).isEmpty()) return {candidate};
+    return {};
+}
+
 } // namespace
 
 QStringList programCommand(Programa programa) {
     const ProgramEntry entry = entryOf(programa);
-    QSettings settings = openSettings();
-    const QString line =
-        settings.value(QStringLiteral("Programas/") + entry.key, QString::fromUtf8(entry.defaultCommand))
-            .toString();
-    return QProcess::splitCommand(line);
+    const QVariant configured = openSettings().value(settingsKey(entry));
+    if (configured.isValid()) return QProcess::splitCommand(configured.toString());
+    return installedDefault(entry);
 }
 
 void setProgramCommand(Programa programa, const QString& commandLine) {
     QSettings settings = openSettings();
-    settings.setValue(QStringLiteral("Programas/") + entryOf(programa).key, commandLine);
+    settings.setValue(settingsKey(entryOf(programa)), commandLine);
     settings.sync();
+}
+
+rt::Error programNotFound(Programa programa, const QStringList& command) {
+    const ProgramEntry entry = entryOf(programa);
+    const QString what = QString::fromUtf8(entry.description);
+    const QString problem =
+        command.isEmpty()
+            ? QStringLiteral("No se encuentra en este equipo %1.").arg(what)
+            : QStringLiteral("No se puede iniciar %1 con la orden «%2».").arg(what, command.join(u' '));
+    return rt::Error(53,
+                     problem + QStringLiteral(" Indique la orden que se debe usar en el archivo %1 de la "
+                                              "carpeta del programa, apartado [Programas], clave %2.")
+                                   .arg(QString::fromLatin1(kProgramsFile), QString::fromLatin1(entry.key)));
 }
 
 } // namespace sys

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/error.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +20,16 @@ enum class Programa {
 // The settings file beside the program that holds the commands.
 inline constexpr const char* kProgramsFile = "Programas.ini";
 
-// The command configured for a program: its executable followed by fixed arguments.
-// A program missing from the file gets its default (empty for the tax agency's programs).
+// The command configured for a program: its executable followed by fixed arguments. A program missing from
+// the file gets its default: the first of the usual programs of its kind installed on the machine (found on
+// the search path), or nothing when none is (always nothing for the tax agency's programs).
 QStringList programCommand(Programa programa);
 
 // Writes a command into the settings file (used by the settings windows and tests).
 void setProgramCommand(Programa programa, const QString& commandLine);
+
+// Error 53 telling the user that the program is not on this machine (`command` empty: none configured or
+// found; otherwise the command that could not be started) and where to name the one to use.
+rt::Error programNotFound(Programa programa, const QStringList& command);
 
 } // namespace sys

@@ -4,6 +4,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/text_box.h"
+#include "platform/system/program_folder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,40 @@ TEST_F(VentanaRegistroTest, TheLookupOpensFromF2AndFromItsPictureWhoseButtonSets
     QTest::mouseClick(ventana->control("Image1", 1).widget(), Qt::LeftButton);
     EXPECT_EQ(sesion.estado().OrdenLista, 1);
     EXPECT_EQ(ventana->consultas, 3);
+}
+
+// The calculator button starts the calculator installed on the machine; on a machine without one it says so
+// and where to name one.
+TEST_F(VentanaRegistroTest, CalculatorButtonStartsTheInstalledCalculatorOrSaysThereIsNone) {
+    QTemporaryDir programa;
+    sys::setProgramFolder(programa.path());
+    const QByteArray ruta = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(programa.path()));
+
+    ventana->control("Calculadora")
+        .widget()
+        ->metaObject()
+        ->invokeMethod(ventana->control("Calculadora").widget(), "click");
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(
+        mensajes.prompts()[0].startsWith("53  No se encuentra en este equipo la calculadora. Indique "))
+        << mensajes.prompts()[0].toStdString();
+
+    const QString abierta = programa.filePath("abierta");
+    QFile calculadora(programa.filePath("galculator"));
+    ASSERT_TRUE(calculadora.open(QIODevice::WriteOnly));
+    calculadora.write("#!/bin/sh\n: > '" + QFile::encodeName(abierta) + "'\n");
+    calculadora.close();
+    calculadora.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ventana->control("Calculadora")
+        .widget()
+        ->metaObject()
+        ->invokeMethod(ventana->control("Calculadora").widget(), "click");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(abierta); }, 5000));
+    EXPECT_EQ(mensajes.prompts().size(), 1);
+
+    qputenv("PATH", ruta);
+    sys::setProgramFolder({});
 }
 
 } // namespace

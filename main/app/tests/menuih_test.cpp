@@ -6,6 +6,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/runtime/dates.h"
+#include "platform/system/help.h"
 #include "store/records/reg_empresa_activa.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
@@ -291,7 +292,7 @@ TEST_F(MenuihTest, MakerPagesOpenInTheAdvertisingBrowser) {
 }
 
 // The download page opens in the program's own browser; the price list, not installed here, opens nothing
-// and says nothing. Both leave their menu open on the entry.
+// and says that it is not installed. Both leave their menu open on the entry.
 TEST_F(MenuihTest, DownloadPageAndMissingPriceListReopenTheirMenu) {
     QStringList abiertas;
     forms::InterceptModal intercepta([&](forms::Ventana& w) {
@@ -304,7 +305,9 @@ TEST_F(MenuihTest, DownloadPageAndMissingPriceListReopenTheirMenu) {
     cierraMenus();
 
     ventana.pulsa("mnu_Proatel");
-    EXPECT_TRUE(mensajes.messages().isEmpty());
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].startsWith("429  No está instalado el módulo Tarifas: "))
+        << mensajes.prompts()[0].toStdString();
     compruebaMenu({"mnu_servicio", "mnu_Proatel"});
 }
 
@@ -331,10 +334,42 @@ protected:
 TEST_F(MenuihSinLibreriasTest, MissingLibraryShowsTheErrorAndTheProgramStays) {
     ventana.pulsa("mnu_archivos_empresas");
     ASSERT_EQ(mensajes.messages().size(), 1);
-    EXPECT_TRUE(mensajes.prompts().front().startsWith("429  ")) << mensajes.prompts().front().toStdString();
+    EXPECT_EQ(mensajes.prompts().front(),
+              "429  No está instalado el módulo Firmex: no figura entre los módulos "
+              "registrados del programa. Vuelva a instalar el programa.");
     compruebaMenu(QStringList({"mnu_archivos", "mnu_archivos_empresas"}));
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_EQ(sesion.ObjEstadol, nullptr);
+}
+
+// Without the advertising component, the price list and the help file, the service and help entries say
+// what is not installed instead of doing nothing.
+TEST_F(MenuihSinLibreriasTest, ServiceAndHelpEntriesSayWhatIsNotInstalled) {
+    sys::help().setHelpFile(programa.path("Druvel.hlp"));
+    const QString sinAyuda = "La ayuda del programa no está instalada: falta el archivo " +
+                             QDir::toNativeSeparators(programa.path("Druvel.hlp")) + ".";
+    const QString sinPublicidad = "429  No está instalado el módulo Publicidad: ";
+    const struct {
+        const char* entrada;
+        QString mensaje;
+    } casos[] = {
+        {"mnu_clientes", sinPublicidad}, {"mnu_sugerencias", sinPublicidad},
+        {"mnu_stol", sinPublicidad},     {"mnu_Proatel", "429  No está instalado el módulo Tarifas: "},
+        {"mnu_indice", sinAyuda},        {"mnu_contenido", sinAyuda},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        const qsizetype antes = mensajes.messages().size();
+        ventana.pulsa(caso.entrada);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mensajes.messages().size() > antes; }, 3000));
+        EXPECT_TRUE(mensajes.prompts().last().startsWith(caso.mensaje))
+            << mensajes.prompts().last().toStdString();
+        cierraMenus();
+    }
+    QTest::mouseClick(ventana.control("Label1").widget(), Qt::LeftButton);
+    EXPECT_TRUE(mensajes.prompts().last().startsWith(sinPublicidad));
+    EXPECT_EQ(mensajes.messages().size(), 7);
+    sys::help().setHelpFile({});
 }
 
 } // namespace

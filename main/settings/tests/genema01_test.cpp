@@ -235,5 +235,18 @@ TEST_F(Genema01Test, TaxOfficeAndAdministrationLookups) {
               QByteArray("MADRID").leftJustified(25) + "ARGANZUELA-CHAMBERI-" + "28012");
 }
 
+// Over an empty table of tax offices both lookups say that there is nothing to show and open no list.
+TEST_F(Genema01Test, LookupsOverAnEmptyTableSaySo) {
+    sesion.putTable(ranuras::Delegaciones);
+    auto ventana = abre();
+    forms::InterceptModal listas([](forms::Ventana& v) { v.Unload(); });
+    ventana->control("Text1", 3).setProp("Text", "28600");
+    for (int imagen : {1, 2}) QTest::mouseClick(ventana->control("Image1", imagen).widget(), Qt::LeftButton);
+    EXPECT_EQ(listas.count(), 0);
+    EXPECT_EQ(mensajes.prompts(), (QStringList{"No hay datos para la consulta de Delegaciones.",
+                                               "No hay datos para la consulta de Administraciones."}));
+    EXPECT_EQ(ventana->MousePointer(), 0);
+}
+
 } // namespace
 } // namespace settings

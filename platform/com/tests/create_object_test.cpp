@@ -53,7 +53,21 @@ TEST_F(CreateObjectTest, TypedCreationChecksTheInterface) {
     EXPECT_RAISES(com::CreateObject<com::Dispatch>(kPlain), 13);
 }
 
-TEST_F(CreateObjectTest, ClassesThatCannotBeCreatedRaise429) {
+// The text that goes with 429 when a class cannot be created.
+QString notCreatedText(const QString& id, const QString& module = {}) {
+    try {
+        com::CreateObject(id, module);
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 429);
+        return error.description();
+    }
+    ADD_FAILURE() << "created " << id.toStdString();
+    return {};
+}
+
+// Each class that cannot be created raises 429 with a text that names the module missing and why, in the
+// caller's words when it gives the module's name.
+TEST_F(CreateObjectTest, ClassesThatCannotBeCreatedRaise429NamingTheModule) {
     // A class the registry names but the library does not hold.
     com::RegistryFile(folder_.programFolder())
         .registerClasses(TEST_CLASSES_LIBRARY, {{"{1B4E28BA-2FA1-11D2-883F-0016D3CCA429}", "ComTest.Ghost"}});
@@ -61,10 +75,28 @@ TEST_F(CreateObjectTest, ClassesThatCannotBeCreatedRaise429) {
     com::RegistryFile(folder_.programFolder())
         .registerClasses(TEST_PLAIN_LIBRARY, {{"{1B4E28BA-2FA1-11D2-883F-0016D3CCA430}", "ComTest.Plain"}});
 
-    for (const char* id : {"{00000000-0000-0000-0000-000000000000}", "Nobody.clsNobody", "", "{1B4E28BA}",
-                           "ComTest.Ghost", "ComTest.Plain"}) {
-        SCOPED_TRACE(id);
-        EXPECT_RAISES(com::CreateObject(id), 429);
+    const QString noRegistrado = QStringLiteral("no figura entre los módulos registrados del programa. ");
+    const struct {
+        const char* id;
+        const char* module;
+        QString text;
+    } cases[] = {
+        {"{00000000-0000-0000-0000-000000000000}", "Rendak", "el módulo Rendak: " + noRegistrado},
+        {"{00000000-0000-0000-0000-000000000000}", "",
+         "el módulo de la clase {00000000-0000-0000-0000-000000000000}: " + noRegistrado},
+        {"Nobody.clsNobody", "", "el módulo Nobody: " + noRegistrado},
+        {"", "", "el módulo de la clase : " + noRegistrado},
+        {"{1B4E28BA}", "", "el módulo de la clase {1B4E28BA}: " + noRegistrado},
+        {"ComTest.Ghost", "",
+         "el módulo ComTest: su archivo " TEST_CLASSES_LIBRARY
+         " no crea la clase pedida; puede ser de otra versión. "},
+        {"ComTest.Plain", "Avisos",
+         "el módulo Avisos: su archivo " TEST_PLAIN_LIBRARY " no es un módulo de este programa. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(notCreatedText(c.id, c.module),
+                  "No está instalado " + c.text + "Vuelva a instalar el programa.");
     }
 }
 
@@ -74,7 +106,8 @@ TEST_F(CreateObjectTest, RegisteredLibraryWhoseFileIsGoneRaises429) {
     com::registerLibrary(folder_.programFolder(), copy);
     ASSERT_TRUE(QFile::remove(copy));
 
-    EXPECT_RAISES(com::CreateObject("ComTest.Counter"), 429);
+    EXPECT_EQ(notCreatedText("ComTest.Counter"), "No está instalado el módulo ComTest: falta su archivo " +
+                                                     copy + ". Vuelva a instalar el programa.");
 }
 
 TEST_F(CreateObjectTest, LibraryIsLoadedOnceAndUnloadedWhenItsLastObjectIsGone) {

@@ -3,31 +3,83 @@
 #include "program_folder_fixture.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThread>
 
 using sys::Programa;
 
 using ProgramCommandsTest = ProgramFolderTest;
 
-TEST_F(ProgramCommandsTest, DefaultsApplyUntilTheSettingsFileNamesACommand) {
-    EXPECT_EQ(sys::programCommand(Programa::Archivador), QStringList{"arj"});
-    EXPECT_TRUE(sys::programCommand(Programa::Modelo190).isEmpty());
+// A search path of its own for one test, holding the given programs as empty executables.
+class SearchPath {
+public:
+    explicit SearchPath(const QStringList& programs) : saved_(qgetenv("PATH")) {
+        for (const QString& name : programs) {
+            QFile program(dir_.filePath(name));
+            EXPECT_TRUE(program.open(QIODevice::WriteOnly));
+            program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(dir_.path()));
+    }
+    ~SearchPath() { qputenv("PATH", saved_); }
 
+private:
+    QTemporaryDir dir_;
+    QByteArray saved_;
+};
+
+TEST_F(ProgramCommandsTest, DefaultIsTheFirstUsualProgramInstalledUntilTheSettingsFileNamesOne) {
+    const struct {
+        QStringList installed;
+        Programa programa;
+        QStringList expected;
+    } cases[] = {
+        {{"xcalc", "kcalc"}, Programa::Calculadora, {"kcalc"}},
+        {{"xcalc"}, Programa::Calculadora, {"xcalc"}},
+        {{}, Programa::Calculadora, {}},
+        {{"arj"}, Programa::Archivador, {"arj"}},
+        {{"gedit"}, Programa::EditorTexto, {"gedit"}},
+        {{"arj", "gedit", "xcalc"}, Programa::Modelo190, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed.join(u' ').toStdString());
+        SearchPath path(c.installed);
+        EXPECT_EQ(sys::programCommand(c.programa), c.expected);
+    }
+
+    SearchPath none({});
     sys::setProgramCommand(Programa::Archivador, "/opt/arj/arj -y");
     EXPECT_EQ(sys::programCommand(Programa::Archivador), (QStringList{"/opt/arj/arj", "-y"}));
     EXPECT_TRUE(QFile::exists(path("Programas.ini")));
 }
 
-TEST_F(ProgramCommandsTest, UnconfiguredOrMissingProgramRaisesFileNotFound) {
+// The user is told which program is missing and where to name the one to use.
+TEST_F(ProgramCommandsTest, MissingOrUnstartableProgramRaisesFileNotFoundSayingWhatToDo) {
+    const QString where =
+        QStringLiteral(" Indique la orden que se debe usar en el archivo Programas.ini de la "
+                       "carpeta del programa, apartado [Programas], clave ");
     sys::ProcessTracker tracker;
-    try {
-        tracker.start(Programa::Modelo110);
-        FAIL() << "no command configured";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.number(), 53);
+    const auto raised = [&](Programa programa) {
+        try {
+            tracker.start(programa);
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), 53);
+            return e.description();
+        }
+        ADD_FAILURE() << "started";
+        return QString();
+    };
+    {
+        SearchPath none({});
+        EXPECT_EQ(raised(Programa::Calculadora),
+                  "No se encuentra en este equipo la calculadora." + where + "Calculadora.");
+        EXPECT_EQ(raised(Programa::Modelo110),
+                  "No se encuentra en este equipo el programa de la Agencia Tributaria para el modelo 110." +
+                      where + "Modelo110.");
     }
-    sys::setProgramCommand(Programa::Calculadora, path("no-such-program"));
-    EXPECT_THROW(tracker.start(Programa::Calculadora), rt::Error);
+    sys::setProgramCommand(Programa::Calculadora, path("no-such-program") + " -x");
+    EXPECT_EQ(raised(Programa::Calculadora), "No se puede iniciar la calculadora con la orden «" +
+                                                 path("no-such-program") + " -x»." + where + "Calculadora.");
     EXPECT_FALSE(tracker.isRunning(Programa::Calculadora));
 }
 
