@@ -21,18 +21,21 @@ bool VentanaRegistro::Grabar() {
     } catch (const rt::Error& error) {
         grabado = false;
         MuestraError(error);
-        forms::MsgBox(aviso_);
+        if (!aviso_.isEmpty()) forms::MsgBox(aviso_);
     }
     SetMousePointer(0);
     return grabado;
 }
 
-void VentanaRegistro::teclaEscape() {
+bool VentanaRegistro::dejaCajaActual() {
     forms::Control* actual = ActiveControl();
-    if (actual && campos().row(*actual)) {
-        control(QStringLiteral("Grabar")).SetFocus();
-        if (ActiveControl() == actual) return;
-    }
+    if (!actual || !campos().row(*actual)) return true;
+    control(QStringLiteral("Grabar")).SetFocus();
+    return ActiveControl() != actual;
+}
+
+void VentanaRegistro::teclaEscape() {
+    if (!dejaCajaActual()) return;
     Grabar();
     Salir();
 }

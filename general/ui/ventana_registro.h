@@ -8,7 +8,8 @@ namespace general {
 class VentanaRegistro : public VentanaCampos {
     Q_OBJECT
 public:
-    // `aviso`: what the window says, after the error box, when its record could not be written.
+    // `aviso`: what the window says, after the error box, when its record could not be written (nothing more
+    // when empty).
     VentanaRegistro(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion,
                     QString aviso = QStringLiteral("Error Grabación"));
 
@@ -19,6 +20,9 @@ public:
 protected:
     // Writes what the boxes were saved into; raises when it cannot.
     virtual void escribe() = 0;
+    // The leave checks of the box being edited, run by sending the focus to the save button; false when the
+    // box refused its text and kept the focus.
+    bool dejaCajaActual();
     // Escape arrives before the box being edited has been left: its leave checks run first (the focus goes to
     // the save button), and a box that refuses its text keeps the focus and nothing is saved. Otherwise the
     // record is saved and the window closes, saved or not.

@@ -9,7 +9,7 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
         {Libreria::Rendak, "{D526B8E1-2E94-490D-9D6D-5D0F8372DBE9}", "Rendak.ClsRendak"},
         {Libreria::Obrant, "{B38F7B2A-E307-4FEF-A7B1-47468F672D6D}", "Obrant.ClsObrant"},
         {Libreria::Pactor, "{72C4FF50-10D1-4423-824D-3298A8A96A1A}", "Pactor.ClsPactor"},
-        {Libreria::Firmex, "{B6D24783-F578-4664-A357-5386FA140EFD}", "Firmex.ClsFirmex"},
+        {Libreria::Firmex, "{E3F934D4-5E4F-4A93-9199-8574C8713C08}", "Firmex.ClsFirmex"},
         {Libreria::Basteo, "{CBB1F362-E773-416F-93EE-AC65206305F3}", "Basteo.ClsManFijo"},
         {Libreria::Relavo, "{389A80F3-67D1-42BD-8648-6652E8FFAFF7}", "Relavo.ClsRelavo"},
         {Libreria::Mudral, "{C6F8132D-A175-4C7F-A139-EC67BF842974}", "Mudral.ClsMudral"},

@@ -52,7 +52,7 @@ void FieldTable::attach() {
     for (const QString& name : lookupBoxes)
         form_.on(name, Evento::KeyDown, [this](EventArgs& a) {
             const FieldRow* row = this->row(*a.control);
-            if (row && row->lookup && a.keyCode == vbKeyF2) row->lookup();
+            if (row && row->lookup && a.keyCode == (row->lookupKey ? row->lookupKey : vbKeyF2)) row->lookup();
         });
     for (const QString& name : pictures)
         form_.on(name, Evento::Click, [this](EventArgs& a) {
@@ -103,8 +103,10 @@ const FieldRow* FieldTable::row(const Control& box) const {
 }
 
 const FieldRow* FieldTable::rowAt(const QString& name, int index, bool picture) const {
-    for (const FieldRow& row : rows_)
-        if (row.index == index && sameName(picture ? row.picture : row.control, name)) return &row;
+    for (const FieldRow& row : rows_) {
+        const int rowIndex = picture && row.pictureIndex >= 0 ? row.pictureIndex : row.index;
+        if (rowIndex == index && sameName(picture ? row.picture : row.control, name)) return &row;
+    }
     return nullptr;
 }
 

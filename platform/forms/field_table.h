@@ -34,6 +34,9 @@ struct FieldRow {
     // What F2 in the box opens, and the picture beside it (same index) whose click opens it too.
     std::function<void()> lookup = {};
     QString picture = {};
+    // A lookup opened by another key than F2, and a picture whose index is not the box's (a list beside it).
+    int lookupKey = 0;
+    int pictureIndex = -1;
 };
 
 // The field table of a window: one row per box, from which the boxes are shown, saved and checked. It takes

@@ -1,0 +1,145 @@
+// The company window's lookups: each lists rows in the payroll lookup dialog and copies the line chosen into
+// the boxes, cut by the places of its columns.
+#include "company/emp_ma01.h"
+
+#include "lookup/cls_vistor.h"
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/com/create_object.h"
+#include "platform/forms/lists.h"
+#include "platform/runtime/text.h"
+
+namespace firmex {
+namespace {
+
+// A column code of a lookup line: field number, then "0" left-aligned or "1" right-aligned.
+rt::Variant columna(const schema::Campo& campo, char alineacion) {
+    return QString::number(campo.posicion).rightJustified(2, u'0') + QLatin1Char(alineacion);
+}
+
+bool tieneFilas(const store::Tabla& tabla) {
+    return tabla && tabla->RecordCount() > 0;
+}
+
+} // namespace
+
+QString EmpMa01::consulta(const std::vector<rt::Variant>& columnas, const QString& sql, const QString& titulo,
+                          const std::vector<rt::Variant>& parametros) {
+    QString devuelto;
+    auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
+    vistor->Carga_Consulta(columnas, sql, estado().MiBD, estado().MiT,
+                           estado().RutaDatos + schema::kGeneralFile, titulo, estado().OrdenLista, devuelto,
+                           parametros);
+    return devuelto;
+}
+
+// Runs a lookup with the hourglass; its errors go to the error box.
+template <class Consulta> static void conReloj(EmpMa01& ventana, Consulta&& consulta) {
+    ventana.SetMousePointer(11);
+    try {
+        consulta();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    ventana.SetMousePointer(0);
+}
+
+void EmpMa01::consultaEmpresas() {
+    namespace E = campos::Empresas;
+    conReloj(*this, [this] {
+        if (!tieneFilas(estado().tabla(ranuras::Empresas))) return;
+        const QString linea = consulta({columna(E::campo5, '0'), columna(E::campo0, '1')},
+                                       QStringLiteral("Select * from Empresas"), QStringLiteral("Empresas"));
+        if (linea.isEmpty()) return;
+        ponTexto(1, linea.mid(E::campo5.ancho + 2, E::campo0.ancho));
+        dao::Recordset& empresas = tablas().empresas;
+        empresas.setIndex(QStringLiteral("ICampo0"));
+        empresas.Seek(QStringLiteral("="), codigo());
+        dao::DBEngine::Idle();
+        if (!empresas.NoMatch()) AsignaRegistro();
+        AsignaRegistro_Nom();
+    });
+}
+
+// The tax offices: the delegations (their office digits are 600) for box 2, the administrations of the
+// province of box 4 for box 3; the name goes into the box and the office's code into box 4.
+void EmpMa01::consultaDelegaciones(int indice) {
+    namespace D = campos::Delegaciones;
+    conReloj(*this, [this, indice] {
+        if (!tieneFilas(estado().tabla(ranuras::Delegaciones))) return;
+        const std::vector<rt::Variant> columnas{columna(D::campo1, '0'), columna(D::campo0, '1')};
+        QString linea;
+        if (indice == 2) {
+            linea = consulta(columnas,
+                             QStringLiteral("Select * from Delegaciones where mid$(campo0,3,3) = '600'"),
+                             QStringLiteral("Delegaciones"));
+        } else {
+            const QString provincia = texto(4).left(2);
+            if (provincia.trimmed().isEmpty()) return;
+            linea = consulta(columnas, QStringLiteral("Select * from Delegaciones where left$(campo0,2) = ?"),
+                             QStringLiteral("Delegaciones"), {provincia});
+        }
+        if (linea.isEmpty()) return;
+        ponTexto(indice, rt::RTrim(linea.left(D::campo1.ancho)));
+        ponTexto(4, linea.mid(D::campo1.ancho + 2, D::campo0.ancho));
+    });
+}
+
+void EmpMa01::consultaNif() {
+    namespace F = campos::NIFS;
+    conReloj(*this, [this] {
+        dao::Recordset& nifs = tablas().nifs;
+        if (nifs.RecordCount() == 0) return;
+        const QString linea = consulta({columna(F::campo1, '0'), columna(F::campo0, '0')},
+                                       QStringLiteral("Select * from NIFS"), QStringLiteral("NIF / CIF"));
+        if (linea.isEmpty()) return;
+        nifs.Seek(QStringLiteral("="), rt::RTrim(linea.mid(F::campo1.ancho + 2, F::campo0.ancho)));
+        dao::DBEngine::Idle();
+        if (!nifs.NoMatch()) AsignaNif();
+    });
+}
+
+void EmpMa01::consultaCalles() {
+    namespace C = campos::Calles;
+    conReloj(*this, [this] {
+        if (!tieneFilas(estado().tabla(ranuras::Calles))) return;
+        const QString linea = consulta({columna(C::campo1, '0'), columna(C::campo0, '1')},
+                                       QStringLiteral("select * from Calles"), QStringLiteral("Calles"));
+        if (!linea.isEmpty()) ponTexto(7, rt::Trim(linea.mid(C::campo1.ancho + 2, C::campo0.ancho)));
+    });
+}
+
+void EmpMa01::consultaTipos() {
+    conReloj(*this, [this] {
+        std::vector<rt::Variant> lineas;
+        for (const TipoIdentificacion& tipo : tiposIdentificacion())
+            lineas.emplace_back(tipo.codigo + QStringLiteral(" - ") + tipo.nombre);
+        QString linea;
+        auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
+        vistor->Carga_ConsultaMatriz(lineas, QStringLiteral("tipo de Identificación"), estado().OrdenLista,
+                                     linea);
+        if (linea.isEmpty()) return;
+        ponTipo(linea.left(1));
+        control(QStringLiteral("Label2")).setProp("Caption", rt::RTrim(linea.mid(4, 30)));
+    });
+}
+
+// One line per general agreement: its name and its code.
+void EmpMa01::consultaConvenios() {
+    namespace G = campos::ConGeneralConceptos;
+    conReloj(*this, [this] {
+        if (!tieneFilas(estado().tabla(ranuras::ConGeneralConceptos))) return;
+        const QString linea =
+            consulta({columna(G::campo1, '0'), columna(G::campo0, '1')},
+                     QStringLiteral("select campo0,campo1 from Congeneralconceptos group by campo0,campo1"),
+                     QStringLiteral("Congeneralconceptos"));
+        if (linea.isEmpty()) return;
+        ponTexto(40, linea.mid(G::campo1.ancho + 2, G::campo0.ancho));
+        ponTexto(41, rt::RTrim(linea.left(G::campo1.ancho)));
+    });
+}
+
+} // namespace firmex

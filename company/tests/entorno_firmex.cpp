@@ -1,0 +1,126 @@
+#include "entorno_firmex.h"
+
+#include "store/records/reg_empresa_activa.h"
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace firmex::prueba {
+
+namespace E = campos::Empresas;
+namespace N = campos::EmpresasNom;
+
+testkit::Row empresa(const QString& codigo, const QString& nombre, const QString& nif,
+                     const QString& delegacion) {
+    testkit::Row fila(41, QString());
+    fila[E::campo0] = codigo;
+    fila[E::campo1] = delegacion;
+    fila[E::campo4] = nif;
+    fila[E::campo5] = nombre;
+    return fila;
+}
+
+testkit::Row nominas(const QString& codigo, const QString& moneda, const QString& tipo,
+                     const QString& convenio) {
+    testkit::Row fila(15, QString());
+    fila[N::campo0] = codigo;
+    fila[N::campo1] = tipo;
+    fila[N::campo2] = convenio;
+    fila[N::campo13] = QStringLiteral("1");
+    fila[N::campo14] = moneda;
+    return fila;
+}
+
+EntornoFirmex::EntornoFirmex() {
+    moduloFirmex() = {};
+    estado().RutaPrograma = programa.programFolder();
+    estado().RutaDatos = programa.dataFolder();
+    tabla(ranuras::Empresas, "Empresas", {});
+    tabla(ranuras::EmpresasNom, "EmpresasNom", {});
+    tabla(ranuras::NIFS, "NIFS", {});
+}
+
+EntornoFirmex::~EntornoFirmex() {
+    // The tables go before their folder does.
+    moduloFirmex() = {};
+}
+
+void EntornoFirmex::tabla(ranuras::Ranura ranura, const QString& nombre, const testkit::Rows& filas) {
+    estado().tabla(ranura).reset(); // a table in use is not rebuilt
+    estado().tabla(ranura) = testkit::buildTable(programa.dataFolder(), schema::kGeneralFile,
+                                                 schema::DatabaseKind::General, {nombre, filas});
+}
+
+void EntornoFirmex::activa(const QString& codigo, const QString& anio) {
+    records::empresa_activa::Codigo.graba(estado().RegEmpresaActiva, codigo);
+    records::empresa_activa::Anio.graba(estado().RegEmpresaActiva, anio);
+}
+
+std::vector<QStringList> EntornoFirmex::filas(ranuras::Ranura ranura, int campos) {
+    return testkit::rowsOf(*estado().tabla(ranura), campos);
+}
+
+void EntornoFirmex::fichero(const QString& nombre) {
+    QFile f(programa.dataFolder() + nombre);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nombre.toStdString();
+}
+
+QStringList EntornoFirmex::ficheros() const {
+    return QDir(programa.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+EntornoVentana::EntornoVentana() {
+    testkit::Row gamma = empresa("00003", "Gamma, S.L.", "B31000003", "Navarra");
+    gamma[E::campo16] = "2100";
+    gamma[E::campo39] = "3";
+    gamma[E::campo40] = "1";
+    tabla(ranuras::Empresas, "Empresas",
+          {gamma, empresa("00012", "Doce, S.A.", "A31000012", "Guipuzcoa"), empresa("00020", "Veinte")});
+    tabla(ranuras::EmpresasNom, "EmpresasNom",
+          {nominas("00003", "E", "9", "0000042"), nominas("00012", "P", "6")});
+    tabla(ranuras::NIFS, "NIFS",
+          {{"B31000099", "Registrada, S.L.", "AV", "Carlos III", "12", "31002", "Pamplona", "Navarra"}});
+}
+
+std::unique_ptr<EmpMa01> EntornoVentana::abre() {
+    auto ventana = std::make_unique<EmpMa01>(sesion);
+    ventana->Show();
+    return ventana;
+}
+
+QString EntornoVentana::caja(const EmpMa01& v, int i) {
+    return v.control("Text1", i).prop("Text").toString();
+}
+
+void EntornoVentana::escribe(EmpMa01& v, int i, const QString& texto) {
+    v.control("Text1", i).SetFocus();
+    v.control("Text1", i).setProp("Text", texto);
+}
+
+void EntornoVentana::deja(EmpMa01& v) {
+    v.control("Grabar").SetFocus();
+}
+
+void EntornoVentana::pulsa(EmpMa01& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+    QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, modificadores);
+}
+
+void EntornoVentana::boton(EmpMa01& v, const QString& nombre) {
+    v.control(nombre).SetFocus();
+    v.control(nombre).fire(forms::Evento::Click);
+}
+
+bool EntornoVentana::opcion(const EmpMa01& v, const QString& nombre, int indice) {
+    return v.control(nombre, indice).prop("Value").toBool();
+}
+
+QStringList EntornoVentana::codigos(ranuras::Ranura ranura) {
+    QStringList lista;
+    for (const QStringList& fila : filas(ranura, 1)) lista << fila[0];
+    return lista;
+}
+
+} // namespace firmex::prueba

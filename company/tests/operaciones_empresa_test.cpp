@@ -1,0 +1,136 @@
+#include "company/operaciones_empresa.h"
+
+#include "company/ficheros_empresa.h"
+#include "entorno_firmex.h"
+
+#include "store/schema/campos.h"
+#include "testkit/printers.h"
+#include "testkit/raised_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace firmex::prueba {
+namespace {
+
+namespace E = campos::Empresas;
+namespace N = campos::EmpresasNom;
+
+QStringList nombres(const std::vector<Renombre>& renombres) {
+    QStringList lista;
+    for (const Renombre& r : renombres)
+        lista << QFileInfo(r.desde).fileName() + " > " + QFileInfo(r.hasta).fileName();
+    return lista;
+}
+
+class OperacionesEmpresaTest : public EntornoFirmex {
+protected:
+    OperacionesEmpresaTest() {
+        tabla(ranuras::Empresas, "Empresas",
+              {empresa("00003", "Gamma", "A3"), empresa("00012", "Doce", "A12"), empresa("00020", "Veinte")});
+        tabla(ranuras::EmpresasNom, "EmpresasNom", {nominas("00003", "E"), nominas("00012", "P")});
+        tabla(ranuras::NIFS, "NIFS", {{"A12", "Doce"}});
+    }
+    QStringList datos() const {
+        QStringList lista = ficheros();
+        lista.removeAll("EMPRESAS.MDB");
+        lista.removeAll("DATOS.LCK");
+        return lista;
+    }
+    QStringList codigos(ranuras::Ranura ranura) {
+        QStringList lista;
+        for (const QStringList& fila : filas(ranura, 1)) lista << fila[0];
+        return lista;
+    }
+    RegistroEmpresa cargada(const QString& codigo) {
+        TablasEmpresa t = TablasEmpresa::de(estado());
+        RegistroEmpresa r;
+        EXPECT_TRUE(hayEmpresa(t.empresas, codigo));
+        leeEmpresa(t.empresas, r);
+        leeNominas(t.nominas, codigo, r);
+        return r;
+    }
+};
+
+TEST_F(OperacionesEmpresaTest, TheFilesOfADeletionAndOfAChangeOfCode) {
+    for (const char* f :
+         {"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "N0001200.MDB", "Doc00012.mdb", "Par00012.dat",
+          "NOM00120.MDB", "N0000398.mdb", "N0000300.MDB", "N0000399.mdb", "NOM00003.MDB", "Par00003.DAT"})
+        fichero(f);
+    QStringList baja;
+    for (const QString& ruta : ficherosDeBaja(programa.dataFolder(), "00012", "01"))
+        baja << QFileInfo(ruta).fileName();
+    EXPECT_EQ(baja, (QStringList{"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "Doc00012.mdb"}));
+
+    EXPECT_EQ(nombres(ficherosDeCambio(programa.dataFolder(), "00003", "00007")),
+              (QStringList{"N0000300.MDB > N0000700.mdb", "N0000398.mdb > N0000798.mdb",
+                           "N0000399.mdb > N0000799.mdb", "NOM00003.MDB > Nom00007.mdb",
+                           "Par00003.DAT > Par00007.dat"}))
+        << "found in any case, the company-year databases in year order";
+}
+
+TEST_F(OperacionesEmpresaTest, ADeletionTakesTheRowsAndTheFilesOfTheYear) {
+    for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "N0001200.MDB", "DOC00012.MDB", "NOM00003.MDB"})
+        fichero(f);
+    daDeBaja(estado(), "00012", "01");
+    EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00020"}));
+    EXPECT_EQ(codigos(ranuras::EmpresasNom), QStringList{"00003"});
+    EXPECT_EQ(codigos(ranuras::NIFS), QStringList{"A12"}) << "the NIF registry keeps its row";
+    EXPECT_EQ(datos(), (QStringList{"N0001200.MDB", "NOM00003.MDB"}));
+
+    daDeBaja(estado(), "00020", "01"); // no payroll row, no files
+    EXPECT_EQ(codigos(ranuras::Empresas), QStringList{"00003"});
+}
+
+TEST_F(OperacionesEmpresaTest, ADeletionThatFailsHalfWayLeavesTheCompanyWhole) {
+    fichero("NOM00012.MDB");
+    fichero("N0001201.MDB");
+    // The files are set aside and the company row is gone when the payroll table fails under the deletion.
+    estado().tabla(ranuras::EmpresasNom)->Close();
+    EXPECT_NE(testkit::raisedError([&] { daDeBaja(estado(), "00012", "01"); }), 0);
+    EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00012", "00020"}));
+    EXPECT_EQ(datos(), (QStringList{"N0001201.MDB", "NOM00012.MDB"}));
+}
+
+TEST_F(OperacionesEmpresaTest, AChangeOfCodeMovesRowsAndFiles) {
+    for (const char* f : {"N0000398.mdb", "N0000399.mdb", "N0000300.mdb", "NOM00003.MDB", "Par00003.dat"})
+        fichero(f);
+    RegistroEmpresa r = cargada("00003");
+    r.empresa[E::campo5] = "Gamma renombrada"; // the window's contents, saved or not
+    cambiaCodigo(estado(), r, "00003", "00007", "01");
+
+    EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00007", "00012", "00020"}));
+    EXPECT_EQ(codigos(ranuras::EmpresasNom), (QStringList{"00007", "00012"}));
+    const RegistroEmpresa movida = cargada("00007");
+    EXPECT_EQ(movida.empresa[E::campo5], "Gamma renombrada");
+    EXPECT_EQ(movida.nominas[N::campo14], "E");
+    EXPECT_EQ(datos(),
+              (QStringList{"N0000700.mdb", "N0000798.mdb", "N0000799.mdb", "Nom00007.mdb", "Par00007.dat"}));
+}
+
+TEST_F(OperacionesEmpresaTest, AChangeOfCodeThatFailsHalfWayPutsEveryNameAndRowBack) {
+    for (const char* f : {"N0000398.mdb", "N0000399.mdb", "NOM00003.MDB", "DOC00003.MDB", "Par00003.dat"})
+        fichero(f);
+    fichero("doc00007.mdb"); // taken: the documents database cannot follow, after three files have moved
+    const QStringList antes = datos();
+    const auto empresasAntes = filas(ranuras::Empresas, 41);
+    const auto nominasAntes = filas(ranuras::EmpresasNom, 15);
+
+    EXPECT_RAISES(cambiaCodigo(estado(), cargada("00003"), "00003", "00007", "01"), 58);
+
+    EXPECT_EQ(datos(), antes);
+    EXPECT_EQ(filas(ranuras::Empresas, 41), empresasAntes);
+    EXPECT_EQ(filas(ranuras::EmpresasNom, 15), nominasAntes);
+    EXPECT_EQ(codigos(ranuras::NIFS), QStringList{"A12"})
+        << "the registry row the change wrote is rolled back";
+}
+
+TEST_F(OperacionesEmpresaTest, AChangeToACodeOnFileChangesNothing) {
+    fichero("NOM00003.MDB");
+    EXPECT_RAISES(cambiaCodigo(estado(), cargada("00003"), "00003", "00012", "01"), 3022);
+    EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00012", "00020"}));
+    EXPECT_TRUE(programa.exists("DATOS/NOM00003.MDB"));
+}
+
+} // namespace
+} // namespace firmex::prueba
