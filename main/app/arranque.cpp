@@ -1,4 +1,5 @@
 #include "main/app/arranque.h"
+#include "main/app/tablas_del_anio.h"
 
 #include "general/core/bas_general.h"
 #include "platform/dao/dao.h"
@@ -65,7 +66,9 @@ bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     if (paso(pantalla, [&] { schema::AbreFicherosGenerales(sesion); }) == Resultado::Termina) return false;
     if (!sesion.empresaActiva()) return true;
     if (paso(pantalla, [&] { schema::ActualizaBaseAnual(sesion); }) == Resultado::Termina) return false;
-    return paso(pantalla, [&] { schema::AbreFicherosEmpresa(sesion); }) == Resultado::Sigue;
+    if (paso(pantalla, [&] { schema::AbreFicherosEmpresa(sesion); }) == Resultado::Termina) return false;
+    avisaAnioSinTablas(sesion, pantalla);
+    return true;
 }
 
 bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {

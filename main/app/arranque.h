@@ -35,6 +35,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana);
 
 // The four opening routines in order; the company's two only when a company is active, so that a blank
 // code never opens databases named after no company. Errors as in the start-up; true when all ran.
+// With the company's tables open, a working year without reference tables is told once (avisaAnioSinTablas).
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla);
 
 // The shutdown: stops the advertising component and writes back the general-data record that the start-up

@@ -21,6 +21,8 @@ struct SesionPrograma : store::Sesion {
 
     // Record 1 of IMPM0999.DAT as the start-up read it (record length 255); empty until read.
     std::optional<QByteArray> datosGeneralesLeidos;
+    // The last working year the user was told has no reference tables.
+    QString anioSinTablasAvisado;
 
     // A company is active when its code reads as a number other than 0.
     bool empresaActiva() const;
