@@ -29,7 +29,7 @@ void CalculaVacaciones(EstadoCalculo& estado) {
     bool hayVacaciones = false;
     for (int fila = 1; fila <= 10; ++fila) hayVacaciones |= esVacaciones(estado.MatrizIncidencias(fila, 1));
     if (!hayVacaciones) return;
-    const QString importe = estado.importe(EstadoCalculo::leeImporte(CalculaImporteVacaciones(estado)));
+    const QString importe = CalculaImporteVacaciones(estado);
     auto& m = estado.MatrizConceptos;
     m(ConceptoVacaciones, 17) = importe;
     m(ConceptoVacaciones, 18) = QString();
