@@ -27,26 +27,27 @@ class Complemento {
 public:
     explicit Complemento(EstadoCalculo& estado) : estado_(estado) {}
 
-    // Values one kind's periods, in order, at its tranches of the daily base.
-    void valora(const std::vector<Periodo>& periodos, const TramosComplemento& tramos, double base) {
+    // Values one kind's periods, in order, at its tranches of the daily base. A row whose first day is 0
+    // is no tranche: the next one takes over from the one before it.
+    void valora(const std::vector<Periodo>& periodos, const TramosComplemento& tabla, double base) {
+        if (tabla[0].primerDia == 0) return;
         base_ = base;
-        ultimo_ = -1;
-        for (int i = 0; i < static_cast<int>(tramos.size()); ++i)
-            if (tramos[i].primerDia != 0) ultimo_ = i;
-        if (ultimo_ < 0 || tramos[0].primerDia == 0) return;
-        tramos_ = &tramos;
+        tramos_.clear();
+        for (const TramoComplemento& t : tabla)
+            if (t.primerDia != 0) tramos_.push_back(t);
+        const int ultimo = static_cast<int>(tramos_.size()) - 1;
 
         for (const Periodo& p : periodos) {
             const double inicio = p.fin - p.enMes + 1;
-            if (inicio > primerDia(ultimo_)) {
-                suma(p.enMes, ultimo_);
+            if (inicio > primerDia(ultimo)) {
+                suma(p.enMes, ultimo);
                 return;
             }
             if (inicio == 1) {
                 if (p.fin < primerDia(0)) return;
                 double resto = p.enMes - primerDia(0) + 1;
-                for (int i = 0; i <= ultimo_; ++i) {
-                    const double largo = i == ultimo_ ? resto : primerDia(i + 1) - primerDia(i);
+                for (int i = 0; i <= ultimo; ++i) {
+                    const double largo = i == ultimo ? resto : primerDia(i + 1) - primerDia(i);
                     suma(std::min(resto, largo), i);
                     resto -= largo;
                     if (resto <= 0) break;
@@ -55,9 +56,9 @@ public:
             }
             // A leave that runs on from an earlier month inside the tranches: each tranche values the
             // period's days that fall in it.
-            for (int i = 0; i <= ultimo_; ++i) {
+            for (int i = 0; i <= ultimo; ++i) {
                 const double desde = std::max(inicio, primerDia(i));
-                const double hasta = i == ultimo_ ? p.fin : std::min(p.fin, primerDia(i + 1) - 1);
+                const double hasta = i == ultimo ? p.fin : std::min(p.fin, primerDia(i + 1) - 1);
                 if (hasta >= desde) suma(hasta - desde + 1, i);
             }
         }
@@ -66,16 +67,15 @@ public:
     double total() const { return EstadoCalculo::leeImporte(complemento_); }
 
 private:
-    double primerDia(int i) const { return (*tramos_)[i].primerDia; }
+    double primerDia(int i) const { return tramos_[i].primerDia; }
 
     void suma(double dias, int tramo) {
-        estado_.sumaImporte(complemento_, dias * (base_ * (*tramos_)[tramo].porcentaje / 100));
+        estado_.sumaImporte(complemento_, dias * (base_ * tramos_[tramo].porcentaje / 100));
     }
 
     EstadoCalculo& estado_;
     Celda complemento_;
-    const TramosComplemento* tramos_ = nullptr;
-    int ultimo_ = -1;
+    std::vector<TramoComplemento> tramos_;
     double base_ = 0;
 };
 

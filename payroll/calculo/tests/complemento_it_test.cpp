@@ -86,6 +86,16 @@ TEST(CalculaComplementoIT, TranchesOfTheDailyBaseLessTheBenefit) {
     }
 }
 
+TEST(CalculaComplementoIT, ARowWithoutAFirstDayIsNoTranche) {
+    // 75 % from day 4, an empty row, 100 % from day 21: as if the empty row were not there.
+    TablaComplemento tabla;
+    tabla.enfermedad[0] = {75, 4};
+    tabla.enfermedad[2] = {100, 21};
+    EstadoCalculo estado = estadoBajas({{"1", 30, 30, "700,00"}});
+    CalculaComplementoIT(estado, tabla);
+    EXPECT_EQ(estado.MatrizConceptos(184, 19).toString(), "437,50");
+}
+
 TEST(CalculaComplementoIT, ABenefitAboveTheComplementLeavesTheConceptAsItWas) {
     const struct {
         const char* nombre;
