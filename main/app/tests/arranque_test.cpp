@@ -151,5 +151,39 @@ TEST_F(ArranqueTest, ReopeningWithoutCompanyNeverOpensCompanyFiles) {
     EXPECT_EQ(ficheros, QStringList({"EMPRESAS.MDB", "TRIBEL02.MDB"})) << ficheros.join(",").toStdString();
 }
 
+// Errors 3044 (path not valid) and 3170 (driver not found) abandon the operation that raised them and the
+// load goes on to the end; any other error is shown and ends the load where it stands.
+TEST(ArranqueErrores, PathAndDriverErrorsArePassedOverAndOthersEndTheLoad) {
+    const struct {
+        int error;
+        bool sigue;
+    } casos[] = {{3044, true}, {3170, true}, {3051, false}, {5, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.error);
+        testkit::TempRegistry programa({"Estadol", "Marcoll", "AppLibreriaDoble"});
+        doble().limpia();
+        doble().errorAlIniciarPublicidad = caso.error;
+        VentanaGrabada ventana;
+        SesionPrograma sesion;
+        sesion.avisos = &ventana;
+
+        EXPECT_EQ(cargaPrograma(sesion, ventana), caso.sigue);
+        // The advertising start is abandoned at the error: banner, bar and version are left alone.
+        EXPECT_EQ(doble().publicidad,
+                  QStringList{"IniciaPublicidad 05 " + programa.programFolder() + " 300"});
+        EXPECT_TRUE(sesion.VersionPublicidad.isEmpty());
+        if (caso.sigue) {
+            EXPECT_EQ(ventana.sucesos, QStringList({"reloj", "muestra", "caption " + kCaptionPrograma}));
+            EXPECT_TRUE(programa.exists("DATOS/EMPRESAS.MDB"));
+            EXPECT_TRUE(sesion.datosGeneralesLeidos.has_value());
+        } else {
+            EXPECT_EQ(ventana.sucesos, QStringList({"reloj", QString("error %1").arg(caso.error)}));
+            EXPECT_FALSE(programa.exists("DATOS/EMPRESAS.MDB"));
+            EXPECT_FALSE(sesion.datosGeneralesLeidos.has_value());
+        }
+    }
+    doble().limpia();
+}
+
 } // namespace
 } // namespace app::prueba

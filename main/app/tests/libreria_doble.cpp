@@ -68,6 +68,7 @@ class PublicidadDoble final : public ClsPublicidad {
 public:
     void IniciaPublicidad(const QString& codigo, const QString& ruta, std::int32_t espera) override {
         anota(QString("IniciaPublicidad %1 %2 %3").arg(codigo, ruta).arg(espera));
+        if (doble().errorAlIniciarPublicidad != 0) rt::raise(doble().errorAlIniciarPublicidad);
     }
     QString Version() override { return "2.0.7"; }
     void PosicionBanner(std::uintptr_t, std::array<std::int32_t, 4>* r) override {

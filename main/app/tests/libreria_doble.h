@@ -34,10 +34,13 @@ struct Doble {
     std::function<void(session::ClsEstadol&)> alLlamar;
     // The members of the advertising component called, in order, with their arguments.
     QStringList publicidad;
+    // The error the advertising component raises as it starts; 0 for none.
+    int errorAlIniciarPublicidad = 0;
     void limpia() {
         llamadas.clear();
         alLlamar = nullptr;
         publicidad.clear();
+        errorAlIniciarPublicidad = 0;
     }
 };
 
