@@ -19,7 +19,9 @@ public:
     std::optional<QString> input(const InputRequest& request) override {
         script_.inputs_.append({request.prompt, request.title, request.defaultText});
         if (script_.typed_.empty()) return request.defaultText;
-        std::optional<QString> typed = script_.typed_.front();
+        // Taken by swap: a copy here trips GCC 12's maybe-uninitialized warning in optimised builds.
+        std::optional<QString> typed;
+        typed.swap(script_.typed_.front());
         script_.typed_.pop_front();
         return typed;
     }
