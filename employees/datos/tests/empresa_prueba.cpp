@@ -1,0 +1,41 @@
+#include "empresa_prueba.h"
+
+#include "store/schema/database_files.h"
+
+namespace obrant_prueba {
+
+namespace {
+
+QString ficheroAnio(const QString& anio) {
+    return schema::databaseFileName(schema::DatabaseKind::CompanyYear, QStringLiteral("00001"), anio);
+}
+
+} // namespace
+
+testkit::Row fila(const std::map<int, rt::Variant>& campos) {
+    testkit::Row valores(campos.empty() ? 0 : campos.rbegin()->first + 1, rt::Variant(rt::Null));
+    for (const auto& [posicion, valor] : campos) valores[posicion] = valor;
+    return valores;
+}
+
+Empresa::Empresa(const QString& anio) : SessionFixture(anio) {
+    store::EmpresaActiva empresa;
+    empresa.codigo = QStringLiteral("00001");
+    empresa.anio = anio;
+    setCompany(empresa);
+    session.avisos = &avisos;
+}
+
+std::shared_ptr<dao::Database> Empresa::anio(const QString& anio,
+                                             const std::vector<testkit::TableRows>& tablas) const {
+    return testkit::buildTables(session.RutaDatos, ficheroAnio(anio), schema::DatabaseKind::CompanyYear,
+                                tablas);
+}
+
+std::vector<QStringList> Empresa::filas(const QString& anio, const QString& tabla, int campos) const {
+    auto t = dao::DBEngine::OpenDatabase(session.RutaDatos + ficheroAnio(anio))->OpenRecordset(tabla);
+    t->setIndex(QStringLiteral("ICampo0_1_2"));
+    return testkit::rowsOf(*t, campos);
+}
+
+} // namespace obrant_prueba
