@@ -15,6 +15,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/numbers.h"
+#include "store/records/carga_configuracion.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -97,7 +98,7 @@ void EmpMa01::onLoad() {
     ponTipo(QStringLiteral("1"));
     AsignaTipoIdentificacion(QStringLiteral("1"));
     try {
-        general::CargaConfiguracion(estado());
+        records::CargaConfiguracion(estado());
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

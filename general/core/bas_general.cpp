@@ -1,13 +1,8 @@
 #include "general/core/bas_general.h"
 
-#include "platform/files/folders.h"
-#include "platform/files/path_lookup.h"
-#include "platform/files/record_file.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <array>
 #include <utility>
@@ -15,22 +10,11 @@
 namespace general {
 namespace {
 
-constexpr int PathNotFound = 76;
-
 // LTrim: leading spaces only.
 QString withoutLeadingBlanks(const QString& text) {
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == ' ') ++start;
     return text.mid(start);
-}
-
-files::Record readFirstRecord(const QString& folder, const QString& name, int length) {
-    const QString path = files::findPath(folder + name);
-    if (!QFile::exists(path)) {
-        QFile created(path);
-        if (!created.open(QIODevice::WriteOnly)) rt::raise(PathNotFound);
-    }
-    return files::RecordFile(path, length).read(1);
 }
 
 } // namespace
@@ -40,15 +24,6 @@ double ConvierteNumero(const QString& texto) {
     const qsizetype coma = copia.indexOf(',');
     if (coma >= 0) copia[coma] = '.';
     return rt::Val(copia);
-}
-
-void CargaConfiguracion(EstadoGeneral& estado) {
-    estado.RutaPrograma = files::programFolder();
-    estado.RutaDatos = files::dataFolder();
-    if (!QDir(estado.RutaDatos).exists()) rt::raise(PathNotFound);
-    estado.RegPresentador = readFirstRecord(estado.RutaDatos, "IMPM1600.DAT", LongitudRegPresentador);
-    estado.RegDatosGenerales = readFirstRecord(estado.RutaDatos, "IMPM0999.DAT", LongitudRegDatosGenerales);
-    estado.RegClavesRed = readFirstRecord(estado.RutaDatos, "NOM00997.DAT", LongitudRegClavesRed);
 }
 
 QString QuitaBarrasFecha(const QString& texto) {

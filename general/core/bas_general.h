@@ -13,10 +13,6 @@ namespace general {
 // front is read as Val reads it (no thousands separator: "1.234,56" reads as 1.234).
 double ConvierteNumero(const QString& texto);
 
-// Sets the program and data paths and reads record 1 of IMPM1600.DAT, IMPM0999.DAT and NOM00997.DAT into
-// the state. A missing record file is created empty and reads blank; a missing data folder raises 76.
-void CargaConfiguracion(EstadoGeneral& estado);
-
 // The text of a date box without its slashes, for editing as DDMMAA: "05/03/01" gives "050301".
 QString QuitaBarrasFecha(const QString& texto);
 

@@ -15,6 +15,7 @@
 #include "platform/forms/screen.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/text.h"
+#include "store/records/carga_configuracion.h"
 #include "store/records/reg_datos_generales.h"
 
 #include <QSignalBlocker>
@@ -86,7 +87,7 @@ std::shared_ptr<dao::Recordset> DbGridListaPen::shown() const {
 }
 
 void DbGridListaPen::onLoad() {
-    general::CargaConfiguracion(state_.sesion);
+    records::CargaConfiguracion(state_.sesion);
     Move(Left(), Top(), kWidth, forms::ScreenHeight());
     CenterOnScreen();
     grid().SetWidth(Width());

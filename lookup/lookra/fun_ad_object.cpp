@@ -12,6 +12,7 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
+#include "store/records/carga_configuracion.h"
 
 namespace lookup {
 namespace {
@@ -42,7 +43,7 @@ void FunAdObject::setFormulario(const forms::Ventana* Formulario) {
 void FunAdObject::GTabla(const std::vector<rt::Variant>& TYNC) {
     const forms::ApplicationTitleScope title(kTitle);
     LookraState& state = lookraState();
-    general::CargaConfiguracion(state.sesion);
+    records::CargaConfiguracion(state.sesion);
     database_ = dao::DBEngine::OpenDatabase(dba_);
     table_ = database_->OpenRecordset(tba_, dao::dbOpenTable);
     const int n = numberOf(element(TYNC, 0));

@@ -5,6 +5,7 @@
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
+#include "store/records/carga_configuracion.h"
 
 namespace settings {
 namespace {
@@ -58,8 +59,8 @@ void MClaves::onLoad() {
     MuestraEmpresa(records::empresa_activa::Codigo.lee(empresa), records::empresa_activa::Nombre.lee(empresa),
                    records::empresa_activa::Anio.lee(empresa));
     try {
-        general::CargaConfiguracion(estado);
-        claves::creaSiFalta(estado.RutaDatos);
+        records::CargaConfiguracion(estado, clave_);
+        // The reader leaves keys it cannot open blank; this window says why.
         estado.RegClavesRed = claves::lee(estado.RutaDatos, clave_);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -5,6 +5,7 @@
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
+#include "store/records/carga_configuracion.h"
 
 namespace settings {
 namespace {
@@ -48,7 +49,7 @@ void Mpresentador::onLoad() {
     aplicaMarcaFuentes();
     store::Sesion& estado = sesion_.estado();
     try {
-        general::CargaConfiguracion(estado);
+        records::CargaConfiguracion(estado);
         const files::Record& empresa = estado.RegEmpresaActiva;
         MuestraEmpresa(records::empresa_activa::Codigo.lee(empresa),
                        records::empresa_activa::Nombre.lee(empresa),

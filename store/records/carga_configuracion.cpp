@@ -1,0 +1,44 @@
+#include "store/records/carga_configuracion.h"
+
+#include "store/records/reg_claves_red.h"
+#include "store/records/reg_datos_generales.h"
+#include "store/records/reg_presentador.h"
+
+#include "platform/files/folders.h"
+
+#include <QDir>
+
+namespace records {
+namespace {
+
+constexpr int PathNotFound = 76;
+constexpr int PermissionDenied = 70;
+
+// Record 1 of a file with the record length this reader opens it with.
+files::Record leePrimero(const QString& rutaDatos, const char* nombre, int longitud) {
+    const FicheroRegistro fichero{nombre, longitud};
+    creaSiFalta(rutaDatos, fichero);
+    return leeRegistro(rutaDatos, fichero);
+}
+
+} // namespace
+
+void CargaConfiguracion(general::EstadoGeneral& estado, const ClaveLocal& clave) {
+    estado.RutaPrograma = files::programFolder();
+    estado.RutaDatos = files::dataFolder();
+    if (!QDir(estado.RutaDatos).exists()) rt::raise(PathNotFound);
+    estado.RegPresentador = leePrimero(estado.RutaDatos, presentador::Fichero.nombre,
+                                       general::LongitudRegPresentador);
+    estado.RegDatosGenerales = leePrimero(estado.RutaDatos, datos_generales::Fichero.nombre,
+                                          general::LongitudRegDatosGenerales);
+    claves_red::creaSiFalta(estado.RutaDatos);
+    estado.RegClavesRed = leeRegistro(estado.RutaDatos, claves_red::Fichero);
+    try {
+        estado.RegClavesRed = claves_red::lee(estado.RutaDatos, clave);
+    } catch (const rt::Error& error) {
+        if (error.number() != PermissionDenied) throw;
+        // The keys cannot be opened here: the record stays as the file holds it.
+    }
+}
+
+} // namespace records
