@@ -7,11 +7,11 @@
 #include "platform/dao/recordset.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/data_control.h"
 #include "platform/forms/data_grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
-#include "platform/forms/recordset_rows.h"
 #include "platform/forms/screen.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/text.h"
@@ -51,6 +51,7 @@ DbGridListaPen::DbGridListaPen(LookraState& state)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     SetBackColor(kGrey);
     SetKeyPreview(true);
+    grid().SetDataSource(data());
     on("Nombre", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByCode); });
     on("Codigo", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByName); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Imprimir(); });
@@ -68,22 +69,20 @@ DbGridListaPen::DbGridListaPen(LookraState& state)
     on("Salir", forms::Evento::MouseMove, tooltip(QStringLiteral(" Salir ")));
 }
 
-DbGridListaPen::~DbGridListaPen() {
-    grid().SetSource(nullptr);
-}
-
 forms::DataGrid& DbGridListaPen::grid() const {
     return get<forms::DataGrid>("DBGrid1");
 }
 
+forms::Data& DbGridListaPen::data() const {
+    return get<forms::Data>("Data1");
+}
+
 void DbGridListaPen::bind(std::shared_ptr<dao::Recordset> table) {
-    grid().SetSource(nullptr);
-    source_ = std::make_unique<forms::RecordsetRows>(std::move(table));
-    grid().SetSource(source_.get());
+    data().SetRecordset(std::move(table));
 }
 
 std::shared_ptr<dao::Recordset> DbGridListaPen::shown() const {
-    return source_ ? source_->recordset() : nullptr;
+    return data().Recordset();
 }
 
 void DbGridListaPen::onLoad() {
@@ -96,8 +95,8 @@ void DbGridListaPen::onLoad() {
 }
 
 void DbGridListaPen::onActivate() {
-    if (!source_ || !control("Nombre").Visible()) return;
-    const bool byName = source_->recordset()->Index().compare(kByName, Qt::CaseInsensitive) == 0;
+    if (!shown() || !control("Nombre").Visible()) return;
+    const bool byName = shown()->Index().compare(kByName, Qt::CaseInsensitive) == 0;
     auto& chosen = get<forms::OptionButton>(byName ? "Codigo" : "Nombre");
     {
         const QSignalBlocker quiet(&chosen);
@@ -119,8 +118,8 @@ void DbGridListaPen::onKeyPress(int& keyAscii) {
 }
 
 void DbGridListaPen::applyOrder(const QString& index) {
-    if (!source_) return;
-    source_->setIndex(index);
+    if (!shown()) return;
+    data().rows().setIndex(index);
     dao::DBEngine::Idle();
 }
 
@@ -194,7 +193,7 @@ ListingLayout DbGridListaPen::printedLayout() const {
 }
 
 void DbGridListaPen::Imprimir() {
-    if (!source_) return;
+    if (!shown()) return;
     SetMousePointer(11);
     try {
         const auto& printers = get<forms::ListBox>("List1", 0);
@@ -208,7 +207,7 @@ void DbGridListaPen::Imprimir() {
             return forms::MsgBox("Introduzca nueva hoja", forms::vbExclamation + forms::vbOKCancel,
                                  QStringLiteral("Impresión hojas sueltas")) != forms::vbCancel;
         };
-        RecordsetListingRows rows(source_->recordset());
+        RecordsetListingRows rows(shown());
         printer::Printer target;
         printListing(target, printedLayout(), rows, settings);
     } catch (const rt::Error& error) {

@@ -9,8 +9,8 @@ namespace dao {
 class Recordset;
 }
 namespace forms {
+class Data;
 class DataGrid;
-class RecordsetRows;
 } // namespace forms
 
 namespace lookup {
@@ -19,16 +19,18 @@ struct LookraState;
 
 // The listing window: a title, an optional subtitle, the data-bound grid over the listing table, and a
 // bottom bar with the print button, the paper kind, the printer and font lists, the two order options and
-// the exit button. Loading it builds the pending-returns list when the library holds a request.
+// the exit button. The grid shows the recordset of the data control Data1 (hidden), the recordset the order
+// options and the print work on. Loading it builds the pending-returns list when the library holds a
+// request.
 class DbGridListaPen : public forms::Ventana {
 public:
     static constexpr int kWidth = 9600;
 
     explicit DbGridListaPen(LookraState& state);
-    ~DbGridListaPen() override;
 
     forms::DataGrid& grid() const;
-    // Shows the table in the grid; it becomes the recordset the order options and the print work on.
+    forms::Data& data() const;
+    // Binds the table to Data1: the grid shows it, and the order options and the print work on it.
     void bind(std::shared_ptr<dao::Recordset> table);
     std::shared_ptr<dao::Recordset> shown() const;
 
@@ -50,7 +52,6 @@ private:
     ListingLayout printedLayout() const;
 
     LookraState& state_;
-    std::unique_ptr<forms::RecordsetRows> source_;
 };
 
 } // namespace lookup

@@ -1,8 +1,10 @@
 #include "lookup/fun_ad.h"
 
 #include "platform/com/create_object.h"
+#include "platform/dao/recordset.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/data_control.h"
 #include "platform/forms/data_grid.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
@@ -103,6 +105,29 @@ TEST_F(ListingGridTest, ShowsTheTableAndFollowsTheOrderOptions) {
     });
     listing()->GTabla(entities);
     EXPECT_EQ(seen, 1);
+}
+
+// The grid shows the recordset of the hidden data control Data1: the listing table, on which the order
+// options work and whose changes the grid follows.
+TEST_F(ListingGridTest, TheGridShowsTheListingTableThroughItsDataControl) {
+    forms::InterceptModal intercept([&](forms::Ventana& window) {
+        auto& grid = window.get<forms::DataGrid>("DBGrid1");
+        auto& data = window.get<forms::Data>("Data1");
+        EXPECT_EQ(data.Caption(), "Data1");
+        EXPECT_FALSE(data.Visible());
+        EXPECT_EQ(grid.Source(), &data.rows());
+        ASSERT_NE(data.Recordset(), nullptr);
+        EXPECT_EQ(data.Recordset()->Name().toLower(), "listadosnom");
+        EXPECT_EQ(data.Recordset()->Index(), "ICampo1");
+
+        window.get<forms::OptionButton>("Codigo").SetValue(true);
+        EXPECT_EQ(data.Recordset()->Index(), "ICampo0_1");
+        data.Recordset()->setIndex("ICampo1");
+        data.Refresh();
+        EXPECT_EQ(column(grid, 1), (QStringList{"00001", "00002", "00003"}));
+    });
+    listing()->GTabla(entities);
+    EXPECT_EQ(intercept.count(), 1);
 }
 
 TEST_F(ListingGridTest, WithoutOrderOptionsTheTableKeepsItsOwnOrder) {
