@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dao/dao.h"
+#include "platform/dao/transaction.h"
 #include "store/session/sesion.h"
 
 #include <QStringList>
@@ -48,15 +49,7 @@ void borraFilas(const TablasEmpresa& tablas, const QString& codigo);
 
 // Runs `pasos` in a transaction of the workspace: all of its writes land, or, when it raises, none.
 template <class Pasos> void EnTransaccion(Pasos&& pasos) {
-    dao::Workspace& espacio = dao::DBEngine::Workspaces(0);
-    espacio.BeginTrans();
-    try {
-        pasos();
-        espacio.CommitTrans();
-    } catch (...) {
-        espacio.Rollback();
-        throw;
-    }
+    dao::inTransaction(std::forward<Pasos>(pasos));
 }
 
 } // namespace firmex
