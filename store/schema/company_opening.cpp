@@ -2,9 +2,12 @@
 
 #include "store/schema/database_files.h"
 #include "store/schema/database_opening.h"
+#include "store/schema/missing_parts.h"
 #include "store/schema/slot_opening.h"
 #include "store/schema/table_builder.h"
 #include "store/schema/table_copy.h"
+
+#include "platform/forms/message_box.h"
 
 #include <QDir>
 
@@ -75,6 +78,32 @@ bool reparaIndiceAvisos(store::Sesion& s, int ranura) {
     return true;
 }
 
+// The key index of the notice tables that older documents databases lack, which the opening adds itself.
+bool esIndiceDeAvisos(const IndiceQueFalta& falta) {
+    return falta.tabla->slot == ranuras::MNOTFINCON || falta.tabla->slot == ranuras::MFINIQUITO;
+}
+
+// A database of the company whose tables lack indexes was left half-made by a build that was cut short:
+// the user is told which file and what it lacks, and offered to complete it. True when the opening may go
+// on: nothing was missing, or it has been added.
+bool completaSiLoAcepta(store::Sesion& s, const QString& fichero, DatabaseKind kind) {
+    std::vector<IndiceQueFalta> faltan;
+    for (const IndiceQueFalta& falta : faltasDe(*s.MiBD, kind).indices)
+        if (!esIndiceDeAvisos(falta)) faltan.push_back(falta);
+    if (faltan.empty()) return true;
+    QStringList nombres;
+    for (const IndiceQueFalta& falta : faltan) nombres << falta.tabla->name + '.' + falta.indice->name;
+    const QString texto =
+        QStringLiteral(
+            "La base de datos %1 de la empresa %2 quedó a medio crear: le faltan los índices %3.\n\n"
+            "Sus datos se conservan. ¿Desea completarla ahora?")
+            .arg(fichero, s.empresa().codigo, nombres.join(QStringLiteral(", ")));
+    if (!s.avisos || s.avisos->mensaje(texto, forms::vbYesNo + forms::vbExclamation) != forms::vbYes)
+        return false;
+    anadeIndices(s, *s.MiBD, faltan);
+    return true;
+}
+
 } // namespace
 
 void AbreFicherosEmpresa(store::Sesion& s) {
@@ -93,7 +122,8 @@ void AbreFicherosEmpresa(store::Sesion& s) {
     try {
         for (DatabaseKind kind : {DatabaseKind::Company, DatabaseKind::CompanyYear, DatabaseKind::Documents,
                                   DatabaseKind::YearReference}) {
-            if (abreBaseDatos(s, s.MiBD, ficheroDe(s, kind)) == Apertura::Fallida) return;
+            if (abreBaseEmpresa(s, s.MiBD, ficheroDe(s, kind)) == Apertura::Fallida) return;
+            if (!completaSiLoAcepta(s, ficheroDe(s, kind), kind)) return;
             for (const SlotOpening& tabla : companyOpeningOrder(kind))
                 if (!abreEnRanura(s, s.MiBD, tabla, reparaciones)) return;
             dao::DBEngine::Idle(dao::dbFreeLocks);

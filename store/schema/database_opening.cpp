@@ -1,7 +1,15 @@
 #include "store/schema/database_opening.h"
 
 #include "store/schema/database_files.h"
+#include "store/schema/missing_parts.h"
 #include "store/schema/table_builder.h"
+#include "store/schema/template_files.h"
+
+#include "platform/files/folder_lock.h"
+#include "platform/files/posix_file.h"
+
+#include <QDir>
+#include <optional>
 
 namespace schema {
 
@@ -31,20 +39,47 @@ Apertura abre(store::Sesion& s, store::BaseDatos& base, const QString& fichero, 
     }
 }
 
-// Makes the empty file; false (after the error box) when it cannot be made.
-bool creaFichero(store::Sesion& s, const QString& fichero) {
-    try {
-        s.MiBD = dao::DBEngine::Workspaces(0).CreateDatabase(s.RutaDatos + fichero, dao::dbLangGeneral);
-        s.MiBD->Close();
-        return true;
-    } catch (const rt::Error& e) {
-        s.muestraError(e);
-        return false;
-    }
+// The hidden name a database file is made under, beside the name it is given when complete.
+QString enConstruccion(const QString& fichero) {
+    return QLatin1Char('.') + fichero + QStringLiteral(".nueva");
 }
 
-void creaTablas(store::Sesion& s, DatabaseKind kind, void (*creaTabla)(store::Sesion&, int)) {
-    for (int ranura : creationOrder(kind)) creaTabla(s, ranura);
+// What a build stopped part-way left: the file under construction, its journal and the engine's own file.
+void quitaRestos(const QString& rutaDatos, const QString& obra) {
+    QDir carpeta(rutaDatos);
+    for (const QString& resto : carpeta.entryList({obra + '*', QLatin1Char('.') + obra + '*'},
+                                                  QDir::Files | QDir::Hidden | QDir::System))
+        carpeta.remove(resto);
+}
+
+// Makes the file with every table of the kind (none without one), whole: built under the data folder's lock
+// under a hidden name and given its own only when every table and index is in, so that a stop at any moment
+// leaves the file complete or absent. A file that another program made meanwhile is left as it is. MiBD
+// refers to the new file afterwards, left open unless the build is a general one. Failures are shown; a
+// file that could not be made whole is not made.
+void construyeBase(store::Sesion& s, const QString& fichero, std::optional<DatabaseKind> kind, bool general) {
+    const QString obra = enConstruccion(fichero);
+    try {
+        const files::FolderLock cerrojo(s.RutaDatos);
+        if (!ficheroEnDatos(s.RutaDatos, fichero).isEmpty()) return;
+        quitaRestos(s.RutaDatos, obra);
+        store::BaseDatos creada = dao::DBEngine::Workspaces(0).CreateDatabase(s.RutaDatos + obra);
+        if (kind)
+            for (int ranura : creationOrder(*kind))
+                ConstruyeTablaEn(s, obra, fichero, *tableForSlot(ranura), general);
+        const bool completa = !kind || faltasDe(*creada, *kind).ninguna();
+        // The file is renamed only once no handle holds it.
+        creada.reset();
+        s.MiBD.reset();
+        if (completa)
+            files::PosixFile(s.RutaDatos + obra, files::PosixFile::Mode::Read).placeAt(s.RutaDatos + fichero);
+        quitaRestos(s.RutaDatos, obra);
+        if (!completa) return; // the opening that follows reports the missing file
+        s.MiBD = dao::DBEngine::Workspaces(0).OpenDatabase(s.RutaDatos + fichero);
+        if (general) s.MiBD->Close();
+    } catch (const rt::Error& e) {
+        s.muestraError(e);
+    }
 }
 
 } // namespace
@@ -66,24 +101,23 @@ bool AbreBaseEmpresa(store::Sesion& s, store::BaseDatos& base, const QString& fi
 }
 
 void CreaBaseGeneral(store::Sesion& s, const QString& fichero) {
-    if (!creaFichero(s, fichero)) return;
     const QString nombre = fichero.toUpper();
+    std::optional<DatabaseKind> kind;
     if (nombre == kGeneralFile)
-        creaTablas(s, DatabaseKind::General, CreaTablaGeneral);
+        kind = DatabaseKind::General;
     else if (nombre == databaseFileName(DatabaseKind::TaxForms, QString(), s.AnioTrabajo).toUpper())
-        creaTablas(s, DatabaseKind::TaxForms, CreaTablaGeneral);
+        kind = DatabaseKind::TaxForms;
+    construyeBase(s, fichero, kind, true);
 }
 
 void CreaBaseDatos(store::Sesion& s, const QString& fichero) {
-    if (!creaFichero(s, fichero)) return;
     const QString nombre = fichero.toUpper();
     const store::EmpresaActiva e = s.empresa();
-    for (DatabaseKind kind : {DatabaseKind::YearReference, DatabaseKind::Company, DatabaseKind::CompanyYear,
-                              DatabaseKind::Documents})
-        if (nombre == databaseFileName(kind, e.codigo, e.anio).toUpper()) {
-            creaTablas(s, kind, CreaTablaEmpresa);
-            return;
-        }
+    std::optional<DatabaseKind> kind;
+    for (DatabaseKind k : {DatabaseKind::YearReference, DatabaseKind::Company, DatabaseKind::CompanyYear,
+                           DatabaseKind::Documents})
+        if (nombre == databaseFileName(k, e.codigo, e.anio).toUpper()) kind = k;
+    construyeBase(s, fichero, kind, false);
 }
 
 } // namespace schema

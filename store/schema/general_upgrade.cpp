@@ -3,9 +3,14 @@
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 #include "store/schema/database_opening.h"
+#include "store/schema/missing_parts.h"
 #include "store/schema/table_builder.h"
 #include "store/schema/table_copy.h"
 #include "store/schema/template_files.h"
+
+#include "platform/files/folder_lock.h"
+
+#include <optional>
 
 namespace schema {
 
@@ -23,20 +28,6 @@ QString ficheroTributos(const store::Sesion& s) {
 
 void avisaVentana(const store::Sesion& s) {
     if (s.avisos) s.avisos->DoEvents();
-}
-
-// Opens a table of the given file on the handle, for a copy; nothing when the file or the table is missing.
-store::Tabla abreParaCopia(store::Sesion& s, store::BaseDatos& base, const QString& fichero,
-                           const QString& tabla, const QString& indice) {
-    if (abreBaseDatos(s, base, fichero) == Apertura::Fallida) return nullptr;
-    try {
-        store::Tabla rs = base->OpenRecordset(tabla, dao::dbOpenTable);
-        rs->setIndex(indice);
-        return rs;
-    } catch (const rt::Error& e) {
-        if (e.number() != kTableNotFound) s.muestraError(e);
-        return nullptr;
-    }
 }
 
 void actualizaMan190(store::Sesion& s) {
@@ -65,6 +56,14 @@ void actualizaMan190(store::Sesion& s) {
         for (const Campo& nuevo : kCamposMan190) man190->setValue(nuevo, QString(""));
         man190->Update();
     }
+}
+
+// Opens a general database into MiBE, made when missing, and adds the indexes that a build cut short left
+// out; false after the error box when it does not open.
+bool abreCompleta(store::Sesion& s, const QString& fichero, DatabaseKind kind) {
+    if (abreBaseDatos(s, s.MiBE, fichero) == Apertura::Fallida) return false;
+    completaIndices(s, *s.MiBE, kind);
+    return true;
 }
 
 enum class TablaPosterior { Existe, Creada, SinBase };
@@ -104,31 +103,23 @@ bool AbreTablaGeneral(store::Sesion& s, int ranura, const QString& fichero, stor
     }
 }
 
-void CopiaTablaGeneral(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
-                       store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
-                       const QString& indice) {
-    store::Tabla fuente = abreParaCopia(s, origen, ficheroOrigen, tabla, indice);
-    store::Tabla objetivo = abreParaCopia(s, destino, ficheroDestino, tabla, indice);
-    if (fuente && objetivo) copiaFilas(*fuente, *objetivo, ValorCopiado::ComoTexto);
-    fuente.reset();
-    objetivo.reset();
-    if (origen) origen->Close();
-    if (destino) destino->Close();
-}
-
 void ActualizaFicherosGenerales(store::Sesion& s) {
     const QString plantilla = templateFileName(s.AnioTrabajo);
     TablaPosterior n110 = TablaPosterior::SinBase;
+    std::optional<files::FolderLock> cerrojo;
     try {
+        cerrojo.emplace(s.RutaDatos);
+        if (!abreCompleta(s, kGeneralFile, DatabaseKind::General)) return;
         for (const SlotOpening& tabla : generalReferenceTables()) {
             if (!AbreTablaGeneral(s, tabla.slot, kGeneralFile, s.MiBE, tabla.table, tabla.index) &&
                 !AbreTablaGeneral(s, tabla.slot, kGeneralFile, s.MiBE, tabla.table, tabla.index))
                 return;
-            if (s.MiT[tabla.slot]->RecordCount() > 0 || ficheroEnDatos(s.RutaDatos, plantilla).isEmpty())
-                continue;
-            if (abreBaseDatos(s, s.BDAuxiliar, plantilla) == Apertura::Fallida) continue;
-            CopiaTablaGeneral(s, s.BDAuxiliar, plantilla, s.MiBE, kGeneralFile, tabla.table, tabla.index);
+            if (ficheroEnDatos(s.RutaDatos, plantilla).isEmpty()) continue;
+            if (!RellenaTabla(s, s.BDAuxiliar, plantilla, s.MiBE, kGeneralFile, tabla.table, tabla.index,
+                              ValorCopiado::ComoTexto))
+                break;
         }
+        if (!abreCompleta(s, ficheroTributos(s), DatabaseKind::TaxForms)) return;
         n110 = creaSiFalta(s, ranuras::N110, "N110");
     } catch (const rt::Error& e) {
         s.muestraError(e);

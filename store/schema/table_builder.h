@@ -1,18 +1,24 @@
 #pragma once
 
-#include "store/schema/table_schema.h"
 #include "store/schema/slot_map.h"
+#include "store/schema/table_schema.h"
 #include "store/session/sesion.h"
 
 namespace schema {
 
 // The company-side table builder: builds the table in the file (relative to RutaDatos), dropping any table
-// of that name first, and leaves MiBD open on that file. Failures are shown and end the build.
+// of that name first, and leaves MiBD open on that file. The table is built whole or not at all (one
+// transaction) under the data folder's lock. Failures are shown and end the build.
 void ConstruyeTabla(store::Sesion& s, const QString& fichero, const TableSchema& tabla);
 
 // The general builder: as ConstruyeTabla, showing the file and table on the main window while it is
 // enabled, and closing MiBD afterwards.
 void ConstruyeTablaGeneral(store::Sesion& s, const QString& fichero, const TableSchema& tabla);
+
+// Either builder on a database being made under another name, `enConstruccion`, for the file `fichero`,
+// which the progress labels show.
+void ConstruyeTablaEn(store::Sesion& s, const QString& enConstruccion, const QString& fichero,
+                      const TableSchema& tabla, bool general);
 
 // Sets the flags of an index of the table being built, gives it its non-empty key fields in order and
 // appends it, which creates it in the file. A failure is shown and abandons this index only.

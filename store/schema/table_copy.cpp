@@ -4,12 +4,18 @@
 #include "store/schema/database_opening.h"
 #include "store/schema/table_builder.h"
 
+#include "platform/dao/transaction.h"
+
 namespace schema {
 
 namespace {
 
 constexpr int kSubscriptOutOfRange = 9;
 constexpr int kTableNotFound = 3011;
+
+QString comoTexto(const rt::Variant& v) {
+    return v.isNull() || v.isEmpty() ? QString("") : v.toString();
+}
 
 // The file into the handle, raising what the open-or-create reported as failed, then the table.
 store::Tabla abreParaCopia(store::Sesion& s, store::BaseDatos& base, const QString& fichero,
@@ -28,6 +34,48 @@ bool esFicheroDeLaRanura(const store::Sesion& s, int ranura, const QString& fich
     const store::EmpresaActiva empresa = s.empresa();
     return databaseFileName(tabla->kind, empresa.codigo, empresa.anio)
                .compare(fichero, Qt::CaseInsensitive) == 0;
+}
+
+// Appends the source's rows from its current one to the target, field by field by position up to the
+// target's field count, in one transaction: all of them, or none when one fails.
+void copiaResto(dao::Recordset& fuente, dao::Recordset& objetivo, ValorCopiado valor) {
+    const int campos = objetivo.Fields().Count();
+    dao::inTransaction([&] {
+        for (; !fuente.Eof(); fuente.MoveNext()) {
+            objetivo.AddNew();
+            for (int i = 0; i < campos; ++i) {
+                const rt::Variant v = fuente.value(i);
+                if (valor == ValorCopiado::TalCual)
+                    objetivo.setValue(i, v);
+                else
+                    objetivo.setValue(i, comoTexto(v));
+            }
+            objetivo.Update();
+        }
+    });
+}
+
+// Appends every row of the source from its first in the current order, in one transaction.
+void copiaFilas(dao::Recordset& fuente, dao::Recordset& objetivo, ValorCopiado valor) {
+    if (fuente.RecordCount() == 0) return;
+    fuente.MoveFirst();
+    copiaResto(fuente, objetivo, valor);
+}
+
+// Whether the table, walked in the order its rows were stored, holds nothing, or the first rows of the
+// template in the template's order and nothing else, as a fill cut short leaves it; the template then
+// stands on the first row the table lacks.
+bool esPrincipioDe(dao::Recordset& plantilla, dao::Recordset& tabla) {
+    const long filas = tabla.RecordCount();
+    const long enPlantilla = plantilla.RecordCount();
+    if (enPlantilla == 0 || filas >= enPlantilla) return filas == 0;
+    plantilla.MoveFirst();
+    if (filas == 0) return true;
+    const int campos = tabla.Fields().Count();
+    for (tabla.MoveFirst(); !tabla.Eof(); tabla.MoveNext(), plantilla.MoveNext())
+        for (int i = 0; i < campos; ++i)
+            if (comoTexto(tabla.value(i)) != comoTexto(plantilla.value(i))) return false;
+    return true;
 }
 
 } // namespace
@@ -51,22 +99,6 @@ bool AbreTabla(store::Sesion& s, int ranura, const QString& fichero, store::Base
     }
 }
 
-void copiaFilas(dao::Recordset& fuente, dao::Recordset& objetivo, ValorCopiado valor) {
-    if (fuente.RecordCount() == 0) return;
-    const int campos = objetivo.Fields().Count();
-    for (fuente.MoveFirst(); !fuente.Eof(); fuente.MoveNext()) {
-        objetivo.AddNew();
-        for (int i = 0; i < campos; ++i) {
-            const rt::Variant v = fuente.value(i);
-            if (valor == ValorCopiado::TalCual)
-                objetivo.setValue(i, v);
-            else
-                objetivo.setValue(i, v.isNull() || v.isEmpty() ? QString("") : v.toString());
-        }
-        objetivo.Update();
-    }
-}
-
 void CopiaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
                 store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
                 const QString& indice) {
@@ -77,6 +109,31 @@ void CopiaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& fiche
     objetivo.reset();
     origen->Close();
     destino->Close();
+}
+
+bool RellenaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
+                  store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
+                  const QString& indice, ValorCopiado valor) {
+    if (abreBaseEmpresa(s, origen, ficheroOrigen) == Apertura::Fallida) return false;
+    store::Tabla fuente;
+    try {
+        fuente = origen->OpenRecordset(tabla, dao::dbOpenTable);
+        fuente->setIndex(indice);
+    } catch (const rt::Error& e) {
+        if (e.number() != kTableNotFound) throw;
+        origen->Close();
+        return true;
+    }
+    if (abreBaseEmpresa(s, destino, ficheroDestino) == Apertura::Fallida) return false;
+    {
+        // Without an index the rows are walked in the order they were stored, as a fill stores them.
+        const store::Tabla objetivo = destino->OpenRecordset(tabla, dao::dbOpenTable);
+        if (esPrincipioDe(*fuente, *objetivo)) copiaResto(*fuente, *objetivo, valor);
+    }
+    fuente.reset();
+    origen->Close();
+    destino->Close();
+    return true;
 }
 
 } // namespace schema

@@ -14,9 +14,9 @@ bool AbreTabla(store::Sesion& s, int ranura, const QString& fichero, store::Base
 
 // Appends every row of the table in the source file to the table of the same name in the target file, field
 // by field by position up to the target's field count (a Null stays Null), in the order of the index, and
-// closes both databases. The rows go through recordsets of the copy's own, so that no slot of the array is
-// left on a closed database. Errors are not handled here: they reach the caller, and the rows stored
-// before stay.
+// closes both databases, in one transaction. The rows go through recordsets of the copy's own, so that no
+// slot of the array is left on a closed database. Errors are not handled here: they reach the caller, and
+// none of the rows is stored.
 void CopiaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
                 store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
                 const QString& indice);
@@ -24,8 +24,14 @@ void CopiaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& fiche
 // How a copied value arrives: unchanged, or as text with a missing value as the empty text.
 enum class ValorCopiado { TalCual, ComoTexto };
 
-// Appends every row of the source, from its first in the current order, to the target, field by field by
-// position up to the target's field count.
-void copiaFilas(dao::Recordset& fuente, dao::Recordset& objetivo, ValorCopiado valor);
+// Fills a reference table of the target file from the same table of the template file, in one
+// transaction, then closes both databases: every template row when the table is empty, the rows after
+// those it holds when it holds the template's first rows in the template's order and nothing else, as a
+// fill cut short leaves it; a table that holds anything else (its users' changes, or the whole template)
+// is left as it is, and so is one the template lacks. False when a file could not be opened (its error
+// has been shown); other errors reach the caller.
+bool RellenaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
+                  store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
+                  const QString& indice, ValorCopiado valor);
 
 } // namespace schema

@@ -1,6 +1,8 @@
 #include "store/schema/template_files.h"
 
+#include "platform/files/folder_lock.h"
 #include "platform/files/path_lookup.h"
+#include "platform/files/posix_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,13 +20,20 @@ QStringList InstalaPlantillas(const QString& carpetaPlantillas, const QString& r
     QStringList copiadas;
     const QStringList plantillas =
         QDir(carpetaPlantillas).entryList({"TNOMINA*.MDB"}, QDir::Files, QDir::Name);
+    if (plantillas.isEmpty()) return copiadas;
+    const files::FolderLock cerrojo(rutaDatos);
     for (const QString& nombre : plantillas) {
         if (!ficheroEnDatos(rutaDatos, nombre).isEmpty()) continue;
-        if (QFile::copy(QDir(carpetaPlantillas).filePath(nombre), rutaDatos + nombre)) {
-            QFile(rutaDatos + nombre)
-                .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-            copiadas << nombre;
-        }
+        QFile origen(QDir(carpetaPlantillas).filePath(nombre));
+        if (!origen.open(QIODevice::ReadOnly)) continue;
+        // Copied under a name of its own and renamed whole: a copy cut short never passes for the template.
+        files::PosixFile copia = files::PosixFile::createBeside(rutaDatos + nombre);
+        copia.writeAt(0, origen.readAll());
+        copia.close();
+        if (!copia.placeAt(rutaDatos + nombre)) continue;
+        QFile(rutaDatos + nombre)
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        copiadas << nombre;
     }
     return copiadas;
 }

@@ -11,7 +11,8 @@ QString ficheroEnDatos(const QString& rutaDatos, const QString& fichero);
 inline const QString kTemplateFolder = QStringLiteral("plantillas");
 
 // Copies each shipped template database of the folder into the data folder when the data folder has no
-// file of that name; a file already there is never replaced. Returns the names copied.
+// file of that name; a file already there is never replaced. Each copy is made whole under another name and
+// renamed, under the data folder's lock. Returns the names copied.
 QStringList InstalaPlantillas(const QString& carpetaPlantillas, const QString& rutaDatos);
 
 } // namespace schema

@@ -2,26 +2,33 @@
 
 #include "store/schema/database_files.h"
 #include "store/schema/database_opening.h"
+#include "store/schema/missing_parts.h"
 #include "store/schema/slot_opening.h"
 #include "store/schema/table_copy.h"
 #include "store/schema/template_files.h"
+
+#include "platform/files/folder_lock.h"
 
 namespace schema {
 
 namespace {
 
-// The reference tables of the year: open (once more after a creation), then filled when empty.
+// The reference tables of the year: the indexes a build cut short left out added, each table opened (once
+// more after a creation), then filled from the template when empty or cut short.
 bool rellenaTablasDelAnio(store::Sesion& s) {
     const QString fichero = databaseFileName(DatabaseKind::YearReference, QString(), s.AnioTrabajo);
     const QString plantilla = templateFileName(s.AnioTrabajo);
+    if (abreBaseEmpresa(s, s.MiBD, fichero) == Apertura::Fallida) return false;
+    completaIndices(s, *s.MiBD, DatabaseKind::YearReference);
     for (const SlotOpening& tabla : yearReferenceTables()) {
         if (!AbreTabla(s, tabla.slot, fichero, s.MiBD, tabla.table, tabla.index) &&
             !AbreTabla(s, tabla.slot, fichero, s.MiBD, tabla.table, tabla.index))
             return false;
-        if (s.MiT[tabla.slot]->RecordCount() > 0 || ficheroEnDatos(s.RutaDatos, plantilla).isEmpty())
-            continue;
+        if (ficheroEnDatos(s.RutaDatos, plantilla).isEmpty()) continue;
         if (abreBaseDatos(s, s.BDAuxiliar, kCommonTemplateFile) == Apertura::Fallida) return false;
-        CopiaTabla(s, s.BDAuxiliar, plantilla, s.MiBD, fichero, tabla.table, tabla.index);
+        if (!RellenaTabla(s, s.BDAuxiliar, plantilla, s.MiBD, fichero, tabla.table, tabla.index,
+                          ValorCopiado::TalCual))
+            return false;
     }
     return true;
 }
@@ -31,6 +38,7 @@ bool rellenaTablasDelAnio(store::Sesion& s) {
 void ActualizaBaseAnual(store::Sesion& s) {
     vaciaRanurasEmpresa(s);
     try {
+        const files::FolderLock cerrojo(s.RutaDatos);
         if (!rellenaTablasDelAnio(s)) return;
         const store::EmpresaActiva e = s.empresa();
         for (DatabaseKind kind : {DatabaseKind::Company, DatabaseKind::CompanyYear, DatabaseKind::Documents,

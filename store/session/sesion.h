@@ -26,6 +26,13 @@ public:
     }
     // Lets the window process its pending events.
     virtual void DoEvents() {}
+    // A message box with the buttons and icon of `estilo`, as the window's message boxes take them; the
+    // button chosen. Without a window nothing is asked and the answer is No (7).
+    virtual int mensaje(const QString& texto, int estilo) {
+        (void)texto;
+        (void)estilo;
+        return 7;
+    }
 };
 
 using BaseDatos = std::shared_ptr<dao::Database>;

@@ -8,7 +8,7 @@
 
 namespace schema::testing {
 
-// Keeps every error the routines would show, by number.
+// Keeps every error the routines would show, by number, and every question, answered as set.
 class AvisosGrabados : public store::Avisos {
 public:
     void MuestraError(const rt::Error& error) override { errores.push_back(error.number()); }
@@ -16,9 +16,15 @@ public:
     void muestraTabla(const QString& fichero, const QString& tabla) override {
         etiquetas << fichero + "|" + tabla;
     }
+    int mensaje(const QString& texto, int) override {
+        preguntas << texto;
+        return respuesta;
+    }
     std::vector<int> errores;
     bool habilitada = false;
     QStringList etiquetas;
+    QStringList preguntas;
+    int respuesta = 7; // No
 };
 
 // An empty data folder of its own, with a session on it for company 00001 and year 02.

@@ -141,5 +141,63 @@ TEST_F(GeneralUpgrade, TheGeneralOpeningFillsTwentySlotsWithTheirIndexes) {
     EXPECT_TRUE(avisos.errores.empty());
 }
 
+// What an older fill stopped part-way left, or what users did to a filled table, on the next start.
+struct CutFill {
+    const char* name;
+    int kept;           // template rows kept, in the order the fill stored them
+    const char* change; // then this statement
+    bool completed;     // whether the next start fills the rest
+};
+
+class CutFills : public GeneralUpgrade, public ::testing::WithParamInterface<CutFill> {
+protected:
+    // Keeps the first rows of a filled table, walked in the order they were stored.
+    void keepFirst(const QString& fichero, const QString& table, int kept) {
+        const auto rs = open(fichero)->OpenRecordset(table, dao::dbOpenTable);
+        rs->MoveFirst();
+        rs->Move(kept);
+        while (!rs->Eof()) {
+            rs->Delete();
+            rs->MoveNext();
+        }
+    }
+};
+
+TEST_P(CutFills, AreCompletedFromTheTemplateOnlyWhenTheyHoldItsBeginning) {
+    const CutFill& c = GetParam();
+    installTemplate("2002");
+    openAll();
+    releaseAll();
+    const std::pair<QString, QString> tables[] = {{"EMPRESAS.MDB", "Delegaciones"},
+                                                  {"NOM00A02.MDB", "Contratos"}};
+    std::vector<long> filled, before;
+    for (const auto& [fichero, table] : tables) {
+        filled.push_back(rows(fichero, table));
+        ASSERT_GT(filled.back(), c.kept);
+        keepFirst(fichero, table, c.kept);
+        if (*c.change) open(fichero)->Execute(QString(c.change).arg(table));
+        before.push_back(rows(fichero, table));
+    }
+    // The fill was stopped between a table and its index too.
+    open("EMPRESAS.MDB")->Execute("DROP INDEX Icampo0 ON Calles");
+    open("NOM00A02.MDB")->Execute("DROP INDEX ICampo0 ON IRPF");
+    openAll();
+    EXPECT_TRUE(avisos.errores.empty());
+    EXPECT_TRUE(avisos.preguntas.isEmpty()); // reference databases are completed without asking
+    for (size_t i = 0; i < std::size(tables); ++i)
+        EXPECT_EQ(rows(tables[i].first, tables[i].second), c.completed ? filled[i] : before[i])
+            << tables[i].second.toStdString();
+    EXPECT_EQ(s.MiT[ranuras::Calles]->Index().toLower(), "icampo0");
+    EXPECT_EQ(s.MiT[ranuras::IRPF]->Index().toLower(), "icampo0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutFills,
+    ::testing::Values(
+        CutFill{"CutShort", 12, "", true}, CutFill{"Emptied", 0, "", true},
+        CutFill{"FirstRowDeleted", 12, "DELETE * FROM %1 WHERE campo0 = (SELECT Min(campo0) FROM %1)", false},
+        CutFill{"UserRowAdded", 12, "INSERT INTO %1 (campo0, campo1) VALUES ('ZZ', 'ZZ')", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace schema::testing

@@ -98,15 +98,36 @@ TEST_F(Repairs, TheNoticeTablesOfAnOlderDocumentsDatabaseGetTheirKeyIndex) {
     EXPECT_TRUE(avisos.errores.empty());
 }
 
-TEST_F(Repairs, AnIndexMissingElsewhereEndsTheOpeningSilently) {
+// A build cut short between a table and its index, as older builds were, left the company half-made: the
+// opening names the file and what it lacks, and completes it when the user accepts.
+TEST_F(Repairs, AHalfMadeCompanyFileIsNamedAndCompletedWhenTheUserAccepts) {
     openedOnce();
     const store::BaseDatos db = open("NOM00001.MDB");
-    db->Execute("Drop table Secciones");
-    db->Execute("CREATE TABLE Secciones (campo0 TEXT(3), campo1 TEXT(30))");
+    db->Execute("INSERT INTO Secciones (campo0, campo1) VALUES ('001', 'TALLER')");
+    db->Execute("DROP INDEX ICampo0 ON Secciones");
+    db->Execute("DROP INDEX ICampo1 ON FormulasEmp"); // not the one the opening sets
     AbreFicherosEmpresa(s);
     EXPECT_TRUE(avisos.errores.empty());
-    EXPECT_TRUE(s.MiT[ranuras::Secciones]);    // open, without its index
-    EXPECT_FALSE(s.MiT[ranuras::FormulasEmp]); // the next slot is not reached
+    ASSERT_EQ(avisos.preguntas.size(), 1);
+    for (const char* named : {"NOM00001.MDB", "00001", "Secciones.ICampo0", "FormulasEmp.ICampo1"})
+        EXPECT_TRUE(avisos.preguntas[0].contains(named, Qt::CaseInsensitive)) << named;
+    EXPECT_FALSE(s.MiT[ranuras::Secciones]); // declined: the opening ends before the file's tables
+    EXPECT_FALSE(s.MiT[ranuras::Nomina]);
+
+    releaseAll();
+    avisos.respuesta = 6; // Yes
+    AbreFicherosEmpresa(s);
+    EXPECT_TRUE(avisos.errores.empty());
+    EXPECT_EQ(avisos.preguntas.size(), 2);
+    for (const SlotMapEntry& e : slotMap())
+        if (e.kind != DatabaseKind::General && e.kind != DatabaseKind::TaxForms) {
+            EXPECT_TRUE(s.MiT[e.slot]) << e.slot;
+        }
+    EXPECT_EQ(s.MiT[ranuras::Secciones]->Index().toLower(), "icampo0");
+    EXPECT_EQ(rows("NOM00001.MDB", "Secciones"), 1);
+    releaseAll();
+    AbreFicherosEmpresa(s); // complete now: nothing more is asked
+    EXPECT_EQ(avisos.preguntas.size(), 2);
 }
 
 struct PayslipMove {

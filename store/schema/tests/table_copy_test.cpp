@@ -66,7 +66,7 @@ TEST_F(TableCopy, RowsAreCopiedByPositionKeepingNullsAndBothDatabasesEndClosed) 
     EXPECT_THROW(destino->OpenRecordset("Contratos"), rt::Error);
 }
 
-TEST_F(TableCopy, ARepeatedKeyEndsTheCopyAtThatRowKeepingTheRowsBefore) {
+TEST_F(TableCopy, ARepeatedKeyEndsTheCopyAndStoresNoneOfItsRows) {
     open("NOM00A02.MDB")->Execute("INSERT INTO Contratos (campo0, campo1) VALUES ('100', '00')");
     const store::BaseDatos other = open("OTRO.MDB");
     for (const char* code : {"050", "100", "200"})
@@ -79,7 +79,7 @@ TEST_F(TableCopy, ARepeatedKeyEndsTheCopyAtThatRowKeepingTheRowsBefore) {
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number(), 3022);
     }
-    EXPECT_EQ(rows("NOM00A02.MDB", "Contratos"), 2); // 050 stored, 100 refused, 200 never reached
+    EXPECT_EQ(rows("NOM00A02.MDB", "Contratos"), 1); // 050 taken back with the copy, 200 never reached
 }
 
 TEST_F(TableCopy, TemplatesAreInstalledOnlyWhereTheDataFolderHasNone) {
