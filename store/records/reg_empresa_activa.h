@@ -12,7 +12,7 @@ namespace records::empresa_activa {
 
 inline constexpr FicheroRegistro Fichero{"NOMM0999.DAT", 255};
 
-inline constexpr Campo Codigo{0, 5};      // "00012"; blank or a code that reads as 0: no company
+inline constexpr Campo Codigo{0, 5};      // "00012"; blank or 00000: no company
 inline constexpr Campo Nombre{5, 53};     // Empresas field 5
 inline constexpr Campo Anio{58, 2};       // "yy"
 inline constexpr Campo Fecha{60, 8};      // "dd/mm/yy" or blank
@@ -22,8 +22,14 @@ inline constexpr Campo Reservado{76, 179};
 
 inline constexpr const char* CambioEuroInicial = "166,386";
 
-// Whether the record names a company: its code reads as a number other than 0.
+// Whether the record names a company whose files can be named after it: a code of five digits other than
+// 00000 and a year of two digits.
 bool hayEmpresa(const files::Record& registro);
+
+// Whether the record holds what can be no company and no year (a sign, a letter, a control character): it
+// names no company, and the start-up says so, instead of taking part of it for a file name. A blank code
+// or 00000 is no company, not damage.
+bool estaDanado(const files::Record& registro);
 
 // The values the selection window puts into the record when it opens: without a company the year becomes
 // the working year, and a rate whose number at the front is 0 becomes 166,386.

@@ -54,7 +54,7 @@ TEST(EmpresaActiva, OpeningValues) {
         {"00000", "99", "166,386", "03", "166,386"}, // code 0 is no company either
         {"00012", "01", "0,5    ", "01", "166,386"}, // a rate whose whole part is 0 is replaced
         {"00012", "01", "200    ", "01", "200    "},
-        {"ABCDE", "01", "1,2    ", "03", "1,2    "}, // letters read as 0
+        {"ABCDE", "01", "1,2    ", "03", "1,2    "}, // letters are no company
     };
     for (const Case& c : cases) {
         files::Record registro(Fichero.longitud);
@@ -64,6 +64,35 @@ TEST(EmpresaActiva, OpeningValues) {
         aplicaValoresIniciales(registro, "03");
         EXPECT_EQ(Anio.lee(registro), c.anioEsperado) << c.codigo;
         EXPECT_EQ(CambioEuro.lee(registro), c.cambioEsperado) << c.codigo << " " << c.cambio;
+    }
+}
+
+// Only a code of five digits and a year of two make a company's file names; what cannot be a code or a
+// year is damage, which the start-up reports, never part of a file name.
+TEST(EmpresaActiva, ACompanyNeedsACodeOfDigitsAndAYearOfDigits) {
+    struct Case {
+        QString codigo;
+        QString anio;
+        bool empresa;
+        bool danado;
+    };
+    const Case cases[] = {
+        {"00012", "02", true, false},
+        {"     ", "02", false, false},
+        {"00000", "ZZ", false, false},
+        {"-0001", "02", false, true},
+        {QString("1") + QChar(0) + QChar(0) + QChar(0) + QChar(0), "02", false, true},
+        {"0001\t", "02", false, true},
+        {"00001", "ZZ", false, true},
+        {"00001", " 2", false, true},
+        {"ABCDE", "01", false, true},
+    };
+    for (const Case& c : cases) {
+        files::Record registro(Fichero.longitud);
+        Codigo.graba(registro, c.codigo);
+        Anio.graba(registro, c.anio);
+        EXPECT_EQ(hayEmpresa(registro), c.empresa) << c.codigo.toStdString() << " " << c.anio.toStdString();
+        EXPECT_EQ(estaDanado(registro), c.danado) << c.codigo.toStdString() << " " << c.anio.toStdString();
     }
 }
 
