@@ -4,6 +4,7 @@
 #include "general/core/bas_general.h"
 #include "platform/dao/dao.h"
 #include "platform/files/folders.h"
+#include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
@@ -14,6 +15,8 @@
 #include "store/schema/general_upgrade.h"
 #include "store/schema/template_files.h"
 #include "store/schema/year_upgrade.h"
+
+#include <QSet>
 
 namespace app {
 namespace {
@@ -58,9 +61,54 @@ void leeIndicadorEuros(SesionPrograma& sesion) {
         sesion.IndicadorEuros = general::QuitaNulo(empresas->value(campos::EmpresasNom::campo14));
 }
 
+// The database routines' notices during one opening of the databases, passed on to the window with each
+// error shown once: a damaged file is met by every routine that opens it, and one box says it.
+class AvisosSinRepetir : public store::Avisos {
+public:
+    explicit AvisosSinRepetir(store::Sesion& sesion) : sesion_(sesion), destino_(sesion.avisos) {
+        sesion_.avisos = this;
+    }
+    ~AvisosSinRepetir() override { sesion_.avisos = destino_; }
+    AvisosSinRepetir(const AvisosSinRepetir&) = delete;
+    AvisosSinRepetir& operator=(const AvisosSinRepetir&) = delete;
+
+    void MuestraError(const rt::Error& error) override {
+        const QString clave = QString::number(error.number()) + ' ' + error.description();
+        if (destino_ && !mostrados_.contains(clave)) destino_->MuestraError(error);
+        mostrados_.insert(clave);
+    }
+    bool ventanaHabilitada() const override { return destino_ && destino_->ventanaHabilitada(); }
+    void muestraTabla(const QString& fichero, const QString& tabla) override {
+        if (destino_) destino_->muestraTabla(fichero, tabla);
+    }
+    void DoEvents() override {
+        if (destino_) destino_->DoEvents();
+    }
+    int mensaje(const QString& texto, int estilo) override {
+        return destino_ ? destino_->mensaje(texto, estilo) : store::Avisos::mensaje(texto, estilo);
+    }
+
+private:
+    store::Sesion& sesion_;
+    store::Avisos* destino_;
+    QSet<QString> mostrados_;
+};
+
+// A company code or year in NOMM0999.DAT that can name no file (damaged, or written by another program) is
+// said once and the program opens without a company; the record is left for the user to choose again.
+void descartaEmpresaDanada(SesionPrograma& sesion, Pantalla& pantalla) {
+    if (!records::empresa_activa::estaDanado(sesion.RegEmpresaActiva)) return;
+    pantalla.mensaje(
+        QStringLiteral("El código de la empresa activa o su año, guardados en NOMM0999.DAT, no son "
+                       "válidos. El programa se abre sin empresa: elija la empresa de nuevo."),
+        forms::vbExclamation);
+    records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, QString());
+}
+
 } // namespace
 
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla) {
+    AvisosSinRepetir unaVez(sesion);
     if (paso(pantalla, [&] { schema::ActualizaFicherosGenerales(sesion); }) == Resultado::Termina)
         return false;
     if (paso(pantalla, [&] { schema::AbreFicherosGenerales(sesion); }) == Resultado::Termina) return false;
@@ -98,6 +146,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
         }))
         return false;
 
+    descartaEmpresaDanada(sesion, ventana);
     if (records::empresa_activa::hayEmpresa(sesion.RegEmpresaActiva)) {
         sesion.AnioTrabajo = records::empresa_activa::Anio.lee(sesion.RegEmpresaActiva);
     } else {
@@ -128,9 +177,16 @@ void cierraPrograma(SesionPrograma& sesion, std::uintptr_t manejador) {
     }
     if (!sesion.datosGeneralesLeidos) return;
     const QString& ruta = sesion.RutaDatos;
-    if (records::leeRegistro(ruta, kDatosGeneralesVentana).bytes() != *sesion.datosGeneralesLeidos) return;
-    records::grabaRegistro(ruta, kDatosGeneralesVentana,
-                           files::Record(sesion.RegDatosGenerales.bytes(), LongitudDatosGeneralesVentana));
+    try {
+        if (records::leeRegistro(ruta, kDatosGeneralesVentana).bytes() != *sesion.datosGeneralesLeidos)
+            return;
+        records::grabaRegistro(
+            ruta, kDatosGeneralesVentana,
+            files::Record(sesion.RegDatosGenerales.bytes(), LongitudDatosGeneralesVentana));
+    } catch (const rt::Error& error) {
+        // The program still ends; the box says what was not saved.
+        sesion.muestraError(error);
+    }
 }
 
 } // namespace app

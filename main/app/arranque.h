@@ -27,19 +27,23 @@ public:
 inline const QString kCaptionPrograma = QStringLiteral("Pellindo Orvik  Ver 4.1.02  ");
 
 // The main window's start-up after the single-copy check, step by step: session values, paths, the
-// advertising component (passed over when missing), the configuration records, the working year, the
+// advertising component (passed over when missing), the configuration records (an active-company record
+// whose code or year can name no file is said once and taken for no company), the working year, the
 // window shown, the databases and the currency of the active company, the general-data record and the
 // caption. Database errors 3044 and 3170 abandon the operation that raised them and the load goes on; any
 // other error is shown in the standard error box and ends the load where it stands. True when every step ran.
 bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana);
 
 // The four opening routines in order; the company's two only when a company is active, so that a blank
-// code never opens databases named after no company. Errors as in the start-up; true when all ran.
+// code never opens databases named after no company. Errors as in the start-up, each shown once however
+// many routines meet it; true when all ran.
 // With the company's tables open, a working year without reference tables is told once (avisaAnioSinTablas).
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla);
 
 // The shutdown: stops the advertising component and writes back the general-data record that the start-up
-// read, unless another window has saved the file since, so that its settings are not overwritten.
+// read, unless another window has saved the file since, so that its settings are not overwritten. A write
+// that fails (the file became a symbolic link, the folder is read-only) is shown in the session's error box
+// and the shutdown goes on.
 void cierraPrograma(SesionPrograma& sesion, std::uintptr_t manejador);
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "main/app/menuih.h"
 
 #include "platform/files/folders.h"
+#include "platform/forms/message_box.h"
 #include "platform/system/help.h"
 #include "platform/system/single_instance.h"
 
@@ -8,9 +9,17 @@
 
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
-    // One copy at a time: a second one ends before any window or file is touched.
+    // One copy at a time: a second one ends before any window or file is touched. A lock file that cannot be
+    // made is no other copy: the user is told why the program cannot start.
     sys::SingleInstance unico(QStringLiteral("Tovel.lck"));
-    if (!unico.acquire()) return 0;
+    if (!unico.acquire()) {
+        if (unico.heldByAnother()) return 0;
+        forms::MsgBox(QStringLiteral("No se puede crear el fichero de bloqueo %1: la carpeta del programa no "
+                                     "admite escritura. Compruebe sus permisos y el espacio libre del disco.")
+                          .arg(unico.path()),
+                      forms::vbCritical, app::kTituloPrograma);
+        return 1;
+    }
 
     sys::help().setHelpFile(files::programFolder() + QStringLiteral("Druvel.hlp"));
 

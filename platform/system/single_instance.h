@@ -13,8 +13,14 @@ public:
 
     // Whether this copy is the only one; the lock is kept until this object goes.
     bool acquire();
+    // After a refusal: whether another copy holds the lock, rather than the lock file could not be made (a
+    // read-only program folder, no room), which is no sign of another copy.
+    bool heldByAnother() const;
+    // The lock file's path, for the message that says it could not be made.
+    QString path() const { return path_; }
 
 private:
+    QString path_;
     QLockFile lock_;
 };
 

@@ -2,12 +2,14 @@
 #include "main/app/tests/libreria_doble.h"
 #include "platform/dao/dao.h"
 #include "platform/runtime/dates.h"
+#include "store/records/fichero_registro.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/slot_map.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace app::prueba {
@@ -149,6 +151,69 @@ TEST_F(ArranqueTest, ReopeningWithoutCompanyNeverOpensCompanyFiles) {
     EXPECT_TRUE(abreDatos(sesion, ventana));
     const QStringList ficheros = QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files);
     EXPECT_EQ(ficheros, QStringList({"EMPRESAS.MDB", "TRIBEL02.MDB"})) << ficheros.join(",").toStdString();
+}
+
+// A company code or year that can name no file is said once; the program opens without a company and no
+// file is named after what the record holds.
+TEST_F(ArranqueTest, ADamagedActiveCompanyIsSaidOnceAndNoFileIsNamedAfterIt) {
+    const std::pair<QString, QString> damaged[] = {
+        {QString("1") + QChar(0) + QChar(0) + QChar(0) + QChar(0), "02"}, {"-0001", "02"}, {"00001", "ZZ"}};
+    for (const auto& [codigo, anio] : damaged) {
+        ASSERT_TRUE(QDir(programa.dataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(programa.dataFolder()));
+        empresaActiva(codigo, anio);
+        SesionPrograma otra;
+        otra.avisos = &ventana;
+        ventana.sucesos.clear();
+        ASSERT_TRUE(cargaPrograma(otra, ventana)) << ventana.sucesos.join(" | ").toStdString();
+        EXPECT_EQ(ventana.sucesos.filter("mensaje").size(), 1) << ventana.sucesos.join(" | ").toStdString();
+        EXPECT_TRUE(ventana.sucesos.filter("error").isEmpty()) << ventana.sucesos.join(" | ").toStdString();
+        EXPECT_EQ(otra.AnioTrabajo, "02");
+        EXPECT_FALSE(otra.empresaActiva());
+        const QStringList ficheros = QDir(programa.dataFolder()).entryList({"N*", "*.MDB"}, QDir::Files);
+        EXPECT_EQ(ficheros, QStringList({"EMPRESAS.MDB", "NOMM0999.DAT", "TRIBEL02.MDB"}))
+            << ficheros.join(",").toStdString();
+    }
+}
+
+TEST_F(ArranqueTest, ADamagedDatabaseIsReportedOnce) {
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+    sesion.MiT.assign(session::kRecordsetSlots, nullptr);
+    sesion.MiBE.reset();
+    sesion.MiBD.reset();
+    sesion.BDAuxiliar.reset();
+    programa.writeFile("DATOS/EMPRESAS.MDB", QByteArray(8192, 'x'));
+    ventana.sucesos.clear();
+    SesionPrograma otra;
+    otra.avisos = &ventana;
+    cargaPrograma(otra, ventana);
+    EXPECT_EQ(ventana.sucesos.filter("error 3343").size(), 1) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_EQ(otra.avisos, &ventana); // the window has its notices back
+}
+
+// Record writes refuse a symbolic link: an IMPM0999.DAT that is one is reported, not written through, and
+// the shutdown goes on.
+TEST_F(ArranqueTest, AGeneralDataRecordThatBecameALinkIsReportedAtShutdownAndLeftAlone) {
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+    const QString fuera = programa.writeFile("fuera.dat", "ajeno");
+    ASSERT_TRUE(QFile::remove(programa.path("DATOS/IMPM0999.DAT")));
+    ASSERT_TRUE(QFile::link(fuera, programa.path("DATOS/IMPM0999.DAT")));
+    sesion.datosGeneralesLeidos =
+        records::leeRegistro(programa.dataFolder(), {"IMPM0999.DAT", LongitudDatosGeneralesVentana}).bytes();
+    sesion.RegDatosGenerales.setField(0, 3, "XYZ");
+    ventana.sucesos.clear();
+    EXPECT_NO_THROW(cierraPrograma(sesion, ventana.manejador()));
+    EXPECT_EQ(ventana.sucesos, QStringList({"error 75"}));
+    EXPECT_EQ(programa.readFile("fuera.dat"), "ajeno");
+
+    // Found at the start-up, it is said there once and the shutdown leaves it.
+    SesionPrograma otra;
+    otra.avisos = &ventana;
+    ventana.sucesos.clear();
+    cargaPrograma(otra, ventana);
+    cierraPrograma(otra, ventana.manejador());
+    EXPECT_EQ(ventana.sucesos.filter("error").size(), 1) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_EQ(programa.readFile("fuera.dat"), "ajeno");
 }
 
 // Errors 3044 (path not valid) and 3170 (driver not found) abandon the operation that raised them and the
