@@ -171,6 +171,27 @@ TEST_F(MClavesTest, KeysThatCannotBeOpenedAreToldAndTheClearFieldsSurviveTheNext
     EXPECT_EQ(claves::ClaveSilcon.lee(registro), "NUEVA   ");
 }
 
+// Another user's account, or a lost key file: the keys cannot be opened, and a save of the other fields
+// keeps them sealed for those who can, as the message says.
+TEST_F(MClavesTest, ASaveWithoutTheKeysOpenedKeepsThemSealed) {
+    guardaEnFichero("15/01/02", "00001234", "SILCON", "000041", "PERSONAL");
+    QTemporaryDir otraConfig;
+    auto ventana = std::make_unique<MClaves>(sesion, records::ClaveLocal{otraConfig.path()});
+    ventana->Show();
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].contains("se conservan", Qt::CaseInsensitive))
+        << mensajes.prompts()[0].toStdString();
+
+    teclea(*ventana, 4, "42");
+    ventana->control("Grabar").SetFocus();
+    ASSERT_TRUE(ventana->Grabar());
+    const files::Record registro = leido();
+    EXPECT_EQ(claves::NumeroFichero.lee(registro), "000042");
+    EXPECT_EQ(claves::ClaveAutorizacion.lee(registro), "00001234");
+    EXPECT_EQ(claves::ClaveSilcon.lee(registro), "SILCON  ");
+    EXPECT_EQ(claves::ClavePersonal.lee(registro), "PERSONAL");
+}
+
 TEST_F(MClavesTest, AFailedWriteShowsTheErrorAndThenErrorDeGrabacion) {
     auto ventana = abre();
     QFile::remove(sesion.folder.path("DATOS/NOM00997.DAT"));
