@@ -14,6 +14,7 @@ TEST_F(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
 
     sys::SingleInstance second("Tovel.lck");
     EXPECT_FALSE(second.acquire());
+    EXPECT_TRUE(second.heldByAnother());
 
     first.reset();
     EXPECT_TRUE(second.acquire());
@@ -74,4 +75,13 @@ TEST_F(SingleInstanceTest, CopiesInOtherProcessesAreRefusedWhileOneRuns) {
         OtherCopy later(folder);
         EXPECT_EQ(later.answer(), "refused");
     }
+}
+
+// A lock file that cannot be made (here its folder is missing; a read-only program folder does the same) is
+// no other copy, and says so.
+TEST_F(SingleInstanceTest, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy) {
+    sys::SingleInstance blocked("missing/Tovel.lck");
+    EXPECT_FALSE(blocked.acquire());
+    EXPECT_FALSE(blocked.heldByAnother());
+    EXPECT_EQ(blocked.path(), path("missing/Tovel.lck"));
 }
