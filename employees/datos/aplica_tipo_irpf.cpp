@@ -1,6 +1,6 @@
 #include "employees/datos/aplica_tipo_irpf.h"
 
-#include "employees/datos/transaccion.h"
+#include "platform/dao/transaction.h"
 #include "platform/runtime/text.h"
 #include "store/schema/campos.h"
 
@@ -44,7 +44,7 @@ bool AplicaRegularizacion(store::Sesion& sesion, const QString& trabajador, cons
     trabajadores.setIndex(QStringLiteral("ICampo0"));
     trabajadores.Seek(QStringLiteral("="), rt::Trim(trabajador));
     if (trabajadores.NoMatch() || !buscaSituacion(situaciones, trabajador, situacion)) return false;
-    EnTransaccion([&] {
+    dao::inTransaction([&] {
         trabajadores.Edit();
         trabajadores.setValue(F::campo75, importes.retribucionAnual);
         trabajadores.setValue(F::campo76, importes.reduccionIrregulares);

@@ -1,7 +1,7 @@
 #include "employees/datos/transfiere_conceptos.h"
 
-#include "employees/datos/transaccion.h"
 #include "general/core/bas_general.h"
+#include "platform/dao/transaction.h"
 #include "platform/files/path_lookup.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
@@ -102,7 +102,7 @@ void transfiere(const store::Sesion& sesion, const QString& trabajador, const QS
     }
 
     const Transferencia t{trabajador, anterior, situacionNueva, mesDe(finTexto), mesDe(fechaInicio)};
-    EnTransaccion([&] {
+    dao::inTransaction([&] {
         t.copia(kConceptos, C::campo19, false, *origen, *destino);
         t.copia(kPagas, G::campo110, true, *origen, *destino);
     });
