@@ -8,6 +8,7 @@
 #include "store/schema/table_copy.h"
 #include "store/schema/template_files.h"
 
+#include "platform/dao/transaction.h"
 #include "platform/files/folder_lock.h"
 
 #include <optional>
@@ -30,32 +31,52 @@ void avisaVentana(const store::Sesion& s) {
     if (s.avisos) s.avisos->DoEvents();
 }
 
+bool tieneCampo(dao::TableDef& tabla, const Campo& campo) {
+    for (int i = 0; i < tabla.Fields().Count(); ++i)
+        if (tabla.Fields()(i).Name().compare(campo.nombre, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Whether the tax-forms database holds a Man190 that lacks fields of the current layout: an older database,
+// or one whose upgrade an older build left part-way. A missing Man190 is made by the general opening.
+bool faltanCamposMan190(dao::Database& tributos) {
+    for (int i = 0; i < tributos.TableDefs().Count(); ++i) {
+        const auto tabla = tributos.TableDefs()(i);
+        if (tabla->Name().compare(QLatin1String("Man190"), Qt::CaseInsensitive) != 0) continue;
+        for (const Campo& nuevo : kCamposMan190)
+            if (!tieneCampo(*tabla, nuevo)) return true;
+    }
+    return false;
+}
+
+// Adds the fields Man190 lacks and gives them the empty text where a row has none, all in one transaction,
+// so that a stop leaves the table as it was and the next start upgrades it again; values already there
+// stay. Man190 ends in its slot with its index.
 void actualizaMan190(store::Sesion& s) {
     s.MiT[ranuras::Man190].reset();
     if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return;
     avisaVentana(s);
-    const auto definicion = s.MiBD->TableDefs()("Man190");
-    for (const Campo& nuevo : kCamposMan190) {
-        bool existe = false;
-        for (int i = 0; i < definicion->Fields().Count(); ++i)
-            existe = existe || definicion->Fields()(i).Name().compare(nuevo.nombre, Qt::CaseInsensitive) == 0;
-        if (existe) continue; // a table part-way upgraded keeps what it has
-        dao::Field campo = definicion->CreateField(nuevo.nombre, dao::dbText, nuevo.ancho);
-        campo.setAllowZeroLength(true);
-        definicion->Fields().Append(campo);
-    }
-    s.MiT[ranuras::Man190].reset();
-    if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return;
-    avisaVentana(s);
+    dao::inTransaction([&] {
+        const auto definicion = s.MiBD->TableDefs()("Man190");
+        for (const Campo& nuevo : kCamposMan190) {
+            if (tieneCampo(*definicion, nuevo)) continue;
+            dao::Field campo = definicion->CreateField(nuevo.nombre, dao::dbText, nuevo.ancho);
+            campo.setAllowZeroLength(true);
+            definicion->Fields().Append(campo);
+        }
+        avisaVentana(s);
+        const store::Tabla man190 = s.MiBD->OpenRecordset("Man190", dao::dbOpenTable);
+        if (man190->RecordCount() == 0) return;
+        for (man190->MoveFirst(); !man190->Eof(); man190->MoveNext()) {
+            man190->Edit();
+            for (const Campo& nuevo : kCamposMan190)
+                if (man190->value(nuevo).isNull()) man190->setValue(nuevo, QString(""));
+            man190->Update();
+        }
+    });
     store::Tabla man190 = s.MiBD->OpenRecordset("Man190", dao::dbOpenTable);
     s.MiT[ranuras::Man190] = man190;
     man190->setIndex("Icampo0_1_2_3_4_5");
-    if (man190->RecordCount() == 0) return;
-    for (man190->MoveFirst(); !man190->Eof(); man190->MoveNext()) {
-        man190->Edit();
-        for (const Campo& nuevo : kCamposMan190) man190->setValue(nuevo, QString(""));
-        man190->Update();
-    }
 }
 
 // Opens a general database into MiBE, made when missing, and adds the indexes that a build cut short left
@@ -66,21 +87,20 @@ bool abreCompleta(store::Sesion& s, const QString& fichero, DatabaseKind kind) {
     return true;
 }
 
-enum class TablaPosterior { Existe, Creada, SinBase };
-
-// Opens a later table of the tax-forms database only to learn whether it exists, and creates it when missing.
-TablaPosterior creaSiFalta(store::Sesion& s, int ranura, const QString& tabla) {
-    if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return TablaPosterior::SinBase;
+// Opens a later table of the tax-forms database only to learn whether it exists, and creates it when missing;
+// false when the database does not open (its error has been shown).
+bool creaSiFalta(store::Sesion& s, int ranura, const QString& tabla) {
+    if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return false;
     avisaVentana(s);
     try {
         s.MiT[ranura] = s.MiBD->OpenRecordset(tabla, dao::dbOpenTable);
         s.MiT[ranura].reset();
-        return TablaPosterior::Existe;
+        return true;
     } catch (const rt::Error& e) {
         if (e.number() != kTableNotFound) throw;
     }
     CreaTablaGeneral(s, ranura);
-    return TablaPosterior::Creada;
+    return true;
 }
 
 } // namespace
@@ -105,7 +125,8 @@ bool AbreTablaGeneral(store::Sesion& s, int ranura, const QString& fichero, stor
 
 void ActualizaFicherosGenerales(store::Sesion& s) {
     const QString plantilla = templateFileName(s.AnioTrabajo);
-    TablaPosterior n110 = TablaPosterior::SinBase;
+    bool conTributos = false;
+    bool man190Antigua = false;
     std::optional<files::FolderLock> cerrojo;
     try {
         cerrojo.emplace(s.RutaDatos);
@@ -120,13 +141,14 @@ void ActualizaFicherosGenerales(store::Sesion& s) {
                 break;
         }
         if (!abreCompleta(s, ficheroTributos(s), DatabaseKind::TaxForms)) return;
-        n110 = creaSiFalta(s, ranuras::N110, "N110");
+        man190Antigua = faltanCamposMan190(*s.MiBE);
+        conTributos = creaSiFalta(s, ranuras::N110, "N110");
     } catch (const rt::Error& e) {
         s.muestraError(e);
         return;
     }
-    if (n110 == TablaPosterior::SinBase) return;            // the open has shown its error
-    if (n110 == TablaPosterior::Creada) actualizaMan190(s); // its errors reach the caller
+    if (!conTributos) return;              // the open has shown its error
+    if (man190Antigua) actualizaMan190(s); // its errors reach the caller
     try {
         creaSiFalta(s, ranuras::N111, "N111");
     } catch (const rt::Error& e) {

@@ -2,6 +2,7 @@
 #include "store/schema/database_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
+#include "store/schema/table_builder.h"
 #include "store/schema/tests/data_folder.h"
 #include "store/templates/template_sources.h"
 
@@ -107,6 +108,30 @@ TEST_F(GeneralUpgrade, AnOlderTaxFormsDatabaseGetsTheLaterTablesAndFields) {
             ASSERT_EQ(payees->value(added).toString(), "") << added.nombre;
     ASSERT_TRUE(s.MiT[ranuras::Man190]);
     EXPECT_EQ(s.MiT[ranuras::Man190]->Index().toLower(), "icampo0_1_2_3_4_5");
+}
+
+// An older build stopped the upgrade after some fields and N110: the next start adds the rest, and what the
+// rows hold stays.
+TEST_F(GeneralUpgrade, AMan190UpgradeCutShortIsCompletedKeepingItsValues) {
+    olderTaxForms(0);
+    const auto man190 = open("TRIBEL02.MDB")->TableDefs()("Man190");
+    for (const Campo& added : {campos::Man190::campo96, campos::Man190::campo97}) {
+        dao::Field field = man190->CreateField(added.nombre, dao::dbText, added.ancho);
+        field.setAllowZeroLength(true);
+        man190->Fields().Append(field);
+    }
+    CreaTablaGeneral(s, ranuras::N110);
+    open("TRIBEL02.MDB")->Execute("INSERT INTO Man190 (campo0, campo1, campo96) VALUES ('00001', 'A', 'XX')");
+    ActualizaFicherosGenerales(s);
+    EXPECT_TRUE(avisos.errores.empty());
+    ASSERT_EQ(open("TRIBEL02.MDB")->TableDefs()("Man190")->Fields().Count(), 101);
+    const auto payee = open("TRIBEL02.MDB")->OpenRecordset("Man190", dao::dbOpenTable);
+    payee->MoveFirst();
+    EXPECT_EQ(payee->value(campos::Man190::campo96).toString(), "XX");
+    for (const Campo& added : {campos::Man190::campo97, campos::Man190::campo98, campos::Man190::campo100}) {
+        EXPECT_FALSE(payee->value(added).isNull()) << added.nombre;
+        EXPECT_EQ(payee->value(added).toString(), "") << added.nombre;
+    }
 }
 
 TEST_F(GeneralUpgrade, ADatabaseWithN110ButNotN111OnlyGetsN111) {
