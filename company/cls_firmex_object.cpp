@@ -2,29 +2,13 @@
 
 #include "company/emp_ma01.h"
 #include "company/modulo_firmex.h"
-#include "store/records/reg_empresa_activa.h"
+#include "store/session/entrada_libreria.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
-#include "platform/runtime/dates.h"
 
 namespace firmex {
 namespace {
-
-namespace activa = records::empresa_activa;
-
-// One step of the entry: an error leaves what the step would have set as it was.
-template <class Paso> void paso(Paso&& hacer) {
-    try {
-        hacer();
-    } catch (const rt::Error&) {
-    }
-}
-
-session::ClsEstadol& objeto(const std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
-    if (!ObjEstadol) rt::raise(91);
-    return *ObjEstadol;
-}
 
 void abreVentana(const QString& nombre, ModuloFirmex& modulo) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Firmex"));
@@ -45,22 +29,13 @@ void ClsFirmexObject::Carga_Formulario(const QString& NombreForm, std::shared_pt
                                        std::shared_ptr<dao::Database>& MiBE, session::RecordsetArray& MiT,
                                        std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
     ModuloFirmex& modulo = moduloFirmex();
-    store::Sesion& s = modulo.sesion;
-    s.MiBD = MiBD;
-    s.MiBE = MiBE;
-    for (int ranura = 1; ranura < session::kRecordsetSlots && ranura < int(MiT.size()); ++ranura)
-        s.MiT[ranura] = MiT[ranura];
-    files::Record& empresa = s.RegEmpresaActiva;
-    paso([&] { activa::Codigo.graba(empresa, objeto(ObjEstadol).CODEMPRE()); });
-    paso([&] { activa::Nombre.graba(empresa, objeto(ObjEstadol).NOMBREMPRE().toString().trimmed()); });
-    paso([&] { activa::Anio.graba(empresa, objeto(ObjEstadol).ANOEMPRE().toString().right(2)); });
-    paso([&] { activa::CambioEuro.graba(empresa, objeto(ObjEstadol).CAMBIOEURO().toString()); });
-    paso([&] { activa::Fecha.graba(empresa, objeto(ObjEstadol).FECHAEMPRE().toString()); });
-    paso([&] { activa::Imputacion.graba(empresa, objeto(ObjEstadol).IMPUTACION().toString()); });
-    paso([&] { s.IndicadorEuros = objeto(ObjEstadol).EUROS(); });
-    paso([&] { s.FechaTrabajo = objeto(ObjEstadol).Fecha().toDate(); });
-    paso([&] { abreVentana(NombreForm, modulo); });
-    paso([&] { objeto(ObjEstadol).setEUROS(s.IndicadorEuros); });
+    store::TomaSesionLlamada(modulo.sesion, MiBD, MiBE, MiT, ObjEstadol);
+    // A window that fails to open is passed over: the currency goes back all the same.
+    try {
+        abreVentana(NombreForm, modulo);
+    } catch (const rt::Error&) {
+    }
+    store::DevuelveMoneda(modulo.sesion, ObjEstadol);
 }
 
 } // namespace firmex

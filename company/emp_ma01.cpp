@@ -3,11 +3,13 @@
 #include "company/cambio.h"
 #include "company/listado_empresas.h"
 #include "company/operaciones_empresa.h"
+#include "store/records/carga_configuracion.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/campos.h"
 
 #include "general/ui/bas_general_ventanas.h"
 
+#include "platform/dao/transaction.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/keys.h"
@@ -15,7 +17,6 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/numbers.h"
-#include "store/records/carga_configuracion.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -225,7 +226,7 @@ bool EmpMa01::Grabar() {
 void EmpMa01::escribe() {
     guardaOpciones();
     const TablasEmpresa t = tablas();
-    EnTransaccion([&] { escribeEmpresa(t, registro_); });
+    dao::inTransaction([&] { escribeEmpresa(t, registro_); });
     estado().IndicadorEuros = registro_.nominas[N::campo14];
 }
 

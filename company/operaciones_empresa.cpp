@@ -3,6 +3,8 @@
 #include "company/ficheros_empresa.h"
 #include "store/schema/campos.h"
 
+#include "platform/dao/transaction.h"
+
 namespace firmex {
 namespace {
 
@@ -35,7 +37,7 @@ void daDeBaja(store::Sesion& sesion, const QString& codigo, const QString& anio)
     Movimientos apartados;
     deshaciendo({&apartados}, [&] {
         apartados.apartaTodos(ficherosDeBaja(sesion.RutaDatos, codigo, anio));
-        EnTransaccion([&] { borraFilas(tablas, codigo); });
+        dao::inTransaction([&] { borraFilas(tablas, codigo); });
     });
     eliminaApartados(apartados);
 }
@@ -48,7 +50,7 @@ void cambiaCodigo(store::Sesion& sesion, RegistroEmpresa registro, const QString
     Movimientos renombrados;
     Movimientos apartados;
     deshaciendo({&renombrados, &apartados}, [&] {
-        EnTransaccion([&] {
+        dao::inTransaction([&] {
             escribeEmpresa(tablas, registro);
             for (const Renombre& renombre : ficherosDeCambio(sesion.RutaDatos, viejo, nuevo))
                 renombrados.mueve(renombre);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/dao/dao.h"
-#include "platform/dao/transaction.h"
 #include "store/session/sesion.h"
 
 #include <QStringList>
@@ -41,15 +40,10 @@ bool hayEmpresa(dao::Recordset& empresas, const QString& codigo, QString* delega
 
 // Writes the company's rows under its code: the company row and the payroll row added or rewritten, trimmed
 // as the window stores them; the NIF registry row added or overwritten with the company's name and address
-// (none for a blank NIF). To be run inside a transaction (EnTransaccion).
+// (none for a blank NIF). To be run inside a transaction (dao::inTransaction).
 void escribeEmpresa(const TablasEmpresa& tablas, const RegistroEmpresa& registro);
 
 // Removes the company row and the payroll row of a code, when there are any; the NIF registry row stays.
 void borraFilas(const TablasEmpresa& tablas, const QString& codigo);
-
-// Runs `pasos` in a transaction of the workspace: all of its writes land, or, when it raises, none.
-template <class Pasos> void EnTransaccion(Pasos&& pasos) {
-    dao::inTransaction(std::forward<Pasos>(pasos));
-}
 
 } // namespace firmex

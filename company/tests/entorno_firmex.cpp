@@ -68,8 +68,13 @@ void EntornoFirmex::fichero(const QString& nombre) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nombre.toStdString();
 }
 
-QStringList EntornoFirmex::ficheros() const {
-    return QDir(programa.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+QStringList EntornoFirmex::datos() const {
+    QStringList lista = QDir(programa.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    lista.removeIf([](const QString& nombre) {
+        return nombre.compare("EMPRESAS.MDB", Qt::CaseInsensitive) == 0 || !nombre.contains(u'0') ||
+               nombre.startsWith("IMPM") || nombre == "NOM00997.DAT";
+    });
+    return lista;
 }
 
 EntornoVentana::EntornoVentana() {

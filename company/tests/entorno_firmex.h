@@ -36,8 +36,8 @@ protected:
     std::vector<QStringList> filas(ranuras::Ranura ranura, int campos);
     // Creates an empty file in the data folder.
     void fichero(const QString& nombre);
-    // The files of the data folder, by name.
-    QStringList ficheros() const;
+    // The company files of the data folder (databases, layout files), by name.
+    QStringList datos() const;
 
     testkit::TempRegistry programa{{"Firmex", "Vistor", "Lookra", "Estadol"}};
     forms::ScriptedMessages mensajes;

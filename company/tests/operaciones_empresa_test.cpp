@@ -31,12 +31,6 @@ protected:
         tabla(ranuras::EmpresasNom, "EmpresasNom", {nominas("00003", "E"), nominas("00012", "P")});
         tabla(ranuras::NIFS, "NIFS", {{"A12", "Doce"}});
     }
-    QStringList datos() const {
-        QStringList lista = ficheros();
-        lista.removeAll("EMPRESAS.MDB");
-        lista.removeAll("DATOS.LCK");
-        return lista;
-    }
     QStringList codigos(ranuras::Ranura ranura) {
         QStringList lista;
         for (const QStringList& fila : filas(ranura, 1)) lista << fila[0];

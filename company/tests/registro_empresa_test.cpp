@@ -2,6 +2,7 @@
 
 #include "entorno_firmex.h"
 
+#include "platform/dao/transaction.h"
 #include "store/schema/campos.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
@@ -30,7 +31,7 @@ protected:
         return r;
     }
     void graba(const RegistroEmpresa& r) {
-        EnTransaccion([&] { escribeEmpresa(TablasEmpresa::de(estado()), r); });
+        dao::inTransaction([&] { escribeEmpresa(TablasEmpresa::de(estado()), r); });
     }
 };
 

@@ -15,8 +15,9 @@ RowsetCursor::RowsetCursor(std::shared_ptr<Connection> connection, Translation q
 }
 
 void RowsetCursor::load() {
+    // A column read straight from the table keeps the field's type and size, in a grouped query too.
     std::shared_ptr<const TableSchema> table;
-    if (!query_.updatableTable.isEmpty()) table = connection_->catalog().table(query_.updatableTable);
+    if (!query_.sourceTable.isEmpty()) table = connection_->catalog().table(query_.sourceTable);
     Query q(*connection_, query_.sql);
     q.bindAll(query_.parameters);
     const std::size_t visible = query_.columns.size();
@@ -51,7 +52,7 @@ void RowsetCursor::load() {
         row.values.reserve(visible);
         for (std::size_t i = 0; i < visible; ++i)
             row.values.push_back(columnValue(q.handle(), int(i), fields_[i].type));
-        if (table) row.rowid = q.int64(int(visible));
+        if (!query_.updatableTable.isEmpty()) row.rowid = q.int64(int(visible));
         row.generation = connection_->generation();
         rows_.push_back(std::move(row));
     }

@@ -51,6 +51,7 @@ struct SelectResult {
     QString sql;
     std::vector<OutputColumn> columns;
     QString updatableTable;
+    QString sourceTable; // the one table read, grouped or not: its fields' definitions describe the columns
 };
 
 class Parser {

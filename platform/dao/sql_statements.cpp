@@ -121,6 +121,7 @@ Translation Parser::statement() {
         t.sql = s.sql;
         t.columns = std::move(s.columns);
         t.updatableTable = s.updatableTable;
+        t.sourceTable = s.sourceTable;
     } else if (peek().is("DELETE")) {
         t = deleteStatement();
     } else if (peek().is("UPDATE")) {
@@ -244,6 +245,7 @@ SelectResult Parser::select(bool topLevel) {
 
     const bool single = sources_.size() == 1 && !sources_.front().table.isEmpty() && schema_.isEmpty();
     const bool grouped = groupAt != end_ || aggregate_ || distinct || unionAt != end_;
+    if (single && unionAt == end_) result.sourceTable = sources_.front().table;
     if (topLevel && single && !grouped) {
         result.updatableTable = sources_.front().table;
         selectList << quoted(sources_.front().qualifier) + ".rowid AS \"dao$rowid\"";

@@ -26,9 +26,11 @@ struct Translation {
     QString sql;
     std::vector<rt::Variant> parameters;
 
-    // Select: the result columns; a single table whose rows can be changed (its rowid comes last, hidden).
+    // Select: the result columns; a single table whose rows can be changed (its rowid comes last, hidden);
+    // the single table read, whose fields give the columns that show them their type and size.
     std::vector<OutputColumn> columns;
     QString updatableTable;
+    QString sourceTable;
 
     // Definitions.
     QString table;

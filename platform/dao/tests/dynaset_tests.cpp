@@ -162,6 +162,25 @@ TEST_F(Dynaset, SnapshotsJoinsAndAggregatesAreReadOnly) {
     EXPECT_EQ(errorOf([&] { expression->setValue("clave", "x"); }), 3164);
 }
 
+// A lookup lays its columns out by the fields' sizes, grouped query or not.
+TEST_F(Dynaset, ColumnsReadFromTheTableKeepItsFieldSizes) {
+    const struct {
+        const char* sql;
+        std::vector<int> sizes;
+    } cases[] = {
+        {"SELECT campo0, campo1 FROM Listados", {5, 3}},
+        {"SELECT campo0, campo1 FROM Listados GROUP BY campo0, campo1", {5, 3}},
+        {"SELECT DISTINCT campo4 FROM Listados", {5}},
+        {"SELECT campo4, count(*) AS n FROM Listados GROUP BY campo4", {5, 0}},
+    };
+    for (const auto& c : cases) {
+        auto rs = db->OpenRecordset(c.sql, dao::dbOpenSnapshot);
+        std::vector<int> sizes;
+        for (int i = 0; i < rs->Fields().Count(); ++i) sizes.push_back(rs->Fields()(i).Size());
+        EXPECT_EQ(sizes, c.sizes) << c.sql;
+    }
+}
+
 TEST_F(Dynaset, BookmarksClonesAndPositions) {
     auto rs = db->OpenRecordset("SELECT * FROM Listados ORDER BY campo0 DESC, campo1 DESC");
     EXPECT_EQ(rs->RecordCount(), 4);

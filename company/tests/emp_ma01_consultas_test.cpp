@@ -1,0 +1,171 @@
+#include "company/emp_ma01.h"
+
+#include "entorno_firmex.h"
+
+#include "store/schema/campos.h"
+#include "testkit/printers.h"
+
+#include "platform/forms/containers.h"
+#include "platform/forms/data_grid.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
+#include "platform/runtime/dates.h"
+
+#include <QTest>
+
+namespace firmex::prueba {
+namespace {
+
+namespace L = campos::Listados;
+
+// What the lookup list showed, and the line the stand-in user took from it.
+struct Lista {
+    QString titulo;
+    int orden = -1;
+    QStringList lineas;
+};
+
+class EmpMa01ConsultasTest : public EntornoVentana {
+protected:
+    EmpMa01ConsultasTest() {
+        tabla(ranuras::Delegaciones, "Delegaciones",
+              {{"31600", "Navarra"}, {"31001", "Pamplona"}, {"20600", "Guipuzcoa"}, {"31002", "Tudela"}});
+        tabla(ranuras::Calles, "Calles", {{"CL", "Calle"}, {"AV", "Avenida"}});
+        tabla(ranuras::ConGeneralConceptos, "ConGeneralConceptos",
+              {{"0000042", "Metal de Navarra", "01", "", "001"},
+               {"0000042", "Metal de Navarra", "02", "", "001"},
+               {"0000007", "Oficinas", "01", "", "001"}});
+    }
+
+    // Runs `accion` while a stand-in user picks, from the list the window opens, the line that begins with
+    // `elegida` (none: closes it without a choice).
+    Lista elige(const std::function<void()>& accion, const QString& elegida) {
+        Lista vista;
+        forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+            vista.titulo = ventana.Caption();
+            auto& lista = *dynamic_cast<forms::ListBox*>(ventana.ActiveControl());
+            vista.orden = lista.Index();
+            for (int i = 0; i < lista.ListCount(); ++i) {
+                vista.lineas << lista.List(i).trimmed();
+                if (!elegida.isEmpty() && lista.List(i).startsWith(elegida)) lista.SetListIndex(i);
+            }
+            QTest::keyClick(&lista, elegida.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        accion();
+        if (intercepta.count() == 0) vista.orden = -2; // no list opened
+        return vista;
+    }
+    static void clic(EmpMa01& v, int imagen, Qt::MouseButton raton = Qt::LeftButton) {
+        QTest::mouseClick(v.control("Image1", imagen).widget(), raton);
+    }
+};
+
+TEST_F(EmpMa01ConsultasTest, TheCompanyLookupLoadsTheCompanyChosen) {
+    auto v = abre();
+    const Lista lista = elige([&] { pulsa(*v, Qt::Key_F2); }, "Doce");
+    EXPECT_EQ(lista.titulo, "Consulta de Empresas");
+    EXPECT_EQ(lista.orden, 0) << "F2 takes the order of the last press, none yet";
+    EXPECT_EQ(lista.lineas.size(), 3);
+    EXPECT_EQ(caja(*v, 1), "00012");
+    EXPECT_EQ(caja(*v, 6), "Doce, S.A.");
+    EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "6");
+    EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "N.I.E.");
+    EXPECT_FALSE(moduloFirmex().RegistroNuevo);
+
+    EXPECT_EQ(elige([&] { clic(*v, 1, Qt::RightButton); }, "Gamma").orden, 0);
+    EXPECT_EQ(caja(*v, 1), "00003");
+    EXPECT_EQ(elige([&] { clic(*v, 1); }, QString()).orden, 1) << "any other button: the sorted list";
+    EXPECT_EQ(caja(*v, 1), "00003") << "a lookup left without a choice changes nothing";
+}
+
+TEST_F(EmpMa01ConsultasTest, TaxOfficeStreetAndAgreementLookupsFillTheirBoxes) {
+    auto v = abre();
+    escribe(*v, 1, "9");
+    v->control("Text1", 2).SetFocus();
+    const Lista delegaciones = elige([&] { pulsa(*v, Qt::Key_F2); }, "Navarra");
+    EXPECT_EQ(delegaciones.lineas, (QStringList{QString("Navarra").leftJustified(25) + "  31600",
+                                                QString("Guipuzcoa").leftJustified(25) + "  20600"}))
+        << "the delegations alone";
+    EXPECT_EQ(caja(*v, 2), "Navarra");
+    EXPECT_EQ(caja(*v, 4), "31600");
+
+    const Lista administraciones = elige([&] { clic(*v, 3, Qt::RightButton); }, "Tudela");
+    EXPECT_EQ(administraciones.lineas.size(), 3) << "every office of the province of box 4";
+    EXPECT_EQ(caja(*v, 3), "Tudela");
+    EXPECT_EQ(caja(*v, 4), "31002");
+    escribe(*v, 4, "");
+    EXPECT_EQ(elige([&] { clic(*v, 3); }, "Tudela").orden, -2) << "no province, no list";
+
+    v->control("Text1", 7).SetFocus();
+    elige([&] { pulsa(*v, Qt::Key_F2); }, "Avenida");
+    EXPECT_EQ(caja(*v, 7), "AV");
+
+    v->get<forms::TabControl>("SSTab1").SetTab(1);
+    v->control("Text1", 40).SetFocus();
+    const Lista convenios = elige([&] { pulsa(*v, Qt::Key_F2); }, "Metal");
+    EXPECT_EQ(convenios.lineas.size(), 2) << "one line per agreement";
+    EXPECT_EQ(caja(*v, 40), "0000042");
+    EXPECT_EQ(caja(*v, 41), "Metal de Navarra");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
+    auto v = abre();
+    escribe(*v, 1, "9");
+    v->control("Text1", 5).SetFocus();
+    EXPECT_EQ(elige([&] { pulsa(*v, Qt::Key_F2); }, "Registrada").orden, -2) << "F2 in the NIF opens nothing";
+    const Lista nifs = elige([&] { pulsa(*v, Qt::Key_F3); }, "Registrada");
+    EXPECT_EQ(nifs.titulo, "Consulta de NIF / CIF");
+    for (const auto& [caja_, texto] : std::vector<std::pair<int, QString>>{{5, "B31000099"},
+                                                                           {6, "Registrada, S.L."},
+                                                                           {7, "AV"},
+                                                                           {8, "Carlos III"},
+                                                                           {9, "12"},
+                                                                           {13, "31002"},
+                                                                           {14, "Pamplona"},
+                                                                           {15, "Navarra"}})
+        EXPECT_EQ(caja(*v, caja_), texto) << caja_;
+    v->control("Text1", 4).SetFocus();
+    EXPECT_EQ(elige([&] { pulsa(*v, Qt::Key_F2); }, "x").orden, -2) << "box 4 has no lookup";
+
+    v->control("Combo1").SetFocus();
+    const Lista tipos = elige([&] { pulsa(*v, Qt::Key_F2); }, "4 -");
+    EXPECT_EQ(tipos.titulo, "Consulta de tipo de Identificación");
+    EXPECT_EQ(tipos.lineas, (QStringList{"1 - N.I.F.", "2 - Pasaporte", "3 - Tarjeta Residente",
+                                         "4 - Permiso Residencia", "6 - N.I.E.", "9 - C.I.F."}));
+    EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "4");
+    EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "Permiso Residencia");
+}
+
+TEST_F(EmpMa01ConsultasTest, TheListingShowsEveryCompanyInTheGrid) {
+    tabla(ranuras::Listados, "Listados", {{"resto de otro listado", "99999"}});
+    auto v = abre();
+    boton(*v, "Pendientes");
+    EXPECT_EQ(mensajes.messages().last(),
+              (forms::ScriptedMessages::Shown{"Debe haber una empresa Activa", forms::vbInformation,
+                                              "No hay Empresa Activa"}));
+    EXPECT_EQ(filas(ranuras::Listados, 1).size(), 1u) << "no table is touched";
+
+    activa("00003", "02");
+    QString titulo;
+    QStringList columnas;
+    QStringList codigosVistos;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+        titulo = ventana.get<forms::Panel>("Titulo").Caption();
+        auto& grid = ventana.get<forms::DataGrid>("DBGrid1");
+        for (int c = 0; c < 10; ++c) columnas << grid.ColumnCaption(c);
+        for (int r = 0; r < grid.RowCount(); ++r) codigosVistos << grid.CellText(r, 1);
+    });
+    boton(*v, "Pendientes");
+    ASSERT_EQ(intercepta.count(), 1);
+    EXPECT_EQ(titulo, "Listados de Empresas     " + rt::dateText(rt::Today()));
+    EXPECT_EQ(columnas, (QStringList{"Apellidos y Nombre o Razón Social", "NºEmp.", "Nº Identif.", "Cl",
+                                     "Domicilio", "Num.", "Esc.", "Piso", "Pta.", "Municipio"}));
+    EXPECT_EQ(codigosVistos, (QStringList{"00003", "00012", "00020"}));
+    const auto listado = filas(ranuras::Listados, 3);
+    ASSERT_EQ(listado.size(), 3u) << "the rows of a former listing went first";
+    EXPECT_EQ(listado[0], (QStringList{"Gamma, S.L.", "00003", "B31000003"}));
+}
+
+} // namespace
+} // namespace firmex::prueba

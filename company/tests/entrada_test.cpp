@@ -1,0 +1,110 @@
+#include "company/cls_firmex.h"
+
+#include "entorno_firmex.h"
+
+#include "session/cls_estadol.h"
+#include "store/records/reg_empresa_activa.h"
+#include "testkit/printers.h"
+
+#include "platform/com/create_object.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/modal.h"
+#include "platform/runtime/dates.h"
+
+namespace firmex::prueba {
+namespace {
+
+namespace activa = records::empresa_activa;
+
+class EntradaTest : public EntornoFirmex {
+protected:
+    EntradaTest() {
+        for (ranuras::Ranura r : {ranuras::Empresas, ranuras::EmpresasNom, ranuras::NIFS})
+            MiT[r] = estado().tabla(r);
+        ObjEstadol->setCODEMPRE("7");
+        ObjEstadol->setNOMBREMPRE(QString("  Talleres Zubiri  "));
+        ObjEstadol->setANOEMPRE(QString("01"));
+        ObjEstadol->setFECHAEMPRE(QString("31/12/01"));
+        ObjEstadol->setIMPUTACION(QString("X"));
+        ObjEstadol->setCAMBIOEURO(QString("166,386"));
+        ObjEstadol->setEUROS("P");
+        ObjEstadol->setFecha(rt::DateSerial(2001, 12, 31));
+    }
+    // One call of the entry as the main program makes it, on a class created for it; the windows it opens
+    // go to `usuario`, and their names are noted.
+    void llama(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario = {}) {
+        abiertas.clear();
+        forms::InterceptModal intercepta([&](forms::Ventana& v) {
+            abiertas << v.Name();
+            if (usuario) usuario(v);
+        });
+        auto firmex = com::CreateObject<session::ModuleLibrary>(kClsFirmexClassId);
+        firmex->Carga_Formulario(ventana, MiBD, MiBE, MiT, ObjEstadol);
+    }
+
+    std::shared_ptr<dao::Database> MiBD;
+    std::shared_ptr<dao::Database> MiBE;
+    session::RecordsetArray MiT = session::RecordsetArray(session::kRecordsetSlots);
+    std::shared_ptr<session::ClsEstadol> ObjEstadol =
+        com::CreateObject<session::ClsEstadol>(session::kClsEstadolClassId);
+    QStringList abiertas;
+};
+
+TEST_F(EntradaTest, OpensTheCompanyWindowByItsExactNameWithTheSessionValues) {
+    const struct {
+        const char* nombre;
+        QStringList abre;
+    } casos[] = {{"EmpMa01", {"EmpMa01"}}, {"empma01", {}}, {"EMPMA01", {}}, {"", {}}, {"Cambio", {}}};
+    for (const auto& c : casos) {
+        ObjEstadol->setEUROS("P");
+        llama(c.nombre);
+        EXPECT_EQ(abiertas, c.abre) << c.nombre;
+        EXPECT_EQ(ObjEstadol->EUROS(), "P") << c.nombre;
+    }
+    const files::Record& r = estado().RegEmpresaActiva;
+    EXPECT_EQ(activa::Codigo.lee(r), "7    ");
+    EXPECT_EQ(activa::Nombre.lee(r), QString("Talleres Zubiri").leftJustified(53));
+    EXPECT_EQ(activa::Anio.lee(r), "01");
+    EXPECT_EQ(activa::Fecha.lee(r), "31/12/01");
+    EXPECT_EQ(estado().IndicadorEuros, "P");
+    EXPECT_EQ(estado().FechaTrabajo, rt::DateSerial(2001, 12, 31));
+    EXPECT_EQ(estado().tabla(ranuras::Empresas), MiT[ranuras::Empresas]) << "the caller's tables, shared";
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(EntradaTest, AEuroCompanySavedInTheWindowHandsItsCurrencyBack) {
+    llama("EmpMa01", [](forms::Ventana& v) {
+        for (const auto& [caja, texto] :
+             std::vector<std::pair<int, QString>>{{1, "8"}, {5, "B8"}, {6, "Ocho"}}) {
+            v.control("Text1", caja).SetFocus();
+            v.control("Text1", caja).setProp("Text", texto);
+        }
+        v.get<forms::OptionButton>("ptseuros", 2).SetValue(true);
+        v.control("Grabar").SetFocus();
+        v.control("Grabar").fire(forms::Evento::Click);
+        v.control("Salir").fire(forms::Evento::Click);
+    });
+    EXPECT_EQ(ObjEstadol->EUROS(), "E");
+    EXPECT_EQ(filas(ranuras::Empresas, 1), (std::vector<QStringList>{{"00008"}}));
+}
+
+TEST_F(EntradaTest, ThePayrollHistoryWindowIsToldNotYetAvailable) {
+    llama("MHistorico");
+    EXPECT_TRUE(abiertas.isEmpty());
+    ASSERT_EQ(mensajes.messages().size(), 1);
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
+    EXPECT_EQ(mensajes.messages()[0].title, "Firmex");
+    EXPECT_TRUE(mensajes.messages()[0].prompt.contains("histórico de nóminas"));
+    EXPECT_EQ(ObjEstadol->EUROS(), "P");
+}
+
+TEST_F(EntradaTest, NumBasIsSharedByEveryInstance) {
+    auto una = com::CreateObject<session::ModuleLibrary>(kClsFirmexClassId);
+    auto otra = com::CreateObject<session::ModuleLibrary>(kClsFirmexClassId);
+    una->setNumBas(425);
+    EXPECT_EQ(otra->fich2(), 425);
+    EXPECT_EQ(otra->Fch(), "");
+}
+
+} // namespace
+} // namespace firmex::prueba

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/session/sesion.h"
+
+namespace store {
+
+// What every module library's entry (Carga_Formulario) does before it opens its window: keeps the caller's
+// two database handles and the tables of slots 1 to 500 (as many as the caller's array holds), then copies
+// the session values of ObjEstadol into the active-company record (code, name trimmed, the last two
+// characters of the year, euro rate, date, imputation flag), the currency flag and the working date. Each
+// value is its own step: one that cannot be read leaves what the library held.
+void TomaSesionLlamada(Sesion& s, const BaseDatos& MiBD, const BaseDatos& MiBE,
+                       const session::RecordsetArray& MiT,
+                       const std::shared_ptr<session::ClsEstadol>& ObjEstadol);
+
+// After the window: the library's currency flag back into ObjEstadol's EUROS; a missing object is passed
+// over.
+void DevuelveMoneda(const Sesion& s, const std::shared_ptr<session::ClsEstadol>& ObjEstadol);
+
+} // namespace store
