@@ -30,7 +30,9 @@ std::vector<QStringList> readCsv(const QString& path) {
     return rows;
 }
 
-std::vector<QStringList> readRecords(const QString& path) {
+} // namespace
+
+std::vector<QStringList> readRecordSource(const QString& path) {
     std::vector<QStringList> rows;
     const QStringList lines = readLines(path);
     for (int i = 0; i < lines.size(); ++i) {
@@ -57,8 +59,6 @@ std::vector<QStringList> readRecords(const QString& path) {
     return rows;
 }
 
-} // namespace
-
 std::vector<TemplateTable> readTemplateSources(const QStringList& folders) {
     std::vector<TemplateTable> tables;
     QSet<QString> seen;
@@ -70,7 +70,7 @@ std::vector<TemplateTable> readTemplateSources(const QStringList& folders) {
             if (seen.contains(name.toLower())) throw SourceError("table given twice: " + name.toStdString());
             seen.insert(name.toLower());
             TemplateTable table{name, file.suffix().toLower() == "csv" ? readCsv(file.filePath())
-                                                                       : readRecords(file.filePath())};
+                                                                       : readRecordSource(file.filePath())};
             for (QStringList& row : table.rows)
                 for (QString& value : row)
                     if (value.isNull()) value = QLatin1String("");

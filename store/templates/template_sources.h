@@ -26,6 +26,10 @@ public:
 // "<field number> = <value>" a line, "#" starting a comment). A table given by two folders is an error.
 std::vector<TemplateTable> readTemplateSources(const QStringList& folders);
 
+// The records of one ".rec" source file, as readTemplateSources reads them: a record's field i is its value
+// given as "i = <value>", empty when not given. Other shipped files built from records use it too.
+std::vector<QStringList> readRecordSource(const QString& path);
+
 // What in a table's rows does not fit its schema: unknown table, too many fields, text longer than its
 // field, a missing or repeated key of the primary index. Empty when the rows fit.
 QStringList problemsWith(const TemplateTable& table);
