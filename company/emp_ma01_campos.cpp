@@ -188,10 +188,15 @@ bool EmpMa01::dejaCodigo() {
         const TablasEmpresa t = tablas();
         const bool rojo = campo(1).ForeColor() == Rojo;
         const bool hayCodigo = !actual.trimmed().isEmpty();
-        if (hayCodigo && t.empresas.RecordCount() > 0) {
-            t.empresas.Seek(QStringLiteral("="), actual);
-            dao::DBEngine::Idle();
-            if (t.empresas.NoMatch()) {
+        if (hayCodigo) {
+            // The first company of an empty table starts as any other new one does.
+            bool enFichero = false;
+            if (t.empresas.RecordCount() > 0) {
+                t.empresas.Seek(QStringLiteral("="), actual);
+                dao::DBEngine::Idle();
+                enFichero = !t.empresas.NoMatch();
+            }
+            if (!enFichero) {
                 if (!rojo) LimpiaCampos(2, 48);
                 campo(1).SetForeColor(Negro);
                 RegistroNuevo() = true;

@@ -7,6 +7,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/layout_check.h"
 #include "platform/forms/lists.h"
 
 #include <QTest>
@@ -59,6 +60,28 @@ TEST_F(EmpMa01Test, ANewCompanyIsSavedAsItsThreeRowsAndTheWindowClears) {
     for (int i : {1, 2, 5, 6, 14, 41}) EXPECT_EQ(caja(*v, i), "") << i;
     EXPECT_TRUE(opcion(*v, "ptseuros", 1));
     EXPECT_TRUE(opcion(*v, "Devolver", 0));
+}
+
+TEST_F(EmpMa01Test, TheFirstCompanyOfAnEmptyTableStartsAsAnyNewOne) {
+    tabla(ranuras::Empresas, "Empresas", {});
+    tabla(ranuras::EmpresasNom, "EmpresasNom", {});
+    auto v = abre();
+    escribe(*v, 1, "1");
+    v->control("Text1", 2).SetFocus();
+    EXPECT_EQ(caja(*v, 1), "00001");
+    EXPECT_TRUE(moduloFirmex().RegistroNuevo);
+    EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "1");
+    EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "N.I.F.");
+    EXPECT_TRUE(opcion(*v, "ptseuros", 1));
+}
+
+TEST_F(EmpMa01Test, EveryTabShowsWhole) {
+    auto v = abre();
+    for (int pestana = 0; pestana < 3; ++pestana) {
+        v->get<forms::TabControl>("SSTab1").SetTab(pestana);
+        EXPECT_EQ(forms::layoutFaults(*v), QStringList()) << pestana;
+    }
+    EXPECT_EQ(v->windowTitle(), "Empresa");
 }
 
 TEST_F(EmpMa01Test, AStoredCompanyLoadsWithItsPayrollDataAndSavesInPlace) {
