@@ -1,14 +1,21 @@
 #include "main/app/brouser.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "main/app/animacion_carga.h"
 #include "platform/forms/browser_view.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
 
 namespace app {
 namespace {
 
 const char* const kAyudas[] = {"  Pantalla anterior ", "  Pantalla posterior ", "  Cancelar ", "  Salir ",
                                "  Actualizar "};
+
+constexpr int kImagenesCarga = 8;
+// The page's frame starts under the buttons; the page sits inside it with this margin.
+constexpr int kArribaMarco = 504;
+constexpr int kMargenPagina = 72;
 
 } // namespace
 
@@ -34,45 +41,64 @@ Brouser::Brouser(QWidget* parent) : Ventana(QStringLiteral("Brouser"), parent) {
         pagina.setProp("Text", QString());
     });
     on("Timer1", forms::Evento::Timer, [this](forms::EventArgs&) { tic(); });
-    // The view tells the new address before it reports it as its location.
-    connect(&get<forms::BrowserView>("brwWebBrowser"), &QTextBrowser::sourceChanged, this,
-            [this](const QUrl& lugar) { SetCaption(lugar.toString()); });
+    on("brwWebBrowser", forms::Evento::DownloadComplete,
+       [this](forms::EventArgs&) { SetCaption(navegador().LocationName()); });
+}
+
+forms::BrowserView& Brouser::navegador() const {
+    return get<forms::BrowserView>("brwWebBrowser");
+}
+
+void Brouser::onLoad() {
+    Move(0, 0, forms::ScreenWidth(), forms::ScreenHeight());
+}
+
+void Brouser::onResize() {
+    const int ancho = ScaleWidth();
+    const int alto = std::max(0, ScaleHeight() - kArribaMarco);
+    control("SSPanel1", 0).Move(0, kArribaMarco, ancho, alto);
+    navegador().Move(kMargenPagina, kMargenPagina, std::max(0, ancho - 2 * kMargenPagina),
+                     std::max(0, alto - 2 * kMargenPagina));
 }
 
 void Brouser::navega(const QString& direccion) {
-    get<forms::BrowserView>("brwWebBrowser").Navigate(direccion);
-}
-
-QString Brouser::nombreLugar() const {
-    return get<forms::BrowserView>("brwWebBrowser").LocationURL();
+    navegador().Navigate(direccion);
 }
 
 void Brouser::pulsaBoton(int indice) {
-    auto& navegador = get<forms::BrowserView>("brwWebBrowser");
+    forms::BrowserView& pagina = navegador();
     switch (indice) {
     case 0:
-        navegador.GoBack();
+        pagina.GoBack();
         break;
     case 1:
-        navegador.GoForward();
+        pagina.GoForward();
         break;
     case 2:
-        SetCaption(nombreLugar());
+        pagina.Stop();
+        SetCaption(pagina.LocationName());
         break;
     case 3:
         Unload();
         break;
     case 4:
-        navegador.Refresh();
+        pagina.Refresh();
         break;
     }
 }
 
 void Brouser::tic() {
-    // The view loads a page before Navigate returns, so by the first tick the page is in: the timer stops
-    // and the caption shows where it is.
-    control("Timer1").SetEnabled(false);
-    SetCaption(nombreLugar());
+    forms::BrowserView& pagina = navegador();
+    if (!pagina.Busy()) {
+        control("Timer1").SetEnabled(false);
+        SetCaption(pagina.LocationName());
+        return;
+    }
+    SetCaption(QStringLiteral("Abriendo la página ") + pagina.LocationName());
+    ++fotograma_;
+    setWindowIcon(imagenCarga(fotograma_));
+    repaint();
+    if (fotograma_ == kImagenesCarga) fotograma_ = 0;
 }
 
 } // namespace app

@@ -29,6 +29,7 @@ enum class Evento {
     DateClick,
     GetDayBold,
     RowColChange,
+    DownloadComplete,
 };
 
 // Mouse buttons as the original numbered them.

@@ -300,7 +300,7 @@ TEST_F(MenuihTest, DownloadPageAndMissingPriceListReopenTheirMenu) {
         w.Unload();
     });
     ventana.pulsa("mnu_descarga");
-    EXPECT_EQ(abiertas, QStringList({"Brouser www.vantrel.es/Asesorias/"}));
+    EXPECT_EQ(abiertas, QStringList({"Brouser http://www.vantrel.es/Asesorias/"}));
     compruebaMenu({"mnu_utilidades", "mnu_descarga"});
     cierraMenus();
 
