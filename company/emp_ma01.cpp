@@ -52,6 +52,37 @@ int opcionActiva(const forms::Ventana& ventana, const QString& columna) {
     return -1;
 }
 
+// One company back or on, holding at the ends. Without a current row (after a code that names no company, or
+// a deletion) it goes to the company before or after the code in the box, or to the last or the first one
+// when the box holds none.
+void mueveUna(dao::Recordset& empresas, const QString& codigo, bool atras) {
+    try {
+        if (atras) {
+            if (!empresas.Bof()) empresas.MovePrevious();
+            if (empresas.Bof()) empresas.MoveFirst();
+        } else {
+            if (!empresas.Eof()) empresas.MoveNext();
+            if (empresas.Eof()) empresas.MoveLast();
+        }
+        return;
+    } catch (const rt::Error& error) {
+        if (error.number() != 3021) throw;
+    }
+    if (codigo.trimmed().isEmpty()) {
+        if (atras)
+            empresas.MoveLast();
+        else
+            empresas.MoveFirst();
+        return;
+    }
+    empresas.Seek(atras ? QStringLiteral("<") : QStringLiteral(">"), codigo);
+    if (!empresas.NoMatch()) return;
+    if (atras)
+        empresas.MoveFirst();
+    else
+        empresas.MoveLast();
+}
+
 } // namespace
 
 EmpMa01::EmpMa01(SesionFirmex& sesion)
@@ -240,12 +271,8 @@ void EmpMa01::navega(const QString& boton) {
                 empresas.MoveFirst();
             } else if (boton == QLatin1String("Fin")) {
                 empresas.MoveLast();
-            } else if (boton == QLatin1String("Anterior")) {
-                if (!empresas.Bof()) empresas.MovePrevious();
-                if (empresas.Bof()) empresas.MoveFirst();
             } else {
-                if (!empresas.Eof()) empresas.MoveNext();
-                if (empresas.Eof()) empresas.MoveLast();
+                mueveUna(empresas, codigo(), boton == QLatin1String("Anterior"));
             }
             dao::DBEngine::Idle();
             AsignaRegistro();

@@ -277,6 +277,23 @@ TEST_F(EmpMa01Test, DeletingACompanyTakesItsRowsAndDataFilesOnlyWhenTheUserAgree
     escribe(*v, 1, "12");
     boton(*v, "Borrar");
     EXPECT_EQ(mensajes.prompts().last(), "No existe el Registro que se pretende borrar");
+
+    // Browsing goes on from where the deletion left the table, and from a code that names no company.
+    const qsizetype avisos = mensajes.messages().size();
+    boton(*v, "Siguiente");
+    EXPECT_EQ(caja(*v, 1), "00020") << "the company after the code deleted";
+    const struct {
+        const char* codigo;
+        const char* boton;
+        const char* muestra;
+    } pasos[] = {{"4", "Siguiente", "00020"}, {"4", "Anterior", "00003"}, {"25", "Siguiente", "00020"}};
+    for (const auto& p : pasos) {
+        escribe(*v, 1, p.codigo);
+        v->control("Text1", 2).SetFocus();
+        boton(*v, p.boton);
+        EXPECT_EQ(caja(*v, 1), p.muestra) << p.codigo << " " << p.boton;
+    }
+    EXPECT_EQ(mensajes.messages().size(), avisos) << mensajes.prompts().join(" | ").toStdString();
 }
 
 TEST_F(EmpMa01Test, TheActiveCompanyIsNotDeleted) {
