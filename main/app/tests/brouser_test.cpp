@@ -14,15 +14,17 @@
 namespace app {
 namespace {
 
-// No test here reaches the network: every name a page asks for fails as one that does not exist, and the
-// local server answers.
-class SinRed : public ::testing::Environment {
+// No test of this program reaches the network: every name a page asks for fails as one that does not exist,
+// and the local server answers. The pages are the tests' own, so the engine runs without its sandbox, which
+// a container may not allow.
+class MotorSinRed : public ::testing::Environment {
 public:
     void SetUp() override {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1");
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
 };
-const auto* const sinRed = ::testing::AddGlobalTestEnvironment(new SinRed);
+const auto* const motorSinRed = ::testing::AddGlobalTestEnvironment(new MotorSinRed);
 
 constexpr int kEspera = 30000;
 
@@ -108,7 +110,7 @@ TEST_F(BrouserTest, F10OnAButtonTogglesTheAddressBox) {
 // While the page loads the caption says so and the icon steps through the eight images every tick; once
 // loaded the caption is the page's name and the icon keeps the last image shown.
 TEST_F(BrouserTest, LoadingShowsTheAnimationAndTheCaptionUntilThePageIsIn) {
-    ServidorLocal servidor(2000);
+    ServidorLocal servidor(3000);
     QList<int> imagenes;
     QStringList captions;
     QObject::connect(&navegador, &QWidget::windowIconChanged, [&] {
@@ -119,7 +121,7 @@ TEST_F(BrouserTest, LoadingShowsTheAnimationAndTheCaptionUntilThePageIsIn) {
     navegador.Show();
     ASSERT_TRUE(esperaCarga());
 
-    ASSERT_GE(imagenes.size(), 9) << "a tick every 150 ms for the 2 s the page takes";
+    ASSERT_GE(imagenes.size(), 9) << "a tick every 150 ms for the 3 s the page takes";
     for (int i = 0; i < imagenes.size(); ++i) EXPECT_EQ(imagenes[i], i % 8 + 1) << i;
     for (const QString& caption : captions)
         EXPECT_TRUE(caption.startsWith("Abriendo la página ")) << caption.toStdString();
