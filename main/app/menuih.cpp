@@ -123,8 +123,7 @@ void MENUIH::onKeyDown(int& keyCode, int shift) {
     if (keyCode == forms::vbKeyF1 && shift == 0) muestraAyuda();
     if (keyCode == forms::vbKeyF1 + 8 &&
         shift == (forms::vbShiftMask | forms::vbCtrlMask | forms::vbAltMask)) {
-        settings::Form1 revisiones;
-        revisiones.Elige(QStringLiteral("Revisiones"), sesion_.OrdenLista, {});
+        settings::listaEmergente().Elige(QStringLiteral("Revisiones"), sesion_.OrdenLista, {});
     }
 }
 

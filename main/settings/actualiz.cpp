@@ -1,5 +1,7 @@
 #include "actualiz.h"
 
+#include "main/settings/form1.h"
+
 #include "store/schema/campos.h"
 
 #include "store/records/reg_empresa_activa.h"
@@ -97,8 +99,8 @@ bool Actualiz::LEEEMPRESAS(int lado) {
                                   .leftJustified(campos::Empresas::campo5.ancho, ' ', true) +
                               QStringLiteral("  ") +
                               general::QuitaNulo(tabla->value(campos::Empresas::campo0));
-            const QString linea =
-                lista_.Elige(QStringLiteral("Consulta de Empresas"), sesion_.estado().OrdenLista, lineas);
+            const QString linea = listaEmergente().Elige(QStringLiteral("Consulta de Empresas"),
+                                                         sesion_.estado().OrdenLista, lineas);
             if (!linea.isEmpty()) {
                 tabla->Seek(QStringLiteral("="), linea.mid(55));
                 elegida = !tabla->NoMatch();

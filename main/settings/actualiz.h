@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main/settings/form1.h"
 #include "main/settings/sesion_ajustes.h"
 #include "main/settings/traspaso_anual.h"
 
@@ -41,7 +40,6 @@ private:
     void ajustaEmpresa(int lado);
 
     SesionAjustes& sesion_;
-    Form1 lista_;
     // Databases of the working year opened for companies of the range other than the active one.
     std::map<QString, std::shared_ptr<dao::Database>> basesAbiertas_;
 };

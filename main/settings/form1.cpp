@@ -4,6 +4,9 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace settings {
 
 Form1::Form1() : forms::Ventana(QStringLiteral("Form1")) {
@@ -44,7 +47,7 @@ QString Form1::Elige(const QString& titulo, short orden, const QStringList& line
 void Form1::elige(bool conLinea) {
     if (!conLinea) lista(orden_).SetListIndex(-1);
     elegido_ = conLinea;
-    Unload();
+    Hide();
 }
 
 void Form1::onResize() {
@@ -53,6 +56,31 @@ void Form1::onResize() {
 
 void Form1::onActivate() {
     onResize();
+}
+
+namespace {
+
+QPointer<Form1>& unica() {
+    static QPointer<Form1> lista;
+    return lista;
+}
+
+void borraUnica() {
+    delete unica();
+}
+
+} // namespace
+
+Form1& listaEmergente() {
+    QPointer<Form1>& lista = unica();
+    if (lista && lista->descartada()) delete lista;
+    if (!lista) {
+        lista = new Form1;
+        // Gone with the application, while widgets can still be destroyed.
+        qRemovePostRoutine(borraUnica);
+        qAddPostRoutine(borraUnica);
+    }
+    return *lista;
 }
 
 } // namespace settings

@@ -1,6 +1,7 @@
 #include "genema01.h"
 
 #include "main/settings/eleccion_impresora.h"
+#include "main/settings/form1.h"
 #include "store/schema/campos.h"
 
 #include "store/records/reg_datos_generales.h"
@@ -154,7 +155,7 @@ void Genema01::onKeyDown(int& keyCode, int shift) {
 }
 
 bool Genema01::eligeDelegacion(const QString& titulo, const QStringList& lineas) {
-    const QString linea = lista_.Elige(titulo, sesion_.estado().OrdenLista, lineas);
+    const QString linea = listaEmergente().Elige(titulo, sesion_.estado().OrdenLista, lineas);
     if (linea.isEmpty()) return false;
     const std::shared_ptr<dao::Recordset> delegaciones = sesion_.tabla(ranuras::Delegaciones);
     delegaciones->Seek(QStringLiteral("="), linea.mid(27, 5));

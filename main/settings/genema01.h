@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main/settings/form1.h"
 #include "main/settings/sesion_ajustes.h"
 
 #include "general/ui/ventana_registro.h"
@@ -35,7 +34,6 @@ private:
     void consultaAdministracion();
 
     SesionAjustes& sesion_;
-    Form1 lista_;
     bool llenando_ = false;
 };
 

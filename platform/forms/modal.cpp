@@ -23,7 +23,8 @@ int showModal(Ventana& window) {
     window.present();
     ++interceptor.count_;
     interceptor.handler_(window);
-    if (window.isLoaded() && !window.Unload()) window.hide();
+    // Left open, it is closed; hidden, it ended the wait as a real one does and stays loaded.
+    if (window.isLoaded() && window.isVisible() && !window.Unload()) window.hide();
     return 0;
 }
 

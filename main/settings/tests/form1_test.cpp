@@ -66,5 +66,38 @@ TEST(Form1Test, OpensCentredOnTheWindowThatAsks) {
     EXPECT_LE((centro - llamante.frameGeometry().center()).manhattanLength(), 1);
 }
 
+// The program's one list is hidden between uses: it keeps the size the user gave it and its caption. Its
+// close box discards it, and the next use takes a new one of the standard size.
+TEST(Form1Test, TheProgramsListKeepsItsSizeAndCaptionUntilItsCloseBox) {
+    Form1& lista = listaEmergente();
+    EXPECT_EQ(elige(lista, 0, lineas,
+                    [&](forms::ListBox& l) {
+                        lista.Move(lista.Left(), lista.Top(), 9000, 4995);
+                        QTest::keyClick(&l, Qt::Key_Return);
+                    }),
+              lineas[0]);
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_EQ(&listaEmergente(), &lista);
+    EXPECT_EQ(lista.Caption(), "Consulta de Delegaciones");
+    EXPECT_EQ(lista.Width(), 9000);
+    EXPECT_EQ(lista.Height(), 4995);
+
+    int ancho = 0;
+    EXPECT_EQ(elige(lista, 1, lineas,
+                    [&](forms::ListBox& l) {
+                        ancho = lista.Width();
+                        QTest::keyClick(&l, Qt::Key_Escape);
+                    }),
+              "");
+    EXPECT_EQ(ancho, 9000) << "shown again at the size it was given";
+
+    elige(lista, 0, lineas, [&](forms::ListBox&) { lista.close(); });
+    Form1& nueva = listaEmergente();
+    const Form1 estandar;
+    EXPECT_EQ(nueva.Width(), estandar.Width());
+    EXPECT_EQ(nueva.Height(), estandar.Height());
+    EXPECT_TRUE(nueva.Caption().isEmpty());
+}
+
 } // namespace
 } // namespace settings
