@@ -12,7 +12,7 @@ namespace firmex {
 class EmpMa01;
 
 // The change of a company's code: the company the company window shows, saved or not, is stored under the
-// new code, its databases and payslip layout file take the new code, and it goes from the old one; all of it
+// new code, its databases and payslip layout files take the new code, and it goes from the old one; all of it
 // or, when a step fails, nothing. A code already on file, the current code or one that is not a number is
 // refused.
 class Cambio : public forms::Ventana {

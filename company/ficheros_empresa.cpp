@@ -1,5 +1,8 @@
 #include "company/ficheros_empresa.h"
 
+#include "payroll/parametrizacion/fichero_parametros.h"
+#include "store/schema/database_files.h"
+
 #include "platform/files/file_error.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/safe_names.h"
@@ -53,22 +56,21 @@ QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo, cons
 }
 
 std::vector<Renombre> ficherosDeCambio(const QString& rutaDatos, const QString& viejo, const QString& nuevo) {
-    QList<QPair<QString, QString>> nombres;
-    for (int anio = 0; anio < 100; ++anio) {
-        const QString yy = QString::number(anio).rightJustified(2, u'0');
-        nombres.append({QStringLiteral("N") + viejo + yy + QStringLiteral(".mdb"),
-                        QStringLiteral("N") + nuevo + yy + QStringLiteral(".mdb")});
-    }
-    for (const char* prefijo : {"Nom", "Doc"})
-        nombres.append({QLatin1String(prefijo) + viejo + QStringLiteral(".mdb"),
-                        QLatin1String(prefijo) + nuevo + QStringLiteral(".mdb")});
-    nombres.append({QStringLiteral("Par") + viejo + QStringLiteral(".dat"),
-                    QStringLiteral("Par") + nuevo + QStringLiteral(".dat")});
-
     std::vector<Renombre> renombres;
-    for (const auto& [desde, hasta] : nombres) {
-        const QString ruta = existente(rutaDatos, desde);
-        if (!ruta.isEmpty()) renombres.push_back({ruta, files::plainNameIn(rutaDatos, hasta)});
+    const auto base = [&](schema::DatabaseKind tipo, const QString& anio) {
+        const QString ruta = existente(rutaDatos, schema::databaseFileName(tipo, viejo, anio));
+        if (!ruta.isEmpty())
+            renombres.push_back(
+                {ruta, files::plainNameIn(rutaDatos, schema::databaseFileName(tipo, nuevo, anio))});
+    };
+    for (int anio = 0; anio < 100; ++anio)
+        base(schema::DatabaseKind::CompanyYear, QString::number(anio).rightJustified(2, u'0'));
+    base(schema::DatabaseKind::Company, {});
+    base(schema::DatabaseKind::Documents, {});
+    for (const rendak::FormatoParametros& formato : {rendak::ParametrosOficial, rendak::ParametrosFactura}) {
+        const QString ruta = rendak::ficheroParametros(rutaDatos, formato, viejo);
+        if (QFileInfo::exists(ruta))
+            renombres.push_back({ruta, rendak::ficheroParametros(rutaDatos, formato, nuevo)});
     }
     return renombres;
 }

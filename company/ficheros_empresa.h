@@ -16,9 +16,9 @@ struct Renombre {
 // NOM<code>*.MDB, N<code><year>*.MDB (the company-year databases of the given year) and DOC<code>*.MDB.
 QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo, const QString& anio);
 
-// The files that follow a company to its new code, those that exist, in this order: the company-year
-// databases N<old>00.mdb to N<old>99.mdb, then Nom<old>.mdb, Doc<old>.mdb and the payslip layout file
-// Par<old>.dat, each to the same name with the new code.
+// The files that follow a company to its new code, those that exist (in any letter case), in this order: the
+// company-year databases N<old>00.MDB to N<old>99.MDB, then NOM<old>.MDB, DOC<old>.MDB and the payslip layout
+// files of both styles, PAR<old>.DAT and FAC<old>.DAT, each to its name for the new code.
 std::vector<Renombre> ficherosDeCambio(const QString& rutaDatos, const QString& viejo, const QString& nuevo);
 
 // Files given new names one by one, each move noted so that they can all be put back. A move never

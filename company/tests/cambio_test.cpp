@@ -18,7 +18,8 @@ class CambioTest : public EntornoVentana {
 protected:
     CambioTest() {
         activa("00001", "01");
-        for (const char* f : {"N0000398.mdb", "N0000300.mdb", "NOM00003.MDB", "Doc00003.mdb", "Par00003.dat"})
+        for (const char* f :
+             {"N0000398.mdb", "N0000300.mdb", "NOM00003.MDB", "Doc00003.mdb", "Par00003.dat", "FAC00003.DAT"})
             fichero(f);
     }
     // The company window on company 00003, and the change window opened from it with `usuario` acting in it.
@@ -59,8 +60,8 @@ TEST_F(CambioTest, TheCompanyTakesTheNewCodeWithItsRowsAndFiles) {
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00007", "00012", "00020"}));
     EXPECT_EQ(codigos(ranuras::EmpresasNom), (QStringList{"00007", "00012"}));
     EXPECT_EQ(filas(ranuras::Empresas, 6).at(0)[E::campo5], "Gamma renombrada");
-    EXPECT_EQ(datos(),
-              (QStringList{"Doc00007.mdb", "N0000700.mdb", "N0000798.mdb", "Nom00007.mdb", "Par00007.dat"}));
+    EXPECT_EQ(datos(), (QStringList{"DOC00007.MDB", "FAC00007.DAT", "N0000700.MDB", "N0000798.MDB",
+                                    "NOM00007.MDB", "PAR00007.DAT"}));
     EXPECT_EQ(caja(*v, 1), "");
     EXPECT_EQ(caja(*v, 6), "");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
@@ -97,11 +98,11 @@ TEST_F(CambioTest, CodesThatCannotBeTakenAreRefused) {
         EXPECT_FALSE(c.isLoaded()) << "Aceptar with no code closes the window";
     });
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00012", "00020"}));
-    EXPECT_EQ(datos().size(), 5);
+    EXPECT_EQ(datos().size(), 6);
 }
 
 TEST_F(CambioTest, AFailureHalfWayPutsEveryNameAndRowBack) {
-    fichero("PAR00007.DAT"); // taken: the payslip layout file cannot follow after four files have moved
+    fichero("fac00007.dat"); // taken: the invoice-style layout cannot follow after five files have moved
     const QStringList antes = datos();
     const auto empresasAntes = filas(ranuras::Empresas, 41);
     const auto nominasAntes = filas(ranuras::EmpresasNom, 15);
@@ -111,7 +112,7 @@ TEST_F(CambioTest, AFailureHalfWayPutsEveryNameAndRowBack) {
         acepta(c);
         EXPECT_TRUE(c.isLoaded()) << "the window stays for another code";
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList{"58  El archivo ya existe: Par00007.dat"});
+    EXPECT_EQ(mensajes.prompts(), QStringList{"58  El archivo ya existe: fac00007.dat"});
     EXPECT_EQ(datos(), antes);
     EXPECT_EQ(filas(ranuras::Empresas, 41), empresasAntes);
     EXPECT_EQ(filas(ranuras::EmpresasNom, 15), nominasAntes);

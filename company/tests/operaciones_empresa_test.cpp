@@ -47,9 +47,9 @@ protected:
 };
 
 TEST_F(OperacionesEmpresaTest, TheFilesOfADeletionAndOfAChangeOfCode) {
-    for (const char* f :
-         {"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "N0001200.MDB", "Doc00012.mdb", "Par00012.dat",
-          "NOM00120.MDB", "N0000398.mdb", "N0000300.MDB", "N0000399.mdb", "NOM00003.MDB", "Par00003.DAT"})
+    for (const char* f : {"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "N0001200.MDB", "Doc00012.mdb",
+                          "Par00012.dat", "NOM00120.MDB", "N0000398.mdb", "N0000300.MDB", "N0000399.mdb",
+                          "NOM00003.MDB", "Par00003.DAT", "fac00003.dat"})
         fichero(f);
     QStringList baja;
     for (const QString& ruta : ficherosDeBaja(programa.dataFolder(), "00012", "01"))
@@ -57,10 +57,10 @@ TEST_F(OperacionesEmpresaTest, TheFilesOfADeletionAndOfAChangeOfCode) {
     EXPECT_EQ(baja, (QStringList{"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "Doc00012.mdb"}));
 
     EXPECT_EQ(nombres(ficherosDeCambio(programa.dataFolder(), "00003", "00007")),
-              (QStringList{"N0000300.MDB > N0000700.mdb", "N0000398.mdb > N0000798.mdb",
-                           "N0000399.mdb > N0000799.mdb", "NOM00003.MDB > Nom00007.mdb",
-                           "Par00003.DAT > Par00007.dat"}))
-        << "found in any case, the company-year databases in year order";
+              (QStringList{"N0000300.MDB > N0000700.MDB", "N0000398.mdb > N0000798.MDB",
+                           "N0000399.mdb > N0000799.MDB", "NOM00003.MDB > NOM00007.MDB",
+                           "Par00003.DAT > PAR00007.DAT", "fac00003.dat > FAC00007.DAT"}))
+        << "found in any case, the company-year databases in year order, both layout files";
 }
 
 TEST_F(OperacionesEmpresaTest, ADeletionTakesTheRowsAndTheFilesOfTheYear) {
@@ -99,7 +99,7 @@ TEST_F(OperacionesEmpresaTest, AChangeOfCodeMovesRowsAndFiles) {
     EXPECT_EQ(movida.empresa[E::campo5], "Gamma renombrada");
     EXPECT_EQ(movida.nominas[N::campo14], "E");
     EXPECT_EQ(datos(),
-              (QStringList{"N0000700.mdb", "N0000798.mdb", "N0000799.mdb", "Nom00007.mdb", "Par00007.dat"}));
+              (QStringList{"N0000700.MDB", "N0000798.MDB", "N0000799.MDB", "NOM00007.MDB", "PAR00007.DAT"}));
 }
 
 TEST_F(OperacionesEmpresaTest, AChangeOfCodeThatFailsHalfWayPutsEveryNameAndRowBack) {
