@@ -6,7 +6,7 @@ namespace app {
 
 const std::vector<ClaseLibreria>& clasesLibrerias() {
     static const std::vector<ClaseLibreria> clases = {
-        {Libreria::Rendak, "{D526B8E1-2E94-490D-9D6D-5D0F8372DBE9}", "Rendak.ClsRendak"},
+        {Libreria::Rendak, "{64A97009-546C-4308-9062-802E154A5212}", "Rendak.ClsRendak"},
         {Libreria::Obrant, "{B38F7B2A-E307-4FEF-A7B1-47468F672D6D}", "Obrant.ClsObrant"},
         {Libreria::Pactor, "{72C4FF50-10D1-4423-824D-3298A8A96A1A}", "Pactor.ClsPactor"},
         {Libreria::Firmex, "{E3F934D4-5E4F-4A93-9199-8574C8713C08}", "Firmex.ClsFirmex"},

@@ -1,0 +1,132 @@
+#include "payroll/calculo/bases_periodos_it.h"
+
+#include "general/core/bas_general.h"
+#include "payroll/calculo/cuenta_dias.h"
+#include "payroll/calculo/devengos_nomina.h"
+#include "payroll/calculo/redondea_multiplo.h"
+
+#include <algorithm>
+
+namespace rendak {
+namespace {
+
+constexpr int TipoMaternidad = 2;
+constexpr double DiasMesCompleto = 30;
+
+double numero(const QString& texto) {
+    return general::ConvierteNumero(texto);
+}
+
+class Periodos {
+public:
+    Periodos(EstadoCalculo& estado, const DatosNomina& datos, const PeriodoNomina& periodo,
+             const DevengosNomina& devengos, BasesITNomina& bases)
+        : e_(estado), datos_(datos), periodo_(periodo), devengos_(devengos), b_(bases),
+          bolsa_(periodo.DiasIncidencia) {}
+
+    void fila(int i) {
+        auto& m = e_.MatrizIncidencias;
+        const double diasFila = LeeDias(m(i, 3));
+        const double diaria = EstadoCalculo::leeImporte(m(i, 9));
+        const double diariaProfesional =
+            numero(e_.importe(numero(e_.BaseDiariaClaves10y11) + EstadoCalculo::leeImporte(m(i, 10))));
+        double dias = diasFila;
+        QString comun;
+        QString profesional;
+        if (general::ConvierteNumero(datos_.GrupoTarifa) > 7) {
+            if (e_.TiempoParcialCalculo) {
+                comun = multiploBases(dias * diaria);
+                profesional = multiploBases(diariaProfesional * dias);
+            } else {
+                comun = e_.importe(dias * numero(multiploDiario(diaria)));
+                profesional = e_.importe(dias * numero(multiploDiario(diariaProfesional)));
+            }
+        } else {
+            dias = diasMensuales(i, diasFila);
+            if (LeeDias(m(i, 13)) == DiasMesCompleto && dias == DiasMesCompleto) {
+                comun = e_.importe(dias * diaria);
+                profesional = e_.importe(dias * diariaProfesional);
+            } else {
+                comun = multiploBases(dias * diaria);
+                profesional = multiploBases(diariaProfesional * dias);
+            }
+        }
+        m(i, 12) = dias;
+
+        const bool maternidad = EstadoCalculo::leeImporte(m(i, 1)) == TipoMaternidad;
+        suma(b_.BaseITComunes, numero(comun));
+        if (maternidad) suma(b_.BaseMaternidadComunes, numero(comun));
+        suma(b_.BaseITProfesionales, numero(profesional));
+
+        m(i, 11) = topaProfesional(profesional);
+        suma(b_.BaseITProfesionalesAcum, numero(profesional));
+        if (maternidad) {
+            b_.HayMaternidad = true;
+            suma(b_.BaseMaternidadProfesionales, EstadoCalculo::leeImporte(m(i, 11)));
+        }
+    }
+
+    void topaMaternidad() {
+        if (!devengos_.Topes.ExisteCotizacion) return;
+        topa(b_.BaseMaternidadComunes, devengos_.Topes.BaseMaxCC);
+        topa(b_.BaseMaternidadProfesionales, devengos_.Topes.BaseMaxATEP);
+    }
+
+private:
+    // A running sum, rounded again after the addition.
+    void suma(QString& total, double valor) const { total = e_.importe(numero(total) + valor); }
+
+    QString multiploBases(double importe) const {
+        return RedondeaMultiplo(e_.importe(importe), e_.UnidadRedondeoBases, e_.euros());
+    }
+    QString multiploDiario(double importe) const {
+        return RedondeaMultiplo(e_.importe(importe), e_.UnidadRedondeo, e_.euros());
+    }
+
+    // A monthly worker's days of a row, counted on thirty from the contribution days in incidents: a row
+    // that does not fit in them takes them all without using them up; the last row takes what is left.
+    double diasMensuales(int i, double diasFila) {
+        if (periodo_.MesIncompleto) return diasFila;
+        if (diasFila > bolsa_) return bolsa_;
+        if (i != devengos_.UltimaFilaIT) {
+            bolsa_ -= diasFila;
+            return diasFila;
+        }
+        return bolsa_;
+    }
+
+    // The row's professional base within what the month's earlier rows left of the upper limit.
+    QString topaProfesional(const QString& profesional) {
+        if (!devengos_.Topes.ExisteCotizacion) return profesional;
+        const double libre = std::max(0.0, numero(devengos_.Topes.BaseMaxATEP) - topadas_);
+        const QString base = e_.importe(std::min(numero(profesional), libre));
+        topadas_ = numero(e_.importe(topadas_ + numero(base)));
+        return base;
+    }
+
+    void topa(QString& base, const QString& tope) const {
+        if (numero(base) > numero(tope)) base = tope;
+    }
+
+    EstadoCalculo& e_;
+    const DatosNomina& datos_;
+    const PeriodoNomina& periodo_;
+    const DevengosNomina& devengos_;
+    BasesITNomina& b_;
+    double bolsa_;
+    double topadas_ = 0; // the rows' capped professional bases so far
+};
+
+} // namespace
+
+void CalculaBasesPeriodosIT(EstadoCalculo& estado, const DatosNomina& datos, const PeriodoNomina& periodo,
+                            const DevengosNomina& devengos, BasesITNomina& bases) {
+    bases = BasesITNomina();
+    Periodos periodos(estado, datos, periodo, devengos, bases);
+    if (devengos.HayIT)
+        for (int i = 1; i <= 10; ++i)
+            if (EsFilaIT(estado.MatrizIncidencias(i, 1))) periodos.fila(i);
+    periodos.topaMaternidad();
+}
+
+} // namespace rendak

@@ -1,0 +1,159 @@
+#include "payroll/calculo/calcula_nomina.h"
+
+#include "general/core/bas_general.h"
+#include "payroll/calculo/bases_cotizacion.h"
+#include "payroll/calculo/bases_datos_calculo.h"
+#include "payroll/calculo/bases_periodos_it.h"
+#include "payroll/calculo/calcula_conceptos.h"
+#include "payroll/calculo/cuotas_trabajador.h"
+#include "payroll/calculo/datos_nomina.h"
+#include "payroll/calculo/devengos_nomina.h"
+#include "payroll/calculo/historico_nomina.h"
+#include "payroll/calculo/liquido_nomina.h"
+#include "payroll/calculo/periodo_nomina.h"
+#include "payroll/calculo/presenta_nomina.h"
+#include "payroll/calculo/transfiere_conceptos_mes.h"
+#include "store/schema/campos.h"
+
+namespace rendak {
+namespace {
+
+namespace sel = campos::Listados;
+
+constexpr int ModoTodasLasTablas = 0;
+// Payslips committed together: each one's history is written whole or not at all inside the group, and a
+// group costs one write to disk instead of one per payslip.
+constexpr int NominasPorGrupo = 64;
+constexpr int ModoAnioEmpresa = 2;
+
+QString texto(dao::Recordset& tabla, int campo) {
+    return general::QuitaNulo(tabla.value(campo));
+}
+
+bool vacia(dao::Recordset* tabla) {
+    return !tabla || (tabla->Bof() && tabla->Eof());
+}
+
+} // namespace
+
+CalculoNominas::CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, DialogoCalculo& dialogo)
+    : sesion_(sesion), estado_(estado), dialogo_(dialogo), apertura_(sesion) {}
+
+void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
+    dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
+    if ((vacia(consultaTrabajadores) && dialogo_.RangoTrabajadores()) || vacia(seleccion)) return;
+    seleccion->MoveFirst();
+    dao::Workspace& espacio = dao::DBEngine::Workspaces(0);
+    espacio.BeginTrans();
+    try {
+        for (int enGrupo = 1; !seleccion->Eof(); ++enGrupo) {
+            estado_.TrabajadorCalculo = texto(*seleccion, sel::campo0);
+            estado_.SituacionCalculo = texto(*seleccion, sel::campo1);
+            estado_.AnioCalculo = texto(*seleccion, sel::campo2);
+            estado_.MesCalculo = texto(*seleccion, sel::campo3);
+            estado_.EmpresaCalculo = texto(*seleccion, sel::campo4);
+            CalculaNomina(Historia::Graba);
+            if (enGrupo % NominasPorGrupo == 0) {
+                espacio.CommitTrans();
+                espacio.BeginTrans();
+            }
+            // The calculation may have moved the selection on, to its last row at the most.
+            if (!seleccion->Eof()) seleccion->MoveNext();
+        }
+        espacio.CommitTrans();
+    } catch (...) {
+        // The failing payslip's own writes are undone already; those of the payslips before it stay.
+        try {
+            espacio.CommitTrans();
+        } catch (const rt::Error&) {
+        }
+        throw;
+    }
+}
+
+void CalculoNominas::CalculaNomina(Historia historia) {
+    estado_.empiezaNomina();
+    valores_ = ValoresNomina();
+    abreTablas();
+
+    ValoresNomina& v = valores_;
+    LeeDatosNomina(sesion_, estado_, v.datos);
+    FijaPeriodoNomina(estado_, v.datos, v.periodo);
+    CuentaDiasNomina(sesion_, estado_, v.datos, v.periodo);
+    if (!hayConceptos()) return;
+
+    CalculaConceptos(sesion_, estado_, v.datos.DiasParcial, v.datos.PorcentajeSalario);
+    CalculaDevengos(sesion_, estado_, v.datos, v.periodo, v.devengos);
+    CalculaBasesPeriodosIT(estado_, v.datos, v.periodo, v.devengos, v.basesIT);
+    CalculaBasesCotizacion(estado_, v.datos, v.periodo, v.devengos, v.basesIT, v.bases);
+    CalculaCuotasTrabajador(sesion_, estado_, v.datos, v);
+
+    // The payslip's history, and the withholding stored with the month's normal payslip, live in its own
+    // year's database, also when arrears take their agreement from another year.
+    historico_.abre(sesion_, estado_);
+    CalculaLiquido(estado_, historico_.PorcentajeRetencion(estado_), v);
+
+    const bool atrasosGlobales = EsAtrasos(estado_) && estado_.ModoAtrasos.text() == QLatin1String("2");
+    if (!atrasosGlobales) PresentaNomina(sesion_, estado_, v, dialogo_);
+    RestableceBases(estado_, v.bases);
+    if (historia == Historia::SoloPresenta) return;
+
+    if (general::ConvierteNumero(v.liquido.Liquido) > 0 || v.basesIT.HayMaternidad)
+        historico_.Graba(sesion_, estado_, v);
+    else
+        historico_.Borra(estado_);
+}
+
+// Every payslip works on the tables of its company and year; they are opened again only when the slots may
+// hold others, as reopening them takes longer than the rest of a payslip.
+void CalculoNominas::abreTablas() {
+    const QString clave = estado_.EmpresaCalculo.text() + estado_.AnioCalculo.text();
+    if (clave == abiertas_) return;
+    abiertas_.clear();
+    apertura_.AbreTablasEmpresa(ModoTodasLasTablas, estado_.EmpresaCalculo.text(),
+                                estado_.AnioCalculo.text());
+    // A failed opening has shown its error and left its slots empty: the next payslip tries again.
+    for (ranuras::Ranura ranura : {ranuras::TrabajadoresVar, ranuras::Historico, ranuras::Cotizacion})
+        if (!sesion_.tabla(ranura)) return;
+    abiertas_ = clave;
+}
+
+bool CalculoNominas::hayConceptos() {
+    if (!EsAtrasos(estado_)) return TransfiereConceptosMes(sesion_, estado_);
+
+    const QString empresa = estado_.EmpresaCalculo.text();
+    const QString anioReferencia = estado_.AnioConvenioRef.text();
+    if (!ExisteBaseDatos(RutaAnioEmpresa(sesion_, empresa, anioReferencia))) {
+        dialogo_.Aviso(QStringLiteral("No existen conceptos para ese año de convenio"));
+        if (estado_.SeleccionCalculo) estado_.SeleccionCalculo->MoveLast();
+        return false;
+    }
+    // The reference year's agreement tables take the company-year slots for the rest of the payslip.
+    abiertas_.clear();
+    apertura_.AbreTablasEmpresa(ModoAnioEmpresa, empresa, anioReferencia);
+    dao::Recordset& conceptos = TablaRanura(sesion_, ranuras::ConTrabajadorConceptos);
+    if (TieneFilas(conceptos)) {
+        conceptos.Seek(QStringLiteral("="), estado_.MesConvenioRef.text(), estado_.TrabajadorCalculo.text(),
+                       estado_.SituacionCalculo.text());
+        if (!conceptos.NoMatch()) return true;
+    }
+    saltaTrabajador();
+    return false;
+}
+
+// Leaves the selection on the last of the consecutive rows of the run key's worker, so that the run goes
+// on with the next worker.
+void CalculoNominas::saltaTrabajador() {
+    dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
+    if (vacia(seleccion) || seleccion->Eof()) return;
+    const rt::FixedText trabajador = estado_.TrabajadorCalculo;
+    for (;;) {
+        seleccion->MoveNext();
+        if (seleccion->Eof() || rt::FixedText(5, texto(*seleccion, sel::campo0)) != trabajador) {
+            seleccion->MovePrevious();
+            return;
+        }
+    }
+}
+
+} // namespace rendak

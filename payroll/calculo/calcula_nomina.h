@@ -1,0 +1,60 @@
+#pragma once
+
+#include "payroll/calculo/dialogo_calculo.h"
+#include "payroll/calculo/estado_calculo.h"
+#include "payroll/calculo/historico_nomina.h"
+#include "payroll/calculo/valores_nomina.h"
+#include "store/schema/apertura_tablas.h"
+#include "store/session/sesion.h"
+
+namespace rendak {
+
+// The payroll calculation of the payroll library: its run loop over a run's selection and the calculation
+// of one payslip, over the library's session (its tables), the calculation's working state (run settings
+// and run key) and the window that started it. Nothing here traps errors: a failing step ends the run and
+// reaches the caller, which shows it; payslips calculated before stay stored, and the failing one keeps
+// its history as it was.
+class CalculoNominas {
+public:
+    CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, DialogoCalculo& dialogo);
+
+    // Whether a calculation stores its payslip. A run stores every payslip it calculates; the viewer's
+    // recalculation of the payslip it shows (paging, the screen run's first payslip once more) only
+    // presents it.
+    enum class Historia { Graba, SoloPresenta };
+
+    // Calculates and stores the payslip of every row of the state's selection (SeleccionCalculo: worker,
+    // situation, year "yy", month, company), from its first row. Nothing at all when the selection is
+    // empty, or when the dialog shows its range of workers and `consultaTrabajadores` (the workers with a
+    // situation in the run's period) has no row.
+    void CalculaSeleccion(dao::Recordset* consultaTrabajadores);
+
+    // Calculates the payslip of the state's run key: opens the company's and year's tables (unless the
+    // payslip before left them open), reads the
+    // worker, situation, contract type, centre and company, counts the period and its incidents, values the
+    // concept lines, extra pays and sick leave, works out the bases, contributions, withholding and net pay,
+    // presents it (not the arrears of a global arrears run) and, when asked, replaces its history: when the
+    // net pay is above 0 or the month holds a maternity period, else the history of an earlier calculation
+    // is removed. A row without concept lines gets no payslip; arrears against a year without a company-year
+    // database end the run after this row, with a message.
+    void CalculaNomina(Historia historia);
+
+    // The values of the payslip calculated last.
+    const ValoresNomina& valores() const { return valores_; }
+
+private:
+    void abreTablas();
+    bool hayConceptos();
+    void saltaTrabajador();
+
+    store::Sesion& sesion_;
+    EstadoCalculo& estado_;
+    DialogoCalculo& dialogo_;
+    schema::AperturaTablas apertura_;
+    // The company and year whose tables the slots hold; empty when they may hold others.
+    QString abiertas_;
+    HistoricoNomina historico_;
+    ValoresNomina valores_;
+};
+
+} // namespace rendak

@@ -1,0 +1,152 @@
+#include "payroll/calculo/datos_nomina.h"
+
+#include "general/core/bas_general.h"
+#include "payroll/calculo/antiguedad.h"
+#include "payroll/calculo/bases_datos_calculo.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "store/schema/campos.h"
+
+namespace rendak {
+namespace {
+
+namespace tf = campos::TrabajadoresFijo;
+namespace tv = campos::TrabajadoresVar;
+namespace ct = campos::Contratos;
+namespace ce = campos::Centros;
+namespace em = campos::Empresas;
+
+// Rows of the situation's formula variables.
+constexpr int FilaIRP = 7;
+constexpr int FilaBON = 8;
+constexpr int FilaHTP = 9;
+constexpr int FilaPS = 10;
+constexpr int FilaHC = 11;
+constexpr int FilaANT = 12;
+
+QString texto(dao::Recordset& tabla, int campo) {
+    return general::QuitaNulo(tabla.value(campo));
+}
+
+void ponVariable(EstadoCalculo& estado, int fila, const QString& valor) {
+    estado.VariablesFormula(fila, 1) = valor;
+    estado.VariablesFormula(fila, 2) = valor;
+}
+
+// A table seeked on its index; nothing when it is empty or the key is not there.
+dao::Recordset* busca(dao::Recordset& tabla, const QString& indice, const std::vector<rt::Variant>& clave) {
+    if (!indice.isEmpty() && tabla.Index().compare(indice, Qt::CaseInsensitive) != 0) tabla.setIndex(indice);
+    tabla.Seek(QStringLiteral("="), clave);
+    return tabla.NoMatch() ? nullptr : &tabla;
+}
+
+void leeTrabajador(const store::Sesion& sesion, const EstadoCalculo& estado, DatosNomina& d) {
+    dao::Recordset* t = busca(TablaRanura(sesion, ranuras::TrabajadoresFijo), QStringLiteral("Icampo0"),
+                              {estado.TrabajadorCalculo.text()});
+    if (!t) return;
+    d.TipoIdentificacion = texto(*t, tf::campo4);
+    d.NifTrabajador = texto(*t, tf::campo5);
+    d.TipoContratoIRPF = texto(*t, tf::campo21);
+    d.NombreTrabajador = texto(*t, tf::campo1) + " " + texto(*t, tf::campo2) + ", " + texto(*t, tf::campo3);
+    d.AfiliacionTrabajador =
+        texto(*t, tf::campo6) + "/" + texto(*t, tf::campo7) + "/" + texto(*t, tf::campo8);
+    d.AfiliacionDigitos = texto(*t, tf::campo6) + texto(*t, tf::campo7) + texto(*t, tf::campo8);
+}
+
+void leeContrato(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
+    dao::Recordset& contratos = TablaRanura(sesion, ranuras::Contratos);
+    if (!TieneFilas(contratos)) return;
+    dao::Recordset* c = busca(contratos, QStringLiteral("ICampo0_1"), {d.NumeroContrato, d.TipoContrato});
+    if (!c) return;
+    ponVariable(estado, FilaBON, texto(*c, ct::campo4));
+    d.TipoDesempleo = texto(*c, ct::campo16);
+}
+
+void leeSituacion(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
+    estado.ContratoEspecialCalculo = false;
+    estado.RegimenAsimiladoCalculo = false;
+    estado.TiempoParcialCalculo = false;
+    dao::Recordset* s = busca(TablaRanura(sesion, ranuras::TrabajadoresVar), QStringLiteral("Icampo0_1"),
+                              {estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()});
+    if (!s) return;
+    d.situacionEncontrada = true;
+    d.HorasComplementarias = texto(*s, tv::campo41);
+    d.ClavePluriempleo = texto(*s, tv::campo45).isEmpty() ? QString() : QStringLiteral("2");
+    d.ConvenioTrabajador = texto(*s, tv::campo10);
+    d.Epigrafe = texto(*s, tv::campo15);
+    d.LibroMatricula = texto(*s, tv::campo9);
+    d.FechaInicioSituacion = FechaCorta(s->value(tv::campo3));
+    d.FechaFinSituacion = FechaCorta(s->value(tv::campo4));
+    d.FechaBaja = FechaCorta(s->value(tv::campo6));
+    d.FechaAntiguedad = FechaCorta(s->value(tv::campo8));
+    d.NumeroContrato = texto(*s, tv::campo19);
+    d.TipoContrato = texto(*s, tv::campo20);
+    leeContrato(sesion, estado, d);
+    d.FechaIBonificacion = FechaCorta(s->value(tv::campo24));
+    d.FechaFBonificacion = FechaCorta(s->value(tv::campo25));
+    d.DiasParcial = texto(*s, tv::campo38);
+    d.HorasParcial = texto(*s, tv::campo39);
+    d.HorasFormacionP = texto(*s, tv::campo42);
+    d.HorasFormacionD = texto(*s, tv::campo43);
+    d.DerechoPrestaciones = texto(*s, tv::campo53) != QLatin1String("0");
+    d.PorcentajeSalario = texto(*s, tv::campo40);
+    d.CentroTrabajo = texto(*s, tv::campo49);
+    d.CategoriaProfesional = texto(*s, tv::campo13);
+    d.GrupoTarifa = texto(*s, tv::campo17);
+    ponVariable(estado, FilaIRP, texto(*s, tv::campo44));
+    ponVariable(estado, FilaHTP, d.HorasParcial);
+    ponVariable(estado, FilaPS, d.PorcentajeSalario);
+    ponVariable(estado, FilaHC, d.HorasComplementarias);
+    ponVariable(estado, FilaANT, CalculaAntiguedad(sesion, estado, d.FechaAntiguedad));
+    estado.fijaSituacion(*s);
+    d.Autonomo = texto(*s, tv::campo47) == QLatin1String("1");
+}
+
+// The contribution account of the centre that applies to the worker: the training-contract account, the
+// assimilated scheme's, or the general one.
+void leeCentro(const store::Sesion& sesion, const EstadoCalculo& estado, DatosNomina& d) {
+    dao::Recordset& centros = TablaRanura(sesion, ranuras::Centros);
+    if (!TieneFilas(centros)) return;
+    dao::Recordset* c = busca(centros, QStringLiteral("ICampo0"), {d.CentroTrabajo});
+    if (!c) return;
+    d.DomicilioCentro = rt::Trim(texto(*c, ce::campo2)) + ", " + rt::Trim(texto(*c, ce::campo3));
+    int primero = ce::campo7;
+    if (estado.ContratoEspecialCalculo)
+        primero = ce::campo10;
+    else if (estado.RegimenAsimiladoCalculo)
+        primero = ce::campo13;
+    const QString provincia = texto(*c, primero);
+    const QString numero = texto(*c, primero + 1);
+    const QString control = texto(*c, primero + 2);
+    d.CuentaCotizacion = provincia + "/" + numero + "/" + control;
+    d.CuentaCotizacionDigitos = provincia + numero + control;
+}
+
+void leeEmpresa(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
+    const QString codigo = estado.EmpresaCalculo.text();
+    if (dao::Recordset* e = busca(TablaRanura(sesion, ranuras::Empresas), {}, {codigo})) {
+        d.NombreEmpresa = texto(*e, em::campo5);
+        d.NifEmpresa = texto(*e, em::campo4);
+    }
+    if (dao::Recordset* n = busca(TablaRanura(sesion, ranuras::EmpresasNom), {}, {codigo}))
+        estado.fijaEmpresa(*n);
+    else
+        estado.fijaMoneda(estado.IndicadorEurosCalculo.text());
+}
+
+} // namespace
+
+QString FechaCorta(const rt::Variant& fecha) {
+    if (fecha.isNull() || celdaVacia(fecha)) return QString();
+    return rt::Format(fecha, QStringLiteral("dd/mm/yy"));
+}
+
+void LeeDatosNomina(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& datos) {
+    datos = DatosNomina();
+    leeTrabajador(sesion, estado, datos);
+    leeSituacion(sesion, estado, datos);
+    leeCentro(sesion, estado, datos);
+    leeEmpresa(sesion, estado, datos);
+}
+
+} // namespace rendak

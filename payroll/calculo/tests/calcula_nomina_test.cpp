@@ -1,0 +1,275 @@
+#include "empresa_nominas.h"
+
+#include "payroll/calculo/calcula_nomina.h"
+#include "platform/dao/connection.h"
+#include "platform/runtime/dates.h"
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace empresa_nominas;
+namespace cc = campos::ConTrabajadorConceptos;
+using Historia = rendak::CalculoNominas::Historia;
+
+const Trabajador kAna{"00001", "GARCIA", "LOPEZ", "ANA", "11111111H", "OFICIAL ADMIN.", "100", "", "", "12"};
+const Trabajador kLuis{"00002",          "SANCHEZ", "RUIZ", "LUIS", "22222222J",
+                       "OFICIAL ADMIN.", "100",     "",     "",     "12"};
+
+rt::Variant fecha(int anio, int mes, int dia) {
+    return rt::Variant(rt::Date{rt::daySerial(anio, mes, dia)});
+}
+
+// The peseta company of 2001 with two workers paid in March.
+class CalculoPrueba : public ::testing::Test {
+protected:
+    CalculoPrueba() : e("01", "P") {
+        e.centro();
+        e.anadeTrabajador(kAna, 1);
+        e.anadeTrabajador(kLuis, 2);
+        e.lineas("00001", "03", "120000", "500");
+        e.lineas("00002", "03", "100000", "500");
+    }
+
+    void ejecuta(const QStringList& trabajadores = {"00001", "00002"}) {
+        e.ejecuta(e.estado("03"), trabajadores, dialogo);
+    }
+
+    // Each history table's rows, whole.
+    std::vector<std::vector<QStringList>> historia() const {
+        return {e.filas("HistoricoCon"), e.filas("Historico"), e.filas("HistoricoTc")};
+    }
+
+    void nuevoSalario(const QString& trabajador, const QString& salario) const {
+        e.anioEmpresa("01")->Execute(
+            QStringLiteral(
+                "UPDATE ConTrabajadorConceptos SET campo19 = ? WHERE campo1 = ? AND campo3 = '001'"),
+            {salario, trabajador});
+    }
+
+    // The one connection of the company-year database, shared by every handle on it in this process.
+    sqlite3* conexionAnio() const {
+        const QString fichero = schema::databaseFileName(schema::DatabaseKind::CompanyYear, "00001", "01");
+        for (const auto& c : dao::detail::Connection::all())
+            if (c->path().endsWith(fichero, Qt::CaseInsensitive)) return c->handle();
+        return nullptr;
+    }
+
+    QString campoHistorico(const QString& trabajador, int campo) const {
+        for (const QStringList& fila : e.filas("Historico"))
+            if (fila.at(2) == trabajador) return fila.at(campo);
+        return QStringLiteral("(no row)");
+    }
+
+    EmpresaNominas e;
+    DialogoGrabado dialogo;
+};
+
+// A payslip's history goes in one transaction: a write that fails between the payslip's record and its
+// contribution lines leaves that payslip's three tables as they were, while the payslips calculated before
+// it stay stored with their new figures.
+TEST_F(CalculoPrueba, UnErrorEntreElRegistroYSusLineasDejaLaNominaComoEstaba) {
+    ejecuta();
+    const auto antes = historia();
+    nuevoSalario("00001", "150000");
+    nuevoSalario("00002", "150000");
+    const auto anio = e.anioEmpresa("01");
+    ASSERT_EQ(sqlite3_exec(conexionAnio(),
+                           "CREATE TEMP TRIGGER parada BEFORE INSERT ON main.HistoricoTc "
+                           "WHEN NEW.campo2 = '00002' BEGIN SELECT RAISE(ABORT, 'parada'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    EXPECT_THROW(ejecuta(), rt::Error);
+
+    sqlite3_exec(conexionAnio(), "DROP TRIGGER temp.parada", nullptr, nullptr, nullptr);
+    EXPECT_EQ(campoHistorico("00001", campos::Historico::campo23), "163000"); // 150000 + 13000, the new run
+    EXPECT_EQ(campoHistorico("00002", campos::Historico::campo23), "113000"); // as before
+    const auto despues = historia();
+    for (int tabla = 0; tabla < 3; ++tabla) {
+        std::vector<QStringList> luis;
+        std::vector<QStringList> luisAntes;
+        for (const QStringList& fila : despues[tabla])
+            if (fila.at(2) == "00002") luis.push_back(fila);
+        for (const QStringList& fila : antes[tabla])
+            if (fila.at(2) == "00002") luisAntes.push_back(fila);
+        EXPECT_EQ(luis, luisAntes) << tabla;
+    }
+}
+
+// A run killed between a payslip's record and its contribution lines leaves every payslip of the database as
+// it was before the run.
+TEST_F(CalculoPrueba, UnaEjecucionMuertaEntreElRegistroYSusLineasDejaLaHistoriaComoEstaba) {
+    ejecuta();
+    const auto antes = historia();
+    nuevoSalario("00001", "150000");
+    nuevoSalario("00002", "150000");
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            const auto anio = e.anioEmpresa("01");
+            sqlite3_update_hook(
+                conexionAnio(),
+                [](void*, int operacion, const char*, const char* tabla, sqlite3_int64) {
+                    if (operacion == SQLITE_INSERT && QLatin1String(tabla) == QLatin1String("HistoricoTc"))
+                        _exit(97);
+                },
+                nullptr);
+            ejecuta();
+        },
+        ::testing::ExitedWithCode(97), "");
+    EXPECT_EQ(historia(), antes);
+}
+
+// A payslip recalculated with a net pay of 0 or less stores nothing, and keeps nothing of what an earlier
+// calculation stored.
+TEST_F(CalculoPrueba, UnaNominaSinLiquidoNoDejaLaHistoriaAnterior) {
+    ejecuta({"00001"});
+    ASSERT_EQ(e.filas("Historico").size(), 1u);
+    e.anade(ranuras::ConTrabajadorConceptos, {{cc::campo0, "03"},
+                                              {cc::campo1, "00001"},
+                                              {cc::campo2, "001"},
+                                              {cc::campo3, "152"},
+                                              {cc::campo4, "EMBARGO"},
+                                              {cc::campo5, "FI"},
+                                              {cc::campo6, "D"},
+                                              {cc::campo19, "900000"}});
+    ejecuta({"00001"});
+    EXPECT_TRUE(e.filas("Historico").empty());
+    EXPECT_TRUE(e.filas("HistoricoCon").empty());
+    EXPECT_TRUE(e.filas("HistoricoTc").empty());
+}
+
+// The viewer's recalculation of the payslip it shows presents it and stores nothing.
+TEST_F(CalculoPrueba, VerUnaNominaNoReescribeSuHistoria) {
+    ejecuta({"00001"});
+    const auto antes = historia();
+    nuevoSalario("00001", "150000");
+    rendak::EstadoCalculo estado = e.estado("03");
+    estado.TrabajadorCalculo = QStringLiteral("00001");
+    estado.SituacionCalculo = QStringLiteral("001");
+    DialogoGrabado visor;
+    rendak::CalculoNominas(e.sesion, estado, visor).CalculaNomina(Historia::SoloPresenta);
+    EXPECT_EQ(visor.visor.cajas[27], "163000");
+    EXPECT_EQ(historia(), antes);
+}
+
+// A strike takes its days off the contribution days once, also in a month with sick leave.
+TEST_F(CalculoPrueba, LosDiasDeHuelgaSeDescuentanUnaVez) {
+    e.anade(ranuras::TincidenciasESP, {{campos::TincidenciasESP::campo0, "00001"},
+                                       {campos::TincidenciasESP::campo2, "2"},
+                                       {campos::TincidenciasESP::campo3, fecha(2001, 3, 5)},
+                                       {campos::TincidenciasESP::campo4, fecha(2001, 3, 7)}});
+    e.anade(ranuras::TincidenciasIT, {{campos::TincidenciasIT::campo0, "00001"},
+                                      {campos::TincidenciasIT::campo2, "1"},
+                                      {campos::TincidenciasIT::campo3, fecha(2001, 3, 20)},
+                                      {campos::TincidenciasIT::campo4, fecha(2001, 3, 24)}});
+    rendak::EstadoCalculo estado = e.estado("03");
+    estado.TrabajadorCalculo = QStringLiteral("00001");
+    estado.SituacionCalculo = QStringLiteral("001");
+    rendak::CalculoNominas calculo(e.sesion, estado, dialogo);
+    calculo.CalculaNomina(Historia::Graba);
+    EXPECT_EQ(calculo.valores().periodo.DiasCotizacion, 27);
+    EXPECT_EQ(calculo.valores().periodo.DiasCotizacionTexto, "30");
+    ASSERT_FALSE(e.filas("HistoricoTc").empty());
+    EXPECT_EQ(e.filas("HistoricoTc").front().at(campos::HistoricoTc::campo9), "27");
+}
+
+// The run calculates nothing when its selection is empty, or when the dialog asks for workers with a
+// situation in the period and there are none; otherwise every row.
+TEST_F(CalculoPrueba, LaEjecucionSoloCalculaConSeleccionYTrabajadores) {
+    const auto base = dao::DBEngine::OpenDatabase(e.sesion.RutaDatos + "EMPRESAS.MDB");
+    const auto vacia =
+        base->OpenRecordset(QStringLiteral("SELECT * FROM Listados WHERE campo0 = 'x'"), dao::dbOpenDynaset);
+    struct Caso {
+        bool rango;
+        bool conTrabajadores;
+        std::size_t nominas;
+    };
+    for (const Caso& caso : {Caso{true, false, 0}, Caso{false, false, 2}, Caso{true, true, 2}}) {
+        base->Execute(QStringLiteral("DELETE FROM Listados"));
+        e.anioEmpresa("01")->Execute(QStringLiteral("DELETE FROM Historico"));
+        for (const char* t : {"00001", "00002"})
+            e.anade(ranuras::Listados, {{0, t}, {1, "001"}, {2, "01"}, {3, "03"}, {4, "00001"}});
+        const auto todos = base->OpenRecordset(QStringLiteral("SELECT * FROM Listados"), dao::dbOpenDynaset);
+        rendak::EstadoCalculo estado = e.estado("03");
+        estado.SeleccionCalculo = todos;
+        dialogo.rango = caso.rango;
+        rendak::CalculoNominas(e.sesion, estado, dialogo)
+            .CalculaSeleccion(caso.conTrabajadores ? todos.get() : vacia.get());
+        EXPECT_EQ(e.filas("Historico").size(), caso.nominas) << caso.rango << caso.conTrabajadores;
+    }
+}
+
+// Arrears against a year without a company-year database: one message, and the run ends after that row.
+TEST_F(CalculoPrueba, AtrasosSinElAnioDelConvenioAvisanYTerminan) {
+    rendak::EstadoCalculo estado = e.estado("03", "4");
+    estado.AnioConvenioRef = QStringLiteral("99");
+    estado.MesConvenioRef = QStringLiteral("05");
+    e.ejecuta(estado, {"00001", "00002"}, dialogo);
+    EXPECT_EQ(dialogo.avisos, QStringList{"No existen conceptos para ese año de convenio"});
+    EXPECT_TRUE(e.filas("Historico").empty());
+}
+
+// Arrears: a worker without lines in the reference month gets none of his rows calculated; the next
+// worker's rows are. A normal run passes over a worker without lines in any month.
+TEST_F(CalculoPrueba, UnTrabajadorSinLineasNoTieneNomina) {
+    e.lineas("00002", "05", "110000", "500");
+    e.ejecuta(e.estado("03"), {"00001", "00002"}, dialogo);
+    rendak::EstadoCalculo estado = e.estado("03", "3");
+    estado.AnioConvenioRef = QStringLiteral("01");
+    estado.MesConvenioRef = QStringLiteral("05");
+    e.ejecuta(estado, {"00001", "00002"}, dialogo);
+    QStringList nominas;
+    for (const QStringList& fila : e.filas("Historico")) nominas << fila.at(0) + fila.at(2);
+    EXPECT_EQ(nominas, (QStringList{"1 00001", "1 00002", "3000002"}));
+
+    e.anioEmpresa("01")->Execute(QStringLiteral("DELETE FROM ConTrabajadorConceptos WHERE campo1 = '00001'"));
+    e.anioEmpresa("01")->Execute(QStringLiteral("DELETE FROM Historico"));
+    e.ejecuta(e.estado("03"), {"00001", "00002"}, dialogo);
+    ASSERT_EQ(e.filas("Historico").size(), 1u);
+    EXPECT_EQ(e.filas("Historico").front().at(2), "00002");
+    EXPECT_TRUE(dialogo.avisos.isEmpty());
+}
+
+// A print run writes each payslip into the payslip window and prints it once per copy, in the layout
+// chosen; a payslip without net pay is not printed.
+TEST_F(CalculoPrueba, LaImpresionLlenaLaNominaYLaImprimePorCopia) {
+    dialogo.imprimir = true;
+    dialogo.fechaRecibo = QStringLiteral("05/04/01");
+    dialogo.impresion.copias = QStringLiteral("3");
+    ejecuta({"00001"});
+    const QStringList copia{"Asignar_Matriz", "Blanco"};
+    EXPECT_EQ(dialogo.impresion.pasos, copia + copia + copia);
+    auto& casillas = dialogo.impresion.casillas;
+    EXPECT_EQ(casillas[8], "GARCIA LOPEZ, ANA");
+    EXPECT_EQ(casillas[16], "03"); // the period's month as a number
+    EXPECT_EQ(casillas[21], "30");
+    EXPECT_EQ(casillas[118], "133000");
+    EXPECT_EQ(casillas[155], "108658");
+    EXPECT_EQ((QStringList{casillas[176], casillas[177], casillas[178]}), (QStringList{"05", "04", "2001"}));
+    EXPECT_TRUE(dialogo.visor.cajas.empty());
+
+    dialogo.impresion = ImpresionGrabada();
+    dialogo.impresion.blanco = false;
+    ejecuta({"00001"});
+    EXPECT_EQ(dialogo.impresion.pasos, (QStringList{"Asignar_Matriz", "Imp_Parametros"}));
+
+    dialogo.impresion = ImpresionGrabada();
+    e.anade(ranuras::ConTrabajadorConceptos, {{cc::campo0, "03"},
+                                              {cc::campo1, "00001"},
+                                              {cc::campo2, "001"},
+                                              {cc::campo3, "152"},
+                                              {cc::campo5, "FI"},
+                                              {cc::campo6, "D"},
+                                              {cc::campo19, "900000"}});
+    ejecuta({"00001"});
+    EXPECT_TRUE(dialogo.impresion.pasos.isEmpty());
+    EXPECT_TRUE(dialogo.impresion.casillas.empty());
+}
+
+} // namespace

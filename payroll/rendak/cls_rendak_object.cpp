@@ -1,0 +1,49 @@
+#include "payroll/rendak/cls_rendak_object.h"
+
+#include "payroll/rendak/modulo_rendak.h"
+#include "platform/forms/message_box.h"
+#include "store/session/entrada_libreria.h"
+
+namespace rendak {
+namespace {
+
+// The windows of the library by name (exact case), with what each does; none of them is built yet, so
+// each is named in a message instead of opening.
+struct VentanaRendak {
+    const char* nombre;
+    const char* pendiente;
+};
+constexpr VentanaRendak kVentanas[] = {
+    {"MCalculoNomina", "El cálculo de nóminas (ventana MCalculoNomina) todavía no está disponible en esta "
+                       "versión del programa."},
+    {"Nomina", "La entrada y corrección de nóminas (ventana Nomina) todavía no está disponible en esta "
+               "versión del programa."},
+    {"TraspNomina", "El traspaso de nóminas entre meses (ventana TraspNomina) todavía no está disponible en "
+                    "esta versión del programa."},
+};
+
+void abreVentana(const QString& nombre) {
+    const forms::ApplicationTitleScope titulo(QStringLiteral("Rendak"));
+    for (const VentanaRendak& ventana : kVentanas) {
+        if (nombre != QLatin1String(ventana.nombre)) continue;
+        forms::MsgBox(QString::fromUtf8(ventana.pendiente), forms::vbInformation);
+        return;
+    }
+}
+
+} // namespace
+
+void ClsRendakObject::Carga_Formulario(const QString& NombreForm, std::shared_ptr<dao::Database>& MiBD,
+                                       std::shared_ptr<dao::Database>& MiBE, session::RecordsetArray& MiT,
+                                       std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
+    store::Sesion& s = moduloRendak().sesion;
+    store::TomaSesionLlamada(s, MiBD, MiBE, MiT, ObjEstadol);
+    // An error of the window skips only its showing.
+    try {
+        abreVentana(NombreForm);
+    } catch (const rt::Error&) {
+    }
+    store::DevuelveMoneda(s, ObjEstadol);
+}
+
+} // namespace rendak

@@ -1,0 +1,111 @@
+#include "payroll/cls_rendak.h"
+#include "payroll/rendak/modulo_rendak.h"
+
+#include "platform/com/create_object.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/runtime/dates.h"
+#include "store/records/reg_empresa_activa.h"
+#include "testkit/registry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace activa = records::empresa_activa;
+
+// A class registry naming the payroll and session libraries, a session object filled as the main program
+// fills it, and the caller's arguments of one call.
+class EntradaRendak : public ::testing::Test {
+protected:
+    EntradaRendak() : registro({"Rendak", "Estadol"}) {
+        estadol = com::CreateObject<session::ClsEstadol>(session::kClsEstadolClassId);
+        estadol->setCODEMPRE("00007");
+        estadol->setNOMBREMPRE("  Talleres Prueba ");
+        estadol->setANOEMPRE("01");
+        estadol->setCAMBIOEURO("166,386");
+        estadol->setFECHAEMPRE("15/03/01");
+        estadol->setIMPUTACION("S");
+        estadol->setEUROS("E");
+        estadol->setFecha(rt::Variant(rt::DateSerial(2001, 3, 20)));
+        tablas = session::RecordsetArray(session::kRecordsetSlots);
+        base = dao::DBEngine::CreateDatabase(registro.dataFolder() + "PRUEBA.MDB");
+        auto tabla = base->CreateTableDef("T");
+        auto campo = tabla->CreateField("campo0", dao::dbText, 5);
+        tabla->Fields().Append(campo);
+        base->TableDefs().Append(tabla);
+        tablas[425] = base->OpenRecordset("T", dao::dbOpenTable);
+    }
+
+    void llama(const QString& ventana) {
+        const auto rendak = com::CreateObject<rendak::ClsRendak>(rendak::kClsRendakClassId);
+        rendak->Carga_Formulario(ventana, base, otra, tablas, estadol);
+    }
+
+    testkit::TempRegistry registro;
+    std::shared_ptr<session::ClsEstadol> estadol;
+    std::shared_ptr<dao::Database> base;
+    std::shared_ptr<dao::Database> otra;
+    session::RecordsetArray tablas;
+    forms::ScriptedMessages mensajes;
+};
+
+// None of the windows is built yet: each name says which part of the library is missing, in Spanish.
+TEST_F(EntradaRendak, CadaVentanaDiceQueAunNoEstaDisponible) {
+    const std::pair<QString, QString> casos[] = {
+        {"MCalculoNomina",
+         "El cálculo de nóminas (ventana MCalculoNomina) todavía no está disponible en esta "
+         "versión del programa."},
+        {"Nomina", "La entrada y corrección de nóminas (ventana Nomina) todavía no está disponible en esta "
+                   "versión del programa."},
+        {"TraspNomina",
+         "El traspaso de nóminas entre meses (ventana TraspNomina) todavía no está disponible en "
+         "esta versión del programa."},
+    };
+    for (const auto& [ventana, texto] : casos) {
+        const forms::ScriptedMessages caso;
+        llama(ventana);
+        EXPECT_EQ(caso.messages(),
+                  (QList<forms::ScriptedMessages::Shown>{{texto, forms::vbInformation, "Rendak"}}))
+            << ventana.toStdString();
+    }
+}
+
+TEST_F(EntradaRendak, UnNombreQueNoConoceNoAbreNada) {
+    for (const QString ventana : {"nomina", "NOMINA", "", "MHistorico"}) llama(ventana);
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+// The session reaches the library's module state field by field, and the currency flag goes back.
+TEST_F(EntradaRendak, TomaLaSesionYDevuelveLaMoneda) {
+    llama("Otra");
+    const store::Sesion& s = rendak::moduloRendak().sesion;
+    EXPECT_EQ(activa::Codigo.lee(s.RegEmpresaActiva), "00007");
+    EXPECT_EQ(activa::Nombre.lee(s.RegEmpresaActiva), QString("Talleres Prueba").leftJustified(53));
+    EXPECT_EQ(activa::Anio.lee(s.RegEmpresaActiva), "01");
+    EXPECT_EQ(activa::Fecha.lee(s.RegEmpresaActiva), "15/03/01");
+    EXPECT_EQ(activa::Imputacion.lee(s.RegEmpresaActiva), "S");
+    EXPECT_EQ(activa::CambioEuro.lee(s.RegEmpresaActiva), "166,386");
+    EXPECT_EQ(s.IndicadorEuros, "E");
+    EXPECT_EQ(s.FechaTrabajo, rt::DateSerial(2001, 3, 20));
+    EXPECT_EQ(s.MiBD, base);
+    EXPECT_EQ(s.MiT[425], tablas[425]);
+    EXPECT_EQ(estadol->EUROS(), "E");
+}
+
+// Without a session object the steps that read it are passed over: the window's message still comes.
+TEST_F(EntradaRendak, SinObjetoDeSesionLaVentanaSigue) {
+    estadol.reset();
+    llama("Nomina");
+    EXPECT_EQ(mensajes.messages().size(), 1);
+}
+
+TEST_F(EntradaRendak, NumBasLoCompartenTodosLosObjetos) {
+    const auto una = com::CreateObject<rendak::ClsRendak>(rendak::kClsRendakClassId);
+    const auto otraInstancia = com::CreateObject<rendak::ClsRendak>(rendak::kClsRendakProgId);
+    una->setNumBas(42);
+    EXPECT_EQ(otraInstancia->fich2(), 42);
+    EXPECT_EQ(otraInstancia->Fch(), QString());
+}
+
+} // namespace
