@@ -123,6 +123,13 @@ QRect drawnRect(const Control& c) {
     return w.geometry();
 }
 
+// A picture box that spans its container's width and runs past its top and bottom is a surface the window
+// scrolls through the container (a tall form moved by a scroll bar): what lies beyond is meant to be hidden.
+bool scrolledSurface(const Control& c, const QRect& drawn, const QRect& room) {
+    return dynamic_cast<const PictureBox*>(&c) && drawn.left() >= room.left() &&
+           drawn.right() <= room.right() && drawn.top() <= room.top() && drawn.bottom() >= room.bottom();
+}
+
 } // namespace
 
 QStringList layoutFaults(const Ventana& window) {
@@ -135,7 +142,7 @@ QStringList layoutFaults(const Ventana& window) {
         const QRect drawn = drawnRect(*c);
         const QRect room =
             dynamic_cast<const Line*>(c) ? container->rect().adjusted(0, 0, 1, 1) : container->rect();
-        if (!room.contains(drawn))
+        if (!room.contains(drawn) && !scrolledSurface(*c, drawn, room))
             faults << QStringLiteral("%1 at %2,%3 %4x%5 reaches outside %6 (%7x%8)")
                           .arg(nameOf(*c))
                           .arg(drawn.x())

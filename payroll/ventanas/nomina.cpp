@@ -1,0 +1,259 @@
+#include "payroll/ventanas/nomina.h"
+
+#include "payroll/ventanas/cajas_nomina.h"
+#include "payroll/ventanas/guarda_nomina.h"
+#include "store/schema/campos.h"
+
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/dao/engine.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scroll_bar.h"
+
+#include <QCoreApplication>
+
+namespace rendak {
+namespace {
+
+const general::MarcoEstandar marco{
+    "Nómina",
+    {{"Grabar", " Graba los datos de la Nómina "},
+     {"Cancela"},
+     {"Borrar", " Borra los datos de la Nómina "},
+     {"Calculadora"},
+     {"Impresora", "Imprime multiples nóminas"},
+     {"Inicio", " Registro inicial "},
+     {"Anterior", " Registro anterior "},
+     {"Siguiente", " Registro siguiente "},
+     {"Fin", " Registro final "},
+     {"Salir"}},
+};
+
+// What the user is told when a save fails, after the error itself.
+const QString AvisoGrabacion =
+    QStringLiteral("La nómina no se ha grabado: la nómina guardada y su histórico siguen como estaban.");
+
+constexpr int AyudaNomina = 30005;
+
+// The lists of the screen: the payslip type and the types of the three sick-leave rows.
+bool esLista(int indice) {
+    return indice == caja::Tipo ||
+           (indice >= caja::TipoIT && indice < caja::TipoIT + caja::FilasIT * caja::CajasPorFilaIT &&
+            (indice - caja::TipoIT) % caja::CajasPorFilaIT == 0);
+}
+
+} // namespace
+
+Nomina::Nomina(general::SesionLibreria& sesion, Impresion impresion)
+    : VentanaRegistro("Nomina", marco, sesion, AvisoGrabacion), sesion_(sesion.sesion),
+      impresion_(std::move(impresion)) {
+    build(QStringLiteral("nomina"));
+    auto& tipos = get<forms::ComboBox>(QStringLiteral("Combo1"), caja::Tipo);
+    for (const char* t : {"N", "P", "A", "AP"}) tipos.AddItem(QString::fromLatin1(t));
+    for (int fila = 0; fila < caja::FilasIT; ++fila) {
+        auto& lista =
+            get<forms::ComboBox>(QStringLiteral("Combo1"), caja::TipoIT + fila * caja::CajasPorFilaIT);
+        for (const char* t : {"1", "2", "3"}) lista.AddItem(QString::fromLatin1(t));
+    }
+    control(QStringLiteral("VScroll1")).SetTabStop(false);
+    control(QStringLiteral("ImpPantalla"))
+        .SetToolTipText(QStringLiteral("Imprime la nómina que esta en pantalla"));
+    control(QStringLiteral("Image2"), 0).SetToolTipText(QStringLiteral(" Nóminas guardadas del trabajador "));
+
+    defineCampos(filas());
+    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
+    on("Text1", forms::Evento::Change, [this](forms::EventArgs& a) { cambia(a.index); });
+    on("Combo1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaTipoIT(a); });
+    on("VScroll1", forms::Evento::Change,
+       [this](forms::EventArgs&) { desplaza(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value()); });
+    on("VScroll1", forms::Evento::Scroll,
+       [this](forms::EventArgs&) { desplaza(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value()); });
+    for (const char* boton : {"Inicio", "Anterior", "Siguiente", "Fin"})
+        on(boton, forms::Evento::Click, [this, boton](forms::EventArgs&) { navega(QLatin1String(boton)); });
+    on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
+    on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
+    on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(impresion_.seleccion); });
+    on("ImpPantalla", forms::Evento::Click, [this](forms::EventArgs&) { imprime(impresion_.pantalla); });
+}
+
+void Nomina::onLoad() {
+    VentanaRegistro::onLoad();
+    SetHelpContextID(AyudaNomina);
+    const store::EmpresaActiva empresa = sesion_.empresa();
+    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    // Tab and Enter run through the payslip in field order.
+    for (int i = caja::Primera; i <= caja::Ultima; ++i)
+        control(esLista(i) ? QStringLiteral("Combo1") : QStringLiteral("Text1"), i).SetTabIndex(i);
+    try {
+        moneda_ = LeeMonedaEmpresa(sesion_);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    const bool pesetas = moneda_ == QLatin1String("P");
+    control(QStringLiteral("Text2")).SetVisible(pesetas);
+    control(QStringLiteral("Label3")).SetVisible(pesetas);
+    desplaza(0);
+}
+
+void Nomina::avisa(const QString& mensaje) {
+    forms::MsgBox(mensaje, forms::vbExclamation);
+}
+
+dao::Recordset* Nomina::tabla() const {
+    return sesion_.tabla(ranuras::Nomina).get();
+}
+
+void Nomina::teclaEscape() {
+    if (!registroActual().claveCompleta()) {
+        Salir();
+        return;
+    }
+    if (!dejaCajaActual()) return;
+    Grabar();
+    Salir();
+}
+
+// --- Showing and clearing ----------------------------------------------------------------------------------
+
+void Nomina::LimpiaCampos(int primero, int ultimo) {
+    for (int i = primero; i <= ultimo; ++i) {
+        if (esLista(i))
+            get<forms::ComboBox>(QStringLiteral("Combo1"), i).SetListIndex(-1);
+        else
+            ponTexto(i, QString());
+    }
+}
+
+void Nomina::Cancela_Click() {
+    desplaza(0);
+    LimpiaCampos(caja::Primera, caja::Ultima);
+    claveMostrada_.clear();
+    campo(caja::Mes).SetFocus();
+}
+
+void Nomina::MuestraRegistro(const RegistroNomina& registro) {
+    LimpiaCampos(caja::Primera, caja::Ultima);
+    registro_ = registro;
+    campos().show();
+    claveMostrada_ = claveEnPantalla();
+}
+
+void Nomina::MuestraNomina() {
+    Cancela_Click();
+    MuestraRegistro(RegistroNomina::lee(*tabla()));
+}
+
+RegistroNomina Nomina::registroActual() {
+    campos().save();
+    return registro_;
+}
+
+// --- Saving and deleting
+// ------------------------------------------------------------------------------------
+
+bool Nomina::ValidaCabecera() {
+    struct Parte {
+        int caja;
+        const char* mensaje;
+    };
+    static constexpr Parte partes[] = {
+        {caja::Mes, "Debe introducir el Mes"},
+        {caja::Tipo, "Debe seleccionar el tipo de nómina "},
+        {caja::Trabajador, "Debe introducir el número de trabajador"},
+        {caja::Situacion, "Debe introducir el número de Situación"},
+    };
+    for (const Parte& parte : partes) {
+        const QString valor = parte.caja == caja::Tipo ? tipo(caja::Tipo) : texto(parte.caja);
+        if (!valor.trimmed().isEmpty()) continue;
+        avisa(QString::fromUtf8(parte.mensaje));
+        control(esLista(parte.caja) ? QStringLiteral("Combo1") : QStringLiteral("Text1"), parte.caja)
+            .SetFocus();
+        return false;
+    }
+    return true;
+}
+
+bool Nomina::Grabar() {
+    if (!ValidaCabecera()) return false;
+    if (!VentanaRegistro::Grabar()) return false;
+    Cancela_Click();
+    return true;
+}
+
+void Nomina::escribe() {
+    GrabaNomina(sesion_, registro_, moneda_);
+}
+
+void Nomina::Borrar_Click() {
+    SetMousePointer(11);
+    try {
+        const RegistroNomina actual = registroActual();
+        if (!ExisteNomina(sesion_, actual.clave())) {
+            avisa(QStringLiteral("No existe el Registro que se pretende borrar"));
+        } else if (forms::MsgBox(QStringLiteral("Se borrará la nómina que se muestra, con su histórico. "
+                                                "¿Desea continuar?"),
+                                 forms::vbQuestion + forms::vbYesNo + forms::vbDefaultButton2) ==
+                   forms::vbYes) {
+            BorraNomina(sesion_, actual.clave());
+        } else {
+            SetMousePointer(0);
+            return;
+        }
+        Cancela_Click();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+// --- The bar ----------------------------------------------------------------------------------------------
+
+void Nomina::navega(const QString& boton) {
+    SetMousePointer(11);
+    try {
+        dao::Recordset* nominas = tabla();
+        if (nominas && nominas->RecordCount() > 0) {
+            if (boton == QLatin1String("Inicio")) {
+                nominas->MoveFirst();
+            } else if (boton == QLatin1String("Fin")) {
+                nominas->MoveLast();
+            } else if (boton == QLatin1String("Anterior")) {
+                if (!nominas->Bof()) nominas->MovePrevious();
+                if (nominas->Bof()) nominas->MoveFirst();
+            } else {
+                if (!nominas->Eof()) nominas->MoveNext();
+                if (nominas->Eof()) nominas->MoveLast();
+            }
+            dao::DBEngine::Idle();
+            MuestraNomina();
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void Nomina::imprime(const std::function<void(Nomina&)>& dialogo) {
+    if (!dialogo) {
+        forms::MsgBox(QStringLiteral("La impresión de nóminas todavía no está disponible en esta versión del "
+                                     "programa."),
+                      forms::vbInformation);
+        return;
+    }
+    try {
+        dialogo(*this);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void abreNomina(store::Sesion& sesion, Nomina::Impresion impresion) {
+    general::SesionLibreria ventanas(sesion);
+    Nomina ventana(ventanas, std::move(impresion));
+    forms::showModal(ventana);
+}
+
+} // namespace rendak

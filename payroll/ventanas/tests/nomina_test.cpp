@@ -1,0 +1,152 @@
+#include "entorno_nomina.h"
+
+#include "payroll/ventanas/cajas_nomina.h"
+
+#include "platform/forms/layout_check.h"
+#include "platform/runtime/dates.h"
+#include "platform/runtime/format.h"
+
+namespace rendak::prueba {
+namespace {
+
+class NominaTest : public EntornoNomina {};
+
+TEST_F(NominaTest, OpensEmptyOnTheMonthUnderTheCompany) {
+    auto v = abre();
+    EXPECT_EQ(v->windowTitle(), "Nómina");
+    EXPECT_EQ(v->control("Titulo", 1).prop("Text").toString(), "00001");
+    EXPECT_EQ(v->control("Titulo", 2).prop("Text").toString(), "Alfa, S.L.");
+    EXPECT_EQ(v->control("Titulo", 3).prop("Text").toString(), "02");
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Mes));
+    EXPECT_FALSE(v->control("Text2").Visible()) << "a euro company shows no euro line";
+    EXPECT_EQ(forms::layoutFaults(*v), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+TEST_F(NominaTest, ANewKeyPreparesThePayslipFromTheSituation) {
+    auto v = abre();
+    clave(*v, "3", "N", "7", "2");
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const rt::Date hoy = rt::Today();
+    const std::vector<std::pair<int, QString>> esperadas = {
+        {caja::Mes, "03"},
+        {caja::Trabajador, "00007"},
+        {caja::Situacion, "002"},
+        {caja::NombreEmpresa, "Alfa, S.L."},
+        {caja::DomicilioCentro, "C/ Mayor 1"},
+        {caja::CifEmpresa, "B31000001"},
+        {caja::CuentaCotizacion, "31123456789"},
+        {caja::NombreTrabajador, "Ana  García   López"},
+        {caja::NifTrabajador, "12345678Z"},
+        {caja::LibroMatricula, "0012"},
+        {caja::Afiliacion, "311234567890"},
+        {caja::Categoria, "OFICIAL 1ª"},
+        {caja::GrupoCotizacion, "05"},
+        {caja::FechaAntiguedad, "15/03/02"},
+        {caja::DiaDesde, "15"},
+        {caja::MesDesde, "03"},
+        {caja::AnioDesde, "2002"},
+        {caja::DiaHasta, "31"},
+        {caja::MesHasta, "03"},
+        {caja::AnioHasta, "2002"},
+        {caja::TotalDias, "17"},
+        {caja::PorcentajeComunes, "4,70"},
+        {caja::PorcentajeDesempleo, "1,55"},
+        {caja::PorcentajeFormacion, "0,10"},
+        {caja::PorcentajeHorasEstructurales, "2,00"},
+        {caja::PorcentajeHorasNoEstructurales, "4,70"},
+        {caja::BaseIRPF, "0"},
+        {caja::PorcentajeIRPF, "15"},
+        {caja::PorcentajeEspecie, "15"},
+        {caja::DiaNomina, rt::Format(rt::Day(hoy), "00")},
+        {caja::MesNomina, rt::Format(rt::Month(hoy), "00")},
+        {caja::AnioNomina, QString::number(rt::Year(hoy))},
+    };
+    for (const auto& [i, texto] : esperadas) EXPECT_EQ(caja(*v, i), texto) << "box " << i;
+    EXPECT_EQ(lista(*v, caja::Tipo), "N");
+}
+
+// The boxes check, pad and total themselves as they are left: lines add up to the total accrued and the
+// withholding base, percentages give the contributions, and the net pay follows both totals.
+TEST_F(NominaTest, LeavingTheBoxesKeepsTheTotalsAndTheNetPay) {
+    auto v = abre();
+    clave(*v, "3", "N");
+    escribe(*v, {{22, "1"},
+                 {24, "1000"},
+                 {25, "5"},
+                 {27, "50,5"},
+                 {caja::BaseComunes, "1000"},
+                 {caja::PorcentajeComunes, "4,70"}});
+    deja(*v);
+    EXPECT_EQ(caja(*v, 22), "001");
+    EXPECT_EQ(caja(*v, 23), "SALARIO");
+    EXPECT_EQ(caja(*v, 26), "TRANSP.");
+    EXPECT_EQ(caja(*v, caja::TotalDevengado), "1050,50");
+    EXPECT_EQ(caja(*v, caja::BaseIRPF), "1050,5");
+    EXPECT_EQ(caja(*v, caja::PorcentajeComunes), "4,7");
+    EXPECT_EQ(caja(*v, caja::CuotaComunes), "47,00");
+    EXPECT_EQ(caja(*v, caja::TotalDeducir), "") << "no total until the contribution itself is left";
+    EXPECT_EQ(caja(*v, caja::Liquido), "1050,5");
+
+    escribe(*v, {{caja::CuotaComunes, "47,00"},
+                 {caja::BaseIRPF, "1000"},
+                 {caja::PorcentajeIRPF, "15"},
+                 {caja::RetencionIRPF, "150"},
+                 {caja::Anticipos, "100"}});
+    deja(*v);
+    EXPECT_EQ(caja(*v, caja::TotalAportaciones), "47,00");
+    EXPECT_EQ(caja(*v, caja::TotalDeducir), "297,00");
+    EXPECT_EQ(caja(*v, caja::Liquido), "753,5");
+
+    // A percentage without its base changes nothing, not even the totals.
+    escribe(*v, {{caja::BaseDesempleo, ""}, {caja::PorcentajeDesempleo, "9"}});
+    deja(*v);
+    EXPECT_EQ(caja(*v, caja::PorcentajeDesempleo), "9");
+    EXPECT_EQ(caja(*v, caja::CuotaDesempleo), "");
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+TEST_F(NominaTest, CodesAndMonthsAreCheckedAsTheyAreLeft) {
+    struct Caso {
+        int caja;
+        const char* escrito;
+        const char* queda;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {caja::Mes, "13", "", "El mes introducido no es válido"},
+        {caja::Mes, "0", "", "El mes introducido no es válido"},
+        {caja::Mes, "5", "05", nullptr},
+        {caja::MesDesde, "00", "", "El mes introducido no es válido"},
+        {caja::AnioHasta, "1", "0001", nullptr},
+        {caja::AnioDesde, "1", "1", nullptr},
+        {caja::DiaHasta, "1", "1", nullptr},
+        {25, "999", "999", "El concepto seleccionado no existe"},
+        {28, "0", " ", "El concepto seleccionado no existe"},
+    };
+    auto v = abre();
+    for (const Caso& c : casos) {
+        const qsizetype antes = mensajes.prompts().size();
+        escribe(*v, c.caja, QString::fromLatin1(c.escrito));
+        deja(*v);
+        EXPECT_EQ(caja(*v, c.caja), QString::fromLatin1(c.queda)) << c.caja << " " << c.escrito;
+        EXPECT_EQ(mensajes.prompts().mid(antes),
+                  c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList())
+            << c.caja << " " << c.escrito;
+    }
+}
+
+TEST_F(NominaTest, AConceptStandsOnceOnThePayslip) {
+    auto v = abre();
+    escribe(*v, {{22, "5"}, {24, "10"}});
+    EXPECT_EQ(caja(*v, 23), "TRANSP.");
+    escribe(*v, {{142, "005"}, {144, "20"}});
+    deja(*v);
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Los conceptos no se pueden repetir"});
+    EXPECT_EQ(caja(*v, 142), "");
+    EXPECT_EQ(caja(*v, 143), "");
+    EXPECT_EQ(caja(*v, 144), "20") << "the line's amount was typed after the repeated code was emptied";
+}
+
+} // namespace
+} // namespace rendak::prueba
