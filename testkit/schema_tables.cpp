@@ -72,4 +72,10 @@ std::vector<QStringList> rowsOf(dao::Recordset& table, int fields) {
     return rows;
 }
 
+Row rowWith(int fields, const std::map<int, rt::Variant>& values) {
+    Row row(fields);
+    for (const auto& [field, value] : values) row.at(field) = value;
+    return row;
+}
+
 } // namespace testkit

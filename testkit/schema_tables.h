@@ -4,6 +4,7 @@
 #include "store/schema/table_schema.h"
 
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace testkit {
 // The values of a row's first fields in field order; the fields after them are left Null.
 using Row = std::vector<rt::Variant>;
 using Rows = std::vector<Row>;
+
+// A row of `fields` fields with the values given by field number; the others are Null.
+Row rowWith(int fields, const std::map<int, rt::Variant>& values);
 
 // A table of the shipped schema, by name, and the rows it starts with.
 struct TableRows {

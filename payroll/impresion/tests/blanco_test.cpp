@@ -1,0 +1,126 @@
+#include "impresion_prueba.h"
+
+#include "store/schema/campos.h"
+
+#include <gtest/gtest.h>
+
+namespace impresion_prueba {
+namespace {
+
+namespace N = campos::Nomina;
+
+using Blanco = Impresion;
+
+TEST_F(Blanco, EachBoxAndCaptionLandsAtItsTagLiftedToTheSheetAndTheFormIsDrawn) {
+    ajustes.oficial.horizontal = "10";
+    ajustes.oficial.vertical = "5,5"; // a comma ends the number: 5 mm
+    impresora.Blanco(hoja);
+    ASSERT_EQ(grabadora->documents().size(), 1) << "one print job per copy";
+    const printer::RecordedPage pagina = paginas().at(0);
+    EXPECT_EQ(pagina.setup.paperHeight, 16474);
+    EXPECT_EQ(pagina.setup.paperWidth, 11909);
+    EXPECT_EQ(pagina.setup.printQuality, printer::QualityDraft);
+    EXPECT_EQ(pagina.setup.orientation, printer::Portrait);
+
+    // Box or caption text, its tag's x and y, alignment.
+    const struct {
+        const char* texto;
+        double x;
+        double y;
+        int alineacion;
+    } casos[] = {
+        {"TALLERES PEÑA SL", 15, 19, 0}, {"12", 190, 23, 1},     {"SAL.BASE", 19, 65, 0},
+        {"1000,00", 94, 65, 1},          {"60,00", 196, 65, 1},  {"C.SINDIC", 108, 197, 0},
+        {"943,80", 187, 230, 1},         {"2004", 195, 251, 1},  {"EMPRESA", 15, 15, 0},
+        {"Total dias", 172, 43, 0},      {"30,00", 187, 188, 1}, {"1341,67", 67, 183, 1},
+    };
+    for (const auto& c : casos) {
+        const QString t = QString::fromUtf8(c.texto);
+        const printer::RecordedText& impreso = texto(pagina, t);
+        EXPECT_NEAR(impreso.xMm(), xAlineada(c.x, t, c.alineacion) + 10, 0.01) << c.texto;
+        EXPECT_NEAR(impreso.yMm(), c.y - 12.7 + 5, 0.01) << c.texto;
+        EXPECT_EQ(impreso.font.size, 9);
+        EXPECT_FALSE(impreso.font.bold);
+    }
+    // The fixed texts and the lines are not lifted.
+    EXPECT_NEAR(texto(pagina, "RECIBI").yMm(), 228 + 5, 0.01);
+    ASSERT_EQ(pagina.lines.size(), 19);
+    EXPECT_NEAR(pagina.lines[0].from.x() / printer::TwipsPerMillimetre, 14 + 10, 0.01);
+    EXPECT_NEAR(pagina.lines[18].to.y() / printer::TwipsPerMillimetre, 276 + 5, 0.01);
+
+    // Field 141 is never printed (179 takes its tag), nor are boxes without a tag, nor the euro caption of a
+    // company in euros.
+    const QStringList textos = pagina.textList();
+    EXPECT_FALSE(textos.contains("3,00"));
+    EXPECT_FALSE(textos.contains("00007"));
+    EXPECT_FALSE(textos.contains("LIQUIDO TOTAL A PERCIBIR (EUROS):"));
+}
+
+TEST_F(Blanco, BaseFiguresFollowTheCompanysCurrency) {
+    const struct {
+        const char* moneda;
+        const char* remuneracion;
+        const char* prorrata;
+        const char* comunes;
+        const char* horas;
+    } casos[] = {
+        {"E", "1034,5", "200", "1234,50", "0,00"},
+        {"P", "100000", "16667", "116667", "0"},
+        {"", "1000,4", "0,5", "1001", "0"}, // no payroll data: the peseta format
+    };
+    for (const auto& c : casos) {
+        grabadora->clear();
+        ajustes.moneda = c.moneda;
+        hoja.PonTexto(N::campo119, c.remuneracion);
+        hoja.PonTexto(N::campo120, c.prorrata);
+        hoja.PonTexto(N::campo130, "");
+        hoja.PonTexto(N::campo133, "");
+        impresora.Blanco(hoja);
+        const printer::RecordedPage pagina = paginas().at(0);
+        EXPECT_NEAR(texto(pagina, c.comunes).xMm(), 74, 0.01) << c.moneda;
+        EXPECT_NEAR(texto(pagina, c.comunes).yMm(), 272, 0.01) << c.moneda;
+        EXPECT_NEAR(texto(pagina, c.horas).yMm(), 258, 0.01) << c.moneda;
+    }
+}
+
+TEST_F(Blanco, ProfessionalBaseFallsBackOnTrainingAndPrintsAsAPlainNumber) {
+    hoja.PonTexto(N::campo124, "0");
+    hoja.PonTexto(N::campo127, "1234,5");
+    impresora.Blanco(hoja);
+    const printer::RecordedPage pagina = paginas().at(0);
+    EXPECT_NEAR(texto(pagina, " 1234,5").yMm(), 253, 0.01);
+    EXPECT_NEAR(texto(pagina, " 1210,01").yMm(), 263, 0.01) << "the income-tax base";
+}
+
+TEST_F(Blanco, PesetasPrintTheEuroNetPayAndItsCaption) {
+    rendak::HojaNomina pesetas{"P", "166,386"};
+    rellena(pesetas);
+    pesetas.PonTexto(N::campo155, "157033");
+    ajustes.moneda = "P";
+    impresora.Blanco(pesetas);
+    const printer::RecordedPage pagina = paginas().at(0);
+    EXPECT_NEAR(texto(pagina, "LIQUIDO TOTAL A PERCIBIR (EUROS):").yMm(), 221.3, 0.01);
+    EXPECT_NEAR(texto(pagina, "943,79").yMm(), 221.3, 0.01) << "157033 pesetas in euros, to the cent";
+}
+
+TEST_F(Blanco, NormalConceptTextsComeFromTheCatalogue) {
+    hoja.PonTexto(N::campo25, "");
+    ajustes.reducido = false;
+    impresora.Blanco(hoja);
+    const QStringList textos = paginas().at(0).textList();
+    EXPECT_TRUE(textos.contains("SALARIO BASE"));
+    EXPECT_TRUE(textos.contains("PLUS TRANSPORTE"));
+    EXPECT_TRUE(textos.contains("CUOTA SINDICAL"));
+    EXPECT_FALSE(textos.contains("SAL.BASE"));
+    EXPECT_FALSE(textos.contains("PL.CONV.")) << "a line without its number prints no text";
+    EXPECT_FALSE(textos.contains("PLUS CONVENIO"));
+}
+
+TEST_F(Blanco, VersionMarker310KeepsThePrintersPaper) {
+    ajustes.marcaVersion = "3.10";
+    impresora.Blanco(hoja);
+    EXPECT_EQ(paginas().at(0).setup.paperHeight, printer::PageSetup().paperHeight);
+}
+
+} // namespace
+} // namespace impresion_prueba
