@@ -5,6 +5,7 @@
 
 #include "general/core/cuenta_bancaria.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/filas_campo.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
@@ -24,20 +25,6 @@ namespace F = campos::NIFS;
 constexpr std::uint32_t Negro = 0x000000;
 constexpr std::uint32_t Rojo = 0x0000FF;
 constexpr int vbKeyF3 = forms::vbKeyF1 + 2;
-
-// A field of one of the record's rows, as a box of the field table shows and saves it.
-class CampoDeFila : public forms::FieldSource {
-public:
-    CampoDeFila(QStringList& fila, const schema::Campo& campo) : fila_(fila), campo_(campo) {}
-
-    int width() const override { return campo_.ancho; }
-    QString read() const override { return fila_[campo_]; }
-    void write(const QString& text) override { fila_[campo_] = text; }
-
-private:
-    QStringList& fila_;
-    schema::Campo campo_;
-};
 
 struct CajaCampo {
     int caja;
@@ -105,12 +92,12 @@ std::vector<forms::FieldRow> EmpMa01::filas() {
     for (const CajaCampo& c : cajasEmpresa)
         filas.push_back({.control = "Text1",
                          .index = c.caja,
-                         .source = std::make_shared<CampoDeFila>(registro_.empresa, c.campo),
+                         .source = general::enFila(registro_.empresa, c.campo),
                          .enter = entrada});
     for (const CajaCampo& c : cajasNominas)
         filas.push_back({.control = "Text1",
                          .index = c.caja,
-                         .source = std::make_shared<CampoDeFila>(registro_.nominas, c.campo),
+                         .source = general::enFila(registro_.nominas, c.campo),
                          .enter = entrada});
     const auto fila = [&filas](int caja) -> forms::FieldRow& { return filas[caja - 1]; };
     const auto consultaCon = [](forms::FieldRow& f, std::function<void()> consulta) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "store/records/campo.h"
+#include "store/schema/campo.h"
 
 #include "platform/forms/field_source.h"
+
+#include <QStringList>
 
 namespace forms {
 class Control;
@@ -15,6 +18,10 @@ namespace general {
 inline forms::FieldSourcePtr enRegistro(files::Record& registro, const records::Campo& campo) {
     return forms::recordField(registro, campo.posicion, campo.ancho);
 }
+
+// A box's field in a table row that the window holds as texts, one per field by position; its width is the
+// schema's.
+forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo);
 
 // A date box typed as DDMMAA: entering it takes the slashes out; leaving it, a blank box passes and anything
 // else must be a date, shown as "dd/mm/yy" (otherwise the user is told and the box keeps the focus).

@@ -84,6 +84,9 @@ void Vertical::drawCaption(int width, int height) {
     // The reference point is the top centre of the text as it runs upwards.
     const double x = std::floor(width / 2.0 - box_->FontSize());
     const double y = std::floor((height - caption_.size()) / 2.0);
+    // A caption longer than the room above and below that point is written smaller, so it shows whole.
+    const double largo = QFontMetricsF(font, &box_->canvas()).horizontalAdvance(caption_);
+    if (largo > 2 * y) font.setPixelSize(std::max(int(font.pixelSize() * 2 * y / largo), 1));
     QPainter painter(&box_->canvas());
     painter.setFont(font);
     painter.setPen(forms::colorFromOle(box_->ForeColor()));

@@ -100,6 +100,19 @@ TEST_F(BarraTitulo, WritesTheCaptionUpwardsInTheBoxForeColour) {
     EXPECT_LT(std::abs((top + bottom) / 2 - 150), 10) << "centred on the bar's height";
 }
 
+TEST_F(BarraTitulo, ACaptionLongerThanTheBarIsWrittenSmallerToShowWhole) {
+    forms::PictureBox& box = caja(200);
+    general::PintaTitulo(box, "Incidencias Conceptos Variables", "16744576", "12632319");
+    int top = 200, bottom = -1;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 31; ++x)
+            if (box.canvas().pixelColor(x, y) == Qt::white)
+                top = std::min(top, y), bottom = std::max(bottom, y);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, 199);
+    EXPECT_GT(bottom - top, 150) << "as large as the bar allows";
+}
+
 TEST_F(BarraTitulo, PintaTituloReadsColourTextsInDecimalOrHexadecimal) {
     forms::PictureBox& box = caja(100);
     general::PintaTitulo(box, "Centros", "16744576", "12632319");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "employees/incidencias_ventanas/sesion_incidencias.h"
+
+#include <QString>
+
+namespace obrant {
+
+// Opens the incident window of the name that the library entry receives ("MIncidencias" sick leave,
+// "MIncidenciasESP" special situations, "MIncidenciasVAR" variable concepts) modally over the library's
+// session, and returns when it closes; false, opening nothing, for any other name. `trabajador` and
+// `situacion` are what the employee window hands over: the worker number, and for the variable-concept
+// window the situation number.
+bool AbreIncidencias(const QString& nombreVentana, SesionIncidencias sesion, const QString& trabajador = {},
+                     const QString& situacion = {});
+
+} // namespace obrant

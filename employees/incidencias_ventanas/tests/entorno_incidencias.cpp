@@ -1,0 +1,117 @@
+#include "entorno_incidencias.h"
+
+#include "employees/incidencias/incidencia_periodo.h"
+
+#include "general/core/bas_general.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
+#include "platform/runtime/dates.h"
+#include "store/schema/slot_map.h"
+
+#include <QTest>
+
+namespace obrant::prueba {
+namespace {
+
+rt::Variant dia(int anio, int mes, int d) {
+    return rt::Date{rt::daySerial(anio, mes, d)};
+}
+
+testkit::Row lineaConcepto(const char* concepto, const char* texto, const char* importe) {
+    testkit::Row linea(20, rt::Null);
+    linea[0] = "03";
+    linea[1] = "00007";
+    linea[2] = "002";
+    linea[3] = concepto;
+    linea[4] = texto;
+    linea[19] = importe;
+    return linea;
+}
+
+} // namespace
+
+EntornoIncidencias::EntornoIncidencias() {
+    sesion.setCompany({.codigo = "00001",
+                       .nombre = "ALFA, S.A.",
+                       .anio = "01",
+                       .fecha = "31/03/01",
+                       .imputacion = {},
+                       .cambioEuro = "166,386"});
+    sesion.putTable(ranuras::TrabajadoresFijo,
+                    {{"00007", "PEREZ", "GOMEZ", "ANA"}, {"00008", "RUIZ", "LOPEZ", "LUIS"}});
+    sesion.putTable(ranuras::TrabajadoresVar, {{"00007", "001", "PRIMERA", dia(2000, 1, 1)},
+                                               {"00007", "002", "SEGUNDA", dia(2000, 6, 1)},
+                                               {"00008", "001", "UNICA", dia(2000, 1, 1)}});
+    sesion.putTable(ranuras::ConTrabajadorConceptos,
+                    {lineaConcepto("004", "PLUS", "15,00"), lineaConcepto("010", "HORAS", "")});
+    sesion.putTable(ranuras::TincidenciasIT);
+    sesion.putTable(ranuras::TincidenciasESP);
+    sesion.putTable(ranuras::TIncidenciasVar);
+}
+
+std::vector<QStringList> EntornoIncidencias::filas(ranuras::Ranura ranura) {
+    dao::Recordset& tabla = *sesion.session.tabla(ranura);
+    tabla.setIndex(schema::slotMapEntry(ranura)->index);
+    std::vector<QStringList> todas;
+    if (tabla.RecordCount() == 0) return todas;
+    const int campos = tabla.Fields().Count();
+    for (tabla.MoveFirst(); !tabla.Eof(); tabla.MoveNext()) {
+        QStringList fila;
+        for (int c = 0; c < campos; ++c) {
+            const rt::Variant valor = tabla.value(c);
+            fila << (valor.type() == rt::VarType::Date ? TextoFechaCaja(valor) : general::QuitaNulo(valor));
+        }
+        todas.push_back(fila);
+    }
+    return todas;
+}
+
+QString EntornoIncidencias::caja(const forms::Ventana& v, int i) {
+    return v.control("Text1", i).prop("Text").toString();
+}
+
+QString EntornoIncidencias::tipo(const forms::Ventana& v) {
+    return v.control("Combo1").prop("Text").toString();
+}
+
+QString EntornoIncidencias::nombreTipo(const forms::Ventana& v) {
+    return v.control("Text2").prop("Text").toString();
+}
+
+void EntornoIncidencias::teclea(forms::Ventana& v, int i, const QString& texto) {
+    v.control("Text1", i).SetFocus();
+    v.control("Text1", i).setProp("Text", QString());
+    QTest::keyClicks(v.ActiveControl()->widget()->focusWidget(), texto);
+}
+
+void EntornoIncidencias::pulsa(forms::Ventana& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+    QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, modificadores);
+}
+
+void EntornoIncidencias::boton(forms::Ventana& v, const QString& nombre) {
+    v.control(nombre).SetFocus();
+    v.control(nombre).fire(forms::Evento::Click);
+}
+
+bool EntornoIncidencias::enfocada(const forms::Ventana& v, const QString& nombre, int indice) {
+    return v.ActiveControl() == &v.control(nombre, indice);
+}
+
+Lista EntornoIncidencias::elige(const std::function<void()>& accion, const QString& elegida) {
+    Lista vista;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+        vista.titulo = ventana.Caption();
+        auto& lista = *dynamic_cast<forms::ListBox*>(ventana.ActiveControl());
+        vista.orden = lista.Index();
+        for (int i = 0; i < lista.ListCount(); ++i) {
+            vista.lineas << lista.List(i);
+            if (!elegida.isEmpty() && lista.List(i).startsWith(elegida)) lista.SetListIndex(i);
+        }
+        QTest::keyClick(&lista, elegida.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    accion();
+    if (intercepta.count() == 0) vista.orden = -2;
+    return vista;
+}
+
+} // namespace obrant::prueba

@@ -1,0 +1,286 @@
+#include "employees/incidencias_ventanas/ventana_incidencias.h"
+
+#include "employees/incidencias/busquedas_trabajador.h"
+#include "lookup/cls_vistor.h"
+#include "store/records/carga_configuracion.h"
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+
+#include "general/core/compone_nombre.h"
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/com/create_object.h"
+#include "platform/dao/engine.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+
+#include <QApplication>
+
+namespace obrant {
+namespace {
+
+general::MarcoEstandar marco(const FormaIncidencias& forma) {
+    return {forma.titulo,
+            {{"Grabar", forma.ayudaGrabar},
+             {"Cancela"},
+             {"Borrar", forma.ayudaBorrar},
+             {"Pendientes", " Relación de Incidencias "},
+             {"Calculadora"},
+             {"Inicio", " Registro inicial "},
+             {"Anterior", " Registro anterior "},
+             {"Siguiente", " Registro siguiente "},
+             {"Fin", " Registro Final "},
+             {"Salir"}}};
+}
+
+std::shared_ptr<lookup::ClsVistor> vistor() {
+    return com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
+}
+
+} // namespace
+
+VentanaIncidencias::VentanaIncidencias(FormaIncidencias forma, SesionIncidencias sesion)
+    : VentanaRegistro(forma.nombre, marco(forma), sesion.ventanas, QString()),
+      CampoActivo(forma.cajaTrabajador), forma_(std::move(forma)), sesion_(sesion) {
+    for (const char* boton : {"Inicio", "Anterior", "Siguiente", "Fin"})
+        on(boton, forms::Evento::Click, [this, boton](forms::EventArgs&) { navega(QLatin1String(boton)); });
+    on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
+    on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
+    on("Pendientes", forms::Evento::Click, [this](forms::EventArgs&) { pendientes(); });
+}
+
+dao::Recordset& VentanaIncidencias::tablaDe(ranuras::Ranura ranura) const {
+    const store::Tabla& t = estado().tabla(ranura);
+    if (!t) rt::raise(91);
+    return *t;
+}
+
+QString VentanaIncidencias::ficheroEmpresa() const {
+    return estado().RutaDatos +
+           schema::databaseFileName(schema::DatabaseKind::Company, estado().empresa().codigo, QString());
+}
+
+QString VentanaIncidencias::ficheroAnio() const {
+    const store::EmpresaActiva empresa = estado().empresa();
+    return estado().RutaDatos +
+           schema::databaseFileName(schema::DatabaseKind::CompanyYear, empresa.codigo, empresa.anio);
+}
+
+std::shared_ptr<dao::Database> VentanaIncidencias::baseEmpresa() const {
+    return dao::DBEngine::OpenDatabase(ficheroEmpresa());
+}
+
+void VentanaIncidencias::onLoad() {
+    VentanaRegistro::onLoad();
+    SetHelpContextID(forma_.contextoAyuda);
+    try {
+        records::CargaConfiguracion(estado());
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    const store::EmpresaActiva empresa = estado().empresa();
+    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+}
+
+// --- Boxes
+// --------------------------------------------------------------------------------------------------
+
+std::function<bool(forms::Control&)>
+VentanaIncidencias::comprueba(std::function<bool(forms::Control&)> prueba) {
+    return [this, prueba = std::move(prueba)](forms::Control& caja) {
+        const bool aceptada = prueba(caja);
+        rechazada_ = aceptada ? nullptr : &caja;
+        return aceptada;
+    };
+}
+
+void VentanaIncidencias::entra(forms::Control& caja) {
+    CampoActivo = caja.Index();
+    if (CampoActivo == forma_.cajaTrabajador) CodigoAnterior = texto(CampoActivo);
+}
+
+bool VentanaIncidencias::dejaTrabajador() {
+    const int caja = forma_.cajaTrabajador;
+    ponTexto(caja, rt::Format(rt::Val(texto(caja)), QStringLiteral("00000;; ")));
+    const QString codigo = texto(caja);
+    if (codigo.trimmed() == CodigoAnterior.trimmed()) return true;
+    CodigoAnterior = codigo;
+    try {
+        dao::Recordset& trabajadores = tablaDe(ranuras::TrabajadoresFijo);
+        if (trabajadores.RecordCount() == 0) return true;
+        const std::optional<QString> nombre = NombreTrabajador(trabajadores, codigo);
+        if (!nombre) {
+            if (!codigo.trimmed().isEmpty())
+                forms::MsgBox(QStringLiteral("No existe trabajador con ese código"));
+            LimpiaCampos(caja, forma_.ultimaCaja);
+            return false;
+        }
+        muestraTrabajador(*nombre);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    return true;
+}
+
+void VentanaIncidencias::enfocaCampoActivo() {
+    if (campo(CampoActivo).canTakeFocus()) campo(CampoActivo).SetFocus();
+}
+
+void VentanaIncidencias::teclaEnCaja(forms::EventArgs& a) {
+    rechazada_ = nullptr;
+    if (a.control->prop("Alignment").toInt() == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
+}
+
+// --- Saving, deleting, clearing
+// ------------------------------------------------------------------------------
+
+bool VentanaIncidencias::Grabar() {
+    // A box that kept the focus from this click has just told the user why.
+    if (rechazada_ && rechazada_ == ActiveControl()) return false;
+    if (!dejaCajaActual()) return false;
+    SetMousePointer(11);
+    QApplication::processEvents();
+    bool comprobado = false;
+    try {
+        comprobado = compruebaAntesDeGrabar();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+    if (!comprobado || !VentanaRegistro::Grabar()) return false;
+    limpia(true);
+    return true;
+}
+
+void VentanaIncidencias::Borrar_Click() {
+    SetMousePointer(11);
+    try {
+        if (borra()) {
+            limpia(false);
+        } else {
+            enfocaCampoActivo();
+            QApplication::processEvents();
+            forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void VentanaIncidencias::Cancela_Click() {
+    SetMousePointer(11);
+    limpia(false);
+    SetMousePointer(0);
+}
+
+void VentanaIncidencias::teclaEscape() {
+    if (hayClave())
+        Grabar();
+    else
+        Salir();
+}
+
+// --- The bar ----------------------------------------------------------------------------------------------
+
+void VentanaIncidencias::navega(const QString& boton) {
+    SetMousePointer(11);
+    try {
+        dao::Recordset& t = tabla();
+        if (boton == QLatin1String("Inicio")) t.setIndex(forma_.indice);
+        if (t.RecordCount() > 0) {
+            if (boton == QLatin1String("Inicio")) {
+                t.MoveFirst();
+            } else if (boton == QLatin1String("Fin")) {
+                t.MoveLast();
+            } else if (boton == QLatin1String("Anterior")) {
+                if (!t.Bof()) t.MovePrevious();
+                if (t.Bof()) t.MoveFirst();
+            } else {
+                if (!t.Eof()) t.MoveNext();
+                if (t.Eof()) t.MoveLast();
+            }
+            dao::DBEngine::Idle();
+            MuestraRegistro();
+            // The code on show is the window's, not one the user typed: leaving its box looks nothing up.
+            CodigoAnterior = texto(forma_.cajaTrabajador);
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    enfocaCampoActivo();
+    SetMousePointer(0);
+}
+
+void VentanaIncidencias::pendientes() {
+    control(QStringLiteral("Pendientes")).SetFocus();
+    SetMousePointer(11);
+    try {
+        // The sick-leave window lists nothing while its table is empty.
+        if (forma_.tabla != ranuras::TincidenciasIT || tabla().RecordCount() > 0)
+            forms::MsgBox(
+                QStringLiteral("La relación de incidencias todavía no está disponible en esta versión "
+                               "del programa."),
+                forms::vbInformation);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+// --- Lookups ----------------------------------------------------------------------------------------------
+
+void VentanaIncidencias::conReloj(const std::function<void()>& consulta) {
+    SetMousePointer(11);
+    try {
+        consulta();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+QString VentanaIncidencias::consulta(const std::vector<rt::Variant>& columnas, const QString& sql,
+                                     const QString& fichero, const QString& titulo,
+                                     const std::vector<rt::Variant>& parametros) {
+    QString devuelto;
+    vistor()->Carga_Consulta(columnas, sql, estado().MiBD, estado().MiT, fichero, titulo, estado().OrdenLista,
+                             devuelto, parametros);
+    return devuelto;
+}
+
+QString VentanaIncidencias::consultaLineas(const std::vector<rt::Variant>& lineas, const QString& titulo) {
+    QString devuelto;
+    vistor()->Carga_ConsultaMatriz(lineas, titulo, estado().OrdenLista, devuelto);
+    QApplication::processEvents();
+    return devuelto;
+}
+
+bool VentanaIncidencias::hayParaConsulta(ranuras::Ranura ranura, const QString& titulo) const {
+    if (tablaDe(ranura).RecordCount() > 0) return true;
+    general::AvisaConsultaVacia(titulo);
+    return false;
+}
+
+std::optional<VentanaIncidencias::Trabajador> VentanaIncidencias::eligeTrabajador() {
+    namespace fijo = campos::TrabajadoresFijo;
+    const QString titulo = QStringLiteral("Trabajadores");
+    if (!hayParaConsulta(ranuras::TrabajadoresFijo, titulo)) return std::nullopt;
+    // Number (right-aligned), surnames and name, each as wide as its field, two blanks between them.
+    const QString linea = consulta(
+        {"001", "010", "020", "030"},
+        QStringLiteral("SELECT Campo0, Campo1, Campo2, Campo3 FROM TrabajadoresFijo GROUP BY Campo0, Campo1, "
+                       "Campo2, Campo3"),
+        ficheroEmpresa(), titulo, {});
+    if (linea.isEmpty()) return std::nullopt;
+    const int apellido1 = fijo::campo0.ancho + 2;
+    const int apellido2 = apellido1 + fijo::campo1.ancho + 2;
+    const int nombre = apellido2 + fijo::campo2.ancho + 2;
+    QString primero = linea.mid(apellido1, fijo::campo1.ancho);
+    QString segundo = linea.mid(apellido2, fijo::campo2.ancho);
+    QString propio = linea.mid(nombre, fijo::campo3.ancho);
+    return Trabajador{linea.left(fijo::campo0.ancho), general::ComponeNombre(primero, segundo, propio)};
+}
+
+} // namespace obrant
