@@ -69,7 +69,8 @@ private:
     void imprimeConcepto(const LectorParametros& r, int p, const CajaNomina& caja);
     // Any other box's entry of 7 characters at p: its text at the position unless blank; the goods in kind
     // (box 179) print at the place of the withholding on them (box 141).
-    void imprimeCaja(const ModeloNomina& modelo, const LectorParametros& r, int p, int i, const CajaNomina& caja);
+    void imprimeCaja(const ModeloNomina& modelo, const LectorParametros& r, int p, int i,
+                     const CajaNomina& caja);
     // Unemployment and vocational training on one line from the entries at p: the unemployment base, the two
     // rates added and the contribution of the base at that rate, in the amount format with `cero`.
     void lineaConjunta(const ModeloNomina& modelo, const LectorParametros& r, int p, int alineacion,
