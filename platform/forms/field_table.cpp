@@ -1,6 +1,10 @@
 #include "platform/forms/field_table.h"
 
+#include "platform/forms/buttons.h"
+#include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/format.h"
 
@@ -21,6 +25,33 @@ void setText(Control& box, const QString& text) {
     if (box.prop("Text").toString() != text) box.setProp("Text", text);
 }
 
+bool isCell(const FieldRow& row) {
+    return row.cellRow >= 0;
+}
+
+// What the box of a row shows, as the field's text.
+QString textOf(const Control& box, const FieldRow& row) {
+    if (isCell(row)) return dynamic_cast<const FlexGrid&>(box).TextMatrix(row.cellRow, row.cellCol);
+    if (const auto* check = dynamic_cast<const CheckBox*>(&box))
+        return check->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    return box.prop("Text").toString();
+}
+
+void showText(Control& box, const FieldRow& row, const QString& text) {
+    if (isCell(row)) {
+        dynamic_cast<FlexGrid&>(box).SetTextMatrix(row.cellRow, row.cellCol, text);
+    } else if (auto* check = dynamic_cast<CheckBox*>(&box)) {
+        check->SetValue(text == QLatin1String("1") ? 1 : 0);
+    } else if (auto* list = dynamic_cast<ComboBox*>(&box); list && list->Style() == 2) {
+        int chosen = -1;
+        for (int i = 0; i < list->ListCount() && chosen < 0; ++i)
+            if (list->List(i) == text) chosen = i;
+        list->SetListIndex(chosen);
+    } else {
+        box.setProp("Text", text);
+    }
+}
+
 } // namespace
 
 FieldTable::FieldTable(Ventana& form, std::vector<FieldRow> rows) : form_(form), rows_(std::move(rows)) {
@@ -31,6 +62,7 @@ FieldTable::FieldTable(Ventana& form, std::vector<FieldRow> rows) : form_(form),
 void FieldTable::attach() {
     QStringList boxes, lookupBoxes, pictures;
     for (const FieldRow& row : rows_) {
+        if (isCell(row)) continue;
         addOnce(boxes, row.control);
         if (!row.lookup) continue;
         addOnce(lookupBoxes, row.control);
@@ -68,20 +100,20 @@ void FieldTable::setFocusHooks(std::function<void(Control&)> entered, std::funct
 
 void FieldTable::setWidth(const FieldRow& row) const {
     const int width = row.width > 0 ? row.width : row.source ? row.source->width() : 0;
-    if (width > 0) box(row).setProp("MaxLength", width);
+    if (width > 0 && dynamic_cast<TextBox*>(&box(row))) box(row).setProp("MaxLength", width);
 }
 
 void FieldTable::show() {
     for (const FieldRow& row : rows_) {
         if (!row.source) continue;
         setWidth(row);
-        box(row).setProp("Text", row.source->read());
+        showText(box(row), row, row.source->read());
     }
 }
 
 void FieldTable::save() {
     for (const FieldRow& row : rows_)
-        if (row.source) row.source->write(box(row).prop("Text").toString());
+        if (row.source) row.source->write(textOf(box(row), row));
 }
 
 bool FieldTable::leave(Control& box) {
@@ -104,6 +136,7 @@ const FieldRow* FieldTable::row(const Control& box) const {
 
 const FieldRow* FieldTable::rowAt(const QString& name, int index, bool picture) const {
     for (const FieldRow& row : rows_) {
+        if (isCell(row)) continue;
         const int rowIndex = picture && row.pictureIndex >= 0 ? row.pictureIndex : row.index;
         if (rowIndex == index && sameName(picture ? row.picture : row.control, name)) return &row;
     }

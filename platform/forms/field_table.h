@@ -15,9 +15,15 @@ class Ventana;
 // it. Written with designated initializers, naming only what the box needs:
 //
 //   {.control = "Text1", .index = 3, .source = recordField(reg, 45, 5), .upper = true, .ifEmpty = "A"}
+//
+// A box is a text box, a drop-down list (its text is the entry chosen; a text it does not offer leaves it
+// without a choice), a check box (its text is "1" ticked and "0" not) or a cell of a grid.
 struct FieldRow {
     QString control; // the box's name and index in its control array
     int index = -1;
+    // A cell of a grid (FlexGrid) shows the field: its row and column. The grid takes no focus steps.
+    int cellRow = -1;
+    int cellCol = -1;
     // The field it shows and saves; none for a box the table only checks. The box's MaxLength is the field's
     // width, or `width` for a box that takes fewer characters than its field.
     FieldSourcePtr source = {};

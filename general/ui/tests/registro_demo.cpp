@@ -1,6 +1,7 @@
 #include "registro_demo.h"
 
 #include "platform/dao/types.h"
+#include "platform/forms/lists.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ const general::MarcoEstandar marco{"Registro de demostración", {{"Grabar"}, {"C
 RegistroDemo::RegistroDemo(general::SesionVentanas& sesion, std::shared_ptr<dao::Recordset> tabla)
     : VentanaRegistro("RegistroDemo", marco, sesion), tabla_(std::move(tabla)) {
     build(QStringLiteral("registro_demo"));
+    for (const char* entrada : {"A", "B", "C"})
+        get<forms::ComboBox>(QStringLiteral("Combo1")).AddItem(entrada);
     defineCampos({
         {.control = "Text1",
          .index = 1,
@@ -25,6 +28,9 @@ RegistroDemo::RegistroDemo(general::SesionVentanas& sesion, std::shared_ptr<dao:
         {.control = "Text1", .index = 3, .source = forms::recordField(registro, 15, 1), .ifEmpty = "N"},
         {.control = "Text1", .index = 4, .source = forms::recordField(registro, 16, 4), .mask = "0000"},
         {.control = "Text1", .index = 5, .source = forms::recordsetField([this] { return tabla_; }, 0)},
+        {.control = "Combo1", .source = forms::recordField(otros, 0, 1)},
+        {.control = "Check1", .source = forms::recordField(otros, 1, 1)},
+        {.control = "Grid1", .cellRow = 1, .cellCol = 1, .source = forms::recordField(otros, 2, 2)},
     });
 }
 

@@ -1,6 +1,9 @@
 #include "registro_demo.h"
 
 #include "platform/dao/dao.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/text_box.h"
@@ -82,6 +85,35 @@ TEST_F(VentanaRegistroTest, SavePadsTheBoxesIntoTheirFieldsThenWrites) {
     EXPECT_EQ(tabla->value("nombre").toString(), "LUISA");
     EXPECT_TRUE(mensajes.messages().isEmpty());
     EXPECT_EQ(ventana->MousePointer(), 0);
+}
+
+// A list shows the entry of its field's text, or none for a text it does not offer; a check box is ticked by
+// "1"; a grid's cell shows its text. Saving takes them back, and the grid takes no focus steps.
+TEST_F(VentanaRegistroTest, ListsCheckBoxesAndGridCellsShowAndSaveTheirFields) {
+    auto& lista = ventana->get<forms::ComboBox>("Combo1");
+    auto& marca = ventana->get<forms::CheckBox>("Check1");
+    auto& rejilla = ventana->get<forms::FlexGrid>("Grid1");
+    const struct {
+        const char* registro;
+        int entrada;
+        int marcada;
+        const char* celda;
+    } casos[] = {{"B1xy", 1, 1, "xy"}, {"Z0", -1, 0, ""}, {"C ab", 2, 0, "ab"}};
+    for (const auto& c : casos) {
+        ventana->otros = files::Record(QByteArray(c.registro), 4);
+        ventana->muestra();
+        EXPECT_EQ(lista.ListIndex(), c.entrada) << c.registro;
+        EXPECT_EQ(marca.Value(), c.marcada) << c.registro;
+        EXPECT_EQ(rejilla.TextMatrix(1, 1), c.celda) << c.registro;
+    }
+    lista.SetListIndex(0);
+    marca.SetValue(1);
+    rejilla.SetTextMatrix(1, 1, "zz");
+    EXPECT_TRUE(ventana->Grabar());
+    EXPECT_EQ(ventana->otros.bytes(), "A1zz");
+    rejilla.SetFocus();
+    ventana->control("Text1", 1).SetFocus();
+    EXPECT_NE(rejilla.BackColor(), 0x808080u) << "the grid is no box that turns grey when left";
 }
 
 TEST_F(VentanaRegistroTest, LeavingABox) {

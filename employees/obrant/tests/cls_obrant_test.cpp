@@ -1,0 +1,98 @@
+#include "employees/obrant/cls_obrant.h"
+
+#include "employees/ventanas/tests/empresa_obrant.h"
+
+#include "session/cls_estadol.h"
+#include "store/schema/campos.h"
+
+#include "platform/com/create_object.h"
+#include "platform/forms/modal.h"
+#include "platform/runtime/dates.h"
+
+namespace obrant::prueba {
+namespace {
+
+class ClsObrantTest : public EmpresaObrant {
+protected:
+    ClsObrantTest() : EmpresaObrant({"Vistor", "Lookra", "Estadol", "Obrant"}) {
+        MiT = sesion().MiT;
+        ObjEstadol->setCODEMPRE("00001");
+        ObjEstadol->setNOMBREMPRE(QString("Talleres Zubiri, S.L."));
+        ObjEstadol->setANOEMPRE(QString("01"));
+        ObjEstadol->setFECHAEMPRE(QString("31/12/01"));
+        ObjEstadol->setCAMBIOEURO(QString("166,386"));
+        ObjEstadol->setEUROS("E");
+        ObjEstadol->setTipoNomina("05");
+        ObjEstadol->setFecha(rt::DateSerial(2001, 12, 31));
+    }
+    // One call of the entry as the main program makes it, on a class created for it; the windows it opens
+    // go to `usuario`, and their names are noted.
+    void llama(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario = {}) {
+        abiertas.clear();
+        forms::InterceptModal intercepta([&](forms::Ventana& v) {
+            abiertas << v.Name();
+            if (usuario) usuario(v);
+        });
+        auto obrant = com::CreateObject<session::ModuleLibrary>(kClsObrantClassId);
+        obrant->Carga_Formulario(ventana, MiBD, MiBE, MiT, ObjEstadol);
+    }
+
+    std::shared_ptr<dao::Database> MiBD;
+    std::shared_ptr<dao::Database> MiBE;
+    session::RecordsetArray MiT;
+    std::shared_ptr<session::ClsEstadol> ObjEstadol =
+        com::CreateObject<session::ClsEstadol>(session::kClsEstadolClassId);
+    QStringList abiertas;
+};
+
+TEST_F(ClsObrantTest, OpensTheEmployeeWindowByItsExactNameAndHandsTheCurrencyBack) {
+    const struct {
+        const char* nombre;
+        QStringList abre;
+    } casos[] = {{"Trabajadores", {"Trabajadores"}}, {"trabajadores", {}}, {"TRABAJADORES", {}}, {"", {}}};
+    for (const auto& c : casos) {
+        ObjEstadol->setEUROS("E");
+        llama(c.nombre);
+        EXPECT_EQ(abiertas, c.abre) << c.nombre;
+        EXPECT_EQ(ObjEstadol->EUROS(), "E") << c.nombre;
+    }
+    EXPECT_EQ(sesion().empresa().anio, "01");
+    EXPECT_EQ(sesion().tabla(ranuras::TrabajadoresFijo), MiT[ranuras::TrabajadoresFijo])
+        << "the caller's tables";
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(ClsObrantTest, TheIncidentButtonsShowForACallerWithoutTheMainProgramsCode) {
+    for (const char* codigo : {"05", ""}) {
+        ObjEstadol->setTipoNomina(codigo);
+        bool visibles = false;
+        llama("Trabajadores", [&](forms::Ventana& v) {
+            visibles = v.control("CmdIncidenciasIT").Visible() && v.control("CmdIncidenciasESP").Visible() &&
+                       v.control("CmdIncidenciasVar").Visible();
+        });
+        EXPECT_EQ(visibles, QString(codigo).isEmpty()) << codigo;
+    }
+}
+
+TEST_F(ClsObrantTest, AWorkerSavedInTheWindowLandsInTheCallersTable) {
+    llama("Trabajadores", [this](forms::Ventana& v) {
+        altaTrabajador(dynamic_cast<Trabajadores&>(v), "12", "Larralde", "150201");
+        boton(v, "Salir");
+    });
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    dao::Recordset& fijos = *MiT[ranuras::TrabajadoresFijo];
+    fijos.Seek("=", "00012");
+    ASSERT_FALSE(fijos.NoMatch());
+    EXPECT_EQ(fijos.value(campos::TrabajadoresFijo::campo1).toString(), "Larralde");
+}
+
+TEST_F(ClsObrantTest, NumBasIsSharedByEveryInstance) {
+    auto una = com::CreateObject<session::ModuleLibrary>(kClsObrantClassId);
+    auto otra = com::CreateObject<session::ModuleLibrary>(kClsObrantClassId);
+    una->setNumBas(7);
+    EXPECT_EQ(otra->fich2(), 7);
+    EXPECT_EQ(otra->Fch(), "");
+}
+
+} // namespace
+} // namespace obrant::prueba

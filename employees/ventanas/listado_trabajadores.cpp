@@ -1,0 +1,163 @@
+#include "employees/ventanas/listado_trabajadores.h"
+
+#include "general/core/bas_general.h"
+#include "platform/dao/transaction.h"
+#include "platform/runtime/format.h"
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+
+#include <span>
+
+namespace obrant {
+namespace {
+
+namespace L = campos::ListadosNOM;
+
+const QString TodasDesde = QStringLiteral("001");
+const QString TodasHasta = QStringLiteral("999");
+
+struct Columna {
+    const char* titulo;
+    std::int16_t alineacion; // 0 left, 1 right
+    const char* ancho;       // twips
+};
+
+const Columna columnasFijos[] = {
+    {"NºTrabajador", 0, "1000"}, {"Nombre Trabajador", 0, "2300"},
+    {"NºAfil", 1, "1200"},       {"Nº ID", 0, "1100"},
+    {"Domicilio", 0, "1700"},    {"Municipio", 0, "800"},
+    {"Telefono", 1, "900"},      {"F.Pago", 1, "500"},
+};
+
+const Columna columnasVariables[] = {
+    {"NºTrabajador", 0, "1000"}, {"Nombre Trabajador", 0, "2300"},
+    {"F.Alta", 0, "700"},        {"F.Baja", 0, "700"},
+    {"NºMatr", 1, "700"},        {"C.Colectivo", 1, "800"},
+    {"Categoria", 1, "800"},     {"P.Trabajo", 0, "1500"},
+    {"G.Tarifa", 1, "1000"},
+};
+
+// The fields selected for each kind of listing, in the order the lines read them.
+const QString camposFijos = QStringLiteral(
+    "F.campo0, F.campo1, F.campo2, F.campo3, F.campo6, F.campo7, F.campo8, F.campo5, F.campo9, F.campo10, "
+    "F.campo11, F.campo12, F.campo13, F.campo14, F.campo15, F.campo18, F.campo89, V.campo3");
+const QString camposVariables = QStringLiteral(
+    "V.campo0, F.campo1, F.campo2, F.campo3, V.campo5, V.campo6, V.campo9, V.campo10, V.campo12, V.campo14, "
+    "V.campo17");
+
+QString fecha(const rt::Variant& valor) {
+    return valor.isNull() || valor.isEmpty() ? QString() : rt::Format(valor, QStringLiteral("dd/mm/yy"));
+}
+
+QString cabe(const QString& texto) {
+    return texto.left(L::campo0.ancho);
+}
+
+} // namespace
+
+CondicionListado ComponeCondiciones(const CriteriosListado& c, rt::Date hoy) {
+    CondicionListado condicion;
+    QStringList partes;
+    if (c.variables && c.enAlta) {
+        partes << QStringLiteral("(V.campo6 Is Null OR V.campo6 >= ?)");
+        condicion.parametros.emplace_back(hoy);
+    }
+    partes << QStringLiteral("V.campo49 >= ? AND V.campo49 <= ?");
+    condicion.parametros.emplace_back(c.centroDesde);
+    condicion.parametros.emplace_back(c.centroHasta);
+    if (c.seccionDesde != TodasDesde || c.seccionHasta != TodasHasta) {
+        partes << QStringLiteral("V.campo51 >= ? AND V.campo51 <= ?");
+        condicion.parametros.emplace_back(c.seccionDesde);
+        condicion.parametros.emplace_back(c.seccionHasta);
+    }
+    const QString lugar =
+        c.porSecciones ? QStringLiteral("V.campo51, V.campo49") : QStringLiteral("V.campo49, V.campo51");
+    const QString persona =
+        c.porNumero ? QStringLiteral("F.campo0, F.campo1") : QStringLiteral("F.campo1, F.campo0");
+    condicion.texto = QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND ")) +
+                      QStringLiteral(" ORDER BY ") + lugar + QStringLiteral(", ") + persona;
+    return condicion;
+}
+
+bool EsUltimaSituacion(dao::Database& empresa, const QString& trabajador, const rt::Variant& fecha) {
+    const auto ultima = empresa.OpenRecordset(
+        QStringLiteral("SELECT Max(campo3) AS Ultima FROM TrabajadoresVar WHERE campo0 = ?"),
+        dao::dbOpenSnapshot, {trabajador});
+    if (ultima->Eof()) return false;
+    const rt::Variant mayor = ultima->value(0);
+    if (mayor.isNull() || fecha.isNull() || mayor.isEmpty() || fecha.isEmpty()) return false;
+    return mayor.toDate().serial == fecha.toDate().serial;
+}
+
+int LlenaListadoTrabajadores(store::Sesion& sesion, const CriteriosListado& criterios, rt::Date hoy) {
+    const store::EmpresaActiva empresa = sesion.empresa();
+    sesion.MiBD = dao::DBEngine::OpenDatabase(
+        sesion.RutaDatos +
+        schema::databaseFileName(schema::DatabaseKind::Company, empresa.codigo, empresa.anio));
+    dao::Database& base = *sesion.MiBD;
+    const CondicionListado condicion = ComponeCondiciones(criterios, hoy);
+    const auto filas = base.OpenRecordset(
+        QStringLiteral("SELECT ") + (criterios.variables ? camposVariables : camposFijos) +
+            QStringLiteral(
+                " FROM TrabajadoresVar AS V INNER JOIN TrabajadoresFijo AS F ON V.campo0 = F.campo0") +
+            condicion.texto,
+        dao::dbOpenSnapshot, condicion.parametros);
+    const auto listado = base.OpenRecordset(QStringLiteral("ListadosNOM"), dao::dbOpenTable);
+    listado->setIndex(QStringLiteral("ICampo1"));
+    int lineas = 0;
+    dao::inTransaction([&] {
+        if (listado->RecordCount() > 0) base.Execute(QStringLiteral("DELETE * FROM ListadosNom"));
+        QString anterior;
+        for (; !filas->Eof(); filas->MoveNext()) {
+            const auto t = [&filas](int i) { return general::QuitaNulo(filas->value(i)); };
+            const QString nombre = cabe(t(1) + u' ' + t(2) + u' ' + t(3));
+            QStringList linea;
+            if (criterios.variables) {
+                const bool nuevo = lineas == 0 || t(0) != anterior;
+                anterior = t(0);
+                linea = {nuevo ? t(0) : QString(),
+                         nuevo ? nombre : QString(),
+                         fecha(filas->value(4)),
+                         fecha(filas->value(5)),
+                         t(6),
+                         t(7),
+                         t(8),
+                         t(9),
+                         t(10)};
+            } else {
+                if (!EsUltimaSituacion(base, t(0), filas->value(17))) continue;
+                linea = {t(0),
+                         nombre,
+                         t(4) + u' ' + t(5) + u' ' + t(6),
+                         t(7),
+                         cabe(t(8) + u' ' + t(9) + u' ' + t(10) + QStringLiteral("  ") + t(11) +
+                              QStringLiteral("  ") + t(12) + u' ' + t(13)),
+                         t(14),
+                         t(15),
+                         t(16)};
+            }
+            listado->AddNew();
+            for (int i = 0; i < linea.size(); ++i) listado->setValue(i, cabe(linea[i]));
+            listado->Update();
+            ++lineas;
+        }
+    });
+    return lineas;
+}
+
+std::vector<rt::Variant> ColumnasListado(bool variables) {
+    const std::span<const Columna> columnas =
+        variables ? std::span<const Columna>(columnasVariables) : std::span<const Columna>(columnasFijos);
+    std::vector<rt::Variant> definicion{QString::number(columnas.size())};
+    for (const Columna& c : columnas) {
+        definicion.emplace_back(QString::fromUtf8(c.titulo));
+        definicion.emplace_back(c.alineacion);
+        definicion.emplace_back(QString::fromLatin1(c.ancho));
+    }
+    definicion.emplace_back(variables ? QStringLiteral("Listado de Trabajadores (Variables)")
+                                      : QStringLiteral("Listado de Trabajadores (Fijos)"));
+    definicion.emplace_back(false);
+    return definicion;
+}
+
+} // namespace obrant

@@ -1,0 +1,10 @@
+#include "employees/ventanas/modulo_obrant.h"
+
+namespace obrant {
+
+ModuloObrant& moduloObrant() {
+    static ModuloObrant modulo;
+    return modulo;
+}
+
+} // namespace obrant

@@ -1,0 +1,164 @@
+#include "employees/ventanas/registro_trabajador.h"
+
+#include "general/core/bas_general.h"
+#include "platform/dao/transaction.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+
+namespace obrant {
+namespace {
+
+namespace V = campos::TrabajadoresVar;
+
+const QString Igual = QStringLiteral("=");
+
+dao::Recordset& abierta(store::Sesion& sesion, ranuras::Ranura ranura) {
+    const store::Tabla& tabla = sesion.tabla(ranura);
+    if (!tabla) rt::raise(91);
+    return *tabla;
+}
+
+void lee(dao::Recordset& tabla, ranuras::Ranura ranura, RegistroTrabajador& registro) {
+    for (const CajaTrabajador& caja : MapaTrabajador())
+        if (caja.tabla == ranura) registro[caja.indice] = TextoCaja(caja, tabla.value(caja.campo));
+}
+
+void escribe(dao::Recordset& tabla, ranuras::Ranura ranura, const RegistroTrabajador& registro) {
+    for (const CajaTrabajador& caja : MapaTrabajador())
+        if (caja.tabla == ranura) tabla.setValue(caja.campo, ValorCampo(caja, registro[caja.indice]));
+}
+
+} // namespace
+
+QString& RegistroTrabajador::operator[](int indice) {
+    const CajaTrabajador& caja = *CajaDeIndice(indice);
+    return fila(caja.tabla)[caja.campo.posicion];
+}
+
+const QString& RegistroTrabajador::operator[](int indice) const {
+    const CajaTrabajador& caja = *CajaDeIndice(indice);
+    return (caja.tabla == ranuras::TrabajadoresFijo ? fijo : var)[caja.campo.posicion];
+}
+
+QString RegistroTrabajador::trabajador() const {
+    return rt::Trim((*this)[kIndiceTrabajador]);
+}
+
+QString RegistroTrabajador::situacion() const {
+    return rt::Trim((*this)[kIndiceSituacion]);
+}
+
+void LimpiaCajas(RegistroTrabajador& registro, int primero, int ultimo) {
+    for (int i = primero; i <= ultimo; ++i) {
+        const CajaTrabajador* caja = CajaDeIndice(i);
+        if (caja->control == Control::Hijos || caja->control == Control::Ascendientes) continue;
+        registro[i] = caja->forma == Forma::Marca ? QStringLiteral("0") : QString();
+    }
+}
+
+void LimpiaRejillas(RegistroTrabajador& registro) {
+    for (const CajaTrabajador& caja : MapaTrabajador())
+        if (caja.control == Control::Hijos || caja.control == Control::Ascendientes)
+            registro[caja.indice].clear();
+}
+
+TablasTrabajador TablasTrabajador::de(store::Sesion& sesion) {
+    return {abierta(sesion, ranuras::TrabajadoresFijo), abierta(sesion, ranuras::TrabajadoresVar)};
+}
+
+void LeeTrabajador(dao::Recordset& fijos, RegistroTrabajador& registro) {
+    lee(fijos, ranuras::TrabajadoresFijo, registro);
+}
+
+void LeeSituacion(dao::Recordset& situaciones, RegistroTrabajador& registro) {
+    lee(situaciones, ranuras::TrabajadoresVar, registro);
+}
+
+bool BuscaTrabajador(dao::Recordset& fijos, const QString& trabajador) {
+    if (fijos.RecordCount() == 0) return false;
+    fijos.setIndex(QStringLiteral("ICampo0"));
+    fijos.Seek(Igual, rt::Trim(trabajador));
+    dao::DBEngine::Idle();
+    return !fijos.NoMatch();
+}
+
+bool BuscaSituacion(dao::Recordset& situaciones, const QString& trabajador, const QString& situacion) {
+    if (situaciones.RecordCount() == 0) return false;
+    situaciones.setIndex(QStringLiteral("ICampo0_1"));
+    situaciones.Seek(Igual, rt::Trim(trabajador), rt::Trim(situacion));
+    dao::DBEngine::Idle();
+    return !situaciones.NoMatch();
+}
+
+void GrabaTrabajador(const TablasTrabajador& t, const RegistroTrabajador& r) {
+    dao::inTransaction([&] {
+        if (BuscaTrabajador(t.fijos, r.trabajador()))
+            t.fijos.Edit();
+        else
+            t.fijos.AddNew();
+        escribe(t.fijos, ranuras::TrabajadoresFijo, r);
+        t.fijos.Update();
+
+        if (BuscaSituacion(t.situaciones, r.trabajador(), r.situacion()))
+            t.situaciones.Edit();
+        else
+            t.situaciones.AddNew();
+        t.situaciones.setValue(V::campo0, r.trabajador());
+        escribe(t.situaciones, ranuras::TrabajadoresVar, r);
+        t.situaciones.Update();
+    });
+}
+
+bool BorraTrabajador(const TablasTrabajador& t, const QString& trabajador) {
+    if (!BuscaTrabajador(t.fijos, trabajador)) return false;
+    dao::inTransaction([&] {
+        t.fijos.Delete();
+        // The key's first field alone finds the worker's situations one after another.
+        while (t.situaciones.RecordCount() > 0) {
+            t.situaciones.setIndex(QStringLiteral("ICampo0_1"));
+            t.situaciones.Seek(Igual, rt::Trim(trabajador));
+            if (t.situaciones.NoMatch()) break;
+            t.situaciones.Delete();
+        }
+    });
+    dao::DBEngine::Idle();
+    return true;
+}
+
+bool BorraSituacion(dao::Recordset& situaciones, const QString& trabajador, const QString& situacion) {
+    if (!BuscaSituacion(situaciones, trabajador, situacion)) return false;
+    situaciones.Delete();
+    dao::DBEngine::Idle();
+    return true;
+}
+
+std::vector<SituacionGuardada> SituacionesDe(store::Sesion& sesion, const QString& trabajador) {
+    const store::EmpresaActiva empresa = sesion.empresa();
+    sesion.MiBD = dao::DBEngine::OpenDatabase(
+        sesion.RutaDatos +
+        schema::databaseFileName(schema::DatabaseKind::Company, empresa.codigo, empresa.anio));
+    const auto filas = sesion.MiBD->OpenRecordset(
+        QStringLiteral("SELECT campo1, campo3, campo4 FROM TrabajadoresVar WHERE campo0 = ? ORDER BY campo3"),
+        dao::dbOpenSnapshot, {rt::Trim(trabajador)});
+    std::vector<SituacionGuardada> situaciones;
+    for (; !filas->Eof(); filas->MoveNext())
+        situaciones.push_back({general::QuitaNulo(filas->value(0)), filas->value(1), filas->value(2)});
+    return situaciones;
+}
+
+QString UltimaSituacion(store::Sesion& sesion, const QString& trabajador) {
+    const std::vector<SituacionGuardada> situaciones = SituacionesDe(sesion, trabajador);
+    return situaciones.empty() ? QString() : situaciones.back().numero;
+}
+
+QString NuevaSituacion(store::Sesion& sesion, const QString& trabajador) {
+    double mayor = 0;
+    for (const SituacionGuardada& s : SituacionesDe(sesion, trabajador))
+        mayor = std::max(mayor, rt::Val(s.numero));
+    return rt::Format(mayor + 1, QStringLiteral("000"));
+}
+
+} // namespace obrant

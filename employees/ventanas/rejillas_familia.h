@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/forms/flex_grid.h"
+
+#include <functional>
+
+// The family grids of the employee window: the children grid Grid1(0) and the ascendants grid Grid1(1), ten
+// rows each under a heading row, column 1 holding the row labels. The user moves between cells and types
+// single keys, which the grid turns into the cell's text; no editor opens.
+namespace obrant {
+
+// InicializaGrids: headings, row labels, widths and alignments of both grids; no data cell is written.
+void InicializaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes);
+
+// A key typed in a grid, on its current cell: the year of birth takes up to four digits, "counts in full"
+// S or N, a disability grade 0 to 2, a living-together count 1 to 9; a new year or count sets the row's
+// grade to "0". Enter in the children grid goes from the year to "counts in full", and from a grade to the
+// next row's "counts in full" or, on the last row, out of the grid (`saleDeRejilla`). The key goes no
+// further.
+void TeclaEnRejilla(forms::FlexGrid& rejilla, bool esHijos, int& keyAscii,
+                    const std::function<void()>& saleDeRejilla);
+// A key released in a grid: Delete empties the current cell, Backspace takes its last character off.
+void SueltaTeclaEnRejilla(forms::FlexGrid& rejilla, int keyCode);
+// A new current cell on a row label moves to the row's first data cell.
+void CambiaCeldaRejilla(forms::FlexGrid& rejilla);
+
+} // namespace obrant

@@ -1,0 +1,169 @@
+#include "empresa_obrant.h"
+
+#include "company/registro_empresa.h"
+#include "store/records/reg_empresa_activa.h"
+#include "store/schema/campos.h"
+#include "store/schema/company_opening.h"
+#include "store/schema/general_opening.h"
+#include "store/schema/general_upgrade.h"
+#include "store/schema/year_upgrade.h"
+#include "store/templates/template_builder.h"
+#include "store/templates/template_sources.h"
+
+#include "platform/dao/transaction.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
+#include "platform/runtime/format.h"
+
+#include <QTabWidget>
+#include <QTest>
+#include <stdexcept>
+
+namespace obrant::prueba {
+namespace {
+
+namespace E = campos::Empresas;
+namespace N = campos::EmpresasNom;
+
+QString texto(const rt::Variant& valor) {
+    if (valor.isNull() || valor.isEmpty()) return QString();
+    if (valor.isDate()) return rt::Format(valor, QStringLiteral("dd/mm/yy"));
+    return valor.toString();
+}
+
+} // namespace
+
+EmpresaObrant::EmpresaObrant(const QStringList& librerias) : programa(librerias) {
+    moduloObrant() = {};
+    store::Sesion& s = sesion();
+    s.RutaPrograma = programa.programFolder();
+    s.RutaDatos = programa.dataFolder();
+    s.avisos = &avisos;
+    s.AnioTrabajo = QStringLiteral("01");
+    s.IndicadorEuros = QStringLiteral("E");
+    const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
+    templates::buildTemplateDatabase(templates::readTemplateSources({fuentes + "/common", fuentes + "/2001"}),
+                                     s.RutaDatos + "TNOMINA01.MDB");
+    schema::ActualizaFicherosGenerales(s);
+    schema::AbreFicherosGenerales(s);
+
+    // The company as the company window saves it.
+    firmex::RegistroEmpresa empresa;
+    empresa.empresa[E::campo0] = QStringLiteral("00001");
+    empresa.empresa[E::campo4] = QStringLiteral("B31000001");
+    empresa.empresa[E::campo5] = QStringLiteral("Talleres Zubiri, S.L.");
+    empresa.nominas[N::campo1] = QStringLiteral("9");
+    empresa.nominas[N::campo2] = QStringLiteral("0000042");
+    empresa.nominas[N::campo14] = QStringLiteral("E");
+    dao::inTransaction([&] { firmex::escribeEmpresa(firmex::TablasEmpresa::de(s), empresa); });
+
+    namespace activa = records::empresa_activa;
+    activa::Codigo.graba(s.RegEmpresaActiva, QStringLiteral("00001"));
+    activa::Nombre.graba(s.RegEmpresaActiva, QStringLiteral("Talleres Zubiri, S.L."));
+    activa::CambioEuro.graba(s.RegEmpresaActiva, QStringLiteral("166,386"));
+    s.ponAnioEmpresa(QStringLiteral("01"));
+    schema::ActualizaBaseAnual(s);
+    schema::AbreFicherosEmpresa(s);
+    if (!avisos.errores.isEmpty()) throw std::runtime_error(avisos.errores.join('\n').toStdString());
+
+    anade(ranuras::Centros, {{0, "001"}, {1, "Taller"}});
+    anade(ranuras::Secciones, {{0, "001"}, {1, "Montaje"}});
+    anade(ranuras::Secciones, {{0, "002"}, {1, "Pintura"}});
+    anade(ranuras::FPago, {{0, "01"}, {1, "Transferencia"}});
+    anade(ranuras::ConEmpresaConceptos,
+          {{0, "0000042"}, {1, "Metal"}, {2, "01"}, {3, "Oficial"}, {4, "001"}});
+    anade(ranuras::ConEmpresaConceptos,
+          {{0, "0000042"}, {1, "Metal"}, {2, "01"}, {3, "Oficial"}, {4, "002"}});
+    anade(ranuras::ConEmpresaConceptos, {{0, "0000042"}, {1, "Metal"}, {2, "02"}, {3, "Peon"}, {4, "001"}});
+}
+
+EmpresaObrant::~EmpresaObrant() {
+    // The tables go before their folder does.
+    moduloObrant() = {};
+}
+
+void EmpresaObrant::anade(ranuras::Ranura ranura, const Campos& campos) {
+    dao::Recordset& tabla = *sesion().tabla(ranura);
+    tabla.AddNew();
+    for (const auto& [campo, valor] : campos) tabla.setValue(campo, valor);
+    tabla.Update();
+}
+
+std::vector<QStringList> EmpresaObrant::filas(ranuras::Ranura ranura, const QString& indice, int campos) {
+    auto tabla = sesion().tabla(ranura)->Clone();
+    tabla->setIndex(indice);
+    std::vector<QStringList> lista;
+    if (tabla->RecordCount() == 0) return lista;
+    for (tabla->MoveFirst(); !tabla->Eof(); tabla->MoveNext()) {
+        QStringList fila;
+        for (int i = 0; i < campos; ++i) fila << texto(tabla->value(i));
+        lista.push_back(fila);
+    }
+    return lista;
+}
+
+std::unique_ptr<Trabajadores> EmpresaObrant::abre() {
+    auto ventana = std::make_unique<Trabajadores>(ventanas);
+    ventana->Show();
+    return ventana;
+}
+
+QString EmpresaObrant::caja(const forms::Ventana& v, int i) {
+    return v.control("Text1", i).prop("Text").toString();
+}
+
+void EmpresaObrant::aLaVista(forms::Control& control) {
+    for (QWidget* w = control.widget(); w; w = w->parentWidget())
+        if (auto* pestanas =
+                qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            pestanas->setCurrentWidget(w);
+}
+
+void EmpresaObrant::escribe(forms::Ventana& v, int i, const QString& texto) {
+    aLaVista(v.control("Text1", i));
+    v.control("Text1", i).SetFocus();
+    v.control("Text1", i).setProp("Text", texto);
+}
+
+void EmpresaObrant::teclea(forms::Ventana& v, int i, const QString& texto) {
+    escribe(v, i, texto);
+    v.control("Grabar").SetFocus();
+}
+
+void EmpresaObrant::boton(forms::Ventana& v, const QString& nombre, int indice) {
+    forms::Control& b = v.control(nombre, indice);
+    if (b.canTakeFocus()) b.SetFocus();
+    b.fire(forms::Evento::Click);
+}
+
+std::optional<QStringList> EmpresaObrant::elige(const std::function<void()>& accion, const QString& elegida) {
+    QStringList lineas;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+        auto& lista = *dynamic_cast<forms::ListBox*>(ventana.ActiveControl());
+        for (int i = 0; i < lista.ListCount(); ++i) {
+            lineas << lista.List(i);
+            if (!elegida.isEmpty() && lista.List(i).trimmed().startsWith(elegida)) lista.SetListIndex(i);
+        }
+        QTest::keyClick(&lista, elegida.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    accion();
+    if (intercepta.count() == 0) return std::nullopt;
+    return lineas;
+}
+
+void EmpresaObrant::altaTrabajador(Trabajadores& v, const QString& numero, const QString& apellido,
+                                   const QString& inicio, const QString& seccion) {
+    teclea(v, 1, numero);
+    escribe(v, 2, apellido);
+    escribe(v, 4, QStringLiteral("Ane"));
+    escribe(v, 6, QStringLiteral("44556677X"));
+    teclea(v, 94, inicio);
+    teclea(v, 106, QStringLiteral("1"));
+    teclea(v, 110, QStringLiteral("100"));
+    teclea(v, 111, QStringLiteral("0"));
+    teclea(v, 140, QStringLiteral("1"));
+    teclea(v, 142, seccion);
+    boton(v, "Grabar");
+}
+
+} // namespace obrant::prueba
