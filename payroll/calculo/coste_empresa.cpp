@@ -85,13 +85,18 @@ bool enPeriodoBonificacion(const DatosCoste& datos, const ReglasCoste& reglas) {
 
 } // namespace
 
-ReglasCoste ReglasCosteCalculo(const EstadoCalculo& estado) {
+ReglasCoste ReglasCostePantalla(const EstadoCalculo& estado) {
     ReglasCoste r;
     r.euros = estado.euros();
     r.anio = estado.AnioCalculo.text();
     r.mes = estado.MesCalculo.text();
     r.contratoEspecial = estado.ContratoEspecialCalculo;
     r.regimenAsimilado = estado.RegimenAsimiladoCalculo;
+    return r;
+}
+
+ReglasCoste ReglasCosteCalculo(const EstadoCalculo& estado) {
+    ReglasCoste r = ReglasCostePantalla(estado);
     r.horasAbrenBonificacion = true;
     r.asimiladoSinDesempleoEnCoste = true;
     return r;

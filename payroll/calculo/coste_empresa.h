@@ -57,6 +57,9 @@ struct ReglasCoste {
 
 // The payroll run's rules, from the payslip being calculated.
 ReglasCoste ReglasCosteCalculo(const EstadoCalculo& estado);
+// The payslip screen's, from the payslip it stores: training hours earn their bonuses only inside the bonus
+// period, and the assimilated regime leaves the company cost whole.
+ReglasCoste ReglasCostePantalla(const EstadoCalculo& estado);
 
 // The company's contributions on the payslip's bases: common contingencies on the common base; the two
 // accident-tariff parts at the worker's heading (90 % of its rates, rounded to hundredths, for headings 1

@@ -18,37 +18,56 @@ QString ClaveHistorico(const QString& tipoCalculo) {
            (general::ConvierteNumero(tipoCalculo) < 3 ? QStringLiteral(" ") : QStringLiteral("0"));
 }
 
-void BorraHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado) {
-    base.Execute(QStringLiteral("DELETE FROM HistoricoCon WHERE campo0 = ? AND campo1 = ? AND campo2 = ? AND "
-                                "campo3 = ?"),
-                 {ClaveHistorico(estado.TipoCalculo.text()), estado.MesCalculo.text(),
-                  estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()});
+std::vector<rt::Variant> ClaveNomina(const EstadoCalculo& estado) {
+    return {ClaveHistorico(estado.TipoCalculo.text()), estado.MesCalculo.text(),
+            estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()};
 }
 
-void GrabaHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado) {
-    const QString clave = ClaveHistorico(estado.TipoCalculo.text());
+std::vector<LineaConceptoHistorico> LineasConceptos(const EstadoCalculo& estado) {
     const auto& m = estado.MatrizConceptos;
+    std::vector<LineaConceptoHistorico> lineas;
+    for (int concepto = 1; concepto <= UltimoConcepto; ++concepto) {
+        if (EstadoCalculo::leeImporte(m(concepto, 19)) == 0 &&
+            EstadoCalculo::leeImporte(m(concepto, 21)) == 0 &&
+            EstadoCalculo::leeImporte(m(concepto, 23)) == 0)
+            continue;
+        lineas.push_back({m(concepto, 1).toString(), m(concepto, 19).toString(), m(concepto, 21).toString(),
+                          m(concepto, 23).toString()});
+    }
+    return lineas;
+}
+
+void BorraHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave) {
+    base.Execute(QStringLiteral("DELETE FROM HistoricoCon WHERE campo0 = ? AND campo1 = ? AND campo2 = ? AND "
+                                "campo3 = ?"),
+                 clave);
+}
+
+void BorraHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado) {
+    BorraHistoricoConceptos(base, ClaveNomina(estado));
+}
+
+void GrabaHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave,
+                             const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda) {
     dao::inTransaction([&] {
-        BorraHistoricoConceptos(base, estado);
+        BorraHistoricoConceptos(base, clave);
         const auto tabla = base.OpenRecordset(QStringLiteral("HistoricoCon"), dao::dbOpenTable);
-        for (int concepto = 1; concepto <= UltimoConcepto; ++concepto) {
-            if (EstadoCalculo::leeImporte(m(concepto, 19)) == 0 &&
-                EstadoCalculo::leeImporte(m(concepto, 21)) == 0 &&
-                EstadoCalculo::leeImporte(m(concepto, 23)) == 0)
-                continue;
+        for (const LineaConceptoHistorico& linea : lineas) {
             tabla->AddNew();
-            tabla->setValue(h::campo0, clave);
-            tabla->setValue(h::campo1, estado.MesCalculo.text());
-            tabla->setValue(h::campo2, estado.TrabajadorCalculo.text());
-            tabla->setValue(h::campo3, estado.SituacionCalculo.text());
-            tabla->setValue(h::campo4, m(concepto, 1).toString());
-            tabla->setValue(h::campo5, m(concepto, 19).toString());
-            tabla->setValue(h::campo6, m(concepto, 21).toString());
-            tabla->setValue(h::campo7, m(concepto, 23).toString());
-            tabla->setValue(h::campo8, estado.IndicadorEurosCalculo.text());
+            for (int campo = h::campo0; campo <= h::campo3; ++campo) tabla->setValue(campo, clave[campo]);
+            tabla->setValue(h::campo4, linea.concepto);
+            tabla->setValue(h::campo5, linea.importe1);
+            tabla->setValue(h::campo6, linea.importe2);
+            tabla->setValue(h::campo7, linea.importe3);
+            tabla->setValue(h::campo8, moneda);
             tabla->Update();
         }
     });
+}
+
+void GrabaHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado) {
+    GrabaHistoricoConceptos(base, ClaveNomina(estado), LineasConceptos(estado),
+                            estado.IndicadorEurosCalculo.text());
 }
 
 } // namespace rendak

@@ -4,6 +4,7 @@
 #include "platform/dao/dao.h"
 
 #include <QString>
+#include <vector>
 
 namespace rendak {
 
@@ -11,15 +12,33 @@ namespace rendak {
 // payslips ("1 ", "2 "), by "0" for the arrears a run computes ("30", "50").
 QString ClaveHistorico(const QString& tipoCalculo);
 
-// Deletes the concept history rows of the payslip being calculated: those of its kind key, month, worker
-// and situation in `base`, the payslip's own company-year database. Rows of other kinds, and the numbered
-// arrears rows ("31" and on) that the payslip window writes, stay.
+// The key of the payslip being calculated in the three history tables: kind key, month, worker, situation.
+std::vector<rt::Variant> ClaveNomina(const EstadoCalculo& estado);
+
+// One concept line of a payslip's history: the concept number and the three amounts of its row.
+struct LineaConceptoHistorico {
+    QString concepto;
+    QString importe1;
+    QString importe2;
+    QString importe3;
+};
+
+// The concept lines of rows 1 to 200 of the payslip being calculated that hold an amount (column 19, 21 or
+// 23), with the three amounts as the matrix holds them.
+std::vector<LineaConceptoHistorico> LineasConceptos(const EstadoCalculo& estado);
+
+// Deletes the concept history rows of a payslip key (kind key, month, worker, situation) in `base`, the
+// payslip's own company-year database. Rows of other keys, such as the numbered arrears rows ("31" and on)
+// that the payslip window writes, stay.
+void BorraHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave);
 void BorraHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado);
 
-// Replaces the payslip's concept history in `base` with its lines of rows 1 to 200 that hold an amount
-// (column 19, 21 or 23): one row each with the concept number, the three amounts as the matrix holds them
-// and the company's currency flag. One transaction: the old rows go and the new land together, inside the
-// caller's transaction when it has one, so the payslip's other history rows can be written with them.
+// Replaces the concept history of a payslip key with its lines, one row each with the company's currency
+// flag. One transaction: the old rows go and the new land together, inside the caller's transaction when it
+// has one, so the payslip's other history rows can be written with them.
+void GrabaHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave,
+                             const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda);
+// The same for the payslip being calculated, from its concept matrix.
 void GrabaHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado);
 
 } // namespace rendak

@@ -25,11 +25,6 @@ double numero(const QString& texto) {
     return general::ConvierteNumero(texto);
 }
 
-std::vector<rt::Variant> claveNomina(const EstadoCalculo& estado) {
-    return {ClaveHistorico(estado.TipoCalculo.text()), estado.MesCalculo.text(),
-            estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()};
-}
-
 // Hours of a line: the daily part-time hours times its days, rounded to whole hours; empty without hours.
 QString horas(const DatosNomina& datos, double dias) {
     const double diarias = numero(datos.HorasParcial);
@@ -50,8 +45,8 @@ rt::Variant fecha(const QString& texto) {
 // values carry over from one line to the next unless a step sets them.
 class Lineas {
 public:
-    Lineas(const EstadoCalculo& estado, const ValoresNomina& valores, const ResultadoCoste& coste)
-        : e_(estado), v_(valores), coste_(coste) {}
+    Lineas(const HistoriaNomina& historia, const ValoresNomina& valores, const ResultadoCoste& coste)
+        : h_(historia), v_(valores), coste_(coste) {}
 
     std::vector<LineaTC> construye() {
         const DatosNomina& d = v_.datos;
@@ -74,9 +69,8 @@ public:
         }
         periodosIT();
 
-        const QString complementarias = e_.MatrizConceptos(ConceptoHorasComplementarias, 19).toString();
-        if (numero(complementarias) != 0) {
-            base({}, numero(d.HorasComplementarias), "09", complementarias, {}, {}, pendiente_.Horas);
+        if (numero(h_.complementarias) != 0) {
+            base({}, numero(d.HorasComplementarias), "09", h_.complementarias, {}, {}, pendiente_.Horas);
             sinCompensacion();
             escribe();
         }
@@ -102,16 +96,15 @@ private:
         pendiente_.Horas = horasLinea;
     }
 
-    void compensacion(double dias, const char* clave, const QString& importe, const rt::Variant& dia) {
+    void compensacion(double dias, const QString& clave, const QString& importe, const rt::Variant& dia) {
         pendiente_.DiasCompensacion = diasTexto(dias);
-        pendiente_.ClaveCompensacion = QString::fromLatin1(clave);
+        pendiente_.ClaveCompensacion = clave;
         pendiente_.ImporteCompensacion = importe;
         pendiente_.Fecha = dia;
     }
     void sinCompensacion() { compensacion(0, "", {}, rt::Variant(rt::Null)); }
 
     void escribe() { lineas_.push_back(pendiente_); }
-    void escribeSiguiente() { escribe(); }
 
     // The main line with the contract's rebate and the training rebates: the first of them goes on the
     // main line itself, each further one on a line of its own with no base.
@@ -125,7 +118,7 @@ private:
             base({}, 0, "", {}, pendiente_.SituacionEspecial, pendiente_.Contrato, {});
         };
         if (numero(coste_.Bonificaciones) != 0) {
-            compensacion(0, coste_.Reduce ? "06" : "07", coste_.Bonificaciones, inicio);
+            compensacion(0, QLatin1String(coste_.Reduce ? "06" : "07"), coste_.Bonificaciones, inicio);
             escribe();
             escrita = true;
         }
@@ -133,7 +126,7 @@ private:
              {std::pair{&coste_.BonificacionFP, "10"}, {&coste_.BonificacionFD, "11"}}) {
             vaciaBase();
             if (numero(*importe) == 0) continue;
-            compensacion(0, clave, *importe, inicio);
+            compensacion(0, QLatin1String(clave), *importe, inicio);
             escribe();
             escrita = true;
         }
@@ -143,50 +136,41 @@ private:
         }
     }
 
+    // One line per period that carries a compensation; the month's maternity reduction goes with the first
+    // maternity period only, so that it is deducted once however many periods the month holds.
     void periodosIT() {
-        const auto& m = e_.MatrizIncidencias;
-        for (int fila = 1; fila <= 10; ++fila) {
-            const QString tipo = m(fila, 1).toString();
-            // Compared as text, as the document's kinds are: "11" and "12" fall between "1" and "5" too.
-            if (tipo < QLatin1String("1") || tipo > QLatin1String("5")) continue;
-            base(QStringLiteral("126"), LeeDias(m(fila, 12)), "02", m(fila, 11).toString(), {}, {},
+        bool maternidad = false;
+        for (const PeriodoITHistorico& p : h_.periodosIT) {
+            base(QStringLiteral("126"), p.diasCotizacion, "02", p.base, {}, {},
                  horas(v_.datos, v_.periodo.DiasEfectivos));
-            const char* clave = nullptr;
-            QString importe = m(fila, 8).toString();
-            if (tipo == QLatin1String("1") ||
-                (tipo == QLatin1String("4") && EstadoCalculo::leeImporte(e_.MatrizConceptos(180, 19)) != 0)) {
-                clave = "01";
-            } else if (tipo == QLatin1String("2")) {
-                clave = "02";
-                importe = coste_.ReducMaternidad;
-            } else if (tipo == QLatin1String("3") ||
-                       (tipo == QLatin1String("5") &&
-                        EstadoCalculo::leeImporte(e_.MatrizConceptos(181, 19)) != 0)) {
-                clave = "03";
+            if (p.clave.isEmpty()) continue;
+            QString importe = p.importe;
+            if (p.clave == QLatin1String("02")) {
+                importe = maternidad ? QString() : coste_.ReducMaternidad;
+                maternidad = true;
             }
-            if (!clave) continue;
-            compensacion(LeeDias(m(fila, 3)), clave, importe, fecha(m(fila, 6).toString()));
+            compensacion(p.diasPrestacion, p.clave, importe, fecha(p.fecha));
             escribe();
         }
     }
 
-    const EstadoCalculo& e_;
+    const HistoriaNomina& h_;
     const ValoresNomina& v_;
     const ResultadoCoste& coste_;
     LineaTC pendiente_;
     std::vector<LineaTC> lineas_;
 };
 
-ResultadoCoste costeEmpresa(const store::Sesion& sesion, const EstadoCalculo& estado,
+ResultadoCoste costeEmpresa(const store::Sesion& sesion, const HistoriaNomina& historia,
                             const ValoresNomina& v) {
     ResultadoCoste coste;
-    if (v.datos.Autonomo || EsPagaExtra(estado)) return coste;
+    if (v.datos.Autonomo || !historia.conCoste) return coste;
     const DatosNomina& d = v.datos;
     // The cost reads the contract type's row and the rate table's first row where they stand.
     dao::Recordset& contratos = TablaRanura(sesion, ranuras::Contratos);
     if (TieneFilas(contratos)) contratos.Seek(QStringLiteral("="), d.NumeroContrato, d.TipoContrato);
     if (v.devengos.Topes.ExisteCotizacion)
-        TablaRanura(sesion, static_cast<ranuras::Ranura>(estado.NtablaCot)).MoveFirst();
+        TablaRanura(sesion, static_cast<ranuras::Ranura>(historia.NtablaCot)).MoveFirst();
     DatosCoste datos;
     datos.BaseEpiNor = v.bases.BaseProfesionalesSinIT;
     datos.Base126 = v.basesIT.BaseITProfesionalesAcum;
@@ -200,9 +184,9 @@ ResultadoCoste costeEmpresa(const store::Sesion& sesion, const EstadoCalculo& es
     datos.BaseATEP = v.bases.BaseProfesionales;
     datos.HorasFormacionD = d.HorasFormacionD;
     datos.HorasFormacionP = d.HorasFormacionP;
-    datos.NtablaCot = estado.NtablaCot;
+    datos.NtablaCot = historia.NtablaCot;
     datos.ExisteCotizacion = v.devengos.Topes.ExisteCotizacion;
-    CalculaCosteEmpresa(sesion, datos, ReglasCosteCalculo(estado), coste);
+    CalculaCosteEmpresa(sesion, datos, historia.reglas, coste);
     return coste;
 }
 
@@ -214,18 +198,13 @@ QString otrasDeducciones(const EstadoCalculo& estado) {
     return numero(suma) >= 0 ? suma : QString();
 }
 
-void grabaRegistro(dao::Recordset& tabla, const EstadoCalculo& estado, const ValoresNomina& v,
+void grabaRegistro(dao::Recordset& tabla, const HistoriaNomina& historia, const ValoresNomina& v,
                    const ResultadoCoste& coste) {
     const DatosNomina& d = v.datos;
     const LiquidoNomina& l = v.liquido;
-    const bool propio = !EsAtrasos(estado);
-    const QString anticipos = estado.MatrizConceptos(ConceptoAnticipos, 19).toString();
     tabla.AddNew();
+    for (int campo = h::campo0; campo <= h::campo3; ++campo) tabla.setValue(campo, historia.clave[campo]);
     const std::pair<int, QString> campos[] = {
-        {h::campo0, ClaveHistorico(estado.TipoCalculo.text())},
-        {h::campo1, estado.MesCalculo.text()},
-        {h::campo2, estado.TrabajadorCalculo.text()},
-        {h::campo3, estado.SituacionCalculo.text()},
         {h::campo4, d.TipoIdentificacion},
         {h::campo5, d.NifTrabajador},
         {h::campo6, d.TipoContratoIRPF},
@@ -235,36 +214,35 @@ void grabaRegistro(dao::Recordset& tabla, const EstadoCalculo& estado, const Val
         {h::campo10, l.RetencionEspecie},
         {h::campo11, QString()},
         {h::campo12, l.PorcentajeIRPF},
-        {h::campo13,
-         general::AnioConSiglo(propio ? estado.AnioCalculo.text() : estado.AnioConvenioRef.text())},
-        {h::campo14, propio ? estado.MesCalculo.text() : estado.MesConvenioRef.text()},
+        {h::campo13, historia.anio},
+        {h::campo14, historia.mes},
         {h::campo15, d.GrupoTarifa},
         {h::campo16, v.devengos.ProrrataPagasDias},
         {h::campo17, v.devengos.ProrrataPagas},
         {h::campo18, v.cuotas.TotalCuotasTrabajador},
         {h::campo19, coste.CosteSS},
         {h::campo20, l.BaseEspecie},
-        {h::campo21, numero(anticipos) > 0 ? anticipos : QString()},
-        {h::campo22, otrasDeducciones(estado)},
+        {h::campo21, historia.anticipos},
+        {h::campo22, historia.otrasDeducciones},
         {h::campo23, v.bases.TotalDevengado},
         {h::campo24, l.Liquido},
         {h::campo25, QString()},
         {h::campo26, QString()},
         {h::campo27, QString()},
         {h::campo28, QString()},
-        {h::campo29, estado.IndicadorEurosCalculo.text()},
+        {h::campo29, historia.moneda},
     };
     for (const auto& [campo, valor] : campos) tabla.setValue(campo, valor);
     tabla.Update();
 }
 
-void grabaLineas(dao::Recordset& tabla, const EstadoCalculo& estado, const DatosNomina& d,
+void grabaLineas(dao::Recordset& tabla, const HistoriaNomina& historia, const DatosNomina& d,
                  const std::vector<LineaTC>& lineas) {
-    const std::vector<rt::Variant> clave = claveNomina(estado);
     int numeroLinea = 0;
     for (const LineaTC& l : lineas) {
         tabla.AddNew();
-        for (int campo = tc::campo0; campo <= tc::campo3; ++campo) tabla.setValue(campo, clave[campo]);
+        for (int campo = tc::campo0; campo <= tc::campo3; ++campo)
+            tabla.setValue(campo, historia.clave[campo]);
         const std::pair<int, QString> campos[] = {
             {tc::campo4, d.CuentaCotizacionDigitos},
             {tc::campo5, d.ConvenioTrabajador},
@@ -280,7 +258,7 @@ void grabaLineas(dao::Recordset& tabla, const EstadoCalculo& estado, const Datos
             {tc::campo15, l.ClaveCompensacion},
             {tc::campo16, l.ImporteCompensacion},
             {tc::campo18, l.Horas},
-            {tc::campo19, estado.IndicadorEurosCalculo.text()},
+            {tc::campo19, historia.moneda},
         };
         for (const auto& [campo, valor] : campos) tabla.setValue(campo, valor);
         tabla.setValue(tc::campo17, l.Fecha);
@@ -288,16 +266,66 @@ void grabaLineas(dao::Recordset& tabla, const EstadoCalculo& estado, const Datos
     }
 }
 
+// The sick-leave periods of the incident matrix: kinds "1" to "5" compared as text, as the document's kinds
+// are ("11" and "12" fall between them too). Illness and accident carry their benefit; the complement kinds
+// "4" and "5" do when their concept (180, 181) is paid; maternity its reduction.
+std::vector<PeriodoITHistorico> periodosIT(const EstadoCalculo& estado) {
+    const auto& m = estado.MatrizIncidencias;
+    std::vector<PeriodoITHistorico> periodos;
+    for (int fila = 1; fila <= 10; ++fila) {
+        const QString tipo = m(fila, 1).toString();
+        if (tipo < QLatin1String("1") || tipo > QLatin1String("5")) continue;
+        QString clave;
+        if (tipo == QLatin1String("1") ||
+            (tipo == QLatin1String("4") && EstadoCalculo::leeImporte(estado.MatrizConceptos(180, 19)) != 0))
+            clave = QStringLiteral("01");
+        else if (tipo == QLatin1String("2"))
+            clave = QStringLiteral("02");
+        else if (tipo == QLatin1String("3") ||
+                 (tipo == QLatin1String("5") &&
+                  EstadoCalculo::leeImporte(estado.MatrizConceptos(181, 19)) != 0))
+            clave = QStringLiteral("03");
+        periodos.push_back({clave, LeeDias(m(fila, 12)), m(fila, 11).toString(), LeeDias(m(fila, 3)),
+                            m(fila, 8).toString(), m(fila, 6).toString()});
+    }
+    return periodos;
+}
+
 } // namespace
+
+HistoriaNomina HistoriaCalculo(const EstadoCalculo& estado) {
+    HistoriaNomina h;
+    h.clave = ClaveNomina(estado);
+    h.conceptos = LineasConceptos(estado);
+    h.moneda = estado.IndicadorEurosCalculo.text();
+    // Arrears are recorded against the month of the agreement they apply.
+    const bool propio = !EsAtrasos(estado);
+    h.anio = general::AnioConSiglo(propio ? estado.AnioCalculo.text() : estado.AnioConvenioRef.text());
+    h.mes = propio ? estado.MesCalculo.text() : estado.MesConvenioRef.text();
+    const QString anticipos = estado.MatrizConceptos(ConceptoAnticipos, 19).toString();
+    h.anticipos = numero(anticipos) > 0 ? anticipos : QString();
+    h.otrasDeducciones = otrasDeducciones(estado);
+    h.complementarias = estado.MatrizConceptos(ConceptoHorasComplementarias, 19).toString();
+    h.periodosIT = periodosIT(estado);
+    h.conCoste = !EsPagaExtra(estado);
+    h.reglas = ReglasCosteCalculo(estado);
+    h.NtablaCot = estado.NtablaCot;
+    return h;
+}
+
+std::vector<LineaTC> LineasTC(const HistoriaNomina& historia, const ValoresNomina& valores,
+                              const ResultadoCoste& coste) {
+    if (valores.datos.Autonomo) return {};
+    return Lineas(historia, valores, coste).construye();
+}
 
 std::vector<LineaTC> LineasTC(const EstadoCalculo& estado, const ValoresNomina& valores,
                               const ResultadoCoste& coste) {
-    if (valores.datos.Autonomo) return {};
-    return Lineas(estado, valores, coste).construye();
+    return LineasTC(HistoriaCalculo(estado), valores, coste);
 }
 
-void HistoricoNomina::abre(const store::Sesion& sesion, const EstadoCalculo& estado) {
-    const QString ruta = RutaAnioEmpresa(sesion, estado.EmpresaCalculo.text(), estado.AnioCalculo.text());
+void HistoricoNomina::abre(const store::Sesion& sesion, const QString& empresa, const QString& anio) {
+    const QString ruta = RutaAnioEmpresa(sesion, empresa, anio);
     if (ruta == ruta_ && base_) return;
     ruta_.clear();
     base_ = dao::DBEngine::OpenDatabase(ruta);
@@ -306,6 +334,10 @@ void HistoricoNomina::abre(const store::Sesion& sesion, const EstadoCalculo& est
     lineas_ = base_->OpenRecordset(QStringLiteral("HistoricoTc"), dao::dbOpenTable);
     lineas_->setIndex(QStringLiteral("ICampo0_1_2_3_7"));
     ruta_ = ruta;
+}
+
+void HistoricoNomina::abre(const store::Sesion& sesion, const EstadoCalculo& estado) {
+    abre(sesion, estado.EmpresaCalculo.text(), estado.AnioCalculo.text());
 }
 
 QString HistoricoNomina::PorcentajeRetencion(const EstadoCalculo& estado) {
@@ -318,13 +350,12 @@ QString HistoricoNomina::PorcentajeRetencion(const EstadoCalculo& estado) {
     return estado.VariablesFormula(7, 1).toString();
 }
 
-void HistoricoNomina::borraRegistro(const EstadoCalculo& estado) {
-    historico_->Seek(QStringLiteral("="), claveNomina(estado));
+void HistoricoNomina::borraRegistro(const std::vector<rt::Variant>& clave) {
+    historico_->Seek(QStringLiteral("="), clave);
     if (!historico_->NoMatch()) historico_->Delete();
 }
 
-void HistoricoNomina::borraLineas(const EstadoCalculo& estado) {
-    const std::vector<rt::Variant> clave = claveNomina(estado);
+void HistoricoNomina::borraLineas(const std::vector<rt::Variant>& clave) {
     for (;;) {
         lineas_->Seek(QStringLiteral("="), clave);
         if (lineas_->NoMatch()) return;
@@ -332,24 +363,33 @@ void HistoricoNomina::borraLineas(const EstadoCalculo& estado) {
     }
 }
 
-void HistoricoNomina::Graba(const store::Sesion& sesion, const EstadoCalculo& estado,
+void HistoricoNomina::Graba(const store::Sesion& sesion, const HistoriaNomina& historia,
                             const ValoresNomina& valores) {
     dao::inTransaction([&] {
-        GrabaHistoricoConceptos(*base_, estado);
-        borraRegistro(estado);
-        const ResultadoCoste coste = costeEmpresa(sesion, estado, valores);
-        grabaRegistro(*historico_, estado, valores, coste);
-        borraLineas(estado);
-        grabaLineas(*lineas_, estado, valores.datos, LineasTC(estado, valores, coste));
+        GrabaHistoricoConceptos(*base_, historia.clave, historia.conceptos, historia.moneda);
+        borraRegistro(historia.clave);
+        const ResultadoCoste coste = costeEmpresa(sesion, historia, valores);
+        grabaRegistro(*historico_, historia, valores, coste);
+        borraLineas(historia.clave);
+        grabaLineas(*lineas_, historia, valores.datos, LineasTC(historia, valores, coste));
+    });
+}
+
+void HistoricoNomina::Graba(const store::Sesion& sesion, const EstadoCalculo& estado,
+                            const ValoresNomina& valores) {
+    Graba(sesion, HistoriaCalculo(estado), valores);
+}
+
+void HistoricoNomina::Borra(const std::vector<rt::Variant>& clave) {
+    dao::inTransaction([&] {
+        BorraHistoricoConceptos(*base_, clave);
+        borraRegistro(clave);
+        borraLineas(clave);
     });
 }
 
 void HistoricoNomina::Borra(const EstadoCalculo& estado) {
-    dao::inTransaction([&] {
-        BorraHistoricoConceptos(*base_, estado);
-        borraRegistro(estado);
-        borraLineas(estado);
-    });
+    Borra(ClaveNomina(estado));
 }
 
 } // namespace rendak

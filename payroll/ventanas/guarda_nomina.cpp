@@ -2,6 +2,7 @@
 
 #include "general/core/bas_general.h"
 #include "payroll/calculo/bases_datos_calculo.h"
+#include "payroll/ventanas/historico_pantalla.h"
 #include "platform/dao/transaction.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
@@ -30,7 +31,6 @@ bool ExisteNomina(const store::Sesion& sesion, const std::vector<rt::Variant>& c
 }
 
 void GrabaNomina(const store::Sesion& sesion, const RegistroNomina& registro, const QString& moneda) {
-    (void)moneda;
     dao::Recordset& nominas = TablaRanura(sesion, ranuras::Nomina);
     dao::inTransaction([&] {
         if (ExisteNomina(sesion, registro.clave()))
@@ -44,6 +44,7 @@ void GrabaNomina(const store::Sesion& sesion, const RegistroNomina& registro, co
             nominas.CancelUpdate();
             throw;
         }
+        GuardaHistorico(sesion, registro, moneda);
     });
 }
 
@@ -52,6 +53,7 @@ void BorraNomina(const store::Sesion& sesion, const std::vector<rt::Variant>& cl
     dao::inTransaction([&] {
         if (!ExisteNomina(sesion, clave)) return;
         nominas.Delete();
+        BorraHistorico(sesion, clave);
     });
 }
 

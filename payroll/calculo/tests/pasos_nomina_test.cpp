@@ -125,4 +125,22 @@ TEST(LineasTC, LasBonificacionesOcupanLineasSeguidas) {
     EXPECT_TRUE(rendak::LineasTC(estado, v, coste).empty());
 }
 
+// The month's maternity reduction is the worker's contributions on every maternity base of the month
+// together: the first maternity period carries it, a second one no more, so it is deducted once.
+TEST(LineasTC, LaReduccionPorMaternidadSeDeduceUnaVez) {
+    rendak::HistoriaNomina historia;
+    historia.periodosIT = {{"02", 10, "30000", 10, {}, "01/03/02"},
+                           {"01", 5, "15000", 5, "4000", "11/03/02"},
+                           {"02", 8, "24000", 8, {}, "20/03/02"}};
+    rendak::ValoresNomina v;
+    rendak::ResultadoCoste coste;
+    coste.ReducMaternidad = QStringLiteral("2500");
+    const auto lineas = rendak::LineasTC(historia, v, coste);
+    ASSERT_EQ(lineas.size(), 3u);
+    QStringList compensaciones;
+    for (const auto& l : lineas)
+        compensaciones << l.Epigrafe + " " + l.ClaveCompensacion + " " + l.ImporteCompensacion;
+    EXPECT_EQ(compensaciones, (QStringList{"126 02 2500", "126 01 4000", "126 02 "}));
+}
+
 } // namespace

@@ -89,8 +89,8 @@ EntornoNomina::EntornoNomina(const QString& moneda) {
     entorno.putTable(ranuras::Cotizacion, {tarifa()});
     entorno.putTable(ranuras::CotizacionEuros, {tarifa()});
     entorno.putTable(ranuras::Contratos, {fila({{0, "100"}, {1, "00"}, {4, "0"}, {16, "1"}})});
-    for (ranuras::Ranura r :
-         {ranuras::Nomina, ranuras::Historico, ranuras::HistoricoCon, ranuras::HistoricoTc})
+    for (ranuras::Ranura r : {ranuras::Nomina, ranuras::Historico, ranuras::HistoricoCon,
+                              ranuras::HistoricoTc, ranuras::ConTrabajadorPagas})
         entorno.putTable(r);
 }
 

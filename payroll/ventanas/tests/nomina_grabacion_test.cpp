@@ -21,7 +21,7 @@ protected:
                 {{22, "1"}, {24, importe}, {caja::BaseComunes, importe}, {caja::PorcentajeComunes, "4,7"}});
         v.control("Text1", caja::CuotaComunes).SetFocus();
         deja(v);
-        ASSERT_TRUE(v.Grabar());
+        ASSERT_TRUE(v.Grabar()) << mensajes.prompts().join(u'|').toStdString();
     }
     // The stored payslips: month, type, worker, situation and the salary line's code and amount.
     std::vector<QStringList> nominas() {
