@@ -1,14 +1,15 @@
 #include "payroll/rendak/cls_rendak_object.h"
 
 #include "payroll/rendak/modulo_rendak.h"
+#include "payroll/ventanas/nomina.h"
 #include "platform/forms/message_box.h"
 #include "store/session/entrada_libreria.h"
 
 namespace rendak {
 namespace {
 
-// The windows of the library by name (exact case), with what each does; none of them is built yet, so
-// each is named in a message instead of opening.
+// The windows of the library that are not built yet, by name (exact case): each is named in a message
+// instead of opening.
 struct VentanaRendak {
     const char* nombre;
     const char* pendiente;
@@ -16,14 +17,16 @@ struct VentanaRendak {
 constexpr VentanaRendak kVentanas[] = {
     {"MCalculoNomina", "El cálculo de nóminas (ventana MCalculoNomina) todavía no está disponible en esta "
                        "versión del programa."},
-    {"Nomina", "La entrada y corrección de nóminas (ventana Nomina) todavía no está disponible en esta "
-               "versión del programa."},
     {"TraspNomina", "El traspaso de nóminas entre meses (ventana TraspNomina) todavía no está disponible en "
                     "esta versión del programa."},
 };
 
 void abreVentana(const QString& nombre) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Rendak"));
+    if (nombre == QLatin1String("Nomina")) {
+        abreNomina(moduloRendak().sesion);
+        return;
+    }
     for (const VentanaRendak& ventana : kVentanas) {
         if (nombre != QLatin1String(ventana.nombre)) continue;
         forms::MsgBox(QString::fromUtf8(ventana.pendiente), forms::vbInformation);

@@ -3,7 +3,9 @@
 
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
+#include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 #include "store/records/reg_empresa_activa.h"
 #include "testkit/registry.h"
@@ -50,14 +52,12 @@ protected:
     forms::ScriptedMessages mensajes;
 };
 
-// None of the windows is built yet: each name says which part of the library is missing, in Spanish.
+// The windows not built yet: each name says which part of the library is missing, in Spanish.
 TEST_F(EntradaRendak, CadaVentanaDiceQueAunNoEstaDisponible) {
     const std::pair<QString, QString> casos[] = {
         {"MCalculoNomina",
          "El cálculo de nóminas (ventana MCalculoNomina) todavía no está disponible en esta "
          "versión del programa."},
-        {"Nomina", "La entrada y corrección de nóminas (ventana Nomina) todavía no está disponible en esta "
-                   "versión del programa."},
         {"TraspNomina",
          "El traspaso de nóminas entre meses (ventana TraspNomina) todavía no está disponible en "
          "esta versión del programa."},
@@ -69,6 +69,19 @@ TEST_F(EntradaRendak, CadaVentanaDiceQueAunNoEstaDisponible) {
                   (QList<forms::ScriptedMessages::Shown>{{texto, forms::vbInformation, "Rendak"}}))
             << ventana.toStdString();
     }
+}
+
+// "Nomina" opens the payslip screen modally over the library's session, under the company the call names.
+TEST_F(EntradaRendak, NominaAbreLaPantallaDeNominas) {
+    QString abierta;
+    QString empresa;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+        abierta = ventana.Name();
+        empresa = ventana.control("Titulo", 1).prop("Text").toString();
+    });
+    llama("Nomina");
+    EXPECT_EQ(abierta, "Nomina");
+    EXPECT_EQ(empresa, "00007");
 }
 
 TEST_F(EntradaRendak, UnNombreQueNoConoceNoAbreNada) {
@@ -96,7 +109,7 @@ TEST_F(EntradaRendak, TomaLaSesionYDevuelveLaMoneda) {
 // Without a session object the steps that read it are passed over: the window's message still comes.
 TEST_F(EntradaRendak, SinObjetoDeSesionLaVentanaSigue) {
     estadol.reset();
-    llama("Nomina");
+    llama("TraspNomina");
     EXPECT_EQ(mensajes.messages().size(), 1);
 }
 
