@@ -7,7 +7,7 @@
 
 namespace obrant {
 
-bool AbreIncidencias(const QString& nombreVentana, SesionIncidencias sesion, const QString& trabajador,
+bool AbreIncidencias(const QString& nombreVentana, general::SesionLibreria& sesion, const QString& trabajador,
                      const QString& situacion) {
     std::unique_ptr<VentanaIncidencias> ventana;
     if (nombreVentana == QLatin1String("MIncidencias"))

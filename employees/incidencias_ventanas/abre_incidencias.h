@@ -1,6 +1,6 @@
 #pragma once
 
-#include "employees/incidencias_ventanas/sesion_incidencias.h"
+#include "general/ui/sesion_libreria.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace obrant {
 // session, and returns when it closes; false, opening nothing, for any other name. `trabajador` and
 // `situacion` are what the employee window hands over: the worker number, and for the variable-concept
 // window the situation number.
-bool AbreIncidencias(const QString& nombreVentana, SesionIncidencias sesion, const QString& trabajador = {},
-                     const QString& situacion = {});
+bool AbreIncidencias(const QString& nombreVentana, general::SesionLibreria& sesion,
+                     const QString& trabajador = {}, const QString& situacion = {});
 
 } // namespace obrant

@@ -32,7 +32,7 @@ const Textos& textos(ClaseIncidencia clase) {
 
 } // namespace
 
-MIncidencias::MIncidencias(ClaseIncidencia clase, SesionIncidencias sesion, const QString& trabajador)
+MIncidencias::MIncidencias(ClaseIncidencia clase, general::SesionLibreria& sesion, const QString& trabajador)
     : VentanaIncidencias(textos(clase).forma, sesion), clase_(clase),
       trabajadorEntregado_(trabajador.trimmed()) {
     build(QStringLiteral("m_incidencias"));

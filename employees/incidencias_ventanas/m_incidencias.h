@@ -13,7 +13,7 @@ class MIncidencias : public VentanaIncidencias {
     Q_OBJECT
 public:
     // `trabajador`: the worker number that the employee window hands over, shown in the worker box.
-    MIncidencias(ClaseIncidencia clase, SesionIncidencias sesion, const QString& trabajador = {});
+    MIncidencias(ClaseIncidencia clase, general::SesionLibreria& sesion, const QString& trabajador = {});
 
     // The worker's open incident into the boxes, the focus on its last day; without one, the incident's
     // boxes emptied. The worker box holds the code of a worker on file.

@@ -20,7 +20,7 @@ const FormaIncidencias forma{"MIncidenciasVAR",
 
 } // namespace
 
-MIncidenciasVar::MIncidenciasVar(SesionIncidencias sesion, const QString& trabajador,
+MIncidenciasVar::MIncidenciasVar(general::SesionLibreria& sesion, const QString& trabajador,
                                  const QString& situacion)
     : VentanaIncidencias(forma, sesion), trabajadorEntregado_(trabajador.trimmed()),
       situacionEntregada_(situacion.trimmed()) {

@@ -13,7 +13,7 @@ class MIncidenciasVar : public VentanaIncidencias {
     Q_OBJECT
 public:
     // `trabajador`, `situacion`: what the employee window hands over, shown in their boxes.
-    explicit MIncidenciasVar(SesionIncidencias sesion, const QString& trabajador = {},
+    explicit MIncidenciasVar(general::SesionLibreria& sesion, const QString& trabajador = {},
                              const QString& situacion = {});
 
     // The worker's situation with the highest number into the situation box; the worker box holds the code

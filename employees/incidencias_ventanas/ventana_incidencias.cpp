@@ -40,9 +40,9 @@ std::shared_ptr<lookup::ClsVistor> vistor() {
 
 } // namespace
 
-VentanaIncidencias::VentanaIncidencias(FormaIncidencias forma, SesionIncidencias sesion)
-    : VentanaRegistro(forma.nombre, marco(forma), sesion.ventanas, QString()),
-      CampoActivo(forma.cajaTrabajador), forma_(std::move(forma)), sesion_(sesion) {
+VentanaIncidencias::VentanaIncidencias(FormaIncidencias forma, general::SesionLibreria& sesion)
+    : VentanaRegistro(forma.nombre, marco(forma), sesion, QString()), CampoActivo(forma.cajaTrabajador),
+      forma_(std::move(forma)), sesion_(sesion) {
     for (const char* boton : {"Inicio", "Anterior", "Siguiente", "Fin"})
         on(boton, forms::Evento::Click, [this, boton](forms::EventArgs&) { navega(QLatin1String(boton)); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });

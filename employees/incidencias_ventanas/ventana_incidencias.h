@@ -1,6 +1,6 @@
 #pragma once
 
-#include "employees/incidencias_ventanas/sesion_incidencias.h"
+#include "general/ui/sesion_libreria.h"
 
 #include "general/ui/ventana_registro.h"
 
@@ -37,9 +37,9 @@ public:
     virtual void MuestraRegistro() = 0;
 
 protected:
-    VentanaIncidencias(FormaIncidencias forma, SesionIncidencias sesion);
+    VentanaIncidencias(FormaIncidencias forma, general::SesionLibreria& sesion);
 
-    store::Sesion& estado() const { return sesion_.datos; }
+    store::Sesion& estado() const { return sesion_.sesion; }
     // The window's table, and a slot's table; 91 while the slot is empty.
     dao::Recordset& tabla() const { return tablaDe(forma_.tabla); }
     dao::Recordset& tablaDe(ranuras::Ranura ranura) const;
@@ -93,6 +93,8 @@ protected:
     std::optional<Trabajador> eligeTrabajador();
 
     void onLoad() override;
+    // Whenever its size changes the window stands in the middle of the screen.
+    void onResize() override { CenterOnScreen(); }
     void teclaEscape() override;
 
     int CampoActivo;
@@ -103,7 +105,7 @@ private:
     void pendientes();
 
     FormaIncidencias forma_;
-    SesionIncidencias sesion_;
+    general::SesionLibreria& sesion_;
     forms::Control* rechazada_ = nullptr;
 };
 

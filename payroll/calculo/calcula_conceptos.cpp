@@ -1,5 +1,7 @@
 #include "payroll/calculo/calcula_conceptos.h"
 
+#include "employees/incidencias/incidencia_variable.h"
+
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
 #include "payroll/calculo/bases_datos_calculo.h"
@@ -126,7 +128,7 @@ private:
     dao::Recordset& incidencias() {
         if (!incidencias_) {
             incidencias_ = propia_.OpenRecordset(QStringLiteral("TIncidenciasVar"), dao::dbOpenTable);
-            incidencias_->setIndex(QStringLiteral("ICampo0_1_3_4"));
+            incidencias_->setIndex(obrant::kIndiceVariable);
         }
         return *incidencias_;
     }
@@ -188,9 +190,10 @@ void cargaPagado(const store::Sesion& sesion, dao::Database& propia, EstadoCalcu
 IncidenciaVariable LeeIncidenciaVariable(dao::Recordset& incidencias, const EstadoCalculo& estado,
                                          const QString& concepto) {
     if (!TieneFilas(incidencias)) return {};
-    incidencias.Seek(QStringLiteral("="), estado.MesCalculo.text(), estado.TrabajadorCalculo.text(),
-                     estado.SituacionCalculo.text(), concepto);
-    if (incidencias.NoMatch()) return {};
+    if (!obrant::BuscaIncidenciaVariable(incidencias,
+                                         {estado.MesCalculo.text(), estado.TrabajadorCalculo.text(),
+                                          estado.SituacionCalculo.text(), concepto}))
+        return {};
     return {general::QuitaNulo(incidencias.value(var::campo6)),
             general::QuitaNulo(incidencias.value(var::campo7))};
 }

@@ -66,34 +66,34 @@ std::vector<QStringList> EntornoIncidencias::filas(ranuras::Ranura ranura) {
     return todas;
 }
 
-QString EntornoIncidencias::caja(const forms::Ventana& v, int i) {
+QString caja(const forms::Ventana& v, int i) {
     return v.control("Text1", i).prop("Text").toString();
 }
 
-QString EntornoIncidencias::tipo(const forms::Ventana& v) {
+QString tipo(const forms::Ventana& v) {
     return v.control("Combo1").prop("Text").toString();
 }
 
-QString EntornoIncidencias::nombreTipo(const forms::Ventana& v) {
+QString nombreTipo(const forms::Ventana& v) {
     return v.control("Text2").prop("Text").toString();
 }
 
-void EntornoIncidencias::teclea(forms::Ventana& v, int i, const QString& texto) {
+void teclea(forms::Ventana& v, int i, const QString& texto) {
     v.control("Text1", i).SetFocus();
     v.control("Text1", i).setProp("Text", QString());
     QTest::keyClicks(v.ActiveControl()->widget()->focusWidget(), texto);
 }
 
-void EntornoIncidencias::pulsa(forms::Ventana& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+void pulsa(forms::Ventana& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
     QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, modificadores);
 }
 
-void EntornoIncidencias::boton(forms::Ventana& v, const QString& nombre) {
+void boton(forms::Ventana& v, const QString& nombre) {
     v.control(nombre).SetFocus();
     v.control(nombre).fire(forms::Evento::Click);
 }
 
-bool EntornoIncidencias::enfocada(const forms::Ventana& v, const QString& nombre, int indice) {
+bool enfocada(const forms::Ventana& v, const QString& nombre, int indice) {
     return v.ActiveControl() == &v.control(nombre, indice);
 }
 

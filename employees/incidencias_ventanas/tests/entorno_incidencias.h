@@ -1,7 +1,8 @@
 #pragma once
 
-#include "employees/incidencias_ventanas/sesion_incidencias.h"
-#include "employees/incidencias_ventanas/ventana_incidencias.h"
+#include "general/ui/sesion_libreria.h"
+
+#include "platform/forms/ventana.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
@@ -13,18 +14,30 @@
 
 namespace obrant::prueba {
 
-// The library as the incident windows see it, over the testkit's session: what the windows told it is kept.
-class SesionPrueba : public general::SesionVentanas, public testkit::SessionFixture<> {
+// The library as the incident windows see it, over the testkit's session: the windows' opening and closing
+// are kept.
+class SesionPrueba : public testkit::SessionFixture<>, public general::SesionLibreria {
 public:
-    SesionPrueba() : SessionFixture(QStringLiteral("01"), {QStringLiteral("Vistor")}) {}
+    SesionPrueba()
+        : SessionFixture(QStringLiteral("01"), {QStringLiteral("Vistor")}), SesionLibreria(session) {}
 
-    store::Sesion& estado() override { return session; }
-    SesionIncidencias incidencias() { return {*this, session}; }
     void ventanaAbierta(general::VentanaEstandar&) override { avisos << "abierta"; }
     void ventanaCerrada(general::VentanaEstandar&) override { avisos << "cerrada"; }
 
     QStringList avisos;
 };
+
+// What an incident window shows, and what a user does in it.
+QString caja(const forms::Ventana& v, int i);
+QString tipo(const forms::Ventana& v);
+QString nombreTipo(const forms::Ventana& v);
+// The focus into box i, its text taken away, then the keys typed.
+void teclea(forms::Ventana& v, int i, const QString& texto);
+// A key typed into the control that has the focus.
+void pulsa(forms::Ventana& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+// A click on a bar button: the focus goes there first.
+void boton(forms::Ventana& v, const QString& nombre);
+bool enfocada(const forms::Ventana& v, const QString& nombre, int indice = -1);
 
 // What a lookup list showed, and the order it came in.
 struct Lista {
@@ -42,17 +55,6 @@ protected:
 
     // The rows of a slot's table in its key order, each field as text (a date "dd/mm/yy", Null as "").
     std::vector<QStringList> filas(ranuras::Ranura ranura);
-
-    static QString caja(const forms::Ventana& v, int i);
-    static QString tipo(const forms::Ventana& v);
-    static QString nombreTipo(const forms::Ventana& v);
-    // The focus into box i, its text taken away, then the keys typed.
-    static void teclea(forms::Ventana& v, int i, const QString& texto);
-    // A key typed into the control that has the focus.
-    static void pulsa(forms::Ventana& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
-    // A click on a bar button: the focus goes there first.
-    static void boton(forms::Ventana& v, const QString& nombre);
-    static bool enfocada(const forms::Ventana& v, const QString& nombre, int indice = -1);
 
     // Runs `accion` while a stand-in user picks, from the list the window opens, the line that begins with
     // `elegida` (none: closes it without a choice).

@@ -14,7 +14,7 @@ class MIncidenciasTest : public EntornoIncidencias {
 protected:
     std::unique_ptr<MIncidencias> abre(ClaseIncidencia clase = ClaseIncidencia::Baja,
                                        const QString& trabajador = {}) {
-        auto v = std::make_unique<MIncidencias>(clase, sesion.incidencias(), trabajador);
+        auto v = std::make_unique<MIncidencias>(clase, sesion, trabajador);
         v->Show();
         return v;
     }

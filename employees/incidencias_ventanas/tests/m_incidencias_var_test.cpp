@@ -12,7 +12,7 @@ namespace {
 class MIncidenciasVarTest : public EntornoIncidencias {
 protected:
     std::unique_ptr<MIncidenciasVar> abre(const QString& trabajador = {}, const QString& situacion = {}) {
-        auto v = std::make_unique<MIncidenciasVar>(sesion.incidencias(), trabajador, situacion);
+        auto v = std::make_unique<MIncidenciasVar>(sesion, trabajador, situacion);
         v->Show();
         return v;
     }
