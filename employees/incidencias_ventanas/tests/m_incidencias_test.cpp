@@ -1,8 +1,11 @@
+#include "employees/incidencias_ventanas/abre_incidencias.h"
 #include "employees/incidencias_ventanas/m_incidencias.h"
 
 #include "entorno_incidencias.h"
 
 #include "platform/forms/layout_check.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
 
 #include <QTest>
@@ -212,6 +215,11 @@ TEST_F(MIncidenciasTest, TheTypeBoxTakesTheWindowsTypeDigitsOnly) {
         EXPECT_EQ(nombreTipo(*v), c.nombre) << c.tecla;
         EXPECT_EQ(mensajes.beeps() - pitidos, *c.tipo ? 0 : 11) << c.tecla;
     }
+    // An entry chosen from the list names its type.
+    auto v = abre();
+    v->get<forms::ComboBox>("Combo1").SetListIndex(1);
+    EXPECT_EQ(tipo(*v), "2");
+    EXPECT_EQ(nombreTipo(*v), "Maternidad");
 }
 
 TEST_F(MIncidenciasTest, TheBarPagesThroughEveryWorkersIncidents) {
@@ -311,9 +319,27 @@ TEST_F(MIncidenciasTest, TheWindowOpensOnTheWorkerHandedOver) {
     EXPECT_EQ(v->control("Titulo", 3).prop("Text").toString(), "01");
     EXPECT_EQ(v->HelpContextID(), 30001);
     EXPECT_EQ(forms::layoutFaults(*v), QStringList());
+    v->Salir();
     auto e = abre(ClaseIncidencia::Especial);
     EXPECT_EQ(e->HelpContextID(), 300022);
     EXPECT_EQ(forms::layoutFaults(*e), QStringList());
+    QTest::mouseMove(e->control("Grabar").widget(), QPoint(5, 5));
+    EXPECT_EQ(e->control("Grabar").ToolTipText(), " Graba Incidencia");
+    QTest::mouseMove(e->control("Pendientes").widget(), QPoint(5, 5));
+    EXPECT_EQ(e->control("Pendientes").ToolTipText(), " Relación de Incidencias ");
+}
+
+TEST_F(MIncidenciasTest, TheLibraryOpensEachWindowByItsName) {
+    QStringList abiertas;
+    forms::InterceptModal intercepta([&](forms::Ventana& v) {
+        abiertas << v.Name() + " " + caja(v, 1) + " " + caja(v, 2) + " " + caja(v, 4);
+    });
+    EXPECT_TRUE(AbreIncidencias("MIncidencias", sesion, "00007"));
+    EXPECT_TRUE(AbreIncidencias("MIncidenciasESP", sesion, "00008"));
+    EXPECT_TRUE(AbreIncidencias("MIncidenciasVAR", sesion, "00007", "002"));
+    EXPECT_FALSE(AbreIncidencias("Trabajadores", sesion));
+    EXPECT_EQ(abiertas,
+              QStringList({"MIncidencias 00007  ", "MIncidenciasESP 00008  ", "MIncidenciasVAR  00007 002"}));
 }
 
 TEST_F(MIncidenciasTest, TheListingButtonSaysTheListingIsNotYetThere) {
