@@ -85,8 +85,7 @@ void Nomina::onLoad() {
     const store::EmpresaActiva empresa = sesion_.empresa();
     MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
     // Tab and Enter run through the payslip in field order.
-    for (int i = caja::Primera; i <= caja::Ultima; ++i)
-        control(esLista(i) ? QStringLiteral("Combo1") : QStringLiteral("Text1"), i).SetTabIndex(i);
+    for (int i = caja::Primera; i <= caja::Ultima; ++i) controlCampo(i).SetTabIndex(i);
     try {
         moneda_ = LeeMonedaEmpresa(sesion_);
     } catch (const rt::Error& error) {
@@ -96,6 +95,21 @@ void Nomina::onLoad() {
     control(QStringLiteral("Text2")).SetVisible(pesetas);
     control(QStringLiteral("Label3")).SetVisible(pesetas);
     desplaza(0);
+}
+
+forms::Control& Nomina::controlCampo(int indice) const {
+    return control(esLista(indice) ? QStringLiteral("Combo1") : QStringLiteral("Text1"), indice);
+}
+
+QString Nomina::caja(int indice) const {
+    return esLista(indice) ? tipo(indice) : texto(indice);
+}
+
+void Nomina::ponCaja(int indice, const QString& valor) {
+    if (esLista(indice))
+        ponTipo(indice, valor);
+    else
+        ponTexto(indice, valor);
 }
 
 void Nomina::avisa(const QString& mensaje) {
@@ -166,11 +180,9 @@ bool Nomina::ValidaCabecera() {
         {caja::Situacion, "Debe introducir el número de Situación"},
     };
     for (const Parte& parte : partes) {
-        const QString valor = parte.caja == caja::Tipo ? tipo(caja::Tipo) : texto(parte.caja);
-        if (!valor.trimmed().isEmpty()) continue;
+        if (!caja(parte.caja).trimmed().isEmpty()) continue;
         avisa(QString::fromUtf8(parte.mensaje));
-        control(esLista(parte.caja) ? QStringLiteral("Combo1") : QStringLiteral("Text1"), parte.caja)
-            .SetFocus();
+        controlCampo(parte.caja).SetFocus();
         return false;
     }
     return true;

@@ -28,9 +28,10 @@ public:
 
     explicit Nomina(general::SesionLibreria& sesion, Impresion impresion = {});
 
-    // PantallaNomina: the boxes by index, and a message with the exclamation icon.
-    QString caja(int indice) const override { return texto(indice); }
-    void ponCaja(int indice, const QString& valor) override { ponTexto(indice, valor); }
+    // PantallaNomina: the value of field i's control as the screen shows it (a box's text, a list's
+    // choice), and a message with the exclamation icon. The printing reads and fills the payslip this way.
+    QString caja(int indice) const override;
+    void ponCaja(int indice, const QString& valor) override;
     void avisa(const QString& mensaje) override;
 
     // The header must hold month, type, worker and situation; the first missing one is told and takes the
@@ -100,6 +101,8 @@ private:
     // Month, type, worker and situation as the boxes hold them now, trimmed.
     QString claveEnPantalla() const;
     dao::Recordset* tabla() const;
+    // The control of field i: the box Text1(i), or the list Combo1(i).
+    forms::Control& controlCampo(int indice) const;
 
     store::Sesion& sesion_;
     Impresion impresion_;

@@ -148,5 +148,38 @@ TEST_F(NominaTest, AConceptStandsOnceOnThePayslip) {
     EXPECT_EQ(caja(*v, 144), "20") << "the line's amount was typed after the repeated code was emptied";
 }
 
+// A box that takes the focus is brought into view inside the frame; clearing the screen goes back to the top.
+TEST_F(NominaTest, TheBoxWithTheFocusIsInView) {
+    auto v = abre();
+    const QWidget* marco = v->control("FrameNomina").widget();
+    for (int i : {caja::AnioNomina, 100, caja::Mes, caja::Liquido, caja::PrimeraNoSalarial}) {
+        forms::Control& c = v->control("Text1", i);
+        c.SetFocus();
+        const QRect enMarco(c.widget()->mapTo(marco, QPoint(0, 0)), c.widget()->size());
+        EXPECT_TRUE(marco->rect().contains(enMarco)) << "box " << i;
+    }
+    boton(*v, "Cancela");
+    EXPECT_EQ(v->control("PctNomina").Top(), 0);
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Mes));
+}
+
+class NominaPesetas : public EntornoNomina {
+protected:
+    NominaPesetas() : EntornoNomina("P") {}
+};
+
+// A company in pesetas rounds to whole pesetas and shows the net pay in euros too.
+TEST_F(NominaPesetas, TheNetPayIsShownInEurosToo) {
+    auto v = abre();
+    EXPECT_TRUE(v->control("Text2").Visible());
+    clave(*v, "3", "N");
+    escribe(*v, {{22, "1"}, {24, "166386"}, {caja::BaseComunes, "1000"}, {caja::PorcentajeComunes, "4,75"}});
+    deja(*v);
+    EXPECT_EQ(caja(*v, caja::TotalDevengado), "166386");
+    EXPECT_EQ(caja(*v, caja::CuotaComunes), "48");
+    EXPECT_EQ(caja(*v, caja::Liquido), "166386");
+    EXPECT_EQ(v->control("Text2").prop("Text").toString(), "1000");
+}
+
 } // namespace
 } // namespace rendak::prueba
