@@ -135,6 +135,20 @@ TEST_F(MIncidenciasTest, BadDaysAreToldAndNothingIsStored) {
     EXPECT_EQ(filas(ranuras::TincidenciasIT).size(), 1u);
 }
 
+TEST_F(MIncidenciasTest, AWriteThatFailsIsToldAndTheBoxesKeepTheIncident) {
+    auto v = abre();
+    incidencia(*v, "7", "1", "010301", "050301");
+    const store::Tabla tabla = sesion.session.tabla(ranuras::TincidenciasIT);
+    sesion.session.tabla(ranuras::TincidenciasIT).reset(); // the table is not open
+    boton(*v, "Grabar");
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].startsWith("91  ")) << mensajes.prompts()[0].toStdString();
+    EXPECT_EQ(caja(*v, 1), "00007");
+    EXPECT_EQ(caja(*v, 5), "05/03/01");
+    sesion.session.tabla(ranuras::TincidenciasIT) = tabla;
+    EXPECT_EQ(filas(ranuras::TincidenciasIT), std::vector<QStringList>());
+}
+
 TEST_F(MIncidenciasTest, AnOpenIncidentOfEitherClassStopsAnyOther) {
     auto bajas = abre();
     incidencia(*bajas, "7", "1", "010301", "");
