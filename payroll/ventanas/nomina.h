@@ -33,6 +33,8 @@ public:
     QString caja(int indice) const override;
     void ponCaja(int indice, const QString& valor) override;
     void avisa(const QString& mensaje) override;
+    // The control of field i: the box Text1(i), or the list Combo1(i).
+    forms::Control& controlCampo(int indice) const;
 
     // The header must hold month, type, worker and situation; the first missing one is told and takes the
     // focus.
@@ -101,8 +103,6 @@ private:
     // Month, type, worker and situation as the boxes hold them now, trimmed.
     QString claveEnPantalla() const;
     dao::Recordset* tabla() const;
-    // The control of field i: the box Text1(i), or the list Combo1(i).
-    forms::Control& controlCampo(int indice) const;
 
     store::Sesion& sesion_;
     Impresion impresion_;
