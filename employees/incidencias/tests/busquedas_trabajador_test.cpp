@@ -2,6 +2,8 @@
 
 #include "empresa_incidencias.h"
 
+#include "store/schema/campos.h"
+
 #include "platform/runtime/dates.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +22,14 @@ protected:
         // Worker 00007's situation 002 began before 001.
         s.putTable(ranuras::TrabajadoresVar, {{"00007", "001", "SEGUNDA", dia(2000, 6, 1)},
                                               {"00007", "002", "PRIMERA", dia(2000, 1, 1)}});
-        testkit::Row linea(20, rt::Null);
-        for (auto [campo, valor] :
-             {std::pair{0, "03"}, {1, "00007"}, {2, "001"}, {3, "004"}, {4, "PLUS    "}, {19, " 15,00"}})
+        namespace cc = campos::ConTrabajadorConceptos;
+        testkit::Row linea(cc::campo19 + 1, rt::Null);
+        for (auto [campo, valor] : {std::pair{cc::campo0, "03"},
+                                    {cc::campo1, "00007"},
+                                    {cc::campo2, "001"},
+                                    {cc::campo3, "004"},
+                                    {cc::campo4, "PLUS    "},
+                                    {cc::campo19, " 15,00"}})
             linea[campo] = valor;
         s.putTable(ranuras::ConTrabajadorConceptos, {linea});
     }

@@ -6,6 +6,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
+#include "store/schema/campos.h"
 #include "store/schema/slot_map.h"
 
 #include <QTest>
@@ -17,14 +18,16 @@ rt::Variant dia(int anio, int mes, int d) {
     return rt::Date{rt::daySerial(anio, mes, d)};
 }
 
+// A line of March of worker 00007's situation 002.
 testkit::Row lineaConcepto(const char* concepto, const char* texto, const char* importe) {
-    testkit::Row linea(20, rt::Null);
-    linea[0] = "03";
-    linea[1] = "00007";
-    linea[2] = "002";
-    linea[3] = concepto;
-    linea[4] = texto;
-    linea[19] = importe;
+    namespace cc = campos::ConTrabajadorConceptos;
+    testkit::Row linea(cc::campo19 + 1, rt::Null);
+    linea[cc::campo0] = "03";
+    linea[cc::campo1] = "00007";
+    linea[cc::campo2] = "002";
+    linea[cc::campo3] = concepto;
+    linea[cc::campo4] = texto;
+    linea[cc::campo19] = importe;
     return linea;
 }
 
