@@ -156,8 +156,9 @@ void Nomina::MuestraRegistro(const RegistroNomina& registro) {
 }
 
 void Nomina::MuestraNomina() {
-    Cancela_Click();
+    desplaza(0);
     MuestraRegistro(RegistroNomina::lee(*tabla()));
+    campo(caja::Mes).SetFocus();
 }
 
 RegistroNomina Nomina::registroActual() {
@@ -200,25 +201,24 @@ void Nomina::escribe() {
 }
 
 void Nomina::Borrar_Click() {
-    SetMousePointer(11);
     try {
-        const RegistroNomina actual = registroActual();
-        if (!ExisteNomina(sesion_, actual.clave())) {
+        const std::vector<rt::Variant> clave = registroActual().clave();
+        if (!ExisteNomina(sesion_, clave)) {
             avisa(QStringLiteral("No existe el Registro que se pretende borrar"));
-        } else if (forms::MsgBox(QStringLiteral("Se borrará la nómina que se muestra, con su histórico. "
-                                                "¿Desea continuar?"),
-                                 forms::vbQuestion + forms::vbYesNo + forms::vbDefaultButton2) ==
-                   forms::vbYes) {
-            BorraNomina(sesion_, actual.clave());
         } else {
+            if (forms::MsgBox(QStringLiteral(
+                                  "Se borrará la nómina que se muestra, con su histórico. ¿Desea continuar?"),
+                              forms::vbQuestion + forms::vbYesNo + forms::vbDefaultButton2) != forms::vbYes)
+                return;
+            SetMousePointer(11);
+            BorraNomina(sesion_, clave);
             SetMousePointer(0);
-            return;
         }
         Cancela_Click();
     } catch (const rt::Error& error) {
+        SetMousePointer(0);
         general::MuestraError(error);
     }
-    SetMousePointer(0);
 }
 
 // --- The bar ----------------------------------------------------------------------------------------------
