@@ -2,6 +2,7 @@
 
 #include "payroll/rendak/modulo_rendak.h"
 #include "payroll/ventanas/nomina.h"
+#include "payroll/ventanas_impresion/ventanas_impresion.h"
 #include "platform/forms/message_box.h"
 #include "store/session/entrada_libreria.h"
 
@@ -17,14 +18,17 @@ struct VentanaRendak {
 constexpr VentanaRendak kVentanas[] = {
     {"MCalculoNomina", "El cálculo de nóminas (ventana MCalculoNomina) todavía no está disponible en esta "
                        "versión del programa."},
-    {"TraspNomina", "El traspaso de nóminas entre meses (ventana TraspNomina) todavía no está disponible en "
-                    "esta versión del programa."},
 };
 
 void abreVentana(const QString& nombre) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Rendak"));
+    ModuloRendak& modulo = moduloRendak();
     if (nombre == QLatin1String("Nomina")) {
-        abreNomina(moduloRendak().sesion);
+        abreNomina(modulo.sesion, ImpresionNomina(modulo.impresion));
+        return;
+    }
+    if (nombre == QLatin1String("TraspNomina")) {
+        AbreTraspNomina(modulo.impresion);
         return;
     }
     for (const VentanaRendak& ventana : kVentanas) {

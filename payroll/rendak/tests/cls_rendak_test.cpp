@@ -58,9 +58,6 @@ TEST_F(EntradaRendak, CadaVentanaDiceQueAunNoEstaDisponible) {
         {"MCalculoNomina",
          "El cálculo de nóminas (ventana MCalculoNomina) todavía no está disponible en esta "
          "versión del programa."},
-        {"TraspNomina",
-         "El traspaso de nóminas entre meses (ventana TraspNomina) todavía no está disponible en "
-         "esta versión del programa."},
     };
     for (const auto& [ventana, texto] : casos) {
         const forms::ScriptedMessages caso;
@@ -82,6 +79,14 @@ TEST_F(EntradaRendak, NominaAbreLaPantallaDeNominas) {
     llama("Nomina");
     EXPECT_EQ(abierta, "Nomina");
     EXPECT_EQ(empresa, "00007");
+}
+
+// "TraspNomina" opens the copy of payslips between months over the library's session.
+TEST_F(EntradaRendak, TraspNominaAbreElTraspasoDeNominas) {
+    QString abierta;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) { abierta = ventana.Name(); });
+    llama("TraspNomina");
+    EXPECT_EQ(abierta, "TraspNomina");
 }
 
 TEST_F(EntradaRendak, UnNombreQueNoConoceNoAbreNada) {
@@ -109,7 +114,7 @@ TEST_F(EntradaRendak, TomaLaSesionYDevuelveLaMoneda) {
 // Without a session object the steps that read it are passed over: the window's message still comes.
 TEST_F(EntradaRendak, SinObjetoDeSesionLaVentanaSigue) {
     estadol.reset();
-    llama("TraspNomina");
+    llama("MCalculoNomina");
     EXPECT_EQ(mensajes.messages().size(), 1);
 }
 

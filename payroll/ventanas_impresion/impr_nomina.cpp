@@ -1,0 +1,287 @@
+#include "payroll/ventanas_impresion/impr_nomina.h"
+
+#include "main/settings/eleccion_impresora.h"
+#include "payroll/impresion/hoja_nomina.h"
+#include "payroll/impresion/texto_concepto.h"
+#include "payroll/ventanas/guarda_nomina.h"
+#include "store/records/carga_configuracion.h"
+#include "store/records/reg_datos_generales.h"
+
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/printer/printer_list.h"
+
+#include <QCoreApplication>
+
+namespace rendak {
+namespace {
+
+namespace generales = records::datos_generales;
+
+const general::MarcoEstandar marco{"Impresión de Nóminas multiples", {{"Impresora"}, {"Salir"}}};
+
+// The layouts of the "Impresión" frame and the concept texts of "Texto concepto".
+enum Opcion { Blanco, Oficial, Antiguo, Factura, Reducido, Normal };
+
+constexpr int MaximoCopias = 99999999;
+
+} // namespace
+
+ImprNomina::ImprNomina(EstadoImpresion& impresion)
+    : VentanaCampos("ImprNomina", marco, impresion.ventanas), impresion_(impresion),
+      sesion_(impresion.ventanas), impresora_(impresion.impresora()) {
+    build(QStringLiteral("impr_nomina"));
+    std::vector<forms::FieldRow> filas;
+    for (int i = 1; i <= 6; ++i) filas.push_back({.control = "Text1", .index = i, .width = 6});
+    defineCampos(std::move(filas));
+    on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(); });
+    on("Option1", forms::Evento::Click, [this](forms::EventArgs& a) { eligeModelo(a.index); });
+    on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
+        if (a.index == 0) llenaFuentes();
+    });
+    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
+    on("Spin", forms::Evento::SpinUp, [this](forms::EventArgs&) { cambiaCopias(1); });
+    on("Spin", forms::Evento::SpinDown, [this](forms::EventArgs&) { cambiaCopias(-1); });
+}
+
+void ImprNomina::Abre(Llamador llamador) {
+    llamador_ = std::move(llamador);
+    forms::showModal(*this);
+}
+
+void ImprNomina::onLoad() {
+    SetMousePointer(11);
+    VentanaCampos::onLoad();
+    store::Sesion& s = sesion_.sesion;
+    try {
+        records::CargaConfiguracion(s);
+        const store::EmpresaActiva empresa = s.empresa();
+        MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+        control(QStringLiteral("Text1"), 0).setProp("Text", QStringLiteral("1"));
+        llenaImpresoras();
+        moneda_ = LeeMonedaEmpresa(s);
+        cargaParametros();
+        get<forms::OptionButton>(QStringLiteral("Option1"), Blanco).SetValue(true);
+        eligeModelo(Blanco);
+        get<forms::OptionButton>(QStringLiteral("Option1"), Reducido).SetValue(true);
+        if (esCalculo() && impresion_.eleccionCalculo) restablece(*impresion_.eleccionCalculo);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void ImprNomina::onUnload(int& cancel) {
+    QCoreApplication::processEvents();
+    if (guardarAlCerrar_) {
+        try {
+            guardaParametros();
+        } catch (const rt::Error& error) {
+            general::MuestraError(error);
+        }
+    }
+    VentanaCampos::onUnload(cancel);
+}
+
+void ImprNomina::CierraSinGuardar() {
+    guardarAlCerrar_ = false;
+    Unload();
+    guardarAlCerrar_ = true;
+}
+
+// The system's printers in its order, each with its position; the general settings' printer is chosen, or
+// the one in use, or the first.
+void ImprNomina::llenaImpresoras() {
+    auto& lista = get<forms::ListBox>(QStringLiteral("List1"), 0);
+    lista.Clear();
+    QStringList nombres;
+    const QList<printer::DevicePtr> impresoras = printer::Printers();
+    for (int i = 0; i < impresoras.size(); ++i) {
+        nombres << impresoras[i]->deviceName();
+        lista.AddItem(nombres.last());
+        lista.SetItemData(lista.NewIndex(), i);
+    }
+    const int elegida = settings::eligeEntrada(
+        nombres, impresora_.DeviceName(), generales::NombreImpresora.lee(sesion_.sesion.RegDatosGenerales));
+    if (elegida < 0) rt::raise(484);
+    lista.SetListIndex(elegida);
+    llenaFuentes();
+}
+
+void ImprNomina::llenaFuentes() {
+    auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
+    const auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
+    fuentes.Clear();
+    fuentes.SetEnabled(false);
+    const printer::DevicePtr dispositivo =
+        printer::Printers().value(impresoras.ItemData(impresoras.ListIndex()));
+    if (!dispositivo) rt::raise(484);
+    const QStringList nombres = dispositivo->fonts();
+    for (const QString& nombre : nombres) fuentes.AddItem(nombre);
+    fuentes.SetEnabled(true);
+    const int elegida = settings::eligeEntrada(nombres, impresora_.FontName(),
+                                               generales::NombreFuente.lee(sesion_.sesion.RegDatosGenerales));
+    if (elegida >= 0) fuentes.SetListIndex(elegida);
+}
+
+QString ImprNomina::rutaParametros(const FormatoParametros& formato) const {
+    return ficheroParametros(sesion_.sesion.RutaDatos, formato, sesion_.sesion.empresa().codigo);
+}
+
+// The paper and offsets of each layout from the end of its file; a layout the company lacks leaves its
+// boxes empty.
+void ImprNomina::cargaParametros() {
+    const auto carga = [this](const FormatoParametros& formato, int papel, int vertical, int horizontal) {
+        const std::optional<AjustesPapel> a = leeAjustesFichero(rutaParametros(formato), formato);
+        if (!a) return;
+        ponTexto(papel, a->papel);
+        ponTexto(vertical, a->vertical);
+        ponTexto(horizontal, a->horizontal);
+    };
+    carga(ParametrosOficial, 3, 2, 1);
+    carga(ParametrosFactura, 4, 6, 5);
+}
+
+void ImprNomina::guardaParametros() {
+    grabaAjustesFichero(rutaParametros(ParametrosOficial), ParametrosOficial, {texto(3), texto(2), texto(1)});
+    grabaAjustesFichero(rutaParametros(ParametrosFactura), ParametrosFactura, {texto(4), texto(6), texto(5)});
+}
+
+void ImprNomina::eligeModelo(int opcion) {
+    if (opcion > Factura) return;
+    control(QStringLiteral("FrameCon"), 1).SetVisible(opcion == Factura);
+    control(QStringLiteral("FrameCon"), 0).SetVisible(opcion != Factura);
+}
+
+void ImprNomina::tecla(forms::EventArgs& a) {
+    if (a.index == 0) {
+        const bool digito = a.keyAscii >= '0' && a.keyAscii <= '9';
+        if (!digito && a.keyAscii != forms::vbKeyBack) a.keyAscii = 0;
+    } else if (a.index <= 3) {
+        general::FiltraTeclaImporte(a.keyAscii, *a.control);
+    }
+}
+
+void ImprNomina::cambiaCopias(int paso) {
+    forms::Control& copias = control(QStringLiteral("Text1"), 0);
+    const int n = int(general::ConvierteNumero(copias.prop("Text").toString()));
+    if ((paso < 0 && n > 1) || (paso > 0 && n < MaximoCopias))
+        copias.setProp("Text", QString::number(n + paso));
+}
+
+QString ImprNomina::TextoCopias() const {
+    return control(QStringLiteral("Text1"), 0).prop("Text").toString();
+}
+
+int ImprNomina::Copias() const {
+    return int(general::ConvierteNumero(TextoCopias()));
+}
+
+bool ImprNomina::PapelEnBlanco() const {
+    return get<forms::OptionButton>(QStringLiteral("Option1"), Blanco).Value();
+}
+
+AjustesImpresion ImprNomina::ajustes() const {
+    const store::Sesion& s = sesion_.sesion;
+    const auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
+    const auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
+    return {impresoras.ListIndex() < 0
+                ? nullptr
+                : printer::Printers().value(impresoras.ItemData(impresoras.ListIndex())),
+            fuentes.ListIndex() < 0 ? QString() : fuentes.Text(),
+            get<forms::OptionButton>(QStringLiteral("Option1"), Reducido).Value(),
+            {texto(3), texto(2), texto(1)},
+            {texto(4), texto(6), texto(5)},
+            moneda_,
+            generales::ModoImpresora.lee(s.RegDatosGenerales),
+            s.RutaDatos,
+            s.empresa().codigo};
+}
+
+ImpresoraNominas ImprNomina::Impresora() {
+    ajustes_ = ajustes();
+    store::Sesion& s = sesion_.sesion;
+    return ImpresoraNominas(
+        impresora_, ajustes_,
+        [&s](const QString& numero) {
+            const store::Tabla& catalogo = s.tabla(ranuras::ConceptosNOM);
+            return catalogo ? TextoConcepto(*catalogo, numero) : QString();
+        },
+        [](const QString& aviso) { forms::MsgBox(aviso, forms::vbExclamation); });
+}
+
+bool ImprNomina::esCalculo() const {
+    return llamador_.nombre == QLatin1String("MCalculoNomina");
+}
+
+EleccionImpresion ImprNomina::eleccion() const {
+    EleccionImpresion e;
+    e.copias = TextoCopias();
+    e.impresora = get<forms::ListBox>(QStringLiteral("List1"), 0).ListIndex();
+    e.fuente = get<forms::ListBox>(QStringLiteral("List1"), 1).ListIndex();
+    for (int o = Blanco; o <= Factura; ++o)
+        if (get<forms::OptionButton>(QStringLiteral("Option1"), o).Value()) e.modelo = o;
+    e.reducido = get<forms::OptionButton>(QStringLiteral("Option1"), Reducido).Value();
+    for (int i = 1; i <= 6; ++i) e.parametros[i - 1] = texto(i);
+    return e;
+}
+
+void ImprNomina::restablece(const EleccionImpresion& e) {
+    control(QStringLiteral("Text1"), 0).setProp("Text", e.copias);
+    auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
+    if (e.impresora >= 0 && e.impresora < impresoras.ListCount()) {
+        impresoras.SetListIndex(e.impresora);
+        llenaFuentes();
+    }
+    auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
+    if (e.fuente >= 0 && e.fuente < fuentes.ListCount()) fuentes.SetListIndex(e.fuente);
+    get<forms::OptionButton>(QStringLiteral("Option1"), e.modelo).SetValue(true);
+    eligeModelo(e.modelo);
+    get<forms::OptionButton>(QStringLiteral("Option1"), e.reducido ? Reducido : Normal).SetValue(true);
+    for (int i = 1; i <= 6; ++i) ponTexto(i, e.parametros[i - 1]);
+}
+
+void ImprNomina::imprime() {
+    try {
+        if (esCalculo() && llamador_.imprime) {
+            // The run: its selection, then the dialog hides and the run prints each payslip through it.
+            impresion_.eleccionCalculo = eleccion();
+            llamador_.imprime(*this);
+        } else if (llamador_.nombre == QLatin1String("NomImpresion") && llamador_.imprime) {
+            llamador_.imprime(*this);
+        } else {
+            imprimePantalla();
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+// The payslip on the calling window's screen, once per copy in the layout chosen, as one document; the
+// dialog stays open.
+void ImprNomina::imprimePantalla() {
+    HojaNomina hoja(moneda_, sesion_.sesion.empresa().cambioEuro);
+    if (llamador_.carga) llamador_.carga(hoja);
+    ImpresoraNominas impresora = Impresora();
+    const auto opcion = [this](int i) {
+        return get<forms::OptionButton>(QStringLiteral("Option1"), i).Value();
+    };
+    for (int copia = 1; copia <= Copias(); ++copia) {
+        if (opcion(Blanco))
+            impresora.Blanco(hoja);
+        else if (opcion(Oficial))
+            impresora.ImpParametros(hoja);
+        else if (opcion(Antiguo))
+            impresora.ImpAntiguo(hoja);
+        else
+            impresora.ImpNomFact(hoja);
+    }
+    impresora_.EndDoc();
+}
+
+} // namespace rendak

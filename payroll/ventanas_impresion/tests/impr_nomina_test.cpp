@@ -1,0 +1,165 @@
+#include "entorno_impresion.h"
+
+#include "payroll/parametrizacion/fichero_parametros.h"
+#include "payroll/ventanas_impresion/impr_nomina.h"
+#include "payroll/ventanas_impresion/ventanas_impresion.h"
+#include "store/schema/campos.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/layout_check.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/small_controls.h"
+
+#include <QTest>
+
+namespace rendak::prueba {
+namespace {
+
+namespace N = campos::Nomina;
+
+class ImprNominaTest : public EntornoImpresion {
+protected:
+    // Opens the dialog for the payslip window, whose screen holds a payslip with its net pay, and acts on it.
+    void abre(const std::function<void(ImprNomina&)>& actua) {
+        forms::InterceptModal intercepta([&](forms::Ventana& v) { actua(dynamic_cast<ImprNomina&>(v)); });
+        ImprimeNominaPantalla(impresion, [](ModeloNomina& hoja) {
+            hoja.PonTexto(N::campo4, "Alfa, S.L.");
+            hoja.PonTexto(N::campo155, "943,80");
+        });
+        EXPECT_EQ(intercepta.count(), 1);
+    }
+    static void opcion(ImprNomina& v, int i) {
+        v.get<forms::OptionButton>("Option1", i).SetValue(true);
+        v.control("Option1", i).fire(forms::Evento::Click);
+    }
+    QString ajustes(const FormatoParametros& formato) {
+        const AjustesPapel a =
+            *leeAjustesFichero(ficheroParametros(sesion().RutaDatos, formato, "00001"), formato);
+        return QStringList{a.papel, a.vertical, a.horizontal}.join('|');
+    }
+};
+
+TEST_F(ImprNominaTest, OpensOnTheCompanysPrinterFontAndPaperSettings) {
+    parametros(DefectoOficial, "PAR00001.DAT", 1600);
+    parametros(DefectoFactura, "FAC00001.DAT", 2200);
+    grabaAjustesFichero(sesion().RutaDatos + "PAR00001.DAT", ParametrosOficial, {"297", "-3", "5"});
+    grabaAjustesFichero(sesion().RutaDatos + "FAC00001.DAT", ParametrosFactura, {"290", "2", ""});
+    abre([&](ImprNomina& v) {
+        EXPECT_EQ(v.control("Titulo", 1).prop("Text").toString(), "00001");
+        const auto& lista = v.get<forms::ListBox>("List1", 0);
+        ASSERT_EQ(lista.ListCount(), 2);
+        EXPECT_EQ(lista.List(0), "Otra");
+        EXPECT_EQ(lista.ListIndex(), 1) << "the printer in use";
+        EXPECT_GT(v.get<forms::ListBox>("List1", 1).ListCount(), 0);
+        EXPECT_TRUE(v.get<forms::OptionButton>("Option1", 0).Value()) << "Papel en Blanco";
+        EXPECT_TRUE(v.get<forms::OptionButton>("Option1", 4).Value()) << "Reducido";
+        EXPECT_EQ(caja(v, 0), "1");
+        const QStringList esperados{"", "5", "-3", "297", "290", "", "2"};
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(caja(v, i), esperados[i]) << "Text1(" << i << ")";
+        EXPECT_TRUE(v.control("FrameCon", 0).Visible());
+        EXPECT_FALSE(v.control("FrameCon", 1).Visible());
+        opcion(v, 3);
+        EXPECT_TRUE(v.control("FrameCon", 1).Visible()) << "the invoice style shows its own frame";
+        EXPECT_FALSE(v.control("FrameCon", 0).Visible());
+        captura(v, "impr_nomina");
+        EXPECT_EQ(forms::layoutFaults(v), QStringList());
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+TEST_F(ImprNominaTest, ThePayslipOnTheScreenPrintsOncePerCopy) {
+    parametros(DefectoOficial, "PAR00001.DAT", 1600);
+    abre([&](ImprNomina& v) {
+        escribe(v, 0, "3");
+        opcion(v, 1);
+        boton(v, "Impresora");
+        ASSERT_EQ(grabadora->documents().size(), 1) << "the pre-printed copies are pages of one document";
+        EXPECT_EQ(grabadora->documents()[0].pages.size(), 3);
+        EXPECT_TRUE(grabadora->documents()[0].pages[0].textList().contains("943,80"));
+        EXPECT_TRUE(v.isLoaded()) << "the dialog stays open";
+        escribe(v, 0, "2");
+        opcion(v, 0);
+        boton(v, "Impresora");
+        EXPECT_EQ(grabadora->documents().size(), 3) << "blank paper: a job each copy";
+        escribe(v, 0, "0");
+        boton(v, "Impresora");
+        EXPECT_EQ(grabadora->documents().size(), 3);
+    });
+    EXPECT_TRUE(otra->documents().isEmpty());
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+TEST_F(ImprNominaTest, WithoutALayoutTheOfficialModelIsToldOnceACopy) {
+    abre([&](ImprNomina& v) {
+        escribe(v, 0, "2");
+        escribe(v, 3, "297");
+        opcion(v, 1);
+        boton(v, "Impresora");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList(2, "No existe ninguna nomina parametrizada para esta empresa"));
+    EXPECT_TRUE(grabadora->documents().isEmpty());
+}
+
+TEST_F(ImprNominaTest, ClosingStoresThePaperSettingsInTheLayoutFiles) {
+    parametros(DefectoOficial, "PAR00001.DAT", 1600);
+    parametros(DefectoFactura, "FAC00001.DAT", 2200);
+    abre([&](ImprNomina& v) {
+        escribe(v, 3, "297");
+        escribe(v, 2, "-3");
+        escribe(v, 1, "5");
+        opcion(v, 3);
+        escribe(v, 4, "300");
+        QTest::keyClick(v.control("Text1", 4).widget(), Qt::Key_Escape);
+        EXPECT_FALSE(v.isLoaded());
+    });
+    EXPECT_EQ(ajustes(ParametrosOficial), "297|-3|5");
+    EXPECT_EQ(ajustes(ParametrosFactura), "300|0|0");
+    // A dialog closed by the stored-payslip print leaves the files alone.
+    abre([&](ImprNomina& v) {
+        escribe(v, 3, "210");
+        v.CierraSinGuardar();
+    });
+    EXPECT_EQ(ajustes(ParametrosOficial), "297|-3|5");
+}
+
+TEST_F(ImprNominaTest, TheCopiesStepBetweenOneAndTheMostTheBoxHolds) {
+    abre([&](ImprNomina& v) {
+        auto& spin = v.get<forms::SpinButton>("Spin");
+        spin.SpinDown();
+        EXPECT_EQ(caja(v, 0), "1");
+        spin.SpinUp();
+        EXPECT_EQ(caja(v, 0), "2");
+        escribe(v, 0, "99999999");
+        spin.SpinUp();
+        EXPECT_EQ(caja(v, 0), "99999999");
+    });
+}
+
+TEST_F(ImprNominaTest, ARunsDialogComesBackWithTheChoicesOfTheRunBefore) {
+    int corridas = 0;
+    const auto corre = [&](ImprNomina& v) {
+        ++corridas;
+        EXPECT_EQ(v.Copias(), 2);
+        EXPECT_FALSE(v.PapelEnBlanco());
+        v.Hide();
+    };
+    {
+        forms::InterceptModal intercepta([&](forms::Ventana& v) {
+            escribe(v, 0, "2");
+            opcion(dynamic_cast<ImprNomina&>(v), 2);
+            boton(v, "Impresora");
+        });
+        ImprimeCalculo(impresion, corre);
+    }
+    forms::InterceptModal intercepta([&](forms::Ventana& v) {
+        EXPECT_EQ(caja(v, 0), "2");
+        EXPECT_TRUE(v.get<forms::OptionButton>("Option1", 2).Value());
+        boton(v, "Impresora");
+    });
+    ImprimeCalculo(impresion, corre);
+    EXPECT_EQ(corridas, 2);
+}
+
+} // namespace
+} // namespace rendak::prueba

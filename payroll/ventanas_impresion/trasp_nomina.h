@@ -1,0 +1,39 @@
+#pragma once
+
+#include "general/ui/sesion_libreria.h"
+#include "general/ui/ventana_campos.h"
+
+namespace rendak {
+
+// TraspNomina: the copy of a company's stored payslips from an origin month and year to a destination month
+// and year (payroll/traspaso_nomina). It proposes the session company and the month before the working
+// date's as origin, the working date's month as destination. The buttons are off while a copy runs.
+class TraspNomina : public general::VentanaCampos {
+    Q_OBJECT
+public:
+    explicit TraspNomina(general::SesionLibreria& sesion);
+
+    // The copy button: the boxes checked, then the copy with its progress.
+    void Traspasa();
+    void Cancela_Click();
+
+protected:
+    void onLoad() override;
+    void onUnload(int& cancel) override;
+    void teclaEscape() override;
+
+private:
+    void deja(forms::Control& caja);
+    bool dejaMes(forms::Control& caja);
+    void tecla(forms::EventArgs& a);
+    void consultaEmpresas();
+    bool ValidaDatos();
+    void progreso(int hechas, int total);
+
+    void habilita(bool si);
+
+    general::SesionLibreria& sesion_;
+    bool copiando_ = false;
+};
+
+} // namespace rendak
