@@ -1,5 +1,6 @@
 #include "employees/obrant/cls_obrant_object.h"
 
+#include "employees/incidencias_ventanas/abre_incidencias.h"
 #include "employees/ventanas/modulo_obrant.h"
 #include "employees/ventanas/trabajadores.h"
 #include "store/session/entrada_libreria.h"
@@ -12,17 +13,13 @@ namespace {
 
 void abreVentana(const QString& nombre, ModuloObrant& modulo) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Obrant"));
+    general::SesionLibreria sesion(modulo.sesion);
     if (nombre == QLatin1String("Trabajadores")) {
-        general::SesionLibreria sesion(modulo.sesion);
         Trabajadores ventana(sesion);
         forms::showModal(ventana);
-    } else if (nombre == QLatin1String("MIncidencias") || nombre == QLatin1String("MIncidenciasESP") ||
-               nombre == QLatin1String("MIncidenciasVAR")) {
-        forms::MsgBox(
-            QStringLiteral("Las incidencias de los trabajadores todavía no están disponibles en esta "
-                           "versión del programa."),
-            forms::vbInformation);
+        return;
     }
+    AbreIncidencias(nombre, sesion);
 }
 
 } // namespace

@@ -17,7 +17,8 @@ namespace obrant {
 // The employee window: one worker at a time, the worker's record and one of the worker's situations (the
 // latest when a worker is shown), both saved together. A worker number on file loads the worker, any other
 // starts a new one; a situation number of the worker loads that situation. The bar saves, clears, deletes,
-// browses the workers in number order, lists them and opens the incident windows for the worker shown.
+// browses the workers in number order, lists them and opens the incident windows for the worker shown (and
+// the variable incidents for the situation shown), which are handed the numbers when they open.
 class Trabajadores : public general::VentanaRegistro {
     Q_OBJECT
 public:
@@ -26,10 +27,6 @@ public:
     // The answer to the copy question of a new situation: 6 copies the previous situation's agreement lines
     // into it when it is saved, 7 does not; 0 while none is pending.
     int ResNo = 0;
-    // Handed to an incident window while it is open: the worker's number and, for variable incidents, the
-    // situation's ("0" once such a window has closed).
-    QString p_sNumTrabajador;
-    QString p_nNumSituacion;
 
     // PonValoresDefecto: the defaults of a new worker (first page, first entries of the type lists, entitled
     // to benefits, situation 001, the company's agreement).

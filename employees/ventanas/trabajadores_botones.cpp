@@ -4,6 +4,7 @@
 
 #include "employees/datos/aplica_tipo_irpf.h"
 #include "employees/datos/calculo_irpf.h"
+#include "employees/incidencias_ventanas/abre_incidencias.h"
 #include "employees/ventanas/acumulados_regularizacion.h"
 #include "employees/ventanas/listado_trabajador.h"
 
@@ -141,18 +142,11 @@ void Trabajadores::incidencias(const QString& ventana) {
             forms::MsgBox(NoRegistrado, forms::vbExclamation);
             return;
         }
-        p_sNumTrabajador = trabajador;
-        if (variables) p_nNumSituacion = situacion;
-        forms::MsgBox(
-            QStringLiteral("Las incidencias de los trabajadores todavía no están disponibles en esta "
-                           "versión del programa."),
-            forms::vbInformation);
+        AbreIncidencias(ventana, sesion_, trabajador, variables ? situacion : QString());
     } catch (const rt::Error& error) {
         SetMousePointer(0);
         general::MuestraError(error);
     }
-    p_sNumTrabajador.clear();
-    if (variables && !p_nNumSituacion.isEmpty()) p_nNumSituacion = QStringLiteral("0");
 }
 
 // --- Withholding ------------------------------------------------------------------------------------------

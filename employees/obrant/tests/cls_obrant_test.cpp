@@ -45,11 +45,18 @@ protected:
     QStringList abiertas;
 };
 
-TEST_F(ClsObrantTest, OpensTheEmployeeWindowByItsExactNameAndHandsTheCurrencyBack) {
+TEST_F(ClsObrantTest, OpensItsWindowsByTheirExactNamesAndHandsTheCurrencyBack) {
     const struct {
         const char* nombre;
         QStringList abre;
-    } casos[] = {{"Trabajadores", {"Trabajadores"}}, {"trabajadores", {}}, {"TRABAJADORES", {}}, {"", {}}};
+    } casos[] = {{"Trabajadores", {"Trabajadores"}},
+                 {"trabajadores", {}},
+                 {"TRABAJADORES", {}},
+                 {"", {}},
+                 {"MIncidencias", {"MIncidencias"}},
+                 {"MIncidenciasESP", {"MIncidenciasESP"}},
+                 {"MIncidenciasVAR", {"MIncidenciasVAR"}},
+                 {"MIncidenciasVar", {}}};
     for (const auto& c : casos) {
         ObjEstadol->setEUROS("E");
         llama(c.nombre);

@@ -132,6 +132,7 @@ void EmpresaObrant::teclea(forms::Ventana& v, int i, const QString& texto) {
 
 void EmpresaObrant::boton(forms::Ventana& v, const QString& nombre, int indice) {
     forms::Control& b = v.control(nombre, indice);
+    aLaVista(b);
     if (b.canTakeFocus()) b.SetFocus();
     b.fire(forms::Evento::Click);
 }

@@ -52,6 +52,7 @@ protected:
     static void escribe(forms::Ventana& v, int i, const QString& texto);
     // Box i typed and then left for the save button, so that its leave steps run.
     static void teclea(forms::Ventana& v, int i, const QString& texto);
+    // A button pressed, its page brought forward first.
     static void boton(forms::Ventana& v, const QString& nombre, int indice = -1);
     // Runs `accion` while a stand-in user picks, from the lookup list it opens, the line that begins with
     // `elegida` (none: closes it without a choice); the lines the list showed, or nothing when none opened.

@@ -1,0 +1,274 @@
+#include "employees/ventanas/trabajadores.h"
+
+#include "empresa_obrant.h"
+
+#include "employees/datos/aplica_tipo_irpf.h"
+#include "store/schema/campos.h"
+
+#include "platform/forms/containers.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
+
+#include <QTest>
+
+namespace obrant::prueba {
+namespace {
+
+namespace F = campos::TrabajadoresFijo;
+namespace V = campos::TrabajadoresVar;
+namespace H = campos::Historico;
+
+class TrabajadoresBotonesTest : public EmpresaObrant {
+protected:
+    std::vector<QStringList> situaciones() { return filas(ranuras::TrabajadoresVar, "ICampo0_1", 5); }
+    static void pulsa(Trabajadores& v, Qt::Key tecla) {
+        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla);
+    }
+};
+
+TEST_F(TrabajadoresBotonesTest, TheBarBrowsesTheWorkersInNumberOrder) {
+    auto v = abre();
+    boton(*v, "Inicio");
+    EXPECT_EQ(caja(*v, 1), "") << "no worker, nothing shown";
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
+    for (const char* numero : {"8", "3", "5"})
+        altaTrabajador(*v, numero, QString("Apellido") + numero, "010101");
+    const struct {
+        const char* boton;
+        const char* muestra;
+    } pasos[] = {{"Inicio", "00003"}, {"Anterior", "00003"},  {"Siguiente", "00005"},
+                 {"Fin", "00008"},    {"Siguiente", "00008"}, {"Anterior", "00005"}};
+    for (const auto& p : pasos) {
+        boton(*v, p.boton);
+        EXPECT_EQ(caja(*v, 1), p.muestra) << p.boton;
+        EXPECT_EQ(caja(*v, 2), QString("Apellido") + QString(p.muestra).right(1)) << p.boton;
+        EXPECT_EQ(caja(*v, 94), "01/01/01") << p.boton;
+    }
+    QTest::keyClick(v->ActiveControl()->widget()->focusWidget(), Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(caja(*v, 1), "00008") << "Alt+End is the last worker";
+}
+
+TEST_F(TrabajadoresBotonesTest, SituationsAreAddedNumberedAfterTheHighestAndDeletedButNotTheLast) {
+    auto v = abre();
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    teclea(*v, 1, "5");
+    teclea(*v, 95, "310501");
+    boton(*v, "Grabar");
+
+    // A new situation copied from the one shown.
+    teclea(*v, 1, "5");
+    mensajes.answer(forms::vbYes);
+    boton(*v, "CmdNuevo");
+    EXPECT_EQ(mensajes.prompts().last(),
+              "¿Desea copiar los datos de la situación actual en la nueva situacion");
+    EXPECT_EQ(caja(*v, 92), "002");
+    EXPECT_EQ(caja(*v, 94), "");
+    EXPECT_EQ(caja(*v, 140), "001") << "the data of the situation shown stay";
+    EXPECT_EQ(v->ResNo, forms::vbYes);
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 94));
+    v->control("Text1", 94).setProp("Text", "010601");
+    boton(*v, "Grabar");
+    EXPECT_EQ(v->ResNo, 0);
+    EXPECT_EQ(situaciones(), (std::vector<QStringList>{{"00005", "001", "", "01/01/01", "31/05/01"},
+                                                       {"00005", "002", "", "01/06/01", ""}}));
+
+    // The worker is shown with the situation that starts last; a number the worker has not goes back to it.
+    teclea(*v, 1, "5");
+    EXPECT_EQ(caja(*v, 92), "002");
+    teclea(*v, 92, "1");
+    EXPECT_EQ(caja(*v, 94), "01/01/01");
+    teclea(*v, 92, "7");
+    EXPECT_EQ(mensajes.prompts().last(), "La situación seleccionada no existe");
+    EXPECT_EQ(caja(*v, 92), "002");
+    EXPECT_EQ(caja(*v, 94), "01/06/01");
+
+    // Not copied: the new number stays and the situation's boxes are emptied, the benefits mark kept.
+    mensajes.answer(forms::vbNo);
+    boton(*v, "CmdNuevo");
+    EXPECT_EQ(caja(*v, 92), "003");
+    for (int i : {93, 94, 101, 110, 140}) EXPECT_EQ(caja(*v, i), "") << i;
+    EXPECT_EQ(v->control("Check1", 144).prop("Value").toInt(), 1);
+
+    // Deleting asks first, and the worker's last situation stays.
+    boton(*v, "Cancela");
+    teclea(*v, 1, "5");
+    EXPECT_EQ(caja(*v, 92), "002");
+    mensajes.answer(forms::vbNo);
+    boton(*v, "CmdBorrar");
+    EXPECT_EQ(situaciones().size(), 2u);
+    mensajes.answer(forms::vbYes);
+    boton(*v, "CmdBorrar");
+    EXPECT_EQ(situaciones().size(), 1u);
+    EXPECT_EQ(caja(*v, 92), "");
+    teclea(*v, 92, "1");
+    const qsizetype vistos = mensajes.prompts().size();
+    boton(*v, "CmdBorrar");
+    EXPECT_EQ(mensajes.prompts().mid(vistos),
+              QStringList{"El trabajador debe tener registrada al menos una situación."});
+    EXPECT_EQ(situaciones().size(), 1u);
+}
+
+TEST_F(TrabajadoresBotonesTest, LeavingWithANewSituationUnsavedAsksToSaveIt) {
+    auto v = abre();
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    teclea(*v, 1, "5");
+    mensajes.answer(forms::vbYes);
+    boton(*v, "CmdNuevo");
+    mensajes.answer(forms::vbNo);
+    boton(*v, "Salir");
+    EXPECT_EQ(mensajes.prompts().last(), "No ha guardado la ultima situación añadida, ¿Desea hacerlo ahora?");
+    EXPECT_FALSE(v->isLoaded());
+    EXPECT_EQ(situaciones().size(), 1u);
+}
+
+TEST_F(TrabajadoresBotonesTest, EscapeSavesAWorkerWhoseMainBoxesAreFilledAndLeavesOtherwise) {
+    auto v = abre();
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    teclea(*v, 1, "5");
+    escribe(*v, 2, "Otaegui");
+    pulsa(*v, Qt::Key_Escape);
+    EXPECT_TRUE(v->isLoaded());
+    EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 2).at(0)[1], "Otaegui");
+    EXPECT_EQ(caja(*v, 1), "") << "saved, the window is cleared";
+    pulsa(*v, Qt::Key_Escape);
+    EXPECT_FALSE(v->isLoaded());
+}
+
+TEST_F(TrabajadoresBotonesTest, TheKeyboardGoesOnFromTheLastBoxOfAPageToTheNextPage) {
+    auto v = abre();
+    const struct {
+        int caja;
+        const char* control;
+        int siguiente;
+        int pagina;
+        int paginaSituacion;
+    } pasos[] = {{20, "Combo1", 21, 1, 0},
+                 {91, "Text1", 92, 4, 0},
+                 {109, "Text1", 110, 4, 1},
+                 {116, "Text1", 129, 4, 2},
+                 {134, "Text1", 135, 4, 3}};
+    for (const auto& p : pasos) {
+        aLaVista(v->control("Text1", p.caja));
+        v->control("Text1", p.caja).SetFocus();
+        pulsa(*v, Qt::Key_Tab);
+        EXPECT_EQ(v->ActiveControl(), &v->control(p.control, p.siguiente)) << p.caja;
+        EXPECT_EQ(v->get<forms::TabControl>("Tab1").Tab(), p.pagina) << p.caja;
+        if (p.pagina == 4) {
+            EXPECT_EQ(v->get<forms::TabControl>("Tab2").Tab(), p.paginaSituacion) << p.caja;
+        }
+    }
+    // A page picked takes the focus to its first box.
+    v->get<forms::TabControl>("Tab1").SetTab(3);
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 86));
+}
+
+TEST_F(TrabajadoresBotonesTest, TheWithholdingRateIsComputedAndAppliedToTheStoredSituation) {
+    auto v = abre();
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    teclea(*v, 1, "5");
+    teclea(*v, 76, "30000");
+    mensajes.answer(forms::vbYes);
+    boton(*v, "CmdCalcular", 0);
+    ASSERT_FALSE(mensajes.messages().isEmpty());
+    const auto pregunta = mensajes.messages().last();
+    EXPECT_EQ(pregunta.title, "Tipo de IRPF");
+    EXPECT_EQ(pregunta.style, forms::vbQuestion + forms::vbYesNo + forms::vbDefaultButton2);
+    ASSERT_TRUE(pregunta.prompt.startsWith("El Tipo Calculado es "));
+    const QString tipo = pregunta.prompt.mid(21).section('\n', 0, 0);
+    EXPECT_NE(tipo, "0") << "a withholding on 30000 euros";
+    EXPECT_EQ(caja(*v, 135), tipo);
+    EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], tipo);
+    EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 76).at(0)[F::campo75], "")
+        << "the annual pay waits for the window's save";
+
+    // A worker not stored yet gets nothing.
+    teclea(*v, 1, "6");
+    mensajes.answer(forms::vbYes);
+    const qsizetype vistos = mensajes.prompts().size();
+    boton(*v, "CmdCalcular", 0);
+    EXPECT_EQ(mensajes.prompts().size(), vistos + 1) << "the question and no more";
+}
+
+TEST_F(TrabajadoresBotonesTest, TheRegularisationTakesTheYearsPayslipsAndStoresWhatIsAccepted) {
+    const auto nomina = [this](const char* tipo, const char* mes, const char* trabajador, const char* pago,
+                               const char* retencion, const char* especie, const char* moneda) {
+        anade(ranuras::Historico, {{H::campo0, tipo},
+                                   {H::campo1, mes},
+                                   {H::campo2, trabajador},
+                                   {H::campo3, "001"},
+                                   {H::campo7, pago},
+                                   {H::campo8, retencion},
+                                   {H::campo9, especie},
+                                   {H::campo29, moneda}});
+    };
+    nomina("1", "01", "00005", "1000,50", "150,25", "166,386", "E");
+    nomina("3", "01", "00005", "200", "30", "", "E");
+    nomina("4", "02", "00005", "999", "99", "", "E"); // a complementary payroll does not count
+    nomina("1", "01", "00006", "777", "77", "", "E"); // another worker
+    auto v = abre();
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    teclea(*v, 1, "5");
+    teclea(*v, 76, "30000");
+    boton(*v, "Regulariza");
+    const auto regula = [&v](int k) { return v->control("Text2", k).prop("Text").toString(); };
+    EXPECT_TRUE(v->control("Regularizacion").Visible());
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text2", 1));
+    EXPECT_EQ(regula(1), "30000");
+    EXPECT_EQ(regula(4), "1201,50") << "pay in kind of a euro payslip divided by the euro rate";
+    EXPECT_EQ(regula(5), "180,25");
+
+    mensajes.answer(forms::vbYes);
+    boton(*v, "CalcularRegula");
+    EXPECT_FALSE(v->control("Regularizacion").Visible());
+    EXPECT_EQ(v->ActiveControl(), &v->control("Regulariza"));
+    const QStringList fijo = filas(ranuras::TrabajadoresFijo, "ICampo0", 83).at(0);
+    EXPECT_EQ(fijo.mid(F::campo75, 1), QStringList{"30000"});
+    EXPECT_EQ(fijo.mid(F::campo81, 2), (QStringList{"1201,50", "180,25"}));
+    EXPECT_EQ(caja(*v, 82), "1201,50");
+    EXPECT_EQ(caja(*v, 83), "180,25");
+    EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], caja(*v, 135));
+}
+
+TEST_F(TrabajadoresBotonesTest, TheIncidentButtonsWantAStoredWorker) {
+    sesion().CodigoPrograma.clear();
+    auto v = abre();
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    const struct {
+        const char* trabajador;
+        const char* boton;
+        const char* mensaje;
+    } casos[] = {
+        {"", "CmdIncidenciasIT", "Debe seleccionar antes un trabajador"},
+        {"9", "CmdIncidenciasESP", "El trabajador seleccionado no esta registrado"},
+        {"9", "CmdIncidenciasVar", "El trabajador seleccionado no esta registrado"},
+    };
+    for (const auto& c : casos) {
+        forms::ScriptedMessages propios;
+        teclea(*v, 1, c.trabajador);
+        boton(*v, c.boton);
+        EXPECT_EQ(propios.prompts(), QStringList{c.mensaje}) << c.boton;
+    }
+
+    // A stored worker's incidents open with the worker's number in them.
+    teclea(*v, 1, "5");
+    const struct {
+        const char* boton;
+        const char* ventana;
+        int cajaTrabajador;
+    } ventanas[] = {{"CmdIncidenciasIT", "MIncidencias", 1},
+                    {"CmdIncidenciasESP", "MIncidenciasESP", 1},
+                    {"CmdIncidenciasVar", "MIncidenciasVAR", 2}};
+    for (const auto& c : ventanas) {
+        QString abierta, trabajador;
+        forms::InterceptModal usuario([&](forms::Ventana& w) {
+            abierta = w.Name();
+            trabajador = caja(w, c.cajaTrabajador);
+        });
+        boton(*v, c.boton);
+        EXPECT_EQ(abierta, c.ventana);
+        EXPECT_EQ(trabajador, "00005") << c.ventana;
+    }
+}
+
+} // namespace
+} // namespace obrant::prueba

@@ -1,0 +1,119 @@
+#include "employees/ventanas/trabajadores.h"
+
+#include "empresa_obrant.h"
+
+#include "general/core/cuenta_bancaria.h"
+
+#include "platform/forms/containers.h"
+
+namespace obrant::prueba {
+namespace {
+
+class TrabajadoresCamposTest : public EmpresaObrant {};
+
+// What leaving a box does, case after case on one window: the box's text, another box's, the message shown
+// (none: nothing) and whether the focus went back to the box.
+TEST_F(TrabajadoresCamposTest, LeavingABox) {
+    auto v = abre();
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* queda;
+        int otra;
+        const char* otraQueda;
+        const char* mensaje;
+        bool vuelve;
+    } casos[] = {
+        {1, "7", "00007", 92, "001", nullptr, false},
+        {7, "8", "08", 0, "", nullptr, false},
+        {108, "12", "12", 0, "", "El número del Grupo de tarifa tiene que estar entre el 1 y el 11", false},
+        {108, "5", "05", 109, "Oficiales Administrativos", nullptr, false},
+        {108, "", "", 109, "", nullptr, false},
+        {129, "20", "20", 0, "", nullptr, false},
+        {129, "lmx", "LMX", 0, "", nullptr, false},
+        {129, "L M", "L M", 0, "", nullptr, false},
+        {129, "30", "30", 0, "",
+         "El valor introducido no es válido, solo se permiten los valores: L, M, X, J, V, S, D y número de "
+         "días "
+         "inferior a 30.",
+         true},
+        {129, "lma", "LMA", 0, "",
+         "El valor introducido no es válido, solo se permiten los valores: L, M, X, J, V, S, D y número de "
+         "días "
+         "inferior a 30.",
+         true},
+        {129, "", "", 0, "", nullptr, false},
+        {130, "24", "24", 0, "", nullptr, false},
+        {130, "25", "", 0, "", "El número de horas introducido no es válido, debe ser igual o menor a 24.",
+         true},
+        {131, "99,5", "99,5", 0, "", nullptr, false},
+        {135, "100", "", 0, "", "La cantidad introducida no es valida, debe ser inferior a 100.", true},
+        {95, "010301", "", 94, "", "Debe introducir antes la fecha de inicio de la situación", false},
+        {94, "010301", "01/03/01", 96, "01/03/01", nullptr, false},
+        // Back in the box, the date is edited again without its slashes.
+        {95, "280201", "280201", 0, "", "La fecha de fin de situación no puede ser anterior a la de inicio",
+         true},
+        {95, "010301", "01/03/01", 0, "", nullptr, false},
+        {97, "311201", "31/12/01", 95, "01/03/01", nullptr, false},
+        {20, "310201", "", 0, "", "  Fecha incorrecta", true},
+        {134, "3", "3", 133, "", nullptr, false},
+        {133, "5", "5", 134, "", nullptr, false},
+        {101, "9", "0000009", 102, "", "El dato introducido no existe en la tabla", false},
+        {101, "42", "0000042", 102, "Metal", nullptr, false},
+        {103, "3", "03", 104, "", "La categoría seleccionada para este convenio no existe.", false},
+        {103, "2", "02", 104, "Peon", nullptr, false},
+        {90, "1", "01", 91, "Transferencia", nullptr, false},
+        {142, "2", "002", 143, "Pintura", nullptr, false},
+        {110, "100", "100", 0, "", nullptr, false},
+        {111, "99", "99", 112, "", "El contrato seleccionado no existe", false},
+        {111, "0", "00", 112, "INDEFINIDO ORDINARIO T.COMPLETO", nullptr, false},
+        {111, "", "", 112, "", nullptr, false},
+    };
+    for (const auto& c : casos) {
+        forms::ScriptedMessages propios;
+        teclea(*v, c.caja, QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(caja(*v, c.caja), QString::fromUtf8(c.queda)) << c.caja << " " << c.tecleado;
+        if (c.otra) {
+            EXPECT_EQ(caja(*v, c.otra), QString::fromUtf8(c.otraQueda)) << c.caja << " " << c.tecleado;
+        }
+        EXPECT_EQ(propios.prompts(), c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList())
+            << c.caja << " " << c.tecleado;
+        EXPECT_EQ(v->ActiveControl() == &v->control("Text1", c.caja), c.vuelve)
+            << c.caja << " " << c.tecleado;
+    }
+}
+
+TEST_F(TrabajadoresCamposTest, TheBankAccountIsCheckedOnceItsNumberIsLeft) {
+    auto v = abre();
+    teclea(*v, 89, "");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << "four empty boxes are no account";
+    teclea(*v, 86, "1234");
+    teclea(*v, 87, "5678");
+    teclea(*v, 88, "60");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << "the number is not typed yet";
+    teclea(*v, 89, "1234567890");
+    EXPECT_EQ(mensajes.prompts(), QStringList{general::MensajeCuentaIncorrecta});
+    EXPECT_EQ(caja(*v, 88), "60") << "what was typed stays";
+    teclea(*v, 88, "6");
+    teclea(*v, 89, "1234567890");
+    EXPECT_EQ(caja(*v, 88), "06");
+    EXPECT_EQ(mensajes.prompts().size(), 1);
+}
+
+TEST_F(TrabajadoresCamposTest, ANewNumberEmptiesTheWindowOfTheWorkerShownBefore) {
+    auto v = abre();
+    altaTrabajador(*v, "3", "Arregui", "010301");
+    teclea(*v, 1, "3");
+    escribe(*v, 2, "cambiado");
+    teclea(*v, 1, "3");
+    EXPECT_EQ(caja(*v, 2), "cambiado") << "the same number loads nothing";
+    teclea(*v, 1, "4");
+    EXPECT_EQ(caja(*v, 2), "");
+    EXPECT_EQ(caja(*v, 94), "");
+    EXPECT_EQ(caja(*v, 92), "001");
+    EXPECT_EQ(caja(*v, 101), "0000042");
+    EXPECT_EQ(v->get<forms::TabControl>("Tab1").Tab(), 0);
+}
+
+} // namespace
+} // namespace obrant::prueba

@@ -1,0 +1,98 @@
+#include "employees/ventanas/trabajadores.h"
+
+#include "empresa_obrant.h"
+
+#include "platform/forms/lists.h"
+
+#include <QTest>
+
+namespace obrant::prueba {
+namespace {
+
+class TrabajadoresConsultasTest : public EmpresaObrant {
+protected:
+    static void clic(forms::Ventana& v, int imagen) {
+        aLaVista(v.control("Image1", imagen));
+        QTest::mouseClick(v.control("Image1", imagen).widget(), Qt::LeftButton);
+    }
+};
+
+TEST_F(TrabajadoresConsultasTest, TheWorkerAndSituationListsLoadWhatIsChosen) {
+    auto v = abre();
+    EXPECT_EQ(elige([&] { clic(*v, 1); }, "Arana"), std::nullopt) << "no worker, no list";
+    altaTrabajador(*v, "4", "Zubia", "010101");
+    altaTrabajador(*v, "9", "Arana", "010201");
+    const auto trabajadores = elige([&] { clic(*v, 1); }, "Arana");
+    ASSERT_TRUE(trabajadores);
+    EXPECT_EQ(
+        *trabajadores,
+        (QStringList{QString("Zubia").leftJustified(44) + QString("Ane").leftJustified(15) + "  00004",
+                     QString("Arana").leftJustified(44) + QString("Ane").leftJustified(15) + "  00009"}))
+        << "surnames first, by worker number";
+    EXPECT_EQ(caja(*v, 1), "00009");
+    EXPECT_EQ(caja(*v, 2), "Arana") << "the worker chosen is loaded";
+
+    teclea(*v, 95, "300601");
+    boton(*v, "Grabar");
+    teclea(*v, 1, "9");
+    mensajes.answer(forms::vbYes);
+    boton(*v, "CmdNuevo");
+    v->control("Text1", 94).setProp("Text", "010701");
+    boton(*v, "Grabar");
+    teclea(*v, 1, "9");
+    const auto situaciones = elige([&] { clic(*v, 92); }, "01/02/01");
+    ASSERT_TRUE(situaciones);
+    EXPECT_EQ(situaciones->size(), 2);
+    EXPECT_TRUE(situaciones->at(0).startsWith("01/07/01  002")) << "newest first";
+    EXPECT_EQ(caja(*v, 92), "001");
+    EXPECT_EQ(caja(*v, 95), "30/06/01") << "the situation chosen is loaded";
+}
+
+TEST_F(TrabajadoresConsultasTest, CodeListsFillTheCodeAndItsDescription) {
+    auto v = abre();
+    const struct {
+        int indice;
+        const char* elegida;
+        int caja;
+        const char* codigo;
+        int otra;
+        const char* descripcion;
+    } casos[] = {
+        {90, "01", 90, "01", 91, "Transferencia"},
+        {101, "Metal", 101, "0000042", 102, "Metal"},
+        {103, "02", 103, "02", 104, "Peon"},
+        {106, "016", 106, "016", 107, "GANADERIA"},
+        {110, "INDEFINIDO FOMENTO T.COMPLETO", 110, "109", 111, "00"},
+        {140, "001", 140, "001", 141, "Taller"},
+        {142, "002", 142, "002", 143, "Pintura"},
+        {108, "02", 108, "02", 109, "Ingenieros Técnicos, Peritos y Ayu"},
+        {10, "AV", 10, "AV", 0, ""},
+    };
+    for (const auto& c : casos) {
+        const auto lista = elige([&] { clic(*v, c.indice); }, QString::fromUtf8(c.elegida));
+        EXPECT_TRUE(lista) << c.indice;
+        EXPECT_EQ(caja(*v, c.caja), c.codigo) << c.indice;
+        if (c.otra) {
+            EXPECT_EQ(caja(*v, c.otra), QString::fromUtf8(c.descripcion)) << c.indice;
+        }
+    }
+    const auto categorias = elige([&] { clic(*v, 103); }, QString());
+    EXPECT_EQ(categorias->size(), 2) << "each category of the agreement once";
+    EXPECT_EQ(caja(*v, 103), "02") << "a list left without a choice changes nothing";
+}
+
+TEST_F(TrabajadoresConsultasTest, TypeListsChooseTheirEntry) {
+    auto v = abre();
+    const auto tipos = elige([&] { clic(*v, 5); }, "6 -");
+    ASSERT_TRUE(tipos);
+    EXPECT_EQ(tipos->size(), 6);
+    EXPECT_EQ(v->control("Combo1", 5).prop("Text").toString(), "6");
+    EXPECT_EQ(v->control("lbDescripcion").prop("Caption").toString(), "N.I.E");
+    elige([&] { clic(*v, 23); }, "2 -");
+    EXPECT_EQ(v->control("Combo1", 23).prop("Text").toString(), "2");
+    elige([&] { clic(*v, 23); }, QString());
+    EXPECT_EQ(v->control("Combo1", 23).prop("Text").toString(), "2") << "Escape leaves the entry";
+}
+
+} // namespace
+} // namespace obrant::prueba
