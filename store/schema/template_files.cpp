@@ -19,7 +19,7 @@ QString ficheroEnDatos(const QString& rutaDatos, const QString& fichero) {
 QStringList InstalaPlantillas(const QString& carpetaPlantillas, const QString& rutaDatos) {
     QStringList copiadas;
     const QStringList plantillas =
-        QDir(carpetaPlantillas).entryList({"TNOMINA*.MDB"}, QDir::Files, QDir::Name);
+        QDir(carpetaPlantillas).entryList({"TNOMINA*.MDB", "*.DAT"}, QDir::Files, QDir::Name);
     if (plantillas.isEmpty()) return copiadas;
     const files::FolderLock cerrojo(rutaDatos);
     for (const QString& nombre : plantillas) {

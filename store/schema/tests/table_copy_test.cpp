@@ -84,7 +84,7 @@ TEST_F(TableCopy, ARepeatedKeyEndsTheCopyAndStoresNoneOfItsRows) {
 
 TEST_F(TableCopy, TemplatesAreInstalledOnlyWhereTheDataFolderHasNone) {
     QTemporaryDir shipped;
-    for (const char* name : {"TNOMINA01.MDB", "TNOMINA02.MDB"}) {
+    for (const char* name : {"TNOMINA01.MDB", "TNOMINA02.MDB", "Parametrizacion.DAT"}) {
         QFile file(shipped.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(name);
@@ -93,8 +93,10 @@ TEST_F(TableCopy, TemplatesAreInstalledOnlyWhereTheDataFolderHasNone) {
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.write("user data");
     own.close();
-    EXPECT_EQ(InstalaPlantillas(shipped.path(), s.RutaDatos), QStringList({"TNOMINA01.MDB"}));
+    EXPECT_EQ(InstalaPlantillas(shipped.path(), s.RutaDatos),
+              QStringList({"Parametrizacion.DAT", "TNOMINA01.MDB"}));
     EXPECT_TRUE(exists("TNOMINA01.MDB"));
+    EXPECT_TRUE(exists("Parametrizacion.DAT")) << "the default payslip layouts are shipped files too";
     QFile kept(path("tnomina02.mdb"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "user data");
