@@ -1,12 +1,7 @@
 #pragma once
 
-#include "general/ui/sesion_ventanas.h"
-#include "main/app/publicidad.h"
+#include "general/ui/sesion_libreria.h"
 #include "store/session/sesion.h"
-
-#include <array>
-#include <cstdint>
-#include <memory>
 
 namespace firmex {
 
@@ -22,22 +17,13 @@ struct ModuloFirmex {
 
 ModuloFirmex& moduloFirmex();
 
-// What a window of the library needs of it: the module state, and the advertising banner that each window
-// places over its banner area while it is open (passed over when the component is not installed).
-class SesionFirmex : public general::SesionVentanas {
+// What a window of the library needs of it: the module state, and the library's window session (the
+// advertising banner over each window's banner area).
+class SesionFirmex : public general::SesionLibreria {
 public:
-    explicit SesionFirmex(ModuloFirmex& modulo) : modulo(modulo) {}
-
-    store::Sesion& estado() override { return modulo.sesion; }
-    void ventanaAbierta(general::VentanaEstandar& ventana) override;
-    void ventanaCerrada(general::VentanaEstandar& ventana) override;
+    explicit SesionFirmex(ModuloFirmex& modulo) : SesionLibreria(modulo.sesion), modulo(modulo) {}
 
     ModuloFirmex& modulo;
-
-private:
-    std::shared_ptr<app::ClsPublicidad> publicidad_;
-    // The component keeps the rectangle's address while the window is open.
-    std::array<std::int32_t, 4> rectangulo_{};
 };
 
 } // namespace firmex
