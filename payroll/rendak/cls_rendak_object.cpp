@@ -24,7 +24,7 @@ void abreVentana(const QString& nombre) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Rendak"));
     ModuloRendak& modulo = moduloRendak();
     if (nombre == QLatin1String("Nomina")) {
-        abreNomina(modulo.sesion, ImpresionNomina(modulo.impresion));
+        abreNomina(modulo.sesion, BotonesImpresionNomina(modulo.impresion));
         return;
     }
     if (nombre == QLatin1String("TraspNomina")) {

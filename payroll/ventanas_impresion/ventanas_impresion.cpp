@@ -1,6 +1,7 @@
 #include "payroll/ventanas_impresion/ventanas_impresion.h"
 
 #include "lookup/cls_vistor.h"
+#include "payroll/impresion/impresion_calculo.h"
 #include "payroll/ventanas_impresion/impr_nomina.h"
 #include "payroll/ventanas_impresion/nom_impresion.h"
 #include "payroll/ventanas_impresion/trasp_nomina.h"
@@ -25,7 +26,7 @@ void AbreNomImpresion(EstadoImpresion& impresion, std::function<void(const HojaN
     forms::showModal(ventana);
 }
 
-Nomina::Impresion ImpresionNomina(EstadoImpresion& impresion) {
+Nomina::Impresion BotonesImpresionNomina(EstadoImpresion& impresion) {
     namespace N = campos::Nomina;
     return {[&impresion](Nomina& nomina) {
                 ImprimeNominaPantalla(impresion, [&nomina](ModeloNomina& hoja) {
@@ -45,9 +46,20 @@ Nomina::Impresion ImpresionNomina(EstadoImpresion& impresion) {
             }};
 }
 
-void ImprimeCalculo(EstadoImpresion& impresion, std::function<void(ImprNomina&)> corre) {
+void ImprimeCalculo(EstadoImpresion& impresion, const MatrizConceptosNomina& matriz,
+                    std::function<bool()> selecciona, std::function<void(ImpresionNomina&)> calcula) {
     ImprNomina dialogo(impresion);
-    dialogo.Abre({QStringLiteral("MCalculoNomina"), std::move(corre), {}});
+    dialogo.Abre({QStringLiteral("MCalculoNomina"),
+                  [&](ImprNomina& d) {
+                      if (!selecciona()) return;
+                      d.Hide();
+                      HojaNomina hoja(d.Moneda(), impresion.ventanas.sesion.empresa().cambioEuro);
+                      ImpresoraNominas impresora = d.Impresora();
+                      ImpresionCalculo porNomina(impresora, matriz, hoja, d.TextoCopias(), d.PapelEnBlanco());
+                      calcula(porNomina);
+                      impresion.impresora().EndDoc();
+                  },
+                  {}});
 }
 
 void AbreTraspNomina(EstadoImpresion& impresion) {

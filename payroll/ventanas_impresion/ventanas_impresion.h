@@ -1,6 +1,8 @@
 #pragma once
 
+#include "payroll/calculo/dialogo_calculo.h"
 #include "payroll/impresion/hoja_nomina.h"
+#include "payroll/impresion/impresora_nominas.h"
 #include "payroll/ventanas/nomina.h"
 #include "payroll/ventanas_impresion/estado_impresion.h"
 
@@ -22,12 +24,14 @@ void AbreNomImpresion(EstadoImpresion& impresion, std::function<void(const HojaN
 
 // The two print buttons of the payslip window: the payslip on its screen, and stored payslips, after which
 // it shows the payslip printed last.
-Nomina::Impresion ImpresionNomina(EstadoImpresion& impresion);
+Nomina::Impresion BotonesImpresionNomina(EstadoImpresion& impresion);
 
-// The payroll run's print button: the print dialog, with the choices of the run printed before, whose
-// print button runs `corre` with the printers, the copies and the layout chosen (it hides the dialog and
-// calculates, printing each payslip through them).
-void ImprimeCalculo(EstadoImpresion& impresion, std::function<void(ImprNomina&)> corre);
+// The payroll run's print button: the print dialog, with the choices of the run printed before. Its print
+// button has `selecciona` fill the run's selection (false: no run), hides the dialog and has `calcula` run
+// it, printing each payslip through the run's printing over the concept matrix of the run's working state;
+// the document is ended when the run has finished.
+void ImprimeCalculo(EstadoImpresion& impresion, const MatrizConceptosNomina& matriz,
+                    std::function<bool()> selecciona, std::function<void(ImpresionNomina&)> calcula);
 
 // The entry's "TraspNomina": the copy of stored payslips between months.
 void AbreTraspNomina(EstadoImpresion& impresion);

@@ -136,29 +136,43 @@ TEST_F(ImprNominaTest, TheCopiesStepBetweenOneAndTheMostTheBoxHolds) {
     });
 }
 
-TEST_F(ImprNominaTest, ARunsDialogComesBackWithTheChoicesOfTheRunBefore) {
+// A run prints through the dialog's printers and its document is ended; the next run's dialog comes back
+// with the choices of this one.
+TEST_F(ImprNominaTest, ARunPrintsThroughTheDialogAndItsNextDialogKeepsTheChoices) {
+    parametros(DefectoOficial, "PAR00001.DAT", 1600);
+    MatrizConceptosNomina matriz;
     int corridas = 0;
-    const auto corre = [&](ImprNomina& v) {
+    const auto calcula = [&](ImpresionNomina& impresion) {
         ++corridas;
-        EXPECT_EQ(v.Copias(), 2);
-        EXPECT_FALSE(v.PapelEnBlanco());
-        v.Hide();
+        EXPECT_EQ(impresion.NumeroCopias(), "2");
+        EXPECT_FALSE(impresion.PapelEnBlanco());
+        for (const char* liquido : {"111,11", "222,22"}) {
+            impresion.PonCasilla(N::campo155, liquido);
+            impresion.AsignarMatriz();
+            impresion.ImpParametros();
+        }
     };
     {
         forms::InterceptModal intercepta([&](forms::Ventana& v) {
             escribe(v, 0, "2");
             opcion(dynamic_cast<ImprNomina&>(v), 2);
+            escribe(v, 3, "297");
             boton(v, "Impresora");
+            EXPECT_FALSE(v.isVisible()) << "the dialog hides while the run prints";
         });
-        ImprimeCalculo(impresion, corre);
+        ImprimeCalculo(
+            impresion, matriz, [] { return true; }, calcula);
     }
+    ASSERT_EQ(grabadora->documents().size(), 1) << "ended after the run";
+    EXPECT_EQ(grabadora->documents()[0].pages.size(), 2);
     forms::InterceptModal intercepta([&](forms::Ventana& v) {
         EXPECT_EQ(caja(v, 0), "2");
         EXPECT_TRUE(v.get<forms::OptionButton>("Option1", 2).Value());
         boton(v, "Impresora");
     });
-    ImprimeCalculo(impresion, corre);
-    EXPECT_EQ(corridas, 2);
+    ImprimeCalculo(
+        impresion, matriz, [] { return false; }, calcula);
+    EXPECT_EQ(corridas, 1) << "a selection that fails starts no run";
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace N = campos::Nomina;
 TEST_F(EntornoImpresion, ThePayslipWindowsPrintButtonsOpenThePrinting) {
     for (ranuras::Ranura r : {ranuras::Nomina, ranuras::Centros, ranuras::TrabajadoresFijo})
         entorno.putTable(r);
-    Nomina nomina(impresion.ventanas, ImpresionNomina(impresion));
+    Nomina nomina(impresion.ventanas, BotonesImpresionNomina(impresion));
     nomina.Show();
     nomina.ponCaja(N::campo4, "Alfa, S.L.");
     nomina.ponCaja(N::campo155, "943,80");
