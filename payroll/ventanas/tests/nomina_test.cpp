@@ -66,6 +66,51 @@ TEST_F(NominaTest, ANewKeyPreparesThePayslipFromTheSituation) {
     EXPECT_EQ(lista(*v, caja::Tipo), "N");
 }
 
+// Leaving the worker box presets the period to the whole month of the current year and takes the worker's
+// latest situation.
+TEST_F(NominaTest, TheWorkerBringsTheMonthAndHisLatestSituation) {
+    auto v = abre();
+    escribe(*v, {{caja::Mes, "2"}, {caja::Trabajador, "7"}});
+    deja(*v);
+    const QString anio = QString::number(rt::Year(rt::Today()));
+    const QString febrero = rt::isLeapYear(anio.toInt()) ? "29" : "28";
+    EXPECT_EQ((QStringList{caja(*v, caja::DiaDesde), caja(*v, caja::MesDesde), caja(*v, caja::AnioDesde),
+                           caja(*v, caja::DiaHasta), caja(*v, caja::MesHasta), caja(*v, caja::AnioHasta)}),
+              (QStringList{"01", "02", anio, febrero, "02", anio}));
+    EXPECT_EQ(caja(*v, caja::Situacion), "002");
+    EXPECT_EQ(caja(*v, caja::Trabajador), "00007");
+}
+
+// The unemployment rate of a new payslip is the worker's rate of the contract's class plus the wage
+// guarantee fund's worker rate; a contract that is not on file is told and leaves it empty.
+TEST_F(NominaTest, TheUnemploymentRateFollowsTheContractsClass) {
+    const struct {
+        const char* contrato;
+        const char* clase;
+        const char* fondo;
+        const char* porcentaje;
+        const char* mensaje;
+    } casos[] = {
+        {"100", "2", nullptr, "1,60", nullptr},
+        {"100", "3", "0,1", "2,45", nullptr},
+        {"100", "4", nullptr, "", nullptr},
+        {"999", "1", nullptr, "", "El tipo de contrato indicado no existe"},
+    };
+    for (const auto& c : casos) {
+        entorno.putTable(ranuras::Contratos, {fila({{0, c.contrato}, {1, "00"}, {16, c.clase}})});
+        testkit::Row tarifa = fila({{0, "001"}, {63, "1,55"}, {66, "1,60"}, {69, "2,35"}});
+        if (c.fondo) tarifa = fila({{0, "001"}, {63, "1,55"}, {66, "1,60"}, {69, "2,35"}, {72, c.fondo}});
+        entorno.putTable(ranuras::Cotizacion, {tarifa});
+        const qsizetype antes = mensajes.prompts().size();
+        auto v = abre();
+        clave(*v, "3", "N");
+        EXPECT_EQ(caja(*v, caja::PorcentajeDesempleo), c.porcentaje) << c.clase;
+        EXPECT_EQ(mensajes.prompts().mid(antes),
+                  c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList())
+            << c.clase;
+    }
+}
+
 // The boxes check, pad and total themselves as they are left: lines add up to the total accrued and the
 // withholding base, percentages give the contributions, and the net pay follows both totals.
 TEST_F(NominaTest, LeavingTheBoxesKeepsTheTotalsAndTheNetPay) {
