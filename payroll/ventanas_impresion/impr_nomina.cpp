@@ -258,6 +258,9 @@ void ImprNomina::imprime() {
             imprimePantalla();
         }
     } catch (const rt::Error& error) {
+        // The copies not printed are dropped, and so is the page left half printed: a later print must not
+        // send it.
+        impresora_.KillDoc();
         general::MuestraError(error);
     }
 }

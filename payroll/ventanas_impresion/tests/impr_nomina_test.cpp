@@ -1,6 +1,8 @@
 #include "entorno_impresion.h"
 
 #include "payroll/parametrizacion/fichero_parametros.h"
+#include "payroll/parametrizacion/parametros_nomina.h"
+#include "payroll/parametrizacion/texto_registro.h"
 #include "payroll/ventanas_impresion/impr_nomina.h"
 #include "payroll/ventanas_impresion/ventanas_impresion.h"
 #include "store/schema/campos.h"
@@ -99,6 +101,29 @@ TEST_F(ImprNominaTest, WithoutALayoutTheOfficialModelIsToldOnceACopy) {
     });
     EXPECT_EQ(mensajes.prompts(), QStringList(2, "No existe ninguna nomina parametrizada para esta empresa"));
     EXPECT_TRUE(grabadora->documents().isEmpty());
+}
+
+TEST_F(ImprNominaTest, ALayoutThatCannotBeReadIsToldAndItsPageNeverSent) {
+    parametros(DefectoOficial, "PAR00001.DAT", 1600);
+    abre([&](ImprNomina& v) {
+        escribe(v, 0, "2");
+        opcion(v, 1);
+        boton(v, "Impresora");
+        // The layout goes bad: its first position is no number, past the company's name.
+        QStringList campos(200, QString());
+        campos[0] = "015,019";
+        campos[1] = "ab,cde";
+        grabaTextoRegistro(sesion().RutaDatos + "PAR00001.DAT", 1600, parametros_nomina::codifica(campos));
+        boton(v, "Impresora");
+        opcion(v, 0);
+        boton(v, "Impresora");
+    });
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].startsWith("13  La parametrización PAR00001.DAT"))
+        << mensajes.prompts()[0].toStdString();
+    ASSERT_EQ(grabadora->documents().size(), 3) << "the good print, then two blank-paper copies";
+    EXPECT_EQ(grabadora->documents()[0].pages.size(), 2);
+    EXPECT_EQ(grabadora->documents()[1].pages.size(), 1) << "nothing of the failed copy comes with them";
 }
 
 TEST_F(ImprNominaTest, ClosingStoresThePaperSettingsInTheLayoutFiles) {
