@@ -50,7 +50,7 @@ void InicializaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes) {
     prepara(hijos, QStringLiteral("Hijo "),
             {{"", 900, 2}, {"Año Nacim.", 1000, 1}, {"Por entero", 900, 2}, {"G.Minusvalia", 1100, 2}});
     prepara(ascendientes, QStringLiteral("Ascendiente "),
-            {{"", 1300, 2}, {"Convivencia", 1000, 2}, {"G.Minusvalía", 1050, 2}});
+            {{"", 1300, 2}, {"Convivencia", 1000, 2}, {"G.Minusvalía", 1150, 2}});
 }
 
 void TeclaEnRejilla(forms::FlexGrid& g, bool esHijos, int& keyAscii,

@@ -3,6 +3,7 @@
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/engine.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/events.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/text_box.h"
@@ -16,9 +17,10 @@ namespace {
 constexpr std::uint32_t Blanco = 0xFFFFFF;
 constexpr std::uint32_t Gris = 0x808080;
 
-bool bloqueada(const forms::Control& caja) {
+// A locked box only shows a value, and a check box is no box to type in: both keep their colour.
+bool sinColorDeFoco(const forms::Control& caja) {
     const auto* texto = dynamic_cast<const forms::TextBox*>(&caja);
-    return texto && texto->Locked();
+    return (texto && texto->Locked()) || dynamic_cast<const forms::CheckBox*>(&caja);
 }
 
 } // namespace
@@ -37,12 +39,12 @@ void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas) {
     campos_ = std::make_unique<forms::FieldTable>(*this, std::move(filas));
     campos_->setFocusHooks(
         [this](forms::Control& caja) {
-            if (bloqueada(caja)) return;
+            if (sinColorDeFoco(caja)) return;
             caja.SetBackColor(Blanco);
             ultimoCampo_ = &caja;
         },
         [](forms::Control& caja) {
-            if (!bloqueada(caja)) caja.SetBackColor(Gris);
+            if (!sinColorDeFoco(caja)) caja.SetBackColor(Gris);
         });
     QStringList imagenes;
     for (const forms::FieldRow& fila : campos_->rows())

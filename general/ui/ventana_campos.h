@@ -11,10 +11,10 @@
 namespace general {
 
 // A window on the standard frame whose boxes come from a field table: a box is white while it has the focus
-// and grey otherwise (a locked box, which only shows a value, keeps its colour), Enter and the arrows move
-// between the boxes, the bar's calculator and exit buttons work, a press on a lookup's picture chooses the
-// lookup's list order (the right button the table's order, any other the sorted list), and the session is
-// told when the window opens and closes. Escape closes the window.
+// and grey otherwise (a locked box, which only shows a value, and a check box keep their colour), Enter and
+// the arrows move between the boxes, the bar's calculator and exit buttons work, a press on a lookup's
+// picture chooses the lookup's list order (the right button the table's order, any other the sorted list),
+// and the session is told when the window opens and closes. Escape closes the window.
 class VentanaCampos : public VentanaEstandar {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/data_grid.h"
+#include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
 
@@ -126,6 +127,9 @@ TEST_F(ListadoTrabajadoresTest, ThePrintButtonChecksTheRangesAndShowsTheListingI
     QStringList vistas;
     forms::InterceptModal usuario([&](forms::Ventana& w) {
         EXPECT_EQ(w.Name(), "ListadoTrabajador");
+        EXPECT_EQ(forms::layoutFaults(w), QStringList());
+        if (const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS"); !carpeta.isEmpty())
+            w.grab().save(carpeta + "/listado_trabajador.png");
         for (int i : {0, 2, 4, 6}) EXPECT_TRUE(w.get<forms::OptionButton>("Option1", i).Value()) << i;
         for (int i = 0; i <= 7; ++i) vistas << caja(w, i);
 

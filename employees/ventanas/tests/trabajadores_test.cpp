@@ -40,7 +40,9 @@ TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedAndDeleted) {
     teclea(*v, 1, "7");
     EXPECT_EQ(caja(*v, 1), "00007");
     escribe(*v, 2, "Etxeberria");
-    escribe(*v, 3, "Goñi");
+    v->control("Text1", 3).SetFocus();
+    QTest::keyClicks(v->ActiveControl()->widget()->focusWidget(), "Garcia");
+    EXPECT_EQ(caja(*v, 3), "Garcia") << "typed key by key";
     escribe(*v, 4, "Ane");
     escribe(*v, 6, "44556677X");
     teclea(*v, 94, "010301");
@@ -71,7 +73,7 @@ TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedAndDeleted) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     auto fijos = trabajadores();
     ASSERT_EQ(fijos.size(), 1u);
-    EXPECT_EQ(fijos[0].mid(0, 6), (QStringList{"00007", "Etxeberria", "Goñi", "Ane", "1", "44556677X"}));
+    EXPECT_EQ(fijos[0].mid(0, 6), (QStringList{"00007", "Etxeberria", "Garcia", "Ane", "1", "44556677X"}));
     EXPECT_EQ(fijos[0].mid(F::campo25, 3), (QStringList{"1998", "S", "0"}));
     EXPECT_EQ(fijos[0][F::campo20], "A");
     auto vars = situaciones();
@@ -127,6 +129,12 @@ TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedAndDeleted) {
 TEST_F(TrabajadoresTest, EveryPageShowsWhole) {
     sesion().CodigoPrograma.clear(); // the incident buttons shown too
     auto v = abre();
+    // A check box and a list that had the focus keep their look.
+    for (forms::Control* c :
+         {&v->control("Check1", 81), &v->control("Combo1", 21), &v->control("Text1", 1)}) {
+        aLaVista(*c);
+        c->SetFocus();
+    }
     auto& principal = v->get<forms::TabControl>("Tab1");
     auto& situacion = v->get<forms::TabControl>("Tab2");
     const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS");

@@ -111,9 +111,13 @@ TEST_F(VentanaRegistroTest, ListsCheckBoxesAndGridCellsShowAndSaveTheirFields) {
     rejilla.SetTextMatrix(1, 1, "zz");
     EXPECT_TRUE(ventana->Grabar());
     EXPECT_EQ(ventana->otros.bytes(), "A1zz");
-    rejilla.SetFocus();
-    ventana->control("Text1", 1).SetFocus();
+    const std::uint32_t color = marca.BackColor();
+    for (forms::Control* c : {static_cast<forms::Control*>(&rejilla), static_cast<forms::Control*>(&marca)}) {
+        c->SetFocus();
+        ventana->control("Text1", 1).SetFocus();
+    }
     EXPECT_NE(rejilla.BackColor(), 0x808080u) << "the grid is no box that turns grey when left";
+    EXPECT_EQ(marca.BackColor(), color) << "nor is the check box";
 }
 
 TEST_F(VentanaRegistroTest, LeavingABox) {
