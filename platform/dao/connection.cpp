@@ -3,6 +3,7 @@
 #include "catalog.h"
 #include "collation.h"
 #include "jet_functions.h"
+#include "sql_translation_cache.h"
 #include "values.h"
 
 #include <QFileInfo>
@@ -117,7 +118,8 @@ void Connection::setBusyTimeout(int milliseconds) {
     for (const auto& c : all()) sqlite3_busy_timeout(c->db_, milliseconds);
 }
 
-Connection::Connection(const QString& path, Opening opening) : path_(path) {
+Connection::Connection(const QString& path, Opening opening)
+    : path_(path), translations_(std::make_unique<TranslationCache>()) {
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

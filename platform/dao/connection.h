@@ -16,6 +16,7 @@ namespace dao::detail {
 
 class Catalog;
 class Connection;
+class TranslationCache;
 
 // One prepared statement borrowed from the connection's cache for one use: bind, step, read; it is reset
 // and handed back when the object goes, so no statement keeps a read lock between calls.
@@ -67,6 +68,7 @@ public:
     const QString& path() const { return path_; }
     sqlite3* handle() const { return db_; }
     Catalog& catalog() { return *catalog_; }
+    TranslationCache& translations() { return *translations_; }
 
     void exec(const QString& sql);
     // Bumped by every write through this connection and every rollback: cached rows older than this are
@@ -99,6 +101,7 @@ private:
     QString path_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Catalog> catalog_;
+    std::unique_ptr<TranslationCache> translations_;
     QHash<QString, sqlite3_stmt*> idle_;
     std::uint64_t generation_ = 1;
     QHash<QString, int> tablesInUse_;

@@ -32,6 +32,7 @@ QString Parser::modifiedTable(const QString& table, const QString& schema) {
     q.bind(1, rt::Variant(table));
     if (!q.step() || Catalog::isCatalogTable(q.text(0))) rt::raise(3078, {table});
     const QString spelled = q.text(0);
+    if (schema.isEmpty()) state_.tablesRead << spelled;
     Source source{spelled, {}, schema.isEmpty() ? spelled : QString()};
     Query columns(state_.connection, QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"));
     columns.bind(1, rt::Variant(spelled));

@@ -83,6 +83,12 @@ QString TranslationState::bind(const rt::Variant& value) {
     return QStringLiteral("?%1").arg(parameters.size());
 }
 
+QString TranslationState::bindCaller() {
+    if (nextCaller >= callerParameters.size()) rt::raise(3061, {QString::number(nextCaller + 1)});
+    callerPositions.push_back(parameters.size());
+    return bind(callerParameters[nextCaller++]);
+}
+
 Expr Parser::expression() {
     const Nesting level = nested();
     return orExpr();
@@ -261,9 +267,7 @@ Expr Parser::primary() {
         return plain(state_.bind(rt::Variant(dateLiteral(t.text, t.text))));
     case TokenKind::Parameter: {
         ++pos_;
-        if (state_.nextCaller >= state_.callerParameters.size())
-            rt::raise(3061, {QString::number(state_.nextCaller + 1)});
-        return plain(state_.bind(state_.callerParameters[state_.nextCaller++]));
+        return plain(state_.bindCaller());
     }
     case TokenKind::Symbol:
         if (t.text == "(") {

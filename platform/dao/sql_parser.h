@@ -18,6 +18,12 @@ struct TranslationState {
     std::vector<rt::Variant> parameters;
     std::vector<rt::Variant> callerParameters;
     std::size_t nextCaller = 0;
+    // Where each of the caller's values went among the parameters, in the order they were taken.
+    std::vector<std::size_t> callerPositions;
+    // The tables of the main file that the text was read against; a text that read anything else (a stored
+    // query, another file) cannot be reused without reading it again.
+    QStringList tablesRead;
+    bool reusable = true;
     int depth = 0;   // stored queries read inside one another
     int nesting = 0; // constructs being read inside one another, across every parser of the translation
     // Criteria and sort over a recordset's fields: the names that no subquery's source holds resolve to
@@ -27,6 +33,8 @@ struct TranslationState {
     bool fieldsAsParameters = false;
 
     QString bind(const rt::Variant& value);
+    // The caller's next "?" value, bound; 3061 when the caller gave too few.
+    QString bindCaller();
 };
 
 // A source of rows in FROM: a table, a stored query or a subquery, under the name that qualifies its columns.

@@ -3,6 +3,7 @@
 #include "file_names.h"
 #include "schema_changes.h"
 #include "sql_parser.h"
+#include "sql_translation_cache.h"
 #include "types.h"
 
 namespace dao::detail {
@@ -110,6 +111,7 @@ QString Parser::fileSchema() {
     // IN 'file' names another database, attached to this connection under a schema of its own.
     if (peek().kind != TokenKind::String) syntaxError();
     const QString file = tokens_[pos_++].text;
+    state_.reusable = false;
     return state_.connection.attach(resolvePath(file));
 }
 
@@ -392,7 +394,10 @@ QString Parser::tableSource(const QString& table, const QString& schema, const Q
         q.bind(1, rt::Variant(spelled));
         q.bind(2, rt::Variant(schema.isEmpty() ? QStringLiteral("main") : schema));
         while (q.step()) source.columns << q.text(0);
-        if (schema.isEmpty()) source.table = spelled;
+        if (schema.isEmpty()) {
+            source.table = spelled;
+            state_.tablesRead << spelled;
+        }
         sources_.push_back(source);
         return schemaPrefix(schema) + quoted(spelled) + " AS " + quoted(source.qualifier);
     }
@@ -414,6 +419,7 @@ QString Parser::tableSource(const QString& table, const QString& schema, const Q
         }
     }
     if (spelled.isEmpty()) rt::raise(3078, {table});
+    state_.reusable = false;
     if (++state_.depth > MaxQueryNesting) rt::raise(3075, {table});
     Parser sub(state_, tokenize(stored), schema, nullptr);
     SelectResult s = sub.select(false);
@@ -426,10 +432,17 @@ QString Parser::tableSource(const QString& table, const QString& schema, const Q
 
 Translation translate(Connection& connection, const QString& sql,
                       const std::vector<rt::Variant>& parameters) {
+    TranslationCache& cache = connection.translations();
+    if (auto kept = cache.find(connection.catalog(), sql, parameters)) return std::move(*kept);
     TranslationState state(connection);
     state.callerParameters = parameters;
     Parser parser(state, tokenize(sql));
-    return parser.statement();
+    Translation t = parser.statement();
+    // Definitions change what later statements read: only queries and changes of rows are kept.
+    const bool rows = t.kind == Translation::Kind::Select || t.kind == Translation::Kind::Modify;
+    if (rows && state.reusable)
+        cache.keep(connection.catalog(), sql, t, state.callerPositions, state.tablesRead);
+    return t;
 }
 
 namespace {

@@ -14,10 +14,11 @@
 namespace dao::detail {
 namespace {
 
+// SQL rather than the name of a table or stored query: text with a space inside, or a bare SELECT.
 bool isStatement(const QString& source) {
-    const QString head = source.trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
-    return source.trimmed().contains(QRegularExpression(QStringLiteral("\\s"))) ||
-           head.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    const QString text = source.trimmed();
+    return text.contains(space) || text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
 }
 
 int rowsetType(int type) {

@@ -27,6 +27,7 @@ TableCursor::TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr
     QStringList columns{QStringLiteral("rowid")};
     for (const auto& f : schema_->fields) columns << quoted(f.name);
     columns_ = columns.join(',');
+    byRowid_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns_, quoted(schema_->name));
     connection_->useTable(schema_->name, 1);
     registered_ = true;
     chooseIndex(nullptr);
@@ -58,11 +59,14 @@ QString TableCursor::index() const {
 void TableCursor::chooseIndex(const IndexSchema* index) {
     index_.reset();
     keyFields_.clear();
+    keyColumns_.clear();
+    selects_.clear();
     QStringList up, down, visible;
     if (index) {
         index_ = *index;
         for (const QString& f : index->fields) {
             keyFields_.push_back(schema_->fieldIndex(f));
+            keyColumns_ << quoted(f);
             up << quoted(f);
             down << quoted(f) + QStringLiteral(" DESC");
             visible << quoted(f) + QStringLiteral(" IS NOT NULL");
@@ -108,8 +112,7 @@ std::vector<rt::Variant> TableCursor::keyOf(const Row& row) const {
 TableCursor::Condition TableCursor::compareKey(const std::vector<rt::Variant>& key, bool forward, bool strict,
                                                bool withRowid) const {
     std::vector<KeyPart> parts;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        parts.push_back({quoted(schema_->fields[std::size_t(keyFields_[i])].name), key[i]});
+    for (std::size_t i = 0; i < key.size(); ++i) parts.push_back({keyColumns_[qsizetype(i)], key[i]});
     if (withRowid)
         parts.push_back({QStringLiteral("rowid"), rt::Variant(static_cast<double>(current_.rowid))});
     Condition c;
@@ -173,9 +176,12 @@ TableCursor::Condition TableCursor::afterCurrent(bool forward) const {
     return compareKey(keyOf(current_), forward, true, true);
 }
 
-std::vector<TableCursor::Row> TableCursor::fetch(const Condition& where, bool forward, int limit) {
+const QString& TableCursor::selectSql(const QString& where, bool forward, int limit) {
+    const QString key = where + QLatin1Char(forward ? '>' : '<') + QString::number(limit);
+    auto it = selects_.constFind(key);
+    if (it != selects_.cend()) return it.value();
     QStringList filters;
-    if (!where.sql.isEmpty()) filters << where.sql;
+    if (!where.isEmpty()) filters << where;
     if (!visible_.isEmpty()) filters << visible_;
     const QString sql =
         QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
@@ -183,7 +189,11 @@ std::vector<TableCursor::Row> TableCursor::fetch(const Condition& where, bool fo
                  filters.isEmpty() ? QString() : QStringLiteral(" WHERE ") + join(filters, " AND "),
                  forward ? orderUp_ : orderDown_)
             .arg(limit);
-    Query q(*connection_, sql);
+    return selects_.insert(key, sql).value();
+}
+
+std::vector<TableCursor::Row> TableCursor::fetch(const Condition& where, bool forward, int limit) {
+    Query q(*connection_, selectSql(where.sql, forward, limit));
     q.bindAll(where.values);
     std::vector<Row> rows;
     while (q.step()) {
@@ -198,8 +208,7 @@ std::vector<TableCursor::Row> TableCursor::fetch(const Condition& where, bool fo
 }
 
 std::optional<TableCursor::Row> TableCursor::fetchRowid(std::int64_t rowid) {
-    Query q(*connection_,
-            QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns_, quoted(schema_->name)));
+    Query q(*connection_, byRowid_);
     q.bindInt64(1, rowid);
     if (!q.step()) return std::nullopt;
     Row row;
@@ -304,7 +313,7 @@ void TableCursor::seek(const QString& comparison, const std::vector<rt::Variant>
     if (op == QLatin1String("=")) {
         QStringList terms;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const QString column = quoted(schema_->fields[std::size_t(keyFields_[i])].name);
+            const QString& column = keyColumns_[qsizetype(i)];
             if (values[i].isNull()) {
                 terms << column + QStringLiteral(" IS NULL");
             } else {
@@ -335,9 +344,21 @@ void TableCursor::seek(const QString& comparison, const std::vector<rt::Variant>
 }
 
 long TableCursor::recordCount() {
+    // Counting reads the whole table: the count stands until this connection or another one writes.
+    std::int64_t dataVersion = 0;
+    {
+        Query version(*connection_, QStringLiteral("PRAGMA data_version"));
+        version.step();
+        dataVersion = version.int64(0);
+    }
+    if (count_ >= 0 && countGeneration_ == connection_->generation() && countDataVersion_ == dataVersion)
+        return count_;
     Query q(*connection_, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(schema_->name)));
     q.step();
-    return long(q.int64(0));
+    count_ = long(q.int64(0));
+    countGeneration_ = connection_->generation();
+    countDataVersion_ = dataVersion;
+    return count_;
 }
 
 long TableCursor::absolutePosition() {

@@ -61,6 +61,7 @@ private:
     };
 
     void chooseIndex(const IndexSchema* index);
+    const QString& selectSql(const QString& where, bool forward, int limit);
     std::vector<Row> fetch(const Condition& where, bool forward, int limit);
     std::optional<Row> fetchRowid(std::int64_t rowid);
     Condition afterCurrent(bool forward) const;
@@ -77,7 +78,16 @@ private:
     std::vector<int> keyFields_;
     bool keyHasNulls_ = true; // the index may hold Nulls (neither primary nor required)
     QString columns_;         // the select list: rowid and every field
+    QString byRowid_;         // the select of one record by its rowid
+    QStringList keyColumns_;  // the index's fields, quoted
     QString orderUp_, orderDown_, visible_;
+    // The selects made for this index, by condition, direction and batch: a cursor asks the same few again
+    // and again.
+    QHash<QString, QString> selects_;
+    // The last count of the table, with the writes it saw: this connection's and the file's.
+    long count_ = -1;
+    std::uint64_t countGeneration_ = 0;
+    std::int64_t countDataVersion_ = 0;
 
     bool onRow_ = false;
     bool deleted_ = false;

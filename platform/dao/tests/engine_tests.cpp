@@ -29,6 +29,29 @@ TEST_F(Engine, EveryHandleOnAFileSeesEveryWriteAtOnce) {
     EXPECT_EQ(rs->value(0).toString(), "x");
 }
 
+// A table's count stands only until a write: this process's, through any handle, or another process's.
+TEST_F(Engine, TheCountOfATableFollowsEveryWrite) {
+    auto rs = a->OpenRecordset("T");
+    EXPECT_EQ(rs->RecordCount(), 0);
+    addRow(*rs, {"x"});
+    EXPECT_EQ(rs->RecordCount(), 1);
+    a->Execute("INSERT INTO T (campo0) VALUES ('y')");
+    EXPECT_EQ(rs->RecordCount(), 2);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(rs->RecordCount(), 0);
+
+    auto& ws = dao::DBEngine::Workspaces(0);
+    ws.BeginTrans();
+    addRow(*rs, {"z"});
+    EXPECT_EQ(rs->RecordCount(), 1);
+    ws.Rollback();
+    EXPECT_EQ(rs->RecordCount(), 0);
+}
+
 TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
     auto& ws = dao::DBEngine::Workspaces(0);
     ws.BeginTrans();

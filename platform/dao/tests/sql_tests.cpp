@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 using namespace dao_test;
@@ -167,6 +169,40 @@ TEST_F(JetSql, UserValuesAreBoundNeverSpliced) {
     db->Execute("UPDATE Delegaciones SET campo1 = ? WHERE campo0 = ?", {hostile, "41001"});
     EXPECT_EQ(rows("SELECT campo1 FROM Delegaciones WHERE campo0 = '41001'"), QStringList{hostile});
     EXPECT_EQ(errorOf([&] { rows("SELECT campo0 FROM Delegaciones WHERE campo1 = ?"); }), 3061);
+}
+
+// A statement run again reads the tables as they stand then: values bound afresh, a field added since, a
+// table made again after a rollback, another process's change of definition.
+TEST_F(JetSql, ARepeatedStatementReadsTheDefinitionsOfItsRun) {
+    const QString byCode = "SELECT * FROM Delegaciones WHERE campo0 = ?";
+    EXPECT_EQ(rows(byCode, {"28600"}), QStringList{"28600|MADRID|<null>"});
+    EXPECT_EQ(rows(byCode, {"08600"}), QStringList{"08600|Barcelona|28,5"});
+    EXPECT_EQ(errorOf([&] { rows(byCode); }), 3061);
+
+    db->Execute("ALTER TABLE Delegaciones ADD COLUMN campo3 TEXT(4)");
+    EXPECT_EQ(rows(byCode, {"41001"}), QStringList{"41001|Sevilla||<null>"});
+
+    auto& ws = dao::DBEngine::Workspaces(0);
+    const QString all = "SELECT * FROM Nueva";
+    ws.BeginTrans();
+    buildTable(*db, "Nueva", {"5"});
+    db->Execute("INSERT INTO Nueva (campo0) VALUES ('a')");
+    EXPECT_EQ(rows(all), QStringList{"a"});
+    ws.Rollback();
+    ws.BeginTrans();
+    buildTable(*db, "Nueva", {"5", "5"});
+    db->Execute("INSERT INTO Nueva (campo0, campo1) VALUES ('b', 'c')");
+    EXPECT_EQ(rows(all), QStringList{"b|c"});
+    ws.CommitTrans();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("NOM00001.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "ALTER TABLE Nueva RENAME COLUMN campo1 TO campo9", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(rows(all), QStringList{"b|c"});
+    EXPECT_EQ(db->OpenRecordset(all, dao::dbOpenSnapshot)->Fields()(1).Name(), "campo9");
 }
 
 TEST_F(JetSql, StoredQueryWithRepeatedColumnsNamesThemByTable) {
