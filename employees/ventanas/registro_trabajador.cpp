@@ -51,7 +51,7 @@ QString RegistroTrabajador::situacion() const {
     return rt::Trim((*this)[kIndiceSituacion]);
 }
 
-void LimpiaCajas(RegistroTrabajador& registro, int primero, int ultimo) {
+void LimpiaControles(RegistroTrabajador& registro, int primero, int ultimo) {
     for (int i = primero; i <= ultimo; ++i) {
         const CajaTrabajador* caja = CajaDeIndice(i);
         if (caja->control == Control::Hijos || caja->control == Control::Ascendientes) continue;
@@ -59,7 +59,7 @@ void LimpiaCajas(RegistroTrabajador& registro, int primero, int ultimo) {
     }
 }
 
-void LimpiaRejillas(RegistroTrabajador& registro) {
+void LimpiaGrid(RegistroTrabajador& registro) {
     for (const CajaTrabajador& caja : MapaTrabajador())
         if (caja.control == Control::Hijos || caja.control == Control::Ascendientes)
             registro[caja.indice].clear();

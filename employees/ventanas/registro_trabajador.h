@@ -27,11 +27,11 @@ struct RegistroTrabajador {
     QString situacion() const;
 };
 
-// LimpiaControles: the boxes from `primero` to `ultimo` emptied, marks unticked and lists without a choice;
+// The boxes from `primero` to `ultimo` emptied, marks unticked and lists without a choice;
 // the family grids' cells are left.
-void LimpiaCajas(RegistroTrabajador& registro, int primero, int ultimo);
+void LimpiaControles(RegistroTrabajador& registro, int primero, int ultimo);
 // Every cell of both family grids emptied.
-void LimpiaRejillas(RegistroTrabajador& registro);
+void LimpiaGrid(RegistroTrabajador& registro);
 
 // The two tables of the records, open in the session's slots 402 and 442.
 struct TablasTrabajador {

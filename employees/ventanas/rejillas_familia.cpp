@@ -46,7 +46,7 @@ bool esDigito(int tecla, char desde, char hasta) {
 
 } // namespace
 
-void InicializaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes) {
+void FormateaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes) {
     prepara(hijos, QStringLiteral("Hijo "),
             {{"", 900, 2}, {"Año Nacim.", 1000, 1}, {"Por entero", 900, 2}, {"G.Minusvalia", 1100, 2}});
     prepara(ascendientes, QStringLiteral("Ascendiente "),

@@ -9,8 +9,8 @@
 // single keys, which the grid turns into the cell's text; no editor opens.
 namespace obrant {
 
-// InicializaGrids: headings, row labels, widths and alignments of both grids; no data cell is written.
-void InicializaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes);
+// Headings, row labels, widths and alignments of both grids; no data cell is written.
+void FormateaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes);
 
 // A key typed in a grid, on its current cell: the year of birth takes up to four digits, "counts in full"
 // S or N, a disability grade 0 to 2, a living-together count 1 to 9; a new year or count sets the row's

@@ -78,7 +78,7 @@ Trabajadores::Trabajadores(general::SesionLibreria& sesion)
     // The banner starts past the incident buttons that stand beside the bar.
     control(QStringLiteral("SSPanel1"), 25).Move(3300, 6240, 5460, 864);
     control(QStringLiteral("AniGIF1")).Move(72, 72, 5316, 732);
-    InicializaGrids(rejilla(0), rejilla(1));
+    FormateaGrids(rejilla(0), rejilla(1));
 
     defineCampos(filas());
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
@@ -197,7 +197,7 @@ void Trabajadores::CargaTrabajador() {
     try {
         const TablasTrabajador t = tablas();
         cambiaRegistro([&](RegistroTrabajador& r) {
-            LimpiaCajas(r, 2, 143);
+            LimpiaControles(r, 2, 143);
             LeeTrabajador(t.fijos, r);
         });
         const QString ultima = obrant::UltimaSituacion(estado(), registro_.trabajador());
@@ -258,8 +258,8 @@ void Trabajadores::Cancela_Click() {
     try {
         // The family grids go too, so that the next worker does not take this one's family.
         cambiaRegistro([this](RegistroTrabajador& r) {
-            LimpiaCajas(r, 1, 143);
-            LimpiaRejillas(r);
+            LimpiaControles(r, 1, 143);
+            LimpiaGrid(r);
             r[5] = QStringLiteral("1");
             r[21] = QStringLiteral("A");
             r[22] = QStringLiteral("G");

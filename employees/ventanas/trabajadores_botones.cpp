@@ -86,7 +86,7 @@ void Trabajadores::nuevaSituacion() {
             QStringLiteral("¿Desea copiar los datos de la situación actual en la nueva situacion"),
             forms::vbQuestion + forms::vbYesNo);
         if (ResNo == forms::vbNo)
-            cambiaRegistro([](RegistroTrabajador& r) { LimpiaCajas(r, 93, 143); });
+            cambiaRegistro([](RegistroTrabajador& r) { LimpiaControles(r, 93, 143); });
         else
             campo(94).SetFocus();
     } catch (const rt::Error& error) {
@@ -114,7 +114,7 @@ void Trabajadores::borraSituacion() {
                           forms::vbQuestion + forms::vbYesNo + forms::vbDefaultButton2) != forms::vbYes)
             return;
         BorraSituacion(situaciones, trabajador, situacion);
-        cambiaRegistro([](RegistroTrabajador& r) { LimpiaCajas(r, kIndiceSituacion, 143); });
+        cambiaRegistro([](RegistroTrabajador& r) { LimpiaControles(r, kIndiceSituacion, 143); });
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

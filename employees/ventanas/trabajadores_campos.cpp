@@ -163,6 +163,8 @@ bool Trabajadores::dejaCaja(int i) {
     if (i == kIndiceTrabajador) return dejaTrabajador();
     if (i == kIndiceSituacion) return dejaSituacion();
     if (c.forma == Forma::Fecha) {
+        // A date a lookup wrote while the box had the focus is still shown with its slashes.
+        if (texto(i).contains(u'/')) ponTexto(i, general::QuitaBarrasFecha(texto(i)));
         if (!general::DejaFecha(campo(i))) return false;
         // A date typed goes on into the next date of the situation while that one is empty.
         const auto lleva = [this, i](int desde, int hacia) {
@@ -225,8 +227,8 @@ bool Trabajadores::dejaTrabajador() {
     TrabajadorAnterior = actual;
     // A new worker starts without the family of the one shown before.
     cambiaRegistro([](RegistroTrabajador& r) {
-        LimpiaCajas(r, 2, kUltimoIndice);
-        LimpiaRejillas(r);
+        LimpiaControles(r, 2, kUltimoIndice);
+        LimpiaGrid(r);
     });
     PonValoresDefecto();
     aPagina(0);

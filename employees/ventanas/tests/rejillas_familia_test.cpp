@@ -9,7 +9,7 @@ namespace {
 
 class RejillasFamilia : public ::testing::Test {
 protected:
-    RejillasFamilia() { InicializaGrids(hijos, ascendientes); }
+    RejillasFamilia() { FormateaGrids(hijos, ascendientes); }
 
     // Keys typed into a grid's cell, one after another; the text of the cell the grid ends on.
     void teclea(forms::FlexGrid& g, int fila, int columna, const QString& teclas) {

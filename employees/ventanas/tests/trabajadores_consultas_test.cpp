@@ -40,12 +40,18 @@ TEST_F(TrabajadoresConsultasTest, TheWorkerAndSituationListsLoadWhatIsChosen) {
     v->control("Text1", 94).setProp("Text", "010701");
     boton(*v, "Grabar");
     teclea(*v, 1, "9");
+    aLaVista(v->control("Text1", 94));
+    v->control("Text1", 94).SetFocus();
+    const qsizetype vistos = mensajes.prompts().size();
     const auto situaciones = elige([&] { clic(*v, 92); }, "01/02/01");
     ASSERT_TRUE(situaciones);
     EXPECT_EQ(situaciones->size(), 2);
     EXPECT_TRUE(situaciones->at(0).startsWith("01/07/01  002")) << "newest first";
     EXPECT_EQ(caja(*v, 92), "001");
     EXPECT_EQ(caja(*v, 95), "30/06/01") << "the situation chosen is loaded";
+    v->control("Grabar").SetFocus();
+    EXPECT_EQ(caja(*v, 94), "01/02/01") << "the start written into the box with the focus stays a date";
+    EXPECT_EQ(mensajes.prompts().size(), vistos);
 }
 
 TEST_F(TrabajadoresConsultasTest, CodeListsFillTheCodeAndItsDescription) {
