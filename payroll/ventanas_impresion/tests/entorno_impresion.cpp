@@ -5,6 +5,8 @@
 
 #include "platform/forms/control.h"
 
+#include <gtest/gtest.h>
+
 namespace rendak::prueba {
 
 testkit::Row fila(const std::map<int, rt::Variant>& campos) {
@@ -37,6 +39,12 @@ void EntornoImpresion::boton(forms::Ventana& v, const QString& nombre) {
 
 QString EntornoImpresion::caja(const forms::Ventana& v, int i) {
     return v.control("Text1", i).prop("Text").toString();
+}
+
+void EntornoImpresion::abiertaComoSeVe(const forms::Ventana& v) {
+    EXPECT_FALSE(v.windowTitle().trimmed().isEmpty()) << v.Name().toStdString();
+    ASSERT_NE(v.ActiveControl(), nullptr) << v.Name().toStdString();
+    EXPECT_TRUE(v.ActiveControl()->canTakeFocus()) << v.Name().toStdString();
 }
 
 void EntornoImpresion::captura(forms::Ventana& v, const QString& nombre) {

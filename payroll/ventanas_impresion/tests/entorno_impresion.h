@@ -29,6 +29,8 @@ protected:
     static void escribe(forms::Ventana& v, int i, const QString& texto);
     static void boton(forms::Ventana& v, const QString& nombre);
     static QString caja(const forms::Ventana& v, int i);
+    // A window as it opens: its own title and a box with the focus.
+    static void abiertaComoSeVe(const forms::Ventana& v);
     // With TOVEL_SMOKE_SHOTS naming a folder, the window's picture goes there as <nombre>.png.
     static void captura(forms::Ventana& v, const QString& nombre);
     // Writes the company's layout file from a shipped default's source.

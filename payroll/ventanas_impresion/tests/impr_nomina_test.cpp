@@ -48,6 +48,7 @@ TEST_F(ImprNominaTest, OpensOnTheCompanysPrinterFontAndPaperSettings) {
     grabaAjustesFichero(sesion().RutaDatos + "PAR00001.DAT", ParametrosOficial, {"297", "-3", "5"});
     grabaAjustesFichero(sesion().RutaDatos + "FAC00001.DAT", ParametrosFactura, {"290", "2", ""});
     abre([&](ImprNomina& v) {
+        abiertaComoSeVe(v);
         EXPECT_EQ(v.control("Titulo", 1).prop("Text").toString(), "00001");
         const auto& lista = v.get<forms::ListBox>("List1", 0);
         ASSERT_EQ(lista.ListCount(), 2);

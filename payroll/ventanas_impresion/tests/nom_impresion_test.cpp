@@ -67,6 +67,7 @@ protected:
 
 TEST_F(NomImpresionTest, TheSameCompanyAtBothEndsChoosesOneCompanyWithItsCentresAndWorkers) {
     abre([&](NomImpresion& v) {
+        abiertaComoSeVe(v);
         EXPECT_EQ(forms::layoutFaults(v), QStringList());
         EXPECT_FALSE(v.control("Text1", 9).Visible());
         escribe(v, 5, "1");

@@ -48,6 +48,7 @@ TEST_F(TraspNominaTest, ProposesTheMonthBeforeTheWorkingDateAndCopiesItsPayslips
         EXPECT_EQ(QStringList({caja(v, 0), caja(v, 1), caja(v, 2), caja(v, 3), caja(v, 4), caja(v, 5)}),
                   QStringList({"00001", "Alfa, S.L.", "02", "02", "03", "02"}));
         captura(v, "trasp_nomina");
+        abiertaComoSeVe(v);
         EXPECT_EQ(forms::layoutFaults(v), QStringList());
         boton(v, "cmdTraspasar");
         EXPECT_EQ(v.control("lbPorc").prop("Caption").toString(), "100%");
