@@ -6,9 +6,11 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/data_grid.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
 
 #include <QTest>
 
@@ -25,7 +27,7 @@ protected:
     static int pagina(const Trabajadores& v, const char* tab) { return v.get<forms::TabControl>(tab).Tab(); }
 };
 
-TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedAndDeleted) {
+TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedListedAndDeleted) {
     auto v = abre();
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1)) << "the window opens on the worker number";
     EXPECT_EQ(forms::layoutFaults(*v), QStringList());
@@ -60,6 +62,8 @@ TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedAndDeleted) {
     EXPECT_EQ(caja(*v, 112), "INDEFINIDO ORDINARIO T.COMPLETO");
     teclea(*v, 140, "1");
     EXPECT_EQ(caja(*v, 141), "Taller");
+    teclea(*v, 142, "1");
+    EXPECT_EQ(caja(*v, 143), "Montaje");
     auto& hijos = v->get<forms::FlexGrid>("Grid1", 0);
     aLaVista(hijos);
     hijos.SetFocus();
@@ -112,6 +116,19 @@ TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedAndDeleted) {
     EXPECT_EQ(trabajadores().at(0)[F::campo3], "Miren");
     EXPECT_EQ(situaciones().at(0)[V::campo49], "001");
     EXPECT_EQ(caja(*v, 4), "Otra") << "what was typed stays";
+
+    // The listing shows the worker.
+    std::vector<QStringList> listado;
+    forms::InterceptModal usuario([&](forms::Ventana& w) {
+        forms::InterceptModal rejilla([&](forms::Ventana& g) {
+            auto& grid = g.get<forms::DataGrid>("DBGrid1");
+            for (int r = 0; r < grid.RowCount(); ++r)
+                listado.push_back({grid.CellText(r, 0), grid.CellText(r, 1)});
+        });
+        boton(w, "Impresora");
+    });
+    boton(*v, "Pendientes");
+    EXPECT_EQ(listado, (std::vector<QStringList>{{"00007", "Etxeberria Garcia Miren"}}));
 
     // Deleting asks first; No keeps the worker.
     mensajes.answer(forms::vbNo);
