@@ -2,6 +2,7 @@
 
 #include "general/core/bas_general.h"
 #include "store/schema/campos.h"
+#include "store/schema/database_files.h"
 #include "store/schema/template_files.h"
 
 #include "platform/files/safe_names.h"
@@ -34,8 +35,9 @@ QString conBarras(const QString& codigo, int digitosNumero) {
 // cannot close the quotes.
 QString baseEmpresaEnSql(const QString& rutaDatos, const QString& codigo) {
     if (!soloDigitos(codigo)) rt::raise(52);
-    QString ruta = schema::ficheroEnDatos(rutaDatos, QStringLiteral("Nom") + codigo + QStringLiteral(".mdb"));
-    if (ruta.isEmpty()) ruta = files::plainNameIn(rutaDatos, QStringLiteral("Nom") + codigo + ".mdb");
+    const QString nombre = schema::databaseFileName(schema::DatabaseKind::Company, codigo, QString());
+    QString ruta = schema::ficheroEnDatos(rutaDatos, nombre);
+    if (ruta.isEmpty()) ruta = files::plainNameIn(rutaDatos, nombre);
     return ruta.replace(u'\'', QStringLiteral("''"));
 }
 
@@ -52,8 +54,8 @@ QString TipoNominaGuardada(bool paga, bool atrasos) {
 QString BaseAnioEmpresa(const QString& rutaDatos, const QString& codigo, const QString& anio) {
     // Codes and years are digits; anything else names no database.
     if (!soloDigitos(codigo.trimmed()) || !soloDigitos(anio.trimmed())) return QString();
-    return schema::ficheroEnDatos(rutaDatos,
-                                  QStringLiteral("N") + codigo.trimmed() + anio.trimmed() + ".MDB");
+    return schema::ficheroEnDatos(rutaDatos, schema::databaseFileName(schema::DatabaseKind::CompanyYear,
+                                                                      codigo.trimmed(), anio.trimmed()));
 }
 
 void CargaNominaGuardada(dao::Recordset& nominas, ModeloNomina& modelo) {
@@ -98,7 +100,9 @@ void AbreNominasGuardadas(const QString& rutaDatos, const QString& anio, const S
     if (s.unaEmpresa) {
         const QString codigo = s.empresaDesde.trimmed();
         const std::shared_ptr<dao::Database> base = abre(codigo);
-        if (!base) rt::raise(3024, {QStringLiteral("N") + codigo + anio.trimmed() + ".MDB"});
+        if (!base)
+            rt::raise(3024,
+                      {schema::databaseFileName(schema::DatabaseKind::CompanyYear, codigo, anio.trimmed())});
         const std::shared_ptr<dao::Recordset> nominas = base->OpenRecordset(
             QStringLiteral(
                 "SELECT Nomina.*, C.Campo0, C.Campo1, C.Campo49 FROM Nomina INNER JOIN "

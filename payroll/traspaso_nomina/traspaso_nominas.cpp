@@ -3,6 +3,7 @@
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
 #include "store/schema/campos.h"
+#include "store/schema/database_files.h"
 #include "store/schema/template_files.h"
 
 #include "platform/dao/transaction.h"
@@ -25,11 +26,11 @@ bool soloDigitos(const QString& texto) {
            std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A database of the data folder by a name built from codes of digits; empty when there is none.
-QString base(const QString& rutaDatos, const QString& prefijo, const QString& codigo,
+// A database of a company, named from codes of digits; empty when there is none.
+QString base(const QString& rutaDatos, schema::DatabaseKind tipo, const QString& codigo,
              const QString& anio = {}) {
     if (!soloDigitos(codigo) || !(anio.isEmpty() || soloDigitos(anio))) return QString();
-    return schema::ficheroEnDatos(rutaDatos, prefijo + codigo + anio + QStringLiteral(".MDB"));
+    return schema::ficheroEnDatos(rutaDatos, schema::databaseFileName(tipo, codigo, anio));
 }
 
 bool esFecha(int campo) {
@@ -78,7 +79,7 @@ ResultadoTraspaso TraspasaNominas(const QString& rutaDatos, const TraspasoNomina
         aviso(QStringLiteral("Las fechas de origen y destino no pueden coincidir"));
         return resultado;
     }
-    const QString ficheroOrigen = base(rutaDatos, QStringLiteral("N"), empresa, anioOrigen);
+    const QString ficheroOrigen = base(rutaDatos, schema::DatabaseKind::CompanyYear, empresa, anioOrigen);
     if (ficheroOrigen.isEmpty()) {
         aviso(QStringLiteral("No existe una base de datos para los datos de origen"));
         return resultado;
@@ -92,13 +93,13 @@ ResultadoTraspaso TraspasaNominas(const QString& rutaDatos, const TraspasoNomina
         aviso(QStringLiteral("No existe ninguna nómina para el mes y el año seleccionados"));
         return resultado;
     }
-    const QString ficheroDestino = base(rutaDatos, QStringLiteral("N"), empresa, anio);
+    const QString ficheroDestino = base(rutaDatos, schema::DatabaseKind::CompanyYear, empresa, anio);
     if (ficheroDestino.isEmpty()) {
         aviso(QStringLiteral("La base de datos de destino no existe"));
         return resultado;
     }
     const std::shared_ptr<dao::Database> destino = dao::DBEngine::OpenDatabase(ficheroDestino);
-    const QString ficheroEmpresa = base(rutaDatos, QStringLiteral("NOM"), empresa);
+    const QString ficheroEmpresa = base(rutaDatos, schema::DatabaseKind::Company, empresa);
     const std::shared_ptr<dao::Database> empresaBase =
         ficheroEmpresa.isEmpty() ? nullptr : dao::DBEngine::OpenDatabase(ficheroEmpresa);
     const std::shared_ptr<dao::Recordset> situaciones =

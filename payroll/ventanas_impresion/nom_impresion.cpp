@@ -39,6 +39,12 @@ const QString SinDatosAnio = QStringLiteral("No existen datos para la empresa in
 const QString SinDatos = QStringLiteral("No existen datos para la empresa indicada");
 const QString SinRegistros = QStringLiteral("La empresa seleccionada no tiene datos registrados");
 
+// The company database of a code; empty when there is none.
+QString baseEmpresa(const QString& rutaDatos, const QString& codigo) {
+    return schema::ficheroEnDatos(rutaDatos,
+                                  schema::databaseFileName(schema::DatabaseKind::Company, codigo, QString()));
+}
+
 bool esEmpresa(int i) {
     return i == EmpresaDesde || i == EmpresaHasta;
 }
@@ -154,7 +160,7 @@ void NomImpresion::nombre(int i) {
                 nombre = general::QuitaNulo(r->value(0));
         } else {
             const QString base = esCentro(i) ? BaseAnioEmpresa(s.RutaDatos, empresa, anio())
-                                             : schema::ficheroEnDatos(s.RutaDatos, "Nom" + empresa + ".MDB");
+                                             : baseEmpresa(s.RutaDatos, empresa);
             if (base.isEmpty()) {
                 forms::MsgBox(SinDatos, forms::vbExclamation);
             } else if (esCentro(i)) {
@@ -249,7 +255,7 @@ void NomImpresion::consulta(int i) {
                     : Peticion{{"001", "010", "020", "030"},
                                QStringLiteral("SELECT Campo0,Campo3,Campo1,Campo2  FROM TrabajadoresFijo "
                                               "ORDER BY Campo0 "),
-                               schema::ficheroEnDatos(s.RutaDatos, "Nom" + empresa + ".MDB"),
+                               baseEmpresa(s.RutaDatos, empresa),
                                QStringLiteral("Trabajadores")};
         }
         const QString linea = ConsultaVistor(s, p.columnas, p.sql, p.fichero, p.titulo);
