@@ -1,7 +1,6 @@
 #include "main/app/arranque.h"
 #include "main/app/tablas_del_anio.h"
 
-#include "general/core/bas_general.h"
 #include "platform/dao/dao.h"
 #include "platform/files/folders.h"
 #include "platform/forms/message_box.h"
@@ -9,7 +8,6 @@
 #include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/records/reg_presentador.h"
-#include "store/schema/campos.h"
 #include "store/schema/company_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
@@ -49,16 +47,6 @@ void iniciaPublicidad(SesionPrograma& sesion, VentanaArranque& ventana) {
     publicidad.MostrarBarra(ventana.manejador(), barra.x(), barra.y());
     publicidad.setBarraBorderStyle(0);
     publicidad.Gradiente(0xFF8080, 0xC0C0FF);
-}
-
-// The active company's currency flag, from its row of EmpresasNom; kept when the table is empty or the
-// company is not in it.
-void leeIndicadorEuros(SesionPrograma& sesion) {
-    const auto& empresas = sesion.tabla(ranuras::EmpresasNom);
-    if (!empresas || empresas->RecordCount() == 0) return;
-    empresas->Seek("=", sesion.empresa().codigo);
-    if (!empresas->NoMatch())
-        sesion.IndicadorEuros = general::QuitaNulo(empresas->value(campos::EmpresasNom::campo14));
 }
 
 // The database routines' notices during one opening of the databases, passed on to the window with each
@@ -156,7 +144,8 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
 
     ventana.muestra();
     if (!abreDatos(sesion, ventana)) return false;
-    if (sesion.empresaActiva() && !sigue([&] { leeIndicadorEuros(sesion); })) return false;
+    if (sesion.empresaActiva() && !sigue([&] { sesion.leeIndicadorEuros(sesion.empresa().codigo); }))
+        return false;
 
     if (!sigue([&] {
             records::creaSiFalta(sesion.RutaDatos, kDatosGeneralesVentana);

@@ -123,6 +123,16 @@ void LlamadaLibreria::llamaLibreria(const EntradaMenu& entrada) {
     }
     libreria.reset();
     sesion_.ObjEstadol.reset();
+    tomaIndicadorEuros();
+}
+
+void LlamadaLibreria::tomaIndicadorEuros() {
+    if (!sesion_.empresaActiva()) return;
+    try {
+        sesion_.leeIndicadorEuros(sesion_.empresa().codigo);
+    } catch (const rt::Error& error) {
+        pantalla_.muestraError(error);
+    }
 }
 
 void LlamadaLibreria::llamaModelo(const EntradaMenu& entrada) {

@@ -41,6 +41,10 @@ public:
 
 private:
     void llamaModelo(const EntradaMenu& entrada);
+    // The active company's currency flag from its record after a library call: the company window may have
+    // changed it. The flag the company library hands back is that of the company saved last, which need not
+    // be the active one.
+    void tomaIndicadorEuros();
     bool compruebaciones(const EntradaMenu& entrada);
 
     SesionPrograma& sesion_;

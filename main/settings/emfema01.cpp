@@ -119,13 +119,7 @@ bool EmFema01::reabreBases() {
         return !empresas->NoMatch();
     });
     if (!existe) return false;
-    reintentaSiFaltaTabla([&] {
-        const std::shared_ptr<dao::Recordset> nominas = sesion_.tabla(ranuras::EmpresasNom);
-        if (!nominas || nominas->RecordCount() == 0) return;
-        nominas->Seek(QStringLiteral("="), codigo);
-        if (!nominas->NoMatch())
-            estado.IndicadorEuros = general::QuitaNulo(nominas->value(campos::EmpresasNom::campo14));
-    });
+    reintentaSiFaltaTabla([&] { sesion_.estado().leeIndicadorEuros(codigo); });
     if (texto(2).trimmed().isEmpty()) return false;
     estado.AnioTrabajo = empresa::Anio.lee(estado.RegEmpresaActiva);
     reintentaSiFaltaTabla([&] { sesion_.abreBasesEmpresa(); });

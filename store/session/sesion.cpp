@@ -1,6 +1,9 @@
 #include "store/session/sesion.h"
 
 #include "store/records/reg_empresa_activa.h"
+#include "store/schema/campos.h"
+
+#include "general/core/bas_general.h"
 
 namespace store {
 
@@ -14,6 +17,14 @@ EmpresaActiva Sesion::empresa() const {
 
 void Sesion::ponAnioEmpresa(const QString& anio) {
     e::Anio.graba(RegEmpresaActiva, anio);
+}
+
+void Sesion::leeIndicadorEuros(const QString& codigo) {
+    const Tabla& nominas = tabla(ranuras::EmpresasNom);
+    if (!nominas || nominas->RecordCount() == 0) return;
+    nominas->Seek(QStringLiteral("="), codigo);
+    if (!nominas->NoMatch())
+        IndicadorEuros = general::QuitaNulo(nominas->value(campos::EmpresasNom::campo14));
 }
 
 } // namespace store

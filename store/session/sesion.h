@@ -68,6 +68,9 @@ struct Sesion : general::EstadoGeneral {
     EmpresaActiva empresa() const;
     // Puts a year into the active-company record.
     void ponAnioEmpresa(const QString& anio);
+    // The currency flag of company `codigo`, from its row of the EmpresasNom slot's table; kept when the
+    // table is not open, is empty or lacks the company.
+    void leeIndicadorEuros(const QString& codigo);
 
     void muestraError(const rt::Error& error) const {
         if (avisos) avisos->MuestraError(error);

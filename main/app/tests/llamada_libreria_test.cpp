@@ -4,6 +4,7 @@
 
 #include "platform/runtime/dates.h"
 #include "store/records/reg_empresa_activa.h"
+#include "store/schema/campos.h"
 #include "testkit/printers.h"
 #include "testkit/session_fixture.h"
 
@@ -11,6 +12,8 @@
 
 namespace app::prueba {
 namespace {
+
+namespace N = campos::EmpresasNom;
 
 const QString kSinEmpresa = "No hay empresa activa.";
 const QString kSinCentro = "Debe de dar de alta un Centro.";
@@ -204,6 +207,36 @@ TEST_F(LlamadaLibreriaTest, EachCallGetsASessionFilledAfresh) {
     EXPECT_EQ(doble().llamadas[1].EUROS, "E");
     EXPECT_EQ(doble().llamadas[1].CODEMPRE, "00001");
     EXPECT_EQ(sesion.IndicadorEuros, "E");
+}
+
+TEST_F(LlamadaLibreriaTest, TheActiveCompanysCurrencySavedInTheCompanyWindowIsTakenOnReturn) {
+    // The window saves one company in pesetas and hands that flag back: the main program's flag follows the
+    // active company's row, not a flag handed back for another company.
+    const struct {
+        const char* guardada;
+        const char* indicador;
+    } casos[] = {{"00001", "P"}, {"00002", "E"}};
+    for (const auto& c : casos) {
+        doble().limpia(); // the calls it recorded hold the table
+        sesion.tabla(ranuras::EmpresasNom).reset();
+        prueba.putTable(ranuras::EmpresasNom,
+                        {testkit::rowWith(15, {{N::campo0, "00001"}, {N::campo14, "E"}}),
+                         testkit::rowWith(15, {{N::campo0, "00002"}, {N::campo14, "E"}})});
+        sesion.IndicadorEuros = "E";
+        doble().alLlamar = [&](session::ClsEstadol& objeto) {
+            dao::Recordset& nominas = *sesion.tabla(ranuras::EmpresasNom);
+            nominas.Seek("=", c.guardada);
+            nominas.Edit();
+            nominas.setValue(N::campo14, "P");
+            nominas.Update();
+            objeto.setEUROS("P");
+        };
+        desdeMenu("mnu_archivos_empresas");
+        EXPECT_EQ(sesion.IndicadorEuros, c.indicador) << c.guardada;
+        desdeMenu("mnu_epigrafe");
+        EXPECT_EQ(doble().llamadas.back().EUROS, c.indicador) << "the next call is handed the flag taken";
+    }
+    EXPECT_TRUE(pantalla.errores.empty());
 }
 
 TEST_F(LlamadaLibreriaTest, ListingKindTravelsWithEachListingEntry) {
