@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace templates {
@@ -45,6 +47,21 @@ TEST(TemplateBuilderChecks, ATableThatDoesNotFitIsRefusedBeforeAnythingIsWritten
     EXPECT_THROW(buildTemplateDatabase({{"Calles", {{"CL", "UNA CALLE DEMASIADO LARGA"}}}}, file),
                  SourceError);
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// The folder the template goes to is no data folder: it is left with the template alone, no lock file and
+// no work folder, and a template already there is replaced.
+TEST(TemplateBuilderChecks, TheTargetFolderIsLeftWithTheNewTemplateAlone) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("TNOMINA09.MDB");
+    QFile viejo(file);
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("not a database");
+    viejo.close();
+    buildTemplateDatabase({{"Calles", {{"CL", "CALLE"}}}}, file);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"TNOMINA09.MDB"});
+    EXPECT_EQ(dao::DBEngine::OpenDatabase(file)->OpenRecordset("Calles", dao::dbOpenTable)->RecordCount(), 1);
 }
 
 } // namespace
