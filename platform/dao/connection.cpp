@@ -243,7 +243,9 @@ QString Connection::attach(const QString& resolvedPath) {
 }
 
 void Connection::beginLevel() {
-    exec(QStringLiteral("SAVEPOINT dao_t%1").arg(depth_ + 1));
+    // Prepared once and kept, as a savepoint changes no row: the rows cached by cursors stay good.
+    Query savepoint(*this, QStringLiteral("SAVEPOINT dao_t%1").arg(depth_ + 1));
+    savepoint.run();
     ++depth_;
 }
 
@@ -257,7 +259,8 @@ void Connection::commitAll() {
     if (pool().transactionLevel == 0) rt::raise(3034);
     for (const auto& c : all()) {
         if (c->depth_ < pool().transactionLevel) continue;
-        c->exec(QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
+        Query release(*c, QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
+        release.run();
         --c->depth_;
     }
     --pool().transactionLevel;

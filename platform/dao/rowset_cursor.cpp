@@ -14,6 +14,14 @@ RowsetCursor::RowsetCursor(std::shared_ptr<Connection> connection, Translation q
     load();
 }
 
+int RowsetCursor::fieldOf(const TableSchema& table, std::size_t column) const {
+    // Most queries read a table's fields in its own order.
+    const QString& origin = query_.columns[column].origin;
+    if (column < table.fields.size() && table.fields[column].name.compare(origin, Qt::CaseInsensitive) == 0)
+        return int(column);
+    return table.fieldIndex(origin);
+}
+
 void RowsetCursor::load() {
     // A column read straight from the table keeps the field's type and size, in a grouped query too.
     std::shared_ptr<const TableSchema> table;
@@ -37,7 +45,7 @@ void RowsetCursor::load() {
                 }
                 f.size = f.type == dbText ? 255 : 0;
                 if (table) {
-                    const int at = table->fieldIndex(query_.columns[i].origin);
+                    const int at = fieldOf(*table, i);
                     if (at >= 0)
                         f = FieldSchema{f.name, table->fields[std::size_t(at)].type,
                                         table->fields[std::size_t(at)].size,
@@ -64,7 +72,7 @@ void RowsetCursor::load() {
             f.type = dataTypeOf(q.declaredType(int(i)));
             if (f.type == 0) f.type = dbText;
             if (table) {
-                const int at = table->fieldIndex(query_.columns[i].origin);
+                const int at = fieldOf(*table, i);
                 if (at >= 0)
                     f.size = table->fields[std::size_t(at)].size,
                     f.type = table->fields[std::size_t(at)].type;

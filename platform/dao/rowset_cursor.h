@@ -51,6 +51,8 @@ private:
         std::uint64_t generation = 0;
     };
     void load();
+    // The field of the table behind a result column; -1 for none.
+    int fieldOf(const TableSchema& table, std::size_t column) const;
     void refresh(Row& row);
     void land(std::size_t at);
     void moveToEnd(bool first);

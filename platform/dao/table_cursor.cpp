@@ -5,6 +5,8 @@
 #include "table_writer.h"
 #include "values.h"
 
+#include <algorithm>
+
 namespace dao::detail {
 namespace {
 
@@ -56,11 +58,21 @@ QString TableCursor::index() const {
     return index_ ? index_->name : QString();
 }
 
+bool TableCursor::onIndex(const IndexSchema* index) const {
+    if (orderUp_.isEmpty()) return false; // nothing made yet
+    if (!index || !index_) return !index && !index_;
+    return index->name == index_->name && index->fields == index_->fields &&
+           index->primary == index_->primary && index->required == index_->required &&
+           index->ignoreNulls == index_->ignoreNulls;
+}
+
 void TableCursor::chooseIndex(const IndexSchema* index) {
+    ahead_.clear();
+    // The same index again keeps the selects made for it and the rows last read through it.
+    if (onIndex(index)) return;
     index_.reset();
     keyFields_.clear();
     keyColumns_.clear();
-    selects_.clear();
     QStringList up, down, visible;
     if (index) {
         index_ = *index;
@@ -79,7 +91,8 @@ void TableCursor::chooseIndex(const IndexSchema* index) {
     orderDown_ = join(down, ",");
     // Records whose key holds a Null are not in an index that ignores Nulls.
     visible_ = index && index->ignoreNulls ? join(visible, " AND ") : QString();
-    ahead_.clear();
+    selects_.clear();
+    placings_.clear();
 }
 
 void TableCursor::setIndex(const QString& name) {
@@ -99,8 +112,53 @@ void TableCursor::setIndex(const QString& name) {
 void TableCursor::start() {
     onRow_ = false;
     bof_ = eof_ = true;
+    const QString read = QStringLiteral("start");
+    if (const auto* rows = placed(read, {})) {
+        if (!rows->empty()) land(rows->front());
+        return;
+    }
     auto rows = fetch({}, true, 1);
+    remember(read, {}, rows);
     if (!rows.empty()) land(rows.front());
+}
+
+std::int64_t TableCursor::dataVersion() const {
+    Query version(*connection_, QStringLiteral("PRAGMA data_version"));
+    version.step();
+    return version.int64(0);
+}
+
+const std::vector<TableCursor::Row>* TableCursor::placed(const QString& read,
+                                                         const std::vector<rt::Variant>& key) {
+    auto sameKey = [&](const Placing& p) {
+        if (p.read != read || p.key.size() != key.size()) return false;
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            const rt::Variant& was = p.key[i];
+            if (was.isNull() != key[i].isNull() || was.isString() != key[i].isString()) return false;
+            if (was.isString() && was.toString() != key[i].toString()) return false;
+        }
+        return true;
+    };
+    const auto it = std::find_if(placings_.begin(), placings_.end(), sameKey);
+    if (it == placings_.end()) return nullptr;
+    if (it->generation != connection_->generation() || it->dataVersion != dataVersion()) {
+        placings_.clear();
+        return nullptr;
+    }
+    return &it->rows;
+}
+
+void TableCursor::remember(const QString& read, const std::vector<rt::Variant>& key,
+                           const std::vector<Row>& rows) {
+    for (const rt::Variant& value : key)
+        if (!value.isString() && !value.isNull()) return;
+    const std::uint64_t generation = connection_->generation();
+    const std::int64_t version = dataVersion();
+    std::erase_if(placings_, [&](const Placing& p) {
+        return p.generation != generation || p.dataVersion != version || p.read == read;
+    });
+    if (placings_.size() >= MaxPlacings) placings_.erase(placings_.begin());
+    placings_.push_back({read, key, rows, generation, version});
 }
 
 std::vector<rt::Variant> TableCursor::keyOf(const Row& row) const {
@@ -243,7 +301,10 @@ void TableCursor::moveToEnd(bool first) {
     leaveRecord();
     ahead_.clear();
     batch_ = 8;
-    auto rows = fetch({}, first, batch_);
+    const QString read = first ? QStringLiteral("first") : QStringLiteral("last");
+    const auto* kept = placed(read, {});
+    const std::vector<Row> rows = kept ? *kept : fetch({}, first, batch_);
+    if (!kept) remember(read, {}, rows);
     if (rows.empty()) {
         onRow_ = false;
         bof_ = eof_ = true;
@@ -308,6 +369,9 @@ void TableCursor::seek(const QString& comparison, const std::vector<rt::Variant>
         values.push_back(convertForField(key[i], schema_->fields[std::size_t(keyFields_[i])].type));
 
     const QString op = comparison.trimmed();
+    ahead_.clear();
+    batch_ = 8;
+    if (const auto* rows = placed(op, values)) return placeBySeek(*rows);
     Condition where;
     bool forward = true;
     if (op == QLatin1String("=")) {
@@ -330,9 +394,12 @@ void TableCursor::seek(const QString& comparison, const std::vector<rt::Variant>
     } else {
         rt::raise(3001);
     }
-    ahead_.clear();
-    batch_ = 8;
-    auto rows = fetch(where, forward, 1);
+    const auto rows = fetch(where, forward, 1);
+    remember(op, values, rows);
+    placeBySeek(rows);
+}
+
+void TableCursor::placeBySeek(const std::vector<Row>& rows) {
     if (rows.empty()) {
         // No current record after a failed seek.
         noMatch_ = true;
@@ -345,19 +412,14 @@ void TableCursor::seek(const QString& comparison, const std::vector<rt::Variant>
 
 long TableCursor::recordCount() {
     // Counting reads the whole table: the count stands until this connection or another one writes.
-    std::int64_t dataVersion = 0;
-    {
-        Query version(*connection_, QStringLiteral("PRAGMA data_version"));
-        version.step();
-        dataVersion = version.int64(0);
-    }
-    if (count_ >= 0 && countGeneration_ == connection_->generation() && countDataVersion_ == dataVersion)
+    const std::int64_t version = dataVersion();
+    if (count_ >= 0 && countGeneration_ == connection_->generation() && countDataVersion_ == version)
         return count_;
     Query q(*connection_, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(schema_->name)));
     q.step();
     count_ = long(q.int64(0));
     countGeneration_ = connection_->generation();
-    countDataVersion_ = dataVersion;
+    countDataVersion_ = version;
     return count_;
 }
 

@@ -60,6 +60,7 @@ private:
         std::vector<rt::Variant> values;
     };
 
+    bool onIndex(const IndexSchema* index) const;
     void chooseIndex(const IndexSchema* index);
     const QString& selectSql(const QString& where, bool forward, int limit);
     std::vector<Row> fetch(const Condition& where, bool forward, int limit);
@@ -68,10 +69,16 @@ private:
     Condition compareKey(const std::vector<rt::Variant>& key, bool forward, bool strict,
                          bool withRowid) const;
     void land(const Row& row);
+    void placeBySeek(const std::vector<Row>& rows);
     void moveToEnd(bool first);
     void moveBy(bool forward);
     void leaveRecord();
     std::vector<rt::Variant> keyOf(const Row& row) const;
+    // The file's count of other connections' commits.
+    std::int64_t dataVersion() const;
+    // The rows a placing read gave last time, when nothing was written to the file since; null otherwise.
+    const std::vector<Row>* placed(const QString& read, const std::vector<rt::Variant>& key);
+    void remember(const QString& read, const std::vector<rt::Variant>& key, const std::vector<Row>& rows);
 
     std::shared_ptr<const TableSchema> schema_;
     std::optional<IndexSchema> index_;
@@ -84,6 +91,18 @@ private:
     // The selects made for this index, by condition, direction and batch: a cursor asks the same few again
     // and again.
     QHash<QString, QString> selects_;
+    // The last reads that placed the cursor (on its first or last records, or by a seek: "start", "first",
+    // "last" or the seek's comparison) with their keys and the rows they gave, one per kind of read: the
+    // same read gives the same rows while nothing is written to the file. Keys of texts and Nulls only.
+    struct Placing {
+        QString read;
+        std::vector<rt::Variant> key;
+        std::vector<Row> rows;
+        std::uint64_t generation = 0;
+        std::int64_t dataVersion = 0;
+    };
+    static constexpr std::size_t MaxPlacings = 4;
+    std::vector<Placing> placings_;
     // The last count of the table, with the writes it saw: this connection's and the file's.
     long count_ = -1;
     std::uint64_t countGeneration_ = 0;

@@ -58,8 +58,9 @@ struct StatementReader {
     double real(int c) const { return sqlite3_column_double(stmt, c); }
     sqlite3_int64 int64(int c) const { return sqlite3_column_int64(stmt, c); }
     QString text(int c) const {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                 sqlite3_column_bytes(stmt, c));
+        // The bytes as stored: asked for as text, SQLite would first copy each value to end it with a zero.
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+        return QString::fromUtf8(bytes ? bytes : "", sqlite3_column_bytes(stmt, c));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "platform/dao/collation.h"
+
 #include <QFile>
 #include <sqlite3.h>
 
@@ -29,27 +31,51 @@ TEST_F(Engine, EveryHandleOnAFileSeesEveryWriteAtOnce) {
     EXPECT_EQ(rs->value(0).toString(), "x");
 }
 
-// A table's count stands only until a write: this process's, through any handle, or another process's.
-TEST_F(Engine, TheCountOfATableFollowsEveryWrite) {
-    auto rs = a->OpenRecordset("T");
+// What a table recordset read (its count, the record a seek or a move to the first record found) stands
+// only until a write: this process's, through any handle, or another process's.
+TEST_F(Engine, WhatATableRecordsetReadFollowsEveryWrite) {
+    buildTable(*a, "K", {"5", "5"}, {{"ICampo0", {"campo0"}, true}});
+    auto rs = a->OpenRecordset("K");
+    rs->setIndex("ICampo0");
     EXPECT_EQ(rs->RecordCount(), 0);
-    addRow(*rs, {"x"});
+    addRow(*rs, {"b", "1"});
     EXPECT_EQ(rs->RecordCount(), 1);
-    a->Execute("INSERT INTO T (campo0) VALUES ('y')");
+    a->Execute("INSERT INTO K (campo0, campo1) VALUES ('c', '1')");
     EXPECT_EQ(rs->RecordCount(), 2);
+    auto found = [&](const char* key) {
+        rs->Seek("=", key);
+        return rs->NoMatch() ? QStringLiteral("-") : rs->value(1).toString();
+    };
+    auto first = [&] {
+        rs->setIndex("ICampo0");
+        return rs->value(0).toString();
+    };
+    EXPECT_EQ(found("b"), "1");
+    EXPECT_EQ(first(), "b");
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+    dao::detail::registerCollation(other);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE K SET campo1 = '2'; INSERT INTO K VALUES ('a', '1')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(other);
-    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(found("b"), "2");
+    EXPECT_EQ(first(), "a");
 
+    a->Execute("UPDATE K SET campo1 = '3' WHERE campo0 = 'b'");
+    EXPECT_EQ(found("b"), "3");
     auto& ws = dao::DBEngine::Workspaces(0);
     ws.BeginTrans();
-    addRow(*rs, {"z"});
+    a->Execute("DELETE FROM K WHERE campo0 <> 'c'");
     EXPECT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(found("b"), "-");
+    EXPECT_EQ(first(), "c");
     ws.Rollback();
-    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(found("b"), "3");
+    EXPECT_EQ(first(), "a");
 }
 
 TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
