@@ -3,8 +3,8 @@
 #include "platform/runtime/error.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,8 +21,11 @@ constexpr int CifrasSignificativas = 15;
 QString textoDecimal(double valor) {
     if (!std::isfinite(valor)) rt::raise(Desbordamiento);
     if (valor == 0) return QStringLiteral("0");
+    // The digits printf's "%.14e" gives, without its cost.
     char cientifico[40];
-    std::snprintf(cientifico, sizeof cientifico, "%.*e", CifrasSignificativas - 1, std::fabs(valor));
+    *std::to_chars(cientifico, cientifico + sizeof cientifico - 1, std::fabs(valor),
+                   std::chars_format::scientific, CifrasSignificativas - 1)
+         .ptr = '\0';
     const char* exponente = std::strchr(cientifico, 'e');
     const int potencia = std::atoi(exponente + 1);
     QString cifras = QLatin1Char(cientifico[0]) + QLatin1String(cientifico + 2, exponente);

@@ -46,6 +46,8 @@ QString EstadoCalculo::importe(double valor) const {
 }
 
 double EstadoCalculo::leeImporte(const Celda& celda) {
+    // Most cells of the matrices are empty: no text to read.
+    if (celdaVacia(celda)) return 0;
     return general::ConvierteNumero(celda.toString());
 }
 
