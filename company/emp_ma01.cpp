@@ -52,37 +52,6 @@ int opcionActiva(const forms::Ventana& ventana, const QString& columna) {
     return -1;
 }
 
-// One company back or on, holding at the ends. Without a current row (after a code that names no company, or
-// a deletion) it goes to the company before or after the code in the box, or to the last or the first one
-// when the box holds none.
-void mueveUna(dao::Recordset& empresas, const QString& codigo, bool atras) {
-    try {
-        if (atras) {
-            if (!empresas.Bof()) empresas.MovePrevious();
-            if (empresas.Bof()) empresas.MoveFirst();
-        } else {
-            if (!empresas.Eof()) empresas.MoveNext();
-            if (empresas.Eof()) empresas.MoveLast();
-        }
-        return;
-    } catch (const rt::Error& error) {
-        if (error.number() != 3021) throw;
-    }
-    if (codigo.trimmed().isEmpty()) {
-        if (atras)
-            empresas.MoveLast();
-        else
-            empresas.MoveFirst();
-        return;
-    }
-    empresas.Seek(atras ? QStringLiteral("<") : QStringLiteral(">"), codigo);
-    if (!empresas.NoMatch()) return;
-    if (atras)
-        empresas.MoveFirst();
-    else
-        empresas.MoveLast();
-}
-
 } // namespace
 
 EmpMa01::EmpMa01(SesionFirmex& sesion)
@@ -113,8 +82,7 @@ EmpMa01::EmpMa01(SesionFirmex& sesion)
     on("Varios", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
         if (a.index == 3) aTab(0);
     });
-    for (const char* boton : {"Inicio", "Anterior", "Siguiente", "Fin"})
-        on(boton, forms::Evento::Click, [this, boton](forms::EventArgs&) { navega(QLatin1String(boton)); });
+    general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
     on("Pendientes", forms::Evento::Click, [this](forms::EventArgs&) { pendientes(); });
@@ -263,17 +231,10 @@ void EmpMa01::escribe() {
 
 // --- The bar ----------------------------------------------------------------------------------------------
 
-void EmpMa01::navega(const QString& boton) {
+// After a code that names no company, or a deletion, a step goes to the company beside the code in the box.
+void EmpMa01::navega(general::Movimiento movimiento) {
     try {
-        dao::Recordset& empresas = tablas().empresas;
-        if (empresas.RecordCount() > 0) {
-            if (boton == QLatin1String("Inicio")) {
-                empresas.MoveFirst();
-            } else if (boton == QLatin1String("Fin")) {
-                empresas.MoveLast();
-            } else {
-                mueveUna(empresas, codigo(), boton == QLatin1String("Anterior"));
-            }
+        if (general::MueveRegistro(tablas().empresas, movimiento, codigo())) {
             dao::DBEngine::Idle();
             AsignaRegistro();
             AsignaRegistro_Nom();

@@ -3,6 +3,7 @@
 #include "company/modulo_firmex.h"
 #include "company/registro_empresa.h"
 
+#include "general/ui/navega_registro.h"
 #include "general/ui/ventana_registro.h"
 
 namespace firmex {
@@ -82,7 +83,7 @@ private:
                      const std::vector<rt::Variant>& parametros = {});
 
     // emp_ma01.cpp: the bar.
-    void navega(const QString& boton);
+    void navega(general::Movimiento movimiento);
     void cambioDeCodigo();
     void pendientes();
 

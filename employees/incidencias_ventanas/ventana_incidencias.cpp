@@ -43,8 +43,7 @@ std::shared_ptr<lookup::ClsVistor> vistor() {
 VentanaIncidencias::VentanaIncidencias(FormaIncidencias forma, general::SesionLibreria& sesion)
     : VentanaRegistro(forma.nombre, marco(forma), sesion, QString()), CampoActivo(forma.cajaTrabajador),
       forma_(std::move(forma)), sesion_(sesion) {
-    for (const char* boton : {"Inicio", "Anterior", "Siguiente", "Fin"})
-        on(boton, forms::Evento::Click, [this, boton](forms::EventArgs&) { navega(QLatin1String(boton)); });
+    general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
     on("Pendientes", forms::Evento::Click, [this](forms::EventArgs&) { pendientes(); });
@@ -184,23 +183,12 @@ void VentanaIncidencias::teclaEscape() {
 
 // --- The bar ----------------------------------------------------------------------------------------------
 
-void VentanaIncidencias::navega(const QString& boton) {
+void VentanaIncidencias::navega(general::Movimiento movimiento) {
     SetMousePointer(11);
     try {
         dao::Recordset& t = tabla();
-        if (boton == QLatin1String("Inicio")) t.setIndex(forma_.indice);
-        if (t.RecordCount() > 0) {
-            if (boton == QLatin1String("Inicio")) {
-                t.MoveFirst();
-            } else if (boton == QLatin1String("Fin")) {
-                t.MoveLast();
-            } else if (boton == QLatin1String("Anterior")) {
-                if (!t.Bof()) t.MovePrevious();
-                if (t.Bof()) t.MoveFirst();
-            } else {
-                if (!t.Eof()) t.MoveNext();
-                if (t.Eof()) t.MoveLast();
-            }
+        if (movimiento == general::Movimiento::Inicio) t.setIndex(forma_.indice);
+        if (general::MueveRegistro(t, movimiento)) {
             dao::DBEngine::Idle();
             MuestraRegistro();
             // The code on show is the window's, not one the user typed: leaving its box looks nothing up.

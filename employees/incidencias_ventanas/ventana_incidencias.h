@@ -2,6 +2,7 @@
 
 #include "general/ui/sesion_libreria.h"
 
+#include "general/ui/navega_registro.h"
 #include "general/ui/ventana_registro.h"
 
 #include <functional>
@@ -101,7 +102,7 @@ protected:
     QString CodigoAnterior;
 
 private:
-    void navega(const QString& boton);
+    void navega(general::Movimiento movimiento);
     void pendientes();
 
     FormaIncidencias forma_;

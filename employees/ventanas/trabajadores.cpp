@@ -101,8 +101,7 @@ Trabajadores::Trabajadores(general::SesionLibreria& sesion)
        [this](forms::EventArgs&) { cambiaPagina(get<forms::TabControl>(QStringLiteral("Tab1")), true); });
     on("Tab2", forms::Evento::Click,
        [this](forms::EventArgs&) { cambiaPagina(get<forms::TabControl>(QStringLiteral("Tab2")), false); });
-    for (const char* boton : {"Inicio", "Anterior", "Siguiente", "Fin"})
-        on(boton, forms::Evento::Click, [this, boton](forms::EventArgs&) { navega(QLatin1String(boton)); });
+    general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
     on("Pendientes", forms::Evento::Click, [this](forms::EventArgs&) { pendientes(); });

@@ -5,6 +5,7 @@
 #include "employees/ventanas/registro_trabajador.h"
 #include "general/ui/sesion_libreria.h"
 
+#include "general/ui/navega_registro.h"
 #include "general/ui/ventana_registro.h"
 
 namespace forms {
@@ -84,7 +85,7 @@ private:
                       const QString& titulo, const std::vector<rt::Variant>& parametros = {});
 
     // trabajadores_botones.cpp: the bar, the tabs, the situation, withholding and incident buttons.
-    void navega(const QString& boton);
+    void navega(general::Movimiento movimiento);
     void pendientes();
     void nuevaSituacion();
     void borraSituacion();

@@ -36,28 +36,18 @@ bool aceptaTipo(const QString& tipo) {
 
 } // namespace
 
-void Trabajadores::navega(const QString& boton) {
+void Trabajadores::navega(general::Movimiento movimiento) {
     SetMousePointer(11);
     try {
         dao::Recordset& fijos = tablas().fijos;
-        if (fijos.RecordCount() > 0) {
-            if (fijos.Index().compare(QLatin1String("ICampo0"), Qt::CaseInsensitive) != 0)
-                fijos.setIndex(QStringLiteral("ICampo0"));
-            if (boton == QLatin1String("Inicio")) {
-                fijos.MoveFirst();
-            } else if (boton == QLatin1String("Fin")) {
-                fijos.MoveLast();
-            } else if (boton == QLatin1String("Anterior")) {
-                if (!fijos.Bof()) fijos.MovePrevious();
-                if (fijos.Bof()) fijos.MoveFirst();
-            } else {
-                if (!fijos.Eof()) fijos.MoveNext();
-                if (fijos.Eof()) fijos.MoveLast();
-            }
+        if (fijos.RecordCount() > 0 &&
+            fijos.Index().compare(QLatin1String("ICampo0"), Qt::CaseInsensitive) != 0)
+            fijos.setIndex(QStringLiteral("ICampo0"));
+        if (general::MueveRegistro(fijos, movimiento)) {
             dao::DBEngine::Idle();
             CargaTrabajador();
         }
-        if (boton != QLatin1String("Anterior")) campo(kIndiceTrabajador).SetFocus();
+        if (movimiento != general::Movimiento::Anterior) campo(kIndiceTrabajador).SetFocus();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -71,8 +71,7 @@ Nomina::Nomina(general::SesionLibreria& sesion, Impresion impresion)
        [this](forms::EventArgs&) { desplaza(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value()); });
     on("VScroll1", forms::Evento::Scroll,
        [this](forms::EventArgs&) { desplaza(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value()); });
-    for (const char* boton : {"Inicio", "Anterior", "Siguiente", "Fin"})
-        on(boton, forms::Evento::Click, [this, boton](forms::EventArgs&) { navega(QLatin1String(boton)); });
+    general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(impresion_.seleccion); });
@@ -223,22 +222,11 @@ void Nomina::Borrar_Click() {
 
 // --- The bar ----------------------------------------------------------------------------------------------
 
-void Nomina::navega(const QString& boton) {
+void Nomina::navega(general::Movimiento movimiento) {
     SetMousePointer(11);
     try {
         dao::Recordset* nominas = tabla();
-        if (nominas && nominas->RecordCount() > 0) {
-            if (boton == QLatin1String("Inicio")) {
-                nominas->MoveFirst();
-            } else if (boton == QLatin1String("Fin")) {
-                nominas->MoveLast();
-            } else if (boton == QLatin1String("Anterior")) {
-                if (!nominas->Bof()) nominas->MovePrevious();
-                if (nominas->Bof()) nominas->MoveFirst();
-            } else {
-                if (!nominas->Eof()) nominas->MoveNext();
-                if (nominas->Eof()) nominas->MoveLast();
-            }
+        if (nominas && general::MueveRegistro(*nominas, movimiento)) {
             dao::DBEngine::Idle();
             MuestraNomina();
         }

@@ -4,6 +4,7 @@
 #include "payroll/ventanas/pantalla_nomina.h"
 #include "payroll/ventanas/registro_nomina.h"
 
+#include "general/ui/navega_registro.h"
 #include "general/ui/ventana_registro.h"
 
 #include <functional>
@@ -96,7 +97,7 @@ private:
     QString consultaLista(const std::vector<rt::Variant>& lineas, const QString& titulo);
 
     // nomina.cpp: the bar.
-    void navega(const QString& boton);
+    void navega(general::Movimiento movimiento);
     void imprime(const std::function<void(Nomina&)>& dialogo);
     void ponTipo(int indice, const QString& tipo);
     QString tipo(int indice) const;

@@ -1,0 +1,66 @@
+#include "general/ui/navega_registro.h"
+
+namespace general {
+namespace {
+
+constexpr int kSinRegistroActual = 3021;
+
+void mueveUna(dao::Recordset& tabla, bool atras) {
+    if (atras) {
+        if (!tabla.Bof()) tabla.MovePrevious();
+        if (tabla.Bof()) tabla.MoveFirst();
+    } else {
+        if (!tabla.Eof()) tabla.MoveNext();
+        if (tabla.Eof()) tabla.MoveLast();
+    }
+}
+
+void aUnExtremo(dao::Recordset& tabla, bool alFinal) {
+    if (alFinal)
+        tabla.MoveLast();
+    else
+        tabla.MoveFirst();
+}
+
+// The row beside a code that names none: the one before it going back, after it going on.
+void junto(dao::Recordset& tabla, const QString& codigo, bool atras) {
+    if (codigo.trimmed().isEmpty()) {
+        aUnExtremo(tabla, atras);
+        return;
+    }
+    tabla.Seek(atras ? QStringLiteral("<") : QStringLiteral(">"), codigo);
+    if (tabla.NoMatch()) aUnExtremo(tabla, !atras);
+}
+
+} // namespace
+
+void AlNavegar(forms::Ventana& ventana, const std::function<void(Movimiento)>& navega) {
+    const struct {
+        const char* boton;
+        Movimiento movimiento;
+    } botones[] = {{"Inicio", Movimiento::Inicio},
+                   {"Anterior", Movimiento::Anterior},
+                   {"Siguiente", Movimiento::Siguiente},
+                   {"Fin", Movimiento::Fin}};
+    for (const auto& b : botones)
+        ventana.on(QString::fromLatin1(b.boton), forms::Evento::Click,
+                   [navega, movimiento = b.movimiento](forms::EventArgs&) { navega(movimiento); });
+}
+
+bool MueveRegistro(dao::Recordset& tabla, Movimiento movimiento, const std::optional<QString>& codigo) {
+    if (tabla.RecordCount() <= 0) return false;
+    if (movimiento == Movimiento::Inicio || movimiento == Movimiento::Fin) {
+        aUnExtremo(tabla, movimiento == Movimiento::Fin);
+        return true;
+    }
+    const bool atras = movimiento == Movimiento::Anterior;
+    try {
+        mueveUna(tabla, atras);
+    } catch (const rt::Error& error) {
+        if (error.number() != kSinRegistroActual || !codigo) throw;
+        junto(tabla, *codigo, atras);
+    }
+    return true;
+}
+
+} // namespace general
