@@ -36,6 +36,14 @@ bool vacia(dao::Recordset* tabla) {
 
 } // namespace
 
+void TomaClaveSeleccion(EstadoCalculo& estado, dao::Recordset& seleccion) {
+    estado.TrabajadorCalculo = texto(seleccion, sel::campo0);
+    estado.SituacionCalculo = texto(seleccion, sel::campo1);
+    estado.AnioCalculo = texto(seleccion, sel::campo2);
+    estado.MesCalculo = texto(seleccion, sel::campo3);
+    estado.EmpresaCalculo = texto(seleccion, sel::campo4);
+}
+
 CalculoNominas::CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, DialogoCalculo& dialogo)
     : sesion_(sesion), estado_(estado), dialogo_(dialogo), apertura_(sesion) {}
 
@@ -47,11 +55,7 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
     espacio.BeginTrans();
     try {
         for (int enGrupo = 1; !seleccion->Eof(); ++enGrupo) {
-            estado_.TrabajadorCalculo = texto(*seleccion, sel::campo0);
-            estado_.SituacionCalculo = texto(*seleccion, sel::campo1);
-            estado_.AnioCalculo = texto(*seleccion, sel::campo2);
-            estado_.MesCalculo = texto(*seleccion, sel::campo3);
-            estado_.EmpresaCalculo = texto(*seleccion, sel::campo4);
+            TomaClaveSeleccion(estado_, *seleccion);
             CalculaNomina(Historia::Graba);
             if (enGrupo % NominasPorGrupo == 0) {
                 espacio.CommitTrans();

@@ -57,4 +57,8 @@ private:
     ValoresNomina valores_;
 };
 
+// Copies the current row of a run's selection (worker, situation, year "yy", month, company) into the
+// state's run key, as the run loop and the viewer's paging do before each payslip.
+void TomaClaveSeleccion(EstadoCalculo& estado, dao::Recordset& seleccion);
+
 } // namespace rendak

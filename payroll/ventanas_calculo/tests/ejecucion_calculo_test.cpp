@@ -1,0 +1,163 @@
+// Payroll runs started from the run dialog: the screen run paged in the viewer, the print run through the
+// print dialog's printing, a run stopped by an error and a selection that starts none.
+#include "payroll/ventanas_calculo/mcdnomina.h"
+
+#include "entorno_calculo.h"
+
+#include "platform/dao/connection.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/layout_check.h"
+#include "platform/forms/modal.h"
+#include "store/schema/database_files.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace rendak::prueba {
+namespace {
+
+class EjecucionCalculoTest : public EntornoCalculo {
+protected:
+    // Company 00001 narrowed to its single centre's workers `desde` to `hasta`, for March.
+    void selecciona(MCalculoNomina& v, const QString& desde, const QString& hasta) {
+        escribe(v, 1, "1");
+        escribe(v, 3, "1");
+        entra(v, 13);
+        escribe(v, 5, desde);
+        escribe(v, 7, hasta);
+        escribe(v, 13, "3");
+        v.control("Text2").SetFocus();
+    }
+    // The workers of the year's payroll history.
+    QStringList historia() const {
+        QStringList trabajadores;
+        for (const QStringList& fila : e.filas("Historico")) trabajadores << fila.at(2);
+        return trabajadores;
+    }
+    // The one connection of this test's company-year database, shared by every handle on it in the process.
+    sqlite3* conexionAnio() const {
+        const QString fichero =
+            e.sesion.RutaDatos + schema::databaseFileName(schema::DatabaseKind::CompanyYear, "00001", anio());
+        for (const auto& c : dao::detail::Connection::all())
+            if (QFileInfo(c->path()).canonicalFilePath() == QFileInfo(fichero).canonicalFilePath())
+                return c->handle();
+        return nullptr;
+    }
+    static void pulsa(forms::Ventana& v, Qt::Key tecla,
+                      Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, modificadores);
+    }
+};
+
+// A screen run for a range of workers stores their payslips and opens the viewer on the first, whose bar
+// pages through the others and stays put at the ends; the dialog is then empty for the next run.
+TEST_F(EjecucionCalculoTest, AScreenRunForARangeOfWorkersIsPagedInTheViewer) {
+    auto v = abre();
+    selecciona(*v, "2", "3");
+    const qsizetype avisos = mensajes.prompts().size();
+    QStringList vistos;
+    QStringList lineas;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+        auto& visor = dynamic_cast<McdNomina&>(ventana);
+        captura(visor, "mcdnomina");
+        EXPECT_EQ(visor.windowTitle(), "Nómina pantalla");
+        EXPECT_EQ(forms::layoutFaults(visor), QStringList());
+        const auto& rejilla = visor.get<forms::FlexGrid>("Grid1");
+        for (int c = 0; c < 5; ++c) lineas << rejilla.TextMatrix(0, c).trimmed() << rejilla.TextMatrix(1, c);
+        const auto mira = [&] { vistos << caja(visor, 3); };
+        mira();
+        boton(visor, "Siguiente");
+        mira();
+        boton(visor, "Siguiente");
+        mira();
+        boton(visor, "Anterior");
+        mira();
+        pulsa(visor, Qt::Key_End, Qt::AltModifier);
+        mira();
+        pulsa(visor, Qt::Key_Escape);
+        EXPECT_FALSE(visor.isVisible());
+    });
+    boton(*v, "Pantalla");
+
+    ASSERT_EQ(intercepta.count(), 1);
+    EXPECT_EQ(mensajes.prompts().mid(avisos), QStringList());
+    const QString luis = QStringLiteral("SANCHEZ RUIZ, LUIS");
+    const QString eva = QStringLiteral("MARTIN PEREZ, EVA");
+    EXPECT_EQ(vistos, (QStringList{luis, eva, eva, luis, eva}));
+    EXPECT_EQ(lineas.mid(0, 2), (QStringList{"CUANTÍA", ""}));
+    EXPECT_EQ(lineas.at(7), "120000") << "the base salary as an accrual";
+    EXPECT_EQ(historia(), (QStringList{"00002", "00003"}));
+    EXPECT_EQ(listados(), (std::vector<QStringList>{{"00002", "001", "01", "03", "00001"},
+                                                    {"00003", "001", "01", "03", "00001"}}));
+    for (int i = 1; i <= 18; ++i) EXPECT_EQ(caja(*v, i), "") << i;
+    EXPECT_EQ(etiqueta(*v, 1), "De Empresa");
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
+}
+
+// The print button opens the print dialog, which makes the selection and runs it: each payslip is printed
+// through the dialog's printing.
+TEST_F(EjecucionCalculoTest, APrintRunPrintsEachPayslipThroughThePrintDialog) {
+    empresa_nominas::ImpresionGrabada impresion;
+    bool seleccionada = false;
+    auto v = abre([&](MCalculoNomina& dialogo) {
+        EXPECT_TRUE(dialogo.Imprimir());
+        seleccionada = dialogo.HazSeleccion();
+        if (seleccionada) dialogo.CalculaSeleccion(impresion);
+    });
+    selecciona(*v, "1", "2");
+    boton(*v, "Impresora");
+    EXPECT_TRUE(seleccionada);
+    EXPECT_EQ(impresion.pasos.count("Blanco"), 2);
+    EXPECT_EQ(impresion.casillas.at(8), "SANCHEZ RUIZ, LUIS") << "the last payslip in the payslip window";
+    EXPECT_EQ(historia(), (QStringList{"00001", "00002"}));
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
+}
+
+// A run stopped by an error shows the error box; the payslips stored before it stay whole, the one that
+// failed has no history, and no viewer opens.
+TEST_F(EjecucionCalculoTest, ARunStoppedByAnErrorKeepsThePayslipsBeforeIt) {
+    auto v = abre();
+    selecciona(*v, "1", "3");
+    const auto anio = e.anioEmpresa(this->anio());
+    ASSERT_NE(conexionAnio(), nullptr);
+    ASSERT_EQ(sqlite3_exec(conexionAnio(),
+                           "CREATE TEMP TRIGGER parada BEFORE INSERT ON main.HistoricoTc "
+                           "WHEN NEW.campo2 = '00002' BEGIN SELECT RAISE(ABORT, 'parada'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const qsizetype avisos = mensajes.prompts().size();
+    forms::InterceptModal intercepta([](forms::Ventana&) {});
+    boton(*v, "Pantalla");
+    sqlite3_exec(conexionAnio(), "DROP TRIGGER temp.parada", nullptr, nullptr, nullptr);
+
+    ASSERT_EQ(mensajes.prompts().size(), avisos + 1);
+    EXPECT_TRUE(mensajes.prompts().last().contains("parada")) << mensajes.prompts().last().toStdString();
+    EXPECT_EQ(intercepta.count(), 0);
+    EXPECT_EQ(historia(), QStringList{"00001"});
+    for (const char* tabla : {"HistoricoCon", "HistoricoTc"})
+        for (const QStringList& fila : e.filas(tabla)) EXPECT_EQ(fila.at(2), "00001") << tabla;
+}
+
+// A selection that cannot be made is told and starts no run.
+TEST_F(EjecucionCalculoTest, ASelectionThatFailsStartsNoRun) {
+    auto v = abre();
+    selecciona(*v, "1", "3");
+    v->control("Option1", 2).SetFocus();
+    v->get<forms::OptionButton>("Option1", 2).SetValue(true);
+    escribe(*v, 13, "5/01");
+    escribe(*v, 15, "2/01");
+    escribe(*v, 17, "2/01");
+    v->control("Text2").SetFocus();
+    forms::InterceptModal intercepta([](forms::Ventana&) {});
+    boton(*v, "Pantalla");
+    EXPECT_EQ(mensajes.prompts().last(),
+              "El primer mes de los atrasos es posterior al último: no hay nóminas que calcular.");
+    EXPECT_EQ(intercepta.count(), 0);
+    EXPECT_TRUE(historia().isEmpty());
+    EXPECT_EQ(caja(*v, 13), "05/01") << "the dialog keeps the selection to be mended";
+}
+
+} // namespace
+} // namespace rendak::prueba
