@@ -2,23 +2,20 @@
 // the boxes, cut by the places of its columns.
 #include "company/emp_ma01.h"
 
-#include "lookup/cls_vistor.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
-#include "general/ui/bas_general_ventanas.h"
+#include "general/ui/consulta_vistor.h"
 
-#include "platform/com/create_object.h"
+#include "platform/dao/engine.h"
 #include "platform/forms/lists.h"
 #include "platform/runtime/text.h"
 
 namespace firmex {
 namespace {
 
-// A column code of a lookup line: field number, then "0" left-aligned or "1" right-aligned.
-rt::Variant columna(const schema::Campo& campo, char alineacion) {
-    return QString::number(campo.posicion).rightJustified(2, u'0') + QLatin1Char(alineacion);
-}
+using general::ColumnaConsulta;
+using general::ConReloj;
 
 bool tieneFilas(const store::Tabla& tabla) {
     return tabla && tabla->RecordCount() > 0;
@@ -28,30 +25,15 @@ bool tieneFilas(const store::Tabla& tabla) {
 
 QString EmpMa01::consulta(const std::vector<rt::Variant>& columnas, const QString& sql, const QString& titulo,
                           const std::vector<rt::Variant>& parametros) {
-    QString devuelto;
-    auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-    vistor->Carga_Consulta(columnas, sql, estado().MiBD, estado().MiT,
-                           estado().RutaDatos + schema::kGeneralFile, titulo, estado().OrdenLista, devuelto,
-                           parametros);
-    return devuelto;
-}
-
-// Runs a lookup with the hourglass; its errors go to the error box.
-template <class Consulta> static void conReloj(EmpMa01& ventana, Consulta&& consulta) {
-    ventana.SetMousePointer(11);
-    try {
-        consulta();
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    ventana.SetMousePointer(0);
+    return general::ConsultaTabla(estado(), estado().OrdenLista, columnas, sql,
+                                  estado().RutaDatos + schema::kGeneralFile, titulo, parametros);
 }
 
 void EmpMa01::consultaEmpresas() {
     namespace E = campos::Empresas;
-    conReloj(*this, [this] {
+    ConReloj(*this, [this] {
         if (!tieneFilas(estado().tabla(ranuras::Empresas))) return;
-        const QString linea = consulta({columna(E::campo5, '0'), columna(E::campo0, '1')},
+        const QString linea = consulta({ColumnaConsulta(E::campo5, '0'), ColumnaConsulta(E::campo0, '1')},
                                        QStringLiteral("Select * from Empresas"), QStringLiteral("Empresas"));
         if (linea.isEmpty()) return;
         ponTexto(1, linea.mid(E::campo5.ancho + 2, E::campo0.ancho));
@@ -68,9 +50,10 @@ void EmpMa01::consultaEmpresas() {
 // province of box 4 for box 3; the name goes into the box and the office's code into box 4.
 void EmpMa01::consultaDelegaciones(int indice) {
     namespace D = campos::Delegaciones;
-    conReloj(*this, [this, indice] {
+    ConReloj(*this, [this, indice] {
         if (!tieneFilas(estado().tabla(ranuras::Delegaciones))) return;
-        const std::vector<rt::Variant> columnas{columna(D::campo1, '0'), columna(D::campo0, '1')};
+        const std::vector<rt::Variant> columnas{ColumnaConsulta(D::campo1, '0'),
+                                                ColumnaConsulta(D::campo0, '1')};
         QString linea;
         if (indice == 2) {
             linea = consulta(columnas,
@@ -90,10 +73,10 @@ void EmpMa01::consultaDelegaciones(int indice) {
 
 void EmpMa01::consultaNif() {
     namespace F = campos::NIFS;
-    conReloj(*this, [this] {
+    ConReloj(*this, [this] {
         dao::Recordset& nifs = tablas().nifs;
         if (nifs.RecordCount() == 0) return;
-        const QString linea = consulta({columna(F::campo1, '0'), columna(F::campo0, '0')},
+        const QString linea = consulta({ColumnaConsulta(F::campo1, '0'), ColumnaConsulta(F::campo0, '0')},
                                        QStringLiteral("Select * from NIFS"), QStringLiteral("NIF / CIF"));
         if (linea.isEmpty()) return;
         nifs.Seek(QStringLiteral("="), rt::RTrim(linea.mid(F::campo1.ancho + 2, F::campo0.ancho)));
@@ -104,23 +87,21 @@ void EmpMa01::consultaNif() {
 
 void EmpMa01::consultaCalles() {
     namespace C = campos::Calles;
-    conReloj(*this, [this] {
+    ConReloj(*this, [this] {
         if (!tieneFilas(estado().tabla(ranuras::Calles))) return;
-        const QString linea = consulta({columna(C::campo1, '0'), columna(C::campo0, '1')},
+        const QString linea = consulta({ColumnaConsulta(C::campo1, '0'), ColumnaConsulta(C::campo0, '1')},
                                        QStringLiteral("select * from Calles"), QStringLiteral("Calles"));
         if (!linea.isEmpty()) ponTexto(7, rt::Trim(linea.mid(C::campo1.ancho + 2, C::campo0.ancho)));
     });
 }
 
 void EmpMa01::consultaTipos() {
-    conReloj(*this, [this] {
+    ConReloj(*this, [this] {
         std::vector<rt::Variant> lineas;
         for (const TipoIdentificacion& tipo : tiposIdentificacion())
             lineas.emplace_back(tipo.codigo + QStringLiteral(" - ") + tipo.nombre);
-        QString linea;
-        auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-        vistor->Carga_ConsultaMatriz(lineas, QStringLiteral("tipo de Identificación"), estado().OrdenLista,
-                                     linea);
+        const QString linea =
+            general::ConsultaLineas(estado().OrdenLista, lineas, QStringLiteral("tipo de Identificación"));
         if (linea.isEmpty()) return;
         ponTipo(linea.left(1));
         control(QStringLiteral("Label2")).setProp("Caption", rt::RTrim(linea.mid(4, 30)));
@@ -130,10 +111,10 @@ void EmpMa01::consultaTipos() {
 // One line per general agreement: its name and its code.
 void EmpMa01::consultaConvenios() {
     namespace G = campos::ConGeneralConceptos;
-    conReloj(*this, [this] {
+    ConReloj(*this, [this] {
         if (!tieneFilas(estado().tabla(ranuras::ConGeneralConceptos))) return;
         const QString linea =
-            consulta({columna(G::campo1, '0'), columna(G::campo0, '1')},
+            consulta({ColumnaConsulta(G::campo1, '0'), ColumnaConsulta(G::campo0, '1')},
                      QStringLiteral("select campo0,campo1 from Congeneralconceptos group by campo0,campo1"),
                      QStringLiteral("Congeneralconceptos"));
         if (linea.isEmpty()) return;

@@ -3,11 +3,12 @@
 #include "employees/incidencias_ventanas/m_incidencias.h"
 
 #include "general/core/bas_general.h"
+#include "general/ui/consulta_vistor.h"
 
 namespace obrant {
 
 void MIncidencias::consultaTipos() {
-    conReloj([this] {
+    general::ConReloj(*this, [this] {
         control(QStringLiteral("Combo1")).SetFocus();
         std::vector<rt::Variant> lineas;
         for (const TipoIncidencia& tipo : Tabla(clase_).tipos)
@@ -20,7 +21,7 @@ void MIncidencias::consultaTipos() {
 }
 
 void MIncidencias::consultaTrabajadores() {
-    conReloj([this] {
+    general::ConReloj(*this, [this] {
         campo(1).SetFocus();
         const std::optional<Trabajador> elegido = eligeTrabajador();
         if (!elegido) return;
@@ -32,7 +33,7 @@ void MIncidencias::consultaTrabajadores() {
 
 // The first days of the worker's incidents; the one chosen comes up whole, its first day ready to edit.
 void MIncidencias::consultaIncidencias() {
-    conReloj([this] {
+    general::ConReloj(*this, [this] {
         campo(4).SetFocus();
         const QString titulo = QStringLiteral("Incidencias del Trabajador");
         if (!hayParaConsulta(Tabla(clase_).ranura, titulo)) return;

@@ -4,12 +4,14 @@
 
 #include "store/schema/campos.h"
 
+#include "general/ui/consulta_vistor.h"
+
 #include <QApplication>
 
 namespace obrant {
 
 void MIncidenciasVar::consultaTrabajadores() {
-    conReloj([this] {
+    general::ConReloj(*this, [this] {
         const std::optional<Trabajador> elegido = eligeTrabajador();
         if (!elegido) return;
         ponTexto(2, elegido->codigo);
@@ -22,7 +24,7 @@ void MIncidenciasVar::consultaTrabajadores() {
 // Description, then number (right-aligned).
 void MIncidenciasVar::consultaSituaciones() {
     namespace sit = campos::TrabajadoresVar;
-    conReloj([this] {
+    general::ConReloj(*this, [this] {
         const QString titulo = QStringLiteral("Situación de Trabajadores");
         if (!hayParaConsulta(ranuras::TrabajadoresVar, titulo)) return;
         const QString linea = consulta(
@@ -35,7 +37,7 @@ void MIncidenciasVar::consultaSituaciones() {
 // Short name, then number (right-aligned).
 void MIncidenciasVar::consultaConceptos() {
     namespace con = campos::ConTrabajadorConceptos;
-    conReloj([this] {
+    general::ConReloj(*this, [this] {
         const QString titulo = QStringLiteral("conceptos de Trabajador");
         if (!hayParaConsulta(ranuras::ConTrabajadorConceptos, titulo)) return;
         const QString linea = consulta(

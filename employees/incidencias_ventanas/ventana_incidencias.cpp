@@ -1,15 +1,14 @@
 #include "employees/incidencias_ventanas/ventana_incidencias.h"
 
 #include "employees/incidencias/busquedas_trabajador.h"
-#include "lookup/cls_vistor.h"
 #include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
 #include "general/core/compone_nombre.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/consulta_vistor.h"
 
-#include "platform/com/create_object.h"
 #include "platform/dao/engine.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/format.h"
@@ -32,10 +31,6 @@ general::MarcoEstandar marco(const FormaIncidencias& forma) {
              {"Siguiente", " Registro siguiente "},
              {"Fin", " Registro Final "},
              {"Salir"}}};
-}
-
-std::shared_ptr<lookup::ClsVistor> vistor() {
-    return com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
 }
 
 } // namespace
@@ -219,28 +214,14 @@ void VentanaIncidencias::pendientes() {
 
 // --- Lookups ----------------------------------------------------------------------------------------------
 
-void VentanaIncidencias::conReloj(const std::function<void()>& consulta) {
-    SetMousePointer(11);
-    try {
-        consulta();
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    SetMousePointer(0);
-}
-
 QString VentanaIncidencias::consulta(const std::vector<rt::Variant>& columnas, const QString& sql,
                                      const QString& fichero, const QString& titulo,
                                      const std::vector<rt::Variant>& parametros) {
-    QString devuelto;
-    vistor()->Carga_Consulta(columnas, sql, estado().MiBD, estado().MiT, fichero, titulo, estado().OrdenLista,
-                             devuelto, parametros);
-    return devuelto;
+    return general::ConsultaTabla(estado(), estado().OrdenLista, columnas, sql, fichero, titulo, parametros);
 }
 
 QString VentanaIncidencias::consultaLineas(const std::vector<rt::Variant>& lineas, const QString& titulo) {
-    QString devuelto;
-    vistor()->Carga_ConsultaMatriz(lineas, titulo, estado().OrdenLista, devuelto);
+    const QString devuelto = general::ConsultaLineas(estado().OrdenLista, lineas, titulo);
     QApplication::processEvents();
     return devuelto;
 }

@@ -77,8 +77,6 @@ protected:
     // The numeric key filter of the right-aligned boxes; a key typed clears a refusal.
     void teclaEnCaja(forms::EventArgs& a);
 
-    // Runs a lookup under the hourglass; its errors go to the error box.
-    void conReloj(const std::function<void()>& consulta);
     // The payroll lookup dialog over a query of a database file of the data folder, or over ready-made
     // lines: the line chosen, or the empty text.
     QString consulta(const std::vector<rt::Variant>& columnas, const QString& sql, const QString& fichero,

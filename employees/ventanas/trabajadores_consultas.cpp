@@ -2,13 +2,12 @@
 // chosen cut into the boxes by the places of its columns.
 #include "employees/ventanas/trabajadores.h"
 
-#include "lookup/cls_vistor.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/consulta_vistor.h"
 
-#include "platform/com/create_object.h"
 #include "platform/forms/lists.h"
 #include "platform/runtime/text.h"
 
@@ -27,10 +26,7 @@ namespace S = campos::Secciones;
 
 constexpr int kSeparacion = 2; // blanks between the columns of a lookup line
 
-// A column code of a lookup line: the field's number, then its layout ('0' left, '1' right, '2' a date).
-rt::Variant columna(const schema::Campo& campo, char forma) {
-    return QString::number(campo.posicion).rightJustified(2, u'0') + QLatin1Char(forma);
-}
+using general::ColumnaConsulta;
 
 // The text of a line's column that starts at `desde` and is `ancho` characters wide, trimmed.
 QString corta(const QString& linea, int desde, int ancho) {
@@ -96,10 +92,7 @@ void Trabajadores::consulta(int indice) {
 QString Trabajadores::pideLinea(const std::vector<rt::Variant>& columnas, const QString& sql,
                                 const QString& base, const QString& titulo,
                                 const std::vector<rt::Variant>& parametros) {
-    QString devuelto;
-    auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-    vistor->Carga_Consulta(columnas, sql, estado().MiBD, estado().MiT, base, titulo, 0, devuelto, parametros);
-    return devuelto;
+    return general::ConsultaTabla(estado(), 0, columnas, sql, base, titulo, parametros);
 }
 
 void Trabajadores::consultaLista(int indice) {
@@ -107,9 +100,7 @@ void Trabajadores::consultaLista(int indice) {
                                        [indice](const ListaFija& f) { return f.indice == indice; });
     std::vector<rt::Variant> lineas;
     for (const char* linea : l.lineas) lineas.emplace_back(QString::fromUtf8(linea));
-    QString linea;
-    auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-    vistor->Carga_ConsultaMatriz(lineas, QString::fromUtf8(l.titulo), 0, linea);
+    const QString linea = general::ConsultaLineas(0, lineas, QString::fromUtf8(l.titulo));
     if (linea.isEmpty() || linea.at(0) == u' ') return;
     if (indice == 108) {
         ponTexto(108, corta(linea, 0, 2));
@@ -144,8 +135,8 @@ void Trabajadores::consultaTabla(int indice) {
         if (vacia(ranuras::TrabajadoresFijo)) return;
         enfoca(1);
         linea = pideLinea(
-            {columna(F::campo1, '0'), columna(F::campo2, '0'), columna(F::campo3, '0'),
-             columna(F::campo0, '1')},
+            {ColumnaConsulta(F::campo1, '0'), ColumnaConsulta(F::campo2, '0'),
+             ColumnaConsulta(F::campo3, '0'), ColumnaConsulta(F::campo0, '1')},
             QStringLiteral("select campo2, campo3, campo1, campo0 from TrabajadoresFijo order by campo0"),
             empresa, QStringLiteral("TrabajadoresFijo"));
         if (!linea.isEmpty()) ponTexto(1, rt::Trim(linea.right(F::campo0.ancho)));
@@ -154,7 +145,7 @@ void Trabajadores::consultaTabla(int indice) {
     case 10:
         if (vacia(ranuras::Calles)) return;
         enfoca(10);
-        linea = pideLinea({columna(Ca::campo0, '0'), columna(Ca::campo1, '0')},
+        linea = pideLinea({ColumnaConsulta(Ca::campo0, '0'), ColumnaConsulta(Ca::campo1, '0')},
                           QStringLiteral("select campo0, campo1 from Calles order by campo0,campo1"), general,
                           QStringLiteral("Calles"));
         if (!linea.isEmpty()) ponTexto(10, corta(linea, 0, Ca::campo0.ancho));
@@ -162,7 +153,7 @@ void Trabajadores::consultaTabla(int indice) {
         return;
     case 90:
         enfoca(90);
-        linea = pideLinea({columna(P::campo0, '1'), columna(P::campo1, '0')},
+        linea = pideLinea({ColumnaConsulta(P::campo0, '1'), ColumnaConsulta(P::campo1, '0')},
                           QStringLiteral("select campo0,campo1 from FPago order by campo0"), empresa,
                           QStringLiteral("Formas de Pago"));
         if (linea.isEmpty()) return;
@@ -173,7 +164,8 @@ void Trabajadores::consultaTabla(int indice) {
     case 92:
         if (vacia(ranuras::TrabajadoresVar)) return;
         linea =
-            pideLinea({columna(V::campo3, '2'), columna(V::campo1, '1'), columna(V::campo2, '0')},
+            pideLinea({ColumnaConsulta(V::campo3, '2'), ColumnaConsulta(V::campo1, '1'),
+                       ColumnaConsulta(V::campo2, '0')},
                       QStringLiteral("select campo3, campo1, campo2 from TrabajadoresVar where campo0 = ? "
                                      "order by campo3 desc"),
                       empresa, QStringLiteral("Situaciones"), {rt::Trim(texto(1))});
@@ -189,7 +181,7 @@ void Trabajadores::consultaTabla(int indice) {
         if (vacia(ranuras::ConEmpresaConceptos)) return;
         enfoca(101);
         linea =
-            pideLinea({columna(Cc::campo1, '0'), columna(Cc::campo0, '1')},
+            pideLinea({ColumnaConsulta(Cc::campo1, '0'), ColumnaConsulta(Cc::campo0, '1')},
                       QStringLiteral("select campo1, campo0 from ConEmpresaConceptos group by campo1, campo0 "
                                      "order by campo1"),
                       empresa, QStringLiteral("Convenio Empresa Conceptos"));
@@ -200,7 +192,7 @@ void Trabajadores::consultaTabla(int indice) {
         return;
     case 103:
         if (vacia(ranuras::ConEmpresaConceptos)) return;
-        linea = pideLinea({columna(Cc::campo2, '1'), columna(Cc::campo3, '0')},
+        linea = pideLinea({ColumnaConsulta(Cc::campo2, '1'), ColumnaConsulta(Cc::campo3, '0')},
                           QStringLiteral("select campo2, campo3 from ConEmpresaConceptos where campo0 = ? "
                                          "group by campo2, campo3 order by campo2"),
                           empresa, QStringLiteral("Convenio Empresa Conceptos"), {rt::Trim(texto(101))});
@@ -211,7 +203,7 @@ void Trabajadores::consultaTabla(int indice) {
         return;
     case 106:
         if (vacia(ranuras::Epigrafes)) return;
-        linea = pideLinea({columna(E::campo0, '1'), columna(E::campo1, '0')},
+        linea = pideLinea({ColumnaConsulta(E::campo0, '1'), ColumnaConsulta(E::campo1, '0')},
                           QStringLiteral("select campo0, campo1 from Epigrafes order by campo0"), general,
                           QStringLiteral("Epigrafes"));
         if (linea.isEmpty()) return;
@@ -221,8 +213,8 @@ void Trabajadores::consultaTabla(int indice) {
     case 110:
         if (vacia(ranuras::Contratos)) return;
         linea = pideLinea(
-            {columna(Co::campo2, '0'), columna(Co::campo0, '1'), columna(Co::campo1, '1'),
-             columna(Co::campo4, '1')},
+            {ColumnaConsulta(Co::campo2, '0'), ColumnaConsulta(Co::campo0, '1'),
+             ColumnaConsulta(Co::campo1, '1'), ColumnaConsulta(Co::campo4, '1')},
             QStringLiteral("select campo2, campo0,campo1, campo4 from Contratos order by campo0,campo1"),
             anual, QStringLiteral("Contratos"));
         if (linea.isEmpty()) return;
@@ -232,8 +224,8 @@ void Trabajadores::consultaTabla(int indice) {
     case 111:
         if (vacia(ranuras::Contratos)) return;
         linea =
-            pideLinea({columna(Co::campo1, '1'), columna(Co::campo2, '0'), columna(Co::campo3, '0'),
-                       columna(Co::campo4, '1')},
+            pideLinea({ColumnaConsulta(Co::campo1, '1'), ColumnaConsulta(Co::campo2, '0'),
+                       ColumnaConsulta(Co::campo3, '0'), ColumnaConsulta(Co::campo4, '1')},
                       QStringLiteral("select campo1, campo2, campo3, campo4 from Contratos where campo0 = ? "
                                      "order by campo1"),
                       anual, QStringLiteral("Contratos"), {rt::Trim(texto(110))});
@@ -249,7 +241,7 @@ void Trabajadores::consultaTabla(int indice) {
         const bool centro = indice == 140;
         if (vacia(centro ? ranuras::Centros : ranuras::Secciones)) return;
         const QString tabla = centro ? QStringLiteral("Centros") : QStringLiteral("Secciones");
-        linea = pideLinea({columna(Ce::campo0, '0'), columna(Ce::campo1, '0')},
+        linea = pideLinea({ColumnaConsulta(Ce::campo0, '0'), ColumnaConsulta(Ce::campo1, '0')},
                           QStringLiteral("select  campo0,campo1 from %1 order by campo0").arg(tabla),
                           centro ? fichero(schema::DatabaseKind::CompanyYear) : empresa, tabla);
         if (linea.isEmpty()) return;

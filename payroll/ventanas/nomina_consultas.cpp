@@ -2,15 +2,14 @@
 // line chosen into the boxes, cut by the places of its columns.
 #include "payroll/ventanas/nomina.h"
 
-#include "lookup/cls_vistor.h"
 #include "payroll/calculo/bases_datos_calculo.h"
 #include "payroll/ventanas/cajas_nomina.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/consulta_vistor.h"
 
-#include "platform/com/create_object.h"
 #include "platform/dao/engine.h"
 #include "platform/forms/lists.h"
 
@@ -19,10 +18,7 @@
 namespace rendak {
 namespace {
 
-// A column code of a lookup line: field number, then "0" left-aligned, "1" right-aligned or "2" a date.
-rt::Variant columna(const schema::Campo& campo, char disposicion) {
-    return QString::number(campo.posicion).rightJustified(2, u'0') + QLatin1Char(disposicion);
-}
+using general::ColumnaConsulta;
 
 // Two blanks stand between the columns of a lookup line; a date column takes eight characters.
 constexpr int Separacion = 2;
@@ -40,15 +36,9 @@ QString base(const store::Sesion& sesion, schema::DatabaseKind tipo) {
     return sesion.RutaDatos + schema::databaseFileName(tipo, empresa.codigo, empresa.anio);
 }
 
-// Runs a lookup with the hourglass; its errors go to the error box.
+// A lookup under the hourglass, the screen brought up to date after it.
 template <class Consulta> void conReloj(Nomina& ventana, Consulta&& consulta) {
-    ventana.SetMousePointer(11);
-    try {
-        consulta();
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    ventana.SetMousePointer(0);
+    general::ConReloj(ventana, consulta);
     QCoreApplication::processEvents();
 }
 
@@ -56,18 +46,11 @@ template <class Consulta> void conReloj(Nomina& ventana, Consulta&& consulta) {
 
 QString Nomina::consulta(const std::vector<rt::Variant>& columnas, const QString& sql, const QString& fichero,
                          const QString& titulo, const std::vector<rt::Variant>& parametros) {
-    QString devuelto;
-    auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-    vistor->Carga_Consulta(columnas, sql, sesion_.MiBD, sesion_.MiT, fichero, titulo, sesion_.OrdenLista,
-                           devuelto, parametros);
-    return devuelto;
+    return general::ConsultaTabla(sesion_, sesion_.OrdenLista, columnas, sql, fichero, titulo, parametros);
 }
 
 QString Nomina::consultaLista(const std::vector<rt::Variant>& lineas, const QString& titulo) {
-    QString devuelto;
-    auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-    vistor->Carga_ConsultaMatriz(lineas, titulo, sesion_.OrdenLista, devuelto);
-    return devuelto;
+    return general::ConsultaLineas(sesion_.OrdenLista, lineas, titulo);
 }
 
 void Nomina::consultaTipo() {
@@ -87,8 +70,8 @@ void Nomina::consultaTrabajador() {
     conReloj(*this, [this] {
         if (vacia(sesion_, ranuras::TrabajadoresFijo, QStringLiteral("TrabajadoresFijo"))) return;
         const QString linea =
-            consulta({columna(T::campo1, '0'), columna(T::campo2, '0'), columna(T::campo3, '0'),
-                      columna(T::campo0, '1')},
+            consulta({ColumnaConsulta(T::campo1, '0'), ColumnaConsulta(T::campo2, '0'),
+                      ColumnaConsulta(T::campo3, '0'), ColumnaConsulta(T::campo0, '1')},
                      QStringLiteral("SELECT * FROM TrabajadoresFijo ORDER BY campo0"),
                      base(sesion_, schema::DatabaseKind::Company), QStringLiteral("TrabajadoresFijo"));
         if (!linea.isEmpty()) ponTexto(caja::Trabajador, linea.right(T::campo0.ancho).trimmed());
@@ -101,7 +84,8 @@ void Nomina::consultaSituacion() {
     conReloj(*this, [this] {
         if (vacia(sesion_, ranuras::TrabajadoresVar, QStringLiteral("Situaciones"))) return;
         const QString linea =
-            consulta({columna(V::campo3, '2'), columna(V::campo1, '1'), columna(V::campo2, '0')},
+            consulta({ColumnaConsulta(V::campo3, '2'), ColumnaConsulta(V::campo1, '1'),
+                      ColumnaConsulta(V::campo2, '0')},
                      QStringLiteral("SELECT * FROM TrabajadoresVar WHERE campo0 = ? ORDER BY campo3"),
                      base(sesion_, schema::DatabaseKind::Company), QStringLiteral("Situaciones"),
                      {texto(caja::Trabajador).trimmed()});
@@ -118,7 +102,7 @@ void Nomina::consultaConcepto(int indice) {
         if (vacia(sesion_, ranuras::ConceptosNOM, QStringLiteral("ConceptosNom"))) return;
         sesion_.tabla(ranuras::ConceptosNOM)->setIndex(QStringLiteral("ICampo0"));
         const QString linea =
-            consulta({columna(C::campo0, '1'), columna(C::campo2, '0')},
+            consulta({ColumnaConsulta(C::campo0, '1'), ColumnaConsulta(C::campo2, '0')},
                      QStringLiteral("SELECT * FROM ConceptosNOM ORDER BY campo0"),
                      sesion_.RutaDatos + schema::kGeneralFile, QStringLiteral("ConceptosNom"));
         ponTexto(indice, linea.left(C::campo0.ancho).trimmed());
@@ -145,7 +129,8 @@ void Nomina::consultaNominas() {
         const store::Tabla& nominas = sesion_.tabla(ranuras::Nomina);
         if (!nominas || nominas->RecordCount() == 0) return;
         const QString linea = consulta(
-            {columna(P::campo0, '1'), columna(P::campo3, '1'), columna(P::campo1, '0')},
+            {ColumnaConsulta(P::campo0, '1'), ColumnaConsulta(P::campo3, '1'),
+             ColumnaConsulta(P::campo1, '0')},
             QStringLiteral("SELECT * FROM Nomina WHERE campo2 = ? AND campo3 = ? ORDER BY campo0"),
             base(sesion_, schema::DatabaseKind::CompanyYear), QStringLiteral("Nóminas del trabajador"),
             {texto(caja::Trabajador).trimmed(), texto(caja::Situacion).trimmed()});
