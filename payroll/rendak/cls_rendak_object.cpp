@@ -2,6 +2,7 @@
 
 #include "payroll/rendak/modulo_rendak.h"
 #include "payroll/ventanas/nomina.h"
+#include "payroll/ventanas_calculo/m_calculo_nomina.h"
 #include "payroll/ventanas_impresion/ventanas_impresion.h"
 #include "platform/forms/message_box.h"
 #include "store/session/entrada_libreria.h"
@@ -9,31 +10,25 @@
 namespace rendak {
 namespace {
 
-// The windows of the library that are not built yet, by name (exact case): each is named in a message
-// instead of opening.
-struct VentanaRendak {
-    const char* nombre;
-    const char* pendiente;
-};
-constexpr VentanaRendak kVentanas[] = {
-    {"MCalculoNomina", "El cálculo de nóminas (ventana MCalculoNomina) todavía no está disponible en esta "
-                       "versión del programa."},
-};
-
 void abreVentana(const QString& nombre) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Rendak"));
     ModuloRendak& modulo = moduloRendak();
+    if (nombre == QLatin1String("MCalculoNomina")) {
+        // Its print button prints the run through the library's print dialog.
+        abreMCalculoNomina(modulo.sesion, [&modulo](MCalculoNomina& dialogo) {
+            ImprimeCalculo(
+                modulo.impresion, dialogo.estado().MatrizConceptos,
+                [&dialogo] { return dialogo.HazSeleccion(); },
+                [&dialogo](ImpresionNomina& impresion) { dialogo.CalculaSeleccion(impresion); });
+        });
+        return;
+    }
     if (nombre == QLatin1String("Nomina")) {
         abreNomina(modulo.sesion, BotonesImpresionNomina(modulo.impresion));
         return;
     }
     if (nombre == QLatin1String("TraspNomina")) {
         AbreTraspNomina(modulo.impresion);
-        return;
-    }
-    for (const VentanaRendak& ventana : kVentanas) {
-        if (nombre != QLatin1String(ventana.nombre)) continue;
-        forms::MsgBox(QString::fromUtf8(ventana.pendiente), forms::vbInformation);
         return;
     }
 }

@@ -52,20 +52,18 @@ protected:
     forms::ScriptedMessages mensajes;
 };
 
-// The windows not built yet: each name says which part of the library is missing, in Spanish.
-TEST_F(EntradaRendak, CadaVentanaDiceQueAunNoEstaDisponible) {
-    const std::pair<QString, QString> casos[] = {
-        {"MCalculoNomina",
-         "El cálculo de nóminas (ventana MCalculoNomina) todavía no está disponible en esta "
-         "versión del programa."},
-    };
-    for (const auto& [ventana, texto] : casos) {
-        const forms::ScriptedMessages caso;
-        llama(ventana);
-        EXPECT_EQ(caso.messages(),
-                  (QList<forms::ScriptedMessages::Shown>{{texto, forms::vbInformation, "Rendak"}}))
-            << ventana.toStdString();
-    }
+// "MCalculoNomina" opens the payroll run dialog modally over the library's session, under the company the call
+// names.
+TEST_F(EntradaRendak, MCalculoNominaAbreElCalculoDeNominas) {
+    QString abierta;
+    QString empresa;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+        abierta = ventana.Name();
+        empresa = ventana.control("Titulo", 1).prop("Text").toString();
+    });
+    llama("MCalculoNomina");
+    EXPECT_EQ(abierta, "MCalculoNomina");
+    EXPECT_EQ(empresa, "00007");
 }
 
 // "Nomina" opens the payslip screen modally over the library's session, under the company the call names.
@@ -111,11 +109,12 @@ TEST_F(EntradaRendak, TomaLaSesionYDevuelveLaMoneda) {
     EXPECT_EQ(estadol->EUROS(), "E");
 }
 
-// Without a session object the steps that read it are passed over: the window's message still comes.
+// Without a session object the steps that read it are passed over: the window still opens.
 TEST_F(EntradaRendak, SinObjetoDeSesionLaVentanaSigue) {
     estadol.reset();
+    forms::InterceptModal intercepta([](forms::Ventana&) {});
     llama("MCalculoNomina");
-    EXPECT_EQ(mensajes.messages().size(), 1);
+    EXPECT_EQ(intercepta.count(), 1);
 }
 
 TEST_F(EntradaRendak, NumBasLoCompartenTodosLosObjetos) {
