@@ -1,5 +1,6 @@
 #include "employees/ventanas/registro_trabajador.h"
 
+#include "employees/incidencias/busquedas_trabajador.h"
 #include "general/core/bas_general.h"
 #include "platform/dao/transaction.h"
 #include "platform/runtime/format.h"
@@ -29,6 +30,15 @@ void lee(dao::Recordset& tabla, ranuras::Ranura ranura, RegistroTrabajador& regi
 void escribe(dao::Recordset& tabla, ranuras::Ranura ranura, const RegistroTrabajador& registro) {
     for (const CajaTrabajador& caja : MapaTrabajador())
         if (caja.tabla == ranura) tabla.setValue(caja.campo, ValorCampo(caja, registro[caja.indice]));
+}
+
+// The company database, which becomes the library's current database (MiBD).
+dao::Database& abreEmpresa(store::Sesion& sesion) {
+    const store::EmpresaActiva empresa = sesion.empresa();
+    sesion.MiBD = dao::DBEngine::OpenDatabase(
+        sesion.RutaDatos +
+        schema::databaseFileName(schema::DatabaseKind::Company, empresa.codigo, empresa.anio));
+    return *sesion.MiBD;
 }
 
 } // namespace
@@ -136,11 +146,7 @@ bool BorraSituacion(dao::Recordset& situaciones, const QString& trabajador, cons
 }
 
 std::vector<SituacionGuardada> SituacionesDe(store::Sesion& sesion, const QString& trabajador) {
-    const store::EmpresaActiva empresa = sesion.empresa();
-    sesion.MiBD = dao::DBEngine::OpenDatabase(
-        sesion.RutaDatos +
-        schema::databaseFileName(schema::DatabaseKind::Company, empresa.codigo, empresa.anio));
-    const auto filas = sesion.MiBD->OpenRecordset(
+    const auto filas = abreEmpresa(sesion).OpenRecordset(
         QStringLiteral("SELECT campo1, campo3, campo4 FROM TrabajadoresVar WHERE campo0 = ? ORDER BY campo3"),
         dao::dbOpenSnapshot, {rt::Trim(trabajador)});
     std::vector<SituacionGuardada> situaciones;
@@ -150,8 +156,7 @@ std::vector<SituacionGuardada> SituacionesDe(store::Sesion& sesion, const QStrin
 }
 
 QString UltimaSituacion(store::Sesion& sesion, const QString& trabajador) {
-    const std::vector<SituacionGuardada> situaciones = SituacionesDe(sesion, trabajador);
-    return situaciones.empty() ? QString() : situaciones.back().numero;
+    return SituacionUltima(abreEmpresa(sesion), rt::Trim(trabajador));
 }
 
 QString NuevaSituacion(store::Sesion& sesion, const QString& trabajador) {

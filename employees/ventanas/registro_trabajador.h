@@ -72,7 +72,8 @@ struct SituacionGuardada {
 // The worker's situations, earliest start first, read from the company database, which becomes the library's
 // current database (MiBD).
 std::vector<SituacionGuardada> SituacionesDe(store::Sesion& sesion, const QString& trabajador);
-// UltimaSituacion: the number of the situation that starts last; empty when the worker has none.
+// UltimaSituacion: the number of the situation that starts last, from the company database, which becomes
+// MiBD as well; empty when the worker has none.
 QString UltimaSituacion(store::Sesion& sesion, const QString& trabajador);
 // The number a new situation takes: one more than the highest stored, three digits; "001" for the first. So
 // a new situation never takes the number of a stored one, whatever their dates.

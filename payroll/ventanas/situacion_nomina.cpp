@@ -1,8 +1,10 @@
 #include "payroll/ventanas/situacion_nomina.h"
 
+#include "employees/incidencias/busquedas_trabajador.h"
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
 #include "general/core/importes.h"
+#include "payroll/calculo/datos_nomina.h"
 #include "payroll/ventanas/cajas_nomina.h"
 #include "platform/dao/dao.h"
 #include "platform/runtime/dates.h"
@@ -36,12 +38,6 @@ std::shared_ptr<dao::Recordset> primera(dao::Database& base, const QString& sql,
 
 QString texto(dao::Recordset& fila, int campo) {
     return general::QuitaNulo(fila.value(campo));
-}
-
-// A date field as the screen shows dates, "dd/mm/yy"; empty without a value.
-QString fecha(dao::Recordset& fila, int campo) {
-    const rt::Variant valor = fila.value(campo);
-    return valor.isNull() ? QString() : rt::Format(valor, QStringLiteral("dd/mm/yy"));
 }
 
 // Day, month and two-digit year of a "dd/mm/yy" text.
@@ -119,13 +115,7 @@ QString fechaPeriodo(const PantallaNomina& p, int dia) {
 } // namespace
 
 QString UltimaSituacion(const store::Sesion& sesion, const QString& trabajador) {
-    const auto empresa = abre(sesion, schema::DatabaseKind::Company);
-    const auto filas = empresa->OpenRecordset(
-        QStringLiteral("SELECT campo0, campo1, campo3 FROM TrabajadoresVar WHERE campo0 = ? ORDER BY campo3"),
-        dao::dbOpenSnapshot, {trabajador.trimmed()});
-    if (filas->Eof()) return QString();
-    filas->MoveLast();
-    return texto(*filas, 1);
+    return obrant::SituacionUltima(*abre(sesion, schema::DatabaseKind::Company), trabajador.trimmed());
 }
 
 void CargaSituacion(const store::Sesion& sesion, PantallaNomina& p, rt::Date hoy) {
@@ -143,11 +133,11 @@ void CargaSituacion(const store::Sesion& sesion, PantallaNomina& p, rt::Date hoy
     p.ponCaja(caja::LibroMatricula, texto(*s, tv::campo9));
     p.ponCaja(caja::Categoria, texto(*s, tv::campo13));
     p.ponCaja(caja::GrupoCotizacion, texto(*s, tv::campo17));
-    p.ponCaja(caja::FechaAntiguedad, fecha(*s, tv::campo8));
+    p.ponCaja(caja::FechaAntiguedad, FechaCorta(s->value(tv::campo8)));
     p.ponCaja(caja::BaseIRPF, rt::CStr(general::ConvierteNumero(p.caja(caja::TotalDevengado))));
     p.ponCaja(caja::PorcentajeIRPF, texto(*s, tv::campo44));
     p.ponCaja(caja::PorcentajeEspecie, texto(*s, tv::campo44));
-    periodo(p, fecha(*s, tv::campo5), fecha(*s, tv::campo6), anio);
+    periodo(p, FechaCorta(s->value(tv::campo5)), FechaCorta(s->value(tv::campo6)), anio);
 
     p.ponCaja(caja::NombreEmpresa, sesion.empresa().nombre.trimmed());
     centro(sesion, p, *s);
