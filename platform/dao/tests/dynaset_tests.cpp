@@ -39,7 +39,8 @@ TEST_F(Dynaset, SortAndFilterTakeEffectInTheNextOpenRecordset) {
     selection->setFilter("campo1 = '001'");
     selection->setSort("campo0 = '00003' DESC, campo0");
     EXPECT_EQ(column(*selection->OpenRecordset(), 0), QStringList({"00003", "00001", "00002"}));
-    EXPECT_EQ(errorOf([&] { db->OpenRecordset("Listados")->OpenRecordset(); }), 3251) << "table type";
+    EXPECT_EQ(testkit::raisedError([&] { db->OpenRecordset("Listados")->OpenRecordset(); }), 3251)
+        << "table type";
 }
 
 TEST_F(Dynaset, FindWalksTheRecordsWithCriteriaText) {
@@ -81,8 +82,8 @@ TEST_F(Dynaset, FindWalksTheRecordsWithCriteriaText) {
         ASSERT_FALSE(rs->NoMatch()) << s.criteria;
         EXPECT_EQ(rs->value(0).toString() + "/" + rs->value(1).toString(), s.expected) << s.criteria;
     }
-    EXPECT_EQ(errorOf([&] { rs->FindFirst("nocampo = 1"); }), 3070);
-    EXPECT_EQ(errorOf([&] { db->OpenRecordset("Listados")->FindFirst("campo0 = '1'"); }), 3251);
+    EXPECT_EQ(testkit::raisedError([&] { rs->FindFirst("nocampo = 1"); }), 3070);
+    EXPECT_EQ(testkit::raisedError([&] { db->OpenRecordset("Listados")->FindFirst("campo0 = '1'"); }), 3251);
 }
 
 TEST_F(Dynaset, CriteriaAndSortReadSubqueriesOverTheDatabasesTables) {
@@ -106,8 +107,8 @@ TEST_F(Dynaset, CriteriaAndSortReadSubqueriesOverTheDatabasesTables) {
     rs->setSort("(SELECT count(*) FROM Bajas WHERE Bajas.campo0 = campo4) DESC, campo0");
     EXPECT_EQ(column(*rs->OpenRecordset(), 0), QStringList({"00002", "00003", "00001", "00001"}));
 
-    EXPECT_EQ(errorOf([&] { rs->FindFirst("campo0 IN (SELECT campo0 FROM Nada)"); }), 3078);
-    EXPECT_EQ(errorOf([&] { rs->FindFirst("campo0 IN (SELECT nocampo FROM Bajas)"); }), 3070);
+    EXPECT_EQ(testkit::raisedError([&] { rs->FindFirst("campo0 IN (SELECT campo0 FROM Nada)"); }), 3078);
+    EXPECT_EQ(testkit::raisedError([&] { rs->FindFirst("campo0 IN (SELECT nocampo FROM Bajas)"); }), 3070);
 }
 
 TEST_F(Dynaset, WritesBackToItsTableAndSeesOtherWrites) {
@@ -137,13 +138,14 @@ TEST_F(Dynaset, WritesBackToItsTableAndSeesOtherWrites) {
 
     rs->MoveFirst();
     rs->Delete();
-    EXPECT_EQ(errorOf([&] { rs->value(0); }), 3167);
+    EXPECT_EQ(testkit::raisedError([&] { rs->value(0); }), 3167);
     table->Seek("=", "00001", "001");
     EXPECT_TRUE(table->NoMatch());
     table->Seek("=", "00001", "002");
     table->Delete();
     rs->MoveFirst();
-    EXPECT_EQ(errorOf([&] { rs->value(0); }), 3167) << "a record deleted elsewhere reads as deleted";
+    EXPECT_EQ(testkit::raisedError([&] { rs->value(0); }), 3167)
+        << "a record deleted elsewhere reads as deleted";
 }
 
 TEST_F(Dynaset, SnapshotsJoinsAndAggregatesAreReadOnly) {
@@ -154,12 +156,12 @@ TEST_F(Dynaset, SnapshotsJoinsAndAggregatesAreReadOnly) {
     for (std::size_t i = 0; i < std::size(readOnly); ++i) {
         auto rs = db->OpenRecordset(readOnly[i], i == 0 ? dao::dbOpenSnapshot : dao::dbOpenDynaset);
         EXPECT_FALSE(rs->Updatable()) << readOnly[i];
-        EXPECT_EQ(errorOf([&] { rs->Edit(); }), 3027) << readOnly[i];
-        EXPECT_EQ(errorOf([&] { rs->AddNew(); }), 3027) << readOnly[i];
+        EXPECT_EQ(testkit::raisedError([&] { rs->Edit(); }), 3027) << readOnly[i];
+        EXPECT_EQ(testkit::raisedError([&] { rs->AddNew(); }), 3027) << readOnly[i];
     }
     auto expression = db->OpenRecordset("SELECT campo0, campo1 & campo2 AS clave FROM Listados");
     expression->Edit();
-    EXPECT_EQ(errorOf([&] { expression->setValue("clave", "x"); }), 3164);
+    EXPECT_EQ(testkit::raisedError([&] { expression->setValue("clave", "x"); }), 3164);
 }
 
 // A lookup lays its columns out by the fields' sizes, grouped query or not.
@@ -197,7 +199,8 @@ TEST_F(Dynaset, BookmarksClonesAndPositions) {
     EXPECT_EQ(rs->value(0).toString(), "00001");
     rs->Move(5);
     EXPECT_TRUE(rs->Eof());
-    EXPECT_EQ(errorOf([&] { db->OpenRecordset("SELECT * FROM Listados")->setBookmark(mark); }), 3159);
+    EXPECT_EQ(testkit::raisedError([&] { db->OpenRecordset("SELECT * FROM Listados")->setBookmark(mark); }),
+              3159);
 }
 
 } // namespace

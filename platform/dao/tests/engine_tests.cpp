@@ -95,7 +95,7 @@ TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
     ws.CommitTrans();
     EXPECT_EQ(count(*a), 1);
     EXPECT_EQ(count(*b), 0);
-    EXPECT_EQ(errorOf([&] { ws.CommitTrans(); }), 3034);
+    EXPECT_EQ(testkit::raisedError([&] { ws.CommitTrans(); }), 3034);
 
     // A database opened inside a transaction joins it.
     a->Close();
@@ -105,7 +105,7 @@ TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
     late->Execute("DELETE * FROM T");
     ws.Rollback();
     EXPECT_EQ(count(*late), 1);
-    EXPECT_EQ(errorOf([&] { dao::DBEngine::Workspaces(1); }), 3265);
+    EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::Workspaces(1); }), 3265);
 }
 
 TEST_F(Engine, ALockedDatabaseFailsAfterTheTimeoutAsALockedRecord) {
@@ -113,8 +113,8 @@ TEST_F(Engine, ALockedDatabaseFailsAfterTheTimeoutAsALockedRecord) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(errorOf([&] { a->Execute("INSERT INTO T (campo0) VALUES ('x')"); }), 3260);
-    EXPECT_EQ(errorOf([&] { a->OpenRecordset("T")->MoveFirst(); }), 3260);
+    EXPECT_EQ(testkit::raisedError([&] { a->Execute("INSERT INTO T (campo0) VALUES ('x')"); }), 3260);
+    EXPECT_EQ(testkit::raisedError([&] { a->OpenRecordset("T")->MoveFirst(); }), 3260);
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     dao::DBEngine::Idle(dao::dbFreeLocks);
@@ -132,9 +132,12 @@ TEST_F(Engine, RepairAndCompactionKeepTheData) {
     auto c = dao::DBEngine::OpenDatabase(path("c.mdb"));
     EXPECT_EQ(count(*c), 1);
     EXPECT_EQ(c->TableDefs()("T")->Fields()(0).Size(), 5) << "the catalog goes with the data";
-    EXPECT_EQ(errorOf([&] { dao::DBEngine::CompactDatabase(path("A.MDB"), path("C.MDB")); }), 3204);
-    EXPECT_EQ(errorOf([&] { dao::DBEngine::CompactDatabase(path("A.MDB"), path("none/C.MDB")); }), 3044);
-    EXPECT_EQ(errorOf([&] { dao::DBEngine::RepairDatabase(path("NADA.MDB")); }), 3024);
+    EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::CompactDatabase(path("A.MDB"), path("C.MDB")); }),
+              3204);
+    EXPECT_EQ(
+        testkit::raisedError([&] { dao::DBEngine::CompactDatabase(path("A.MDB"), path("none/C.MDB")); }),
+        3044);
+    EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::RepairDatabase(path("NADA.MDB")); }), 3024);
 }
 
 TEST_F(Engine, RepairRefusesAFileBeyondRepair) {
@@ -147,7 +150,7 @@ TEST_F(Engine, RepairRefusesAFileBeyondRepair) {
     file.seek(4096);
     file.write(QByteArray(4096, '\xff'));
     file.close();
-    const int error = errorOf([&] { dao::DBEngine::RepairDatabase(path("A.MDB")); });
+    const int error = testkit::raisedError([&] { dao::DBEngine::RepairDatabase(path("A.MDB")); });
     EXPECT_TRUE(error == 3049 || error == 3343) << error;
 }
 

@@ -2,21 +2,12 @@
 
 #include "platform/dao/dao.h"
 #include "testkit/printers.h"
+#include "testkit/raised_error.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace dao_test {
-
-// Runs `action` and returns the engine error number it raised, 0 when it raised none.
-template <class Action> int errorOf(Action action) {
-    try {
-        action();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct IndexSpec {
     QString name;

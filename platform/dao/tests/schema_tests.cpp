@@ -87,7 +87,7 @@ TEST_F(Schema, DefinitionErrors) {
         {"missing stored query", 3265, [&] { db->QueryDefs()("Nada"); }},
         {"stored query over a table name", 3012, [&] { db->CreateQueryDef("t", "select * from T"); }},
     };
-    for (const auto& c : cases) EXPECT_EQ(errorOf(c.action), c.error) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(testkit::raisedError(c.action), c.error) << c.what;
 }
 
 TEST_F(Schema, TableInUseCannotBeDroppedOrAlteredUntilItsRecordsetsGo) {
@@ -95,11 +95,14 @@ TEST_F(Schema, TableInUseCannotBeDroppedOrAlteredUntilItsRecordsetsGo) {
     buildTable(*db, "T", {"5"});
     auto table = db->TableDefs()("T");
     auto rs = db->OpenRecordset("t");
-    EXPECT_EQ(errorOf([&] { db->Execute("DROP TABLE T"); }), 3211);
-    EXPECT_EQ(errorOf([&] { table->Fields().Append(table->CreateField("campo1", dao::dbText, 2)); }), 3211);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("DROP TABLE T"); }), 3211);
+    EXPECT_EQ(
+        testkit::raisedError([&] { table->Fields().Append(table->CreateField("campo1", dao::dbText, 2)); }),
+        3211);
     auto clone = rs->Clone();
     rs.reset();
-    EXPECT_EQ(errorOf([&] { db->Execute("DROP TABLE T"); }), 3211) << "a clone holds the table too";
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("DROP TABLE T"); }), 3211)
+        << "a clone holds the table too";
     clone->Close();
     table->Fields().Append(table->CreateField("campo1", dao::dbText, 2));
     EXPECT_EQ(table->Fields().Count(), 2);
@@ -114,7 +117,7 @@ TEST_F(Schema, ClosingTheHandleReleasesTheTablesOfItsRecordsets) {
     db->Close();
     auto again = dao::DBEngine::OpenDatabase(path("TEST.MDB"));
     again->Execute("DROP TABLE T");
-    EXPECT_EQ(errorOf([&] { rs->MoveFirst(); }), 3420);
+    EXPECT_EQ(testkit::raisedError([&] { rs->MoveFirst(); }), 3420);
 }
 
 TEST_F(Schema, FieldAppendedToAFilledTableReadsNullAndKeepsItsWidth) {
@@ -132,7 +135,7 @@ TEST_F(Schema, FieldAppendedToAFilledTableReadsNullAndKeepsItsWidth) {
     rs->Update();
     EXPECT_EQ(rs->value(1).toString(), "");
     rs->Edit();
-    EXPECT_EQ(errorOf([&] { rs->setValue(1, "abc"); }), 3163);
+    EXPECT_EQ(testkit::raisedError([&] { rs->setValue(1, "abc"); }), 3163);
 }
 
 TEST_F(Schema, RequiredFieldAppendedToAFilledTableRefusesNullInNewWrites) {
@@ -146,9 +149,9 @@ TEST_F(Schema, RequiredFieldAppendedToAFilledTableRefusesNullInNewWrites) {
     EXPECT_TRUE(db->TableDefs()("t")->Fields()("campo1").Required());
     auto rs = db->OpenRecordset("T");
     EXPECT_TRUE(rs->value(1).isNull()) << "a row already there keeps its Null";
-    EXPECT_EQ(errorOf([&] { addRow(*rs, {"00002"}); }), 3314);
+    EXPECT_EQ(testkit::raisedError([&] { addRow(*rs, {"00002"}); }), 3314);
     rs->CancelUpdate();
-    EXPECT_EQ(errorOf([&] { db->Execute("INSERT INTO T (campo0) VALUES ('00003')"); }), 3314);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("INSERT INTO T (campo0) VALUES ('00003')"); }), 3314);
     addRow(*rs, {"00004", "x"});
     EXPECT_EQ(rs->RecordCount(), 2);
 }
@@ -199,7 +202,7 @@ TEST_F(Schema, IndexFlagsDecideWhichKeysAWriteMayBring) {
         auto rs = db->OpenRecordset(name);
         // A refused row stays in the edit buffer until it is given up.
         auto add = [&](const rt::Variant& key) {
-            const int error = errorOf([&] { addRow(*rs, {key, "x"}); });
+            const int error = testkit::raisedError([&] { addRow(*rs, {key, "x"}); });
             if (rs->EditMode() != dao::dbEditNone) rs->CancelUpdate();
             return error;
         };
@@ -218,14 +221,14 @@ TEST_F(Schema, PrimaryIndexOnATableWithNullOrDuplicateKeysIsRefused) {
     addRow(*rs, {"a"});
     addRow(*rs, {"A"});
     rs->Close();
-    EXPECT_EQ(errorOf([&] { db->Execute("CREATE INDEX P ON T (campo0) WITH PRIMARY"); }), 3022)
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("CREATE INDEX P ON T (campo0) WITH PRIMARY"); }), 3022)
         << "keys equal without regard to case";
     db->Execute("DELETE * FROM T WHERE campo0 = 'A' AND campo0 = 'a'");
     EXPECT_EQ(db->RecordsAffected(), 2);
     rs = db->OpenRecordset("T");
     addRow(*rs, {rt::Null});
     rs->Close();
-    EXPECT_EQ(errorOf([&] { db->Execute("CREATE INDEX P ON T (campo0) WITH PRIMARY"); }), 3058);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("CREATE INDEX P ON T (campo0) WITH PRIMARY"); }), 3058);
     EXPECT_EQ(db->TableDefs()("T")->Indexes().Count(), 0) << "a failed index leaves nothing behind";
 }
 
@@ -237,7 +240,7 @@ TEST_F(Schema, DropTableRemovesAStoredQueryOfThatName) {
     db->Execute("DROP TABLE ChistoricoTC");
     EXPECT_EQ(db->QueryDefs().Count(), 0);
     EXPECT_EQ(db->TableDefs().Count(), 1);
-    EXPECT_EQ(errorOf([&] { db->Execute("DROP TABLE ChistoricoTC"); }), 3376);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("DROP TABLE ChistoricoTC"); }), 3376);
 }
 
 TEST_F(Schema, FileThatIsNoDatabaseOfOursIsUnrecognisedAndLeftAsItIs) {
@@ -265,10 +268,14 @@ TEST_F(Schema, FileThatIsNoDatabaseOfOursIsUnrecognisedAndLeftAsItIs) {
 
     for (const QString name : {"EMPTY.MDB", "OLD.MDB", "OTHER.DB"}) {
         const QByteArray before = contents(name);
-        EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path(name)); }), 3343) << name.toStdString();
-        EXPECT_EQ(errorOf([&] { dao::DBEngine::RepairDatabase(path(name)); }), 3343) << name.toStdString();
-        EXPECT_EQ(errorOf([&] { dao::DBEngine::CreateDatabase(path(name)); }), 3204) << name.toStdString();
-        const int attached = errorOf([&] { ours->Execute("DELETE * FROM t IN '" + path(name) + "'"); });
+        EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::OpenDatabase(path(name)); }), 3343)
+            << name.toStdString();
+        EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::RepairDatabase(path(name)); }), 3343)
+            << name.toStdString();
+        EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::CreateDatabase(path(name)); }), 3204)
+            << name.toStdString();
+        const int attached =
+            testkit::raisedError([&] { ours->Execute("DELETE * FROM t IN '" + path(name) + "'"); });
         EXPECT_TRUE(attached == 3343 || attached == 3049) << name.toStdString() << ": " << attached;
         EXPECT_TRUE(contents(name) == before) << name.toStdString() << " was written to";
     }
@@ -286,13 +293,13 @@ TEST_F(Schema, TablesBySqlTakeTheEngineTypesAndFlags) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(table->Fields()(i).Type(), types[i]) << i;
     EXPECT_EQ(table->Fields()("extra").Size(), 2);
     EXPECT_TRUE(table->Indexes()("clave")->Primary());
-    EXPECT_EQ(errorOf([&] { db->Execute("INSERT INTO Nueva (Codigo) VALUES ('A')"); }), 3314);
-    EXPECT_EQ(errorOf([&] { db->Execute("INSERT INTO Nueva (Nota) VALUES ('x')"); }), 3058);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("INSERT INTO Nueva (Codigo) VALUES ('A')"); }), 3314);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("INSERT INTO Nueva (Nota) VALUES ('x')"); }), 3058);
     db->Execute("INSERT INTO Nueva (Codigo, Nota, Alta, Importe) VALUES ('A', 'x', #12/31/2004#, 1.5)");
     auto rs = db->OpenRecordset("Nueva");
     EXPECT_EQ(rs->value("Alta").toDate().serial, 38352);
     EXPECT_EQ(rs->value("Importe").toDouble(), 1.5);
-    EXPECT_EQ(errorOf([&] { db->Execute("DROP INDEX Clave ON Nueva"); }), 3211);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("DROP INDEX Clave ON Nueva"); }), 3211);
     rs->Close();
     db->Execute("DROP INDEX Clave ON Nueva");
 }

@@ -153,12 +153,16 @@ TEST_F(JetSql, StatementsChangeRowsAndCountThem) {
     EXPECT_EQ(rows("SELECT count(*) FROM Delegaciones"), QStringList{"4"});
     db->Execute("Delete * from Delegaciones");
     EXPECT_EQ(db->RecordsAffected(), 4);
-    EXPECT_EQ(errorOf([&] { db->Execute("INSERT INTO Delegaciones (campo0) VALUES ('1234567')"); }), 3163);
-    EXPECT_EQ(errorOf([&] { db->Execute("SELECT * FROM Delegaciones"); }), 3065);
-    EXPECT_EQ(errorOf([&] { db->Execute("FETCH everything"); }), 3129);
-    EXPECT_EQ(errorOf([&] { db->Execute("DELETE * FROM Delegaciones WHERE campo0 = 'x"); }), 3075);
-    EXPECT_EQ(errorOf([&] { db->OpenRecordset("SELECT Bogus(campo0) FROM Delegaciones"); }), 3085);
-    EXPECT_EQ(errorOf([&] { db->OpenRecordset("SELECT nocampo FROM Delegaciones"); }), 3061);
+    EXPECT_EQ(
+        testkit::raisedError([&] { db->Execute("INSERT INTO Delegaciones (campo0) VALUES ('1234567')"); }),
+        3163);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("SELECT * FROM Delegaciones"); }), 3065);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("FETCH everything"); }), 3129);
+    EXPECT_EQ(testkit::raisedError([&] { db->Execute("DELETE * FROM Delegaciones WHERE campo0 = 'x"); }),
+              3075);
+    EXPECT_EQ(testkit::raisedError([&] { db->OpenRecordset("SELECT Bogus(campo0) FROM Delegaciones"); }),
+              3085);
+    EXPECT_EQ(testkit::raisedError([&] { db->OpenRecordset("SELECT nocampo FROM Delegaciones"); }), 3061);
 }
 
 TEST_F(JetSql, UserValuesAreBoundNeverSpliced) {
@@ -168,7 +172,7 @@ TEST_F(JetSql, UserValuesAreBoundNeverSpliced) {
               QStringList{"28600"});
     db->Execute("UPDATE Delegaciones SET campo1 = ? WHERE campo0 = ?", {hostile, "41001"});
     EXPECT_EQ(rows("SELECT campo1 FROM Delegaciones WHERE campo0 = '41001'"), QStringList{hostile});
-    EXPECT_EQ(errorOf([&] { rows("SELECT campo0 FROM Delegaciones WHERE campo1 = ?"); }), 3061);
+    EXPECT_EQ(testkit::raisedError([&] { rows("SELECT campo0 FROM Delegaciones WHERE campo1 = ?"); }), 3061);
 }
 
 // A statement run again reads the tables as they stand then: values bound afresh, a field added since, a
@@ -177,7 +181,7 @@ TEST_F(JetSql, ARepeatedStatementReadsTheDefinitionsOfItsRun) {
     const QString byCode = "SELECT * FROM Delegaciones WHERE campo0 = ?";
     EXPECT_EQ(rows(byCode, {"28600"}), QStringList{"28600|MADRID|<null>"});
     EXPECT_EQ(rows(byCode, {"08600"}), QStringList{"08600|Barcelona|28,5"});
-    EXPECT_EQ(errorOf([&] { rows(byCode); }), 3061);
+    EXPECT_EQ(testkit::raisedError([&] { rows(byCode); }), 3061);
 
     db->Execute("ALTER TABLE Delegaciones ADD COLUMN campo3 TEXT(4)");
     EXPECT_EQ(rows(byCode, {"41001"}), QStringList{"41001|Sevilla||<null>"});
@@ -271,7 +275,8 @@ TEST_F(JetSql, TablesAndStoredQueriesOfAnotherFileByIn) {
     db->Execute("DELETE * FROM HistoricoTc IN '" + file + "' WHERE campo1 = '00002'");
     EXPECT_EQ(rows("SELECT count(*) FROM CHistoricoTC"), QStringList{"1"});
     db->Execute("DROP TABLE ChistoricoTC");
-    EXPECT_EQ(errorOf([&] { rows("SELECT * FROM HistoricoTc IN '" + path("NADA.MDB") + "'"); }), 3024);
+    EXPECT_EQ(testkit::raisedError([&] { rows("SELECT * FROM HistoricoTc IN '" + path("NADA.MDB") + "'"); }),
+              3024);
 }
 
 TEST_F(JetSql, MoreFilesByInThanSQLiteAttachesAtOnce) {
@@ -340,11 +345,13 @@ TEST_F(JetSql, NestingBeyondTheParsersDepthIsASyntaxError) {
     }
 
     for (const QString& sql : nestedStatements(3000))
-        EXPECT_EQ(errorOf([&] { rows(sql); }), 3075) << sql.left(120).toStdString();
+        EXPECT_EQ(testkit::raisedError([&] { rows(sql); }), 3075) << sql.left(120).toStdString();
     for (const QString& criteria : nestedCriteria(3000)) {
-        EXPECT_EQ(errorOf([&] { all->FindFirst(criteria); }), 3075) << criteria.left(120).toStdString();
+        EXPECT_EQ(testkit::raisedError([&] { all->FindFirst(criteria); }), 3075)
+            << criteria.left(120).toStdString();
         all->setFilter(criteria);
-        EXPECT_EQ(errorOf([&] { all->OpenRecordset(); }), 3075) << criteria.left(120).toStdString();
+        EXPECT_EQ(testkit::raisedError([&] { all->OpenRecordset(); }), 3075)
+            << criteria.left(120).toStdString();
     }
 }
 

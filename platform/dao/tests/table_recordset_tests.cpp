@@ -66,7 +66,7 @@ TEST_F(TableRecordset, SeekOnFullKeysAndPrefixesWithEachComparison) {
         const QString what = QString("%1 %2").arg(c.op, c.key[0].toString());
         if (!c.found) {
             EXPECT_TRUE(rs->NoMatch()) << what.toStdString();
-            EXPECT_EQ(errorOf([&] { rs->value(0); }), 3021) << what.toStdString();
+            EXPECT_EQ(testkit::raisedError([&] { rs->value(0); }), 3021) << what.toStdString();
             continue;
         }
         ASSERT_FALSE(rs->NoMatch()) << what.toStdString();
@@ -79,10 +79,10 @@ TEST_F(TableRecordset, SeekOnFullKeysAndPrefixesWithEachComparison) {
 
 TEST_F(TableRecordset, SeekNeedsAnIndexAndAValidComparison) {
     rs->setIndex("");
-    EXPECT_EQ(errorOf([&] { rs->Seek("=", "00001"); }), 3019);
+    EXPECT_EQ(testkit::raisedError([&] { rs->Seek("=", "00001"); }), 3019);
     rs->setIndex("ICAMPO0_1");
-    EXPECT_EQ(errorOf([&] { rs->Seek("<>", "00001"); }), 3001);
-    EXPECT_EQ(errorOf([&] { rs->Seek("=", "1", "2", "3"); }), 3001);
+    EXPECT_EQ(testkit::raisedError([&] { rs->Seek("<>", "00001"); }), 3001);
+    EXPECT_EQ(testkit::raisedError([&] { rs->Seek("=", "1", "2", "3"); }), 3001);
 }
 
 TEST_F(TableRecordset, BeginningAndEndOfTheRecords) {
@@ -90,21 +90,21 @@ TEST_F(TableRecordset, BeginningAndEndOfTheRecords) {
     rs->MoveNext();
     EXPECT_TRUE(rs->Eof());
     EXPECT_FALSE(rs->Bof());
-    EXPECT_EQ(errorOf([&] { rs->MoveNext(); }), 3021);
-    EXPECT_EQ(errorOf([&] { rs->value(0); }), 3021);
+    EXPECT_EQ(testkit::raisedError([&] { rs->MoveNext(); }), 3021);
+    EXPECT_EQ(testkit::raisedError([&] { rs->value(0); }), 3021);
     rs->MovePrevious();
     EXPECT_EQ(key(*rs), "abc/001");
     rs->MoveFirst();
     rs->MovePrevious();
     EXPECT_TRUE(rs->Bof());
-    EXPECT_EQ(errorOf([&] { rs->MovePrevious(); }), 3021);
+    EXPECT_EQ(testkit::raisedError([&] { rs->MovePrevious(); }), 3021);
     rs->MoveNext();
     EXPECT_EQ(key(*rs), "00001/001");
 
     buildTable(*db, "Vacia", {"5"});
     auto empty = db->OpenRecordset("Vacia");
     EXPECT_TRUE(empty->Bof() && empty->Eof());
-    EXPECT_EQ(errorOf([&] { empty->MoveFirst(); }), 3021);
+    EXPECT_EQ(testkit::raisedError([&] { empty->MoveFirst(); }), 3021);
     EXPECT_EQ(empty->RecordCount(), 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(TableRecordset, KeepsItsPositionByKeyAcrossAnotherCursorsInsertsAndDelete
     rs->Seek("=", "00002");
     other->Seek("=", "00002");
     other->Delete();
-    EXPECT_EQ(errorOf([&] { rs->value(0); }), 3167);
+    EXPECT_EQ(testkit::raisedError([&] { rs->value(0); }), 3167);
     rs->MoveNext();
     EXPECT_EQ(key(*rs), "00003/000");
 
@@ -158,7 +158,8 @@ TEST_F(TableRecordset, BookmarksAndClones) {
     rs->Seek("=", "00002");
     const dao::Bookmark mark = rs->Bookmark();
     auto clone = rs->Clone();
-    EXPECT_EQ(errorOf([&] { clone->value(0); }), 3021) << "a clone starts without a current record";
+    EXPECT_EQ(testkit::raisedError([&] { clone->value(0); }), 3021)
+        << "a clone starts without a current record";
     clone->MoveLast();
     EXPECT_EQ(key(*clone), "abc/001");
     EXPECT_EQ(key(*rs), "00002/001") << "positions are independent";
@@ -170,10 +171,10 @@ TEST_F(TableRecordset, BookmarksAndClones) {
     EXPECT_EQ(key(*rs), "00002/001");
 
     auto stranger = db->OpenRecordset("T");
-    EXPECT_EQ(errorOf([&] { stranger->setBookmark(mark); }), 3159);
+    EXPECT_EQ(testkit::raisedError([&] { stranger->setBookmark(mark); }), 3159);
     clone->Delete();
     rs->MoveFirst();
-    EXPECT_EQ(errorOf([&] { rs->setBookmark(mark); }), 3167);
+    EXPECT_EQ(testkit::raisedError([&] { rs->setBookmark(mark); }), 3167);
 }
 
 TEST_F(TableRecordset, ClosingTheHandleEndsOnlyItsOwnRecordsets) {
@@ -192,7 +193,7 @@ TEST_F(TableRecordset, ClosingTheHandleEndsOnlyItsOwnRecordsets) {
         {"clone", [&] { clone->MoveFirst(); }},    {"execute", [&] { db->Execute("DELETE * FROM T"); }},
         {"open", [&] { db->OpenRecordset("T"); }},
     };
-    for (const auto& c : cases) EXPECT_EQ(errorOf(c.action), 3420) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(testkit::raisedError(c.action), 3420) << c.what;
     EXPECT_EQ(survivor->RecordCount(), 5);
     survivor->MoveLast();
     EXPECT_EQ(key(*survivor), "abc/001");
@@ -228,7 +229,7 @@ TEST_F(TableRecordset, WritesAreCheckedAsTheEngineChecksThem) {
     };
     for (const auto& c : cases) {
         rs->MoveFirst();
-        EXPECT_EQ(errorOf(c.action), c.error) << c.what;
+        EXPECT_EQ(testkit::raisedError(c.action), c.error) << c.what;
     }
     EXPECT_EQ(rs->RecordCount(), 5);
 }
@@ -253,9 +254,9 @@ TEST_F(TableRecordset, ValuesKeepTheirTypesAndNullStaysApartFromTheEmptyText) {
 TEST_F(TableRecordset, DeletedRecordReadsAsDeletedUntilTheNextMove) {
     rs->Seek("=", "00002");
     rs->Delete();
-    EXPECT_EQ(errorOf([&] { rs->value(0); }), 3167);
-    EXPECT_EQ(errorOf([&] { rs->Edit(); }), 3167);
-    EXPECT_EQ(errorOf([&] { rs->Delete(); }), 3167);
+    EXPECT_EQ(testkit::raisedError([&] { rs->value(0); }), 3167);
+    EXPECT_EQ(testkit::raisedError([&] { rs->Edit(); }), 3167);
+    EXPECT_EQ(testkit::raisedError([&] { rs->Delete(); }), 3167);
     rs->MovePrevious();
     EXPECT_EQ(key(*rs), "00001/003");
     EXPECT_EQ(rs->RecordCount(), 4);
