@@ -63,83 +63,109 @@ std::int64_t Catalog::schemaVersion() {
 
 void Catalog::forget() {
     tables_.clear();
+    names_.clear();
     cachedVersion_ = -1;
 }
 
 std::shared_ptr<const TableSchema> Catalog::table(const QString& name) {
-    // Another process may have changed the schema: the cache lives as long as the schema version.
+    if (isCatalogTable(name)) return nullptr;
+    return current().value(nameKey(name));
+}
+
+QStringList Catalog::tableNames() {
+    current();
+    return names_;
+}
+
+QString Catalog::nameKey(const QString& name) {
+    // SQLite's NOCASE folds ASCII letters only; names are matched here as the file's own lookups match them.
+    QString key = name;
+    for (QChar& c : key)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return key;
+}
+
+const QHash<QString, std::shared_ptr<const TableSchema>>& Catalog::current() {
+    // Another process may have changed the schema: what was read stands as long as the schema version.
     const std::int64_t version = schemaVersion();
     if (version != cachedVersion_) {
-        tables_.clear();
+        load();
         cachedVersion_ = version;
     }
-    const QString key = name.toLower();
-    if (auto it = tables_.find(key); it != tables_.end()) return it.value();
-    if (isCatalogTable(name)) return nullptr;
+    return tables_;
+}
 
-    auto schema = std::make_shared<TableSchema>();
+void Catalog::load() {
+    // Every table at once: a file's tables are read together far more often than one alone.
+    std::vector<std::shared_ptr<TableSchema>> order;
+    QHash<QString, std::shared_ptr<TableSchema>> byKey;
     {
-        Query q(
-            connection_,
-            QStringLiteral("SELECT name FROM sqlite_schema WHERE type='table' AND name=? COLLATE NOCASE"));
-        q.bind(1, rt::Variant(name));
-        if (!q.step()) return nullptr;
-        schema->name = q.text(0);
-    }
-    {
-        Query q(connection_, QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
-        q.bind(1, rt::Variant(schema->name));
+        Query q(connection_, QStringLiteral("SELECT m.name, p.name, p.type FROM sqlite_schema AS m"
+                                            " JOIN pragma_table_info(m.name) AS p"
+                                            " WHERE m.type='table' ORDER BY m.rowid, p.cid"));
+        std::shared_ptr<TableSchema> schema;
         while (q.step()) {
+            const QString table = q.text(0);
+            if (!schema || schema->name != table) {
+                schema = isCatalogTable(table) ? nullptr : std::make_shared<TableSchema>();
+                if (!schema) continue;
+                schema->name = table;
+                order.push_back(schema);
+                byKey.insert(nameKey(table), schema);
+            }
             FieldSchema f;
-            f.name = q.text(0);
-            f.type = dataTypeOf(q.text(1));
+            f.name = q.text(1);
+            f.type = dataTypeOf(q.text(2));
             if (f.type != dbText) f.size = 0;
             schema->fields.push_back(f);
         }
     }
     {
+        // Field positions by name, found without regard to case as fieldIndex finds them.
+        QHash<QString, QHash<QString, int>> positions;
+        for (const auto& schema : order) {
+            auto& at = positions[nameKey(schema->name)];
+            for (std::size_t i = schema->fields.size(); i-- > 0;)
+                at.insert(schema->fields[i].name.toCaseFolded(), int(i));
+        }
         Query q(connection_,
-                QStringLiteral("SELECT name, type, size, allow_zero, required FROM dao_fields WHERE tbl=?"));
-        q.bind(1, rt::Variant(schema->name));
+                QStringLiteral("SELECT tbl, name, type, size, allow_zero, required FROM dao_fields"));
         while (q.step()) {
-            const int at = schema->fieldIndex(q.text(0));
+            const QString key = nameKey(q.text(0));
+            const auto schema = byKey.value(key);
+            if (!schema) continue;
+            const int at = positions[key].value(q.text(1).toCaseFolded(), -1);
             if (at < 0) continue;
             auto& f = schema->fields[std::size_t(at)];
-            f.type = int(q.int64(1));
-            f.size = int(q.int64(2));
-            f.allowZeroLength = q.int64(3) != 0;
-            f.required = q.int64(4) != 0;
+            f.type = int(q.int64(2));
+            f.size = int(q.int64(3));
+            f.allowZeroLength = q.int64(4) != 0;
+            f.required = q.int64(5) != 0;
         }
     }
     {
-        Query q(connection_,
-                QStringLiteral("SELECT name, sql_name, fields, is_primary, is_required, is_unique,"
-                               " ignore_nulls FROM dao_indexes WHERE tbl=? ORDER BY rowid"));
-        q.bind(1, rt::Variant(schema->name));
+        Query q(connection_, QStringLiteral("SELECT tbl, name, sql_name, fields, is_primary, is_required,"
+                                            " is_unique, ignore_nulls FROM dao_indexes ORDER BY rowid"));
         while (q.step()) {
+            const auto schema = byKey.value(nameKey(q.text(0)));
+            if (!schema) continue;
             IndexSchema i;
-            i.name = q.text(0);
-            i.sqlName = q.text(1);
-            i.fields = q.text(2).split(',');
-            i.primary = q.int64(3) != 0;
-            i.required = q.int64(4) != 0;
-            i.unique = q.int64(5) != 0;
-            i.ignoreNulls = q.int64(6) != 0;
+            i.name = q.text(1);
+            i.sqlName = q.text(2);
+            i.fields = q.text(3).split(',');
+            i.primary = q.int64(4) != 0;
+            i.required = q.int64(5) != 0;
+            i.unique = q.int64(6) != 0;
+            i.ignoreNulls = q.int64(7) != 0;
             schema->indexes.push_back(i);
         }
     }
-    tables_.insert(key, schema);
-    return schema;
-}
-
-QStringList Catalog::tableNames() {
-    QStringList names;
-    Query q(connection_, QStringLiteral("SELECT name FROM sqlite_schema WHERE type='table' ORDER BY rowid"));
-    while (q.step()) {
-        const QString name = q.text(0);
-        if (!isCatalogTable(name)) names << name;
+    tables_.clear();
+    names_.clear();
+    for (const auto& schema : order) {
+        tables_.insert(nameKey(schema->name), schema);
+        names_ << schema->name;
     }
-    return names;
 }
 
 std::optional<QString> Catalog::querySql(const QString& name) {

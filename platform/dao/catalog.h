@@ -51,9 +51,12 @@ public:
     // without them is no database of ours.
     bool present(const QString& schema = QStringLiteral("main"));
 
-    // A table as the engine sees it; null when the file has no table of that name (any case).
+    // A table as the engine sees it; null when the file has no table of that name (any case). The same
+    // object comes back until the schema changes.
     std::shared_ptr<const TableSchema> table(const QString& name);
+    // The tables in the order they were made.
     QStringList tableNames();
+    // Drops what was read, after a change of definition or a rollback.
     void forget();
 
     std::optional<QString> querySql(const QString& name);
@@ -71,9 +74,15 @@ public:
     static bool isCatalogTable(const QString& name);
 
 private:
+    static QString nameKey(const QString& name);
     std::int64_t schemaVersion();
+    // Every table of the file, read again once the schema version has moved.
+    const QHash<QString, std::shared_ptr<const TableSchema>>& current();
+    void load();
+
     Connection& connection_;
-    QHash<QString, std::shared_ptr<const TableSchema>> tables_;
+    QHash<QString, std::shared_ptr<const TableSchema>> tables_; // by nameKey
+    QStringList names_;
     std::int64_t cachedVersion_ = -1;
 };
 

@@ -6,22 +6,82 @@
 #include "sql_translation_cache.h"
 #include "values.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <algorithm>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace dao::detail {
 namespace {
 
+// A file as found on disk: which file it is, and its size and time of last change, which tell whether it was
+// written since.
+struct FileStamp {
+    Connection::FileId id;
+    off_t size = 0;
+    timespec modified{};
+
+    static std::optional<FileStamp> of(const QString& path) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+        return FileStamp{
+            {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)}, info.st_size, info.st_mtim};
+    }
+    bool operator==(const FileStamp& o) const {
+        return id == o.id && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+// A connection that no handle uses any more, kept open with its schema, catalog and statements read, for
+// the next opening of its file: the openings of a start-up and of a window switch from file to file and
+// back.
+struct Kept {
+    std::unique_ptr<Connection> connection;
+    FileStamp stamp; // the file when it was let go
+};
+
 struct Pool {
     QMap<QString, std::weak_ptr<Connection>> connections;
+    std::vector<Kept> kept; // the one let go last at the end
     int busyTimeout = 5000;
     int transactionLevel = 0;
+
+    static constexpr std::size_t MaxKept = 12;
+    static inline bool gone = false;
+    ~Pool() { gone = true; }
+
+    // The kept connection of the file when the file is still the one it was let go on, unwritten since.
+    std::unique_ptr<Connection> takeKept(const QString& path) {
+        const auto it = std::find_if(kept.begin(), kept.end(),
+                                     [&](const Kept& k) { return k.connection->path() == path; });
+        if (it == kept.end()) return nullptr;
+        std::unique_ptr<Connection> connection = std::move(it->connection);
+        const bool same = FileStamp::of(path) == std::optional(it->stamp);
+        kept.erase(it);
+        return same ? std::move(connection) : nullptr;
+    }
 };
 
 Pool& pool() {
     static Pool p;
     return p;
+}
+
+// The last user of a connection has let it go. One outside a transaction of the workspace, whose file is
+// still the one it opened, is kept for the file's next opening; one inside a transaction closes, which
+// undoes its part of the transaction.
+void letGo(Connection* connection) {
+    std::unique_ptr<Connection> owned(connection);
+    if (Pool::gone || !owned->idle()) return;
+    const auto stamp = FileStamp::of(owned->path());
+    if (!stamp || stamp->id != owned->fileId()) return;
+    auto& kept = pool().kept;
+    kept.push_back({std::move(owned), *stamp});
+    if (kept.size() > Pool::MaxKept) kept.erase(kept.begin());
 }
 
 QString key(const QString& path) {
@@ -94,7 +154,12 @@ std::shared_ptr<Connection> Connection::open(const QString& path) {
     auto& p = pool();
     const QString k = key(path);
     if (auto existing = p.connections.value(k).lock()) return existing;
-    auto connection = std::make_shared<Connection>(k);
+    std::unique_ptr<Connection> owned = p.takeKept(k);
+    if (owned)
+        sqlite3_busy_timeout(owned->db_, p.busyTimeout);
+    else
+        owned = std::make_unique<Connection>(k);
+    std::shared_ptr<Connection> connection(owned.release(), &letGo);
     p.connections.insert(k, connection);
     while (connection->depth_ < p.transactionLevel) connection->beginLevel();
     return connection;
@@ -120,6 +185,8 @@ void Connection::setBusyTimeout(int milliseconds) {
 
 Connection::Connection(const QString& path, Opening opening)
     : path_(path), translations_(std::make_unique<TranslationCache>()) {
+    // Found before the opening: a file put in its place meanwhile is then never taken for the one read.
+    if (const auto stamp = FileStamp::of(path)) fileId_ = stamp->id;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -159,6 +226,10 @@ Connection::Connection(const QString& path, Opening opening)
 
 Connection::~Connection() {
     closeHandle();
+}
+
+bool Connection::idle() const {
+    return depth_ == 0 && sqlite3_get_autocommit(db_);
 }
 
 void Connection::closeHandle() {

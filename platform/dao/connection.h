@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -50,7 +51,8 @@ private:
 // The one SQLite connection of a database file in this process, shared by every handle on the file.
 class Connection {
 public:
-    // The pooled connection of an existing file (the path already resolved).
+    // The pooled connection of an existing file (the path already resolved). A connection that no handle
+    // uses any more stays open for a while, and is taken again while its file is the same and unchanged.
     static std::shared_ptr<Connection> open(const QString& path);
     // Every connection alive in the process.
     static std::vector<std::shared_ptr<Connection>> all();
@@ -66,6 +68,11 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const QString& path() const { return path_; }
+    // Outside every transaction: nothing of it is undone when it closes.
+    bool idle() const;
+    // Which file it reads: device and inode.
+    using FileId = std::pair<std::uint64_t, std::uint64_t>;
+    const FileId& fileId() const { return fileId_; }
     sqlite3* handle() const { return db_; }
     Catalog& catalog() { return *catalog_; }
     TranslationCache& translations() { return *translations_; }
@@ -99,6 +106,7 @@ private:
     void give(sqlite3_stmt* stmt, const QString& sql, bool cached);
 
     QString path_;
+    FileId fileId_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Catalog> catalog_;
     std::unique_ptr<TranslationCache> translations_;

@@ -32,20 +32,17 @@ void avisaVentana(const store::Sesion& s) {
 }
 
 bool tieneCampo(dao::TableDef& tabla, const Campo& campo) {
-    for (int i = 0; i < tabla.Fields().Count(); ++i)
-        if (tabla.Fields()(i).Name().compare(campo.nombre, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return siExiste([&] { return std::optional(tabla.Fields()(QString::fromLatin1(campo.nombre))); })
+        .has_value();
 }
 
 // Whether the tax-forms database holds a Man190 that lacks fields of the current layout: an older database,
 // or one whose upgrade an older build left part-way. A missing Man190 is made by the general opening.
 bool faltanCamposMan190(dao::Database& tributos) {
-    for (int i = 0; i < tributos.TableDefs().Count(); ++i) {
-        const auto tabla = tributos.TableDefs()(i);
-        if (tabla->Name().compare(QLatin1String("Man190"), Qt::CaseInsensitive) != 0) continue;
-        for (const Campo& nuevo : kCamposMan190)
-            if (!tieneCampo(*tabla, nuevo)) return true;
-    }
+    const auto tabla = siExiste([&] { return tributos.TableDefs()("Man190"); });
+    if (!tabla) return false;
+    for (const Campo& nuevo : kCamposMan190)
+        if (!tieneCampo(*tabla, nuevo)) return true;
     return false;
 }
 
@@ -131,11 +128,12 @@ void ActualizaFicherosGenerales(store::Sesion& s) {
     try {
         cerrojo.emplace(s.RutaDatos);
         if (!abreCompleta(s, kGeneralFile, DatabaseKind::General)) return;
+        const bool hayPlantilla = !ficheroEnDatos(s.RutaDatos, plantilla).isEmpty();
         for (const SlotOpening& tabla : generalReferenceTables()) {
             if (!AbreTablaGeneral(s, tabla.slot, kGeneralFile, s.MiBE, tabla.table, tabla.index) &&
                 !AbreTablaGeneral(s, tabla.slot, kGeneralFile, s.MiBE, tabla.table, tabla.index))
                 return;
-            if (ficheroEnDatos(s.RutaDatos, plantilla).isEmpty()) continue;
+            if (!hayPlantilla) continue;
             if (!RellenaTabla(s, s.BDAuxiliar, plantilla, s.MiBE, kGeneralFile, tabla.table, tabla.index,
                               ValorCopiado::ComoTexto))
                 break;

@@ -4,44 +4,18 @@
 
 #include "platform/files/folder_lock.h"
 
-#include <QSet>
-
 namespace schema {
-
-namespace {
-
-QSet<QString> enMinusculas(const QStringList& nombres) {
-    QSet<QString> conjunto;
-    for (const QString& nombre : nombres) conjunto.insert(nombre.toLower());
-    return conjunto;
-}
-
-QStringList tablasDe(dao::Database& base) {
-    QStringList nombres;
-    for (int i = 0; i < base.TableDefs().Count(); ++i) nombres << base.TableDefs()(i)->Name();
-    return nombres;
-}
-
-QStringList indicesDe(dao::TableDef& tabla) {
-    QStringList nombres;
-    for (int i = 0; i < tabla.Indexes().Count(); ++i) nombres << tabla.Indexes()(i)->Name();
-    return nombres;
-}
-
-} // namespace
 
 Faltas faltasDe(dao::Database& base, DatabaseKind kind) {
     Faltas faltas;
-    const QSet<QString> tablas = enMinusculas(tablasDe(base));
     for (const TableSchema& tabla : tablesOf(kind)) {
-        if (!tablas.contains(tabla.name.toLower())) {
+        const auto definicion = siExiste([&] { return base.TableDefs()(tabla.name); });
+        if (!definicion) {
             faltas.tablas.push_back(&tabla);
             continue;
         }
-        const auto definicion = base.TableDefs()(tabla.name);
-        const QSet<QString> indices = enMinusculas(indicesDe(*definicion));
         for (const IndexDef& indice : tabla.indexes)
-            if (indice.present() && !indices.contains(indice.name.toLower()))
+            if (indice.present() && !siExiste([&] { return definicion->Indexes()(indice.name); }))
                 faltas.indices.push_back({&tabla, &indice});
     }
     return faltas;

@@ -7,6 +7,18 @@
 
 namespace schema {
 
+// The item that a look-up in a collection of the database finds, or nothing when the collection has no item
+// of that name (3265); each look-up reads the catalog once, where a walk over the collection reads it for
+// every item.
+template <class Busqueda> auto siExiste(Busqueda&& busqueda) -> decltype(busqueda()) {
+    try {
+        return busqueda();
+    } catch (const rt::Error& e) {
+        if (e.number() != 3265) throw;
+        return {};
+    }
+}
+
 // An index of the schema that a table of the database lacks.
 struct IndiceQueFalta {
     const TableSchema* tabla;

@@ -42,20 +42,27 @@ QStringList splitTopLevel(const QString& text) {
     return items;
 }
 
+bool allDigits(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 QStringList expandCodes(const QString& text, const QHash<QString, QStringList>& blocks, int line) {
     static const QRegularExpression repeat(R"(^(\d+)\s*x\s*(.+)$)");
-    static const QRegularExpression number(R"(^\d+$)");
     static const QRegularExpression quoted(R"re(^"([A-Za-z]\d+)"$)re");
     static const QRegularExpression block(R"(^block\s+(\w+)$)");
     QStringList codes;
     for (const QString& item : splitTopLevel(text)) {
-        if (const auto m = repeat.match(item); m.hasMatch()) {
+        // Most items are bare widths, which no other form can take.
+        if (allDigits(item)) {
+            codes << item;
+        } else if (const auto m = repeat.match(item); m.hasMatch()) {
             QString body = m.captured(2).trimmed();
             if (body.startsWith('(') && body.endsWith(')')) body = body.mid(1, body.size() - 2);
             const QStringList group = expandCodes(body, blocks, line);
             for (int i = 0; i < m.captured(1).toInt(); ++i) codes << group;
-        } else if (number.match(item).hasMatch()) {
-            codes << item;
         } else if (const auto q = quoted.match(item); q.hasMatch()) {
             codes << q.captured(1);
         } else if (const auto b = block.match(item); b.hasMatch()) {
@@ -120,16 +127,21 @@ ParsedSchema parseSchema(const QString& text) {
         const int line = i + 1;
         const QString l = lines[i].trimmed();
         if (l.isEmpty() || l.startsWith('#')) continue;
-        if (const auto m = kindLine.match(l); m.hasMatch()) {
+        // Each form begins with its own word; only the form a line begins with can match it.
+        const auto begins = [&l](const char* word) { return l.startsWith(QLatin1String(word)); };
+        if (const auto m = begins("kind") ? kindLine.match(l) : QRegularExpressionMatch(); m.hasMatch()) {
             parsed.kind = kindNamed(m.captured(1), line);
             kindSeen = true;
-        } else if (const auto m = slotLine.match(l); m.hasMatch()) {
+        } else if (const auto m = begins("slot") ? slotLine.match(l) : QRegularExpressionMatch();
+                   m.hasMatch()) {
             if (current) finish(*current, parsed.tables);
             current.reset();
             parsed.namedSlots.push_back({m.captured(1).toInt(), m.captured(2), m.captured(3)});
-        } else if (const auto m = blockLine.match(l); m.hasMatch()) {
+        } else if (const auto m = begins("block") ? blockLine.match(l) : QRegularExpressionMatch();
+                   m.hasMatch()) {
             blocks.insert(m.captured(1), expandCodes(m.captured(2), blocks, line));
-        } else if (const auto m = tableLine.match(l); m.hasMatch()) {
+        } else if (const auto m = begins("table") ? tableLine.match(l) : QRegularExpressionMatch();
+                   m.hasMatch()) {
             if (!kindSeen) fail(line, "a table before the kind line");
             if (current) finish(*current, parsed.tables);
             current = TableInProgress{};
@@ -138,7 +150,8 @@ ParsedSchema parseSchema(const QString& text) {
             current->table.kind = parsed.kind;
             current->declaredFields = m.captured(3).toInt();
             current->headingLine = line;
-        } else if (const auto m = fieldLine.match(l); m.hasMatch()) {
+        } else if (const auto m = begins("campo") ? fieldLine.match(l) : QRegularExpressionMatch();
+                   m.hasMatch()) {
             if (!current) fail(line, "fields outside a table");
             if (current->indexCount > 0) fail(line, "fields after the indexes");
             const int first = m.captured(1).toInt();
@@ -149,7 +162,8 @@ ParsedSchema parseSchema(const QString& text) {
             if (codes.size() != last - first + 1)
                 fail(line, QStringLiteral("%1 codes for %2 fields").arg(codes.size()).arg(last - first + 1));
             current->table.codes << codes;
-        } else if (const auto m = indexLine.match(l); m.hasMatch()) {
+        } else if (const auto m = begins("index") ? indexLine.match(l) : QRegularExpressionMatch();
+                   m.hasMatch()) {
             if (!current) fail(line, "an index outside a table");
             if (current->indexCount == 3) fail(line, "more than three index definitions");
             current->table.indexes[current->indexCount++] = parseIndex(m.captured(1).trimmed(), line);

@@ -3,7 +3,6 @@
 #include "store/schema/schema_notation.h"
 
 #include <QFile>
-#include <map>
 
 namespace schema {
 
@@ -37,26 +36,28 @@ std::vector<TableSchema> load(DatabaseKind kind) {
     return std::move(parsed.tables);
 }
 
-const std::map<DatabaseKind, std::vector<TableSchema>>& all() {
-    static const auto schemas = [] {
-        std::map<DatabaseKind, std::vector<TableSchema>> m;
-        for (DatabaseKind k : {DatabaseKind::General, DatabaseKind::TaxForms, DatabaseKind::YearReference,
-                               DatabaseKind::Company, DatabaseKind::CompanyYear, DatabaseKind::Documents})
-            m.emplace(k, load(k));
-        return m;
-    }();
-    return schemas;
+// Each kind is read when first asked for: a start without a company reads only the general ones.
+template <DatabaseKind kind> const std::vector<TableSchema>& loaded() {
+    static const std::vector<TableSchema> tables = load(kind);
+    return tables;
 }
+
+using K = DatabaseKind;
+constexpr K kKinds[] = {K::General, K::TaxForms, K::YearReference, K::Company, K::CompanyYear, K::Documents};
+// By the kind's value.
+constexpr const std::vector<TableSchema>& (*kLoaded[])() = {&loaded<K::General>,       &loaded<K::TaxForms>,
+                                                            &loaded<K::YearReference>, &loaded<K::Company>,
+                                                            &loaded<K::CompanyYear>,   &loaded<K::Documents>};
 
 } // namespace
 
 const std::vector<TableSchema>& tablesOf(DatabaseKind kind) {
-    return all().at(kind);
+    return kLoaded[std::size_t(kind)]();
 }
 
 const TableSchema* tableForSlot(int slot) {
-    for (const auto& [kind, tables] : all())
-        for (const TableSchema& t : tables)
+    for (DatabaseKind kind : kKinds)
+        for (const TableSchema& t : tablesOf(kind))
             if (t.slot == slot) return &t;
     return nullptr;
 }

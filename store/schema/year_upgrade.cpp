@@ -20,11 +20,12 @@ bool rellenaTablasDelAnio(store::Sesion& s) {
     const QString plantilla = templateFileName(s.AnioTrabajo);
     if (abreBaseEmpresa(s, s.MiBD, fichero) == Apertura::Fallida) return false;
     completaIndices(s, *s.MiBD, DatabaseKind::YearReference);
+    const bool hayPlantilla = !ficheroEnDatos(s.RutaDatos, plantilla).isEmpty();
     for (const SlotOpening& tabla : yearReferenceTables()) {
         if (!AbreTabla(s, tabla.slot, fichero, s.MiBD, tabla.table, tabla.index) &&
             !AbreTabla(s, tabla.slot, fichero, s.MiBD, tabla.table, tabla.index))
             return false;
-        if (ficheroEnDatos(s.RutaDatos, plantilla).isEmpty()) continue;
+        if (!hayPlantilla) continue;
         if (abreBaseDatos(s, s.BDAuxiliar, kCommonTemplateFile) == Apertura::Fallida) return false;
         if (!RellenaTabla(s, s.BDAuxiliar, plantilla, s.MiBD, fichero, tabla.table, tabla.index,
                           ValorCopiado::TalCual))

@@ -1,0 +1,64 @@
+#include "fixture.h"
+
+#include <QFile>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+using namespace dao_test;
+
+// A file closed and opened again is read as it is then, whatever happened to it while no handle held it.
+class Reopening : public DaoTest {
+protected:
+    std::shared_ptr<dao::Database> withRows(const QString& name, const QStringList& rows) {
+        auto db = create(name);
+        buildTable(*db, "T", {"5"});
+        for (const QString& row : rows) db->Execute("INSERT INTO T (campo0) VALUES ('" + row + "')");
+        return db;
+    }
+    QStringList rowsOf(const QString& name) {
+        auto db = dao::DBEngine::OpenDatabase(path(name));
+        return column(*db->OpenRecordset("T"), 0);
+    }
+};
+
+TEST_F(Reopening, SeesWhatAnotherProcessWroteMeanwhile) {
+    withRows("A.MDB", {"x"})->Close();
+    ASSERT_EQ(rowsOf("A.MDB"), QStringList{"x"});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO T (campo0) VALUES ('y'); ALTER TABLE T ADD COLUMN campo1 TEXT",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(rowsOf("A.MDB"), (QStringList{"x", "y"}));
+    EXPECT_EQ(dao::DBEngine::OpenDatabase(path("A.MDB"))->TableDefs()("T")->Fields().Count(), 2);
+}
+
+// Whether the file was put in place of the database while it was closed or while a handle still held it.
+TEST_F(Reopening, ReadsTheFilePutInItsPlace) {
+    for (const bool whileOpen : {false, true}) {
+        auto a = withRows("A.MDB", {"a"});
+        withRows("B.MDB", {"b1", "b2"})->Close();
+        ASSERT_EQ(rowsOf("A.MDB"), QStringList{"a"});
+        if (!whileOpen) a->Close();
+        ASSERT_EQ(
+            std::rename(path("B.MDB").toLocal8Bit().constData(), path("A.MDB").toLocal8Bit().constData()), 0);
+        a.reset();
+        EXPECT_EQ(rowsOf("A.MDB"), (QStringList{"b1", "b2"})) << whileOpen;
+        ASSERT_TRUE(QFile::remove(path("A.MDB")));
+    }
+}
+
+TEST_F(Reopening, AFileClosedInsideATransactionLosesItsPartOfIt) {
+    auto db = withRows("A.MDB", {"x"});
+    dao::DBEngine::Workspaces(0).BeginTrans();
+    db->Execute("INSERT INTO T (campo0) VALUES ('y')");
+    db->Close();
+    db.reset();
+    dao::DBEngine::Workspaces(0).CommitTrans();
+    EXPECT_EQ(rowsOf("A.MDB"), QStringList{"x"});
+}
+
+} // namespace
