@@ -78,4 +78,8 @@ Row rowWith(int fields, const std::map<int, rt::Variant>& values) {
     return row;
 }
 
+Row rowWith(const std::map<int, rt::Variant>& values) {
+    return rowWith(values.empty() ? 0 : values.rbegin()->first + 1, values);
+}
+
 } // namespace testkit

@@ -16,6 +16,8 @@ using Rows = std::vector<Row>;
 
 // A row of `fields` fields with the values given by field number; the others are Null.
 Row rowWith(int fields, const std::map<int, rt::Variant>& values);
+// The same row as long as its last field given (none for no values).
+Row rowWith(const std::map<int, rt::Variant>& values);
 
 // A table of the shipped schema, by name, and the rows it starts with.
 struct TableRows {

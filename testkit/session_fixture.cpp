@@ -36,4 +36,10 @@ store::Tabla putTable(store::Sesion& session, ranuras::Ranura slot, const Rows& 
     return table;
 }
 
+std::shared_ptr<dao::Database> buildCompanyTables(const store::Sesion& session, schema::DatabaseKind kind,
+                                                  const QString& year, const std::vector<TableRows>& tables) {
+    return buildTables(session.RutaDatos, schema::databaseFileName(kind, session.empresa().codigo, year),
+                       kind, tables);
+}
+
 } // namespace testkit

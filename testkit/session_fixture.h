@@ -17,6 +17,11 @@ void setCompany(store::Sesion& session, const store::EmpresaActiva& company);
 // others), replacing the table there, and puts it into the slot on the index its opener sets.
 store::Tabla putTable(store::Sesion& session, ranuras::Ranura slot, const Rows& rows = {});
 
+// Builds tables, as buildTables does, in the active company's database of a kind for a two-digit year (the
+// company database, of no year, takes none).
+std::shared_ptr<dao::Database> buildCompanyTables(const store::Sesion& session, schema::DatabaseKind kind,
+                                                  const QString& year, const std::vector<TableRows>& tables);
+
 // A session of its own over a temporary program folder whose class registry names the given libraries: the
 // program and data paths point into the folder and the working year is the given one. S is store::Sesion
 // or a session that extends it.
@@ -32,6 +37,10 @@ public:
     void setCompany(const store::EmpresaActiva& company) { testkit::setCompany(session, company); }
     store::Tabla putTable(ranuras::Ranura slot, const Rows& rows = {}) {
         return testkit::putTable(session, slot, rows);
+    }
+    std::shared_ptr<dao::Database> buildCompanyTables(schema::DatabaseKind kind, const QString& year,
+                                                      const std::vector<TableRows>& tables) const {
+        return testkit::buildCompanyTables(session, kind, year, tables);
     }
 
     TempRegistry folder;

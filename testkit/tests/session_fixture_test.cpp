@@ -61,6 +61,15 @@ TEST_F(SessionFixtureTest, SlotTablesGoToTheFileTheSessionOpensThemFrom) {
     }
 }
 
+TEST_F(SessionFixtureTest, CompanyTablesGoToTheActiveCompanysDatabaseOfTheYearGiven) {
+    fixture.setCompany(
+        {.codigo = "00007", .nombre = "", .anio = "01", .fecha = "", .imputacion = "", .cambioEuro = ""});
+    fixture.buildCompanyTables(schema::DatabaseKind::CompanyYear, "00", {{"Centros", {{"001"}}}});
+    fixture.buildCompanyTables(schema::DatabaseKind::Company, {}, {{"TrabajadoresFijo", {}}});
+    EXPECT_TRUE(QFileInfo::exists(session.RutaDatos + "N0000700.MDB"));
+    EXPECT_TRUE(QFileInfo::exists(session.RutaDatos + "NOM00007.MDB"));
+}
+
 TEST_F(SessionFixtureTest, APutTableReplacesTheSlotsTable) {
     fixture.putTable(ranuras::Delegaciones, {{"28600", "MADRID"}});
     fixture.putTable(ranuras::Delegaciones, {{"01600", "ALAVA"}});

@@ -11,7 +11,6 @@
 namespace {
 
 using obrant::TipoAplicado;
-using obrant_prueba::fila;
 
 namespace F = campos::TrabajadoresFijo;
 namespace V = campos::TrabajadoresVar;
@@ -20,11 +19,12 @@ namespace V = campos::TrabajadoresVar;
 struct Plantilla : obrant_prueba::Empresa {
     explicit Plantilla(bool conSituaciones = true) {
         putTable(ranuras::TrabajadoresFijo,
-                 {fila({{0, "00007"}, {1, "GARCIA"}, {75, "2000000"}, {80, "0"}, {81, "1000"}, {82, "100"}}),
-                  fila({{0, "00008"}})});
+                 {testkit::rowWith(
+                      {{0, "00007"}, {1, "GARCIA"}, {75, "2000000"}, {80, "0"}, {81, "1000"}, {82, "100"}}),
+                  testkit::rowWith({{0, "00008"}})});
         if (conSituaciones)
-            putTable(ranuras::TrabajadoresVar, {fila({{0, "00007"}, {1, "001"}, {44, "10"}}),
-                                                fila({{0, "00007"}, {1, "002"}, {44, "12"}})});
+            putTable(ranuras::TrabajadoresVar, {testkit::rowWith({{0, "00007"}, {1, "001"}, {44, "10"}}),
+                                                testkit::rowWith({{0, "00007"}, {1, "002"}, {44, "12"}})});
         else
             putTable(ranuras::TrabajadoresVar);
     }

@@ -352,20 +352,20 @@ TEST(CuentaHijos, AgesAndGradesSortTheHalfShares) {
 TEST(CargaDatosIRPFTablas, TakesTheWorkersStoredFields) {
     obrant_prueba::Empresa empresa;
     namespace F = campos::TrabajadoresFijo;
-    auto fijo = empresa.putTable(
-        ranuras::TrabajadoresFijo,
-        {obrant_prueba::fila({{F::campo0, "00007"},   {F::campo19, rt::DateValue("02/02/1965")},
-                              {F::campo20, "A"},      {F::campo21, "R"},
-                              {F::campo22, "2"},      {F::campo23, "12345678Z"},
-                              {F::campo24, "1"},      {F::campo25, "1995"},
-                              {F::campo26, "S"},      {F::campo27, "0"},
-                              {F::campo52, "1970"},   {F::campo54, "2"},
-                              {F::campo55, "2"},      {F::campo56, "1"},
-                              {F::campo74, "2"},      {F::campo75, "4000000"},
-                              {F::campo76, "1"},      {F::campo77, "100000"},
-                              {F::campo78, "9"},      {F::campo79, "50000"},
-                              {F::campo80, "1"},      {F::campo81, "2000000"},
-                              {F::campo82, "300000"}, {F::campo83, "8"}})});
+    auto fijo =
+        empresa.putTable(ranuras::TrabajadoresFijo,
+                         {testkit::rowWith({{F::campo0, "00007"},   {F::campo19, rt::DateValue("02/02/1965")},
+                                            {F::campo20, "A"},      {F::campo21, "R"},
+                                            {F::campo22, "2"},      {F::campo23, "12345678Z"},
+                                            {F::campo24, "1"},      {F::campo25, "1995"},
+                                            {F::campo26, "S"},      {F::campo27, "0"},
+                                            {F::campo52, "1970"},   {F::campo54, "2"},
+                                            {F::campo55, "2"},      {F::campo56, "1"},
+                                            {F::campo74, "2"},      {F::campo75, "4000000"},
+                                            {F::campo76, "1"},      {F::campo77, "100000"},
+                                            {F::campo78, "9"},      {F::campo79, "50000"},
+                                            {F::campo80, "1"},      {F::campo81, "2000000"},
+                                            {F::campo82, "300000"}, {F::campo83, "8"}})});
     DatosRetencion esperados;
     esperados.situacion = "A";
     esperados.tipoContrato = "R";

@@ -12,24 +12,12 @@ QString ficheroAnio(const QString& anio) {
 
 } // namespace
 
-testkit::Row fila(const std::map<int, rt::Variant>& campos) {
-    testkit::Row valores(campos.empty() ? 0 : campos.rbegin()->first + 1, rt::Variant(rt::Null));
-    for (const auto& [posicion, valor] : campos) valores[posicion] = valor;
-    return valores;
-}
-
 Empresa::Empresa(const QString& anio) : SessionFixture(anio) {
     store::EmpresaActiva empresa;
     empresa.codigo = QStringLiteral("00001");
     empresa.anio = anio;
     setCompany(empresa);
     session.avisos = &avisos;
-}
-
-std::shared_ptr<dao::Database> Empresa::anio(const QString& anio,
-                                             const std::vector<testkit::TableRows>& tablas) const {
-    return testkit::buildTables(session.RutaDatos, ficheroAnio(anio), schema::DatabaseKind::CompanyYear,
-                                tablas);
 }
 
 std::vector<QStringList> Empresa::filas(const QString& anio, const QString& tabla, int campos) const {

@@ -8,9 +8,6 @@
 
 namespace obrant_prueba {
 
-// A row of a shipped table given by field number; the fields not named are Null.
-testkit::Row fila(const std::map<int, rt::Variant>& campos);
-
 // Keeps the numbers of the errors the session's error box was given.
 class AvisosGrabados : public store::Avisos {
 public:
@@ -25,7 +22,9 @@ struct Empresa : testkit::SessionFixture<> {
 
     // Builds tables of the company-year database of a two-digit year.
     std::shared_ptr<dao::Database> anio(const QString& anio,
-                                        const std::vector<testkit::TableRows>& tablas) const;
+                                        const std::vector<testkit::TableRows>& tablas) const {
+        return buildCompanyTables(schema::DatabaseKind::CompanyYear, anio, tablas);
+    }
     // The rows of a table of a company-year database in key order, the first `campos` fields of each.
     std::vector<QStringList> filas(const QString& anio, const QString& tabla, int campos) const;
 

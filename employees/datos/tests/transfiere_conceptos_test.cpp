@@ -10,14 +10,13 @@
 namespace {
 
 using obrant_prueba::Empresa;
-using obrant_prueba::fila;
 
 const QString kConceptos = QStringLiteral("ConTrabajadorConceptos");
 const QString kPagas = QStringLiteral("ConTrabajadorPagas");
 
 testkit::Row situacion(const char* numero, const rt::Variant& inicio, const rt::Variant& fin,
                        const char* trabajador = "00007") {
-    return fila({{0, trabajador}, {1, numero}, {2, "SITUACION"}, {3, inicio}, {4, fin}});
+    return testkit::rowWith({{0, trabajador}, {1, numero}, {2, "SITUACION"}, {3, inicio}, {4, fin}});
 }
 
 rt::Date fecha(const char* texto) {
@@ -26,19 +25,20 @@ rt::Date fecha(const char* texto) {
 
 testkit::Row concepto(const char* mes, const char* sit, const char* numero, const char* importe,
                       const char* trabajador = "00007") {
-    return fila({{0, mes},
-                 {1, trabajador},
-                 {2, sit},
-                 {3, numero},
-                 {4, "SALARIO"},
-                 {5, "TM"},
-                 {18, "X"},
-                 {19, importe}});
+    return testkit::rowWith({{0, mes},
+                             {1, trabajador},
+                             {2, sit},
+                             {3, numero},
+                             {4, "SALARIO"},
+                             {5, "TM"},
+                             {18, "X"},
+                             {19, importe}});
 }
 
 testkit::Row pagas(const char* mes, const char* sit, const char* paga = "06",
                    const char* trabajador = "00007") {
-    return fila({{0, mes}, {1, trabajador}, {2, sit}, {3, paga}, {4, "VERANO"}, {52, "20,00"}, {110, "30"}});
+    return testkit::rowWith(
+        {{0, mes}, {1, trabajador}, {2, sit}, {3, paga}, {4, "VERANO"}, {52, "20,00"}, {110, "30"}});
 }
 
 // Worker 00007 left situation 001 on 28/02/01 and opens 002 on 01/03/01; worker 00008 has a situation 001

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "payroll/calculo/estado_calculo.h"
-#include "store/session/sesion.h"
-#include "testkit/schema_tables.h"
-#include "testkit/temp_program_folder.h"
+#include "testkit/session_fixture.h"
 
 #include <QString>
 #include <map>
@@ -11,7 +9,9 @@
 namespace datos_calculo {
 
 // A row of a shipped table given by field position; the fields not named are Null.
-testkit::Row fila(const std::map<int, rt::Variant>& campos);
+inline testkit::Row fila(const std::map<int, rt::Variant>& campos) {
+    return testkit::rowWith(campos);
+}
 
 // A contribution-document line of the history: kind, month, worker, situation, line number, epigraph,
 // base days, base key, base amount, deduction days, deduction key, currency.
@@ -31,19 +31,24 @@ struct LineaTc {
 };
 testkit::Row filaTc(const LineaTc& linea);
 
-// A temporary data folder and a session over it for company 00001, whose active-company record holds the
-// euro rate given.
-struct Empresa {
+// The test kit's session over a temporary program folder for company 00001, whose active-company record
+// holds the euro rate given.
+struct Empresa : testkit::SessionFixture<> {
     explicit Empresa(const QString& cambioEuro = QStringLiteral("200"));
 
     // Builds tables of the company-year database of a two-digit year.
     std::shared_ptr<dao::Database> anio(const QString& anio,
-                                        const std::vector<testkit::TableRows>& tablas) const;
+                                        const std::vector<testkit::TableRows>& tablas) const {
+        return buildCompanyTables(schema::DatabaseKind::CompanyYear, anio, tablas);
+    }
     // Builds tables of the company database.
-    std::shared_ptr<dao::Database> empresa(const std::vector<testkit::TableRows>& tablas) const;
+    std::shared_ptr<dao::Database> empresa(const std::vector<testkit::TableRows>& tablas) const {
+        return buildCompanyTables(schema::DatabaseKind::Company, {}, tablas);
+    }
 
-    testkit::TempProgramFolder carpeta;
-    store::Sesion sesion;
+    // The names the payroll tests give the folder and the session.
+    testkit::TempProgramFolder& carpeta = folder;
+    store::Sesion& sesion = session;
 };
 
 // The state of a normal payslip of company 00001, worker 00007, situation 002, in the month and year given,
