@@ -10,6 +10,8 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/units.h"
 
+#include <QHeaderView>
+
 namespace rendak {
 namespace {
 
@@ -23,6 +25,7 @@ const general::MarcoEstandar marco{
 };
 
 constexpr int AyudaVisor = 30004;
+constexpr int AltoLinea = 240;
 
 // The bar sits lower than the standard frame's two rows, with the banner beside it.
 struct Sitio {
@@ -46,6 +49,10 @@ McdNomina::McdNomina(general::SesionLibreria& sesion, EstadoCalculo& estado, std
         boton.Move(s.left, s.top, boton.Width(), boton.Height());
     }
     control(QStringLiteral("SSPanel1"), 25).SetLeft(2650);
+    // Lines a text high, and no cell standing out as chosen: the grid only shows.
+    rejilla().verticalHeader()->setDefaultSectionSize(forms::twipsToPixels(AltoLinea));
+    rejilla().setSelectionMode(QAbstractItemView::NoSelection);
+    rejilla().setTextElideMode(Qt::ElideNone);
     for (const char* boton : {"Inicio", "Anterior", "Siguiente", "Fin"})
         on(boton, forms::Evento::Click, [this, boton](forms::EventArgs&) { Pagina(QLatin1String(boton)); });
 }

@@ -116,6 +116,8 @@ TEST_F(MCalculoNominaTest, ACentreWithSectionsOpensTheSectionRange) {
                                           "A  Trabajador"}));
     EXPECT_EQ(cajas(*v, 5, 8), (QStringList{"010", "ADMINISTRACION", "020", "TALLER"}));
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 9));
+    EXPECT_EQ(forms::layoutFaults(*v), QStringList());
+    captura(*v, "m_calculo_nomina_secciones");
 
     // The section lookup lists the sections of the company's situations.
     elige([&] { clic(*v, 5); }, "020");
@@ -279,6 +281,8 @@ TEST_F(MCalculoNominaTest, EmptyArrearsMonthsRunFromTheReceiptDateToTheWorkingDa
     entra(*v, 15);
     entra(*v, 17);
     EXPECT_EQ(cajas(*v, 13, 16), (QStringList{"02/02", "Febrero(2002)", "05/02", "Mayo(2002)"}));
+    EXPECT_EQ(forms::layoutFaults(*v), QStringList());
+    captura(*v, "m_calculo_nomina_atrasos");
 
     v->control("Text2").setProp("Text", "02/05/02");
     entra(*v, 13);
