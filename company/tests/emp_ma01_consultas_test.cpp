@@ -28,13 +28,12 @@ struct Lista {
 class EmpMa01ConsultasTest : public EntornoVentana {
 protected:
     EmpMa01ConsultasTest() {
-        tabla(ranuras::Delegaciones, "Delegaciones",
+        tabla(ranuras::Delegaciones,
               {{"31600", "Navarra"}, {"31001", "Pamplona"}, {"20600", "Guipuzcoa"}, {"31002", "Tudela"}});
-        tabla(ranuras::Calles, "Calles", {{"CL", "Calle"}, {"AV", "Avenida"}});
-        tabla(ranuras::ConGeneralConceptos, "ConGeneralConceptos",
-              {{"0000042", "Metal de Navarra", "01", "", "001"},
-               {"0000042", "Metal de Navarra", "02", "", "001"},
-               {"0000007", "Oficinas", "01", "", "001"}});
+        tabla(ranuras::Calles, {{"CL", "Calle"}, {"AV", "Avenida"}});
+        tabla(ranuras::ConGeneralConceptos, {{"0000042", "Metal de Navarra", "01", "", "001"},
+                                             {"0000042", "Metal de Navarra", "02", "", "001"},
+                                             {"0000007", "Oficinas", "01", "", "001"}});
     }
 
     // Runs `accion` while a stand-in user picks, from the list the window opens, the line that begins with
@@ -138,7 +137,7 @@ TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
 }
 
 TEST_F(EmpMa01ConsultasTest, TheListingShowsEveryCompanyInTheGrid) {
-    tabla(ranuras::Listados, "Listados", {{"resto de otro listado", "99999"}});
+    tabla(ranuras::Listados, {{"resto de otro listado", "99999"}});
     auto v = abre();
     boton(*v, "Pendientes");
     EXPECT_EQ(mensajes.messages().last(),

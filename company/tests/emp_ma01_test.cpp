@@ -63,8 +63,8 @@ TEST_F(EmpMa01Test, ANewCompanyIsSavedAsItsThreeRowsAndTheWindowClears) {
 }
 
 TEST_F(EmpMa01Test, TheFirstCompanyOfAnEmptyTableStartsAsAnyNewOne) {
-    tabla(ranuras::Empresas, "Empresas", {});
-    tabla(ranuras::EmpresasNom, "EmpresasNom", {});
+    tabla(ranuras::Empresas, {});
+    tabla(ranuras::EmpresasNom, {});
     auto v = abre();
     escribe(*v, 1, "1");
     v->control("Text1", 2).SetFocus();

@@ -2,7 +2,6 @@
 
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/campos.h"
-#include "store/schema/database_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,9 +37,9 @@ EntornoFirmex::EntornoFirmex() {
     moduloFirmex() = {};
     estado().RutaPrograma = programa.programFolder();
     estado().RutaDatos = programa.dataFolder();
-    tabla(ranuras::Empresas, "Empresas", {});
-    tabla(ranuras::EmpresasNom, "EmpresasNom", {});
-    tabla(ranuras::NIFS, "NIFS", {});
+    tabla(ranuras::Empresas, {});
+    tabla(ranuras::EmpresasNom, {});
+    tabla(ranuras::NIFS, {});
 }
 
 EntornoFirmex::~EntornoFirmex() {
@@ -48,10 +47,8 @@ EntornoFirmex::~EntornoFirmex() {
     moduloFirmex() = {};
 }
 
-void EntornoFirmex::tabla(ranuras::Ranura ranura, const QString& nombre, const testkit::Rows& filas) {
-    estado().tabla(ranura).reset(); // a table in use is not rebuilt
-    estado().tabla(ranura) = testkit::buildTable(programa.dataFolder(), schema::kGeneralFile,
-                                                 schema::DatabaseKind::General, {nombre, filas});
+void EntornoFirmex::tabla(ranuras::Ranura ranura, const testkit::Rows& filas) {
+    testkit::putTable(estado(), ranura, filas);
 }
 
 void EntornoFirmex::activa(const QString& codigo, const QString& anio) {
@@ -82,11 +79,10 @@ EntornoVentana::EntornoVentana() {
     gamma[E::campo16] = "2100";
     gamma[E::campo39] = "3";
     gamma[E::campo40] = "1";
-    tabla(ranuras::Empresas, "Empresas",
+    tabla(ranuras::Empresas,
           {gamma, empresa("00012", "Doce, S.A.", "A31000012", "Guipuzcoa"), empresa("00020", "Veinte")});
-    tabla(ranuras::EmpresasNom, "EmpresasNom",
-          {nominas("00003", "E", "9", "0000042"), nominas("00012", "P", "6")});
-    tabla(ranuras::NIFS, "NIFS",
+    tabla(ranuras::EmpresasNom, {nominas("00003", "E", "9", "0000042"), nominas("00012", "P", "6")});
+    tabla(ranuras::NIFS,
           {{"B31000099", "Registrada, S.L.", "AV", "Carlos III", "12", "31002", "Pamplona", "Navarra"}});
 }
 

@@ -6,7 +6,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 #include "testkit/registry.h"
-#include "testkit/schema_tables.h"
+#include "testkit/session_fixture.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@ protected:
     ~EntornoFirmex() override;
 
     store::Sesion& estado() { return moduloFirmex().sesion; }
-    // Builds a table of the companies database with its rows and puts it into its slot.
-    void tabla(ranuras::Ranura ranura, const QString& nombre, const testkit::Rows& filas);
+    // Builds a slot's table of the companies database with its rows and puts it into the slot.
+    void tabla(ranuras::Ranura ranura, const testkit::Rows& filas);
     // The session's active company and year.
     void activa(const QString& codigo, const QString& anio);
     // Every row of a slot's table, its first `campos` fields, in its current order.

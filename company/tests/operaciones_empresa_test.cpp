@@ -26,10 +26,10 @@ QStringList nombres(const std::vector<Renombre>& renombres) {
 class OperacionesEmpresaTest : public EntornoFirmex {
 protected:
     OperacionesEmpresaTest() {
-        tabla(ranuras::Empresas, "Empresas",
+        tabla(ranuras::Empresas,
               {empresa("00003", "Gamma", "A3"), empresa("00012", "Doce", "A12"), empresa("00020", "Veinte")});
-        tabla(ranuras::EmpresasNom, "EmpresasNom", {nominas("00003", "E"), nominas("00012", "P")});
-        tabla(ranuras::NIFS, "NIFS", {{"A12", "Doce"}});
+        tabla(ranuras::EmpresasNom, {nominas("00003", "E"), nominas("00012", "P")});
+        tabla(ranuras::NIFS, {{"A12", "Doce"}});
     }
     QStringList codigos(ranuras::Ranura ranura) {
         QStringList lista;

@@ -66,7 +66,7 @@ TEST_F(RegistroEmpresaTest, WritesTheThreeRowsTrimmedAndTheRegistryCut) {
 }
 
 TEST_F(RegistroEmpresaTest, ARegisteredNifTakesTheCompanysNameAndABlankOneNoRow) {
-    tabla(ranuras::NIFS, "NIFS", {{"B12345678", "Antiguo titular", "AV", "Sol"}});
+    tabla(ranuras::NIFS, {{"B12345678", "Antiguo titular", "AV", "Sol"}});
     graba(nueva("00007", "B12345678"));
     graba(nueva("00008", "  "));
     const auto nif = filas(ranuras::NIFS, 4);
@@ -86,9 +86,8 @@ TEST_F(RegistroEmpresaTest, AFailingWriteLeavesNoneOfTheThreeRows) {
 }
 
 TEST_F(RegistroEmpresaTest, ReadsTheCompanyAndItsPayrollRow) {
-    tabla(ranuras::Empresas, "Empresas", {empresa("00003", "Gamma", "A1", "Navarra")});
-    tabla(ranuras::EmpresasNom, "EmpresasNom",
-          {nominas("00002", "E"), nominas("00003", "P", "6", "0000042")});
+    tabla(ranuras::Empresas, {empresa("00003", "Gamma", "A1", "Navarra")});
+    tabla(ranuras::EmpresasNom, {nominas("00002", "E"), nominas("00003", "P", "6", "0000042")});
     TablasEmpresa t = TablasEmpresa::de(estado());
     QString delegacion;
     ASSERT_TRUE(hayEmpresa(t.empresas, "00003", &delegacion));
