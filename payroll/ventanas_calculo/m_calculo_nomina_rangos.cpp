@@ -112,6 +112,8 @@ int MCalculoNomina::PonerRangos(ranuras::Ranura ranura, int& indice, int modo) {
 
 bool MCalculoNomina::PonerRango2(int& indice, int modo, int tipo) {
     if (!consulta_.HayFilas()) return false;
+    // The saved query and the situations are read on the company's database.
+    abreEmpresa(ModoEmpresa, empresaAbierta_);
     dao::Recordset& filas = *consulta_.Filas();
     const bool secciones = tipo == 1;
     const int desplazamiento = !secciones && modo == 3 ? 2 : 0;
@@ -122,7 +124,6 @@ bool MCalculoNomina::PonerRango2(int& indice, int modo, int tipo) {
             for (filas.MoveFirst(); !filas.Eof() && seccion().isEmpty();) filas.MoveNext();
             if (!filas.Eof()) ponSeccion(indice, seccion());
         } else {
-            abreEmpresa(ModoEmpresa, empresaAbierta_);
             ponTrabajador(indice + desplazamiento, extremoTrabajadores(QStringLiteral("MIN")));
         }
     }
