@@ -4,11 +4,11 @@
 
 #include "session/cls_estadol.h"
 #include "store/records/reg_empresa_activa.h"
+#include "testkit/library_entry.h"
 #include "testkit/printers.h"
 
 #include "platform/com/create_object.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
 
 namespace firmex::prueba {
@@ -30,23 +30,13 @@ protected:
         ObjEstadol->setEUROS("P");
         ObjEstadol->setFecha(rt::DateSerial(2001, 12, 31));
     }
-    // One call of the entry as the main program makes it, on a class created for it; the windows it opens
-    // go to `usuario`, and their names are noted.
     void llama(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario = {}) {
-        abiertas.clear();
-        forms::InterceptModal intercepta([&](forms::Ventana& v) {
-            abiertas << v.Name();
-            if (usuario) usuario(v);
-        });
-        auto firmex = com::CreateObject<session::ModuleLibrary>(kClsFirmexClassId);
-        firmex->Carga_Formulario(ventana, MiBD, MiBE, MiT, ObjEstadol);
+        abiertas = entrada.call(ventana, usuario);
     }
 
-    std::shared_ptr<dao::Database> MiBD;
-    std::shared_ptr<dao::Database> MiBE;
-    session::RecordsetArray MiT = session::RecordsetArray(session::kRecordsetSlots);
-    std::shared_ptr<session::ClsEstadol> ObjEstadol =
-        com::CreateObject<session::ClsEstadol>(session::kClsEstadolClassId);
+    testkit::LibraryEntry entrada{kClsFirmexClassId};
+    session::RecordsetArray& MiT = entrada.MiT;
+    std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
     QStringList abiertas;
 };
 

@@ -5,8 +5,9 @@
 #include "session/cls_estadol.h"
 #include "store/schema/campos.h"
 
+#include "testkit/library_entry.h"
+
 #include "platform/com/create_object.h"
-#include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
 
 namespace obrant::prueba {
@@ -25,23 +26,13 @@ protected:
         ObjEstadol->setTipoNomina("05");
         ObjEstadol->setFecha(rt::DateSerial(2001, 12, 31));
     }
-    // One call of the entry as the main program makes it, on a class created for it; the windows it opens
-    // go to `usuario`, and their names are noted.
     void llama(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario = {}) {
-        abiertas.clear();
-        forms::InterceptModal intercepta([&](forms::Ventana& v) {
-            abiertas << v.Name();
-            if (usuario) usuario(v);
-        });
-        auto obrant = com::CreateObject<session::ModuleLibrary>(kClsObrantClassId);
-        obrant->Carga_Formulario(ventana, MiBD, MiBE, MiT, ObjEstadol);
+        abiertas = entrada.call(ventana, usuario);
     }
 
-    std::shared_ptr<dao::Database> MiBD;
-    std::shared_ptr<dao::Database> MiBE;
-    session::RecordsetArray MiT;
-    std::shared_ptr<session::ClsEstadol> ObjEstadol =
-        com::CreateObject<session::ClsEstadol>(session::kClsEstadolClassId);
+    testkit::LibraryEntry entrada{kClsObrantClassId};
+    session::RecordsetArray& MiT = entrada.MiT;
+    std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
     QStringList abiertas;
 };
 
