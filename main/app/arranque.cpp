@@ -11,6 +11,7 @@
 #include "store/schema/company_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
+#include "store/schema/opening_read_ahead.h"
 #include "store/schema/template_files.h"
 #include "store/schema/year_upgrade.h"
 
@@ -142,7 +143,11 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
         sesion.ponAnioEmpresa(sesion.AnioTrabajo);
     }
 
-    ventana.muestra();
+    {
+        // The window paints while what the opening reads is read beforehand.
+        const schema::LecturaAnticipada lectura(sesion, sesion.empresaActiva());
+        ventana.muestra();
+    }
     if (!abreDatos(sesion, ventana)) return false;
     if (sesion.empresaActiva() && !sigue([&] { sesion.leeIndicadorEuros(sesion.empresa().codigo); }))
         return false;

@@ -165,6 +165,16 @@ std::shared_ptr<Connection> Connection::open(const QString& path) {
     return connection;
 }
 
+void Connection::keep(std::unique_ptr<Connection> connection) {
+    auto& p = pool();
+    const QString& path = connection->path();
+    if (p.connections.value(path).lock()) return;
+    if (std::any_of(p.kept.begin(), p.kept.end(),
+                    [&](const Kept& k) { return k.connection->path() == path; }))
+        return;
+    letGo(connection.release());
+}
+
 std::vector<std::shared_ptr<Connection>> Connection::all() {
     std::vector<std::shared_ptr<Connection>> result;
     for (auto it = pool().connections.begin(); it != pool().connections.end();) {

@@ -54,6 +54,9 @@ public:
     // The pooled connection of an existing file (the path already resolved). A connection that no handle
     // uses any more stays open for a while, and is taken again while its file is the same and unchanged.
     static std::shared_ptr<Connection> open(const QString& path);
+    // Hands over a connection made elsewhere, to serve the next opening of its file as a connection that no
+    // handle uses; dropped when the file is open already, or kept already.
+    static void keep(std::unique_ptr<Connection> connection);
     // Every connection alive in the process.
     static std::vector<std::shared_ptr<Connection>> all();
     // Milliseconds a locked database is waited for before the write fails with 3260.

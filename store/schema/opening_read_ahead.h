@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/dao/read_ahead.h"
+#include "store/session/sesion.h"
+
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace schema {
+
+// What the opening of the session's databases will read, read beforehand in the background while the caller
+// goes on (the start-up paints its window meanwhile): the schema of each kind, and the schema and catalog of
+// the general databases and, with a company, of its four databases and the year's templates. Nothing is
+// opened as the session's, made or written. Going, it waits for the reading and hands the files read to the
+// engine, so that the opening finds them read.
+class LecturaAnticipada {
+public:
+    LecturaAnticipada(const store::Sesion& s, bool conEmpresa);
+    ~LecturaAnticipada();
+    LecturaAnticipada(const LecturaAnticipada&) = delete;
+    LecturaAnticipada& operator=(const LecturaAnticipada&) = delete;
+
+private:
+    void lanza(std::function<void()> lectura);
+
+    std::vector<std::optional<dao::ReadAhead>> leidos_; // one per file, each written by its own thread
+    std::vector<std::thread> hilos_;
+};
+
+} // namespace schema
