@@ -2,6 +2,7 @@
 
 #include "payroll/ventanas/cajas_nomina.h"
 #include "payroll/ventanas/guarda_nomina.h"
+#include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -86,6 +87,8 @@ void Nomina::onLoad() {
     // Tab and Enter run through the payslip in field order.
     for (int i = caja::Primera; i <= caja::Ultima; ++i) controlCampo(i).SetTabIndex(i);
     try {
+        // The library entry hands over no paths: the data folder comes from here.
+        records::CargaConfiguracion(sesion_);
         moneda_ = LeeMonedaEmpresa(sesion_);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

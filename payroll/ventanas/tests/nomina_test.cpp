@@ -226,5 +226,15 @@ TEST_F(NominaPesetas, TheNetPayIsShownInEurosToo) {
     EXPECT_EQ(v->control("Text2").prop("Text").toString(), "1000");
 }
 
+// The library entry hands the screen no paths: it finds the data folder itself and reads the company's
+// currency there.
+TEST_F(NominaPesetas, TheCurrencyIsReadFromTheDataFolderTheScreenFinds) {
+    sesion().RutaDatos.clear();
+    auto v = abre();
+    EXPECT_TRUE(v->control("Text2").Visible());
+    EXPECT_EQ(sesion().RutaDatos, entorno.folder.dataFolder());
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
 } // namespace
 } // namespace rendak::prueba
