@@ -21,6 +21,7 @@ public:
     static KeyQueue& instance();
 
     void post(const KeyStroke& stroke, bool press);
+    bool empty() const { return pending_.empty(); }
 
 protected:
     bool event(QEvent* event) override;

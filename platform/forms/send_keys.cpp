@@ -124,6 +124,10 @@ std::vector<KeyStroke> parseKeys(const QString& keys) {
     return Parser(keys).parse(false, 0);
 }
 
+bool KeysPending() {
+    return !KeyQueue::instance().empty();
+}
+
 void SendKeys(const QString& keys) {
     KeyQueue& queue = KeyQueue::instance();
     static constexpr struct {

@@ -22,5 +22,7 @@ std::vector<KeyStroke> parseKeys(const QString& keys);
 // Queues the keystrokes for the window in front, to be typed after the current handler returns,
 // each to whatever control has the focus by then (modifier keys pressed and released around it).
 void SendKeys(const QString& keys);
+// Whether keystrokes that SendKeys queued are still to be typed.
+bool KeysPending();
 
 } // namespace forms

@@ -1,12 +1,20 @@
 // Every window the menu opens, shown on a (virtual) X server as a user meets it: a title of its own, a
-// control with the focus, no text cut, no control outside its container, and no warning from Qt. With
-// TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
+// control with the focus, no text cut, no control outside its container, and no warning from Qt; the main
+// program's windows with the libraries stood in for, the libraries' windows through the real libraries.
+// With TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
+#include "company/registro_empresa.h"
 #include "main/app/menuih.h"
+#include "platform/dao/transaction.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/forms/send_keys.h"
 #include "platform/runtime/dates.h"
 #include "store/records/reg_empresa_activa.h"
+#include "store/schema/campos.h"
+#include "store/schema/template_files.h"
+#include "store/templates/template_builder.h"
+#include "store/templates/template_sources.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
 
@@ -28,20 +36,24 @@ void recogeAviso(QtMsgType tipo, const QMessageLogContext&, const QString& texto
     if (tipo != QtDebugMsg && tipo != QtInfoMsg) avisosQt() << texto;
 }
 
-class SmokeTest : public ::testing::Test {
+// The main window over a program folder whose class registry names the given libraries, at a fixed time.
+class Humo : public ::testing::Test {
 protected:
-    SmokeTest() {
+    Humo(const QStringList& librerias, const QDateTime& ahora) : programa(librerias) {
         anterior_ = qInstallMessageHandler(recogeAviso);
         avisosQt().clear();
-        rt::setClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 0)); });
-        ventana.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-        // The windows that need an active company open for this one.
-        records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, "00001");
+        rt::setClock([ahora] { return ahora; });
     }
-    ~SmokeTest() override {
+    ~Humo() override {
+        cierraMenus(); // no keystroke of this test is left for the next one's windows
         rt::setClock({});
         qInstallMessageHandler(anterior_);
+    }
+
+    // The main window shown: the program's start-up runs as it loads.
+    void arranca() {
+        ventana.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ventana));
     }
 
     // Looks at a window as a person would, once it is on the screen and in front.
@@ -80,6 +92,7 @@ protected:
 
     // Closes the menu that a closing window reopens, once its keystrokes have come through.
     void cierraMenus() {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !forms::KeysPending(); }, 5000));
         QTest::qWait(100);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* menu = qobject_cast<QMenu*>(w)) menu->hide();
@@ -98,10 +111,21 @@ protected:
     }
 
     QtMessageHandler anterior_ = nullptr;
-    testkit::TempRegistry programa{{"Estadol", "Marcoll", "AppLibreriaDoble"}};
+    testkit::TempRegistry programa;
     forms::ScriptedMessages mensajes;
     SesionPrograma sesion;
     MENUIH ventana{sesion};
+};
+
+// The main program's own windows, the libraries stood in for.
+class SmokeTest : public Humo {
+protected:
+    SmokeTest()
+        : Humo({"Estadol", "Marcoll", "AppLibreriaDoble"}, QDateTime(QDate(2002, 3, 5), QTime(9, 0))) {
+        arranca();
+        // The windows that need an active company open for this one.
+        records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, "00001");
+    }
 };
 
 TEST_F(SmokeTest, EveryWindowOfTheMenuShowsWhole) {
@@ -142,6 +166,84 @@ TEST_F(SmokeTest, GeneralDataHiddenFrameShowsWhole) {
     ASSERT_TRUE(datos->control(QStringLiteral("Frame1"), 5).Visible());
     examina(*datos, QStringLiteral("Genema01_ctrl_f9"));
     datos->Unload();
+    EXPECT_EQ(avisosQt(), QStringList());
+}
+
+// The libraries' windows through the real libraries, over a data folder with the shipped template of 2001
+// and two companies written by the company library's own code: 00001 Talleres Zubiri, the active one, with
+// its work centre, and 00002 Aceros Ibarra.
+class SmokeLibrerias : public Humo {
+protected:
+    SmokeLibrerias()
+        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Vistor", "Lookra"},
+               QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
+        const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
+        QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
+        templates::buildTemplateDatabase(
+            templates::readTemplateSources({fuentes + "/common", fuentes + "/2001"}),
+            programa.programFolder() + schema::kTemplateFolder + "/TNOMINA01.MDB");
+        arranca();
+
+        namespace E = campos::Empresas;
+        namespace N = campos::EmpresasNom;
+        for (const auto& [codigo, nombre] :
+             {std::pair{"00001", "Talleres Zubiri, S.L."}, std::pair{"00002", "Aceros Ibarra, S.A."}}) {
+            firmex::RegistroEmpresa empresa;
+            empresa.empresa[E::campo0] = QString::fromLatin1(codigo);
+            empresa.empresa[E::campo4] = QStringLiteral("B3100") + QString::fromLatin1(codigo).right(4);
+            empresa.empresa[E::campo5] = QString::fromUtf8(nombre);
+            empresa.nominas[N::campo1] = QStringLiteral("9");
+            empresa.nominas[N::campo14] = QStringLiteral("E");
+            dao::inTransaction([&] { firmex::escribeEmpresa(firmex::TablasEmpresa::de(sesion), empresa); });
+        }
+        // The company chosen as the settings window chooses it.
+        namespace activa = records::empresa_activa;
+        activa::Codigo.graba(sesion.RegEmpresaActiva, "00001");
+        activa::Nombre.graba(sesion.RegEmpresaActiva, "Talleres Zubiri, S.L.");
+        activa::CambioEuro.graba(sesion.RegEmpresaActiva, "166,386");
+        sesion.ponAnioEmpresa("01");
+        EXPECT_TRUE(abreDatos(sesion, ventana));
+        sesion.leeIndicadorEuros("00001");
+        dao::Recordset& centros = *sesion.tabla(ranuras::Centros);
+        centros.AddNew();
+        centros.setValue(campos::Centros::campo0, "001");
+        centros.setValue(campos::Centros::campo1, "Taller");
+        centros.Update();
+    }
+};
+
+TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
+    QStringList vistas;
+    forms::InterceptModal intercepta([&](forms::Ventana& w) {
+        vistas << w.Name();
+        examina(w, w.Name());
+        // The windows these open from their own buttons.
+        if (w.Name() == QLatin1String("EmpMa01")) {
+            w.control("Fin").fire(forms::Evento::Click); // the company that is not the active one
+            w.control("SSCommand1").fire(forms::Evento::Click);
+        } else if (w.Name() == QLatin1String("Trabajadores")) {
+            w.control("Pendientes").fire(forms::Evento::Click);
+        } else if (w.Name() == QLatin1String("Nomina")) {
+            w.control("Impresora").fire(forms::Evento::Click);
+            w.control("ImpPantalla").fire(forms::Evento::Click);
+        }
+    });
+    for (const char* entrada : {"mnu_archivos_empresas", "Trabajadores", "Nomina", "mnu_TDN"}) elige(entrada);
+    // The incident windows open through the employee library's entry: the employee window hides its incident
+    // buttons from the main program's calls.
+    cierraMenus();
+    LlamadaLibreria llamada(sesion, ventana);
+    for (const char* incidencias : {"MIncidencias", "MIncidenciasESP", "MIncidenciasVAR"})
+        llamada.llamaLibreria({.control = {},
+                               .caption = {},
+                               .accion = Accion::Libreria,
+                               .comprobacion = Comprobacion::EmpresaCentro,
+                               .libreria = Libreria::Obrant,
+                               .ventana = QString::fromLatin1(incidencias)});
+    EXPECT_EQ(vistas, QStringList({"EmpMa01", "Cambio", "Trabajadores", "ListadoTrabajador", "Nomina",
+                                   "NomImpresion", "ImprNomina", "TraspNomina", "MIncidencias",
+                                   "MIncidenciasESP", "MIncidenciasVAR"}));
+    EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
 
