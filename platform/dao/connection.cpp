@@ -84,6 +84,17 @@ void letGo(Connection* connection) {
     if (kept.size() > Pool::MaxKept) kept.erase(kept.begin());
 }
 
+// Set before SQLite's first use in the process. Its count of the memory it holds takes a lock that every
+// connection shares on each allocation: nothing here reads the count, and connections read on threads of
+// their own would queue for the lock.
+void configureSqlite() {
+    [[maybe_unused]] static const bool configured = [] {
+        // Refused when SQLite is in use already, which does no harm.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+}
+
 QString key(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
@@ -195,6 +206,7 @@ void Connection::setBusyTimeout(int milliseconds) {
 
 Connection::Connection(const QString& path, Opening opening)
     : path_(path), translations_(std::make_unique<TranslationCache>()) {
+    configureSqlite();
     // Found before the opening: a file put in its place meanwhile is then never taken for the one read.
     if (const auto stamp = FileStamp::of(path)) fileId_ = stamp->id;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,

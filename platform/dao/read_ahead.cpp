@@ -2,7 +2,10 @@
 
 #include "catalog.h"
 #include "connection.h"
+#include "database_state.h"
 #include "file_names.h"
+
+#include "platform/dao/database.h"
 
 #include "platform/runtime/error.h"
 
@@ -10,7 +13,7 @@
 
 namespace dao {
 
-ReadAhead::ReadAhead(const QString& path) {
+ReadAhead::ReadAhead(const QString& path, const std::vector<Table>& tables) {
     const QFileInfo file(detail::resolvePath(path));
     if (!file.isFile()) return;
     try {
@@ -18,6 +21,19 @@ ReadAhead::ReadAhead(const QString& path) {
         connection_->catalog().tableNames();
     } catch (const rt::Error&) {
         connection_.reset();
+        return;
+    }
+    // A handle of its own, gone with its recordsets before the connection is handed over.
+    auto state = std::make_shared<detail::DatabaseState>();
+    state->name = path;
+    state->connection = std::shared_ptr<detail::Connection>(connection_.get(), [](detail::Connection*) {});
+    Database database(state);
+    for (const Table& table : tables) {
+        try {
+            const auto recordset = database.OpenRecordset(table.name, dbOpenTable);
+            if (!table.index.isEmpty()) recordset->setIndex(table.index);
+        } catch (const rt::Error&) {
+        }
     }
 }
 

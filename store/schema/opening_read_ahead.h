@@ -11,10 +11,10 @@
 namespace schema {
 
 // What the opening of the session's databases will read, read beforehand in the background while the caller
-// goes on (the start-up paints its window meanwhile): the schema of each kind, and the schema and catalog of
-// the general databases and, with a company, of its four databases and the year's templates. Nothing is
-// opened as the session's, made or written. Going, it waits for the reading and hands the files read to the
-// engine, so that the opening finds them read.
+// goes on (the start-up paints its window meanwhile): the schema of each kind, and the schema, catalog and
+// table openings of the general databases and, with a company, of its four databases and the year's
+// templates. Nothing is opened as the session's, made or written. Going, it waits for the reading and hands
+// the files read to the engine, so that the opening finds them read.
 class LecturaAnticipada {
 public:
     LecturaAnticipada(const store::Sesion& s, bool conEmpresa);
