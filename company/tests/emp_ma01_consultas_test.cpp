@@ -3,6 +3,7 @@
 #include "entorno_firmex.h"
 
 #include "store/schema/campos.h"
+#include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
 
 #include "platform/forms/containers.h"
@@ -17,13 +18,8 @@ namespace firmex::prueba {
 namespace {
 
 namespace L = campos::Listados;
-
-// What the lookup list showed, and the line the stand-in user took from it.
-struct Lista {
-    QString titulo;
-    int orden = -1;
-    QStringList lineas;
-};
+using testkit::LookupList;
+using testkit::pickFromLookup;
 
 class EmpMa01ConsultasTest : public EntornoVentana {
 protected:
@@ -36,24 +32,6 @@ protected:
                                              {"0000007", "Oficinas", "01", "", "001"}});
     }
 
-    // Runs `accion` while a stand-in user picks, from the list the window opens, the line that begins with
-    // `elegida` (none: closes it without a choice).
-    Lista elige(const std::function<void()>& accion, const QString& elegida) {
-        Lista vista;
-        forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
-            vista.titulo = ventana.Caption();
-            auto& lista = *dynamic_cast<forms::ListBox*>(ventana.ActiveControl());
-            vista.orden = lista.Index();
-            for (int i = 0; i < lista.ListCount(); ++i) {
-                vista.lineas << lista.List(i).trimmed();
-                if (!elegida.isEmpty() && lista.List(i).startsWith(elegida)) lista.SetListIndex(i);
-            }
-            QTest::keyClick(&lista, elegida.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
-        });
-        accion();
-        if (intercepta.count() == 0) vista.orden = -2; // no list opened
-        return vista;
-    }
     static void clic(EmpMa01& v, int imagen, Qt::MouseButton raton = Qt::LeftButton) {
         QTest::mouseClick(v.control("Image1", imagen).widget(), raton);
     }
@@ -61,19 +39,20 @@ protected:
 
 TEST_F(EmpMa01ConsultasTest, TheCompanyLookupLoadsTheCompanyChosen) {
     auto v = abre();
-    const Lista lista = elige([&] { pulsa(*v, Qt::Key_F2); }, "Doce");
-    EXPECT_EQ(lista.titulo, "Consulta de Empresas");
-    EXPECT_EQ(lista.orden, 0) << "F2 takes the order of the last press, none yet";
-    EXPECT_EQ(lista.lineas.size(), 3);
+    const LookupList lista = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Doce");
+    EXPECT_EQ(lista.title, "Consulta de Empresas");
+    EXPECT_EQ(lista.order, 0) << "F2 takes the order of the last press, none yet";
+    EXPECT_EQ(lista.lines.size(), 3);
     EXPECT_EQ(caja(*v, 1), "00012");
     EXPECT_EQ(caja(*v, 6), "Doce, S.A.");
     EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "6");
     EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "N.I.E.");
     EXPECT_FALSE(moduloFirmex().RegistroNuevo);
 
-    EXPECT_EQ(elige([&] { clic(*v, 1, Qt::RightButton); }, "Gamma").orden, 0);
+    EXPECT_EQ(pickFromLookup([&] { clic(*v, 1, Qt::RightButton); }, "Gamma").order, 0);
     EXPECT_EQ(caja(*v, 1), "00003");
-    EXPECT_EQ(elige([&] { clic(*v, 1); }, QString()).orden, 1) << "any other button: the sorted list";
+    EXPECT_EQ(pickFromLookup([&] { clic(*v, 1); }, QString()).order, 1)
+        << "any other button: the sorted list";
     EXPECT_EQ(caja(*v, 1), "00003") << "a lookup left without a choice changes nothing";
 }
 
@@ -81,28 +60,28 @@ TEST_F(EmpMa01ConsultasTest, TaxOfficeStreetAndAgreementLookupsFillTheirBoxes) {
     auto v = abre();
     escribe(*v, 1, "9");
     v->control("Text1", 2).SetFocus();
-    const Lista delegaciones = elige([&] { pulsa(*v, Qt::Key_F2); }, "Navarra");
-    EXPECT_EQ(delegaciones.lineas, (QStringList{QString("Navarra").leftJustified(25) + "  31600",
-                                                QString("Guipuzcoa").leftJustified(25) + "  20600"}))
+    const LookupList delegaciones = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Navarra");
+    EXPECT_EQ(delegaciones.trimmedLines(), (QStringList{QString("Navarra").leftJustified(25) + "  31600",
+                                                        QString("Guipuzcoa").leftJustified(25) + "  20600"}))
         << "the delegations alone";
     EXPECT_EQ(caja(*v, 2), "Navarra");
     EXPECT_EQ(caja(*v, 4), "31600");
 
-    const Lista administraciones = elige([&] { clic(*v, 3, Qt::RightButton); }, "Tudela");
-    EXPECT_EQ(administraciones.lineas.size(), 3) << "every office of the province of box 4";
+    const LookupList administraciones = pickFromLookup([&] { clic(*v, 3, Qt::RightButton); }, "Tudela");
+    EXPECT_EQ(administraciones.lines.size(), 3) << "every office of the province of box 4";
     EXPECT_EQ(caja(*v, 3), "Tudela");
     EXPECT_EQ(caja(*v, 4), "31002");
     escribe(*v, 4, "");
-    EXPECT_EQ(elige([&] { clic(*v, 3); }, "Tudela").orden, -2) << "no province, no list";
+    EXPECT_FALSE(pickFromLookup([&] { clic(*v, 3); }, "Tudela").opened) << "no province, no list";
 
     v->control("Text1", 7).SetFocus();
-    elige([&] { pulsa(*v, Qt::Key_F2); }, "Avenida");
+    pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Avenida");
     EXPECT_EQ(caja(*v, 7), "AV");
 
     v->get<forms::TabControl>("SSTab1").SetTab(1);
     v->control("Text1", 40).SetFocus();
-    const Lista convenios = elige([&] { pulsa(*v, Qt::Key_F2); }, "Metal");
-    EXPECT_EQ(convenios.lineas.size(), 2) << "one line per agreement";
+    const LookupList convenios = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Metal");
+    EXPECT_EQ(convenios.lines.size(), 2) << "one line per agreement";
     EXPECT_EQ(caja(*v, 40), "0000042");
     EXPECT_EQ(caja(*v, 41), "Metal de Navarra");
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
@@ -112,9 +91,10 @@ TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
     auto v = abre();
     escribe(*v, 1, "9");
     v->control("Text1", 5).SetFocus();
-    EXPECT_EQ(elige([&] { pulsa(*v, Qt::Key_F2); }, "Registrada").orden, -2) << "F2 in the NIF opens nothing";
-    const Lista nifs = elige([&] { pulsa(*v, Qt::Key_F3); }, "Registrada");
-    EXPECT_EQ(nifs.titulo, "Consulta de NIF / CIF");
+    EXPECT_FALSE(pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Registrada").opened)
+        << "F2 in the NIF opens nothing";
+    const LookupList nifs = pickFromLookup([&] { pulsa(*v, Qt::Key_F3); }, "Registrada");
+    EXPECT_EQ(nifs.title, "Consulta de NIF / CIF");
     for (const auto& [caja_, texto] : std::vector<std::pair<int, QString>>{{5, "B31000099"},
                                                                            {6, "Registrada, S.L."},
                                                                            {7, "AV"},
@@ -125,13 +105,13 @@ TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
                                                                            {15, "Navarra"}})
         EXPECT_EQ(caja(*v, caja_), texto) << caja_;
     v->control("Text1", 4).SetFocus();
-    EXPECT_EQ(elige([&] { pulsa(*v, Qt::Key_F2); }, "x").orden, -2) << "box 4 has no lookup";
+    EXPECT_FALSE(pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "x").opened) << "box 4 has no lookup";
 
     v->control("Combo1").SetFocus();
-    const Lista tipos = elige([&] { pulsa(*v, Qt::Key_F2); }, "4 -");
-    EXPECT_EQ(tipos.titulo, "Consulta de tipo de Identificación");
-    EXPECT_EQ(tipos.lineas, (QStringList{"1 - N.I.F.", "2 - Pasaporte", "3 - Tarjeta Residente",
-                                         "4 - Permiso Residencia", "6 - N.I.E.", "9 - C.I.F."}));
+    const LookupList tipos = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "4 -");
+    EXPECT_EQ(tipos.title, "Consulta de tipo de Identificación");
+    EXPECT_EQ(tipos.trimmedLines(), (QStringList{"1 - N.I.F.", "2 - Pasaporte", "3 - Tarjeta Residente",
+                                                 "4 - Permiso Residencia", "6 - N.I.E.", "9 - C.I.F."}));
     EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "4");
     EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "Permiso Residencia");
 }

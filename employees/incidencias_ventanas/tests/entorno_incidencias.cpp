@@ -3,8 +3,6 @@
 #include "employees/incidencias/incidencia_periodo.h"
 
 #include "general/core/bas_general.h"
-#include "platform/forms/lists.h"
-#include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
 #include "store/schema/campos.h"
 #include "store/schema/slot_map.h"
@@ -98,23 +96,6 @@ void boton(forms::Ventana& v, const QString& nombre) {
 
 bool enfocada(const forms::Ventana& v, const QString& nombre, int indice) {
     return v.ActiveControl() == &v.control(nombre, indice);
-}
-
-Lista EntornoIncidencias::elige(const std::function<void()>& accion, const QString& elegida) {
-    Lista vista;
-    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
-        vista.titulo = ventana.Caption();
-        auto& lista = *dynamic_cast<forms::ListBox*>(ventana.ActiveControl());
-        vista.orden = lista.Index();
-        for (int i = 0; i < lista.ListCount(); ++i) {
-            vista.lineas << lista.List(i);
-            if (!elegida.isEmpty() && lista.List(i).startsWith(elegida)) lista.SetListIndex(i);
-        }
-        QTest::keyClick(&lista, elegida.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
-    });
-    accion();
-    if (intercepta.count() == 0) vista.orden = -2;
-    return vista;
 }
 
 } // namespace obrant::prueba

@@ -39,13 +39,6 @@ void pulsa(forms::Ventana& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores
 void boton(forms::Ventana& v, const QString& nombre);
 bool enfocada(const forms::Ventana& v, const QString& nombre, int indice = -1);
 
-// What a lookup list showed, and the order it came in.
-struct Lista {
-    QString titulo;
-    int orden = -1; // -2: no list opened
-    QStringList lineas;
-};
-
 // Company 00001 of year 01 with two workers (00007 PEREZ GOMEZ, ANA with situations 001 and 002, the second
 // begun later; 00008 RUIZ LOPEZ, LUIS with situation 001), the agreement lines of March for worker 00007's
 // situation 002 (concepts 004 PLUS and 010 HORAS) and empty incident tables.
@@ -55,10 +48,6 @@ protected:
 
     // The rows of a slot's table in its key order, each field as text (a date "dd/mm/yy", Null as "").
     std::vector<QStringList> filas(ranuras::Ranura ranura);
-
-    // Runs `accion` while a stand-in user picks, from the list the window opens, the line that begins with
-    // `elegida` (none: closes it without a choice).
-    Lista elige(const std::function<void()>& accion, const QString& elegida);
 
     forms::ApplicationTitleScope titulo{"Obrant"};
     forms::ScriptedMessages mensajes;

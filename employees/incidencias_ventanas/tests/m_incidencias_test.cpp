@@ -1,7 +1,10 @@
 #include "employees/incidencias_ventanas/abre_incidencias.h"
+
 #include "employees/incidencias_ventanas/m_incidencias.h"
 
 #include "entorno_incidencias.h"
+
+#include "testkit/lookup_pick.h"
 
 #include "platform/forms/layout_check.h"
 #include "platform/forms/lists.h"
@@ -12,6 +15,9 @@
 
 namespace obrant::prueba {
 namespace {
+
+using testkit::LookupList;
+using testkit::pickFromLookup;
 
 class MIncidenciasTest : public EntornoIncidencias {
 protected:
@@ -285,18 +291,19 @@ TEST_F(MIncidenciasTest, EscapeSavesAKeyAndClosesAWindowWithout) {
 
 TEST_F(MIncidenciasTest, TheLookupsFillTheWorkerTheTypeAndTheIncident) {
     auto v = abre(ClaseIncidencia::Especial);
-    Lista lista =
-        elige([&] { QTest::mouseClick(v->control("Image1", 1).widget(), Qt::LeftButton); }, "00008");
-    EXPECT_EQ(lista.titulo, "Consulta de Trabajadores");
-    EXPECT_EQ(lista.orden, 1) << "the left button sorts the list";
-    ASSERT_EQ(lista.lineas.size(), 2);
-    EXPECT_EQ(lista.lineas[0].size(), 66);
+    LookupList lista =
+        pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 1).widget(), Qt::LeftButton); }, "00008");
+    EXPECT_EQ(lista.title, "Consulta de Trabajadores");
+    EXPECT_EQ(lista.order, 1) << "the left button sorts the list";
+    ASSERT_EQ(lista.lines.size(), 2);
+    EXPECT_EQ(lista.lines[0].size(), 66);
     EXPECT_EQ(caja(*v, 1), "00008");
     EXPECT_EQ(caja(*v, 2), "RUIZ LOPEZ, LUIS");
 
-    lista = elige([&] { QTest::mouseClick(v->control("Image1", 0).widget(), Qt::RightButton); }, "2 -");
-    EXPECT_EQ(lista.lineas, QStringList({"1 - Vacaciones", "2 - Huelga"}));
-    EXPECT_EQ(lista.orden, 0);
+    lista =
+        pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 0).widget(), Qt::RightButton); }, "2 -");
+    EXPECT_EQ(lista.lines, QStringList({"1 - Vacaciones", "2 - Huelga"}));
+    EXPECT_EQ(lista.order, 0);
     EXPECT_EQ(tipo(*v), "2");
     EXPECT_EQ(nombreTipo(*v), "Huelga");
 
@@ -311,14 +318,14 @@ TEST_F(MIncidenciasTest, TheLookupsFillTheWorkerTheTypeAndTheIncident) {
     teclea(*v, 1, "8");
     pulsa(*v, Qt::Key_Tab);
     v->control("Text1", 4).SetFocus();
-    lista = elige([&] { pulsa(*v, Qt::Key_F2); }, "05/03/01");
-    EXPECT_EQ(lista.titulo, "Consulta de Incidencias del Trabajador");
+    lista = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "05/03/01");
+    EXPECT_EQ(lista.title, "Consulta de Incidencias del Trabajador");
     EXPECT_EQ(tipo(*v), "2");
     EXPECT_EQ(caja(*v, 4), "050301");
     EXPECT_EQ(caja(*v, 5), "09/03/01");
 
     // Escape in a list changes nothing.
-    elige([&] { QTest::mouseClick(v->control("Image1", 1).widget(), Qt::LeftButton); }, QString());
+    pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 1).widget(), Qt::LeftButton); }, QString());
     EXPECT_EQ(caja(*v, 1), "00008");
 }
 

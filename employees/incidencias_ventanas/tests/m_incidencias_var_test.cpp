@@ -2,12 +2,17 @@
 
 #include "entorno_incidencias.h"
 
+#include "testkit/lookup_pick.h"
+
 #include "platform/forms/layout_check.h"
 
 #include <QTest>
 
 namespace obrant::prueba {
 namespace {
+
+using testkit::LookupList;
+using testkit::pickFromLookup;
 
 class MIncidenciasVarTest : public EntornoIncidencias {
 protected:
@@ -151,23 +156,25 @@ TEST_F(MIncidenciasVarTest, TheLookupsFillTheWorkerTheSituationAndTheConcept) {
     auto v = abre();
     teclea(*v, 1, "3");
     pulsa(*v, Qt::Key_Tab);
-    Lista lista = elige([&] { pulsa(*v, Qt::Key_F2); }, "00007");
-    EXPECT_EQ(lista.titulo, "Consulta de Trabajadores");
+    LookupList lista = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "00007");
+    EXPECT_EQ(lista.title, "Consulta de Trabajadores");
     EXPECT_EQ(caja(*v, 2), "00007");
     EXPECT_EQ(caja(*v, 3), "PEREZ GOMEZ, ANA");
     EXPECT_EQ(caja(*v, 4), "002") << "the situation with the highest number";
 
-    lista = elige([&] { QTest::mouseClick(v->control("Image1", 4).widget(), Qt::RightButton); }, "PRIMERA");
-    EXPECT_EQ(lista.titulo, "Consulta de Situación de Trabajadores");
-    EXPECT_EQ(lista.lineas.size(), 2);
-    EXPECT_EQ(lista.lineas[0].size(), 35);
+    lista = pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 4).widget(), Qt::RightButton); },
+                           "PRIMERA");
+    EXPECT_EQ(lista.title, "Consulta de Situación de Trabajadores");
+    EXPECT_EQ(lista.lines.size(), 2);
+    EXPECT_EQ(lista.lines[0].size(), 35);
     EXPECT_EQ(caja(*v, 4), "001");
 
     teclea(*v, 4, "2");
     pulsa(*v, Qt::Key_Tab);
-    lista = elige([&] { QTest::mouseClick(v->control("Image1", 5).widget(), Qt::LeftButton); }, "HORAS");
-    EXPECT_EQ(lista.titulo, "Consulta de conceptos de Trabajador");
-    EXPECT_EQ(lista.lineas, QStringList({"HORAS     010", "PLUS      004"}));
+    lista =
+        pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 5).widget(), Qt::LeftButton); }, "HORAS");
+    EXPECT_EQ(lista.title, "Consulta de conceptos de Trabajador");
+    EXPECT_EQ(lista.lines, QStringList({"HORAS     010", "PLUS      004"}));
     EXPECT_EQ(caja(*v, 5), "010");
     EXPECT_EQ(caja(*v, 6), "HORAS   ");
 }

@@ -11,8 +11,6 @@
 #include "store/templates/template_sources.h"
 
 #include "platform/dao/transaction.h"
-#include "platform/forms/lists.h"
-#include "platform/forms/modal.h"
 #include "platform/runtime/format.h"
 
 #include <QTabWidget>
@@ -135,21 +133,6 @@ void EmpresaObrant::boton(forms::Ventana& v, const QString& nombre, int indice) 
     aLaVista(b);
     if (b.canTakeFocus()) b.SetFocus();
     b.fire(forms::Evento::Click);
-}
-
-std::optional<QStringList> EmpresaObrant::elige(const std::function<void()>& accion, const QString& elegida) {
-    QStringList lineas;
-    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
-        auto& lista = *dynamic_cast<forms::ListBox*>(ventana.ActiveControl());
-        for (int i = 0; i < lista.ListCount(); ++i) {
-            lineas << lista.List(i);
-            if (!elegida.isEmpty() && lista.List(i).trimmed().startsWith(elegida)) lista.SetListIndex(i);
-        }
-        QTest::keyClick(&lista, elegida.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
-    });
-    accion();
-    if (intercepta.count() == 0) return std::nullopt;
-    return lineas;
 }
 
 void EmpresaObrant::altaTrabajador(Trabajadores& v, const QString& numero, const QString& apellido,

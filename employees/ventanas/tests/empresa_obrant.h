@@ -54,9 +54,6 @@ protected:
     static void teclea(forms::Ventana& v, int i, const QString& texto);
     // A button pressed, its page brought forward first.
     static void boton(forms::Ventana& v, const QString& nombre, int indice = -1);
-    // Runs `accion` while a stand-in user picks, from the lookup list it opens, the line that begins with
-    // `elegida` (none: closes it without a choice); the lines the list showed, or nothing when none opened.
-    static std::optional<QStringList> elige(const std::function<void()>& accion, const QString& elegida);
 
     // A worker with one situation typed into the window and saved: number, surname and identification, the
     // situation 001 from `inicio` (DDMMAA) in centre 001 and section `seccion`, contract 100 of type 00,

@@ -2,12 +2,17 @@
 
 #include "empresa_obrant.h"
 
+#include "testkit/lookup_pick.h"
+
 #include "platform/forms/lists.h"
 
 #include <QTest>
 
 namespace obrant::prueba {
 namespace {
+
+using testkit::LookupList;
+using testkit::pickFromLookup;
 
 class TrabajadoresConsultasTest : public EmpresaObrant {
 protected:
@@ -19,13 +24,12 @@ protected:
 
 TEST_F(TrabajadoresConsultasTest, TheWorkerAndSituationListsLoadWhatIsChosen) {
     auto v = abre();
-    EXPECT_EQ(elige([&] { clic(*v, 1); }, "Arana"), std::nullopt) << "no worker, no list";
+    EXPECT_FALSE(pickFromLookup([&] { clic(*v, 1); }, "Arana").opened) << "no worker, no list";
     altaTrabajador(*v, "4", "Zubia", "010101");
     altaTrabajador(*v, "9", "Arana", "010201");
-    const auto trabajadores = elige([&] { clic(*v, 1); }, "Arana");
-    ASSERT_TRUE(trabajadores);
+    const LookupList trabajadores = pickFromLookup([&] { clic(*v, 1); }, "Arana");
     EXPECT_EQ(
-        *trabajadores,
+        trabajadores.lines,
         (QStringList{QString("Zubia").leftJustified(44) + QString("Ane").leftJustified(15) + "  00004",
                      QString("Arana").leftJustified(44) + QString("Ane").leftJustified(15) + "  00009"}))
         << "surnames first, by worker number";
@@ -43,10 +47,9 @@ TEST_F(TrabajadoresConsultasTest, TheWorkerAndSituationListsLoadWhatIsChosen) {
     aLaVista(v->control("Text1", 94));
     v->control("Text1", 94).SetFocus();
     const qsizetype vistos = mensajes.prompts().size();
-    const auto situaciones = elige([&] { clic(*v, 92); }, "01/02/01");
-    ASSERT_TRUE(situaciones);
-    EXPECT_EQ(situaciones->size(), 2);
-    EXPECT_TRUE(situaciones->at(0).startsWith("01/07/01  002")) << "newest first";
+    const LookupList situaciones = pickFromLookup([&] { clic(*v, 92); }, "01/02/01");
+    ASSERT_EQ(situaciones.lines.size(), 2);
+    EXPECT_TRUE(situaciones.lines[0].startsWith("01/07/01  002")) << "newest first";
     EXPECT_EQ(caja(*v, 92), "001");
     EXPECT_EQ(caja(*v, 95), "30/06/01") << "the situation chosen is loaded";
     v->control("Grabar").SetFocus();
@@ -75,28 +78,26 @@ TEST_F(TrabajadoresConsultasTest, CodeListsFillTheCodeAndItsDescription) {
         {10, "AV", 10, "AV", 0, ""},
     };
     for (const auto& c : casos) {
-        const auto lista = elige([&] { clic(*v, c.indice); }, QString::fromUtf8(c.elegida));
-        EXPECT_TRUE(lista) << c.indice;
+        EXPECT_TRUE(pickFromLookup([&] { clic(*v, c.indice); }, QString::fromUtf8(c.elegida)).opened)
+            << c.indice;
         EXPECT_EQ(caja(*v, c.caja), c.codigo) << c.indice;
         if (c.otra) {
             EXPECT_EQ(caja(*v, c.otra), QString::fromUtf8(c.descripcion)) << c.indice;
         }
     }
-    const auto categorias = elige([&] { clic(*v, 103); }, QString());
-    EXPECT_EQ(categorias->size(), 2) << "each category of the agreement once";
+    EXPECT_EQ(pickFromLookup([&] { clic(*v, 103); }, QString()).lines.size(), 2)
+        << "each category of the agreement once";
     EXPECT_EQ(caja(*v, 103), "02") << "a list left without a choice changes nothing";
 }
 
 TEST_F(TrabajadoresConsultasTest, TypeListsChooseTheirEntry) {
     auto v = abre();
-    const auto tipos = elige([&] { clic(*v, 5); }, "6 -");
-    ASSERT_TRUE(tipos);
-    EXPECT_EQ(tipos->size(), 6);
+    EXPECT_EQ(pickFromLookup([&] { clic(*v, 5); }, "6 -").lines.size(), 6);
     EXPECT_EQ(v->control("Combo1", 5).prop("Text").toString(), "6");
     EXPECT_EQ(v->control("lbDescripcion").prop("Caption").toString(), "N.I.E");
-    elige([&] { clic(*v, 23); }, "2 -");
+    pickFromLookup([&] { clic(*v, 23); }, "2 -");
     EXPECT_EQ(v->control("Combo1", 23).prop("Text").toString(), "2");
-    elige([&] { clic(*v, 23); }, QString());
+    pickFromLookup([&] { clic(*v, 23); }, QString());
     EXPECT_EQ(v->control("Combo1", 23).prop("Text").toString(), "2") << "Escape leaves the entry";
 }
 

@@ -1,6 +1,7 @@
 #include "entorno_nomina.h"
 
 #include "payroll/ventanas/cajas_nomina.h"
+#include "testkit/lookup_pick.h"
 
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
@@ -10,30 +11,11 @@
 namespace rendak::prueba {
 namespace {
 
-// What the lookup list showed.
-struct Lista {
-    QString titulo;
-    QStringList lineas;
-};
+using testkit::LookupList;
+using testkit::pickFromLookup;
 
 class NominaConsultas : public EntornoNomina {
 protected:
-    // Runs `accion` while a stand-in user picks, from the list the window opens, the line that begins with
-    // `elegida` (none: closes it without a choice). No list opened gives an empty title.
-    Lista elige(const std::function<void()>& accion, const QString& elegida) {
-        Lista vista;
-        forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
-            vista.titulo = ventana.Caption();
-            auto& lista = *dynamic_cast<forms::ListBox*>(ventana.ActiveControl());
-            for (int i = 0; i < lista.ListCount(); ++i) {
-                vista.lineas << lista.List(i).trimmed();
-                if (!elegida.isEmpty() && lista.List(i).trimmed().startsWith(elegida)) lista.SetListIndex(i);
-            }
-            QTest::keyClick(&lista, elegida.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
-        });
-        accion();
-        return vista;
-    }
     static void tecla(Nomina& v, forms::Control& control, Qt::Key tecla) {
         control.SetFocus();
         QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla);
@@ -45,39 +27,39 @@ protected:
 
 TEST_F(NominaConsultas, TheKeyIsChosenFromItsLists) {
     auto v = abre();
-    Lista vista = elige([&] { tecla(*v, v->control("Combo1", caja::Tipo), Qt::Key_F2); }, "A ");
-    EXPECT_EQ(vista.titulo, "Consulta de Tipo de Nómina");
-    EXPECT_EQ(vista.lineas,
+    LookupList vista = pickFromLookup([&] { tecla(*v, v->control("Combo1", caja::Tipo), Qt::Key_F2); }, "A ");
+    EXPECT_EQ(vista.title, "Consulta de Tipo de Nómina");
+    EXPECT_EQ(vista.trimmedLines(),
               (QStringList{"N   - Normal", "P   - Pagas", "A   - Atrasos", "AP  - Atrasos de paga"}));
     EXPECT_EQ(lista(*v, caja::Tipo), "A");
 
-    vista = elige([&] { clic(*v, "Image1", caja::Trabajador); }, "García");
-    EXPECT_EQ(vista.titulo, "Consulta de TrabajadoresFijo");
-    ASSERT_EQ(vista.lineas.size(), 1);
-    EXPECT_TRUE(vista.lineas[0].endsWith("00007"));
+    vista = pickFromLookup([&] { clic(*v, "Image1", caja::Trabajador); }, "García");
+    EXPECT_EQ(vista.title, "Consulta de TrabajadoresFijo");
+    ASSERT_EQ(vista.lines.size(), 1);
+    EXPECT_TRUE(vista.lines[0].endsWith("00007"));
     EXPECT_EQ(caja(*v, caja::Trabajador), "00007");
 
-    vista = elige([&] { tecla(*v, v->control("Text1", caja::Situacion), Qt::Key_F2); }, "15/03/02");
-    EXPECT_EQ(vista.titulo, "Consulta de Situaciones");
-    EXPECT_EQ(vista.lineas.size(), 2);
+    vista = pickFromLookup([&] { tecla(*v, v->control("Text1", caja::Situacion), Qt::Key_F2); }, "15/03/02");
+    EXPECT_EQ(vista.title, "Consulta de Situaciones");
+    EXPECT_EQ(vista.lines.size(), 2);
     EXPECT_EQ(caja(*v, caja::Situacion), "002");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Situacion));
 }
 
 TEST_F(NominaConsultas, AConceptLineTakesCodeAndReducedTextOrNothing) {
     auto v = abre();
-    const Lista vista = elige([&] { tecla(*v, v->control("Text1", 25), Qt::Key_F2); }, "005");
-    EXPECT_EQ(vista.titulo, "Consulta de ConceptosNom");
-    EXPECT_EQ(vista.lineas.size(), 4);
+    const LookupList vista = pickFromLookup([&] { tecla(*v, v->control("Text1", 25), Qt::Key_F2); }, "005");
+    EXPECT_EQ(vista.title, "Consulta de ConceptosNom");
+    EXPECT_EQ(vista.lines.size(), 4);
     EXPECT_EQ(caja(*v, 25), "005");
     EXPECT_EQ(caja(*v, 26), "TRANSP.");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 25));
 
-    elige([&] { clic(*v, "Image1", 25); }, QString());
+    pickFromLookup([&] { clic(*v, "Image1", 25); }, QString());
     EXPECT_EQ(caja(*v, 25), "") << "a lookup left without a choice empties the line's code and text";
     EXPECT_EQ(caja(*v, 26), "");
 
-    elige([&] { clic(*v, "Image1", caja::TipoIT + caja::CajasPorFilaIT); }, "2");
+    pickFromLookup([&] { clic(*v, "Image1", caja::TipoIT + caja::CajasPorFilaIT); }, "2");
     EXPECT_EQ(lista(*v, caja::TipoIT + caja::CajasPorFilaIT), "2");
 }
 
@@ -92,9 +74,10 @@ TEST_F(NominaConsultas, TheWorkersStoredPayslipsAreListedAndTheOneChosenShown) {
         ASSERT_TRUE(v->Grabar());
     }
     escribe(*v, {{caja::Trabajador, "7"}, {caja::Situacion, "2"}});
-    const Lista vista = elige([&] { tecla(*v, v->control("Text1", caja::Mes), Qt::Key_F3); }, "04");
-    EXPECT_EQ(vista.titulo, "Consulta de Nóminas del trabajador");
-    EXPECT_EQ(vista.lineas, (QStringList{"03  002  N", "04  002  N"}));
+    const LookupList vista =
+        pickFromLookup([&] { tecla(*v, v->control("Text1", caja::Mes), Qt::Key_F3); }, "04");
+    EXPECT_EQ(vista.title, "Consulta de Nóminas del trabajador");
+    EXPECT_EQ(vista.trimmedLines(), (QStringList{"03  002  N", "04  002  N"}));
     EXPECT_EQ(caja(*v, caja::Mes), "04");
     EXPECT_EQ(caja(*v, 24), "4");
 }
@@ -102,8 +85,8 @@ TEST_F(NominaConsultas, TheWorkersStoredPayslipsAreListedAndTheOneChosenShown) {
 TEST_F(NominaConsultas, ALookupOverAnEmptyTableSaysSo) {
     entorno.putTable(ranuras::TrabajadoresFijo);
     auto v = abre();
-    const Lista vista = elige([&] { clic(*v, "Image1", caja::Trabajador); }, "x");
-    EXPECT_TRUE(vista.titulo.isEmpty());
+    const LookupList vista = pickFromLookup([&] { clic(*v, "Image1", caja::Trabajador); }, "x");
+    EXPECT_TRUE(!vista.opened);
     EXPECT_EQ(mensajes.prompts(), QStringList{"No hay datos para la consulta de TrabajadoresFijo."});
 }
 
