@@ -30,12 +30,11 @@ struct Fichero {
 
 LecturaAnticipada::LecturaAnticipada(const store::Sesion& s, bool conEmpresa) {
     std::vector<K> kinds{K::General, K::TaxForms};
-    std::vector<Fichero> ficheros{{kGeneralFile, tablas({&generalOpeningOrder(K::General)})},
-                                  {databaseFileName(K::TaxForms, QString(), s.AnioTrabajo),
-                                   tablas({&generalOpeningOrder(K::TaxForms)})}};
+    std::vector<Fichero> ficheros;
     if (conEmpresa) {
+        // The largest first, so that the threads end together.
         const store::EmpresaActiva e = s.empresa();
-        for (K kind : {K::Company, K::CompanyYear, K::Documents}) {
+        for (K kind : {K::Documents, K::Company, K::CompanyYear}) {
             kinds.push_back(kind);
             ficheros.push_back(
                 {databaseFileName(kind, e.codigo, e.anio), tablas({&companyOpeningOrder(kind)})});
@@ -48,32 +47,37 @@ LecturaAnticipada::LecturaAnticipada(const store::Sesion& s, bool conEmpresa) {
             {templateFileName(s.AnioTrabajo), tablas({&generalReferenceTables(), &yearReferenceTables()})});
         ficheros.push_back({kCommonTemplateFile, {}});
     }
-    lanza([kinds] {
+    ficheros.push_back({kGeneralFile, tablas({&generalOpeningOrder(K::General)})});
+    ficheros.push_back({databaseFileName(K::TaxForms, QString(), s.AnioTrabajo),
+                        tablas({&generalOpeningOrder(K::TaxForms)})});
+
+    leidos_.resize(ficheros.size());
+    lecturas_.push_back([kinds] {
         for (K kind : kinds) tablesOf(kind);
     });
-    leidos_.resize(ficheros.size());
     for (std::size_t i = 0; i < ficheros.size(); ++i)
-        lanza([this, i, ruta = s.RutaDatos + ficheros[i].nombre, tablas = ficheros[i].tablas] {
+        lecturas_.push_back([this, i, ruta = s.RutaDatos + ficheros[i].nombre, tablas = ficheros[i].tablas] {
             leidos_[i].emplace(ruta, tablas);
         });
+    try {
+        while (hilos_.size() < std::min(kHilos, lecturas_.size())) hilos_.emplace_back([this] { lee(); });
+    } catch (const std::system_error&) {
+        // Fewer threads, or none: what they leave is read on going.
+    }
 }
 
-void LecturaAnticipada::lanza(std::function<void()> lectura) {
-    // Whatever fails here is met again, and said, by the opening itself.
-    auto sinErrores = [lectura = std::move(lectura)] {
+void LecturaAnticipada::lee() {
+    for (std::size_t i; (i = siguiente_++) < lecturas_.size();) {
         try {
-            lectura();
+            lecturas_[i]();
         } catch (...) {
+            // Whatever fails here is met again, and said, by the opening itself.
         }
-    };
-    try {
-        hilos_.emplace_back(sinErrores);
-    } catch (const std::system_error&) {
-        sinErrores(); // no thread to be had: read here
     }
 }
 
 LecturaAnticipada::~LecturaAnticipada() {
+    lee();
     for (std::thread& hilo : hilos_) hilo.join();
     for (auto& leido : leidos_)
         if (leido) leido->keep();

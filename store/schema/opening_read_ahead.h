@@ -3,6 +3,7 @@
 #include "platform/dao/read_ahead.h"
 #include "store/session/sesion.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -23,9 +24,14 @@ public:
     LecturaAnticipada& operator=(const LecturaAnticipada&) = delete;
 
 private:
-    void lanza(std::function<void()> lectura);
+    // Takes the readings not taken yet, one after another, until none is left.
+    void lee();
 
-    std::vector<std::optional<dao::ReadAhead>> leidos_; // one per file, each written by its own thread
+    // A few threads, each reading a file at a time: more would only queue for the disk and the processor.
+    static constexpr std::size_t kHilos = 3;
+    std::vector<std::function<void()>> lecturas_;
+    std::atomic<std::size_t> siguiente_{0};
+    std::vector<std::optional<dao::ReadAhead>> leidos_; // one per file, each written by the thread reading it
     std::vector<std::thread> hilos_;
 };
 
