@@ -1,12 +1,12 @@
 #include "employees/ventanas/listado_trabajador.h"
 
-#include "lookup/cls_vistor.h"
 #include "lookup/fun_ad.h"
 #include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/consulta_vistor.h"
 
 #include "platform/com/create_object.h"
 #include "platform/forms/buttons.h"
@@ -145,16 +145,13 @@ void ListadoTrabajador::consulta(int indice) {
         const store::EmpresaActiva e = estado().empresa();
         const bool centro = esCentro(indice);
         const QString nombre = centro ? QStringLiteral("Centros") : QStringLiteral("Secciones");
-        QString linea;
-        auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-        vistor->Carga_Consulta({QStringLiteral("001"), QStringLiteral("010")},
-                               QStringLiteral("SELECT Campo0,Campo1  FROM %1 ORDER BY Campo0 ").arg(nombre),
-                               estado().MiBD, estado().MiT,
-                               estado().RutaDatos +
-                                   schema::databaseFileName(centro ? schema::DatabaseKind::CompanyYear
-                                                                   : schema::DatabaseKind::Company,
-                                                            e.codigo, e.anio),
-                               nombre, 0, linea);
+        const QString linea = general::ConsultaTabla(
+            estado(), 0, {QStringLiteral("001"), QStringLiteral("010")},
+            QStringLiteral("SELECT Campo0,Campo1  FROM %1 ORDER BY Campo0 ").arg(nombre),
+            estado().RutaDatos + schema::databaseFileName(centro ? schema::DatabaseKind::CompanyYear
+                                                                 : schema::DatabaseKind::Company,
+                                                          e.codigo, e.anio),
+            nombre);
         if (linea.isEmpty()) return;
         ponTexto(indice, rt::Trim(linea.left(kAnchoCodigo)));
         ponTexto(indice + 1, rt::Trim(linea.right(Ce::campo1.ancho)));
