@@ -93,7 +93,7 @@ Trabajadores::Trabajadores(general::SesionLibreria& sesion)
     on("Grid1", forms::Evento::KeyUp,
        [this](forms::EventArgs& a) { SueltaTeclaEnRejilla(rejilla(a.index), a.keyCode); });
     on("Grid1", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
-        if (a.index == 1) pasaDePagina(2, -1, 76);
+        if (a.index == 1) pasaDePagina(*a.control, 2, -1, 76);
     });
     on("Grid1", forms::Evento::RowColChange,
        [this](forms::EventArgs& a) { CambiaCeldaRejilla(rejilla(a.index)); });

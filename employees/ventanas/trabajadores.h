@@ -71,7 +71,7 @@ private:
     void dejaGrupo();
     QString ExisteEnTabla(ranuras::Ranura ranura, const QString& codigo, int campo, const QString& indice);
     void BuscaContrato(int indice);
-    void pasaDePagina(int pagina, int paginaSituacion, int primera);
+    void pasaDePagina(const forms::Control& dejado, int pagina, int paginaSituacion, int primera);
     void ponDescripcionDocumento();
     // Runs `cambia` on the record between the boxes going into it and coming out again, so that the boxes it
     // does not touch keep what they showed.

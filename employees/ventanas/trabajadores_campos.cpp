@@ -112,8 +112,8 @@ std::vector<forms::FieldRow> Trabajadores::filas() {
         }
         for (const SiguientePagina& s : siguientesPaginas)
             if (s.indice == c.indice)
-                fila.leave = [this, s](forms::Control&) {
-                    pasaDePagina(s.pagina, s.paginaSituacion, s.primera);
+                fila.leave = [this, s](forms::Control& caja) {
+                    pasaDePagina(caja, s.pagina, s.paginaSituacion, s.primera);
                 };
         filas.push_back(std::move(fila));
     }
@@ -137,8 +137,10 @@ void Trabajadores::entra(int indice) {
 }
 
 // Past the last box of a page the keyboard goes on to the first box of the next page, which is not shown
-// yet; a box chosen by the user keeps the focus.
-void Trabajadores::pasaDePagina(int pagina, int paginaSituacion, int primera) {
+// yet; a box chosen by the user keeps the focus, and so does a page the user brought forward (it has hidden
+// the box left already: turning the page again from within that change would leave both pages shown).
+void Trabajadores::pasaDePagina(const forms::Control& dejado, int pagina, int paginaSituacion, int primera) {
+    if (!dejado.widget()->isVisible()) return;
     const forms::Control* destino = ActiveControl();
     if (destino && (campos().row(*destino) || destino->Name() == QLatin1String("Grid1"))) return;
     aPagina(pagina, paginaSituacion);

@@ -9,6 +9,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
 
+#include <QTabBar>
 #include <QTest>
 
 namespace obrant::prueba {
@@ -160,6 +161,18 @@ TEST_F(TrabajadoresBotonesTest, TheKeyboardGoesOnFromTheLastBoxOfAPageToTheNextP
     // A page picked takes the focus to its first box.
     v->get<forms::TabControl>("Tab1").SetTab(3);
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 86));
+
+    // A tab clicked from the last box of a page shows that page, and no other.
+    auto& principal = v->get<forms::TabControl>("Tab1");
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get())) << "focus changes reach an active window only";
+    principal.SetTab(0);
+    v->control("Text1", 20).SetFocus();
+    QTabBar* pestanas = principal.tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(4).center());
+    EXPECT_EQ(principal.Tab(), 4);
+    for (int p = 0; p < principal.Tabs(); ++p) EXPECT_EQ(principal.Page(p)->isVisible(), p == 4) << p;
+    EXPECT_TRUE(principal.Page(4)->isAncestorOf(v->ActiveControl()->widget()));
 }
 
 TEST_F(TrabajadoresBotonesTest, TheWithholdingRateIsComputedAndAppliedToTheStoredSituation) {
