@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace general {
@@ -17,9 +19,37 @@ QString withoutLeadingBlanks(const QString& text) {
     return text.mid(start);
 }
 
+// The plain decimal text amounts are held in (a sign, digits, one decimal comma or point) read as Val reads
+// it, without Val's copies of the text: amounts are read thousands of times in a payroll run. Nothing for
+// text of any other shape.
+std::optional<double> decimalSencillo(const QString& texto) {
+    constexpr qsizetype Maximo = 40; // too few digits to overflow
+    const qsizetype largo = texto.size();
+    if (largo == 0 || largo > Maximo) return std::nullopt;
+    char cifras[Maximo + 1];
+    bool punto = false;
+    bool alguna = false;
+    for (qsizetype i = 0; i < largo; ++i) {
+        const char16_t c = texto.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            alguna = true;
+        } else if ((c == u',' || c == u'.') && !punto) {
+            punto = true;
+        } else if (!((c == u'-' || c == u'+') && i == 0)) {
+            return std::nullopt;
+        }
+        cifras[i] = c == u',' ? '.' : static_cast<char>(c);
+    }
+    if (!alguna) return std::nullopt;
+    cifras[largo] = '\0';
+    const double valor = std::strtod(cifras, nullptr);
+    return valor == 0 ? 0.0 : valor;
+}
+
 } // namespace
 
 double ConvierteNumero(const QString& texto) {
+    if (const auto valor = decimalSencillo(texto)) return *valor;
     QString copia = texto;
     const qsizetype coma = copia.indexOf(',');
     if (coma >= 0) copia[coma] = '.';

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace general {
 namespace {
@@ -17,10 +18,11 @@ constexpr int MaximoRelleno = 25;
 constexpr int CifrasSignificativas = 15;
 
 // The number rounded to 15 significant digits in plain digits: "." as the point, no exponent, no trailing
-// zeros, no point for a whole number and no "0" before the point of a value between -1 and 1 (".5").
-QString textoDecimal(double valor) {
+// zeros, no point for a whole number and no "0" before the point of a value between -1 and 1 (".5"). Built
+// in a plain byte string, as an amount is formatted thousands of times in a payroll run.
+std::string textoDecimal(double valor) {
     if (!std::isfinite(valor)) rt::raise(Desbordamiento);
-    if (valor == 0) return QStringLiteral("0");
+    if (valor == 0) return "0";
     // The digits printf's "%.14e" gives, without its cost.
     char cientifico[40];
     *std::to_chars(cientifico, cientifico + sizeof cientifico - 1, std::fabs(valor),
@@ -28,18 +30,25 @@ QString textoDecimal(double valor) {
          .ptr = '\0';
     const char* exponente = std::strchr(cientifico, 'e');
     const int potencia = std::atoi(exponente + 1);
-    QString cifras = QLatin1Char(cientifico[0]) + QLatin1String(cientifico + 2, exponente);
-    while (cifras.size() > 1 && cifras.endsWith('0')) cifras.chop(1);
+    std::string cifras(1, cientifico[0]);
+    cifras.append(cientifico + 2, static_cast<std::size_t>(exponente - (cientifico + 2)));
+    while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
 
-    QString texto;
+    std::string texto = valor < 0 ? "-" : "";
+    const int largo = static_cast<int>(cifras.size());
     if (potencia < 0) {
-        texto = QLatin1Char('.') + QString(-potencia - 1, '0') + cifras;
-    } else if (cifras.size() <= potencia + 1) {
-        texto = cifras + QString(potencia + 1 - cifras.size(), '0');
+        texto += '.';
+        texto.append(static_cast<std::size_t>(-potencia - 1), '0');
+        texto += cifras;
+    } else if (largo <= potencia + 1) {
+        texto += cifras;
+        texto.append(static_cast<std::size_t>(potencia + 1 - largo), '0');
     } else {
-        texto = cifras.left(potencia + 1) + QLatin1Char('.') + cifras.mid(potencia + 1);
+        texto.append(cifras, 0, static_cast<std::size_t>(potencia + 1));
+        texto += '.';
+        texto.append(cifras, static_cast<std::size_t>(potencia + 1));
     }
-    return valor < 0 ? QLatin1Char('-') + texto : texto;
+    return texto;
 }
 
 // What the rounding mode adds in the last kept decimal place, written as a decimal text and read back so
@@ -56,19 +65,23 @@ double sumandoRedondeo(QChar modo, int decimales, ReglaRedondeo regla) {
 }
 
 // The text of an amount with a fraction: the addend taken on, then cut after the kept decimals.
-QString cortaDecimales(double importe, int decimales, double sumando) {
-    const QString suma = textoDecimal(importe < 0 ? importe - sumando : importe + sumando);
-    const qsizetype punto = suma.indexOf('.');
-    QString entera = punto < 0 ? suma : suma.left(punto);
-    if (entera.isEmpty()) entera = QStringLiteral("0");
-    const QString fraccion = punto < 0 ? QString() : suma.mid(punto + 1);
-    QString texto = entera + QLatin1Char('.') + (fraccion + QString(decimales, '0')).left(decimales);
-    while (texto.startsWith('0') && !texto.startsWith(QLatin1String("0."))) texto.remove(0, 1);
-    return texto;
+std::string cortaDecimales(double importe, int decimales, double sumando) {
+    const std::string suma = textoDecimal(importe < 0 ? importe - sumando : importe + sumando);
+    const std::size_t punto = suma.find('.');
+    std::string texto = suma.substr(0, punto);
+    if (texto.empty()) texto.push_back('0');
+    texto.push_back('.');
+    const std::string fraccion = punto == std::string::npos ? std::string() : suma.substr(punto + 1);
+    const std::size_t kept = std::min(fraccion.size(), static_cast<std::size_t>(decimales));
+    texto.append(fraccion, 0, kept);
+    texto.append(static_cast<std::size_t>(decimales) - kept, '0');
+    std::size_t ceros = 0;
+    while (ceros < texto.size() && texto[ceros] == '0' && texto.compare(ceros, 2, "0.") != 0) ++ceros;
+    return texto.substr(ceros);
 }
 
-bool esCero(const QString& texto) {
-    return std::none_of(texto.begin(), texto.end(), [](QChar c) { return c >= '1' && c <= '9'; });
+bool esCero(const std::string& texto) {
+    return std::none_of(texto.begin(), texto.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
 } // namespace
@@ -80,16 +93,17 @@ QString FormateaImporte(int ancho, double importe, const QString& formato, Regla
     const bool muestraCero = formato.size() >= 5 && formato.at(4) == 'S';
     const int decimalesCodigo = formato.at(2) >= '0' && formato.at(2) <= '9' ? formato.at(2).digitValue() : 0;
 
-    QString texto = textoDecimal(importe);
+    std::string texto = textoDecimal(importe);
     int decimales = 0;
-    if (texto.contains('.')) {
+    if (texto.find('.') != std::string::npos) {
         decimales = decimalesCodigo;
         texto = cortaDecimales(importe, decimales, sumandoRedondeo(modo, decimales, regla));
     } else if (formato.at(1) == '1') {
         decimales = decimalesCodigo;
-        texto += QLatin1Char('.') + QString(decimales, '0');
+        texto += '.';
+        texto.append(static_cast<std::size_t>(decimales), '0');
     }
-    if (decimales == 0 && texto.endsWith('.')) texto.chop(1);
+    if (decimales == 0 && !texto.empty() && texto.back() == '.') texto.pop_back();
 
     QString resultado;
     if (esCero(texto) && !muestraCero) {
@@ -97,9 +111,11 @@ QString FormateaImporte(int ancho, double importe, const QString& formato, Regla
     } else {
         // A negative amount that comes out as zero is shown as zero, not as "-" or "-,00".
         if (esCero(texto))
-            texto = decimales > 0 ? QStringLiteral("0.") + QString(decimales, '0') : QStringLiteral("0");
-        if (texto.size() > ancho) rt::raise(Desbordamiento);
-        resultado = QString(std::min<qsizetype>(ancho - texto.size(), MaximoRelleno), relleno) + texto;
+            texto = decimales > 0 ? "0." + std::string(static_cast<std::size_t>(decimales), '0') : "0";
+        const qsizetype largo = static_cast<qsizetype>(texto.size());
+        if (largo > ancho) rt::raise(Desbordamiento);
+        resultado = QString(std::min<qsizetype>(ancho - largo, MaximoRelleno), relleno) +
+                    QLatin1String(texto.data(), largo);
     }
     qsizetype blancos = 0;
     while (blancos < resultado.size() && resultado.at(blancos) == ' ') ++blancos;
