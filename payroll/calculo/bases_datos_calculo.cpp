@@ -25,6 +25,10 @@ bool TieneFilas(dao::Recordset& tabla) {
     return tabla.RecordCount() > 0;
 }
 
+void PonIndice(dao::Recordset& tabla, const QString& indice) {
+    if (tabla.Index().compare(indice, Qt::CaseInsensitive) != 0) tabla.setIndex(indice);
+}
+
 dao::Recordset& TablaRanura(const store::Sesion& sesion, ranuras::Ranura ranura) {
     const store::Tabla& tabla = sesion.tabla(ranura);
     if (!tabla) rt::raise(ObjetoNoEstablecido);

@@ -17,6 +17,9 @@ bool ExisteBaseDatos(const QString& ruta);
 // Whether a table-type recordset holds any row.
 bool TieneFilas(dao::Recordset& tabla);
 
+// Puts a table-type recordset on an index, unless it is on it already: for a seek, which places it anyway.
+void PonIndice(dao::Recordset& tabla, const QString& indice);
+
 // The table of a shared slot; 91 when the slot holds none, as an unset object would.
 dao::Recordset& TablaRanura(const store::Sesion& sesion, ranuras::Ranura ranura);
 

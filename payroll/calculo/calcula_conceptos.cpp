@@ -48,7 +48,7 @@ bool tomaPorcentaje(const QString& tipo) {
 
 class Valoracion {
 public:
-    Valoracion(const store::Sesion& sesion, EstadoCalculo& estado, dao::Database& propia,
+    Valoracion(const store::Sesion& sesion, EstadoCalculo& estado, const QString& propia,
                const QString& diasParcial, const QString& porcentajeSalario)
         : sesion_(sesion), estado_(estado), m_(estado.MatrizConceptos), propia_(propia),
           diasParcial_(diasParcial), porcentajeSalario_(porcentajeSalario) {}
@@ -126,17 +126,13 @@ private:
     }
 
     dao::Recordset& incidencias() {
-        if (!incidencias_) {
-            incidencias_ = propia_.OpenRecordset(QStringLiteral("TIncidenciasVar"), dao::dbOpenTable);
-            incidencias_->setIndex(obrant::kIndiceVariable);
-        }
-        return *incidencias_;
+        return estado_.Tablas.tabla(propia_, QStringLiteral("TIncidenciasVar"), obrant::kIndiceVariable);
     }
 
     QString formula(const QString& numeroFormula) {
         dao::Recordset& formulas = TablaRanura(sesion_, ranuras::FormulasEmp);
         if (!TieneFilas(formulas)) return QString();
-        formulas.setIndex(QStringLiteral("ICampo0"));
+        PonIndice(formulas, QStringLiteral("ICampo0"));
         formulas.Seek(QStringLiteral("="), numeroFormula);
         return formulas.NoMatch() ? QString() : general::QuitaNulo(formulas.value(fe::campo2));
     }
@@ -144,10 +140,9 @@ private:
     const store::Sesion& sesion_;
     EstadoCalculo& estado_;
     Matriz<kFilasConceptos, kColumnasConceptos>& m_;
-    dao::Database& propia_;
+    QString propia_; // the payslip's own company-year database
     QString diasParcial_;
     QString porcentajeSalario_;
-    std::shared_ptr<dao::Recordset> incidencias_;
 };
 
 void cargaLineas(dao::Database& base, EstadoCalculo& estado, const QString& mes) {
@@ -204,19 +199,18 @@ void CalculaConceptos(const store::Sesion& sesion, EstadoCalculo& estado, const 
     const QString empresa = estado.EmpresaCalculo.text();
     const bool conReferencia = !rt::Trim(estado.MesConvenioRef.text()).isEmpty() &&
                                !rt::Trim(estado.AnioConvenioRef.text()).isEmpty();
-    const auto propia =
-        dao::DBEngine::OpenDatabase(RutaAnioEmpresa(sesion, empresa, estado.AnioCalculo.text()));
+    const QString propia = RutaAnioEmpresa(sesion, empresa, estado.AnioCalculo.text());
 
     if (conReferencia) {
         const auto referencia =
-            dao::DBEngine::OpenDatabase(RutaAnioEmpresa(sesion, empresa, estado.AnioConvenioRef.text()));
+            estado.Tablas.base(RutaAnioEmpresa(sesion, empresa, estado.AnioConvenioRef.text()));
         cargaLineas(*referencia, estado, estado.MesConvenioRef.text());
-        cargaPagado(sesion, *propia, estado);
+        cargaPagado(sesion, *estado.Tablas.base(propia), estado);
     } else {
-        cargaLineas(*propia, estado, estado.MesCalculo.text());
+        cargaLineas(*estado.Tablas.base(propia), estado, estado.MesCalculo.text());
     }
 
-    Valoracion valoracion(sesion, estado, *propia, diasParcial, porcentajeSalario);
+    Valoracion valoracion(sesion, estado, propia, diasParcial, porcentajeSalario);
     for (int i = 1; i < kFilasConceptos; ++i)
         if (estado.lineaPresente(i)) valoracion.valora(i);
 }

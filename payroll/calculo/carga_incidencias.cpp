@@ -158,7 +158,7 @@ void CargaIncidencias(const store::Sesion& sesion, EstadoCalculo& estado, const 
     estado.CalendarioIncidencias.vacia();
     estado.MatrizIncidencias.vacia();
     Cargador cargador(sesion, estado, fechaDesde, fechaHasta, diasParcial, centro);
-    estado.BDEmpresaCalculo = dao::DBEngine::OpenDatabase(
+    estado.BDEmpresaCalculo = estado.Tablas.base(
         sesion.RutaDatos +
         schema::databaseFileName(schema::DatabaseKind::Company, estado.EmpresaCalculo.text(), QString()));
     cargador.cargaBajas(*estado.BDEmpresaCalculo);

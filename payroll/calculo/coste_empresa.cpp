@@ -54,7 +54,7 @@ struct TiposEpigrafe {
 
 TiposEpigrafe tiposEpigrafe(const store::Sesion& sesion, const QString& epigrafe, bool reducible) {
     dao::Recordset& epigrafes = TablaRanura(sesion, ranuras::Epigrafes);
-    epigrafes.setIndex(QStringLiteral("ICampo0"));
+    PonIndice(epigrafes, QStringLiteral("ICampo0"));
     epigrafes.Seek(QStringLiteral("="), epigrafe);
     if (epigrafes.NoMatch()) return {};
     const double ilt = numero(campo(epigrafes, epi::campo2));

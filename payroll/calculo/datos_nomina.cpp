@@ -35,7 +35,7 @@ void ponVariable(EstadoCalculo& estado, int fila, const QString& valor) {
 
 // A table seeked on its index; nothing when it is empty or the key is not there.
 dao::Recordset* busca(dao::Recordset& tabla, const QString& indice, const std::vector<rt::Variant>& clave) {
-    if (!indice.isEmpty() && tabla.Index().compare(indice, Qt::CaseInsensitive) != 0) tabla.setIndex(indice);
+    if (!indice.isEmpty()) PonIndice(tabla, indice);
     tabla.Seek(QStringLiteral("="), clave);
     return tabla.NoMatch() ? nullptr : &tabla;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/calculo/matriz.h"
+#include "payroll/calculo/tablas_calculo.h"
 #include "platform/dao/dao.h"
 #include "platform/runtime/fixed_text.h"
 
@@ -87,6 +88,9 @@ public:
     AcumuladoCotizacion Acumulado;
     rt::FixedText BaseDiariaClaves10y11{9};
     std::shared_ptr<dao::Database> BDEmpresaCalculo;
+    // The databases and tables the routines read beside the session's slots, kept open from one payslip to
+    // the next; the routines that only read the state open them too.
+    mutable TablasCalculo Tablas;
 
     // Step 1: clears the concept lines and the formula variables; arrears of an extra pay run as "5".
     void empiezaNomina();

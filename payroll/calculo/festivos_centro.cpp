@@ -18,9 +18,8 @@ Festivos FestivosCentro(const store::Sesion& sesion, const QString& centro, cons
     if (centro.isEmpty()) return festivos;
     dao::Recordset& centros = TablaRanura(sesion, ranuras::Centros);
     if (!TieneFilas(centros)) return festivos;
-    centros.setIndex(QStringLiteral("ICampo0"));
+    PonIndice(centros, QStringLiteral("ICampo0"));
     centros.Seek(QStringLiteral("="), centro);
-    dao::DBEngine::Idle();
     if (centros.NoMatch()) return festivos;
 
     const int anioCentro = static_cast<int>(general::ConvierteNumero(anio));

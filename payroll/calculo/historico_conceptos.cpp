@@ -37,31 +37,42 @@ std::vector<LineaConceptoHistorico> LineasConceptos(const EstadoCalculo& estado)
     return lineas;
 }
 
+void BorraClaveHistorico(dao::Database& base, const QString& tabla, const std::vector<rt::Variant>& clave) {
+    // One statement for all the key's rows, where seeking would take one search per row.
+    base.Execute(
+        QStringLiteral("DELETE FROM %1 WHERE campo0 = ? AND campo1 = ? AND campo2 = ? AND campo3 = ?")
+            .arg(tabla),
+        clave);
+}
+
 void BorraHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave) {
-    base.Execute(QStringLiteral("DELETE FROM HistoricoCon WHERE campo0 = ? AND campo1 = ? AND campo2 = ? AND "
-                                "campo3 = ?"),
-                 clave);
+    BorraClaveHistorico(base, QStringLiteral("HistoricoCon"), clave);
 }
 
 void BorraHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado) {
     BorraHistoricoConceptos(base, ClaveNomina(estado));
 }
 
+void EscribeHistoricoConceptos(dao::Recordset& tabla, const std::vector<rt::Variant>& clave,
+                               const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda) {
+    for (const LineaConceptoHistorico& linea : lineas) {
+        tabla.AddNew();
+        for (int campo = h::campo0; campo <= h::campo3; ++campo) tabla.setValue(campo, clave[campo]);
+        tabla.setValue(h::campo4, linea.concepto);
+        tabla.setValue(h::campo5, linea.importe1);
+        tabla.setValue(h::campo6, linea.importe2);
+        tabla.setValue(h::campo7, linea.importe3);
+        tabla.setValue(h::campo8, moneda);
+        tabla.Update();
+    }
+}
+
 void GrabaHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave,
                              const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda) {
     dao::inTransaction([&] {
         BorraHistoricoConceptos(base, clave);
-        const auto tabla = base.OpenRecordset(QStringLiteral("HistoricoCon"), dao::dbOpenTable);
-        for (const LineaConceptoHistorico& linea : lineas) {
-            tabla->AddNew();
-            for (int campo = h::campo0; campo <= h::campo3; ++campo) tabla->setValue(campo, clave[campo]);
-            tabla->setValue(h::campo4, linea.concepto);
-            tabla->setValue(h::campo5, linea.importe1);
-            tabla->setValue(h::campo6, linea.importe2);
-            tabla->setValue(h::campo7, linea.importe3);
-            tabla->setValue(h::campo8, moneda);
-            tabla->Update();
-        }
+        EscribeHistoricoConceptos(*base.OpenRecordset(QStringLiteral("HistoricoCon"), dao::dbOpenTable),
+                                  clave, lineas, moneda);
     });
 }
 

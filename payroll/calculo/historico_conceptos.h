@@ -27,11 +27,19 @@ struct LineaConceptoHistorico {
 // 23), with the three amounts as the matrix holds them.
 std::vector<LineaConceptoHistorico> LineasConceptos(const EstadoCalculo& estado);
 
-// Deletes the concept history rows of a payslip key (kind key, month, worker, situation) in `base`, the
-// payslip's own company-year database. Rows of other keys, such as the numbered arrears rows ("31" and on)
-// that the payslip window writes, stay.
+// Deletes the rows of a payslip key (kind key, month, worker, situation) from one of the history tables
+// (HistoricoCon, Historico, HistoricoTc) of `base`, the payslip's own company-year database. Rows of other
+// keys, such as the numbered arrears rows ("31" and on) that the payslip window writes, stay.
+void BorraClaveHistorico(dao::Database& base, const QString& tabla, const std::vector<rt::Variant>& clave);
+
+// Deletes the concept history rows of a payslip key.
 void BorraHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave);
 void BorraHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado);
+
+// Adds the concept history rows of a payslip key to `tabla`, the HistoricoCon table of its database: one row
+// per line with the company's currency flag, after the key's old rows are gone.
+void EscribeHistoricoConceptos(dao::Recordset& tabla, const std::vector<rt::Variant>& clave,
+                               const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda);
 
 // Replaces the concept history of a payslip key with its lines, one row each with the company's currency
 // flag. One transaction: the old rows go and the new land together, inside the caller's transaction when it

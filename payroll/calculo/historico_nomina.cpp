@@ -329,10 +329,10 @@ void HistoricoNomina::abre(const store::Sesion& sesion, const QString& empresa, 
     if (ruta == ruta_ && base_) return;
     ruta_.clear();
     base_ = dao::DBEngine::OpenDatabase(ruta);
+    conceptos_ = base_->OpenRecordset(QStringLiteral("HistoricoCon"), dao::dbOpenTable);
     historico_ = base_->OpenRecordset(QStringLiteral("Historico"), dao::dbOpenTable);
     historico_->setIndex(QStringLiteral("ICampo0_1_2_3"));
     lineas_ = base_->OpenRecordset(QStringLiteral("HistoricoTc"), dao::dbOpenTable);
-    lineas_->setIndex(QStringLiteral("ICampo0_1_2_3_7"));
     ruta_ = ruta;
 }
 
@@ -350,27 +350,15 @@ QString HistoricoNomina::PorcentajeRetencion(const EstadoCalculo& estado) {
     return estado.VariablesFormula(7, 1).toString();
 }
 
-void HistoricoNomina::borraRegistro(const std::vector<rt::Variant>& clave) {
-    historico_->Seek(QStringLiteral("="), clave);
-    if (!historico_->NoMatch()) historico_->Delete();
-}
-
-void HistoricoNomina::borraLineas(const std::vector<rt::Variant>& clave) {
-    for (;;) {
-        lineas_->Seek(QStringLiteral("="), clave);
-        if (lineas_->NoMatch()) return;
-        lineas_->Delete();
-    }
-}
-
 void HistoricoNomina::Graba(const store::Sesion& sesion, const HistoriaNomina& historia,
                             const ValoresNomina& valores) {
     dao::inTransaction([&] {
-        GrabaHistoricoConceptos(*base_, historia.clave, historia.conceptos, historia.moneda);
-        borraRegistro(historia.clave);
+        BorraHistoricoConceptos(*base_, historia.clave);
+        EscribeHistoricoConceptos(*conceptos_, historia.clave, historia.conceptos, historia.moneda);
+        BorraClaveHistorico(*base_, QStringLiteral("Historico"), historia.clave);
         const ResultadoCoste coste = costeEmpresa(sesion, historia, valores);
         grabaRegistro(*historico_, historia, valores, coste);
-        borraLineas(historia.clave);
+        BorraClaveHistorico(*base_, QStringLiteral("HistoricoTc"), historia.clave);
         grabaLineas(*lineas_, historia, valores.datos, LineasTC(historia, valores, coste));
     });
 }
@@ -382,9 +370,8 @@ void HistoricoNomina::Graba(const store::Sesion& sesion, const EstadoCalculo& es
 
 void HistoricoNomina::Borra(const std::vector<rt::Variant>& clave) {
     dao::inTransaction([&] {
-        BorraHistoricoConceptos(*base_, clave);
-        borraRegistro(clave);
-        borraLineas(clave);
+        for (const char* tabla : {"HistoricoCon", "Historico", "HistoricoTc"})
+            BorraClaveHistorico(*base_, QLatin1String(tabla), clave);
     });
 }
 

@@ -70,11 +70,9 @@ public:
     void Borra(const EstadoCalculo& estado);
 
 private:
-    void borraRegistro(const std::vector<rt::Variant>& clave);
-    void borraLineas(const std::vector<rt::Variant>& clave);
-
     QString ruta_;
     std::shared_ptr<dao::Database> base_;
+    std::shared_ptr<dao::Recordset> conceptos_;
     std::shared_ptr<dao::Recordset> historico_;
     std::shared_ptr<dao::Recordset> lineas_;
 };

@@ -7,7 +7,7 @@ namespace rendak {
 dao::Recordset* BuscaPagasTrabajador(const store::Sesion& sesion, const EstadoCalculo& estado) {
     dao::Recordset& pagas = TablaRanura(sesion, ranuras::ConTrabajadorPagas);
     if (!TieneFilas(pagas)) return nullptr;
-    pagas.setIndex(QStringLiteral("ICampo0_1_2"));
+    PonIndice(pagas, QStringLiteral("ICampo0_1_2"));
     pagas.Seek(QStringLiteral("="), estado.MesCalculo.text(), estado.TrabajadorCalculo.text(),
                estado.SituacionCalculo.text());
     return pagas.NoMatch() ? nullptr : &pagas;

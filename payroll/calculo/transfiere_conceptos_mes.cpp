@@ -20,15 +20,13 @@ QString dosCifras(int numero) {
     return QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
 }
 
+// The agreement tables of a year's database, kept open in the state for the payslips after.
 class Convenio {
 public:
-    Convenio(std::shared_ptr<dao::Database> base, const EstadoCalculo& estado)
-        : base_(std::move(base)), estado_(estado) {}
+    Convenio(QString ruta, const EstadoCalculo& estado) : ruta_(std::move(ruta)), estado_(estado) {}
 
-    std::shared_ptr<dao::Recordset> tabla(const QString& nombre) const {
-        auto t = base_->OpenRecordset(nombre, dao::dbOpenTable);
-        t->setIndex(kIndice);
-        return t;
+    dao::Recordset& tabla(const QString& nombre) const {
+        return estado_.Tablas.tabla(ruta_, nombre, kIndice);
     }
 
     bool tieneLineas(dao::Recordset& t, const QString& mes) const {
@@ -38,13 +36,13 @@ public:
 
     // The worker's rows of a month, taken whole before anything is copied.
     std::shared_ptr<dao::Recordset> filas(const QString& nombre, const QString& mes) const {
-        return base_->OpenRecordset(
+        return estado_.Tablas.base(ruta_)->OpenRecordset(
             QStringLiteral("SELECT * FROM %1 WHERE campo0 = ? AND campo1 = ? AND campo2 = ?").arg(nombre),
             dao::dbOpenSnapshot, {mes, estado_.TrabajadorCalculo.text(), estado_.SituacionCalculo.text()});
     }
 
 private:
-    std::shared_ptr<dao::Database> base_;
+    QString ruta_;
     const EstadoCalculo& estado_;
 };
 
@@ -64,10 +62,9 @@ void copiaAlMes(dao::Recordset& origen, dao::Recordset& destino, const QString& 
 bool TransfiereConceptosMes(const store::Sesion& sesion, const EstadoCalculo& estado) {
     const QString empresa = estado.EmpresaCalculo.text();
     const QString mes = estado.MesCalculo.text();
-    const Convenio propio(
-        dao::DBEngine::OpenDatabase(RutaAnioEmpresa(sesion, empresa, estado.AnioCalculo.text())), estado);
-    const auto conceptos = propio.tabla(kConceptos);
-    if (TieneFilas(*conceptos) && propio.tieneLineas(*conceptos, mes)) return true;
+    const Convenio propio(RutaAnioEmpresa(sesion, empresa, estado.AnioCalculo.text()), estado);
+    dao::Recordset& conceptos = propio.tabla(kConceptos);
+    if (TieneFilas(conceptos) && propio.tieneLineas(conceptos, mes)) return true;
 
     std::optional<Convenio> anterior;
     QString mesOrigen;
@@ -78,23 +75,23 @@ bool TransfiereConceptosMes(const store::Sesion& sesion, const EstadoCalculo& es
         const int anio = static_cast<int>(general::ConvierteNumero(estado.AnioCalculo.text()));
         const QString ruta = RutaAnioEmpresa(sesion, empresa, dosCifras((anio + 99) % 100));
         if (!ExisteBaseDatos(ruta)) return false;
-        anterior.emplace(dao::DBEngine::OpenDatabase(ruta), estado);
+        anterior.emplace(ruta, estado);
     }
     const Convenio& origen = anterior ? *anterior : propio;
-    const auto conceptosOrigen = origen.tabla(kConceptos);
-    if (!TieneFilas(*conceptosOrigen)) return true;
-    if (!origen.tieneLineas(*conceptosOrigen, mesOrigen)) return false;
+    dao::Recordset& conceptosOrigen = origen.tabla(kConceptos);
+    if (!TieneFilas(conceptosOrigen)) return true;
+    if (!origen.tieneLineas(conceptosOrigen, mesOrigen)) return false;
 
     const auto lineas = origen.filas(kConceptos, mesOrigen);
     const auto pagasOrigen = origen.filas(kPagas, mesOrigen);
-    if (propio.tieneLineas(*conceptos, mes)) return true;
+    if (propio.tieneLineas(conceptos, mes)) return true;
 
     dao::Workspace& espacio = dao::DBEngine::Workspaces(0);
     espacio.BeginTrans();
     try {
-        copiaAlMes(*lineas, *conceptos, mes);
-        const auto pagas = propio.tabla(kPagas);
-        if (TieneFilas(*pagas) && !propio.tieneLineas(*pagas, mes)) copiaAlMes(*pagasOrigen, *pagas, mes);
+        copiaAlMes(*lineas, conceptos, mes);
+        dao::Recordset& pagas = propio.tabla(kPagas);
+        if (TieneFilas(pagas) && !propio.tieneLineas(pagas, mes)) copiaAlMes(*pagasOrigen, pagas, mes);
         espacio.CommitTrans();
     } catch (...) {
         espacio.Rollback();

@@ -11,7 +11,8 @@ namespace rendak {
 // before is looked at. False when the month has no lines and there are none to copy, or the year before has
 // no database; true when the month had lines, received them now, or the table to copy from holds no line
 // at all. Extra-pay rows are copied only into a table that already holds rows and has none for the month.
-// The shared slots are not switched to another year: every database is opened on a handle of its own.
+// The shared slots are not switched to another year: the databases are opened on handles of the state's
+// own, kept open for the payslips after.
 bool TransfiereConceptosMes(const store::Sesion& sesion, const EstadoCalculo& estado);
 
 } // namespace rendak
