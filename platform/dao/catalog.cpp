@@ -89,33 +89,46 @@ const QHash<QString, std::shared_ptr<const TableSchema>>& Catalog::current() {
     // Another process may have changed the schema: what was read stands as long as the schema version.
     const std::int64_t version = schemaVersion();
     if (version != cachedVersion_) {
-        load();
+        read();
         cachedVersion_ = version;
     }
     return tables_;
 }
 
-void Catalog::load() {
-    // Every table at once: a file's tables are read together far more often than one alone.
-    std::vector<std::shared_ptr<TableSchema>> order;
+void Catalog::changed(const QString& table, std::int64_t before, std::int64_t after) {
+    if (before != cachedVersion_) return forget();
+    read(table);
+    cachedVersion_ = after;
+}
+
+void Catalog::read(const QString& only) {
+    // Every table at once, as a file's tables are read together far more often than one alone; one table
+    // after a change of its own.
+    auto query = [&](const QString& sql, const QString& filter, const QString& order) {
+        auto q = std::make_unique<Query>(connection_, sql + (only.isEmpty() ? QString() : filter) + order);
+        if (!only.isEmpty()) q->bind(1, rt::Variant(only));
+        return q;
+    };
+    std::vector<std::shared_ptr<TableSchema>> read;
     QHash<QString, std::shared_ptr<TableSchema>> byKey;
     {
-        Query q(connection_, QStringLiteral("SELECT m.name, p.name, p.type FROM sqlite_schema AS m"
-                                            " JOIN pragma_table_info(m.name) AS p"
-                                            " WHERE m.type='table' ORDER BY m.rowid, p.cid"));
+        const auto q = query(QStringLiteral("SELECT m.name, p.name, p.type FROM sqlite_schema AS m"
+                                            " JOIN pragma_table_info(m.name) AS p WHERE m.type='table'"),
+                             QStringLiteral(" AND m.name=?1 COLLATE NOCASE"),
+                             QStringLiteral(" ORDER BY m.rowid, p.cid"));
         std::shared_ptr<TableSchema> schema;
-        while (q.step()) {
-            const QString table = q.text(0);
+        while (q->step()) {
+            const QString table = q->text(0);
             if (!schema || schema->name != table) {
                 schema = isCatalogTable(table) ? nullptr : std::make_shared<TableSchema>();
                 if (!schema) continue;
                 schema->name = table;
-                order.push_back(schema);
+                read.push_back(schema);
                 byKey.insert(nameKey(table), schema);
             }
             FieldSchema f;
-            f.name = q.text(1);
-            f.type = dataTypeOf(q.text(2));
+            f.name = q->text(1);
+            f.type = dataTypeOf(q->text(2));
             if (f.type != dbText) f.size = 0;
             schema->fields.push_back(f);
         }
@@ -123,48 +136,56 @@ void Catalog::load() {
     {
         // Field positions by name, found without regard to case as fieldIndex finds them.
         QHash<QString, QHash<QString, int>> positions;
-        for (const auto& schema : order) {
+        for (const auto& schema : read) {
             auto& at = positions[nameKey(schema->name)];
             for (std::size_t i = schema->fields.size(); i-- > 0;)
                 at.insert(schema->fields[i].name.toCaseFolded(), int(i));
         }
-        Query q(connection_,
-                QStringLiteral("SELECT tbl, name, type, size, allow_zero, required FROM dao_fields"));
-        while (q.step()) {
-            const QString key = nameKey(q.text(0));
+        const auto q =
+            query(QStringLiteral("SELECT tbl, name, type, size, allow_zero, required FROM dao_fields"),
+                  QStringLiteral(" WHERE tbl=?1"), QString());
+        while (q->step()) {
+            const QString key = nameKey(q->text(0));
             const auto schema = byKey.value(key);
             if (!schema) continue;
-            const int at = positions[key].value(q.text(1).toCaseFolded(), -1);
+            const int at = positions[key].value(q->text(1).toCaseFolded(), -1);
             if (at < 0) continue;
             auto& f = schema->fields[std::size_t(at)];
-            f.type = int(q.int64(2));
-            f.size = int(q.int64(3));
-            f.allowZeroLength = q.int64(4) != 0;
-            f.required = q.int64(5) != 0;
+            f.type = int(q->int64(2));
+            f.size = int(q->int64(3));
+            f.allowZeroLength = q->int64(4) != 0;
+            f.required = q->int64(5) != 0;
         }
     }
     {
-        Query q(connection_, QStringLiteral("SELECT tbl, name, sql_name, fields, is_primary, is_required,"
-                                            " is_unique, ignore_nulls FROM dao_indexes ORDER BY rowid"));
-        while (q.step()) {
-            const auto schema = byKey.value(nameKey(q.text(0)));
+        const auto q = query(QStringLiteral("SELECT tbl, name, sql_name, fields, is_primary, is_required,"
+                                            " is_unique, ignore_nulls FROM dao_indexes"),
+                             QStringLiteral(" WHERE tbl=?1"), QStringLiteral(" ORDER BY rowid"));
+        while (q->step()) {
+            const auto schema = byKey.value(nameKey(q->text(0)));
             if (!schema) continue;
             IndexSchema i;
-            i.name = q.text(1);
-            i.sqlName = q.text(2);
-            i.fields = q.text(3).split(',');
-            i.primary = q.int64(4) != 0;
-            i.required = q.int64(5) != 0;
-            i.unique = q.int64(6) != 0;
-            i.ignoreNulls = q.int64(7) != 0;
+            i.name = q->text(1);
+            i.sqlName = q->text(2);
+            i.fields = q->text(3).split(',');
+            i.primary = q->int64(4) != 0;
+            i.required = q->int64(5) != 0;
+            i.unique = q->int64(6) != 0;
+            i.ignoreNulls = q->int64(7) != 0;
             schema->indexes.push_back(i);
         }
     }
-    tables_.clear();
+    if (only.isEmpty())
+        tables_.clear();
+    else
+        tables_.remove(nameKey(only));
+    for (const auto& schema : read) tables_.insert(nameKey(schema->name), schema);
     names_.clear();
-    for (const auto& schema : order) {
-        tables_.insert(nameKey(schema->name), schema);
-        names_ << schema->name;
+    Query names(connection_,
+                QStringLiteral("SELECT name FROM sqlite_schema WHERE type='table' ORDER BY rowid"));
+    while (names.step()) {
+        const QString name = names.text(0);
+        if (!isCatalogTable(name)) names_ << name;
     }
 }
 
@@ -212,7 +233,6 @@ void Catalog::insertField(const QString& table, const FieldSchema& field) {
     q.bindInt64(5, field.allowZeroLength ? 1 : 0);
     q.bindInt64(6, field.required ? 1 : 0);
     q.run();
-    forget();
 }
 
 void Catalog::insertIndex(const QString& table, const IndexSchema& index) {
@@ -228,7 +248,6 @@ void Catalog::insertIndex(const QString& table, const IndexSchema& index) {
     q.bindInt64(7, index.unique);
     q.bindInt64(8, index.ignoreNulls);
     q.run();
-    forget();
 }
 
 void Catalog::deleteIndex(const QString& table, const QString& index) {
@@ -236,7 +255,6 @@ void Catalog::deleteIndex(const QString& table, const QString& index) {
     q.bind(1, rt::Variant(table));
     q.bind(2, rt::Variant(index));
     q.run();
-    forget();
 }
 
 void Catalog::deleteTable(const QString& table) {
@@ -245,7 +263,6 @@ void Catalog::deleteTable(const QString& table) {
         q.bind(1, rt::Variant(table));
         q.run();
     }
-    forget();
 }
 
 } // namespace dao::detail

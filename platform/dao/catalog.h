@@ -56,8 +56,13 @@ public:
     std::shared_ptr<const TableSchema> table(const QString& name);
     // The tables in the order they were made.
     QStringList tableNames();
-    // Drops what was read, after a change of definition or a rollback.
+    // Drops what was read, after a rollback or a change that failed.
     void forget();
+    // After this connection changed one table's definition, inside the change (which keeps other processes'
+    // changes out), the schema version before and after it: only that table is read again, provided what
+    // was read stood at the version before.
+    void changed(const QString& table, std::int64_t before, std::int64_t after);
+    std::int64_t schemaVersion();
 
     std::optional<QString> querySql(const QString& name);
     QStringList queryNames();
@@ -75,10 +80,10 @@ public:
 
 private:
     static QString nameKey(const QString& name);
-    std::int64_t schemaVersion();
     // Every table of the file, read again once the schema version has moved.
     const QHash<QString, std::shared_ptr<const TableSchema>>& current();
-    void load();
+    // Reads the definitions of every table, or of the one named.
+    void read(const QString& only = {});
 
     Connection& connection_;
     QHash<QString, std::shared_ptr<const TableSchema>> tables_; // by nameKey

@@ -8,18 +8,24 @@
 namespace dao::detail {
 namespace {
 
-// Runs a change inside a savepoint so that a failure leaves no half-made table or index behind.
-template <class Change> void asUnit(Connection& c, Change change) {
+// Runs a change of one table's definition inside a savepoint so that a failure leaves no half-made table or
+// index behind; the catalog then reads that table again.
+template <class Change> void asUnit(Connection& c, const QString& table, Change change) {
+    std::int64_t before = 0;
+    std::int64_t after = 0;
     c.exec(QStringLiteral("SAVEPOINT dao_ddl"));
     try {
+        // Read inside the savepoint, whose hold on the file keeps other processes' changes out.
+        before = c.catalog().schemaVersion();
         change();
+        after = c.catalog().schemaVersion();
         c.exec(QStringLiteral("RELEASE dao_ddl"));
     } catch (...) {
         c.exec(QStringLiteral("ROLLBACK TO dao_ddl; RELEASE dao_ddl"));
         c.catalog().forget();
         throw;
     }
-    c.catalog().forget();
+    c.catalog().changed(table, before, after);
 }
 
 QString columnDefinition(const FieldSchema& f, bool withNotNull) {
@@ -66,7 +72,7 @@ void createTable(Connection& c, const QString& table, const std::vector<FieldSch
     if (c.catalog().table(table) || c.catalog().querySql(table)) rt::raise(3010, {table});
     if (table.trimmed().isEmpty() || Catalog::isCatalogTable(table)) rt::raise(3125, {table});
     if (fields.empty()) rt::raise(3264);
-    asUnit(c, [&] {
+    asUnit(c, table, [&] {
         QStringList columns;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j)
@@ -83,7 +89,7 @@ void addField(Connection& c, const QString& table, const FieldSchema& field) {
     auto schema = existingTable(c, table);
     refuseInUse(c, *schema);
     if (schema->fieldIndex(field.name) >= 0) rt::raise(3191, {field.name});
-    asUnit(c, [&] {
+    asUnit(c, schema->name, [&] {
         c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                    .arg(quoted(schema->name), columnDefinition(normalised(field), false)));
         // SQLite adds no NOT NULL column to a table with rows: the rows there keep their Null, new writes
@@ -120,7 +126,7 @@ void createIndex(Connection& c, const QString& table, IndexSchema index) {
     const bool unique = index.primary || index.unique;
     const bool required = index.primary || index.required;
     index.sqlName = schema->name + '$' + index.name;
-    asUnit(c, [&] {
+    asUnit(c, schema->name, [&] {
         if (required) {
             Query nulls(c, QStringLiteral("SELECT 1 FROM %1 WHERE NOT (%2) LIMIT 1")
                                .arg(quoted(schema->name), notNull.join(QLatin1String(" AND "))));
@@ -151,7 +157,7 @@ void dropIndex(Connection& c, const QString& table, const QString& index) {
     if (!found) rt::raise(3265);
     refuseInUse(c, *schema);
     const IndexSchema copy = *found;
-    asUnit(c, [&] {
+    asUnit(c, schema->name, [&] {
         c.exec(QStringLiteral("DROP INDEX IF EXISTS %1; DROP TRIGGER IF EXISTS %2; DROP TRIGGER IF EXISTS %3")
                    .arg(quoted(copy.sqlName), quoted(copy.sqlName + "$INSERT"),
                         quoted(copy.sqlName + "$UPDATE")));
@@ -167,7 +173,7 @@ void dropTable(Connection& c, const QString& name) {
         return;
     }
     refuseInUse(c, *schema);
-    asUnit(c, [&] {
+    asUnit(c, schema->name, [&] {
         c.exec(QStringLiteral("DROP TABLE %1").arg(quoted(schema->name)));
         c.catalog().deleteTable(schema->name);
     });

@@ -36,6 +36,26 @@ TEST_F(Reopening, SeesWhatAnotherProcessWroteMeanwhile) {
     EXPECT_EQ(dao::DBEngine::OpenDatabase(path("A.MDB"))->TableDefs()("T")->Fields().Count(), 2);
 }
 
+// A change of one table's definition made here reads that table again and keeps the others as read, unless
+// another process changed any of them in between.
+TEST_F(Reopening, AChangeOfOneTableMadeHereKeepsWhatAnotherProcessChanged) {
+    auto db = withRows("A.MDB", {"x"});
+    buildTable(*db, "U", {"5"});
+    ASSERT_EQ(db->TableDefs()("U")->Fields().Count(), 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE U ADD COLUMN campo1 TEXT", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const auto t = db->TableDefs()("T");
+    t->Fields().Append(t->CreateField("campo1", dao::dbText, 3));
+    EXPECT_EQ(db->TableDefs()("T")->Fields()(1).Size(), 3);
+    EXPECT_EQ(db->TableDefs()("U")->Fields().Count(), 2);
+    buildTable(*db, "V", {"5"});
+    EXPECT_EQ(db->TableDefs().Count(), 3);
+    EXPECT_EQ(db->TableDefs()("U")->Fields().Count(), 2);
+}
+
 // Whether the file was put in place of the database while it was closed or while a handle still held it.
 TEST_F(Reopening, ReadsTheFilePutInItsPlace) {
     for (const bool whileOpen : {false, true}) {
