@@ -15,7 +15,8 @@ class Connection;
 // empty index name: none), most of what an opening costs. Handed to the engine with keep(), on the thread
 // that uses the engine, it serves the file's next opening as long as the file is still the one that was
 // read. Nothing is read of a file that is missing or that cannot be read as a database of ours: its opening
-// meets what is wrong with it; a table that does not open is passed over.
+// meets what is wrong with it; a table that does not open is passed over. The reading touches nothing but a
+// connection of its own, which is what lets it run on another thread: what an opening does must stay so.
 class ReadAhead {
 public:
     struct Table {

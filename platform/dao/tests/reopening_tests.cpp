@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "platform/dao/read_ahead.h"
+
 #include <QFile>
 #include <cstdio>
 #include <sqlite3.h>
@@ -69,6 +71,27 @@ TEST_F(Reopening, ReadsTheFilePutInItsPlace) {
         EXPECT_EQ(rowsOf("A.MDB"), (QStringList{"b1", "b2"})) << whileOpen;
         ASSERT_TRUE(QFile::remove(path("A.MDB")));
     }
+}
+
+// A file read ahead is opened as it is when opened: written meanwhile, or another file put in its place.
+TEST_F(Reopening, AFileReadAheadIsReadAsItIsWhenOpened) {
+    withRows("A.MDB", {"a"})->Close();
+    dao::ReadAhead written(path("A.MDB"), {{"T", ""}});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO T (campo0) VALUES ('y')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    written.keep();
+    EXPECT_EQ(rowsOf("A.MDB"), (QStringList{"a", "y"}));
+
+    withRows("B.MDB", {"b"})->Close();
+    dao::ReadAhead replaced(path("B.MDB"), {{"T", ""}});
+    withRows("C.MDB", {"c"})->Close();
+    ASSERT_EQ(std::rename(path("C.MDB").toLocal8Bit().constData(), path("B.MDB").toLocal8Bit().constData()),
+              0);
+    replaced.keep();
+    EXPECT_EQ(rowsOf("B.MDB"), QStringList{"c"});
 }
 
 TEST_F(Reopening, AFileClosedInsideATransactionLosesItsPartOfIt) {
