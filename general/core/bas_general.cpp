@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -26,7 +25,7 @@ std::optional<double> decimalSencillo(const QString& texto) {
     constexpr qsizetype Maximo = 40; // too few digits to overflow
     const qsizetype largo = texto.size();
     if (largo == 0 || largo > Maximo) return std::nullopt;
-    char cifras[Maximo + 1];
+    char cifras[Maximo];
     bool punto = false;
     bool alguna = false;
     for (qsizetype i = 0; i < largo; ++i) {
@@ -41,8 +40,7 @@ std::optional<double> decimalSencillo(const QString& texto) {
         cifras[i] = c == u',' ? '.' : static_cast<char>(c);
     }
     if (!alguna) return std::nullopt;
-    cifras[largo] = '\0';
-    const double valor = std::strtod(cifras, nullptr);
+    const double valor = rt::decimalValue(std::string_view(cifras, static_cast<std::size_t>(largo)));
     return valor == 0 ? 0.0 : valor;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/error.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -54,14 +55,18 @@ std::string textoDecimal(double valor) {
 // What the rounding mode adds in the last kept decimal place, written as a decimal text and read back so
 // that it is the nearest double to 0.005 (not 0.5 times the nearest double to 0.01).
 double sumandoRedondeo(QChar modo, int decimales, ReglaRedondeo regla) {
-    QString unidades;
-    if (modo == '1')
-        unidades = QStringLiteral("5");
-    else if (modo == '2' && regla == ReglaRedondeo::Nomina)
-        unidades = QStringLiteral("49");
-    else
-        return 0;
-    return (QStringLiteral("0.") + QString(decimales, '0') + unidades).toDouble();
+    // Read once for each of the ten numbers of decimals a format code can give.
+    static const auto sumandos = [] {
+        std::array<std::array<double, 10>, 2> leidos{};
+        for (int d = 0; d < 10; ++d) {
+            leidos[0][d] = (QStringLiteral("0.") + QString(d, '0') + QStringLiteral("5")).toDouble();
+            leidos[1][d] = (QStringLiteral("0.") + QString(d, '0') + QStringLiteral("49")).toDouble();
+        }
+        return leidos;
+    }();
+    if (modo == '1') return sumandos[0][decimales];
+    if (modo == '2' && regla == ReglaRedondeo::Nomina) return sumandos[1][decimales];
+    return 0;
 }
 
 // The text of an amount with a fraction: the addend taken on, then cut after the kept decimals.

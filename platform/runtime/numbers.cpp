@@ -2,9 +2,10 @@
 
 #include "error.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -33,12 +34,6 @@ double radixValue(const QString& digits, int base) {
     }
     if (v <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-}
-
-double parseC(const std::string& text) {
-    const double v = std::strtod(text.c_str(), nullptr);
-    if (std::isinf(v)) raise(6);
-    return v;
 }
 
 bool stripAffix(QString& s, const QString& affix, bool front) {
@@ -116,8 +111,22 @@ std::optional<double> textToNumber(const QString& text) {
         c += e;
     }
     if (i != s.size()) return std::nullopt;
-    const double v = parseC(c);
+    const double v = decimalValue(c);
     return negative ? -v : v;
+}
+
+double decimalValue(std::string_view text) {
+    // from_chars reads C notation in any locale and rounds to nearest as strtod does; what it leaves (a
+    // value out of range) goes to strtod under the C locale, whose result stands there.
+    const std::string_view digits = !text.empty() && text.front() == '+' ? text.substr(1) : text;
+    double v = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        v = strtod_l(std::string(text).c_str(), nullptr, c);
+    }
+    if (std::isinf(v)) raise(6);
+    return v;
 }
 
 double Val(const QString& text) {
@@ -160,7 +169,7 @@ double Val(const QString& text) {
             c += e;
         }
     }
-    const double v = parseC(c);
+    const double v = decimalValue(c);
     return v == 0 ? 0.0 : v;
 }
 
@@ -193,9 +202,11 @@ int Sgn(double value) {
 
 QString numberText(double value, int significant, QChar point) {
     if (value == 0) return QStringLiteral("0");
+    // printf's "%.*G" in the C locale, whatever the process's.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", significant, value);
-    QString s = QString::fromLatin1(buf);
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significant).ptr;
+    QString s = QString::fromLatin1(buf, end - buf).toUpper();
     if (point != '.') s.replace('.', point);
     return s;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace rt {
 
@@ -13,6 +14,11 @@ class Variant;
 // stands among the whole digits), "," as the decimal point, an exponent "E" or "D", "&H"/"&O" integers.
 // Nothing when the text is not a number (the empty text included).
 std::optional<double> textToNumber(const QString& text);
+
+// A number in C notation (a sign, digits, one "." and an exponent "e") to the nearest double, whatever the
+// locale the process took from its environment (a Spanish one writes numbers with ","); 6 (overflow) beyond
+// the range of a double.
+double decimalValue(std::string_view text);
 
 // Val: the number at the front of the text. Blanks, tabs and line feeds are skipped wherever they stand;
 // an optional sign, digits, one ".", an exponent "E" or "D"; "&H" and "&O" read hexadecimal and octal (four

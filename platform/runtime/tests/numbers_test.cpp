@@ -2,7 +2,9 @@
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace rt;
 
@@ -70,6 +72,23 @@ TEST(Numbers, StrAndCStr) {
     EXPECT_EQ(CStr(1.5), "1,5");
     EXPECT_EQ(CStr(-0.0), "0");
     EXPECT_EQ(CStr(100), "100");
+}
+
+// Qt takes the process's locale from the environment, and a Spanish one writes numbers with a comma: the
+// runtime's own notation must not follow it.
+TEST(Numbers, TheirNotationWhateverTheLocale) {
+    struct Locale {
+        std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        ~Locale() { std::setlocale(LC_NUMERIC, before.c_str()); }
+    } locale;
+    bool comma = false;
+    for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (!comma && std::setlocale(LC_NUMERIC, name)) comma = true;
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_DOUBLE_EQ(Val("12.5"), 12.5);
+    EXPECT_DOUBLE_EQ(decimalValue("-1.25e2"), -125);
+    EXPECT_EQ(Str(1.5), " 1.5");
+    EXPECT_EQ(CStr(1.5), "1,5");
 }
 
 } // namespace
