@@ -26,7 +26,9 @@ public:
     const Celda& operator()(int fila) const requires(Columnas == 1) { return celdas_[posicion(fila, 0)]; }
 
     void vacia() {
-        for (Celda& celda : celdas_) celda = Celda();
+        // Most cells are empty already: only the others are cleared.
+        for (Celda& celda : celdas_)
+            if (!celda.isEmpty()) celda = Celda();
     }
 
 private:

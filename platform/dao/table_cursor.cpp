@@ -128,18 +128,19 @@ std::int64_t TableCursor::dataVersion() const {
     return version.int64(0);
 }
 
+bool TableCursor::Placing::by(const QString& kind, const std::vector<rt::Variant>& values) const {
+    if (read != kind || key.size() != values.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (key[i].isNull() != values[i].isNull() || key[i].isString() != values[i].isString()) return false;
+        if (key[i].isString() && key[i].toString() != values[i].toString()) return false;
+    }
+    return true;
+}
+
 const std::vector<TableCursor::Row>* TableCursor::placed(const QString& read,
                                                          const std::vector<rt::Variant>& key) {
-    auto sameKey = [&](const Placing& p) {
-        if (p.read != read || p.key.size() != key.size()) return false;
-        for (std::size_t i = 0; i < key.size(); ++i) {
-            const rt::Variant& was = p.key[i];
-            if (was.isNull() != key[i].isNull() || was.isString() != key[i].isString()) return false;
-            if (was.isString() && was.toString() != key[i].toString()) return false;
-        }
-        return true;
-    };
-    const auto it = std::find_if(placings_.begin(), placings_.end(), sameKey);
+    const auto it =
+        std::find_if(placings_.begin(), placings_.end(), [&](const Placing& p) { return p.by(read, key); });
     if (it == placings_.end()) return nullptr;
     if (it->generation != connection_->generation() || it->dataVersion != dataVersion()) {
         placings_.clear();
@@ -155,7 +156,7 @@ void TableCursor::remember(const QString& read, const std::vector<rt::Variant>& 
     const std::uint64_t generation = connection_->generation();
     const std::int64_t version = dataVersion();
     std::erase_if(placings_, [&](const Placing& p) {
-        return p.generation != generation || p.dataVersion != version || p.read == read;
+        return p.generation != generation || p.dataVersion != version || p.by(read, key);
     });
     if (placings_.size() >= MaxPlacings) placings_.erase(placings_.begin());
     placings_.push_back({read, key, rows, generation, version});

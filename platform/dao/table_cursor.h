@@ -92,16 +92,18 @@ private:
     // and again.
     QHash<QString, QString> selects_;
     // The last reads that placed the cursor (on its first or last records, or by a seek: "start", "first",
-    // "last" or the seek's comparison) with their keys and the rows they gave, one per kind of read: the
-    // same read gives the same rows while nothing is written to the file. Keys of texts and Nulls only.
+    // "last" or the seek's comparison) with their keys and the rows they gave: the same read gives the same
+    // rows while nothing is written to the file. Keys of texts and Nulls only.
     struct Placing {
         QString read;
         std::vector<rt::Variant> key;
         std::vector<Row> rows;
         std::uint64_t generation = 0;
         std::int64_t dataVersion = 0;
+
+        bool by(const QString& kind, const std::vector<rt::Variant>& values) const;
     };
-    static constexpr std::size_t MaxPlacings = 4;
+    static constexpr std::size_t MaxPlacings = 8;
     std::vector<Placing> placings_;
     // The last count of the table, with the writes it saw: this connection's and the file's.
     long count_ = -1;
