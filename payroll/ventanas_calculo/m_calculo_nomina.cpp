@@ -5,6 +5,7 @@
 
 #include "general/core/compone_nombre.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 
 #include "platform/forms/buttons.h"
@@ -94,6 +95,12 @@ void MCalculoNomina::onLoad() {
     for (int i = 1; i <= 17; i += 2) campo(i).SetTabIndex(lugar++);
     control(QStringLiteral("Text2")).SetTabIndex(lugar);
     VentanaCampos::onLoad();
+    try {
+        // The library entry hands over no paths: the data folder comes from here.
+        records::CargaConfiguracion(s_);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
     SetHelpContextID(AyudaCalculo);
     const store::EmpresaActiva empresa = s_.empresa();
     MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);

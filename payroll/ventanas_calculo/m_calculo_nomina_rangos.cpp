@@ -3,7 +3,7 @@
 // lists behind the pictures and F2.
 #include "payroll/ventanas_calculo/m_calculo_nomina.h"
 
-#include "lookup/cls_vistor.h"
+#include "general/ui/consulta_vistor.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
@@ -11,7 +11,6 @@
 #include "general/core/fechas_nomina.h"
 #include "general/ui/bas_general_ventanas.h"
 
-#include "platform/com/create_object.h"
 #include "platform/runtime/text.h"
 
 #include <QCoreApplication>
@@ -304,11 +303,9 @@ void MCalculoNomina::consultaEmpresas(int indice) {
 
 QString MCalculoNomina::lista(const std::vector<rt::Variant>& columnas, const ConsultaSql& consulta,
                               const QString& fichero, const QString& titulo) {
-    QString devuelto;
     store::BaseDatos ninguna;
-    auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-    vistor->Carga_Consulta(columnas, consulta.sql, ninguna, s_.MiT, fichero, titulo, s_.OrdenLista, devuelto,
-                           consulta.parametros);
+    const QString devuelto = general::ConsultaTabla(ninguna, s_.MiT, s_.OrdenLista, columnas, consulta.sql,
+                                                    fichero, titulo, consulta.parametros);
     QCoreApplication::processEvents();
     return devuelto;
 }

@@ -79,6 +79,22 @@ TEST_F(MCalculoNominaTest, OpensOnTheCompanyRangeWithTheWorkingDate) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
+// The library entry hands over no paths: opened first in a session, the dialog finds the data folder itself
+// and its saved worker query on the company's database.
+TEST_F(MCalculoNominaTest, OpenedFirstItFindsTheDataFolder) {
+    sesion().RutaPrograma.clear();
+    sesion().RutaDatos.clear();
+    auto v = abre();
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(sesion().RutaDatos, e.carpeta.dataFolder());
+    escribe(*v, 1, "1");
+    escribe(*v, 3, "1");
+    entra(*v, 13);
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No hay ninguna sección para este centro"});
+    EXPECT_EQ(caja(*v, 5), "") << "the worker rows open on the company's workers";
+    EXPECT_TRUE(visible(*v, 5));
+}
+
 // One company with one centre and no sections: the dialog narrows to that centre's workers, who fill their
 // rows when the boxes are left empty.
 TEST_F(MCalculoNominaTest, OneCompanyWithOneCentreNarrowsToItsWorkers) {
