@@ -18,13 +18,18 @@ rt::Variant ColumnaConsulta(const schema::Campo& campo, char disposicion) {
     return QString::number(campo.posicion).rightJustified(2, u'0') + QLatin1Char(disposicion);
 }
 
+QString ConsultaTabla(store::BaseDatos& base, const session::RecordsetArray& tablas, std::int16_t orden,
+                      const std::vector<rt::Variant>& columnas, const QString& sql, const QString& fichero,
+                      const QString& titulo, const std::vector<rt::Variant>& parametros) {
+    QString devuelto;
+    vistor()->Carga_Consulta(columnas, sql, base, tablas, fichero, titulo, orden, devuelto, parametros);
+    return devuelto;
+}
+
 QString ConsultaTabla(store::Sesion& sesion, std::int16_t orden, const std::vector<rt::Variant>& columnas,
                       const QString& sql, const QString& fichero, const QString& titulo,
                       const std::vector<rt::Variant>& parametros) {
-    QString devuelto;
-    vistor()->Carga_Consulta(columnas, sql, sesion.MiBD, sesion.MiT, fichero, titulo, orden, devuelto,
-                             parametros);
-    return devuelto;
+    return ConsultaTabla(sesion.MiBD, sesion.MiT, orden, columnas, sql, fichero, titulo, parametros);
 }
 
 QString ConsultaLineas(std::int16_t orden, const std::vector<rt::Variant>& lineas, const QString& titulo) {

@@ -17,7 +17,12 @@ namespace general {
 rt::Variant ColumnaConsulta(const schema::Campo& campo, char disposicion);
 
 // The payroll lookup dialog over the rows of `sql` (its "?" bound to `parametros`) in the database file
-// `fichero`, listed in query order (`orden` 0) or sorted (1): the line chosen, empty when none was.
+// `fichero`, listed in query order (`orden` 0) or sorted (1): the line chosen, empty when none was. The
+// dialog is handed the caller's database handle and tables, which it keeps.
+QString ConsultaTabla(store::BaseDatos& base, const session::RecordsetArray& tablas, std::int16_t orden,
+                      const std::vector<rt::Variant>& columnas, const QString& sql, const QString& fichero,
+                      const QString& titulo, const std::vector<rt::Variant>& parametros = {});
+// The same, handed the session's working handle and tables.
 QString ConsultaTabla(store::Sesion& sesion, std::int16_t orden, const std::vector<rt::Variant>& columnas,
                       const QString& sql, const QString& fichero, const QString& titulo,
                       const std::vector<rt::Variant>& parametros = {});

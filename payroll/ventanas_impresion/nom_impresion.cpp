@@ -7,6 +7,7 @@
 #include "store/schema/template_files.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/consulta_vistor.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
@@ -221,8 +222,7 @@ void NomImpresion::pasaAUnaEmpresa() {
 // and workers from the databases of the final company; nothing when the active company's table of them is
 // empty.
 void NomImpresion::consulta(int i) {
-    SetMousePointer(11);
-    try {
+    general::ConReloj(*this, [&] {
         store::Sesion& s = sesion_.sesion;
         const QString empresa = texto(EmpresaHasta).trimmed();
         const auto vacia = [&s](ranuras::Ranura ranura) {
@@ -236,16 +236,16 @@ void NomImpresion::consulta(int i) {
             QString titulo;
         } p;
         if (esEmpresa(i)) {
-            if (vacia(ranuras::Empresas)) return SetMousePointer(0);
+            if (vacia(ranuras::Empresas)) return;
             p = {{"001", "050"},
                  QStringLiteral("SELECT Campo0,Campo5  FROM Empresas ORDER BY Campo0 "),
                  s.RutaDatos + schema::kGeneralFile,
                  QStringLiteral("Empresas")};
         } else {
-            if (vacia(esCentro(i) ? ranuras::Centros : ranuras::TrabajadoresFijo)) return SetMousePointer(0);
+            if (vacia(esCentro(i) ? ranuras::Centros : ranuras::TrabajadoresFijo)) return;
             if (!hayDatos(empresa)) {
                 forms::MsgBox(SinRegistros, forms::vbExclamation);
-                return SetMousePointer(0);
+                return;
             }
             p = esCentro(i)
                     ? Peticion{{"001", "010"},
@@ -276,10 +276,7 @@ void NomImpresion::consulta(int i) {
                                     .join(u' '));
             }
         }
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    SetMousePointer(0);
+    });
 }
 
 SeleccionNominas NomImpresion::Seleccion() const {

@@ -6,6 +6,7 @@
 #include "store/schema/database_files.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/consulta_vistor.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/keys.h"
@@ -110,8 +111,7 @@ void TraspNomina::deja(forms::Control& caja) {
 }
 
 void TraspNomina::consultaEmpresas() {
-    SetMousePointer(11);
-    try {
+    general::ConReloj(*this, [&] {
         store::Sesion& s = sesion_.sesion;
         const store::Tabla& empresas = s.tabla(ranuras::Empresas);
         if (empresas && empresas->RecordCount() > 0) {
@@ -123,10 +123,7 @@ void TraspNomina::consultaEmpresas() {
                 ponTexto(Nombre, linea.right(E::campo5.ancho).trimmed());
             }
         }
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    SetMousePointer(0);
+    });
 }
 
 void TraspNomina::Cancela_Click() {

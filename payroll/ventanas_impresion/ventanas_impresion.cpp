@@ -1,6 +1,6 @@
 #include "payroll/ventanas_impresion/ventanas_impresion.h"
 
-#include "lookup/cls_vistor.h"
+#include "general/ui/consulta_vistor.h"
 #include "payroll/impresion/impresion_calculo.h"
 #include "payroll/ventanas_impresion/impr_nomina.h"
 #include "payroll/ventanas_impresion/nom_impresion.h"
@@ -9,7 +9,6 @@
 #include "payroll/ventanas/registro_nomina.h"
 #include "store/schema/campos.h"
 
-#include "platform/com/create_object.h"
 #include "platform/forms/modal.h"
 
 #include <QCoreApplication>
@@ -69,10 +68,8 @@ void AbreTraspNomina(EstadoImpresion& impresion) {
 
 QString ConsultaVistor(store::Sesion& sesion, const std::vector<rt::Variant>& columnas, const QString& sql,
                        const QString& fichero, const QString& titulo) {
-    QString devuelto;
-    auto vistor = com::CreateObject<lookup::ClsVistor>(QString::fromLatin1(lookup::kClsVistorClassId));
-    vistor->Carga_Consulta(columnas, sql, sesion.MiBD, sesion.MiT, fichero, titulo, sesion.OrdenLista,
-                           devuelto);
+    const QString devuelto =
+        general::ConsultaTabla(sesion, sesion.OrdenLista, columnas, sql, fichero, titulo);
     QCoreApplication::processEvents();
     return devuelto;
 }
