@@ -52,6 +52,9 @@ DbGridListaPen::DbGridListaPen(LookraState& state)
     SetBackColor(kGrey);
     SetKeyPreview(true);
     grid().SetDataSource(data());
+    // A line high, the printer and font lists have no room for a scroll bar under their line: a long name is
+    // cut at the list's edge.
+    for (int i : {0, 1}) get<forms::ListBox>("List1", i).setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     on("Nombre", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByCode); });
     on("Codigo", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByName); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Imprimir(); });
@@ -83,6 +86,11 @@ void DbGridListaPen::bind(std::shared_ptr<dao::Recordset> table) {
 
 std::shared_ptr<dao::Recordset> DbGridListaPen::shown() const {
     return data().Recordset();
+}
+
+void DbGridListaPen::setTitle(const QString& title) {
+    get<forms::Panel>("Titulo").SetCaption(title);
+    setFallbackTitle(title);
 }
 
 void DbGridListaPen::onLoad() {
@@ -163,7 +171,7 @@ void DbGridListaPen::buildPendingReturns() {
     try {
         const auto listing = lookup::buildPendingReturns(state_.pending, state_.sesion.MiT, grid().Width());
         if (!listing) return;
-        get<forms::Panel>("Titulo").SetCaption(listing->title);
+        setTitle(listing->title);
         bind(listing->table);
         auto& dbGrid = grid();
         if (listing->columns) {

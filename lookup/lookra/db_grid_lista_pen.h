@@ -33,6 +33,8 @@ public:
     // Binds the table to Data1: the grid shows it, and the order options and the print work on it.
     void bind(std::shared_ptr<dao::Recordset> table);
     std::shared_ptr<dao::Recordset> shown() const;
+    // The title panel's text, which the title bar shows too: the window has no caption of its own.
+    void setTitle(const QString& title);
 
     // The print button.
     void Imprimir();

@@ -67,8 +67,7 @@ void FunAdObject::GTabla(const std::vector<rt::Variant>& TYNC) {
         grid.SetColumnWidth(k, numberOf(element(TYNC, 3 + 3 * k)));
     }
     const QString heading = element(TYNC, 1 + 3 * n).toString();
-    window.get<forms::Panel>("Titulo").SetCaption(
-        titulo2_.isEmpty() ? heading + rt::Space(5) + rt::dateText(rt::Today()) : heading);
+    window.setTitle(titulo2_.isEmpty() ? heading + rt::Space(5) + rt::dateText(rt::Today()) : heading);
     const bool options = element(TYNC, 2 + 3 * n).toBool();
     auto& byCode = window.get<forms::OptionButton>("Nombre");
     auto& byName = window.get<forms::OptionButton>("Codigo");

@@ -6,6 +6,7 @@
 #include "platform/forms/containers.h"
 #include "platform/forms/data_control.h"
 #include "platform/forms/data_grid.h"
+#include "platform/forms/layout_check.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
@@ -141,6 +142,24 @@ TEST_F(ListingGridTest, WithoutOrderOptionsTheTableKeepsItsOwnOrder) {
     });
     caller.setObjectName("MConTrabajador");
     listing()->GTabla(layout);
+    EXPECT_EQ(intercept.count(), 1);
+}
+
+// The window has no caption of its own: its title bar shows the title panel's text. The order options hold
+// the longest column titles the callers give (the company listing's name column) whole.
+TEST_F(ListingGridTest, TheTitleBarShowsTheTitleAndEveryTextFits) {
+    std::vector<rt::Variant> companies = entities;
+    companies[1] = "Apellidos y Nombre o Razón Social";
+    companies[4] = "NºEmp.";
+    companies[7] = "Listados de Empresas";
+    forms::InterceptModal intercept([&](forms::Ventana& window) {
+        EXPECT_EQ(window.windowTitle(), window.get<forms::Panel>("Titulo").Caption());
+        EXPECT_EQ(window.Caption(), "");
+        EXPECT_EQ(forms::layoutFaults(window), QStringList());
+        if (const QString folder = qEnvironmentVariable("TOVEL_SMOKE_SHOTS"); !folder.isEmpty())
+            window.grab().save(folder + "/db_grid_lista_pen.png");
+    });
+    listing()->GTabla(companies);
     EXPECT_EQ(intercept.count(), 1);
 }
 

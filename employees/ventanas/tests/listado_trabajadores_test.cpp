@@ -148,6 +148,10 @@ TEST_F(ListadoTrabajadoresTest, ThePrintButtonChecksTheRangesAndShowsTheListingI
         std::vector<QStringList> filas;
         forms::InterceptModal rejilla([&](forms::Ventana& g) {
             titulo = g.get<forms::Panel>("Titulo").Caption();
+            EXPECT_EQ(g.windowTitle(), titulo);
+            EXPECT_EQ(forms::layoutFaults(g), QStringList());
+            if (const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS"); !carpeta.isEmpty())
+                g.grab().save(carpeta + "/listado_trabajador_rejilla.png");
             auto& grid = g.get<forms::DataGrid>("DBGrid1");
             for (int r = 0; r < grid.RowCount(); ++r)
                 filas.push_back({grid.CellText(r, 0), grid.CellText(r, 1)});

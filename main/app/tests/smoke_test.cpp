@@ -221,6 +221,7 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
         if (w.Name() == QLatin1String("EmpMa01")) {
             w.control("Fin").fire(forms::Evento::Click); // the company that is not the active one
             w.control("SSCommand1").fire(forms::Evento::Click);
+            w.control("Pendientes").fire(forms::Evento::Click); // the companies listing
         } else if (w.Name() == QLatin1String("Trabajadores")) {
             w.control("Pendientes").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("Nomina")) {
@@ -240,8 +241,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                .comprobacion = Comprobacion::EmpresaCentro,
                                .libreria = Libreria::Obrant,
                                .ventana = QString::fromLatin1(incidencias)});
-    EXPECT_EQ(vistas, QStringList({"EmpMa01", "Cambio", "Trabajadores", "ListadoTrabajador", "Nomina",
-                                   "NomImpresion", "ImprNomina", "TraspNomina", "MIncidencias",
+    EXPECT_EQ(vistas, QStringList({"EmpMa01", "Cambio", "DbGridListaPen", "Trabajadores", "ListadoTrabajador",
+                                   "Nomina", "NomImpresion", "ImprNomina", "TraspNomina", "MIncidencias",
                                    "MIncidenciasESP", "MIncidenciasVAR"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
