@@ -91,6 +91,9 @@ void configureSqlite() {
     [[maybe_unused]] static const bool configured = [] {
         // Refused when SQLite is in use already, which does no harm.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // A savepoint's copies of the pages it changes stay in memory up to this size instead of going to a
+        // temporary file: one payslip's history changes some twenty pages of its tables and indexes.
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1 << 20);
         return sqlite3_initialize() == SQLITE_OK;
     }();
 }
@@ -335,10 +338,15 @@ QString Connection::attach(const QString& resolvedPath) {
     return alias;
 }
 
+// The outermost level is a plain transaction and the nested ones savepoints. Were the outermost a savepoint
+// too, SQLite would keep every nested level's copies of changed pages until the whole transaction ends, in a
+// temporary file once they outgrow its memory: a payroll run's groups of payslips, each in a level of its
+// own, would write that file page by page.
 void Connection::beginLevel() {
-    // Prepared once and kept, as a savepoint changes no row: the rows cached by cursors stay good.
-    Query savepoint(*this, QStringLiteral("SAVEPOINT dao_t%1").arg(depth_ + 1));
-    savepoint.run();
+    // Prepared once and kept, as neither changes a row: the rows cached by cursors stay good.
+    Query begin(*this,
+                depth_ == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT dao_t%1").arg(depth_ + 1));
+    begin.run();
     ++depth_;
 }
 
@@ -352,7 +360,8 @@ void Connection::commitAll() {
     if (pool().transactionLevel == 0) rt::raise(3034);
     for (const auto& c : all()) {
         if (c->depth_ < pool().transactionLevel) continue;
-        Query release(*c, QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
+        Query release(*c, c->depth_ == 1 ? QStringLiteral("COMMIT")
+                                         : QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
         release.run();
         --c->depth_;
     }
@@ -363,7 +372,8 @@ void Connection::rollbackAll() {
     if (pool().transactionLevel == 0) rt::raise(3034);
     for (const auto& c : all()) {
         if (c->depth_ < pool().transactionLevel) continue;
-        c->exec(QStringLiteral("ROLLBACK TO dao_t%1; RELEASE dao_t%1").arg(c->depth_));
+        c->exec(c->depth_ == 1 ? QStringLiteral("ROLLBACK")
+                               : QStringLiteral("ROLLBACK TO dao_t%1; RELEASE dao_t%1").arg(c->depth_));
         --c->depth_;
         c->catalog().forget();
     }
