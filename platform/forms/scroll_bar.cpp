@@ -2,6 +2,8 @@
 
 #include "platform/forms/ventana.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace forms {
@@ -23,16 +25,20 @@ void ScrollBar::SetMax(int max) {
     applyRange();
 }
 
+// The value is kept, or pulled inside the new range, whichever way the range now runs.
 void ScrollBar::applyRange() {
-    setRange(std::min(min_, max_), std::max(min_, max_));
-    // Qt puts its minimum at the top or left; an inverted range puts Min there instead.
-    setInvertedAppearance(min_ > max_);
-    setInvertedControls(min_ > max_);
+    const int before = Value();
+    {
+        const QSignalBlocker quiet(this);
+        setRange(std::min(min_, max_), std::max(min_, max_));
+        setValue(mirrored(std::clamp(before, minimum(), maximum())));
+    }
+    if (Value() != before) guarded([this] { fire(Evento::Change); });
 }
 
 void ScrollBar::SetValue(int value) {
     if (value < minimum() || value > maximum()) rt::raise(380);
-    setValue(value);
+    setValue(mirrored(value));
 }
 
 } // namespace forms

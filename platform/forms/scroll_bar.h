@@ -8,7 +8,9 @@ namespace forms {
 
 // Scroll bar whose range may run either way: with Min above Max the value goes from Min at the top
 // (or left) end down to Max at the other. A value outside the range raises 380. Change follows every
-// change of Value; Scroll follows the thumb while it is dragged.
+// change of Value; Scroll follows the thumb while it is dragged. Qt's own range always runs from the top
+// end down, holding the value mirrored when Min is above Max, so that its arrows, page clicks, keys and
+// wheel move towards the end the user means.
 class ScrollBar : public QScrollBar, public Control {
     Q_OBJECT
     Q_PROPERTY(int Min READ Min WRITE SetMin)
@@ -23,7 +25,7 @@ public:
     void SetMin(int min);
     int Max() const { return max_; }
     void SetMax(int max);
-    int Value() const { return value(); }
+    int Value() const { return mirrored(value()); }
     void SetValue(int value);
     int SmallChange() const { return singleStep(); }
     void SetSmallChange(int step) { setSingleStep(step); }
@@ -32,6 +34,8 @@ public:
 
 private:
     void applyRange();
+    // Between Qt's value and ours; the mirror is its own inverse.
+    int mirrored(int value) const { return min_ > max_ ? minimum() + maximum() - value : value; }
 
     int min_ = 0;
     int max_ = 32767;

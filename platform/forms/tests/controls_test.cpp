@@ -47,16 +47,40 @@ TEST_F(ControlsTest, ScrollBarWithInvertedRangeRunsFromMinDownToMax) {
     EXPECT_EQ(scroll.Value(), -1043);
     EXPECT_EQ(scroll.Min(), 200);
     EXPECT_EQ(scroll.Max(), -33000);
-    EXPECT_TRUE(scroll.invertedAppearance()) << "Min is drawn at the top end";
     EXPECT_EQ(testkit::raisedError([&] { scroll.SetValue(201); }), 380);
     EXPECT_EQ(testkit::raisedError([&] { scroll.SetValue(-33001); }), 380);
     EXPECT_EQ(scroll.Value(), -1043);
     EXPECT_EQ(*counters[changes], 3) << "only changes of the value count";
 
     scroll.SetMin(0);
+    EXPECT_EQ(scroll.Value(), -1043) << "a value inside the new range stays";
     scroll.SetMax(100);
-    EXPECT_FALSE(scroll.invertedAppearance());
     EXPECT_EQ(scroll.Value(), 0) << "a value outside the new range is pulled inside it";
+}
+
+// The user's arrows, page clicks and keys go from Min at the top end towards Max at the bottom, whichever
+// way the range runs.
+TEST_F(ControlsTest, ScrollBarArrowsPagesAndKeysRunFromTheTopEndDown) {
+    for (const auto& [min, max] : {std::pair{0, -17820}, std::pair{0, 17820}}) {
+        SCOPED_TRACE(max);
+        auto& scroll =
+            add<ScrollBar>(Tipo::VScrollBar, QStringLiteral("VScroll%1").arg(max < 0 ? 1 : 2),
+                           {{"Min", min}, {"Max", max}, {"SmallChange", 100}, {"LargeChange", 4000}});
+        scroll.resize(20, 300);
+        const int haciaMax = max < 0 ? -1 : 1;
+        const auto pulsa = [&](int y) {
+            QTest::mouseClick(&scroll, Qt::LeftButton, {}, QPoint(10, y));
+            return scroll.Value();
+        };
+        EXPECT_EQ(pulsa(295), min + haciaMax * 100) << "the bottom arrow";
+        EXPECT_EQ(pulsa(250), min + haciaMax * 4100) << "the track below the thumb";
+        EXPECT_EQ(pulsa(5), min + haciaMax * 4000) << "the top arrow";
+        QTest::keyClick(&scroll, Qt::Key_PageDown);
+        EXPECT_EQ(scroll.Value(), min + haciaMax * 8000);
+        scroll.SetValue(max);
+        EXPECT_EQ(pulsa(250), max) << "at the bottom end the track goes no further";
+        EXPECT_EQ(pulsa(5), max - haciaMax * 100);
+    }
 }
 
 TEST_F(ControlsTest, ListsKeepItemDataAndSortedPlaces) {
