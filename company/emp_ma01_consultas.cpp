@@ -26,7 +26,8 @@ bool tieneFilas(const store::Tabla& tabla) {
 QString EmpMa01::consulta(const std::vector<rt::Variant>& columnas, const QString& sql, const QString& titulo,
                           const std::vector<rt::Variant>& parametros) {
     return general::ConsultaTabla(estado(), estado().OrdenLista, columnas, sql,
-                                  estado().RutaDatos + schema::kGeneralFile, titulo, parametros);
+                                  schema::databasePath(estado(), schema::DatabaseKind::General), titulo,
+                                  parametros);
 }
 
 void EmpMa01::consultaEmpresas() {

@@ -39,7 +39,7 @@ const Columna columnas[] = {
 bool llenaListadoEmpresas(store::Sesion& sesion) {
     const store::Tabla& empresas = sesion.tabla(ranuras::Empresas);
     if (!empresas) rt::raise(91);
-    auto base = dao::DBEngine::OpenDatabase(sesion.RutaDatos + schema::kGeneralFile);
+    auto base = dao::DBEngine::OpenDatabase(schema::databasePath(sesion, schema::DatabaseKind::General));
     auto listado = base->OpenRecordset(QStringLiteral("Listados"), dao::dbOpenTable);
     listado->setIndex(QStringLiteral("ICampo1"));
     if (listado->RecordCount() > 0) base->Execute(QStringLiteral("DELETE * FROM Listados"));
@@ -64,7 +64,7 @@ void listaEmpresas(store::Sesion& sesion, const forms::Ventana& llamador) {
     descripcion.emplace_back(QStringLiteral("Listados de Empresas"));
     descripcion.emplace_back(true);
     auto grid = com::CreateObject<lookup::FunAd>(QString::fromLatin1(lookup::kFunAdClassId));
-    grid->setDba(sesion.RutaDatos + schema::kGeneralFile);
+    grid->setDba(schema::databasePath(sesion, schema::DatabaseKind::General));
     grid->setTba(QStringLiteral("Listados"));
     grid->setFormulario(&llamador);
     grid->GTabla(descripcion);

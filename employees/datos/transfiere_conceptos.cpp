@@ -27,10 +27,6 @@ QString anioDe(const QString& fecha) {
     return rt::Right(fecha, 2);
 }
 
-QString rutaDelAnio(const store::Sesion& sesion, const QString& empresa, const QString& anio) {
-    return sesion.RutaDatos + schema::databaseFileName(schema::DatabaseKind::CompanyYear, empresa, anio);
-}
-
 bool existe(const QString& ruta) {
     return QFileInfo(files::findPath(ruta)).isFile();
 }
@@ -74,10 +70,12 @@ void transfiere(const store::Sesion& sesion, const QString& trabajador, const QS
                 const QString& fechaInicio) {
     const store::EmpresaActiva empresa = sesion.empresa();
     const QString anioDestino = anioDe(fechaInicio);
-    const auto activa = dao::DBEngine::OpenDatabase(rutaDelAnio(sesion, empresa.codigo, empresa.anio));
+    const auto activa =
+        dao::DBEngine::OpenDatabase(schema::activeDatabasePath(sesion, schema::DatabaseKind::CompanyYear));
     // The copies go into the start year's database, the active year's when the start year has none.
     std::shared_ptr<dao::Database> destino = activa;
-    const QString rutaDestino = rutaDelAnio(sesion, empresa.codigo, anioDestino);
+    const QString rutaDestino =
+        schema::databasePath(sesion, schema::DatabaseKind::CompanyYear, empresa.codigo, anioDestino);
     if (anioDestino != empresa.anio && existe(rutaDestino))
         destino = dao::DBEngine::OpenDatabase(rutaDestino);
 
@@ -96,7 +94,8 @@ void transfiere(const store::Sesion& sesion, const QString& trabajador, const QS
 
     std::shared_ptr<dao::Database> origen = activa;
     if (anioDe(finTexto) != empresa.anio) {
-        const QString rutaOrigen = rutaDelAnio(sesion, empresa.codigo, anioDe(finTexto));
+        const QString rutaOrigen =
+            schema::databasePath(sesion, schema::DatabaseKind::CompanyYear, empresa.codigo, anioDe(finTexto));
         if (!existe(rutaOrigen)) return;
         origen = dao::DBEngine::OpenDatabase(rutaOrigen);
     }

@@ -4,6 +4,7 @@
 
 #include "general/core/bas_general.h"
 #include "general/ui/consulta_vistor.h"
+#include "store/schema/database_files.h"
 
 namespace obrant {
 
@@ -39,7 +40,7 @@ void MIncidencias::consultaIncidencias() {
         if (!hayParaConsulta(Tabla(clase_).ranura, titulo)) return;
         const QString linea = consulta(
             {"032"}, QStringLiteral("SELECT Campo3 FROM %1 WHERE Campo0 = ?").arg(Tabla(clase_).nombre),
-            ficheroEmpresa(), titulo, {texto(1)});
+            schema::activeDatabasePath(estado(), schema::DatabaseKind::Company), titulo, {texto(1)});
         const std::optional<rt::Date> inicio = FechaCaja(linea);
         if (!inicio) return;
         const std::optional<FilaIncidencia> fila =

@@ -5,6 +5,7 @@
 #include "store/schema/campos.h"
 
 #include "general/ui/consulta_vistor.h"
+#include "store/schema/database_files.h"
 
 #include <QApplication>
 
@@ -29,7 +30,7 @@ void MIncidenciasVar::consultaSituaciones() {
         if (!hayParaConsulta(ranuras::TrabajadoresVar, titulo)) return;
         const QString linea = consulta(
             {"020", "011"}, QStringLiteral("SELECT Campo1, Campo2 FROM TrabajadoresVar WHERE Campo0 = ?"),
-            ficheroEmpresa(), titulo, {texto(2)});
+            schema::activeDatabasePath(estado(), schema::DatabaseKind::Company), titulo, {texto(2)});
         if (!linea.isEmpty()) ponTexto(4, linea.mid(sit::campo2.ancho + 2, sit::campo1.ancho));
     });
 }
@@ -45,7 +46,8 @@ void MIncidenciasVar::consultaConceptos() {
             QStringLiteral(
                 "SELECT Campo3, Campo4 FROM ConTrabajadorConceptos WHERE Campo0 = ? AND Campo1 = ? AND "
                 "Campo2 = ?"),
-            ficheroAnio(), titulo, {texto(1), texto(2), texto(4)});
+            schema::activeDatabasePath(estado(), schema::DatabaseKind::CompanyYear), titulo,
+            {texto(1), texto(2), texto(4)});
         if (linea.isEmpty()) return;
         ponTexto(5, linea.mid(con::campo4.ancho + 2, con::campo3.ancho));
         ponTexto(6, linea.left(con::campo4.ancho));

@@ -50,19 +50,8 @@ dao::Recordset& VentanaIncidencias::tablaDe(ranuras::Ranura ranura) const {
     return *t;
 }
 
-QString VentanaIncidencias::ficheroEmpresa() const {
-    return estado().RutaDatos +
-           schema::databaseFileName(schema::DatabaseKind::Company, estado().empresa().codigo, QString());
-}
-
-QString VentanaIncidencias::ficheroAnio() const {
-    const store::EmpresaActiva empresa = estado().empresa();
-    return estado().RutaDatos +
-           schema::databaseFileName(schema::DatabaseKind::CompanyYear, empresa.codigo, empresa.anio);
-}
-
 std::shared_ptr<dao::Database> VentanaIncidencias::baseEmpresa() const {
-    return dao::DBEngine::OpenDatabase(ficheroEmpresa());
+    return dao::DBEngine::OpenDatabase(schema::activeDatabasePath(estado(), schema::DatabaseKind::Company));
 }
 
 void VentanaIncidencias::onLoad() {
@@ -241,7 +230,7 @@ std::optional<VentanaIncidencias::Trabajador> VentanaIncidencias::eligeTrabajado
         {"001", "010", "020", "030"},
         QStringLiteral("SELECT Campo0, Campo1, Campo2, Campo3 FROM TrabajadoresFijo GROUP BY Campo0, Campo1, "
                        "Campo2, Campo3"),
-        ficheroEmpresa(), titulo, {});
+        schema::activeDatabasePath(estado(), schema::DatabaseKind::Company), titulo, {});
     if (linea.isEmpty()) return std::nullopt;
     const int apellido1 = fijo::campo0.ancho + 2;
     const int apellido2 = apellido1 + fijo::campo1.ancho + 2;

@@ -44,9 +44,7 @@ protected:
     // The window's table, and a slot's table; 91 while the slot is empty.
     dao::Recordset& tabla() const { return tablaDe(forma_.tabla); }
     dao::Recordset& tablaDe(ranuras::Ranura ranura) const;
-    // The company database (NOM<c>.MDB) and the company-year database of the active company.
-    QString ficheroEmpresa() const;
-    QString ficheroAnio() const;
+    // The active company's database (NOM<c>.MDB).
     std::shared_ptr<dao::Database> baseEmpresa() const;
 
     // The checks before a save; false after telling the user what is missing, the focus on its box.

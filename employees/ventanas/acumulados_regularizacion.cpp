@@ -16,9 +16,8 @@ constexpr int kAncho = 10;
 
 AcumuladosRegularizacion AcumulaHistorico(store::Sesion& sesion, const QString& trabajador) {
     const store::EmpresaActiva empresa = sesion.empresa();
-    sesion.MiBD = dao::DBEngine::OpenDatabase(
-        sesion.RutaDatos +
-        schema::databaseFileName(schema::DatabaseKind::CompanyYear, empresa.codigo, empresa.anio));
+    sesion.MiBD =
+        dao::DBEngine::OpenDatabase(schema::activeDatabasePath(sesion, schema::DatabaseKind::CompanyYear));
     const auto nominas = sesion.MiBD->OpenRecordset(
         QStringLiteral("SELECT * FROM Historico WHERE campo0 < '4' AND campo1 <= '12' AND campo2 = ? "
                        "ORDER BY campo0, campo1, campo3"),

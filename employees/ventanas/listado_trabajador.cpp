@@ -88,7 +88,6 @@ bool ListadoTrabajador::opcion(int indice) const {
 
 void ListadoTrabajador::RellenaRangos() {
     store::Sesion& s = estado();
-    const store::EmpresaActiva e = s.empresa();
     const struct {
         int desde;
         schema::DatabaseKind base;
@@ -98,8 +97,7 @@ void ListadoTrabajador::RellenaRangos() {
     for (const auto& r : rangos) {
         const int hasta = r.desde + 2;
         if (!rt::Trim(texto(r.desde)).isEmpty() && !rt::Trim(texto(hasta)).isEmpty()) continue;
-        s.MiBD =
-            dao::DBEngine::OpenDatabase(s.RutaDatos + schema::databaseFileName(r.base, e.codigo, e.anio));
+        s.MiBD = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(s, r.base));
         const auto extremos = s.MiBD->OpenRecordset(
             QStringLiteral("SELECT Min(Campo0) as MinCod ,Max(Campo0) as MaxCod FROM ") +
                 QLatin1String(r.tabla),
@@ -142,15 +140,13 @@ void ListadoTrabajador::consulta(int indice) {
     try {
         const store::Tabla& tabla = estado().tabla(tablaDe(indice));
         if (!tabla || tabla->RecordCount() == 0) return;
-        const store::EmpresaActiva e = estado().empresa();
         const bool centro = esCentro(indice);
         const QString nombre = centro ? QStringLiteral("Centros") : QStringLiteral("Secciones");
         const QString linea = general::ConsultaTabla(
             estado(), 0, {QStringLiteral("001"), QStringLiteral("010")},
             QStringLiteral("SELECT Campo0,Campo1  FROM %1 ORDER BY Campo0 ").arg(nombre),
-            estado().RutaDatos + schema::databaseFileName(centro ? schema::DatabaseKind::CompanyYear
-                                                                 : schema::DatabaseKind::Company,
-                                                          e.codigo, e.anio),
+            schema::activeDatabasePath(estado(), centro ? schema::DatabaseKind::CompanyYear
+                                                        : schema::DatabaseKind::Company),
             nombre);
         if (linea.isEmpty()) return;
         ponTexto(indice, rt::Trim(linea.left(kAnchoCodigo)));
@@ -215,11 +211,9 @@ void ListadoTrabajador::GeneraListado() {
         return;
     }
     SetMousePointer(0);
-    const store::EmpresaActiva e = estado().empresa();
     auto grid = com::CreateObject<lookup::FunAd>(QString::fromLatin1(lookup::kFunAdClassId));
     grid->setFormulario(this);
-    grid->setDba(estado().RutaDatos +
-                 schema::databaseFileName(schema::DatabaseKind::Company, e.codigo, e.anio));
+    grid->setDba(schema::activeDatabasePath(estado(), schema::DatabaseKind::Company));
     grid->setTba(QStringLiteral("ListadosNom"));
     grid->GTabla(ColumnasListado(c.variables));
 }

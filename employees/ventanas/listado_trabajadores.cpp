@@ -90,10 +90,8 @@ bool EsUltimaSituacion(dao::Database& empresa, const QString& trabajador, const 
 }
 
 int LlenaListadoTrabajadores(store::Sesion& sesion, const CriteriosListado& criterios, rt::Date hoy) {
-    const store::EmpresaActiva empresa = sesion.empresa();
-    sesion.MiBD = dao::DBEngine::OpenDatabase(
-        sesion.RutaDatos +
-        schema::databaseFileName(schema::DatabaseKind::Company, empresa.codigo, empresa.anio));
+    sesion.MiBD =
+        dao::DBEngine::OpenDatabase(schema::activeDatabasePath(sesion, schema::DatabaseKind::Company));
     dao::Database& base = *sesion.MiBD;
     const CondicionListado condicion = ComponeCondiciones(criterios, hoy);
     const auto filas = base.OpenRecordset(

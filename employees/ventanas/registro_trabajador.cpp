@@ -34,10 +34,8 @@ void escribe(dao::Recordset& tabla, ranuras::Ranura ranura, const RegistroTrabaj
 
 // The company database, which becomes the library's current database (MiBD).
 dao::Database& abreEmpresa(store::Sesion& sesion) {
-    const store::EmpresaActiva empresa = sesion.empresa();
-    sesion.MiBD = dao::DBEngine::OpenDatabase(
-        sesion.RutaDatos +
-        schema::databaseFileName(schema::DatabaseKind::Company, empresa.codigo, empresa.anio));
+    sesion.MiBD =
+        dao::DBEngine::OpenDatabase(schema::activeDatabasePath(sesion, schema::DatabaseKind::Company));
     return *sesion.MiBD;
 }
 

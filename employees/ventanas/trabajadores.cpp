@@ -183,7 +183,7 @@ void Trabajadores::PonValoresDefecto() {
     rejilla(0).SetRow(1);
     rejilla(0).SetCol(2);
     store::Sesion& s = estado();
-    s.MiBD = dao::DBEngine::OpenDatabase(s.RutaDatos + schema::kGeneralFile);
+    s.MiBD = dao::DBEngine::OpenDatabase(schema::databasePath(s, schema::DatabaseKind::General));
     const auto convenio =
         s.MiBD->OpenRecordset(QStringLiteral("SELECT campo2 FROM EmpresasNom WHERE campo0 = ?"),
                               dao::dbOpenSnapshot, {s.empresa().codigo});

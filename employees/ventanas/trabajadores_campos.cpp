@@ -372,9 +372,8 @@ QString Trabajadores::ExisteEnTabla(ranuras::Ranura ranura, const QString& codig
 // The modality, provision and bonus of a contract type of the contract in box 110, from the year's
 // contract types.
 void Trabajadores::BuscaContrato(int indice) {
-    const store::EmpresaActiva empresa = estado().empresa();
     const auto anual = dao::DBEngine::OpenDatabase(
-        estado().RutaDatos + schema::databaseFileName(schema::DatabaseKind::YearReference, {}, empresa.anio));
+        schema::activeDatabasePath(estado(), schema::DatabaseKind::YearReference));
     const auto tipos = anual->OpenRecordset(
         QStringLiteral("SELECT campo1, campo2, campo3, campo4 FROM Contratos WHERE campo1 = ? AND campo0 = ? "
                        "ORDER BY campo1"),

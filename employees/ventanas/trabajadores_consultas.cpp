@@ -115,13 +115,9 @@ void Trabajadores::consultaLista(int indice) {
 
 void Trabajadores::consultaTabla(int indice) {
     store::Sesion& s = estado();
-    const store::EmpresaActiva e = s.empresa();
-    const auto fichero = [&](schema::DatabaseKind tipo) {
-        return s.RutaDatos + schema::databaseFileName(tipo, e.codigo, e.anio);
-    };
-    const QString empresa = fichero(schema::DatabaseKind::Company);
-    const QString general = s.RutaDatos + schema::kGeneralFile;
-    const QString anual = fichero(schema::DatabaseKind::YearReference);
+    const QString empresa = schema::activeDatabasePath(s, schema::DatabaseKind::Company);
+    const QString general = schema::databasePath(s, schema::DatabaseKind::General);
+    const QString anual = schema::activeDatabasePath(s, schema::DatabaseKind::YearReference);
     const auto vacia = [&s](ranuras::Ranura ranura) {
         const store::Tabla& tabla = s.tabla(ranura);
         return !tabla || tabla->RecordCount() == 0;
@@ -243,7 +239,8 @@ void Trabajadores::consultaTabla(int indice) {
         const QString tabla = centro ? QStringLiteral("Centros") : QStringLiteral("Secciones");
         linea = pideLinea({ColumnaConsulta(Ce::campo0, '0'), ColumnaConsulta(Ce::campo1, '0')},
                           QStringLiteral("select  campo0,campo1 from %1 order by campo0").arg(tabla),
-                          centro ? fichero(schema::DatabaseKind::CompanyYear) : empresa, tabla);
+                          centro ? schema::activeDatabasePath(s, schema::DatabaseKind::CompanyYear) : empresa,
+                          tabla);
         if (linea.isEmpty()) return;
         ponTexto(indice, corta(linea, 0, S::campo0.ancho));
         ponTexto(indice + 1, corta(linea, tras({S::campo0.ancho}), S::campo1.ancho));

@@ -73,10 +73,8 @@ void LlamadaLibreria::CargaSesionModelos() {
 void LlamadaLibreria::AbreBasesModelos(ranuras::Ranura ranura) {
     dao::Workspace& espacio = dao::DBEngine::Workspaces(0);
     const store::EmpresaActiva empresa = sesion_.empresa();
-    sesion_.MiBE = espacio.OpenDatabase(sesion_.RutaDatos + schema::kGeneralFile);
-    sesion_.MiBD =
-        espacio.OpenDatabase(sesion_.RutaDatos + schema::databaseFileName(schema::DatabaseKind::TaxForms,
-                                                                          empresa.codigo, empresa.anio));
+    sesion_.MiBE = espacio.OpenDatabase(schema::databasePath(sesion_, schema::DatabaseKind::General));
+    sesion_.MiBD = espacio.OpenDatabase(schema::activeDatabasePath(sesion_, schema::DatabaseKind::TaxForms));
     auto empresas = sesion_.MiBE->OpenRecordset(QStringLiteral("Empresas"), dao::dbOpenTable);
     empresas->setIndex(QStringLiteral("Icampo0"));
     sesion_.tabla(ranura) = std::move(empresas);

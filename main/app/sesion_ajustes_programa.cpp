@@ -6,6 +6,7 @@
 #include "main/app/menuih.h"
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
+#include "store/schema/database_files.h"
 
 namespace app {
 
@@ -28,8 +29,8 @@ QString SesionAjustesPrograma::consultaEmpresas(short orden) {
         std::shared_ptr<dao::Database> sinBase;
         vistor->Carga_Consulta({QStringLiteral("050"), QStringLiteral("001")},
                                QStringLiteral("select * from Empresas"), sinBase, sesion.MiT,
-                               sesion.RutaDatos + QStringLiteral("Empresas.mdb"), QStringLiteral("Empresas"),
-                               orden, devuelto);
+                               schema::databasePath(sesion, schema::DatabaseKind::General),
+                               QStringLiteral("Empresas"), orden, devuelto);
     } catch (const rt::Error& error) {
         ventana_.muestraError(error);
     }

@@ -15,7 +15,8 @@ namespace en = campos::EmpresasNom;
 } // namespace
 
 QString LeeMonedaEmpresa(const store::Sesion& sesion) {
-    const auto general = dao::DBEngine::OpenDatabase(sesion.RutaDatos + schema::kGeneralFile);
+    const auto general =
+        dao::DBEngine::OpenDatabase(schema::databasePath(sesion, schema::DatabaseKind::General));
     const auto fila =
         general->OpenRecordset(QStringLiteral("SELECT campo14 FROM EmpresasNom WHERE campo0 = ?"),
                                dao::dbOpenSnapshot, {sesion.empresa().codigo});

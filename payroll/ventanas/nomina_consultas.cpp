@@ -31,11 +31,6 @@ bool vacia(const store::Sesion& sesion, ranuras::Ranura ranura, const QString& t
     return true;
 }
 
-QString base(const store::Sesion& sesion, schema::DatabaseKind tipo) {
-    const store::EmpresaActiva empresa = sesion.empresa();
-    return sesion.RutaDatos + schema::databaseFileName(tipo, empresa.codigo, empresa.anio);
-}
-
 // A lookup under the hourglass, the screen brought up to date after it.
 template <class Consulta> void conReloj(Nomina& ventana, Consulta&& consulta) {
     general::ConReloj(ventana, consulta);
@@ -69,11 +64,11 @@ void Nomina::consultaTrabajador() {
     namespace T = campos::TrabajadoresFijo;
     conReloj(*this, [this] {
         if (vacia(sesion_, ranuras::TrabajadoresFijo, QStringLiteral("TrabajadoresFijo"))) return;
-        const QString linea =
-            consulta({ColumnaConsulta(T::campo1, '0'), ColumnaConsulta(T::campo2, '0'),
-                      ColumnaConsulta(T::campo3, '0'), ColumnaConsulta(T::campo0, '1')},
-                     QStringLiteral("SELECT * FROM TrabajadoresFijo ORDER BY campo0"),
-                     base(sesion_, schema::DatabaseKind::Company), QStringLiteral("TrabajadoresFijo"));
+        const QString linea = consulta({ColumnaConsulta(T::campo1, '0'), ColumnaConsulta(T::campo2, '0'),
+                                        ColumnaConsulta(T::campo3, '0'), ColumnaConsulta(T::campo0, '1')},
+                                       QStringLiteral("SELECT * FROM TrabajadoresFijo ORDER BY campo0"),
+                                       schema::activeDatabasePath(sesion_, schema::DatabaseKind::Company),
+                                       QStringLiteral("TrabajadoresFijo"));
         if (!linea.isEmpty()) ponTexto(caja::Trabajador, linea.right(T::campo0.ancho).trimmed());
     });
 }
@@ -87,8 +82,8 @@ void Nomina::consultaSituacion() {
             consulta({ColumnaConsulta(V::campo3, '2'), ColumnaConsulta(V::campo1, '1'),
                       ColumnaConsulta(V::campo2, '0')},
                      QStringLiteral("SELECT * FROM TrabajadoresVar WHERE campo0 = ? ORDER BY campo3"),
-                     base(sesion_, schema::DatabaseKind::Company), QStringLiteral("Situaciones"),
-                     {texto(caja::Trabajador).trimmed()});
+                     schema::activeDatabasePath(sesion_, schema::DatabaseKind::Company),
+                     QStringLiteral("Situaciones"), {texto(caja::Trabajador).trimmed()});
         if (linea.isEmpty()) return;
         ponTexto(caja::Situacion, linea.mid(AnchoFecha + Separacion, V::campo1.ancho).trimmed());
         campo(caja::Situacion).SetFocus();
@@ -101,10 +96,10 @@ void Nomina::consultaConcepto(int indice) {
     conReloj(*this, [this, indice] {
         if (vacia(sesion_, ranuras::ConceptosNOM, QStringLiteral("ConceptosNom"))) return;
         sesion_.tabla(ranuras::ConceptosNOM)->setIndex(QStringLiteral("ICampo0"));
-        const QString linea =
-            consulta({ColumnaConsulta(C::campo0, '1'), ColumnaConsulta(C::campo2, '0')},
-                     QStringLiteral("SELECT * FROM ConceptosNOM ORDER BY campo0"),
-                     sesion_.RutaDatos + schema::kGeneralFile, QStringLiteral("ConceptosNom"));
+        const QString linea = consulta({ColumnaConsulta(C::campo0, '1'), ColumnaConsulta(C::campo2, '0')},
+                                       QStringLiteral("SELECT * FROM ConceptosNOM ORDER BY campo0"),
+                                       schema::databasePath(sesion_, schema::DatabaseKind::General),
+                                       QStringLiteral("ConceptosNom"));
         ponTexto(indice, linea.left(C::campo0.ancho).trimmed());
         ponTexto(indice + 1, linea.mid(C::campo0.ancho + Separacion, C::campo2.ancho).trimmed());
         campo(indice).SetFocus();
@@ -128,12 +123,13 @@ void Nomina::consultaNominas() {
     conReloj(*this, [this] {
         const store::Tabla& nominas = sesion_.tabla(ranuras::Nomina);
         if (!nominas || nominas->RecordCount() == 0) return;
-        const QString linea = consulta(
-            {ColumnaConsulta(P::campo0, '1'), ColumnaConsulta(P::campo3, '1'),
-             ColumnaConsulta(P::campo1, '0')},
-            QStringLiteral("SELECT * FROM Nomina WHERE campo2 = ? AND campo3 = ? ORDER BY campo0"),
-            base(sesion_, schema::DatabaseKind::CompanyYear), QStringLiteral("Nóminas del trabajador"),
-            {texto(caja::Trabajador).trimmed(), texto(caja::Situacion).trimmed()});
+        const QString linea =
+            consulta({ColumnaConsulta(P::campo0, '1'), ColumnaConsulta(P::campo3, '1'),
+                      ColumnaConsulta(P::campo1, '0')},
+                     QStringLiteral("SELECT * FROM Nomina WHERE campo2 = ? AND campo3 = ? ORDER BY campo0"),
+                     schema::activeDatabasePath(sesion_, schema::DatabaseKind::CompanyYear),
+                     QStringLiteral("Nóminas del trabajador"),
+                     {texto(caja::Trabajador).trimmed(), texto(caja::Situacion).trimmed()});
         if (linea.isEmpty()) return;
         const int tipoEn = P::campo0.ancho + Separacion + P::campo3.ancho + Separacion;
         nominas->Seek(QStringLiteral("="), linea.left(P::campo0.ancho).trimmed(),

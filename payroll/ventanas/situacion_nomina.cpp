@@ -23,9 +23,7 @@ namespace cot = campos::Cotizacion;
 namespace con = campos::Contratos;
 
 std::shared_ptr<dao::Database> abre(const store::Sesion& sesion, schema::DatabaseKind tipo) {
-    const store::EmpresaActiva empresa = sesion.empresa();
-    return dao::DBEngine::OpenDatabase(sesion.RutaDatos +
-                                       schema::databaseFileName(tipo, empresa.codigo, empresa.anio));
+    return dao::DBEngine::OpenDatabase(schema::activeDatabasePath(sesion, tipo));
 }
 
 // The first row of a query, or nothing.

@@ -213,7 +213,7 @@ void MCalculoNomina::consulta(int indice) {
         const QString caption = etiqueta(fila);
         const QString codigoEmpresa = rt::Trim(texto(1));
         const QString empresa =
-            s_.RutaDatos + schema::databaseFileName(schema::DatabaseKind::Company, codigoEmpresa, anio());
+            schema::databasePath(s_, schema::DatabaseKind::Company, codigoEmpresa, anio());
         QString linea;
         if (caption.endsWith(QLatin1String("Empresa"))) {
             consultaEmpresas(indice);
@@ -224,8 +224,7 @@ void MCalculoNomina::consulta(int indice) {
             if (vacia(s_.tabla(ranuras::Centros).get())) return;
             linea = lista({QStringLiteral("001"), QStringLiteral("010")},
                           {QStringLiteral("SELECT Campo0, Campo1 FROM Centros ORDER BY Campo0"), {}},
-                          s_.RutaDatos + schema::databaseFileName(schema::DatabaseKind::CompanyYear,
-                                                                  codigoEmpresa, anio()),
+                          schema::databasePath(s_, schema::DatabaseKind::CompanyYear, codigoEmpresa, anio()),
                           QStringLiteral("Centros"));
         } else if (caption.endsWith(QStringLiteral("Sección"))) {
             if (consulta_.HayFilas()) {
@@ -284,7 +283,7 @@ void MCalculoNomina::consultaEmpresas(int indice) {
         const QString linea =
             lista({QStringLiteral("001"), QStringLiteral("050")},
                   {QStringLiteral("SELECT Campo0, Campo5 FROM Empresas ORDER BY Campo0"), {}},
-                  s_.RutaDatos + schema::kGeneralFile, QStringLiteral("Empresas"));
+                  schema::databasePath(s_, schema::DatabaseKind::General), QStringLiteral("Empresas"));
         if (!linea.isEmpty()) {
             if (!tieneDatos(rt::Trim(linea.left(5)))) {
                 ponTexto(indice, QString());

@@ -76,7 +76,8 @@ SelectorNominas::SelectorNominas(store::Sesion& sesion, schema::AperturaTablas& 
 
 bool SelectorNominas::Selecciona(const PeticionCalculo& peticion, EstadoCalculo& estado,
                                  QString& empresaAbierta) {
-    bdEmpresas_ = dao::DBEngine::Workspaces(0).OpenDatabase(s_.RutaDatos + schema::kGeneralFile);
+    bdEmpresas_ =
+        dao::DBEngine::Workspaces(0).OpenDatabase(schema::databasePath(s_, schema::DatabaseKind::General));
     Periodo p;
     if (!periodo(peticion, p)) return false;
 

@@ -156,7 +156,7 @@ void NomImpresion::nombre(int i) {
         const store::Sesion& s = sesion_.sesion;
         const QString empresa = texto(EmpresaHasta).trimmed();
         if (esEmpresa(i)) {
-            if (auto r = fila(s.RutaDatos + schema::kGeneralFile,
+            if (auto r = fila(schema::databasePath(s, schema::DatabaseKind::General),
                               QStringLiteral("SELECT Campo5 FROM Empresas WHERE Campo0 = ?"), {codigo}))
                 nombre = general::QuitaNulo(r->value(0));
         } else {
@@ -239,7 +239,7 @@ void NomImpresion::consulta(int i) {
             if (vacia(ranuras::Empresas)) return;
             p = {{"001", "050"},
                  QStringLiteral("SELECT Campo0,Campo5  FROM Empresas ORDER BY Campo0 "),
-                 s.RutaDatos + schema::kGeneralFile,
+                 schema::databasePath(s, schema::DatabaseKind::General),
                  QStringLiteral("Empresas")};
         } else {
             if (vacia(esCentro(i) ? ranuras::Centros : ranuras::TrabajadoresFijo)) return;

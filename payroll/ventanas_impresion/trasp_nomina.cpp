@@ -117,7 +117,7 @@ void TraspNomina::consultaEmpresas() {
         if (empresas && empresas->RecordCount() > 0) {
             const QString linea = ConsultaVistor(
                 s, {"001", "050"}, QStringLiteral("SELECT campo0, campo5 FROM Empresas ORDER BY campo1"),
-                s.RutaDatos + schema::kGeneralFile, QStringLiteral("Empresas"));
+                schema::databasePath(s, schema::DatabaseKind::General), QStringLiteral("Empresas"));
             if (!linea.isEmpty()) {
                 ponTexto(Empresa, linea.left(E::campo0.ancho).trimmed());
                 ponTexto(Nombre, linea.right(E::campo5.ancho).trimmed());

@@ -1,5 +1,7 @@
 #include "store/schema/database_files.h"
 
+#include "store/session/sesion.h"
+
 namespace schema {
 
 QString databaseFileName(DatabaseKind kind, const QString& companyCode, const QString& year) {
@@ -18,6 +20,16 @@ QString databaseFileName(DatabaseKind kind, const QString& companyCode, const QS
         return "DOC" + companyCode + ".MDB";
     }
     return {};
+}
+
+QString databasePath(const general::EstadoGeneral& estado, DatabaseKind kind, const QString& companyCode,
+                     const QString& year) {
+    return estado.RutaDatos + databaseFileName(kind, companyCode, year);
+}
+
+QString activeDatabasePath(const store::Sesion& sesion, DatabaseKind kind) {
+    const store::EmpresaActiva empresa = sesion.empresa();
+    return databasePath(sesion, kind, empresa.codigo, empresa.anio);
 }
 
 QString templateFileName(const QString& year) {

@@ -5,6 +5,13 @@
 #include <QString>
 #include <optional>
 
+namespace general {
+struct EstadoGeneral;
+}
+namespace store {
+struct Sesion;
+}
+
 namespace schema {
 
 inline const QString kGeneralFile = QStringLiteral("EMPRESAS.MDB");
@@ -12,6 +19,12 @@ inline const QString kCommonTemplateFile = QStringLiteral("TCOMUNES.MDB");
 
 // The file of a database kind for a company code (five characters, as stored) and a two-character year.
 QString databaseFileName(DatabaseKind kind, const QString& companyCode, const QString& year);
+
+// The path of that file in the data folder.
+QString databasePath(const general::EstadoGeneral& estado, DatabaseKind kind, const QString& companyCode = {},
+                     const QString& year = {});
+// The path of the active company's file of a kind, for the company's year.
+QString activeDatabasePath(const store::Sesion& sesion, DatabaseKind kind);
 
 // "TNOMINA" + yy + ".MDB": the shipped reference rows of a year.
 QString templateFileName(const QString& year);

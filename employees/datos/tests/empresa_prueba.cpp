@@ -4,14 +4,6 @@
 
 namespace obrant_prueba {
 
-namespace {
-
-QString ficheroAnio(const QString& anio) {
-    return schema::databaseFileName(schema::DatabaseKind::CompanyYear, QStringLiteral("00001"), anio);
-}
-
-} // namespace
-
 Empresa::Empresa(const QString& anio) : SessionFixture(anio) {
     store::EmpresaActiva empresa;
     empresa.codigo = QStringLiteral("00001");
@@ -21,7 +13,9 @@ Empresa::Empresa(const QString& anio) : SessionFixture(anio) {
 }
 
 std::vector<QStringList> Empresa::filas(const QString& anio, const QString& tabla, int campos) const {
-    auto t = dao::DBEngine::OpenDatabase(session.RutaDatos + ficheroAnio(anio))->OpenRecordset(tabla);
+    const QString ruta =
+        schema::databasePath(session, schema::DatabaseKind::CompanyYear, QStringLiteral("00001"), anio);
+    auto t = dao::DBEngine::OpenDatabase(ruta)->OpenRecordset(tabla);
     t->setIndex(QStringLiteral("ICampo0_1_2"));
     return testkit::rowsOf(*t, campos);
 }

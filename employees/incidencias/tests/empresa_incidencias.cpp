@@ -10,8 +10,8 @@ EmpresaIncidencias::EmpresaIncidencias() {
 }
 
 std::shared_ptr<dao::Database> EmpresaIncidencias::empresa() const {
-    return dao::DBEngine::OpenDatabase(s.session.RutaDatos +
-                                       schema::databaseFileName(schema::DatabaseKind::Company, "00001", {}));
+    return dao::DBEngine::OpenDatabase(
+        schema::databasePath(s.session, schema::DatabaseKind::Company, "00001"));
 }
 
 } // namespace obrant_prueba

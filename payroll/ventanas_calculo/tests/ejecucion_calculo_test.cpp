@@ -39,7 +39,7 @@ protected:
     // The one connection of this test's company-year database, shared by every handle on it in the process.
     sqlite3* conexionAnio() const {
         const QString fichero =
-            e.sesion.RutaDatos + schema::databaseFileName(schema::DatabaseKind::CompanyYear, "00001", anio());
+            schema::databasePath(e.sesion, schema::DatabaseKind::CompanyYear, "00001", anio());
         for (const auto& c : dao::detail::Connection::all())
             if (QFileInfo(c->path()).canonicalFilePath() == QFileInfo(fichero).canonicalFilePath())
                 return c->handle();

@@ -69,8 +69,7 @@ void EntornoCalculo::otroAnio(const QString& otro) {
 
 void EntornoCalculo::ejecutaEnEmpresa(const QString& sql, const std::vector<rt::Variant>& parametros,
                                       const QString& empresa) {
-    dao::DBEngine::OpenDatabase(e.sesion.RutaDatos +
-                                schema::databaseFileName(schema::DatabaseKind::Company, empresa, e.anio))
+    dao::DBEngine::OpenDatabase(schema::databasePath(e.sesion, schema::DatabaseKind::Company, empresa))
         ->Execute(sql, parametros);
 }
 
@@ -146,7 +145,8 @@ void EntornoCalculo::boton(forms::Ventana& v, const QString& nombre) {
 }
 
 std::vector<QStringList> EntornoCalculo::listados() {
-    const auto general = dao::DBEngine::OpenDatabase(e.sesion.RutaDatos + schema::kGeneralFile);
+    const auto general =
+        dao::DBEngine::OpenDatabase(schema::databasePath(e.sesion, schema::DatabaseKind::General));
     const auto filas = general->OpenRecordset(
         QStringLiteral("SELECT campo0, campo1, campo2, campo3, campo4 FROM Listados ORDER BY campo4, campo0, "
                        "campo1, campo2, campo3"),

@@ -170,8 +170,7 @@ TEST_F(SeleccionCalculoTest, TheSavedQueryNarrowsTheRunWithItsCodesBound) {
     ASSERT_EQ(filas.size(), 2u);
     EXPECT_EQ(filas[0][0], "00002");
     const QString sql =
-        dao::DBEngine::OpenDatabase(sesion().RutaDatos +
-                                    schema::databaseFileName(schema::DatabaseKind::Company, "00001", anio()))
+        dao::DBEngine::OpenDatabase(schema::databasePath(sesion(), schema::DatabaseKind::Company, "00001"))
             ->QueryDefs()(QStringLiteral("Consulta"))
             ->SQL();
     EXPECT_FALSE(sql.contains("00002")) << sql.toStdString();
