@@ -304,6 +304,18 @@ void Connection::exec(const QString& sql) {
     if (rc != SQLITE_OK) raise(rc, sql);
 }
 
+std::uint64_t Connection::fileVersion() {
+    // Inside a transaction that has read the file no other process can change it, and SQLite's count is
+    // current; outside one, a read of the file brings the count up to date first.
+    if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_NONE) {
+        Query read(*this, QStringLiteral("PRAGMA data_version"));
+        read.step();
+    }
+    unsigned int version = 0;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
+}
+
 void Connection::useTable(const QString& table, int delta) {
     int& count = tablesInUse_[table.toLower()];
     count += delta;

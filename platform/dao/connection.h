@@ -85,6 +85,9 @@ public:
     // read again.
     std::uint64_t generation() const { return generation_; }
     void noteWrite() { ++generation_; }
+    // SQLite's count of the file's changes, this connection's and other processes' alike: what was read at
+    // one count stands while the count does.
+    std::uint64_t fileVersion();
 
     // Table-type recordsets open on each table: a table in use is neither dropped nor altered.
     void useTable(const QString& table, int delta);

@@ -123,9 +123,7 @@ void TableCursor::start() {
 }
 
 std::int64_t TableCursor::dataVersion() const {
-    Query version(*connection_, QStringLiteral("PRAGMA data_version"));
-    version.step();
-    return version.int64(0);
+    return std::int64_t(connection_->fileVersion());
 }
 
 bool TableCursor::Placing::by(const QString& kind, const std::vector<rt::Variant>& values) const {

@@ -53,13 +53,14 @@ TEST_F(Engine, WhatATableRecordsetReadFollowsEveryWrite) {
     EXPECT_EQ(found("b"), "1");
     EXPECT_EQ(first(), "b");
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
-    dao::detail::registerCollation(other);
-    ASSERT_EQ(sqlite3_exec(other, "UPDATE K SET campo1 = '2'; INSERT INTO K VALUES ('a', '1')", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(other);
+    auto otherProcess = [&](const char* sql) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path("A.MDB").toUtf8().constData(), &other), SQLITE_OK);
+        dao::detail::registerCollation(other);
+        ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    };
+    otherProcess("UPDATE K SET campo1 = '2'; INSERT INTO K VALUES ('a', '1')");
     EXPECT_EQ(rs->RecordCount(), 3);
     EXPECT_EQ(found("b"), "2");
     EXPECT_EQ(first(), "a");
@@ -76,6 +77,12 @@ TEST_F(Engine, WhatATableRecordsetReadFollowsEveryWrite) {
     EXPECT_EQ(rs->RecordCount(), 3);
     EXPECT_EQ(found("b"), "3");
     EXPECT_EQ(first(), "a");
+
+    // A transaction that has read nothing yet holds no lock: another process's write still shows.
+    ws.BeginTrans();
+    otherProcess("UPDATE K SET campo1 = '4' WHERE campo0 = 'b'");
+    EXPECT_EQ(found("b"), "4");
+    ws.CommitTrans();
 }
 
 TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
