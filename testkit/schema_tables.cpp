@@ -3,6 +3,8 @@
 #include "store/schema/table_builder.h"
 #include "store/session/sesion.h"
 
+#include "platform/runtime/format.h"
+
 #include <QFileInfo>
 #include <stdexcept>
 
@@ -58,14 +60,19 @@ std::shared_ptr<dao::Recordset> buildTable(const QString& dataFolder, const QStr
     return recordset;
 }
 
-std::vector<QStringList> rowsOf(dao::Recordset& table, int fields) {
+std::vector<QStringList> rowsOf(dao::Recordset& table, int fields, const QString& dateFormat) {
     std::vector<QStringList> rows;
     if (table.RecordCount() == 0) return rows;
     for (table.MoveFirst(); !table.Eof(); table.MoveNext()) {
         QStringList row;
         for (int i = 0; i < fields; ++i) {
             const rt::Variant value = table.value(i);
-            row << (value.isNull() ? QString() : value.toString());
+            if (value.isNull())
+                row << QString();
+            else if (value.type() == rt::VarType::Date && !dateFormat.isEmpty())
+                row << rt::Format(value, dateFormat);
+            else
+                row << value.toString();
         }
         rows.push_back(row);
     }

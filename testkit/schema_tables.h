@@ -40,7 +40,7 @@ std::shared_ptr<dao::Recordset> buildTable(const QString& dataFolder, const QStr
                                            schema::DatabaseKind kind, const TableRows& table);
 
 // Every row from the first in the recordset's current order, its first `fields` values as text (Null as
-// the empty text).
-std::vector<QStringList> rowsOf(dao::Recordset& table, int fields);
+// the empty text); with a date format, dates are written with it, as a window's box shows them.
+std::vector<QStringList> rowsOf(dao::Recordset& table, int fields, const QString& dateFormat = {});
 
 } // namespace testkit

@@ -24,19 +24,15 @@ protected:
     }
     // The company window on company 00003, and the change window opened from it with `usuario` acting in it.
     void cambia(EmpMa01& v, const std::function<void(forms::Ventana&)>& usuario) {
-        escribe(v, 1, "3");
+        testkit::setBox(v, 1, "3");
         v.control("Text1", 2).SetFocus();
         forms::InterceptModal intercepta(usuario);
-        boton(v, "SSCommand1");
+        testkit::press(v, "SSCommand1");
         abiertas = intercepta.count();
     }
     static void teclea(forms::Ventana& c, const QString& codigo) {
         c.control("Text1").SetFocus();
         c.control("Text1").setProp("Text", codigo);
-    }
-    static void acepta(forms::Ventana& c) {
-        c.control("Command1", 0).SetFocus();
-        c.control("Command1", 0).fire(forms::Evento::Click);
     }
     int abiertas = 0;
 };
@@ -50,7 +46,7 @@ TEST_F(CambioTest, TheCompanyTakesTheNewCodeWithItsRowsAndFiles) {
         EXPECT_EQ(c.control("Text1").BackColor(), 0xFFFFFFu) << "white while it has the focus";
         teclea(c, "7");
         v->control("Text1", 6).setProp("Text", "Gamma renombrada"); // the window's contents, saved or not
-        acepta(c);
+        testkit::press(c, "Command1", 0);
         EXPECT_EQ(c.control("Text1").prop("Text").toString(), "00007");
         cerrada = !c.isLoaded();
     });
@@ -62,8 +58,8 @@ TEST_F(CambioTest, TheCompanyTakesTheNewCodeWithItsRowsAndFiles) {
     EXPECT_EQ(filas(ranuras::Empresas, 6).at(0)[E::campo5], "Gamma renombrada");
     EXPECT_EQ(datos(), (QStringList{"DOC00007.MDB", "FAC00007.DAT", "N0000700.MDB", "N0000798.MDB",
                                     "NOM00007.MDB", "PAR00007.DAT"}));
-    EXPECT_EQ(caja(*v, 1), "");
-    EXPECT_EQ(caja(*v, 6), "");
+    EXPECT_EQ(testkit::boxText(*v, 1), "");
+    EXPECT_EQ(testkit::boxText(*v, 6), "");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
     EXPECT_EQ(moduloFirmex().sesion.IndicadorEuros, "E");
 }
@@ -75,7 +71,7 @@ TEST_F(CambioTest, CodesThatCannotBeTakenAreRefused) {
         c.control("Command1", 1).SetFocus();
         EXPECT_EQ(c.control("Text1").prop("Text").toString(), "00003") << "sought as typed, so free";
         EXPECT_TRUE(mensajes.prompts().isEmpty());
-        acepta(c);
+        testkit::press(c, "Command1", 0);
         EXPECT_EQ(mensajes.prompts().last(), "Ese es el código actual. Elija uno diferente");
         EXPECT_EQ(c.control("Text1").prop("Text").toString(), "");
 
@@ -83,18 +79,18 @@ TEST_F(CambioTest, CodesThatCannotBeTakenAreRefused) {
         c.control("Command1", 1).SetFocus();
         EXPECT_EQ(mensajes.prompts().last(), "Ese Código ya existe para otra empresa");
         EXPECT_EQ(c.ActiveControl(), &c.control("Text1"));
-        acepta(c);
+        testkit::press(c, "Command1", 0);
         EXPECT_EQ(mensajes.prompts().count("Ese Código ya existe para otra empresa"), 3)
             << "left again on the way to the button, then refused by it";
         EXPECT_EQ(c.control("Text1").prop("Text").toString(), "");
 
         teclea(c, "1a");
-        acepta(c);
+        testkit::press(c, "Command1", 0);
         EXPECT_EQ(c.control("Text1").prop("Text").toString(), "");
         EXPECT_TRUE(c.isLoaded());
 
         teclea(c, "");
-        acepta(c);
+        testkit::press(c, "Command1", 0);
         EXPECT_FALSE(c.isLoaded()) << "Aceptar with no code closes the window";
     });
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00012", "00020"}));
@@ -109,24 +105,24 @@ TEST_F(CambioTest, AFailureHalfWayPutsEveryNameAndRowBack) {
     auto v = abre();
     cambia(*v, [&](forms::Ventana& c) {
         teclea(c, "7");
-        acepta(c);
+        testkit::press(c, "Command1", 0);
         EXPECT_TRUE(c.isLoaded()) << "the window stays for another code";
     });
     EXPECT_EQ(mensajes.prompts(), QStringList{"58  El archivo ya existe: fac00007.dat"});
     EXPECT_EQ(datos(), antes);
     EXPECT_EQ(filas(ranuras::Empresas, 41), empresasAntes);
     EXPECT_EQ(filas(ranuras::EmpresasNom, 15), nominasAntes);
-    EXPECT_EQ(caja(*v, 1), "00003") << "the company window keeps the company";
+    EXPECT_EQ(testkit::boxText(*v, 1), "00003") << "the company window keeps the company";
 }
 
 TEST_F(CambioTest, OnlyAStoredCompanyOtherThanTheActiveOneCanChangeItsCode) {
     auto v = abre();
     const auto nada = [](forms::Ventana&) { ADD_FAILURE() << "no change window expected"; };
-    escribe(*v, 1, "9");
+    testkit::setBox(*v, 1, "9");
     v->control("Text1", 2).SetFocus();
     {
         forms::InterceptModal intercepta(nada);
-        boton(*v, "SSCommand1");
+        testkit::press(*v, "SSCommand1");
     }
     activa("00003", "01");
     cambia(*v, nada);

@@ -39,61 +39,61 @@ protected:
 
 TEST_F(EmpMa01ConsultasTest, TheCompanyLookupLoadsTheCompanyChosen) {
     auto v = abre();
-    const LookupList lista = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Doce");
+    const LookupList lista = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "Doce");
     EXPECT_EQ(lista.title, "Consulta de Empresas");
     EXPECT_EQ(lista.order, 0) << "F2 takes the order of the last press, none yet";
     EXPECT_EQ(lista.lines.size(), 3);
-    EXPECT_EQ(caja(*v, 1), "00012");
-    EXPECT_EQ(caja(*v, 6), "Doce, S.A.");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00012");
+    EXPECT_EQ(testkit::boxText(*v, 6), "Doce, S.A.");
     EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "6");
     EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "N.I.E.");
     EXPECT_FALSE(moduloFirmex().RegistroNuevo);
 
     EXPECT_EQ(pickFromLookup([&] { clic(*v, 1, Qt::RightButton); }, "Gamma").order, 0);
-    EXPECT_EQ(caja(*v, 1), "00003");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00003");
     EXPECT_EQ(pickFromLookup([&] { clic(*v, 1); }, QString()).order, 1)
         << "any other button: the sorted list";
-    EXPECT_EQ(caja(*v, 1), "00003") << "a lookup left without a choice changes nothing";
+    EXPECT_EQ(testkit::boxText(*v, 1), "00003") << "a lookup left without a choice changes nothing";
 }
 
 TEST_F(EmpMa01ConsultasTest, TaxOfficeStreetAndAgreementLookupsFillTheirBoxes) {
     auto v = abre();
-    escribe(*v, 1, "9");
+    testkit::setBox(*v, 1, "9");
     v->control("Text1", 2).SetFocus();
-    const LookupList delegaciones = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Navarra");
+    const LookupList delegaciones = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "Navarra");
     EXPECT_EQ(delegaciones.trimmedLines(), (QStringList{QString("Navarra").leftJustified(25) + "  31600",
                                                         QString("Guipuzcoa").leftJustified(25) + "  20600"}))
         << "the delegations alone";
-    EXPECT_EQ(caja(*v, 2), "Navarra");
-    EXPECT_EQ(caja(*v, 4), "31600");
+    EXPECT_EQ(testkit::boxText(*v, 2), "Navarra");
+    EXPECT_EQ(testkit::boxText(*v, 4), "31600");
 
     const LookupList administraciones = pickFromLookup([&] { clic(*v, 3, Qt::RightButton); }, "Tudela");
     EXPECT_EQ(administraciones.lines.size(), 3) << "every office of the province of box 4";
-    EXPECT_EQ(caja(*v, 3), "Tudela");
-    EXPECT_EQ(caja(*v, 4), "31002");
-    escribe(*v, 4, "");
+    EXPECT_EQ(testkit::boxText(*v, 3), "Tudela");
+    EXPECT_EQ(testkit::boxText(*v, 4), "31002");
+    testkit::setBox(*v, 4, "");
     EXPECT_FALSE(pickFromLookup([&] { clic(*v, 3); }, "Tudela").opened) << "no province, no list";
 
     v->control("Text1", 7).SetFocus();
-    pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Avenida");
-    EXPECT_EQ(caja(*v, 7), "AV");
+    pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "Avenida");
+    EXPECT_EQ(testkit::boxText(*v, 7), "AV");
 
     v->get<forms::TabControl>("SSTab1").SetTab(1);
     v->control("Text1", 40).SetFocus();
-    const LookupList convenios = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Metal");
+    const LookupList convenios = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "Metal");
     EXPECT_EQ(convenios.lines.size(), 2) << "one line per agreement";
-    EXPECT_EQ(caja(*v, 40), "0000042");
-    EXPECT_EQ(caja(*v, 41), "Metal de Navarra");
+    EXPECT_EQ(testkit::boxText(*v, 40), "0000042");
+    EXPECT_EQ(testkit::boxText(*v, 41), "Metal de Navarra");
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
 TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
     auto v = abre();
-    escribe(*v, 1, "9");
+    testkit::setBox(*v, 1, "9");
     v->control("Text1", 5).SetFocus();
-    EXPECT_FALSE(pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "Registrada").opened)
+    EXPECT_FALSE(pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "Registrada").opened)
         << "F2 in the NIF opens nothing";
-    const LookupList nifs = pickFromLookup([&] { pulsa(*v, Qt::Key_F3); }, "Registrada");
+    const LookupList nifs = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F3); }, "Registrada");
     EXPECT_EQ(nifs.title, "Consulta de NIF / CIF");
     for (const auto& [caja_, texto] : std::vector<std::pair<int, QString>>{{5, "B31000099"},
                                                                            {6, "Registrada, S.L."},
@@ -103,12 +103,13 @@ TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
                                                                            {13, "31002"},
                                                                            {14, "Pamplona"},
                                                                            {15, "Navarra"}})
-        EXPECT_EQ(caja(*v, caja_), texto) << caja_;
+        EXPECT_EQ(testkit::boxText(*v, caja_), texto) << caja_;
     v->control("Text1", 4).SetFocus();
-    EXPECT_FALSE(pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "x").opened) << "box 4 has no lookup";
+    EXPECT_FALSE(pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "x").opened)
+        << "box 4 has no lookup";
 
     v->control("Combo1").SetFocus();
-    const LookupList tipos = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "4 -");
+    const LookupList tipos = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "4 -");
     EXPECT_EQ(tipos.title, "Consulta de tipo de Identificación");
     EXPECT_EQ(tipos.trimmedLines(), (QStringList{"1 - N.I.F.", "2 - Pasaporte", "3 - Tarjeta Residente",
                                                  "4 - Permiso Residencia", "6 - N.I.E.", "9 - C.I.F."}));
@@ -119,7 +120,7 @@ TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
 TEST_F(EmpMa01ConsultasTest, TheListingShowsEveryCompanyInTheGrid) {
     tabla(ranuras::Listados, {{"resto de otro listado", "99999"}});
     auto v = abre();
-    boton(*v, "Pendientes");
+    testkit::press(*v, "Pendientes");
     EXPECT_EQ(mensajes.messages().last(),
               (forms::ScriptedMessages::Shown{"Debe haber una empresa Activa", forms::vbInformation,
                                               "No hay Empresa Activa"}));
@@ -135,7 +136,7 @@ TEST_F(EmpMa01ConsultasTest, TheListingShowsEveryCompanyInTheGrid) {
         for (int c = 0; c < 10; ++c) columnas << grid.ColumnCaption(c);
         for (int r = 0; r < grid.RowCount(); ++r) codigosVistos << grid.CellText(r, 1);
     });
-    boton(*v, "Pendientes");
+    testkit::press(*v, "Pendientes");
     ASSERT_EQ(intercepta.count(), 1);
     EXPECT_EQ(titulo, "Listados de Empresas     " + rt::dateText(rt::Today()));
     EXPECT_EQ(columnas, (QStringList{"Apellidos y Nombre o Razón Social", "NºEmp.", "Nº Identif.", "Cl",

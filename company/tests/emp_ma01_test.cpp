@@ -25,24 +25,24 @@ class EmpMa01Test : public EntornoVentana {};
 TEST_F(EmpMa01Test, ANewCompanyIsSavedAsItsThreeRowsAndTheWindowClears) {
     auto v = abre();
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1)) << "the window opens on the code";
-    escribe(*v, 1, "7");
-    escribe(*v, 2, "Navarra");
-    EXPECT_EQ(caja(*v, 1), "00007");
+    testkit::setBox(*v, 1, "7");
+    testkit::setBox(*v, 2, "Navarra");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00007");
     EXPECT_TRUE(moduloFirmex().RegistroNuevo);
     EXPECT_TRUE(opcion(*v, "ptseuros", 1));
     EXPECT_EQ(v->control("Varios", 3).prop("Value").toInt(), 1);
     EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "1");
     EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "N.I.F.");
 
-    escribe(*v, 5, "B12345678");
-    escribe(*v, 6, "Talleres Zubiri, S.L.");
-    escribe(*v, 14, "Tafalla");
-    escribe(*v, 41, "Metal");
+    testkit::setBox(*v, 5, "B12345678");
+    testkit::setBox(*v, 6, "Talleres Zubiri, S.L.");
+    testkit::setBox(*v, 14, "Tafalla");
+    testkit::setBox(*v, 41, "Metal");
     v->get<forms::OptionButton>("ptseuros", 2).SetValue(true);
     v->get<forms::OptionButton>("Devolver", 2).SetValue(true);
     v->get<forms::ComboBox>("Combo1").SetListIndex(5);
     EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "C.I.F.");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
 
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00007", "00012", "00020"}));
@@ -57,7 +57,7 @@ TEST_F(EmpMa01Test, ANewCompanyIsSavedAsItsThreeRowsAndTheWindowClears) {
     EXPECT_EQ(nom[1],
               (QStringList{"00007", "9", "", "Metal", "", "", "", "", "", "", "", "0", "0", "1", "E"}));
     EXPECT_EQ(moduloFirmex().sesion.IndicadorEuros, "E");
-    for (int i : {1, 2, 5, 6, 14, 41}) EXPECT_EQ(caja(*v, i), "") << i;
+    for (int i : {1, 2, 5, 6, 14, 41}) EXPECT_EQ(testkit::boxText(*v, i), "") << i;
     EXPECT_TRUE(opcion(*v, "ptseuros", 1));
     EXPECT_TRUE(opcion(*v, "Devolver", 0));
 }
@@ -66,9 +66,9 @@ TEST_F(EmpMa01Test, TheFirstCompanyOfAnEmptyTableStartsAsAnyNewOne) {
     tabla(ranuras::Empresas, {});
     tabla(ranuras::EmpresasNom, {});
     auto v = abre();
-    escribe(*v, 1, "1");
+    testkit::setBox(*v, 1, "1");
     v->control("Text1", 2).SetFocus();
-    EXPECT_EQ(caja(*v, 1), "00001");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00001");
     EXPECT_TRUE(moduloFirmex().RegistroNuevo);
     EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "1");
     EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "N.I.F.");
@@ -86,31 +86,31 @@ TEST_F(EmpMa01Test, EveryTabShowsWhole) {
 
 TEST_F(EmpMa01Test, AStoredCompanyLoadsWithItsPayrollDataAndSavesInPlace) {
     auto v = abre();
-    escribe(*v, 1, "3");
+    testkit::setBox(*v, 1, "3");
     v->control("Text1", 2).SetFocus();
     EXPECT_FALSE(moduloFirmex().RegistroNuevo);
-    EXPECT_EQ(caja(*v, 6), "Gamma, S.L.");
-    EXPECT_EQ(caja(*v, 17), "2100");
+    EXPECT_EQ(testkit::boxText(*v, 6), "Gamma, S.L.");
+    EXPECT_EQ(testkit::boxText(*v, 17), "2100");
     EXPECT_TRUE(opcion(*v, "Devolver", 3)) << "a stored 3 is the fourth account";
     EXPECT_TRUE(opcion(*v, "Ingresar", 1));
-    EXPECT_EQ(caja(*v, 40), "0000042");
+    EXPECT_EQ(testkit::boxText(*v, 40), "0000042");
     EXPECT_TRUE(opcion(*v, "ptseuros", 2));
     EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "C.I.F.");
     EXPECT_EQ(v->control("Label4").prop("Caption").toString(), "B31000003");
 
-    escribe(*v, 6, "Gamma Navarra, S.L.");
+    testkit::setBox(*v, 6, "Gamma Navarra, S.L.");
     v->get<forms::OptionButton>("ptseuros", 1).SetValue(true);
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00012", "00020"}));
     EXPECT_EQ(filas(ranuras::Empresas, 6).at(0)[E::campo5], "Gamma Navarra, S.L.");
     EXPECT_EQ(filas(ranuras::EmpresasNom, 15).at(0)[N::campo14], "P");
     EXPECT_EQ(moduloFirmex().sesion.IndicadorEuros, "P");
 
     // A company without payroll data shows those boxes empty.
-    escribe(*v, 1, "20");
+    testkit::setBox(*v, 1, "20");
     v->control("Text1", 2).SetFocus();
-    EXPECT_EQ(caja(*v, 6), "Veinte");
-    EXPECT_EQ(caja(*v, 40), "");
+    EXPECT_EQ(testkit::boxText(*v, 6), "Veinte");
+    EXPECT_EQ(testkit::boxText(*v, 40), "");
 }
 
 TEST_F(EmpMa01Test, LeavingTheCode) {
@@ -127,18 +127,18 @@ TEST_F(EmpMa01Test, LeavingTheCode) {
     };
     for (const auto& c : casos) {
         forms::ScriptedMessages propios;
-        escribe(*v, 1, c.tecleado);
+        testkit::setBox(*v, 1, c.tecleado);
         v->control("Text1", 2).SetFocus();
-        EXPECT_EQ(caja(*v, 1), c.codigo) << c.tecleado;
-        EXPECT_EQ(caja(*v, 6), c.nombre) << c.tecleado;
+        EXPECT_EQ(testkit::boxText(*v, 1), c.codigo) << c.tecleado;
+        EXPECT_EQ(testkit::boxText(*v, 6), c.nombre) << c.tecleado;
         EXPECT_EQ(propios.prompts().size(), c.sinCodigo ? 1 : 0) << c.tecleado;
         EXPECT_EQ(v->ActiveControl() == &v->control("Text1", 1), c.sinCodigo) << c.tecleado;
     }
     // Leaving the code unchanged reloads nothing.
-    escribe(*v, 6, "tecleado");
+    testkit::setBox(*v, 6, "tecleado");
     v->control("Text1", 1).SetFocus();
     v->control("Text1", 2).SetFocus();
-    EXPECT_EQ(caja(*v, 6), "tecleado");
+    EXPECT_EQ(testkit::boxText(*v, 6), "tecleado");
 }
 
 TEST_F(EmpMa01Test, SaveRefusals) {
@@ -146,12 +146,12 @@ TEST_F(EmpMa01Test, SaveRefusals) {
     v->control("Text1", 5).SetFocus();
     EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso especificar el Número de Empresa"});
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso especificar el Número de Empresa");
 
-    escribe(*v, 1, "9");
-    escribe(*v, 6, "Nueve");
-    boton(*v, "Grabar");
+    testkit::setBox(*v, 1, "9");
+    testkit::setBox(*v, 6, "Nueve");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso especificar el N.I.F.");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 5));
     EXPECT_EQ(codigos(ranuras::Empresas).size(), 3);
@@ -159,13 +159,13 @@ TEST_F(EmpMa01Test, SaveRefusals) {
 
 TEST_F(EmpMa01Test, ACodeTakenByAnotherTerminalMeanwhileIsRefusedAndTheDataKept) {
     auto v = abre();
-    escribe(*v, 1, "9");
-    escribe(*v, 5, "B99");
-    escribe(*v, 6, "Nueve");
+    testkit::setBox(*v, 1, "9");
+    testkit::setBox(*v, 5, "B99");
+    testkit::setBox(*v, 6, "Nueve");
     // Another terminal stores company 00009 while this one prepares it.
     testkit::addRows(*dao::DBEngine::OpenDatabase(programa.dataFolder() + "EMPRESAS.MDB"), "Empresas",
                      {empresa("00009", "Ajena", "", "Álava")});
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(),
               "Otro terminal ha grabado la Ficha:  ÁLAVA  con su mismo código. Por favor cambielo.");
     EXPECT_EQ(v->control("Text1", 1).ForeColor(), Rojo);
@@ -174,30 +174,30 @@ TEST_F(EmpMa01Test, ACodeTakenByAnotherTerminalMeanwhileIsRefusedAndTheDataKept)
     EXPECT_EQ(filas(ranuras::EmpresasNom, 1).size(), 2u);
 
     // Another code on file is told, and a free one keeps what was typed.
-    escribe(*v, 1, "3");
+    testkit::setBox(*v, 1, "3");
     v->control("Text1", 2).SetFocus();
     EXPECT_EQ(mensajes.prompts().last(), "00003 \rFicha Existente");
-    EXPECT_EQ(caja(*v, 1), "");
+    EXPECT_EQ(testkit::boxText(*v, 1), "");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
-    escribe(*v, 1, "10");
+    testkit::setBox(*v, 1, "10");
     v->control("Text1", 2).SetFocus();
-    EXPECT_EQ(caja(*v, 6), "Nueve");
+    EXPECT_EQ(testkit::boxText(*v, 6), "Nueve");
     EXPECT_EQ(v->control("Text1", 1).ForeColor(), 0u);
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_TRUE(codigos(ranuras::Empresas).contains("00010"));
 }
 
 TEST_F(EmpMa01Test, PaymentMarksAccountsAndTheNifRegistry) {
     auto v = abre();
-    escribe(*v, 1, "9");
+    testkit::setBox(*v, 1, "9");
     v->get<forms::TabControl>("SSTab1").SetTab(0);
     v->control("Text1", 37).SetFocus();
-    pulsa(*v, Qt::Key_A);
-    EXPECT_EQ(caja(*v, 37), "X");
-    EXPECT_EQ(caja(*v, 38), "");
-    pulsa(*v, Qt::Key_A);
-    EXPECT_EQ(caja(*v, 37), "");
-    EXPECT_EQ(caja(*v, 38), "X");
+    testkit::pressKey(*v, Qt::Key_A);
+    EXPECT_EQ(testkit::boxText(*v, 37), "X");
+    EXPECT_EQ(testkit::boxText(*v, 38), "");
+    testkit::pressKey(*v, Qt::Key_A);
+    EXPECT_EQ(testkit::boxText(*v, 37), "");
+    EXPECT_EQ(testkit::boxText(*v, 38), "X");
 
     // Entity, office, control digits and number get their zeros; wrong control digits are told and kept.
     const struct {
@@ -206,27 +206,27 @@ TEST_F(EmpMa01Test, PaymentMarksAccountsAndTheNifRegistry) {
     } casos[] = {{"06", {}}, {"60", {"EL NÚMERO DE CUENTA ES INCORRECTO"}}};
     for (const auto& c : casos) {
         forms::ScriptedMessages propios;
-        escribe(*v, 17, "1234");
-        escribe(*v, 18, "5678");
-        escribe(*v, 19, c.digitos);
-        escribe(*v, 20, "1234567890");
-        deja(*v);
+        testkit::setBox(*v, 17, "1234");
+        testkit::setBox(*v, 18, "5678");
+        testkit::setBox(*v, 19, c.digitos);
+        testkit::setBox(*v, 20, "1234567890");
+        testkit::leaveBox(*v);
         EXPECT_EQ(propios.prompts(), c.avisos) << c.digitos;
-        EXPECT_EQ(caja(*v, 19), c.digitos);
+        EXPECT_EQ(testkit::boxText(*v, 19), c.digitos);
     }
-    escribe(*v, 21, "12");
-    escribe(*v, 23, "5");
-    escribe(*v, 24, "");
-    deja(*v);
-    EXPECT_EQ(caja(*v, 21), "0012");
-    EXPECT_EQ(caja(*v, 23), "05");
+    testkit::setBox(*v, 21, "12");
+    testkit::setBox(*v, 23, "5");
+    testkit::setBox(*v, 24, "");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(testkit::boxText(*v, 21), "0012");
+    EXPECT_EQ(testkit::boxText(*v, 23), "05");
 
-    escribe(*v, 5, "B31000099");
-    deja(*v);
-    EXPECT_EQ(caja(*v, 6), "Registrada, S.L.");
-    EXPECT_EQ(caja(*v, 8), "Carlos III");
-    EXPECT_EQ(caja(*v, 13), "31002");
-    EXPECT_EQ(caja(*v, 15), "Navarra");
+    testkit::setBox(*v, 5, "B31000099");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(testkit::boxText(*v, 6), "Registrada, S.L.");
+    EXPECT_EQ(testkit::boxText(*v, 8), "Carlos III");
+    EXPECT_EQ(testkit::boxText(*v, 13), "31002");
+    EXPECT_EQ(testkit::boxText(*v, 15), "Navarra");
     EXPECT_EQ(v->control("Label4").prop("Caption").toString(), "B31000099");
 }
 
@@ -238,16 +238,16 @@ TEST_F(EmpMa01Test, BrowsingHoldsAtTheEnds) {
     } pasos[] = {{"Inicio", "00003"},    {"Anterior", "00003"}, {"Siguiente", "00012"}, {"Fin", "00020"},
                  {"Siguiente", "00020"}, {"Anterior", "00012"}, {"Inicio", "00003"}};
     for (const auto& p : pasos) {
-        boton(*v, p.boton);
-        EXPECT_EQ(caja(*v, 1), p.codigo) << p.boton;
+        testkit::press(*v, p.boton);
+        EXPECT_EQ(testkit::boxText(*v, 1), p.codigo) << p.boton;
     }
-    EXPECT_EQ(caja(*v, 40), "0000042");
+    EXPECT_EQ(testkit::boxText(*v, 40), "0000042");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1)) << "the focus goes back to the box it was in";
 
-    pulsa(*v, Qt::Key_End, Qt::AltModifier);
-    EXPECT_EQ(caja(*v, 1), "00020");
-    pulsa(*v, Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(caja(*v, 1), "00012");
+    testkit::pressKey(*v, Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(testkit::boxText(*v, 1), "00020");
+    testkit::pressKey(*v, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(testkit::boxText(*v, 1), "00012");
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
@@ -255,9 +255,9 @@ TEST_F(EmpMa01Test, DeletingACompanyTakesItsRowsAndDataFilesOnlyWhenTheUserAgree
     activa("00001", "01");
     for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "N0001200.MDB", "DOC00012.MDB"}) fichero(f);
     auto v = abre();
-    escribe(*v, 1, "12");
+    testkit::setBox(*v, 1, "12");
     mensajes.answer(forms::vbCancel);
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(mensajes.messages().last(),
               (forms::ScriptedMessages::Shown{"Se borrarán todos los modelos de la empresa seleccionada ",
                                               forms::vbExclamation + forms::vbOKCancel, "Firmex"}));
@@ -265,33 +265,33 @@ TEST_F(EmpMa01Test, DeletingACompanyTakesItsRowsAndDataFilesOnlyWhenTheUserAgree
     EXPECT_TRUE(programa.exists("DATOS/NOM00012.MDB"));
 
     mensajes.answer(forms::vbOK);
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00020"}));
     EXPECT_EQ(codigos(ranuras::EmpresasNom), QStringList{"00003"});
     for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "DOC00012.MDB"})
         EXPECT_FALSE(programa.exists(QString("DATOS/") + f)) << f;
     EXPECT_TRUE(programa.exists("DATOS/N0001200.MDB")) << "another year's database stays";
-    EXPECT_EQ(caja(*v, 1), "");
-    EXPECT_EQ(caja(*v, 6), "");
+    EXPECT_EQ(testkit::boxText(*v, 1), "");
+    EXPECT_EQ(testkit::boxText(*v, 6), "");
 
-    escribe(*v, 1, "12");
-    boton(*v, "Borrar");
+    testkit::setBox(*v, 1, "12");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(mensajes.prompts().last(), "No existe el Registro que se pretende borrar");
 
     // Browsing goes on from where the deletion left the table, and from a code that names no company.
     const qsizetype avisos = mensajes.messages().size();
-    boton(*v, "Siguiente");
-    EXPECT_EQ(caja(*v, 1), "00020") << "the company after the code deleted";
+    testkit::press(*v, "Siguiente");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00020") << "the company after the code deleted";
     const struct {
         const char* codigo;
         const char* boton;
         const char* muestra;
     } pasos[] = {{"4", "Siguiente", "00020"}, {"4", "Anterior", "00003"}, {"25", "Siguiente", "00020"}};
     for (const auto& p : pasos) {
-        escribe(*v, 1, p.codigo);
+        testkit::setBox(*v, 1, p.codigo);
         v->control("Text1", 2).SetFocus();
-        boton(*v, p.boton);
-        EXPECT_EQ(caja(*v, 1), p.muestra) << p.codigo << " " << p.boton;
+        testkit::press(*v, p.boton);
+        EXPECT_EQ(testkit::boxText(*v, 1), p.muestra) << p.codigo << " " << p.boton;
     }
     EXPECT_EQ(mensajes.messages().size(), avisos) << mensajes.prompts().join(" | ").toStdString();
 }
@@ -299,8 +299,8 @@ TEST_F(EmpMa01Test, DeletingACompanyTakesItsRowsAndDataFilesOnlyWhenTheUserAgree
 TEST_F(EmpMa01Test, TheActiveCompanyIsNotDeleted) {
     activa("00003", "01");
     auto v = abre();
-    escribe(*v, 1, "3");
-    boton(*v, "Borrar");
+    testkit::setBox(*v, 1, "3");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(mensajes.prompts(),
               QStringList{"No se pueder dar de baja la empresa cuando se tiene predeterminada. "});
     EXPECT_EQ(codigos(ranuras::Empresas).size(), 3);
@@ -309,13 +309,13 @@ TEST_F(EmpMa01Test, TheActiveCompanyIsNotDeleted) {
 TEST_F(EmpMa01Test, EscapeSavesACodeAndClosesWithoutOne) {
     {
         auto v = abre();
-        escribe(*v, 1, "3");
-        escribe(*v, 6, "Gamma Pirenaica");
-        pulsa(*v, Qt::Key_Escape);
+        testkit::setBox(*v, 1, "3");
+        testkit::setBox(*v, 6, "Gamma Pirenaica");
+        testkit::pressKey(*v, Qt::Key_Escape);
         EXPECT_TRUE(v->isVisible()) << "saving leaves the window open";
         EXPECT_EQ(filas(ranuras::Empresas, 6).at(0)[E::campo5], "Gamma Pirenaica");
-        EXPECT_EQ(caja(*v, 1), "");
-        pulsa(*v, Qt::Key_Escape);
+        EXPECT_EQ(testkit::boxText(*v, 1), "");
+        testkit::pressKey(*v, Qt::Key_Escape);
         EXPECT_FALSE(v->isVisible());
     }
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
@@ -325,21 +325,21 @@ TEST_F(EmpMa01Test, TheFocusCyclesThroughTheTabs) {
     auto v = abre();
     auto& tabs = v->get<forms::TabControl>("SSTab1");
     EXPECT_EQ(tabs.Tab(), 1);
-    escribe(*v, 1, "3");
+    testkit::setBox(*v, 1, "3");
     v->control("Text1", 16).SetFocus();
-    pulsa(*v, Qt::Key_Return);
+    testkit::pressKey(*v, Qt::Key_Return);
     EXPECT_EQ(tabs.Tab(), 1);
     EXPECT_EQ(v->ActiveControl(), &v->control("Combo1"));
     v->control("Text1", 46).SetFocus();
-    pulsa(*v, Qt::Key_Return);
+    testkit::pressKey(*v, Qt::Key_Return);
     EXPECT_EQ(tabs.Tab(), 2);
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 47));
-    pulsa(*v, Qt::Key_Up);
+    testkit::pressKey(*v, Qt::Key_Up);
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 16));
     tabs.SetTab(0);
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 17));
     v->control("Text1", 39).SetFocus();
-    pulsa(*v, Qt::Key_Return);
+    testkit::pressKey(*v, Qt::Key_Return);
     EXPECT_EQ(tabs.Tab(), 1);
     EXPECT_EQ(v->ActiveControl(), &v->control("Combo1"));
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();

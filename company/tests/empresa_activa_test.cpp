@@ -59,16 +59,6 @@ private:
     Pantalla& pantalla_;
 };
 
-void escribe(forms::Ventana& v, int caja, const QString& texto) {
-    v.control("Text1", caja).SetFocus();
-    v.control("Text1", caja).setProp("Text", texto);
-}
-
-void pulsa(forms::Ventana& v, const QString& boton) {
-    v.control(boton).SetFocus();
-    v.control(boton).fire(forms::Evento::Click);
-}
-
 // The program folder of an installation in 2002: the class libraries registered and the shipped templates.
 class EmpresaActiva : public ::testing::Test {
 protected:
@@ -95,12 +85,12 @@ TEST_F(EmpresaActiva, ACompanyCreatedInTheWindowBecomesTheActiveCompany) {
     app::LlamadaLibreria llamada(sesion, pantalla);
     {
         forms::InterceptModal usuario([](forms::Ventana& v) {
-            escribe(v, 1, "7");
-            escribe(v, 5, "B31000007");
-            escribe(v, 6, "Talleres Zubiri, S.L.");
+            testkit::setBox(v, 1, "7");
+            testkit::setBox(v, 5, "B31000007");
+            testkit::setBox(v, 6, "Talleres Zubiri, S.L.");
             v.get<forms::OptionButton>("ptseuros", 2).SetValue(true);
-            pulsa(v, "Grabar");
-            pulsa(v, "Salir");
+            testkit::press(v, "Grabar");
+            testkit::press(v, "Salir");
         });
         ASSERT_TRUE(llamada.ejecuta(*app::buscaEntrada("mnu_archivos_empresas")));
         ASSERT_EQ(usuario.count(), 1);
@@ -112,10 +102,10 @@ TEST_F(EmpresaActiva, ACompanyCreatedInTheWindowBecomesTheActiveCompany) {
     {
         settings::EmFema01 eleccion(ajustes);
         eleccion.Show();
-        escribe(eleccion, 1, "7");
-        escribe(eleccion, 2, anio);
+        testkit::setBox(eleccion, 1, "7");
+        testkit::setBox(eleccion, 2, anio);
         EXPECT_EQ(eleccion.control("Text2").prop("Text").toString(), "Talleres Zubiri, S.L.");
-        pulsa(eleccion, "Grabar");
+        testkit::press(eleccion, "Grabar");
     }
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
     EXPECT_EQ(sesion.empresa().codigo, "00007");
@@ -137,9 +127,9 @@ TEST_F(EmpresaActiva, ACompanyCreatedInTheWindowBecomesTheActiveCompany) {
                 ADD_FAILURE() << "no other window expected";
                 return;
             }
-            escribe(v, 1, "7");
-            pulsa(v, "Borrar");
-            pulsa(v, "SSCommand1");
+            testkit::setBox(v, 1, "7");
+            testkit::press(v, "Borrar");
+            testkit::press(v, "SSCommand1");
         });
         llamada.ejecuta(*app::buscaEntrada("mnu_archivos_empresas"));
     }

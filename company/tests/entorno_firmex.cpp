@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
 
 namespace firmex::prueba {
 
@@ -90,28 +89,6 @@ std::unique_ptr<EmpMa01> EntornoVentana::abre() {
     auto ventana = std::make_unique<EmpMa01>(sesion);
     ventana->Show();
     return ventana;
-}
-
-QString EntornoVentana::caja(const EmpMa01& v, int i) {
-    return v.control("Text1", i).prop("Text").toString();
-}
-
-void EntornoVentana::escribe(EmpMa01& v, int i, const QString& texto) {
-    v.control("Text1", i).SetFocus();
-    v.control("Text1", i).setProp("Text", texto);
-}
-
-void EntornoVentana::deja(EmpMa01& v) {
-    v.control("Grabar").SetFocus();
-}
-
-void EntornoVentana::pulsa(EmpMa01& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
-    QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, modificadores);
-}
-
-void EntornoVentana::boton(EmpMa01& v, const QString& nombre) {
-    v.control(nombre).SetFocus();
-    v.control(nombre).fire(forms::Evento::Click);
 }
 
 bool EntornoVentana::opcion(const EmpMa01& v, const QString& nombre, int indice) {

@@ -7,6 +7,7 @@
 #include "platform/forms/scripted_messages.h"
 #include "testkit/registry.h"
 #include "testkit/session_fixture.h"
+#include "testkit/window_actions.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -51,14 +52,6 @@ protected:
     EntornoVentana();
 
     std::unique_ptr<EmpMa01> abre();
-    static QString caja(const EmpMa01& v, int i);
-    // The focus into box i and its text replaced, as typing it would leave it.
-    static void escribe(EmpMa01& v, int i, const QString& texto);
-    // The focus leaves the box being edited for the save button, so its leave steps run.
-    static void deja(EmpMa01& v);
-    // A key typed into the control that has the focus.
-    static void pulsa(EmpMa01& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
-    static void boton(EmpMa01& v, const QString& nombre);
     static bool opcion(const EmpMa01& v, const QString& nombre, int indice);
     // The codes of a slot's rows, in its current order.
     QStringList codigos(ranuras::Ranura ranura);

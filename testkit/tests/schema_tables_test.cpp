@@ -3,6 +3,7 @@
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
 
+#include "platform/runtime/dates.h"
 #include "store/schema/campos.h"
 
 #include <QTemporaryDir>
@@ -44,6 +45,14 @@ TEST_F(SchemaTables, OneTableOpensOnItsFirstIndexAndABuildReplacesIt) {
                                            {"Delegaciones", {{"28600", "MADRID"}, {"01600", "ALAVA"}}});
     EXPECT_EQ(table->Index(), "Icampo0");
     EXPECT_EQ(testkit::rowsOf(*table, 2), (Rows{{"01600", "ALAVA"}, {"28600", "MADRID"}}));
+}
+
+TEST_F(SchemaTables, RowsAsTextWriteDatesInTheFormatGiven) {
+    const rt::Variant baja = rt::Date{rt::daySerial(2001, 3, 5)};
+    const auto table = testkit::buildTable(folder, "NOM00001.MDB", DatabaseKind::Company,
+                                           {"TincidenciasIT", {{"00007", "PEREZ", "3", baja}}});
+    EXPECT_EQ(testkit::rowsOf(*table, 5), (Rows{{"00007", "PEREZ", "3", "05/03/2001", ""}}));
+    EXPECT_EQ(testkit::rowsOf(*table, 5, "dd/mm/yy"), (Rows{{"00007", "PEREZ", "3", "05/03/01", ""}}));
 }
 
 TEST_F(SchemaTables, WhatTheSchemaRefusesFailsTheFixture) {

@@ -1,13 +1,8 @@
 #include "entorno_incidencias.h"
 
-#include "employees/incidencias/incidencia_periodo.h"
-
-#include "general/core/bas_general.h"
 #include "platform/runtime/dates.h"
 #include "store/schema/campos.h"
 #include "store/schema/slot_map.h"
-
-#include <QTest>
 
 namespace obrant::prueba {
 namespace {
@@ -53,22 +48,7 @@ EntornoIncidencias::EntornoIncidencias() {
 std::vector<QStringList> EntornoIncidencias::filas(ranuras::Ranura ranura) {
     dao::Recordset& tabla = *sesion.session.tabla(ranura);
     tabla.setIndex(schema::slotMapEntry(ranura)->index);
-    std::vector<QStringList> todas;
-    if (tabla.RecordCount() == 0) return todas;
-    const int campos = tabla.Fields().Count();
-    for (tabla.MoveFirst(); !tabla.Eof(); tabla.MoveNext()) {
-        QStringList fila;
-        for (int c = 0; c < campos; ++c) {
-            const rt::Variant valor = tabla.value(c);
-            fila << (valor.type() == rt::VarType::Date ? TextoFechaCaja(valor) : general::QuitaNulo(valor));
-        }
-        todas.push_back(fila);
-    }
-    return todas;
-}
-
-QString caja(const forms::Ventana& v, int i) {
-    return v.control("Text1", i).prop("Text").toString();
+    return testkit::rowsOf(tabla, tabla.Fields().Count(), QStringLiteral("dd/mm/yy"));
 }
 
 QString tipo(const forms::Ventana& v) {
@@ -77,21 +57,6 @@ QString tipo(const forms::Ventana& v) {
 
 QString nombreTipo(const forms::Ventana& v) {
     return v.control("Text2").prop("Text").toString();
-}
-
-void teclea(forms::Ventana& v, int i, const QString& texto) {
-    v.control("Text1", i).SetFocus();
-    v.control("Text1", i).setProp("Text", QString());
-    QTest::keyClicks(v.ActiveControl()->widget()->focusWidget(), texto);
-}
-
-void pulsa(forms::Ventana& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
-    QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, modificadores);
-}
-
-void boton(forms::Ventana& v, const QString& nombre) {
-    v.control(nombre).SetFocus();
-    v.control(nombre).fire(forms::Evento::Click);
 }
 
 bool enfocada(const forms::Ventana& v, const QString& nombre, int indice) {

@@ -7,6 +7,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 #include "testkit/session_fixture.h"
+#include "testkit/window_actions.h"
 
 #include <QStringList>
 #include <functional>
@@ -27,16 +28,9 @@ public:
     QStringList avisos;
 };
 
-// What an incident window shows, and what a user does in it.
-QString caja(const forms::Ventana& v, int i);
+// What an incident window shows besides its boxes.
 QString tipo(const forms::Ventana& v);
 QString nombreTipo(const forms::Ventana& v);
-// The focus into box i, its text taken away, then the keys typed.
-void teclea(forms::Ventana& v, int i, const QString& texto);
-// A key typed into the control that has the focus.
-void pulsa(forms::Ventana& v, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
-// A click on a bar button: the focus goes there first.
-void boton(forms::Ventana& v, const QString& nombre);
 bool enfocada(const forms::Ventana& v, const QString& nombre, int indice = -1);
 
 // Company 00001 of year 01 with two workers (00007 PEREZ GOMEZ, ANA with situations 001 and 002, the second

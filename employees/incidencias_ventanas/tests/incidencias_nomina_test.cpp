@@ -62,12 +62,12 @@ TEST_F(IncidenciasEnLaNomina, ASickLeaveEnteredInItsWindowTakesItsDaysOffTheMont
 
     MIncidencias v(ClaseIncidencia::Baja, sesion);
     v.Show();
-    teclea(v, 1, "1");
-    pulsa(v, Qt::Key_Tab);
+    testkit::typeInto(v, 1, "1");
+    testkit::pressKey(v, Qt::Key_Tab);
     QTest::keyClicks(v.ActiveControl()->widget()->focusWidget(), "1");
-    teclea(v, 4, "050301");
-    teclea(v, 5, "140301");
-    boton(v, "Grabar");
+    testkit::typeInto(v, 4, "050301");
+    testkit::typeInto(v, 5, "140301");
+    testkit::press(v, "Grabar");
     v.Salir();
 
     const std::map<QString, QString> despues = nomina();
@@ -82,10 +82,10 @@ TEST_F(IncidenciasEnLaNomina, AVariableConceptEnteredInItsWindowIsPaidInItsMonth
     v.Show();
     const std::pair<int, QString> cajas[] = {{1, "3"}, {2, "1"}, {4, "1"}, {5, "10"}, {7, "2500"}, {8, "3"}};
     for (const auto& [indice, valor] : cajas) {
-        teclea(v, indice, valor);
-        pulsa(v, Qt::Key_Tab);
+        testkit::typeInto(v, indice, valor);
+        testkit::pressKey(v, Qt::Key_Tab);
     }
-    boton(v, "Grabar");
+    testkit::press(v, "Grabar");
     v.Salir();
 
     EXPECT_EQ(nomina().at("010"), "7500"); // 3 units of 2500

@@ -31,48 +31,48 @@ protected:
     // with Tab.
     void incidencia(MIncidencias& v, const QString& trabajador, const QString& tipo, const QString& inicio,
                     const QString& fin) {
-        teclea(v, 1, trabajador);
-        pulsa(v, Qt::Key_Tab);
+        testkit::typeInto(v, 1, trabajador);
+        testkit::pressKey(v, Qt::Key_Tab);
         v.control("Combo1").SetFocus();
         if (!tipo.isEmpty()) QTest::keyClicks(v.ActiveControl()->widget()->focusWidget(), tipo);
-        teclea(v, 4, inicio);
-        pulsa(v, Qt::Key_Tab);
-        teclea(v, 5, fin);
-        pulsa(v, Qt::Key_Tab);
+        testkit::typeInto(v, 4, inicio);
+        testkit::pressKey(v, Qt::Key_Tab);
+        testkit::typeInto(v, 5, fin);
+        testkit::pressKey(v, Qt::Key_Tab);
     }
 };
 
 TEST_F(MIncidenciasTest, ASickLeaveIsEnteredOpenAndClosedWithItsLastDay) {
     auto v = abre();
     EXPECT_TRUE(enfocada(*v, "Text1", 1)) << "the window opens on the worker";
-    teclea(*v, 1, "7");
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 1), "00007");
-    EXPECT_EQ(caja(*v, 2), "PEREZ GOMEZ, ANA");
+    testkit::typeInto(*v, 1, "7");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 1), "00007");
+    EXPECT_EQ(testkit::boxText(*v, 2), "PEREZ GOMEZ, ANA");
     EXPECT_TRUE(enfocada(*v, "Combo1"));
     QTest::keyClicks(v->ActiveControl()->widget()->focusWidget(), "3");
     EXPECT_EQ(tipo(*v), "3");
     EXPECT_EQ(nombreTipo(*v), "Accidente");
-    teclea(*v, 4, "050301");
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 4), "05/03/01");
-    boton(*v, "Grabar");
+    testkit::typeInto(*v, 4, "050301");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 4), "05/03/01");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts(), QStringList());
     EXPECT_EQ(filas(ranuras::TincidenciasIT),
               std::vector<QStringList>({{"00007", "PEREZ GOMEZ, ANA", "3", "05/03/01", ""}}));
-    for (int i : {1, 2, 4, 5}) EXPECT_EQ(caja(*v, i), "") << i;
+    for (int i : {1, 2, 4, 5}) EXPECT_EQ(testkit::boxText(*v, i), "") << i;
     EXPECT_EQ(tipo(*v), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 1)) << "a save clears the window for the next worker";
 
     // The worker again: the open incident comes up, ready for its last day.
-    teclea(*v, 1, "7");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 1, "7");
+    testkit::pressKey(*v, Qt::Key_Tab);
     EXPECT_EQ(tipo(*v), "3");
     EXPECT_EQ(nombreTipo(*v), "Accidente");
-    EXPECT_EQ(caja(*v, 4), "05/03/01");
+    EXPECT_EQ(testkit::boxText(*v, 4), "05/03/01");
     EXPECT_TRUE(enfocada(*v, "Text1", 5));
     QTest::keyClicks(v->ActiveControl()->widget()->focusWidget(), "200301");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts(), QStringList());
     EXPECT_EQ(filas(ranuras::TincidenciasIT),
               std::vector<QStringList>({{"00007", "PEREZ GOMEZ, ANA", "3", "05/03/01", "20/03/01"}}));
@@ -81,63 +81,63 @@ TEST_F(MIncidenciasTest, ASickLeaveIsEnteredOpenAndClosedWithItsLastDay) {
 TEST_F(MIncidenciasTest, ASpecialSituationIsChangedByDeletingItAndEnteringItAnew) {
     auto v = abre(ClaseIncidencia::Especial);
     incidencia(*v, "8", "1", "010801", "150801");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(filas(ranuras::TincidenciasESP),
               std::vector<QStringList>({{"00008", "RUIZ LOPEZ, LUIS", "1", "01/08/01", "15/08/01"}}));
 
     // A closed incident saved again meets itself.
     incidencia(*v, "8", "2", "010801", "100801");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts(),
               QStringList({"Ya existe una incidencia para ese trabajador en ese intervalo de tiempo"}));
-    EXPECT_EQ(caja(*v, 5), "10/08/01") << "the boxes keep what was typed";
+    EXPECT_EQ(testkit::boxText(*v, 5), "10/08/01") << "the boxes keep what was typed";
     EXPECT_EQ(filas(ranuras::TincidenciasESP)[0][4], "15/08/01");
 
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(filas(ranuras::TincidenciasESP), std::vector<QStringList>());
-    EXPECT_EQ(caja(*v, 1), "") << "a delete clears the window";
+    EXPECT_EQ(testkit::boxText(*v, 1), "") << "a delete clears the window";
     incidencia(*v, "8", "2", "010801", "100801");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(filas(ranuras::TincidenciasESP),
               std::vector<QStringList>({{"00008", "RUIZ LOPEZ, LUIS", "2", "01/08/01", "10/08/01"}}));
 
     incidencia(*v, "8", "", "020801", "");
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(mensajes.prompts().last(), "No existe el Registro que se pretende borrar");
     EXPECT_EQ(filas(ranuras::TincidenciasESP).size(), 1u);
 }
 
 TEST_F(MIncidenciasTest, BadDaysAreToldAndNothingIsStored) {
     auto v = abre();
-    teclea(*v, 1, "7");
-    pulsa(*v, Qt::Key_Tab);
-    teclea(*v, 4, "310201");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 1, "7");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 4, "310201");
+    testkit::pressKey(*v, Qt::Key_Tab);
     EXPECT_EQ(mensajes.prompts().last(), "  Fecha incorrecta");
-    EXPECT_EQ(caja(*v, 4), "");
+    EXPECT_EQ(testkit::boxText(*v, 4), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 4));
 
     // A last day before the first, the save clicked straight from its box.
     QTest::keyClicks(v->ActiveControl()->widget()->focusWidget(), "100301");
-    teclea(*v, 5, "050301");
-    boton(*v, "Grabar");
+    testkit::typeInto(*v, 5, "050301");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Debe Introducir la Fecha Fin mayor que la Fecha Inicio");
     EXPECT_EQ(mensajes.prompts().count("Debe Introducir la Fecha Fin mayor que la Fecha Inicio"), 1);
-    EXPECT_EQ(caja(*v, 5), "");
+    EXPECT_EQ(testkit::boxText(*v, 5), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 5));
     EXPECT_EQ(filas(ranuras::TincidenciasIT), std::vector<QStringList>());
 
     // The last day typed first, the first day moved after it: the save refuses it.
-    teclea(*v, 5, "150301");
-    teclea(*v, 4, "200301");
-    pulsa(*v, Qt::Key_Tab);
-    boton(*v, "Grabar");
+    testkit::typeInto(*v, 5, "150301");
+    testkit::typeInto(*v, 4, "200301");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Debe Introducir la Fecha Fin mayor que la Fecha Inicio");
     EXPECT_EQ(filas(ranuras::TincidenciasIT), std::vector<QStringList>());
 
     // An end equal to the first day is a one-day incident.
-    teclea(*v, 5, "200301");
-    boton(*v, "Grabar");
+    testkit::typeInto(*v, 5, "200301");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(filas(ranuras::TincidenciasIT).size(), 1u);
 }
 
@@ -146,11 +146,11 @@ TEST_F(MIncidenciasTest, AWriteThatFailsIsToldAndTheBoxesKeepTheIncident) {
     incidencia(*v, "7", "1", "010301", "050301");
     const store::Tabla tabla = sesion.session.tabla(ranuras::TincidenciasIT);
     sesion.session.tabla(ranuras::TincidenciasIT).reset(); // the table is not open
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     ASSERT_EQ(mensajes.prompts().size(), 1);
     EXPECT_TRUE(mensajes.prompts()[0].startsWith("91  ")) << mensajes.prompts()[0].toStdString();
-    EXPECT_EQ(caja(*v, 1), "00007");
-    EXPECT_EQ(caja(*v, 5), "05/03/01");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00007");
+    EXPECT_EQ(testkit::boxText(*v, 5), "05/03/01");
     sesion.session.tabla(ranuras::TincidenciasIT) = tabla;
     EXPECT_EQ(filas(ranuras::TincidenciasIT), std::vector<QStringList>());
 }
@@ -158,20 +158,20 @@ TEST_F(MIncidenciasTest, AWriteThatFailsIsToldAndTheBoxesKeepTheIncident) {
 TEST_F(MIncidenciasTest, AnOpenIncidentOfEitherClassStopsAnyOther) {
     auto bajas = abre();
     incidencia(*bajas, "7", "1", "010301", "");
-    boton(*bajas, "Grabar");
-    teclea(*bajas, 1, "7");
-    pulsa(*bajas, Qt::Key_Tab);
-    EXPECT_EQ(caja(*bajas, 4), "01/03/01") << "the open incident comes up";
+    testkit::press(*bajas, "Grabar");
+    testkit::typeInto(*bajas, 1, "7");
+    testkit::pressKey(*bajas, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*bajas, 4), "01/03/01") << "the open incident comes up";
     bajas->control("Text1", 4).SetFocus();
     bajas->control("Text1", 4).setProp("Text", "150401");
-    boton(*bajas, "Grabar");
+    testkit::press(*bajas, "Grabar");
     EXPECT_EQ(mensajes.prompts(), QStringList({"No se puede guardar una nueva incidencia para un\n"
                                                "trabajador si existe alguna anterior sin su fecha final"}));
     bajas->Salir();
 
     auto especiales = abre(ClaseIncidencia::Especial);
     incidencia(*especiales, "7", "1", "010801", "150801");
-    boton(*especiales, "Grabar");
+    testkit::press(*especiales, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(),
               "No se puede guardar una nueva incidencia para un\n"
               "trabajador si existe alguna incidencia de I.T. o E.S.P. anterior sin su fecha final");
@@ -181,30 +181,30 @@ TEST_F(MIncidenciasTest, AnOpenIncidentOfEitherClassStopsAnyOther) {
 
 TEST_F(MIncidenciasTest, TheWorkerBoxTakesOnlyAWorkerOnFile) {
     auto v = abre();
-    teclea(*v, 1, "9");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 1, "9");
+    testkit::pressKey(*v, Qt::Key_Tab);
     EXPECT_EQ(mensajes.prompts(), QStringList({"No existe trabajador con ese código"}));
-    EXPECT_EQ(caja(*v, 1), "");
+    EXPECT_EQ(testkit::boxText(*v, 1), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 1), " ") << "an empty box left empty is looked up no more";
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 1), " ") << "an empty box left empty is looked up no more";
     EXPECT_EQ(mensajes.prompts().size(), 1);
 
     // A code shown and emptied empties the window without a word.
-    teclea(*v, 1, "7");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 1, "7");
+    testkit::pressKey(*v, Qt::Key_Tab);
     v->control("Text1", 1).SetFocus();
     v->control("Text1", 1).setProp("Text", "");
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 2), "");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 2), "");
     EXPECT_EQ(mensajes.prompts().size(), 1);
 
     // The save asks for a worker, then for the first day.
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir el Nº del Trabajador");
-    teclea(*v, 1, "7");
-    pulsa(*v, Qt::Key_Tab);
-    boton(*v, "Grabar");
+    testkit::typeInto(*v, 1, "7");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso la fecha de inicio");
     EXPECT_TRUE(enfocada(*v, "Text1", 4));
     EXPECT_EQ(filas(ranuras::TincidenciasIT), std::vector<QStringList>());
@@ -244,8 +244,8 @@ TEST_F(MIncidenciasTest, TheTypeBoxTakesTheWindowsTypeDigitsOnly) {
 
 TEST_F(MIncidenciasTest, TheBarPagesThroughEveryWorkersIncidents) {
     auto v = abre();
-    for (int i = 0; i < 4; ++i) boton(*v, "Siguiente");
-    EXPECT_EQ(caja(*v, 1).trimmed(), "") << "an empty table shows nothing";
+    for (int i = 0; i < 4; ++i) testkit::press(*v, "Siguiente");
+    EXPECT_EQ(testkit::boxText(*v, 1).trimmed(), "") << "an empty table shows nothing";
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
 
     testkit::Row abierta{"00008", rt::Null, "2", rt::Date{rt::daySerial(2001, 4, 1)}, rt::Null};
@@ -253,38 +253,38 @@ TEST_F(MIncidenciasTest, TheBarPagesThroughEveryWorkersIncidents) {
                     {{"00007", "PEREZ GOMEZ, ANA", "1", rt::Date{rt::daySerial(2001, 3, 5)},
                       rt::Date{rt::daySerial(2001, 3, 9)}},
                      abierta});
-    teclea(*v, 4, "010101"); // typed changes go when another row is shown
-    boton(*v, "Inicio");
-    EXPECT_EQ(caja(*v, 1), "00007");
-    EXPECT_EQ(caja(*v, 2), "PEREZ GOMEZ, ANA");
+    testkit::typeInto(*v, 4, "010101"); // typed changes go when another row is shown
+    testkit::press(*v, "Inicio");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00007");
+    EXPECT_EQ(testkit::boxText(*v, 2), "PEREZ GOMEZ, ANA");
     EXPECT_EQ(tipo(*v), "1");
     EXPECT_EQ(nombreTipo(*v), "Enfermedad");
-    EXPECT_EQ(caja(*v, 4), "050301") << "shown in the box being edited, as it is edited";
-    EXPECT_EQ(caja(*v, 5), "09/03/01");
-    boton(*v, "Siguiente");
-    EXPECT_EQ(caja(*v, 1), "00008");
-    EXPECT_EQ(caja(*v, 2), "") << "a name never stored shows empty";
+    EXPECT_EQ(testkit::boxText(*v, 4), "050301") << "shown in the box being edited, as it is edited";
+    EXPECT_EQ(testkit::boxText(*v, 5), "09/03/01");
+    testkit::press(*v, "Siguiente");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00008");
+    EXPECT_EQ(testkit::boxText(*v, 2), "") << "a name never stored shows empty";
     EXPECT_EQ(nombreTipo(*v), "Maternidad");
-    EXPECT_EQ(caja(*v, 5), "") << "an open incident";
-    boton(*v, "Siguiente");
-    EXPECT_EQ(caja(*v, 1), "00008") << "the last row stays";
-    pulsa(*v, Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(caja(*v, 1), "00007");
-    pulsa(*v, Qt::Key_End, Qt::AltModifier);
-    EXPECT_EQ(caja(*v, 1), "00008");
+    EXPECT_EQ(testkit::boxText(*v, 5), "") << "an open incident";
+    testkit::press(*v, "Siguiente");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00008") << "the last row stays";
+    testkit::pressKey(*v, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(testkit::boxText(*v, 1), "00007");
+    testkit::pressKey(*v, Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(testkit::boxText(*v, 1), "00008");
     EXPECT_EQ(filas(ranuras::TincidenciasIT).size(), 2u) << "paging saves nothing";
 }
 
 TEST_F(MIncidenciasTest, EscapeSavesAKeyAndClosesAWindowWithout) {
     auto v = abre();
     incidencia(*v, "7", "1", "010301", "");
-    teclea(*v, 5, "030301");
-    pulsa(*v, Qt::Key_Escape);
+    testkit::typeInto(*v, 5, "030301");
+    testkit::pressKey(*v, Qt::Key_Escape);
     EXPECT_EQ(filas(ranuras::TincidenciasIT).size(), 1u);
     EXPECT_TRUE(v->isLoaded()) << "the window stays open for the next incident";
 
-    teclea(*v, 1, "7");
-    pulsa(*v, Qt::Key_Escape);
+    testkit::typeInto(*v, 1, "7");
+    testkit::pressKey(*v, Qt::Key_Escape);
     EXPECT_FALSE(v->isLoaded()) << "without a first day nothing is saved and the window closes";
     EXPECT_EQ(sesion.avisos, QStringList({"abierta", "cerrada"}));
 }
@@ -297,8 +297,8 @@ TEST_F(MIncidenciasTest, TheLookupsFillTheWorkerTheTypeAndTheIncident) {
     EXPECT_EQ(lista.order, 1) << "the left button sorts the list";
     ASSERT_EQ(lista.lines.size(), 2);
     EXPECT_EQ(lista.lines[0].size(), 66);
-    EXPECT_EQ(caja(*v, 1), "00008");
-    EXPECT_EQ(caja(*v, 2), "RUIZ LOPEZ, LUIS");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00008");
+    EXPECT_EQ(testkit::boxText(*v, 2), "RUIZ LOPEZ, LUIS");
 
     lista =
         pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 0).widget(), Qt::RightButton); }, "2 -");
@@ -307,34 +307,34 @@ TEST_F(MIncidenciasTest, TheLookupsFillTheWorkerTheTypeAndTheIncident) {
     EXPECT_EQ(tipo(*v), "2");
     EXPECT_EQ(nombreTipo(*v), "Huelga");
 
-    teclea(*v, 4, "050301");
-    pulsa(*v, Qt::Key_Tab);
-    teclea(*v, 5, "090301");
-    pulsa(*v, Qt::Key_Tab);
-    boton(*v, "Grabar");
+    testkit::typeInto(*v, 4, "050301");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 5, "090301");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::press(*v, "Grabar");
     ASSERT_EQ(filas(ranuras::TincidenciasESP).size(), 1u);
 
     // The worker's incidents by their first day: the one chosen comes up, its first day ready to edit.
-    teclea(*v, 1, "8");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 1, "8");
+    testkit::pressKey(*v, Qt::Key_Tab);
     v->control("Text1", 4).SetFocus();
-    lista = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "05/03/01");
+    lista = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "05/03/01");
     EXPECT_EQ(lista.title, "Consulta de Incidencias del Trabajador");
     EXPECT_EQ(tipo(*v), "2");
-    EXPECT_EQ(caja(*v, 4), "050301");
-    EXPECT_EQ(caja(*v, 5), "09/03/01");
+    EXPECT_EQ(testkit::boxText(*v, 4), "050301");
+    EXPECT_EQ(testkit::boxText(*v, 5), "09/03/01");
 
     // Escape in a list changes nothing.
     pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 1).widget(), Qt::LeftButton); }, QString());
-    EXPECT_EQ(caja(*v, 1), "00008");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00008");
 }
 
 TEST_F(MIncidenciasTest, TheWindowOpensOnTheWorkerHandedOver) {
     auto v = abre(ClaseIncidencia::Baja, " 00007 ");
     EXPECT_EQ(v->Caption(), "");
     EXPECT_EQ(v->windowTitle(), "Incidencias de I.T.");
-    EXPECT_EQ(caja(*v, 1), "00007");
-    EXPECT_EQ(caja(*v, 2), "");
+    EXPECT_EQ(testkit::boxText(*v, 1), "00007");
+    EXPECT_EQ(testkit::boxText(*v, 2), "");
     EXPECT_EQ(v->control("Titulo", 1).prop("Text").toString(), "00001");
     EXPECT_EQ(v->control("Titulo", 2).prop("Text").toString(), "ALFA, S.A.");
     EXPECT_EQ(v->control("Titulo", 3).prop("Text").toString(), "01");
@@ -353,7 +353,8 @@ TEST_F(MIncidenciasTest, TheWindowOpensOnTheWorkerHandedOver) {
 TEST_F(MIncidenciasTest, TheLibraryOpensEachWindowByItsName) {
     QStringList abiertas;
     forms::InterceptModal intercepta([&](forms::Ventana& v) {
-        abiertas << v.Name() + " " + caja(v, 1) + " " + caja(v, 2) + " " + caja(v, 4);
+        abiertas << v.Name() + " " + testkit::boxText(v, 1) + " " + testkit::boxText(v, 2) + " " +
+                        testkit::boxText(v, 4);
     });
     EXPECT_TRUE(AbreIncidencias("MIncidencias", sesion, "00007"));
     EXPECT_TRUE(AbreIncidencias("MIncidenciasESP", sesion, "00008"));
@@ -365,10 +366,10 @@ TEST_F(MIncidenciasTest, TheLibraryOpensEachWindowByItsName) {
 
 TEST_F(MIncidenciasTest, TheListingButtonSaysTheListingIsNotYetThere) {
     auto v = abre();
-    boton(*v, "Pendientes");
+    testkit::press(*v, "Pendientes");
     EXPECT_EQ(mensajes.prompts(), QStringList()) << "nothing to list while the sick-leave table is empty";
     auto e = abre(ClaseIncidencia::Especial);
-    boton(*e, "Pendientes");
+    testkit::press(*e, "Pendientes");
     EXPECT_EQ(
         mensajes.prompts(),
         QStringList({"La relación de incidencias todavía no está disponible en esta versión del programa."}));

@@ -26,8 +26,8 @@ protected:
                const QString& concepto) {
         const std::pair<int, QString> cajas[] = {{1, mes}, {2, trabajador}, {4, situacion}, {5, concepto}};
         for (const auto& [indice, valor] : cajas) {
-            teclea(v, indice, valor);
-            pulsa(v, Qt::Key_Tab);
+            testkit::typeInto(v, indice, valor);
+            testkit::pressKey(v, Qt::Key_Tab);
         }
     }
 };
@@ -35,59 +35,59 @@ protected:
 TEST_F(MIncidenciasVarTest, AConceptOfTheMonthIsEnteredChangedAndDeleted) {
     auto v = abre();
     EXPECT_TRUE(enfocada(*v, "Text1", 1)) << "the window opens on the month";
-    teclea(*v, 1, "3");
-    pulsa(*v, Qt::Key_Tab);
-    teclea(*v, 2, "7");
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 1), "03");
-    EXPECT_EQ(caja(*v, 2), "00007");
-    EXPECT_EQ(caja(*v, 3), "PEREZ GOMEZ, ANA");
-    EXPECT_EQ(caja(*v, 4), "002") << "the situation that began last";
-    pulsa(*v, Qt::Key_Tab);
-    teclea(*v, 5, "4");
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 5), "004");
-    EXPECT_EQ(caja(*v, 6), "PLUS");
-    EXPECT_EQ(caja(*v, 7), "") << "the first incident of the year gets no amount proposed";
+    testkit::typeInto(*v, 1, "3");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 2, "7");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 1), "03");
+    EXPECT_EQ(testkit::boxText(*v, 2), "00007");
+    EXPECT_EQ(testkit::boxText(*v, 3), "PEREZ GOMEZ, ANA");
+    EXPECT_EQ(testkit::boxText(*v, 4), "002") << "the situation that began last";
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 5, "4");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 5), "004");
+    EXPECT_EQ(testkit::boxText(*v, 6), "PLUS");
+    EXPECT_EQ(testkit::boxText(*v, 7), "") << "the first incident of the year gets no amount proposed";
     EXPECT_TRUE(enfocada(*v, "Text1", 7));
     QTest::keyClicks(v->ActiveControl()->widget()->focusWidget(), "20.5");
-    teclea(*v, 8, "3");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 8, "3");
+    testkit::pressKey(*v, Qt::Key_Tab);
     EXPECT_TRUE(enfocada(*v, "Grabar")) << "the units hand the focus to the save";
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts(), QStringList());
     const QStringList plus{"03", "00007", "PEREZ GOMEZ, ANA", "002", "004", "PLUS", "20,5", "3"};
     EXPECT_EQ(filas(ranuras::TIncidenciasVar), std::vector<QStringList>({plus}));
-    EXPECT_EQ(caja(*v, 1), "03") << "the month stays for the next incident";
-    for (int i = 2; i <= 8; ++i) EXPECT_EQ(caja(*v, i), "") << i;
+    EXPECT_EQ(testkit::boxText(*v, 1), "03") << "the month stays for the next incident";
+    for (int i = 2; i <= 8; ++i) EXPECT_EQ(testkit::boxText(*v, i), "") << i;
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
 
     // Another concept: the line's amount is proposed now, and with it the focus goes to the units.
     clave(*v, "03", "7", "002", "10");
-    EXPECT_EQ(caja(*v, 6), "HORAS");
-    EXPECT_EQ(caja(*v, 7), "");
+    EXPECT_EQ(testkit::boxText(*v, 6), "HORAS");
+    EXPECT_EQ(testkit::boxText(*v, 7), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 7)) << "without an amount the focus goes on to it";
-    teclea(*v, 5, "4");
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 7), "20,5") << "a stored key shows its incident";
-    EXPECT_EQ(caja(*v, 8), "3");
+    testkit::typeInto(*v, 5, "4");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 7), "20,5") << "a stored key shows its incident";
+    EXPECT_EQ(testkit::boxText(*v, 8), "3");
 
     // Changed: a new amount and no units.
-    teclea(*v, 7, "18");
-    teclea(*v, 8, "");
-    boton(*v, "Grabar");
+    testkit::typeInto(*v, 7, "18");
+    testkit::typeInto(*v, 8, "");
+    testkit::press(*v, "Grabar");
     const QStringList cambiada{"03", "00007", "PEREZ GOMEZ, ANA", "002", "004", "PLUS", "18", ""};
     EXPECT_EQ(filas(ranuras::TIncidenciasVar), std::vector<QStringList>({cambiada}));
 
     // Deleted: a key without a row is told; with one, it goes without a question.
     clave(*v, "03", "7", "002", "10");
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(mensajes.prompts(), QStringList({"No existe el Registro que se pretende borrar"}));
     EXPECT_EQ(filas(ranuras::TIncidenciasVar).size(), 1u);
     clave(*v, "03", "7", "002", "4");
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(filas(ranuras::TIncidenciasVar), std::vector<QStringList>());
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(caja(*v, i), "") << "a delete clears every box " << i;
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(testkit::boxText(*v, i), "") << "a delete clears every box " << i;
 }
 
 TEST_F(MIncidenciasVarTest, TheMonthBoxTakesTheMonthsOnly) {
@@ -102,48 +102,48 @@ TEST_F(MIncidenciasVarTest, TheMonthBoxTakesTheMonthsOnly) {
     };
     auto v = abre();
     for (const Caso& c : casos) {
-        teclea(*v, 1, c.teclas);
-        EXPECT_EQ(caja(*v, 1), c.tecleado) << c.teclas;
-        pulsa(*v, Qt::Key_Tab);
-        EXPECT_EQ(caja(*v, 1), c.dejado) << c.teclas;
+        testkit::typeInto(*v, 1, c.teclas);
+        EXPECT_EQ(testkit::boxText(*v, 1), c.tecleado) << c.teclas;
+        testkit::pressKey(*v, Qt::Key_Tab);
+        EXPECT_EQ(testkit::boxText(*v, 1), c.dejado) << c.teclas;
     }
 }
 
 TEST_F(MIncidenciasVarTest, TheKeyIsCheckedBoxByBoxAndAtTheSave) {
     auto v = abre();
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir el Nº del Trabajador");
-    teclea(*v, 2, "7");
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 4), "002");
-    boton(*v, "Grabar");
+    testkit::typeInto(*v, 2, "7");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 4), "002");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir el Mes");
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
 
     // The month typed after the worker empties the rest.
-    teclea(*v, 1, "3");
-    pulsa(*v, Qt::Key_Tab);
-    EXPECT_EQ(caja(*v, 2), "");
+    testkit::typeInto(*v, 1, "3");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 2), "");
 
-    teclea(*v, 2, "7");
-    teclea(*v, 4, "3");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 2, "7");
+    testkit::typeInto(*v, 4, "3");
+    testkit::pressKey(*v, Qt::Key_Tab);
     EXPECT_EQ(mensajes.prompts().last(), "No existe esa situación para ese trabajador");
-    EXPECT_EQ(caja(*v, 4), "");
+    EXPECT_EQ(testkit::boxText(*v, 4), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 4));
     QTest::keyClicks(v->ActiveControl()->widget()->focusWidget(), "3");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::pressKey(*v, Qt::Key_Tab);
     EXPECT_EQ(mensajes.prompts().count("No existe esa situación para ese trabajador"), 2)
         << "the number refused is checked again";
-    pulsa(*v, Qt::Key_Tab);
-    boton(*v, "Grabar");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir la Situación");
 
     clave(*v, "03", "7", "1", "4");
     EXPECT_EQ(mensajes.prompts().last(),
               "No existe concepto para esa situación, de ese trabajador, en ese mes");
-    EXPECT_EQ(caja(*v, 5), "");
-    boton(*v, "Grabar");
+    EXPECT_EQ(testkit::boxText(*v, 5), "");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir el Concepto");
     EXPECT_EQ(filas(ranuras::TIncidenciasVar), std::vector<QStringList>());
 
@@ -154,36 +154,36 @@ TEST_F(MIncidenciasVarTest, TheKeyIsCheckedBoxByBoxAndAtTheSave) {
 
 TEST_F(MIncidenciasVarTest, TheLookupsFillTheWorkerTheSituationAndTheConcept) {
     auto v = abre();
-    teclea(*v, 1, "3");
-    pulsa(*v, Qt::Key_Tab);
-    LookupList lista = pickFromLookup([&] { pulsa(*v, Qt::Key_F2); }, "00007");
+    testkit::typeInto(*v, 1, "3");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    LookupList lista = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "00007");
     EXPECT_EQ(lista.title, "Consulta de Trabajadores");
-    EXPECT_EQ(caja(*v, 2), "00007");
-    EXPECT_EQ(caja(*v, 3), "PEREZ GOMEZ, ANA");
-    EXPECT_EQ(caja(*v, 4), "002") << "the situation with the highest number";
+    EXPECT_EQ(testkit::boxText(*v, 2), "00007");
+    EXPECT_EQ(testkit::boxText(*v, 3), "PEREZ GOMEZ, ANA");
+    EXPECT_EQ(testkit::boxText(*v, 4), "002") << "the situation with the highest number";
 
     lista = pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 4).widget(), Qt::RightButton); },
                            "PRIMERA");
     EXPECT_EQ(lista.title, "Consulta de Situación de Trabajadores");
     EXPECT_EQ(lista.lines.size(), 2);
     EXPECT_EQ(lista.lines[0].size(), 35);
-    EXPECT_EQ(caja(*v, 4), "001");
+    EXPECT_EQ(testkit::boxText(*v, 4), "001");
 
-    teclea(*v, 4, "2");
-    pulsa(*v, Qt::Key_Tab);
+    testkit::typeInto(*v, 4, "2");
+    testkit::pressKey(*v, Qt::Key_Tab);
     lista =
         pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 5).widget(), Qt::LeftButton); }, "HORAS");
     EXPECT_EQ(lista.title, "Consulta de conceptos de Trabajador");
     EXPECT_EQ(lista.lines, QStringList({"HORAS     010", "PLUS      004"}));
-    EXPECT_EQ(caja(*v, 5), "010");
-    EXPECT_EQ(caja(*v, 6), "HORAS   ");
+    EXPECT_EQ(testkit::boxText(*v, 5), "010");
+    EXPECT_EQ(testkit::boxText(*v, 6), "HORAS   ");
 }
 
 TEST_F(MIncidenciasVarTest, TheWindowOpensOnTheWorkerAndSituationHandedOverAndPagesTheMonths) {
     auto v = abre(" 00008 ", "001 ");
-    EXPECT_EQ(caja(*v, 2), "00008");
-    EXPECT_EQ(caja(*v, 4), "001");
-    EXPECT_EQ(caja(*v, 1), "");
+    EXPECT_EQ(testkit::boxText(*v, 2), "00008");
+    EXPECT_EQ(testkit::boxText(*v, 4), "001");
+    EXPECT_EQ(testkit::boxText(*v, 1), "");
     EXPECT_EQ(v->windowTitle(), "Incidencias Conceptos Variables");
     EXPECT_EQ(v->HelpContextID(), 30003);
     EXPECT_EQ(forms::layoutFaults(*v), QStringList());
@@ -191,17 +191,17 @@ TEST_F(MIncidenciasVarTest, TheWindowOpensOnTheWorkerAndSituationHandedOverAndPa
     sesion.putTable(ranuras::TIncidenciasVar,
                     {{"04", "00007", rt::Null, "002", "004", "PLUS", "1,00", "1"},
                      {"03", "00008", "RUIZ LOPEZ, LUIS", "001", "004", "PLUS", "2,00", ""}});
-    boton(*v, "Inicio");
-    EXPECT_EQ(caja(*v, 1), "03") << "by month first";
-    EXPECT_EQ(caja(*v, 3), "RUIZ LOPEZ, LUIS");
-    boton(*v, "Siguiente");
-    EXPECT_EQ(caja(*v, 1), "04");
-    EXPECT_EQ(caja(*v, 3), "") << "a name never stored shows empty";
-    EXPECT_EQ(caja(*v, 7), "1,00");
+    testkit::press(*v, "Inicio");
+    EXPECT_EQ(testkit::boxText(*v, 1), "03") << "by month first";
+    EXPECT_EQ(testkit::boxText(*v, 3), "RUIZ LOPEZ, LUIS");
+    testkit::press(*v, "Siguiente");
+    EXPECT_EQ(testkit::boxText(*v, 1), "04");
+    EXPECT_EQ(testkit::boxText(*v, 3), "") << "a name never stored shows empty";
+    EXPECT_EQ(testkit::boxText(*v, 7), "1,00");
 
     // Escape with a month of zero closes the window.
-    teclea(*v, 1, "0");
-    pulsa(*v, Qt::Key_Escape);
+    testkit::typeInto(*v, 1, "0");
+    testkit::pressKey(*v, Qt::Key_Escape);
     EXPECT_FALSE(v->isLoaded());
     EXPECT_EQ(filas(ranuras::TIncidenciasVar).size(), 2u);
 }

@@ -75,7 +75,7 @@ TEST_F(ClsObrantTest, TheIncidentButtonsShowForACallerWithoutTheMainProgramsCode
 TEST_F(ClsObrantTest, AWorkerSavedInTheWindowLandsInTheCallersTable) {
     llama("Trabajadores", [this](forms::Ventana& v) {
         altaTrabajador(dynamic_cast<Trabajadores&>(v), "12", "Larralde", "150201");
-        boton(v, "Salir");
+        testkit::press(v, "Salir");
     });
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     dao::Recordset& fijos = *MiT[ranuras::TrabajadoresFijo];

@@ -9,12 +9,10 @@
 #include "store/schema/year_upgrade.h"
 #include "store/templates/template_builder.h"
 #include "store/templates/template_sources.h"
+#include "testkit/schema_tables.h"
 
 #include "platform/dao/transaction.h"
-#include "platform/runtime/format.h"
 
-#include <QTabWidget>
-#include <QTest>
 #include <stdexcept>
 
 namespace obrant::prueba {
@@ -22,12 +20,6 @@ namespace {
 
 namespace E = campos::Empresas;
 namespace N = campos::EmpresasNom;
-
-QString texto(const rt::Variant& valor) {
-    if (valor.isNull() || valor.isEmpty()) return QString();
-    if (valor.isDate()) return rt::Format(valor, QStringLiteral("dd/mm/yy"));
-    return valor.toString();
-}
 
 } // namespace
 
@@ -90,14 +82,7 @@ void EmpresaObrant::anade(ranuras::Ranura ranura, const Campos& campos) {
 std::vector<QStringList> EmpresaObrant::filas(ranuras::Ranura ranura, const QString& indice, int campos) {
     auto tabla = sesion().tabla(ranura)->Clone();
     tabla->setIndex(indice);
-    std::vector<QStringList> lista;
-    if (tabla->RecordCount() == 0) return lista;
-    for (tabla->MoveFirst(); !tabla->Eof(); tabla->MoveNext()) {
-        QStringList fila;
-        for (int i = 0; i < campos; ++i) fila << texto(tabla->value(i));
-        lista.push_back(fila);
-    }
-    return lista;
+    return testkit::rowsOf(*tabla, campos, QStringLiteral("dd/mm/yy"));
 }
 
 std::unique_ptr<Trabajadores> EmpresaObrant::abre() {
@@ -106,48 +91,24 @@ std::unique_ptr<Trabajadores> EmpresaObrant::abre() {
     return ventana;
 }
 
-QString EmpresaObrant::caja(const forms::Ventana& v, int i) {
-    return v.control("Text1", i).prop("Text").toString();
-}
-
-void EmpresaObrant::aLaVista(forms::Control& control) {
-    for (QWidget* w = control.widget(); w; w = w->parentWidget())
-        if (auto* pestanas =
-                qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-            pestanas->setCurrentWidget(w);
-}
-
-void EmpresaObrant::escribe(forms::Ventana& v, int i, const QString& texto) {
-    aLaVista(v.control("Text1", i));
-    v.control("Text1", i).SetFocus();
-    v.control("Text1", i).setProp("Text", texto);
-}
-
 void EmpresaObrant::teclea(forms::Ventana& v, int i, const QString& texto) {
-    escribe(v, i, texto);
-    v.control("Grabar").SetFocus();
-}
-
-void EmpresaObrant::boton(forms::Ventana& v, const QString& nombre, int indice) {
-    forms::Control& b = v.control(nombre, indice);
-    aLaVista(b);
-    if (b.canTakeFocus()) b.SetFocus();
-    b.fire(forms::Evento::Click);
+    testkit::setBox(v, i, texto);
+    testkit::leaveBox(v);
 }
 
 void EmpresaObrant::altaTrabajador(Trabajadores& v, const QString& numero, const QString& apellido,
                                    const QString& inicio, const QString& seccion) {
     teclea(v, 1, numero);
-    escribe(v, 2, apellido);
-    escribe(v, 4, QStringLiteral("Ane"));
-    escribe(v, 6, QStringLiteral("44556677X"));
+    testkit::setBox(v, 2, apellido);
+    testkit::setBox(v, 4, QStringLiteral("Ane"));
+    testkit::setBox(v, 6, QStringLiteral("44556677X"));
     teclea(v, 94, inicio);
     teclea(v, 106, QStringLiteral("1"));
     teclea(v, 110, QStringLiteral("100"));
     teclea(v, 111, QStringLiteral("0"));
     teclea(v, 140, QStringLiteral("1"));
     teclea(v, 142, seccion);
-    boton(v, "Grabar");
+    testkit::press(v, "Grabar");
 }
 
 } // namespace obrant::prueba

@@ -6,6 +6,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 #include "testkit/registry.h"
+#include "testkit/window_actions.h"
 
 #include <QStringList>
 #include <functional>
@@ -44,16 +45,8 @@ protected:
 
     // The employee window over the module state, shown.
     std::unique_ptr<Trabajadores> abre();
-    static QString caja(const forms::Ventana& v, int i);
-    // Brings forward the pages of the tab controls that hold a control, as a user clicks them first.
-    static void aLaVista(forms::Control& control);
-    // The focus into box i and its text replaced, as typing it would leave it; the box is left only when
-    // the focus goes on.
-    static void escribe(forms::Ventana& v, int i, const QString& texto);
     // Box i typed and then left for the save button, so that its leave steps run.
     static void teclea(forms::Ventana& v, int i, const QString& texto);
-    // A button pressed, its page brought forward first.
-    static void boton(forms::Ventana& v, const QString& nombre, int indice = -1);
 
     // A worker with one situation typed into the window and saved: number, surname and identification, the
     // situation 001 from `inicio` (DDMMAA) in centre 001 and section `seccion`, contract 100 of type 00,

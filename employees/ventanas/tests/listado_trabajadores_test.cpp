@@ -131,19 +131,19 @@ TEST_F(ListadoTrabajadoresTest, ThePrintButtonChecksTheRangesAndShowsTheListingI
         if (const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS"); !carpeta.isEmpty())
             w.grab().save(carpeta + "/listado_trabajador.png");
         for (int i : {0, 2, 4, 6}) EXPECT_TRUE(w.get<forms::OptionButton>("Option1", i).Value()) << i;
-        for (int i = 0; i <= 7; ++i) vistas << caja(w, i);
+        for (int i = 0; i <= 7; ++i) vistas << testkit::boxText(w, i);
 
-        escribe(w, 0, "10");
-        escribe(w, 2, "5");
+        testkit::setBox(w, 0, "10");
+        testkit::setBox(w, 2, "5");
         w.control("Impresora").SetFocus();
-        EXPECT_EQ(caja(w, 0), "010");
-        EXPECT_EQ(caja(w, 1), "") << "a centre that does not exist has no name";
-        boton(w, "Impresora");
+        EXPECT_EQ(testkit::boxText(w, 0), "010");
+        EXPECT_EQ(testkit::boxText(w, 1), "") << "a centre that does not exist has no name";
+        testkit::press(w, "Impresora");
         EXPECT_EQ(mensajes.prompts().last(), "El código de Centro inicial no puede ser mayor que el final");
         EXPECT_EQ(w.ActiveControl(), &w.control("Text1", 0));
 
-        escribe(w, 0, "");
-        escribe(w, 4, "");
+        testkit::setBox(w, 0, "");
+        testkit::setBox(w, 4, "");
         QString titulo;
         std::vector<QStringList> filas;
         forms::InterceptModal rejilla([&](forms::Ventana& g) {
@@ -156,14 +156,14 @@ TEST_F(ListadoTrabajadoresTest, ThePrintButtonChecksTheRangesAndShowsTheListingI
             for (int r = 0; r < grid.RowCount(); ++r)
                 filas.push_back({grid.CellText(r, 0), grid.CellText(r, 1)});
         });
-        boton(w, "Impresora");
-        EXPECT_EQ(caja(w, 0), "001") << "an empty bound is filled again";
-        EXPECT_EQ(caja(w, 4), "001");
+        testkit::press(w, "Impresora");
+        EXPECT_EQ(testkit::boxText(w, 0), "001") << "an empty bound is filled again";
+        EXPECT_EQ(testkit::boxText(w, 4), "001");
         EXPECT_TRUE(titulo.startsWith("Listado de Trabajadores (Fijos)")) << titulo.toStdString();
         EXPECT_EQ(filas, (std::vector<QStringList>{{"00001", "Arana Segundo Nombre"}}));
     });
     auto v = abre();
-    boton(*v, "Pendientes");
+    testkit::press(*v, "Pendientes");
     ASSERT_EQ(usuario.count(), 1);
     EXPECT_EQ(vistas, (QStringList{"001", "Taller", "005", "Oficina", "001", "Montaje", "002", "Pintura"}))
         << "the lowest and highest codes with their names";

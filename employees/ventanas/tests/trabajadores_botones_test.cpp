@@ -22,15 +22,12 @@ namespace H = campos::Historico;
 class TrabajadoresBotonesTest : public EmpresaObrant {
 protected:
     std::vector<QStringList> situaciones() { return filas(ranuras::TrabajadoresVar, "ICampo0_1", 5); }
-    static void pulsa(Trabajadores& v, Qt::Key tecla) {
-        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla);
-    }
 };
 
 TEST_F(TrabajadoresBotonesTest, TheBarBrowsesTheWorkersInNumberOrder) {
     auto v = abre();
-    boton(*v, "Inicio");
-    EXPECT_EQ(caja(*v, 1), "") << "no worker, nothing shown";
+    testkit::press(*v, "Inicio");
+    EXPECT_EQ(testkit::boxText(*v, 1), "") << "no worker, nothing shown";
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
     for (const char* numero : {"8", "3", "5"})
         altaTrabajador(*v, numero, QString("Apellido") + numero, "010101");
@@ -40,13 +37,13 @@ TEST_F(TrabajadoresBotonesTest, TheBarBrowsesTheWorkersInNumberOrder) {
     } pasos[] = {{"Inicio", "00003"}, {"Anterior", "00003"},  {"Siguiente", "00005"},
                  {"Fin", "00008"},    {"Siguiente", "00008"}, {"Anterior", "00005"}};
     for (const auto& p : pasos) {
-        boton(*v, p.boton);
-        EXPECT_EQ(caja(*v, 1), p.muestra) << p.boton;
-        EXPECT_EQ(caja(*v, 2), QString("Apellido") + QString(p.muestra).right(1)) << p.boton;
-        EXPECT_EQ(caja(*v, 94), "01/01/01") << p.boton;
+        testkit::press(*v, p.boton);
+        EXPECT_EQ(testkit::boxText(*v, 1), p.muestra) << p.boton;
+        EXPECT_EQ(testkit::boxText(*v, 2), QString("Apellido") + QString(p.muestra).right(1)) << p.boton;
+        EXPECT_EQ(testkit::boxText(*v, 94), "01/01/01") << p.boton;
     }
-    QTest::keyClick(v->ActiveControl()->widget()->focusWidget(), Qt::Key_End, Qt::AltModifier);
-    EXPECT_EQ(caja(*v, 1), "00008") << "Alt+End is the last worker";
+    testkit::pressKey(*v, Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(testkit::boxText(*v, 1), "00008") << "Alt+End is the last worker";
 }
 
 TEST_F(TrabajadoresBotonesTest, SituationsAreAddedNumberedAfterTheHighestAndDeletedButNotTheLast) {
@@ -54,56 +51,56 @@ TEST_F(TrabajadoresBotonesTest, SituationsAreAddedNumberedAfterTheHighestAndDele
     altaTrabajador(*v, "5", "Iriarte", "010101");
     teclea(*v, 1, "5");
     teclea(*v, 95, "310501");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
 
     // A new situation copied from the one shown.
     teclea(*v, 1, "5");
     mensajes.answer(forms::vbYes);
-    boton(*v, "CmdNuevo");
+    testkit::press(*v, "CmdNuevo");
     EXPECT_EQ(mensajes.prompts().last(),
               "¿Desea copiar los datos de la situación actual en la nueva situacion");
-    EXPECT_EQ(caja(*v, 92), "002");
-    EXPECT_EQ(caja(*v, 94), "");
-    EXPECT_EQ(caja(*v, 140), "001") << "the data of the situation shown stay";
+    EXPECT_EQ(testkit::boxText(*v, 92), "002");
+    EXPECT_EQ(testkit::boxText(*v, 94), "");
+    EXPECT_EQ(testkit::boxText(*v, 140), "001") << "the data of the situation shown stay";
     EXPECT_EQ(v->ResNo, forms::vbYes);
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 94));
     v->control("Text1", 94).setProp("Text", "010601");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     EXPECT_EQ(v->ResNo, 0);
     EXPECT_EQ(situaciones(), (std::vector<QStringList>{{"00005", "001", "", "01/01/01", "31/05/01"},
                                                        {"00005", "002", "", "01/06/01", ""}}));
 
     // The worker is shown with the situation that starts last; a number the worker has not goes back to it.
     teclea(*v, 1, "5");
-    EXPECT_EQ(caja(*v, 92), "002");
+    EXPECT_EQ(testkit::boxText(*v, 92), "002");
     teclea(*v, 92, "1");
-    EXPECT_EQ(caja(*v, 94), "01/01/01");
+    EXPECT_EQ(testkit::boxText(*v, 94), "01/01/01");
     teclea(*v, 92, "7");
     EXPECT_EQ(mensajes.prompts().last(), "La situación seleccionada no existe");
-    EXPECT_EQ(caja(*v, 92), "002");
-    EXPECT_EQ(caja(*v, 94), "01/06/01");
+    EXPECT_EQ(testkit::boxText(*v, 92), "002");
+    EXPECT_EQ(testkit::boxText(*v, 94), "01/06/01");
 
     // Not copied: the new number stays and the situation's boxes are emptied, the benefits mark kept.
     mensajes.answer(forms::vbNo);
-    boton(*v, "CmdNuevo");
-    EXPECT_EQ(caja(*v, 92), "003");
-    for (int i : {93, 94, 101, 110, 140}) EXPECT_EQ(caja(*v, i), "") << i;
+    testkit::press(*v, "CmdNuevo");
+    EXPECT_EQ(testkit::boxText(*v, 92), "003");
+    for (int i : {93, 94, 101, 110, 140}) EXPECT_EQ(testkit::boxText(*v, i), "") << i;
     EXPECT_EQ(v->control("Check1", 144).prop("Value").toInt(), 1);
 
     // Deleting asks first, and the worker's last situation stays.
-    boton(*v, "Cancela");
+    testkit::press(*v, "Cancela");
     teclea(*v, 1, "5");
-    EXPECT_EQ(caja(*v, 92), "002");
+    EXPECT_EQ(testkit::boxText(*v, 92), "002");
     mensajes.answer(forms::vbNo);
-    boton(*v, "CmdBorrar");
+    testkit::press(*v, "CmdBorrar");
     EXPECT_EQ(situaciones().size(), 2u);
     mensajes.answer(forms::vbYes);
-    boton(*v, "CmdBorrar");
+    testkit::press(*v, "CmdBorrar");
     EXPECT_EQ(situaciones().size(), 1u);
-    EXPECT_EQ(caja(*v, 92), "");
+    EXPECT_EQ(testkit::boxText(*v, 92), "");
     teclea(*v, 92, "1");
     const qsizetype vistos = mensajes.prompts().size();
-    boton(*v, "CmdBorrar");
+    testkit::press(*v, "CmdBorrar");
     EXPECT_EQ(mensajes.prompts().mid(vistos),
               QStringList{"El trabajador debe tener registrada al menos una situación."});
     EXPECT_EQ(situaciones().size(), 1u);
@@ -114,9 +111,9 @@ TEST_F(TrabajadoresBotonesTest, LeavingWithANewSituationUnsavedAsksToSaveIt) {
     altaTrabajador(*v, "5", "Iriarte", "010101");
     teclea(*v, 1, "5");
     mensajes.answer(forms::vbYes);
-    boton(*v, "CmdNuevo");
+    testkit::press(*v, "CmdNuevo");
     mensajes.answer(forms::vbNo);
-    boton(*v, "Salir");
+    testkit::press(*v, "Salir");
     EXPECT_EQ(mensajes.prompts().last(), "No ha guardado la ultima situación añadida, ¿Desea hacerlo ahora?");
     EXPECT_FALSE(v->isLoaded());
     EXPECT_EQ(situaciones().size(), 1u);
@@ -126,12 +123,12 @@ TEST_F(TrabajadoresBotonesTest, EscapeSavesAWorkerWhoseMainBoxesAreFilledAndLeav
     auto v = abre();
     altaTrabajador(*v, "5", "Iriarte", "010101");
     teclea(*v, 1, "5");
-    escribe(*v, 2, "Otaegui");
-    pulsa(*v, Qt::Key_Escape);
+    testkit::setBox(*v, 2, "Otaegui");
+    testkit::pressKey(*v, Qt::Key_Escape);
     EXPECT_TRUE(v->isLoaded());
     EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 2).at(0)[1], "Otaegui");
-    EXPECT_EQ(caja(*v, 1), "") << "saved, the window is cleared";
-    pulsa(*v, Qt::Key_Escape);
+    EXPECT_EQ(testkit::boxText(*v, 1), "") << "saved, the window is cleared";
+    testkit::pressKey(*v, Qt::Key_Escape);
     EXPECT_FALSE(v->isLoaded());
 }
 
@@ -149,9 +146,9 @@ TEST_F(TrabajadoresBotonesTest, TheKeyboardGoesOnFromTheLastBoxOfAPageToTheNextP
                  {116, "Text1", 129, 4, 2},
                  {134, "Text1", 135, 4, 3}};
     for (const auto& p : pasos) {
-        aLaVista(v->control("Text1", p.caja));
+        testkit::showPages(v->control("Text1", p.caja));
         v->control("Text1", p.caja).SetFocus();
-        pulsa(*v, Qt::Key_Tab);
+        testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(v->ActiveControl(), &v->control(p.control, p.siguiente)) << p.caja;
         EXPECT_EQ(v->get<forms::TabControl>("Tab1").Tab(), p.pagina) << p.caja;
         if (p.pagina == 4) {
@@ -181,7 +178,7 @@ TEST_F(TrabajadoresBotonesTest, TheWithholdingRateIsComputedAndAppliedToTheStore
     teclea(*v, 1, "5");
     teclea(*v, 76, "30000");
     mensajes.answer(forms::vbYes);
-    boton(*v, "CmdCalcular", 0);
+    testkit::press(*v, "CmdCalcular", 0);
     ASSERT_FALSE(mensajes.messages().isEmpty());
     const auto pregunta = mensajes.messages().last();
     EXPECT_EQ(pregunta.title, "Tipo de IRPF");
@@ -189,7 +186,7 @@ TEST_F(TrabajadoresBotonesTest, TheWithholdingRateIsComputedAndAppliedToTheStore
     ASSERT_TRUE(pregunta.prompt.startsWith("El Tipo Calculado es "));
     const QString tipo = pregunta.prompt.mid(21).section('\n', 0, 0);
     EXPECT_NE(tipo, "0") << "a withholding on 30000 euros";
-    EXPECT_EQ(caja(*v, 135), tipo);
+    EXPECT_EQ(testkit::boxText(*v, 135), tipo);
     EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], tipo);
     EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 76).at(0)[F::campo75], "")
         << "the annual pay waits for the window's save";
@@ -198,7 +195,7 @@ TEST_F(TrabajadoresBotonesTest, TheWithholdingRateIsComputedAndAppliedToTheStore
     teclea(*v, 1, "6");
     mensajes.answer(forms::vbYes);
     const qsizetype vistos = mensajes.prompts().size();
-    boton(*v, "CmdCalcular", 0);
+    testkit::press(*v, "CmdCalcular", 0);
     EXPECT_EQ(mensajes.prompts().size(), vistos + 1) << "the question and no more";
 }
 
@@ -222,7 +219,7 @@ TEST_F(TrabajadoresBotonesTest, TheRegularisationTakesTheYearsPayslipsAndStoresW
     altaTrabajador(*v, "5", "Iriarte", "010101");
     teclea(*v, 1, "5");
     teclea(*v, 76, "30000");
-    boton(*v, "Regulariza");
+    testkit::press(*v, "Regulariza");
     const auto regula = [&v](int k) { return v->control("Text2", k).prop("Text").toString(); };
     EXPECT_TRUE(v->control("Regularizacion").Visible());
     EXPECT_EQ(v->ActiveControl(), &v->control("Text2", 1));
@@ -231,15 +228,15 @@ TEST_F(TrabajadoresBotonesTest, TheRegularisationTakesTheYearsPayslipsAndStoresW
     EXPECT_EQ(regula(5), "180,25");
 
     mensajes.answer(forms::vbYes);
-    boton(*v, "CalcularRegula");
+    testkit::press(*v, "CalcularRegula");
     EXPECT_FALSE(v->control("Regularizacion").Visible());
     EXPECT_EQ(v->ActiveControl(), &v->control("Regulariza"));
     const QStringList fijo = filas(ranuras::TrabajadoresFijo, "ICampo0", 83).at(0);
     EXPECT_EQ(fijo.mid(F::campo75, 1), QStringList{"30000"});
     EXPECT_EQ(fijo.mid(F::campo81, 2), (QStringList{"1201,50", "180,25"}));
-    EXPECT_EQ(caja(*v, 82), "1201,50");
-    EXPECT_EQ(caja(*v, 83), "180,25");
-    EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], caja(*v, 135));
+    EXPECT_EQ(testkit::boxText(*v, 82), "1201,50");
+    EXPECT_EQ(testkit::boxText(*v, 83), "180,25");
+    EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], testkit::boxText(*v, 135));
 }
 
 TEST_F(TrabajadoresBotonesTest, TheIncidentButtonsWantAStoredWorker) {
@@ -258,7 +255,7 @@ TEST_F(TrabajadoresBotonesTest, TheIncidentButtonsWantAStoredWorker) {
     for (const auto& c : casos) {
         forms::ScriptedMessages propios;
         teclea(*v, 1, c.trabajador);
-        boton(*v, c.boton);
+        testkit::press(*v, c.boton);
         EXPECT_EQ(propios.prompts(), QStringList{c.mensaje}) << c.boton;
     }
 
@@ -275,9 +272,9 @@ TEST_F(TrabajadoresBotonesTest, TheIncidentButtonsWantAStoredWorker) {
         QString abierta, trabajador;
         forms::InterceptModal usuario([&](forms::Ventana& w) {
             abierta = w.Name();
-            trabajador = caja(w, c.cajaTrabajador);
+            trabajador = testkit::boxText(w, c.cajaTrabajador);
         });
-        boton(*v, c.boton);
+        testkit::press(*v, c.boton);
         EXPECT_EQ(abierta, c.ventana);
         EXPECT_EQ(trabajador, "00005") << c.ventana;
     }

@@ -72,9 +72,10 @@ TEST_F(TrabajadoresCamposTest, LeavingABox) {
     for (const auto& c : casos) {
         forms::ScriptedMessages propios;
         teclea(*v, c.caja, QString::fromUtf8(c.tecleado));
-        EXPECT_EQ(caja(*v, c.caja), QString::fromUtf8(c.queda)) << c.caja << " " << c.tecleado;
+        EXPECT_EQ(testkit::boxText(*v, c.caja), QString::fromUtf8(c.queda)) << c.caja << " " << c.tecleado;
         if (c.otra) {
-            EXPECT_EQ(caja(*v, c.otra), QString::fromUtf8(c.otraQueda)) << c.caja << " " << c.tecleado;
+            EXPECT_EQ(testkit::boxText(*v, c.otra), QString::fromUtf8(c.otraQueda))
+                << c.caja << " " << c.tecleado;
         }
         EXPECT_EQ(propios.prompts(), c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList())
             << c.caja << " " << c.tecleado;
@@ -93,10 +94,10 @@ TEST_F(TrabajadoresCamposTest, TheBankAccountIsCheckedOnceItsNumberIsLeft) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << "the number is not typed yet";
     teclea(*v, 89, "1234567890");
     EXPECT_EQ(mensajes.prompts(), QStringList{general::MensajeCuentaIncorrecta});
-    EXPECT_EQ(caja(*v, 88), "60") << "what was typed stays";
+    EXPECT_EQ(testkit::boxText(*v, 88), "60") << "what was typed stays";
     teclea(*v, 88, "6");
     teclea(*v, 89, "1234567890");
-    EXPECT_EQ(caja(*v, 88), "06");
+    EXPECT_EQ(testkit::boxText(*v, 88), "06");
     EXPECT_EQ(mensajes.prompts().size(), 1);
 }
 
@@ -104,14 +105,14 @@ TEST_F(TrabajadoresCamposTest, ANewNumberEmptiesTheWindowOfTheWorkerShownBefore)
     auto v = abre();
     altaTrabajador(*v, "3", "Arregui", "010301");
     teclea(*v, 1, "3");
-    escribe(*v, 2, "cambiado");
+    testkit::setBox(*v, 2, "cambiado");
     teclea(*v, 1, "3");
-    EXPECT_EQ(caja(*v, 2), "cambiado") << "the same number loads nothing";
+    EXPECT_EQ(testkit::boxText(*v, 2), "cambiado") << "the same number loads nothing";
     teclea(*v, 1, "4");
-    EXPECT_EQ(caja(*v, 2), "");
-    EXPECT_EQ(caja(*v, 94), "");
-    EXPECT_EQ(caja(*v, 92), "001");
-    EXPECT_EQ(caja(*v, 101), "0000042");
+    EXPECT_EQ(testkit::boxText(*v, 2), "");
+    EXPECT_EQ(testkit::boxText(*v, 94), "");
+    EXPECT_EQ(testkit::boxText(*v, 92), "001");
+    EXPECT_EQ(testkit::boxText(*v, 101), "0000042");
     EXPECT_EQ(v->get<forms::TabControl>("Tab1").Tab(), 0);
 }
 

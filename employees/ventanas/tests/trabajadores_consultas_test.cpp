@@ -17,7 +17,7 @@ using testkit::pickFromLookup;
 class TrabajadoresConsultasTest : public EmpresaObrant {
 protected:
     static void clic(forms::Ventana& v, int imagen) {
-        aLaVista(v.control("Image1", imagen));
+        testkit::showPages(v.control("Image1", imagen));
         QTest::mouseClick(v.control("Image1", imagen).widget(), Qt::LeftButton);
     }
 };
@@ -33,27 +33,28 @@ TEST_F(TrabajadoresConsultasTest, TheWorkerAndSituationListsLoadWhatIsChosen) {
         (QStringList{QString("Zubia").leftJustified(44) + QString("Ane").leftJustified(15) + "  00004",
                      QString("Arana").leftJustified(44) + QString("Ane").leftJustified(15) + "  00009"}))
         << "surnames first, by worker number";
-    EXPECT_EQ(caja(*v, 1), "00009");
-    EXPECT_EQ(caja(*v, 2), "Arana") << "the worker chosen is loaded";
+    EXPECT_EQ(testkit::boxText(*v, 1), "00009");
+    EXPECT_EQ(testkit::boxText(*v, 2), "Arana") << "the worker chosen is loaded";
 
     teclea(*v, 95, "300601");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     teclea(*v, 1, "9");
     mensajes.answer(forms::vbYes);
-    boton(*v, "CmdNuevo");
+    testkit::press(*v, "CmdNuevo");
     v->control("Text1", 94).setProp("Text", "010701");
-    boton(*v, "Grabar");
+    testkit::press(*v, "Grabar");
     teclea(*v, 1, "9");
-    aLaVista(v->control("Text1", 94));
+    testkit::showPages(v->control("Text1", 94));
     v->control("Text1", 94).SetFocus();
     const qsizetype vistos = mensajes.prompts().size();
     const LookupList situaciones = pickFromLookup([&] { clic(*v, 92); }, "01/02/01");
     ASSERT_EQ(situaciones.lines.size(), 2);
     EXPECT_TRUE(situaciones.lines[0].startsWith("01/07/01  002")) << "newest first";
-    EXPECT_EQ(caja(*v, 92), "001");
-    EXPECT_EQ(caja(*v, 95), "30/06/01") << "the situation chosen is loaded";
+    EXPECT_EQ(testkit::boxText(*v, 92), "001");
+    EXPECT_EQ(testkit::boxText(*v, 95), "30/06/01") << "the situation chosen is loaded";
     v->control("Grabar").SetFocus();
-    EXPECT_EQ(caja(*v, 94), "01/02/01") << "the start written into the box with the focus stays a date";
+    EXPECT_EQ(testkit::boxText(*v, 94), "01/02/01")
+        << "the start written into the box with the focus stays a date";
     EXPECT_EQ(mensajes.prompts().size(), vistos);
 }
 
@@ -80,14 +81,14 @@ TEST_F(TrabajadoresConsultasTest, CodeListsFillTheCodeAndItsDescription) {
     for (const auto& c : casos) {
         EXPECT_TRUE(pickFromLookup([&] { clic(*v, c.indice); }, QString::fromUtf8(c.elegida)).opened)
             << c.indice;
-        EXPECT_EQ(caja(*v, c.caja), c.codigo) << c.indice;
+        EXPECT_EQ(testkit::boxText(*v, c.caja), c.codigo) << c.indice;
         if (c.otra) {
-            EXPECT_EQ(caja(*v, c.otra), QString::fromUtf8(c.descripcion)) << c.indice;
+            EXPECT_EQ(testkit::boxText(*v, c.otra), QString::fromUtf8(c.descripcion)) << c.indice;
         }
     }
     EXPECT_EQ(pickFromLookup([&] { clic(*v, 103); }, QString()).lines.size(), 2)
         << "each category of the agreement once";
-    EXPECT_EQ(caja(*v, 103), "02") << "a list left without a choice changes nothing";
+    EXPECT_EQ(testkit::boxText(*v, 103), "02") << "a list left without a choice changes nothing";
 }
 
 TEST_F(TrabajadoresConsultasTest, TypeListsChooseTheirEntry) {

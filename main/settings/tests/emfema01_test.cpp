@@ -8,6 +8,7 @@
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
+#include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QTest>
@@ -54,28 +55,15 @@ protected:
         ventana->Show();
         return ventana;
     }
-    static QString caja(const EmFema01& v, int i) { return v.control("Text1", i).prop("Text").toString(); }
     static QString nombre(const EmFema01& v) { return v.control("Text2").prop("Text").toString(); }
-    static void escribe(EmFema01& v, int i, const QString& texto) {
-        v.control("Text1", i).SetFocus();
-        v.control("Text1", i).setProp("Text", texto);
-    }
-    // A click on the save button: the focus goes there first, so the box being edited is left.
-    static void graba(EmFema01& v) {
-        v.control("Grabar").SetFocus();
-        v.control("Grabar").fire(forms::Evento::Click);
-    }
-    static void pulsa(EmFema01& v, Qt::Key tecla) {
-        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla);
-    }
 };
 
 TEST_F(EmFema01Test, WithoutACompanyItOpensWithTheWorkingYearAndTheStandardRate) {
     empresa::CambioEuro.graba(sesion.estado().RegEmpresaActiva, "0,5");
     auto ventana = abre();
-    EXPECT_EQ(caja(*ventana, 1).trimmed(), "");
-    EXPECT_EQ(caja(*ventana, 2), "02");
-    EXPECT_EQ(caja(*ventana, 5), "166,386");
+    EXPECT_EQ(testkit::boxText(*ventana, 1).trimmed(), "");
+    EXPECT_EQ(testkit::boxText(*ventana, 2), "02");
+    EXPECT_EQ(testkit::boxText(*ventana, 5), "166,386");
     // The opening values stay in the session even when nothing is saved.
     ventana->control("Salir").fire(forms::Evento::Click);
     EXPECT_EQ(empresa::CambioEuro.lee(sesion.estado().RegEmpresaActiva), "166,386");
@@ -102,17 +90,17 @@ TEST_F(EmFema01Test, LeavingTheCodeFindsTheCompanyOrRefusesTheCode) {
     };
     for (const auto& c : cases) {
         forms::ScriptedMessages propios;
-        escribe(*ventana, 1, "00001");
+        testkit::setBox(*ventana, 1, "00001");
         ventana->control("Text2").setProp("Text", "ALFA, S.A.");
         ventana->control("Text1", 3).setProp("Text", "31/12/01");
-        escribe(*ventana, 1, c.tecleado);
+        testkit::setBox(*ventana, 1, c.tecleado);
         ventana->control("Text1", 2).SetFocus();
-        EXPECT_EQ(caja(*ventana, 1), c.codigo) << c.tecleado;
+        EXPECT_EQ(testkit::boxText(*ventana, 1), c.codigo) << c.tecleado;
         EXPECT_EQ(nombre(*ventana), c.nombre) << c.tecleado;
         EXPECT_EQ(ventana->ActiveControl() == &ventana->control("Text1", 1), c.retenido) << c.tecleado;
         EXPECT_EQ(propios.prompts(), c.avisos) << c.tecleado;
         if (!c.retenido) {
-            EXPECT_EQ(caja(*ventana, 3), "") << c.tecleado;
+            EXPECT_EQ(testkit::boxText(*ventana, 3), "") << c.tecleado;
         }
     }
 }
@@ -120,9 +108,9 @@ TEST_F(EmFema01Test, LeavingTheCodeFindsTheCompanyOrRefusesTheCode) {
 TEST_F(EmFema01Test, WithNoCompaniesEveryCodeIsRefused) {
     sesion.putTable(ranuras::Empresas);
     auto ventana = abre();
-    escribe(*ventana, 1, "1");
+    testkit::setBox(*ventana, 1, "1");
     ventana->control("Text1", 2).SetFocus();
-    EXPECT_EQ(caja(*ventana, 1), "");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "");
     EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 1));
 }
 
@@ -136,9 +124,9 @@ TEST_F(EmFema01Test, LeavingTheYear) {
     } cases[] = {
         {"5", "05", false}, {"0", "00", false}, {"00", "00", false}, {"ab", "", true}, {"", "", true}};
     for (const auto& c : cases) {
-        escribe(*ventana, 2, c.tecleado);
+        testkit::setBox(*ventana, 2, c.tecleado);
         ventana->control("Text1", 3).SetFocus();
-        EXPECT_EQ(caja(*ventana, 2), c.anio) << c.tecleado;
+        EXPECT_EQ(testkit::boxText(*ventana, 2), c.anio) << c.tecleado;
         EXPECT_EQ(ventana->ActiveControl() == &ventana->control("Text1", 2), c.retenido) << c.tecleado;
     }
 }
@@ -148,10 +136,10 @@ TEST_F(EmFema01Test, SavingAnotherCompanyWritesTheRecordAndSwitchesTheSession) {
     sesion.estado().RegEmpresaActiva = files::Record(QByteArray(76, ' ') + QByteArray(179, '\xAA'), 255);
     enEmpresa1();
     auto ventana = abre();
-    escribe(*ventana, 1, "3");
-    escribe(*ventana, 2, "2");
-    escribe(*ventana, 3, "150302");
-    graba(*ventana);
+    testkit::setBox(*ventana, 1, "3");
+    testkit::setBox(*ventana, 2, "2");
+    testkit::setBox(*ventana, 3, "150302");
+    testkit::press(*ventana, "Grabar");
 
     const QByteArray esperado = "00003" + QByteArray("GAMMA, S.L.").leftJustified(53, ' ') + "02" +
                                 "15/03/02" + " " + "166,386" + QByteArray(179, '\xAA');
@@ -193,8 +181,8 @@ TEST_F(EmFema01Test, AFailedWriteLeavesTheSessionOnItsCompany) {
     const QByteArray antes = sesion.estado().RegEmpresaActiva.bytes();
     QDir(sesion.folder.dataFolder()).mkdir("NOMM0999.DAT"); // a folder where the file should be
     auto ventana = abre();
-    escribe(*ventana, 1, "3");
-    escribe(*ventana, 2, "2");
+    testkit::setBox(*ventana, 1, "3");
+    testkit::setBox(*ventana, 2, "2");
     ventana->control("Grabar").fire(forms::Evento::Click);
 
     const QStringList avisos = mensajes.prompts();
@@ -210,8 +198,8 @@ TEST_F(EmFema01Test, EscapeChecksTheCodeBeingTypedBeforeItSaves) {
     enEmpresa1();
     {
         auto ventana = abre();
-        escribe(*ventana, 1, "3"); // not yet left, so not yet 00003
-        pulsa(*ventana, Qt::Key_Escape);
+        testkit::setBox(*ventana, 1, "3"); // not yet left, so not yet 00003
+        testkit::pressKey(*ventana, Qt::Key_Escape);
         EXPECT_FALSE(ventana->isVisible());
     }
     EXPECT_EQ(sesion.folder.readFile("DATOS/NOMM0999.DAT").left(16), QByteArray("00003GAMMA, S.L."));
@@ -219,8 +207,8 @@ TEST_F(EmFema01Test, EscapeChecksTheCodeBeingTypedBeforeItSaves) {
 
     const QByteArray guardado = sesion.folder.readFile("DATOS/NOMM0999.DAT");
     auto ventana = abre();
-    escribe(*ventana, 1, "7");
-    pulsa(*ventana, Qt::Key_Escape);
+    testkit::setBox(*ventana, 1, "7");
+    testkit::pressKey(*ventana, Qt::Key_Escape);
     EXPECT_EQ(mensajes.prompts(), QStringList{"  No Existe Empresa"});
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(sesion.folder.readFile("DATOS/NOMM0999.DAT"), guardado);
@@ -231,7 +219,7 @@ TEST_F(EmFema01Test, EscapeClosesEvenWhenTheSaveFailed) {
     QDir(sesion.folder.dataFolder()).mkdir("NOMM0999.DAT");
     auto ventana = abre();
     ventana->control("Text1", 5).SetFocus();
-    pulsa(*ventana, Qt::Key_Escape);
+    testkit::pressKey(*ventana, Qt::Key_Escape);
     EXPECT_EQ(mensajes.prompts().last(), "Error Grabación");
     EXPECT_FALSE(ventana->isVisible());
 }
@@ -241,16 +229,16 @@ TEST_F(EmFema01Test, LookupTakesTheListOrderFromTheMouseButtonAndFillsTheCompany
     auto ventana = abre();
     sesion.lineaConsulta = QString("GAMMA, S.L.").leftJustified(53, ' ') + "  00003";
     QTest::mouseClick(ventana->control("Image1", 1).widget(), Qt::RightButton);
-    EXPECT_EQ(caja(*ventana, 1), "00003");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00003");
     EXPECT_EQ(nombre(*ventana), "GAMMA, S.L.");
-    EXPECT_EQ(caja(*ventana, 3), "");
+    EXPECT_EQ(testkit::boxText(*ventana, 3), "");
 
     ventana->control("Text1", 1).SetFocus();
     sesion.lineaConsulta.clear(); // nothing chosen: nothing changes
-    pulsa(*ventana, Qt::Key_F2);
+    testkit::pressKey(*ventana, Qt::Key_F2);
     QTest::mouseClick(ventana->control("Image1", 1).widget(), Qt::LeftButton);
     EXPECT_EQ(sesion.consultas, (QList<short>{0, 0, 1}));
-    EXPECT_EQ(caja(*ventana, 1), "00003");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00003");
 }
 
 } // namespace

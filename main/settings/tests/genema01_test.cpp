@@ -11,6 +11,7 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/printer/printer_list.h"
+#include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QTest>
@@ -83,17 +84,13 @@ protected:
         ventana->Show();
         return ventana;
     }
-    static QString caja(const Genema01& v, int i) { return v.control("Text1", i).prop("Text").toString(); }
     static forms::ListBox& lista(const Genema01& v, int i) { return v.get<forms::ListBox>("List1", i); }
-    static void pulsa(Genema01& v, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, mod);
-    }
 };
 
 TEST_F(Genema01Test, ARecordNeverSetUpOpensWithTheStandardSettings) {
     auto ventana = abre();
     const QStringList esperado{"15.00", "", "", "", "72", "A", "N", "N", "S", "P1"};
-    for (int i = 0; i <= 9; ++i) EXPECT_EQ(caja(*ventana, i).trimmed(), esperado[i]) << i;
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(testkit::boxText(*ventana, i).trimmed(), esperado[i]) << i;
     // No printer stored: the default printer and its font in use.
     EXPECT_EQ(lista(*ventana, 0).Text(), "Laser");
     EXPECT_EQ(lista(*ventana, 1).Text(), "Arial");
@@ -171,7 +168,7 @@ TEST_F(Genema01Test, LeavingABoxEmptyGivesItsStandardValue) {
         ventana->control("Text1", c.caja).SetFocus();
         ventana->control("Text1", c.caja).setProp("Text", c.tecleado);
         ventana->control("Text1", c.caja == 1 ? 2 : 1).SetFocus();
-        EXPECT_EQ(caja(*ventana, c.caja), c.despues) << c.caja << " " << c.tecleado;
+        EXPECT_EQ(testkit::boxText(*ventana, c.caja), c.despues) << c.caja << " " << c.tecleado;
     }
 }
 
@@ -179,7 +176,7 @@ TEST_F(Genema01Test, CtrlF9ShowsTheReductionUntilItIsLeft) {
     auto ventana = abre();
     EXPECT_FALSE(ventana->control("Frame1", 5).Visible());
     ventana->control("Text1", 4).SetFocus();
-    pulsa(*ventana, Qt::Key_F9, Qt::ControlModifier);
+    testkit::pressKey(*ventana, Qt::Key_F9, Qt::ControlModifier);
     EXPECT_TRUE(ventana->control("Frame1", 5).Visible());
     EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 0));
     ventana->control("Text1", 5).SetFocus();
@@ -216,7 +213,7 @@ TEST_F(Genema01Test, TaxOfficeAndAdministrationLookups) {
     EXPECT_EQ(listas[0],
               (QStringList{"ALAVA                      01600", "BARCELONA                  08600",
                            "MADRID                     28600", "MALAGA                     29600"}));
-    EXPECT_EQ(caja(*ventana, 3).trimmed(), "");
+    EXPECT_EQ(testkit::boxText(*ventana, 3).trimmed(), "");
 
     {
         auto eleccion = usuario({"MADRID   ", "ARGANZUELA"});
@@ -226,9 +223,9 @@ TEST_F(Genema01Test, TaxOfficeAndAdministrationLookups) {
     EXPECT_EQ(listas[2],
               (QStringList{"MADRID CENTRO              28000", "ARGANZUELA-CHAMBERI-CENTR  28012",
                            "MADRID                     28600", "TORREJON                   28998"}));
-    EXPECT_EQ(caja(*ventana, 1), "MADRID");
-    EXPECT_EQ(caja(*ventana, 2), "ARGANZUELA-CHAMBERI-"); // the box holds 20 of the 25 characters
-    EXPECT_EQ(caja(*ventana, 3), "28012");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "MADRID");
+    EXPECT_EQ(testkit::boxText(*ventana, 2), "ARGANZUELA-CHAMBERI-"); // the box holds 20 of the 25 characters
+    EXPECT_EQ(testkit::boxText(*ventana, 3), "28012");
 
     ventana->control("Grabar").fire(forms::Evento::Click);
     EXPECT_EQ(sesion.folder.readFile("DATOS/IMPM0999.DAT").left(50),

@@ -7,6 +7,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/text_box.h"
+#include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -39,12 +40,6 @@ protected:
         ventana->Show();
         return ventana;
     }
-    static QString caja(const MClaves& v, int i) { return v.control("Text1", i).prop("Text").toString(); }
-    static void teclea(MClaves& v, int i, const QString& texto) {
-        v.control("Text1", i).SetFocus();
-        v.control("Text1", i).setProp("Text", QString());
-        QTest::keyClicks(v.control("Text1", i).widget()->focusWidget(), texto);
-    }
     files::Record leido() { return claves::lee(sesion.estado().RutaDatos, clave); }
 };
 
@@ -56,7 +51,7 @@ TEST_F(MClavesTest, KeysAreMaskedOnScreenAndSealedInTheFile) {
 
     // The first box has the focus: its date shows as it is typed.
     const QStringList esperado{"150102", "00123456", "SILCON01", "000041", "PERSONAL"};
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(caja(*ventana, i), esperado[i - 1]) << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(testkit::boxText(*ventana, i), esperado[i - 1]) << i;
     for (const int i : {2, 3, 5}) {
         auto* editor = qobject_cast<QLineEdit*>(ventana->get<forms::TextBox>("Text1", i).editor());
         ASSERT_TRUE(editor);
@@ -93,9 +88,9 @@ TEST_F(MClavesTest, LeavingABoxFormatsWhatWasTyped) {
         {1, "", ""},
     };
     for (const auto& c : cases) {
-        teclea(*ventana, c.caja, c.tecleado);
+        testkit::typeInto(*ventana, c.caja, c.tecleado);
         ventana->control("Text1", c.caja == 1 ? 2 : 1).SetFocus();
-        EXPECT_EQ(caja(*ventana, c.caja), c.despues) << c.caja << " " << c.tecleado;
+        EXPECT_EQ(testkit::boxText(*ventana, c.caja), c.despues) << c.caja << " " << c.tecleado;
     }
     EXPECT_TRUE(mensajes.messages().isEmpty());
 
@@ -109,7 +104,7 @@ TEST_F(MClavesTest, EscapeSavesThenClosesAndSalirClosesWithoutSaving) {
     guardaEnFichero("", "", "VIEJA", "000001", "");
     {
         auto ventana = abre();
-        teclea(*ventana, 4, "7");
+        testkit::typeInto(*ventana, 4, "7");
         QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(ventana->isVisible());
     }
@@ -117,7 +112,7 @@ TEST_F(MClavesTest, EscapeSavesThenClosesAndSalirClosesWithoutSaving) {
     EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "VIEJA   ");
     {
         auto ventana = abre();
-        teclea(*ventana, 3, "OTRA");
+        testkit::typeInto(*ventana, 3, "OTRA");
         ventana->control("Salir").fire(forms::Evento::Click);
         EXPECT_FALSE(ventana->isVisible());
     }
@@ -130,13 +125,13 @@ TEST_F(MClavesTest, EscapeWithAWrongDateKeepsTheWindowAndSavesNothing) {
     guardaEnFichero("01/01/02", "", "", "000001", "");
     const QByteArray antes = sesion.folder.readFile("DATOS/NOM00997.DAT");
     auto ventana = abre();
-    teclea(*ventana, 1, "310201");
+    testkit::typeInto(*ventana, 1, "310201");
     QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
 
     EXPECT_EQ(mensajes.prompts(), QStringList{"  Fecha incorrecta"});
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 1));
-    EXPECT_EQ(caja(*ventana, 1), "");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "");
     EXPECT_EQ(sesion.folder.readFile("DATOS/NOM00997.DAT"), antes);
 }
 
@@ -146,7 +141,7 @@ TEST_F(MClavesTest, AMissingFileIsCreatedOwnerOnlyAndTheBoxesShowEmpty) {
     EXPECT_EQ(QFile::permissions(sesion.folder.path("DATOS/NOM00997.DAT")),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                   QFileDevice::WriteUser);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(caja(*ventana, i).trimmed(), "") << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(testkit::boxText(*ventana, i).trimmed(), "") << i;
 }
 
 TEST_F(MClavesTest, KeysThatCannotBeOpenedAreToldAndTheClearFieldsSurviveTheNextSave) {
@@ -158,9 +153,9 @@ TEST_F(MClavesTest, KeysThatCannotBeOpenedAreToldAndTheClearFieldsSurviveTheNext
     const QStringList avisos = mensajes.prompts();
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].startsWith("70  ")) << avisos[0].toStdString();
-    EXPECT_EQ(caja(*ventana, 1), "150102"); // the box with the focus
-    EXPECT_EQ(caja(*ventana, 4), "000041");
-    for (const int i : {2, 3, 5}) EXPECT_EQ(caja(*ventana, i).trimmed(), "") << i;
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "150102"); // the box with the focus
+    EXPECT_EQ(testkit::boxText(*ventana, 4), "000041");
+    for (const int i : {2, 3, 5}) EXPECT_EQ(testkit::boxText(*ventana, i).trimmed(), "") << i;
 
     ventana->control("Text1", 3).setProp("Text", "NUEVA");
     ventana->control("Grabar").SetFocus(); // the date box is left, as a click on the button leaves it
@@ -182,7 +177,7 @@ TEST_F(MClavesTest, ASaveWithoutTheKeysOpenedKeepsThemSealed) {
     EXPECT_TRUE(mensajes.prompts()[0].contains("se conservan", Qt::CaseInsensitive))
         << mensajes.prompts()[0].toStdString();
 
-    teclea(*ventana, 4, "42");
+    testkit::typeInto(*ventana, 4, "42");
     ventana->control("Grabar").SetFocus();
     ASSERT_TRUE(ventana->Grabar());
     const files::Record registro = leido();

@@ -4,6 +4,7 @@
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
+#include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,17 +26,14 @@ protected:
         ventana->Show();
         return ventana;
     }
-    static QString caja(const Mpresentador& v, int i) {
-        return v.control("Text1", i).prop("Text").toString();
-    }
 };
 
 TEST_F(MpresentadorTest, SavedRecordKeepsTheLastFieldAndPadsEveryBox) {
     sesion.folder.writeFile("DATOS/IMPM1600.DAT",
                             QByteArray("B12345678").leftJustified(166, ' ') + otroPrograma);
     auto ventana = abre();
-    EXPECT_EQ(caja(*ventana, 1), "B12345678"); // without the blanks that pad the field
-    EXPECT_EQ(caja(*ventana, 2), "");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "B12345678"); // without the blanks that pad the field
+    EXPECT_EQ(testkit::boxText(*ventana, 2), "");
 
     const char* valores[] = {
         "12345678Z", "GESTORIA ALBA SL", "912345678", "28005",           "TOLEDO", "12", "B", "3",
@@ -71,7 +69,7 @@ TEST_F(MpresentadorTest, BoxesTakeNoMoreThanTheirFields) {
     const int limites[] = {12, 32, 10, 5, 20, 3, 3, 3, 3, 19, 15, 40};
     for (int i = 1; i <= 12; ++i) {
         ventana->control("Text1", i).setProp("Text", QString(50, 'W'));
-        EXPECT_EQ(caja(*ventana, i).size(), limites[i - 1]) << i;
+        EXPECT_EQ(testkit::boxText(*ventana, i).size(), limites[i - 1]) << i;
     }
 }
 
@@ -86,7 +84,7 @@ TEST_F(MpresentadorTest, EscapeSavesBeforeClosingAndSalirDoesNot) {
     }
     {
         auto ventana = abre();
-        EXPECT_EQ(caja(*ventana, 2).trimmed(), "PRIMERO");
+        EXPECT_EQ(testkit::boxText(*ventana, 2).trimmed(), "PRIMERO");
         ventana->control("Text1", 2).setProp("Text", "SEGUNDO");
         ventana->control("Salir").fire(forms::Evento::Click);
     }

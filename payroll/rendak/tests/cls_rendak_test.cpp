@@ -3,11 +3,11 @@
 
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
-#include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 #include "store/records/reg_empresa_activa.h"
+#include "testkit/library_entry.h"
 #include "testkit/registry.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@ namespace activa = records::empresa_activa;
 class EntradaRendak : public ::testing::Test {
 protected:
     EntradaRendak() : registro({"Rendak", "Estadol"}) {
-        estadol = com::CreateObject<session::ClsEstadol>(session::kClsEstadolClassId);
         estadol->setCODEMPRE("00007");
         estadol->setNOMBREMPRE("  Talleres Prueba ");
         estadol->setANOEMPRE("01");
@@ -30,7 +29,6 @@ protected:
         estadol->setIMPUTACION("S");
         estadol->setEUROS("E");
         estadol->setFecha(rt::Variant(rt::DateSerial(2001, 3, 20)));
-        tablas = session::RecordsetArray(session::kRecordsetSlots);
         base = dao::DBEngine::CreateDatabase(registro.dataFolder() + "PRUEBA.MDB");
         auto tabla = base->CreateTableDef("T");
         auto campo = tabla->CreateField("campo0", dao::dbText, 5);
@@ -39,62 +37,50 @@ protected:
         tablas[425] = base->OpenRecordset("T", dao::dbOpenTable);
     }
 
-    void llama(const QString& ventana) {
-        const auto rendak = com::CreateObject<rendak::ClsRendak>(rendak::kClsRendakClassId);
-        rendak->Carga_Formulario(ventana, base, otra, tablas, estadol);
+    // The company the window opened shows in its title.
+    static QString empresaDe(forms::Ventana& ventana) {
+        return ventana.control("Titulo", 1).prop("Text").toString();
     }
 
     testkit::TempRegistry registro;
-    std::shared_ptr<session::ClsEstadol> estadol;
-    std::shared_ptr<dao::Database> base;
-    std::shared_ptr<dao::Database> otra;
-    session::RecordsetArray tablas;
+    testkit::LibraryEntry entrada{rendak::kClsRendakClassId};
+    std::shared_ptr<session::ClsEstadol>& estadol = entrada.ObjEstadol;
+    std::shared_ptr<dao::Database>& base = entrada.MiBD;
+    session::RecordsetArray& tablas = entrada.MiT;
     forms::ScriptedMessages mensajes;
 };
 
-// "MCalculoNomina" opens the payroll run dialog modally over the library's session, under the company the call
-// names.
+// "MCalculoNomina" opens the payroll run dialog modally over the library's session, under the company the
+// call names.
 TEST_F(EntradaRendak, MCalculoNominaAbreElCalculoDeNominas) {
-    QString abierta;
     QString empresa;
-    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
-        abierta = ventana.Name();
-        empresa = ventana.control("Titulo", 1).prop("Text").toString();
-    });
-    llama("MCalculoNomina");
-    EXPECT_EQ(abierta, "MCalculoNomina");
+    EXPECT_EQ(entrada.call("MCalculoNomina", [&](forms::Ventana& v) { empresa = empresaDe(v); }),
+              QStringList{"MCalculoNomina"});
     EXPECT_EQ(empresa, "00007");
 }
 
 // "Nomina" opens the payslip screen modally over the library's session, under the company the call names.
 TEST_F(EntradaRendak, NominaAbreLaPantallaDeNominas) {
-    QString abierta;
     QString empresa;
-    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
-        abierta = ventana.Name();
-        empresa = ventana.control("Titulo", 1).prop("Text").toString();
-    });
-    llama("Nomina");
-    EXPECT_EQ(abierta, "Nomina");
+    EXPECT_EQ(entrada.call("Nomina", [&](forms::Ventana& v) { empresa = empresaDe(v); }),
+              QStringList{"Nomina"});
     EXPECT_EQ(empresa, "00007");
 }
 
 // "TraspNomina" opens the copy of payslips between months over the library's session.
 TEST_F(EntradaRendak, TraspNominaAbreElTraspasoDeNominas) {
-    QString abierta;
-    forms::InterceptModal intercepta([&](forms::Ventana& ventana) { abierta = ventana.Name(); });
-    llama("TraspNomina");
-    EXPECT_EQ(abierta, "TraspNomina");
+    EXPECT_EQ(entrada.call("TraspNomina"), QStringList{"TraspNomina"});
 }
 
 TEST_F(EntradaRendak, UnNombreQueNoConoceNoAbreNada) {
-    for (const QString ventana : {"nomina", "NOMINA", "", "MHistorico"}) llama(ventana);
+    for (const QString ventana : {"nomina", "NOMINA", "", "MHistorico"})
+        EXPECT_TRUE(entrada.call(ventana).isEmpty()) << ventana.toStdString();
     EXPECT_TRUE(mensajes.messages().isEmpty());
 }
 
 // The session reaches the library's module state field by field, and the currency flag goes back.
 TEST_F(EntradaRendak, TomaLaSesionYDevuelveLaMoneda) {
-    llama("Otra");
+    entrada.call("Otra");
     const store::Sesion& s = rendak::moduloRendak().sesion;
     EXPECT_EQ(activa::Codigo.lee(s.RegEmpresaActiva), "00007");
     EXPECT_EQ(activa::Nombre.lee(s.RegEmpresaActiva), QString("Talleres Prueba").leftJustified(53));
@@ -112,9 +98,7 @@ TEST_F(EntradaRendak, TomaLaSesionYDevuelveLaMoneda) {
 // Without a session object the steps that read it are passed over: the window still opens.
 TEST_F(EntradaRendak, SinObjetoDeSesionLaVentanaSigue) {
     estadol.reset();
-    forms::InterceptModal intercepta([](forms::Ventana&) {});
-    llama("MCalculoNomina");
-    EXPECT_EQ(intercepta.count(), 1);
+    EXPECT_EQ(entrada.call("MCalculoNomina"), QStringList{"MCalculoNomina"});
 }
 
 TEST_F(EntradaRendak, NumBasLoCompartenTodosLosObjetos) {

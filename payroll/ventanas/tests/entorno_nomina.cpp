@@ -109,21 +109,12 @@ std::unique_ptr<Nomina> EntornoNomina::abre() {
     return ventana;
 }
 
-QString EntornoNomina::caja(const Nomina& v, int i) {
-    return v.control("Text1", i).prop("Text").toString();
-}
-
 QString EntornoNomina::lista(const Nomina& v, int i) {
     return v.control("Combo1", i).prop("Text").toString();
 }
 
-void EntornoNomina::escribe(Nomina& v, int i, const QString& texto) {
-    v.control("Text1", i).SetFocus();
-    v.control("Text1", i).setProp("Text", texto);
-}
-
 void EntornoNomina::escribe(Nomina& v, const std::vector<std::pair<int, QString>>& cajas) {
-    for (const auto& [i, texto] : cajas) escribe(v, i, texto);
+    for (const auto& [i, texto] : cajas) testkit::setBox(v, i, texto);
 }
 
 void EntornoNomina::elige(Nomina& v, int i, const QString& texto) {
@@ -137,22 +128,13 @@ void EntornoNomina::elige(Nomina& v, int i, const QString& texto) {
         if (lista.List(k) == texto) lista.SetListIndex(k);
 }
 
-void EntornoNomina::deja(Nomina& v) {
-    v.control("Grabar").SetFocus();
-}
-
-void EntornoNomina::boton(Nomina& v, const QString& nombre) {
-    v.control(nombre).SetFocus();
-    v.control(nombre).fire(forms::Evento::Click);
-}
-
 void EntornoNomina::clave(Nomina& v, const QString& mes, const QString& tipo, const QString& trabajador,
                           const QString& situacion) {
-    escribe(v, 0, mes);
+    testkit::setBox(v, 0, mes);
     elige(v, 1, tipo);
-    escribe(v, 2, trabajador);
-    escribe(v, 3, situacion);
-    deja(v);
+    testkit::setBox(v, 2, trabajador);
+    testkit::setBox(v, 3, situacion);
+    testkit::leaveBox(v);
 }
 
 } // namespace rendak::prueba

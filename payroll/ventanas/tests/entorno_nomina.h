@@ -5,6 +5,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
 #include "testkit/session_fixture.h"
+#include "testkit/window_actions.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -30,17 +31,11 @@ protected:
     std::vector<QStringList> filas(ranuras::Ranura ranura, int campos);
 
     std::unique_ptr<Nomina> abre();
-    static QString caja(const Nomina& v, int i);
     static QString lista(const Nomina& v, int i);
-    // The focus into box i and its text replaced, as typing it would leave it.
-    static void escribe(Nomina& v, int i, const QString& texto);
-    // The same for several boxes in turn.
+    // The focus into each box in turn and its text replaced, as typing it would leave it.
     static void escribe(Nomina& v, const std::vector<std::pair<int, QString>>& cajas);
     // A choice of a list.
     static void elige(Nomina& v, int i, const QString& texto);
-    // The focus leaves the box being edited for the save button, so its leave steps run.
-    static void deja(Nomina& v);
-    static void boton(Nomina& v, const QString& nombre);
     // The key of a payslip typed in: month, type, worker and situation; leaving the situation loads it.
     static void clave(Nomina& v, const QString& mes, const QString& tipo, const QString& trabajador = "7",
                       const QString& situacion = "2");

@@ -37,12 +37,12 @@ TEST_F(NominaConsultas, TheKeyIsChosenFromItsLists) {
     EXPECT_EQ(vista.title, "Consulta de TrabajadoresFijo");
     ASSERT_EQ(vista.lines.size(), 1);
     EXPECT_TRUE(vista.lines[0].endsWith("00007"));
-    EXPECT_EQ(caja(*v, caja::Trabajador), "00007");
+    EXPECT_EQ(testkit::boxText(*v, caja::Trabajador), "00007");
 
     vista = pickFromLookup([&] { tecla(*v, v->control("Text1", caja::Situacion), Qt::Key_F2); }, "15/03/02");
     EXPECT_EQ(vista.title, "Consulta de Situaciones");
     EXPECT_EQ(vista.lines.size(), 2);
-    EXPECT_EQ(caja(*v, caja::Situacion), "002");
+    EXPECT_EQ(testkit::boxText(*v, caja::Situacion), "002");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Situacion));
 }
 
@@ -51,13 +51,14 @@ TEST_F(NominaConsultas, AConceptLineTakesCodeAndReducedTextOrNothing) {
     const LookupList vista = pickFromLookup([&] { tecla(*v, v->control("Text1", 25), Qt::Key_F2); }, "005");
     EXPECT_EQ(vista.title, "Consulta de ConceptosNom");
     EXPECT_EQ(vista.lines.size(), 4);
-    EXPECT_EQ(caja(*v, 25), "005");
-    EXPECT_EQ(caja(*v, 26), "TRANSP.");
+    EXPECT_EQ(testkit::boxText(*v, 25), "005");
+    EXPECT_EQ(testkit::boxText(*v, 26), "TRANSP.");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 25));
 
     pickFromLookup([&] { clic(*v, "Image1", 25); }, QString());
-    EXPECT_EQ(caja(*v, 25), "") << "a lookup left without a choice empties the line's code and text";
-    EXPECT_EQ(caja(*v, 26), "");
+    EXPECT_EQ(testkit::boxText(*v, 25), "")
+        << "a lookup left without a choice empties the line's code and text";
+    EXPECT_EQ(testkit::boxText(*v, 26), "");
 
     pickFromLookup([&] { clic(*v, "Image1", caja::TipoIT + caja::CajasPorFilaIT); }, "2");
     EXPECT_EQ(lista(*v, caja::TipoIT + caja::CajasPorFilaIT), "2");
@@ -70,7 +71,7 @@ TEST_F(NominaConsultas, TheWorkersStoredPayslipsAreListedAndTheOneChosenShown) {
     for (const char* mes : {"3", "4"}) {
         clave(*v, mes, "N");
         escribe(*v, {{22, "1"}, {24, mes}});
-        deja(*v);
+        testkit::leaveBox(*v);
         ASSERT_TRUE(v->Grabar());
     }
     escribe(*v, {{caja::Trabajador, "7"}, {caja::Situacion, "2"}});
@@ -78,8 +79,8 @@ TEST_F(NominaConsultas, TheWorkersStoredPayslipsAreListedAndTheOneChosenShown) {
         pickFromLookup([&] { tecla(*v, v->control("Text1", caja::Mes), Qt::Key_F3); }, "04");
     EXPECT_EQ(vista.title, "Consulta de Nóminas del trabajador");
     EXPECT_EQ(vista.trimmedLines(), (QStringList{"03  002  N", "04  002  N"}));
-    EXPECT_EQ(caja(*v, caja::Mes), "04");
-    EXPECT_EQ(caja(*v, 24), "4");
+    EXPECT_EQ(testkit::boxText(*v, caja::Mes), "04");
+    EXPECT_EQ(testkit::boxText(*v, 24), "4");
 }
 
 TEST_F(NominaConsultas, ALookupOverAnEmptyTableSaysSo) {

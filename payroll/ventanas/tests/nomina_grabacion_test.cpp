@@ -20,7 +20,7 @@ protected:
         escribe(v,
                 {{22, "1"}, {24, importe}, {caja::BaseComunes, importe}, {caja::PorcentajeComunes, "4,7"}});
         v.control("Text1", caja::CuotaComunes).SetFocus();
-        deja(v);
+        testkit::leaveBox(v);
         ASSERT_TRUE(v.Grabar()) << mensajes.prompts().join(u'|').toStdString();
     }
     // The stored payslips: month, type, worker, situation and the salary line's code and amount.
@@ -36,7 +36,7 @@ protected:
 TEST_F(NominaGrabacion, ASaveStoresEveryBoxUnderTheKeyAndEmptiesTheScreen) {
     auto v = abre();
     graba(*v, "3", "1000");
-    EXPECT_EQ(caja(*v, caja::Mes), "") << "the screen is emptied for the next payslip";
+    EXPECT_EQ(testkit::boxText(*v, caja::Mes), "") << "the screen is emptied for the next payslip";
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Mes));
     ASSERT_EQ(nominas(), (std::vector<QStringList>{{"03", "N", "00007", "002", "001", "1000"}}));
     const auto fila = filas(ranuras::Nomina, N::campo180 + 1).front();
@@ -49,16 +49,16 @@ TEST_F(NominaGrabacion, ASaveStoresEveryBoxUnderTheKeyAndEmptiesTheScreen) {
     EXPECT_EQ(fila[N::campo156], "") << "an empty date stores no value";
 
     // Shown again, the social-security codes take their slashes and the seniority date its form.
-    boton(*v, "Inicio");
-    EXPECT_EQ(caja(*v, caja::CuentaCotizacion), "31/1234567/89");
-    EXPECT_EQ(caja(*v, caja::Afiliacion), "31/12345678/90");
-    EXPECT_EQ(caja(*v, caja::FechaAntiguedad), "15/03/02");
+    testkit::press(*v, "Inicio");
+    EXPECT_EQ(testkit::boxText(*v, caja::CuentaCotizacion), "31/1234567/89");
+    EXPECT_EQ(testkit::boxText(*v, caja::Afiliacion), "31/12345678/90");
+    EXPECT_EQ(testkit::boxText(*v, caja::FechaAntiguedad), "15/03/02");
     EXPECT_EQ(lista(*v, caja::Tipo), "N");
-    EXPECT_EQ(caja(*v, caja::CuotaComunes), "47,00");
+    EXPECT_EQ(testkit::boxText(*v, caja::CuotaComunes), "47,00");
 
     // Saved again with another amount and a code typed with slashes: the same row, rewritten whole.
     escribe(*v, {{24, "1200"}, {caja::CuentaCotizacion, "31/7654321/98"}, {caja::Categoria, ""}});
-    deja(*v);
+    testkit::leaveBox(*v);
     ASSERT_TRUE(v->Grabar());
     ASSERT_EQ(nominas(), (std::vector<QStringList>{{"03", "N", "00007", "002", "001", "1200"}}));
     const auto otra = filas(ranuras::Nomina, N::campo180 + 1).front();
@@ -69,12 +69,12 @@ TEST_F(NominaGrabacion, ASaveStoresEveryBoxUnderTheKeyAndEmptiesTheScreen) {
 
 TEST_F(NominaGrabacion, TheHeaderMustBeCompleteBeforeASave) {
     auto v = abre();
-    escribe(*v, caja::Trabajador, "7");
-    deja(*v);
+    testkit::setBox(*v, caja::Trabajador, "7");
+    testkit::leaveBox(*v);
     EXPECT_FALSE(v->Grabar());
     EXPECT_EQ(mensajes.prompts(), QStringList{"Debe introducir el Mes"});
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Mes));
-    escribe(*v, caja::Mes, "3");
+    testkit::setBox(*v, caja::Mes, "3");
     EXPECT_FALSE(v->Grabar());
     EXPECT_EQ(mensajes.prompts().last(), "Debe seleccionar el tipo de nómina ");
     EXPECT_EQ(v->ActiveControl(), &v->control("Combo1", caja::Tipo));
@@ -83,8 +83,8 @@ TEST_F(NominaGrabacion, TheHeaderMustBeCompleteBeforeASave) {
 
 TEST_F(NominaGrabacion, TheBarBrowsesThePayslipsInKeyOrder) {
     auto v = abre();
-    boton(*v, "Inicio");
-    EXPECT_EQ(caja(*v, caja::Mes), "") << "nothing to browse: the screen stays as it is";
+    testkit::press(*v, "Inicio");
+    EXPECT_EQ(testkit::boxText(*v, caja::Mes), "") << "nothing to browse: the screen stays as it is";
     graba(*v, "4", "400");
     graba(*v, "3", "300");
     graba(*v, "3", "350", "A");
@@ -93,8 +93,8 @@ TEST_F(NominaGrabacion, TheBarBrowsesThePayslipsInKeyOrder) {
         {"Siguiente", "400"}, {"Anterior", "300"}, {"Fin", "400"},
     };
     for (const auto& [boton_, importe] : pasos) {
-        boton(*v, boton_);
-        EXPECT_EQ(caja(*v, 24), importe) << boton_;
+        testkit::press(*v, boton_);
+        EXPECT_EQ(testkit::boxText(*v, 24), importe) << boton_;
     }
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Mes));
     EXPECT_EQ(mensajes.prompts(), QStringList());
@@ -106,11 +106,11 @@ TEST_F(NominaGrabacion, AStoredKeyShowsItsPayslip) {
     auto v = abre();
     graba(*v, "3", "1000");
     clave(*v, "03", "N");
-    EXPECT_EQ(caja(*v, 24), "1000");
-    escribe(*v, 24, "900");
-    escribe(*v, caja::Situacion, "002");
-    deja(*v);
-    EXPECT_EQ(caja(*v, 24), "900");
+    EXPECT_EQ(testkit::boxText(*v, 24), "1000");
+    testkit::setBox(*v, 24, "900");
+    testkit::setBox(*v, caja::Situacion, "002");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(testkit::boxText(*v, 24), "900");
 }
 
 TEST_F(NominaGrabacion, DeletingAsksThenTakesThePayslip) {
@@ -119,17 +119,17 @@ TEST_F(NominaGrabacion, DeletingAsksThenTakesThePayslip) {
     graba(*v, "4", "1000");
     clave(*v, "03", "N");
     mensajes.answer(forms::vbNo);
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(nominas().size(), 2u);
-    EXPECT_EQ(caja(*v, 24), "1000") << "a delete not agreed changes nothing";
+    EXPECT_EQ(testkit::boxText(*v, 24), "1000") << "a delete not agreed changes nothing";
 
     mensajes.answer(forms::vbYes);
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(nominas(), (std::vector<QStringList>{{"04", "N", "00007", "002", "001", "1000"}}));
-    EXPECT_EQ(caja(*v, caja::Mes), "");
+    EXPECT_EQ(testkit::boxText(*v, caja::Mes), "");
 
     clave(*v, "03", "N");
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(mensajes.prompts().last(), "No existe el Registro que se pretende borrar");
     EXPECT_EQ(nominas().size(), 1u);
 }
@@ -144,7 +144,7 @@ TEST_F(NominaGrabacion, EscapeSavesACompleteKeyAndCloses) {
     EXPECT_EQ(nominas(), (std::vector<QStringList>{{"03", "N", "00007", "002", "001", "1000"}}));
 
     auto otra = abre();
-    escribe(*otra, caja::Mes, "5");
+    testkit::setBox(*otra, caja::Mes, "5");
     QTest::keyClick(otra->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(otra->isVisible()) << "an incomplete key closes without saving or a word";
     EXPECT_EQ(nominas().size(), 1u);

@@ -33,7 +33,7 @@ protected:
                     {caja::Anticipos, "100"},
                     {caja::PrimeraDeduccion, "186"},
                     {caja::PrimeraDeduccion + 2, "30"}});
-        deja(v);
+        testkit::leaveBox(v);
     }
     void grabaNomina(Nomina& v, const QString& tipo = "N") {
         escribeNomina(v, tipo);
@@ -120,16 +120,16 @@ TEST_F(NominaHistorico, NormalPayslipsReplaceTheirHistoryAndArrearsAddNumberedSe
     historico.Update();
     const auto antes = registros({H::campo0, H::campo23});
     escribeNomina(*v, "A");
-    escribe(*v, 24, "2000");
-    deja(*v);
+    testkit::setBox(*v, 24, "2000");
+    testkit::leaveBox(*v);
     EXPECT_FALSE(v->Grabar());
     EXPECT_EQ(mensajes.prompts().last(),
               "La nómina no se ha grabado: la nómina guardada y su histórico siguen como estaban.");
     EXPECT_TRUE(mensajes.prompts().at(mensajes.prompts().size() - 2).contains("diez nóminas de atrasos"));
     EXPECT_EQ(registros({H::campo0, H::campo23}), antes);
-    EXPECT_EQ(caja(*v, 24), "2000") << "the screen keeps the payslip";
-    boton(*v, "Inicio");
-    EXPECT_EQ(caja(*v, 24), "1000") << "the stored payslip is the one saved before";
+    EXPECT_EQ(testkit::boxText(*v, 24), "2000") << "the screen keeps the payslip";
+    testkit::press(*v, "Inicio");
+    EXPECT_EQ(testkit::boxText(*v, 24), "1000") << "the stored payslip is the one saved before";
 }
 
 // The whole save is one transaction: hours that do not fit their field (40 a day over 31 days) fail the
@@ -147,7 +147,7 @@ TEST_F(NominaHistorico, AFailedSaveLeavesThePayslipAndItsHistoryAsTheyWere) {
     situaciones.Update();
     clave(*v, "03", "N");
     escribe(*v, {{caja::TotalDias, "31"}, {24, "1500"}});
-    deja(*v);
+    testkit::leaveBox(*v);
     EXPECT_FALSE(v->Grabar());
     EXPECT_EQ(mensajes.prompts().last(),
               "La nómina no se ha grabado: la nómina guardada y su histórico siguen como estaban.");
@@ -163,7 +163,7 @@ TEST_F(NominaHistorico, DeletingAPayslipTakesItsHistoryAndLeavesTheOthers) {
     grabaNomina(*v, "P");
     clave(*v, "03", "A");
     mensajes.answer(forms::vbYes);
-    boton(*v, "Borrar");
+    testkit::press(*v, "Borrar");
     EXPECT_EQ(registros({H::campo0}), (std::vector<QStringList>{{"1 "}, {"2 "}}));
     for (const QStringList& f : conceptos()) EXPECT_NE(f[0].left(1), "3");
     for (const QStringList& f : lineas()) EXPECT_NE(f[0].left(1), "3");
@@ -182,7 +182,7 @@ TEST_F(NominaHistorico, SickLeaveRowsGiveTheirLinesAtHeading126) {
                  {caja::DiasCotizacionIT, "5"},
                  {caja::ImporteIT, "120"},
                  {caja::DiasPrestacionIT, "3"}});
-    deja(*v);
+    testkit::leaveBox(*v);
     ASSERT_TRUE(v->Grabar()) << mensajes.prompts().join(u'|').toStdString();
     EXPECT_EQ(lineas(), (std::vector<QStringList>{{"1 ", "01", "", "17", "01", "1000", "", "", ""},
                                                   {"1 ", "02", "001", "12", "02", "700,00", "", "", ""},

@@ -62,7 +62,7 @@ TEST_F(NominaTest, ANewKeyPreparesThePayslipFromTheSituation) {
         {caja::MesNomina, rt::Format(rt::Month(hoy), "00")},
         {caja::AnioNomina, QString::number(rt::Year(hoy))},
     };
-    for (const auto& [i, texto] : esperadas) EXPECT_EQ(caja(*v, i), texto) << "box " << i;
+    for (const auto& [i, texto] : esperadas) EXPECT_EQ(testkit::boxText(*v, i), texto) << "box " << i;
     EXPECT_EQ(lista(*v, caja::Tipo), "N");
 }
 
@@ -71,14 +71,15 @@ TEST_F(NominaTest, ANewKeyPreparesThePayslipFromTheSituation) {
 TEST_F(NominaTest, TheWorkerBringsTheMonthAndHisLatestSituation) {
     auto v = abre();
     escribe(*v, {{caja::Mes, "2"}, {caja::Trabajador, "7"}});
-    deja(*v);
+    testkit::leaveBox(*v);
     const QString anio = QString::number(rt::Year(rt::Today()));
     const QString febrero = rt::isLeapYear(anio.toInt()) ? "29" : "28";
-    EXPECT_EQ((QStringList{caja(*v, caja::DiaDesde), caja(*v, caja::MesDesde), caja(*v, caja::AnioDesde),
-                           caja(*v, caja::DiaHasta), caja(*v, caja::MesHasta), caja(*v, caja::AnioHasta)}),
+    EXPECT_EQ((QStringList{testkit::boxText(*v, caja::DiaDesde), testkit::boxText(*v, caja::MesDesde),
+                           testkit::boxText(*v, caja::AnioDesde), testkit::boxText(*v, caja::DiaHasta),
+                           testkit::boxText(*v, caja::MesHasta), testkit::boxText(*v, caja::AnioHasta)}),
               (QStringList{"01", "02", anio, febrero, "02", anio}));
-    EXPECT_EQ(caja(*v, caja::Situacion), "002");
-    EXPECT_EQ(caja(*v, caja::Trabajador), "00007");
+    EXPECT_EQ(testkit::boxText(*v, caja::Situacion), "002");
+    EXPECT_EQ(testkit::boxText(*v, caja::Trabajador), "00007");
 }
 
 // The unemployment rate of a new payslip is the worker's rate of the contract's class plus the wage
@@ -104,7 +105,7 @@ TEST_F(NominaTest, TheUnemploymentRateFollowsTheContractsClass) {
         const qsizetype antes = mensajes.prompts().size();
         auto v = abre();
         clave(*v, "3", "N");
-        EXPECT_EQ(caja(*v, caja::PorcentajeDesempleo), c.porcentaje) << c.clase;
+        EXPECT_EQ(testkit::boxText(*v, caja::PorcentajeDesempleo), c.porcentaje) << c.clase;
         EXPECT_EQ(mensajes.prompts().mid(antes),
                   c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList())
             << c.clase;
@@ -122,32 +123,33 @@ TEST_F(NominaTest, LeavingTheBoxesKeepsTheTotalsAndTheNetPay) {
                  {27, "50,5"},
                  {caja::BaseComunes, "1000"},
                  {caja::PorcentajeComunes, "4,70"}});
-    deja(*v);
-    EXPECT_EQ(caja(*v, 22), "001");
-    EXPECT_EQ(caja(*v, 23), "SALARIO");
-    EXPECT_EQ(caja(*v, 26), "TRANSP.");
-    EXPECT_EQ(caja(*v, caja::TotalDevengado), "1050,50");
-    EXPECT_EQ(caja(*v, caja::BaseIRPF), "1050,5");
-    EXPECT_EQ(caja(*v, caja::PorcentajeComunes), "4,7");
-    EXPECT_EQ(caja(*v, caja::CuotaComunes), "47,00");
-    EXPECT_EQ(caja(*v, caja::TotalDeducir), "") << "no total until the contribution itself is left";
-    EXPECT_EQ(caja(*v, caja::Liquido), "1050,5");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(testkit::boxText(*v, 22), "001");
+    EXPECT_EQ(testkit::boxText(*v, 23), "SALARIO");
+    EXPECT_EQ(testkit::boxText(*v, 26), "TRANSP.");
+    EXPECT_EQ(testkit::boxText(*v, caja::TotalDevengado), "1050,50");
+    EXPECT_EQ(testkit::boxText(*v, caja::BaseIRPF), "1050,5");
+    EXPECT_EQ(testkit::boxText(*v, caja::PorcentajeComunes), "4,7");
+    EXPECT_EQ(testkit::boxText(*v, caja::CuotaComunes), "47,00");
+    EXPECT_EQ(testkit::boxText(*v, caja::TotalDeducir), "")
+        << "no total until the contribution itself is left";
+    EXPECT_EQ(testkit::boxText(*v, caja::Liquido), "1050,5");
 
     escribe(*v, {{caja::CuotaComunes, "47,00"},
                  {caja::BaseIRPF, "1000"},
                  {caja::PorcentajeIRPF, "15"},
                  {caja::RetencionIRPF, "150"},
                  {caja::Anticipos, "100"}});
-    deja(*v);
-    EXPECT_EQ(caja(*v, caja::TotalAportaciones), "47,00");
-    EXPECT_EQ(caja(*v, caja::TotalDeducir), "297,00");
-    EXPECT_EQ(caja(*v, caja::Liquido), "753,5");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(testkit::boxText(*v, caja::TotalAportaciones), "47,00");
+    EXPECT_EQ(testkit::boxText(*v, caja::TotalDeducir), "297,00");
+    EXPECT_EQ(testkit::boxText(*v, caja::Liquido), "753,5");
 
     // A percentage without its base changes nothing, not even the totals.
     escribe(*v, {{caja::BaseDesempleo, ""}, {caja::PorcentajeDesempleo, "9"}});
-    deja(*v);
-    EXPECT_EQ(caja(*v, caja::PorcentajeDesempleo), "9");
-    EXPECT_EQ(caja(*v, caja::CuotaDesempleo), "");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(testkit::boxText(*v, caja::PorcentajeDesempleo), "9");
+    EXPECT_EQ(testkit::boxText(*v, caja::CuotaDesempleo), "");
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
@@ -172,9 +174,9 @@ TEST_F(NominaTest, CodesAndMonthsAreCheckedAsTheyAreLeft) {
     auto v = abre();
     for (const Caso& c : casos) {
         const qsizetype antes = mensajes.prompts().size();
-        escribe(*v, c.caja, QString::fromLatin1(c.escrito));
-        deja(*v);
-        EXPECT_EQ(caja(*v, c.caja), QString::fromLatin1(c.queda)) << c.caja << " " << c.escrito;
+        testkit::setBox(*v, c.caja, QString::fromLatin1(c.escrito));
+        testkit::leaveBox(*v);
+        EXPECT_EQ(testkit::boxText(*v, c.caja), QString::fromLatin1(c.queda)) << c.caja << " " << c.escrito;
         EXPECT_EQ(mensajes.prompts().mid(antes),
                   c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList())
             << c.caja << " " << c.escrito;
@@ -184,13 +186,14 @@ TEST_F(NominaTest, CodesAndMonthsAreCheckedAsTheyAreLeft) {
 TEST_F(NominaTest, AConceptStandsOnceOnThePayslip) {
     auto v = abre();
     escribe(*v, {{22, "5"}, {24, "10"}});
-    EXPECT_EQ(caja(*v, 23), "TRANSP.");
+    EXPECT_EQ(testkit::boxText(*v, 23), "TRANSP.");
     escribe(*v, {{142, "005"}, {144, "20"}});
-    deja(*v);
+    testkit::leaveBox(*v);
     EXPECT_EQ(mensajes.prompts(), QStringList{"Los conceptos no se pueden repetir"});
-    EXPECT_EQ(caja(*v, 142), "");
-    EXPECT_EQ(caja(*v, 143), "");
-    EXPECT_EQ(caja(*v, 144), "20") << "the line's amount was typed after the repeated code was emptied";
+    EXPECT_EQ(testkit::boxText(*v, 142), "");
+    EXPECT_EQ(testkit::boxText(*v, 143), "");
+    EXPECT_EQ(testkit::boxText(*v, 144), "20")
+        << "the line's amount was typed after the repeated code was emptied";
 }
 
 // A box that takes the focus is brought into view inside the frame; clearing the screen goes back to the top.
@@ -203,7 +206,7 @@ TEST_F(NominaTest, TheBoxWithTheFocusIsInView) {
         const QRect enMarco(c.widget()->mapTo(marco, QPoint(0, 0)), c.widget()->size());
         EXPECT_TRUE(marco->rect().contains(enMarco)) << "box " << i;
     }
-    boton(*v, "Cancela");
+    testkit::press(*v, "Cancela");
     EXPECT_EQ(v->control("PctNomina").Top(), 0);
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Mes));
 }
@@ -219,10 +222,10 @@ TEST_F(NominaPesetas, TheNetPayIsShownInEurosToo) {
     EXPECT_TRUE(v->control("Text2").Visible());
     clave(*v, "3", "N");
     escribe(*v, {{22, "1"}, {24, "166386"}, {caja::BaseComunes, "1000"}, {caja::PorcentajeComunes, "4,75"}});
-    deja(*v);
-    EXPECT_EQ(caja(*v, caja::TotalDevengado), "166386");
-    EXPECT_EQ(caja(*v, caja::CuotaComunes), "48");
-    EXPECT_EQ(caja(*v, caja::Liquido), "166386");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(testkit::boxText(*v, caja::TotalDevengado), "166386");
+    EXPECT_EQ(testkit::boxText(*v, caja::CuotaComunes), "48");
+    EXPECT_EQ(testkit::boxText(*v, caja::Liquido), "166386");
     EXPECT_EQ(v->control("Text2").prop("Text").toString(), "1000");
 }
 

@@ -12,7 +12,6 @@
 #include "store/schema/database_files.h"
 
 #include <QFileInfo>
-#include <QTest>
 #include <sqlite3.h>
 
 namespace rendak::prueba {
@@ -22,12 +21,12 @@ class EjecucionCalculoTest : public EntornoCalculo {
 protected:
     // Company 00001 narrowed to its single centre's workers `desde` to `hasta`, for March.
     void selecciona(MCalculoNomina& v, const QString& desde, const QString& hasta) {
-        escribe(v, 1, "1");
-        escribe(v, 3, "1");
-        entra(v, 13);
-        escribe(v, 5, desde);
-        escribe(v, 7, hasta);
-        escribe(v, 13, "3");
+        testkit::setBox(v, 1, "1");
+        testkit::setBox(v, 3, "1");
+        testkit::enterBox(v, 13);
+        testkit::setBox(v, 5, desde);
+        testkit::setBox(v, 7, hasta);
+        testkit::setBox(v, 13, "3");
         v.control("Text2").SetFocus();
     }
     // The workers of the year's payroll history.
@@ -44,10 +43,6 @@ protected:
             if (QFileInfo(c->path()).canonicalFilePath() == QFileInfo(fichero).canonicalFilePath())
                 return c->handle();
         return nullptr;
-    }
-    static void pulsa(forms::Ventana& v, Qt::Key tecla,
-                      Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
-        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), tecla, modificadores);
     }
 };
 
@@ -66,20 +61,20 @@ TEST_F(EjecucionCalculoTest, AScreenRunForARangeOfWorkersIsPagedInTheViewer) {
         EXPECT_EQ(forms::layoutFaults(visor), QStringList());
         const auto& rejilla = visor.get<forms::FlexGrid>("Grid1");
         for (int c = 0; c < 5; ++c) lineas << rejilla.TextMatrix(0, c).trimmed() << rejilla.TextMatrix(1, c);
-        const auto mira = [&] { vistos << caja(visor, 3); };
+        const auto mira = [&] { vistos << testkit::boxText(visor, 3); };
         mira();
-        boton(visor, "Siguiente");
+        testkit::press(visor, "Siguiente");
         mira();
-        boton(visor, "Siguiente");
+        testkit::press(visor, "Siguiente");
         mira();
-        boton(visor, "Anterior");
+        testkit::press(visor, "Anterior");
         mira();
-        pulsa(visor, Qt::Key_End, Qt::AltModifier);
+        testkit::pressKey(visor, Qt::Key_End, Qt::AltModifier);
         mira();
-        pulsa(visor, Qt::Key_Escape);
+        testkit::pressKey(visor, Qt::Key_Escape);
         EXPECT_FALSE(visor.isVisible());
     });
-    boton(*v, "Pantalla");
+    testkit::press(*v, "Pantalla");
 
     ASSERT_EQ(intercepta.count(), 1);
     EXPECT_EQ(mensajes.prompts().mid(avisos), QStringList());
@@ -91,7 +86,7 @@ TEST_F(EjecucionCalculoTest, AScreenRunForARangeOfWorkersIsPagedInTheViewer) {
     EXPECT_EQ(historia(), (QStringList{"00002", "00003"}));
     EXPECT_EQ(listados(), (std::vector<QStringList>{{"00002", "001", "01", "03", "00001"},
                                                     {"00003", "001", "01", "03", "00001"}}));
-    for (int i = 1; i <= 18; ++i) EXPECT_EQ(caja(*v, i), "") << i;
+    for (int i = 1; i <= 18; ++i) EXPECT_EQ(testkit::boxText(*v, i), "") << i;
     EXPECT_EQ(etiqueta(*v, 1), "De Empresa");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
 }
@@ -107,7 +102,7 @@ TEST_F(EjecucionCalculoTest, APrintRunPrintsEachPayslipThroughThePrintDialog) {
         if (seleccionada) dialogo.CalculaSeleccion(impresion);
     });
     selecciona(*v, "1", "2");
-    boton(*v, "Impresora");
+    testkit::press(*v, "Impresora");
     EXPECT_TRUE(seleccionada);
     EXPECT_EQ(impresion.pasos.count("Blanco"), 2);
     EXPECT_EQ(impresion.casillas.at(8), "SANCHEZ RUIZ, LUIS") << "the last payslip in the payslip window";
@@ -129,7 +124,7 @@ TEST_F(EjecucionCalculoTest, ARunStoppedByAnErrorKeepsThePayslipsBeforeIt) {
               SQLITE_OK);
     const qsizetype avisos = mensajes.prompts().size();
     forms::InterceptModal intercepta([](forms::Ventana&) {});
-    boton(*v, "Pantalla");
+    testkit::press(*v, "Pantalla");
     sqlite3_exec(conexionAnio(), "DROP TRIGGER temp.parada", nullptr, nullptr, nullptr);
 
     ASSERT_EQ(mensajes.prompts().size(), avisos + 1);
@@ -146,17 +141,17 @@ TEST_F(EjecucionCalculoTest, ASelectionThatFailsStartsNoRun) {
     selecciona(*v, "1", "3");
     v->control("Option1", 2).SetFocus();
     v->get<forms::OptionButton>("Option1", 2).SetValue(true);
-    escribe(*v, 13, "5/01");
-    escribe(*v, 15, "2/01");
-    escribe(*v, 17, "2/01");
+    testkit::setBox(*v, 13, "5/01");
+    testkit::setBox(*v, 15, "2/01");
+    testkit::setBox(*v, 17, "2/01");
     v->control("Text2").SetFocus();
     forms::InterceptModal intercepta([](forms::Ventana&) {});
-    boton(*v, "Pantalla");
+    testkit::press(*v, "Pantalla");
     EXPECT_EQ(mensajes.prompts().last(),
               "El primer mes de los atrasos es posterior al último: no hay nóminas que calcular.");
     EXPECT_EQ(intercepta.count(), 0);
     EXPECT_TRUE(historia().isEmpty());
-    EXPECT_EQ(caja(*v, 13), "05/01") << "the dialog keeps the selection to be mended";
+    EXPECT_EQ(testkit::boxText(*v, 13), "05/01") << "the dialog keeps the selection to be mended";
 }
 
 } // namespace

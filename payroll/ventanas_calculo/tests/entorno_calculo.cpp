@@ -7,8 +7,7 @@
 #include "store/schema/company_opening.h"
 #include "store/schema/database_files.h"
 #include "testkit/registry.h"
-
-#include <QTest>
+#include "testkit/schema_tables.h"
 
 namespace rendak::prueba {
 namespace {
@@ -113,35 +112,12 @@ std::unique_ptr<MCalculoNomina> EntornoCalculo::abre(MCalculoNomina::DialogoImpr
     return ventana;
 }
 
-QString EntornoCalculo::caja(const forms::Ventana& v, int i) {
-    return v.control(QStringLiteral("Text1"), i).prop("Text").toString();
-}
-
 QString EntornoCalculo::etiqueta(const forms::Ventana& v, int fila) {
     return v.control(QStringLiteral("Label1"), fila).prop("Caption").toString().trimmed();
 }
 
 bool EntornoCalculo::visible(const forms::Ventana& v, int i) {
     return v.control(QStringLiteral("Text1"), i).Visible();
-}
-
-void EntornoCalculo::escribe(forms::Ventana& v, int i, const QString& texto) {
-    entra(v, i);
-    v.control(QStringLiteral("Text1"), i).setProp("Text", texto);
-}
-
-void EntornoCalculo::teclea(forms::Ventana& v, int i, const QString& teclas) {
-    entra(v, i);
-    QTest::keyClicks(v.control(QStringLiteral("Text1"), i).widget()->focusWidget(), teclas);
-}
-
-void EntornoCalculo::entra(forms::Ventana& v, int i) {
-    v.control(QStringLiteral("Text1"), i).SetFocus();
-}
-
-void EntornoCalculo::boton(forms::Ventana& v, const QString& nombre) {
-    v.control(nombre).SetFocus();
-    v.control(nombre).fire(forms::Evento::Click);
 }
 
 std::vector<QStringList> EntornoCalculo::listados() {
@@ -151,13 +127,7 @@ std::vector<QStringList> EntornoCalculo::listados() {
         QStringLiteral("SELECT campo0, campo1, campo2, campo3, campo4 FROM Listados ORDER BY campo4, campo0, "
                        "campo1, campo2, campo3"),
         dao::dbOpenSnapshot);
-    std::vector<QStringList> resultado;
-    for (; !filas->Eof(); filas->MoveNext()) {
-        QStringList fila;
-        for (int c = 0; c < 5; ++c) fila << filas->value(c).toString();
-        resultado.push_back(fila);
-    }
-    return resultado;
+    return testkit::rowsOf(*filas, 5);
 }
 
 void EntornoCalculo::captura(forms::Ventana& v, const QString& nombre) {

@@ -6,6 +6,7 @@
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
+#include "testkit/window_actions.h"
 
 #include <QStringList>
 #include <functional>
@@ -47,16 +48,8 @@ protected:
                  const QString& nombre, bool enSecciones = true);
 
     std::unique_ptr<MCalculoNomina> abre(MCalculoNomina::DialogoImpresion impresion = {});
-    static QString caja(const forms::Ventana& v, int i);
     static QString etiqueta(const forms::Ventana& v, int fila);
     static bool visible(const forms::Ventana& v, int i);
-    // The focus into box i and its text replaced, as typing it would leave it.
-    static void escribe(forms::Ventana& v, int i, const QString& texto);
-    // Keys typed into box i, one by one, through the window's key handling.
-    static void teclea(forms::Ventana& v, int i, const QString& teclas);
-    // The focus into box i: the box that had it is left.
-    static void entra(forms::Ventana& v, int i);
-    static void boton(forms::Ventana& v, const QString& nombre);
     // The rows of the run's selection table, as text: worker, situation, year, month, company.
     std::vector<QStringList> listados();
     // With TOVEL_SMOKE_SHOTS naming a folder, the window's picture goes there as <nombre>.png.

@@ -23,14 +23,14 @@ protected:
     }
     static QStringList cajas(const MCalculoNomina& v, int desde, int hasta) {
         QStringList textos;
-        for (int i = desde; i <= hasta; ++i) textos << caja(v, i);
+        for (int i = desde; i <= hasta; ++i) textos << testkit::boxText(v, i);
         return textos;
     }
     // The company range narrowed to company 00001: its code typed into both rows, the second one left.
     void unaEmpresa(MCalculoNomina& v) {
-        escribe(v, 1, "1");
-        escribe(v, 3, "1");
-        entra(v, 13);
+        testkit::setBox(v, 1, "1");
+        testkit::setBox(v, 3, "1");
+        testkit::enterBox(v, 13);
     }
     // The payment kind chosen with the mouse: the box being edited is left first.
     static void abono(MCalculoNomina& v, int opcion) {
@@ -87,11 +87,11 @@ TEST_F(MCalculoNominaTest, OpenedFirstItFindsTheDataFolder) {
     auto v = abre();
     EXPECT_EQ(mensajes.prompts(), QStringList());
     EXPECT_EQ(sesion().RutaDatos, e.carpeta.dataFolder());
-    escribe(*v, 1, "1");
-    escribe(*v, 3, "1");
-    entra(*v, 13);
+    testkit::setBox(*v, 1, "1");
+    testkit::setBox(*v, 3, "1");
+    testkit::enterBox(*v, 13);
     EXPECT_EQ(mensajes.prompts(), QStringList{"No hay ninguna sección para este centro"});
-    EXPECT_EQ(caja(*v, 5), "") << "the worker rows open on the company's workers";
+    EXPECT_EQ(testkit::boxText(*v, 5), "") << "the worker rows open on the company's workers";
     EXPECT_TRUE(visible(*v, 5));
 }
 
@@ -99,21 +99,21 @@ TEST_F(MCalculoNominaTest, OpenedFirstItFindsTheDataFolder) {
 // rows when the boxes are left empty.
 TEST_F(MCalculoNominaTest, OneCompanyWithOneCentreNarrowsToItsWorkers) {
     auto v = abre();
-    escribe(*v, 1, "1");
-    entra(*v, 3);
+    testkit::setBox(*v, 1, "1");
+    testkit::enterBox(*v, 3);
     EXPECT_EQ(cajas(*v, 1, 2), (QStringList{"00001", "TALLERES DE PRUEBA, S.L."}));
-    escribe(*v, 3, "1");
-    entra(*v, 13);
+    testkit::setBox(*v, 3, "1");
+    testkit::enterBox(*v, 13);
     EXPECT_EQ(mensajes.prompts(), QStringList{"No hay ninguna sección para este centro"});
     EXPECT_EQ(etiquetas(*v), (QStringList{"Empresa", "Centro", "De Trabajador", "A  Trabajador", "-", "-"}));
-    EXPECT_EQ(caja(*v, 3), "001");
+    EXPECT_EQ(testkit::boxText(*v, 3), "001");
     EXPECT_EQ(v->EmpresaDesde(), "00001");
     EXPECT_EQ(v->EmpresaHasta(), "00001");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 5));
     EXPECT_EQ(v->control("Text1", 13).Top(), 5280);
 
-    entra(*v, 7);
-    entra(*v, 13);
+    testkit::enterBox(*v, 7);
+    testkit::enterBox(*v, 13);
     EXPECT_EQ(cajas(*v, 5, 8), (QStringList{"00001", "GARCIA LOPEZ, ANA", "00003", "MARTIN PEREZ, EVA"}));
     EXPECT_EQ(forms::layoutFaults(*v), QStringList());
     captura(*v, "m_calculo_nomina_trabajadores");
@@ -139,20 +139,20 @@ TEST_F(MCalculoNominaTest, ACentreWithSectionsOpensTheSectionRange) {
     elige([&] { clic(*v, 5); }, "020");
     EXPECT_EQ(lineas, (QStringList{"010  ADMINISTRACION", "020  TALLER"}));
     EXPECT_EQ(cajas(*v, 5, 6), (QStringList{"020", "TALLER"}));
-    escribe(*v, 5, "10");
+    testkit::setBox(*v, 5, "10");
 
     // One section: its workers are those of the worker rows.
-    escribe(*v, 7, "10");
-    entra(*v, 9);
-    EXPECT_EQ(caja(*v, 7), "010");
+    testkit::setBox(*v, 7, "10");
+    testkit::enterBox(*v, 9);
+    EXPECT_EQ(testkit::boxText(*v, 7), "010");
     EXPECT_EQ(cajas(*v, 9, 10), (QStringList{"00001", "GARCIA LOPEZ, ANA"}));
-    entra(*v, 11);
-    entra(*v, 13);
+    testkit::enterBox(*v, 11);
+    testkit::enterBox(*v, 13);
     EXPECT_EQ(cajas(*v, 11, 12), (QStringList{"00002", "SANCHEZ RUIZ, LUIS"}));
 
     // A worker outside the section is refused.
-    escribe(*v, 11, "3");
-    entra(*v, 13);
+    testkit::setBox(*v, 11, "3");
+    testkit::enterBox(*v, 13);
     EXPECT_EQ(mensajes.prompts(), QStringList{"Ese trabajador no está asociado a ese centro y sección"});
     EXPECT_EQ(cajas(*v, 11, 12), (QStringList{"", ""}));
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 11));
@@ -173,24 +173,24 @@ TEST_F(MCalculoNominaTest, TwoCentresOpenTheCentreRange) {
 
     // One centre without sections: its workers are chosen directly, and a worker of another centre is
     // refused.
-    escribe(*v, 5, "1");
-    entra(*v, 7);
+    testkit::setBox(*v, 5, "1");
+    testkit::enterBox(*v, 7);
     EXPECT_EQ(mensajes.prompts(), QStringList{"No existe ninguna seccion para ese centro"});
     EXPECT_EQ(etiquetas(*v), (QStringList{"Empresa", "Centro", "De Trabajador", "A  Trabajador", "-", "-"}));
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 5));
-    escribe(*v, 5, "3");
-    entra(*v, 7);
+    testkit::setBox(*v, 5, "3");
+    testkit::enterBox(*v, 7);
     EXPECT_EQ(mensajes.prompts().last(), "Ese trabajador no está asociado a ese centro y sección");
-    EXPECT_EQ(caja(*v, 5), "");
+    EXPECT_EQ(testkit::boxText(*v, 5), "");
 }
 
 // Entering the first box after a complete selection starts it again from the company range.
 TEST_F(MCalculoNominaTest, EnteringTheFirstBoxStartsTheSelectionAgain) {
     auto v = abre();
     unaEmpresa(*v);
-    entra(*v, 1);
+    testkit::enterBox(*v, 1);
     EXPECT_EQ(etiquetas(*v), (QStringList{"De Empresa", "A  Empresa", "-", "-", "-", "-"}));
-    for (int i = 1; i <= 18; ++i) EXPECT_EQ(caja(*v, i), "") << i;
+    for (int i = 1; i <= 18; ++i) EXPECT_EQ(testkit::boxText(*v, i), "") << i;
 }
 
 // Empty company boxes take the first and the last company that has data for the year.
@@ -200,8 +200,8 @@ TEST_F(MCalculoNominaTest, EmptyCompanyBoxesTakeTheCompaniesWithData) {
                 {{"00009", "GIL", "GIL", "PEPE", "99999999R", "PEON", "100", "", "", "2"}});
     otraEmpresa("00004", "TAMPOCO", false);
     auto v = abre();
-    entra(*v, 3);
-    entra(*v, 13);
+    testkit::enterBox(*v, 3);
+    testkit::enterBox(*v, 13);
     EXPECT_EQ(cajas(*v, 1, 4), (QStringList{"00001", "TALLERES DE PRUEBA, S.L.", "00003", "TERCERA"}));
     EXPECT_EQ(v->EmpresaDesde(), "00001");
     EXPECT_EQ(v->EmpresaHasta(), "00003");
@@ -209,10 +209,10 @@ TEST_F(MCalculoNominaTest, EmptyCompanyBoxesTakeTheCompaniesWithData) {
     EXPECT_EQ(etiquetas(*v), (QStringList{"De Empresa", "A  Empresa", "-", "-", "-", "-"}));
     EXPECT_EQ(mensajes.prompts(), QStringList());
 
-    escribe(*v, 1, "2");
-    entra(*v, 3);
+    testkit::setBox(*v, 1, "2");
+    testkit::enterBox(*v, 3);
     EXPECT_EQ(mensajes.prompts(), QStringList{"Empresa inexistente o carente de datos para el año activo"});
-    EXPECT_EQ(caja(*v, 1), "");
+    EXPECT_EQ(testkit::boxText(*v, 1), "");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
 }
 
@@ -221,13 +221,13 @@ TEST_F(MCalculoNominaTest, ClosingReopensTheActiveCompany) {
     otraEmpresa("00003", "TERCERA", true,
                 {{"00009", "GIL", "GIL", "PEPE", "99999999R", "PEON", "100", "", "", "2"}});
     auto v = abre();
-    escribe(*v, 1, "3");
-    escribe(*v, 3, "3");
-    entra(*v, 13);
+    testkit::setBox(*v, 1, "3");
+    testkit::setBox(*v, 3, "3");
+    testkit::enterBox(*v, 13);
     dao::Recordset& trabajadores = *sesion().tabla(ranuras::TrabajadoresFijo);
     trabajadores.MoveFirst();
     EXPECT_EQ(trabajadores.value(0).toString(), "00009");
-    boton(*v, "Salir");
+    testkit::press(*v, "Salir");
     EXPECT_FALSE(v->isVisible());
     sesion().tabla(ranuras::TrabajadoresFijo)->MoveFirst();
     EXPECT_EQ(sesion().tabla(ranuras::TrabajadoresFijo)->value(0).toString(), "00001");
@@ -251,14 +251,14 @@ TEST_F(MCalculoNominaTest, MonthBoxesTakeOnlyAMonth) {
     for (const Caso& c : casos) {
         if (c.atrasos) atrasos(*v);
         v->control("Text1", 13).setProp("Text", QString());
-        teclea(*v, 13, QString::fromLatin1(c.teclas));
-        EXPECT_EQ(caja(*v, 13), c.texto) << c.teclas;
+        testkit::typeInto(*v, 13, QString::fromLatin1(c.teclas));
+        EXPECT_EQ(testkit::boxText(*v, 13), c.texto) << c.teclas;
     }
 }
 
 TEST_F(MCalculoNominaTest, LeavingAMonthCompletesAndNamesIt) {
     auto v = abre();
-    escribe(*v, 13, "3");
+    testkit::setBox(*v, 13, "3");
     fuera(*v);
     EXPECT_EQ(cajas(*v, 13, 14), (QStringList{"03", "Marzo"}));
 
@@ -271,15 +271,15 @@ TEST_F(MCalculoNominaTest, LeavingAMonthCompletesAndNamesIt) {
     for (const Caso& c :
          {Caso{"1", "01/05"}, Caso{"12", "12/05"}, Caso{"1/05", "01/05"}, Caso{"01/5", "01/05"},
           Caso{"01/", "01/05"}, Caso{"015", "01/05"}, Caso{"05/99", "05/99"}}) {
-        escribe(*v, 15, c.tecleado);
-        entra(*v, 17);
-        EXPECT_EQ(caja(*v, 15), c.mes) << c.tecleado;
+        testkit::setBox(*v, 15, c.tecleado);
+        testkit::enterBox(*v, 17);
+        EXPECT_EQ(testkit::boxText(*v, 15), c.mes) << c.tecleado;
     }
-    EXPECT_EQ(caja(*v, 16), "Mayo(1999)");
-    escribe(*v, 17, "2");
-    entra(*v, 15);
+    EXPECT_EQ(testkit::boxText(*v, 16), "Mayo(1999)");
+    testkit::setBox(*v, 17, "2");
+    testkit::enterBox(*v, 15);
     EXPECT_EQ(cajas(*v, 17, 18), (QStringList{"02/05", "Febrero(2005)"}));
-    entra(*v, 17);
+    testkit::enterBox(*v, 17);
     EXPECT_EQ(cajas(*v, 17, 18), (QStringList{"", ""})) << "a new last month empties the agreement's";
 }
 
@@ -293,24 +293,24 @@ TEST_F(MCalculoNominaTest, EmptyArrearsMonthsRunFromTheReceiptDateToTheWorkingDa
     EXPECT_TRUE(visible(*v, 15));
     EXPECT_TRUE(v->control("Label1", 9).Visible());
     v->control("Text2").setProp("Text", "28/02/02");
-    entra(*v, 13);
-    entra(*v, 15);
-    entra(*v, 17);
+    testkit::enterBox(*v, 13);
+    testkit::enterBox(*v, 15);
+    testkit::enterBox(*v, 17);
     EXPECT_EQ(cajas(*v, 13, 16), (QStringList{"02/02", "Febrero(2002)", "05/02", "Mayo(2002)"}));
     EXPECT_EQ(forms::layoutFaults(*v), QStringList());
     captura(*v, "m_calculo_nomina_atrasos");
 
     v->control("Text2").setProp("Text", "02/05/02");
-    entra(*v, 13);
+    testkit::enterBox(*v, 13);
     v->control("Text1", 13).setProp("Text", QString());
-    entra(*v, 15);
-    EXPECT_EQ(caja(*v, 13), "01/02") << "both dates in one month: from January";
+    testkit::enterBox(*v, 15);
+    EXPECT_EQ(testkit::boxText(*v, 13), "01/02") << "both dates in one month: from January";
 
     abono(*v, 0);
     EXPECT_EQ(etiqueta(*v, 7), "Mes");
     EXPECT_FALSE(visible(*v, 15));
     EXPECT_FALSE(v->control("SSFrame1", 2).Visible());
-    EXPECT_EQ(caja(*v, 13), "");
+    EXPECT_EQ(testkit::boxText(*v, 13), "");
 }
 
 TEST_F(MCalculoNominaTest, TheReceiptDateIsADateOrTheWorkingDate) {
@@ -319,11 +319,11 @@ TEST_F(MCalculoNominaTest, TheReceiptDateIsADateOrTheWorkingDate) {
     fecha.SetFocus();
     EXPECT_EQ(fecha.prop("Text").toString(), "310301") << "edited without its slashes";
     fecha.setProp("Text", "150301");
-    entra(*v, 1);
+    testkit::enterBox(*v, 1);
     EXPECT_EQ(fecha.prop("Text").toString(), "15/03/01");
     fecha.SetFocus();
     fecha.setProp("Text", "");
-    entra(*v, 1);
+    testkit::enterBox(*v, 1);
     EXPECT_EQ(fecha.prop("Text").toString(), "31/03/01");
     EXPECT_EQ(fecha.BackColor(), 0xFFFFFFu);
 }
@@ -333,19 +333,19 @@ TEST_F(MCalculoNominaTest, TheReceiptDateIsADateOrTheWorkingDate) {
 TEST_F(MCalculoNominaTest, ARunNeedsEveryRowOfTheLayout) {
     auto v = abre();
     // Leaving the first box empty gives it the first company; the last one is missing.
-    boton(*v, "Pantalla");
+    testkit::press(*v, "Pantalla");
     EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso introducir una Empresa"});
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 3));
 
-    escribe(*v, 3, "1");
-    entra(*v, 13);
+    testkit::setBox(*v, 3, "1");
+    testkit::enterBox(*v, 13);
     ASSERT_EQ(etiqueta(*v, 4), "A  Trabajador");
-    boton(*v, "Pantalla");
+    testkit::press(*v, "Pantalla");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir el trabajador");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 7));
 
-    escribe(*v, 7, "3");
-    boton(*v, "Pantalla");
+    testkit::setBox(*v, 7, "3");
+    testkit::press(*v, "Pantalla");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir la fecha");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 13));
     EXPECT_TRUE(listados().empty()) << "no run";
@@ -354,13 +354,13 @@ TEST_F(MCalculoNominaTest, ARunNeedsEveryRowOfTheLayout) {
 // F2 and the pictures open the lookup of the row; the line chosen fills code and name.
 TEST_F(MCalculoNominaTest, TheLookupsFillTheRowChosen) {
     auto v = abre();
-    entra(*v, 1);
+    testkit::enterBox(*v, 1);
     elige([&] { QTest::keyClick(v->control("Text1", 1).widget()->focusWidget(), Qt::Key_F2); }, "00001");
     EXPECT_EQ(lineas.size(), 1);
     EXPECT_EQ(cajas(*v, 1, 2), (QStringList{"00001", "TALLERES DE PRUEBA, S.L."}));
 
-    escribe(*v, 3, "1");
-    entra(*v, 13);
+    testkit::setBox(*v, 3, "1");
+    testkit::enterBox(*v, 13);
     elige([&] { clic(*v, 7); }, "00002");
     EXPECT_EQ(lineas.size(), 3);
     EXPECT_EQ(cajas(*v, 7, 8), (QStringList{"00002", "SANCHEZ RUIZ, LUIS"}));

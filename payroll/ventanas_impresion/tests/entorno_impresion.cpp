@@ -27,20 +27,6 @@ EntornoImpresion::~EntornoImpresion() {
     for (store::Tabla& tabla : sesion().MiT) tabla.reset();
 }
 
-void EntornoImpresion::escribe(forms::Ventana& v, int i, const QString& texto) {
-    v.control("Text1", i).SetFocus();
-    v.control("Text1", i).setProp("Text", texto);
-}
-
-void EntornoImpresion::boton(forms::Ventana& v, const QString& nombre) {
-    v.control(nombre).SetFocus();
-    v.control(nombre).fire(forms::Evento::Click);
-}
-
-QString EntornoImpresion::caja(const forms::Ventana& v, int i) {
-    return v.control("Text1", i).prop("Text").toString();
-}
-
 void EntornoImpresion::abiertaComoSeVe(const forms::Ventana& v) {
     EXPECT_FALSE(v.windowTitle().trimmed().isEmpty()) << v.Name().toStdString();
     ASSERT_NE(v.ActiveControl(), nullptr) << v.Name().toStdString();

@@ -8,6 +8,7 @@
 #include "platform/printer/printer_list.h"
 #include "platform/printer/recording_printer.h"
 #include "testkit/session_fixture.h"
+#include "testkit/window_actions.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -25,10 +26,6 @@ protected:
     ~EntornoImpresion() override;
 
     store::Sesion& sesion() { return entorno.session; }
-    // The focus into a box and its text replaced, as typing it would leave it; then the focus to `despues`.
-    static void escribe(forms::Ventana& v, int i, const QString& texto);
-    static void boton(forms::Ventana& v, const QString& nombre);
-    static QString caja(const forms::Ventana& v, int i);
     // A window as it opens: its own title and a box with the focus.
     static void abiertaComoSeVe(const forms::Ventana& v);
     // With TOVEL_SMOKE_SHOTS naming a folder, the window's picture goes there as <nombre>.png.

@@ -57,9 +57,9 @@ TEST_F(ImprNominaTest, OpensOnTheCompanysPrinterFontAndPaperSettings) {
         EXPECT_GT(v.get<forms::ListBox>("List1", 1).ListCount(), 0);
         EXPECT_TRUE(v.get<forms::OptionButton>("Option1", 0).Value()) << "Papel en Blanco";
         EXPECT_TRUE(v.get<forms::OptionButton>("Option1", 4).Value()) << "Reducido";
-        EXPECT_EQ(caja(v, 0), "1");
+        EXPECT_EQ(testkit::boxText(v, 0), "1");
         const QStringList esperados{"", "5", "-3", "297", "290", "", "2"};
-        for (int i = 1; i <= 6; ++i) EXPECT_EQ(caja(v, i), esperados[i]) << "Text1(" << i << ")";
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(testkit::boxText(v, i), esperados[i]) << "Text1(" << i << ")";
         EXPECT_TRUE(v.control("FrameCon", 0).Visible());
         EXPECT_FALSE(v.control("FrameCon", 1).Visible());
         opcion(v, 3);
@@ -74,19 +74,19 @@ TEST_F(ImprNominaTest, OpensOnTheCompanysPrinterFontAndPaperSettings) {
 TEST_F(ImprNominaTest, ThePayslipOnTheScreenPrintsOncePerCopy) {
     parametros(DefectoOficial, "PAR00001.DAT", 1600);
     abre([&](ImprNomina& v) {
-        escribe(v, 0, "3");
+        testkit::setBox(v, 0, "3");
         opcion(v, 1);
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
         ASSERT_EQ(grabadora->documents().size(), 1) << "the pre-printed copies are pages of one document";
         EXPECT_EQ(grabadora->documents()[0].pages.size(), 3);
         EXPECT_TRUE(grabadora->documents()[0].pages[0].textList().contains("943,80"));
         EXPECT_TRUE(v.isLoaded()) << "the dialog stays open";
-        escribe(v, 0, "2");
+        testkit::setBox(v, 0, "2");
         opcion(v, 0);
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
         EXPECT_EQ(grabadora->documents().size(), 3) << "blank paper: a job each copy";
-        escribe(v, 0, "0");
-        boton(v, "Impresora");
+        testkit::setBox(v, 0, "0");
+        testkit::press(v, "Impresora");
         EXPECT_EQ(grabadora->documents().size(), 3);
     });
     EXPECT_TRUE(otra->documents().isEmpty());
@@ -95,10 +95,10 @@ TEST_F(ImprNominaTest, ThePayslipOnTheScreenPrintsOncePerCopy) {
 
 TEST_F(ImprNominaTest, WithoutALayoutTheOfficialModelIsToldOnceACopy) {
     abre([&](ImprNomina& v) {
-        escribe(v, 0, "2");
-        escribe(v, 3, "297");
+        testkit::setBox(v, 0, "2");
+        testkit::setBox(v, 3, "297");
         opcion(v, 1);
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
     });
     EXPECT_EQ(mensajes.prompts(), QStringList(2, "No existe ninguna nomina parametrizada para esta empresa"));
     EXPECT_TRUE(grabadora->documents().isEmpty());
@@ -107,17 +107,17 @@ TEST_F(ImprNominaTest, WithoutALayoutTheOfficialModelIsToldOnceACopy) {
 TEST_F(ImprNominaTest, ALayoutThatCannotBeReadIsToldAndItsPageNeverSent) {
     parametros(DefectoOficial, "PAR00001.DAT", 1600);
     abre([&](ImprNomina& v) {
-        escribe(v, 0, "2");
+        testkit::setBox(v, 0, "2");
         opcion(v, 1);
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
         // The layout goes bad: its first position is no number, past the company's name.
         QStringList campos(200, QString());
         campos[0] = "015,019";
         campos[1] = "ab,cde";
         grabaTextoRegistro(sesion().RutaDatos + "PAR00001.DAT", 1600, parametros_nomina::codifica(campos));
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
         opcion(v, 0);
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
     });
     ASSERT_EQ(mensajes.prompts().size(), 1);
     EXPECT_TRUE(mensajes.prompts()[0].startsWith("13  La parametrización PAR00001.DAT"))
@@ -131,11 +131,11 @@ TEST_F(ImprNominaTest, ClosingStoresThePaperSettingsInTheLayoutFiles) {
     parametros(DefectoOficial, "PAR00001.DAT", 1600);
     parametros(DefectoFactura, "FAC00001.DAT", 2200);
     abre([&](ImprNomina& v) {
-        escribe(v, 3, "297");
-        escribe(v, 2, "-3");
-        escribe(v, 1, "5");
+        testkit::setBox(v, 3, "297");
+        testkit::setBox(v, 2, "-3");
+        testkit::setBox(v, 1, "5");
         opcion(v, 3);
-        escribe(v, 4, "300");
+        testkit::setBox(v, 4, "300");
         QTest::keyClick(v.control("Text1", 4).widget(), Qt::Key_Escape);
         EXPECT_FALSE(v.isLoaded());
     });
@@ -143,7 +143,7 @@ TEST_F(ImprNominaTest, ClosingStoresThePaperSettingsInTheLayoutFiles) {
     EXPECT_EQ(ajustes(ParametrosFactura), "300|0|0");
     // A dialog closed by the stored-payslip print leaves the files alone.
     abre([&](ImprNomina& v) {
-        escribe(v, 3, "210");
+        testkit::setBox(v, 3, "210");
         v.CierraSinGuardar();
     });
     EXPECT_EQ(ajustes(ParametrosOficial), "297|-3|5");
@@ -153,12 +153,12 @@ TEST_F(ImprNominaTest, TheCopiesStepBetweenOneAndTheMostTheBoxHolds) {
     abre([&](ImprNomina& v) {
         auto& spin = v.get<forms::SpinButton>("Spin");
         spin.SpinDown();
-        EXPECT_EQ(caja(v, 0), "1");
+        EXPECT_EQ(testkit::boxText(v, 0), "1");
         spin.SpinUp();
-        EXPECT_EQ(caja(v, 0), "2");
-        escribe(v, 0, "99999999");
+        EXPECT_EQ(testkit::boxText(v, 0), "2");
+        testkit::setBox(v, 0, "99999999");
         spin.SpinUp();
-        EXPECT_EQ(caja(v, 0), "99999999");
+        EXPECT_EQ(testkit::boxText(v, 0), "99999999");
     });
 }
 
@@ -180,10 +180,10 @@ TEST_F(ImprNominaTest, ARunPrintsThroughTheDialogAndItsNextDialogKeepsTheChoices
     };
     {
         forms::InterceptModal intercepta([&](forms::Ventana& v) {
-            escribe(v, 0, "2");
+            testkit::setBox(v, 0, "2");
             opcion(dynamic_cast<ImprNomina&>(v), 2);
-            escribe(v, 3, "297");
-            boton(v, "Impresora");
+            testkit::setBox(v, 3, "297");
+            testkit::press(v, "Impresora");
             EXPECT_FALSE(v.isVisible()) << "the dialog hides while the run prints";
         });
         ImprimeCalculo(
@@ -192,9 +192,9 @@ TEST_F(ImprNominaTest, ARunPrintsThroughTheDialogAndItsNextDialogKeepsTheChoices
     ASSERT_EQ(grabadora->documents().size(), 1) << "ended after the run";
     EXPECT_EQ(grabadora->documents()[0].pages.size(), 2);
     forms::InterceptModal intercepta([&](forms::Ventana& v) {
-        EXPECT_EQ(caja(v, 0), "2");
+        EXPECT_EQ(testkit::boxText(v, 0), "2");
         EXPECT_TRUE(v.get<forms::OptionButton>("Option1", 2).Value());
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
     });
     ImprimeCalculo(
         impresion, matriz, [] { return false; }, calcula);

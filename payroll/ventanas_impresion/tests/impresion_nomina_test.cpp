@@ -23,13 +23,13 @@ TEST_F(EntornoImpresion, ThePayslipWindowsPrintButtonsOpenThePrinting) {
     QStringList abiertas;
     forms::InterceptModal intercepta([&](forms::Ventana& v) {
         abiertas << v.Name();
-        if (v.Name() == "ImprNomina") boton(v, "Impresora");
+        if (v.Name() == "ImprNomina") testkit::press(v, "Impresora");
     });
-    boton(nomina, "ImpPantalla");
+    testkit::press(nomina, "ImpPantalla");
     ASSERT_EQ(grabadora->documents().size(), 1);
     EXPECT_TRUE(grabadora->documents()[0].pages[0].textList().contains("943,80"));
     EXPECT_TRUE(grabadora->documents()[0].pages[0].textList().contains("Alfa, S.L."));
-    boton(nomina, "Impresora");
+    testkit::press(nomina, "Impresora");
     EXPECT_EQ(abiertas, QStringList({"ImprNomina", "NomImpresion"}));
     nomina.Unload();
 }

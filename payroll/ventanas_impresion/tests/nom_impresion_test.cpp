@@ -47,11 +47,11 @@ protected:
     }
     void imprime(NomImpresion& v, const QString& copias) {
         forms::InterceptModal dialogo([&](forms::Ventana& d) {
-            escribe(d, 0, copias);
-            boton(d, "Impresora");
+            testkit::setBox(d, 0, copias);
+            testkit::press(d, "Impresora");
             EXPECT_FALSE(d.isLoaded()) << "the print closes the dialog";
         });
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
     }
     // The net pays printed, document by document.
     QStringList impresas() const {
@@ -70,22 +70,23 @@ TEST_F(NomImpresionTest, TheSameCompanyAtBothEndsChoosesOneCompanyWithItsCentres
         abiertaComoSeVe(v);
         EXPECT_EQ(forms::layoutFaults(v), QStringList());
         EXPECT_FALSE(v.control("Text1", 9).Visible());
-        escribe(v, 5, "1");
-        escribe(v, 7, "1");
+        testkit::setBox(v, 5, "1");
+        testkit::setBox(v, 7, "1");
         v.control("Text1", 17).SetFocus();
-        EXPECT_EQ(caja(v, 5), "00001");
+        EXPECT_EQ(testkit::boxText(v, 5), "00001");
         EXPECT_TRUE(v.UnaEmpresa());
         EXPECT_FALSE(v.control("Text1", 7).Visible());
         EXPECT_TRUE(v.control("Text1", 9).Visible());
-        EXPECT_EQ(QStringList({caja(v, 9), caja(v, 10), caja(v, 11), caja(v, 12)}),
+        EXPECT_EQ(QStringList({testkit::boxText(v, 9), testkit::boxText(v, 10), testkit::boxText(v, 11),
+                               testkit::boxText(v, 12)}),
                   QStringList({"001", "CENTRAL", "002", "ALMACEN"}))
             << "the centre boxes take the company's first and last centres";
-        escribe(v, 13, "1");
-        escribe(v, 15, "9");
-        escribe(v, 17, "3");
+        testkit::setBox(v, 13, "1");
+        testkit::setBox(v, 15, "9");
+        testkit::setBox(v, 17, "3");
         v.control("Text1", 13).SetFocus();
         captura(v, "nom_impresion");
-        EXPECT_EQ(caja(v, 14), "GARCIA LOPEZ ANA");
+        EXPECT_EQ(testkit::boxText(v, 14), "GARCIA LOPEZ ANA");
         EXPECT_EQ(forms::layoutFaults(v), QStringList());
         imprime(v, "2");
     });
@@ -99,9 +100,9 @@ TEST_F(NomImpresionTest, ARangeOfCompaniesPrintsTheTypeChosen) {
     testkit::buildTables(sesion().RutaDatos, "N0000302.MDB", schema::DatabaseKind::CompanyYear,
                          {{"Nomina", {nomina("00001", "P", "600,06"), nomina("00001", "N", "700,07")}}});
     abre([&](NomImpresion& v) {
-        escribe(v, 5, "1");
-        escribe(v, 7, "3");
-        escribe(v, 17, "3");
+        testkit::setBox(v, 5, "1");
+        testkit::setBox(v, 7, "3");
+        testkit::setBox(v, 17, "3");
         v.get<forms::OptionButton>("Option1", 1).SetValue(true); // Paga
         imprime(v, "1");
     });
@@ -111,14 +112,14 @@ TEST_F(NomImpresionTest, ARangeOfCompaniesPrintsTheTypeChosen) {
 
 TEST_F(NomImpresionTest, AnIncompleteSelectionIsToldAndOpensNoDialog) {
     abre([&](NomImpresion& v) {
-        escribe(v, 5, "1");
-        escribe(v, 7, "9");
+        testkit::setBox(v, 5, "1");
+        testkit::setBox(v, 7, "9");
         v.control("Text1", 17).SetFocus();
         EXPECT_EQ(mensajes.prompts(),
                   QStringList{"No existen datos para la empresa indicada en el año activo"});
-        EXPECT_EQ(caja(v, 7), "");
+        EXPECT_EQ(testkit::boxText(v, 7), "");
         forms::InterceptModal dialogo([](forms::Ventana&) { ADD_FAILURE() << "the dialog opened"; });
-        boton(v, "Impresora");
+        testkit::press(v, "Impresora");
         EXPECT_EQ(mensajes.prompts().last(), "Debe introducir el código de empresa final");
     });
 }

@@ -45,16 +45,17 @@ protected:
 TEST_F(TraspNominaTest, ProposesTheMonthBeforeTheWorkingDateAndCopiesItsPayslips) {
     sesion().FechaTrabajo = rt::DateSerial(2002, 3, 15);
     abre([&](forms::Ventana& v) {
-        EXPECT_EQ(QStringList({caja(v, 0), caja(v, 1), caja(v, 2), caja(v, 3), caja(v, 4), caja(v, 5)}),
+        EXPECT_EQ(QStringList({testkit::boxText(v, 0), testkit::boxText(v, 1), testkit::boxText(v, 2),
+                               testkit::boxText(v, 3), testkit::boxText(v, 4), testkit::boxText(v, 5)}),
                   QStringList({"00001", "Alfa, S.L.", "02", "02", "03", "02"}));
         captura(v, "trasp_nomina");
         abiertaComoSeVe(v);
         EXPECT_EQ(forms::layoutFaults(v), QStringList());
-        boton(v, "cmdTraspasar");
+        testkit::press(v, "cmdTraspasar");
         EXPECT_EQ(v.control("lbPorc").prop("Caption").toString(), "100%");
         EXPECT_FALSE(v.control("FrameP").Visible());
         EXPECT_TRUE(v.control("cmdTraspasar").Enabled()) << "the buttons come back after the copy";
-        boton(v, "cmdTraspasar");
+        testkit::press(v, "cmdTraspasar");
     });
     EXPECT_EQ(nominasDe("03"), 3);
     EXPECT_EQ(
@@ -67,7 +68,8 @@ TEST_F(TraspNominaTest, ProposesTheMonthBeforeTheWorkingDateAndCopiesItsPayslips
 TEST_F(TraspNominaTest, InJanuaryTheOriginIsDecemberOfTheYearBefore) {
     sesion().FechaTrabajo = rt::DateSerial(2001, 1, 10);
     abre([&](forms::Ventana& v) {
-        EXPECT_EQ(QStringList({caja(v, 2), caja(v, 3), caja(v, 4), caja(v, 5)}),
+        EXPECT_EQ(QStringList({testkit::boxText(v, 2), testkit::boxText(v, 3), testkit::boxText(v, 4),
+                               testkit::boxText(v, 5)}),
                   QStringList({"12", "00", "01", "01"}));
     });
 }
@@ -75,22 +77,22 @@ TEST_F(TraspNominaTest, InJanuaryTheOriginIsDecemberOfTheYearBefore) {
 TEST_F(TraspNominaTest, BoxesAreCheckedAsTheyAreLeftAndBeforeACopy) {
     sesion().FechaTrabajo = rt::DateSerial(2002, 3, 15);
     abre([&](forms::Ventana& v) {
-        escribe(v, 4, "3");
-        escribe(v, 2, "13");
+        testkit::setBox(v, 4, "3");
+        testkit::setBox(v, 2, "13");
         v.control("Text1", 5).SetFocus();
-        EXPECT_EQ(caja(v, 4), "03");
-        EXPECT_EQ(caja(v, 2), "") << "a month outside 1 to 12 is emptied";
+        EXPECT_EQ(testkit::boxText(v, 4), "03");
+        EXPECT_EQ(testkit::boxText(v, 2), "") << "a month outside 1 to 12 is emptied";
         EXPECT_EQ(mensajes.prompts(),
                   QStringList{"El valor introducido para el mes no es correcto, debe estar entre 1 y 12"});
-        escribe(v, 0, "2");
+        testkit::setBox(v, 0, "2");
         v.control("Text1", 5).SetFocus();
-        EXPECT_EQ(caja(v, 0), "00002");
-        EXPECT_EQ(caja(v, 1), "Beta, S.A.");
-        boton(v, "cmdTraspasar");
+        EXPECT_EQ(testkit::boxText(v, 0), "00002");
+        EXPECT_EQ(testkit::boxText(v, 1), "Beta, S.A.");
+        testkit::press(v, "cmdTraspasar");
         EXPECT_EQ(mensajes.prompts().last(), "Debe introducir el mes de origen");
-        escribe(v, 0, "1");
-        escribe(v, 2, "03");
-        boton(v, "cmdTraspasar");
+        testkit::setBox(v, 0, "1");
+        testkit::setBox(v, 2, "03");
+        testkit::press(v, "cmdTraspasar");
         EXPECT_EQ(mensajes.prompts().last(), "Las fechas de origen y destino no pueden coincidir");
     });
     EXPECT_EQ(nominasDe("03"), 0);

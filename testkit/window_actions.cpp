@@ -1,0 +1,66 @@
+#include "testkit/window_actions.h"
+
+#include "platform/forms/ventana.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+namespace testkit {
+
+namespace {
+
+forms::Control& box(const forms::Ventana& window, int index) {
+    return window.control(QStringLiteral("Text1"), index);
+}
+
+void focus(forms::Control& control) {
+    showPages(control);
+    control.SetFocus();
+}
+
+} // namespace
+
+void showPages(forms::Control& control) {
+    // A page is a child of the page stack that the tab widget holds.
+    for (QWidget* w = control.widget(); w; w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+            tabs->setCurrentWidget(w);
+    }
+}
+
+QString boxText(const forms::Ventana& window, int index) {
+    return box(window, index).prop("Text").toString();
+}
+
+void enterBox(forms::Ventana& window, int index) {
+    focus(box(window, index));
+}
+
+void setBox(forms::Ventana& window, int index, const QString& text) {
+    enterBox(window, index);
+    box(window, index).setProp("Text", text);
+}
+
+void typeInto(forms::Ventana& window, int index, const QString& text) {
+    enterBox(window, index);
+    box(window, index).setProp("Text", QString());
+    QTest::keyClicks(window.ActiveControl()->widget()->focusWidget(), text);
+}
+
+void leaveBox(forms::Ventana& window) {
+    focus(window.control(QStringLiteral("Grabar")));
+}
+
+void press(forms::Ventana& window, const QString& name, int index) {
+    forms::Control& control = window.control(name, index);
+    showPages(control);
+    if (control.canTakeFocus()) control.SetFocus();
+    control.fire(forms::Evento::Click);
+}
+
+void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window.ActiveControl()->widget()->focusWidget(), key, modifiers);
+}
+
+} // namespace testkit

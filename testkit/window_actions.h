@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+namespace forms {
+class Control;
+class Ventana;
+} // namespace forms
+
+namespace testkit {
+
+// What a user does on a window's boxes Text1(i) and buttons. A control on a tab page that is not shown has
+// its page shown first.
+
+// Shows the pages of the tab controls that hold the control, as the user clicks their tabs.
+void showPages(forms::Control& control);
+// The text of box i.
+QString boxText(const forms::Ventana& window, int box);
+// The focus into box i, so that its enter steps run.
+void enterBox(forms::Ventana& window, int box);
+// The focus into box i and its text replaced at once, as a paste leaves it.
+void setBox(forms::Ventana& window, int box, const QString& text);
+// The focus into box i, the box emptied and the text typed key by key into what holds the focus then.
+void typeInto(forms::Ventana& window, int box, const QString& text);
+// The focus leaves the box being edited for the save button (Grabar), so that its leave steps run.
+void leaveBox(forms::Ventana& window);
+// A click on a control, which takes the focus first when it can, as a mouse click gives it.
+void press(forms::Ventana& window, const QString& name, int index = -1);
+// A key pressed in the control that has the focus.
+void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+} // namespace testkit
