@@ -4,16 +4,12 @@
 #include "payroll/parametrizacion/parametros_factura.h"
 #include "store/schema/campos.h"
 
-#include "platform/runtime/numbers.h"
-
 namespace rendak {
 namespace {
 
 namespace N = campos::Nomina;
 namespace F = parametros_factura;
 
-constexpr int AnchoPosicion = 7;
-constexpr int AnchoConcepto = 22;
 // A line's description box takes its concept entry up to the accrual column; its amount box takes the
 // accrual and deduction columns.
 constexpr int PasoDescripcion = AnchoConcepto + 2 * AnchoPosicion;
@@ -44,9 +40,7 @@ const LineaFactura Cotizaciones[] = {
 } // namespace
 
 void ImpresoraNominas::ImpNomFact(const ModeloNomina& modelo) {
-    d_ = {rt::Val(ajustes_.factura.horizontal.trimmed()), rt::Val(ajustes_.factura.vertical.trimmed())};
-    preparaPagina(general::ConvierteNumero(ajustes_.factura.papel) + d_.dy);
-    const std::optional<LectorParametros> lector = parametros(ParametrosFactura);
+    const std::optional<LectorParametros> lector = abreModelo(ajustes_.factura, ParametrosFactura);
     if (!lector) return;
     const LectorParametros& r = *lector;
     // The n-th line of the window prints with the n-th concept entry of the layout; the lines below the list

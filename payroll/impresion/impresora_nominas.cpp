@@ -15,8 +15,6 @@ namespace {
 
 namespace N = campos::Nomina;
 
-constexpr int AnchoPosicion = 7;
-constexpr int AnchoConcepto = 22;
 constexpr double TwipsPorMilimetro = 56.71;
 constexpr double AnchoPapel = 210;
 constexpr float TamanoFuente = 9;
@@ -81,6 +79,13 @@ std::optional<LectorParametros> ImpresoraNominas::parametros(const FormatoParame
     return LectorParametros(*texto, fichero);
 }
 
+std::optional<LectorParametros> ImpresoraNominas::abreModelo(const AjustesPapel& papel,
+                                                             const FormatoParametros& formato) {
+    d_ = {rt::Val(papel.horizontal.trimmed()), rt::Val(papel.vertical.trimmed())};
+    preparaPagina(general::ConvierteNumero(papel.papel) + d_.dy);
+    return parametros(formato);
+}
+
 void ImpresoraNominas::imprime(double x, double y, const QString& texto, int alineacion) {
     if (texto.isEmpty()) return;
     const double ancho = std::floor(prn_.TextWidth(texto));
@@ -119,6 +124,25 @@ void ImpresoraNominas::imprimeCaja(const ModeloNomina& modelo, const LectorParam
                                    const CajaNomina& caja) {
     if (const std::optional<Punto> punto = r.posicion(p))
         imprime(*punto, i == N::campo141 ? modelo.texto(N::campo179) : caja.texto, caja.alineacion);
+}
+
+int ImpresoraNominas::recorreModelo(const ModeloNomina& modelo, const LectorParametros& r,
+                                    const PasoPropio& propio) {
+    int p = 0;
+    for (int i = N::campo4; i <= N::campo155; ++i) {
+        const CajaNomina* caja = cajaDelRecorrido(modelo, i);
+        if (!caja) continue;
+        if (esTextoConcepto(i, *caja)) {
+            imprimeConcepto(r, p, *caja);
+            p += AnchoConcepto;
+        } else if (const std::optional<int> avance = propio ? propio(i, *caja, p) : std::nullopt) {
+            p += *avance;
+        } else {
+            imprimeCaja(modelo, r, p, i, *caja);
+            p += AnchoPosicion;
+        }
+    }
+    return p;
 }
 
 void ImpresoraNominas::lineaConjunta(const ModeloNomina& modelo, const LectorParametros& r, int p,

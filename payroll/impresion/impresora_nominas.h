@@ -52,6 +52,9 @@ private:
     void preparaPagina(double altoMm);
     // The company's layout text, or nothing after the warning.
     std::optional<LectorParametros> parametros(const FormatoParametros& formato);
+    // The offsets and the page of a pre-printed model's settings, then its layout text as parametros gives
+    // it.
+    std::optional<LectorParametros> abreModelo(const AjustesPapel& papel, const FormatoParametros& formato);
     // Prints a text whose left edge is at x, or whose right edge is for alignment 1, after the offsets.
     void imprime(double x, double y, const QString& texto, int alineacion);
     void imprime(const Punto& punto, const QString& texto, int alineacion) {
@@ -71,6 +74,12 @@ private:
     // (box 179) print at the place of the withholding on them (box 141).
     void imprimeCaja(const ModeloNomina& modelo, const LectorParametros& r, int p, int i,
                      const CajaNomina& caja);
+    // A box i, not a concept text, that a model prints its own way from the entry at p: how far the walk
+    // moves on (i moved past the boxes it printed too); nothing for the common step.
+    using PasoPropio = std::function<std::optional<int>(int& i, const CajaNomina& caja, int p)>;
+    // The official models' walk of the layout over the window's printed boxes in index order, a concept text
+    // taking a concept entry and any other box a position entry; the place after the walk.
+    int recorreModelo(const ModeloNomina& modelo, const LectorParametros& r, const PasoPropio& propio = {});
     // Unemployment and vocational training on one line from the entries at p: the unemployment base, the two
     // rates added and the contribution of the base at that rate, in the amount format with `cero`.
     void lineaConjunta(const ModeloNomina& modelo, const LectorParametros& r, int p, int alineacion,

@@ -9,7 +9,6 @@ namespace rendak {
 namespace {
 
 constexpr int NoCoincidenLosTipos = 13;
-constexpr int AnchoPosicion = 7;
 
 } // namespace
 

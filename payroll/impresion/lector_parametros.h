@@ -5,6 +5,10 @@
 
 namespace rendak {
 
+// The widths of a layout's entries: a position, and a concept's text with its position.
+inline constexpr int AnchoPosicion = 7;
+inline constexpr int AnchoConcepto = 22;
+
 // A place on the sheet, millimetres from the left and from the top.
 struct Punto {
     double x = 0;

@@ -21,19 +21,6 @@ QColor oleColor(qlonglong ole) {
     return colorFromOle(static_cast<std::uint32_t>(ole));
 }
 
-void checkBorderStyle(int style) {
-    if (style < 0 || style > 6) rt::raise(380);
-}
-
-QPen borderPen(qlonglong ole, int width, int style) {
-    static constexpr Qt::PenStyle kStyles[] = {Qt::NoPen,       Qt::SolidLine,      Qt::DashLine, Qt::DotLine,
-                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
-    QPen pen(oleColor(ole), width, kStyles[style]);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
-
 Qt::BrushStyle fillPattern(int style) {
     static constexpr Qt::BrushStyle kPatterns[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
                                                    Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
@@ -84,9 +71,32 @@ void Image::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) raiseMouse(*this, event, Evento::Click);
 }
 
-Shape::Shape(QWidget* parent) : QWidget(parent), Control(this) {
+Bordered::Bordered(QWidget* parent) : QWidget(parent), Control(this) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+
+void Bordered::SetBorderColor(qlonglong ole) {
+    borderColor_ = ole, update();
+}
+void Bordered::SetBorderStyle(int style) {
+    if (style < 0 || style > 6) rt::raise(380);
+    borderStyle_ = style, update();
+}
+void Bordered::SetBorderWidth(int width) {
+    borderWidth_ = std::max(0, width);
+    borderWidthChanged();
+}
+
+QPen Bordered::borderPen() const {
+    static constexpr Qt::PenStyle kStyles[] = {Qt::NoPen,       Qt::SolidLine,      Qt::DashLine, Qt::DotLine,
+                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
+    QPen pen(oleColor(borderColor_), borderWidth_, kStyles[borderStyle_]);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+Shape::Shape(QWidget* parent) : Bordered(parent) {}
 
 void Shape::SetShapeKind(int kind) {
     if (kind < 0 || kind > 5) rt::raise(380);
@@ -101,16 +111,6 @@ void Shape::SetBackColor(std::uint32_t ole) {
     setPalette(p);
     update();
 }
-void Shape::SetBorderColor(qlonglong ole) {
-    borderColor_ = ole, update();
-}
-void Shape::SetBorderStyle(int style) {
-    checkBorderStyle(style);
-    borderStyle_ = style, update();
-}
-void Shape::SetBorderWidth(int width) {
-    borderWidth_ = std::max(0, width), update();
-}
 void Shape::SetFillColor(qlonglong ole) {
     fillColor_ = ole, update();
 }
@@ -121,7 +121,7 @@ void Shape::SetFillStyle(int style) {
 
 void Shape::paintEvent(QPaintEvent*) {
     // The border runs inside the control: the outline's middle is half a border in from the edge.
-    const double inset = borderWidth_ / 2.0;
+    const double inset = BorderWidth() / 2.0;
     QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     if (kind_ == 1 || kind_ == 3 || kind_ == 5) {
         const double side = std::min(r.width(), r.height());
@@ -140,41 +140,27 @@ void Shape::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     if (backStyle_ == 1) painter.fillPath(outline, palette().color(backgroundRole()));
     if (fillStyle_ != 1) painter.fillPath(outline, QBrush(oleColor(fillColor_), fillPattern(fillStyle_)));
-    if (borderWidth_ > 0 && borderStyle_ != 0) {
-        painter.setPen(borderPen(borderColor_, borderWidth_, borderStyle_));
+    if (drawsBorder()) {
+        painter.setPen(borderPen());
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(outline);
     }
 }
 
-Line::Line(QWidget* parent) : QWidget(parent), Control(this) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+Line::Line(QWidget* parent) : Bordered(parent) {}
 
 void Line::SetEnds(int x1, int y1, int x2, int y2) {
     x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
-    const int pad = std::max(1, borderWidth_) * kTwipsPerPixel;
+    const int pad = std::max(1, BorderWidth()) * kTwipsPerPixel;
     Move(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad,
          std::abs(y2 - y1) + 2 * pad);
     update();
 }
 
-void Line::SetBorderColor(qlonglong ole) {
-    borderColor_ = ole, update();
-}
-void Line::SetBorderStyle(int style) {
-    checkBorderStyle(style);
-    borderStyle_ = style, update();
-}
-void Line::SetBorderWidth(int width) {
-    borderWidth_ = std::max(0, width);
-    SetEnds(x1_, y1_, x2_, y2_);
-}
-
 void Line::paintEvent(QPaintEvent*) {
-    if (borderWidth_ == 0 || borderStyle_ == 0) return;
+    if (!drawsBorder()) return;
     QPainter painter(this);
-    painter.setPen(borderPen(borderColor_, borderWidth_, borderStyle_));
+    painter.setPen(borderPen());
     const QPoint origin(twipsToPixels(Left()), twipsToPixels(Top()));
     painter.drawLine(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)) - origin,
                      QPoint(twipsToPixels(x2_), twipsToPixels(y2_)) - origin);
