@@ -110,23 +110,23 @@ QString FormateaImporte(int ancho, double importe, const QString& formato, Regla
     }
     if (decimales == 0 && !texto.empty() && texto.back() == '.') texto.pop_back();
 
-    QString resultado;
-    if (esCero(texto) && !muestraCero) {
-        resultado = QString(std::min(ancho, MaximoRelleno), relleno);
-    } else {
-        // A negative amount that comes out as zero is shown as zero, not as "-" or "-,00".
-        if (esCero(texto))
-            texto = decimales > 0 ? "0." + std::string(static_cast<std::size_t>(decimales), '0') : "0";
-        const qsizetype largo = static_cast<qsizetype>(texto.size());
-        if (largo > ancho) rt::raise(Desbordamiento);
-        resultado = QString(std::min<qsizetype>(ancho - largo, MaximoRelleno), relleno) +
-                    QLatin1String(texto.data(), largo);
-    }
-    qsizetype blancos = 0;
-    while (blancos < resultado.size() && resultado.at(blancos) == ' ') ++blancos;
-    resultado.remove(0, blancos);
-    const qsizetype punto = resultado.indexOf('.');
-    if (punto >= 0) resultado[punto] = ',';
+    // A zero amount is fill only, unless the code shows it; a negative amount that comes out as zero is
+    // shown as zero, not as "-" or "-,00".
+    const bool cero = esCero(texto);
+    if (cero && muestraCero)
+        texto = decimales > 0 ? "0." + std::string(static_cast<std::size_t>(decimales), '0') : "0";
+    const qsizetype largo = cero && !muestraCero ? 0 : static_cast<qsizetype>(texto.size());
+    if (largo > ancho) rt::raise(Desbordamiento);
+    // The leading blanks go, which leaves nothing of a blank fill; the text itself starts with none.
+    const qsizetype huecos = std::min<qsizetype>(ancho - largo, MaximoRelleno);
+    const qsizetype rellenoQueda = relleno == u' ' ? 0 : huecos;
+    // Built in place, as a payroll run formats thousands of amounts.
+    QString resultado(rellenoQueda + largo, Qt::Uninitialized);
+    QChar* letras = resultado.data();
+    std::fill_n(letras, rellenoQueda, relleno);
+    for (qsizetype i = 0; i < largo; ++i) letras[rellenoQueda + i] = QLatin1Char(texto[std::size_t(i)]);
+    QChar* const fin = letras + resultado.size();
+    if (QChar* punto = std::find(letras, fin, u'.'); punto != fin) *punto = u',';
     return resultado;
 }
 
