@@ -123,6 +123,8 @@ QString TextBox::Text() const {
 void TextBox::SetText(const QString& text) {
     if (line_) {
         line_->setText(text);
+        // A box away from the focus shows the start of a text too long for it, not its end.
+        if (!line_->hasFocus()) line_->setCursorPosition(0);
         return;
     }
     const QString cut = maxLength_ > 0 ? text.left(maxLength_) : text;

@@ -119,6 +119,7 @@ TEST_F(TextBoxTest, ChangeFollowsTypingAndAssignmentButNotLockedTyping) {
     });
     TextBox& amount = field(3);
     amount.SetText("12");
+    amount.SetSelStart(2);
     QTest::keyClick(&amount, Qt::Key_5);
     EXPECT_EQ(changes, 2);
 
@@ -127,6 +128,21 @@ TEST_F(TextBoxTest, ChangeFollowsTypingAndAssignmentButNotLockedTyping) {
     EXPECT_EQ(amount.Text(), "125");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(amount.Alignment(), 1);
+}
+
+// A box away from the focus shows the start of a text too long for it (a category in a narrow read-only
+// box); the focused box keeps its caret after the text, where typing goes on.
+TEST_F(TextBoxTest, AnAssignedTextShowsItsStartUnlessTheBoxHasTheFocus) {
+    window.Show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TextBox& box = field(4);
+    field(3).SetFocus();
+    box.SetText("AUXILIAR ADMINISTRATIVO");
+    EXPECT_EQ(box.SelStart(), 0);
+    box.SetFocus();
+    box.SetText("AUXILIAR");
+    EXPECT_EQ(box.SelStart(), 8);
 }
 
 TEST_F(TextBoxTest, SelectionMembers) {
