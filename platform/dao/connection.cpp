@@ -131,6 +131,7 @@ void Query::bindInt64(int position, std::int64_t value) {
 }
 
 bool Query::step() {
+    if (writes_) connection_.joinLevels();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
@@ -362,9 +363,14 @@ void Connection::beginLevel() {
     ++depth_;
 }
 
+void Connection::joinLevels() {
+    while (depth_ < pool().transactionLevel) beginLevel();
+}
+
 void Connection::beginAll() {
     const auto connections = all();
-    ++pool().transactionLevel;
+    // A payroll run's payslips, each in a level of its own, write to one file of the several open.
+    if (++pool().transactionLevel > 1) return;
     for (const auto& c : connections) c->beginLevel();
 }
 

@@ -96,11 +96,14 @@ public:
     // The schema name under which another file is attached for "IN 'file'".
     QString attach(const QString& resolvedPath);
 
-    // Transactions of the workspace span every open file: each level is a savepoint on every connection,
-    // and a connection opened inside a transaction joins it at the current level.
+    // Transactions of the workspace span every open file: the outermost level begins on every connection,
+    // and a connection opened inside a transaction joins it at the current level. A nested level begins on a
+    // connection only when it writes inside it, as one that only reads has nothing to undo.
     static void beginAll();
     static void commitAll();
     static void rollbackAll();
+    // Begins on this connection the levels of the workspace it has not begun: called before a write.
+    void joinLevels();
 
     // Errors of SQLite raised as the engine's errors.
     [[noreturn]] void raise(int rc, const QString& sql = {}) const;

@@ -13,6 +13,7 @@ namespace {
 template <class Change> void asUnit(Connection& c, const QString& table, Change change) {
     std::int64_t before = 0;
     std::int64_t after = 0;
+    c.joinLevels();
     c.exec(QStringLiteral("SAVEPOINT dao_ddl"));
     try {
         // Read inside the savepoint, whose hold on the file keeps other processes' changes out.

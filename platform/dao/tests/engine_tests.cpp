@@ -104,6 +104,14 @@ TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
     EXPECT_EQ(count(*b), 0);
     EXPECT_EQ(testkit::raisedError([&] { ws.CommitTrans(); }), 3034);
 
+    // A table made inside a nested level goes with it.
+    ws.BeginTrans();
+    ws.BeginTrans();
+    buildTable(*b, "U", {"5"});
+    ws.Rollback();
+    ws.CommitTrans();
+    EXPECT_EQ(testkit::raisedError([&] { b->OpenRecordset("U"); }), 3011);
+
     // A database opened inside a transaction joins it.
     a->Close();
     a.reset();
