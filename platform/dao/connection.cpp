@@ -71,12 +71,12 @@ Pool& pool() {
     return p;
 }
 
-// The last user of a connection has let it go. One outside a transaction of the workspace, whose file is
-// still the one it opened, is kept for the file's next opening; one inside a transaction closes, which
-// undoes its part of the transaction.
+// The last user of a connection has let it go. One that has nothing of a transaction of the workspace to
+// undo, whose file is still the one it opened, is kept for the file's next opening; one that wrote inside a
+// transaction closes, which undoes its part of the transaction.
 void letGo(Connection* connection) {
     std::unique_ptr<Connection> owned(connection);
-    if (Pool::gone || !owned->idle()) return;
+    if (Pool::gone || !owned->leaveUnwritten()) return;
     const auto stamp = FileStamp::of(owned->path());
     if (!stamp || stamp->id != owned->fileId()) return;
     auto& kept = pool().kept;
@@ -256,6 +256,18 @@ Connection::~Connection() {
 
 bool Connection::idle() const {
     return depth_ == 0 && sqlite3_get_autocommit(db_);
+}
+
+bool Connection::leaveUnwritten() noexcept {
+    if (idle()) return true;
+    if (sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE) return false;
+    try {
+        exec(QStringLiteral("ROLLBACK"));
+    } catch (...) {
+        return false;
+    }
+    depth_ = 0;
+    return idle();
 }
 
 void Connection::closeHandle() {

@@ -73,6 +73,9 @@ public:
     const QString& path() const { return path_; }
     // Outside every transaction: nothing of it is undone when it closes.
     bool idle() const;
+    // Leaves the transactions it is in when it wrote nothing inside them, so that it is idle; false when it
+    // wrote, as closing it is what undoes that.
+    bool leaveUnwritten() noexcept;
     // Which file it reads: device and inode.
     using FileId = std::pair<std::uint64_t, std::uint64_t>;
     const FileId& fileId() const { return fileId_; }

@@ -123,6 +123,25 @@ TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
     EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::Workspaces(1); }), 3265);
 }
 
+// A file let go inside a transaction after reads only is taken again inside it and joins it; one let go after
+// writes closes, which undoes them.
+TEST_F(Engine, AFileLetGoInsideATransactionUndoesOnlyItsWrites) {
+    auto& ws = dao::DBEngine::Workspaces(0);
+    ws.BeginTrans();
+    EXPECT_EQ(count(*b), 0);
+    b.reset();
+    b = dao::DBEngine::OpenDatabase(path("B.MDB"));
+    b->Execute("INSERT INTO T (campo0) VALUES ('b')");
+    ws.Rollback();
+    EXPECT_EQ(count(*b), 0);
+
+    ws.BeginTrans();
+    a->Execute("INSERT INTO T (campo0) VALUES ('a')");
+    a.reset();
+    ws.CommitTrans();
+    EXPECT_EQ(count(*dao::DBEngine::OpenDatabase(path("A.MDB"))), 0);
+}
+
 TEST_F(Engine, ALockedDatabaseFailsAfterTheTimeoutAsALockedRecord) {
     dao::DBEngine::SetLockTimeout(50);
     sqlite3* other = nullptr;
