@@ -92,6 +92,8 @@ void TableCursor::chooseIndex(const IndexSchema* index) {
     // Records whose key holds a Null are not in an index that ignores Nulls.
     visible_ = index && index->ignoreNulls ? join(visible, " AND ") : QString();
     selects_.clear();
+    equalKeys_.clear();
+    lastSelect_ = {};
     placings_.clear();
 }
 
@@ -118,8 +120,8 @@ void TableCursor::start() {
         return;
     }
     auto rows = fetch({}, true, 1);
-    remember(read, {}, rows);
     if (!rows.empty()) land(rows.front());
+    remember(read, {}, std::move(rows));
 }
 
 std::int64_t TableCursor::dataVersion() const {
@@ -147,8 +149,7 @@ const std::vector<TableCursor::Row>* TableCursor::placed(const QString& read,
     return &it->rows;
 }
 
-void TableCursor::remember(const QString& read, const std::vector<rt::Variant>& key,
-                           const std::vector<Row>& rows) {
+void TableCursor::remember(const QString& read, std::vector<rt::Variant> key, std::vector<Row> rows) {
     for (const rt::Variant& value : key)
         if (!value.isString() && !value.isNull()) return;
     const std::uint64_t generation = connection_->generation();
@@ -157,7 +158,7 @@ void TableCursor::remember(const QString& read, const std::vector<rt::Variant>& 
         return p.generation != generation || p.dataVersion != version || p.by(read, key);
     });
     if (placings_.size() >= MaxPlacings) placings_.erase(placings_.begin());
-    placings_.push_back({read, key, rows, generation, version});
+    placings_.push_back({read, std::move(key), std::move(rows), generation, version});
 }
 
 std::vector<rt::Variant> TableCursor::keyOf(const Row& row) const {
@@ -234,6 +235,15 @@ TableCursor::Condition TableCursor::afterCurrent(bool forward) const {
 }
 
 const QString& TableCursor::selectSql(const QString& where, bool forward, int limit) {
+    // A cursor mostly asks the same read again: its text is kept apart from the others.
+    if (lastSelect_.where == where && lastSelect_.forward == forward && lastSelect_.limit == limit &&
+        !lastSelect_.sql.isEmpty())
+        return lastSelect_.sql;
+    lastSelect_ = {where, forward, limit, selectFor(where, forward, limit)};
+    return lastSelect_.sql;
+}
+
+QString TableCursor::selectFor(const QString& where, bool forward, int limit) {
     const QString key = where + QLatin1Char(forward ? '>' : '<') + QString::number(limit);
     auto it = selects_.constFind(key);
     if (it != selects_.cend()) return it.value();
@@ -374,17 +384,14 @@ void TableCursor::seek(const QString& comparison, const std::vector<rt::Variant>
     Condition where;
     bool forward = true;
     if (op == QLatin1String("=")) {
-        QStringList terms;
+        std::uint32_t nulls = 0;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const QString& column = keyColumns_[qsizetype(i)];
-            if (values[i].isNull()) {
-                terms << column + QStringLiteral(" IS NULL");
-            } else {
-                terms << column + QStringLiteral("=?");
+            if (values[i].isNull())
+                nulls |= 1u << i;
+            else
                 where.values.push_back(values[i]);
-            }
         }
-        where.sql = join(terms, " AND ");
+        where.sql = equalKey(values.size(), nulls);
     } else if (op == QLatin1String(">=") || op == QLatin1String(">")) {
         where = compareKey(values, true, op == QLatin1String(">"), false);
     } else if (op == QLatin1String("<=") || op == QLatin1String("<")) {
@@ -393,9 +400,20 @@ void TableCursor::seek(const QString& comparison, const std::vector<rt::Variant>
     } else {
         rt::raise(3001);
     }
-    const auto rows = fetch(where, forward, 1);
-    remember(op, values, rows);
+    auto rows = fetch(where, forward, 1);
     placeBySeek(rows);
+    remember(op, std::move(values), std::move(rows));
+}
+
+const QString& TableCursor::equalKey(std::size_t fields, std::uint32_t nulls) {
+    const std::uint64_t form = (std::uint64_t(fields) << 32) | nulls;
+    auto it = equalKeys_.constFind(form);
+    if (it != equalKeys_.cend()) return it.value();
+    QStringList terms;
+    for (std::size_t i = 0; i < fields; ++i)
+        terms << keyColumns_[qsizetype(i)] +
+                     (nulls & (1u << i) ? QStringLiteral(" IS NULL") : QStringLiteral("=?"));
+    return equalKeys_.insert(form, join(terms, " AND ")).value();
 }
 
 void TableCursor::placeBySeek(const std::vector<Row>& rows) {

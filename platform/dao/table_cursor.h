@@ -63,6 +63,9 @@ private:
     bool onIndex(const IndexSchema* index) const;
     void chooseIndex(const IndexSchema* index);
     const QString& selectSql(const QString& where, bool forward, int limit);
+    QString selectFor(const QString& where, bool forward, int limit);
+    // The condition of an equal seek on the first `fields` key fields, those in `nulls` being Null.
+    const QString& equalKey(std::size_t fields, std::uint32_t nulls);
     std::vector<Row> fetch(const Condition& where, bool forward, int limit);
     std::optional<Row> fetchRowid(std::int64_t rowid);
     Condition afterCurrent(bool forward) const;
@@ -78,7 +81,7 @@ private:
     std::int64_t dataVersion() const;
     // The rows a placing read gave last time, when nothing was written to the file since; null otherwise.
     const std::vector<Row>* placed(const QString& read, const std::vector<rt::Variant>& key);
-    void remember(const QString& read, const std::vector<rt::Variant>& key, const std::vector<Row>& rows);
+    void remember(const QString& read, std::vector<rt::Variant> key, std::vector<Row> rows);
 
     std::shared_ptr<const TableSchema> schema_;
     std::optional<IndexSchema> index_;
@@ -91,6 +94,14 @@ private:
     // The selects made for this index, by condition, direction and batch: a cursor asks the same few again
     // and again.
     QHash<QString, QString> selects_;
+    struct Select {
+        QString where;
+        bool forward = true;
+        int limit = 0;
+        QString sql;
+    };
+    Select lastSelect_;
+    QHash<std::uint64_t, QString> equalKeys_;
     // The last reads that placed the cursor (on its first or last records, or by a seek: "start", "first",
     // "last" or the seek's comparison) with their keys and the rows they gave: the same read gives the same
     // rows while nothing is written to the file. Keys of texts and Nulls only.
