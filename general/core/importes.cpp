@@ -6,8 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace general {
@@ -24,15 +22,25 @@ constexpr int CifrasSignificativas = 15;
 std::string textoDecimal(double valor) {
     if (!std::isfinite(valor)) rt::raise(Desbordamiento);
     if (valor == 0) return "0";
-    // The digits printf's "%.14e" gives, without its cost.
+    // The digits printf's "%.14e" gives, without its cost. The shortest digits that read back as the value
+    // are those digits whenever they are 15 or fewer: the value then lies nearer to them than half a unit of
+    // the fifteenth digit, as a double is within 2^-53 of it. Only a value that needs more asks for them.
     char cientifico[40];
-    *std::to_chars(cientifico, cientifico + sizeof cientifico - 1, std::fabs(valor),
-                   std::chars_format::scientific, CifrasSignificativas - 1)
-         .ptr = '\0';
-    const char* exponente = std::strchr(cientifico, 'e');
-    const int potencia = std::atoi(exponente + 1);
+    char* fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
+                              std::chars_format::scientific)
+                    .ptr;
+    const char* exponente = std::find(cientifico, fin, 'e');
+    const auto trasPunto = [&] { return exponente - cientifico - (cientifico[1] == '.' ? 2 : 1); };
+    if (trasPunto() + 1 > CifrasSignificativas) {
+        fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
+                            std::chars_format::scientific, CifrasSignificativas - 1)
+                  .ptr;
+        exponente = std::find(cientifico, fin, 'e');
+    }
+    int potencia = 0;
+    std::from_chars(exponente + (exponente[1] == '+' ? 2 : 1), fin, potencia);
     std::string cifras(1, cientifico[0]);
-    cifras.append(cientifico + 2, static_cast<std::size_t>(exponente - (cientifico + 2)));
+    if (trasPunto() > 0) cifras.append(cientifico + 2, static_cast<std::size_t>(trasPunto()));
     while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
 
     std::string texto = valor < 0 ? "-" : "";
