@@ -119,11 +119,11 @@ Query::~Query() {
 }
 
 void Query::bind(int position, const rt::Variant& value) {
-    bindValue(stmt_, position, value);
+    bindValue(stmt_, position, value, &texts_);
 }
 
 void Query::bindAll(const std::vector<rt::Variant>& values, int first) {
-    for (std::size_t i = 0; i < values.size(); ++i) bindValue(stmt_, first + int(i), values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) bindValue(stmt_, first + int(i), values[i], &texts_);
 }
 
 void Query::bindInt64(int position, std::int64_t value) {

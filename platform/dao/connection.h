@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values.h"
+
 #include "platform/runtime/variant.h"
 
 #include <QHash>
@@ -46,6 +48,8 @@ private:
     bool cached_ = false;
     bool writes_ = false;
     QString sql_;
+    // Read by the statement until it is handed back, its bindings cleared.
+    BoundTexts texts_;
 };
 
 // The one SQLite connection of a database file in this process, shared by every handle on the file.

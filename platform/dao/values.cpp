@@ -115,7 +115,32 @@ int dataTypeOf(const QString& declaredType) {
     return dbText;
 }
 
-void bindValue(sqlite3_stmt* stmt, int position, const rt::Variant& value) {
+const char* BoundTexts::hold(const QString& text, int& length) {
+    // At most three bytes for each UTF-16 unit outside the surrogates.
+    if (std::size_t(text.size()) * 3 > bytes_.size() - used_) return nullptr;
+    char* const start = bytes_.data() + used_;
+    char* out = start;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (ch.isSurrogate()) {
+            return nullptr;
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    length = int(out - start);
+    used_ += std::size_t(length);
+    return start;
+}
+
+void bindValue(sqlite3_stmt* stmt, int position, const rt::Variant& value, BoundTexts* texts) {
     switch (value.type()) {
     case rt::VarType::Empty:
     case rt::VarType::Null:
@@ -123,6 +148,11 @@ void bindValue(sqlite3_stmt* stmt, int position, const rt::Variant& value) {
         sqlite3_bind_null(stmt, position);
         return;
     case rt::VarType::String: {
+        int length = 0;
+        if (const char* held = texts ? texts->hold(value.toString(), length) : nullptr) {
+            sqlite3_bind_text(stmt, position, held, length, SQLITE_STATIC);
+            return;
+        }
         const QByteArray text = value.toString().toUtf8();
         sqlite3_bind_text(stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         return;

@@ -3,6 +3,8 @@
 #include "platform/runtime/variant.h"
 
 #include <QString>
+#include <array>
+#include <cstddef>
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -15,7 +17,21 @@ QString columnType(int dataType);
 // The engine type of a column from its declared type; 0 when it has none (an expression).
 int dataTypeOf(const QString& declaredType);
 
-void bindValue(sqlite3_stmt* stmt, int position, const rt::Variant& value);
+// Room for the texts bound to one use of a statement, in UTF-8, kept until its bindings are cleared:
+// SQLite reads a text where it stands here instead of taking a copy of its own.
+class BoundTexts {
+public:
+    // The text's bytes and their count; null when the room is full, or for a text with a surrogate, which
+    // is left to SQLite's own copy.
+    const char* hold(const QString& text, int& length);
+
+private:
+    std::array<char, 2048> bytes_;
+    std::size_t used_ = 0;
+};
+
+// A text is bound from `texts` when given and when it fits there, by copy otherwise.
+void bindValue(sqlite3_stmt* stmt, int position, const rt::Variant& value, BoundTexts* texts = nullptr);
 // A stored value as the field's type gives it; without a type, as SQLite holds it.
 rt::Variant columnValue(sqlite3_stmt* stmt, int column, int dataType);
 rt::Variant sqlValue(sqlite3_value* value, int dataType = 0);

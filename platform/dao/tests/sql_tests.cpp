@@ -355,4 +355,18 @@ TEST_F(JetSql, NestingBeyondTheParsersDepthIsASyntaxError) {
     }
 }
 
+// Bound texts reach the file whole, whatever their letters and length, however many one statement binds.
+TEST_F(JetSql, BoundTextsKeepEveryLetter) {
+    buildTable(*db, "Textos", {"M12", "M12"});
+    const QString textos[] = {"", "plain", "Ñandú 5€", QStringLiteral("clave \U0001D11E"),
+                              QString(1500, u'é')};
+    for (const QString& t : textos)
+        db->Execute("INSERT INTO Textos (campo0, campo1) VALUES (?, ?)", {t, "<" + t + ">"});
+    for (const QString& t : textos)
+        EXPECT_EQ(
+            rows("SELECT campo0, campo1 FROM Textos WHERE campo0 = ? AND campo1 = ?", {t, "<" + t + ">"}),
+            QStringList{t + "|<" + t + ">"})
+            << t.left(20).toStdString();
+}
+
 } // namespace
