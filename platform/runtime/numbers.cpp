@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -43,6 +44,34 @@ bool stripAffix(QString& s, const QString& affix, bool front) {
         return true;
     }
     return false;
+}
+
+// A plain decimal of fifteen digits at most, as amounts are: its digits as a whole number over a power of
+// ten, both exact in a double, so that the one division rounds to nearest as reading the text does.
+std::optional<double> plainDecimal(std::string_view text) {
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int MaxDigits = 15;
+    const bool negative = !text.empty() && text.front() == '-';
+    std::uint64_t whole = 0;
+    int count = 0;
+    int fraction = 0;
+    bool point = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > MaxDigits) return std::nullopt;
+            whole = whole * 10 + std::uint64_t(c - '0');
+            if (point) ++fraction;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const double v = double(whole) / Powers[fraction];
+    return negative ? -v : v;
 }
 
 } // namespace
@@ -119,6 +148,7 @@ double decimalValue(std::string_view text) {
     // from_chars reads C notation in any locale and rounds to nearest as strtod does; what it leaves (a
     // value out of range) goes to strtod under the C locale, whose result stands there.
     const std::string_view digits = !text.empty() && text.front() == '+' ? text.substr(1) : text;
+    if (const auto plain = plainDecimal(digits)) return *plain;
     double v = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
     if (error != std::errc() || end != digits.data() + digits.size()) {
