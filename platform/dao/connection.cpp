@@ -280,11 +280,10 @@ void Connection::closeHandle() {
 }
 
 sqlite3_stmt* Connection::take(const QString& sql, bool& cached) {
-    if (auto it = idle_.find(sql); it != idle_.end()) {
-        sqlite3_stmt* stmt = it.value();
-        idle_.erase(it);
+    // A statement in use stays in the cache, marked by no statement, so that handing it back finds its place.
+    if (auto it = idle_.find(sql); it != idle_.end() && it.value()) {
         cached = true;
-        return stmt;
+        return std::exchange(it.value(), nullptr);
     }
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -302,11 +301,18 @@ void Connection::give(sqlite3_stmt* stmt, const QString& sql, bool cached) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     // While the same text is in use twice (a nested query), the second copy is simply dropped.
-    if (cached && !idle_.contains(sql) && idle_.size() < 400) {
-        idle_.insert(sql, stmt);
-    } else {
-        sqlite3_finalize(stmt);
+    if (cached) {
+        const auto it = idle_.find(sql);
+        if (it != idle_.end() && !it.value()) {
+            it.value() = stmt;
+            return;
+        }
+        if (it == idle_.end() && idle_.size() < 400) {
+            idle_.insert(sql, stmt);
+            return;
+        }
     }
+    sqlite3_finalize(stmt);
 }
 
 void Connection::exec(const QString& sql) {

@@ -126,6 +126,7 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<Catalog> catalog_;
     std::unique_ptr<TranslationCache> translations_;
+    // Prepared statements by their text; the text of one in use holds none until it comes back.
     QHash<QString, sqlite3_stmt*> idle_;
     std::uint64_t generation_ = 1;
     QHash<QString, int> tablesInUse_;
