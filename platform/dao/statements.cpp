@@ -8,17 +8,19 @@
 #include "sql_translator.h"
 #include "table_cursor.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace dao::detail {
 namespace {
 
-// SQL rather than the name of a table or stored query: text with a space inside, or a bare SELECT.
+// SQL rather than the name of a table or stored query: text with a space inside (a blank, tab, line or page
+// break), or a bare SELECT. Looked at by hand, as every opening asks.
 bool isStatement(const QString& source) {
-    static const QRegularExpression space(QStringLiteral("\\s"));
     const QString text = source.trimmed();
-    return text.contains(space) || text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
+    const auto space = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    return std::any_of(text.begin(), text.end(), space) ||
+           text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
 }
 
 int rowsetType(int type) {
