@@ -17,7 +17,8 @@ std::uintptr_t manejador(const QWidget& ventana) {
 
 void SesionLibreria::ventanaAbierta(VentanaEstandar& ventana) {
     try {
-        publicidad_ = com::CreateObject<app::ClsPublicidad>(QString::fromLatin1(app::kPublicidadProgId));
+        publicidad_ =
+            com::CreateObject<session::ClsPublicidad>(QString::fromLatin1(session::kPublicidadProgId));
     } catch (const rt::Error&) {
         return; // not installed: the window goes without its banner
     }

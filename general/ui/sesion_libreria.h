@@ -1,7 +1,7 @@
 #pragma once
 
 #include "general/ui/sesion_ventanas.h"
-#include "main/app/publicidad.h"
+#include "session/cls_publicidad.h"
 #include "store/session/sesion.h"
 
 #include <array>
@@ -24,7 +24,7 @@ public:
     store::Sesion& sesion;
 
 private:
-    std::shared_ptr<app::ClsPublicidad> publicidad_;
+    std::shared_ptr<session::ClsPublicidad> publicidad_;
     // The component keeps the rectangle's address while the window is open.
     std::array<std::int32_t, 4> rectangulo_{};
 };

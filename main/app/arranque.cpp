@@ -40,7 +40,7 @@ template <class Operacion> Resultado paso(Pantalla& pantalla, Operacion&& operac
 
 void iniciaPublicidad(SesionPrograma& sesion, VentanaArranque& ventana) {
     if (!sesion.ObjPublicidad.crea()) return;
-    ClsPublicidad& publicidad = *sesion.ObjPublicidad.objeto();
+    session::ClsPublicidad& publicidad = *sesion.ObjPublicidad.objeto();
     publicidad.IniciaPublicidad(sesion.CodigoPrograma, files::programFolder(), 300);
     sesion.VersionPublicidad = publicidad.Version();
     publicidad.PosicionBanner(ventana.manejador(), &ventana.rectanguloBanner());
@@ -165,7 +165,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
 }
 
 void cierraPrograma(SesionPrograma& sesion, std::uintptr_t manejador) {
-    if (ClsPublicidad* publicidad = sesion.ObjPublicidad.objeto()) {
+    if (session::ClsPublicidad* publicidad = sesion.ObjPublicidad.objeto()) {
         publicidad->FinalizaPublicidad();
         publicidad->AvisoCierre(manejador);
     }

@@ -115,7 +115,8 @@ void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) 
     case Accion::Tarifas:
         // The price list is optional: when it is missing the user is told so and the menu comes back.
         forms::guarded([&e] {
-            com::CreateObject<ClsTarifas>(QString::fromLatin1(kTarifasProgId))->Carga_Formulario(e.ventana);
+            com::CreateObject<session::ClsTarifas>(QString::fromLatin1(session::kTarifasProgId))
+                ->Carga_Formulario(e.ventana);
         });
         break;
     case Accion::VentanaModal:

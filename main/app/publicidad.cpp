@@ -13,9 +13,9 @@ bool Publicidad::crea() {
     return objeto_ != nullptr;
 }
 
-ClsPublicidad& Publicidad::creaOFalla() {
+session::ClsPublicidad& Publicidad::creaOFalla() {
     objeto_.reset();
-    objeto_ = com::CreateObject<ClsPublicidad>(QString::fromLatin1(kPublicidadProgId));
+    objeto_ = com::CreateObject<session::ClsPublicidad>(QString::fromLatin1(session::kPublicidadProgId));
     return *objeto_;
 }
 

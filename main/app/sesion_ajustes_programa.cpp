@@ -38,7 +38,7 @@ QString SesionAjustesPrograma::consultaEmpresas(short orden) {
 }
 
 void SesionAjustesPrograma::ventanaAbierta(general::VentanaEstandar& ventana) {
-    ClsPublicidad* publicidad = ventana_.sesion().ObjPublicidad.objeto();
+    session::ClsPublicidad* publicidad = ventana_.sesion().ObjPublicidad.objeto();
     if (!publicidad) return;
     const QRect r = ventana.RectanguloBanner();
     std::array<std::int32_t, 4>& rectangulo = rectangulos_[&ventana];
@@ -47,7 +47,7 @@ void SesionAjustesPrograma::ventanaAbierta(general::VentanaEstandar& ventana) {
 }
 
 void SesionAjustesPrograma::ventanaCerrada(general::VentanaEstandar& ventana) {
-    if (ClsPublicidad* publicidad = ventana_.sesion().ObjPublicidad.objeto())
+    if (session::ClsPublicidad* publicidad = ventana_.sesion().ObjPublicidad.objeto())
         publicidad->AvisoCierre(manejadorDe(ventana));
     rectangulos_.erase(&ventana);
     dao::DBEngine::Idle();

@@ -1,6 +1,6 @@
 #include "genema01.h"
 
-#include "main/settings/eleccion_impresora.h"
+#include "general/core/eleccion_impresora.h"
 #include "main/settings/form1.h"
 #include "store/schema/campos.h"
 
@@ -102,8 +102,9 @@ void Genema01::llenaImpresoras() {
     for (const printer::DevicePtr& dispositivo : printer::Printers()) nombres << dispositivo->deviceName();
     nombres << QString::fromLatin1(generales::ImpresoraPredeterminada);
     for (const QString& nombre : nombres) impresoras.AddItem(nombre);
-    const int elegida = eligeEntrada(nombres, printer::defaultPrinter()->deviceName(),
-                                     generales::NombreImpresora.lee(sesion_.estado().RegDatosGenerales));
+    const int elegida =
+        general::eligeEntrada(nombres, printer::defaultPrinter()->deviceName(),
+                              generales::NombreImpresora.lee(sesion_.estado().RegDatosGenerales));
     impresoras.SetListIndex(elegida);
     llenando_ = false;
     llenaFuentes();
@@ -126,8 +127,8 @@ void Genema01::llenaFuentes() {
         const QStringList nombres = dispositivo->fonts();
         for (const QString& nombre : nombres) fuentes.AddItem(nombre);
         fuentes.SetEnabled(true);
-        const int fuente = eligeEntrada(nombres, fuenteEnUso(),
-                                        generales::NombreFuente.lee(sesion_.estado().RegDatosGenerales));
+        const int fuente = general::eligeEntrada(
+            nombres, fuenteEnUso(), generales::NombreFuente.lee(sesion_.estado().RegDatosGenerales));
         if (fuente >= 0) fuentes.SetListIndex(fuente);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

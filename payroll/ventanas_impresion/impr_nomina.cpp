@@ -1,6 +1,6 @@
 #include "payroll/ventanas_impresion/impr_nomina.h"
 
-#include "main/settings/eleccion_impresora.h"
+#include "general/core/eleccion_impresora.h"
 #include "payroll/impresion/hoja_nomina.h"
 #include "payroll/impresion/texto_concepto.h"
 #include "payroll/ventanas/guarda_nomina.h"
@@ -106,7 +106,7 @@ void ImprNomina::llenaImpresoras() {
         lista.AddItem(nombres.last());
         lista.SetItemData(lista.NewIndex(), i);
     }
-    const int elegida = settings::eligeEntrada(
+    const int elegida = general::eligeEntrada(
         nombres, impresora_.DeviceName(), generales::NombreImpresora.lee(sesion_.sesion.RegDatosGenerales));
     if (elegida < 0) rt::raise(484);
     lista.SetListIndex(elegida);
@@ -124,8 +124,8 @@ void ImprNomina::llenaFuentes() {
     const QStringList nombres = dispositivo->fonts();
     for (const QString& nombre : nombres) fuentes.AddItem(nombre);
     fuentes.SetEnabled(true);
-    const int elegida = settings::eligeEntrada(nombres, impresora_.FontName(),
-                                               generales::NombreFuente.lee(sesion_.sesion.RegDatosGenerales));
+    const int elegida = general::eligeEntrada(nombres, impresora_.FontName(),
+                                              generales::NombreFuente.lee(sesion_.sesion.RegDatosGenerales));
     if (elegida >= 0) fuentes.SetListIndex(elegida);
 }
 

@@ -64,7 +64,7 @@ public:
 };
 
 // Stands in for the advertising component, under its programmatic identifier.
-class PublicidadDoble final : public ClsPublicidad {
+class PublicidadDoble final : public session::ClsPublicidad {
 public:
     void IniciaPublicidad(const QString& codigo, const QString& ruta, std::int32_t espera) override {
         anota(QString("IniciaPublicidad %1 %2 %3").arg(codigo, ruta).arg(espera));
@@ -109,4 +109,4 @@ TOVEL_COM_LIBRARY(DOBLE(Rendak), DOBLE(Obrant), DOBLE(Pactor), DOBLE(Firmex), DO
                   DOBLE(DocumentosCotizacion), DOBLE(ModelosAdicionales),
                   TOVEL_COM_CLASS(Modelos, id<Libreria::Fiscarn>(), ""),
                   TOVEL_COM_CLASS(PublicidadDoble, "{3FDC5D40-DE75-4093-9D30-2E2F876D7724}",
-                                  kPublicidadProgId));
+                                  session::kPublicidadProgId));

@@ -2,7 +2,7 @@
 
 #include "sesion_prueba.h"
 
-#include "main/settings/eleccion_impresora.h"
+#include "general/core/eleccion_impresora.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/ranuras.h"
 
@@ -49,8 +49,9 @@ TEST(EligeEntrada, StoredThenInUseThenFirst) {
         {"Predeterminada", "Oficina", 2}, {"Laser", "Laser", 1}, // the one in use is never taken as stored
         {"Desaparecida", "Ninguna", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(eligeEntrada(lista, c.enUso, c.guardada), c.elegida) << c.guardada;
-    EXPECT_EQ(eligeEntrada({}, "Laser", "Laser"), -1);
+    for (const auto& c : cases)
+        EXPECT_EQ(general::eligeEntrada(lista, c.enUso, c.guardada), c.elegida) << c.guardada;
+    EXPECT_EQ(general::eligeEntrada({}, "Laser", "Laser"), -1);
 }
 
 class Genema01Test : public ::testing::Test {

@@ -1,8 +1,8 @@
-#include "eleccion_impresora.h"
+#include "general/core/eleccion_impresora.h"
 
 #include "platform/runtime/text.h"
 
-namespace settings {
+namespace general {
 
 int eligeEntrada(const QStringList& entradas, const QString& enUso, const QString& guardada) {
     const QString buscada = rt::RTrim(guardada);
@@ -19,4 +19,4 @@ int eligeEntrada(const QStringList& entradas, const QString& enUso, const QStrin
     return entradas.isEmpty() ? -1 : 0;
 }
 
-} // namespace settings
+} // namespace general
