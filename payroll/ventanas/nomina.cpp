@@ -5,6 +5,7 @@
 #include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 
+#include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/engine.h"
@@ -191,8 +192,37 @@ bool Nomina::ValidaCabecera() {
     return true;
 }
 
+// The advance and in-kind boxes are stored as the history rows of their own concepts: a line of the same
+// concept would store a second row under one key.
+bool Nomina::ValidaConceptosDeCasilla() {
+    struct Casilla {
+        int caja;
+        const char* concepto;
+        const char* nombre;
+    };
+    static constexpr Casilla casillas[] = {
+        {caja::Anticipos, "151", "Anticipos"},
+        {caja::RetencionEspecie, "195", "Valor productos en especie"},
+    };
+    for (const Casilla& casilla : casillas) {
+        if (general::ConvierteNumero(caja(casilla.caja)) == 0) continue;
+        for (int i = caja::Primera; i <= caja::Ultima; ++i) {
+            if (!caja::esCodigoConcepto(i) || caja(i).trimmed() != QLatin1String(casilla.concepto) ||
+                general::ConvierteNumero(caja(i + 2)) == 0)
+                continue;
+            avisa(
+                QStringLiteral("El concepto %1 ya se graba con la casilla \"%2\": quítelo de la línea o deje "
+                               "la casilla a cero.")
+                    .arg(QLatin1String(casilla.concepto), QString::fromUtf8(casilla.nombre)));
+            controlCampo(i).SetFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Nomina::Grabar() {
-    if (!ValidaCabecera()) return false;
+    if (!ValidaCabecera() || !ValidaConceptosDeCasilla()) return false;
     if (!VentanaRegistro::Grabar()) return false;
     Cancela_Click();
     return true;

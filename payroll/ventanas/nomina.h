@@ -40,6 +40,7 @@ public:
     // The header must hold month, type, worker and situation; the first missing one is told and takes the
     // focus.
     bool ValidaCabecera();
+    bool ValidaConceptosDeCasilla();
     // The save: the header check, then the payslip and its history in one transaction; the screen is
     // emptied once they are stored. A failure is told and leaves the stored payslip and its history as they
     // were, and the screen as it is.

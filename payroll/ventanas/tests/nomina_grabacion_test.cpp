@@ -81,6 +81,39 @@ TEST_F(NominaGrabacion, TheHeaderMustBeCompleteBeforeASave) {
     EXPECT_EQ(filas(ranuras::Nomina, 1), std::vector<QStringList>());
 }
 
+// The advance and in-kind boxes are stored as concepts 151 and 195: a line of one of them beside its box is
+// refused before anything is written, and saves once either is cleared.
+TEST_F(NominaGrabacion, ALineCannotRepeatTheConceptOfTheAdvanceOrInKindBox) {
+    const struct {
+        int casilla;
+        const char* concepto;
+        const char* mensaje;
+    } casos[] = {
+        {caja::Anticipos, "151",
+         "El concepto 151 ya se graba con la casilla \"Anticipos\": quítelo de la línea o "
+         "deje la casilla a cero."},
+        {caja::RetencionEspecie, "195",
+         "El concepto 195 ya se graba con la casilla \"Valor productos en "
+         "especie\": quítelo de la línea o deje la casilla a cero."},
+    };
+    for (const auto& c : casos) {
+        const auto antes = filas(ranuras::Nomina, N::campo180 + 1);
+        auto v = abre();
+        clave(*v, "3", "N");
+        escribe(*v, {{22, "1"},
+                     {24, "1000"},
+                     {caja::PrimeraDeduccion, c.concepto},
+                     {caja::PrimeraDeduccion + 2, "50"},
+                     {c.casilla, "50"}});
+        EXPECT_FALSE(v->Grabar());
+        EXPECT_EQ(mensajes.prompts().last(), c.mensaje);
+        EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::PrimeraDeduccion));
+        EXPECT_EQ(filas(ranuras::Nomina, N::campo180 + 1), antes) << "nothing written";
+        testkit::setBox(*v, c.casilla, "");
+        EXPECT_TRUE(v->Grabar()) << mensajes.prompts().join(u'|').toStdString();
+    }
+}
+
 TEST_F(NominaGrabacion, TheBarBrowsesThePayslipsInKeyOrder) {
     auto v = abre();
     testkit::press(*v, "Inicio");
