@@ -172,6 +172,7 @@ void TraspNomina::Traspasa() {
             {texto(Empresa), texto(MesOrigen), texto(AnioOrigen), texto(MesDestino), texto(AnioDestino)},
             [](const QString& aviso) { forms::MsgBox(aviso, forms::vbExclamation, QString()); },
             [this](int hechas, int total) { progreso(hechas, total); });
+        // A copy that found payslips tells what it did; one stopped by a check has told why.
         if (r.existentes > 0)
             forms::MsgBox(
                 QStringLiteral("%1 nóminas ya estaban en el mes de destino y se han dejado como estaban; "
@@ -179,6 +180,10 @@ void TraspNomina::Traspasa() {
                     .arg(r.existentes)
                     .arg(r.copiadas),
                 forms::vbInformation);
+        else if (r.copiadas > 0)
+            forms::MsgBox(r.copiadas == 1 ? QStringLiteral("Se ha copiado 1 nómina.")
+                                          : QStringLiteral("Se han copiado %1 nóminas.").arg(r.copiadas),
+                          forms::vbInformation);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
         forms::MsgBox(QStringLiteral("No se ha copiado ninguna nómina: el mes de destino sigue como estaba."),

@@ -58,11 +58,11 @@ TEST_F(TraspNominaTest, ProposesTheMonthBeforeTheWorkingDateAndCopiesItsPayslips
         testkit::press(v, "cmdTraspasar");
     });
     EXPECT_EQ(nominasDe("03"), 3);
-    EXPECT_EQ(
-        mensajes.prompts(),
-        QStringList{
-            "3 nóminas ya estaban en el mes de destino y se han dejado como estaban; se han copiado 0."})
-        << "a second copy adds none";
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList({"Se han copiado 3 nóminas.",
+                           "3 nóminas ya estaban en el mes de destino y se han dejado como estaban; se han "
+                           "copiado 0."}))
+        << "each copy tells what it did; a second copy adds none";
 }
 
 TEST_F(TraspNominaTest, InJanuaryTheOriginIsDecemberOfTheYearBefore) {
