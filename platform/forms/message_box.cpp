@@ -1,12 +1,28 @@
 #include "platform/forms/message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace forms {
 namespace {
+
+// The title bar's icon, buttons and padding beside its text, in pixels.
+constexpr int TitleBarChrome = 120;
+
+// A window manager elides a title wider than its window: a short prompt under a long title gets a box wide
+// enough for the title, written in bold as title bars write it, beside the title bar's icon and buttons.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + TitleBarChrome;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 // The dialogs themselves, with Spanish captions.
 class DialogMessageService : public MessageService {
@@ -23,6 +39,7 @@ public:
             if (value == preferred) box.setDefaultButton(button);
             if (value == escape) box.setEscapeButton(button);
         }
+        widenForTitle(box);
         box.exec();
         return values.value(box.clickedButton(), escape ? escape : preferred);
     }

@@ -3,6 +3,10 @@
 
 #include "testkit/printers.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -41,6 +45,23 @@ TEST(MessageButtons, StylesGiveTheOriginalButtonsDefaultsAndCaptions) {
         for (int b : c.buttons) captions << buttonCaption(b);
         EXPECT_EQ(captions.join(u'/'), QString::fromUtf8(c.captions));
     }
+}
+
+TEST(MessageDialog, IsWideEnoughForALongTitleOverAShortPrompt) {
+    std::unique_ptr<MessageService> scripted = setMessageService(nullptr);
+    const QString title = QStringLiteral("Impresión en hojas sueltas del listado de trabajadores");
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->close();
+    });
+    MsgBox("Introduzca nueva hoja", vbOKCancel + vbExclamation, title);
+    setMessageService(std::move(scripted));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(title) + 100) << "room for the title bar's buttons";
 }
 
 TEST(ScriptedMessages, AnswersInOrderAndRecordsWhatWasShown) {
