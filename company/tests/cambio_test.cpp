@@ -97,6 +97,22 @@ TEST_F(CambioTest, CodesThatCannotBeTakenAreRefused) {
     EXPECT_EQ(datos().size(), 6);
 }
 
+TEST_F(CambioTest, EscapeCancelsAndEnterAccepts) {
+    auto v = abre();
+    cambia(*v, [&](forms::Ventana& c) {
+        teclea(c, "7");
+        testkit::pressKey(c, Qt::Key_Escape);
+        EXPECT_FALSE(c.isLoaded()) << "Escape is Cancelar";
+    });
+    EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00012", "00020"}));
+    cambia(*v, [&](forms::Ventana& c) {
+        teclea(c, "7");
+        testkit::pressKey(c, Qt::Key_Return);
+        EXPECT_FALSE(c.isLoaded()) << "Enter is Aceptar";
+    });
+    EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00007", "00012", "00020"}));
+}
+
 TEST_F(CambioTest, AFailureHalfWayPutsEveryNameAndRowBack) {
     fichero("fac00007.dat"); // taken: the invoice-style layout cannot follow after five files have moved
     const QStringList antes = datos();
