@@ -3,9 +3,21 @@
 #include "platform/forms/mouse.h"
 #include "platform/forms/ventana.h"
 
+#include <QButtonGroup>
 #include <QMouseEvent>
 
 namespace forms {
+namespace {
+
+// The option buttons of one container exclude each other and no others: Qt's own grouping also takes in
+// the buttons of the frames inside the container, so one group per container holds its direct children.
+QButtonGroup* groupOf(QWidget* container) {
+    auto* group = container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    return group ? group : new QButtonGroup(container);
+}
+
+} // namespace
+
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(this) {
     setAutoDefault(false);
     setMouseTracking(true);
@@ -27,6 +39,7 @@ void CommandButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this) {
+    if (parent) groupOf(parent)->addButton(this);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on) guarded([this] { fire(Evento::Click); });
     });

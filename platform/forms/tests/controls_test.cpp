@@ -155,11 +155,24 @@ TEST_F(ControlsTest, OptionButtonsOfOneContainerExcludeEachOther) {
                 "SSFrame1",
                 {{"Value", true}}});
     window.add({Tipo::OptionButton, "Papel", 1, 100, 600, 2000, 300, "&Papel continuo", {}, "SSFrame1"});
+    // Two more on the window itself, around the frame: a group of their own.
+    window.add(
+        {Tipo::OptionButton, "Orden", 0, 3200, 200, 2000, 300, "Por código", {}, {}, {{"Value", true}}});
+    window.add({Tipo::OptionButton, "Orden", 1, 3200, 600, 2000, 300, "Por nombre"});
     QList<int> clicked;
     window.on("Papel", Evento::Click, [&](EventArgs& a) { clicked << a.index; });
     window.get<OptionButton>("Papel", 1).SetValue(true);
     EXPECT_FALSE(window.get<OptionButton>("Papel", 0).Value());
     EXPECT_EQ(clicked, QList<int>{1});
+    EXPECT_TRUE(window.get<OptionButton>("Orden", 0).Value())
+        << "the frame's buttons leave the window's alone";
+
+    QTest::mouseClick(&window.get<OptionButton>("Orden", 1), Qt::LeftButton);
+    EXPECT_FALSE(window.get<OptionButton>("Orden", 0).Value());
+    EXPECT_TRUE(window.get<OptionButton>("Papel", 1).Value())
+        << "the window's buttons leave the frame's alone";
+    QTest::mouseClick(&window.get<OptionButton>("Orden", 1), Qt::LeftButton);
+    EXPECT_TRUE(window.get<OptionButton>("Orden", 1).Value()) << "a click on the chosen one keeps it chosen";
 }
 
 TEST_F(ControlsTest, MonthViewAsksForBoldDaysOfTheGridAndReportsClicks) {
