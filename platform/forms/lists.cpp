@@ -3,6 +3,7 @@
 #include "platform/forms/ventana.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace forms {
 namespace {
@@ -25,10 +26,24 @@ constexpr int kItemDataRole = Qt::UserRole;
 } // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this) {
+    // The blank under the last whole row is the list's own colour.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     connect(this, &QListWidget::currentRowChanged, this,
             [this] { guarded([this] { fire(Evento::Click); }); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this] { guarded([this] { fire(Evento::DblClick); }); });
+}
+
+// A list box shows whole rows: the part of the box under the last whole row stays blank instead of
+// showing the top of a row cut off.
+void ListBox::updateGeometries() {
+    QListWidget::updateGeometries();
+    const int row = count() > 0 ? sizeHintForRow(0) : 0;
+    int room = contentsRect().height();
+    if (horizontalScrollBar()->isVisible()) room -= horizontalScrollBar()->height();
+    const int spare = row > 0 && room > row ? room % row : 0;
+    if (viewportMargins().bottom() != spare) setViewportMargins(0, 0, 0, spare);
 }
 
 void ListBox::AddItem(const QString& item, int index) {

@@ -34,6 +34,9 @@ public:
     bool Sorted() const { return sorted_; }
     void SetSorted(bool on) { sorted_ = on; }
 
+protected:
+    void updateGeometries() override;
+
 private:
     bool sorted_ = false;
     int newIndex_ = -1;

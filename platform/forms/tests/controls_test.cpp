@@ -9,6 +9,7 @@
 
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,20 @@ TEST_F(ControlsTest, ImageTellsMouseButtonsApart) {
     QTest::mousePress(&image, Qt::LeftButton);
     QTest::mousePress(&image, Qt::MiddleButton);
     EXPECT_EQ(buttons, (QList<int>{vbRightButton, vbLeftButton, vbMiddleButton}));
+}
+
+TEST_F(ControlsTest, ListBoxesShowWholeRows) {
+    // Whole rows and a part of the next would fit; for each height the rows shown are all whole.
+    auto& list = add<ListBox>(Tipo::ListBox, "List1");
+    for (const char* font : {"Arial", "Courier New", "Times New Roman"}) list.AddItem(font);
+    window.show();
+    const int row = list.sizeHintForRow(0);
+    for (int height : {2 * row + 5, 3 * row + 2 * list.frameWidth() + 7, 4 * row + 2 * list.frameWidth()}) {
+        list.resize(list.width(), height);
+        QApplication::processEvents();
+        EXPECT_EQ(list.viewport()->height() % row, 0) << height;
+        EXPECT_GE(list.viewport()->height(), row) << height;
+    }
 }
 
 TEST_F(ControlsTest, OptionButtonsOfOneContainerExcludeEachOther) {
