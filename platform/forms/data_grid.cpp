@@ -5,6 +5,7 @@
 #include "platform/forms/ventana.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHeaderView>
 
 namespace forms {
@@ -76,6 +77,9 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), Control(this), model_(
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
+    // A row is a line of text high, and a text wider than its column is cut, not wrapped onto a second line.
+    setWordWrap(false);
+    fitRowHeight();
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { guarded([this] { fire(Evento::RowColChange); }); });
 }
@@ -83,6 +87,16 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), Control(this), model_(
 DataGrid::~DataGrid() {
     if (source_) source_->detach();
     setModel(nullptr);
+}
+
+void DataGrid::fitRowHeight() {
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void DataGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitRowHeight();
 }
 
 void DataGrid::SetSource(RowSource* source) {

@@ -45,8 +45,12 @@ public:
     QString CellText(int row, int col) const;
     int RowCount() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void sourceChanged();
+    void fitRowHeight();
 
     std::unique_ptr<RowSourceModel> model_;
     RowSource* source_ = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/forms/ventana.h"
 
 #include "testkit/printers.h"
+#include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
 
@@ -75,6 +76,25 @@ TEST(DataGrid, ColumnsTakeCaptionsWidthsAndAlignments) {
     EXPECT_EQ(grid.ColumnWidth(1), 0) << "width 0 hides the column";
     EXPECT_EQ(grid.ColumnAlignment(1), 1);
     EXPECT_THROW(grid.SetColumnCaption(2, "x"), rt::Error);
+}
+
+// A row is a line high whatever the font, and a text too wide for its column stays on one line.
+TEST(DataGrid, RowsAreALineHighAndTextIsNotWrapped) {
+    Ventana window("DbGridListaPen");
+    window.add({Tipo::DataGrid, "DBGrid1", -1, 0, 0, 9600, 6000});
+    auto& grid = window.get<DataGrid>("DBGrid1");
+    FakeListing listing;
+    grid.SetSource(&listing);
+    grid.SetColumnWidth(0, 300);
+    for (const int points : {8, 14}) {
+        QFont font = grid.font();
+        font.setPointSize(points);
+        grid.setFont(font);
+        const int line = QFontMetrics(font).height();
+        EXPECT_GE(grid.rowHeight(0), line) << points;
+        EXPECT_LT(grid.rowHeight(0), 2 * line) << points;
+    }
+    EXPECT_FALSE(grid.wordWrap());
 }
 
 } // namespace
