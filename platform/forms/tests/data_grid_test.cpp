@@ -41,13 +41,22 @@ QStringList column(const DataGrid& grid, int col) {
     return values;
 }
 
-TEST(DataGrid, FollowsTheSourceWhenItsIndexChanges) {
-    Ventana window("DbGridListaPen");
-    window.add({Tipo::DataGrid, "DBGrid1", -1, 0, 0, 9600, 6000});
-    auto& grid = window.get<DataGrid>("DBGrid1");
-    FakeListing listing;
-    grid.SetSource(&listing);
+// A listing window's grid over the fake listing.
+class DataGridTest : public testing::Test {
+protected:
+    DataGridTest() : grid(added(window)) { grid.SetSource(&listing); }
 
+    static DataGrid& added(Ventana& window) {
+        window.add({Tipo::DataGrid, "DBGrid1", -1, 0, 0, 9600, 6000});
+        return window.get<DataGrid>("DBGrid1");
+    }
+
+    Ventana window{"DbGridListaPen"};
+    FakeListing listing;
+    DataGrid& grid;
+};
+
+TEST_F(DataGridTest, FollowsTheSourceWhenItsIndexChanges) {
     EXPECT_EQ(column(grid, 1), (QStringList{"00001", "00002", "00003"}));
     grid.SetRow(2);
     EXPECT_EQ(grid.Text(), "Perez");
@@ -60,12 +69,7 @@ TEST(DataGrid, FollowsTheSourceWhenItsIndexChanges) {
     EXPECT_EQ(grid.RowCount(), 0);
 }
 
-TEST(DataGrid, ColumnsTakeCaptionsWidthsAndAlignments) {
-    Ventana window("DbGridListaPen");
-    window.add({Tipo::DataGrid, "DBGrid1", -1, 0, 0, 9600, 6000});
-    auto& grid = window.get<DataGrid>("DBGrid1");
-    FakeListing listing;
-    grid.SetSource(&listing);
+TEST_F(DataGridTest, ColumnsTakeCaptionsWidthsAndAlignments) {
     EXPECT_EQ(grid.ColumnCaption(0), "campo0");
     grid.SetColumnCaption(0, "Nombre");
     grid.SetColumnWidth(0, 4500);
@@ -79,12 +83,7 @@ TEST(DataGrid, ColumnsTakeCaptionsWidthsAndAlignments) {
 }
 
 // A row is a line high whatever the font, and a text too wide for its column stays on one line.
-TEST(DataGrid, RowsAreALineHighAndTextIsNotWrapped) {
-    Ventana window("DbGridListaPen");
-    window.add({Tipo::DataGrid, "DBGrid1", -1, 0, 0, 9600, 6000});
-    auto& grid = window.get<DataGrid>("DBGrid1");
-    FakeListing listing;
-    grid.SetSource(&listing);
+TEST_F(DataGridTest, RowsAreALineHighAndTextIsNotWrapped) {
     grid.SetColumnWidth(0, 300);
     for (const int points : {8, 14}) {
         QFont font = grid.font();
