@@ -19,7 +19,6 @@
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
-#include <QStyle>
 
 namespace firmex {
 namespace {
@@ -59,9 +58,7 @@ EmpMa01::EmpMa01(SesionFirmex& sesion)
     build(QStringLiteral("emp_ma01"));
     // The frame's title panel: this window shows no active company.
     control(QStringLiteral("Frame6")).SetVisible(false);
-    auto& cambio = get<forms::CommandButton>(QStringLiteral("SSCommand1"));
-    cambio.setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    cambio.SetToolTipText(QStringLiteral(" Cambia el código de la empresa "));
+    control(QStringLiteral("SSCommand1")).SetToolTipText(QStringLiteral(" Cambia el código de la empresa "));
     auto& tipos = get<forms::ComboBox>(QStringLiteral("Combo1"));
     for (const TipoIdentificacion& tipo : tiposIdentificacion()) tipos.AddItem(tipo.codigo);
 
