@@ -3,6 +3,7 @@
 #include "entry_points.h"
 #include "registry_file.h"
 #include "shared_library.h"
+#include "trusted_library.h"
 
 #include "platform/files/folders.h"
 
@@ -69,14 +70,16 @@ QString moduleName(const QString& given, const QString& requested, const QString
 }
 
 std::shared_ptr<LoadedLibrary> libraryLocked(Loader& state, const QString& file, const QString& module) {
-    QString key = QFileInfo(file).canonicalFilePath();
-    if (key.isEmpty()) notInstalled(module, QStringLiteral("falta su archivo ") + file);
-    auto found = state.libraries.find(key);
+    const LibraryFile checked = checkLibraryFile(file, files::programFolder());
+    if (checked.path.isEmpty()) notInstalled(module, QStringLiteral("falta su archivo ") + file);
+    if (!checked.refusal.isEmpty())
+        notInstalled(module, QStringLiteral("su archivo %1 %2").arg(file, checked.refusal));
+    auto found = state.libraries.find(checked.path);
     if (found != state.libraries.end()) return found->second;
-    auto library = std::make_shared<LoadedLibrary>(key);
+    auto library = std::make_shared<LoadedLibrary>(checked.path);
     if (!library->isClassLibrary())
         notInstalled(module, QStringLiteral("su archivo %1 no es un módulo de este programa").arg(file));
-    state.libraries.emplace(key, library);
+    state.libraries.emplace(checked.path, library);
     return library;
 }
 

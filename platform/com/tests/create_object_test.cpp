@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,6 +109,52 @@ TEST_F(CreateObjectTest, RegisteredLibraryWhoseFileIsGoneRaises429) {
 
     EXPECT_EQ(notCreatedText("ComTest.Counter"), "No está instalado el módulo ComTest: falta su archivo " +
                                                      copy + ". Vuelva a instalar el programa.");
+}
+
+// A registry is a text anyone with the folder can edit: a library it names is judged before it is loaded,
+// so the initialisers of a refused one never run.
+TEST_F(CreateObjectTest, LibrariesOutsideTheProgramFolderOrNotNamedAsOursAreNeverLoaded) {
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath("libTrace.so");
+    ASSERT_TRUE(QFile::copy(TEST_TRACE_LIBRARY, outside));
+    ASSERT_TRUE(QFile::link(outside, folder_.path("libEnlace.so")));
+    ASSERT_TRUE(QFile::copy(TEST_TRACE_LIBRARY, folder_.path("DATOS/libTrace.so")));
+    ASSERT_TRUE(QFile::copy(TEST_TRACE_LIBRARY, folder_.path("trace.bin")));
+    ASSERT_TRUE(QFile::copy(TEST_TRACE_LIBRARY, folder_.path("libTrace.so.1")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder_.path("libCola.so")).constData(), 0600),
+              0); // would block a load
+
+    const QString outsideFolder = QStringLiteral("no está en la carpeta del programa");
+    const QString notOurs = QStringLiteral("no es un módulo de este programa");
+    const struct {
+        QString file;
+        QString refusal;
+    } cases[] = {
+        {outside, outsideFolder},
+        {folder_.path("libEnlace.so"), outsideFolder},
+        {folder_.path("DATOS/libTrace.so"), outsideFolder},
+        {folder_.path("trace.bin"), notOurs},
+        {folder_.path("libTrace.so.1"), notOurs},
+        {folder_.path("libCola.so"), notOurs},
+    };
+    const QString id = "{1B4E28BA-2FA1-11D2-883F-0016D3CCA431}";
+    unsetenv("COM_TEST_TRACE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        com::RegistryFile(folder_.programFolder()).registerClasses(c.file, {{id, "ComTest.Trace"}});
+        EXPECT_EQ(notCreatedText("ComTest.Trace"), "No está instalado el módulo ComTest: su archivo " +
+                                                       c.file + " " + c.refusal +
+                                                       ". Vuelva a instalar el programa.");
+        EXPECT_EQ(getenv("COM_TEST_TRACE"), nullptr) << "its initialiser ran";
+    }
+
+    // The same library in the program folder is loaded: the trace shows when it is.
+    ASSERT_TRUE(QFile::copy(TEST_TRACE_LIBRARY, folder_.path("libTrace.so")));
+    com::RegistryFile(folder_.programFolder())
+        .registerClasses(folder_.path("libTrace.so"), {{id, "ComTest.Trace"}});
+    notCreatedText("ComTest.Trace");
+    EXPECT_NE(getenv("COM_TEST_TRACE"), nullptr);
+    unsetenv("COM_TEST_TRACE");
 }
 
 TEST_F(CreateObjectTest, LibraryIsLoadedOnceAndUnloadedWhenItsLastObjectIsGone) {
