@@ -176,6 +176,10 @@ std::optional<QString> named(const Variant& value, const QString& mask) {
 
 QString Format(const Variant& value, const QString& mask, int firstDayOfWeek) {
     if (value.isObject()) raise(13);
+    // An infinity or a NaN has no digits to show, whatever the mask: the overflow of any other arithmetic.
+    if ((value.type() == VarType::Double || value.type() == VarType::Single) &&
+        !std::isfinite(value.toDouble()))
+        raise(6);
     if (mask.isEmpty()) return value.isNull() ? QString() : value.toString();
 
     const QStringList s = format::sections(mask);

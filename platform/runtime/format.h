@@ -15,7 +15,7 @@ namespace rt {
 // "text" literals; sections "positive;negative;zero;null", where an empty or missing section falls back on
 // the first (a negative value then gets a leading "-"). Halves round away from zero on the value's 15
 // significant digits. A text that reads as a number is formatted as that number; any other text comes back
-// unchanged.
+// unchanged. An infinity or NaN, or a value that a "%" takes beyond the double range, raises 6 (overflow).
 // Dates: d dd ddd dddd ddddd dddddd, w ww, m mm mmm mmmm (minutes right after an hour), q, y yy yyyy, h hh,
 // n nn, s ss, ttttt, c, AM/PM am/pm A/P a/p, "/" and ":"; letters in either case.
 // Texts: "@" a character or a blank, "&" a character or nothing, filled from the right unless "!" is in the

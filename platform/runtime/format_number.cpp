@@ -1,11 +1,15 @@
 #include "format_parts.h"
 
+#include "error.h"
+
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace rt::format {
 namespace {
+
+constexpr int Overflow = 6;
 
 enum class Tok { Literal, Zero, Hash, Point, Comma, Percent, Exponent };
 
@@ -50,25 +54,36 @@ std::vector<Token> tokenize(const QString& s) {
     return out;
 }
 
-// The value's decimal digits on its 15 significant digits, rounded half away from zero to `decimals`
-// places: whole digits without leading zeros ("" for none) and exactly `decimals` fraction digits.
-void decimalDigits(double value, int decimals, QString& whole, QString& fraction) {
-    whole.clear();
-    fraction = QString(decimals, '0');
-    if (value == 0) return;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
+// The value's 15 significant digits d1 d2 ... d15, the value being d1.d2...d15 times 10^exponent.
+struct Significant {
     QString digits;
     int exponent = 0;
+};
+
+Significant significant(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    Significant out;
     for (const char* p = buf; *p; ++p) {
         if (*p >= '0' && *p <= '9')
-            digits += QChar(*p);
+            out.digits += QChar(*p);
         else if (*p == 'e') {
-            exponent = std::atoi(p + 1);
+            out.exponent = std::atoi(p + 1);
             break;
         }
     }
-    // digits holds d1 d2 ... d15 and the value is d1.d2...d15 times 10^exponent.
+    return out;
+}
+
+// The decimal digits of the value times 10^shift on the value's 15 significant digits (shifted as digits,
+// so no power of ten under- or overflows), rounded half away from zero to `decimals` places: whole digits
+// without leading zeros ("" for none) and exactly `decimals` fraction digits.
+void decimalDigits(double value, int shift, int decimals, QString& whole, QString& fraction) {
+    whole.clear();
+    fraction = QString(decimals, '0');
+    if (value == 0) return;
+    auto [digits, exponent] = significant(value);
+    exponent += shift;
     int point = exponent + 1; // digits before the decimal point
     if (point < 0) {
         digits = QString(-point, '0') + digits;
@@ -152,6 +167,7 @@ QString number(double value, const QString& section) {
     }
     for (const Token& t : toks)
         if (t.kind == Tok::Percent) value *= 100;
+    if (!std::isfinite(value)) raise(Overflow);
 
     int decimals = 0;
     for (qsizetype i = point + 1; point >= 0 && i < fracEnd; ++i) decimals += isDigitTok(toks[i]);
@@ -163,21 +179,18 @@ QString number(double value, const QString& section) {
         if (toks[i].kind == Tok::Zero || minWhole > 0) ++minWhole;
     }
 
+    // The value is written as value / 10^exp with `lead` whole digits.
     int exp = 0;
     if (exponent >= 0 && value != 0) {
         const int lead = std::max(wholeSlots, 1);
-        exp = static_cast<int>(std::floor(std::log10(value))) - (lead - 1);
-        value /= std::pow(10.0, exp);
+        exp = significant(value).exponent - (lead - 1);
         QString w, f;
-        decimalDigits(value, decimals, w, f);
-        if (w.size() > lead) { // rounding carried into a new digit
-            ++exp;
-            value /= 10;
-        }
+        decimalDigits(value, -exp, decimals, w, f);
+        if (w.size() > lead) ++exp; // rounding carried into a new digit
     }
 
     QString whole, fraction;
-    decimalDigits(value, decimals, whole, fraction);
+    decimalDigits(value, -exp, decimals, whole, fraction);
     if (whole.size() < minWhole) whole = QString(minWhole - whole.size(), '0') + whole;
 
     // Fraction: trailing "#" slots holding a zero are left out.

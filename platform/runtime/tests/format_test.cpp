@@ -1,7 +1,9 @@
 #include "platform/runtime/format.h"
 #include "testkit/printers.h"
+#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace rt;
 
@@ -86,6 +88,32 @@ TEST(Format, PercentExponentLiteralsAndSections) {
         {1234, "00-00", "12-34"},
         {123456, "00-00", "1234-56"},
     });
+}
+
+TEST(Format, ExponentsAtTheEndsOfTheDoubleRange) {
+    check({
+        {4.9E-324, "0E+0", "5E-324"},
+        {1E-300, "0.00E+00", "1,00E-300"},
+        {1.7976931348623157E308, "0.00E+00", "1,80E+308"},
+        {1.7976931348623157E308, "00.0E+0", "18,0E+307"},
+        {999.9999999999999, "0.00E+00", "1,00E+03"},
+        {9.996, "0.00E+00", "1,00E+01"},
+    });
+}
+
+// An infinity or a NaN has no text: every kind of mask raises the overflow, as a "%" that takes a value past
+// the double range does.
+TEST(Format, InfinityAndNaNRaiseOverflowWhateverTheMask) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const Variant values[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity()};
+    for (const Variant& value : values)
+        for (const char* mask : {"", "0", "#,##0.00", "0.00E+00", "0%", "@", "dd/mm/yyyy", "General Number",
+                                 "Currency", "Scientific", "Yes/No", "Short Date"})
+            EXPECT_RAISES(Format(value, QString::fromUtf8(mask)), 6) << "mask " << mask;
+    EXPECT_RAISES(Format(1E308, "0%E+0"), 6);
+    EXPECT_RAISES(Format(1E308, "#,##0.00%"), 6);
+    EXPECT_EQ(Format(1E306, "0%E+0"), "1%E+308");
 }
 
 TEST(Format, DateMasks) {
