@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace general {
@@ -101,6 +102,7 @@ bool esCero(const std::string& texto) {
 
 QString FormateaImporte(int ancho, double importe, const QString& formato, ReglaRedondeo regla) {
     if (ancho < 0 || formato.size() < 4) rt::raise(LlamadaNoValida);
+    if (ancho == 0) return QString();
     const QChar modo = formato.at(0);
     const QChar relleno = formato.at(3);
     const bool muestraCero = formato.size() >= 5 && formato.at(4) == 'S';
@@ -136,6 +138,12 @@ QString FormateaImporte(int ancho, double importe, const QString& formato, Regla
     QChar* const fin = letras + resultado.size();
     if (QChar* punto = std::find(letras, fin, u'.'); punto != fin) *punto = u',';
     return resultado;
+}
+
+QString ImporteImpreso(double importe, const QString& formato) {
+    // Wider than any amount's text; a blank fill leaves nothing of the width.
+    constexpr int SinLimite = std::numeric_limits<int>::max();
+    return FormateaImporte(SinLimite, importe, formato);
 }
 
 } // namespace general

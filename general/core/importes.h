@@ -18,9 +18,14 @@ enum class ReglaRedondeo { Nomina, Fiscal };
 // thousands separator. With width 9: 1234.565 "112 N" gives "1234,57", 0 "112 N" the empty text, -0.5
 // "112 N" "-,50", 12.5 "200 N" "12"; 123 "1000" at width 5 gives "00123".
 //
-// An amount whose text is longer than the width raises 6 (overflow) instead of losing its leading digits;
-// so does one that is not finite. A code of fewer than four characters or a negative width raises 5.
+// Width 0 gives the empty text, whatever the amount. An amount whose text is longer than any other width
+// raises 6 (overflow) instead of losing its leading digits; so does one that is not finite. A code of fewer
+// than four characters or a negative width raises 5.
 QString FormateaImporte(int ancho, double importe, const QString& formato,
                         ReglaRedondeo regla = ReglaRedondeo::Nomina);
+
+// A finite amount that only goes to paper, where no field bounds it: the text FormateaImporte gives with a
+// blank-fill code, whole however long it is, so a wide figure never stops a print.
+QString ImporteImpreso(double importe, const QString& formato);
 
 } // namespace general

@@ -107,10 +107,27 @@ TEST(FormateaImporte, AnAmountWiderThanItsFieldRaisesOverflowInsteadOfLosingDigi
     EXPECT_RAISES(FormateaImporte(3, 1234, "00000S"), 6);
     EXPECT_RAISES(FormateaImporte(9, 1000000, "112 N"), 6);
     EXPECT_RAISES(FormateaImporte(9, -999999.995, "112 N"), 6);
-    EXPECT_RAISES(FormateaImporte(0, 1, "100 N"), 6);
     EXPECT_RAISES(FormateaImporte(9, 1.0 / 0.0, "100 N"), 6);
     EXPECT_EQ(FormateaImporte(9, 999999999, "100 N"), "999999999");
-    EXPECT_EQ(FormateaImporte(0, 0, "100 N"), "");
+}
+
+TEST(FormateaImporte, WidthZeroGivesTheEmptyTextInBothRules) {
+    for (const ReglaRedondeo regla : {ReglaRedondeo::Nomina, ReglaRedondeo::Fiscal}) {
+        for (const char* formato : {"100 N", "112 S", "1000"}) {
+            for (const double importe : {0.0, 1.0, -12.5, 1234567.89}) {
+                EXPECT_EQ(FormateaImporte(0, importe, formato, regla), "")
+                    << importe << " \"" << formato << "\"";
+            }
+        }
+    }
+    EXPECT_RAISES(FormateaImporte(0, 1, "112"), 5) << "a code without fill is still refused";
+}
+
+TEST(ImporteImpreso, APrintedFigureIsWholeHoweverWide) {
+    EXPECT_EQ(general::ImporteImpreso(1100000, "112 S"), "1100000,00");
+    EXPECT_EQ(general::ImporteImpreso(-123456789012.345, "112 N"), "-123456789012,35");
+    EXPECT_EQ(general::ImporteImpreso(0, "112 N"), "");
+    EXPECT_EQ(general::ImporteImpreso(0, "100 S"), "0");
 }
 
 TEST(FormateaImporte, ANegativeAmountThatComesOutAsZeroIsShownWithoutItsSign) {
