@@ -190,10 +190,10 @@ void HojaNomina::PonTexto(int indice, const QString& texto) {
     if (indice < 0 || indice > UltimaCaja) return;
     text1_[indice]->texto = texto;
     if (indice != N::campo155 || moneda_ != QLatin1String("P")) return;
-    // The net pay in euros, rounded to cents and shown as a plain number.
+    // The net pay in euros, rounded to cents and shown as a plain number; it only goes to paper.
     const double cambio = general::ConvierteNumero(cambioEuro_);
-    text2_.texto = cambio > 0 ? rt::CStr(general::ConvierteNumero(general::FormateaImporte(
-                                    9, general::ConvierteNumero(texto) / cambio, QStringLiteral("112 S"))))
+    text2_.texto = cambio > 0 ? rt::CStr(general::ConvierteNumero(general::ImporteImpreso(
+                                    general::ConvierteNumero(texto) / cambio, QStringLiteral("112 S"))))
                               : QString();
 }
 

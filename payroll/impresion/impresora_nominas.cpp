@@ -99,7 +99,7 @@ QString ImpresoraNominas::formato(QChar cero) const {
 }
 
 QString ImpresoraNominas::importe(double valor, QChar cero) const {
-    return general::FormateaImporte(9, valor, formato(cero));
+    return general::ImporteImpreso(valor, formato(cero));
 }
 
 QString ImpresoraNominas::textoConceptoDe(const QString& entrada) const {
@@ -148,8 +148,8 @@ int ImpresoraNominas::recorreModelo(const ModeloNomina& modelo, const LectorPara
 void ImpresoraNominas::lineaConjunta(const ModeloNomina& modelo, const LectorParametros& r, int p,
                                      int alineacion, QChar cero) {
     imprime(*r.posicion(p), modelo.texto(N::campo124), alineacion);
-    const QString tipo = general::FormateaImporte(9, valor(modelo, N::campo128) + valor(modelo, N::campo125),
-                                                  QStringLiteral("112 S"));
+    const QString tipo = general::ImporteImpreso(valor(modelo, N::campo128) + valor(modelo, N::campo125),
+                                                 QStringLiteral("112 S"));
     if (const std::optional<Punto> punto = r.posicion(p + AnchoPosicion)) imprime(*punto, tipo, alineacion);
     const QString cuota = importe(valor(modelo, N::campo124) * general::ConvierteNumero(tipo) / 100, cero);
     if (const std::optional<Punto> punto = r.posicion(p + 2 * AnchoPosicion))

@@ -62,6 +62,7 @@ private:
     }
     // The amount format of the company's currency, with the fifth character given.
     QString formato(QChar cero) const;
+    // A figure the printer works out itself: it goes only to paper, so it prints whole however wide.
     QString importe(double valor, QChar cero = u'S') const;
     QString textoConceptoDe(const QString& entrada) const;
 

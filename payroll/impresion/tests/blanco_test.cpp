@@ -1,6 +1,8 @@
 #include "impresion_prueba.h"
 
+#include "payroll/impresion/nominas_guardadas.h"
 #include "store/schema/campos.h"
+#include "testkit/schema_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -93,14 +95,24 @@ TEST_F(Blanco, ProfessionalBaseFallsBackOnTrainingAndPrintsAsAPlainNumber) {
 }
 
 TEST_F(Blanco, PesetasPrintTheEuroNetPayAndItsCaption) {
-    rendak::HojaNomina pesetas{"P", "166,386"};
-    rellena(pesetas);
-    pesetas.PonTexto(N::campo155, "157033");
-    ajustes.moneda = "P";
-    impresora.Blanco(pesetas);
-    const printer::RecordedPage pagina = paginas().at(0);
-    EXPECT_NEAR(texto(pagina, "LIQUIDO TOTAL A PERCIBIR (EUROS):").yMm(), 221.3, 0.01);
-    EXPECT_NEAR(texto(pagina, "943,79").yMm(), 221.3, 0.01) << "157033 pesetas in euros, to the cent";
+    const struct {
+        const char* pesetas;
+        const char* euros;
+    } casos[] = {
+        {"157033", "943,79"},     // to the cent
+        {"199663200", "1200000"}, // wider than a box, still whole
+    };
+    for (const auto& c : casos) {
+        grabadora->clear();
+        rendak::HojaNomina pesetas{"P", "166,386"};
+        rellena(pesetas);
+        pesetas.PonTexto(N::campo155, c.pesetas);
+        ajustes.moneda = "P";
+        impresora.Blanco(pesetas);
+        const printer::RecordedPage pagina = paginas().at(0);
+        EXPECT_NEAR(texto(pagina, "LIQUIDO TOTAL A PERCIBIR (EUROS):").yMm(), 221.3, 0.01);
+        EXPECT_NEAR(texto(pagina, c.euros).yMm(), 221.3, 0.01) << c.pesetas;
+    }
 }
 
 TEST_F(Blanco, NormalConceptTextsComeFromTheCatalogue) {
@@ -114,6 +126,34 @@ TEST_F(Blanco, NormalConceptTextsComeFromTheCatalogue) {
     EXPECT_FALSE(textos.contains("SAL.BASE"));
     EXPECT_FALSE(textos.contains("PL.CONV.")) << "a line without its number prints no text";
     EXPECT_FALSE(textos.contains("PLUS CONVENIO"));
+}
+
+TEST_F(Blanco, AFigureWiderThanItsBoxPrintsWholeOnEveryCopy) {
+    // Each box holds its nine characters; the sums the sheet works out from them take ten.
+    const auto base =
+        testkit::buildTables(carpeta.dataFolder(), "N0000102.MDB", schema::DatabaseKind::CompanyYear,
+                             {{"Nomina",
+                               {testkit::rowWith(N::campo180 + 1, {{N::campo0, "03"},
+                                                                   {N::campo1, "N"},
+                                                                   {N::campo2, "00007"},
+                                                                   {N::campo3, "001"},
+                                                                   {N::campo119, "950000,00"},
+                                                                   {N::campo120, "150000,00"},
+                                                                   {N::campo130, "999999,99"},
+                                                                   {N::campo133, "100,01"},
+                                                                   {N::campo155, "943,80"}})}}});
+    const auto nominas = base->OpenRecordset("Nomina", dao::dbOpenTable);
+    rendak::CargarNomina(
+        *nominas, hoja, 2, [&](const rendak::ModeloNomina& m) { impresora.Blanco(m); },
+        [&](const QString& a) { avisos << a; });
+    ASSERT_EQ(paginas().size(), 2);
+    for (const printer::RecordedPage& pagina : paginas()) {
+        EXPECT_NEAR(texto(pagina, "1100000,00").xMm(), 74, 0.01) << "the common-contingencies base";
+        EXPECT_NEAR(texto(pagina, "1000100,00").yMm(), 258, 0.01) << "the overtime base";
+        EXPECT_NEAR(texto(pagina, "943,80").yMm(), 230 - 12.7, 0.01) << "the rest of the page";
+        EXPECT_EQ(pagina.lines.size(), 19);
+    }
+    EXPECT_TRUE(avisos.isEmpty());
 }
 
 TEST_F(Blanco, VersionMarker310KeepsThePrintersPaper) {
