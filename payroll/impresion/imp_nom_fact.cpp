@@ -51,11 +51,9 @@ void ImpresoraNominas::ImpNomFact(const ModeloNomina& modelo) {
         const CajaNomina* caja = cajaDelRecorrido(modelo, i);
         if (!caja) continue;
         if (esLinea(i) && caja->maxLength == 8) {
-            if (!r.blanco(p, AnchoConcepto)) {
-                ultimaEntrada = p;
-                if (const std::optional<Punto> punto = r.posicion(p + AnchoConcepto - AnchoPosicion))
-                    imprime(*punto, textoConceptoDe(r.trozo(p, AnchoConcepto)), caja->alineacion);
-            }
+            // An entry with a concept but no position stops the print as on the official models.
+            if (!r.blanco(p, AnchoConcepto)) ultimaEntrada = p;
+            imprimeConcepto(r, p, *caja);
             p += PasoDescripcion;
             continue;
         }

@@ -86,9 +86,10 @@ std::optional<LectorParametros> ImpresoraNominas::abreModelo(const AjustesPapel&
     return parametros(formato);
 }
 
-void ImpresoraNominas::imprime(double x, double y, const QString& texto, int alineacion) {
+void ImpresoraNominas::imprime(double x, double y, const QString& texto, int alineacion,
+                               const QString* medida) {
     if (texto.isEmpty()) return;
-    const double ancho = std::floor(prn_.TextWidth(texto));
+    const double ancho = std::floor(prn_.TextWidth(medida ? *medida : texto));
     prn_.setCurrentX(float(x + d_.dx - alineacion * ancho));
     prn_.setCurrentY(float(y + d_.dy));
     prn_.Print({texto});
@@ -158,8 +159,8 @@ void ImpresoraNominas::lineaConjunta(const ModeloNomina& modelo, const LectorPar
 
 void ImpresoraNominas::imprimeCola(const ModeloNomina& modelo, const LectorParametros& r, int p, QChar cero,
                                    bool bases) {
-    const auto siguiente = [&](const QString& texto, int alineacion) {
-        if (const std::optional<Punto> punto = r.posicion(p)) imprime(*punto, texto, alineacion);
+    const auto siguiente = [&](const QString& texto, int alineacion, const QString* medida = nullptr) {
+        if (const std::optional<Punto> punto = r.posicion(p)) imprime(*punto, texto, alineacion, medida);
         p += AnchoPosicion;
     };
     const auto alineacion = [&](int i) { return modelo.Text1(i)->alineacion; };
@@ -177,7 +178,9 @@ void ImpresoraNominas::imprimeCola(const ModeloNomina& modelo, const LectorParam
     siguiente(numeroLlano(profesionales), alineacion(N::campo127));
     siguiente(importe(valor(modelo, N::campo130) + valor(modelo, N::campo133), cero),
               alineacion(N::campo130));
-    siguiente(numeroLlano(valor(modelo, N::campo137)), alineacion(N::campo137));
+    // The withholding base is placed by its box's text, as the form's column expects it.
+    const QString baseRetencion = modelo.texto(N::campo137);
+    siguiente(numeroLlano(valor(modelo, N::campo137)), alineacion(N::campo137), &baseRetencion);
 }
 
 } // namespace rendak

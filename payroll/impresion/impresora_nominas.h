@@ -55,10 +55,11 @@ private:
     // The offsets and the page of a pre-printed model's settings, then its layout text as parametros gives
     // it.
     std::optional<LectorParametros> abreModelo(const AjustesPapel& papel, const FormatoParametros& formato);
-    // Prints a text whose left edge is at x, or whose right edge is for alignment 1, after the offsets.
-    void imprime(double x, double y, const QString& texto, int alineacion);
-    void imprime(const Punto& punto, const QString& texto, int alineacion) {
-        imprime(punto.x, punto.y, texto, alineacion);
+    // Prints a text whose left edge is at x, or whose right edge is for alignment 1, after the offsets; the
+    // width that places it is that of `medida`, the printed text itself unless given.
+    void imprime(double x, double y, const QString& texto, int alineacion, const QString* medida = nullptr);
+    void imprime(const Punto& punto, const QString& texto, int alineacion, const QString* medida = nullptr) {
+        imprime(punto.x, punto.y, texto, alineacion, medida);
     }
     // The amount format of the company's currency, with the fifth character given.
     QString formato(QChar cero) const;

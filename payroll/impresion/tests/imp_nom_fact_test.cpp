@@ -1,7 +1,9 @@
 #include "impresion_prueba.h"
 
 #include "payroll/parametrizacion/parametros_factura.h"
+#include "payroll/parametrizacion/parametros_nomina.h"
 #include "store/schema/campos.h"
+#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@ namespace {
 
 namespace N = campos::Nomina;
 namespace F = rendak::parametros_factura;
+namespace P = rendak::parametros_nomina;
 
 using ImpNomFact = Impresion;
 
@@ -76,6 +79,26 @@ TEST_F(ImpNomFact, ALineBelowTheConceptsWithoutItsColumnIsToldNotPrintedAtRandom
     } catch (const rt::Error& error) {
         EXPECT_TRUE(error.description().contains("Valor Base")) << error.description().toStdString();
     }
+}
+
+TEST_F(ImpNomFact, AConceptWithoutItsDescriptionPlaceEndsTheCopyAsOnTheOfficialModel) {
+    // The layout editor stores no positions for a row with a code and no description.
+    QStringList factura(F::NumeroCampos, QString());
+    factura[F::campoFila(0)] = "001";
+    ponParametros(rendak::ParametrosFactura, F::codifica(factura, {"020,050", "", "", "", ""}));
+    QStringList oficial(P::NumeroCampos, QString());
+    oficial[P::campoFila(0)] = "001";
+    oficial[P::campoFila(0) + 1] = "SAL.BASE";
+    ponParametros(rendak::ParametrosOficial, P::codifica(oficial));
+    // An empty payslip: no line below the concepts needs the entry's columns.
+    const rendak::HojaNomina vacia{"E", "166,386"};
+    for (const auto imprime :
+         {&rendak::ImpresoraNominas::ImpNomFact, &rendak::ImpresoraNominas::ImpParametros,
+          &rendak::ImpresoraNominas::ImpAntiguo}) {
+        EXPECT_RAISES((impresora.*imprime)(vacia), 13);
+        prn.KillDoc();
+    }
+    EXPECT_TRUE(grabadora->documents().isEmpty());
 }
 
 } // namespace

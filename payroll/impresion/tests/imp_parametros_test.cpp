@@ -61,7 +61,6 @@ TEST_F(ImpParametros, TheDefaultLayoutPlacesEveryItemWhereItsFileSays) {
         {"1150,00", P::RemuneracionMensual, 0},
         {"1341,60", P::TotalComunes, 0},
         {" 1341,66", P::BaseProfesionales, 1},
-        {" 1210,01", P::BaseSujeta, 1},
         {"0,00", P::BaseHoras, 1},
     };
     for (const auto& c : casos) {
@@ -82,6 +81,26 @@ TEST_F(ImpParametros, TheDefaultLayoutPlacesEveryItemWhereItsFileSays) {
     EXPECT_FALSE(pagina.textList().contains("3,00")) << "the withholding in kind is not printed";
     EXPECT_FALSE(pagina.textList().contains("OTRO")) << "nor the window's own line texts";
     EXPECT_TRUE(avisos.isEmpty());
+}
+
+TEST_F(ImpParametros, BothOfficialModelsPlaceTheWithholdingBaseByItsBoxsText) {
+    // The plain number " 1210" is narrower than the box's "1210,00", whose width sets where it ends.
+    hoja.PonTexto(N::campo137, "1210,00");
+    const struct {
+        const char* defecto;
+        void (rendak::ImpresoraNominas::*imprime)(const rendak::ModeloNomina&);
+    } modelos[] = {{rendak::DefectoOficial, &rendak::ImpresoraNominas::ImpParametros},
+                   {rendak::DefectoAntiguo, &rendak::ImpresoraNominas::ImpAntiguo}};
+    for (const auto& m : modelos) {
+        grabadora->clear();
+        ponDefecto(m.defecto, rendak::ParametrosOficial);
+        (impresora.*m.imprime)(hoja);
+        prn.EndDoc();
+        const auto [x, y] = posicion(P::BaseSujeta);
+        const printer::RecordedText& base = texto(paginas().at(0), " 1210");
+        EXPECT_NEAR(base.xMm(), xAlineada(x, "1210,00", 1), 0.01) << m.defecto;
+        EXPECT_NEAR(base.yMm(), y, 0.01) << m.defecto;
+    }
 }
 
 TEST_F(ImpParametros, NormalTextsAreTheCataloguesAndAnUnknownConceptPrintsNothing) {
