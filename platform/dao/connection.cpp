@@ -234,9 +234,13 @@ Connection::Connection(const QString& path, Opening opening)
                                    nullptr, nullptr, &error);
     sqlite3_free(error);
     if (check != SQLITE_OK) {
+        // A busy file, and one that the disk failed to read or to put right after a crash, is no sign of a
+        // file that is not ours.
+        const int kind = check & 0xFF;
+        const bool fault = kind == SQLITE_BUSY || kind == SQLITE_FULL || kind == SQLITE_IOERR;
+        const rt::Error error = fault ? errorOf(check, {}) : rt::Error(3343, rt::errorText(3343, {path}));
         closeHandle();
-        if ((check & 0xFF) == SQLITE_BUSY) rt::raise(3260, {QString(), QString()});
-        rt::raise(3343, {path});
+        throw error;
     }
     try {
         catalog_ = std::make_unique<Catalog>(*this);
@@ -259,6 +263,8 @@ bool Connection::idle() const {
 }
 
 bool Connection::leaveUnwritten() noexcept {
+    // Let go, it has no part in the workspace's levels any more, also none that SQLite undid.
+    undone_.reset();
     if (idle()) return true;
     if (sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE) return false;
     try {
@@ -381,8 +387,29 @@ void Connection::beginLevel() {
     ++depth_;
 }
 
+void Connection::leaveLevel() {
+    if (--depth_ == 0) wrote_ = false;
+}
+
 void Connection::joinLevels() {
+    if (undone_) throw *undone_;
     while (depth_ < pool().transactionLevel) beginLevel();
+    if (depth_ > 0) wrote_ = true;
+}
+
+// SQLite has ended the transaction by itself after a failure: its levels are gone here, with what was
+// written inside them.
+void Connection::noteEnded(const rt::Error& fault) {
+    if (depth_ == 0 || !sqlite3_get_autocommit(db_)) return;
+    if (wrote_) undone_ = fault;
+    depth_ = 0;
+    wrote_ = false;
+    catalog_->forget();
+    noteWrite();
+}
+
+void Connection::leftEveryLevel() {
+    for (const auto& c : all()) c->undone_.reset();
 }
 
 void Connection::beginAll() {
@@ -392,48 +419,74 @@ void Connection::beginAll() {
     for (const auto& c : connections) c->beginLevel();
 }
 
+// A level that fails to commit stays open, for the caller's Rollback; so does one that lost writes to a
+// failure before, which is refused with that failure.
 void Connection::commitAll() {
-    if (pool().transactionLevel == 0) rt::raise(3034);
-    for (const auto& c : all()) {
-        if (c->depth_ < pool().transactionLevel) continue;
+    auto& p = pool();
+    if (p.transactionLevel == 0) rt::raise(3034);
+    const auto connections = all();
+    for (const auto& c : connections)
+        if (c->undone_) throw *c->undone_;
+    for (const auto& c : connections) {
+        if (c->depth_ < p.transactionLevel) continue;
         Query release(*c, c->depth_ == 1 ? QStringLiteral("COMMIT")
                                          : QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
         release.run();
-        --c->depth_;
+        c->leaveLevel();
     }
-    --pool().transactionLevel;
+    if (--p.transactionLevel == 0) leftEveryLevel();
 }
 
+// The level is left whatever fails: a connection whose rollback to the level fails undoes its whole
+// transaction, and the first failure is raised after.
 void Connection::rollbackAll() {
-    if (pool().transactionLevel == 0) rt::raise(3034);
+    auto& p = pool();
+    if (p.transactionLevel == 0) rt::raise(3034);
+    std::optional<rt::Error> failure;
     for (const auto& c : all()) {
-        if (c->depth_ < pool().transactionLevel) continue;
-        c->exec(c->depth_ == 1 ? QStringLiteral("ROLLBACK")
-                               : QStringLiteral("ROLLBACK TO dao_t%1; RELEASE dao_t%1").arg(c->depth_));
-        --c->depth_;
+        if (c->depth_ < p.transactionLevel) continue;
+        try {
+            c->exec(c->depth_ == 1 ? QStringLiteral("ROLLBACK")
+                                   : QStringLiteral("ROLLBACK TO dao_t%1; RELEASE dao_t%1").arg(c->depth_));
+            c->leaveLevel();
+        } catch (const rt::Error& error) {
+            if (!failure) failure = error;
+            if (!sqlite3_get_autocommit(c->db_)) sqlite3_exec(c->db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            c->noteEnded(error);
+        }
         c->catalog().forget();
     }
-    --pool().transactionLevel;
+    if (--p.transactionLevel == 0) leftEveryLevel();
+    if (failure) throw *failure;
 }
 
-void Connection::raise(int rc, const QString& sql) const {
+void Connection::raise(int rc, const QString& sql) {
+    const rt::Error fault = errorOf(rc, sql);
+    noteEnded(fault);
+    throw fault;
+}
+
+rt::Error Connection::errorOf(int rc, const QString& sql) const {
+    auto error = [](int number, const QStringList& args = {}) {
+        return rt::Error(number, rt::errorText(number, args));
+    };
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     switch (rc) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
-        rt::raise(3022);
+        return error(3022);
     case SQLITE_CONSTRAINT_CHECK: {
         const QString name = afterPrefix(message, QStringLiteral("CHECK constraint failed:"));
-        if (name.startsWith(QLatin1String("z:"))) rt::raise(3315, {name.mid(2)});
-        rt::raise(3163);
+        if (name.startsWith(QLatin1String("z:"))) return error(3315, {name.mid(2)});
+        return error(3163);
     }
     case SQLITE_CONSTRAINT_NOTNULL:
-        rt::raise(3314,
-                  {afterPrefix(message, QStringLiteral("NOT NULL constraint failed:")).section('.', -1)});
+        return error(3314,
+                     {afterPrefix(message, QStringLiteral("NOT NULL constraint failed:")).section('.', -1)});
     case SQLITE_CONSTRAINT_TRIGGER:
-        if (message.contains(QLatin1String("dao:3058"))) rt::raise(3058);
+        if (message.contains(QLatin1String("dao:3058"))) return error(3058);
         if (const QString field = afterPrefix(message, QStringLiteral("dao:3314:")); !field.isEmpty())
-            rt::raise(3314, {field});
+            return error(3314, {field});
         break;
     default:
         break;
@@ -441,24 +494,26 @@ void Connection::raise(int rc, const QString& sql) const {
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        rt::raise(3260, {QString(), QString()});
+        return error(3260, {QString(), QString()});
     case SQLITE_READONLY:
-        rt::raise(3027);
+        return error(3027);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        rt::raise(3049, {path_});
+        return error(3049, {path_});
     case SQLITE_FULL:
-        rt::raise(61);
+        return error(61);
+    case SQLITE_IOERR:
+        return error(3043);
     case SQLITE_ERROR: {
         // An error of the runtime raised inside one of the engine's functions.
-        if (message.startsWith(QLatin1String("dao:"))) rt::raise(message.mid(4).toInt());
+        if (message.startsWith(QLatin1String("dao:"))) return error(message.mid(4).toInt());
         if (const QString table = afterPrefix(message, QStringLiteral("no such table:")); !table.isEmpty())
-            rt::raise(3078, {table.section('.', -1)});
-        if (message.contains(QLatin1String("no such column:"))) rt::raise(3061, {QStringLiteral("1")});
-        rt::raise(3075, {sql.isEmpty() ? message : sql});
+            return error(3078, {table.section('.', -1)});
+        if (message.contains(QLatin1String("no such column:"))) return error(3061, {QStringLiteral("1")});
+        return error(3075, {sql.isEmpty() ? message : sql});
     }
     default:
-        rt::raise(3000, {message});
+        return error(3000, {message});
     }
 }
 

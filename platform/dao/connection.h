@@ -2,6 +2,7 @@
 
 #include "values.h"
 
+#include "platform/runtime/error.h"
 #include "platform/runtime/variant.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -109,11 +111,13 @@ public:
     static void beginAll();
     static void commitAll();
     static void rollbackAll();
-    // Begins on this connection the levels of the workspace it has not begun: called before a write.
+    // Begins on this connection the levels of the workspace it has not begun: called before a write. Refused
+    // with the fault that undid them while the workspace is still inside levels this connection lost.
     void joinLevels();
 
-    // Errors of SQLite raised as the engine's errors.
-    [[noreturn]] void raise(int rc, const QString& sql = {}) const;
+    // Errors of SQLite raised as the engine's errors. SQLite ends a transaction by itself on some failures
+    // (a full disk, an I/O error): the connection then knows its levels as ended.
+    [[noreturn]] void raise(int rc, const QString& sql = {});
 
 private:
     friend class Query;
@@ -133,8 +137,18 @@ private:
     QHash<QString, QString> attached_;
     QStringList attachOrder_;
     int attachCount_ = 0;
+    // Levels of the workspace begun here and held by SQLite.
     int depth_ = 0;
+    bool wrote_ = false; // inside them
+    // The fault with which SQLite undid a transaction this connection had written in, while the workspace
+    // was inside it: the outer levels lost those writes, so none of them commits until the workspace has
+    // left them all.
+    std::optional<rt::Error> undone_;
     void beginLevel();
+    void leaveLevel();
+    rt::Error errorOf(int rc, const QString& sql) const;
+    void noteEnded(const rt::Error& fault);
+    static void leftEveryLevel();
 };
 
 } // namespace dao::detail

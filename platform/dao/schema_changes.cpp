@@ -5,6 +5,8 @@
 #include "types.h"
 #include "values.h"
 
+#include <sqlite3.h>
+
 namespace dao::detail {
 namespace {
 
@@ -22,7 +24,9 @@ template <class Change> void asUnit(Connection& c, const QString& table, Change 
         after = c.catalog().schemaVersion();
         c.exec(QStringLiteral("RELEASE dao_ddl"));
     } catch (...) {
-        c.exec(QStringLiteral("ROLLBACK TO dao_ddl; RELEASE dao_ddl"));
+        // Unless SQLite has undone the whole transaction by itself already (a full disk, an I/O error).
+        if (!sqlite3_get_autocommit(c.handle()))
+            c.exec(QStringLiteral("ROLLBACK TO dao_ddl; RELEASE dao_ddl"));
         c.catalog().forget();
         throw;
     }

@@ -1,0 +1,160 @@
+#include "fixture.h"
+
+#include "platform/dao/collation.h"
+#include "platform/dao/transaction.h"
+#include "testkit/failing_disk.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace {
+
+using namespace dao_test;
+
+// A disk's faults, each with the error that says so.
+struct Fault {
+    int code;
+    int error;
+};
+const Fault Faults[] = {{SQLITE_FULL, 61}, {SQLITE_IOERR_WRITE, 3043}};
+
+// Each group's rows fill about a page of their own, so that each group's first change writes to the disk.
+const QStringList Groups = {"a", "b", "c", "d", "z"};
+
+// What stands on disk, read by a connection of its own as another process would read it: for each group
+// "g=" followed by what its rows were marked with; a group marked in part shows twice.
+QStringList onDisk(const QString& file) {
+    sqlite3* db = nullptr;
+    QStringList marks;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        dao::detail::registerCollation(db);
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(
+            db, "SELECT DISTINCT substr(campo0, 1, 1) || '=' || ifnull(campo1, '') FROM T ORDER BY 1", -1,
+            &read, nullptr);
+        while (sqlite3_step(read) == SQLITE_ROW)
+            marks << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(db);
+    return marks;
+}
+
+// A run of the payroll's shape: an outer level that marks group a, each of groups b to d marked in a level
+// of its own, the run stopping at the first failure and committing what it did; then, in the same session,
+// one more save that marks group z. Whichever write of it fails, the failure is shown as the disk's fault
+// (never as a statement the engine wrote), the workspace leaves every level, and the disk holds the groups
+// of a run whose commit succeeded, whole, and the later save, always.
+TEST_F(DaoTest, AFailedWriteLosesNoLaterSave) {
+    for (const Fault fault : Faults) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(testing::Message() << "error " << fault.error << ", write " << nth);
+            testkit::FailingDisk disk;
+            const QString file = path(QStringLiteral("R%1_%2.MDB").arg(fault.error).arg(nth));
+            auto db = dao::DBEngine::CreateDatabase(file);
+            buildTable(*db, "T", {"200", "1"});
+            dao::inTransaction([&] {
+                for (const QString& group : Groups)
+                    for (int row = 0; row < 20; ++row)
+                        db->Execute(QStringLiteral("INSERT INTO T (campo0) VALUES ('%1%2')")
+                                        .arg(group, QString(199, QChar('0' + row % 10))));
+            });
+            auto mark = [&](const QString& group) {
+                db->Execute(QStringLiteral("UPDATE T SET campo1 = '%1' WHERE campo0 LIKE '%1*'").arg(group));
+            };
+            auto& ws = dao::DBEngine::Workspaces(0);
+            disk.failWrite(nth, fault.code);
+
+            QStringList saved;
+            QList<int> errors;
+            ws.BeginTrans();
+            try {
+                mark("a");
+                saved << "a";
+                for (const char* group : {"b", "c", "d"}) {
+                    dao::inTransaction([&] { mark(group); });
+                    saved << group;
+                }
+                ws.CommitTrans();
+            } catch (const rt::Error& error) {
+                try {
+                    ws.CommitTrans();
+                } catch (const rt::Error& commit) {
+                    errors << commit.number();
+                    ws.Rollback();
+                    saved.clear();
+                }
+            }
+            const bool failed = disk.failed();
+            disk.failWrite(0, SQLITE_OK);
+            dao::inTransaction([&] { mark("z"); });
+            saved << "z";
+
+            for (int error : errors) EXPECT_EQ(error, fault.error);
+            EXPECT_RAISES(ws.CommitTrans(), 3034);
+            QStringList expected;
+            for (const QString& group : Groups)
+                expected << group + '=' + (saved.contains(group) ? group : "");
+            EXPECT_EQ(onDisk(file), expected);
+            db->Close();
+            if (!failed) break;
+        }
+    }
+}
+
+} // namespace
+
+// A file left by a crash in the middle of a commit is put right when it is next opened; a disk that fails
+// that repair is the disk's fault, not a file that is no database of ours.
+TEST_F(DaoTest, AFileTheDiskFailsToPutRightIsTheDisksFault) {
+    testkit::FailingDisk disk;
+    const QString file = path("A.MDB");
+    {
+        auto db = dao::DBEngine::CreateDatabase(file);
+        buildTable(*db, "T", {"200"});
+        dao::inTransaction([&] {
+            for (int row = 0; row < 200; ++row)
+                db->Execute(QStringLiteral("INSERT INTO T (campo0) VALUES ('%1')").arg(QString(200, 'a')));
+        });
+    }
+    // A crash image: the file written in part, and beside it the journal that undoes that part.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &writer), SQLITE_OK);
+    dao::detail::registerCollation(writer);
+    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA cache_size = 1; BEGIN; UPDATE T SET campo0 = 'b'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(QFile::copy(file, path("B.MDB")));
+    ASSERT_TRUE(QFile::copy(file + "-journal", path("B.MDB-journal")));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+
+    for (const Fault fault : Faults) {
+        disk.failWrite(1, fault.code);
+        EXPECT_RAISES(dao::DBEngine::OpenDatabase(path("B.MDB")), fault.error);
+        EXPECT_TRUE(disk.failed());
+    }
+    disk.failWrite(0, SQLITE_OK);
+    auto repaired = dao::DBEngine::OpenDatabase(path("B.MDB"));
+    EXPECT_EQ(column(*repaired->OpenRecordset("SELECT DISTINCT campo0 FROM T"), 0),
+              QStringList{QString(200, 'a')});
+}
+
+// A change of a table's definition that meets the fault says so.
+TEST_F(DaoTest, ATableDefinitionThatMeetsAFaultSaysSo) {
+    for (const Fault fault : Faults) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(testing::Message() << "error " << fault.error << ", write " << nth);
+            testkit::FailingDisk disk;
+            auto db = create(QStringLiteral("D%1_%2.MDB").arg(fault.error).arg(nth));
+            disk.failWrite(nth, fault.code);
+            const int raised = testkit::raisedError([&] {
+                buildTable(*db, "U", {"5"}, {{"ICampo0", {"campo0"}, true}});
+            });
+            const bool failed = disk.failed();
+            disk.failWrite(0, SQLITE_OK);
+            EXPECT_EQ(raised, failed ? fault.error : 0);
+            if (!failed) break;
+        }
+    }
+}
