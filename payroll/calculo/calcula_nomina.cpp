@@ -66,10 +66,14 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
         }
         espacio.CommitTrans();
     } catch (...) {
-        // The failing payslip's own writes are undone already; those of the payslips before it stay.
+        // The failing payslip's own writes are undone already; those of the payslips before it stay, unless
+        // their commit fails too (a full disk undoes the whole group): then the group is undone and the
+        // failure of its commit is the one shown.
         try {
             espacio.CommitTrans();
         } catch (const rt::Error&) {
+            espacio.Rollback();
+            throw;
         }
         throw;
     }

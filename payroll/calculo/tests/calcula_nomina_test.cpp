@@ -1,10 +1,12 @@
 #include "empresa_nominas.h"
 
 #include "payroll/calculo/calcula_nomina.h"
+#include "platform/dao/collation.h"
 #include "platform/dao/connection.h"
 #include "platform/runtime/dates.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
+#include "testkit/failing_disk.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -270,6 +272,66 @@ TEST_F(CalculoPrueba, LaImpresionLlenaLaNominaYLaImprimePorCopia) {
     ejecuta({"00001"});
     EXPECT_TRUE(dialogo.impresion.pasos.isEmpty());
     EXPECT_TRUE(dialogo.impresion.casillas.empty());
+}
+
+// The disk under the company's files, there before they are opened.
+struct ConDiscoQueFalla {
+    testkit::FailingDisk disco;
+};
+
+class CalculoConFallo : public ConDiscoQueFalla, public CalculoPrueba {
+protected:
+    // Worker 00001's base salary in March as another process reads it from the file: what was committed.
+    QString salarioEnDisco() const {
+        const QString fichero =
+            e.sesion.RutaDatos + schema::databaseFileName(schema::DatabaseKind::CompanyYear, "00001", "01");
+        sqlite3* otro = nullptr;
+        sqlite3_stmt* lee = nullptr;
+        QString salario;
+        sqlite3_open_v2(fichero.toUtf8().constData(), &otro, SQLITE_OPEN_READONLY, nullptr);
+        dao::detail::registerCollation(otro);
+        sqlite3_prepare_v2(otro,
+                           "SELECT campo19 FROM ConTrabajadorConceptos "
+                           "WHERE campo0 = '03' AND campo1 = '00001' AND campo3 = '001'",
+                           -1, &lee, nullptr);
+        if (sqlite3_step(lee) == SQLITE_ROW)
+            salario = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lee, 0)));
+        sqlite3_finalize(lee);
+        sqlite3_close(otro);
+        return salario;
+    }
+};
+
+// A run that meets a failed write (a full disk, a failing device), wherever in the run, shows that fault and
+// nothing else; a save after it in the same session is stored, and another process finds it in the file.
+TEST_F(CalculoConFallo, UnaEscrituraFallidaNoPierdeLoQueSeGuardaDespues) {
+    disco.failWrite(0, SQLITE_OK);
+    ejecuta();
+    const int escrituras = disco.writes();
+    struct Fallo {
+        int codigo;
+        int error;
+    };
+    for (const Fallo fallo : {Fallo{SQLITE_FULL, 61}, Fallo{SQLITE_IOERR_WRITE, 3043}}) {
+        for (int n = 1; n <= escrituras; n += std::max(1, escrituras / 8)) {
+            SCOPED_TRACE(testing::Message() << "error " << fallo.error << ", escritura " << n);
+            disco.failWrite(n, fallo.codigo);
+            QStringList mostrados;
+            try {
+                ejecuta();
+            } catch (const rt::Error& error) {
+                mostrados << error.description();
+            }
+            mostrados << e.avisos.errores;
+            e.avisos.errores.clear();
+            EXPECT_EQ(mostrados, disco.failed() ? QStringList{rt::errorText(fallo.error)} : QStringList{});
+            disco.failWrite(0, SQLITE_OK);
+
+            const QString salario = QString::number(200000 + n);
+            nuevoSalario("00001", salario);
+            EXPECT_EQ(salarioEnDisco(), salario);
+        }
+    }
 }
 
 } // namespace
