@@ -167,6 +167,14 @@ std::shared_ptr<dao::Recordset> Actualiz::destino(TablaTraspaso tabla, const QSt
     return centros;
 }
 
+std::shared_ptr<dao::Database>& Actualiz::baseOrigen() {
+    return sesion_.estado().BDAuxiliar;
+}
+
+std::shared_ptr<dao::Recordset>& Actualiz::tablaOrigen() {
+    return sesion_.estado().tabla(ranuras::OrigenTraspaso);
+}
+
 void Actualiz::aviso(const QString& texto) {
     forms::MsgBox(texto);
 }

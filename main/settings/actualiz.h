@@ -32,6 +32,8 @@ private:
     QString anioTrabajo() const override;
     std::shared_ptr<dao::Recordset> empresas() override;
     std::shared_ptr<dao::Recordset> destino(TablaTraspaso tabla, const QString& empresa) override;
+    std::shared_ptr<dao::Database>& baseOrigen() override;
+    std::shared_ptr<dao::Recordset>& tablaOrigen() override;
     void aviso(const QString& texto) override;
     void empieza(const QString& rotulo, long filas) override;
     void avanza(long filas) override;

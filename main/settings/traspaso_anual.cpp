@@ -30,9 +30,11 @@ bool copiaTabla(const DefinicionTraspaso& def, const QString& fichero, const QSt
         anfitrion.aviso(QString::fromUtf8(def.faltaOrigen) + anioAnterior(anio));
         return false;
     }
-    const std::shared_ptr<dao::Database> base = dao::DBEngine::OpenDatabase(ruta);
-    const std::shared_ptr<dao::Recordset> origen =
-        base->OpenRecordset(QString::fromLatin1(def.nombre), dao::dbOpenTable);
+    std::shared_ptr<dao::Recordset>& origen = anfitrion.tablaOrigen();
+    origen.reset(); // never left over the previous copy's table once its database is replaced
+    std::shared_ptr<dao::Database>& base = anfitrion.baseOrigen();
+    base = dao::DBEngine::OpenDatabase(ruta);
+    origen = base->OpenRecordset(QString::fromLatin1(def.nombre), dao::dbOpenTable);
     origen->setIndex(QString::fromLatin1(def.indice));
     const std::shared_ptr<dao::Recordset> destino = anfitrion.destino(def.tabla, empresa);
     if (!destino && def.tabla != TablaTraspaso::Centros) rt::raise(91);
@@ -66,8 +68,6 @@ bool copiaTabla(const DefinicionTraspaso& def, const QString& fichero, const QSt
         throw;
     }
     anfitrion.termina();
-    origen->Close();
-    base->Close();
     return true;
 }
 

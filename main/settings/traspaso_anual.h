@@ -2,6 +2,7 @@
 
 #include "main/settings/traspaso_tablas.h"
 
+#include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/runtime/error.h"
 
@@ -28,6 +29,11 @@ public:
     // 91 (no table open, nowhere to copy to); for Centros none means the company has no database of the
     // working year yet, which is told, and the company is passed over.
     virtual std::shared_ptr<dao::Recordset> destino(TablaTraspaso tabla, const QString& empresa) = 0;
+    // Where a copy holds last year's database and its table while it reads them: the auxiliary database
+    // handle and the slot OrigenTraspaso of the recordset array. They stay there after the copy; the next
+    // copy replaces both.
+    virtual std::shared_ptr<dao::Database>& baseOrigen() = 0;
+    virtual std::shared_ptr<dao::Recordset>& tablaOrigen() = 0;
 
     // A message with an OK button.
     virtual void aviso(const QString& texto) = 0;

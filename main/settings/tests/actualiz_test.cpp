@@ -128,6 +128,12 @@ TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
     EXPECT_EQ(testkit::rowsOf(*otra->OpenRecordset("Centros", dao::dbOpenTable), 2),
               (Filas{{"07", "TALLER"}}));
     EXPECT_EQ(mensajes.prompts(), QStringList{"No existen centros del año 00"}); // 00005 has no file of 00
+    // The last copy made, 00003's centres, stays in the roll-over's slot over last year's file.
+    const store::Tabla& origen = sesion.estado().tabla(ranuras::OrigenTraspaso);
+    ASSERT_TRUE(origen);
+    EXPECT_EQ(origen->Name().toUpper(), "CENTROS");
+    EXPECT_EQ(testkit::rowsOf(*origen, 2), (Filas{{"07", "TALLER"}}));
+    EXPECT_TRUE(sesion.estado().BDAuxiliar->Name().endsWith("N0000300.MDB"));
     EXPECT_FALSE(ventana->control("Bar1").Visible());
     EXPECT_EQ(ventana->control("Label2").prop("Caption").toString(), "");
 }

@@ -27,6 +27,8 @@ public:
         auto it = centres.find(empresa);
         return it == centres.end() ? nullptr : it->second;
     }
+    std::shared_ptr<dao::Database>& baseOrigen() override { return sourceFile; }
+    std::shared_ptr<dao::Recordset>& tablaOrigen() override { return sourceTable; }
     void aviso(const QString& texto) override { messages << texto; }
     void empieza(const QString& rotulo, long filas) override {
         progress << QStringLiteral("%1 0..%2").arg(rotulo).arg(filas);
@@ -37,6 +39,8 @@ public:
     std::shared_ptr<dao::Recordset> companies;
     std::map<TablaTraspaso, std::shared_ptr<dao::Recordset>> targets;
     std::map<QString, std::shared_ptr<dao::Recordset>> centres;
+    std::shared_ptr<dao::Database> sourceFile;
+    std::shared_ptr<dao::Recordset> sourceTable;
     QStringList messages;
     QStringList progress;
     QString year = "01";
@@ -107,6 +111,12 @@ TEST_F(Traspaso, YearTablesKeepOrOverwriteExistingRowsAndAddTheMissingOnes) {
                                           "TRASPASANDO TABLA I.R.P.F. EN PESETAS 0..2", "1", "2", "end",
                                           "TRASPASANDO TABLA I.R.P.F. EN EUROS 0..0", "end"}));
     EXPECT_TRUE(host.messages.isEmpty());
+    // Last year's file and the table copied last stay open where the copy held them.
+    ASSERT_TRUE(host.sourceFile && host.sourceTable);
+    EXPECT_TRUE(host.sourceFile->Name().endsWith("NOM00A00.MDB")) << host.sourceFile->Name().toStdString();
+    EXPECT_EQ(host.sourceTable->Name().toUpper(), "IRPFE");
+    EXPECT_EQ(host.sourceTable->Index().toLower(), "icampo0");
+    EXPECT_EQ(host.sourceTable->RecordCount(), 0);
 }
 
 TEST_F(Traspaso, WorkingYear00TakesItsSourcesFromYear99) {
@@ -172,6 +182,8 @@ TEST_F(Traspaso, AnErrorStopsTheRunAndTellsWhatWasDone) {
     EXPECT_EQ(r.error->number(), 3011);
     EXPECT_EQ(r.enCurso, TablaTraspaso::Centros);
     EXPECT_EQ(r.empresaEnCurso, "00002");
+    EXPECT_TRUE(host.sourceFile->Name().endsWith("N0000200.MDB"));
+    EXPECT_FALSE(host.sourceTable) << "not left over the previous company's centres";
     EXPECT_EQ(r.empresasHechas, QStringList{"00001"});
     EXPECT_EQ(testkit::rowsOf(*host.centres["00001"], 2).size(), 1u); // rows written before stay
     EXPECT_TRUE(testkit::rowsOf(*host.centres["00003"], 2).empty());  // companies after it are not processed
