@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <array>
-#include <sqlite3.h>
 
 namespace dao::detail {
 namespace {
@@ -68,10 +67,6 @@ int asciiFold(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? c + 32 : c;
 }
 
-int collate(void*, int aLength, const void* a, int bLength, const void* b) {
-    return compareUtf8(static_cast<const char*>(a), aLength, static_cast<const char*>(b), bLength);
-}
-
 } // namespace
 
 int compareUtf8(const char* aText, int aLength, const char* bText, int bLength) {
@@ -112,8 +107,8 @@ int compareText(const QString& a, const QString& b) {
     return compareUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()));
 }
 
-void registerCollation(sqlite3* db) {
-    sqlite3_create_collation(db, TextCollation, SQLITE_UTF8, nullptr, collate);
+int collateText(void*, int aLength, const void* a, int bLength, const void* b) {
+    return compareUtf8(static_cast<const char*>(a), aLength, static_cast<const char*>(b), bLength);
 }
 
 } // namespace dao::detail

@@ -14,7 +14,11 @@ inline constexpr const char* TextCollation = "JETTEXT";
 
 int compareText(const QString& a, const QString& b);
 int compareUtf8(const char* a, int aLength, const char* b, int bLength);
+// The same as SQLite calls a collation over UTF-8 texts; it needs nothing of SQLite, so that the loadable
+// extension that gives the collation to other SQLite tools is built from this same code.
+int collateText(void*, int aLength, const void* a, int bLength, const void* b);
 
+// Registers the collation on a connection (defined with the connection's code).
 void registerCollation(sqlite3* db);
 
 } // namespace dao::detail

@@ -109,6 +109,10 @@ QString afterPrefix(const QString& message, const QString& prefix) {
 
 } // namespace
 
+void registerCollation(sqlite3* db) {
+    sqlite3_create_collation(db, TextCollation, SQLITE_UTF8, nullptr, collateText);
+}
+
 Query::Query(Connection& connection, const QString& sql) : connection_(connection), sql_(sql) {
     stmt_ = connection_.take(sql, cached_);
     writes_ = !sqlite3_stmt_readonly(stmt_);
