@@ -7,10 +7,21 @@
 #include <cmath>
 
 namespace general {
+namespace {
+
+// The last two-digit year of this century; the next one is the first of the last.
+constexpr int UltimoAnioDelSiglo = 50;
+
+} // namespace
 
 QString AnioConSiglo(const QString& anio) {
     if (rt::Trim(anio).isEmpty()) return QString();
-    return (rt::Val(anio) <= 50 ? QStringLiteral("20") : QStringLiteral("19")) + anio;
+    return (rt::Val(anio) <= UltimoAnioDelSiglo ? QStringLiteral("20") : QStringLiteral("19")) + anio;
+}
+
+int AnioCompleto(int anio) {
+    if (anio < 0 || anio > 99) return anio;
+    return anio <= UltimoAnioDelSiglo ? 2000 + anio : 1900 + anio;
 }
 
 QString DiasMes(const QString& mes, const QString& anio) {

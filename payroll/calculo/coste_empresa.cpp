@@ -1,9 +1,9 @@
 #include "payroll/calculo/coste_empresa.h"
 
 #include "general/core/bas_general.h"
-#include "general/core/fechas_nomina.h"
 #include "general/core/importes.h"
 #include "payroll/calculo/bases_datos_calculo.h"
+#include "payroll/calculo/fechas_calculo.h"
 #include "store/schema/campos.h"
 
 namespace rendak {
@@ -68,18 +68,17 @@ TiposEpigrafe tiposEpigrafe(const store::Sesion& sesion, const QString& epigrafe
     return {reduce(ilt), reduce(ims)};
 }
 
-// Months counted from year 0, for the bonus period; a date "dd/mm/yy" gives its own.
-int meses(const QString& anioDosCifras, const QString& mes) {
-    return static_cast<int>(numero(general::AnioConSiglo(anioDosCifras))) * 12 +
-           static_cast<int>(numero(mes));
+// Months counted from year 0, for the bonus period.
+int meses(const PartesFecha& fecha) {
+    return fecha.anio * 12 + fecha.mes;
 }
 
 bool enPeriodoBonificacion(const DatosCoste& datos, const ReglasCoste& reglas) {
-    const int nomina = meses(reglas.anio, reglas.mes);
+    const int nomina = meses(LeePartesFecha("01/" + reglas.mes + "/" + reglas.anio));
     const QString inicio = datos.FechaIBonificacion.trimmed();
     const QString fin = datos.FechaFBonificacion.trimmed();
-    if (!inicio.isEmpty() && nomina < meses(inicio.mid(6, 2), inicio.mid(3, 2))) return false;
-    if (!fin.isEmpty() && nomina > meses(fin.mid(6, 2), fin.mid(3, 2))) return false;
+    if (!inicio.isEmpty() && nomina < meses(LeePartesFecha(inicio))) return false;
+    if (!fin.isEmpty() && nomina > meses(LeePartesFecha(fin))) return false;
     return true;
 }
 

@@ -18,7 +18,7 @@ struct DatosCoste {
     // Unemployment class of the contract type ("2", "3", anything else the general class); empty when the
     // contract type is not in the table, which leaves the cost out.
     QString TipoDesempleo;
-    QString FechaIBonificacion; // the bonus period, "dd/mm/yy" or empty for no bound
+    QString FechaIBonificacion; // the bonus period, "dd/mm/yy" or "dd/mm/yyyy", empty for no bound
     QString FechaFBonificacion;
     QString BaseCC;          // the payslip's common base
     QString BaseATEP;        // the payslip's professional base; no part of the cost

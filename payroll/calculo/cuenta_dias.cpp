@@ -14,8 +14,8 @@ constexpr int Lunes = 1;
 constexpr int Sabado = 6;
 constexpr int Domingo = 7;
 
-int diasDelMes(int mes, const QString& anioDosCifras) {
-    return general::DiasMes(QString::number(mes), anioDosCifras).toInt();
+int diasDelMes(const PartesFecha& fecha) {
+    return general::DiasMes(QString::number(fecha.mes), QString::number(fecha.anio)).toInt();
 }
 
 } // namespace
@@ -28,15 +28,13 @@ double LeeDias(const Celda& celda) {
 int CuentaDiasComerciales(const QString& fechaDesde, const QString& fechaHasta) {
     const PartesFecha desde = LeePartesFecha(fechaDesde);
     const PartesFecha hasta = LeePartesFecha(fechaHasta);
-    const QString anioDesde = fechaDesde.right(2);
-    const QString anioHasta = fechaHasta.right(2);
-    const int finHasta = diasDelMes(hasta.mes, anioHasta);
+    const int finHasta = diasDelMes(hasta);
 
-    if (fechaDesde.mid(3, 2) + anioDesde == fechaHasta.mid(3, 2) + anioHasta) {
+    if (desde.mes == hasta.mes && desde.anio == hasta.anio) {
         const int dias = hasta.dia - desde.dia + 1;
         return dias == finHasta ? 30 : dias;
     }
-    const int finDesde = diasDelMes(desde.mes, anioDesde);
+    const int finDesde = diasDelMes(desde);
     int dias = finDesde - desde.dia + 1;
     if (dias == finDesde) dias = 30;
     const int meses = (hasta.anio * 12 + hasta.mes) - (desde.anio * 12 + desde.mes);

@@ -28,6 +28,11 @@ QString texto(dao::Recordset& tabla, int campo) {
     return general::QuitaNulo(tabla.value(campo));
 }
 
+QString textoFecha(const rt::Variant& fecha, const QString& mascara) {
+    if (fecha.isNull() || celdaVacia(fecha)) return QString();
+    return rt::Format(fecha, mascara);
+}
+
 void ponVariable(EstadoCalculo& estado, int fila, const QString& valor) {
     estado.VariablesFormula(fila, 1) = valor;
     estado.VariablesFormula(fila, 2) = valor;
@@ -75,15 +80,15 @@ void leeSituacion(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomin
     d.ConvenioTrabajador = texto(*s, tv::campo10);
     d.Epigrafe = texto(*s, tv::campo15);
     d.LibroMatricula = texto(*s, tv::campo9);
-    d.FechaInicioSituacion = FechaCorta(s->value(tv::campo3));
-    d.FechaFinSituacion = FechaCorta(s->value(tv::campo4));
-    d.FechaBaja = FechaCorta(s->value(tv::campo6));
-    d.FechaAntiguedad = FechaCorta(s->value(tv::campo8));
+    d.FechaInicioSituacion = FechaCompleta(s->value(tv::campo3));
+    d.FechaFinSituacion = FechaCompleta(s->value(tv::campo4));
+    d.FechaBaja = FechaCompleta(s->value(tv::campo6));
+    d.FechaAntiguedad = FechaCompleta(s->value(tv::campo8));
     d.NumeroContrato = texto(*s, tv::campo19);
     d.TipoContrato = texto(*s, tv::campo20);
     leeContrato(sesion, estado, d);
-    d.FechaIBonificacion = FechaCorta(s->value(tv::campo24));
-    d.FechaFBonificacion = FechaCorta(s->value(tv::campo25));
+    d.FechaIBonificacion = FechaCompleta(s->value(tv::campo24));
+    d.FechaFBonificacion = FechaCompleta(s->value(tv::campo25));
     d.DiasParcial = texto(*s, tv::campo38);
     d.HorasParcial = texto(*s, tv::campo39);
     d.HorasFormacionP = texto(*s, tv::campo42);
@@ -137,8 +142,11 @@ void leeEmpresa(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina&
 } // namespace
 
 QString FechaCorta(const rt::Variant& fecha) {
-    if (fecha.isNull() || celdaVacia(fecha)) return QString();
-    return rt::Format(fecha, QStringLiteral("dd/mm/yy"));
+    return textoFecha(fecha, QStringLiteral("dd/mm/yy"));
+}
+
+QString FechaCompleta(const rt::Variant& fecha) {
+    return textoFecha(fecha, QStringLiteral("dd/mm/yyyy"));
 }
 
 void LeeDatosNomina(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& datos) {

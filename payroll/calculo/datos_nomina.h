@@ -13,7 +13,10 @@ namespace rendak {
 // payslip's situation and contract type.
 void LeeDatosNomina(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& datos);
 
-// A date field as the calculation keeps dates: "dd/mm/yy", the empty text for Null.
+// A date field as the payslip shows it: "dd/mm/yy", the empty text for Null.
 QString FechaCorta(const rt::Variant& fecha);
+// A date field as the calculation compares dates: "dd/mm/yyyy", so that it keeps its century; the empty
+// text for Null.
+QString FechaCompleta(const rt::Variant& fecha);
 
 } // namespace rendak

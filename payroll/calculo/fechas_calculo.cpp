@@ -1,5 +1,6 @@
 #include "payroll/calculo/fechas_calculo.h"
 
+#include "general/core/fechas_nomina.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/error.h"
 
@@ -24,7 +25,7 @@ PartesFecha LeePartesFecha(const QString& texto) {
     if (anio.size() == 4)
         partes.anio = numero(anio);
     else if (anio.size() == 2 && numero(anio) >= 0)
-        partes.anio = rt::expandYear(numero(anio), 2);
+        partes.anio = general::AnioCompleto(numero(anio));
     else
         partes.anio = -1;
     return partes;
@@ -44,6 +45,11 @@ QString TextoFecha(rt::Date fecha) {
         .arg(p.day, 2, 10, QLatin1Char('0'))
         .arg(p.month, 2, 10, QLatin1Char('0'))
         .arg(p.year, 4, 10, QLatin1Char('0'));
+}
+
+QString TextoFechaCorta(const QString& texto) {
+    constexpr int Completa = 10;
+    return texto.size() == Completa ? texto.left(6) + texto.right(2) : texto;
 }
 
 } // namespace rendak

@@ -1,6 +1,7 @@
 #include "payroll/calculo/festivos_centro.h"
 
 #include "general/core/bas_general.h"
+#include "general/core/fechas_nomina.h"
 #include "payroll/calculo/bases_datos_calculo.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
@@ -22,7 +23,7 @@ Festivos FestivosCentro(const store::Sesion& sesion, const QString& centro, cons
     centros.Seek(QStringLiteral("="), centro);
     if (centros.NoMatch()) return festivos;
 
-    const int anioCentro = static_cast<int>(general::ConvierteNumero(anio));
+    const int anioCentro = general::AnioCompleto(static_cast<int>(general::ConvierteNumero(anio)));
     for (int campo = c::campo19; campo <= c::campo43; ++campo) {
         const QString diaMes = general::QuitaNulo(centros.value(campo));
         if (diaMes.isEmpty()) continue;

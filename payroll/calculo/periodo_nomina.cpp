@@ -28,7 +28,7 @@ bool anterior(const QString& a, const QString& b) {
 void ponTextos(const QString& fecha, QString& dia, QString& mesNombre, QString& anio) {
     dia = fecha.left(2);
     mesNombre = general::NombreMes(static_cast<int>(general::ConvierteNumero(fecha.mid(3, 2))));
-    anio = general::AnioConSiglo(fecha.mid(6, 2));
+    anio = QString::number(LeePartesFecha(fecha).anio);
 }
 
 bool esBaja(const QString& tipo) {

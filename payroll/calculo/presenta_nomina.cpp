@@ -3,6 +3,7 @@
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
 #include "payroll/calculo/bases_datos_calculo.h"
+#include "payroll/calculo/fechas_calculo.h"
 #include "store/schema/campos.h"
 
 #include <optional>
@@ -156,7 +157,7 @@ void imprime(const EstadoCalculo& estado, const ValoresNomina& v, DialogoCalculo
                                 d.AfiliacionTrabajador,
                                 d.CategoriaProfesional,
                                 d.GrupoTarifa,
-                                d.FechaAntiguedad,
+                                TextoFechaCorta(d.FechaAntiguedad),
                                 p.DiaInicioPeriodo,
                                 p.FechaInicioPeriodo.mid(3, 2),
                                 p.AnioInicioPeriodo,

@@ -25,7 +25,7 @@ struct DatosNomina {
     QString ConvenioTrabajador;
     QString Epigrafe;
     QString LibroMatricula;
-    QString FechaInicioSituacion; // dates as "dd/mm/yy", empty when not given
+    QString FechaInicioSituacion; // dates as "dd/mm/yyyy", empty when not given
     QString FechaFinSituacion;
     QString FechaBaja;
     QString FechaAntiguedad;

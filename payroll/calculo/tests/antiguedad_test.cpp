@@ -36,9 +36,9 @@ TEST(ImporteAntiguedad, StepsReachedByWholeYearsOfService) {
         {"12 years: the last step", "E", "01/01/90", escala, "70,00"},
         {"a date after the calculation year", "E", "01/01/03", unico, ""},
         {"pesetas", "P", "01/01/95", tramos({{"3", "5000"}}), "10000"},
-        // Hired before 1951: the year is 19yy, not 20yy.
-        {"1945 in two digits", "E", "01/01/45", unico, "570,00"},
-        {"1950 in four digits", "E", "01/01/1950", tramos({{"3", "1,00"}}), "17,00"},
+        // Hired before 1951: the stored date keeps its century.
+        {"1945", "E", "01/01/1945", unico, "570,00"},
+        {"1950", "E", "01/01/1950", tramos({{"3", "1,00"}}), "17,00"},
         // A single step that is not the first is due for every period of its own years.
         {"single step in place 3", "E", "01/01/92", tramos({{"", ""}, {"0", "9,00"}, {"5", "10,00"}}),
          "20,00"},

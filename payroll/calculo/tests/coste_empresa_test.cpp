@@ -183,6 +183,10 @@ TEST_F(CosteEmpresa, TheContractTypesBonusInItsPeriod) {
         {"a period that starts the month after", "150", "01/06/02", "", "", kCosteGeneral, false, false},
         {"a period that ended the month before", "150", "", "30/04/02", "", kCosteGeneral, false, false},
         {"a start in the last century", "150", "01/12/99", "31/12/02", "246,00", "98,50", true, false},
+        // The run's stored dates keep their century.
+        {"a start in 1950", "150", "01/01/1950", "", "246,00", "98,50", true, false},
+        {"an end in 2031", "150", "", "31/12/2031", "246,00", "98,50", true, false},
+        {"an end in 1950", "150", "", "31/12/1950", "", kCosteGeneral, false, false},
     };
     for (const auto& c : casos) {
         DatosCoste d = datos(c.contrato);
