@@ -270,12 +270,6 @@ void Nomina::navega(general::Movimiento movimiento) {
 }
 
 void Nomina::imprime(const std::function<void(Nomina&)>& dialogo) {
-    if (!dialogo) {
-        forms::MsgBox(QStringLiteral("La impresión de nóminas todavía no está disponible en esta versión del "
-                                     "programa."),
-                      forms::vbInformation);
-        return;
-    }
     try {
         dialogo(*this);
     } catch (const rt::Error& error) {

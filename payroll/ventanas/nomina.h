@@ -21,13 +21,13 @@ class Nomina : public general::VentanaRegistro, public PantallaNomina {
     Q_OBJECT
 public:
     // What the two print buttons open: the printing dialog of the payslip on the screen, and the choice of
-    // stored payslips to print. They belong to the library's printing; without them the buttons say so.
+    // stored payslips to print. They belong to the library's printing.
     struct Impresion {
         std::function<void(Nomina&)> pantalla;
         std::function<void(Nomina&)> seleccion;
     };
 
-    explicit Nomina(general::SesionLibreria& sesion, Impresion impresion = {});
+    Nomina(general::SesionLibreria& sesion, Impresion impresion);
 
     // PantallaNomina: the value of field i's control as the screen shows it (a box's text, a list's
     // choice), and a message with the exclamation icon. The printing reads and fills the payslip this way.
@@ -115,6 +115,6 @@ private:
 };
 
 // Opens the payslip screen modally over the library's session; returns when it closes.
-void abreNomina(store::Sesion& sesion, Nomina::Impresion impresion = {});
+void abreNomina(store::Sesion& sesion, Nomina::Impresion impresion);
 
 } // namespace rendak

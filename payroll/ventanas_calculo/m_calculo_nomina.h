@@ -28,7 +28,7 @@ public:
     // CalculaSeleccion it calls once the user confirms the printing.
     using DialogoImpresion = std::function<void(MCalculoNomina&)>;
 
-    explicit MCalculoNomina(general::SesionLibreria& sesion, DialogoImpresion impresion = {});
+    MCalculoNomina(general::SesionLibreria& sesion, DialogoImpresion impresion);
     ~MCalculoNomina() override;
 
     // DialogoCalculo: the run's view of this dialog.
@@ -159,6 +159,6 @@ private:
 };
 
 // Opens the payroll run dialog modally over the library's session; returns when it closes.
-void abreMCalculoNomina(store::Sesion& sesion, MCalculoNomina::DialogoImpresion impresion = {});
+void abreMCalculoNomina(store::Sesion& sesion, MCalculoNomina::DialogoImpresion impresion);
 
 } // namespace rendak

@@ -9,7 +9,6 @@
 
 #include "platform/dao/engine.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
@@ -141,17 +140,11 @@ void MCalculoNomina::Impresora_Click() {
         return;
     }
     imprimir_ = true;
-    if (!dialogoImpresion_) {
-        forms::MsgBox(QStringLiteral("La impresión de nóminas todavía no está disponible en esta versión del "
-                                     "programa."),
-                      forms::vbInformation);
-    } else {
-        try {
-            dialogoImpresion_(*this);
-        } catch (const rt::Error& error) {
-            SetMousePointer(0);
-            general::MuestraError(error);
-        }
+    try {
+        dialogoImpresion_(*this);
+    } catch (const rt::Error& error) {
+        SetMousePointer(0);
+        general::MuestraError(error);
     }
     foco(1);
 }

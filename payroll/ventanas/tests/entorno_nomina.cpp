@@ -104,7 +104,8 @@ std::vector<QStringList> EntornoNomina::filas(ranuras::Ranura ranura, int campos
 }
 
 std::unique_ptr<Nomina> EntornoNomina::abre() {
-    auto ventana = std::make_unique<Nomina>(ventanas);
+    // The printing dialogs belong to the printing library, tried with it.
+    auto ventana = std::make_unique<Nomina>(ventanas, Nomina::Impresion{[](Nomina&) {}, [](Nomina&) {}});
     ventana->Show();
     return ventana;
 }

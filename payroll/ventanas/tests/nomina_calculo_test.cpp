@@ -39,7 +39,7 @@ TEST_P(NominaCalculada, ThePayslipTypedInStoresTheRowsTheRunStores) {
 
     const forms::ScriptedMessages mensajes;
     general::SesionLibreria ventanas(e.sesion);
-    Nomina v(ventanas);
+    Nomina v(ventanas, {[](Nomina&) {}, [](Nomina&) {}});
     v.Show();
     for (const auto& [i, texto] :
          {std::pair{caja::Mes, "03"}, {caja::Trabajador, "1"}, {caja::Situacion, "1"}}) {

@@ -47,7 +47,7 @@ protected:
     void seccion(const QString& trabajador, const QString& centro, const QString& codigo,
                  const QString& nombre, bool enSecciones = true);
 
-    std::unique_ptr<MCalculoNomina> abre(MCalculoNomina::DialogoImpresion impresion = {});
+    std::unique_ptr<MCalculoNomina> abre(MCalculoNomina::DialogoImpresion impresion = [](MCalculoNomina&) {});
     static QString etiqueta(const forms::Ventana& v, int fila);
     static bool visible(const forms::Ventana& v, int i);
     // The rows of the run's selection table, as text: worker, situation, year, month, company.
