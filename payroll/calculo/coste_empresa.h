@@ -49,7 +49,8 @@ struct ReglasCoste {
     QString mes;
     bool contratoEspecial = false; // training contract ("085", "097", "421"): fixed quotas
     bool regimenAsimilado = false; // no unemployment part in the maternity reduction
-    // The run: training hours open the bonus step of a training contract outside the bonus period too.
+    // The run: training hours open the bonus step of a training contract outside the bonus period too. Under
+    // any other contract they earn nothing, so they leave its percentage to the months of its period.
     bool horasAbrenBonificacion = false;
     // The run: the assimilated regime also takes the unemployment part off the company cost.
     bool asimiladoSinDesempleoEnCoste = false;

@@ -202,6 +202,26 @@ TEST_F(CosteEmpresa, TheContractTypesBonusInItsPeriod) {
     }
 }
 
+// Training hours earn nothing under another contract; they must not stretch its bonus past its period.
+TEST_F(CosteEmpresa, TrainingHoursDoNotOpenTheBonusOfAnotherContractOutsideItsPeriod) {
+    const struct {
+        const char* horasD;
+        const char* horasP;
+    } casos[] = {{"4", ""}, {"", "10"}};
+    for (const auto& c : casos) {
+        DatosCoste d = datos("150");
+        d.FechaFBonificacion = QStringLiteral("30/04/02");
+        d.HorasFormacionD = QString(c.horasD);
+        d.HorasFormacionP = QString(c.horasP);
+        const ResultadoCoste r = calcula(d);
+        EXPECT_EQ(r.Bonificaciones, "") << c.horasD << c.horasP;
+        EXPECT_EQ(r.CosteSS, kCosteGeneral) << c.horasD << c.horasP;
+        EXPECT_EQ(r.BonificacionFD, "") << c.horasD << c.horasP;
+        EXPECT_EQ(r.BonificacionFP, "") << c.horasD << c.horasP;
+        EXPECT_FALSE(r.Bonifica || r.Reduce) << c.horasD << c.horasP;
+    }
+}
+
 TEST_F(CosteEmpresa, AContractTypeNotFoundLeavesTheCostOutAndTheBonusesAsGiven) {
     DatosCoste d = datos("999");
     d.BaseMatCC = QStringLiteral("500,00");
