@@ -3,6 +3,7 @@
 #include "catalog.h"
 #include "collation.h"
 #include "jet_functions.h"
+#include "lock_holder.h"
 #include "sql_translation_cache.h"
 #include "values.h"
 
@@ -498,7 +499,9 @@ rt::Error Connection::errorOf(int rc, const QString& sql) const {
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return error(3260, {QString(), QString()});
+        if (const auto holder = lockHolder(path_)) return error(3260, {holder->user, holder->machine});
+        return rt::Error(3260,
+                         QStringLiteral("No se pudo actualizar; bloqueado actualmente por otro usuario."));
     case SQLITE_READONLY:
         return error(3027);
     case SQLITE_CORRUPT:

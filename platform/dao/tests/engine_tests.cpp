@@ -2,12 +2,27 @@
 
 #include "platform/dao/collation.h"
 
+#include "testkit/locking_process.h"
+
 #include <QFile>
+#include <QSysInfo>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace dao_test;
+
+// The text of the error that `action` raises.
+template <class Action> QString raisedText(Action&& action) {
+    try {
+        action();
+    } catch (const rt::Error& error) {
+        return error.description();
+    }
+    return {};
+}
 
 class Engine : public DaoTest {
 protected:
@@ -149,12 +164,31 @@ TEST_F(Engine, ALockedDatabaseFailsAfterTheTimeoutAsALockedRecord) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(testkit::raisedError([&] { a->Execute("INSERT INTO T (campo0) VALUES ('x')"); }), 3260);
     EXPECT_EQ(testkit::raisedError([&] { a->OpenRecordset("T")->MoveFirst(); }), 3260);
+    // A holder that no other process is: who it is stays unsaid.
+    EXPECT_EQ(raisedText([&] { a->Execute("INSERT INTO T (campo0) VALUES ('x')"); }),
+              "No se pudo actualizar; bloqueado actualmente por otro usuario.");
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     dao::DBEngine::Idle(dao::dbFreeLocks);
     a->Execute("INSERT INTO T (campo0) VALUES ('x')");
     EXPECT_EQ(count(*a), 1);
     dao::DBEngine::SetLockTimeout(5000);
+}
+
+// The refusal names the user and the machine of the process that holds the file: a writer, or a reader that
+// keeps a write from committing.
+TEST_F(Engine, ALockedDatabaseNamesWhoHoldsIt) {
+    dao::DBEngine::SetLockTimeout(50);
+    const QString named = rt::errorText(
+        3260, {QString::fromLocal8Bit(getpwuid(geteuid())->pw_name), QSysInfo::machineHostName()});
+    for (const char* begin :
+         {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE", "BEGIN; SELECT count(*) FROM sqlite_schema"}) {
+        testkit::LockingProcess other(path("A.MDB"), begin);
+        EXPECT_EQ(raisedText([&] { a->Execute("INSERT INTO T (campo0) VALUES ('x')"); }), named) << begin;
+    }
+    dao::DBEngine::SetLockTimeout(5000);
+    a->Execute("INSERT INTO T (campo0) VALUES ('x')");
+    EXPECT_EQ(count(*a), 1);
 }
 
 TEST_F(Engine, RepairAndCompactionKeepTheData) {
