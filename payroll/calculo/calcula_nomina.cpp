@@ -82,7 +82,12 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
 void CalculoNominas::CalculaNomina(Historia historia) {
     estado_.empiezaNomina();
     valores_ = ValoresNomina();
-    abreTablas();
+    // Tables that did not open have shown why: the run ends there, as after any error of the engine, and
+    // nothing reads the slots they left empty.
+    if (!abreTablas()) {
+        if (historia == Historia::Graba && estado_.SeleccionCalculo) estado_.SeleccionCalculo->MoveLast();
+        return;
+    }
 
     ValoresNomina& v = valores_;
     LeeDatosNomina(sesion_, estado_, v.datos);
@@ -113,17 +118,18 @@ void CalculoNominas::CalculaNomina(Historia historia) {
 }
 
 // Every payslip works on the tables of its company and year; they are opened again only when the slots may
-// hold others, as reopening them takes longer than the rest of a payslip.
-void CalculoNominas::abreTablas() {
+// hold others, as reopening them takes longer than the rest of a payslip. False when they did not open.
+bool CalculoNominas::abreTablas() {
     const QString clave = estado_.EmpresaCalculo.text() + estado_.AnioCalculo.text();
-    if (clave == abiertas_) return;
+    if (clave == abiertas_) return true;
     abiertas_.clear();
     apertura_.AbreTablasEmpresa(ModoTodasLasTablas, estado_.EmpresaCalculo.text(),
                                 estado_.AnioCalculo.text());
-    // A failed opening has shown its error and left its slots empty: the next payslip tries again.
+    // A failed opening has shown its error and left its slots empty.
     for (ranuras::Ranura ranura : {ranuras::TrabajadoresVar, ranuras::Historico, ranuras::Cotizacion})
-        if (!sesion_.tabla(ranura)) return;
+        if (!sesion_.tabla(ranura)) return false;
     abiertas_ = clave;
+    return true;
 }
 
 bool CalculoNominas::hayConceptos() {

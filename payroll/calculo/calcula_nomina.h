@@ -43,7 +43,7 @@ public:
     const ValoresNomina& valores() const { return valores_; }
 
 private:
-    void abreTablas();
+    bool abreTablas();
     bool hayConceptos();
     void saltaTrabajador();
 

@@ -7,8 +7,11 @@
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 #include "testkit/failing_disk.h"
+#include "testkit/locking_process.h"
 
+#include <QSysInfo>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -332,6 +335,29 @@ TEST_F(CalculoConFallo, UnaEscrituraFallidaNoPierdeLoQueSeGuardaDespues) {
             EXPECT_EQ(salarioEnDisco(), salario);
         }
     }
+}
+
+// A run of a company that another process holds (another run of it, another user's save) shows once that the
+// company is busy and who holds it, and ends there, with no error after it about the tables it could not
+// read.
+TEST_F(CalculoPrueba, UnaEmpresaOcupadaDiceQuienLaTieneYNadaMas) {
+    const QString fichero =
+        e.sesion.RutaDatos + schema::databaseFileName(schema::DatabaseKind::CompanyYear, "00001", "01");
+    const QString quien = rt::errorText(
+        3260, {QString::fromLocal8Bit(getpwuid(geteuid())->pw_name), QSysInfo::machineHostName()});
+    dao::DBEngine::SetLockTimeout(100);
+    QStringList mostrados;
+    {
+        testkit::LockingProcess otro(fichero, "BEGIN EXCLUSIVE");
+        try {
+            ejecuta();
+        } catch (const rt::Error& error) {
+            mostrados << error.description();
+        }
+    }
+    dao::DBEngine::SetLockTimeout(5000);
+    mostrados << e.avisos.errores;
+    EXPECT_EQ(mostrados, QStringList{quien + " (" + fichero + ")"});
 }
 
 } // namespace
