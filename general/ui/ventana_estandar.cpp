@@ -46,6 +46,21 @@ const IconoBoton* iconoDe(const QString& nombre) {
 
 } // namespace
 
+MarcoEstandar MarcoRegistros(const QString& titulo, const QString& ayudaGrabar, const QString& ayudaBorrar,
+                             const QString& ayudaPendientes) {
+    return {titulo,
+            {{"Grabar", ayudaGrabar},
+             {"Cancela"},
+             {"Borrar", ayudaBorrar},
+             {"Pendientes", ayudaPendientes},
+             {"Calculadora"},
+             {"Inicio", " Registro inicial "},
+             {"Anterior", " Registro anterior "},
+             {"Siguiente", " Registro siguiente "},
+             {"Fin", " Registro Final "},
+             {"Salir"}}};
+}
+
 VentanaEstandar::VentanaEstandar(const QString& name, MarcoEstandar marco, QWidget* parent)
     : forms::Ventana(name, parent), marco_(std::move(marco)) {
     SetKeyPreview(true);

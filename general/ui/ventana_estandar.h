@@ -22,6 +22,12 @@ struct MarcoEstandar {
     std::vector<BotonBarra> botones; // the buttons the window has, each in its fixed place
 };
 
+// The frame of a window that keeps one record at a time: save, cancel, delete, listing and calculator above,
+// the four browsing buttons with their standard tooltips below, and exit; the save, delete and listing
+// buttons with the window's own tooltips.
+MarcoEstandar MarcoRegistros(const QString& titulo, const QString& ayudaGrabar, const QString& ayudaBorrar,
+                             const QString& ayudaPendientes);
+
 // The frame every data window shares: the upper container `Picture1` with the caption bar `Picture25`, the
 // title panel `Frame6` (headings and the company code, name and year in `Titulo(1..3)`), the line above the
 // button bar, the button bar, and the banner area `SSPanel1(25)` with `AniGIF1`. The window's own controls go

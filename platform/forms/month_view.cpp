@@ -7,6 +7,8 @@
 namespace forms {
 
 MonthView::MonthView(QWidget* parent) : QCalendarWidget(parent), Control(this) {
+    // Month and day names in Spanish, whatever the machine's language.
+    setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     setFirstDayOfWeek(Qt::Monday);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(this, &QCalendarWidget::clicked, this, [this](const QDate& date) {

@@ -1,0 +1,10 @@
+#include "masters/modulo_basteo.h"
+
+namespace basteo {
+
+ModuloBasteo& moduloBasteo() {
+    static ModuloBasteo modulo;
+    return modulo;
+}
+
+} // namespace basteo

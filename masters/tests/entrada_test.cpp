@@ -1,0 +1,75 @@
+#include "masters/cls_man_fijo.h"
+
+#include "entorno_basteo.h"
+
+#include "session/cls_estadol.h"
+#include "testkit/library_entry.h"
+#include "testkit/printers.h"
+
+#include "platform/com/create_object.h"
+#include "platform/runtime/dates.h"
+
+namespace basteo::prueba {
+namespace {
+
+class EntradaTest : public EntornoBasteo {
+protected:
+    EntradaTest() {
+        ObjEstadol->setCODEMPRE("1");
+        ObjEstadol->setEUROS("P");
+        ObjEstadol->setFecha(rt::DateSerial(2001, 12, 31));
+    }
+
+    testkit::LibraryEntry entrada{kClsManFijoClassId};
+    std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
+};
+
+TEST_F(EntradaTest, OpensItsWindowsByTheirExactNamesAndSaysWhichAreNotThereYet) {
+    const struct {
+        const char* nombre;
+        QStringList abre;
+        const char* aviso;
+    } casos[] = {
+        {"MEntidades", {"MEntidades"}, ""},
+        {"MSecciones", {"MSecciones"}, ""},
+        {"MCentros", {"MCentros"}, ""},
+        {"mentidades", {}, ""},
+        {"MCentros ", {}, ""},
+        {"MEpigrafes",
+         {},
+         "El fichero de epígrafes todavía no está disponible en esta versión del programa."},
+        {"MFPago", {}, "Las formas de pago todavía no están disponibles en esta versión del programa."},
+        {"Clausulas",
+         {},
+         "Las cláusulas de los contratos todavía no están disponibles en esta versión del "
+         "programa."},
+        {"MParamNomina",
+         {},
+         "La parametrización de la nómina todavía no está disponible en esta versión del "
+         "programa."},
+        {"ParNFactura",
+         {},
+         "La parametrización de la nómina tipo factura todavía no está disponible en esta "
+         "versión del programa."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        forms::ScriptedMessages avisos;
+        ObjEstadol->setEUROS("P");
+        EXPECT_EQ(entrada.call(c.nombre, [](forms::Ventana& v) { v.Unload(); }), c.abre);
+        EXPECT_EQ(avisos.prompts(), QString(c.aviso).isEmpty() ? QStringList() : QStringList{c.aviso});
+        EXPECT_EQ(ObjEstadol->EUROS(), "P");
+    }
+}
+
+TEST_F(EntradaTest, NumBasIsSharedByEveryInstance) {
+    auto una = com::CreateObject<session::ModuleLibrary>(kClsManFijoClassId);
+    auto otra = com::CreateObject<session::ModuleLibrary>(kClsManFijoClassId);
+    EXPECT_EQ(otra->fich2(), 0);
+    una->setNumBas(425);
+    EXPECT_EQ(otra->fich2(), 425);
+    EXPECT_EQ(otra->Fch(), "");
+}
+
+} // namespace
+} // namespace basteo::prueba

@@ -1,0 +1,164 @@
+#include "entorno_basteo.h"
+
+#include "store/schema/campos.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/printers.h"
+
+#include "platform/forms/layout_check.h"
+#include "platform/forms/month_view.h"
+
+namespace basteo::prueba {
+namespace {
+
+namespace C = campos::Centros;
+using testkit::boxText;
+
+// A centre's row: number, description and its holidays from the first holiday field on.
+testkit::Row centro(const QString& numero, const QString& descripcion, const QStringList& festivos = {}) {
+    testkit::Row fila(C::campo43 + 1, QString());
+    fila[C::campo0] = numero;
+    fila[C::campo1] = descripcion;
+    for (int i = 0; i < festivos.size(); ++i) fila[C::campo19 + i] = festivos[i];
+    return fila;
+}
+
+class MCentrosTest : public EntornoBasteo {
+protected:
+    MCentrosTest() {
+        tabla(ranuras::EntidadesACC, {{"0012", "FREMAP"}});
+        // 4 March 2001 is a Sunday.
+        tabla(ranuras::Centros,
+              {centro("001", "Taller", {"0601", "2512"}), centro("002", "Oficinas", {"0403"})});
+    }
+
+    static forms::MonthView& calendario(const MCentros& v) { return v.get<forms::MonthView>("MonthView1"); }
+    static void pulsa(MCentros& v, const QDate& dia) { emit calendario(v).clicked(dia); }
+    // The holiday fields of a centre's stored row, up to the last one that is not empty.
+    QStringList festivosGuardados(const QString& numero) {
+        for (const QStringList& fila : filas(ranuras::Centros, C::campo43 + 1))
+            if (fila[0] == numero) {
+                QStringList festivos = fila.mid(C::campo19);
+                while (!festivos.isEmpty() && festivos.last().isEmpty()) festivos.removeLast();
+                return festivos;
+            }
+        return {"no such centre"};
+    }
+};
+
+TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
+    auto v = abreCentros();
+    EXPECT_EQ(forms::layoutFaults(*v), QStringList());
+    testkit::typeInto(*v, 1, "5");
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* vista;
+        const char* aviso;
+    } casos[] = {
+        {5, "31a00", "3100", ""}, // numeric boxes take no letter
+        {3, "C/ Mayor, 3", "C/ Mayor, 3", ""},
+        {8, "5", "05", ""},
+        {10, "0", "00", ""},
+        {9, "123", "0000123", ""},
+        {12, "0", " ", ""},
+        {15, "", "", ""},
+        {19, "15", "0015", ""},
+        {17, "12", "0012", ""},
+        {17, "99", "", "No esta registrada esa Entidad de Accidente de Trabajo"},
+        {17, "0", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.caja) + " " + c.tecleado);
+        forms::ScriptedMessages avisos;
+        testkit::typeInto(*v, c.caja, QString::fromUtf8(c.tecleado));
+        testkit::leaveBox(*v);
+        EXPECT_EQ(boxText(*v, c.caja), c.vista);
+        EXPECT_EQ(avisos.prompts(), QString(c.aviso).isEmpty() ? QStringList() : QStringList{c.aviso});
+        if (c.caja == 17) {
+            EXPECT_EQ(boxText(*v, 18), QString(c.vista).isEmpty() ? "" : "FREMAP");
+            EXPECT_EQ(enfocada(*v, 17), QString(c.vista).isEmpty());
+        }
+    }
+
+    tabla(ranuras::EntidadesACC, {});
+    testkit::typeInto(*v, 17, "77");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(boxText(*v, 17), "0077") << "with no entity on file any code passes";
+}
+
+TEST_F(MCentrosTest, HolidaysMarkedOnTheCalendarAreStoredInDateOrder) {
+    auto v = abreCentros();
+    forms::MonthView& c = calendario(*v);
+    EXPECT_EQ(c.MinDate(), QDate(2001, 1, 1));
+    EXPECT_EQ(c.MaxDate(), QDate(2001, 12, 31));
+    testkit::typeInto(*v, 1, "5");
+    testkit::setBox(*v, 2, "Almacén");
+    pulsa(*v, QDate(2001, 12, 25));
+    pulsa(*v, QDate(2001, 3, 4)); // a Sunday: not marked
+    pulsa(*v, QDate(2001, 1, 6));
+    pulsa(*v, QDate(2001, 3, 19));
+    pulsa(*v, QDate(2001, 3, 19)); // marked and unmarked
+    c.SetValue(QDate(2001, 1, 10));
+    EXPECT_TRUE(c.DayBold(QDate(2001, 1, 6)));
+    EXPECT_TRUE(c.DayBold(QDate(2001, 1, 7))) << "Sundays show as rest days";
+    EXPECT_FALSE(c.DayBold(QDate(2001, 1, 8)));
+    testkit::press(*v, "Grabar");
+
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(festivosGuardados("005"), (QStringList{"0601", "2512"}));
+    EXPECT_EQ(filas(ranuras::Centros, C::campo43 + 1).back().mid(C::campo21), QStringList(23, QString()));
+    EXPECT_TRUE(v->festivos().dias().empty()) << "the window empties after the save";
+    EXPECT_FALSE(c.DayBold(QDate(2001, 1, 6)));
+}
+
+TEST_F(MCentrosTest, ACentreShowsWithItsHolidaysAndTheCalendarOnTheWorkingMonth) {
+    auto v = abreCentros();
+    calendario(*v).SetValue(QDate(2001, 7, 1));
+    testkit::typeInto(*v, 1, "1");
+    testkit::enterBox(*v, 2);
+    EXPECT_EQ(boxText(*v, 2), "Taller");
+    EXPECT_EQ(v->festivos().dias(), (std::set<QDate>{QDate(2001, 1, 6), QDate(2001, 12, 25)}));
+    EXPECT_EQ(calendario(*v).Month(), 3) << "the working date's month";
+
+    testkit::press(*v, "Cancela");
+    EXPECT_TRUE(v->festivos().dias().empty());
+    testkit::typeInto(*v, 1, "9");
+    testkit::enterBox(*v, 2);
+    EXPECT_TRUE(v->festivos().dias().empty()) << "a new centre starts without holidays";
+}
+
+TEST_F(MCentrosTest, TwentyFiveHolidaysAtMostAndAStoredSundayCanBeUnmarked) {
+    auto v = abreCentros();
+    testkit::typeInto(*v, 1, "2");
+    testkit::enterBox(*v, 2);
+    ASSERT_TRUE(v->festivos().marcado(QDate(2001, 3, 4)));
+    pulsa(*v, QDate(2001, 3, 4));
+    EXPECT_FALSE(v->festivos().marcado(QDate(2001, 3, 4)));
+
+    for (QDate dia(2001, 2, 1); v->festivos().dias().size() < 25; dia = dia.addDays(1)) pulsa(*v, dia);
+    pulsa(*v, QDate(2001, 12, 24));
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No puede introducir mas de 25 fiestas en un año"});
+    EXPECT_FALSE(v->festivos().marcado(QDate(2001, 12, 24)));
+}
+
+TEST_F(MCentrosTest, TheCopyTakesAnotherCentresHolidaysAndSavesAtOnce) {
+    auto v = abreCentros();
+    testkit::typeInto(*v, 1, "7");
+    testkit::press(*v, "TrasladarDatos");
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso introducir la Descripción"});
+
+    testkit::setBox(*v, 2, "Almacén");
+    pulsa(*v, QDate(2001, 5, 1)); // replaced by the copy
+    const testkit::LookupList lista =
+        testkit::pickFromLookup([&] { testkit::press(*v, "TrasladarDatos"); }, "Taller");
+    EXPECT_EQ(lista.title, "Consulta de Centros");
+    EXPECT_EQ(festivosGuardados("007"), (QStringList{"0601", "2512"}));
+    EXPECT_EQ(filas(ranuras::Centros).back(), (QStringList{"007", "Almacén"}));
+    EXPECT_EQ(cajas(*v, 2), (QStringList{"007", "Almacén"})) << "the window goes on showing the centre";
+
+    testkit::pickFromLookup([&] { testkit::press(*v, "TrasladarDatos"); }, QString());
+    EXPECT_EQ(festivosGuardados("007"), (QStringList{"0601", "2512"})) << "no choice, no copy";
+}
+
+} // namespace
+} // namespace basteo::prueba

@@ -1,0 +1,257 @@
+// The master-file window, on the entities (browsing from the table's current record, a lookup that copies the
+// line) and the sections (browsing from the record last reached, a lookup that shows the stored record).
+#include "entorno_basteo.h"
+
+#include "store/schema/campos.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/printers.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/containers.h"
+#include "platform/forms/data_grid.h"
+#include "platform/forms/layout_check.h"
+#include "platform/forms/modal.h"
+#include "platform/runtime/dates.h"
+
+#include <QTest>
+
+namespace basteo::prueba {
+namespace {
+
+using testkit::boxText;
+using testkit::pickFromLookup;
+
+class VentanaMaestraTest : public EntornoBasteo {
+protected:
+    VentanaMaestraTest() { llena(); }
+
+    void llena() {
+        tabla(ranuras::EntidadesACC, {{"0003", "ASEPEYO"}, {"0012", "FREMAP"}, {"0020", "MUTUA NAVARRA"}});
+        tabla(
+            ranuras::Secciones,
+            {{"001", "Taller"}, {"003", "Oficinas"}, {"007", "Almacén"}, {"010", "Tienda"}, {"020", "Obra"}});
+    }
+
+    static void clic(forms::Ventana& v, Qt::MouseButton raton = Qt::LeftButton) {
+        QTest::mouseClick(v.control("Image1", 1).widget(), raton);
+    }
+};
+
+TEST_F(VentanaMaestraTest, TheKeyTakesItsPictureAndASaveNeedsAKeyAndADescription) {
+    const struct {
+        const FichaMaestra& ficha;
+        const char* tecleado;
+        const char* clave; // as the key box shows it once left
+        const char* descripcion;
+        const char* aviso; // none: saved
+        int foco;
+    } casos[] = {
+        {FichaEntidades(), "7", "0007", "MAPFRE", "", 1},
+        {FichaEntidades(), "0", "", "MAPFRE", "Es preciso introducir la Clave de la Entidad", 1},
+        // A negative code is no code, though its picture is as long as one.
+        {FichaEntidades(), "-12", "-001", "MAPFRE", "Es preciso introducir la Clave de la Entidad", 1},
+        {FichaEntidades(), "30", "0030", "   ", "Es preciso introducir el Nombre de la Entidad", 2},
+        {FichaSecciones(), "7", "007", "Almacén", "", 1},
+        {FichaSecciones(), "", "", "Pintura", "Es preciso introducir el Nº de Sección", 1},
+        {FichaSecciones(), "-5", "", "Pintura", "Es preciso introducir el Nº de Sección", 1}, // -005 cut: -00
+        {FichaSecciones(), "5", "005", "", "Es preciso introducir la Descripción", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ficha.nombre.toStdString() + " " + c.tecleado);
+        llena();
+        forms::ScriptedMessages avisos;
+        const ranuras::Ranura ranura = c.ficha.ranura;
+        const auto antes = filas(ranura);
+        auto v = abre(c.ficha);
+        testkit::typeInto(*v, 1, QString::fromUtf8(c.tecleado));
+        testkit::setBox(*v, 2, QString::fromUtf8(c.descripcion));
+        EXPECT_EQ(boxText(*v, 1), c.clave);
+        testkit::press(*v, "Grabar");
+        EXPECT_TRUE(enfocada(*v, c.foco));
+        if (QString(c.aviso).isEmpty()) {
+            EXPECT_TRUE(avisos.prompts().isEmpty()) << avisos.prompts().join(" | ").toStdString();
+            EXPECT_TRUE(codigos(ranura).contains(c.clave));
+            EXPECT_EQ(cajas(*v, 2), (QStringList{"", ""})) << "a save empties the window";
+        } else {
+            EXPECT_EQ(avisos.prompts(), QStringList{QString::fromUtf8(c.aviso)});
+            EXPECT_EQ(filas(ranura), antes);
+        }
+    }
+}
+
+TEST_F(VentanaMaestraTest, ACodeOnFileShowsItsRecordWhichASaveOverwritesWithoutAsking) {
+    auto v = abre(FichaEntidades());
+    EXPECT_EQ(v->windowTitle(), "Entidades Accidente de Trabajo");
+    EXPECT_EQ(v->control("Titulo", 2).prop("Text").toString(), "Talleres Zubiri, S.L.");
+    EXPECT_TRUE(enfocada(*v, 1)) << "the window opens on the key";
+    EXPECT_EQ(forms::layoutFaults(*v), QStringList());
+
+    testkit::typeInto(*v, 1, "12");
+    testkit::enterBox(*v, 2);
+    EXPECT_EQ(cajas(*v, 2), (QStringList{"0012", "FREMAP"}));
+    testkit::setBox(*v, 2, "FREMAP NAVARRA");
+    testkit::enterBox(*v, 1);
+    testkit::enterBox(*v, 2);
+    EXPECT_EQ(boxText(*v, 2), "FREMAP NAVARRA") << "the same code left again reads nothing";
+    testkit::press(*v, "Grabar");
+    EXPECT_TRUE(mensajes.prompts().isEmpty());
+    EXPECT_EQ(filas(ranuras::EntidadesACC),
+              (std::vector<QStringList>{
+                  {"0003", "ASEPEYO"}, {"0012", "FREMAP NAVARRA"}, {"0020", "MUTUA NAVARRA"}}));
+
+    // A code not on file keeps the code and empties the rest for a new entity.
+    testkit::typeInto(*v, 1, "3");
+    testkit::enterBox(*v, 2);
+    testkit::typeInto(*v, 1, "40");
+    testkit::enterBox(*v, 2);
+    EXPECT_EQ(cajas(*v, 2), (QStringList{"0040", ""}));
+    testkit::typeInto(*v, 2, QString(21, u'x'));
+    EXPECT_EQ(boxText(*v, 2), QString(20, u'x')) << "the box takes as many characters as the field";
+}
+
+TEST_F(VentanaMaestraTest, DeleteRemovesTheRecordAtOnceOrSaysThereIsNone) {
+    auto v = abre(FichaSecciones());
+    testkit::typeInto(*v, 1, "99");
+    testkit::press(*v, "Borrar");
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el Registro que se pretende borrar"});
+    EXPECT_EQ(boxText(*v, 1), "099");
+    testkit::typeInto(*v, 1, "3");
+    testkit::press(*v, "Borrar");
+    EXPECT_EQ(mensajes.prompts().size(), 1) << "no question";
+    EXPECT_EQ(codigos(ranuras::Secciones), (QStringList{"001", "007", "010", "020"}));
+    EXPECT_EQ(cajas(*v, 2), (QStringList{"", ""}));
+    EXPECT_TRUE(enfocada(*v, 1));
+}
+
+TEST_F(VentanaMaestraTest, TheLookupCopiesTheEntityLineOrShowsTheStoredSection) {
+    auto e = abre(FichaEntidades());
+    testkit::LookupList lista = pickFromLookup([&] { clic(*e); }, "FREMAP");
+    EXPECT_EQ(lista.title, "Consulta de EntidadesACC");
+    EXPECT_EQ(lista.order, 1) << "a left click lists them sorted, by name";
+    EXPECT_EQ(lista.lines.first(), QString("ASEPEYO").leftJustified(20) + "  0003");
+    EXPECT_EQ(cajas(*e, 2), (QStringList{"0012", QString("FREMAP").leftJustified(20)}));
+    EXPECT_EQ(pickFromLookup([&] { clic(*e, Qt::RightButton); }, QString()).order, 0);
+    EXPECT_EQ(cajas(*e, 2), (QStringList{"", ""})) << "no choice empties code and name";
+    e.reset();
+
+    auto s = abre(FichaSecciones());
+    testkit::setBox(*s, 2, "a medio escribir");
+    pickFromLookup([&] { clic(*s); }, QString());
+    EXPECT_EQ(boxText(*s, 2), "a medio escribir") << "no choice changes no box";
+    testkit::enterBox(*s, 1);
+    pickFromLookup([&] { testkit::pressKey(*s, Qt::Key_F2); }, "Tienda");
+    EXPECT_EQ(cajas(*s, 2), (QStringList{"010", "Tienda"}));
+
+    estado().MiBD = dao::DBEngine::OpenDatabase(programa.dataFolder() + "NOM00001.MDB");
+    estado().MiBD->Execute("DELETE * FROM Secciones");
+    EXPECT_FALSE(pickFromLookup([&] { clic(*s); }, "Tienda").opened) << "an empty table lists nothing";
+    EXPECT_EQ(cajas(*s, 2), (QStringList{"010", "Tienda"}));
+}
+
+TEST_F(VentanaMaestraTest, TheEntitiesAreBrowsedFromTheTablesCurrentRecord) {
+    auto v = abre(FichaEntidades());
+    const auto muestra = [&](const char* boton) {
+        testkit::press(*v, boton);
+        return boxText(*v, 1);
+    };
+    EXPECT_EQ(muestra("Siguiente"), "0012") << "the table stood on its first entity";
+    testkit::typeInto(*v, 1, "20");
+    testkit::enterBox(*v, 2);
+    EXPECT_EQ(muestra("Anterior"), "0012") << "the code sought is where browsing goes on";
+    testkit::typeInto(*v, 1, "5");
+    testkit::enterBox(*v, 2);
+    EXPECT_EQ(muestra("Siguiente"), "0012") << "a code not on file: the entity after it";
+    EXPECT_EQ(muestra("Fin"), "0020");
+    EXPECT_EQ(muestra("Siguiente"), "0020");
+    EXPECT_EQ(muestra("Inicio"), "0003");
+    EXPECT_EQ(muestra("Anterior"), "0003");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(VentanaMaestraTest, TheSectionsAreBrowsedFromTheSectionTheButtonsReachedLast) {
+    auto v = abre(FichaSecciones());
+    const auto muestra = [&](const char* boton) {
+        testkit::press(*v, boton);
+        return cajas(*v, 2);
+    };
+    EXPECT_EQ(muestra("Siguiente"), (QStringList{"003", "Oficinas"}));
+    testkit::typeInto(*v, 1, "10");
+    testkit::enterBox(*v, 2);
+    EXPECT_EQ(boxText(*v, 2), "Tienda");
+    pickFromLookup([&] { clic(*v); }, "Obra");
+    EXPECT_EQ(muestra("Siguiente"), (QStringList{"007", "Almacén"})) << "not the section after 010 or 020";
+
+    // The section the buttons reached is deleted: they start again from the first.
+    testkit::press(*v, "Borrar");
+    EXPECT_EQ(muestra("Siguiente"), (QStringList{"001", "Taller"}));
+    EXPECT_EQ(muestra("Siguiente"), (QStringList{"003", "Oficinas"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(VentanaMaestraTest, AFieldWithoutValueShowsAsAnEmptyBox) {
+    tabla(ranuras::Secciones, {{"001", rt::Null}, {"002", "Taller"}});
+    auto v = abre(FichaSecciones());
+    testkit::press(*v, "Inicio");
+    EXPECT_EQ(cajas(*v, 2), (QStringList{"001", ""}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(VentanaMaestraTest, EscapeSavesWhileKeyAndDescriptionAreThereAndClosesOtherwise) {
+    auto v = abre(FichaSecciones());
+    testkit::typeInto(*v, 1, "30");
+    testkit::setBox(*v, 2, "Pintura");
+    testkit::pressKey(*v, Qt::Key_Escape);
+    EXPECT_TRUE(v->isLoaded());
+    EXPECT_EQ(filas(ranuras::Secciones).back(), (QStringList{"030", "Pintura"}));
+    EXPECT_EQ(cajas(*v, 2), (QStringList{"", ""}));
+    testkit::typeInto(*v, 1, "31");
+    testkit::pressKey(*v, Qt::Key_Escape);
+    EXPECT_FALSE(v->isLoaded());
+    EXPECT_EQ(codigos(ranuras::Secciones).size(), 6);
+}
+
+TEST_F(VentanaMaestraTest, TheListingWritesTheCompanysListingTableAndShowsItInTheGrid) {
+    namespace L = campos::ListadosNOM;
+    tabla(ranuras::ListadosNOM, {{"resto de otro listado", "999"}});
+    auto v = abre(FichaSecciones());
+    QString titulo;
+    QStringList columnas;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+        titulo = ventana.get<forms::Panel>("Titulo").Caption();
+        auto& grid = ventana.get<forms::DataGrid>("DBGrid1");
+        for (int c = 0; c < 2; ++c) columnas << grid.ColumnCaption(c);
+    });
+    testkit::press(*v, "Pendientes");
+    ASSERT_EQ(intercepta.count(), 1);
+    EXPECT_EQ(titulo, "Listados de Secciones     " + rt::dateText(rt::Today()));
+    EXPECT_EQ(columnas, (QStringList{"Descripción", "Nº de Sección"}));
+    const auto listado = filas(ranuras::ListadosNOM, 3);
+    ASSERT_EQ(listado.size(), 5u) << "the rows of a former listing went first";
+    EXPECT_EQ(listado[0], (QStringList{"Taller", "001", ""}));
+
+    tabla(ranuras::Secciones, {});
+    testkit::press(*v, "Pendientes");
+    EXPECT_EQ(intercepta.count(), 1) << "no grid for an empty table";
+    EXPECT_TRUE(filas(ranuras::ListadosNOM).empty());
+}
+
+TEST_F(VentanaMaestraTest, AListingThatFailsHalfWayLeavesTheFormerListing) {
+    // A listing table whose code column is too narrow for a section's number: the first row fails.
+    auto base = dao::DBEngine::OpenDatabase(programa.dataFolder() + "NOM00001.MDB");
+    estado().tabla(ranuras::ListadosNOM).reset();
+    base->Execute("DROP TABLE ListadosNOM");
+    base->Execute("CREATE TABLE ListadosNOM (campo0 TEXT(53), campo1 TEXT(2))");
+    base->Execute("CREATE INDEX ICampo0_1 ON ListadosNOM (campo0, campo1)");
+    base->Execute("INSERT INTO ListadosNOM VALUES ('resto', '99')");
+    auto v = abre(FichaSecciones());
+    forms::InterceptModal intercepta([](forms::Ventana&) {});
+    testkit::press(*v, "Pendientes");
+    EXPECT_EQ(intercepta.count(), 0);
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].startsWith("3163")) << mensajes.prompts()[0].toStdString();
+    auto listado = base->OpenRecordset("ListadosNOM", dao::dbOpenTable);
+    EXPECT_EQ(testkit::rowsOf(*listado, 2), (std::vector<QStringList>{{"resto", "99"}}));
+}
+
+} // namespace
+} // namespace basteo::prueba
