@@ -17,13 +17,13 @@ struct Textos {
 const Textos& textos(ClaseIncidencia clase) {
     static const Textos bajas{
         {"MIncidencias", "Incidencias de I.T.", " Graba Incidencia ", " Borra Incidencia ", 30001,
-         ranuras::TincidenciasIT, kIndiceIncidencia, 1, 5},
+         ranuras::TincidenciasIT, kIndiceIncidencia, 1, 5, false},
         "trabajador si existe alguna anterior sin su fecha final",
         "Es preciso la fecha de inicio",
     };
     static const Textos especiales{
         {"MIncidenciasESP", "Incidencias de E.S.P.", " Graba Incidencia", " Borra Incidencia ", 300022,
-         ranuras::TincidenciasESP, kIndiceIncidencia, 1, 5},
+         ranuras::TincidenciasESP, kIndiceIncidencia, 1, 5, true},
         "trabajador si existe alguna incidencia de I.T. o E.S.P. anterior sin su fecha final",
         "Es preciso introducir la fecha de inicio",
     };
@@ -46,6 +46,7 @@ MIncidencias::MIncidencias(ClaseIncidencia clase, general::SesionLibreria& sesio
 
 void MIncidencias::onLoad() {
     VentanaIncidencias::onLoad();
+    if (!cargada()) return;
     ponTexto(2, QString());
     ponTexto(1, trabajadorEntregado_);
 }

@@ -16,7 +16,8 @@ const FormaIncidencias forma{"MIncidenciasVAR",
                              ranuras::TIncidenciasVar,
                              kIndiceVariable,
                              2,
-                             8};
+                             8,
+                             true};
 
 } // namespace
 
@@ -34,6 +35,7 @@ MIncidenciasVar::MIncidenciasVar(general::SesionLibreria& sesion, const QString&
 
 void MIncidenciasVar::onLoad() {
     VentanaIncidencias::onLoad();
+    if (!cargada()) return;
     ponTexto(2, trabajadorEntregado_);
     ponTexto(4, situacionEntregada_);
 }

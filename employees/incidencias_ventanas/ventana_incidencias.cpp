@@ -1,6 +1,7 @@
 #include "employees/incidencias_ventanas/ventana_incidencias.h"
 
 #include "employees/incidencias/busquedas_trabajador.h"
+#include "masters/cls_man_fijo.h"
 #include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
@@ -9,6 +10,7 @@
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/consulta_vistor.h"
 
+#include "platform/com/create_object.h"
 #include "platform/dao/engine.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/format.h"
@@ -17,27 +19,13 @@
 #include <QApplication>
 
 namespace obrant {
-namespace {
-
-general::MarcoEstandar marco(const FormaIncidencias& forma) {
-    return {forma.titulo,
-            {{"Grabar", forma.ayudaGrabar},
-             {"Cancela"},
-             {"Borrar", forma.ayudaBorrar},
-             {"Pendientes", " Relación de Incidencias "},
-             {"Calculadora"},
-             {"Inicio", " Registro inicial "},
-             {"Anterior", " Registro anterior "},
-             {"Siguiente", " Registro siguiente "},
-             {"Fin", " Registro Final "},
-             {"Salir"}}};
-}
-
-} // namespace
 
 VentanaIncidencias::VentanaIncidencias(FormaIncidencias forma, general::SesionLibreria& sesion)
-    : VentanaRegistro(forma.nombre, marco(forma), sesion, QString()), CampoActivo(forma.cajaTrabajador),
-      forma_(std::move(forma)), sesion_(sesion) {
+    : VentanaRegistro(forma.nombre,
+                      general::MarcoRegistros(forma.titulo, forma.ayudaGrabar, forma.ayudaBorrar,
+                                              QStringLiteral(" Relación de Incidencias ")),
+                      sesion, QString()),
+      CampoActivo(forma.cajaTrabajador), forma_(std::move(forma)), sesion_(sesion) {
     general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
@@ -56,6 +44,18 @@ std::shared_ptr<dao::Database> VentanaIncidencias::baseEmpresa() const {
 
 void VentanaIncidencias::onLoad() {
     VentanaRegistro::onLoad();
+    if (forma_.leeManFijo) {
+        try {
+            // The number is the library's to share; the window's table slot takes its place at once.
+            com::CreateObject<session::ModuleLibrary>(QString::fromLatin1(basteo::kClsManFijoClassId),
+                                                      QStringLiteral("Basteo"))
+                ->fich2();
+        } catch (const rt::Error& error) {
+            general::MuestraError(error);
+            return;
+        }
+    }
+    cargada_ = true;
     SetHelpContextID(forma_.contextoAyuda);
     try {
         records::CargaConfiguracion(estado());

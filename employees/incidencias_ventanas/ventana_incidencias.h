@@ -21,6 +21,9 @@ struct FormaIncidencias {
     QString indice;        // the table's key index
     int cajaTrabajador;    // the index of the worker-number box
     int ultimaCaja;        // the index of the last box
+    // Whether the window reads the master-files library's shared number as it loads, so that it cannot load
+    // without that library.
+    bool leeManFijo;
 };
 
 // The frame the incident windows share, over the table of their slot: the bar pages through the whole
@@ -89,7 +92,10 @@ protected:
     };
     std::optional<Trabajador> eligeTrabajador();
 
+    // The frame, then the window's own load steps; when the master-files library the window needs cannot be
+    // created, its error box, and only the frame (cargada() is then false).
     void onLoad() override;
+    bool cargada() const { return cargada_; }
     // Whenever its size changes the window stands in the middle of the screen.
     void onResize() override { CenterOnScreen(); }
     void teclaEscape() override;
@@ -104,6 +110,7 @@ private:
     FormaIncidencias forma_;
     general::SesionLibreria& sesion_;
     forms::Control* rechazada_ = nullptr;
+    bool cargada_ = false;
 };
 
 } // namespace obrant

@@ -10,7 +10,7 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
         {Libreria::Obrant, "{B38F7B2A-E307-4FEF-A7B1-47468F672D6D}", "Obrant.ClsObrant"},
         {Libreria::Pactor, "{72C4FF50-10D1-4423-824D-3298A8A96A1A}", "Pactor.ClsPactor"},
         {Libreria::Firmex, "{E3F934D4-5E4F-4A93-9199-8574C8713C08}", "Firmex.ClsFirmex"},
-        {Libreria::Basteo, "{CBB1F362-E773-416F-93EE-AC65206305F3}", "Basteo.ClsManFijo"},
+        {Libreria::Basteo, "{3C76D6E0-CBD0-44C8-809F-1E5C45A2489A}", "Basteo.ClsManFijo"},
         {Libreria::Relavo, "{389A80F3-67D1-42BD-8648-6652E8FFAFF7}", "Relavo.ClsRelavo"},
         {Libreria::Mudral, "{C6F8132D-A175-4C7F-A139-EC67BF842974}", "Mudral.ClsMudral"},
         {Libreria::Perlant, "{E6A7E4C9-A06C-49A9-A425-16A5DB6B27B8}", "Perlant.ClsPerlant"},

@@ -26,13 +26,17 @@ testkit::Row lineaConcepto(const char* concepto, const char* texto, const char* 
 
 } // namespace
 
+store::EmpresaActiva empresaAlfa() {
+    return {.codigo = "00001",
+            .nombre = "ALFA, S.A.",
+            .anio = "01",
+            .fecha = "31/03/01",
+            .imputacion = {},
+            .cambioEuro = "166,386"};
+}
+
 EntornoIncidencias::EntornoIncidencias() {
-    sesion.setCompany({.codigo = "00001",
-                       .nombre = "ALFA, S.A.",
-                       .anio = "01",
-                       .fecha = "31/03/01",
-                       .imputacion = {},
-                       .cambioEuro = "166,386"});
+    sesion.setCompany(empresaAlfa());
     sesion.putTable(ranuras::TrabajadoresFijo,
                     {{"00007", "PEREZ", "GOMEZ", "ANA"}, {"00008", "RUIZ", "LOPEZ", "LUIS"}});
     sesion.putTable(ranuras::TrabajadoresVar, {{"00007", "001", "PRIMERA", dia(2000, 1, 1)},

@@ -15,18 +15,22 @@
 
 namespace obrant::prueba {
 
-// The library as the incident windows see it, over the testkit's session: the windows' opening and closing
+// The library as the incident windows see it, over the testkit's session whose registry names the given
+// libraries (the lookup dialog and the master-files library by default): the windows' opening and closing
 // are kept.
 class SesionPrueba : public testkit::SessionFixture<>, public general::SesionLibreria {
 public:
-    SesionPrueba()
-        : SessionFixture(QStringLiteral("01"), {QStringLiteral("Vistor")}), SesionLibreria(session) {}
+    explicit SesionPrueba(const QStringList& librerias = {QStringLiteral("Vistor"), QStringLiteral("Basteo")})
+        : SessionFixture(QStringLiteral("01"), librerias), SesionLibreria(session) {}
 
     void ventanaAbierta(general::VentanaEstandar&) override { avisos << "abierta"; }
     void ventanaCerrada(general::VentanaEstandar&) override { avisos << "cerrada"; }
 
     QStringList avisos;
 };
+
+// Company 00001 "ALFA, S.A." of year 01.
+store::EmpresaActiva empresaAlfa();
 
 // What an incident window shows besides its boxes.
 QString tipo(const forms::Ventana& v);

@@ -364,6 +364,35 @@ TEST_F(MIncidenciasTest, TheLibraryOpensEachWindowByItsName) {
               QStringList({"MIncidencias 00007  ", "MIncidenciasESP 00008  ", "MIncidenciasVAR  00007 002"}));
 }
 
+// The special-situation and variable windows read the master-files library's shared number as they load:
+// without that library they say so and show only their frame; the sick-leave window needs none.
+TEST(IncidenciasSinManFijo, TheWindowsThatNeedTheMasterFilesLibrarySayItIsMissing) {
+    forms::ScriptedMessages mensajes;
+    SesionPrueba sesion({QStringLiteral("Vistor")});
+    sesion.setCompany(empresaAlfa());
+    const struct {
+        const char* ventana;
+        bool avisa;
+    } casos[] = {{"MIncidencias", false}, {"MIncidenciasESP", true}, {"MIncidenciasVAR", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        forms::ScriptedMessages avisos;
+        QString titulo;
+        QString trabajador;
+        forms::InterceptModal intercepta([&](forms::Ventana& v) {
+            titulo = v.control("Titulo", 1).prop("Text").toString();
+            trabajador = testkit::boxText(v, QString(c.ventana) == "MIncidenciasVAR" ? 2 : 1);
+        });
+        EXPECT_TRUE(AbreIncidencias(c.ventana, sesion, "00007", "001"));
+        const QStringList prompts = avisos.prompts();
+        EXPECT_EQ(prompts.size(), c.avisa ? 1 : 0);
+        EXPECT_EQ(c.avisa,
+                  !prompts.isEmpty() && prompts[0].startsWith("429  No está instalado el módulo Basteo"));
+        EXPECT_EQ(titulo, c.avisa ? "" : "00001");
+        EXPECT_EQ(trabajador, c.avisa ? "" : "00007");
+    }
+}
+
 TEST_F(MIncidenciasTest, TheListingButtonSaysTheListingIsNotYetThere) {
     auto v = abre();
     testkit::press(*v, "Pendientes");

@@ -15,7 +15,7 @@ namespace {
 
 class ClsObrantTest : public EmpresaObrant {
 protected:
-    ClsObrantTest() : EmpresaObrant({"Vistor", "Lookra", "Estadol", "Obrant"}) {
+    ClsObrantTest() : EmpresaObrant({"Vistor", "Lookra", "Estadol", "Obrant", "Basteo"}) {
         MiT = sesion().MiT;
         ObjEstadol->setCODEMPRE("00001");
         ObjEstadol->setNOMBREMPRE(QString("Talleres Zubiri, S.L."));

@@ -32,9 +32,9 @@ public:
 // ("Oficial") and 02 ("Peon") of agreement 0000042 ("Metal").
 class EmpresaObrant : public ::testing::Test {
 protected:
-    // The program folder's registry names the libraries given: the lookup dialog, the listing grid and the
-    // session object by default.
-    explicit EmpresaObrant(const QStringList& librerias = {"Vistor", "Lookra", "Estadol"});
+    // The program folder's registry names the libraries given: the lookup dialog, the listing grid, the
+    // session object and the master-files library (which two incident windows need) by default.
+    explicit EmpresaObrant(const QStringList& librerias = {"Vistor", "Lookra", "Estadol", "Basteo"});
     ~EmpresaObrant() override;
 
     store::Sesion& sesion() { return moduloObrant().sesion; }

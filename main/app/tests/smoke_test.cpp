@@ -175,7 +175,7 @@ TEST_F(SmokeTest, GeneralDataHiddenFrameShowsWhole) {
 class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
-        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Vistor", "Lookra"},
+        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Vistor", "Lookra"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -222,14 +222,16 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             w.control("Fin").fire(forms::Evento::Click); // the company that is not the active one
             w.control("SSCommand1").fire(forms::Evento::Click);
             w.control("Pendientes").fire(forms::Evento::Click); // the companies listing
-        } else if (w.Name() == QLatin1String("Trabajadores")) {
+        } else if (w.Name() == QLatin1String("Trabajadores") || w.Name() == QLatin1String("MCentros")) {
             w.control("Pendientes").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("Nomina")) {
             w.control("Impresora").fire(forms::Evento::Click);
             w.control("ImpPantalla").fire(forms::Evento::Click);
         }
     });
-    for (const char* entrada : {"mnu_archivos_empresas", "Trabajadores", "Nomina", "mnu_TDN"}) elige(entrada);
+    for (const char* entrada : {"mnu_archivos_empresas", "mnu_entidades", "mnu_secciones", "mnu_centros",
+                                "Trabajadores", "Nomina", "mnu_TDN"})
+        elige(entrada);
     // The incident windows open through the employee library's entry: the employee window hides its incident
     // buttons from the main program's calls.
     cierraMenus();
@@ -241,7 +243,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                .comprobacion = Comprobacion::EmpresaCentro,
                                .libreria = Libreria::Obrant,
                                .ventana = QString::fromLatin1(incidencias)});
-    EXPECT_EQ(vistas, QStringList({"EmpMa01", "Cambio", "DbGridListaPen", "Trabajadores", "ListadoTrabajador",
+    EXPECT_EQ(vistas, QStringList({"EmpMa01", "Cambio", "DbGridListaPen", "MEntidades", "MSecciones",
+                                   "MCentros", "DbGridListaPen", "Trabajadores", "ListadoTrabajador",
                                    "Nomina", "NomImpresion", "ImprNomina", "TraspNomina", "MIncidencias",
                                    "MIncidenciasESP", "MIncidenciasVAR"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();

@@ -1,0 +1,56 @@
+#include "empresa_creada.h"
+
+#include "main/settings/emfema01.h"
+#include "store/schema/database_files.h"
+#include "store/schema/template_files.h"
+#include "testkit/printers.h"
+#include "testkit/window_actions.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/modal.h"
+#include "platform/runtime/dates.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace app::prueba {
+
+ProgramaInstalado::ProgramaInstalado(const QStringList& librerias) : programa(librerias) {
+    rt::setClock([] { return QDateTime(QDate(2002, 3, 5), QTime(10, 30)); });
+    QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
+    for (const QString& plantilla : {schema::templateFileName("01"), schema::templateFileName("02")})
+        EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/plantillas/" + plantilla,
+                                programa.programFolder() + schema::kTemplateFolder + "/" + plantilla));
+}
+
+ProgramaInstalado::~ProgramaInstalado() {
+    rt::setClock({});
+}
+
+void ProgramaInstalado::creaEmpresa() {
+    ASSERT_TRUE(cargaPrograma(sesion, pantalla)) << pantalla.avisos.join(" | ").toStdString();
+    ASSERT_EQ(sesion.AnioTrabajo, "02");
+    forms::InterceptModal usuario([](forms::Ventana& v) {
+        testkit::setBox(v, 1, "7");
+        testkit::setBox(v, 5, "B31000007");
+        testkit::setBox(v, 6, "Talleres Zubiri, S.L.");
+        v.get<forms::OptionButton>("ptseuros", 2).SetValue(true);
+        testkit::press(v, "Grabar");
+        testkit::press(v, "Salir");
+    });
+    ASSERT_TRUE(llamada.ejecuta(*buscaEntrada("mnu_archivos_empresas")));
+    ASSERT_EQ(usuario.count(), 1);
+}
+
+void ProgramaInstalado::eligeEmpresa() {
+    AjustesPrograma ajustes(sesion, pantalla);
+    settings::EmFema01 eleccion(ajustes);
+    eleccion.Show();
+    testkit::setBox(eleccion, 1, "7");
+    testkit::setBox(eleccion, 2, sesion.AnioTrabajo);
+    EXPECT_EQ(eleccion.control("Text2").prop("Text").toString(), "Talleres Zubiri, S.L.");
+    testkit::press(eleccion, "Grabar");
+}
+
+} // namespace app::prueba

@@ -1,0 +1,139 @@
+// The master files reached from the main program's menu in a company made by the company window: an entity, a
+// section and a work centre created, found, changed, looked up, listed and deleted, and the centre's holidays
+// marked and copied; once the company has a centre, the employee window opens from the menu, and the
+// special-situation incident window, which needs the master-files library, opens too.
+#include "empresa_creada.h"
+
+#include "store/schema/campos.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/printers.h"
+#include "testkit/schema_tables.h"
+#include "testkit/window_actions.h"
+
+#include "platform/forms/data_grid.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/month_view.h"
+#include "platform/forms/ventana.h"
+
+#include <QTest>
+
+namespace app::prueba {
+namespace {
+
+namespace C = campos::Centros;
+
+class FicherosMaestros : public ProgramaInstalado {
+protected:
+    FicherosMaestros()
+        : ProgramaInstalado({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Basteo", "Obrant"}) {
+        creaEmpresa();
+        eligeEmpresa();
+    }
+
+    std::vector<QStringList> filas(ranuras::Ranura ranura, int campos = 2) {
+        dao::Recordset& t = *sesion.tabla(ranura);
+        t.setIndex("ICampo0");
+        return testkit::rowsOf(t, campos);
+    }
+    // A row's first fields, by its code; empty when there is none.
+    QStringList fila(ranuras::Ranura ranura, const QString& codigo, int campos = 2) {
+        for (const QStringList& f : filas(ranura, campos))
+            if (f[0] == codigo) return f;
+        return {};
+    }
+};
+
+TEST_F(FicherosMaestros, EntitiesSectionsAndCentresAreKeptFromTheMenu) {
+    EXPECT_FALSE(llamada.ejecuta(*buscaEntrada("Trabajadores")));
+    EXPECT_EQ(pantalla.avisos, QStringList{"Debe de dar de alta un Centro."});
+    pantalla.avisos.clear();
+
+    const struct {
+        const char* entrada;
+        const char* ventana;
+        ranuras::Ranura ranura;
+        const char* tecleado; // the record kept, as typed and as its key shows it
+        const char* clave;
+        const char* otro; // a second one, deleted in the end
+        const char* otraClave;
+    } casos[] = {
+        {"mnu_entidades", "MEntidades", ranuras::EntidadesACC, "9", "0009", "8", "0008"},
+        {"mnu_secciones", "MSecciones", ranuras::Secciones, "7", "007", "8", "008"},
+        {"mnu_centros", "MCentros", ranuras::Centros, "1", "001", "2", "002"},
+    };
+    // Holidays in date order, the rest empty.
+    const QStringList festivos = QStringList{"0101", "2512"} + QStringList(23, QString());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        const bool centros = c.ranura == ranuras::Centros;
+        QStringList listados;
+        forms::InterceptModal usuario([&](forms::Ventana& v) {
+            ASSERT_EQ(v.Name(), c.ventana);
+            const auto graba = [&](const QString& numero, const QString& descripcion) {
+                testkit::typeInto(v, 1, numero);
+                testkit::setBox(v, 2, descripcion);
+                testkit::press(v, "Grabar");
+            };
+            if (centros) {
+                auto& calendario = v.get<forms::MonthView>("MonthView1");
+                testkit::typeInto(v, 1, c.tecleado);
+                emit calendario.clicked(QDate(2002, 12, 25));
+                emit calendario.clicked(QDate(2002, 1, 1));
+            }
+            graba(c.tecleado, "Uno");
+            graba(c.otro, "Dos");
+            if (centros) {
+                testkit::typeInto(v, 1, c.otro);
+                testkit::enterBox(v, 2);
+                testkit::pickFromLookup([&] { testkit::press(v, "TrasladarDatos"); }, "Uno");
+                EXPECT_EQ(fila(c.ranura, c.otraClave, C::campo43 + 1).mid(C::campo19), festivos)
+                    << "the copy saves the holidays of the centre chosen";
+            }
+            testkit::typeInto(v, 1, c.tecleado);
+            testkit::enterBox(v, 2);
+            EXPECT_EQ(testkit::boxText(v, 2), "Uno") << "found by its number";
+            testkit::setBox(v, 2, "Uno cambiado");
+            testkit::press(v, "Grabar");
+            testkit::pickFromLookup(
+                [&] { QTest::mouseClick(v.control("Image1", 1).widget(), Qt::LeftButton); }, "Uno cambiado");
+            EXPECT_EQ(testkit::boxText(v, 1), c.clave) << "found by the lookup";
+            {
+                forms::InterceptModal rejilla([&](forms::Ventana& listado) {
+                    auto& grid = listado.get<forms::DataGrid>("DBGrid1");
+                    for (int r = 0; r < grid.RowCount(); ++r)
+                        listados << grid.CellText(r, 0) + " " + grid.CellText(r, 1);
+                });
+                testkit::press(v, "Pendientes");
+            }
+            testkit::typeInto(v, 1, c.otro);
+            testkit::press(v, "Borrar");
+            testkit::press(v, "Salir");
+        });
+        ASSERT_TRUE(llamada.ejecuta(*buscaEntrada(c.entrada)));
+        ASSERT_EQ(usuario.count(), 1);
+        EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+        EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+        EXPECT_EQ(fila(c.ranura, c.clave), (QStringList{c.clave, "Uno cambiado"}));
+        EXPECT_TRUE(fila(c.ranura, c.otraClave).isEmpty()) << "deleted";
+        EXPECT_TRUE(listados.contains(QStringLiteral("Uno cambiado ") + c.clave))
+            << listados.join(" | ").toStdString();
+    }
+
+    EXPECT_EQ(fila(ranuras::Centros, "001", C::campo43 + 1).mid(C::campo19), festivos);
+
+    QStringList abiertas;
+    forms::InterceptModal usuario([&](forms::Ventana& v) { abiertas << v.Name(); });
+    EXPECT_TRUE(llamada.ejecuta(*buscaEntrada("Trabajadores")));
+    llamada.llamaLibreria({.control = {},
+                           .caption = {},
+                           .accion = Accion::Libreria,
+                           .comprobacion = Comprobacion::EmpresaCentro,
+                           .libreria = Libreria::Obrant,
+                           .ventana = QStringLiteral("MIncidenciasESP")});
+    EXPECT_EQ(abiertas, (QStringList{"Trabajadores", "MIncidenciasESP"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+}
+
+} // namespace
+} // namespace app::prueba
