@@ -42,8 +42,8 @@ struct ColumnaListado {
 // What tells one master-file window from another: the window, its table and its texts. Box 1 is the key, a
 // code of digits with leading zeros; box 2 the description that a record needs besides its key.
 struct FichaMaestra {
-    QString nombre; // the window's name; its layout is the name's file (MEntidades: m_entidades)
-    QString layout;
+    QString nombre;         // the window's name
+    QString layout;         // its layout file's name (m_entidades)
     QString titulo;         // the caption bar's text
     int contextoAyuda;      // F1's help context; 0 for none
     ranuras::Ranura ranura; // the window's table, which the lookup lists by its own name

@@ -77,7 +77,6 @@ protected:
     int INDICE = 1;
 
 private:
-    void construye();
     bool dejaClave();
     void entra(forms::Control& caja);
     void teclaEnCaja(forms::EventArgs& a);

@@ -1,5 +1,7 @@
 // The master-file window, on the entities (browsing from the table's current record, a lookup that copies the
 // line) and the sections (browsing from the record last reached, a lookup that shows the stored record).
+#include "masters/copia_consulta.h"
+
 #include "entorno_basteo.h"
 
 #include "store/schema/campos.h"
@@ -141,6 +143,12 @@ TEST_F(VentanaMaestraTest, TheLookupCopiesTheEntityLineOrShowsTheStoredSection) 
     testkit::enterBox(*s, 1);
     pickFromLookup([&] { testkit::pressKey(*s, Qt::Key_F2); }, "Tienda");
     EXPECT_EQ(cajas(*s, 2), (QStringList{"010", "Tienda"}));
+
+    // A heading's line carries its code after a 50-character description.
+    dao::Recordset& secciones = *estado().tabla(ranuras::Secciones);
+    EXPECT_TRUE(CargaEpigrafe(secciones, QString(50, u' ') + "  003"));
+    EXPECT_EQ(secciones.value(1).toString(), "Oficinas");
+    EXPECT_FALSE(CargaEpigrafe(secciones, QString()));
 
     estado().MiBD = dao::DBEngine::OpenDatabase(programa.dataFolder() + "NOM00001.MDB");
     estado().MiBD->Execute("DELETE * FROM Secciones");
