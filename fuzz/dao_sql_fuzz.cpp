@@ -1,6 +1,7 @@
 // The database engine's SQL dialect under libFuzzer: each input is read as a statement, as the criteria of a
 // Find, as a filter and as a sort, over a small database. An engine error is a fine answer to any text;
 // anything else that escapes, and every crash, hang or sanitizer report, is a fault.
+#include "fuzz/fuzz_support.h"
 #include "platform/dao/dao.h"
 
 #include <QTemporaryDir>
@@ -37,14 +38,9 @@ Fixture& fixture() {
     return instance;
 }
 
-template <class Action> void engineErrorsAllowed(Action action) {
-    try {
-        action();
-    } catch (const rt::Error&) {
-    }
-}
-
 } // namespace
+
+using fuzz::errorsAllowed;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fixture();
@@ -52,21 +48,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = fuzz::textOf(data, size);
     Fixture& f = fixture();
-    engineErrorsAllowed([&] { f.db->OpenRecordset(text, dao::dbOpenSnapshot); });
+    errorsAllowed([&] { f.db->OpenRecordset(text, dao::dbOpenSnapshot); });
     // Changes are undone, so that every input meets the same database.
     dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
     workspace.BeginTrans();
-    engineErrorsAllowed([&] { f.db->Execute(text); });
+    errorsAllowed([&] { f.db->Execute(text); });
     workspace.Rollback();
-    engineErrorsAllowed([&] { f.rows->FindFirst(text); });
-    engineErrorsAllowed([&] {
+    errorsAllowed([&] { f.rows->FindFirst(text); });
+    errorsAllowed([&] {
         f.rows->setFilter(text);
         f.rows->OpenRecordset();
     });
     f.rows->setFilter({});
-    engineErrorsAllowed([&] {
+    errorsAllowed([&] {
         f.rows->setSort(text);
         f.rows->OpenRecordset();
     });
