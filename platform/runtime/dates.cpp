@@ -46,6 +46,8 @@ struct Instant {
 };
 
 Instant instantOf(Date date) {
+    // A serial can come from a number stored anywhere: outside the range it names no day.
+    if (!(date.serial >= MinDateSerial && date.serial < MaxDateSerial + 1)) raise(6);
     const double whole = std::trunc(date.serial);
     Instant t{static_cast<std::int64_t>(whole),
               static_cast<std::int64_t>(std::llround(std::fabs(date.serial - whole) * 86400.0))};

@@ -3,6 +3,7 @@
 #include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace rt;
 
@@ -114,6 +115,20 @@ TEST(Dates, Parts) {
     EXPECT_EQ(DateValue("05/03/2001 14:07"), ymd(2001, 3, 5));
     EXPECT_EQ(TimeValue("05/03/2001 12:00"), Date{0.5});
     EXPECT_EQ(testkit::raisedError([] { DateValue("x"); }), 13);
+}
+
+// A serial beyond the runtime's dates (a number from a table or a query taken as a date) is an overflow,
+// whatever reads it.
+TEST(Dates, SerialsOutsideTheRangeRaiseOverflow) {
+    for (const double serial :
+         {1e306, -1e306, MaxDateSerial + 1, MinDateSerial - 1, std::numeric_limits<double>::quiet_NaN()}) {
+        const Date d{serial};
+        EXPECT_RAISES(dateParts(d), 6) << serial;
+        EXPECT_RAISES(dateText(d), 6) << serial;
+        EXPECT_RAISES(Weekday(d), 6) << serial;
+        EXPECT_RAISES(DateAdd("d", 1, d), 6) << serial;
+        EXPECT_RAISES(DateDiff("d", ymd(2001, 1, 1), d), 6) << serial;
+    }
 }
 
 TEST(Dates, Weekday) {
