@@ -1,6 +1,7 @@
 // The runtime's readers of number and date texts under libFuzzer: each input is read by Val, the
-// conversions (CDbl, CLng, CCur, CDate ...), the tests IsNumeric and IsDate, DateValue and TimeValue, and is
-// used as a Format mask over values of every kind, the ends of the double range among them.
+// conversions (CDbl, CLng, CCur, CDate ...), the tests IsNumeric and IsDate, DateValue and TimeValue, is
+// formatted as a value, and is used as a Format mask over values of every kind, the ends of the double range
+// among them.
 #include "fuzz/fuzz_support.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
@@ -41,6 +42,14 @@ void readsAsNumber(const QString& text) {
     errorsAllowed([&] { rt::CCur(value); });
     errorsAllowed([&] { rt::CBool(value); });
     rt::IsNumeric(value); // a test answers; it never raises
+    errorsAllowed([&] {
+        const std::optional<double> number = rt::textToNumber(text);
+        if (!number) return;
+        // What CStr writes of a number reads back as a number that CStr writes the same way.
+        const QString written = rt::CStr(*number);
+        const std::optional<double> again = rt::textToNumber(written);
+        require(again && rt::CStr(*again) == written, "the text of a number reads back as that number");
+    });
 }
 
 void readsAsDate(const QString& text) {
@@ -66,5 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readsAsNumber(text);
     readsAsDate(text);
     for (const rt::Variant& value : kValues) errorsAllowed([&] { rt::Format(value, text); });
+    for (const char* mask : {"#,##0.00;-#,##0.00;\"cero\"", "0.00E+00", "dd/mm/yyyy hh:nn", "@@@@@!"})
+        errorsAllowed([&] { rt::Format(rt::Variant(text), QString::fromUtf8(mask)); });
     return 0;
 }
