@@ -14,17 +14,12 @@
 namespace app {
 namespace {
 
-// No test of this program reaches the network: every name a page asks for fails as one that does not exist,
-// and the local server answers. The pages are the tests' own, so the engine runs without its sandbox, which
-// a container may not allow.
-class MotorSinRed : public ::testing::Environment {
+// The pages are the tests' own, so the engine runs without its sandbox, which a container may not allow.
+class MotorSinSandbox : public ::testing::Environment {
 public:
-    void SetUp() override {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1");
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    void SetUp() override { qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); }
 };
-const auto* const motorSinRed = ::testing::AddGlobalTestEnvironment(new MotorSinRed);
+const auto* const motorSinSandbox = ::testing::AddGlobalTestEnvironment(new MotorSinSandbox);
 
 constexpr int kEspera = 30000;
 
@@ -36,6 +31,7 @@ public:
         EXPECT_TRUE(servidor_.listen(QHostAddress::LocalHost));
         connect(&servidor_, &QTcpServer::newConnection, this, [this, retraso] {
             while (QTcpSocket* cliente = servidor_.nextPendingConnection()) {
+                ++conexiones_;
                 if (retraso < 0) continue;
                 QTimer::singleShot(retraso, cliente, [cliente] {
                     cliente->write(
@@ -46,12 +42,14 @@ public:
             }
         });
     }
-    QString direccion() const {
-        return QStringLiteral("http://127.0.0.1:%1/Asesorias/").arg(servidor_.serverPort());
+    QString direccion(const QString& maquina = QStringLiteral("127.0.0.1")) const {
+        return QStringLiteral("http://%1:%2/Asesorias/").arg(maquina).arg(servidor_.serverPort());
     }
+    int conexiones() const { return conexiones_; }
 
 private:
     QTcpServer servidor_;
+    int conexiones_ = 0;
 };
 
 class BrouserTest : public ::testing::Test {
@@ -161,6 +159,16 @@ TEST_F(BrouserTest, AnUnreachableAddressEndsOnTheEnginesErrorPage) {
     EXPECT_EQ(vista().LocationURL(), direccion);
     EXPECT_FALSE(navegador.Caption().isEmpty());
     EXPECT_GE(completas, 1);
+}
+
+// No page looks a host name up: even the name every machine answers for itself, which leads to the local
+// server, fails as one that does not exist, and the server is never asked.
+TEST_F(BrouserTest, AHostNameIsNeverLookedUp) {
+    ServidorLocal servidor(0);
+    navegador.navega(servidor.direccion(QStringLiteral("localhost")));
+    navegador.Show();
+    ASSERT_TRUE(esperaCarga());
+    EXPECT_EQ(servidor.conexiones(), 0);
 }
 
 TEST_F(BrouserTest, EnterInTheAddressBoxGoesThereAndEmptiesIt) {

@@ -5,6 +5,7 @@
 #include "company/registro_empresa.h"
 #include "main/app/menuih.h"
 #include "platform/dao/transaction.h"
+#include "platform/forms/browser_view.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
@@ -32,8 +33,12 @@ QStringList& avisosQt() {
     return avisos;
 }
 
-void recogeAviso(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-    if (tipo != QtDebugMsg && tipo != QtInfoMsg) avisosQt() << texto;
+// Qt's warnings and errors, and the errors of a page's scripts; a page's script warnings are its own
+// business.
+void recogeAviso(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo == QtDebugMsg || tipo == QtInfoMsg) return;
+    if (tipo == QtWarningMsg && qstrcmp(contexto.category, "js") == 0) return;
+    avisosQt() << texto;
 }
 
 // The main window over a program folder whose class registry names the given libraries, at a fixed time.
@@ -62,6 +67,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
         (void)QTest::qWaitForWindowActive(&w, 2000);
+        // A page in a browser view as it ends up: the engine's error page, as no test reaches the network.
+        for (const forms::BrowserView* vista : w.findChildren<forms::BrowserView*>())
+            EXPECT_TRUE(QTest::qWaitFor([vista] { return !vista->Busy(); }, 30000));
         QTest::qWait(50); // the first paint
         guardaImagen(w, nombre);
 
