@@ -3,6 +3,7 @@
 #include "general/core/bas_general.h"
 #include "payroll/calculo/antiguedad.h"
 #include "payroll/calculo/bases_datos_calculo.h"
+#include "payroll/calculo/cuenta_cotizacion.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "store/schema/campos.h"
@@ -115,11 +116,7 @@ void leeCentro(const store::Sesion& sesion, const EstadoCalculo& estado, DatosNo
     dao::Recordset* c = busca(centros, QStringLiteral("ICampo0"), {d.CentroTrabajo});
     if (!c) return;
     d.DomicilioCentro = rt::Trim(texto(*c, ce::campo2)) + ", " + rt::Trim(texto(*c, ce::campo3));
-    int primero = ce::campo7;
-    if (estado.ContratoEspecialCalculo)
-        primero = ce::campo10;
-    else if (estado.RegimenAsimiladoCalculo)
-        primero = ce::campo13;
+    const int primero = CuentasCentro(estado.ContratoEspecialCalculo, estado.RegimenAsimiladoCalculo).front();
     const QString provincia = texto(*c, primero);
     const QString numero = texto(*c, primero + 1);
     const QString control = texto(*c, primero + 2);

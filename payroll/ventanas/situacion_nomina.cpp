@@ -4,6 +4,7 @@
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
 #include "general/core/importes.h"
+#include "payroll/calculo/cuenta_cotizacion.h"
 #include "payroll/calculo/datos_nomina.h"
 #include "payroll/ventanas/cajas_nomina.h"
 #include "platform/dao/dao.h"
@@ -83,12 +84,10 @@ void centro(const store::Sesion& sesion, PantallaNomina& p, dao::Recordset& situ
     if (!c) return;
     p.ponCaja(caja::DomicilioCentro, texto(*c, ce::campo2));
     const QString contrato = texto(situacion, tv::campo19);
-    int primerCampo = ce::campo7;
-    if (contrato == QLatin1String("085") || contrato == QLatin1String("087") ||
-        contrato == QLatin1String("097") || contrato == QLatin1String("421"))
-        primerCampo = ce::campo10;
-    else if (texto(situacion, tv::campo48) == QLatin1String("1"))
-        primerCampo = ce::campo13;
+    const bool formacion = contrato == QLatin1String("085") || contrato == QLatin1String("087") ||
+                           contrato == QLatin1String("097") || contrato == QLatin1String("421");
+    const int primerCampo =
+        CuentasCentro(formacion, texto(situacion, tv::campo48) == QLatin1String("1")).front();
     p.ponCaja(caja::CuentaCotizacion,
               texto(*c, primerCampo) + texto(*c, primerCampo + 1) + texto(*c, primerCampo + 2));
 }

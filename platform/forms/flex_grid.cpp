@@ -6,6 +6,13 @@
 #include <QHeaderView>
 
 namespace forms {
+namespace {
+
+// The colours a cell was given, kept with it so that repainting the headings leaves them alone.
+constexpr int kBackRole = Qt::UserRole + 1;
+constexpr int kForeRole = Qt::UserRole + 2;
+
+} // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent), Control(this) {
     horizontalHeader()->hide();
@@ -60,15 +67,19 @@ QString FlexGrid::TextMatrix(int row, int col) const {
     return it ? it->text() : QString();
 }
 
-void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+QTableWidgetItem& FlexGrid::cell(int row, int col) {
     checkCell(row, col);
     QTableWidgetItem* it = item(row, col);
     if (!it) {
         it = new QTableWidgetItem;
         setItem(row, col, it);
+        paintCell(row, col, *it);
     }
-    it->setText(text);
-    paintFixed();
+    return *it;
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+    cell(row, col).setText(text);
 }
 
 int FlexGrid::ColWidth(int col) const {
@@ -83,10 +94,56 @@ void FlexGrid::SetColAlignment(int col, int alignment) {
                              : alignment == 2 ? Qt::AlignHCenter
                                               : Qt::AlignLeft) |
                             Qt::AlignVCenter;
-    for (int r = 0; r < rowCount(); ++r) {
-        if (!item(r, col)) setItem(r, col, new QTableWidgetItem);
-        item(r, col)->setTextAlignment(a);
+    for (int r = 0; r < rowCount(); ++r) cell(r, col).setTextAlignment(a);
+}
+
+void FlexGrid::SetRowHeight(int row, int twips) {
+    checkCell(row, 0);
+    setRowHeight(row, twipsToPixels(twips));
+}
+
+std::uint32_t FlexGrid::CellBackColor() const {
+    return cellColour(kBackRole, palette().base().color());
+}
+
+void FlexGrid::SetCellBackColor(std::uint32_t ole) {
+    setCellColour(kBackRole, ole);
+}
+
+std::uint32_t FlexGrid::CellForeColor() const {
+    return cellColour(kForeRole, palette().text().color());
+}
+
+void FlexGrid::SetCellForeColor(std::uint32_t ole) {
+    setCellColour(kForeRole, ole);
+}
+
+std::uint32_t FlexGrid::cellColour(int role, const QColor& own) const {
+    const QTableWidgetItem* it = item(Row(), Col());
+    return it && it->data(role).isValid() ? it->data(role).toUInt() : oleFromColor(own);
+}
+
+void FlexGrid::setCellColour(int role, std::uint32_t ole) {
+    QTableWidgetItem& it = cell(Row(), Col());
+    it.setData(role, ole);
+    paintCell(Row(), Col(), it);
+}
+
+void FlexGrid::AddItem(const QString& text) {
+    const int row = rowCount();
+    insertRow(row);
+    const QStringList parts = text.split(u'\t');
+    for (int col = 0; col < columnCount(); ++col) {
+        QTableWidgetItem* it = new QTableWidgetItem(col < parts.size() ? parts[col] : QString());
+        setItem(row, col, it);
+        paintCell(row, col, *it);
     }
+}
+
+void FlexGrid::RemoveItem(int row) {
+    checkCell(row, 0);
+    removeRow(row);
+    paintFixed();
 }
 
 void FlexGrid::Clear() {
@@ -96,7 +153,6 @@ void FlexGrid::Clear() {
 }
 
 void FlexGrid::paintFixed() {
-    const QBrush heading = palette().brush(QPalette::Button);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
             QTableWidgetItem* it = item(r, c);
@@ -106,8 +162,19 @@ void FlexGrid::paintFixed() {
                 it = new QTableWidgetItem;
                 setItem(r, c, it);
             }
-            it->setBackground(fixed ? heading : QBrush());
+            paintCell(r, c, *it);
         }
+}
+
+// Headings in the button colour; a data cell in the colours it was given, else the grid's own.
+void FlexGrid::paintCell(int row, int col, QTableWidgetItem& it) const {
+    const bool fixed = row < fixedRows_ || col < fixedCols_;
+    const QVariant back = it.data(kBackRole);
+    const QVariant fore = it.data(kForeRole);
+    it.setBackground(fixed            ? palette().brush(QPalette::Button)
+                     : back.isValid() ? QBrush(colorFromOle(back.toUInt()))
+                                      : QBrush());
+    it.setForeground(!fixed && fore.isValid() ? QBrush(colorFromOle(fore.toUInt())) : QBrush());
 }
 
 } // namespace forms

@@ -40,11 +40,26 @@ public:
     void SetColWidth(int col, int twips);
     // 0 left, 1 right, 2 centre.
     void SetColAlignment(int col, int alignment);
+    void SetRowHeight(int row, int twips);
+    // Colours of the current cell, &H00BBGGRR; a cell keeps them whatever text it is given. A data cell
+    // that was given none shows the grid's own.
+    std::uint32_t CellBackColor() const;
+    void SetCellBackColor(std::uint32_t ole);
+    std::uint32_t CellForeColor() const;
+    void SetCellForeColor(std::uint32_t ole);
+    // Appends a row of cells, the text's tab-separated parts from column 0; and removes a row, the rows
+    // below it (texts and colours) moving up.
+    void AddItem(const QString& text);
+    void RemoveItem(int row);
     void Clear();
 
 private:
     void checkCell(int row, int col) const;
+    QTableWidgetItem& cell(int row, int col);
+    std::uint32_t cellColour(int role, const QColor& own) const;
+    void setCellColour(int role, std::uint32_t ole);
     void paintFixed();
+    void paintCell(int row, int col, QTableWidgetItem& item) const;
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
