@@ -56,5 +56,35 @@ namespace {
 }
 ]=] @ONLY)
         target_sources(${target} INTERFACE ${register})
+        # What the build ships: the layouts of its libraries, the test programs' own aside.
+        set_property(GLOBAL APPEND PROPERTY TOVEL_LAYOUT_LIBRARIES ${target})
+        foreach(file IN LISTS ARGN)
+            get_filename_component(name ${file} NAME_WE)
+            set_property(GLOBAL APPEND PROPERTY TOVEL_SHIPPED_LAYOUTS ${name})
+        endforeach()
     endif()
+endfunction()
+
+# tovel_with_every_layout(<target>)
+# For the test that every shipped layout loads and builds: the target links every library that ships layouts
+# and reads their names, one a line, from the file TOVEL_SHIPPED_LAYOUTS names. Settled by
+# tovel_link_every_layout() once every folder has declared its targets.
+function(tovel_with_every_layout target)
+    set_property(GLOBAL APPEND PROPERTY TOVEL_EVERY_LAYOUT_TARGETS ${target})
+    target_compile_definitions(${target} PRIVATE TOVEL_SHIPPED_LAYOUTS="${CMAKE_BINARY_DIR}/shipped_layouts.txt")
+endfunction()
+
+function(tovel_link_every_layout)
+    get_property(targets GLOBAL PROPERTY TOVEL_EVERY_LAYOUT_TARGETS)
+    if(NOT targets)
+        return()
+    endif()
+    get_property(libraries GLOBAL PROPERTY TOVEL_LAYOUT_LIBRARIES)
+    get_property(names GLOBAL PROPERTY TOVEL_SHIPPED_LAYOUTS)
+    foreach(target IN LISTS targets)
+        target_link_libraries(${target} PRIVATE ${libraries})
+    endforeach()
+    list(SORT names)
+    list(JOIN names "\n" lines)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/shipped_layouts.txt CONTENT "${lines}\n")
 endfunction()

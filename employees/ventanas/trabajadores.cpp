@@ -8,15 +8,12 @@
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/engine.h"
-#include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/text.h"
-
-#include <QStyle>
 
 namespace obrant {
 namespace {
@@ -49,14 +46,11 @@ const EntradasLista entradasListas[] = {
 struct BotonIncidencias {
     const char* nombre;
     const char* toolTip;
-    QStyle::StandardPixmap icono;
 };
 const BotonIncidencias botonesIncidencias[] = {
-    {"CmdIncidenciasVar", " Dar de alta una Incidencias de situaciones variables ",
-     QStyle::SP_FileDialogListView},
-    {"CmdIncidenciasESP", " Dar de alta una Incidencias de situaciones especial ",
-     QStyle::SP_MessageBoxWarning},
-    {"CmdIncidenciasIT", " Dar de alta una Incidencias de situaciones IT ", QStyle::SP_MessageBoxCritical},
+    {"CmdIncidenciasVar", " Dar de alta una Incidencias de situaciones variables "},
+    {"CmdIncidenciasESP", " Dar de alta una Incidencias de situaciones especial "},
+    {"CmdIncidenciasIT", " Dar de alta una Incidencias de situaciones IT "},
 };
 
 // Boxes that must all hold something for Escape to save rather than leave.
@@ -70,11 +64,8 @@ Trabajadores::Trabajadores(general::SesionLibreria& sesion)
     for (const EntradasLista& e : entradasListas)
         for (const char* codigo : e.codigos)
             get<forms::ComboBox>(QStringLiteral("Combo1"), e.indice).AddItem(QString::fromLatin1(codigo));
-    for (const BotonIncidencias& b : botonesIncidencias) {
-        auto& boton = get<forms::CommandButton>(QString::fromLatin1(b.nombre));
-        boton.setIcon(style()->standardIcon(b.icono));
-        boton.SetToolTipText(QString::fromUtf8(b.toolTip));
-    }
+    for (const BotonIncidencias& b : botonesIncidencias)
+        control(QString::fromLatin1(b.nombre)).SetToolTipText(QString::fromUtf8(b.toolTip));
     // The banner starts past the incident buttons that stand beside the bar.
     control(QStringLiteral("SSPanel1"), 25).Move(3300, 6240, 5460, 864);
     control(QStringLiteral("AniGIF1")).Move(72, 72, 5316, 732);

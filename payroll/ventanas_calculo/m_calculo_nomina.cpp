@@ -15,8 +15,6 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
-#include <QStyle>
-
 namespace rendak {
 namespace {
 
@@ -50,8 +48,6 @@ MCalculoNomina::MCalculoNomina(general::SesionLibreria& sesion, DialogoImpresion
     : VentanaCampos(QStringLiteral("MCalculoNomina"), marco, sesion), s_(sesion.sesion),
       dialogoImpresion_(std::move(impresion)), apertura_(s_), consulta_(apertura_), sesionVisor_(s_) {
     build(QStringLiteral("m_calculo_nomina"));
-    get<forms::CommandButton>(QStringLiteral("Pantalla"))
-        .setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
     on("Pantalla", forms::Evento::MouseMove, [this](forms::EventArgs& a) {
         float y = 0;
         general::AsignaToolTip(QStringLiteral(" Muestra Nómina/s por pantalla "), y, *a.control, *this);

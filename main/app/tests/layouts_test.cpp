@@ -5,6 +5,7 @@
 #include "testkit/printers.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,13 +17,20 @@ void buildWithBases(forms::Ventana& window, const QString& name) {
     window.build(layout.controls);
 }
 
-// Every window layout the program and its libraries ship parses and builds.
+// The layouts the libraries ship, as the build lists them.
+QStringList shippedLayouts() {
+    QFile list(QStringLiteral(TOVEL_SHIPPED_LAYOUTS));
+    EXPECT_TRUE(list.open(QIODevice::ReadOnly)) << TOVEL_SHIPPED_LAYOUTS;
+    return QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Every window layout the program and its libraries ship is there, parses and builds.
 TEST(Layouts, EveryShippedLayoutBuilds) {
     QStringList names = QDir(QStringLiteral(":/layouts")).entryList(QDir::Files);
     for (QString& name : names) name.chop(QStringLiteral(".layout").size());
-    // One of each library, so a library that stopped shipping its layouts or was not loaded shows.
-    for (const char* expected : {"ventana_estandar", "mclaves", "about", "form2", "db_grid_lista_pen"})
-        EXPECT_TRUE(names.contains(expected)) << expected;
+    const QStringList shipped = shippedLayouts();
+    EXPECT_FALSE(shipped.isEmpty());
+    for (const QString& expected : shipped) EXPECT_TRUE(names.contains(expected)) << expected.toStdString();
     for (const QString& name : names) {
         forms::Ventana window(name);
         try {
