@@ -6,10 +6,12 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/send_keys.h"
+#include "platform/forms/static_controls.h"
 #include "platform/forms/units.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -29,6 +31,7 @@ MENUIH::MENUIH(SesionPrograma& sesion)
     SetBackColor(0xC0C0C0);
     SetKeyPreview(true);
     build(QStringLiteral("menuih"));
+    largoLinea_ = get<forms::Line>(QStringLiteral("Line1")).X2();
     const forms::Control& banner = control("AniGIF1");
     const forms::Control& marco = control("SSPanel1", 25);
     RectanguloBanner_ = {banner.Left() + marco.Left(), banner.Top() + marco.Top(),
@@ -69,6 +72,8 @@ void MENUIH::onResize() {
     const int alto = barra_->sizeHint().height();
     barra_->setGeometry(0, 0, width(), alto);
     control(kCliente).widget()->setGeometry(0, alto, width(), height() - alto);
+    // The line under the menu bar keeps its length, up to the window's edge on a screen narrower than it.
+    get<forms::Line>(QStringLiteral("Line1")).SetX2(std::min(largoLinea_, forms::pixelsToTwips(width())));
 }
 
 void MENUIH::cargaTerminada(const QString& caption) {

@@ -72,6 +72,7 @@ private:
     QMenuBar* barra_ = nullptr;
     bool cargando_ = false; // the start-up is running: the menu waits for it
     std::array<std::int32_t, 4> RectanguloBanner_{};
+    int largoLinea_ = 0; // where the line under the menu bar ends, in twips, as laid out
 };
 
 // A window's handle as the advertising component is given it.
