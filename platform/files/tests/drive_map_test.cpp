@@ -1,4 +1,5 @@
 #include "platform/files/drive_map.h"
+#include "platform/files/drive_settings.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
 #include "testkit/temp_program_folder.h"
@@ -43,6 +44,19 @@ TEST(DriveMap, UnmappedLetterIsAnUnavailableDeviceAndClimbingOutIsRefused) {
     drives.setFolder('a', "");
     EXPECT_RAISES(drives.resolve("A:\\X.TXT"), 68);
     EXPECT_EQ(drives.folder('A'), QString());
+}
+
+// The settings file beside the program gives the letters their folders; a key that is no letter is not a
+// drive.
+TEST(DriveMap, SettingsFileGivesTheLettersTheirFolders) {
+    testkit::TempProgramFolder folder;
+    EXPECT_EQ(files::configuredDrives().folder('A'), QString());
+    folder.writeFile(files::kDrivesFile, "[Unidades]\nA=/media/disquete\nb=/srv/b\nAB=/x\n");
+    const files::DriveMap drives = files::configuredDrives();
+    EXPECT_EQ(drives.folder('A'), "/media/disquete/");
+    EXPECT_EQ(drives.folder('B'), "/srv/b/");
+    EXPECT_EQ(drives.resolve("A:X"), "/media/disquete/X");
+    EXPECT_RAISES(drives.resolve("C:X"), 68);
 }
 
 } // namespace
