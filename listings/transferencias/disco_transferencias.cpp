@@ -1,0 +1,140 @@
+#include "listings/transferencias/disco_transferencias.h"
+
+#include "listings/transferencias/datos_empresa.h"
+#include "listings/transferencias/fila_transferencia.h"
+#include "store/records/reg_datos_generales.h"
+
+#include "platform/files/drive_settings.h"
+#include "platform/files/file_error.h"
+#include "platform/files/posix_file.h"
+#include "platform/files/safe_names.h"
+#include "platform/files/text_file.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace relavo {
+namespace {
+
+// The file and device errors the user can mend and retry: bad file name, device I/O error, disk full, device
+// unavailable, permission denied, disk not ready, disk-media error.
+bool esErrorDeDisco(int numero) {
+    return numero == 52 || numero == 57 || numero == 61 || numero == 68 || numero == 70 || numero == 71 ||
+           numero == 72;
+}
+
+// Runs a step until it succeeds or the user gives up: a file or device error asks Retry or Cancel, any other
+// error is shown. False when the writer is to end.
+template <class Paso> bool conReintento(PantallaDisco& pantalla, Paso&& paso) {
+    for (;;) {
+        try {
+            paso();
+            return true;
+        } catch (const rt::Error& error) {
+            if (!esErrorDeDisco(error.number())) {
+                pantalla.MuestraError(error);
+                return false;
+            }
+            if (!pantalla.Reintenta(error)) return false;
+        }
+    }
+}
+
+void borra(const QString& ruta) {
+    if (::unlink(QFile::encodeName(ruta).constData()) != 0 && errno != ENOENT)
+        files::raiseFileError(errno, ruta);
+}
+
+// The last group's file goes first; the new one is written beside its place and takes it only whole.
+void escribe(const QString& ruta, const QStringList& registros) {
+    borra(ruta);
+    files::PosixFile fichero = files::PosixFile::createBeside(ruta);
+    fichero.append(files::encodeLines(registros, files::CodePage::Cp1252));
+    fichero.replace(ruta);
+    fichero.close();
+}
+
+OpcionesDisco opcionesDe(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
+                         const EstadoTransferencia& estado, const PanelDisco& panel) {
+    OpcionesDisco o;
+    o.fechaEnvio = panel.fechaEnvio;
+    o.fechaEmision = panel.fechaEmision;
+    o.conRelacion = panel.conRelacion;
+    o.gastosBeneficiario = panel.gastosBeneficiario;
+    o.periodo = seleccion.atrasos ? seleccion.mesPago.trimmed()
+                                  : seleccion.mes.trimmed() + u'/' + sesion.empresa().anio;
+    o.pesetas = estado.MonedaEmpresa == QLatin1String("P");
+    return o;
+}
+
+} // namespace
+
+QString RutaFicheroDisco(const files::DriveMap& unidades, const QString& unidad) {
+    const QString letra = unidad.trimmed().left(1);
+    if (letra.isEmpty() || !letra[0].isLetter() || unidades.folder(letra[0]).isEmpty())
+        throw files::driveWithoutFolder(letra.isEmpty() ? QChar(u' ') : letra[0]);
+    if (!QFileInfo(unidades.folder(letra[0])).isDir()) rt::raise(71);
+    return unidades.resolve(letra + u':' + NombreFicheroDisco);
+}
+
+void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
+                               const EstadoTransferencia& estado, const PanelDisco& panel,
+                               const files::DriveMap& unidades, PantallaDisco& pantalla) {
+    pantalla.MuestraProgreso();
+    // Every way out hides the progress.
+    struct Oculta {
+        PantallaDisco& p;
+        ~Oculta() { p.OcultaProgreso(); }
+    } oculta{pantalla};
+    try {
+        const DatosEmpresa empresa = BuscaEmpresa(sesion, seleccion.empresa);
+        const auto base =
+            dao::DBEngine::OpenDatabase(files::plainNameIn(sesion.RutaDatos, estado.BaseEmpresa));
+        const std::vector<FilaTransferencia> filas =
+            LeeTransferencias(*base, QStringLiteral("Campo5, Campo1, Campo12"));
+        if (filas.empty()) {
+            pantalla.Aviso(SinRegistros);
+            return;
+        }
+        const OpcionesDisco opciones = opcionesDe(sesion, seleccion, estado, panel);
+        const QStringList defectos = DefectosDisco(filas, opciones.pesetas);
+        if (!defectos.isEmpty()) {
+            pantalla.Aviso(QStringLiteral("No se ha grabado el disco de transferencias:\n") +
+                           defectos.join(u'\n'));
+            return;
+        }
+        const QString unidad = records::datos_generales::UnidadDisquete.lee(sesion.RegDatosGenerales);
+        const int maximo = int(filas.size()) + 1;
+        int hechas = 0;
+        for (auto inicio = filas.begin(); inicio != filas.end();) {
+            if (inicio != filas.begin() && !pantalla.DiscoNuevo()) return;
+            const auto fin = std::find_if(inicio, filas.end(), [&](const FilaTransferencia& f) {
+                return f.formaPago != inicio->formaPago;
+            });
+            FicheroNorma34 fichero(empresa, opciones, inicio->cuentaCargo);
+            for (auto fila = inicio; fila != fin; ++fila) {
+                fichero.anade(*fila);
+                pantalla.Progreso(++hechas, maximo);
+            }
+            const QStringList registros = fichero.registros();
+            QString ruta;
+            if (!conReintento(pantalla, [&] {
+                    ruta = RutaFicheroDisco(unidades, unidad);
+                    escribe(ruta, registros);
+                }))
+                return;
+            if (fin == filas.end()) pantalla.Progreso(maximo, maximo);
+            if (pantalla.QuiereComprobacion() && !conReintento(pantalla, [&] {
+                    pantalla.ImprimeComprobacionDisco(ruta, int(registros.size()));
+                }))
+                return;
+            inicio = fin;
+        }
+    } catch (const rt::Error& error) {
+        pantalla.MuestraError(error);
+    }
+}
+
+} // namespace relavo
