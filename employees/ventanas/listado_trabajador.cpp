@@ -113,8 +113,8 @@ void ListadoTrabajador::RellenaRangos() {
             ponTexto(indice, codigo);
             ponTexto(indice + 1, BuscaDescripcion(tablaDe(indice), rt::Trim(codigo)));
         };
-        pon(r.desde, extremos->value(0), QStringLiteral("001"));
-        pon(hasta, extremos->value(1), QStringLiteral("999"));
+        pon(r.desde, extremos->value(QStringLiteral("MinCod")), QStringLiteral("001"));
+        pon(hasta, extremos->value(QStringLiteral("MaxCod")), QStringLiteral("999"));
     }
 }
 

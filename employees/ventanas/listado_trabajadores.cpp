@@ -37,13 +37,17 @@ const Columna columnasVariables[] = {
     {"G.Tarifa", 1, "1000"},
 };
 
-// The fields selected for each kind of listing, in the order the lines read them.
+// The fields selected for each kind of listing, each under the name the lines read it by.
 const QString camposFijos = QStringLiteral(
-    "F.campo0, F.campo1, F.campo2, F.campo3, F.campo6, F.campo7, F.campo8, F.campo5, F.campo9, F.campo10, "
-    "F.campo11, F.campo12, F.campo13, F.campo14, F.campo15, F.campo18, F.campo89, V.campo3");
+    "F.campo0 AS Trabajador, F.campo1 AS Apellido1, F.campo2 AS Apellido2, F.campo3 AS Nombre, "
+    "F.campo6 AS Provincia, F.campo7 AS Afiliacion, F.campo8 AS Control, F.campo5 AS Documento, "
+    "F.campo9 AS TipoVia, F.campo10 AS Via, F.campo11 AS Numero, F.campo12 AS Escalera, F.campo13 AS Piso, "
+    "F.campo14 AS Puerta, F.campo15 AS Municipio, F.campo18 AS Telefono, F.campo89 AS FormaPago, "
+    "V.campo3 AS Inicio");
 const QString camposVariables = QStringLiteral(
-    "V.campo0, F.campo1, F.campo2, F.campo3, V.campo5, V.campo6, V.campo9, V.campo10, V.campo12, V.campo14, "
-    "V.campo17");
+    "V.campo0 AS Trabajador, F.campo1 AS Apellido1, F.campo2 AS Apellido2, F.campo3 AS Nombre, "
+    "V.campo5 AS Alta, V.campo6 AS Baja, V.campo9 AS Matricula, V.campo10 AS Convenio, "
+    "V.campo12 AS Categoria, V.campo14 AS Puesto, V.campo17 AS Tarifa");
 
 QString fecha(const rt::Variant& valor) {
     return valor.isNull() || valor.isEmpty() ? QString() : rt::Format(valor, QStringLiteral("dd/mm/yy"));
@@ -84,7 +88,7 @@ bool EsUltimaSituacion(dao::Database& empresa, const QString& trabajador, const 
         QStringLiteral("SELECT Max(campo3) AS Ultima FROM TrabajadoresVar WHERE campo0 = ?"),
         dao::dbOpenSnapshot, {trabajador});
     if (ultima->Eof()) return false;
-    const rt::Variant mayor = ultima->value(0);
+    const rt::Variant mayor = ultima->value(QStringLiteral("Ultima"));
     if (mayor.isNull() || fecha.isNull() || mayor.isEmpty() || fecha.isEmpty()) return false;
     return mayor.toDate().serial == fecha.toDate().serial;
 }
@@ -107,32 +111,34 @@ int LlenaListadoTrabajadores(store::Sesion& sesion, const CriteriosListado& crit
         if (listado->RecordCount() > 0) base.Execute(QStringLiteral("DELETE * FROM ListadosNom"));
         QString anterior;
         for (; !filas->Eof(); filas->MoveNext()) {
-            const auto t = [&filas](int i) { return general::QuitaNulo(filas->value(i)); };
-            const QString nombre = cabe(t(1) + u' ' + t(2) + u' ' + t(3));
+            const auto v = [&filas](const char* columna) { return filas->value(QLatin1String(columna)); };
+            const auto t = [&v](const char* columna) { return general::QuitaNulo(v(columna)); };
+            const QString trabajador = t("Trabajador");
+            const QString nombre = cabe(t("Apellido1") + u' ' + t("Apellido2") + u' ' + t("Nombre"));
             QStringList linea;
             if (criterios.variables) {
-                const bool nuevo = lineas == 0 || t(0) != anterior;
-                anterior = t(0);
-                linea = {nuevo ? t(0) : QString(),
+                const bool nuevo = lineas == 0 || trabajador != anterior;
+                anterior = trabajador;
+                linea = {nuevo ? trabajador : QString(),
                          nuevo ? nombre : QString(),
-                         fecha(filas->value(4)),
-                         fecha(filas->value(5)),
-                         t(6),
-                         t(7),
-                         t(8),
-                         t(9),
-                         t(10)};
+                         fecha(v("Alta")),
+                         fecha(v("Baja")),
+                         t("Matricula"),
+                         t("Convenio"),
+                         t("Categoria"),
+                         t("Puesto"),
+                         t("Tarifa")};
             } else {
-                if (!EsUltimaSituacion(base, t(0), filas->value(17))) continue;
-                linea = {t(0),
+                if (!EsUltimaSituacion(base, trabajador, v("Inicio"))) continue;
+                linea = {trabajador,
                          nombre,
-                         t(4) + u' ' + t(5) + u' ' + t(6),
-                         t(7),
-                         cabe(t(8) + u' ' + t(9) + u' ' + t(10) + QStringLiteral("  ") + t(11) +
-                              QStringLiteral("  ") + t(12) + u' ' + t(13)),
-                         t(14),
-                         t(15),
-                         t(16)};
+                         t("Provincia") + u' ' + t("Afiliacion") + u' ' + t("Control"),
+                         t("Documento"),
+                         cabe(t("TipoVia") + u' ' + t("Via") + u' ' + t("Numero") + QStringLiteral("  ") +
+                              t("Escalera") + QStringLiteral("  ") + t("Piso") + u' ' + t("Puerta")),
+                         t("Municipio"),
+                         t("Telefono"),
+                         t("FormaPago")};
             }
             listado->AddNew();
             for (int i = 0; i < linea.size(); ++i) listado->setValue(i, cabe(linea[i]));

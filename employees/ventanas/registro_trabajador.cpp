@@ -145,11 +145,13 @@ bool BorraSituacion(dao::Recordset& situaciones, const QString& trabajador, cons
 
 std::vector<SituacionGuardada> SituacionesDe(store::Sesion& sesion, const QString& trabajador) {
     const auto filas = abreEmpresa(sesion).OpenRecordset(
-        QStringLiteral("SELECT campo1, campo3, campo4 FROM TrabajadoresVar WHERE campo0 = ? ORDER BY campo3"),
+        QStringLiteral("SELECT campo1 AS Numero, campo3 AS Inicio, campo4 AS Fin FROM TrabajadoresVar "
+                       "WHERE campo0 = ? ORDER BY campo3"),
         dao::dbOpenSnapshot, {rt::Trim(trabajador)});
     std::vector<SituacionGuardada> situaciones;
     for (; !filas->Eof(); filas->MoveNext())
-        situaciones.push_back({general::QuitaNulo(filas->value(0)), filas->value(1), filas->value(2)});
+        situaciones.push_back({general::QuitaNulo(filas->value(QStringLiteral("Numero"))),
+                               filas->value(QStringLiteral("Inicio")), filas->value(QStringLiteral("Fin"))});
     return situaciones;
 }
 

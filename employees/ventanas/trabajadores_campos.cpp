@@ -383,7 +383,10 @@ void Trabajadores::BuscaContrato(int indice) {
         for (int k = 1; k <= 3; ++k) ponTexto(indice + k, QString());
         return;
     }
-    for (int k = 0; k <= 3; ++k) ponTexto(indice + k, general::QuitaNulo(tipos->value(k)));
+    namespace K = campos::Contratos;
+    int caja = indice;
+    for (const schema::Campo& campo : {K::campo1, K::campo2, K::campo3, K::campo4})
+        ponTexto(caja++, general::QuitaNulo(tipos->value(QLatin1String(campo.nombre))));
 }
 
 void Trabajadores::ponDescripcionDocumento() {

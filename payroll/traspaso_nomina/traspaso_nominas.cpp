@@ -37,11 +37,12 @@ bool esFecha(int campo) {
     return campo == N::campo14 || campo == N::campo156 || campo == N::campo162 || campo == N::campo168;
 }
 
+// A payslip's key, its fields read by name: whole rows and the key columns alone both give it.
 Clave clave(dao::Recordset& nominas) {
-    return {general::QuitaNulo(nominas.value(N::campo0)).trimmed(),
-            general::QuitaNulo(nominas.value(N::campo1)).trimmed(),
-            general::QuitaNulo(nominas.value(N::campo2)).trimmed(),
-            general::QuitaNulo(nominas.value(N::campo3)).trimmed()};
+    const auto parte = [&nominas](const schema::Campo& campo) {
+        return general::QuitaNulo(nominas.value(QLatin1String(campo.nombre))).trimmed();
+    };
+    return {parte(N::campo0), parte(N::campo1), parte(N::campo2), parte(N::campo3)};
 }
 
 // A date as "dd/mm/yy"; the empty text for none.

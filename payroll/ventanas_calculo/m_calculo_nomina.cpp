@@ -272,11 +272,13 @@ void MCalculoNomina::entraUltimoTrabajador() {
 bool MCalculoNomina::consultaRangoCentros() {
     abreEmpresa(2, empresaAbierta_);
     const auto extremos = s_.MiBD->OpenRecordset(
-        QStringLiteral("SELECT MIN(campo0), MAX(campo0) FROM Centros WHERE campo0 <> ''"),
+        QStringLiteral(
+            "SELECT MIN(campo0) AS Primero, MAX(campo0) AS Ultimo FROM Centros WHERE campo0 <> ''"),
         dao::dbOpenSnapshot);
-    const rt::Variant primero = extremos->value(0);
+    const rt::Variant primero = extremos->value(QStringLiteral("Primero"));
     if (primero.isNull()) return false;
-    const bool todos = texto(3) == primero.toString() && texto(5) == extremos->value(1).toString();
+    const bool todos =
+        texto(3) == primero.toString() && texto(5) == extremos->value(QStringLiteral("Ultimo")).toString();
     abreEmpresa(ModoEmpresa, empresaAbierta_);
     return HazSqlde(todos ? consulta_trabajadores::TodosLosCentros()
                           : consulta_trabajadores::Centros(texto(3), texto(5)));
@@ -363,8 +365,8 @@ bool MCalculoNomina::BuscaDato(ranuras::Ranura ranura, int indice) {
         ponTexto(indice + 1, nombreTrabajador(*tabla));
     else if (ranura == ranuras::Empresas)
         ponTexto(indice + 1, general::QuitaNulo(tabla->value(campos::Empresas::campo5)));
-    else
-        ponTexto(indice + 1, general::QuitaNulo(tabla->value(1)));
+    else // a centre or a section, named in its campo1
+        ponTexto(indice + 1, general::QuitaNulo(tabla->value(QStringLiteral("campo1"))));
     return true;
 }
 

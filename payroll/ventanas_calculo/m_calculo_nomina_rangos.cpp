@@ -68,8 +68,8 @@ int MCalculoNomina::PonerRangos(ranuras::Ranura ranura, int& indice, int modo) {
             ponTexto(caja + 1, nombreTrabajador(*tabla));
         else if (empresas)
             ponTexto(caja + 1, general::QuitaNulo(tabla->value(campos::Empresas::campo5)));
-        else
-            ponTexto(caja + 1, general::QuitaNulo(tabla->value(1)));
+        else // a centre or a section, named in its campo1
+            ponTexto(caja + 1, campoTexto(*tabla, QStringLiteral("campo1")));
     };
     const auto conDatos = [this](const QString& empresa) { return tieneDatos(empresa); };
     const auto sinDatos = [this] {

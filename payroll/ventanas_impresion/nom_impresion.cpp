@@ -168,13 +168,15 @@ void NomImpresion::nombre(int i) {
                 if (auto r =
                         fila(base, QStringLiteral("SELECT Campo1 FROM Centros WHERE Campo0 = ?"), {codigo}))
                     nombre = general::QuitaNulo(r->value(0));
-            } else if (auto r = fila(base,
-                                     QStringLiteral("SELECT Campo1, Campo2, Campo3 FROM TrabajadoresFijo "
-                                                    "WHERE Campo0 = ?"),
-                                     {codigo})) {
-                nombre = QStringList{general::QuitaNulo(r->value(0)), general::QuitaNulo(r->value(1)),
-                                     general::QuitaNulo(r->value(2))}
-                             .join(u' ');
+            } else if (auto r =
+                           fila(base,
+                                QStringLiteral("SELECT Campo1 AS Apellido1, Campo2 AS Apellido2, "
+                                               "Campo3 AS Nombre FROM TrabajadoresFijo WHERE Campo0 = ?"),
+                                {codigo})) {
+                QStringList partes;
+                for (const char* parte : {"Apellido1", "Apellido2", "Nombre"})
+                    partes << general::QuitaNulo(r->value(QLatin1String(parte)));
+                nombre = partes.join(u' ');
             }
         }
     }
@@ -203,10 +205,14 @@ void NomImpresion::pasaAUnaEmpresa() {
     if (texto(CentroDesde).trimmed().isEmpty() || texto(CentroHasta).trimmed().isEmpty()) {
         const auto centros =
             dao::DBEngine::OpenDatabase(BaseAnioEmpresa(sesion_.sesion.RutaDatos, empresa, anio()))
-                ->OpenRecordset(QStringLiteral("SELECT MIN(Campo0), MAX(Campo0) FROM Centros"),
-                                dao::dbOpenSnapshot);
-        const QString menor = centros->Eof() ? QString() : general::QuitaNulo(centros->value(0));
-        const QString mayor = centros->Eof() ? QString() : general::QuitaNulo(centros->value(1));
+                ->OpenRecordset(
+                    QStringLiteral("SELECT MIN(Campo0) AS Primero, MAX(Campo0) AS Ultimo FROM Centros"),
+                    dao::dbOpenSnapshot);
+        const auto extremo = [&centros](const QString& columna) {
+            return centros->Eof() ? QString() : general::QuitaNulo(centros->value(columna));
+        };
+        const QString menor = extremo(QStringLiteral("Primero"));
+        const QString mayor = extremo(QStringLiteral("Ultimo"));
         const bool ninguno = menor.isEmpty();
         for (const auto& [caja, valor, porDefecto] :
              {std::tuple{CentroDesde, menor, "001"}, std::tuple{CentroHasta, mayor, "999"}}) {

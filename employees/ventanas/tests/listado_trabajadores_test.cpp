@@ -19,33 +19,38 @@ namespace V = campos::TrabajadoresVar;
 
 class ListadoTrabajadoresTest : public EmpresaObrant {
 protected:
+    // A worker and a situation with the fields the tests share; `mas` adds fields or gives others values.
     void trabajador(const char* codigo, const QString& apellido, const QString& afiliacion = {},
-                    const QString& segundo = "Segundo", const QString& nombre = "Nombre") {
-        anade(ranuras::TrabajadoresFijo, {{F::campo0, codigo},
-                                          {F::campo1, apellido},
-                                          {F::campo2, segundo},
-                                          {F::campo3, nombre},
-                                          {F::campo5, QString("NIF") + codigo},
-                                          {F::campo6, "31"},
-                                          {F::campo7, afiliacion},
-                                          {F::campo8, "07"},
-                                          {F::campo9, "CL"},
-                                          {F::campo10, "Mayor"},
-                                          {F::campo11, "4"},
-                                          {F::campo15, "Tafalla"},
-                                          {F::campo89, "01"}});
+                    const QString& segundo = "Segundo", const QString& nombre = "Nombre",
+                    const Campos& mas = {}) {
+        Campos campos = mas;
+        campos.insert({{F::campo0, codigo},
+                       {F::campo1, apellido},
+                       {F::campo2, segundo},
+                       {F::campo3, nombre},
+                       {F::campo5, QString("NIF") + codigo},
+                       {F::campo6, "31"},
+                       {F::campo7, afiliacion},
+                       {F::campo8, "07"},
+                       {F::campo9, "CL"},
+                       {F::campo10, "Mayor"},
+                       {F::campo11, "4"},
+                       {F::campo15, "Tafalla"},
+                       {F::campo89, "01"}});
+        anade(ranuras::TrabajadoresFijo, campos);
     }
     void situacion(const char* codigo, const char* numero, const char* inicio, const char* centro,
-                   const char* seccion, const char* baja = nullptr) {
-        anade(ranuras::TrabajadoresVar,
-              {{V::campo0, codigo},
-               {V::campo1, numero},
-               {V::campo3, rt::DateValue(inicio)},
-               {V::campo5, rt::DateValue(inicio)},
-               {V::campo6, baja ? rt::Variant(rt::DateValue(baja)) : rt::Variant(rt::Null)},
-               {V::campo10, "0000042"},
-               {V::campo49, centro},
-               {V::campo51, seccion}});
+                   const char* seccion, const char* baja = nullptr, const Campos& mas = {}) {
+        Campos campos = mas;
+        campos.insert({{V::campo0, codigo},
+                       {V::campo1, numero},
+                       {V::campo3, rt::DateValue(inicio)},
+                       {V::campo5, rt::DateValue(inicio)},
+                       {V::campo6, baja ? rt::Variant(rt::DateValue(baja)) : rt::Variant(rt::Null)},
+                       {V::campo10, "0000042"},
+                       {V::campo49, centro},
+                       {V::campo51, seccion}});
+        anade(ranuras::TrabajadoresVar, campos);
     }
     // The listing's lines as the work table holds them, their first `columnas` columns.
     std::vector<QStringList> lineas(const CriteriosListado& c, int columnas,
@@ -118,6 +123,26 @@ TEST_F(ListadoTrabajadoresTest, TheSituationDataListEverySituationNamingTheWorke
     c.porSecciones = true;
     c.porNumero = true;
     EXPECT_EQ(lineas(c, 1), (std::vector<QStringList>{{"00001"}, {""}, {"00002"}, {"00001"}}));
+}
+
+// Every field read holds a value of its own, so a column that took another's field would show.
+TEST_F(ListadoTrabajadoresTest, EachColumnShowsItsOwnField) {
+    trabajador("00001", "Arana", "12345678", "Segundo", "Nombre",
+               {{F::campo12, "B"}, {F::campo13, "2"}, {F::campo14, "D"}, {F::campo18, "948123456"}});
+    situacion("00001", "001", "01/01/01", "001", "001", "30/06/01",
+              {{V::campo5, rt::DateValue("15/01/01")},
+               {V::campo9, "0017"},
+               {V::campo12, "05"},
+               {V::campo14, "ADMINISTRATIVO"},
+               {V::campo17, "03"}});
+    EXPECT_EQ(lineas(criterios(), 8),
+              (std::vector<QStringList>{{"00001", "Arana Segundo Nombre", "31 12345678 07", "NIF00001",
+                                         "CL Mayor 4  B  2 D", "Tafalla", "948123456", "01"}}));
+    CriteriosListado c = criterios();
+    c.variables = true;
+    EXPECT_EQ(lineas(c, 9),
+              (std::vector<QStringList>{{"00001", "Arana Segundo Nombre", "15/01/01", "30/06/01", "0017",
+                                         "0000042", "05", "ADMINISTRATIVO", "03"}}));
 }
 
 TEST_F(ListadoTrabajadoresTest, ThePrintButtonChecksTheRangesAndShowsTheListingInTheGrid) {

@@ -184,6 +184,21 @@ TEST_F(MCalculoNominaTest, TwoCentresOpenTheCentreRange) {
     EXPECT_EQ(testkit::boxText(*v, 5), "");
 }
 
+// The centre range from the company's first centre to its last, typed, takes every situation, that of a
+// centre the centres table lacks too.
+TEST_F(MCalculoNominaTest, TheWholeCentreRangeTakesTheSituationsOfEveryCentre) {
+    centro("002", "SUCURSAL");
+    seccion("00003", "009", "", "");
+    auto v = abre();
+    unaEmpresa(*v);
+    testkit::setBox(*v, 5, "2");
+    testkit::enterBox(*v, 7);
+    EXPECT_EQ(cajas(*v, 5, 6), (QStringList{"002", "SUCURSAL"}));
+    testkit::enterBox(*v, 9);
+    testkit::enterBox(*v, 13);
+    EXPECT_EQ(cajas(*v, 7, 10), (QStringList{"00001", "GARCIA LOPEZ, ANA", "00003", "MARTIN PEREZ, EVA"}));
+}
+
 // Entering the first box after a complete selection starts it again from the company range.
 TEST_F(MCalculoNominaTest, EnteringTheFirstBoxStartsTheSelectionAgain) {
     auto v = abre();
