@@ -180,11 +180,13 @@ std::vector<QStringList> LineasPago(dao::Database& anio, const ClavePago& clave,
                        "campo3 = ? AND campo7 >= ? AND campo7 <> ' ' ORDER BY campo7"),
         dao::dbOpenSnapshot, {clave.tipo, clave.mes, clave.trabajador, clave.situacion, desde});
     std::vector<QStringList> lineas;
-    constexpr int kFecha = tc::campo17 - tc::campo7;
+    // Each field read by its name, so the line keeps its order whatever the SELECT's.
+    const auto campo = [&filas](int numero) { return filas->value(QStringLiteral("campo%1").arg(numero)); };
     for (; !filas->Eof(); filas->MoveNext()) {
         QStringList linea;
-        for (int columna = 0; columna < kFecha; ++columna) linea << general::QuitaNulo(filas->value(columna));
-        linea << rendak::FechaCorta(filas->value(kFecha));
+        for (int numero = tc::campo7; numero < tc::campo17; ++numero)
+            linea << general::QuitaNulo(campo(numero));
+        linea << rendak::FechaCorta(campo(tc::campo17));
         lineas.push_back(linea);
     }
     return lineas;
