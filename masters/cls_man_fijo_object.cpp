@@ -2,6 +2,7 @@
 
 #include "masters/fichas.h"
 #include "masters/m_centros.h"
+#include "masters/m_f_pago.h"
 #include "masters/modulo_basteo.h"
 #include "store/session/entrada_libreria.h"
 
@@ -18,8 +19,6 @@ struct VentanaPendiente {
 };
 
 constexpr VentanaPendiente pendientes[] = {
-    {"MEpigrafes", "El fichero de epígrafes todavía no está disponible"},
-    {"MFPago", "Las formas de pago todavía no están disponibles"},
     {"Clausulas", "Las cláusulas de los contratos todavía no están disponibles"},
     {"MParamNomina", "La parametrización de la nómina todavía no está disponible"},
     {"ParNFactura", "La parametrización de la nómina tipo factura todavía no está disponible"},
@@ -36,6 +35,10 @@ void abreVentana(const QString& nombre, ModuloBasteo& modulo) {
     general::SesionLibreria sesion(modulo.sesion);
     if (nombre == QLatin1String("MEntidades")) {
         abre<VentanaMaestra>(FichaEntidades(), sesion);
+    } else if (nombre == QLatin1String("MEpigrafes")) {
+        abre<VentanaMaestra>(FichaEpigrafes(), sesion);
+    } else if (nombre == QLatin1String("MFPago")) {
+        abre<MFPago>(sesion);
     } else if (nombre == QLatin1String("MSecciones")) {
         abre<VentanaMaestra>(FichaSecciones(), sesion);
     } else if (nombre == QLatin1String("MCentros")) {

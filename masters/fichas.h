@@ -9,5 +9,8 @@ namespace basteo {
 const FichaMaestra& FichaEntidades();
 // "MSecciones": the company's sections (Secciones), a number of three digits and a description.
 const FichaMaestra& FichaSecciones();
+// "MEpigrafes": the accident-rate headings (Epigrafes), a number of three digits, a description and the two
+// rates, I.L.T. and I.M.S.
+const FichaMaestra& FichaEpigrafes();
 
 } // namespace basteo

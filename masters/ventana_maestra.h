@@ -32,7 +32,7 @@ public:
     bool GrabarRegistro();
     // True when the record may NOT be saved, after saying why with the focus on the box concerned: the key
     // box, or `caja` when the key is what is missing.
-    bool ValidaRegistro(int caja);
+    virtual bool ValidaRegistro(int caja);
     void Cancela_Click();
     void Borrar_Click();
     // The table of slot Modelo listed in the listing grid; an empty table shows none.

@@ -18,8 +18,8 @@ EntornoBasteo::EntornoBasteo() {
                                    .fecha = "15/03/01",
                                    .imputacion = {},
                                    .cambioEuro = "166,386"});
-    for (ranuras::Ranura r :
-         {ranuras::EntidadesACC, ranuras::Secciones, ranuras::Centros, ranuras::ListadosNOM})
+    for (ranuras::Ranura r : {ranuras::EntidadesACC, ranuras::Epigrafes, ranuras::FPago, ranuras::Secciones,
+                              ranuras::Centros, ranuras::ListadosNOM})
         tabla(r, {});
 }
 
@@ -46,12 +46,6 @@ QStringList EntornoBasteo::codigos(ranuras::Ranura ranura) {
 
 std::unique_ptr<VentanaMaestra> EntornoBasteo::abre(const FichaMaestra& ficha) {
     auto ventana = std::make_unique<VentanaMaestra>(ficha, sesion);
-    ventana->Show();
-    return ventana;
-}
-
-std::unique_ptr<MCentros> EntornoBasteo::abreCentros() {
-    auto ventana = std::make_unique<MCentros>(sesion);
     ventana->Show();
     return ventana;
 }

@@ -2,6 +2,7 @@
 
 #include "masters/fichas.h"
 #include "masters/m_centros.h"
+#include "masters/m_f_pago.h"
 #include "masters/modulo_basteo.h"
 
 #include "platform/forms/message_box.h"
@@ -17,8 +18,8 @@ namespace basteo::prueba {
 
 // The library's module state over a temporary program folder whose registry names the library, the lookup
 // dialog and the listing grid: company 00001 "Talleres Zubiri, S.L." in year 01, working date 15/03/2001,
-// with empty tables of entities, sections and centres and the company's listing table; reset before and after
-// each test.
+// with empty tables of entities, headings, payment methods, sections and centres and the company's listing
+// table; reset before and after each test.
 class EntornoBasteo : public ::testing::Test {
 protected:
     EntornoBasteo();
@@ -34,7 +35,12 @@ protected:
 
     // A master-file window over the module state, shown.
     std::unique_ptr<VentanaMaestra> abre(const FichaMaestra& ficha);
-    std::unique_ptr<MCentros> abreCentros();
+    // A window of its own class over the module state, shown.
+    template <class Ventana> std::unique_ptr<Ventana> abre() {
+        auto ventana = std::make_unique<Ventana>(sesion);
+        ventana->Show();
+        return ventana;
+    }
 
     testkit::TempRegistry programa{{"Basteo", "Vistor", "Lookra", "Estadol"}};
     forms::ScriptedMessages mensajes;

@@ -35,10 +35,8 @@ TEST_F(EntradaTest, OpensItsWindowsByTheirExactNamesAndSaysWhichAreNotThereYet) 
         {"MCentros", {"MCentros"}, ""},
         {"mentidades", {}, ""},
         {"MCentros ", {}, ""},
-        {"MEpigrafes",
-         {},
-         "El fichero de epígrafes todavía no está disponible en esta versión del programa."},
-        {"MFPago", {}, "Las formas de pago todavía no están disponibles en esta versión del programa."},
+        {"MEpigrafes", {"MEpigrafes"}, ""},
+        {"MFPago", {"MFPago"}, ""},
         {"Clausulas",
          {},
          "Las cláusulas de los contratos todavía no están disponibles en esta versión del "

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
-    auto v = abreCentros();
+    auto v = abre<MCentros>();
     EXPECT_EQ(forms::layoutFaults(*v), QStringList());
     testkit::typeInto(*v, 1, "5");
     const struct {
@@ -87,7 +87,7 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
 }
 
 TEST_F(MCentrosTest, HolidaysMarkedOnTheCalendarAreStoredInDateOrder) {
-    auto v = abreCentros();
+    auto v = abre<MCentros>();
     forms::MonthView& c = calendario(*v);
     EXPECT_EQ(c.MinDate(), QDate(2001, 1, 1));
     EXPECT_EQ(c.MaxDate(), QDate(2001, 12, 31));
@@ -112,7 +112,7 @@ TEST_F(MCentrosTest, HolidaysMarkedOnTheCalendarAreStoredInDateOrder) {
 }
 
 TEST_F(MCentrosTest, ACentreShowsWithItsHolidaysAndTheCalendarOnTheWorkingMonth) {
-    auto v = abreCentros();
+    auto v = abre<MCentros>();
     calendario(*v).SetValue(QDate(2001, 7, 1));
     testkit::typeInto(*v, 1, "1");
     testkit::enterBox(*v, 2);
@@ -128,7 +128,7 @@ TEST_F(MCentrosTest, ACentreShowsWithItsHolidaysAndTheCalendarOnTheWorkingMonth)
 }
 
 TEST_F(MCentrosTest, TwentyFiveHolidaysAtMostAndAStoredSundayCanBeUnmarked) {
-    auto v = abreCentros();
+    auto v = abre<MCentros>();
     testkit::typeInto(*v, 1, "2");
     testkit::enterBox(*v, 2);
     ASSERT_TRUE(v->festivos().marcado(QDate(2001, 3, 4)));
@@ -142,7 +142,7 @@ TEST_F(MCentrosTest, TwentyFiveHolidaysAtMostAndAStoredSundayCanBeUnmarked) {
 }
 
 TEST_F(MCentrosTest, TheCopyTakesAnotherCentresHolidaysAndSavesAtOnce) {
-    auto v = abreCentros();
+    auto v = abre<MCentros>();
     testkit::typeInto(*v, 1, "7");
     testkit::press(*v, "TrasladarDatos");
     EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso introducir la Descripción"});

@@ -32,6 +32,8 @@ protected:
         tabla(
             ranuras::Secciones,
             {{"001", "Taller"}, {"003", "Oficinas"}, {"007", "Almacén"}, {"010", "Tienda"}, {"020", "Obra"}});
+        tabla(ranuras::Epigrafes,
+              {{"001", "Agricultura", "1,50", "1,20"}, {"126", "Oficinas", "0,65", "0,35"}});
     }
 
     static void clic(forms::Ventana& v, Qt::MouseButton raton = Qt::LeftButton) {
@@ -57,6 +59,9 @@ TEST_F(VentanaMaestraTest, TheKeyTakesItsPictureAndASaveNeedsAKeyAndADescription
         {FichaSecciones(), "", "", "Pintura", "Es preciso introducir el Nº de Sección", 1},
         {FichaSecciones(), "-5", "", "Pintura", "Es preciso introducir el Nº de Sección", 1}, // -005 cut: -00
         {FichaSecciones(), "5", "005", "", "Es preciso introducir la Descripción", 2},
+        {FichaEpigrafes(), "12", "012", "Oficinas", "", 1},
+        {FichaEpigrafes(), "-5", "", "Oficinas", "Es preciso introducir el Nº de Epígrafe", 1},
+        {FichaEpigrafes(), "5", "005", " ", "Es preciso introducir la Descripción", 2},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ficha.nombre.toStdString() + " " + c.tecleado);

@@ -1,9 +1,11 @@
-// The master files reached from the main program's menu in a company made by the company window: an entity, a
-// section and a work centre created, found, changed, looked up, listed and deleted, and the centre's holidays
-// marked and copied; once the company has a centre, the employee window opens from the menu, and the
-// special-situation incident window, which needs the master-files library, opens too.
+// The master files reached from the main program's menu in a company made by the company window: an entity,
+// an accident-rate heading, a payment method, a section and a work centre created, found, changed, looked up,
+// listed and deleted, the payment method's account checked, and the centre's holidays marked and copied; once
+// the company has a centre, the employee window opens from the menu, and the special-situation incident
+// window, which needs the master-files library, opens too.
 #include "empresa_creada.h"
 
+#include "general/core/cuenta_bancaria.h"
 #include "store/schema/campos.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
@@ -43,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(FicherosMaestros, EntitiesSectionsAndCentresAreKeptFromTheMenu) {
+TEST_F(FicherosMaestros, EntitiesHeadingsPaymentMethodsSectionsAndCentresAreKeptFromTheMenu) {
     EXPECT_FALSE(llamada.ejecuta(*buscaEntrada("Trabajadores")));
     EXPECT_EQ(pantalla.avisos, QStringList{"Debe de dar de alta un Centro."});
     pantalla.avisos.clear();
@@ -58,6 +60,8 @@ TEST_F(FicherosMaestros, EntitiesSectionsAndCentresAreKeptFromTheMenu) {
         const char* otraClave;
     } casos[] = {
         {"mnu_entidades", "MEntidades", ranuras::EntidadesACC, "9", "0009", "8", "0008"},
+        {"mnu_epigrafe", "MEpigrafes", ranuras::Epigrafes, "990", "990", "991", "991"},
+        {"mnu_fpago", "MFPago", ranuras::FPago, "7", "07", "8", "08"},
         {"mnu_secciones", "MSecciones", ranuras::Secciones, "7", "007", "8", "008"},
         {"mnu_centros", "MCentros", ranuras::Centros, "1", "001", "2", "002"},
     };
@@ -66,6 +70,7 @@ TEST_F(FicherosMaestros, EntitiesSectionsAndCentresAreKeptFromTheMenu) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ventana);
         const bool centros = c.ranura == ranuras::Centros;
+        const bool pagos = c.ranura == ranuras::FPago;
         QStringList listados;
         forms::InterceptModal usuario([&](forms::Ventana& v) {
             ASSERT_EQ(v.Name(), c.ventana);
@@ -82,6 +87,21 @@ TEST_F(FicherosMaestros, EntitiesSectionsAndCentresAreKeptFromTheMenu) {
             }
             graba(c.tecleado, "Uno");
             graba(c.otro, "Dos");
+            if (pagos) {
+                const auto cuenta = [&](const QStringList& partes) {
+                    testkit::typeInto(v, 1, c.tecleado);
+                    testkit::enterBox(v, 2);
+                    for (int i = 0; i < 4; ++i) testkit::typeInto(v, 3 + i, partes[i]);
+                    testkit::enterBox(v, 2);
+                };
+                forms::ScriptedMessages avisos;
+                cuenta({"2100", "418", "44", "200051332"});
+                EXPECT_EQ(avisos.prompts(), QStringList{general::MensajeCuentaIncorrecta});
+                EXPECT_EQ(testkit::boxText(v, 3), "") << "a wrong account is emptied";
+                cuenta({"49", "1500", "0", "0"});
+                testkit::press(v, "Grabar");
+                EXPECT_EQ(avisos.prompts().size(), 1) << "an account of zeros is right";
+            }
             if (centros) {
                 testkit::typeInto(v, 1, c.otro);
                 testkit::enterBox(v, 2);
@@ -120,6 +140,8 @@ TEST_F(FicherosMaestros, EntitiesSectionsAndCentresAreKeptFromTheMenu) {
     }
 
     EXPECT_EQ(fila(ranuras::Centros, "001", C::campo43 + 1).mid(C::campo19), festivos);
+    EXPECT_EQ(fila(ranuras::FPago, "07", 6),
+              (QStringList{"07", "Uno cambiado", "0049", "1500", "00", "0000000000"}));
 
     QStringList abiertas;
     forms::InterceptModal usuario([&](forms::Ventana& v) { abiertas << v.Name(); });

@@ -1,0 +1,84 @@
+// The payment methods: the bank account's parts keep their zeros, and a wrong account is never stored.
+#include "entorno_basteo.h"
+
+#include "general/core/cuenta_bancaria.h"
+#include "testkit/printers.h"
+
+#include "platform/forms/layout_check.h"
+
+namespace basteo::prueba {
+namespace {
+
+using testkit::boxText;
+
+class MFPagoTest : public EntornoBasteo {
+protected:
+    MFPagoTest() { tabla(ranuras::FPago, {{"01", "Caja Navarra", "2054", "0000", "", ""}}); }
+};
+
+TEST_F(MFPagoTest, EachBoxTakesItsPictureAndTheBankPartsKeepTheirZeros) {
+    auto v = abre<MFPago>();
+    EXPECT_EQ(v->windowTitle(), "Formas de Pago");
+    EXPECT_EQ(forms::layoutFaults(*v), QStringList());
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* vista;
+    } casos[] = {
+        {1, "7", "07"},   {1, "0", ""}, {1, "7", "07"},     {3, "21", "0021"},
+        {3, "0", "0000"}, {4, "", ""},  {4, "3a1", "0031"}, {5, "0", "00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.caja) + " " + c.tecleado);
+        testkit::typeInto(*v, c.caja, c.tecleado);
+        testkit::enterBox(*v, 2);
+        EXPECT_EQ(boxText(*v, c.caja), c.vista);
+    }
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(MFPagoTest, TheAccountIsCheckedAsItsNumberIsLeftAndAWrongOneIsEmptied) {
+    const struct {
+        const char* partes[4]; // entity, office, control digits, account number, as typed
+        QStringList vistas;    // the four boxes once the account number is left
+        bool aviso;
+    } casos[] = {
+        {{"2100", "418", "45", "200051332"}, {"2100", "0418", "45", "0200051332"}, false},
+        {{"49", "1500", "0", "0"}, {"0049", "1500", "00", "0000000000"}, false}, // zeros are digits too
+        {{"2100", "418", "44", "200051332"}, {"", "", "", ""}, true},
+        {{"", "", "", ""}, {"", "", "", ""}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vistas.join(" ").toStdString());
+        forms::ScriptedMessages avisos;
+        auto v = abre<MFPago>();
+        testkit::typeInto(*v, 1, "7");
+        for (int i = 0; i < 4; ++i) testkit::typeInto(*v, 3 + i, c.partes[i]);
+        testkit::enterBox(*v, 2);
+        EXPECT_EQ(cajas(*v, 6).mid(2), c.vistas);
+        EXPECT_EQ(avisos.prompts(), c.aviso ? QStringList{general::MensajeCuentaIncorrecta} : QStringList());
+    }
+}
+
+TEST_F(MFPagoTest, ASaveRefusesAnAccountChangedAfterItsNumberWasLeft) {
+    auto v = abre<MFPago>();
+    testkit::typeInto(*v, 1, "7");
+    testkit::typeInto(*v, 2, "Banco del Norte");
+    for (const auto& [caja, parte] : {std::pair{3, "2100"}, {4, "0418"}, {5, "45"}, {6, "0200051332"}})
+        testkit::typeInto(*v, caja, parte);
+    testkit::typeInto(*v, 4, "419");
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(), QStringList{general::MensajeCuentaIncorrecta});
+    EXPECT_EQ(codigos(ranuras::FPago), QStringList{"01"}) << "nothing stored";
+    EXPECT_TRUE(enfocada(*v, 3));
+    EXPECT_EQ(cajas(*v, 6), (QStringList{"07", "Banco del Norte", "2100", "0419", "45", "0200051332"}));
+
+    testkit::typeInto(*v, 4, "418");
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_EQ(filas(ranuras::FPago, 6).back(),
+              (QStringList{"07", "Banco del Norte", "2100", "0418", "45", "0200051332"}));
+}
+
+} // namespace
+} // namespace basteo::prueba
