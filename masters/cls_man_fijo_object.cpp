@@ -1,5 +1,6 @@
 #include "masters/cls_man_fijo_object.h"
 
+#include "masters/clausulas.h"
 #include "masters/fichas.h"
 #include "masters/m_centros.h"
 #include "masters/m_f_pago.h"
@@ -19,7 +20,6 @@ struct VentanaPendiente {
 };
 
 constexpr VentanaPendiente pendientes[] = {
-    {"Clausulas", "Las cláusulas de los contratos todavía no están disponibles"},
     {"MParamNomina", "La parametrización de la nómina todavía no está disponible"},
     {"ParNFactura", "La parametrización de la nómina tipo factura todavía no está disponible"},
 };
@@ -43,6 +43,8 @@ void abreVentana(const QString& nombre, ModuloBasteo& modulo) {
         abre<VentanaMaestra>(FichaSecciones(), sesion);
     } else if (nombre == QLatin1String("MCentros")) {
         abre<MCentros>(sesion);
+    } else if (nombre == QLatin1String("Clausulas")) {
+        abre<Clausulas>(sesion);
     } else {
         for (const VentanaPendiente& v : pendientes)
             if (nombre == QLatin1String(v.nombre))

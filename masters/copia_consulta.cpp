@@ -27,4 +27,8 @@ bool CargaRegistroConsulta(dao::Recordset& tabla, const QString& linea) {
     return buscaCodigo(tabla, linea, 33);
 }
 
+bool CargaClausula(dao::Recordset& tabla, const QString& linea) {
+    return buscaCodigo(tabla, linea, 1);
+}
+
 } // namespace basteo

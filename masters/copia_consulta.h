@@ -21,5 +21,7 @@ void AsignaEntidad(forms::Ventana& ventana, int k, const QString& linea);
 // (characters 33 to 35) on the table's code index: true when the table holds it, its record then current.
 bool CargaEpigrafe(dao::Recordset& tabla, const QString& linea);
 bool CargaRegistroConsulta(dao::Recordset& tabla, const QString& linea);
+// The same for a clause's line, which starts with its code.
+bool CargaClausula(dao::Recordset& tabla, const QString& linea);
 
 } // namespace basteo

@@ -53,7 +53,7 @@ struct FichaMaestra {
     std::vector<CajaFicha> cajas;
     QString mascaraClave;     // the key's picture, as long as the key ("000;; ")
     QString faltaClave;       // what a save without a valid key says
-    QString faltaDescripcion; // and without a description
+    QString faltaDescripcion; // and without a description; empty where a record needs none
     Navegacion navegacion;
     // Leaving any box makes the code index current again (which puts the table on its first record).
     bool indiceAlDejar;
@@ -63,6 +63,13 @@ struct FichaMaestra {
     std::vector<schema::Campo> camposListado;
     std::vector<ColumnaListado> columnas;
     QString tituloListado;
+    // The bar's listing and calculator buttons.
+    bool listadoYCalculadora = true;
+    // The icon of the window's messages; 0 for none.
+    int iconoAvisos = 0;
+    // A window that does not remember which box had the focus: the browsing buttons leave it in this box,
+    // every other step in the key box. 0: the focus goes back to the box that had it last.
+    int cajaTrasNavegar = 0;
 };
 
 } // namespace basteo

@@ -22,6 +22,17 @@ int camposDeLaTabla(ranuras::Ranura ranura) {
     return tabla ? tabla->fieldCount() : 0;
 }
 
+general::MarcoEstandar marcoDe(const FichaMaestra& ficha) {
+    general::MarcoEstandar marco =
+        general::MarcoRegistros(ficha.titulo, ficha.ayudaGrabar, ficha.ayudaBorrar, ficha.ayudaPendientes);
+    if (!ficha.listadoYCalculadora)
+        std::erase_if(marco.botones, [](const general::BotonBarra& boton) {
+            return boton.nombre == QLatin1String("Pendientes") ||
+                   boton.nombre == QLatin1String("Calculadora");
+        });
+    return marco;
+}
+
 } // namespace
 
 VentanaMaestra::VentanaMaestra(const FichaMaestra& ficha, general::SesionLibreria& sesion)
@@ -30,17 +41,15 @@ VentanaMaestra::VentanaMaestra(const FichaMaestra& ficha, general::SesionLibreri
 }
 
 VentanaMaestra::VentanaMaestra(const FichaMaestra& ficha, general::SesionLibreria& sesion, SinTablaDeCampos)
-    : VentanaRegistro(
-          ficha.nombre,
-          general::MarcoRegistros(ficha.titulo, ficha.ayudaGrabar, ficha.ayudaBorrar, ficha.ayudaPendientes),
-          sesion, QString()),
-      ficha_(ficha), sesion_(sesion), fila_(camposDeLaTabla(ficha.ranura), QString()) {
+    : VentanaRegistro(ficha.nombre, marcoDe(ficha), sesion, QString()), ficha_(ficha), sesion_(sesion),
+      fila_(camposDeLaTabla(ficha.ranura), QString()) {
     build(ficha.layout);
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaEnCaja(a); });
     general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
-    on("Pendientes", forms::Evento::Click, [this](forms::EventArgs&) { pendientes(); });
+    if (ficha.listadoYCalculadora)
+        on("Pendientes", forms::Evento::Click, [this](forms::EventArgs&) { pendientes(); });
 }
 
 std::vector<forms::FieldRow> VentanaMaestra::filas() {
@@ -95,7 +104,7 @@ dao::Recordset& VentanaMaestra::tablaDe(ranuras::Ranura ranura) const {
 // --- The boxes --------------------------------------------------------------------------------------------
 
 void VentanaMaestra::entra(forms::Control& caja) {
-    INDICE = caja.Index();
+    if (!ficha_.cajaTrasNavegar) INDICE = caja.Index();
     if (INDICE == 1) claveRecordada_ = texto(1);
     caja.setProp("SelStart", caja.prop("Text").toString().size());
 }
@@ -155,12 +164,12 @@ bool VentanaMaestra::ValidaRegistro(int caja) {
     const QString clave = texto(1);
     // A negative code is no code, though its picture has as many characters as a code.
     if (rt::Val(clave) <= 0 || clave.size() != ficha_.cajas.front().campo.ancho) {
-        forms::MsgBox(ficha_.faltaClave);
+        forms::MsgBox(ficha_.faltaClave, ficha_.iconoAvisos);
         campo(caja).SetFocus();
         return true;
     }
-    if (texto(2).trimmed().isEmpty()) {
-        forms::MsgBox(ficha_.faltaDescripcion);
+    if (!ficha_.faltaDescripcion.isEmpty() && texto(2).trimmed().isEmpty()) {
+        forms::MsgBox(ficha_.faltaDescripcion, ficha_.iconoAvisos);
         campo(2).SetFocus();
         return true;
     }
@@ -218,7 +227,7 @@ void VentanaMaestra::Borrar_Click() {
         if (t.NoMatch()) {
             enfocaCampoActivo();
             QApplication::processEvents();
-            forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));
+            forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"), ficha_.iconoAvisos);
         } else {
             t.Delete();
             Cancela_Click();

@@ -43,7 +43,10 @@ void VentanaMaestra::navega(general::Movimiento movimiento) {
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
-    enfocaCampoActivo();
+    if (ficha_.cajaTrasNavegar)
+        campo(ficha_.cajaTrasNavegar).SetFocus();
+    else
+        enfocaCampoActivo();
     SetMousePointer(0);
 }
 

@@ -19,7 +19,7 @@ EntornoBasteo::EntornoBasteo() {
                                    .imputacion = {},
                                    .cambioEuro = "166,386"});
     for (ranuras::Ranura r : {ranuras::EntidadesACC, ranuras::Epigrafes, ranuras::FPago, ranuras::Secciones,
-                              ranuras::Centros, ranuras::ListadosNOM})
+                              ranuras::Centros, ranuras::Clausulas, ranuras::ListadosNOM})
         tabla(r, {});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masters/clausulas.h"
 #include "masters/fichas.h"
 #include "masters/m_centros.h"
 #include "masters/m_f_pago.h"
@@ -18,8 +19,8 @@ namespace basteo::prueba {
 
 // The library's module state over a temporary program folder whose registry names the library, the lookup
 // dialog and the listing grid: company 00001 "Talleres Zubiri, S.L." in year 01, working date 15/03/2001,
-// with empty tables of entities, headings, payment methods, sections and centres and the company's listing
-// table; reset before and after each test.
+// with empty tables of entities, headings, payment methods, sections, centres and clauses and the company's
+// listing table; reset before and after each test.
 class EntornoBasteo : public ::testing::Test {
 protected:
     EntornoBasteo();

@@ -37,10 +37,7 @@ TEST_F(EntradaTest, OpensItsWindowsByTheirExactNamesAndSaysWhichAreNotThereYet) 
         {"MCentros ", {}, ""},
         {"MEpigrafes", {"MEpigrafes"}, ""},
         {"MFPago", {"MFPago"}, ""},
-        {"Clausulas",
-         {},
-         "Las cláusulas de los contratos todavía no están disponibles en esta versión del "
-         "programa."},
+        {"Clausulas", {"Clausulas"}, ""},
         {"MParamNomina",
          {},
          "La parametrización de la nómina todavía no está disponible en esta versión del "

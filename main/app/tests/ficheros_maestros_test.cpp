@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(FicherosMaestros, EntitiesHeadingsPaymentMethodsSectionsAndCentresAreKeptFromTheMenu) {
+TEST_F(FicherosMaestros, EveryMasterTableIsKeptFromTheMenu) {
     EXPECT_FALSE(llamada.ejecuta(*buscaEntrada("Trabajadores")));
     EXPECT_EQ(pantalla.avisos, QStringList{"Debe de dar de alta un Centro."});
     pantalla.avisos.clear();
@@ -64,6 +64,7 @@ TEST_F(FicherosMaestros, EntitiesHeadingsPaymentMethodsSectionsAndCentresAreKept
         {"mnu_fpago", "MFPago", ranuras::FPago, "7", "07", "8", "08"},
         {"mnu_secciones", "MSecciones", ranuras::Secciones, "7", "007", "8", "008"},
         {"mnu_centros", "MCentros", ranuras::Centros, "1", "001", "2", "002"},
+        {"Mnu_clausulas", "Clausulas", ranuras::Clausulas, "7", "007", "8", "008"},
     };
     // Holidays in date order, the rest empty.
     const QStringList festivos = QStringList{"0101", "2512"} + QStringList(23, QString());
@@ -71,6 +72,8 @@ TEST_F(FicherosMaestros, EntitiesHeadingsPaymentMethodsSectionsAndCentresAreKept
         SCOPED_TRACE(c.ventana);
         const bool centros = c.ranura == ranuras::Centros;
         const bool pagos = c.ranura == ranuras::FPago;
+        // The clauses have no listing, and their lookup lists the code first.
+        const bool clausulas = c.ranura == ranuras::Clausulas;
         QStringList listados;
         forms::InterceptModal usuario([&](forms::Ventana& v) {
             ASSERT_EQ(v.Name(), c.ventana);
@@ -115,9 +118,10 @@ TEST_F(FicherosMaestros, EntitiesHeadingsPaymentMethodsSectionsAndCentresAreKept
             testkit::setBox(v, 2, "Uno cambiado");
             testkit::press(v, "Grabar");
             testkit::pickFromLookup(
-                [&] { QTest::mouseClick(v.control("Image1", 1).widget(), Qt::LeftButton); }, "Uno cambiado");
+                [&] { QTest::mouseClick(v.control("Image1", 1).widget(), Qt::LeftButton); },
+                clausulas ? c.clave + QStringLiteral("  Uno cambiado") : QStringLiteral("Uno cambiado"));
             EXPECT_EQ(testkit::boxText(v, 1), c.clave) << "found by the lookup";
-            {
+            if (!clausulas) {
                 forms::InterceptModal rejilla([&](forms::Ventana& listado) {
                     auto& grid = listado.get<forms::DataGrid>("DBGrid1");
                     for (int r = 0; r < grid.RowCount(); ++r)
@@ -135,7 +139,7 @@ TEST_F(FicherosMaestros, EntitiesHeadingsPaymentMethodsSectionsAndCentresAreKept
         EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
         EXPECT_EQ(fila(c.ranura, c.clave), (QStringList{c.clave, "Uno cambiado"}));
         EXPECT_TRUE(fila(c.ranura, c.otraClave).isEmpty()) << "deleted";
-        EXPECT_TRUE(listados.contains(QStringLiteral("Uno cambiado ") + c.clave))
+        EXPECT_TRUE(clausulas || listados.contains(QStringLiteral("Uno cambiado ") + c.clave))
             << listados.join(" | ").toStdString();
     }
 

@@ -237,8 +237,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             w.control("ImpPantalla").fire(forms::Evento::Click);
         }
     });
-    for (const char* entrada : {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago",
-                                "mnu_secciones", "mnu_centros", "Trabajadores", "Nomina", "mnu_TDN"})
+    for (const char* entrada :
+         {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago", "mnu_secciones",
+          "mnu_centros", "Mnu_clausulas", "Trabajadores", "Nomina", "mnu_TDN"})
         elige(entrada);
     // The incident windows open through the employee library's entry: the employee window hides its incident
     // buttons from the main program's calls.
@@ -251,10 +252,11 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                .comprobacion = Comprobacion::EmpresaCentro,
                                .libreria = Libreria::Obrant,
                                .ventana = QString::fromLatin1(incidencias)});
-    EXPECT_EQ(vistas, QStringList({"EmpMa01", "Cambio", "DbGridListaPen", "MEntidades", "MEpigrafes",
-                                   "MFPago", "MSecciones", "MCentros", "DbGridListaPen", "Trabajadores",
-                                   "ListadoTrabajador", "Nomina", "NomImpresion", "ImprNomina", "TraspNomina",
-                                   "MIncidencias", "MIncidenciasESP", "MIncidenciasVAR"}));
+    EXPECT_EQ(vistas,
+              QStringList({"EmpMa01", "Cambio", "DbGridListaPen", "MEntidades", "MEpigrafes", "MFPago",
+                           "MSecciones", "MCentros", "DbGridListaPen", "Clausulas", "Trabajadores",
+                           "ListadoTrabajador", "Nomina", "NomImpresion", "ImprNomina", "TraspNomina",
+                           "MIncidencias", "MIncidenciasESP", "MIncidenciasVAR"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
