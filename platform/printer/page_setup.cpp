@@ -1,5 +1,7 @@
 #include "page_setup.h"
 
+#include "platform/runtime/numbers.h"
+
 namespace printer {
 
 bool standardPaperTwips(int paperSize, int& width, int& height) {
@@ -22,6 +24,11 @@ bool standardPaperTwips(int paperSize, int& width, int& height) {
     default:
         return false;
     }
+}
+
+int paperTwips(double millimetres) {
+    constexpr double TwipsPerPaperMillimetre = 56.71;
+    return int(rt::roundHalfEven(millimetres * TwipsPerPaperMillimetre));
 }
 
 } // namespace printer

@@ -35,4 +35,8 @@ struct PageSetup {
 // Portrait width and height in twips of a standard paper code; false for a code that is not one.
 bool standardPaperTwips(int paperSize, int& width, int& height);
 
+// A paper length in millimetres as the printouts hand it to Height and Width: 56.71 twips a millimetre (not
+// 1440 / 25.4), rounded half to even.
+int paperTwips(double millimetres);
+
 } // namespace printer

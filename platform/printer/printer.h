@@ -84,6 +84,8 @@ public:
     // Ends the page in progress; the next output goes to a new page. A new page that nothing is printed on
     // before EndDoc is not sent.
     void NewPage();
+    // Nothing has been drawn on the page in progress yet (a text, a line or a box).
+    bool PageIsBlank() const { return !pageOpen_; }
     // Ends the document and sends it as one job; without any output nothing is sent.
     void EndDoc();
     // Throws the document in progress away.

@@ -17,7 +17,8 @@ public:
         document_.pages.last().texts.append(RecordedText{topLeft, font, text});
     }
     void drawLine(QPointF from, QPointF to, LineShape shape) override {
-        document_.pages.last().lines.append(RecordedLine{from, to, shape});
+        RecordedPage& page = document_.pages.last();
+        page.lines.append(RecordedLine{from, to, shape, int(page.texts.size())});
     }
     void finish() override { owner_.documents_.append(document_); }
     void abort() override { ++owner_.killed_; }

@@ -22,6 +22,7 @@ struct RecordedLine {
     QPointF from; // twips
     QPointF to;
     LineShape shape = LineShape::Segment;
+    int textsBefore = 0; // texts already on the page when the line was drawn: where it came in print order
 };
 
 struct RecordedPage {

@@ -81,6 +81,39 @@ TEST_F(PageFlow, NewPageSendsNoBlankSheetBeforeEndDoc) {
     }
 }
 
+TEST_F(PageFlow, APageIsBlankUntilATextOrALineIsDrawnOnIt) {
+    prn.setScaleMode(printer::ScaleMillimetres);
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        bool blank;
+    } steps[] = {
+        {"no document yet", [] {}, true},
+        {"an empty line", [&] { prn.Print(); }, true},
+        {"an empty text", [&] { prn.Print({""}); }, true},
+        {"a text", [&] { prn.Print({"a"}); }, false},
+        {"a new page", [&] { prn.NewPage(); }, true},
+        {"a line", [&] { prn.Line(10, 10, 20, 10); }, false},
+        {"the end of the document", [&] { prn.EndDoc(); }, true},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        EXPECT_EQ(prn.PageIsBlank(), s.blank) << s.name;
+    }
+}
+
+TEST_F(PageFlow, ARecordedLineKnowsHowManyTextsCameBeforeIt) {
+    prn.Line(0, 0, 100, 0);
+    prn.Print({"a"});
+    prn.Print({"b"});
+    prn.Line(0, 0, 0, 100);
+    prn.EndDoc();
+    const printer::RecordedPage& page = device->documents().at(0).pages.at(0);
+    ASSERT_EQ(page.lines.size(), 2);
+    EXPECT_EQ(page.lines[0].textsBefore, 0);
+    EXPECT_EQ(page.lines[1].textsBefore, 2);
+}
+
 TEST_F(PageFlow, EndDocSendsOneJobAndKillDocNone) {
     prn.EndDoc();
     EXPECT_TRUE(device->documents().isEmpty()); // nothing printed, nothing sent

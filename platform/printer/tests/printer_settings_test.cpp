@@ -53,6 +53,23 @@ TEST(PrinterSettings, PageSizeInTwipsAndPaperCodes) {
     EXPECT_EQ(prn.Width(), 16838);
 }
 
+TEST(PrinterSettings, PaperMillimetresGoToTwipsAt5671RoundedHalfToEven) {
+    const struct {
+        double millimetres;
+        int twips;
+    } cases[] = {
+        {1229.783333527, 69741},
+        {220, 12476},
+        {300.4, 17036},
+        {300, 17013},
+        {300.5, 17041},
+        {210, 11909},
+        {150, 8506}, // 8506.5: the even neighbour
+        {50, 2836},  // 2835.5
+    };
+    for (const auto& c : cases) EXPECT_EQ(printer::paperTwips(c.millimetres), c.twips) << c.millimetres;
+}
+
 TEST(PrinterSettings, ScaleModesConvertThePosition) {
     printer::Printer prn(std::make_shared<printer::RecordingPrinter>());
     prn.setCurrentX(1440); // twips
