@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/printer/device.h"
+#include "platform/printer/font.h"
+
+#include <QString>
+#include <optional>
+
+namespace mudral {
+
+// The contract print dialog as its page printers read and share it: the user's choices, and the state that
+// lives while the dialog is open and passes from one printer, pass, copy and print to the next.
+struct EstadoImprContrato {
+    // Papel(1) "&Papel continuo"; otherwise Papel(0) "&Hojas sueltas".
+    bool papelContinuo = true;
+    // The printer chosen in List1(0).
+    printer::DevicePtr impresora;
+    // List1(1)'s selected index: a font of that printer's list (-1: none chosen).
+    int indiceFuente = -1;
+    // The general settings' version marker; "3.10" leaves the printer's paper size alone.
+    QString marcaVersion;
+
+    // DesplazamientoTag: 0 reads a tag's first position pair, 12 its second; only a "C" or "D" flag changes
+    // it.
+    int desplazamientoTag = 0;
+    // AltoPagina and AnchoPagina, millimetres.
+    double altoPagina = 0;
+    int anchoPagina = 0;
+    // AjusteVertical: millimetres every text prints above the Y of its tag.
+    double ajusteVertical = 0;
+    // The font object the printers share once one of them has used it.
+    std::optional<printer::Font> fuenteCompartida;
+};
+
+// The height the printed texts are raised by: 12.700000002 mm, not 12.7.
+inline constexpr double AjusteVerticalContratos = 12.700000002;
+
+} // namespace mudral

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "contracts/impresion/estado_impr_contrato.h"
+#include "contracts/impresion/marcos.h"
+#include "contracts/impresion/modelo_contrato.h"
+#include "contracts/impresion/modelos_impresos.h"
+#include "contracts/impresion/posicion_etiqueta.h"
+
+#include "platform/printer/printer.h"
+#include "platform/runtime/error.h"
+
+#include <functional>
+
+namespace mudral {
+
+// The page printers of the contract print dialog for the contract models: page 1, the back of the sheet
+// and the basic copy's first sheet, each from the calling window's controls at their tag print positions,
+// on the dialog's printer and with its choices and shared state. None of them ends the print job: the
+// dialog does.
+class ImpresoraContratos {
+public:
+    // `aviso`: a plain message box; `muestraError`: the standard error box.
+    ImpresoraContratos(printer::Printer& impresora, EstadoImprContrato& estado,
+                       std::function<void(const QString&)> aviso,
+                       std::function<void(const rt::Error&)> muestraError);
+
+    // Page 1 of a contract model, ended with a page break. An error ends it where it stands, shown in the
+    // error box; false then. Another window gets the printer set up and nothing printed.
+    bool ImprimePagina(const ModeloContrato& modelo);
+    // The back of the sheet (MINCENTI's second page) on the page in progress, with the set-up the printer
+    // has; on loose sheets the user is first asked to turn the paper over. An error ends it where it stands,
+    // shown in the error box; false then. A window with no back prints nothing and asks nothing.
+    bool SaltoPagina(const ModeloContrato& modelo);
+    // The basic copy's first sheet: the first group's models here, any other window through basica2. No
+    // error is trapped.
+    void basica(const ModeloContrato& modelo);
+    // The second group's models, and the page break that ends every basic copy.
+    void basica2(const ModeloContrato& modelo);
+    // The signature captions Label2 on continuous paper, in the printer's font, at the pair the tag column
+    // offset selects; no flag is read.
+    void conti(const ModeloContrato& modelo);
+    // Sixteen segments, then a new page or an empty print line.
+    void DibujaMarco(Marco marco);
+
+    // The printer chosen, draft quality, portrait, the page size of the paper (unless the version marker is
+    // "3.10"), millimetres.
+    void preparaImpresora(double altoMm, int anchoMm);
+
+private:
+    // The contract page for the chosen paper: 1229.783333527 x 220 mm on loose sheets, 300.4 x 210 on
+    // continuous paper, stored in the dialog, with the vertical adjustment, then the printer set up.
+    void preparaPagina();
+    // A sheet's labels, values, signature captions and frame in the order the model gives.
+    void imprimeHoja(const ModeloContrato& modelo, const Hoja& hoja, PruebaCaja imprimible);
+    // The shared font object, named after the font chosen in the dialog, not bold, 9 points, to the printer.
+    void reponeFuente();
+    // A page break; one with nothing drawn since the last adds no sheet.
+    void saltoDeHoja();
+    // Runs a trapping printer's body: an error goes to the error box and gives false.
+    bool atrapa(const std::function<void()>& cuerpo);
+
+    printer::Printer& prn_;
+    EstadoImprContrato& estado_;
+    std::function<void(const QString&)> aviso_;
+    std::function<void(const rt::Error&)> muestraError_;
+};
+
+} // namespace mudral

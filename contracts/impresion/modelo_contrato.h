@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/printer/font.h"
+#include "platform/runtime/error.h"
+
+#include <QString>
+#include <optional>
+
+namespace mudral {
+
+// The control arrays of a contract or document window that the contract printers read.
+enum class Matriz { Label1, Text1, Label2 };
+
+// One element of those arrays as the printers read it.
+struct ControlContrato {
+    QString tag;          // tag print position
+    QString texto;        // Caption of a label, Text of a box, untrimmed
+    printer::Font fuente; // the font of a Label1 caption
+    int alineacion = 0;   // 0 left, 1 right, 2 centred
+    int maxLength = 0;    // of a Text1 box; 0 for no limit
+};
+
+// The calling window of the contract print dialog as its page printers read it: its name and its control
+// arrays by index. The model windows implement it over their controls; the printers never change them.
+class ModeloContrato {
+public:
+    virtual ~ModeloContrato() = default;
+
+    virtual QString Name() const = 0;
+    // The number of elements of the array; 0 when the window has no such array.
+    virtual int Count(Matriz matriz) const = 0;
+    // Element `indice`, or nothing when the array has no element of that index.
+    virtual std::optional<ControlContrato> Control(Matriz matriz, int indice) const = 0;
+};
+
+// "Text1(5)": how an error names the control it arose on.
+QString nombreControl(Matriz matriz, int indice);
+// The error with the control named after its text, for the dialog's error box.
+rt::Error errorEnControl(const rt::Error& error, Matriz matriz, int indice);
+
+// Hands elements `desde` to `hasta` of the array to `paso` in index order. A missing element raises 340; an
+// error raised on an element names it.
+template <typename Paso>
+void recorre(const ModeloContrato& modelo, Matriz matriz, int desde, int hasta, Paso&& paso) {
+    constexpr int ControlArrayElementMissing = 340;
+    for (int i = desde; i <= hasta; ++i) {
+        try {
+            const std::optional<ControlContrato> control = modelo.Control(matriz, i);
+            if (!control) rt::raise(ControlArrayElementMissing);
+            paso(*control);
+        } catch (const rt::Error& error) {
+            throw errorEnControl(error, matriz, i);
+        }
+    }
+}
+
+} // namespace mudral

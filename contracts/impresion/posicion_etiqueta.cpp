@@ -1,0 +1,127 @@
+#include "contracts/impresion/posicion_etiqueta.h"
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mudral {
+namespace {
+
+constexpr int TypeMismatch = 13;
+constexpr int ColumnaX = 6;
+constexpr int ColumnaY = 10;
+constexpr int ColumnaBandera = 15;
+constexpr int ColumnaDx = 18;
+constexpr int ColumnaDy = 22;
+constexpr int SegundoPar = 12;
+
+// Three columns of the tag that must form a number.
+double numeroEstricto(const QString& tag, int columna) {
+    const std::optional<double> numero = rt::textToNumber(rt::Mid(tag, columna, 3));
+    if (!numero) rt::raise(TypeMismatch);
+    return *numero;
+}
+
+// The number at the front of the columns, 0 when there is none.
+double numeroLeniente(const QString& tag, int columna, int ancho) {
+    return rt::Val(rt::Mid(tag, columna, ancho));
+}
+
+} // namespace
+
+bool rotuloImprimible(const ControlContrato& rotulo) {
+    return rt::Trim(rotulo.tag).size() > 3 && !rt::Trim(rotulo.texto).isEmpty();
+}
+
+bool cajaImprimible(const ControlContrato& caja) {
+    return rt::Trim(caja.tag).size() > 3;
+}
+
+bool cajaConEtiqueta(const ControlContrato& caja) {
+    return !rt::Trim(caja.tag).isEmpty();
+}
+
+PasadaEtiquetas::PasadaEtiquetas(printer::Printer& impresora, int& desplazamientoTag, double ajusteVertical,
+                                 bool obedeceBanderas)
+    : prn_(impresora), desplazamientoTag_(desplazamientoTag), ajusteVertical_(ajusteVertical),
+      obedeceBanderas_(obedeceBanderas) {}
+
+void PasadaEtiquetas::aplicaBandera(const QString& tag) {
+    if (!obedeceBanderas_) return;
+    const QString bandera = rt::Mid(tag, ColumnaBandera, 1);
+    if (bandera == u"D") {
+        desplazamientoTag_ = 0;
+        dx_ = numeroLeniente(tag, ColumnaDx, 3);
+        dy_ = numeroLeniente(tag, ColumnaDy, 3);
+    } else if (bandera == u"C") {
+        desplazamientoTag_ = SegundoPar;
+        dx_ = dy_ = 0;
+    }
+}
+
+double PasadaEtiquetas::x(const QString& tag) const {
+    return numeroEstricto(tag, ColumnaX + desplazamientoTag_) + dx_;
+}
+
+double PasadaEtiquetas::y(const QString& tag) const {
+    return numeroEstricto(tag, ColumnaY + desplazamientoTag_) + dy_ - ajusteVertical_;
+}
+
+void PasadaEtiquetas::imprimeEn(double x, double y, const QString& texto) {
+    prn_.setCurrentX(float(x));
+    prn_.setCurrentY(float(y));
+    prn_.Print({texto});
+}
+
+void PasadaEtiquetas::imprimeEntero(const QString& tag, const QString& texto, int alineacion) {
+    const double izquierda = x(tag);
+    const double arriba = y(tag);
+    double corrimiento = 0;
+    if (alineacion == 1)
+        corrimiento = std::floor(prn_.TextWidth(texto));
+    else if (alineacion == 2)
+        corrimiento = prn_.TextWidth(texto) / 2.0;
+    imprimeEn(izquierda - corrimiento, arriba, texto);
+}
+
+void PasadaEtiquetas::imprimeValor(const ControlContrato& caja) {
+    qsizetype grupo = rt::InStr(caja.tag, QStringLiteral("T"));
+    if (grupo == 0) {
+        imprimeEntero(caja.tag, caja.texto, caja.alineacion);
+        return;
+    }
+    const double izquierda = x(caja.tag);
+    const double arriba = y(caja.tag);
+    const QString casillas = caja.texto + rt::Space(std::max(caja.maxLength, 0));
+    qsizetype desde = 1;
+    while (grupo > 0) {
+        const auto caracteres =
+            std::max<qsizetype>(qsizetype(numeroLeniente(caja.tag, int(grupo) + 1, 2)), 0);
+        imprimeEn(izquierda + numeroLeniente(caja.tag, int(grupo) + 4, 3), arriba,
+                  rt::Mid(casillas, desde, caracteres));
+        desde += caracteres;
+        grupo = rt::InStr(grupo + 1, caja.tag, QStringLiteral("T"));
+    }
+}
+
+void PasadaEtiquetas::rotulos(const ModeloContrato& modelo, int desde, int hasta) {
+    recorre(modelo, Matriz::Label1, desde, hasta, [&](const ControlContrato& rotulo) {
+        if (!rotuloImprimible(rotulo)) return;
+        prn_.setFont(rotulo.fuente);
+        aplicaBandera(rotulo.tag);
+        imprimeEntero(rotulo.tag, rotulo.texto, rotulo.alineacion);
+    });
+}
+
+void PasadaEtiquetas::valores(const ModeloContrato& modelo, int desde, int hasta, PruebaCaja imprimible) {
+    recorre(modelo, Matriz::Text1, desde, hasta, [&](const ControlContrato& caja) {
+        if (!imprimible(caja)) return;
+        aplicaBandera(caja.tag);
+        imprimeValor(caja);
+    });
+}
+
+} // namespace mudral

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "contracts/impresion/modelo_contrato.h"
+
+#include "platform/printer/printer.h"
+
+namespace mudral {
+
+// Whether a control takes part in printing: a caption when its trimmed tag is longer than 3 characters and
+// its trimmed caption is not blank; a value box when its trimmed tag is longer than 3 characters, whatever
+// its value; a box of the printers that take any tag (certificate, documents, model 09) when its trimmed tag
+// is not empty.
+bool rotuloImprimible(const ControlContrato& rotulo);
+bool cajaImprimible(const ControlContrato& caja);
+bool cajaConEtiqueta(const ControlContrato& caja);
+using PruebaCaja = bool (*)(const ControlContrato&);
+
+// One printing pass of a page printer over a window's controls, each placed at its tag print position in
+// millimetres. The tag is read by fixed columns, never by its brackets: X in columns 6-8 and Y in 10-12, or
+// 18-20 and 22-24 while the tag column offset is 12, read strictly (a slice that is not a number raises
+// 13); the flag in column 15; character-box groups "Txx[ddd]" wherever a capital T stands.
+// The tag column offset belongs to the dialog and outlives the pass; the X and Y offsets of a "D" flag live
+// for the pass.
+class PasadaEtiquetas {
+public:
+    // `obedeceBanderas`: whether column 15 is read at all (continuous paper for the contract printers).
+    PasadaEtiquetas(printer::Printer& impresora, int& desplazamientoTag, double ajusteVertical,
+                    bool obedeceBanderas);
+
+    // Column 15: "D" reads the first pair from now on, displaced by the second; "C" reads the second pair
+    // alone. Anything else (a lower-case letter, "R", a "T", nothing) changes nothing.
+    void aplicaBandera(const QString& tag);
+    // The text whole: its left edge at X, its right edge for alignment 1 (whole millimetres of its width in
+    // the printer's font), centred on X for alignment 2; its top at Y less the vertical adjustment.
+    void imprimeEntero(const QString& tag, const QString& texto, int alineacion);
+    // A value box: in its character-box groups when the tag holds a capital T, else whole.
+    void imprimeValor(const ControlContrato& caja);
+
+    // Label1(desde) to Label1(hasta): each printable caption in its own font, set before it is measured.
+    void rotulos(const ModeloContrato& modelo, int desde, int hasta);
+    // Text1(desde) to Text1(hasta): each box that `imprimible` takes, in the font the printer has.
+    void valores(const ModeloContrato& modelo, int desde, int hasta, PruebaCaja imprimible = cajaImprimible);
+
+private:
+    double x(const QString& tag) const;
+    double y(const QString& tag) const;
+    void imprimeEn(double x, double y, const QString& texto);
+
+    printer::Printer& prn_;
+    int& desplazamientoTag_;
+    double ajusteVertical_;
+    bool obedeceBanderas_;
+    double dx_ = 0;
+    double dy_ = 0;
+};
+
+} // namespace mudral
