@@ -121,17 +121,7 @@ void VentanaIncidencias::teclaEnCaja(forms::EventArgs& a) {
 bool VentanaIncidencias::Grabar() {
     // A box that kept the focus from this click has just told the user why.
     if (rechazada_ && rechazada_ == ActiveControl()) return false;
-    if (!dejaCajaActual()) return false;
-    SetMousePointer(11);
-    QApplication::processEvents();
-    bool comprobado = false;
-    try {
-        comprobado = compruebaAntesDeGrabar();
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    SetMousePointer(0);
-    if (!comprobado || !VentanaRegistro::Grabar()) return false;
+    if (!GrabarComprobado([this] { return compruebaAntesDeGrabar(); })) return false;
     limpia(true);
     return true;
 }

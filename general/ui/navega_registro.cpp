@@ -1,5 +1,7 @@
 #include "general/ui/navega_registro.h"
 
+#include <algorithm>
+
 namespace general {
 namespace {
 
@@ -22,14 +24,31 @@ void aUnExtremo(dao::Recordset& tabla, bool alFinal) {
         tabla.MoveFirst();
 }
 
-// The row beside a code that names none: the one before it going back, after it going on.
-void junto(dao::Recordset& tabla, const QString& codigo, bool atras) {
-    if (codigo.trimmed().isEmpty()) {
+// The row beside a key that names none: the one before it going back, after it going on.
+void junto(dao::Recordset& tabla, const std::vector<rt::Variant>& clave, bool atras) {
+    if (std::all_of(clave.cbegin(), clave.cend(),
+                    [](const rt::Variant& valor) { return valor.toString().trimmed().isEmpty(); })) {
         aUnExtremo(tabla, atras);
         return;
     }
-    tabla.Seek(atras ? QStringLiteral("<") : QStringLiteral(">"), codigo);
+    tabla.Seek(atras ? QStringLiteral("<") : QStringLiteral(">"), clave);
     if (tabla.NoMatch()) aUnExtremo(tabla, !atras);
+}
+
+bool mueve(dao::Recordset& tabla, Movimiento movimiento, const std::vector<rt::Variant>* clave) {
+    if (tabla.RecordCount() <= 0) return false;
+    if (movimiento == Movimiento::Inicio || movimiento == Movimiento::Fin) {
+        aUnExtremo(tabla, movimiento == Movimiento::Fin);
+        return true;
+    }
+    const bool atras = movimiento == Movimiento::Anterior;
+    try {
+        mueveUna(tabla, atras);
+    } catch (const rt::Error& error) {
+        if (error.number() != kSinRegistroActual || !clave) throw;
+        junto(tabla, *clave, atras);
+    }
+    return true;
 }
 
 } // namespace
@@ -48,19 +67,13 @@ void AlNavegar(forms::Ventana& ventana, const std::function<void(Movimiento)>& n
 }
 
 bool MueveRegistro(dao::Recordset& tabla, Movimiento movimiento, const std::optional<QString>& codigo) {
-    if (tabla.RecordCount() <= 0) return false;
-    if (movimiento == Movimiento::Inicio || movimiento == Movimiento::Fin) {
-        aUnExtremo(tabla, movimiento == Movimiento::Fin);
-        return true;
-    }
-    const bool atras = movimiento == Movimiento::Anterior;
-    try {
-        mueveUna(tabla, atras);
-    } catch (const rt::Error& error) {
-        if (error.number() != kSinRegistroActual || !codigo) throw;
-        junto(tabla, *codigo, atras);
-    }
-    return true;
+    if (!codigo) return mueve(tabla, movimiento, nullptr);
+    const std::vector<rt::Variant> clave{*codigo};
+    return mueve(tabla, movimiento, &clave);
+}
+
+bool MueveRegistro(dao::Recordset& tabla, Movimiento movimiento, const std::vector<rt::Variant>& clave) {
+    return mueve(tabla, movimiento, &clave);
 }
 
 } // namespace general

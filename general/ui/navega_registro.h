@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace general {
 
@@ -22,5 +23,8 @@ void AlNavegar(forms::Ventana& ventana, const std::function<void(Movimiento)>& n
 // that side, and to the last or first row when the code is blank.
 bool MueveRegistro(dao::Recordset& tabla, Movimiento movimiento,
                    const std::optional<QString>& codigo = std::nullopt);
+// The same for a key of several fields (its first fields on an index of more), all of them blank as the blank
+// code.
+bool MueveRegistro(dao::Recordset& tabla, Movimiento movimiento, const std::vector<rt::Variant>& clave);
 
 } // namespace general

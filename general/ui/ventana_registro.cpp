@@ -4,6 +4,8 @@
 
 #include "platform/forms/message_box.h"
 
+#include <QApplication>
+
 namespace general {
 
 VentanaRegistro::VentanaRegistro(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion,
@@ -25,6 +27,20 @@ bool VentanaRegistro::Grabar() {
     }
     SetMousePointer(0);
     return grabado;
+}
+
+bool VentanaRegistro::GrabarComprobado(const std::function<bool()>& comprueba) {
+    if (!dejaCajaActual()) return false;
+    SetMousePointer(11);
+    QApplication::processEvents();
+    bool comprobado = false;
+    try {
+        comprobado = comprueba();
+    } catch (const rt::Error& error) {
+        MuestraError(error);
+    }
+    SetMousePointer(0);
+    return comprobado && VentanaRegistro::Grabar();
 }
 
 bool VentanaRegistro::dejaCajaActual() {

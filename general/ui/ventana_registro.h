@@ -2,6 +2,8 @@
 
 #include "general/ui/ventana_campos.h"
 
+#include <functional>
+
 namespace general {
 
 // A window that keeps a record: the save of its bar's button Grabar, and Escape saving and then closing.
@@ -18,6 +20,10 @@ public:
     virtual bool Grabar();
 
 protected:
+    // The save of a window that checks its boxes before writing them: the box being edited is left first (one
+    // that refuses its text keeps the focus and nothing is saved), then `comprueba` runs under the hourglass
+    // (an error goes to the error box and refuses), then the record is written as Grabar writes it.
+    bool GrabarComprobado(const std::function<bool()>& comprueba);
     // Writes what the boxes were saved into; raises when it cannot.
     virtual void escribe() = 0;
     // The leave checks of the box being edited, run by sending the focus to the save button; false when the

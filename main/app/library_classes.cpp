@@ -8,7 +8,7 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
     static const std::vector<ClaseLibreria> clases = {
         {Libreria::Rendak, "{64A97009-546C-4308-9062-802E154A5212}", "Rendak.ClsRendak"},
         {Libreria::Obrant, "{B38F7B2A-E307-4FEF-A7B1-47468F672D6D}", "Obrant.ClsObrant"},
-        {Libreria::Pactor, "{72C4FF50-10D1-4423-824D-3298A8A96A1A}", "Pactor.ClsPactor"},
+        {Libreria::Pactor, "{E72D9720-0846-4583-BF5D-76472D023DCD}", "Pactor.ClsPactor"},
         {Libreria::Firmex, "{E3F934D4-5E4F-4A93-9199-8574C8713C08}", "Firmex.ClsFirmex"},
         {Libreria::Basteo, "{3C76D6E0-CBD0-44C8-809F-1E5C45A2489A}", "Basteo.ClsManFijo"},
         {Libreria::Relavo, "{389A80F3-67D1-42BD-8648-6652E8FFAFF7}", "Relavo.ClsRelavo"},

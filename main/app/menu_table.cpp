@@ -141,8 +141,16 @@ std::vector<EntradaMenu> inem() {
     };
 }
 
+// The formula editors have no entry of their own in the original menu; they stand beside the catalogue, where
+// a user looks for them.
 std::vector<EntradaMenu> convenio() {
-    return {libreria("mnuconceptosnom", "Conceptos Nómina", C::Empresa, L::Pactor, "MConceptosNom")};
+    std::vector<EntradaMenu> entradas = {
+        libreria("mnuconceptosnom", "Conceptos Nómina", C::Empresa, L::Pactor, "MConceptosNom"),
+        libreria("mnuformulasgenerales", "Fórmulas Generales", C::Empresa, L::Pactor, "MFormulasGEN"),
+        libreria("mnuformulasempresa", "Fórmulas por Empresa", C::Empresa, L::Pactor, "MFormulasEmp"),
+    };
+    entradas.back().estiloAviso = 48; // exclamation icon, as the operation it stands for
+    return entradas;
 }
 
 std::vector<EntradaMenu> utilidades() {

@@ -37,6 +37,7 @@ MENUIH::MENUIH(SesionPrograma& sesion)
     RectanguloBanner_ = {banner.Left() + marco.Left(), banner.Top() + marco.Top(),
                          marco.Width() - 2 * banner.Left(), banner.Height()};
     barra_ = new QMenuBar(this);
+    barra_->installEventFilter(this);
     construyeMenus();
     on("Label1", forms::Evento::Click, [this](forms::EventArgs&) { abrePaginaPublicidad({}); });
     on("Label6", forms::Evento::Click, [this](forms::EventArgs&) { abrePaginaPublicidad({}); });

@@ -53,6 +53,9 @@ protected:
     // The menu bar across the top, the client area under it.
     void onResize() override;
     void onKeyDown(int& keyCode, int shift) override;
+    // An access letter that several menus of the bar share opens the first of them each time it is typed,
+    // as the menu return expects, rather than taking turns among them.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void construyeMenus();

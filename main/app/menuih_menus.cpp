@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QMenuBar>
+#include <QShortcutEvent>
 
 namespace app {
 namespace {
@@ -74,6 +75,21 @@ void MENUIH::construyeMenus() {
             llamada_.ejecuta(e);
             return rt::Variant();
         });
+}
+
+bool MENUIH::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != barra_ || evento->type() != QEvent::Shortcut) return Ventana::eventFilter(objeto, evento);
+    const auto* atajo = static_cast<QShortcutEvent*>(evento);
+    if (!atajo->isAmbiguous()) return false;
+    for (QAction* a : barra_->actions()) {
+        if (!a->isVisible() || !a->isEnabled() || QKeySequence::mnemonic(a->text()) != atajo->key()) continue;
+        if (a->menu())
+            barra_->setActiveAction(a);
+        else
+            a->trigger();
+        return true;
+    }
+    return false;
 }
 
 QAction* MENUIH::accion(const QString& control) const {

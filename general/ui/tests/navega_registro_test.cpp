@@ -58,6 +58,31 @@ TEST_F(NavegaRegistroTest, MovesInKeyOrderHoldingAtTheEndsAndFromACodeNotOnFile)
     }
 }
 
+// A key of two fields: the rows beside a pair that names none are those of its own first field first.
+TEST_F(NavegaRegistroTest, AKeyOfSeveralFieldsGoesToTheRowsBesideIt) {
+    const auto formulas =
+        testkit::buildTable(carpeta.path() + "/", schema::kGeneralFile, schema::DatabaseKind::General,
+                            {"FormulasGen", {{"0000001", "01"}, {"0000001", "05"}, {"0000002", "01"}}});
+    const struct {
+        std::vector<rt::Variant> clave;
+        M movimiento;
+        QStringList llega;
+    } casos[] = {
+        {{"0000001", "03"}, M::Siguiente, {"0000001", "05"}},
+        {{"0000001", "03"}, M::Anterior, {"0000001", "01"}},
+        {{"0000001", "07"}, M::Siguiente, {"0000002", "01"}},
+        {{"0000003", "01"}, M::Siguiente, {"0000002", "01"}},
+        {{" ", ""}, M::Siguiente, {"0000001", "01"}},
+    };
+    for (const auto& c : casos) {
+        formulas->Seek("=", c.clave);
+        ASSERT_TRUE(formulas->NoMatch());
+        EXPECT_TRUE(MueveRegistro(*formulas, c.movimiento, c.clave));
+        EXPECT_EQ(QStringList({formulas->value(0).toString(), formulas->value(1).toString()}), c.llega)
+            << (c.clave[0].toString() + c.clave[1].toString()).toStdString();
+    }
+}
+
 TEST_F(NavegaRegistroTest, AnEmptyTableIsNotMoved) {
     empresas.reset();
     const auto vacia = tabla({});

@@ -158,6 +158,8 @@ TEST_F(LlamadaLibreriaTest, EntriesReachTheirLibraryWindow) {
         {"mnu_tipofac", Libreria::Basteo, "ParNFactura", 0},
         {"mnu_tdm", Libreria::Retenz, "Traspaso190", 0},
         {"mnuconceptosnom", Libreria::Pactor, "MConceptosNom", 0},
+        {"mnuformulasgenerales", Libreria::Pactor, "MFormulasGEN", 0},
+        {"mnuformulasempresa", Libreria::Pactor, "MFormulasEmp", 0},
     };
     for (const auto& caso : casos) {
         doble().limpia();

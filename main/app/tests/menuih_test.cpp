@@ -118,7 +118,20 @@ TEST_F(MenuihTest, MenuReturnKeystrokesReopenEveryEntry) {
             }
         };
     for (const MenuPrincipal& m : barra) recorre(m.entradas, {m.control});
-    EXPECT_EQ(probadas, 75);
+    EXPECT_EQ(probadas, 77);
+}
+
+// "&Convenio" shares its letter with the command "A&cerca de": each return to the menu opens the menu again,
+// however often it comes, and never the About box.
+TEST_F(MenuihTest, ReturnsToAMenuWhoseLetterACommandSharesOpenThatMenuEachTime) {
+    records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, "00001");
+    forms::InterceptModal acercaDe([](forms::Ventana& w) { w.Unload(); });
+    for (const char* entrada : {"mnuconceptosnom", "mnuformulasempresa", "mnuconceptosnom"}) {
+        ventana.pulsa(entrada);
+        compruebaMenu(QStringList({"mnu_convenio", entrada}));
+    }
+    EXPECT_EQ(acercaDe.count(), 0);
+    EXPECT_EQ(doble().llamadas.size(), 3u);
 }
 
 TEST_F(MenuihTest, EntriesRefusedWithoutCompanyLeaveTheMenuClosed) {

@@ -183,7 +183,7 @@ TEST_F(SmokeTest, GeneralDataHiddenFrameShowsWhole) {
 class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
-        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Vistor", "Lookra"},
+        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Vistor", "Lookra"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -235,11 +235,17 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
         } else if (w.Name() == QLatin1String("Nomina")) {
             w.control("Impresora").fire(forms::Evento::Click);
             w.control("ImpPantalla").fire(forms::Evento::Click);
+        } else if (w.Name() == QLatin1String("MConceptosNom") || w.Name() == QLatin1String("MFormulasGEN")) {
+            w.control("Inicio").fire(forms::Evento::Click); // the shipped concepts and formulas
+            w.control("Pendientes").fire(forms::Evento::Click);
         }
     });
     for (const char* entrada :
          {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago", "mnu_secciones",
           "mnu_centros", "Mnu_clausulas", "Trabajadores", "Nomina", "mnu_TDN"})
+        elige(entrada);
+    // The agreements library's windows.
+    for (const char* entrada : {"mnuconceptosnom", "mnuformulasgenerales", "mnuformulasempresa"})
         elige(entrada);
     // The incident windows open through the employee library's entry: the employee window hides its incident
     // buttons from the main program's calls.
@@ -253,10 +259,12 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                .libreria = Libreria::Obrant,
                                .ventana = QString::fromLatin1(incidencias)});
     EXPECT_EQ(vistas,
-              QStringList({"EmpMa01", "Cambio", "DbGridListaPen", "MEntidades", "MEpigrafes", "MFPago",
-                           "MSecciones", "MCentros", "DbGridListaPen", "Clausulas", "Trabajadores",
-                           "ListadoTrabajador", "Nomina", "NomImpresion", "ImprNomina", "TraspNomina",
-                           "MIncidencias", "MIncidenciasESP", "MIncidenciasVAR"}));
+              QStringList({"EmpMa01",        "Cambio",         "DbGridListaPen",  "MEntidades",
+                           "MEpigrafes",     "MFPago",         "MSecciones",      "MCentros",
+                           "DbGridListaPen", "Clausulas",      "Trabajadores",    "ListadoTrabajador",
+                           "Nomina",         "NomImpresion",   "ImprNomina",      "TraspNomina",
+                           "MConceptosNom",  "DbGridListaPen", "MFormulasGEN",    "DbGridListaPen",
+                           "MFormulasEmp",   "MIncidencias",   "MIncidenciasESP", "MIncidenciasVAR"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
