@@ -24,13 +24,11 @@ QString existingFile(const QString& path) {
     return resolved;
 }
 
-// The empty file a new database is made in, beside `resolved`; a folder where none can be made is no valid
-// path for a database.
+// The empty file a new database is made in, beside `resolved`, held open until it is in place so that no
+// removal of abandoned temporaries takes it; a folder where none can be made is no valid path for a database.
 files::PosixFile fileToBuildIn(const QString& resolved, const QString& path) {
     try {
-        files::PosixFile file = files::PosixFile::createBeside(resolved);
-        file.close();
-        return file;
+        return files::PosixFile::createBeside(resolved);
     } catch (const rt::Error&) {
         rt::raise(3044, {path});
     }
@@ -67,6 +65,9 @@ std::shared_ptr<Database> Workspace::CreateDatabase(const QString& path, const Q
         property.run();
     }
     if (!building.placeAt(resolved)) rt::raise(3204, {path});
+    // Closed before the engine opens the file: closing a descriptor lets go every lock the process holds on
+    // it.
+    building.close();
     return handleOn(path, detail::Connection::open(resolved));
 }
 

@@ -1,10 +1,13 @@
 #include "posix_file.h"
 
 #include "file_error.h"
+#include "file_steps.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -43,14 +46,52 @@ int openDescriptor(const QString& path, int flags) {
     raiseFileError(error, path);
 }
 
-// Makes the folder's entries durable, the change of a name among them included.
-void syncFolder(const QString& path) {
-    const int fd = openDescriptor(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) raiseFileError(errno, path);
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    const int error = errno;
+// The name createBeside gives: the file's own name hidden, then a random part of a fixed length, so that
+// removeAbandoned knows its temporaries and nothing else.
+QString temporaryBeside(const QFileInfo& info) {
+    const QString random =
+        QString::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, u'0');
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.' + random;
+}
+
+const QRegularExpression& temporaryName() {
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.[0-9a-z]{13}$"));
+    return name;
+}
+
+// The database engine's own files beside a database built in a temporary: group 1 is the temporary.
+const QRegularExpression& companionName() {
+    static const QRegularExpression name(QStringLiteral("^(\\..+\\.[0-9a-z]{13})-(journal|wal|shm)$"));
+    return name;
+}
+
+int lockDescriptor(int fd, int how) {
+    int result;
+    do result = ::flock(fd, how);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+bool isLinked(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && info.st_nlink > 0;
+}
+
+// Removes a temporary that no writer holds: each holds its own locked from its creation until it has put it
+// in place or removed it. A file system without locks keeps its temporaries, as nothing tells who holds them.
+bool removeIfAbandoned(const QString& path) {
+    const int fd = openDescriptor(path, O_RDONLY | O_NOFOLLOW);
+    if (fd < 0) return false;
+    bool removed = false;
+    if (lockDescriptor(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            removed = removeFile(path);
+    }
     ::close(fd);
-    if (!synced) raiseFileError(error, path);
+    return removed;
 }
 
 } // namespace
@@ -77,16 +118,46 @@ std::optional<PosixFile> PosixFile::openIfPresent(const QString& path) {
 PosixFile PosixFile::createBeside(const QString& path) {
     const QFileInfo info(path);
     for (;;) {
-        const QString name = info.absolutePath() + QStringLiteral("/.") + info.fileName() + '.' +
-                             QString::number(QRandomGenerator::global()->generate64(), 36);
+        const QString name = temporaryBeside(info);
         const int fd = openDescriptor(name, O_RDWR | O_CREAT | O_EXCL);
-        if (fd >= 0) {
-            PosixFile file(fd, name);
-            file.temporary_ = true;
-            return file;
+        if (fd < 0) {
+            if (errno != EEXIST) raiseFileError(errno, path);
+            continue;
         }
-        if (errno != EEXIST) raiseFileError(errno, path);
+        // Locked at once and kept locked, so that removeAbandoned leaves it; one that a removal took between
+        // its creation and its lock is given up for another.
+        const int locked = lockDescriptor(fd, LOCK_EX);
+        if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(QFile::encodeName(name).constData());
+            raiseFileError(error, path);
+        }
+        if (!isLinked(fd)) {
+            ::close(fd);
+            continue;
+        }
+        PosixFile file(fd, name);
+        file.temporary_ = true;
+        return file;
     }
+}
+
+QStringList PosixFile::removeAbandoned(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    QStringList removed;
+    for (const QString& name : names)
+        if (temporaryName().match(name).hasMatch() && removeIfAbandoned(dir.filePath(name))) removed << name;
+    // A journal is its temporary's: it goes once the temporary has gone.
+    for (const QString& name : names) {
+        const QRegularExpressionMatch companion = companionName().match(name);
+        if (companion.hasMatch() && !QFileInfo::exists(dir.filePath(companion.captured(1))) &&
+            removeFile(dir.filePath(name)))
+            removed << name;
+    }
+    return removed;
 }
 
 // A folder opens for reading like a file; the original could not open one at all.
@@ -105,7 +176,10 @@ PosixFile::PosixFile(PosixFile&& other) noexcept
 
 PosixFile::~PosixFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (temporary_) ::unlink(QFile::encodeName(path_).constData());
+    if (temporary_) {
+        const QByteArray name = QFile::encodeName(path_);
+        if (fileStepAllowed(FileStep::Unlink, name.constData())) ::unlink(name.constData());
+    }
 }
 
 qint64 PosixFile::size() const {
@@ -149,9 +223,7 @@ void PosixFile::append(const QByteArray& bytes) {
 }
 
 void PosixFile::lock() {
-    int result;
-    do result = ::flock(fd_, LOCK_EX);
-    while (result != 0 && errno == EINTR);
+    const int result = lockDescriptor(fd_, LOCK_EX);
     // A network file system without a lock service still saves, one writer at a time being the caller's care.
     if (result != 0 && errno != ENOLCK && errno != EOPNOTSUPP) raiseFileError(errno, path_);
 }
@@ -173,21 +245,14 @@ void PosixFile::takeAccessOf(const PosixFile& other) {
 }
 
 void PosixFile::replace(const QString& path) {
-    if (::fsync(fd_) != 0) raiseFileError(errno, path_);
-    if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(path).constData()) != 0)
-        raiseFileError(errno, path);
+    syncDescriptor(fd_, path_);
+    renameReplacing(path_, path);
     placed(path);
 }
 
 bool PosixFile::placeAt(const QString& path) {
-    const QByteArray source = QFile::encodeName(path_), target = QFile::encodeName(path);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
-        if (errno == EEXIST) return false;
-        // A file system that cannot refuse to replace (some network ones): the name is checked just before.
-        if (errno != EINVAL) raiseFileError(errno, path);
-        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) return false;
-        if (::rename(source.constData(), target.constData()) != 0) raiseFileError(errno, path);
-    }
+    if (fd_ >= 0) syncDescriptor(fd_, path_);
+    if (!renameIfFree(path_, path)) return false;
     placed(path);
     return true;
 }
@@ -195,7 +260,7 @@ bool PosixFile::placeAt(const QString& path) {
 void PosixFile::placed(const QString& path) {
     path_ = path;
     temporary_ = false;
-    syncFolder(path);
+    syncFolderOf(path);
 }
 
 void PosixFile::close() {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace files {
@@ -19,8 +20,12 @@ public:
     static std::optional<PosixFile> openIfPresent(const QString& path);
     // A new empty file for reading and writing, of a hidden name of its own in the folder of `path`, to be
     // put in a file's place in one step by replace() or placeAt(); until then it is removed when the object
-    // goes, closed or not.
+    // goes, closed or not, and it is locked while open, so that removeAbandoned leaves it.
     static PosixFile createBeside(const QString& path);
+    // Removes from the folder what createBeside made there and nothing holds any longer, a writer having
+    // stopped before it put its file in place, with the database engine's journal beside such a file;
+    // returns the names removed.
+    static QStringList removeAbandoned(const QString& folder);
 
     PosixFile(PosixFile&& other) noexcept;
     PosixFile& operator=(PosixFile&&) = delete;
@@ -44,8 +49,8 @@ public:
     // Puts this file in the place of `path` at once, replacing what is there, and makes both the bytes and
     // the change of name durable before it returns.
     void replace(const QString& path);
-    // Gives this closed file the name `path` in one step when nothing has that name yet, and makes the change
-    // durable; false, with the file left under its own name, when something has.
+    // Gives this file the name `path` in one step when nothing has that name yet, and makes its bytes (when
+    // it is open) and the change durable; false, with the file left under its own name, when something has.
     bool placeAt(const QString& path);
     // Closes and reports a failure to flush, which a destructor could not.
     void close();

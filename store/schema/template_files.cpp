@@ -29,8 +29,8 @@ QStringList InstalaPlantillas(const QString& carpetaPlantillas, const QString& r
         // Copied under a name of its own and renamed whole: a copy cut short never passes for the template.
         files::PosixFile copia = files::PosixFile::createBeside(rutaDatos + nombre);
         copia.writeAt(0, origen.readAll());
-        copia.close();
         if (!copia.placeAt(rutaDatos + nombre)) continue;
+        copia.close();
         QFile(rutaDatos + nombre)
             .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         copiadas << nombre;

@@ -1,0 +1,76 @@
+#include "platform/files/posix_file.h"
+#include "testkit/temp_program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using files::PosixFile;
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// What writers stopped part-way leave is removed; a name of that shape that is no such leftover stays.
+TEST(PosixFileTest, RemoveAbandonedTakesOnlyTheTemporariesNobodyHolds) {
+    testkit::TempProgramFolder program;
+    const QString folder = program.dataFolder();
+    const QStringList abandoned = {
+        ".IMPM0999.DAT.0123456789abc",          // a record save stopped before its rename
+        ".TNOMINA02.MDB.00000000000zz",         // a template copy
+        ".TNOMINA02.MDB.00000000000zz-journal", // the engine's journal of a database built in one
+        ".NOM00001.MDB.abcdefghijklm-journal",  // a journal whose temporary has gone
+    };
+    const QStringList kept = {
+        "IMPM0999.DAT",
+        "EMPRESAS.MDB-journal",            // a database's own journal, to roll back an unfinished write
+        ".IMPM0999.DAT.backup",            // a user's copy: not the random part of ours
+        ".IMPM0999.DAT.0123456789ABC",     // not ours: upper case
+        ".IMPM0999.DAT.0123456789abc.old", // renamed by a user
+        "NOM00001.MDB.0123456789abc",      // not hidden
+        ".bashrc",
+    };
+    for (const QString& name : abandoned + kept) program.writeFile("DATOS/" + name, "x");
+    // A link and a folder of the temporaries' shape are not touched, nor what the link names.
+    const QString target = program.writeFile("target", "keep");
+    ASSERT_TRUE(QFile::link(target, folder + ".EMPRESAS.MDB.aaaaaaaaaaaaa"));
+    ASSERT_TRUE(QDir(folder).mkdir(".EMPRESAS.MDB.bbbbbbbbbbbbb"));
+
+    QStringList removed = PosixFile::removeAbandoned(folder);
+    removed.sort();
+    QStringList expected = abandoned;
+    expected.sort();
+    EXPECT_EQ(removed, expected);
+    QStringList left = kept + QStringList{".EMPRESAS.MDB.aaaaaaaaaaaaa", ".EMPRESAS.MDB.bbbbbbbbbbbbb"};
+    left.sort();
+    EXPECT_EQ(entries(folder), left);
+    EXPECT_EQ(program.readFile("target"), "keep");
+}
+
+// A writer's temporary, and the engine's journal beside it, stay while the writer holds it, however long it
+// takes: another program's start that clears the folder never takes a save in progress.
+TEST(PosixFileTest, RemoveAbandonedLeavesATemporaryItsWriterHolds) {
+    testkit::TempProgramFolder program;
+    const QString folder = program.dataFolder();
+    PosixFile writing = PosixFile::createBeside(folder + "IMPM0999.DAT");
+    const QString temporary = QFileInfo(writing.path()).fileName();
+    ASSERT_TRUE(temporary.startsWith(".IMPM0999.DAT.")) << temporary.toStdString();
+    program.writeFile("DATOS/" + temporary + "-journal", "x");
+    writing.writeAt(0, "record");
+
+    EXPECT_EQ(PosixFile::removeAbandoned(folder), QStringList());
+    EXPECT_TRUE(writing.placeAt(folder + "IMPM0999.DAT"));
+    EXPECT_EQ(program.readFile("DATOS/IMPM0999.DAT"), "record");
+    writing.close();
+
+    // Closed without being put in place, a temporary is removed by its owner.
+    { PosixFile dropped = PosixFile::createBeside(folder + "IMPM0999.DAT"); }
+    EXPECT_EQ(PosixFile::removeAbandoned(folder), QStringList{temporary + "-journal"});
+    EXPECT_EQ(entries(folder), QStringList{"IMPM0999.DAT"});
+}
+
+} // namespace
