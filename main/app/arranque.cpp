@@ -94,6 +94,21 @@ void descartaEmpresaDanada(SesionPrograma& sesion, Pantalla& pantalla) {
     records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, QString());
 }
 
+// An active company that is not on file (deleted, or its code changed, by another program) is said once and
+// the session goes on without a company, instead of creating empty databases for it. The record is left for
+// the user to choose again.
+void descartaEmpresaAusente(SesionPrograma& sesion, Pantalla& pantalla) {
+    const store::Tabla& empresas = sesion.tabla(ranuras::Empresas);
+    const QString codigo = sesion.empresa().codigo;
+    if (!empresas || store::hayEmpresa(*empresas, codigo)) return;
+    pantalla.mensaje(
+        QStringLiteral("La empresa activa %1 no está dada de alta. El programa sigue sin empresa "
+                       "activa: elija una empresa.")
+            .arg(codigo),
+        forms::vbExclamation);
+    records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, QString());
+}
+
 } // namespace
 
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla) {
@@ -101,6 +116,9 @@ bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     if (paso(pantalla, [&] { schema::ActualizaFicherosGenerales(sesion); }) == Resultado::Termina)
         return false;
     if (paso(pantalla, [&] { schema::AbreFicherosGenerales(sesion); }) == Resultado::Termina) return false;
+    if (sesion.empresaActiva() &&
+        paso(pantalla, [&] { descartaEmpresaAusente(sesion, pantalla); }) == Resultado::Termina)
+        return false;
     if (!sesion.empresaActiva()) return true;
     if (paso(pantalla, [&] { schema::ActualizaBaseAnual(sesion); }) == Resultado::Termina) return false;
     if (paso(pantalla, [&] { schema::AbreFicherosEmpresa(sesion); }) == Resultado::Termina) return false;

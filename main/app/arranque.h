@@ -27,17 +27,19 @@ public:
 inline const QString kCaptionPrograma = QStringLiteral("Pellindo Orvik  Ver 4.1.02  ");
 
 // The main window's start-up after the single-copy check, step by step: session values, paths, the
-// advertising component (passed over when missing), the configuration records (an active-company record
-// whose code or year can name no file is said once and taken for no company), the working year, the
-// window shown, the databases and the currency of the active company, the general-data record and the
-// caption. Database errors 3044 and 3170 abandon the operation that raised them and the load goes on; any
-// other error is shown in the standard error box and ends the load where it stands. True when every step ran.
+// advertising component (passed over when missing), the
+// configuration records (an active-company record whose code or year can name no file is said once and taken
+// for no company), the working year, the window shown, the databases and the currency of the active company,
+// the general-data record and the caption. Database errors 3044 and 3170 abandon the operation that raised
+// them and the load goes on; any other error is shown in the standard error box and ends the load where it
+// stands. True when every step ran.
 bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana);
 
 // The four opening routines in order; the company's two only when a company is active, so that a blank
-// code never opens databases named after no company. Errors as in the start-up, each shown once however
-// many routines meet it; true when all ran.
-// With the company's tables open, a working year without reference tables is told once (avisaAnioSinTablas).
+// code never opens databases named after no company, and on file: an active company missing from the
+// companies table is said once and the session goes on without an active company. Errors as in the start-up,
+// each shown once however many routines meet it; true when all ran. With the company's tables open, a working
+// year without reference tables is told once (avisaAnioSinTablas).
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla);
 
 // The shutdown: stops the advertising component and writes back the general-data record that the start-up

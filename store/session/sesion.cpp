@@ -9,6 +9,11 @@ namespace store {
 
 namespace e = records::empresa_activa;
 
+bool hayEmpresa(dao::Recordset& empresas, const QString& codigo) {
+    empresas.Seek(QStringLiteral("="), codigo);
+    return !empresas.NoMatch();
+}
+
 EmpresaActiva Sesion::empresa() const {
     const files::Record& r = RegEmpresaActiva;
     return {e::Codigo.lee(r), e::Nombre.lee(r),     e::Anio.lee(r),

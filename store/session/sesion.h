@@ -48,6 +48,9 @@ struct EmpresaActiva {
     QString cambioEuro; // seven characters
 };
 
+// Whether the companies table, on its code index, holds a company of the code.
+bool hayEmpresa(dao::Recordset& empresas, const QString& codigo);
+
 // The session of a program or library, one copy of each value: the general module's state (paths, the
 // configuration records with the active company, the working date and year, the currency flag, the marks)
 // and the database side (the three database handles, the recordset array and where errors are shown).

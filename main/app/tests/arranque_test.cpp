@@ -53,6 +53,12 @@ protected:
         records::grabaRegistro(programa.dataFolder(), records::empresa_activa::Fichero, r);
     }
 
+    // A company on file, in the general database that a start made.
+    void anadeEmpresa(const QString& codigo) {
+        dao::DBEngine::OpenDatabase(programa.dataFolder() + "EMPRESAS.MDB")
+            ->Execute("INSERT INTO Empresas (campo0) VALUES ('" + codigo + "')");
+    }
+
     testkit::TempRegistry programa{{"Estadol", "Marcoll"}};
     SesionPrograma sesion;
     VentanaGrabada ventana;
@@ -80,7 +86,11 @@ TEST_F(ArranqueTest, FreshProgramFolderCreatesItsDataAndGeneralDatabases) {
 }
 
 TEST_F(ArranqueTest, ActiveCompanyOpensEverySlotAndReadsItsCurrency) {
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+    anadeEmpresa("00001");
     empresaActiva("00001", "02");
+    sesion = SesionPrograma();
+    sesion.avisos = &ventana;
     ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
     for (const schema::SlotMapEntry& e : schema::slotMap()) {
         if (e.slot == ranuras::EmpresasModelos) continue; // borrowed by the tax-forms calls only
@@ -174,6 +184,28 @@ TEST_F(ArranqueTest, ADamagedActiveCompanyIsSaidOnceAndNoFileIsNamedAfterIt) {
         EXPECT_EQ(ficheros, QStringList({"EMPRESAS.MDB", "NOMM0999.DAT", "TRIBEL02.MDB"}))
             << ficheros.join(",").toStdString();
     }
+}
+
+// An active company that is not on file (deleted, or given another code, by another program) is said once,
+// and no database is made for it.
+TEST_F(ArranqueTest, AnActiveCompanyNotOnFileIsSaidOnceAndGetsNoDatabases) {
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+    anadeEmpresa("00001");
+    empresaActiva("00007", "02");
+    SesionPrograma otra;
+    otra.avisos = &ventana;
+    ventana.sucesos.clear();
+    ASSERT_TRUE(cargaPrograma(otra, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    ASSERT_TRUE(abreDatos(otra, ventana)); // the session's later openings say nothing more
+    EXPECT_EQ(
+        ventana.sucesos.filter("mensaje"),
+        QStringList{"mensaje La empresa activa 00007 no está dada de alta. El programa sigue sin empresa "
+                    "activa: elija una empresa."});
+    EXPECT_TRUE(ventana.sucesos.filter("error").isEmpty()) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_FALSE(otra.empresaActiva());
+    EXPECT_EQ(otra.tabla(ranuras::Centros), nullptr);
+    const QStringList ficheros = QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files);
+    EXPECT_EQ(ficheros, QStringList({"EMPRESAS.MDB", "TRIBEL02.MDB"})) << ficheros.join(",").toStdString();
 }
 
 TEST_F(ArranqueTest, ADamagedDatabaseIsReportedOnce) {

@@ -28,6 +28,11 @@ protected:
         const QString plantilla = schema::templateFileName("02");
         EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/plantillas/" + plantilla,
                                 programa.dataFolder() + plantilla));
+        // The general databases, then the company on file.
+        sesion.AnioTrabajo = "02";
+        EXPECT_TRUE(abreDatos(sesion, pantalla));
+        dao::DBEngine::OpenDatabase(programa.dataFolder() + schema::kGeneralFile)
+            ->Execute("INSERT INTO Empresas (campo0) VALUES ('00001')");
     }
 
     // The databases opened for the company in the working year `anio`; the messages shown meanwhile.
