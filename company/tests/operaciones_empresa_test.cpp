@@ -16,10 +16,9 @@ namespace {
 namespace E = campos::Empresas;
 namespace N = campos::EmpresasNom;
 
-QStringList nombres(const std::vector<Renombre>& renombres) {
+QStringList nombres(const std::vector<schema::Movimiento>& movimientos) {
     QStringList lista;
-    for (const Renombre& r : renombres)
-        lista << QFileInfo(r.desde).fileName() + " > " + QFileInfo(r.hasta).fileName();
+    for (const schema::Movimiento& m : movimientos) lista << m.desde + " > " + m.hasta;
     return lista;
 }
 
@@ -51,10 +50,8 @@ TEST_F(OperacionesEmpresaTest, TheFilesOfADeletionAndOfAChangeOfCode) {
                           "Par00012.dat", "NOM00120.MDB", "N0000398.mdb", "N0000300.MDB", "N0000399.mdb",
                           "NOM00003.MDB", "Par00003.DAT", "fac00003.dat"})
         fichero(f);
-    QStringList baja;
-    for (const QString& ruta : ficherosDeBaja(programa.dataFolder(), "00012", "01"))
-        baja << QFileInfo(ruta).fileName();
-    EXPECT_EQ(baja, (QStringList{"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "Doc00012.mdb"}));
+    EXPECT_EQ(ficherosDeBaja(programa.dataFolder(), "00012", "01"),
+              (QStringList{"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "Doc00012.mdb"}));
 
     EXPECT_EQ(nombres(ficherosDeCambio(programa.dataFolder(), "00003", "00007")),
               (QStringList{"N0000300.MDB > N0000700.MDB", "N0000398.mdb > N0000798.MDB",

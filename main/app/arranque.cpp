@@ -9,6 +9,7 @@
 #include "store/records/reg_empresa_activa.h"
 #include "store/records/reg_presentador.h"
 #include "store/schema/company_opening.h"
+#include "store/schema/database_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
 #include "store/schema/opening_read_ahead.h"
@@ -94,6 +95,17 @@ void descartaEmpresaDanada(SesionPrograma& sesion, Pantalla& pantalla) {
     records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, QString());
 }
 
+// What a program stopped part-way left in the data folder is completed or removed before anything opens it.
+// What cannot be is shown and the load goes on: the openings then make nothing in place of a file that a
+// half-done change of a company moved.
+void ordenaCarpetaDatos(SesionPrograma& sesion, Pantalla& pantalla) {
+    try {
+        schema::SaneaCarpetaDatos(sesion.RutaDatos);
+    } catch (const rt::Error& error) {
+        pantalla.muestraError(error);
+    }
+}
+
 // An active company that is not on file (deleted, or its code changed, by another program) is said once and
 // the session goes on without a company, instead of creating empty databases for it. The record is left for
 // the user to choose again.
@@ -139,6 +151,10 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
     if (!sigue([&] {
             sesion.RutaPrograma = files::programFolder();
             sesion.RutaDatos = files::ensureDataFolder();
+        }))
+        return false;
+    ordenaCarpetaDatos(sesion, ventana);
+    if (!sigue([&] {
             schema::InstalaPlantillas(sesion.RutaPrograma + schema::kTemplateFolder, sesion.RutaDatos);
         }))
         return false;

@@ -26,8 +26,9 @@ public:
 
 inline const QString kCaptionPrograma = QStringLiteral("Pellindo Orvik  Ver 4.1.02  ");
 
-// The main window's start-up after the single-copy check, step by step: session values, paths, the
-// advertising component (passed over when missing), the
+// The main window's start-up after the single-copy check, step by step: session values, paths, the data
+// folder put in order after a program that stopped part-way (schema::SaneaCarpetaDatos; a failure is shown
+// and the load goes on), the shipped templates, the advertising component (passed over when missing), the
 // configuration records (an active-company record whose code or year can name no file is said once and taken
 // for no company), the working year, the window shown, the databases and the currency of the active company,
 // the general-data record and the caption. Database errors 3044 and 3170 abandon the operation that raised

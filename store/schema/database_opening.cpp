@@ -1,14 +1,17 @@
 #include "store/schema/database_opening.h"
 
+#include "store/schema/company_change.h"
 #include "store/schema/database_files.h"
 #include "store/schema/missing_parts.h"
 #include "store/schema/table_builder.h"
 #include "store/schema/template_files.h"
 
+#include "platform/files/file_steps.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/posix_file.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <optional>
 
 namespace schema {
@@ -44,12 +47,26 @@ QString enConstruccion(const QString& fichero) {
     return QLatin1Char('.') + fichero + QStringLiteral(".nueva");
 }
 
-// What a build stopped part-way left: the file under construction, its journal and the engine's own file.
+// What a build stopped part-way left: the file under construction and its journal (the engine's temporary
+// that it was made in goes with the others, PosixFile::removeAbandoned).
+const QRegularExpression& restoDeObra() {
+    static const QRegularExpression nombre(QStringLiteral("^\\..+\\.MDB\\.nueva(-journal|-wal|-shm)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return nombre;
+}
+
+// Removes what builds left that match `cumple`; to be run under the data folder's lock, which every build
+// holds until its file is in place.
+template <class Cumple> void quitaRestos(const QString& rutaDatos, Cumple&& cumple) {
+    const QDir carpeta(rutaDatos);
+    for (const QString& resto :
+         carpeta.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name))
+        if (restoDeObra().match(resto).hasMatch() && cumple(resto))
+            files::removeFile(carpeta.filePath(resto));
+}
+
 void quitaRestos(const QString& rutaDatos, const QString& obra) {
-    QDir carpeta(rutaDatos);
-    for (const QString& resto : carpeta.entryList({obra + '*', QLatin1Char('.') + obra + '*'},
-                                                  QDir::Files | QDir::Hidden | QDir::System))
-        carpeta.remove(resto);
+    quitaRestos(rutaDatos, [&obra](const QString& resto) { return resto.startsWith(obra); });
 }
 
 // Makes the file with every table of the kind (none without one), whole: built under the data folder's lock
@@ -61,6 +78,9 @@ void construyeBase(store::Sesion& s, const QString& fichero, std::optional<Datab
     const QString obra = enConstruccion(fichero);
     try {
         const files::FolderLock cerrojo(s.RutaDatos);
+        // A change of a company that a stopped program left half done is completed first, so that its files
+        // are where its rows say; while it cannot be, nothing is made in place of a file it moved.
+        CompletaCambioPendiente(s.RutaDatos);
         if (!ficheroEnDatos(s.RutaDatos, fichero).isEmpty()) return;
         quitaRestos(s.RutaDatos, obra);
         store::BaseDatos creada = dao::DBEngine::Workspaces(0).CreateDatabase(s.RutaDatos + obra);
@@ -83,6 +103,13 @@ void construyeBase(store::Sesion& s, const QString& fichero, std::optional<Datab
 }
 
 } // namespace
+
+void SaneaCarpetaDatos(const QString& rutaDatos) {
+    const files::FolderLock cerrojo(rutaDatos);
+    CompletaCambioPendiente(rutaDatos);
+    files::PosixFile::removeAbandoned(rutaDatos);
+    quitaRestos(rutaDatos, [](const QString&) { return true; });
+}
 
 Apertura abreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {
     return abre(s, base, fichero, CreaBaseGeneral);

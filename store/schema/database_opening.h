@@ -9,6 +9,11 @@ namespace schema {
 // error has been shown and the handle keeps what it held).
 enum class Apertura { Abierta, Creada, Fallida };
 
+// Puts the data folder in order after a program that stopped part-way, under its lock: completes the
+// change of a company it left half done (CompletaCambioPendiente) and removes the temporaries of its
+// writers and builds. Raises what fails.
+void SaneaCarpetaDatos(const QString& rutaDatos);
+
 // Opens RutaDatos + fichero into the handle; a missing file (3024) is made by CreaBaseGeneral and opened.
 // True only when the file opened at the first attempt.
 bool AbreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero);

@@ -186,6 +186,23 @@ TEST_F(ArranqueTest, ADamagedActiveCompanyIsSaidOnceAndNoFileIsNamedAfterIt) {
     }
 }
 
+// What writers and builds that a stop cut short left in the data folder goes at the next start, and nothing
+// else: a user's files of like names stay.
+TEST_F(ArranqueTest, TheStartRemovesWhatStoppedWritersLeftAndNothingElse) {
+    const QStringList restos = {".IMPM0999.DAT.0123456789abc",          ".TNOMINA02.MDB.00000000000zz",
+                                ".TNOMINA02.MDB.00000000000zz-journal", ".NOM00001.MDB.nueva",
+                                ".NOM00001.MDB.nueva-journal",          "..NOM00001.MDB.nueva.abcdefghijklm"};
+    const QStringList ajenos = {".IMPM0999.DAT.copia", "NOM00001.MDB.nueva", ".notas",
+                                "IMPM0999.DAT.0123456789abc"};
+    for (const QString& nombre : restos + ajenos) programa.writeFile("DATOS/" + nombre, "x");
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_TRUE(ventana.sucesos.filter("error").isEmpty()) << ventana.sucesos.join(" | ").toStdString();
+    for (const QString& nombre : restos)
+        EXPECT_FALSE(programa.exists("DATOS/" + nombre)) << nombre.toStdString();
+    for (const QString& nombre : ajenos)
+        EXPECT_TRUE(programa.exists("DATOS/" + nombre)) << nombre.toStdString();
+}
+
 // An active company that is not on file (deleted, or given another code, by another program) is said once,
 // and no database is made for it.
 TEST_F(ArranqueTest, AnActiveCompanyNotOnFileIsSaidOnceAndGetsNoDatabases) {
