@@ -6,6 +6,7 @@
 #include "store/schema/table_builder.h"
 #include "store/schema/template_files.h"
 
+#include "platform/dao/transaction.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/posix_file.h"
@@ -84,9 +85,13 @@ void construyeBase(store::Sesion& s, const QString& fichero, std::optional<Datab
         if (!ficheroEnDatos(s.RutaDatos, fichero).isEmpty()) return;
         quitaRestos(s.RutaDatos, obra);
         store::BaseDatos creada = dao::DBEngine::Workspaces(0).CreateDatabase(s.RutaDatos + obra);
+        // One transaction for all the tables: the file is out of sight until it is whole, so a table at a
+        // time would only flush it once a table.
         if (kind)
-            for (int ranura : creationOrder(*kind))
-                ConstruyeTablaEn(s, obra, fichero, *tableForSlot(ranura), general);
+            dao::inTransaction([&] {
+                for (int ranura : creationOrder(*kind))
+                    ConstruyeTablaEn(s, obra, fichero, *tableForSlot(ranura), general);
+            });
         const bool completa = !kind || faltasDe(*creada, *kind).ninguna();
         // The file is renamed only once no handle holds it.
         creada.reset();
