@@ -3,6 +3,7 @@
 #include "store/schema/campos.h"
 
 #include "platform/dao/engine.h"
+#include "platform/dao/transaction.h"
 #include "platform/files/path_lookup.h"
 
 #include <QFileInfo>
@@ -47,21 +48,24 @@ bool copiaTabla(const DefinicionTraspaso& def, const QString& fichero, const QSt
     anfitrion.empieza(QString::fromLatin1(def.rotulo), origen->RecordCount());
     long filas = 0;
     try {
-        if (origen->RecordCount() > 0) origen->MoveFirst();
-        for (; !origen->Eof(); origen->MoveNext()) {
-            std::vector<rt::Variant> clave;
-            for (int i = 0; i < def.claves; ++i) clave.push_back(origen->value(i));
-            destino->Seek(QStringLiteral("="), clave);
-            dao::DBEngine::Idle();
-            const bool existe = !destino->NoMatch();
-            if (!existe || def.sobrescribe) {
-                existe ? destino->Edit() : destino->AddNew();
-                copiaFila(*origen, *destino);
-                destino->Update();
+        // A table is copied in one transaction: a run that stops leaves it whole or as it was.
+        dao::inTransaction([&] {
+            if (origen->RecordCount() > 0) origen->MoveFirst();
+            for (; !origen->Eof(); origen->MoveNext()) {
+                std::vector<rt::Variant> clave;
+                for (int i = 0; i < def.claves; ++i) clave.push_back(origen->value(i));
+                destino->Seek(QStringLiteral("="), clave);
                 dao::DBEngine::Idle();
+                const bool existe = !destino->NoMatch();
+                if (!existe || def.sobrescribe) {
+                    existe ? destino->Edit() : destino->AddNew();
+                    copiaFila(*origen, *destino);
+                    destino->Update();
+                    dao::DBEngine::Idle();
+                }
+                anfitrion.avanza(++filas);
             }
-            anfitrion.avanza(++filas);
-        }
+        });
     } catch (...) {
         if (destino->EditMode() != dao::dbEditNone) destino->CancelUpdate();
         anfitrion.termina();

@@ -60,8 +60,10 @@ struct ResultadoTraspaso {
 
 // Copies the asked year tables from last year's year database, then the work centres of each company of the
 // range from its own last year's company-year database. Rows are matched by key: a missing one is added, an
-// existing one kept or overwritten as the table's definition says, no row is deleted. A missing source file
-// is told and skipped; any other error stops the run and is returned with what was done before it.
+// existing one kept or overwritten as the table's definition says, no row is deleted. Each table (each
+// company's centres) is copied in one transaction, whole or not at all. A missing source file is told and
+// skipped; any other error stops the run and is returned with what was done before it, the table it stopped
+// in left as it was.
 ResultadoTraspaso Traspasa(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitrion);
 
 // What a stopped run had done, for the user: the year tables copied and the companies whose centres were.
