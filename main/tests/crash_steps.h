@@ -1,0 +1,42 @@
+#pragma once
+
+#include "main/tests/crash_harness.h"
+
+namespace crash {
+
+// The multi-file writes of the program as a child runs them, from the start-up on, each with the file-step
+// watcher armed where the write begins, and the program folders they start from. A program folder is built
+// by running the writes before it to their end.
+
+// The first start on an empty data folder: the general and tax-forms databases made, the templates copied.
+void primerArranque(Hijo& hijo);
+// The start-up alone: what a program runs after another stopped part-way.
+void arranque(Hijo& hijo);
+
+// Company 00001 saved as the company window saves it.
+void guardaEmpresa(Hijo& hijo);
+// Company 00001 saved, then chosen as the active company of year 02 as the selection window chooses it: its
+// databases are made.
+void altaEmpresa(Hijo& hijo);
+// Company 00003, in a folder of two companies, given the code 00007.
+void cambioCodigo(Hijo& hijo);
+// Company 00003, in a folder of two companies, deleted.
+void baja(Hijo& hijo);
+// The year roll-over into 2003 of the active company 00001: the first `tablas` of the roll-over's tables in
+// their order (its year tables, then its work centres); all of them unless told.
+int cuantasTablasTraspaso();
+void traspaso(Hijo& hijo, int tablas = cuantasTablasTraspaso());
+// The payroll of March 2001 of the two workers of company 00001.
+void nomina(Hijo& hijo);
+
+// After the first start.
+Programa programaArrancado();
+// Companies 00003 (with its payslip layout file and a stray database of its code) and 00001, the active one.
+Programa programaDosEmpresas();
+// Company 00001 with a work centre in 2002, active in 2003, whose year tables are still empty.
+Programa programaAnioNuevo();
+// Company 00001 with a centre, two workers and their agreement lines of February and March 2001, February
+// run, the selection of March chosen.
+Programa programaNominas();
+
+} // namespace crash

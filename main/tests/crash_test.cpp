@@ -1,0 +1,115 @@
+// Each write of the program that changes several files or rows, killed at every file step in turn (each
+// flush, change of name and removal of a file under the program folder, the database engine's own
+// included), then the program started again: the data folder holds the data it held before the write or
+// the data after it, nothing between, nothing damaged and nothing left over.
+#include "main/tests/crash_steps.h"
+
+#include <QSet>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace crash {
+namespace {
+
+// What a program folder holds once the program has started on it.
+QStringList trasArrancar(const Programa& programa) {
+    const Final final = ejecuta(programa, arranque);
+    EXPECT_EQ(final.avisos, 0) << "the start shows errors";
+    return contenido(programa);
+}
+
+// What the program folder holds after `paso` and a start, on a copy of it.
+QStringList tras(const Programa& inicio, const Paso& paso) {
+    const Programa programa = inicio.copia();
+    EXPECT_EQ(ejecuta(programa, paso).avisos, 0) << "the whole step shows errors";
+    return trasArrancar(programa);
+}
+
+// The lines of `obtenido` that `esperado` lacks, and those it lacks of `esperado`.
+QString diferencias(const QStringList& obtenido, const QStringList& esperado) {
+    const QSet<QString> uno(obtenido.begin(), obtenido.end()), otro(esperado.begin(), esperado.end());
+    QStringList lineas;
+    for (const QString& linea : obtenido)
+        if (!otro.contains(linea)) lineas << "+ " + linea;
+    for (const QString& linea : esperado)
+        if (!uno.contains(linea)) lineas << "- " + linea;
+    return lineas.join("\n  ");
+}
+
+// The part of the kill points this run takes: every one, or, with TOVEL_CRASH_PIECE set to "i/n", those
+// whose number gives i when divided by n, so that one write's kill points run in several processes at once.
+bool esDeEstaParte(int parada) {
+    const QStringList parte = qEnvironmentVariable("TOVEL_CRASH_PIECE").split(u'/');
+    return parte.size() != 2 || parada % parte[1].toInt() == parte[0].toInt();
+}
+
+// Runs `paso` from the program folder `inicio`, killed at each of its file steps in turn, each time on a copy
+// of it, then starts the program again: the folder holds what the start gives `inicio`, or what it gives
+// after the whole step, or, for a step made of several writes each whole by itself, what it gives after one
+// of the `tramos` (each run from `inicio`).
+void interrumpeEnCadaPaso(const Programa& inicio, const Paso& paso, const std::vector<Paso>& tramos = {}) {
+    std::vector<QStringList> esperados{trasArrancar(inicio.copia())};
+    for (const Paso& tramo : tramos) esperados.push_back(tras(inicio, tramo));
+    const Programa entero = inicio.copia();
+    const Final todo = ejecuta(entero, paso);
+    ASSERT_EQ(todo.avisos, 0) << "the whole step shows errors";
+    esperados.push_back(trasArrancar(entero));
+    std::printf("%d file steps\n", todo.pasos);
+    for (int parada = 1; parada <= todo.pasos; ++parada) {
+        if (!esDeEstaParte(parada)) continue;
+        SCOPED_TRACE(testing::Message() << "killed at file step " << parada << " of " << todo.pasos);
+        const Programa programa = inicio.copia();
+        ASSERT_TRUE(ejecuta(programa, paso, parada).matado);
+        const QStringList obtenido = trasArrancar(programa);
+        if (std::find(esperados.begin(), esperados.end(), obtenido) != esperados.end()) continue;
+        ADD_FAILURE() << "neither before:\n  " << diferencias(obtenido, esperados.front()).toStdString()
+                      << "\nnor after:\n  " << diferencias(obtenido, esperados.back()).toStdString();
+    }
+}
+
+TEST(Crash, FirstStart) {
+    interrumpeEnCadaPaso(Programa(), primerArranque);
+}
+
+// The company saved, then chosen: its databases are made.
+TEST(Crash, CompanyCreation) {
+    interrumpeEnCadaPaso(programaArrancado(), altaEmpresa, {guardaEmpresa});
+}
+
+TEST(Crash, CodeChange) {
+    interrumpeEnCadaPaso(programaDosEmpresas(), cambioCodigo);
+}
+
+TEST(Crash, Deletion) {
+    interrumpeEnCadaPaso(programaDosEmpresas(), baja);
+}
+
+// Each table is copied whole by itself: the run stops after any of them.
+TEST(Crash, RollOver) {
+    std::vector<Paso> tramos;
+    for (int tablas = 1; tablas < cuantasTablasTraspaso(); ++tablas)
+        tramos.push_back([tablas](Hijo& hijo) { traspaso(hijo, tablas); });
+    interrumpeEnCadaPaso(
+        programaAnioNuevo(), [](Hijo& hijo) { traspaso(hijo); }, tramos);
+}
+
+TEST(Crash, PayrollRun) {
+    interrumpeEnCadaPaso(programaNominas(), nomina);
+}
+
+// Two programs started at once on one empty data folder queue for its creation: both start cleanly and the
+// folder holds what one start makes.
+TEST(Crash, TwoProgramsOnOneDataFolderQueueForItsCreation) {
+    const Programa solo;
+    const QStringList unaVez = trasArrancar(solo);
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        const Programa programa;
+        const auto [uno, otro] = ejecutaALaVez(programa, arranque);
+        EXPECT_EQ(uno.avisos, 0);
+        EXPECT_EQ(otro.avisos, 0);
+        EXPECT_EQ(contenido(programa), unaVez);
+    }
+}
+
+} // namespace
+} // namespace crash
