@@ -14,16 +14,11 @@ QString tablaListado(schema::DatabaseKind base) {
     return base == schema::DatabaseKind::General ? QStringLiteral("Listados") : QStringLiteral("ListadosNOM");
 }
 
-QString ficheroListado(const store::Sesion& sesion, schema::DatabaseKind base) {
-    return base == schema::DatabaseKind::General ? schema::databasePath(sesion, base)
-                                                 : schema::activeDatabasePath(sesion, base);
-}
-
 } // namespace
 
 int LlenaListado(store::Sesion& sesion, const ListadoTabla& listado) {
     dao::Recordset& origen = TablaPactor(sesion, listado.origen);
-    sesion.MiBD = dao::DBEngine::OpenDatabase(ficheroListado(sesion, listado.base));
+    sesion.MiBD = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(sesion, listado.base));
     dao::Database& base = *sesion.MiBD;
     const QString tabla = tablaListado(listado.base);
     const auto filas = base.OpenRecordset(tabla, dao::dbOpenTable);
@@ -49,7 +44,7 @@ int LlenaListado(store::Sesion& sesion, const ListadoTabla& listado) {
 void MuestraListado(const store::Sesion& sesion, const ListadoTabla& listado,
                     const forms::Ventana& llamador) {
     auto grid = com::CreateObject<lookup::FunAd>(QString::fromLatin1(lookup::kFunAdClassId));
-    grid->setDba(ficheroListado(sesion, listado.base));
+    grid->setDba(schema::activeDatabasePath(sesion, listado.base));
     grid->setTba(tablaListado(listado.base));
     grid->setFormulario(&llamador);
     grid->GTabla(listado.columnas);

@@ -2,6 +2,8 @@
 
 #include "platform/forms/modal.h"
 
+#include <QRegularExpression>
+
 namespace pactor {
 
 Opciones::Opciones(ModuloPactor& modulo) : Ventana(QStringLiteral("Opciones")), modulo_(modulo) {
@@ -35,7 +37,10 @@ void Opciones::responde(std::int16_t respuesta) {
 QString PreguntaOpciones(ModuloPactor& modulo, const QString& titulo, const QString& primero,
                          const QString& segundo, const QString& tercero, const QString& mensaje) {
     Opciones opciones(modulo);
-    opciones.control(QStringLiteral("Label1")).setProp("Caption", mensaje);
+    // The caller breaks its message's lines with carriage returns alone, which a label shows as blanks.
+    opciones.control(QStringLiteral("Label1"))
+        .setProp("Caption",
+                 QString(mensaje).replace(QRegularExpression(QStringLiteral("\r\n?")), QStringLiteral("\n")));
     opciones.control(QStringLiteral("Command1")).setProp("Caption", primero);
     opciones.control(QStringLiteral("Command2")).setProp("Caption", segundo);
     opciones.control(QStringLiteral("Command3")).setProp("Caption", tercero);

@@ -10,7 +10,6 @@
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
-#include <algorithm>
 
 namespace pactor {
 
@@ -33,10 +32,7 @@ VentanaClave::VentanaClave(FormaClave forma, SesionPactor& sesion, const QString
     : VentanaRegistro(forma.nombre, forma.marco, sesion, QString()), forma_(std::move(forma)),
       sesion_(sesion) {
     build(disposicion);
-    const auto ultimo =
-        std::max_element(forma_.campos.cbegin(), forma_.campos.cend(),
-                         [](const schema::Campo& a, const schema::Campo& b) { return a < b; });
-    fila_ = QStringList(int(*ultimo) + 1);
+    fila_ = QStringList(numeroCampos());
     general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });

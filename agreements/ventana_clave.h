@@ -22,7 +22,8 @@ struct FormaClave {
     int contextoAyuda;                 // help context of F1
     ranuras::Ranura tabla;             // the slot of the window's table
     QString indice;                    // the table's key index, on which the window seeks and browses
-    std::vector<schema::Campo> campos; // Text1(i) shows campos[i - 1]; the first `claves` make the key
+    std::vector<schema::Campo> campos; // the table's first fields: Text1(i) shows field i - 1; the first
+                                       // `claves` make the key
     int claves;
     bool recorta;                // the boxes are stored without the blanks around them
     bool avisaBorrarInexistente; // a delete of a key not on file is told; otherwise nothing is said

@@ -52,11 +52,9 @@ void VentanaFormulas::filaFormula(forms::FieldRow& fila) {
 QString VentanaFormulas::consulta(const std::vector<rt::Variant>& columnas, const QString& sql,
                                   schema::DatabaseKind base, const QString& titulo,
                                   const std::vector<rt::Variant>& parametros) {
-    const QString fichero = base == schema::DatabaseKind::General
-                                ? schema::databasePath(estado(), base)
-                                : schema::activeDatabasePath(estado(), base);
     const QString linea =
-        general::ConsultaTabla(estado(), estado().OrdenLista, columnas, sql, fichero, titulo, parametros);
+        general::ConsultaTabla(estado(), estado().OrdenLista, columnas, sql,
+                               schema::activeDatabasePath(estado(), base), titulo, parametros);
     QApplication::processEvents();
     return linea;
 }

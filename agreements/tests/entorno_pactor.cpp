@@ -37,10 +37,9 @@ std::vector<QStringList> EntornoPactor::filas(ranuras::Ranura ranura, int campos
 }
 
 std::vector<QStringList> EntornoPactor::listado(schema::DatabaseKind base) {
-    const bool general = base == schema::DatabaseKind::General;
-    auto bd = dao::DBEngine::OpenDatabase(general ? schema::databasePath(estado(), base)
-                                                  : schema::activeDatabasePath(estado(), base));
-    auto tabla = bd->OpenRecordset(general ? "Listados" : "ListadosNOM", dao::dbOpenTable);
+    auto bd = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(estado(), base));
+    auto tabla = bd->OpenRecordset(base == schema::DatabaseKind::General ? "Listados" : "ListadosNOM",
+                                   dao::dbOpenTable);
     tabla->setIndex("ICampo0_1");
     return testkit::rowsOf(*tabla, 3);
 }

@@ -18,7 +18,7 @@ TEST_F(EntornoPactor, OpcionesAnswersByTheButtonPressedAndThreeWhenClosed) {
         bool siguioAbierta = false;
         forms::InterceptModal usuario([&](forms::Ventana& w) {
             EXPECT_EQ(w.windowTitle(), "Pellindo 4.0");
-            EXPECT_EQ(w.control("Label1").prop("Caption").toString(), "¿Desea Sobreescribir?");
+            EXPECT_EQ(w.control("Label1").prop("Caption").toString(), "Ya existe.\n\n¿Desea Sobreescribir?");
             EXPECT_EQ(w.control("Command1").prop("Caption").toString(), "Cancelar");
             EXPECT_EQ(w.control("Command3").prop("Caption").toString(), "Todos");
             const QString accion = c.accion;
@@ -34,7 +34,7 @@ TEST_F(EntornoPactor, OpcionesAnswersByTheButtonPressedAndThreeWhenClosed) {
             EXPECT_FALSE(w.isLoaded()) << c.accion;
         });
         EXPECT_EQ(PreguntaOpciones(moduloPactor(), "Pellindo 4.0", "Cancelar", "Si", "Todos",
-                                   "¿Desea Sobreescribir?"),
+                                   "Ya existe.\r\r¿Desea Sobreescribir?"),
                   c.respuesta)
             << c.accion;
         if (QString(c.accion) == "Escape") {
