@@ -1,6 +1,7 @@
 #include "company/cls_firmex_object.h"
 
 #include "company/emp_ma01.h"
+#include "company/m_historico.h"
 #include "company/modulo_firmex.h"
 #include "store/session/entrada_libreria.h"
 
@@ -17,9 +18,9 @@ void abreVentana(const QString& nombre, ModuloFirmex& modulo) {
         EmpMa01 ventana(sesion);
         forms::showModal(ventana);
     } else if (nombre == QLatin1String("MHistorico")) {
-        forms::MsgBox(QStringLiteral("El histórico de nóminas todavía no está disponible en esta versión del "
-                                     "programa."),
-                      forms::vbInformation);
+        SesionFirmex sesion(modulo);
+        MHistorico ventana(sesion);
+        forms::showModal(ventana);
     }
 }
 

@@ -78,13 +78,16 @@ TEST_F(EntradaTest, AEuroCompanySavedInTheWindowHandsItsCurrencyBack) {
     EXPECT_EQ(filas(ranuras::Empresas, 1), (std::vector<QStringList>{{"00008"}}));
 }
 
-TEST_F(EntradaTest, ThePayrollHistoryWindowIsToldNotYetAvailable) {
-    llama("MHistorico");
-    EXPECT_TRUE(abiertas.isEmpty());
-    ASSERT_EQ(mensajes.messages().size(), 1);
-    EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
-    EXPECT_EQ(mensajes.messages()[0].title, "Firmex");
-    EXPECT_TRUE(mensajes.messages()[0].prompt.contains("histórico de nóminas"));
+TEST_F(EntradaTest, OpensThePayrollHistoryWindowOnTheActiveCompany) {
+    QString empresa;
+    llama("MHistorico", [&](forms::Ventana& v) {
+        empresa = v.control("Titulo", 1).prop("Text").toString() + "|" +
+                  v.control("Titulo", 3).prop("Text").toString();
+        v.control("Salir").fire(forms::Evento::Click);
+    });
+    EXPECT_EQ(abiertas, QStringList{"MHistorico"});
+    EXPECT_EQ(empresa, "7    |01");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     EXPECT_EQ(ObjEstadol->EUROS(), "P");
 }
 

@@ -167,6 +167,10 @@ protected:
                     const QString& moneda = "E") {
         return GrabaPago(*historico, *lineas, p, l, f, moneda);
     }
+    // The company-year database's file.
+    QString anio() const {
+        return schema::databasePath(prueba.session, schema::DatabaseKind::CompanyYear, "00001", "01");
+    }
     std::vector<QStringList> filas(const store::Tabla& tabla, int campos) {
         return testkit::rowsOf(*tabla, campos, "dd/mm/yy");
     }
@@ -236,9 +240,8 @@ TEST_F(HistoricoTablas, HoursThatCannotBeWorkedOutStoreNothing) {
 TEST_F(HistoricoTablas, AWriteFailingAfterThePayslipRowLeavesBothTablesAsTheyWere) {
     ASSERT_EQ(graba(pago("1 "), linea("01")), Grabacion::Grabada);
     const auto antes = std::vector{filas(historico, 30), filas(lineas, 20)};
-    const QString fichero = schema::databaseFileName(schema::DatabaseKind::CompanyYear, "00001", "01");
     {
-        testkit::FailingTable falla(fichero, "HistoricoTc", "INSERT");
+        testkit::FailingTable falla(anio(), "HistoricoTc", "INSERT");
         EXPECT_NE(testkit::raisedError([&] { graba(pago("1 ", "999999"), linea("02")); }), 0);
         EXPECT_NE(testkit::raisedError([&] { graba(pago("2 "), linea("01")); }), 0);
     }
@@ -250,19 +253,17 @@ TEST_F(HistoricoTablas, AWriteFailingAfterThePayslipRowLeavesBothTablesAsTheyWer
 TEST_F(HistoricoTablas, LinesOfAPayslipByKindFromANumber) {
     for (const char* numero : {"03", "01", "05"}) graba(pago("1 "), linea(numero, "30", "01/03/01"));
     graba(pago("30"), linea("02"));
-    const auto anio = dao::DBEngine::OpenDatabase(
-        prueba.session.RutaDatos +
-        schema::databaseFileName(schema::DatabaseKind::CompanyYear, "00001", "01"));
+    const auto base = dao::DBEngine::OpenDatabase(anio());
     const ClavePago clave{"1 ", "03", "00012", "001"};
     auto numeros = [&](const ClavePago& c, const QString& desde) {
         QStringList n;
-        for (const QStringList& l : LineasPago(*anio, c, desde)) n << l[0];
+        for (const QStringList& l : LineasPago(*base, c, desde)) n << l[0];
         return n;
     };
     EXPECT_EQ(numeros(clave, ""), (QStringList{"01", "03", "05"}));
     EXPECT_EQ(numeros(clave, "02"), (QStringList{"03", "05"}));
     EXPECT_EQ(numeros({"30", "03", "00012", "001"}, ""), (QStringList{"02"}));
-    const QStringList primera = LineasPago(*anio, clave).front();
+    const QStringList primera = LineasPago(*base, clave).front();
     EXPECT_EQ(primera, (QStringList{"01", "127", "30", "00", "120000", "", "", "", "", "", "01/03/01"}));
 }
 
@@ -270,15 +271,20 @@ TEST_F(HistoricoTablas, DeletingAPayslipTakesItsRowsOfThatKindOnly) {
     for (const char* tipo : {"1 ", "30"}) {
         graba(pago(tipo), linea("01"));
         graba(pago(tipo), linea("02"));
-        testkit::addRows(*dao::DBEngine::OpenDatabase(prueba.session.RutaDatos + "N0000101.MDB"),
-                         "HistoricoCon", {{QString(tipo), "03", "00012", "001", "001", "120000"}});
+        testkit::addRows(*dao::DBEngine::OpenDatabase(anio()), "HistoricoCon",
+                         {{QString(tipo), "03", "00012", "001", "001", "120000"}});
     }
     const ClavePago normal{"1 ", "03", "00012", "001"};
+    {
+        testkit::FailingTable falla(anio(), "HistoricoTc", "DELETE", "OLD.campo7 = '02'");
+        EXPECT_NE(testkit::raisedError([&] { BorraLineas(*lineas, normal, {"01", "02"}); }), 0);
+    }
+    EXPECT_EQ(filas(lineas, 8).size(), 4u) << "the first line deleted comes back";
     EXPECT_EQ(BorraLineas(*lineas, normal, {"02", "07"}), QStringList{"02"});
     EXPECT_EQ(filas(lineas, 8).size(), 3u);
 
     {
-        testkit::FailingTable falla("N0000101.MDB", "HistoricoTc", "DELETE");
+        testkit::FailingTable falla(anio(), "HistoricoTc", "DELETE");
         const auto antes = std::vector{filas(historico, 30), filas(lineas, 20), filas(conceptos, 9)};
         EXPECT_NE(testkit::raisedError([&] { BorraPago(prueba.session, *historico, normal); }), 0);
         EXPECT_EQ((std::vector{filas(historico, 30), filas(lineas, 20), filas(conceptos, 9)}), antes);

@@ -102,31 +102,31 @@ void FlexGrid::SetRowHeight(int row, int twips) {
     setRowHeight(row, twipsToPixels(twips));
 }
 
-std::uint32_t FlexGrid::CellBackColor() const {
-    return cellColour(kBackRole, palette().base().color());
+int FlexGrid::HighLight() const {
+    return selectionMode() == QAbstractItemView::NoSelection ? 0 : 1;
 }
 
-void FlexGrid::SetCellBackColor(std::uint32_t ole) {
-    setCellColour(kBackRole, ole);
+void FlexGrid::SetHighLight(int mode) {
+    setSelectionMode(mode == 0 ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
 }
 
-std::uint32_t FlexGrid::CellForeColor() const {
-    return cellColour(kForeRole, palette().text().color());
+void FlexGrid::SetRowHeightMin(int twips) {
+    verticalHeader()->setMinimumSectionSize(twipsToPixels(twips));
+    verticalHeader()->setDefaultSectionSize(twipsToPixels(twips));
 }
 
-void FlexGrid::SetCellForeColor(std::uint32_t ole) {
-    setCellColour(kForeRole, ole);
+std::uint32_t FlexGrid::CellBackColorAt(int row, int col) const {
+    checkCell(row, col);
+    const QTableWidgetItem* it = item(row, col);
+    return it && it->data(kBackRole).isValid() ? it->data(kBackRole).toUInt()
+                                               : oleFromColor(palette().base().color());
 }
 
-std::uint32_t FlexGrid::cellColour(int role, const QColor& own) const {
-    const QTableWidgetItem* it = item(Row(), Col());
-    return it && it->data(role).isValid() ? it->data(role).toUInt() : oleFromColor(own);
-}
-
-void FlexGrid::setCellColour(int role, std::uint32_t ole) {
-    QTableWidgetItem& it = cell(Row(), Col());
-    it.setData(role, ole);
-    paintCell(Row(), Col(), it);
+void FlexGrid::SetCellColorsAt(int row, int col, std::uint32_t back, std::uint32_t fore) {
+    QTableWidgetItem& it = cell(row, col);
+    it.setData(kBackRole, back);
+    it.setData(kForeRole, fore);
+    paintCell(row, col, it);
 }
 
 void FlexGrid::AddItem(const QString& text) {

@@ -17,6 +17,7 @@ class FlexGrid : public QTableWidget, public Control {
     Q_PROPERTY(int Row READ Row WRITE SetRow)
     Q_PROPERTY(int Col READ Col WRITE SetCol)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(int HighLight READ HighLight WRITE SetHighLight)
 public:
     explicit FlexGrid(QWidget* parent);
 
@@ -41,12 +42,16 @@ public:
     // 0 left, 1 right, 2 centre.
     void SetColAlignment(int col, int alignment);
     void SetRowHeight(int row, int twips);
-    // Colours of the current cell, &H00BBGGRR; a cell keeps them whatever text it is given. A data cell
-    // that was given none shows the grid's own.
-    std::uint32_t CellBackColor() const;
-    void SetCellBackColor(std::uint32_t ole);
-    std::uint32_t CellForeColor() const;
-    void SetCellForeColor(std::uint32_t ole);
+    // 0: the current cell never shows highlighted (a window that marks rows by their colours); otherwise it
+    // does.
+    int HighLight() const;
+    void SetHighLight(int mode);
+    // The height every row has unless given its own.
+    void SetRowHeightMin(int twips);
+    // Colours of a cell, &H00BBGGRR, read and set without making it the current cell; a cell keeps them
+    // whatever text it is given. A data cell given none shows the grid's own.
+    std::uint32_t CellBackColorAt(int row, int col) const;
+    void SetCellColorsAt(int row, int col, std::uint32_t back, std::uint32_t fore);
     // Appends a row of cells, the text's tab-separated parts from column 0; and removes a row, the rows
     // below it (texts and colours) moving up.
     void AddItem(const QString& text);
@@ -56,8 +61,6 @@ public:
 private:
     void checkCell(int row, int col) const;
     QTableWidgetItem& cell(int row, int col);
-    std::uint32_t cellColour(int role, const QColor& own) const;
-    void setCellColour(int role, std::uint32_t ole);
     void paintFixed();
     void paintCell(int row, int col, QTableWidgetItem& item) const;
 

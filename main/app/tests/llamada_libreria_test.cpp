@@ -146,6 +146,7 @@ TEST_F(LlamadaLibreriaTest, EntriesReachTheirLibraryWindow) {
         int numBas;
     } casos[] = {
         {"mnu_archivos_empresas", Libreria::Firmex, "EmpMa01", 0},
+        {"mnuhistorico", Libreria::Firmex, "MHistorico", 0},
         {"mnu_cee", Libreria::TablasAnuales, "MCotizacionese", 0},
         {"mnu_lisit", Libreria::Relavo, "ListadosNom", 2},
         {"mnu_sistemared", Libreria::DocumentosCotizacion, "SistemaRed", 0},

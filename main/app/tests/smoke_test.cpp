@@ -242,7 +242,7 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     });
     for (const char* entrada :
          {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago", "mnu_secciones",
-          "mnu_centros", "Mnu_clausulas", "Trabajadores", "Nomina", "mnu_TDN"})
+          "mnu_centros", "Mnu_clausulas", "Trabajadores", "Nomina", "mnuhistorico", "mnu_TDN"})
         elige(entrada);
     // The agreements library's windows.
     for (const char* entrada : {"mnuconceptosnom", "mnuformulasgenerales", "mnuformulasempresa"})
@@ -258,13 +258,13 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                .comprobacion = Comprobacion::EmpresaCentro,
                                .libreria = Libreria::Obrant,
                                .ventana = QString::fromLatin1(incidencias)});
-    EXPECT_EQ(vistas,
-              QStringList({"EmpMa01",        "Cambio",         "DbGridListaPen",  "MEntidades",
-                           "MEpigrafes",     "MFPago",         "MSecciones",      "MCentros",
-                           "DbGridListaPen", "Clausulas",      "Trabajadores",    "ListadoTrabajador",
-                           "Nomina",         "NomImpresion",   "ImprNomina",      "TraspNomina",
-                           "MConceptosNom",  "DbGridListaPen", "MFormulasGEN",    "DbGridListaPen",
-                           "MFormulasEmp",   "MIncidencias",   "MIncidenciasESP", "MIncidenciasVAR"}));
+    EXPECT_EQ(vistas, QStringList({"EmpMa01",        "Cambio",        "DbGridListaPen", "MEntidades",
+                                   "MEpigrafes",     "MFPago",        "MSecciones",     "MCentros",
+                                   "DbGridListaPen", "Clausulas",     "Trabajadores",   "ListadoTrabajador",
+                                   "Nomina",         "NomImpresion",  "ImprNomina",     "MHistorico",
+                                   "TraspNomina",    "MConceptosNom", "DbGridListaPen", "MFormulasGEN",
+                                   "DbGridListaPen", "MFormulasEmp",  "MIncidencias",   "MIncidenciasESP",
+                                   "MIncidenciasVAR"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

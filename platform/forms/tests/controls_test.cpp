@@ -134,29 +134,26 @@ TEST_F(ControlsTest, FlexGridCellsAndWidths) {
 }
 
 // A cell keeps the colours it was given through new texts and through the headings' repaint, and they move
-// up with its row when a row above it goes.
+// up with its row when a row above it goes; giving them leaves the current cell where it was.
 TEST_F(ControlsTest, FlexGridCellColoursStayWithTheirRow) {
     auto& grid = add<FlexGrid>(Tipo::FlexGrid, "MSFlexGrid1", {{"Rows", 4}, {"Cols", 3}});
-    const std::uint32_t blanco = grid.CellBackColor();
-    grid.SetRow(3);
-    grid.SetCol(2);
-    grid.SetCellBackColor(0xFF0000);
-    grid.SetCellForeColor(0xFFFFFF);
+    const std::uint32_t blanco = grid.CellBackColorAt(1, 1);
+    grid.SetRow(1);
+    grid.SetCellColorsAt(3, 2, 0xFF0000, 0xFFFFFF);
     grid.SetTextMatrix(3, 2, "07");
     grid.SetFixedRows(1);
-    EXPECT_EQ(grid.CellBackColor(), 0xFF0000u);
-    EXPECT_EQ(grid.CellForeColor(), 0xFFFFFFu);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.CellBackColorAt(3, 2), 0xFF0000u);
     EXPECT_EQ(grid.item(3, 2)->background().color(), colorFromOle(0xFF0000));
+    EXPECT_EQ(grid.item(3, 2)->foreground().color(), colorFromOle(0xFFFFFF));
 
     grid.RemoveItem(1);
     EXPECT_EQ(grid.Rows(), 3);
     EXPECT_EQ(grid.TextMatrix(2, 2), "07");
-    grid.SetRow(2);
-    EXPECT_EQ(grid.CellBackColor(), 0xFF0000u);
+    EXPECT_EQ(grid.CellBackColorAt(2, 2), 0xFF0000u);
     grid.AddItem("\tuno\tdos");
     EXPECT_EQ(grid.TextMatrix(3, 2), "dos");
-    grid.SetRow(3);
-    EXPECT_EQ(grid.CellBackColor(), blanco) << "a new row has the grid's colours";
+    EXPECT_EQ(grid.CellBackColorAt(3, 2), blanco) << "a new row has the grid's colours";
     EXPECT_EQ(grid.item(0, 2)->background(), grid.palette().brush(QPalette::Button)) << "a heading";
 }
 

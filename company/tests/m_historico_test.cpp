@@ -1,0 +1,292 @@
+#include "entorno_historico.h"
+
+#include "store/schema/campos.h"
+#include "testkit/failing_table.h"
+#include "testkit/printers.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/containers.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/layout_check.h"
+#include "platform/runtime/dates.h"
+
+#include <QTest>
+
+namespace firmex::prueba {
+namespace {
+
+namespace h = campos::Historico;
+namespace tv = campos::TrabajadoresVar;
+
+class MHistoricoTest : public EntornoHistorico {
+protected:
+    static bool opcion(const MHistorico& v, int indice) {
+        return v.control("tipo", indice).prop("Value").toBool();
+    }
+    // Boxes 4 to 25 as the payslip row's fields 7 to 28.
+    static QStringList cifras(const MHistorico& v) {
+        QStringList c;
+        for (int caja = 4; caja <= 25; ++caja) c << testkit::boxText(v, caja);
+        return c;
+    }
+    // The row of a table for a worker and kind.
+    QStringList fila(const QString& tabla, const QString& trabajador, const QString& tipo = "1 ") const {
+        for (const QStringList& f : filas(tabla))
+            if (f[h::campo2] == trabajador && f[h::campo0] == tipo) return f;
+        return {};
+    }
+};
+
+TEST_F(MHistoricoTest, OpensOnAnEmptyKeyOfNormalPayslips) {
+    auto v = abre();
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
+    EXPECT_TRUE(opcion(*v, 0));
+    EXPECT_EQ(v->TipoActual(), "1 ");
+    EXPECT_FALSE(v->control("SSCommand1").Visible());
+    EXPECT_FALSE(v->control("SSCommand2").Visible());
+    EXPECT_EQ(v->control("Titulo", 1).prop("Text").toString(), "00001");
+    EXPECT_EQ(v->windowTitle(), "Historico");
+    const auto& g = v->get<forms::FlexGrid>("Grid1");
+    EXPECT_EQ(g.Cols(), 12);
+    EXPECT_EQ(g.TextMatrix(0, 3), " Días/Horas ");
+    for (int pestana = 0; pestana < 2; ++pestana) {
+        v->get<forms::TabControl>("SSTab1").SetTab(pestana);
+        EXPECT_EQ(forms::layoutFaults(*v), QStringList()) << pestana;
+    }
+}
+
+TEST_F(MHistoricoTest, KeyBoxesTakeTheirDigits) {
+    auto v = abre();
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* muestra;
+    } casos[] = {{1, "3", "03"},  {1, "", " "},    {1, "-2", "-02"},
+                 {1, "abc", " "}, {26, "4", "04"}, {26, "", " "}};
+    for (const auto& c : casos) {
+        testkit::typeInto(*v, c.caja, c.tecleado);
+        testkit::leaveBox(*v);
+        EXPECT_EQ(testkit::boxText(*v, c.caja), c.muestra) << c.caja << " " << c.tecleado;
+    }
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+// Leaving the worker proposes the situation that began last and loads its payslip; a situation typed over
+// it loads that one, or prepares a new payslip with the situation's defaults.
+TEST_F(MHistoricoTest, TheKeyFindsThePayslipTheRunWrote) {
+    e.anade(ranuras::TrabajadoresVar, {{tv::campo0, "00001"},
+                                       {tv::campo1, "002"},
+                                       {tv::campo3, rt::Variant(rt::Date{rt::daySerial(2001, 3, 1)})},
+                                       {tv::campo15, "101"},
+                                       {tv::campo17, "07"},
+                                       {tv::campo19, "401"},
+                                       {tv::campo44, "0"},
+                                       {tv::campo49, "001"}});
+    auto v = abre();
+    clave(*v, "3", "1", "");
+    EXPECT_EQ(testkit::boxText(*v, 3), "002") << "the situation begun last";
+    QStringList nueva(22, QString());
+    nueva[12 - 4] = "07";
+    EXPECT_EQ(cifras(*v), nueva) << "no payslip: the defaults but the 0 percentage";
+    EXPECT_EQ(testkit::boxText(*v, 27), "101");
+    EXPECT_EQ(testkit::boxText(*v, 32), "401");
+
+    testkit::setBox(*v, 3, "1");
+    testkit::enterBox(*v, 4);
+    EXPECT_EQ(testkit::boxText(*v, 3), "001");
+    EXPECT_EQ(cifras(*v), fila("Historico", "00001").mid(h::campo7, 22));
+    EXPECT_EQ(v->control("Nomtrab").prop("Caption").toString(), "GARCIA LOPEZ, ANA");
+    EXPECT_EQ(lineas(*v), QStringList{"01"});
+    const auto& g = v->get<forms::FlexGrid>("Grid1");
+    QStringList linea;
+    for (int c = 1; c < 12; ++c) linea << g.TextMatrix(1, c);
+    EXPECT_EQ(linea, fila("HistoricoTc", "00001").mid(7, 11));
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 4));
+
+    testkit::setBox(*v, 2, "99");
+    testkit::enterBox(*v, 3);
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No existe Nº de Trabajador"});
+    EXPECT_EQ(testkit::boxText(*v, 2), "");
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 2));
+}
+
+TEST_F(MHistoricoTest, AStoredKindSelectsItsOption) {
+    auto v = abre();
+    const struct {
+        const char* codigo;
+        int opcion;
+        const char* tipo;
+    } casos[] = {{"1 ", 0, "1 "}, {"2 ", 1, "2 "}, {"30", 3, "30"}, {"31", 3, "30"},
+                 {"4 ", 2, "4 "}, {"50", 4, "50"}, {"52", 4, "50"}};
+    // Each row comes last in key order, where the last button goes.
+    for (const auto& c : casos) {
+        pago(c.codigo, "12", "00001", c.codigo);
+        testkit::press(*v, "Fin");
+        EXPECT_TRUE(opcion(*v, c.opcion)) << c.codigo;
+        EXPECT_EQ(v->TipoActual(), c.tipo) << c.codigo;
+        EXPECT_EQ(testkit::boxText(*v, 20), c.codigo);
+        EXPECT_EQ(testkit::boxText(*v, 1), "12");
+    }
+}
+
+TEST_F(MHistoricoTest, PreviousAndNextStayWithinTheKindOnShow) {
+    pago("2 ", "06", "00001", "60000");
+    auto v = abre();
+    const struct {
+        const char* boton;
+        const char* trabajador;
+        const char* tipo;
+    } pasos[] = {{"Inicio", "00001", "1 "},   {"Siguiente", "00002", "1 "}, {"Siguiente", "00002", "1 "},
+                 {"Anterior", "00001", "1 "}, {"Anterior", "00001", "1 "},  {"Fin", "00001", "2 "},
+                 {"Anterior", "00001", "2 "}};
+    for (const auto& p : pasos) {
+        testkit::press(*v, p.boton);
+        EXPECT_EQ(testkit::boxText(*v, 2), p.trabajador) << p.boton;
+        EXPECT_EQ(v->TipoActual(), p.tipo) << p.boton;
+    }
+    EXPECT_EQ(testkit::boxText(*v, 1), "06");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(MHistoricoTest, ArrearsOfOtherCodesAreReachedByTheirButtons) {
+    for (const char* tipo : {"30", "31", "50", "52"}) pago(tipo, "03", "00001", tipo);
+    auto v = abre();
+    for (const auto& [opcion, otra] : {std::pair{3, "31"}, std::pair{4, "52"}}) {
+        v->get<forms::OptionButton>("tipo", opcion).SetValue(true);
+        clave(*v, "3", "1", "1");
+        const QString propia = v->TipoActual();
+        EXPECT_EQ(testkit::boxText(*v, 20), propia);
+        ASSERT_TRUE(v->control("SSCommand2").Visible()) << propia.toStdString();
+        testkit::press(*v, "SSCommand2");
+        EXPECT_EQ(testkit::boxText(*v, 20), otra);
+        testkit::press(*v, "SSCommand1");
+        EXPECT_EQ(testkit::boxText(*v, 20), propia);
+    }
+}
+
+// A save rewrites the payslip row of the key; it keeps the key on show and empties the rest. A row kept in
+// pesetas stays in pesetas in a session in euros.
+TEST_F(MHistoricoTest, ACorrectedTotalIsSavedInPlace) {
+    moduloFirmex().sesion.IndicadorEuros = "E";
+    QStringList esperada = fila("Historico", "00001");
+    esperada[h::campo23] = "140000";
+    auto v = abre();
+    clave(*v, "3", "1", "1");
+    testkit::setBox(*v, 20, "140000");
+    testkit::press(*v, "Grabar");
+
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(fila("Historico", "00001"), esperada);
+    EXPECT_EQ(filas("Historico").size(), 2u);
+    EXPECT_EQ(filas("HistoricoTc").size(), 2u) << "no line number, no line";
+    for (int caja = 1; caja <= 3; ++caja) EXPECT_NE(testkit::boxText(*v, caja), "") << caja;
+    for (int caja = 4; caja <= 36; ++caja) EXPECT_EQ(testkit::boxText(*v, caja), "") << caja;
+    EXPECT_EQ(lineas(*v), QStringList());
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 4));
+}
+
+TEST_F(MHistoricoTest, TheKeyMustBeCompleteOnEitherTab) {
+    auto v = abre();
+    const struct {
+        int pestana;
+        const char* mes;
+        const char* situacion;
+        const char* mensaje;
+        int foco;
+    } casos[] = {{0, "3", "", "Es preciso introducir el Número de Situación", 3},
+                 {1, "", "1", "Es preciso introducir el Mes", 1}};
+    for (const auto& c : casos) {
+        forms::ScriptedMessages propios;
+        testkit::setBox(*v, 1, c.mes);
+        testkit::setBox(*v, 2, "1");
+        testkit::setBox(*v, 3, c.situacion);
+        v->get<forms::TabControl>("SSTab1").SetTab(c.pestana);
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(propios.prompts(), QStringList{c.mensaje});
+        EXPECT_EQ(v->ActiveControl(), &v->control("Text1", c.foco)) << c.mensaje;
+    }
+    EXPECT_EQ(filas("Historico").size(), 2u);
+}
+
+TEST_F(MHistoricoTest, DeletingAPayslipTakesItsRowsFromTheThreeTables) {
+    const auto deLuis = [this] {
+        std::vector<std::vector<QStringList>> suyas(3);
+        const auto todas = historia();
+        for (int t = 0; t < 3; ++t)
+            for (const QStringList& f : todas[t])
+                if (f[h::campo2] == "00002") suyas[t].push_back(f);
+        return suyas;
+    };
+    const auto luis = deLuis();
+    auto v = abre();
+    clave(*v, "3", "1", "1");
+    testkit::press(*v, "Borrar");
+
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(historia(), luis) << "Ana's rows all gone, Luis's all there";
+    for (int caja = 1; caja <= 36; ++caja) EXPECT_EQ(testkit::boxText(*v, caja), "") << caja;
+    EXPECT_EQ(lineas(*v), QStringList());
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
+
+    clave(*v, "3", "2", "1");
+    v->get<forms::OptionButton>("tipo", 1).SetValue(true);
+    testkit::press(*v, "Borrar");
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el registro que se pretende borrar"});
+    EXPECT_EQ(deLuis(), luis) << "the kind on show is part of the key";
+}
+
+// A write that fails part of the way leaves every table as it was, says so, and the boxes keep what the user
+// typed.
+TEST_F(MHistoricoTest, AFailureInASaveOrADeleteChangesNothing) {
+    const auto antes = historia();
+    auto v = abre();
+    clave(*v, "3", "1", "1");
+    testkit::setBox(*v, 20, "140000");
+    testkit::setBox(*v, 26, "05");
+    testkit::setBox(*v, 28, "30");
+    {
+        testkit::FailingTable falla(anio(), "HistoricoTc", "INSERT");
+        testkit::press(*v, "Grabar");
+    }
+    ASSERT_EQ(mensajes.prompts().size(), 2);
+    EXPECT_EQ(mensajes.prompts()[1], "No se ha grabado nada: el histórico queda como estaba.");
+    EXPECT_EQ(historia(), antes);
+    EXPECT_EQ(testkit::boxText(*v, 20), "140000");
+    EXPECT_EQ(testkit::boxText(*v, 26), "05");
+    EXPECT_EQ(lineas(*v), QStringList{"01"});
+
+    {
+        testkit::FailingTable falla(anio(), "HistoricoTc", "DELETE");
+        testkit::press(*v, "Borrar");
+    }
+    ASSERT_EQ(mensajes.prompts().size(), 4);
+    EXPECT_EQ(mensajes.prompts()[3], "No se ha borrado nada: el histórico queda como estaba.");
+    EXPECT_EQ(historia(), antes);
+    EXPECT_EQ(testkit::boxText(*v, 2), "00001");
+}
+
+TEST_F(MHistoricoTest, EscapeSavesACompleteKeyAndClosesOtherwise) {
+    auto v = abre();
+    clave(*v, "3", "1", "1");
+    testkit::setBox(*v, 20, "150000");
+    testkit::pressKey(*v, Qt::Key_Escape);
+    EXPECT_TRUE(v->isLoaded());
+    EXPECT_EQ(fila("Historico", "00001")[h::campo23], "150000");
+
+    testkit::setBox(*v, 2, "");
+    testkit::pressKey(*v, Qt::Key_Escape);
+    EXPECT_FALSE(v->isLoaded());
+}
+
+TEST_F(MHistoricoTest, CancelBlanksTheKeyAndEmptiesTheRest) {
+    auto v = abre();
+    clave(*v, "3", "1", "1");
+    testkit::press(*v, "Cancela");
+    for (int caja = 1; caja <= 3; ++caja) EXPECT_EQ(testkit::boxText(*v, caja), " ") << caja;
+    for (int caja = 4; caja <= 36; ++caja) EXPECT_EQ(testkit::boxText(*v, caja), "") << caja;
+    EXPECT_EQ(lineas(*v), QStringList());
+    EXPECT_EQ(historia().at(0).size(), 2u);
+}
+
+} // namespace
+} // namespace firmex::prueba
