@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <utility>
 
 namespace printer {
 namespace {
@@ -50,7 +51,19 @@ double ascentTwips(const Font& font) {
 }
 
 double averageCharWidthTwips(const Font& font) {
-    return metrics(font).averageCharWidth();
+    // The printer's average character width, by which print columns are placed, as the original's printers
+    // gave it for the faces it named: the weighted average of the lower-case letters and the blank by their
+    // frequency in English text (the fonts' own figure, 904/2048 em for Arial). The faces standing in share
+    // the advances of the named ones but not that figure, which Qt would read from them.
+    static constexpr std::pair<char, int> pesos[] = {
+        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+        {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+        {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
+    };
+    const QFontMetricsF m = metrics(font);
+    double suma = 0;
+    for (const auto& [letra, peso] : pesos) suma += m.horizontalAdvance(QLatin1Char(letra)) * peso;
+    return suma / 1000;
 }
 
 } // namespace printer

@@ -91,6 +91,22 @@ TEST_F(PrintPosition, TabColumnsAndPrintZones) {
     }
 }
 
+// Print columns are as wide as the original's printers made them: the named face's own average character
+// width (Arial's 904/2048 em, Courier New's 1229/2048), whatever the face standing in says of itself.
+TEST(PrintColumns, AverageCharacterWidthIsTheNamedFacesOwn) {
+    const struct {
+        const char* face;
+        float size;
+        double twips;
+    } cases[] = {{"Arial", 8, 8 * 20 * 904.0 / 2048}, {"Courier New", 10, 10 * 20 * 1229.0 / 2048}};
+    for (const auto& c : cases) {
+        printer::Font font;
+        font.name = c.face;
+        font.size = c.size;
+        EXPECT_NEAR(printer::averageCharWidthTwips(font), c.twips, 0.5) << c.face;
+    }
+}
+
 TEST_F(PrintPosition, TextWidthFollowsFontAndScale) {
     const float narrow = prn.TextWidth("Total nómina");
     prn.setFontBold(true);
