@@ -8,13 +8,13 @@
 #include "store/records/reg_datos_generales.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/lista_impresoras.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
-#include "platform/printer/printer_list.h"
 
 #include <QCoreApplication>
 
@@ -97,19 +97,8 @@ void ImprNomina::CierraSinGuardar() {
 // The system's printers in its order, each with its position; the general settings' printer is chosen, or
 // the one in use, or the first.
 void ImprNomina::llenaImpresoras() {
-    auto& lista = get<forms::ListBox>(QStringLiteral("List1"), 0);
-    lista.Clear();
-    QStringList nombres;
-    const QList<printer::DevicePtr> impresoras = printer::Printers();
-    for (int i = 0; i < impresoras.size(); ++i) {
-        nombres << impresoras[i]->deviceName();
-        lista.AddItem(nombres.last());
-        lista.SetItemData(lista.NewIndex(), i);
-    }
-    const int elegida = general::eligeEntrada(
-        nombres, impresora_.DeviceName(), generales::NombreImpresora.lee(sesion_.sesion.RegDatosGenerales));
-    if (elegida < 0) rt::raise(484);
-    lista.SetListIndex(elegida);
+    general::LlenaListaImpresoras(get<forms::ListBox>(QStringLiteral("List1"), 0), impresora_.DeviceName(),
+                                  generales::NombreImpresora.lee(sesion_.sesion.RegDatosGenerales));
     llenaFuentes();
 }
 
@@ -118,8 +107,7 @@ void ImprNomina::llenaFuentes() {
     const auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
     fuentes.Clear();
     fuentes.SetEnabled(false);
-    const printer::DevicePtr dispositivo =
-        printer::Printers().value(impresoras.ItemData(impresoras.ListIndex()));
+    const printer::DevicePtr dispositivo = general::ImpresoraElegida(impresoras);
     if (!dispositivo) rt::raise(484);
     const QStringList nombres = dispositivo->fonts();
     for (const QString& nombre : nombres) fuentes.AddItem(nombre);
@@ -190,9 +178,7 @@ AjustesImpresion ImprNomina::ajustes() const {
     const store::Sesion& s = sesion_.sesion;
     const auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
     const auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
-    return {impresoras.ListIndex() < 0
-                ? nullptr
-                : printer::Printers().value(impresoras.ItemData(impresoras.ListIndex())),
+    return {general::ImpresoraElegida(impresoras),
             fuentes.ListIndex() < 0 ? QString() : fuentes.Text(),
             get<forms::OptionButton>(QStringLiteral("Option1"), Reducido).Value(),
             {texto(3), texto(2), texto(1)},

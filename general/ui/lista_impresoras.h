@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/printer/device.h"
+
+#include <QString>
+
+namespace forms {
+class ListBox;
+}
+
+namespace general {
+
+// Fills a window's printer list with the system's printers in the system's order, each with its position in
+// that order as its item data, and selects the stored one when the list holds it, else the one in use, else
+// the first (see eligeEntrada). A system without printers raises 484.
+void LlenaListaImpresoras(forms::ListBox& lista, const QString& enUso, const QString& guardada);
+
+// The printer of the list's selected entry; none when no entry is selected.
+printer::DevicePtr ImpresoraElegida(const forms::ListBox& lista);
+
+} // namespace general
