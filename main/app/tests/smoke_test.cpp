@@ -6,6 +6,7 @@
 #include "main/app/menuih.h"
 #include "platform/dao/transaction.h"
 #include "platform/forms/browser_view.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
@@ -183,7 +184,8 @@ TEST_F(SmokeTest, GeneralDataHiddenFrameShowsWhole) {
 class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
-        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Vistor", "Lookra"},
+        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Relavo", "Vistor",
+                "Lookra"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -235,14 +237,23 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
         } else if (w.Name() == QLatin1String("Nomina")) {
             w.control("Impresora").fire(forms::Evento::Click);
             w.control("ImpPantalla").fire(forms::Evento::Click);
+        } else if (w.Name() == QLatin1String("LisTransferencia")) {
+            // The arrears' boxes, then the disk panel once a selection is given.
+            w.get<forms::OptionButton>("Option1", 3).SetValue(true);
+            examina(w, QStringLiteral("LisTransferencia_atrasos"));
+            w.get<forms::OptionButton>("Option1", 2).SetValue(true);
+            for (const auto& [caja, valor] : {std::pair{2, "01"}, std::pair{4, "99"}, std::pair{6, "03"}})
+                w.control("Text1", caja).setProp("Text", QString::fromLatin1(valor));
+            w.control("CrearDisco").fire(forms::Evento::Click);
+            examina(w, QStringLiteral("LisTransferencia_disco"));
         } else if (w.Name() == QLatin1String("MConceptosNom") || w.Name() == QLatin1String("MFormulasGEN")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped concepts and formulas
             w.control("Pendientes").fire(forms::Evento::Click);
         }
     });
-    for (const char* entrada :
-         {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago", "mnu_secciones",
-          "mnu_centros", "Mnu_clausulas", "Trabajadores", "Nomina", "mnuhistorico", "mnu_TDN"})
+    for (const char* entrada : {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago",
+                                "mnu_secciones", "mnu_centros", "Mnu_clausulas", "Trabajadores", "Nomina",
+                                "mnuhistorico", "mnu_TDN", "mnu_transferen"})
         elige(entrada);
     // The agreements library's windows.
     for (const char* entrada : {"mnuconceptosnom", "mnuformulasgenerales", "mnuformulasempresa"})
@@ -258,13 +269,14 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                .comprobacion = Comprobacion::EmpresaCentro,
                                .libreria = Libreria::Obrant,
                                .ventana = QString::fromLatin1(incidencias)});
-    EXPECT_EQ(vistas, QStringList({"EmpMa01",        "Cambio",        "DbGridListaPen", "MEntidades",
-                                   "MEpigrafes",     "MFPago",        "MSecciones",     "MCentros",
-                                   "DbGridListaPen", "Clausulas",     "Trabajadores",   "ListadoTrabajador",
-                                   "Nomina",         "NomImpresion",  "ImprNomina",     "MHistorico",
-                                   "TraspNomina",    "MConceptosNom", "DbGridListaPen", "MFormulasGEN",
-                                   "DbGridListaPen", "MFormulasEmp",  "MIncidencias",   "MIncidenciasESP",
-                                   "MIncidenciasVAR"}));
+    EXPECT_EQ(vistas,
+              QStringList({"EmpMa01",         "Cambio",           "DbGridListaPen", "MEntidades",
+                           "MEpigrafes",      "MFPago",           "MSecciones",     "MCentros",
+                           "DbGridListaPen",  "Clausulas",        "Trabajadores",   "ListadoTrabajador",
+                           "Nomina",          "NomImpresion",     "ImprNomina",     "MHistorico",
+                           "TraspNomina",     "LisTransferencia", "MConceptosNom",  "DbGridListaPen",
+                           "MFormulasGEN",    "DbGridListaPen",   "MFormulasEmp",   "MIncidencias",
+                           "MIncidenciasESP", "MIncidenciasVAR"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+// The public class of the listings library Relavo, ClsRelavo: the module-library entry
+// (session::ModuleLibrary) with the transfer window "LisTransferencia" and, in a later version, the payroll
+// listing window "ListadosNom", which reads its listing kind from NumBas. Create it with
+// com::CreateObject<session::ModuleLibrary>(kClsRelavoClassId) for one call.
+namespace relavo {
+
+inline constexpr const char* kClsRelavoClassId = "{011CBC14-736B-416A-A42C-812CFE4AA651}";
+inline constexpr const char* kClsRelavoProgId = "Relavo.ClsRelavo";
+
+} // namespace relavo
