@@ -5,15 +5,13 @@
 #include "store/records/reg_datos_generales.h"
 
 #include "platform/files/drive_settings.h"
-#include "platform/files/file_error.h"
+#include "platform/files/file_steps.h"
 #include "platform/files/posix_file.h"
 #include "platform/files/safe_names.h"
 #include "platform/files/text_file.h"
 
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 namespace relavo {
 namespace {
@@ -42,14 +40,9 @@ template <class Paso> bool conReintento(PantallaDisco& pantalla, Paso&& paso) {
     }
 }
 
-void borra(const QString& ruta) {
-    if (::unlink(QFile::encodeName(ruta).constData()) != 0 && errno != ENOENT)
-        files::raiseFileError(errno, ruta);
-}
-
 // The last group's file goes first; the new one is written beside its place and takes it only whole.
 void escribe(const QString& ruta, const QStringList& registros) {
-    borra(ruta);
+    files::removeFile(ruta);
     files::PosixFile fichero = files::PosixFile::createBeside(ruta);
     fichero.append(files::encodeLines(registros, files::CodePage::Cp1252));
     fichero.replace(ruta);

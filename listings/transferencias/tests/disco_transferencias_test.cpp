@@ -1,6 +1,7 @@
 #include "entorno_transferencias.h"
 
 #include "listings/transferencias/disco_transferencias.h"
+#include "platform/files/file_steps.h"
 #include "store/records/reg_datos_generales.h"
 #include "testkit/printers.h"
 
@@ -166,6 +167,41 @@ TEST_F(Disco, ADeviceErrorHalfWayLeavesNoFileAndRetryCompletesIt) {
                                            "comprobacion", "oculta"}));
     EXPECT_EQ(QDir(disquete).entryList(QDir::Files | QDir::Hidden), QStringList{NombreFicheroDisco})
         << "nothing is left beside the file";
+}
+
+// Each step of writing the file fails in turn (the last file's removal, the flushes, the change of name) and
+// the user cancels: the folder holds the last file, none or the new one whole, and nothing beside it.
+TEST_F(Disco, AStepFailingAnywhereLeavesTheWholeFileOrNone) {
+    listado({arana(), ibanez()});
+    pantalla.comprobacion = false;
+    static int pasos = 0;
+    static int falla = 0;
+    for (falla = 1;; ++falla) {
+        SCOPED_TRACE(falla);
+        QFile anterior(disquete + NombreFicheroDisco);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("disco anterior");
+        anterior.close();
+        pantalla = {};
+        pasos = 0;
+        files::setFileStepWatcher([](files::FileStep, const char*) { return ++pasos != falla; });
+        genera();
+        files::setFileStepWatcher(nullptr);
+        const QStringList enCarpeta = QDir(disquete).entryList(QDir::Files | QDir::Hidden);
+        if (pasos < falla) {
+            EXPECT_EQ(fichero(), esperado("euros.dat"));
+            break;
+        }
+        EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", "reintenta 57", "oculta"}));
+        // The last file stands when its removal failed; the new one only whole.
+        const QByteArray queda = fichero();
+        EXPECT_TRUE(!hayFichero() || queda == "disco anterior" || queda == esperado("euros.dat"))
+            << queda.size();
+        EXPECT_TRUE(enCarpeta.isEmpty() || enCarpeta == QStringList{NombreFicheroDisco})
+            << enCarpeta.join(' ').toStdString();
+        ASSERT_LT(falla, 20);
+    }
+    EXPECT_GT(falla, 3) << "the removal, a flush and the change of name were each failed";
 }
 
 TEST_F(Disco, FileErrorsAskRetryOrCancel) {
