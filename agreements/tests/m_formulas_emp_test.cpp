@@ -94,7 +94,9 @@ TEST_F(MFormulasEmpTest, SavesANumberWithItsDescriptionAndClearsTheWindow) {
         EXPECT_EQ(mensajes.prompts().mid(antes), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso})
             << c.numero;
         EXPECT_TRUE(enfocada(*v, "Text1", c.enfoca)) << c.numero;
-        if (c.aviso.isEmpty()) EXPECT_EQ(cajas(*v, 3), QStringList({"", "", ""})) << c.numero;
+        if (c.aviso.isEmpty()) {
+            EXPECT_EQ(cajas(*v, 3), QStringList({"", "", ""})) << c.numero;
+        }
     }
     EXPECT_EQ(formulas(), std::vector<QStringList>({{"01", "SALARIO DIARIO", "C001/30"},
                                                     {"03", "PLUS LABORABLES", "C010*LS"},
