@@ -8,6 +8,13 @@
 
 namespace mudral {
 
+// The page of loose sheets, and the width of continuous paper, in millimetres.
+inline constexpr double AltoHojasSueltas = 1229.783333527;
+inline constexpr int AnchoHojasSueltas = 220;
+inline constexpr int AnchoPapelContinuo = 210;
+// A document's or the certificate's page on continuous paper is 300 mm high.
+inline constexpr double AltoDocumentoContinuo = 300;
+
 // The contract print dialog as its page printers read and share it: the user's choices, and the state that
 // lives while the dialog is open and passes from one printer, pass, copy and print to the next.
 struct EstadoImprContrato {
@@ -30,6 +37,13 @@ struct EstadoImprContrato {
     double ajusteVertical = 0;
     // The font object the printers share once one of them has used it.
     std::optional<printer::Font> fuenteCompartida;
+
+    // AltoPagina and AnchoPagina for the paper chosen: loose sheets, or continuous paper `altoContinuo` mm
+    // high.
+    void paginaDelPapel(double altoContinuo) {
+        altoPagina = papelContinuo ? altoContinuo : AltoHojasSueltas;
+        anchoPagina = papelContinuo ? AnchoPapelContinuo : AnchoHojasSueltas;
+    }
 };
 
 // The height the printed texts are raised by: 12.700000002 mm, not 12.7.

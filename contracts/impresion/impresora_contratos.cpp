@@ -11,11 +11,8 @@ PruebaCaja pruebaCajas(const ModeloImpreso& modelo) {
     return modelo.cajasConEtiqueta ? cajaConEtiqueta : cajaImprimible;
 }
 
-constexpr double AltoHojasSueltas = 1229.783333527;
-constexpr int AnchoHojasSueltas = 220;
+// The contract page on continuous paper is 300.4 mm high, the documents' 300.
 constexpr double AltoPapelContinuo = 300.4;
-constexpr int AnchoPapelContinuo = 210;
-constexpr float TamanoFuenteDialogo = 9;
 
 } // namespace
 
@@ -24,11 +21,15 @@ ImpresoraContratos::ImpresoraContratos(printer::Printer& impresora, EstadoImprCo
                                        std::function<void(const rt::Error&)> muestraError)
     : prn_(impresora), estado_(estado), aviso_(std::move(aviso)), muestraError_(std::move(muestraError)) {}
 
-void ImpresoraContratos::preparaImpresora(double altoMm, int anchoMm) {
+void ImpresoraContratos::eligeImpresora() {
     if (!estado_.impresora) rt::raise(PrinterInfoError);
     prn_.setDevice(estado_.impresora);
     prn_.setPrintQuality(printer::QualityDraft);
     prn_.setOrientation(printer::Portrait);
+}
+
+void ImpresoraContratos::preparaImpresora(double altoMm, int anchoMm) {
+    eligeImpresora();
     if (estado_.marcaVersion != MarcaSinPapel) {
         prn_.setHeight(printer::paperTwips(altoMm));
         prn_.setWidth(printer::paperTwips(anchoMm));
@@ -37,8 +38,7 @@ void ImpresoraContratos::preparaImpresora(double altoMm, int anchoMm) {
 }
 
 void ImpresoraContratos::preparaPagina() {
-    estado_.altoPagina = estado_.papelContinuo ? AltoPapelContinuo : AltoHojasSueltas;
-    estado_.anchoPagina = estado_.papelContinuo ? AnchoPapelContinuo : AnchoHojasSueltas;
+    estado_.paginaDelPapel(AltoPapelContinuo);
     estado_.ajusteVertical = AjusteVerticalContratos;
     preparaImpresora(estado_.altoPagina, estado_.anchoPagina);
 }
@@ -68,19 +68,19 @@ void ImpresoraContratos::conti(const ModeloContrato& modelo) {
 void ImpresoraContratos::DibujaMarco(Marco marco) {
     const DibujoMarco& dibujo = dibujoMarco(marco);
     for (const Segmento& s : dibujo.segmentos) prn_.Line(float(s.x1), float(s.y1), float(s.x2), float(s.y2));
-    if (dibujo.terminaPagina)
+    if (dibujo.fin == FinMarco::NuevaPagina)
         saltoDeHoja();
-    else
+    else if (dibujo.fin == FinMarco::LineaVacia)
         prn_.Print();
 }
 
-void ImpresoraContratos::reponeFuente() {
+void ImpresoraContratos::reponeFuente(float tamano) {
     const QString nombre = prn_.Fonts(estado_.indiceFuente);
     printer::Font& fuente =
         estado_.fuenteCompartida ? *estado_.fuenteCompartida : estado_.fuenteCompartida.emplace();
     fuente.name = nombre;
     fuente.bold = false;
-    fuente.size = TamanoFuenteDialogo;
+    fuente.size = tamano;
     prn_.setFont(fuente);
 }
 

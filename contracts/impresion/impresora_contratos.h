@@ -39,12 +39,24 @@ public:
     // The signature captions Label2 on continuous paper, in the printer's font, at the pair the tag column
     // offset selects; no flag is read.
     void conti(const ModeloContrato& modelo);
-    // Sixteen segments, then a new page or an empty print line.
+    // The frame's segments, then a new page, an empty print line or nothing, as the frame ends.
     void DibujaMarco(Marco marco);
 
+    // The printer chosen in the dialog made current, in draft quality and portrait.
+    void eligeImpresora();
     // The printer chosen, draft quality, portrait, the page size of the paper (unless the version marker is
     // "3.10"), millimetres.
     void preparaImpresora(double altoMm, int anchoMm);
+    // The shared font object, named after the font chosen in the dialog, not bold, `tamano` points, to the
+    // printer.
+    void reponeFuente(float tamano = 9);
+    // Runs a trapping printer's body: an error goes to the error box and gives false.
+    bool atrapa(const std::function<void()>& cuerpo);
+    // A plain message box.
+    void aviso(const QString& texto) { aviso_(texto); }
+
+    printer::Printer& impresora() { return prn_; }
+    EstadoImprContrato& estado() { return estado_; }
 
 private:
     // The contract page for the chosen paper: 1229.783333527 x 220 mm on loose sheets, 300.4 x 210 on
@@ -52,12 +64,8 @@ private:
     void preparaPagina();
     // A sheet's labels, values, signature captions and frame in the order the model gives.
     void imprimeHoja(const ModeloContrato& modelo, const Hoja& hoja, PruebaCaja imprimible);
-    // The shared font object, named after the font chosen in the dialog, not bold, 9 points, to the printer.
-    void reponeFuente();
     // A page break; one with nothing drawn since the last adds no sheet.
     void saltoDeHoja();
-    // Runs a trapping printer's body: an error goes to the error box and gives false.
-    bool atrapa(const std::function<void()>& cuerpo);
 
     printer::Printer& prn_;
     EstadoImprContrato& estado_;

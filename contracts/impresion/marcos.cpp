@@ -3,7 +3,7 @@
 namespace mudral {
 namespace {
 
-const DibujoMarco Recuadros = {{{
+const DibujoMarco Recuadros = {{
                                    {20, 38, 100, 38},
                                    {20, 16, 100, 16},
                                    {100, 16, 100, 38},
@@ -20,10 +20,10 @@ const DibujoMarco Recuadros = {{{
                                    {24, 115, 161, 115},
                                    {161, 115, 161, 98},
                                    {24, 115, 24, 98},
-                               }},
-                               false};
+                               },
+                               FinMarco::LineaVacia};
 
-const DibujoMarco Recuadros95 = {{{
+const DibujoMarco Recuadros95 = {{
                                      {20, 40, 100, 40},
                                      {20, 16, 100, 16},
                                      {100, 16, 100, 40},
@@ -40,10 +40,10 @@ const DibujoMarco Recuadros95 = {{{
                                      {24, 125, 161, 125},
                                      {161, 110, 161, 125},
                                      {24, 110, 24, 125},
-                                 }},
-                                 true};
+                                 },
+                                 FinMarco::NuevaPagina};
 
-const DibujoMarco Recuadros21aBasica = {{{
+const DibujoMarco Recuadros21aBasica = {{
                                             {20, 40, 100, 40},
                                             {20, 16, 100, 16},
                                             {100, 16, 100, 40},
@@ -60,10 +60,10 @@ const DibujoMarco Recuadros21aBasica = {{{
                                             {24, 120, 161, 120},
                                             {161, 120, 161, 90},
                                             {24, 120, 24, 90},
-                                        }},
-                                        true};
+                                        },
+                                        FinMarco::NuevaPagina};
 
-const DibujoMarco Recuadros21a = {{{
+const DibujoMarco Recuadros21a = {{
                                       {20, 45, 100, 45},
                                       {20, 20, 100, 20},
                                       {100, 20, 100, 45},
@@ -80,10 +80,10 @@ const DibujoMarco Recuadros21a = {{{
                                       {24, 110, 165, 110},
                                       {165, 95, 165, 110},
                                       {24, 95, 24, 110},
-                                  }},
-                                  true};
+                                  },
+                                  FinMarco::NuevaPagina};
 
-const DibujoMarco Recuadros39 = {{{
+const DibujoMarco Recuadros39 = {{
                                      {20, 45, 100, 45},
                                      {20, 20, 100, 20},
                                      {100, 20, 100, 45},
@@ -100,10 +100,10 @@ const DibujoMarco Recuadros39 = {{{
                                      {20, 145, 160, 145},
                                      {20, 112, 20, 145},
                                      {160, 112, 160, 145},
-                                 }},
-                                 true};
+                                 },
+                                 FinMarco::NuevaPagina};
 
-const DibujoMarco Recuadros21b = {{{
+const DibujoMarco Recuadros21b = {{
                                       {20, 45, 90, 45},
                                       {20, 20, 90, 20},
                                       {90, 20, 90, 45},
@@ -120,8 +120,56 @@ const DibujoMarco Recuadros21b = {{{
                                       {20, 120, 160, 120},
                                       {20, 105, 20, 120},
                                       {160, 105, 160, 120},
-                                  }},
-                                  true};
+                                  },
+                                  FinMarco::NuevaPagina};
+
+const DibujoMarco RecuadrosProrroga = {{
+                                           {12, 17, 90, 17},
+                                           {12, 38, 90, 38},
+                                           {90, 38, 90, 17},
+                                           {12, 17, 12, 38},
+                                           {20, 40, 130, 40},
+                                           {20, 55, 130, 55},
+                                           {20, 40, 20, 55},
+                                           {130, 40, 130, 55},
+                                           {20, 57, 177, 57},
+                                           {20, 90, 177, 90},
+                                           {177, 57, 177, 90},
+                                           {20, 57, 20, 90},
+                                           {20, 91, 195, 91},
+                                           {20, 116, 195, 116},
+                                           {195, 116, 195, 91},
+                                           {20, 91, 20, 116},
+                                       },
+                                       FinMarco::Nada};
+
+const DibujoMarco RecuadrosIncentivos = {{
+                                             {20, 22, 100, 22},
+                                             {20, 42, 100, 42},
+                                             {100, 42, 100, 22},
+                                             {20, 42, 20, 22},
+                                             {24, 45, 140, 45},
+                                             {24, 71, 140, 71},
+                                             {140, 71, 140, 45},
+                                             {24, 45, 24, 71},
+                                             {24, 73, 163, 73},
+                                             {163, 73, 163, 105},
+                                             {163, 105, 24, 105},
+                                             {24, 105, 24, 73},
+                                             {24, 108, 163, 108},
+                                             {24, 153, 163, 153},
+                                             {163, 153, 163, 108},
+                                             {24, 153, 24, 108},
+                                         },
+                                         FinMarco::NuevaPagina};
+
+const DibujoMarco RecuadroCertificado = {{
+                                             {15, 195, 200, 195},
+                                             {200, 195, 200, 255},
+                                             {200, 255, 15, 255},
+                                             {15, 255, 15, 195},
+                                         },
+                                         FinMarco::Nada};
 
 } // namespace
 
@@ -137,6 +185,12 @@ const DibujoMarco& dibujoMarco(Marco marco) {
         return Recuadros39;
     case Marco::Recuadros21b:
         return Recuadros21b;
+    case Marco::RecuadrosProrroga:
+        return RecuadrosProrroga;
+    case Marco::RecuadrosIncentivos:
+        return RecuadrosIncentivos;
+    case Marco::RecuadroCertificado:
+        return RecuadroCertificado;
     case Marco::Recuadros:
         break;
     }

@@ -2,9 +2,26 @@
 
 namespace mudral {
 
+QString nombreMatriz(Matriz matriz) {
+    switch (matriz) {
+    case Matriz::Label1:
+        return QStringLiteral("Label1");
+    case Matriz::Text1:
+        return QStringLiteral("Text1");
+    case Matriz::Label2:
+        return QStringLiteral("Label2");
+    case Matriz::Text4:
+        return QStringLiteral("Text4");
+    case Matriz::option2:
+        return QStringLiteral("option2");
+    case Matriz::Check1:
+        break;
+    }
+    return QStringLiteral("Check1");
+}
+
 QString nombreControl(Matriz matriz, int indice) {
-    const char* nombre = matriz == Matriz::Label1 ? "Label1" : matriz == Matriz::Text1 ? "Text1" : "Label2";
-    return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(indice);
+    return QStringLiteral("%1(%2)").arg(nombreMatriz(matriz)).arg(indice);
 }
 
 rt::Error errorEnControl(const rt::Error& error, Matriz matriz, int indice) {

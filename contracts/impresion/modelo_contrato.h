@@ -8,8 +8,10 @@
 
 namespace mudral {
 
-// The control arrays of a contract or document window that the contract printers read.
-enum class Matriz { Label1, Text1, Label2 };
+// The control arrays of a contract, document or TA.2 window that the contract printers read: the captions,
+// the boxes, the signature captions (the marks of the TA.2 window), and the TA.2 window's hidden boxes,
+// option buttons and check boxes.
+enum class Matriz { Label1, Text1, Label2, Text4, option2, Check1 };
 
 // One element of those arrays as the printers read it.
 struct ControlContrato {
@@ -17,7 +19,8 @@ struct ControlContrato {
     QString texto;        // Caption of a label, Text of a box, untrimmed
     printer::Font fuente; // the font of a Label1 caption
     int alineacion = 0;   // 0 left, 1 right, 2 centred
-    int maxLength = 0;    // of a Text1 box; 0 for no limit
+    int maxLength = 0;    // of a box; 0 for no limit
+    int valor = 0;        // Value of an option button (1 on) or a check box (1 ticked, 2 greyed)
 };
 
 // The calling window of the contract print dialog as its page printers read it: its name and its control
@@ -33,6 +36,8 @@ public:
     virtual std::optional<ControlContrato> Control(Matriz matriz, int indice) const = 0;
 };
 
+// "Text1", "option2": the array's name on the window.
+QString nombreMatriz(Matriz matriz);
 // "Text1(5)": how an error names the control it arose on.
 QString nombreControl(Matriz matriz, int indice);
 // The error with the control named after its text, for the dialog's error box.

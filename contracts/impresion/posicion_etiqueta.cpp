@@ -116,8 +116,9 @@ void PasadaEtiquetas::rotulos(const ModeloContrato& modelo, int desde, int hasta
     });
 }
 
-void PasadaEtiquetas::valores(const ModeloContrato& modelo, int desde, int hasta, PruebaCaja imprimible) {
-    recorre(modelo, Matriz::Text1, desde, hasta, [&](const ControlContrato& caja) {
+void PasadaEtiquetas::valores(const ModeloContrato& modelo, int desde, int hasta, PruebaCaja imprimible,
+                              Matriz matriz) {
+    recorre(modelo, matriz, desde, hasta, [&](const ControlContrato& caja) {
         if (!imprimible(caja)) return;
         aplicaBandera(caja.tag);
         imprimeValor(caja);

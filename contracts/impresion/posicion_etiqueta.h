@@ -38,8 +38,10 @@ public:
 
     // Label1(desde) to Label1(hasta): each printable caption in its own font, set before it is measured.
     void rotulos(const ModeloContrato& modelo, int desde, int hasta);
-    // Text1(desde) to Text1(hasta): each box that `imprimible` takes, in the font the printer has.
-    void valores(const ModeloContrato& modelo, int desde, int hasta, PruebaCaja imprimible = cajaImprimible);
+    // Text1(desde) to Text1(hasta), or the members of another array of boxes: each box that `imprimible`
+    // takes, in the font the printer has.
+    void valores(const ModeloContrato& modelo, int desde, int hasta, PruebaCaja imprimible = cajaImprimible,
+                 Matriz matriz = Matriz::Text1);
 
 private:
     double x(const QString& tag) const;

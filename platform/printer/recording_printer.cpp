@@ -1,5 +1,7 @@
 #include "recording_printer.h"
 
+#include "platform/runtime/error.h"
+
 namespace printer {
 
 QStringList RecordedPage::textList() const {
@@ -14,6 +16,8 @@ public:
 
     void beginPage(const PageSetup& setup) override { document_.pages.append(RecordedPage{setup, {}, {}}); }
     void drawText(QPointF topLeft, const Font& font, const QString& text) override {
+        constexpr int PrinterError = 482;
+        if (owner_.failCountdown_ > 0 && --owner_.failCountdown_ == 0) rt::raise(PrinterError);
         document_.pages.last().texts.append(RecordedText{topLeft, font, text});
     }
     void drawLine(QPointF from, QPointF to, LineShape shape) override {

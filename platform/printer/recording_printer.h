@@ -52,6 +52,9 @@ public:
     const QList<RecordedDocument>& documents() const { return documents_; }
     int killedJobs() const { return killed_; }
     void clear();
+    // The printer fails as the `n`th text from now reaches it (counted across jobs), raising a printer error
+    // (482); 0 fails nothing.
+    void failAtText(int n) { failCountdown_ = n; }
 
 private:
     friend class RecordingJob;
@@ -59,6 +62,7 @@ private:
     QMarginsF margins_; // twips
     QList<RecordedDocument> documents_;
     int killed_ = 0;
+    int failCountdown_ = 0;
 };
 
 } // namespace printer

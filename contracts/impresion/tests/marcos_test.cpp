@@ -10,35 +10,46 @@ namespace {
 
 using mudral::Marco;
 
+using mudral::FinMarco;
+
 const struct {
     Marco marco;
-    QRect rectangulos[4]; // (left, top)-(right, bottom) in mm, in drawing order
-    bool terminaPagina;
+    QList<QRect> rectangulos; // (left, top)-(right, bottom) in mm, in drawing order
+    FinMarco fin;
 } Marcos[] = {
     {Marco::Recuadros,
      {QRect(QPoint(20, 16), QPoint(100, 38)), QRect(QPoint(24, 39), QPoint(140, 55)),
       QRect(QPoint(24, 57), QPoint(161, 90)), QRect(QPoint(24, 98), QPoint(161, 115))},
-     false},
+     FinMarco::LineaVacia},
     {Marco::Recuadros95,
      {QRect(QPoint(20, 16), QPoint(100, 40)), QRect(QPoint(24, 55), QPoint(110, 70)),
       QRect(QPoint(24, 72), QPoint(171, 105)), QRect(QPoint(24, 110), QPoint(161, 125))},
-     true},
+     FinMarco::NuevaPagina},
     {Marco::Recuadros21aBasica,
      {QRect(QPoint(20, 16), QPoint(100, 40)), QRect(QPoint(24, 28), QPoint(140, 57)),
       QRect(QPoint(24, 55), QPoint(161, 90)), QRect(QPoint(24, 90), QPoint(161, 120))},
-     true},
+     FinMarco::NuevaPagina},
     {Marco::Recuadros21a,
      {QRect(QPoint(20, 20), QPoint(100, 45)), QRect(QPoint(50, 47), QPoint(160, 60)),
       QRect(QPoint(24, 62), QPoint(165, 90)), QRect(QPoint(24, 95), QPoint(165, 110))},
-     true},
+     FinMarco::NuevaPagina},
     {Marco::Recuadros39,
      {QRect(QPoint(20, 20), QPoint(100, 45)), QRect(QPoint(20, 50), QPoint(150, 77)),
       QRect(QPoint(20, 78), QPoint(160, 110)), QRect(QPoint(20, 112), QPoint(160, 145))},
-     true},
+     FinMarco::NuevaPagina},
     {Marco::Recuadros21b,
      {QRect(QPoint(20, 20), QPoint(90, 45)), QRect(QPoint(20, 55), QPoint(160, 68)),
       QRect(QPoint(20, 70), QPoint(160, 100)), QRect(QPoint(20, 105), QPoint(160, 120))},
-     true},
+     FinMarco::NuevaPagina},
+    {Marco::RecuadrosProrroga,
+     {QRect(QPoint(12, 17), QPoint(90, 38)), QRect(QPoint(20, 40), QPoint(130, 55)),
+      QRect(QPoint(20, 57), QPoint(177, 90)), QRect(QPoint(20, 91), QPoint(195, 116))},
+     FinMarco::Nada},
+    {Marco::RecuadrosIncentivos,
+     {QRect(QPoint(20, 22), QPoint(100, 42)), QRect(QPoint(24, 45), QPoint(140, 71)),
+      QRect(QPoint(24, 73), QPoint(163, 105)), QRect(QPoint(24, 108), QPoint(163, 153))},
+     FinMarco::NuevaPagina},
+    {Marco::RecuadroCertificado, {QRect(QPoint(15, 195), QPoint(200, 255))}, FinMarco::Nada},
 };
 
 // Which side of the rectangle the segment is, in either direction; empty when it is none.
@@ -57,8 +68,9 @@ QString lado(const mudral::Segmento& s, const QRect& r) {
 TEST(Marcos, EveryFourSegmentsAreTheFourSidesOfOneRectangle) {
     for (const auto& m : Marcos) {
         const mudral::DibujoMarco& dibujo = mudral::dibujoMarco(m.marco);
-        EXPECT_EQ(dibujo.terminaPagina, m.terminaPagina) << int(m.marco);
-        for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(dibujo.fin, m.fin) << int(m.marco);
+        ASSERT_EQ(dibujo.segmentos.size(), size_t(4 * m.rectangulos.size())) << int(m.marco);
+        for (int r = 0; r < m.rectangulos.size(); ++r) {
             QSet<QString> lados;
             for (int k = 0; k < 4; ++k)
                 lados.insert(lado(dibujo.segmentos[size_t(4 * r + k)], m.rectangulos[r]));
@@ -68,6 +80,7 @@ TEST(Marcos, EveryFourSegmentsAreTheFourSidesOfOneRectangle) {
     }
 }
 
+// A new page, or the page left open: after an empty line, or at the end of the last segment.
 TEST_F(ImpresionContratos, AFrameIsDrawnWhereItSaysAndEndsThePageOrLeavesItOpen) {
     for (const auto& m : Marcos) {
         dispositivo->clear();
@@ -76,8 +89,15 @@ TEST_F(ImpresionContratos, AFrameIsDrawnWhereItSaysAndEndsThePageOrLeavesItOpen)
         prn.Print({"despues"});
         prn.EndDoc();
         const printer::RecordedDocument& documento = dispositivo->documents().at(0);
-        ASSERT_EQ(documento.pages.size(), m.terminaPagina ? 2 : 1) << int(m.marco);
+        ASSERT_EQ(documento.pages.size(), m.fin == FinMarco::NuevaPagina ? 2 : 1) << int(m.marco);
         EXPECT_EQ(documento.pages.last().textList(), QStringList({"despues"})) << int(m.marco);
+        const mudral::Segmento& ultimo = mudral::dibujoMarco(m.marco).segmentos.back();
+        const double y = documento.pages.last().texts.at(0).yMm();
+        if (m.fin == FinMarco::Nada) {
+            EXPECT_NEAR(y, ultimo.y2, 1e-6) << int(m.marco);
+        } else if (m.fin == FinMarco::LineaVacia) {
+            EXPECT_GT(y, ultimo.y2 + 1) << int(m.marco);
+        }
         const printer::RecordedLine& primera = documento.pages.first().lines.at(0);
         const mudral::Segmento& s = mudral::dibujoMarco(m.marco).segmentos[0];
         EXPECT_NEAR(primera.from.x() / printer::TwipsPerMillimetre, s.x1, 1e-6);

@@ -105,6 +105,9 @@ QString marcoDe(const QList<printer::RecordedLine>& lineas) {
         {Marco::Recuadros21a, "Recuadros21a"},
         {Marco::Recuadros39, "Recuadros39"},
         {Marco::Recuadros21b, "Recuadros21b"},
+        {Marco::RecuadrosProrroga, "RecuadrosProrroga"},
+        {Marco::RecuadrosIncentivos, "RecuadrosIncentivos"},
+        {Marco::RecuadroCertificado, "RecuadroCertificado"},
     };
     for (const auto& [marco, nombre] : marcos) {
         const auto& segmentos = mudral::dibujoMarco(marco).segmentos;
