@@ -263,6 +263,25 @@ TEST_F(ImpresionDocumentos, ContinuousPaperFlagsMoveWhatFollows) {
     EXPECT_NEAR(marca.yMm(), 66 + 3 - Ajuste, 0.001);
 }
 
+// The second pair a "C" chose stays chosen for the dialog's next prints, and a new opening starts again from
+// the first: here the notice's other tags hold no second pair, which the next print cannot read.
+TEST_F(ImpresionDocumentos, TheSecondPairStaysChosenUntilTheDialogCloses) {
+    const auto notificacion = llamador("MNOTIFIN");
+    notificacion->control("Text1", 20).SetTag("1,N1[065,202] C1[070,210]");
+    const auto imprimeDosVeces = [&] {
+        abre(*notificacion, [&](ImprContrato& v) {
+            testkit::setBox(v, 1, "1");
+            testkit::press(v, "Impresora");
+            testkit::press(v, "Impresora");
+        });
+    };
+    imprimeDosVeces();
+    imprimeDosVeces();
+    ASSERT_EQ(grabadora->documents().size(), 2) << "the first print of each opening";
+    compruebaTextos(pagina(0, 0), {{"20", 70, 210, Arial9}, {"19", 65, 198, Arial9}});
+    EXPECT_EQ(mensajes.prompts(), QStringList(2, "13  No coinciden los tipos: Label1(1)"));
+}
+
 // With the version marker "3.10" the printer keeps the paper it has.
 TEST_F(ImpresionDocumentos, TheVersionMarker310LeavesThePaperAlone) {
     generales("Impresora de pruebas", "Times New Roman", "3.10");
