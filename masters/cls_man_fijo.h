@@ -1,8 +1,10 @@
 #pragma once
 
 // The public class of the master-files library Basteo, ClsManFijo: the module-library entry
-// (session::ModuleLibrary) with the windows of the accident-insurance entities "MEntidades", the sections
-// "MSecciones" and the work centres "MCentros". Create it with
+// (session::ModuleLibrary) with the windows of the accident-insurance entities "MEntidades", the
+// accident-rate headings "MEpigrafes", the payment methods "MFPago", the sections "MSecciones", the work
+// centres "MCentros", the contract clauses "Clausulas" and the company's payslip layouts "MParamNomina"
+// (official model) and "ParNFactura" (invoice style). Create it with
 // com::CreateObject<session::ModuleLibrary>(kClsManFijoClassId) for one call.
 namespace basteo {
 

@@ -4,25 +4,18 @@
 #include "masters/fichas.h"
 #include "masters/m_centros.h"
 #include "masters/m_f_pago.h"
+#include "masters/m_param_nomina.h"
 #include "masters/modulo_basteo.h"
+#include "masters/par_n_factura.h"
 #include "store/session/entrada_libreria.h"
+
+#include "general/ui/bas_general_ventanas.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 
 namespace basteo {
 namespace {
-
-// The library's windows that are still to come: what they keep, as their message names it.
-struct VentanaPendiente {
-    const char* nombre;
-    const char* aviso;
-};
-
-constexpr VentanaPendiente pendientes[] = {
-    {"MParamNomina", "La parametrización de la nómina todavía no está disponible"},
-    {"ParNFactura", "La parametrización de la nómina tipo factura todavía no está disponible"},
-};
 
 template <class Ventana, class... Argumentos> void abre(Argumentos&&... argumentos) {
     Ventana ventana(std::forward<Argumentos>(argumentos)...);
@@ -45,11 +38,10 @@ void abreVentana(const QString& nombre, ModuloBasteo& modulo) {
         abre<MCentros>(sesion);
     } else if (nombre == QLatin1String("Clausulas")) {
         abre<Clausulas>(sesion);
-    } else {
-        for (const VentanaPendiente& v : pendientes)
-            if (nombre == QLatin1String(v.nombre))
-                forms::MsgBox(QString::fromUtf8(v.aviso) + QStringLiteral(" en esta versión del programa."),
-                              forms::vbInformation);
+    } else if (nombre == QLatin1String("MParamNomina")) {
+        abre<MParamNomina>(sesion);
+    } else if (nombre == QLatin1String("ParNFactura")) {
+        abre<ParNFactura>(sesion);
     }
 }
 
@@ -60,10 +52,11 @@ void ClsManFijoObject::Carga_Formulario(const QString& NombreForm, std::shared_p
                                         std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
     ModuloBasteo& modulo = moduloBasteo();
     store::TomaSesionLlamada(modulo.sesion, MiBD, MiBE, MiT, ObjEstadol);
-    // A window that fails to open is passed over: the currency goes back all the same.
+    // A window that fails to open shows the error box: the currency goes back all the same.
     try {
         abreVentana(NombreForm, modulo);
-    } catch (const rt::Error&) {
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
     }
     store::DevuelveMoneda(modulo.sesion, ObjEstadol);
 }

@@ -27,4 +27,15 @@ printer::DevicePtr ImpresoraElegida(const forms::ListBox& lista) {
     return printer::Printers().value(lista.ItemData(lista.ListIndex()));
 }
 
+QStringList LlenaFuentes(forms::ListBox& fuentes, const forms::ListBox& impresoras) {
+    fuentes.Clear();
+    fuentes.SetEnabled(false);
+    const printer::DevicePtr dispositivo = ImpresoraElegida(impresoras);
+    if (!dispositivo) rt::raise(484);
+    const QStringList nombres = dispositivo->fonts();
+    for (const QString& nombre : nombres) fuentes.AddItem(nombre);
+    fuentes.SetEnabled(true);
+    return nombres;
+}
+
 } // namespace general

@@ -3,6 +3,7 @@
 #include "platform/printer/device.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace forms {
 class ListBox;
@@ -17,5 +18,9 @@ void LlenaListaImpresoras(forms::ListBox& lista, const QString& enUso, const QSt
 
 // The printer of the list's selected entry; none when no entry is selected.
 printer::DevicePtr ImpresoraElegida(const forms::ListBox& lista);
+
+// Fills a font list with the fonts of the printer selected in `impresoras`, the list disabled while it fills;
+// the fonts, none of them selected. No printer selected raises 484.
+QStringList LlenaFuentes(forms::ListBox& fuentes, const forms::ListBox& impresoras);
 
 } // namespace general

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/dates.h"
 
+#include <QFile>
+
 namespace basteo::prueba {
 
 EntornoBasteo::EntornoBasteo() {
@@ -48,6 +50,25 @@ std::unique_ptr<VentanaMaestra> EntornoBasteo::abre(const FichaMaestra& ficha) {
     auto ventana = std::make_unique<VentanaMaestra>(ficha, sesion);
     ventana->Show();
     return ventana;
+}
+
+void EntornoBasteo::escribeDatos(const QString& nombre, const QByteArray& bytes) {
+    QFile fichero(programa.dataFolder() + nombre);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(bytes);
+}
+
+QByteArray EntornoBasteo::leeDatos(const QString& nombre) const {
+    QFile fichero(programa.dataFolder() + nombre);
+    return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+}
+
+QByteArray registroParametros(const QString& texto, int longitudRegistro) {
+    QByteArray bytes;
+    bytes.append(char(texto.size() & 0xFF));
+    bytes.append(char(texto.size() >> 8));
+    bytes.append(texto.toLatin1());
+    return bytes.leftJustified(longitudRegistro, ' ');
 }
 
 QStringList cajas(const forms::Ventana& v, int n) {

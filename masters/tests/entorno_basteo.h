@@ -36,6 +36,10 @@ protected:
 
     // A master-file window over the module state, shown.
     std::unique_ptr<VentanaMaestra> abre(const FichaMaestra& ficha);
+    // A file of the data folder: written whole, or its bytes (empty for a missing one).
+    void escribeDatos(const QString& nombre, const QByteArray& bytes);
+    QByteArray leeDatos(const QString& nombre) const;
+
     // A window of its own class over the module state, shown.
     template <class Ventana> std::unique_ptr<Ventana> abre() {
         auto ventana = std::make_unique<Ventana>(sesion);
@@ -48,6 +52,10 @@ protected:
     forms::ApplicationTitleScope titulo{"Basteo"};
     general::SesionLibreria sesion{moduloBasteo().sesion};
 };
+
+// Record 1 of a payslip layout file as written by hand: the text's length in two bytes, low first, the text
+// and blanks up to the record's length.
+QByteArray registroParametros(const QString& texto, int longitudRegistro);
 
 // A window's boxes Text1(1) to Text1(n), as shown.
 QStringList cajas(const forms::Ventana& v, int n);

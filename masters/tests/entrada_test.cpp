@@ -24,35 +24,28 @@ protected:
     std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
 };
 
-TEST_F(EntradaTest, OpensItsWindowsByTheirExactNamesAndSaysWhichAreNotThereYet) {
+TEST_F(EntradaTest, OpensItsWindowsByTheirExactNames) {
     const struct {
         const char* nombre;
         QStringList abre;
-        const char* aviso;
     } casos[] = {
-        {"MEntidades", {"MEntidades"}, ""},
-        {"MSecciones", {"MSecciones"}, ""},
-        {"MCentros", {"MCentros"}, ""},
-        {"mentidades", {}, ""},
-        {"MCentros ", {}, ""},
-        {"MEpigrafes", {"MEpigrafes"}, ""},
-        {"MFPago", {"MFPago"}, ""},
-        {"Clausulas", {"Clausulas"}, ""},
-        {"MParamNomina",
-         {},
-         "La parametrización de la nómina todavía no está disponible en esta versión del "
-         "programa."},
-        {"ParNFactura",
-         {},
-         "La parametrización de la nómina tipo factura todavía no está disponible en esta "
-         "versión del programa."},
+        {"MEntidades", {"MEntidades"}},
+        {"MEpigrafes", {"MEpigrafes"}},
+        {"MFPago", {"MFPago"}},
+        {"MSecciones", {"MSecciones"}},
+        {"MCentros", {"MCentros"}},
+        {"Clausulas", {"Clausulas"}},
+        {"MParamNomina", {"MParamNomina"}},
+        {"ParNFactura", {"ParNFactura"}},
+        {"mentidades", {}},
+        {"MCentros ", {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         forms::ScriptedMessages avisos;
         ObjEstadol->setEUROS("P");
         EXPECT_EQ(entrada.call(c.nombre, [](forms::Ventana& v) { v.Unload(); }), c.abre);
-        EXPECT_EQ(avisos.prompts(), QString(c.aviso).isEmpty() ? QStringList() : QStringList{c.aviso});
+        EXPECT_TRUE(avisos.prompts().isEmpty()) << avisos.prompts().join(" | ").toStdString();
         EXPECT_EQ(ObjEstadol->EUROS(), "P");
     }
 }

@@ -104,14 +104,8 @@ void ImprNomina::llenaImpresoras() {
 
 void ImprNomina::llenaFuentes() {
     auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
-    const auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
-    fuentes.Clear();
-    fuentes.SetEnabled(false);
-    const printer::DevicePtr dispositivo = general::ImpresoraElegida(impresoras);
-    if (!dispositivo) rt::raise(484);
-    const QStringList nombres = dispositivo->fonts();
-    for (const QString& nombre : nombres) fuentes.AddItem(nombre);
-    fuentes.SetEnabled(true);
+    const QStringList nombres =
+        general::LlenaFuentes(fuentes, get<forms::ListBox>(QStringLiteral("List1"), 0));
     const int elegida = general::eligeEntrada(nombres, impresora_.FontName(),
                                               generales::NombreFuente.lee(sesion_.sesion.RegDatosGenerales));
     if (elegida >= 0) fuentes.SetListIndex(elegida);

@@ -1,8 +1,9 @@
 // The master files reached from the main program's menu in a company made by the company window: an entity,
-// an accident-rate heading, a payment method, a section and a work centre created, found, changed, looked up,
-// listed and deleted, the payment method's account checked, and the centre's holidays marked and copied; once
-// the company has a centre, the employee window opens from the menu, and the special-situation incident
-// window, which needs the master-files library, opens too.
+// an accident-rate heading, a payment method, a section, a work centre and a contract clause created, found,
+// changed, looked up, listed (the clauses have no listing) and deleted, the payment method's account checked,
+// and the centre's holidays marked and copied; once the company has a centre, the employee window opens from
+// the menu, and the special-situation incident window, which needs the master-files library, opens too. The
+// company's two payslip layouts are made from the shipped defaults.
 #include "empresa_creada.h"
 
 #include "general/core/cuenta_bancaria.h"
@@ -17,6 +18,8 @@
 #include "platform/forms/month_view.h"
 #include "platform/forms/ventana.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 
 namespace app::prueba {
@@ -157,6 +160,61 @@ TEST_F(FicherosMaestros, EveryMasterTableIsKeptFromTheMenu) {
                            .libreria = Libreria::Obrant,
                            .ventana = QStringLiteral("MIncidenciasESP")});
     EXPECT_EQ(abiertas, (QStringList{"Trabajadores", "MIncidenciasESP"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+}
+
+TEST_F(FicherosMaestros, ThePayslipLayoutsAreMadeFromTheShippedDefaults) {
+    const struct {
+        const char* entrada;
+        const char* ventana;
+        const char* defecto; // the line chosen; none: the one default loads without a question
+        const char* fichero;
+    } casos[] = {
+        {"Mnu_parametrizar", "MParamNomina", "Modelo Oficial", "Parametrizacion.DAT"},
+        {"Mnu_parametrizar", "MParamNomina", "Modelo Oficial antiguo", "ParAnt.DAT"},
+        {"mnu_tipofac", "ParNFactura", "", "NominaFac.DAT"},
+    };
+    const auto bytes = [](const QString& ruta) {
+        QFile fichero(ruta);
+        return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        const QByteArray defecto = bytes(QCoreApplication::applicationDirPath() + "/plantillas/" + c.fichero);
+        ASSERT_FALSE(defecto.isEmpty());
+        ASSERT_TRUE(QFile(QCoreApplication::applicationDirPath() + "/plantillas/" + c.fichero)
+                        .copy(sesion.RutaDatos + c.fichero));
+        // The default loaded and the company's name moved.
+        const auto edita = [&](forms::Ventana& v) {
+            ASSERT_EQ(v.Name(), c.ventana);
+            if (*c.defecto)
+                testkit::pickFromLookup([&] { testkit::press(v, "Defecto"); }, c.defecto);
+            else
+                testkit::press(v, "Defecto");
+            testkit::typeInto(v, 0, "020,010");
+        };
+        forms::InterceptModal usuario([&](forms::Ventana& v) {
+            edita(v);
+            testkit::press(v, "Salir");
+        });
+        ASSERT_TRUE(llamada.ejecuta(*buscaEntrada(c.entrada)));
+        ASSERT_EQ(usuario.count(), 1);
+        const QString empresa =
+            sesion.RutaDatos + (c.ventana == QLatin1String("MParamNomina") ? "PAR" : "FAC") + "00007.DAT";
+        EXPECT_FALSE(QFile::exists(empresa)) << "leaving without a save writes nothing";
+
+        forms::InterceptModal graba([&](forms::Ventana& v) {
+            edita(v);
+            testkit::pressKey(v, Qt::Key_Escape);
+            EXPECT_FALSE(v.isLoaded()) << "saved and closed";
+        });
+        ASSERT_TRUE(llamada.ejecuta(*buscaEntrada(c.entrada)));
+        // The default's record with the company name's place, the text's first seven characters, moved.
+        EXPECT_EQ(bytes(empresa), defecto.left(2) + "020,010" + defecto.mid(9));
+        QFile::remove(empresa);
+        QFile::remove(sesion.RutaDatos + c.fichero);
+    }
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
 }

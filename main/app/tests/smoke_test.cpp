@@ -251,9 +251,10 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             w.control("Pendientes").fire(forms::Evento::Click);
         }
     });
-    for (const char* entrada : {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago",
-                                "mnu_secciones", "mnu_centros", "Mnu_clausulas", "Trabajadores", "Nomina",
-                                "mnuhistorico", "mnu_TDN", "mnu_transferen"})
+    for (const char* entrada :
+         {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago", "mnu_secciones",
+          "mnu_centros", "Mnu_clausulas", "Mnu_parametrizar", "mnu_tipofac", "Trabajadores", "Nomina",
+          "mnuhistorico", "mnu_TDN", "mnu_transferen"})
         elige(entrada);
     // The agreements library's windows.
     for (const char* entrada : {"mnuconceptosnom", "mnuformulasgenerales", "mnuformulasempresa"})
@@ -269,14 +270,15 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                .comprobacion = Comprobacion::EmpresaCentro,
                                .libreria = Libreria::Obrant,
                                .ventana = QString::fromLatin1(incidencias)});
-    EXPECT_EQ(vistas,
-              QStringList({"EmpMa01",         "Cambio",           "DbGridListaPen", "MEntidades",
-                           "MEpigrafes",      "MFPago",           "MSecciones",     "MCentros",
-                           "DbGridListaPen",  "Clausulas",        "Trabajadores",   "ListadoTrabajador",
-                           "Nomina",          "NomImpresion",     "ImprNomina",     "MHistorico",
-                           "TraspNomina",     "LisTransferencia", "MConceptosNom",  "DbGridListaPen",
-                           "MFormulasGEN",    "DbGridListaPen",   "MFormulasEmp",   "MIncidencias",
-                           "MIncidenciasESP", "MIncidenciasVAR"}));
+    EXPECT_EQ(
+        vistas,
+        QStringList(
+            {"EmpMa01",       "Cambio",          "DbGridListaPen", "MEntidades",        "MEpigrafes",
+             "MFPago",        "MSecciones",      "MCentros",       "DbGridListaPen",    "Clausulas",
+             "MParamNomina",  "ParNFactura",     "Trabajadores",   "ListadoTrabajador", "Nomina",
+             "NomImpresion",  "ImprNomina",      "MHistorico",     "TraspNomina",       "LisTransferencia",
+             "MConceptosNom", "DbGridListaPen",  "MFormulasGEN",   "DbGridListaPen",    "MFormulasEmp",
+             "MIncidencias",  "MIncidenciasESP", "MIncidenciasVAR"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
