@@ -4,7 +4,9 @@
 #include "general/core/cuenta_bancaria.h"
 #include "testkit/printers.h"
 
+#include "platform/forms/data_grid.h"
 #include "platform/forms/layout_check.h"
+#include "platform/forms/modal.h"
 
 namespace basteo::prueba {
 namespace {
@@ -78,6 +80,33 @@ TEST_F(MFPagoTest, ASaveRefusesAnAccountChangedAfterItsNumberWasLeft) {
     EXPECT_EQ(mensajes.prompts().size(), 1);
     EXPECT_EQ(filas(ranuras::FPago, 6).back(),
               (QStringList{"07", "Banco del Norte", "2100", "0418", "45", "0200051332"}));
+}
+
+TEST_F(MFPagoTest, BrowsingGoesOnFromTheMethodLastReachedAndTheListingShowsTheWholeAccount) {
+    tabla(ranuras::FPago, {{"01", "Caja Navarra", "2054", "0000", "", ""},
+                           {"03", "Banco del Norte", "2100", "0418", "45", "0200051332"},
+                           {"05", "Caja Rural", "3008", "0001", "", ""}});
+    auto v = abre<MFPago>();
+    testkit::press(*v, "Siguiente");
+    EXPECT_EQ(boxText(*v, 1), "03");
+    testkit::typeInto(*v, 1, "5");
+    testkit::enterBox(*v, 2);
+    testkit::typeInto(*v, 1, "3");
+    testkit::press(*v, "Borrar");
+    testkit::press(*v, "Siguiente");
+    EXPECT_EQ(boxText(*v, 1), "01") << "the method reached last is gone: browsing starts again";
+
+    QStringList columnas;
+    forms::InterceptModal rejilla([&](forms::Ventana& listado) {
+        auto& grid = listado.get<forms::DataGrid>("DBGrid1");
+        for (int c = 0; c < 6; ++c) columnas << grid.ColumnCaption(c);
+    });
+    testkit::press(*v, "Pendientes");
+    EXPECT_EQ(columnas, (QStringList{"Descripción", "Nºde Forma de Pago", "Entidad", "Oficina",
+                                     "Dígito de Control", "Nº de Cuenta"}));
+    EXPECT_EQ(filas(ranuras::ListadosNOM, 6).back(),
+              (QStringList{"Caja Rural", "05", "3008", "0001", "", ""}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "payroll/impresion/hoja_nomina.h"
 #include "payroll/impresion/impresora_nominas.h"
+#include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
@@ -247,21 +248,25 @@ TEST_F(MParamNominaTest, DefaultsAndOtherCompaniesLayoutsReplaceTheBoxesOrSayThe
 }
 
 TEST_F(MParamNominaTest, TheTestPrintPutsItsLineTenMillimetresFromTheCornerAfterTheOffsets) {
-    auto grabadora = std::make_shared<printer::RecordingPrinter>();
-    const printer::PrintersOverride impresoras({grabadora});
+    // The general settings name the second of two printers.
+    QByteArray generales(300, ' ');
+    generales.replace(records::datos_generales::NombreImpresora.posicion, 4, "Otra");
+    escribeDatos("IMPM0999.DAT", generales);
+    auto otra = std::make_shared<printer::RecordingPrinter>("Otra");
+    const printer::PrintersOverride impresoras({std::make_shared<printer::RecordingPrinter>(), otra});
     auto v = abre<MParamNomina>();
-    EXPECT_EQ(v->get<forms::ListBox>("List1", 0).Text(), grabadora->deviceName());
+    EXPECT_EQ(v->get<forms::ListBox>("List1", 0).Text(), "Otra") << "the stored printer first";
     EXPECT_EQ(v->get<forms::ListBox>("List1", 1).ListIndex(), 0);
     testkit::setBox(*v, 197, "297");
     testkit::press(*v, "Prueba");
     EXPECT_EQ(mensajes.prompts(), QStringList{"Introducir coordenadas para la Prueba de Impresión"});
-    EXPECT_TRUE(grabadora->documents().isEmpty());
+    EXPECT_TRUE(otra->documents().isEmpty());
 
     testkit::setBox(*v, 198, "5");
     testkit::setBox(*v, 199, "2,5");
     testkit::press(*v, "Prueba");
-    ASSERT_EQ(grabadora->documents().size(), 1);
-    const printer::RecordedPage& pagina = grabadora->documents()[0].pages[0];
+    ASSERT_EQ(otra->documents().size(), 1);
+    const printer::RecordedPage& pagina = otra->documents()[0].pages[0];
     EXPECT_EQ(pagina.setup.paperHeight, 16843) << "56.71 twips a millimetre";
     EXPECT_EQ(pagina.setup.paperWidth, 11512);
     ASSERT_EQ(pagina.texts.size(), 1);
@@ -270,6 +275,7 @@ TEST_F(MParamNominaTest, TheTestPrintPutsItsLineTenMillimetresFromTheCornerAfter
     EXPECT_NEAR(pagina.texts[0].yMm(), 15, 0.01);
     EXPECT_EQ(pagina.texts[0].font.name, v->get<forms::ListBox>("List1", 1).Text());
     EXPECT_EQ(pagina.texts[0].font.size, 9);
+    EXPECT_EQ(impresoraBasteo().DeviceName(), "Otra") << "the library goes on printing there";
 }
 
 TEST_F(MParamNominaTest, TheBoxTakingTheFocusBringsItsBandIntoView) {
