@@ -4,6 +4,7 @@
 #include "contracts/impresion/despacho_impresion.h"
 #include "general/core/eleccion_impresora.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/lista_impresoras.h"
 #include "store/records/carga_configuracion.h"
 #include "store/records/reg_datos_generales.h"
 
@@ -11,7 +12,6 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
-#include "platform/printer/printer_list.h"
 #include "platform/runtime/text.h"
 
 #include <QCoreApplication>
@@ -129,33 +129,16 @@ void ImprContrato::aplicaMarcaVersion() {
 // The printers in the system's order, the PDF printer last; the general settings' printer is chosen, else
 // the one the library prints on, else the first.
 void ImprContrato::llenaImpresoras() {
-    auto& lista = get<forms::ListBox>(QStringLiteral("List1"), 0);
-    lista.Clear();
-    QStringList nombres;
-    const QList<printer::DevicePtr> impresoras = printer::Printers();
-    for (int i = 0; i < impresoras.size(); ++i) {
-        nombres << impresoras[i]->deviceName();
-        lista.AddItem(nombres.last());
-        lista.SetItemData(lista.NewIndex(), i);
-    }
-    const int elegida =
-        general::eligeEntrada(nombres, libreria_.impresora().DeviceName(),
-                              generales::NombreImpresora.lee(sesion_.sesion.RegDatosGenerales));
-    if (elegida >= 0) lista.SetListIndex(elegida);
+    general::LlenaListaImpresoras(get<forms::ListBox>(QStringLiteral("List1"), 0),
+                                  libreria_.impresora().DeviceName(),
+                                  generales::NombreImpresora.lee(sesion_.sesion.RegDatosGenerales));
 }
 
 void ImprContrato::llenaFuentes() {
     auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
-    fuentes.Clear();
-    fuentes.SetEnabled(false);
     try {
-        const auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
-        const printer::DevicePtr dispositivo =
-            printer::Printers().value(impresoras.ItemData(impresoras.ListIndex()));
-        if (!dispositivo) rt::raise(484);
-        const QStringList nombres = dispositivo->fonts();
-        for (const QString& nombre : nombres) fuentes.AddItem(nombre);
-        fuentes.SetEnabled(true);
+        const QStringList nombres =
+            general::LlenaFuentes(fuentes, get<forms::ListBox>(QStringLiteral("List1"), 0));
         const int elegida =
             general::eligeEntrada(nombres, libreria_.impresora().FontName(),
                                   generales::NombreFuente.lee(sesion_.sesion.RegDatosGenerales));
@@ -219,7 +202,7 @@ void ImprContrato::imprime() {
 
     EstadoImprContrato& estado = libreria_.estado;
     estado.papelContinuo = get<forms::OptionButton>(QStringLiteral("Papel"), PapelContinuo).Value();
-    estado.impresora = printer::Printers().value(impresoras.ItemData(impresoras.ListIndex()));
+    estado.impresora = general::ImpresoraElegida(impresoras);
     estado.indiceFuente = get<forms::ListBox>(QStringLiteral("List1"), 1).ListIndex();
     estado.marcaVersion = marcaVersion();
     ImpresoraContratos impresora(
