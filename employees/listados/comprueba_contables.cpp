@@ -1,0 +1,291 @@
+#include "employees/listados/comprueba_contables.h"
+
+#include "employees/listados/listado.h"
+
+#include "general/core/bas_general.h"
+
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+
+namespace obrant::listados {
+namespace {
+
+const QString kIndiceComun = QStringLiteral("Icampo0_1");
+
+QString texto(dao::Recordset& tabla, int campo) {
+    return general::QuitaNulo(tabla.value(campo));
+}
+
+// Seeks, then lets go of what the seek held: whether a record was found.
+bool busca(dao::Recordset& tabla, const QString& comparacion, const std::vector<rt::Variant>& clave) {
+    tabla.Seek(comparacion, clave);
+    dao::DBEngine::Idle();
+    return !tabla.NoMatch();
+}
+
+QString codigoContable(const QString& campo, const char* mascara) {
+    return rt::Format(rt::Val(campo), QLatin1String(mascara));
+}
+
+// What a seek that finds nothing leaves: the field and its name emptied, and the focus back on the field.
+Aviso vuelve(Criterios& c, int indice) {
+    c.limpia(indice);
+    return {QString(), indice};
+}
+
+Aviso conceptos(store::Sesion& sesion, int indice, Criterios& c) {
+    dao::Recordset& tabla = TablaAbierta(sesion, ConceptosContables);
+    if (c.vacio(indice) || tabla.RecordCount() == 0) return {};
+    c[indice] = codigoContable(c[indice], "00000;; ");
+    if (busca(tabla, QStringLiteral("="), {c[indice]})) {
+        c[indice] = texto(tabla, 0);
+        c[indice + 1] = texto(tabla, 1);
+    } else {
+        c.limpia(indice);
+    }
+    return {};
+}
+
+Aviso clientes(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
+    dao::Recordset* rs = x.RsClientes.get();
+    if (c.vacio(indice) || !rs || rs->RecordCount() == 0) return {};
+    if (x.relacion == 0) {
+        c[indice] = codigoContable(c[indice], "00000;; ");
+        rs->setIndex(QStringLiteral("Icampo0"));
+        if (!busca(*rs, indice == 1 ? QStringLiteral(">=") : QStringLiteral("="), {c[indice]}))
+            return vuelve(c, indice);
+        BuscaDatosModo(sesion, Modo::Mclima01, indice, c, x);
+        return {};
+    }
+    // By company name or trade name: the last client of that name.
+    const int campo = x.relacion == 1 ? 1 : 2;
+    const QString buscado = c[indice].trimmed();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        if (texto(*rs, campo).compare(buscado, Qt::CaseInsensitive) == 0) c[indice + 1] = texto(*rs, 0);
+    return {};
+}
+
+Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
+    if (x.relacion == 2) {
+        dao::Recordset& movimientos = TablaAbierta(sesion, MovimientosSaldos);
+        if (c.vacio(indice) || movimientos.RecordCount() == 0) return {};
+        c[indice] = codigoContable(c[indice], "00000;; ");
+        for (movimientos.MoveFirst(); !movimientos.Eof(); movimientos.MoveNext())
+            if (texto(movimientos, 1) == c[indice]) {
+                BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
+                return {};
+            }
+        c.limpia(indice);
+        return {};
+    }
+    if (indice == 1 || (x.relacion == 0 && indice == 3)) {
+        c[indice] = codigoContable(c[indice], "00000;; ");
+        dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+        const bool blanco = c.vacio(indice);
+        const bool hallado = indice == 1 ? busca(clientes, QStringLiteral(">="), {blanco ? QString() : c[1]})
+                                         : busca(clientes, QStringLiteral("<="),
+                                                 {blanco ? QStringLiteral("99999") : c[indice]});
+        if (hallado)
+            BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
+        else
+            c.limpia(indice);
+        return {};
+    }
+    if (x.relacion != 1 || (indice != 3 && indice != 5)) return {};
+    c[indice] = x.validaFecha(c[indice], indice);
+    dao::Recordset& movimientos = TablaAbierta(sesion, MovimientosSaldos);
+    if (movimientos.RecordCount() == 0) return {};
+    movimientos.setIndex(QStringLiteral("Icampo4_3"));
+    const bool blanco = c.vacio(indice);
+    const bool hallado =
+        indice == 3 ? busca(movimientos, QStringLiteral(">="), {c[1], blanco ? QString() : c[3]})
+                    : busca(movimientos, QStringLiteral("<="),
+                            {c[1], blanco ? QStringLiteral("31/12/") + sesion.empresa().anio : c[5]});
+    if (!hallado)
+        c.limpia(indice);
+    else if (texto(movimientos, 0) == x.codigoLlamador)
+        BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
+    movimientos.setIndex(kIndiceComun);
+    return {};
+}
+
+Aviso ingresos(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
+    c[indice] = x.validaFecha(c[indice], indice);
+    dao::Recordset& facturas = TablaAbierta(sesion, FacturasIngresos);
+    if (facturas.RecordCount() == 0) return {};
+    facturas.setIndex(QStringLiteral("Icampo0_4_2_3"));
+    const bool blanco = c.vacio(indice);
+    const bool hallado =
+        indice == 1
+            ? busca(facturas, QStringLiteral(">="), {x.codigoLlamador, c[1], QString(), QString()})
+            : busca(facturas, QStringLiteral("<="),
+                    {x.codigoLlamador, blanco ? QStringLiteral("31/12/") + sesion.empresa().anio : c[3],
+                     QStringLiteral("ZZZ"), QStringLiteral("999999")});
+    Aviso aviso;
+    if (!hallado)
+        aviso = vuelve(c, indice);
+    else if (texto(facturas, 0) == x.codigoLlamador)
+        BuscaDatosModo(sesion, Modo::MIngMa01, indice, c, x);
+    facturas.setIndex(kIndiceComun);
+    return aviso;
+}
+
+Aviso movimientos(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
+    dao::Recordset& tabla = TablaAbierta(sesion, MovimientosProveedores);
+    Aviso aviso;
+    if (x.relacion == 1) {
+        c[indice] = codigoContable(c[indice], "000000;; ");
+        if (tabla.RecordCount() == 0) return {};
+        tabla.setIndex(kIndiceComun);
+        const bool hallado =
+            indice == 1 ? busca(tabla, QStringLiteral(">="), {x.codigoLlamador, c[1]})
+                        : busca(tabla, QStringLiteral("<="),
+                                {x.codigoLlamador, c.vacio(indice) ? QStringLiteral("999999") : c[indice]});
+        if (!hallado) {
+            aviso = vuelve(c, indice);
+        } else if (texto(tabla, 0) == x.codigoLlamador) {
+            c[indice] = texto(tabla, 1);
+            c[indice + 1] = texto(tabla, 6);
+        }
+    } else if (x.relacion == 2) {
+        // Both fields are sought from the from-date: what the to-date would be compared with is not known.
+        c[indice] = x.validaFecha(general::QuitaBarrasFecha(c[indice]), indice);
+        if (tabla.RecordCount() == 0) return {};
+        tabla.setIndex(QStringLiteral("Icampo0_4_2_3"));
+        if (!busca(tabla, QStringLiteral(">="), {x.codigoLlamador, c[1], QString(), QString()}))
+            aviso = vuelve(c, indice);
+    } else {
+        return {};
+    }
+    tabla.setIndex(kIndiceComun);
+    return aviso;
+}
+
+Aviso fichaImportes(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
+    if (indice == 1) {
+        dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+        if (clientes.RecordCount() == 0) return {};
+        if (busca(clientes, QStringLiteral("="), {rt::Format(c[1], QStringLiteral("00000"))})) {
+            c[1] = texto(clientes, 0);
+            c[2] = texto(clientes, 1);
+        }
+        return {};
+    }
+    if (indice != 3 && indice != 5) return {};
+    if (c.vacio(indice))
+        c[indice] = (indice == 3 ? QStringLiteral("0101") : QStringLiteral("3112")) + sesion.empresa().anio;
+    c[indice] = x.validaFecha(c[indice], indice);
+    return {};
+}
+
+// The contracts of model 09: as the incident modes, on their own table.
+Aviso contratos09(store::Sesion& sesion, int indice, Criterios& c) {
+    if (indice != 1 && indice != 3) return {};
+    dao::Recordset& tabla = TablaAbierta(sesion, ranuras::CON090200);
+    if (tabla.RecordCount() == 0) return {};
+    tabla.setIndex(kIndiceComun);
+    if (busca(tabla, QStringLiteral("="), {rt::Format(c[indice], QStringLiteral("00000"))})) {
+        c[indice] = tabla.value(0).toString();
+        c[indice + 1] = tabla.value(1).toString();
+        return {};
+    }
+    if (!c.vacio(indice)) {
+        c.limpia(indice);
+        return {QStringLiteral("No Existe ese Trabajador"), indice};
+    }
+    CompletaContableAlPulsar(sesion, Modo::MCON09, indice, true, c);
+    return {};
+}
+
+} // namespace
+
+Aviso CompruebaContable(store::Sesion& sesion, Modo modo, int indice, Criterios& c,
+                        const ContextoContable& contexto) {
+    switch (modo) {
+    case Modo::Mconma01:
+        return indice == 1 || indice == 3 ? conceptos(sesion, indice, c) : Aviso{};
+    case Modo::Mclima01:
+        return indice == 1 || indice == 3 ? clientes(sesion, indice, c, contexto) : Aviso{};
+    case Modo::MSaldos:
+        return saldos(sesion, indice, c, contexto);
+    case Modo::MIngMa01:
+        return indice == 1 || indice == 3 ? ingresos(sesion, indice, c, contexto) : Aviso{};
+    case Modo::MSupMa01:
+        return indice == 1 || indice == 3 ? movimientos(sesion, indice, c, contexto) : Aviso{};
+    case Modo::MFImMa01:
+        return fichaImportes(sesion, indice, c, contexto);
+    case Modo::MCON09:
+        return contratos09(sesion, indice, c);
+    default:
+        return {};
+    }
+}
+
+void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, const ContextoContable& x) {
+    const auto fecha = [](const rt::Variant& valor) { return rt::Format(valor, QStringLiteral("DD/MM/YY")); };
+    switch (modo) {
+    case Modo::MIngMa01: {
+        dao::Recordset& factura = TablaAbierta(sesion, FacturasIngresos);
+        dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+        QString cliente;
+        if (clientes.RecordCount() > 0)
+            cliente = busca(clientes, QStringLiteral("="), {factura.value(5)})
+                          ? texto(clientes, 0) + QLatin1Char(' ') + texto(clientes, 1)
+                          : QStringLiteral("Cliente Inexistente");
+        c[indice] = fecha(factura.value(4));
+        c[indice + 1] = cliente + QStringLiteral(" Total Factura: ") + texto(factura, 31);
+        return;
+    }
+    case Modo::Mclima01:
+        c[indice + 1] = texto(*x.RsClientes, 1);
+        return;
+    case Modo::MSaldos: {
+        if (x.relacion == 0 || (x.relacion == 1 && indice == 1)) {
+            dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+            c[indice] = texto(clientes, 0);
+            c[indice + 1] = texto(clientes, 1);
+            return;
+        }
+        dao::Recordset& movimientos = TablaAbierta(sesion, MovimientosSaldos);
+        c[indice] = x.relacion == 1 ? fecha(movimientos.value(3)) : texto(movimientos, 1);
+        c[indice + 1] = texto(movimientos, 5);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool intro, Criterios& c) {
+    if (modo == Modo::MFImMa01 && intro && indice == 1 && c.vacio(1)) {
+        dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+        if (clientes.RecordCount() == 0) return;
+        clientes.MoveFirst();
+        const QString primero = texto(clientes, 0);
+        clientes.MoveLast();
+        c[1] = primero + QLatin1Char('/') + texto(clientes, 0);
+        c[2] = QStringLiteral("TODOS LOS CLIENTES");
+    } else if (modo == Modo::Mconma01 && (indice == 1 || indice == 3)) {
+        dao::Recordset& conceptos = TablaAbierta(sesion, ConceptosContables);
+        if (conceptos.RecordCount() == 0) return;
+        if (indice == 1)
+            conceptos.MoveFirst();
+        else
+            conceptos.MoveLast();
+        c[indice] = texto(conceptos, 0);
+        c[indice + 1] = texto(conceptos, 1);
+    } else if (modo == Modo::MCON09 && intro && (indice == 1 || indice == 3) && c.vacio(indice)) {
+        dao::Recordset& contratos = TablaAbierta(sesion, ranuras::CON090200);
+        if (contratos.RecordCount() == 0) return;
+        if (indice == 1) {
+            contratos.MoveFirst();
+            c[1] = texto(contratos, 0);
+        } else {
+            // The to-field stays empty: the last contract's second field goes beside the from-field.
+            contratos.MoveLast();
+            c[2] = texto(contratos, 1);
+        }
+    }
+}
+
+} // namespace obrant::listados

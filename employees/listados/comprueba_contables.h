@@ -1,0 +1,54 @@
+#pragma once
+
+#include "employees/listados/criterios.h"
+
+#include "store/session/sesion.h"
+
+#include <functional>
+#include <memory>
+
+namespace obrant::listados {
+
+// The slots of the recordset array that only the accounting product fills; this system has no schema for
+// them.
+enum RanuraContable : int {
+    ClientesContables = 202,      // campo0 client code, campo1 name
+    FacturasIngresos = 205,       // campo0 the caller's code, campo4 date, campo5 client, campo31 total
+    MovimientosProveedores = 207, // campo0 the caller's code, campo1 movement number, campo6 text
+    ConceptosContables = 302,     // campo0 code, campo1 text
+    MovimientosSaldos =
+        303, // campo0 the caller's code, campo1 number, campo3 date, campo4 client, campo5 text
+};
+
+// What the accounting modes read besides the criteria fields.
+struct ContextoContable {
+    // The text of the opening window's own first field.
+    QString codigoLlamador;
+    // The option chosen in the mode's relation frame, by its index: clients 0 by code, 1 by company name,
+    // 2 by trade name; balances 0 by client, 1 by client and date, 2 by movements; movements 1 by number,
+    // 2 by invoice date.
+    int relacion = 0;
+    // The accounting clients, opened by the accounting reports (none until they do).
+    std::shared_ptr<dao::Recordset> RsClientes;
+    // The date check of a field as it is left: the "dd/mm/yy" date of its text, or the empty text after
+    // telling the user what is wrong.
+    std::function<QString(const QString& texto, int indice)> validaFecha;
+};
+
+// The check of the criteria field `indice` just left, in the accounting modes and in "MCON09": the value
+// sought in the mode's table, the record found completing the field and its name, a value not found
+// emptying the field (and in "MCON09" told). Other modes: nothing.
+Aviso CompruebaContable(store::Sesion& sesion, Modo modo, int indice, Criterios& c,
+                        const ContextoContable& contexto);
+
+// Completes field `indice` and its name from the record on which the accounting mode's check left its
+// table.
+void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c,
+                    const ContextoContable& contexto);
+
+// What a key typed in a criteria field of these modes fills in: in "MFImMa01" Enter in the empty client
+// field takes all the clients; in "Mconma01" any key in the from-field (to-field) takes the first (last)
+// concept; in "MCON09" Enter in an empty field takes the first contract's worker, or the last one's name.
+void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool intro, Criterios& c);
+
+} // namespace obrant::listados

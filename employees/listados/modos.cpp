@@ -1,0 +1,128 @@
+#include "employees/listados/modos.h"
+
+#include <vector>
+
+namespace obrant::listados {
+namespace {
+
+// A row shown with the name to its right, with or without its lookup.
+FilaCriterio fila(const char* etiqueta, int longitud, bool conConsulta) {
+    return {QString::fromUtf8(etiqueta), true, longitud, true, conConsulta};
+}
+// A row shown without a name beside it or a lookup.
+FilaCriterio sola(const char* etiqueta) {
+    return {QString::fromUtf8(etiqueta), true, 0, false, false};
+}
+const FilaCriterio oculta{};
+
+constexpr unsigned Contable = MarcoPapel | MarcoMoneda | MarcoDesglose;
+
+const std::vector<DefinicionModo>& modos() {
+    static const std::vector<DefinicionModo> tabla = [] {
+        const FilaCriterio deTrabajador = fila("De Trabajador", 5, true);
+        const FilaCriterio aTrabajador = fila("A  Trabajador", 5, true);
+        const FilaCriterio deConvenio = fila("  De Convenio", 0, true);
+        const FilaCriterio aConvenio = fila("  A  Convenio", 0, true);
+        const unsigned incidencias = MarcoPapel | MarcoDesglose;
+        const unsigned convenios = MarcoTipoListados | MarcoPapel | MarcoDesglose;
+        // The month of the employee agreements shows only with the listing of one month.
+        FilaCriterio mesTrabajador = fila("Mes", 0, true);
+        mesTrabajador.visible = false;
+        return std::vector<DefinicionModo>{
+            {Modo::MIncidencias,
+             "MIncidencias",
+             true,
+             {deTrabajador, aTrabajador, oculta},
+             incidencias,
+             Listado::TablaPen},
+            {Modo::MIncidenciasESP,
+             "MIncidenciasESP",
+             true,
+             {deTrabajador, aTrabajador, oculta},
+             incidencias,
+             Listado::TablaPen},
+            {Modo::MIncidenciasVAR,
+             "MIncidenciasVAR",
+             true,
+             {fila("Mes", 2, true), deTrabajador, fila("A Trabajador", 5, true)},
+             incidencias,
+             Listado::IncidenciasVar},
+            {Modo::MConGeneral,
+             "MConGeneral",
+             true,
+             {deConvenio, aConvenio, oculta},
+             convenios,
+             Listado::Conceptos,
+             1},
+            {Modo::MConEmpresa,
+             "MConEmpresa",
+             true,
+             {deConvenio, aConvenio, oculta},
+             convenios,
+             Listado::Conceptos,
+             2},
+            {Modo::MConTrabajador,
+             "MConTrabajador",
+             true,
+             {mesTrabajador, fila("De Trabajador", 0, true), fila("A  Trabajador", 0, true)},
+             MarcoConveniosTrabajador | MarcoPapel | MarcoDesglose,
+             Listado::Conceptos,
+             3},
+            {Modo::MFImMa01,
+             "MFImMa01",
+             true,
+             {fila("Cliente", 0, false), sola("De  Fecha "), sola("A   Fecha ")},
+             Contable},
+            {Modo::Mconma01,
+             "Mconma01",
+             true,
+             {fila("De Concepto", 0, true), fila(" A Concepto", 0, true), oculta},
+             Contable},
+            {Modo::Mclima01,
+             "Mclima01",
+             true,
+             {fila("De Numero", 0, true), fila(" A Numero", 0, true), oculta},
+             Contable | MarcoRelClientes},
+            {Modo::MSaldos,
+             "MSaldos",
+             true,
+             {fila("De Numero", 0, true), fila(" A Numero", 0, true), oculta},
+             Contable | MarcoRelSaldos},
+            {Modo::MSupMa01,
+             "MSupMa01",
+             true,
+             {fila("Nº.Movimiento", 0, false), fila("Nº.Movimiento", 0, false), oculta},
+             Contable | MarcoRelSupuestos},
+            {Modo::MIngMa01,
+             "MIngMa01",
+             true,
+             {fila(" De Fecha. ", 0, true), fila(" A  Fecha. ", 0, true), oculta},
+             Contable | MarcoRelGastos | MarcoResumen},
+            {Modo::MCON09,
+             "MCON09",
+             true,
+             {sola("Numero de Copias :"), sola("Copia Básica S/N :"), oculta},
+             MarcoPapel,
+             Listado::TablaPen},
+            {Modo::MCalculoNomina,
+             "MCalculoNomina",
+             true,
+             {oculta, oculta, oculta},
+             MarcoCopias | MarcoImpresion | MarcoTextoConcepto},
+            {Modo::MTrabajador, "MTrabajador", false, {}, 0, Listado::Ninguno, 0},
+            {Modo::MENUIH, "MENUIH   ", false, {}, 0, Listado::ExtractoIngresos, 0},
+        };
+    }();
+    return tabla;
+}
+
+} // namespace
+
+const DefinicionModo& BuscaModo(const QString& nombreLlamador) {
+    static const DefinicionModo desconocido{};
+    for (const DefinicionModo& m : modos())
+        if (m.nombre == nombreLlamador) return m;
+    return desconocido;
+}
+
+} // namespace obrant::listados
