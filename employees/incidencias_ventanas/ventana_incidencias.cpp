@@ -1,5 +1,6 @@
 #include "employees/incidencias_ventanas/ventana_incidencias.h"
 
+#include "employees/imprgast/abre_imprgast.h"
 #include "employees/incidencias/busquedas_trabajador.h"
 #include "masters/cls_man_fijo.h"
 #include "store/records/carga_configuracion.h"
@@ -180,11 +181,10 @@ void VentanaIncidencias::pendientes() {
     SetMousePointer(11);
     try {
         // The sick-leave window lists nothing while its table is empty.
-        if (forma_.tabla != ranuras::TincidenciasIT || tabla().RecordCount() > 0)
-            forms::MsgBox(
-                QStringLiteral("La relación de incidencias todavía no está disponible en esta versión "
-                               "del programa."),
-                forms::vbInformation);
+        if (forma_.tabla != ranuras::TincidenciasIT || tabla().RecordCount() > 0) {
+            QApplication::processEvents();
+            AbreImprgast(*this, sesion_);
+        }
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -26,7 +26,7 @@ enum Marco : unsigned {
 };
 
 // What the print button builds in a mode.
-enum class Listado {
+enum class Generador {
     Ninguno,
     TablaPen,         // sick-leave or special-situation incidents
     IncidenciasVar,   // variable incidents of a month
@@ -53,7 +53,7 @@ struct DefinicionModo {
     // Rows 1, 3 and 5.
     std::array<FilaCriterio, 3> filas;
     unsigned marcos = 0;
-    Listado listado = Listado::Ninguno;
+    Generador generador = Generador::Ninguno;
     // The level of the concept listing: 1 general, 2 company, 3 employee agreements.
     int nivelConceptos = 0;
 };

@@ -393,16 +393,5 @@ TEST(IncidenciasSinManFijo, TheWindowsThatNeedTheMasterFilesLibrarySayItIsMissin
     }
 }
 
-TEST_F(MIncidenciasTest, TheListingButtonSaysTheListingIsNotYetThere) {
-    auto v = abre();
-    testkit::press(*v, "Pendientes");
-    EXPECT_EQ(mensajes.prompts(), QStringList()) << "nothing to list while the sick-leave table is empty";
-    auto e = abre(ClaseIncidencia::Especial);
-    testkit::press(*e, "Pendientes");
-    EXPECT_EQ(
-        mensajes.prompts(),
-        QStringList({"La relación de incidencias todavía no está disponible en esta versión del programa."}));
-}
-
 } // namespace
 } // namespace obrant::prueba

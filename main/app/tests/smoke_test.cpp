@@ -232,7 +232,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             w.control("Fin").fire(forms::Evento::Click); // the company that is not the active one
             w.control("SSCommand1").fire(forms::Evento::Click);
             w.control("Pendientes").fire(forms::Evento::Click); // the companies listing
-        } else if (w.Name() == QLatin1String("Trabajadores") || w.Name() == QLatin1String("MCentros")) {
+        } else if (w.Name() == QLatin1String("Trabajadores") || w.Name() == QLatin1String("MCentros") ||
+                   w.Name() == QLatin1String("MIncidenciasESP") ||
+                   w.Name() == QLatin1String("MIncidenciasVAR")) {
             w.control("Pendientes").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("Nomina")) {
             w.control("Impresora").fire(forms::Evento::Click);
@@ -278,7 +280,7 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
              "MParamNomina",  "ParNFactura",     "Trabajadores",   "ListadoTrabajador", "Nomina",
              "NomImpresion",  "ImprNomina",      "MHistorico",     "TraspNomina",       "LisTransferencia",
              "MConceptosNom", "DbGridListaPen",  "MFormulasGEN",   "DbGridListaPen",    "MFormulasEmp",
-             "MIncidencias",  "MIncidenciasESP", "MIncidenciasVAR"}));
+             "MIncidencias",  "MIncidenciasESP", "Imprgast",       "MIncidenciasVAR",   "Imprgast"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

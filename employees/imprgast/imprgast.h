@@ -1,0 +1,85 @@
+#pragma once
+
+#include "employees/listados/comprueba_contables.h"
+#include "employees/listados/listado.h"
+#include "employees/listados/modos.h"
+
+#include "general/ui/sesion_libreria.h"
+#include "general/ui/ventana_campos.h"
+
+namespace obrant {
+
+// Imprgast, the listing-criteria dialog: the range of a listing (workers, a month, agreements) in three
+// criteria rows, each checked and completed as it is left, and the print button that builds the listing
+// and shows it in the listing grid; the dialog stays open for further listings. Its mode is the name of the
+// window that opened it (FormularioLlamador): the mode sets the rows' labels, lengths and lookups, the
+// option frames shown and the listing built. It works over the session of the library that opens it.
+class Imprgast : public general::VentanaCampos {
+    Q_OBJECT
+public:
+    Imprgast(const forms::Ventana& llamador, general::SesionLibreria& sesion);
+
+    // The accounting clients, which the accounting reports open for their relation by clients; none until
+    // they do.
+    std::shared_ptr<dao::Recordset> RsClientes;
+
+    // Whether row `fila` is shown and blank: its field then takes the focus and the user is told it is
+    // required.
+    bool FaltaCriterio(int fila);
+    // Empties the criteria field of row `fila` and the name beside it.
+    void LimpiaRango(int fila);
+    // The incident listings into ListadosNOM; false after the error box.
+    bool GeneraTablaPen();
+    bool GeneraIncidenciasVar();
+    // The concept listing of a level (1 general, 2 company, 3 employee agreements), shown in the grid, or
+    // the message that nothing matches.
+    void GeneraListadoConceptos(int nivel);
+
+protected:
+    void onLoad() override;
+    void onKeyDown(int& keyCode, int shift) override;
+
+private:
+    store::Sesion& estado() const { return sesion_.sesion; }
+    listados::Modo modo() const { return modo_.modo; }
+    bool esContable() const;
+    listados::Criterios criterios() const;
+    void ponCriterios(const listados::Criterios& c);
+    listados::ContextoContable contextoContable();
+
+    void ajustaModo();
+    void llenaImpresoras();
+    void llenaFuentes();
+    void entra(int fila);
+    void deja(int fila);
+    void tecla(int fila, int keyCode);
+    void teclaMes(forms::EventArgs& a);
+    void imprime();
+    void muestra(const listados::Listado& listado);
+    void eligeTipoListado();
+    void eligeMes();
+    void cambiaCopias(int paso);
+
+    // Lookups.
+    void consulta(int fila);
+    void eligeConsulta(int fila);
+    // The line chosen from a query's list, or the empty text.
+    QString lista(const std::vector<rt::Variant>& columnas, const QString& sql, const QString& fichero,
+                  const QString& titulo, const std::vector<rt::Variant>& parametros = {});
+    void eligeMesDeLista(const QString& octubre);
+    void eligeTrabajador(int fila, const QString& linea, int desde);
+    bool tieneFilas(int ranura) const;
+
+    const forms::Ventana& llamador_;
+    general::SesionLibreria& sesion_;
+    const listados::DefinicionModo& modo_;
+    // The row whose field had the focus last; 1 after a print.
+    int UltimaFila = 0;
+    // "N" loose sheets, "C" continuous paper, once chosen.
+    QString TipoPapel;
+    // The company-year database, opened anew as each criteria field is left.
+    std::shared_ptr<dao::Database> BDEjercicio;
+    listados::Listado listado_;
+};
+
+} // namespace obrant
