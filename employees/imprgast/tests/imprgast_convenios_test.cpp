@@ -3,6 +3,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
+#include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
 
 namespace obrant::prueba {
@@ -136,6 +137,28 @@ TEST_F(ImprgastConvenios, ACategoryNeedsItsAgreement) {
         EXPECT_EQ(d.ActiveControl(), &d.control("Text1", 1));
         d.get<forms::OptionButton>("Option1", 0).SetValue(true);
         EXPECT_EQ(d.control("Label1", 3).prop("Caption").toString(), "  A Convenio");
+    });
+}
+
+// The agreement lookups cut the code and the name out of the line picked; an employee is named as the
+// payslips name him.
+TEST_F(ImprgastConvenios, AgreementLookupsFillTheRow) {
+    abreDesde("MConGeneral", [&](forms::Ventana& d) {
+        const testkit::LookupList convenios =
+            testkit::pickFromLookup([&] { testkit::press(d, "Image1", 1); }, "METAL");
+        EXPECT_EQ(convenios.title, "Consulta de Conceptos");
+        EXPECT_EQ(testkit::boxText(d, 1), "0000001");
+        EXPECT_EQ(testkit::boxText(d, 2).trimmed(), "METAL");
+        d.get<forms::OptionButton>("Option1", 1).SetValue(true);
+        testkit::setBox(d, 1, "0000001");
+        const testkit::LookupList categorias =
+            testkit::pickFromLookup([&] { testkit::press(d, "Image1", 3); }, "OFICIAL");
+        EXPECT_EQ(categorias.trimmedLines(), QStringList({"PEON             01", "OFICIAL          02"}));
+        EXPECT_EQ(testkit::boxText(d, 3) + " " + testkit::boxText(d, 4).trimmed(), "02 OFICIAL");
+    });
+    abreDesde("MConTrabajador", [&](forms::Ventana& d) {
+        testkit::pickFromLookup([&] { testkit::press(d, "Image1", 5); }, "RUIZ");
+        EXPECT_EQ(testkit::boxText(d, 5) + " " + testkit::boxText(d, 6), "00008 RUIZ LOPEZ, LUIS");
     });
 }
 
