@@ -69,7 +69,7 @@ VentanaEstandar::VentanaEstandar(const QString& name, MarcoEstandar marco, QWidg
     setFont(sys::mappedFont("MS Sans Serif", 8.25, true));
     // The frame's layout holds every bar button in its place; the window keeps those its frame names, after
     // the rest and in the frame's order.
-    const std::vector<ControlSpec> filas = forms::loadLayout(QStringLiteral("ventana_estandar")).controls;
+    const std::vector<ControlSpec> filas = forms::loadLayout(marco_.plantilla).controls;
     for (const ControlSpec& fila : filas)
         if (fila.tipo != Tipo::CommandButton) add(fila);
     for (const BotonBarra& boton : marco_.botones) {
@@ -80,6 +80,7 @@ VentanaEstandar::VentanaEstandar(const QString& name, MarcoEstandar marco, QWidg
         auto* pulsador = static_cast<QAbstractButton*>(add(*fila).widget());
         if (const IconoBoton* icono = iconoDe(boton.nombre))
             pulsador->setIcon(style()->standardIcon(icono->icono));
+        if (!boton.ayudaAlPasar) continue;
         const QString texto = boton.toolTip;
         on(boton.nombre, forms::Evento::MouseMove, [this, texto](forms::EventArgs& args) {
             float y = 0;
@@ -106,7 +107,8 @@ void VentanaEstandar::onLoad() {
     for (const BotonBarra& boton : marco_.botones)
         if (forms::Control* pulsador = findControl(boton.nombre))
             pulsador->SetTabIndex(int(controls().size()));
-    PintaTitulo(get<forms::PictureBox>("Picture25"), marco_.titulo, ColorInicial, ColorFinal);
+    if (findControl(QStringLiteral("Picture25")))
+        PintaTitulo(get<forms::PictureBox>("Picture25"), marco_.titulo, ColorInicial, ColorFinal);
     Move(Left(), Top(), AnchoVentana, AltoVentana);
     CenterOnScreen();
 }

@@ -12,14 +12,19 @@ namespace general {
 // standard text for the button's name.
 struct BotonBarra {
     QString nombre; // Inicio, Anterior, Siguiente, Fin, Grabar, Cancela, Borrar, Pendientes, Calculadora,
-                    // Impresora or Salir
+                    // Impresora or Salir; in the contract frame also cmdClausulas
     QString toolTip = {};
+    // Whether the pointer passing over the button gives it its tooltip.
+    bool ayudaAlPasar = true;
 };
 
 // What a data window puts into the standard frame.
 struct MarcoEstandar {
     QString titulo;                  // text of the caption bar
     std::vector<BotonBarra> botones; // the buttons the window has, each in its fixed place
+    // The layout of the frame: the standard one, or the frame of the contract forms (no caption bar, no
+    // title panel, the buttons and the banner in a bar along the foot of the window).
+    QString plantilla = QStringLiteral("ventana_estandar");
 };
 
 // The frame of a window that keeps one record at a time: save, cancel, delete, listing and calculator above,
@@ -41,10 +46,10 @@ public:
     // Fills the title panel: the code as given, the name trimmed, the year as given.
     void MuestraEmpresa(const QString& codigo, const QString& nombre, const QString& anio);
     // The banner area in twips, as the advertising component is told it.
-    QRect RectanguloBanner() const;
+    virtual QRect RectanguloBanner() const;
 
 protected:
-    // Paints the caption bar, sizes the window to 9600 x 7200 twips and centres it.
+    // Paints the caption bar (in a frame that has one), sizes the window to 9600 x 7200 twips and centres it.
     void onLoad() override;
     void onKeyDown(int& keyCode, int shift) override;
     void onKeyPress(int& keyAscii) override;

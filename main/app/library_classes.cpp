@@ -12,7 +12,7 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
         {Libreria::Firmex, "{E3F934D4-5E4F-4A93-9199-8574C8713C08}", "Firmex.ClsFirmex"},
         {Libreria::Basteo, "{3C76D6E0-CBD0-44C8-809F-1E5C45A2489A}", "Basteo.ClsManFijo"},
         {Libreria::Relavo, "{011CBC14-736B-416A-A42C-812CFE4AA651}", "Relavo.ClsRelavo"},
-        {Libreria::Mudral, "{C6F8132D-A175-4C7F-A139-EC67BF842974}", "Mudral.ClsMudral"},
+        {Libreria::Mudral, "{AA74E967-9276-4C73-9893-63E42F5A7F60}", "Mudral.ClsMudral"},
         {Libreria::Perlant, "{E6A7E4C9-A06C-49A9-A425-16A5DB6B27B8}", "Perlant.ClsPerlant"},
         {Libreria::Medorn, "{5C0D80AF-5E1C-483D-A6C0-D8A3F05B7CD3}", "Medorn.ClsMedorn"},
         {Libreria::Aprenz, "{68EBA9A7-503D-410D-82F9-136A26D84A12}", "Aprenz.ClsAprenz"},

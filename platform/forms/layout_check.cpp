@@ -123,11 +123,14 @@ QRect drawnRect(const Control& c) {
     return w.geometry();
 }
 
-// A picture box that spans its container's width and runs past its top and bottom is a surface the window
-// scrolls through the container (a tall form moved by a scroll bar): what lies beyond is meant to be hidden.
+// A picture box that runs past its container's top and bottom, and lies within its width or runs past both
+// its sides, is a surface the window scrolls through the container (a tall form moved by a scroll bar): what
+// lies beyond is meant to be hidden.
 bool scrolledSurface(const Control& c, const QRect& drawn, const QRect& room) {
-    return dynamic_cast<const PictureBox*>(&c) && drawn.left() >= room.left() &&
-           drawn.right() <= room.right() && drawn.top() <= room.top() && drawn.bottom() >= room.bottom();
+    const bool within = drawn.left() >= room.left() && drawn.right() <= room.right();
+    const bool across = drawn.left() < room.left() && drawn.right() > room.right();
+    return dynamic_cast<const PictureBox*>(&c) && (within || across) && drawn.top() <= room.top() &&
+           drawn.bottom() >= room.bottom();
 }
 
 } // namespace

@@ -7,10 +7,13 @@ namespace {
 
 namespace activa = records::empresa_activa;
 
-template <class Paso> void paso(Paso&& hacer) {
+constexpr int SubscriptOutOfRange = 9;
+
+template <class Paso> void paso(PasoFallido fallo, Paso&& hacer) {
     try {
         hacer();
     } catch (const rt::Error&) {
+        if (fallo == PasoFallido::TerminaLaLlamada) throw;
     }
 }
 
@@ -23,24 +26,27 @@ session::ClsEstadol& objeto(const std::shared_ptr<session::ClsEstadol>& ObjEstad
 
 void TomaSesionLlamada(Sesion& s, const BaseDatos& MiBD, const BaseDatos& MiBE,
                        const session::RecordsetArray& MiT,
-                       const std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
+                       const std::shared_ptr<session::ClsEstadol>& ObjEstadol, PasoFallido fallo) {
     s.MiBD = MiBD;
     s.MiBE = MiBE;
     for (int ranura = 1; ranura < session::kRecordsetSlots && ranura < int(MiT.size()); ++ranura)
         s.MiT[ranura] = MiT[ranura];
+    if (fallo == PasoFallido::TerminaLaLlamada && int(MiT.size()) < session::kRecordsetSlots)
+        rt::raise(SubscriptOutOfRange);
     files::Record& empresa = s.RegEmpresaActiva;
-    paso([&] { activa::Codigo.graba(empresa, objeto(ObjEstadol).CODEMPRE()); });
-    paso([&] { activa::Nombre.graba(empresa, objeto(ObjEstadol).NOMBREMPRE().toString().trimmed()); });
-    paso([&] { activa::Anio.graba(empresa, objeto(ObjEstadol).ANOEMPRE().toString().right(2)); });
-    paso([&] { activa::CambioEuro.graba(empresa, objeto(ObjEstadol).CAMBIOEURO().toString()); });
-    paso([&] { activa::Fecha.graba(empresa, objeto(ObjEstadol).FECHAEMPRE().toString()); });
-    paso([&] { activa::Imputacion.graba(empresa, objeto(ObjEstadol).IMPUTACION().toString()); });
-    paso([&] { s.IndicadorEuros = objeto(ObjEstadol).EUROS(); });
-    paso([&] { s.FechaTrabajo = objeto(ObjEstadol).Fecha().toDate(); });
+    paso(fallo, [&] { activa::Codigo.graba(empresa, objeto(ObjEstadol).CODEMPRE()); });
+    paso(fallo, [&] { activa::Nombre.graba(empresa, objeto(ObjEstadol).NOMBREMPRE().toString().trimmed()); });
+    paso(fallo, [&] { activa::Anio.graba(empresa, objeto(ObjEstadol).ANOEMPRE().toString().right(2)); });
+    paso(fallo, [&] { activa::CambioEuro.graba(empresa, objeto(ObjEstadol).CAMBIOEURO().toString()); });
+    paso(fallo, [&] { activa::Fecha.graba(empresa, objeto(ObjEstadol).FECHAEMPRE().toString()); });
+    paso(fallo, [&] { activa::Imputacion.graba(empresa, objeto(ObjEstadol).IMPUTACION().toString()); });
+    paso(fallo, [&] { s.IndicadorEuros = objeto(ObjEstadol).EUROS(); });
+    paso(fallo, [&] { s.FechaTrabajo = objeto(ObjEstadol).Fecha().toDate(); });
 }
 
-void DevuelveMoneda(const Sesion& s, const std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
-    paso([&] { objeto(ObjEstadol).setEUROS(s.IndicadorEuros); });
+void DevuelveMoneda(const Sesion& s, const std::shared_ptr<session::ClsEstadol>& ObjEstadol,
+                    PasoFallido fallo) {
+    paso(fallo, [&] { objeto(ObjEstadol).setEUROS(s.IndicadorEuros); });
 }
 
 } // namespace store

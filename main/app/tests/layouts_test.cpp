@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -42,21 +44,33 @@ TEST(Layouts, EveryShippedLayoutBuilds) {
     }
 }
 
-// Every shipped layout on the window its class gives it (the standard frame for the layouts built on it):
-// each text fits its control and each control lies inside its container. A window's own size is its class's
-// business, checked on the screen by the smoke test; here the window takes the room of its controls.
+// The frames that windows are built on, with every button they may hold.
+const struct {
+    const char* layout;
+    std::vector<const char*> botones;
+} marcos[] = {
+    {"ventana_estandar",
+     {"Grabar", "Cancela", "Borrar", "Pendientes", "Calculadora", "Inicio", "Anterior", "Siguiente", "Fin",
+      "Impresora", "Salir"}},
+    {"ventana_contrato", {"Grabar", "Cancela", "Borrar", "Impresora", "cmdClausulas", "Salir"}},
+};
+
+// Every shipped layout on the window its class gives it (the frame for the layouts built on one): each text
+// fits its control and each control lies inside its container. A window's own size is its class's business,
+// checked on the screen by the smoke test; here the window takes the room of its controls.
 TEST(Layouts, EveryShippedLayoutFitsItsText) {
     QStringList names = QDir(QStringLiteral(":/layouts")).entryList(QDir::Files);
     for (QString& name : names) name.chop(QStringLiteral(".layout").size());
     for (const QString& name : names) {
         const forms::Layout layout = forms::loadLayout(name);
         std::unique_ptr<forms::Ventana> window;
-        if (name == QLatin1String("ventana_estandar") || layout.base == QLatin1String("ventana_estandar")) {
-            general::MarcoEstandar marco{name, {}};
-            for (const char* boton : {"Grabar", "Cancela", "Borrar", "Pendientes", "Calculadora", "Inicio",
-                                      "Anterior", "Siguiente", "Fin", "Impresora", "Salir"})
-                marco.botones.push_back({boton});
-            window = std::make_unique<general::VentanaEstandar>(name, marco);
+        const auto marco = std::find_if(std::begin(marcos), std::end(marcos), [&](const auto& m) {
+            return name == QLatin1String(m.layout) || layout.base == QLatin1String(m.layout);
+        });
+        if (marco != std::end(marcos)) {
+            general::MarcoEstandar frame{name, {}, QString::fromLatin1(marco->layout)};
+            for (const char* boton : marco->botones) frame.botones.push_back({boton});
+            window = std::make_unique<general::VentanaEstandar>(name, frame);
             if (!layout.base.isEmpty()) window->build(layout.controls);
         } else {
             window = std::make_unique<forms::Ventana>(name);

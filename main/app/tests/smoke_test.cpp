@@ -184,8 +184,8 @@ TEST_F(SmokeTest, GeneralDataHiddenFrameShowsWhole) {
 class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
-        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Relavo", "Vistor",
-                "Lookra"},
+        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Relavo", "Mudral",
+                "Vistor", "Lookra"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -256,7 +256,7 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     for (const char* entrada :
          {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago", "mnu_secciones",
           "mnu_centros", "Mnu_clausulas", "Mnu_parametrizar", "mnu_tipofac", "Trabajadores", "Nomina",
-          "mnuhistorico", "mnu_TDN", "mnu_transferen"})
+          "mnuhistorico", "mnu_TDN", "mnu_transferen", "mnu_conver_indefi"})
         elige(entrada);
     // The agreements library's windows.
     for (const char* entrada : {"mnuconceptosnom", "mnuformulasgenerales", "mnuformulasempresa"})
@@ -275,12 +275,13 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     EXPECT_EQ(
         vistas,
         QStringList(
-            {"EmpMa01",       "Cambio",          "DbGridListaPen", "MEntidades",        "MEpigrafes",
-             "MFPago",        "MSecciones",      "MCentros",       "DbGridListaPen",    "Clausulas",
-             "MParamNomina",  "ParNFactura",     "Trabajadores",   "ListadoTrabajador", "Nomina",
-             "NomImpresion",  "ImprNomina",      "MHistorico",     "TraspNomina",       "LisTransferencia",
-             "MConceptosNom", "DbGridListaPen",  "MFormulasGEN",   "DbGridListaPen",    "MFormulasEmp",
-             "MIncidencias",  "MIncidenciasESP", "Imprgast",       "MIncidenciasVAR",   "Imprgast"}));
+            {"EmpMa01",      "Cambio",        "DbGridListaPen",  "MEntidades",        "MEpigrafes",
+             "MFPago",       "MSecciones",    "MCentros",        "DbGridListaPen",    "Clausulas",
+             "MParamNomina", "ParNFactura",   "Trabajadores",    "ListadoTrabajador", "Nomina",
+             "NomImpresion", "ImprNomina",    "MHistorico",      "TraspNomina",       "LisTransferencia",
+             "MCON11",       "MConceptosNom", "DbGridListaPen",  "MFormulasGEN",      "DbGridListaPen",
+             "MFormulasEmp", "MIncidencias",  "MIncidenciasESP", "Imprgast",          "MIncidenciasVAR",
+             "Imprgast"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

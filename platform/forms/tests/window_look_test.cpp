@@ -120,8 +120,9 @@ TEST(LayoutCheck, FindsTextThatDoesNotFitPicturesMissingAndControlsOutsideTheirC
         EXPECT_TRUE(fallos[i].startsWith(esperados[i])) << fallos[i].toStdString();
 }
 
-// A picture box taller than its container that covers it from top to bottom is scrolled through it; one that
-// stops short of the container's edge, or is wider than it, is out of place.
+// A picture box taller than its container that covers it from top to bottom is scrolled through it, also when
+// it runs past both its sides; one that stops short of the container's edge, or runs past one side, is out of
+// place.
 TEST(LayoutCheck, APictureScrolledThroughItsContainerIsInPlace) {
     Ventanita ventana;
     ventana.add({Tipo::PictureBox, "Picture1", -1, 0, -600, 4500, 6000, "", "", "Frame1"});
@@ -131,7 +132,9 @@ TEST(LayoutCheck, APictureScrolledThroughItsContainerIsInPlace) {
     ventana.control("Picture1").SetTop(300);
     EXPECT_EQ(layoutFaults(ventana).size(), 1) << "its top inside the frame leaves the frame's top bare";
     ventana.control("Picture1").Move(0, -600, 4800, 6000);
-    EXPECT_EQ(layoutFaults(ventana).size(), 1) << "wider than the frame";
+    EXPECT_EQ(layoutFaults(ventana).size(), 1) << "past the frame's right side only";
+    ventana.control("Picture1").Move(-300, -600, 5100, 6000);
+    EXPECT_EQ(layoutFaults(ventana), QStringList()) << "past both sides";
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#include "contracts/modelo/model_spec.h"
+
+namespace mudral {
+
+int campoDeCaja(const ModelSpec& modelo, int caja) {
+    for (const TramoCampos& tramo : modelo.campos)
+        if (caja >= tramo.desde && caja <= tramo.hasta) return tramo.primerCampo + caja - tramo.desde;
+    return -1;
+}
+
+} // namespace mudral

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "store/schema/ranuras.h"
+
+#include <vector>
+
+namespace mudral {
+
+// Boxes `desde` to `hasta` of a model window are kept in the fields of its table from `primerCampo` on, one
+// box a field in order. A box that no stretch names is shown and not kept.
+struct TramoCampos {
+    int desde;
+    int hasta;
+    int primerCampo;
+};
+
+// A box that takes fewer characters than its field holds; every other box takes as many as its field.
+struct CajaEstrecha {
+    int caja;
+    int ancho;
+};
+
+// The boxes one page of the document holds, an unbroken run: the first page is Panel1, the next Panel2, and
+// so on.
+struct PaginaModelo {
+    int desde;
+    int hasta;
+};
+
+// The boxes the payroll records fill (one index each; the contribution account is three boxes side by side).
+struct DestinosRelleno {
+    int cuentaCotizacion; // province code; the account number and check digits follow it
+    int representante, dniRepresentante, cargoRepresentante, actividad;
+    int razonSocial, cifEmpresa, domicilioSocial, localidadEmpresa, postalEmpresa;
+    int domicilioCentro, localidadCentro, postalCentro;
+    int nombreTrabajador, afiliacion, nacimiento, dniTrabajador, domicilioTrabajador;
+};
+
+// Where the save button stands in the tab order once the window has loaded.
+enum class LugarGrabar { AntesDeLasCajas, TrasLaUltimaCaja, ComoEnElDiseno };
+
+// When Escape saves the contract rather than closing the window: the worker's number is not 0, and the
+// situation and the start date are there as these say.
+struct ReglaEscape {
+    bool situacionRecortada; // a situation not blank once trimmed (else: any situation text at all)
+    bool fechaPorNumero;     // a start date whose leading number is not 0 (else: not blank once trimmed)
+};
+
+// What tells one contract or document model from another: the window is one, and each model is this data
+// beside its layout (the captions, boxes and pictures on their pages, with their tags and fonts). Boxes are
+// Text1(1..cajas); boxes 1 to 3 are the key: worker, situation and start date.
+struct ModelSpec {
+    const char* nombre; // the window's name, the one the library entry and the contract printer know
+    const char* layout; // its layout file
+    const char* titulo; // the title the window bears in the system's window lists (it shows no caption)
+    ranuras::Ranura tabla;
+    int cajas;
+    std::vector<TramoCampos> campos;
+    std::vector<CajaEstrecha> estrechas;
+    std::vector<PaginaModelo> paginas;
+    std::vector<int> rotulosDePantalla; // Label1 members shown and never printed
+    // The ten additional-clause lines, one after another.
+    int primeraClausula;
+    int ultimaClausula;
+    DestinosRelleno relleno;
+    // The scroll bar's value with the document at its top (the top of the document in the window).
+    int topeDesplazamiento;
+    // The field-entry limit: entering a box from this one on glides the document to its bottom.
+    int ultimoCampoDeslizamiento;
+    LugarGrabar grabar;
+    ReglaEscape escape;
+    // Whether the window, each time it is activated, sends the focus to the first key box still empty (the
+    // worker, else the situation).
+    bool activacionBuscaClave;
+    // Whether a delete on an empty table does nothing at all (else it says the contract does not exist).
+    bool borrarCallaSinFilas;
+    // Whether the clause button takes its tooltip as the pointer passes over it (else as it is clicked).
+    bool ayudaClausulasAlPasar;
+    int contextoAyuda;
+};
+
+// The field a box is kept in, or -1 for a box shown and not kept.
+int campoDeCaja(const ModelSpec& modelo, int caja);
+
+} // namespace mudral

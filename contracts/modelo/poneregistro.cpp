@@ -1,0 +1,135 @@
+// The fill of a contract window from the payroll records of the active company.
+#include "contracts/modelo/ventana_contrato.h"
+
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+
+#include "general/core/bas_general.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+
+#include <QStringList>
+
+namespace mudral {
+namespace {
+
+namespace F = campos::TrabajadoresFijo;
+namespace V = campos::TrabajadoresVar;
+namespace C = campos::Centros;
+namespace EN = campos::EmpresasNom;
+namespace E = campos::Empresas;
+
+// A field of the table's current row as text: a field without a value reads as empty.
+QString leido(dao::Recordset& tabla, const schema::Campo& campo) {
+    return general::QuitaNulo(tabla.value(campo));
+}
+
+// The fields one after another, a blank between each two (an empty one still leaves its blanks).
+QString unidos(dao::Recordset& tabla, std::initializer_list<schema::Campo> campos) {
+    QStringList partes;
+    for (const schema::Campo& campo : campos) partes << leido(tabla, campo);
+    return partes.join(u' ');
+}
+
+// The first of the centre's three fields of the account a situation takes.
+schema::Campo primerCampoDeCuenta(CuentaCotizacion cuenta) {
+    switch (cuenta) {
+    case CuentaCotizacion::Formacion:
+        return C::campo10;
+    case CuentaCotizacion::Asimilada:
+        return C::campo13;
+    case CuentaCotizacion::General:
+        break;
+    }
+    return C::campo7;
+}
+
+// Seeks the code on the table's index; false for a table without rows, which is not sought.
+bool busca(dao::Recordset& tabla, const QString& indice, std::initializer_list<rt::Variant> clave) {
+    if (tabla.RecordCount() == 0) return false;
+    tabla.setIndex(indice);
+    tabla.Seek(QStringLiteral("="), std::vector<rt::Variant>(clave));
+    return !tabla.NoMatch();
+}
+
+} // namespace
+
+void VentanaContrato::Poneregistro(int Indice) {
+    const DestinosRelleno& d = modelo_.relleno;
+    store::Sesion& s = estado();
+    const QString codigoEmpresa = s.empresa().codigo;
+    LimpiaCampos(3, modelo_.cajas);
+
+    dao::Recordset& fijos = tablaDe(ranuras::TrabajadoresFijo);
+    const bool trabajador = busca(fijos, QStringLiteral("ICampo0"), {texto(1)});
+    if (fijos.RecordCount() > 0) dao::DBEngine::Idle();
+    if (trabajador) {
+        ponTexto(d.nombreTrabajador, unidos(fijos, {F::campo3, F::campo1, F::campo2}));
+        ponTexto(d.afiliacion, leido(fijos, F::campo6) + leido(fijos, F::campo7) + leido(fijos, F::campo8));
+        const rt::Variant nacimiento = fijos.value(F::campo19);
+        ponTexto(d.nacimiento,
+                 nacimiento.isNull() ? QString() : rt::Format(nacimiento, QStringLiteral("dd/mm/yy")));
+        ponTexto(d.dniTrabajador, leido(fijos, F::campo5));
+        ponTexto(d.domicilioTrabajador,
+                 unidos(fijos, {F::campo9, F::campo10, F::campo11, F::campo12, F::campo13, F::campo14}));
+    }
+
+    dao::Recordset& situaciones = tablaDe(ranuras::TrabajadoresVar);
+    if (Indice == 1 && !texto(1).isEmpty()) {
+        // The worker's latest situation: situation numbers are three digits, so the greatest text is the
+        // greatest number. A worker without situations leaves the box empty.
+        s.MiBD = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(s, schema::DatabaseKind::Company));
+        situaciones.setIndex(QStringLiteral("ICampo0_1"));
+        if (situaciones.RecordCount() > 0) {
+            const auto mayor = s.MiBD->OpenRecordset(
+                QStringLiteral("select max(campo1) as Mayor from TrabajadoresVar where campo0 = ?"),
+                dao::dbOpenSnapshot, {rt::Variant(texto(1))});
+            if (!mayor->Eof() && rt::Val(texto(1)) != 0)
+                ponTexto(2, general::QuitaNulo(mayor->value(QStringLiteral("Mayor"))));
+        }
+    }
+
+    if (busca(situaciones, QStringLiteral("ICampo0_1"), {texto(1), texto(2)})) {
+        dao::Recordset& centros = tablaDe(ranuras::Centros);
+        const QString numeroCentro = leido(situaciones, V::campo49);
+        if (centros.RecordCount() > 0) {
+            if (!busca(centros, QStringLiteral("ICampo0"), {numeroCentro})) {
+                if (numeroCentro.trimmed().isEmpty())
+                    forms::MsgBox(QString::fromUtf8("Debe asociar un centro a este trabajador y situación"));
+            } else {
+                ponTexto(d.domicilioCentro, leido(centros, C::campo2));
+                ponTexto(d.localidadCentro, leido(centros, C::campo3));
+                ponTexto(d.postalCentro, leido(centros, C::campo4));
+                const int primero = primerCampoDeCuenta(cuentaDeCotizacion(
+                    rt::Val(leido(situaciones, V::campo19)), rt::Val(leido(situaciones, V::campo48))));
+                for (int parte = 0; parte < 3; ++parte)
+                    ponTexto(d.cuentaCotizacion + parte, general::QuitaNulo(centros.value(primero + parte)));
+            }
+        }
+    }
+
+    dao::Recordset& nominas = tablaDe(ranuras::EmpresasNom);
+    if (busca(nominas, QStringLiteral("ICampo0"), {codigoEmpresa})) {
+        ponTexto(d.representante, leido(nominas, EN::campo5));
+        ponTexto(d.dniRepresentante, leido(nominas, EN::campo7));
+        ponTexto(d.cargoRepresentante, leido(nominas, EN::campo8));
+        ponTexto(d.actividad, leido(nominas, EN::campo4));
+    }
+    if (nominas.RecordCount() > 0) dao::DBEngine::Idle();
+
+    dao::Recordset& empresas = tablaDe(ranuras::Empresas);
+    const bool empresa = busca(empresas, QStringLiteral("ICampo0"), {codigoEmpresa});
+    if (empresas.RecordCount() > 0) dao::DBEngine::Idle();
+    if (!empresa) return;
+    ponTexto(d.domicilioSocial,
+             unidos(empresas, {E::campo6, E::campo7, E::campo8, E::campo9, E::campo10, E::campo11}));
+    ponTexto(d.localidadEmpresa, leido(empresas, E::campo13));
+    ponTexto(d.postalEmpresa, leido(empresas, E::campo12));
+    ponTexto(d.cifEmpresa, leido(empresas, E::campo4));
+    ponTexto(d.razonSocial, leido(empresas, E::campo5));
+}
+
+} // namespace mudral

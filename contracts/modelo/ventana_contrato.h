@@ -1,0 +1,101 @@
+#pragma once
+
+#include "contracts/modelo/model_spec.h"
+
+#include "general/ui/sesion_libreria.h"
+#include "general/ui/ventana_registro.h"
+
+#include "platform/dao/types.h"
+#include "platform/runtime/dates.h"
+
+#include <QStringList>
+
+namespace dao {
+class Recordset;
+}
+
+namespace mudral {
+
+// The window every contract and document model is: a facsimile of the official form, its pages one below the
+// other on a document that a scroll bar moves under the button bar, filled from the payroll records and kept
+// as one row per worker, situation and contract start date in the model's table. The model (ModelSpec and its
+// layout) says what tells one form from another.
+//
+// Leaving the worker box with a worker on file fills the window for his latest situation; leaving the
+// situation box fills it for that situation; leaving the start date shows the contract kept under the three,
+// when there is one. Grabar keeps the window's contract (the key complete first) and empties the window;
+// Borrar removes the kept contract at once; Cancela empties the window; Salir closes it without a question.
+class VentanaContrato : public general::VentanaRegistro {
+    Q_OBJECT
+public:
+    VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion);
+
+    const ModelSpec& modelo() const { return modelo_; }
+
+    // Clears boxes 3 on and fills the boxes the payroll records give: the worker's, for the latest situation
+    // when `Indice` is 1 (the worker box was left) or the situation in box 2 when it is 2, its work centre
+    // and contribution account, the company's representative and the company. Raises what the tables raise.
+    void Poneregistro(int Indice);
+    // Empties boxes `Desde` to `Hasta`, their text black.
+    void LimpiaCampos(int Desde, int Hasta);
+    // The kept contract the table stands on into boxes 4 on; the key boxes stay as typed.
+    void AsignaRegistro();
+    // Writes the window's contract over the one kept under its key, or adds it; false after the error box.
+    bool GrabarRegistro();
+    // The save button: the box being edited is left, the key checked, the contract written and the window
+    // emptied; false when any of it did not happen.
+    bool Grabar() override;
+    void Borrar_Click();
+    void Cancela_Click();
+    // True, after saying which and with the focus on its box, when a part of the key is missing.
+    bool FaltaClave();
+    // Where box `indice` stands on the document, in twips from its top; 0 for a box without a page.
+    int PosicionCampo(int indice) const;
+    QRect RectanguloBanner() const override;
+
+    // The box that had the focus last; 0 until a box has had it.
+    int CampoActual() const { return CampoActual_; }
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onResize() override { CenterOnScreen(); }
+    void escribe() override;
+    void teclaEscape() override;
+
+private:
+    std::vector<forms::FieldRow> filas();
+    void entra(forms::Control& caja);
+    bool dejaTrabajador();
+    void dejaSituacion();
+    bool dejaFecha();
+    void normaliza(int caja, const QString& mascara);
+    void enfocaCampoActual();
+
+    store::Sesion& estado() const { return sesion_.sesion; }
+    // The table of a slot; 91 while the slot is empty.
+    dao::Recordset& tablaDe(ranuras::Ranura ranura) const;
+    dao::Recordset& tabla() const { return tablaDe(modelo_.tabla); }
+    // The table on the contract of the window's key; false when it keeps none (or the date is blank).
+    bool buscaContrato(dao::Recordset& contratos);
+
+    const ModelSpec& modelo_;
+    general::SesionLibreria& sesion_;
+    // The window's contract as texts, one per field of the table, as the field table shows and saves it.
+    QStringList fila_;
+    // The worker whose data the window holds: leaving his number unchanged fills nothing again.
+    QString clavefich;
+    int CampoActual_ = 0;
+    int AlturaVisible = 0;
+};
+
+// The start date of a contract key as the table keeps it: the box's "dd/mm/yy" (years up to 29 in this
+// century, the rest in the last), for the seek and the save alike. Raises 13 for a text that is no date.
+rt::Date fechaDeClave(const QString& texto);
+
+// Which of a work centre's three contribution accounts a situation takes, by its contract number and its
+// assimilated-regime mark, both read as numbers.
+enum class CuentaCotizacion { Formacion, Asimilada, General };
+CuentaCotizacion cuentaDeCotizacion(double contrato, double marca);
+
+} // namespace mudral

@@ -1,0 +1,131 @@
+// The boxes of the contract window: what each keeps, and the checks as the focus leaves the key boxes and the
+// contribution account.
+#include "contracts/modelo/ventana_contrato.h"
+
+#include "store/schema/field_code.h"
+#include "store/schema/table_schema.h"
+
+#include "general/ui/bas_general_ventanas.h"
+#include "general/ui/filas_campo.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+
+#include <QWidget>
+
+namespace mudral {
+namespace {
+
+const QString MascaraTrabajador = QStringLiteral("00000;; ");
+const QString MascaraSituacion = QStringLiteral("000;; ");
+const QString MascaraDosCifras = QStringLiteral("00;; ");
+const QString MascaraCuenta = QStringLiteral("0000000;; ");
+// The start date is typed as DDMMAA and shown as "dd/mm/yy".
+constexpr int AnchoFecha = 8;
+
+// A field of the model's table as the field table reads and writes it, by its position.
+schema::Campo campoDeTabla(const schema::TableSchema& tabla, int posicion) {
+    const schema::FieldSpec campo = schema::fieldFromCode(tabla.codes[posicion]);
+    return {"", posicion, campo.type, campo.type == schema::kTextType ? campo.size : 0};
+}
+
+} // namespace
+
+std::vector<forms::FieldRow> VentanaContrato::filas() {
+    const schema::TableSchema* tabla = schema::tableForSlot(modelo_.tabla);
+    std::vector<forms::FieldRow> filas;
+    for (int i = 1; i <= modelo_.cajas; ++i) {
+        forms::FieldRow fila{
+            .control = "Text1", .index = i, .enter = [this](forms::Control& c) { entra(c); }};
+        const int campo = campoDeCaja(modelo_, i);
+        if (tabla && campo >= 0 && campo < tabla->fieldCount())
+            fila.source = general::enFila(fila_, campoDeTabla(*tabla, campo));
+        for (const CajaEstrecha& estrecha : modelo_.estrechas)
+            if (estrecha.caja == i) fila.width = estrecha.ancho;
+        filas.push_back(std::move(fila));
+    }
+    filas[0].check = [this](forms::Control&) { return dejaTrabajador(); };
+    filas[1].leave = [this](forms::Control&) { dejaSituacion(); };
+    filas[2].width = AnchoFecha;
+    filas[2].check = [this](forms::Control&) { return dejaFecha(); };
+    const int cuenta = modelo_.relleno.cuentaCotizacion;
+    for (const auto& [caja, mascara] :
+         {std::pair{cuenta, MascaraDosCifras}, std::pair{cuenta + 1, MascaraCuenta},
+          std::pair{cuenta + 2, MascaraDosCifras}})
+        filas[std::size_t(caja - 1)].leave = [this, caja, mascara](forms::Control&) {
+            normaliza(caja, mascara);
+        };
+    return filas;
+}
+
+void VentanaContrato::entra(forms::Control& caja) {
+    CampoActual_ = caja.Index();
+    // The date is edited as DDMMAA, the form its check reads.
+    if (CampoActual_ == 3) general::EntraFecha(caja);
+    caja.setProp("SelStart", caja.prop("Text").toString().size());
+}
+
+// The number at the front of the box, rounded to a whole number, in the picture; zero (and a box that holds
+// no number) becomes a single blank.
+void VentanaContrato::normaliza(int caja, const QString& mascara) {
+    ponTexto(caja, rt::Format(rt::Val(texto(caja)), mascara));
+}
+
+// A worker on file fills the window; one who is not is said each time, and empties the window. A blank worker
+// keeps the focus the first time, and lets it go the next.
+bool VentanaContrato::dejaTrabajador() {
+    try {
+        normaliza(1, MascaraTrabajador);
+        campo(1).widget()->repaint();
+        const QString codigo = texto(1);
+        if (codigo == clavefich) return true;
+        dao::Recordset& trabajadores = tablaDe(ranuras::TrabajadoresFijo);
+        if (trabajadores.RecordCount() == 0) {
+            clavefich = codigo;
+            return true;
+        }
+        trabajadores.setIndex(QStringLiteral("ICampo0"));
+        trabajadores.Seek(QStringLiteral("="), codigo);
+        if (trabajadores.NoMatch()) {
+            // Only a worker found, or the blank, is remembered: a number no worker has is looked up again.
+            clavefich = rt::Val(codigo) == 0 ? codigo : QString();
+            if (!codigo.trimmed().isEmpty()) {
+                forms::MsgBox(QStringLiteral("No existe trabajador con ese código"));
+                LimpiaCampos(1, modelo_.cajas);
+            }
+            ponTexto(1, QString());
+            return false;
+        }
+        clavefich = codigo;
+        LimpiaCampos(2, modelo_.cajas);
+        Poneregistro(1);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    return true;
+}
+
+void VentanaContrato::dejaSituacion() {
+    try {
+        normaliza(2, MascaraSituacion);
+        if (!texto(2).trimmed().isEmpty()) Poneregistro(2);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+// A refused date keeps the focus; a good one shows the contract kept under the key, when there is one.
+bool VentanaContrato::dejaFecha() {
+    try {
+        if (!general::DejaFecha(campo(3))) return false;
+        dao::Recordset& contratos = tabla();
+        if (contratos.RecordCount() > 0 && buscaContrato(contratos)) AsignaRegistro();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    return true;
+}
+
+} // namespace mudral

@@ -1,0 +1,164 @@
+// The contract window's record keeping: showing, writing and deleting the contract of the key on screen.
+#include "contracts/modelo/ventana_contrato.h"
+
+#include "general/core/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/numbers.h"
+
+#include <QApplication>
+#include <cstdint>
+
+namespace mudral {
+namespace {
+
+constexpr int TypeMismatch = 13;
+constexpr std::uint32_t Negro = 0x000000;
+const QString IndiceClave = QStringLiteral("ICampo0_1_2");
+
+} // namespace
+
+rt::Date fechaDeClave(const QString& texto) {
+    const std::optional<rt::Date> fecha = rt::textToDate(texto);
+    if (!fecha) rt::raise(TypeMismatch);
+    return *fecha;
+}
+
+bool VentanaContrato::buscaContrato(dao::Recordset& contratos) {
+    // A blank date is no key: no contract is kept under it.
+    if (texto(3).trimmed().isEmpty()) return false;
+    contratos.setIndex(IndiceClave);
+    contratos.Seek(QStringLiteral("="), texto(1), texto(2), fechaDeClave(texto(3)));
+    return !contratos.NoMatch();
+}
+
+void VentanaContrato::LimpiaCampos(int Desde, int Hasta) {
+    try {
+        for (int i = Desde; i <= Hasta; ++i) {
+            ponTexto(i, QString());
+            campo(i).SetForeColor(Negro);
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void VentanaContrato::AsignaRegistro() {
+    try {
+        dao::Recordset& contratos = tabla();
+        for (int i = 1; i <= modelo_.cajas; ++i) {
+            const int campo = campoDeCaja(modelo_, i);
+            if (campo < 0) continue;
+            fila_[campo] = i <= 3 ? texto(i) : general::QuitaNulo(contratos.value(campo));
+        }
+        campos().show();
+        for (int i = 4; i <= modelo_.cajas; ++i) campo(i).SetForeColor(Negro);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+bool VentanaContrato::FaltaClave() {
+    const struct {
+        int caja;
+        bool falta;
+        const char* aviso;
+    } partes[] = {
+        {1, rt::Val(texto(1)) == 0 || texto(1).size() != 5, "Es preciso introducir el Trabajador"},
+        {2, rt::Val(texto(2)) == 0 || texto(2).size() != 3, "Es preciso introducir la situación"},
+        {3, texto(3).trimmed().isEmpty(), "Es preciso introducir la fecha de inicio"},
+    };
+    for (const auto& parte : partes) {
+        if (!parte.falta) continue;
+        forms::MsgBox(QString::fromUtf8(parte.aviso));
+        campo(parte.caja).SetFocus();
+        return true;
+    }
+    return false;
+}
+
+bool VentanaContrato::Grabar() {
+    if (!dejaCajaActual()) return false;
+    QApplication::processEvents();
+    // The key is checked before every save: a contract is never kept under a blank worker or situation.
+    if (FaltaClave() || !GrabarRegistro()) return false;
+    Cancela_Click();
+    return true;
+}
+
+bool VentanaContrato::GrabarRegistro() {
+    return VentanaRegistro::Grabar();
+}
+
+// One update writes the whole contract over the one kept under its key, or adds it: the row is written whole
+// or left as it was.
+void VentanaContrato::escribe() {
+    const rt::Date fecha = fechaDeClave(texto(3));
+    dao::Recordset& contratos = tabla();
+    const bool existe = contratos.RecordCount() > 0 && buscaContrato(contratos);
+    dao::DBEngine::Idle();
+    if (existe)
+        contratos.Edit();
+    else
+        contratos.AddNew();
+    try {
+        for (int i = 1; i <= modelo_.cajas; ++i) {
+            const int campo = campoDeCaja(modelo_, i);
+            if (campo < 0) continue;
+            if (i == 3)
+                contratos.setValue(campo, fecha);
+            else
+                contratos.setValue(campo, fila_[campo]);
+        }
+        contratos.Update();
+    } catch (...) {
+        contratos.CancelUpdate();
+        throw;
+    }
+}
+
+void VentanaContrato::Borrar_Click() {
+    SetMousePointer(11);
+    try {
+        dao::Recordset& contratos = tabla();
+        if (contratos.RecordCount() > 0 || !modelo_.borrarCallaSinFilas) {
+            if (contratos.RecordCount() > 0 && buscaContrato(contratos)) {
+                contratos.Delete();
+                Cancela_Click();
+            } else {
+                enfocaCampoActual();
+                QApplication::processEvents();
+                forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));
+            }
+        }
+        dao::DBEngine::Idle();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void VentanaContrato::Cancela_Click() {
+    SetMousePointer(11);
+    LimpiaCampos(1, modelo_.cajas);
+    dao::DBEngine::Idle();
+    SetMousePointer(0);
+}
+
+int VentanaContrato::PosicionCampo(int indice) const {
+    try {
+        const forms::Control& caja = campo(indice);
+        const QString tag = caja.Tag();
+        const QChar pagina = tag.isEmpty() ? QChar() : tag.front();
+        if (pagina < u'1' || pagina > u'3') return 0;
+        const forms::Control& panel = control(QStringLiteral("Panel") + pagina);
+        return static_cast<std::int16_t>(panel.Top() + caja.Top());
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+        return 0;
+    }
+}
+
+} // namespace mudral

@@ -1,0 +1,62 @@
+#include "contracts/mudral/cls_mudral_object.h"
+
+#include "contracts/modelo/ventana_contrato.h"
+#include "contracts/mudral/modelos_mudral.h"
+#include "contracts/mudral/modulo_mudral.h"
+#include "store/session/entrada_libreria.h"
+
+#include "general/ui/bas_general_ventanas.h"
+#include "general/ui/sesion_libreria.h"
+
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+
+namespace mudral {
+namespace {
+
+// The library's models that are still to come: what each is, as its message names it.
+struct ModeloPendiente {
+    const char* nombre;
+    const char* aviso;
+};
+
+constexpr ModeloPendiente pendientes[] = {
+    {"MCON11aa", "La conversión en indefinido de trabajadores minusválidos (modelo 11)"},
+    {"MCON11b", "La conversión en indefinido sin bonificación (modelo 11)"},
+    {"MCON11c", "La conversión en indefinido de fijos discontinuos (modelo 11)"},
+};
+
+// Window names are compared exactly: another case or a blank more opens nothing.
+void abreVentana(const QString& nombre, ModuloMudral& modulo) {
+    const forms::ApplicationTitleScope titulo(QStringLiteral("Mudral"));
+    if (const ModelSpec* modelo = modeloMudral(nombre)) {
+        general::SesionLibreria sesion(modulo.sesion);
+        VentanaContrato ventana(*modelo, sesion);
+        forms::showModal(ventana);
+        return;
+    }
+    for (const ModeloPendiente& p : pendientes)
+        if (nombre == QLatin1String(p.nombre))
+            forms::MsgBox(QString::fromUtf8(p.aviso) +
+                              QStringLiteral(" todavía no está disponible en esta versión "
+                                             "del programa."),
+                          forms::vbInformation);
+}
+
+} // namespace
+
+void ClsMudralObject::Carga_Formulario(const QString& NombreForm, std::shared_ptr<dao::Database>& MiBD,
+                                       std::shared_ptr<dao::Database>& MiBE, session::RecordsetArray& MiT,
+                                       std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
+    ModuloMudral& modulo = moduloMudral();
+    constexpr store::PasoFallido fallo = store::PasoFallido::TerminaLaLlamada;
+    try {
+        store::TomaSesionLlamada(modulo.sesion, MiBD, MiBE, MiT, ObjEstadol, fallo);
+        abreVentana(NombreForm, modulo);
+        store::DevuelveMoneda(modulo.sesion, ObjEstadol, fallo);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+} // namespace mudral

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/session/sesion.h"
+
+namespace mudral {
+
+// The library's module state: one per loaded library, shared by its windows and by every ClsMudral object,
+// filled by each call of the entry and kept from one call to the next: the caller's database handles and
+// tables, the active company (RegEmpresaActiva), the currency flag, the working date, the data paths and the
+// list order of the lookups.
+struct ModuloMudral {
+    store::Sesion sesion;
+};
+
+ModuloMudral& moduloMudral();
+
+} // namespace mudral
