@@ -132,6 +132,13 @@ TEST_F(Mcon11Test, EveryPageShowsWhole) {
 }
 
 // A box's place on the document is its page's top plus its own; the key boxes have no page.
+// The tenth clause line is printed too, four millimetres below the ninth.
+TEST_F(Mcon11Test, TheTenthClauseLineHasItsPrintPositionBelowTheNinth) {
+    auto v = abre();
+    EXPECT_EQ(v->control("Text1", 77).Tag(), "3,N1[025,136] ");
+    EXPECT_EQ(v->control("Text1", 78).Tag(), "3,N1[025,140] ");
+}
+
 TEST_F(Mcon11Test, ABoxLiesOnTheDocumentWhereItsPageAndItsOwnTopPutIt) {
     auto v = abre();
     for (int caja : {1, 2, 3}) EXPECT_EQ(v->PosicionCampo(caja), 0);
@@ -351,6 +358,10 @@ TEST_F(Mcon11Test, AStartDateIsKeptAndFoundUnderTheSameCentury) {
         tecleaYDeja(*v, 1, "12");
         tecleaYDeja(*v, 2, "2");
         tecleaYDeja(*v, 3, c.tecleada);
+        // Passing through the date again keeps it.
+        testkit::enterBox(*v, 3);
+        EXPECT_EQ(testkit::boxText(*v, 3), c.tecleada);
+        testkit::enterBox(*v, 4);
         testkit::setBox(*v, 32, c.tecleada);
         testkit::press(*v, "Grabar");
         dao::Recordset& t = *estado().tabla(ranuras::CON110200);
@@ -473,6 +484,33 @@ TEST_F(Mcon11Test, ABlankStartDateSeeksNothing) {
     testkit::press(*v, "Borrar");
     EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el Registro que se pretende borrar"});
     EXPECT_EQ(contratos().size(), 1u);
+}
+
+// Escape saves, or tries to, when the key is there as the model's rule wants it; otherwise it closes.
+TEST_F(Mcon11Test, EscapeFollowsTheModelsRule) {
+    const struct {
+        bool situacionRecortada;
+        bool fechaPorNumero;
+        const char* situacion;
+        const char* fecha;
+        bool guarda;
+    } casos[] = {
+        {false, true, "   ", "01/02/03", true}, {true, true, "   ", "01/02/03", false},
+        {false, true, "002", "ab", false},      {false, false, "002", "ab", true},
+        {false, false, "002", "  ", false},     {false, true, "", "01/02/03", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacion) + "|" + c.fecha);
+        ModelSpec otro = MCON11();
+        otro.escape = {c.situacionRecortada, c.fechaPorNumero};
+        auto v = abre(otro);
+        tecleaYDeja(*v, 1, "12");
+        testkit::enterBox(*v, 13);
+        v->control("Text1", 2).setProp("Text", c.situacion);
+        v->control("Text1", 3).setProp("Text", c.fecha);
+        testkit::pressKey(*v, Qt::Key_Escape);
+        EXPECT_EQ(v->isLoaded(), c.guarda);
+    }
 }
 
 // --- What a model may set otherwise
