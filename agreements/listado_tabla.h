@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lookup/listing_table.h"
 #include "store/schema/campo.h"
 #include "store/schema/database_files.h"
 #include "store/session/sesion.h"
@@ -23,7 +24,7 @@ struct ListadoTabla {
     std::vector<schema::Campo> campos;
     // The rows listed, the table standing on each in turn; every row when not given.
     std::function<bool(dao::Recordset&)> incluye = {};
-    // The grid's description: columns, title and order options.
+    // The grid's description (lookup::gridDescription): columns, title and order options.
     std::vector<rt::Variant> columnas = {};
 };
 

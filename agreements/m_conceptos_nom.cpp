@@ -105,8 +105,9 @@ void MConceptosNom::GeneraPendientes() {
         .base = schema::DatabaseKind::General,
         .origen = ranuras::ConceptosNOM,
         .campos = {C::campo0, C::campo1, C::campo2},
-        .columnas = {"3", "Número de Concepto", 1, "500", "Texto Normal", 0, "5000", "Texto Reducido", 0,
-                     "3000", "Listados de Conceptos", false},
+        .columnas = lookup::gridDescription(
+            {{"Número de Concepto", 1, 500}, {"Texto Normal", 0, 5000}, {"Texto Reducido", 0, 3000}},
+            "Listados de Conceptos", false),
     };
     if (LlenaListado(estado(), listado) > 0) MuestraListado(estado(), listado, *this);
 }

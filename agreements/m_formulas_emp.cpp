@@ -94,8 +94,9 @@ void MFormulasEmp::GeneraPendientes() {
         .base = schema::DatabaseKind::Company,
         .origen = ranuras::FormulasEmp,
         .campos = {F::campo0, F::campo1, F::campo2},
-        .columnas = {"3", "Nº de Formula", 1, "1500", "Descripción", 0, "3800", "Fórmula", 0, "4000",
-                     "Listados de Fórmulas por Empresa", true},
+        .columnas = lookup::gridDescription(
+            {{"Nº de Formula", 1, 1500}, {"Descripción", 0, 3800}, {"Fórmula", 0, 4000}},
+            "Listados de Fórmulas por Empresa", true),
     };
     if (LlenaListado(estado(), listado) > 0) MuestraListado(estado(), listado, *this);
 }

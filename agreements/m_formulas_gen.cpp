@@ -130,8 +130,9 @@ void MFormulasGEN::GeneraPendientes() {
         .campos = {G::campo1, G::campo2, G::campo3},
         .incluye =
             [convenio](dao::Recordset& t) { return general::QuitaNulo(t.value(G::campo0)) == convenio; },
-        .columnas = {"3", "Nº de Fórmula", 1, "1400", "Descripción", 0, "2750", "Fórmula", 1, "3750",
-                     "Relación de Fórmulas generales", true},
+        .columnas = lookup::gridDescription(
+            {{"Nº de Fórmula", 1, 1400}, {"Descripción", 0, 2750}, {"Fórmula", 1, 3750}},
+            "Relación de Fórmulas generales", true),
     };
     ponIndice(tabla());
     if (LlenaListado(estado(), listado) > 0) {

@@ -10,7 +10,8 @@ namespace firmex {
 
 // Fills the scratch table Listados of the companies database with one row per company of the session's
 // companies table, in its current order: name, code, NIF, street type, street, number, staircase, floor, door
-// and municipality, as stored. Rows a former listing left there go first. False when there is no company.
+// and municipality, as stored. Rows a former listing left there go first, in the same transaction: a failure
+// leaves the former listing whole. False when there is no company.
 bool llenaListadoEmpresas(store::Sesion& sesion);
 
 // The companies listing: the scratch table filled and shown in the listing grid, which `llamador` opens;

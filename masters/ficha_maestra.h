@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lookup/listing_table.h"
 #include "store/schema/campo.h"
 #include "store/schema/ranuras.h"
 
@@ -32,13 +33,6 @@ enum class CopiaConsulta {
     CargaRegistroConsulta, // the record of the code at characters 33 to 35, shown whole
 };
 
-// A column of the listing grid: its title, alignment (0 left, 1 right) and width in twips.
-struct ColumnaListado {
-    QString titulo;
-    int alineacion;
-    QString ancho;
-};
-
 // What tells one master-file window from another: the window, its table and its texts. Box 1 is the key, a
 // code of digits with leading zeros; box 2 the description that a record needs besides its key.
 struct FichaMaestra {
@@ -61,7 +55,7 @@ struct FichaMaestra {
     // The listing: the table's fields written into the listing table's first fields, in order, and the
     // columns the grid shows of them, under its title.
     std::vector<schema::Campo> camposListado;
-    std::vector<ColumnaListado> columnas;
+    std::vector<lookup::GridColumn> columnas;
     QString tituloListado;
     // The bar's listing and calculator buttons.
     bool listadoYCalculadora = true;

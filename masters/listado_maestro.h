@@ -17,7 +17,7 @@ namespace basteo {
 bool LlenaListadosNom(store::Sesion& sesion, dao::Recordset& tabla, const std::vector<schema::Campo>& campos);
 
 // The listing grid over ListadosNOM, with its columns and title and the order options, opened by `llamador`.
-void MuestraListadosNom(const store::Sesion& sesion, const std::vector<ColumnaListado>& columnas,
+void MuestraListadosNom(const store::Sesion& sesion, const std::vector<lookup::GridColumn>& columnas,
                         const QString& titulo, const forms::Ventana& llamador);
 
 } // namespace basteo

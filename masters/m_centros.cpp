@@ -66,13 +66,13 @@ const FichaMaestra& fichaCentros() {
         // The province code of the general account is listed, though no column shows it.
         .camposListado = {C::campo1, C::campo0, C::campo2, C::campo3, C::campo4, C::campo5, C::campo6,
                           C::campo7},
-        .columnas = {{"Descripción", 0, "750"},
-                     {"Nº de Centro", 1, "1050"},
-                     {"Domicilio del Centro", 0, "1800"},
-                     {"Población", 0, "1400"},
-                     {"Código Postal", 1, "600"},
-                     {"Provincia", 0, "1500"},
-                     {"Teléfono", 1, "950"}},
+        .columnas = {{"Descripción", 0, 750},
+                     {"Nº de Centro", 1, 1050},
+                     {"Domicilio del Centro", 0, 1800},
+                     {"Población", 0, 1400},
+                     {"Código Postal", 1, 600},
+                     {"Provincia", 0, 1500},
+                     {"Teléfono", 1, 950}},
         .tituloListado = "Listados de Centros de Trabajo",
     };
     return ficha;

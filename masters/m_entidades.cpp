@@ -23,7 +23,7 @@ const FichaMaestra& FichaEntidades() {
         .indiceAlDejar = false,
         .copia = CopiaConsulta::AsignaEntidad,
         .camposListado = {E::campo1, E::campo0},
-        .columnas = {{"Nombre", 0, "500"}, {"Clave de la Entidad", 1, "1500"}},
+        .columnas = {{"Nombre", 0, 500}, {"Clave de la Entidad", 1, 1500}},
         .tituloListado = "Listados de Entidades de Accidente de Trabajo",
     };
     return ficha;

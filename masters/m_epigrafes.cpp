@@ -24,10 +24,10 @@ const FichaMaestra& FichaEpigrafes() {
         .indiceAlDejar = false,
         .copia = CopiaConsulta::CargaEpigrafe,
         .camposListado = {E::campo1, E::campo0, E::campo2, E::campo3},
-        .columnas = {{"Descripción", 0, "500"},
-                     {"Nº de Epígrafe", 1, "1300"},
-                     {"I.L.T.", 1, "900"},
-                     {"I.M.S.", 1, "900"}},
+        .columnas = {{"Descripción", 0, 500},
+                     {"Nº de Epígrafe", 1, 1300},
+                     {"I.L.T.", 1, 900},
+                     {"I.M.S.", 1, 900}},
         .tituloListado = "Listados de Epígrafes",
     };
     return ficha;

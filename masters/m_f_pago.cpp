@@ -43,12 +43,12 @@ const FichaMaestra& fichaFPago() {
         .indiceAlDejar = true,
         .copia = CopiaConsulta::CargaRegistroConsulta,
         .camposListado = {F::campo1, F::campo0, F::campo2, F::campo3, F::campo4, F::campo5},
-        .columnas = {{"Descripción", 0, "500"},
-                     {"Nºde Forma de Pago", 1, "1300"},
-                     {"Entidad", 1, "700"},
-                     {"Oficina", 1, "600"},
-                     {"Dígito de Control", 1, "1300"},
-                     {"Nº de Cuenta", 1, "1300"}},
+        .columnas = {{"Descripción", 0, 500},
+                     {"Nºde Forma de Pago", 1, 1300},
+                     {"Entidad", 1, 700},
+                     {"Oficina", 1, 600},
+                     {"Dígito de Control", 1, 1300},
+                     {"Nº de Cuenta", 1, 1300}},
         .tituloListado = "Listados de Formas de Pago",
     };
     return ficha;

@@ -23,7 +23,7 @@ const FichaMaestra& FichaSecciones() {
         .indiceAlDejar = true,
         .copia = CopiaConsulta::CargaRegistroConsulta,
         .camposListado = {S::campo1, S::campo0},
-        .columnas = {{"Descripción", 0, "500"}, {"Nº de Sección", 1, "1300"}},
+        .columnas = {{"Descripción", 0, 500}, {"Nº de Sección", 1, 1300}},
         .tituloListado = "Listados de Secciones",
     };
     return ficha;

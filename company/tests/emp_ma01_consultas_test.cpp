@@ -3,6 +3,7 @@
 #include "entorno_firmex.h"
 
 #include "store/schema/campos.h"
+#include "testkit/failing_table.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
 
@@ -145,6 +146,21 @@ TEST_F(EmpMa01ConsultasTest, TheListingShowsEveryCompanyInTheGrid) {
     const auto listado = filas(ranuras::Listados, 3);
     ASSERT_EQ(listado.size(), 3u) << "the rows of a former listing went first";
     EXPECT_EQ(listado[0], (QStringList{"Gamma, S.L.", "00003", "B31000003"}));
+}
+
+TEST_F(EmpMa01ConsultasTest, AListingThatFailsHalfWayLeavesTheFormerListing) {
+    tabla(ranuras::Listados, {{"resto de otro listado", "99999"}});
+    activa("00003", "02");
+    auto v = abre();
+    forms::InterceptModal intercepta([](forms::Ventana&) {});
+    {
+        testkit::FailingTable falla(programa.dataFolder() + "EMPRESAS.MDB", "Listados", "INSERT",
+                                    "NEW.campo1 = '00012'");
+        testkit::press(*v, "Pendientes");
+    }
+    EXPECT_EQ(intercepta.count(), 0);
+    ASSERT_EQ(mensajes.prompts().size(), 1) << "the failure is told";
+    EXPECT_EQ(filas(ranuras::Listados, 2), (std::vector<QStringList>{{"resto de otro listado", "99999"}}));
 }
 
 } // namespace

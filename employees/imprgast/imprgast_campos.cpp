@@ -3,12 +3,11 @@
 #include "employees/listados/comprueba_criterios.h"
 #include "employees/listados/listado_conceptos.h"
 #include "employees/listados/listado_incidencias.h"
-#include "lookup/fun_ad.h"
+#include "lookup/listing_table.h"
 #include "store/schema/database_files.h"
 
 #include "general/ui/bas_general_ventanas.h"
 
-#include "platform/com/create_object.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
@@ -231,11 +230,7 @@ void Imprgast::muestra(const listados::Listado& listado) {
         forms::MsgBox(QStringLiteral("Error, no se encontro ese dato"));
         return;
     }
-    auto grid = com::CreateObject<lookup::FunAd>(QString::fromLatin1(lookup::kFunAdClassId));
-    grid->setFormulario(&llamador_);
-    grid->setDba(listado.base);
-    grid->setTba(listado.tabla);
-    grid->GTabla(listado.descripcion);
+    lookup::showListing(listado.base, listado.tabla, listado.descripcion, llamador_);
 }
 
 } // namespace obrant

@@ -2,6 +2,7 @@
 
 #include "general/core/bas_general.h"
 #include "general/core/compone_nombre.h"
+#include "lookup/listing_table.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
@@ -18,17 +19,17 @@ const rt::Variant kVacio{QString()};
 const char* const kMarcas[] = {"CC",  "HE",  "HNE", "DES", "FGS", "FP",
                                "TRB", "ENF", "ACC", "PAG", "VAC", "PRO"};
 
-void marcas(std::vector<Columna>& columnas, bool mayusculas, const std::vector<int>& anchos) {
+void marcas(std::vector<lookup::GridColumn>& columnas, bool mayusculas, const std::vector<int>& anchos) {
     for (int i = 0; i < 12; ++i) {
         const QString titulo = QLatin1String(kMarcas[i]);
-        columnas.push_back({mayusculas ? titulo : titulo.toLower(), 2,
-                            QString::number(anchos.size() == 1 ? anchos[0] : anchos[i])});
+        columnas.push_back(
+            {mayusculas ? titulo : titulo.toLower(), 2, anchos.size() == 1 ? anchos[0] : anchos[i]});
     }
 }
 
-std::vector<Columna> columnas(std::initializer_list<Columna> cabeza, bool mayusculas,
-                              const std::vector<int>& anchos, const Columna& importe) {
-    std::vector<Columna> todas(cabeza);
+std::vector<lookup::GridColumn> columnas(std::initializer_list<lookup::GridColumn> cabeza, bool mayusculas,
+                                         const std::vector<int>& anchos, const lookup::GridColumn& importe) {
+    std::vector<lookup::GridColumn> todas(cabeza);
     marcas(todas, mayusculas, anchos);
     todas.push_back(importe);
     return todas;
@@ -76,8 +77,8 @@ QString nombreEmpleado(const store::Sesion& sesion, const QString& codigo) {
 }
 
 struct Construido {
-    std::vector<FilaListado> filas;
-    std::vector<Columna> columnas;
+    std::vector<lookup::ListingRow> filas;
+    std::vector<lookup::GridColumn> columnas;
     QString titulo;
 };
 
@@ -96,10 +97,10 @@ Construido porConvenios(dao::Database& base, const QString& tabla, const Criteri
                            seleccion->value(QStringLiteral("campo2")),
                            seleccion->value(QStringLiteral("campo3"))});
     }
-    r.columnas = {{QStringLiteral("Nº de Convenio"), 1, QStringLiteral("900")},
-                  {QStringLiteral("Descripción"), 0, QStringLiteral("3000")},
-                  {QStringLiteral("Categoría"), 1, QStringLiteral("900")},
-                  {QStringLiteral("Categoría Profesional"), 0, QStringLiteral("4000")}};
+    r.columnas = {{QStringLiteral("Nº de Convenio"), 1, 900},
+                  {QStringLiteral("Descripción"), 0, 3000},
+                  {QStringLiteral("Categoría"), 1, 900},
+                  {QStringLiteral("Categoría Profesional"), 0, 4000}};
     r.titulo = QStringLiteral("Listados de Conceptos Generales");
     return r;
 }
@@ -112,11 +113,11 @@ Construido porCategoria(dao::Database& base, const QString& tabla, const Criteri
                                {c[1], c[3]},
                                QStringLiteral("campo4")}))
         r.filas.push_back(std::move(linea));
-    r.columnas = columnas({{QStringLiteral("Nº Concepto"), 1, QStringLiteral("200")},
-                           {QStringLiteral("Conceptos Fijos Anuales"), 1, QStringLiteral("1000")},
-                           {QStringLiteral("Tipo Con."), 2, QStringLiteral("900")},
-                           {QStringLiteral("A/D"), 2, QStringLiteral("500")}},
-                          true, {500}, {QStringLiteral("IMPORTE"), 1, QStringLiteral("900")});
+    r.columnas = columnas({{QStringLiteral("Nº Concepto"), 1, 200},
+                           {QStringLiteral("Conceptos Fijos Anuales"), 1, 1000},
+                           {QStringLiteral("Tipo Con."), 2, 900},
+                           {QStringLiteral("A/D"), 2, 500}},
+                          true, {500}, {QStringLiteral("IMPORTE"), 1, 900});
     r.titulo = QStringLiteral("Listados de Conceptos Generales por Categorias");
     return r;
 }
@@ -151,15 +152,15 @@ Construido deEmpleados(store::Sesion& sesion, dao::Database& base, const Criteri
             mes = m, empleado = e, situacion = s, primera = false;
             r.filas.push_back(std::move(linea));
         }
-        r.columnas = columnas({{QStringLiteral("Mes"), 1, QStringLiteral("400")},
-                               {QStringLiteral("Trabajador"), 1, QStringLiteral("1800")},
-                               {QStringLiteral("Sit"), 1, QStringLiteral("400")},
-                               {QStringLiteral("Con"), 1, QStringLiteral("400")},
-                               {QStringLiteral("CFA"), 1, QStringLiteral("800")},
-                               {QStringLiteral("Tipo"), 2, QStringLiteral("400")},
-                               {QStringLiteral("a/d"), 2, QStringLiteral("400")}},
+        r.columnas = columnas({{QStringLiteral("Mes"), 1, 400},
+                               {QStringLiteral("Trabajador"), 1, 1800},
+                               {QStringLiteral("Sit"), 1, 400},
+                               {QStringLiteral("Con"), 1, 400},
+                               {QStringLiteral("CFA"), 1, 800},
+                               {QStringLiteral("Tipo"), 2, 400},
+                               {QStringLiteral("a/d"), 2, 400}},
                               false, {300, 300, 400, 400, 300, 300, 350, 400, 400, 400, 350, 300},
-                              {QStringLiteral("Importe"), 1, QStringLiteral("700")});
+                              {QStringLiteral("Importe"), 1, 700});
         r.titulo = delTrabajador + alTrabajador + QLatin1Char(' ');
         return r;
     }
@@ -185,31 +186,31 @@ Construido deEmpleados(store::Sesion& sesion, dao::Database& base, const Criteri
         r.filas.push_back(std::move(linea));
     }
     if (c.porMes && uno) {
-        r.columnas = columnas({{QStringLiteral("Situación"), 1, QStringLiteral("900")},
-                               {QStringLiteral("Concepto"), 1, QStringLiteral("900")},
-                               {QStringLiteral("CFA"), 1, QStringLiteral("900")},
-                               {QStringLiteral("Tipo"), 2, QStringLiteral("700")},
-                               {QStringLiteral("a/d"), 2, QStringLiteral("400")}},
-                              false, {400}, {QStringLiteral("Importe"), 1, QStringLiteral("1100")});
+        r.columnas = columnas({{QStringLiteral("Situación"), 1, 900},
+                               {QStringLiteral("Concepto"), 1, 900},
+                               {QStringLiteral("CFA"), 1, 900},
+                               {QStringLiteral("Tipo"), 2, 700},
+                               {QStringLiteral("a/d"), 2, 400}},
+                              false, {400}, {QStringLiteral("Importe"), 1, 1100});
         r.titulo = delTrabajador + QStringLiteral(" de ") + c[2] + QLatin1Char(' ');
     } else if (c.porMes) {
-        r.columnas = columnas({{QStringLiteral("Trabajador"), 1, QStringLiteral("900")},
-                               {QStringLiteral("Sit"), 1, QStringLiteral("400")},
-                               {QStringLiteral("Con"), 1, QStringLiteral("400")},
-                               {QStringLiteral("CFA"), 1, QStringLiteral("900")},
-                               {QStringLiteral("Tipo"), 2, QStringLiteral("700")},
-                               {QStringLiteral("a/d"), 2, QStringLiteral("400")}},
+        r.columnas = columnas({{QStringLiteral("Trabajador"), 1, 900},
+                               {QStringLiteral("Sit"), 1, 400},
+                               {QStringLiteral("Con"), 1, 400},
+                               {QStringLiteral("CFA"), 1, 900},
+                               {QStringLiteral("Tipo"), 2, 700},
+                               {QStringLiteral("a/d"), 2, 400}},
                               false, {200, 300, 400, 400, 400, 200, 400, 400, 400, 400, 400, 400},
-                              {QStringLiteral("Importe"), 1, QStringLiteral("700")});
+                              {QStringLiteral("Importe"), 1, 700});
         r.titulo = delTrabajador + alTrabajador + QStringLiteral(" de ") + c[2] + QStringLiteral("  ");
     } else {
-        r.columnas = columnas({{QStringLiteral("Mes"), 1, QStringLiteral("400")},
-                               {QStringLiteral("Sit"), 1, QStringLiteral("400")},
-                               {QStringLiteral("Con"), 1, QStringLiteral("400")},
-                               {QStringLiteral("CFA"), 1, QStringLiteral("900")},
-                               {QStringLiteral("Tipo"), 2, QStringLiteral("700")},
-                               {QStringLiteral("A/D"), 2, QStringLiteral("500")}},
-                              true, {500}, {QStringLiteral("Importe"), 1, QStringLiteral("700")});
+        r.columnas = columnas({{QStringLiteral("Mes"), 1, 400},
+                               {QStringLiteral("Sit"), 1, 400},
+                               {QStringLiteral("Con"), 1, 400},
+                               {QStringLiteral("CFA"), 1, 900},
+                               {QStringLiteral("Tipo"), 2, 700},
+                               {QStringLiteral("A/D"), 2, 500}},
+                              true, {500}, {QStringLiteral("Importe"), 1, 700});
         r.titulo = delTrabajador + QLatin1Char(' ');
     }
     return r;
@@ -247,8 +248,8 @@ Listado GeneraListadoConceptos(store::Sesion& sesion, int nivel, const Criterios
                          : criterios.porConceptos ? porCategoria(base, conceptos, criterios)
                                                   : porConvenios(base, conceptos, criterios);
     const QString listado = QLatin1String(n.listado);
-    EscribeListado(base, listado, r.filas);
-    return {ruta, listado, DescripcionColumnas(r.columnas, r.titulo), long(r.filas.size())};
+    lookup::rewriteListing(base, listado, r.filas);
+    return {ruta, listado, lookup::gridDescription(r.columnas, r.titulo, false), long(r.filas.size())};
 }
 
 } // namespace obrant::listados

@@ -1,6 +1,7 @@
 #include "employees/listados/listado_incidencias.h"
 
 #include "general/core/bas_general.h"
+#include "lookup/listing_table.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
@@ -23,12 +24,12 @@ rt::Variant valor(dao::Recordset& fila, const schema::Campo& campo) {
     return fila.value(QLatin1String(campo.nombre));
 }
 
-Listado escribe(const store::Sesion& sesion, const std::vector<FilaListado>& filas,
-                const std::vector<Columna>& columnas) {
+Listado escribe(const store::Sesion& sesion, const std::vector<lookup::ListingRow>& filas,
+                const std::vector<lookup::GridColumn>& columnas) {
     const QString ruta = schema::activeDatabasePath(sesion, schema::DatabaseKind::Company);
     const auto base = dao::DBEngine::OpenDatabase(ruta);
-    EscribeListado(*base, kListado, filas);
-    return {ruta, kListado, DescripcionColumnas(columnas, kTitulo), long(filas.size())};
+    lookup::rewriteListing(*base, kListado, filas);
+    return {ruta, kListado, lookup::gridDescription(columnas, kTitulo, false), long(filas.size())};
 }
 
 } // namespace
@@ -57,7 +58,7 @@ Listado GeneraTablaPen(const store::Sesion& sesion, Modo modo, const QString& de
             "ORDER BY campo0, campo3")
             .arg(bajas ? QLatin1String("TincidenciasIT") : QLatin1String("TincidenciasESP")),
         dao::dbOpenSnapshot, {desde, hasta});
-    std::vector<FilaListado> filas;
+    std::vector<lookup::ListingRow> filas;
     Agrupa trabajador;
     for (; !seleccion->Eof(); seleccion->MoveNext()) {
         const bool repite = trabajador.repite(texto(*seleccion, It::campo0));
@@ -68,11 +69,11 @@ Listado GeneraTablaPen(const store::Sesion& sesion, Modo modo, const QString& de
                          valor(*seleccion, It::campo3), valor(*seleccion, It::campo4)});
     }
     return escribe(sesion, filas,
-                   {{QStringLiteral("Nº Empleado"), 1, QStringLiteral("1100")},
-                    {QStringLiteral("Nombre"), 0, QStringLiteral("4000")},
-                    {QStringLiteral("Incidencia"), 0, QStringLiteral("2000")},
-                    {QStringLiteral("Fecha Inicio"), 0, QStringLiteral("1000")},
-                    {QStringLiteral("Fecha Fin"), 0, QStringLiteral("800")}});
+                   {{QStringLiteral("Nº Empleado"), 1, 1100},
+                    {QStringLiteral("Nombre"), 0, 4000},
+                    {QStringLiteral("Incidencia"), 0, 2000},
+                    {QStringLiteral("Fecha Inicio"), 0, 1000},
+                    {QStringLiteral("Fecha Fin"), 0, 800}});
 }
 
 Listado GeneraIncidenciasVar(const store::Sesion& sesion, const QString& mes, const QString& desde,
@@ -84,7 +85,7 @@ Listado GeneraIncidenciasVar(const store::Sesion& sesion, const QString& mes, co
             "SELECT campo0, campo1, campo2, campo3, campo4, campo5, campo6, campo7 FROM TIncidenciasVar "
             "WHERE campo0 = ? AND campo1 >= ? AND campo1 <= ? ORDER BY campo1, campo3, campo4"),
         dao::dbOpenSnapshot, {mes, desde, hasta});
-    std::vector<FilaListado> filas;
+    std::vector<lookup::ListingRow> filas;
     Agrupa trabajador;
     Agrupa situacion;
     for (; !seleccion->Eof(); seleccion->MoveNext()) {
@@ -99,14 +100,14 @@ Listado GeneraIncidenciasVar(const store::Sesion& sesion, const QString& mes, co
                          valor(*seleccion, Var::campo6), valor(*seleccion, Var::campo7)});
     }
     return escribe(sesion, filas,
-                   {{QStringLiteral("Mes"), 1, QStringLiteral("700")},
-                    {QStringLiteral("Nº Trabajador"), 1, QStringLiteral("1100")},
-                    {QStringLiteral("Nombre Trabajador"), 0, QStringLiteral("3000")},
-                    {QStringLiteral("Situación"), 1, QStringLiteral("800")},
-                    {QStringLiteral("NºConcepto"), 1, QStringLiteral("1000")},
-                    {QStringLiteral("Concepto"), 0, QStringLiteral("1200")},
-                    {QStringLiteral("Importe"), 1, QStringLiteral("700")},
-                    {QStringLiteral("Unidades"), 1, QStringLiteral("800")}});
+                   {{QStringLiteral("Mes"), 1, 700},
+                    {QStringLiteral("Nº Trabajador"), 1, 1100},
+                    {QStringLiteral("Nombre Trabajador"), 0, 3000},
+                    {QStringLiteral("Situación"), 1, 800},
+                    {QStringLiteral("NºConcepto"), 1, 1000},
+                    {QStringLiteral("Concepto"), 0, 1200},
+                    {QStringLiteral("Importe"), 1, 700},
+                    {QStringLiteral("Unidades"), 1, 800}});
 }
 
 } // namespace obrant::listados

@@ -1,6 +1,6 @@
 #include "employees/ventanas/listado_trabajador.h"
 
-#include "lookup/fun_ad.h"
+#include "lookup/listing_table.h"
 #include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
@@ -8,7 +8,6 @@
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/consulta_vistor.h"
 
-#include "platform/com/create_object.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
@@ -211,11 +210,8 @@ void ListadoTrabajador::GeneraListado() {
         return;
     }
     SetMousePointer(0);
-    auto grid = com::CreateObject<lookup::FunAd>(QString::fromLatin1(lookup::kFunAdClassId));
-    grid->setFormulario(this);
-    grid->setDba(schema::activeDatabasePath(estado(), schema::DatabaseKind::Company));
-    grid->setTba(QStringLiteral("ListadosNom"));
-    grid->GTabla(ColumnasListado(c.variables));
+    lookup::showListing(schema::activeDatabasePath(estado(), schema::DatabaseKind::Company),
+                        QStringLiteral("ListadosNom"), ColumnasListado(c.variables), *this);
 }
 
 } // namespace obrant

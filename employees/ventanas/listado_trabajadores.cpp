@@ -1,12 +1,10 @@
 #include "employees/ventanas/listado_trabajadores.h"
 
 #include "general/core/bas_general.h"
-#include "platform/dao/transaction.h"
+#include "lookup/listing_table.h"
 #include "platform/runtime/format.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
-
-#include <span>
 
 namespace obrant {
 namespace {
@@ -16,25 +14,15 @@ namespace L = campos::ListadosNOM;
 const QString TodasDesde = QStringLiteral("001");
 const QString TodasHasta = QStringLiteral("999");
 
-struct Columna {
-    const char* titulo;
-    std::int16_t alineacion; // 0 left, 1 right
-    const char* ancho;       // twips
+const std::vector<lookup::GridColumn> columnasFijos = {
+    {"NºTrabajador", 0, 1000}, {"Nombre Trabajador", 0, 2300}, {"NºAfil", 1, 1200},  {"Nº ID", 0, 1100},
+    {"Domicilio", 0, 1700},    {"Municipio", 0, 800},          {"Telefono", 1, 900}, {"F.Pago", 1, 500},
 };
 
-const Columna columnasFijos[] = {
-    {"NºTrabajador", 0, "1000"}, {"Nombre Trabajador", 0, "2300"},
-    {"NºAfil", 1, "1200"},       {"Nº ID", 0, "1100"},
-    {"Domicilio", 0, "1700"},    {"Municipio", 0, "800"},
-    {"Telefono", 1, "900"},      {"F.Pago", 1, "500"},
-};
-
-const Columna columnasVariables[] = {
-    {"NºTrabajador", 0, "1000"}, {"Nombre Trabajador", 0, "2300"},
-    {"F.Alta", 0, "700"},        {"F.Baja", 0, "700"},
-    {"NºMatr", 1, "700"},        {"C.Colectivo", 1, "800"},
-    {"Categoria", 1, "800"},     {"P.Trabajo", 0, "1500"},
-    {"G.Tarifa", 1, "1000"},
+const std::vector<lookup::GridColumn> columnasVariables = {
+    {"NºTrabajador", 0, 1000}, {"Nombre Trabajador", 0, 2300}, {"F.Alta", 0, 700},    {"F.Baja", 0, 700},
+    {"NºMatr", 1, 700},        {"C.Colectivo", 1, 800},        {"Categoria", 1, 800}, {"P.Trabajo", 0, 1500},
+    {"G.Tarifa", 1, 1000},
 };
 
 // The fields selected for each kind of listing, each under the name the lines read it by.
@@ -104,64 +92,53 @@ int LlenaListadoTrabajadores(store::Sesion& sesion, const CriteriosListado& crit
                 " FROM TrabajadoresVar AS V INNER JOIN TrabajadoresFijo AS F ON V.campo0 = F.campo0") +
             condicion.texto,
         dao::dbOpenSnapshot, condicion.parametros);
-    const auto listado = base.OpenRecordset(QStringLiteral("ListadosNOM"), dao::dbOpenTable);
-    listado->setIndex(QStringLiteral("ICampo1"));
-    int lineas = 0;
-    dao::inTransaction([&] {
-        if (listado->RecordCount() > 0) base.Execute(QStringLiteral("DELETE * FROM ListadosNom"));
-        QString anterior;
-        for (; !filas->Eof(); filas->MoveNext()) {
-            const auto v = [&filas](const char* columna) { return filas->value(QLatin1String(columna)); };
-            const auto t = [&v](const char* columna) { return general::QuitaNulo(v(columna)); };
-            const QString trabajador = t("Trabajador");
-            const QString nombre = cabe(t("Apellido1") + u' ' + t("Apellido2") + u' ' + t("Nombre"));
-            QStringList linea;
-            if (criterios.variables) {
-                const bool nuevo = lineas == 0 || trabajador != anterior;
-                anterior = trabajador;
-                linea = {nuevo ? trabajador : QString(),
-                         nuevo ? nombre : QString(),
-                         fecha(v("Alta")),
-                         fecha(v("Baja")),
-                         t("Matricula"),
-                         t("Convenio"),
-                         t("Categoria"),
-                         t("Puesto"),
-                         t("Tarifa")};
-            } else {
-                if (!EsUltimaSituacion(base, trabajador, v("Inicio"))) continue;
-                linea = {trabajador,
-                         nombre,
-                         t("Provincia") + u' ' + t("Afiliacion") + u' ' + t("Control"),
-                         t("Documento"),
-                         cabe(t("TipoVia") + u' ' + t("Via") + u' ' + t("Numero") + QStringLiteral("  ") +
-                              t("Escalera") + QStringLiteral("  ") + t("Piso") + u' ' + t("Puerta")),
-                         t("Municipio"),
-                         t("Telefono"),
-                         t("FormaPago")};
+    return int(
+        lookup::rewriteListing(base, QStringLiteral("ListadosNOM"), [&](const lookup::WriteRow& escribe) {
+            QString anterior;
+            bool primera = true;
+            for (; !filas->Eof(); filas->MoveNext()) {
+                const auto v = [&filas](const char* columna) { return filas->value(QLatin1String(columna)); };
+                const auto t = [&v](const char* columna) { return general::QuitaNulo(v(columna)); };
+                const QString trabajador = t("Trabajador");
+                const QString nombre = cabe(t("Apellido1") + u' ' + t("Apellido2") + u' ' + t("Nombre"));
+                QStringList linea;
+                if (criterios.variables) {
+                    const bool nuevo = primera || trabajador != anterior;
+                    anterior = trabajador;
+                    linea = {nuevo ? trabajador : QString(),
+                             nuevo ? nombre : QString(),
+                             fecha(v("Alta")),
+                             fecha(v("Baja")),
+                             t("Matricula"),
+                             t("Convenio"),
+                             t("Categoria"),
+                             t("Puesto"),
+                             t("Tarifa")};
+                } else {
+                    if (!EsUltimaSituacion(base, trabajador, v("Inicio"))) continue;
+                    linea = {trabajador,
+                             nombre,
+                             t("Provincia") + u' ' + t("Afiliacion") + u' ' + t("Control"),
+                             t("Documento"),
+                             cabe(t("TipoVia") + u' ' + t("Via") + u' ' + t("Numero") + QStringLiteral("  ") +
+                                  t("Escalera") + QStringLiteral("  ") + t("Piso") + u' ' + t("Puerta")),
+                             t("Municipio"),
+                             t("Telefono"),
+                             t("FormaPago")};
+                }
+                lookup::ListingRow fila;
+                for (const QString& texto : linea) fila.emplace_back(cabe(texto));
+                escribe(fila);
+                primera = false;
             }
-            listado->AddNew();
-            for (int i = 0; i < linea.size(); ++i) listado->setValue(i, cabe(linea[i]));
-            listado->Update();
-            ++lineas;
-        }
-    });
-    return lineas;
+        }));
 }
 
 std::vector<rt::Variant> ColumnasListado(bool variables) {
-    const std::span<const Columna> columnas =
-        variables ? std::span<const Columna>(columnasVariables) : std::span<const Columna>(columnasFijos);
-    std::vector<rt::Variant> definicion{QString::number(columnas.size())};
-    for (const Columna& c : columnas) {
-        definicion.emplace_back(QString::fromUtf8(c.titulo));
-        definicion.emplace_back(c.alineacion);
-        definicion.emplace_back(QString::fromLatin1(c.ancho));
-    }
-    definicion.emplace_back(variables ? QStringLiteral("Listado de Trabajadores (Variables)")
-                                      : QStringLiteral("Listado de Trabajadores (Fijos)"));
-    definicion.emplace_back(false);
-    return definicion;
+    return lookup::gridDescription(variables ? columnasVariables : columnasFijos,
+                                   variables ? QStringLiteral("Listado de Trabajadores (Variables)")
+                                             : QStringLiteral("Listado de Trabajadores (Fijos)"),
+                                   false);
 }
 
 } // namespace obrant
