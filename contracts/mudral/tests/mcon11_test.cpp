@@ -1,3 +1,5 @@
+#include "contracts/impr_contrato/modelo_ventana.h"
+#include "contracts/impresion/impresora_contratos.h"
 #include "contracts/mudral/cls_mudral.h"
 
 #include "entorno_mudral.h"
@@ -10,6 +12,7 @@
 #include "platform/forms/layout_check.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/scroll_bar.h"
+#include "platform/printer/recording_printer.h"
 #include "platform/runtime/dates.h"
 
 #include <QTest>
@@ -132,11 +135,44 @@ TEST_F(Mcon11Test, EveryPageShowsWhole) {
 }
 
 // A box's place on the document is its page's top plus its own; the key boxes have no page.
-// The tenth clause line is printed too, four millimetres below the ninth.
-TEST_F(Mcon11Test, TheTenthClauseLineHasItsPrintPositionBelowTheNinth) {
+// The contract printer reads the window's own controls: the captions but the screen's own, the boxes at their
+// tags, and the tenth clause line four millimetres below the ninth on the back of the sheet.
+TEST_F(Mcon11Test, TheContractPrinterPrintsTheWindowTheTenthClauseLineBelowTheNinth) {
     auto v = abre();
-    EXPECT_EQ(v->control("Text1", 77).Tag(), "3,N1[025,136] ");
-    EXPECT_EQ(v->control("Text1", 78).Tag(), "3,N1[025,140] ");
+    testkit::setBox(*v, 22, "JUAN PEREZ LOPEZ");
+    testkit::setBox(*v, 77, "Novena línea");
+    testkit::setBox(*v, 78, "Décima línea");
+    auto dispositivo = std::make_shared<printer::RecordingPrinter>();
+    printer::Printer prn{dispositivo};
+    EstadoImprContrato estado;
+    estado.impresora = dispositivo;
+    estado.indiceFuente = 0;
+    QStringList errores;
+    ImpresoraContratos impresora(
+        prn, estado, [](const QString&) {}, [&](const rt::Error& error) { errores << error.what(); });
+    const ModeloVentana modelo(*v);
+    EXPECT_TRUE(impresora.ImprimePagina(modelo));
+    EXPECT_TRUE(impresora.SaltoPagina(modelo));
+    prn.EndDoc();
+    EXPECT_EQ(errores, QStringList());
+    ASSERT_EQ(dispositivo->documents().size(), 1);
+    const QList<printer::RecordedPage>& hojas = dispositivo->documents()[0].pages;
+    ASSERT_EQ(hojas.size(), 2);
+    const auto donde = [](const printer::RecordedPage& hoja, const QString& texto) {
+        for (const printer::RecordedText& t : hoja.texts)
+            if (t.text == texto) return QPointF(t.xMm(), t.yMm() + AjusteVerticalContratos);
+        return QPointF(-1, -1);
+    };
+    EXPECT_TRUE(hojas[0].textList().contains("MINISTERIO DE TRABAJO"));
+    EXPECT_FALSE(hojas[0].textList().contains("Nº de Trabajador"));
+    const QPointF nombre = donde(hojas[0], "JUAN PEREZ LOPEZ");
+    EXPECT_NEAR(nombre.x(), 25, 0.001);
+    EXPECT_NEAR(nombre.y(), 116, 0.001);
+    const QPointF novena = donde(hojas[1], "Novena línea");
+    const QPointF decima = donde(hojas[1], "Décima línea");
+    EXPECT_NEAR(novena.y(), 136, 0.001);
+    EXPECT_NEAR(decima.x(), 25, 0.001);
+    EXPECT_NEAR(decima.y(), 140, 0.001);
 }
 
 TEST_F(Mcon11Test, ABoxLiesOnTheDocumentWhereItsPageAndItsOwnTopPutIt) {
