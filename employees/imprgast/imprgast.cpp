@@ -1,6 +1,5 @@
 #include "employees/imprgast/imprgast.h"
 
-#include "general/core/eleccion_impresora.h"
 #include "store/records/reg_datos_generales.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -138,13 +137,10 @@ void Imprgast::llenaImpresoras() {
 
 void Imprgast::llenaFuentes() {
     try {
-        auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
-        const QStringList nombres =
-            general::LlenaFuentes(fuentes, get<forms::ListBox>(QStringLiteral("List1"), 0));
-        const int elegida =
-            general::eligeEntrada(nombres, printer::Printer(printer::defaultPrinter()).FontName(),
-                                  generales::NombreFuente.lee(estado().RegDatosGenerales));
-        if (elegida >= 0) fuentes.SetListIndex(elegida);
+        general::LlenaFuentes(get<forms::ListBox>(QStringLiteral("List1"), 1),
+                              general::ImpresoraElegida(get<forms::ListBox>(QStringLiteral("List1"), 0)),
+                              printer::Printer(printer::defaultPrinter()).FontName(),
+                              generales::NombreFuente.lee(estado().RegDatosGenerales));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -7,8 +7,22 @@
 #include "platform/runtime/error.h"
 
 namespace general {
+namespace {
 
-void LlenaListaImpresoras(forms::ListBox& lista, const QString& enUso, const QString& guardada) {
+QStringList ponFuentes(forms::ListBox& fuentes, const printer::DevicePtr& impresora) {
+    fuentes.Clear();
+    fuentes.SetEnabled(false);
+    if (!impresora) rt::raise(484);
+    const QStringList nombres = impresora->fonts();
+    for (const QString& nombre : nombres) fuentes.AddItem(nombre);
+    fuentes.SetEnabled(true);
+    return nombres;
+}
+
+} // namespace
+
+void LlenaListaImpresoras(forms::ListBox& lista, const QString& enUso, const QString& guardada,
+                          const QStringList& otras) {
     lista.Clear();
     QStringList nombres;
     const QList<printer::DevicePtr> impresoras = printer::Printers();
@@ -16,6 +30,11 @@ void LlenaListaImpresoras(forms::ListBox& lista, const QString& enUso, const QSt
         nombres << impresoras[i]->deviceName();
         lista.AddItem(nombres.last());
         lista.SetItemData(lista.NewIndex(), i);
+    }
+    for (const QString& otra : otras) {
+        nombres << otra;
+        lista.AddItem(otra);
+        lista.SetItemData(lista.NewIndex(), -1);
     }
     const int elegida = eligeEntrada(nombres, enUso, guardada);
     if (elegida < 0) rt::raise(484);
@@ -28,14 +47,13 @@ printer::DevicePtr ImpresoraElegida(const forms::ListBox& lista) {
 }
 
 QStringList LlenaFuentes(forms::ListBox& fuentes, const forms::ListBox& impresoras) {
-    fuentes.Clear();
-    fuentes.SetEnabled(false);
-    const printer::DevicePtr dispositivo = ImpresoraElegida(impresoras);
-    if (!dispositivo) rt::raise(484);
-    const QStringList nombres = dispositivo->fonts();
-    for (const QString& nombre : nombres) fuentes.AddItem(nombre);
-    fuentes.SetEnabled(true);
-    return nombres;
+    return ponFuentes(fuentes, ImpresoraElegida(impresoras));
+}
+
+void LlenaFuentes(forms::ListBox& fuentes, const printer::DevicePtr& impresora, const QString& enUso,
+                  const QString& guardada) {
+    const int elegida = eligeEntrada(ponFuentes(fuentes, impresora), enUso, guardada);
+    if (elegida >= 0) fuentes.SetListIndex(elegida);
 }
 
 } // namespace general

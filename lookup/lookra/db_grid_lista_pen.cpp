@@ -1,6 +1,7 @@
 #include "lookup/lookra/db_grid_lista_pen.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/lista_impresoras.h"
 #include "lookup/core/recordset_rows.h"
 #include "lookup/lookra/lookra_state.h"
 #include "platform/dao/engine.h"
@@ -14,7 +15,6 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/printer/printer_list.h"
-#include "platform/runtime/text.h"
 #include "store/records/carga_configuracion.h"
 #include "store/records/reg_datos_generales.h"
 
@@ -30,18 +30,6 @@ constexpr std::uint32_t kGrey = 0x00C0C0C0;
 // Index names of the two orders of the listing tables.
 const QString kByCode = QStringLiteral("ICampo1");
 const QString kByName = QStringLiteral("ICampo0_1");
-
-// Selects the first entry equal to the first of `names` that the list holds, else the list's first entry.
-void selectFirstOf(forms::ListBox& list, std::initializer_list<QString> names) {
-    if (list.ListCount() == 0) return;
-    for (const QString& name : names)
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (list.List(i) == name) {
-                list.SetListIndex(i);
-                return;
-            }
-    list.SetListIndex(0);
-}
 
 } // namespace
 
@@ -138,30 +126,20 @@ void DbGridListaPen::Salir() {
     forms::DoEvents();
 }
 
+// With no printer installed the lists stay empty.
 void DbGridListaPen::fillPrinters() {
-    auto& printers = get<forms::ListBox>("List1", 0);
-    const QList<printer::DevicePtr> devices = printer::Printers();
-    printers.Clear();
-    for (int i = 0; i < devices.size(); ++i) {
-        printers.AddItem(devices[i]->deviceName());
-        printers.SetItemData(printers.NewIndex(), i);
-    }
-    selectFirstOf(printers, {rt::Trim(generales::NombreImpresora.lee(state_.sesion.RegDatosGenerales)),
-                             printer::defaultPrinter()->deviceName()});
+    const printer::DevicePtr inUse = printer::defaultPrinter();
+    if (!inUse) return;
+    general::LlenaListaImpresoras(get<forms::ListBox>("List1", 0), inUse->deviceName(),
+                                  generales::NombreImpresora.lee(state_.sesion.RegDatosGenerales));
 }
 
 void DbGridListaPen::fillFonts() {
-    auto& fonts = get<forms::ListBox>("List1", 1);
-    const auto& printers = get<forms::ListBox>("List1", 0);
     try {
-        fonts.Clear();
-        fonts.SetEnabled(false);
-        const printer::DevicePtr device = printer::Printers().value(printers.ItemData(printers.ListIndex()));
-        if (!device) rt::raise(484);
-        for (const QString& name : device->fonts()) fonts.AddItem(name);
-        fonts.SetEnabled(true);
-        selectFirstOf(fonts, {rt::Trim(generales::NombreFuente.lee(state_.sesion.RegDatosGenerales)),
-                              printer::Printer(printer::defaultPrinter()).FontName()});
+        general::LlenaFuentes(get<forms::ListBox>("List1", 1),
+                              general::ImpresoraElegida(get<forms::ListBox>("List1", 0)),
+                              printer::Printer(printer::defaultPrinter()).FontName(),
+                              generales::NombreFuente.lee(state_.sesion.RegDatosGenerales));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -204,9 +182,8 @@ void DbGridListaPen::Imprimir() {
     if (!shown()) return;
     SetMousePointer(11);
     try {
-        const auto& printers = get<forms::ListBox>("List1", 0);
         ListingPrintSettings settings;
-        settings.device = printer::Printers().value(printers.ItemData(printers.ListIndex()));
+        settings.device = general::ImpresoraElegida(get<forms::ListBox>("List1", 0));
         if (!settings.device) rt::raise(484);
         settings.fontName = get<forms::ListBox>("List1", 1).Text();
         settings.linesPerPage = generales::LineasPapel.lee(state_.sesion.RegDatosGenerales);

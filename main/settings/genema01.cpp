@@ -1,6 +1,6 @@
 #include "genema01.h"
 
-#include "general/core/eleccion_impresora.h"
+#include "general/ui/lista_impresoras.h"
 #include "main/settings/form1.h"
 #include "store/schema/campos.h"
 
@@ -15,7 +15,6 @@
 #include "platform/forms/lists.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_list.h"
-#include "platform/runtime/text.h"
 
 namespace settings {
 namespace {
@@ -96,40 +95,22 @@ void Genema01::onLoad() {
 
 void Genema01::llenaImpresoras() {
     llenando_ = true;
-    auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
-    impresoras.Clear();
-    QStringList nombres;
-    for (const printer::DevicePtr& dispositivo : printer::Printers()) nombres << dispositivo->deviceName();
-    nombres << QString::fromLatin1(generales::ImpresoraPredeterminada);
-    for (const QString& nombre : nombres) impresoras.AddItem(nombre);
-    const int elegida =
-        general::eligeEntrada(nombres, printer::defaultPrinter()->deviceName(),
-                              generales::NombreImpresora.lee(sesion_.estado().RegDatosGenerales));
-    impresoras.SetListIndex(elegida);
+    general::LlenaListaImpresoras(get<forms::ListBox>(QStringLiteral("List1"), 0),
+                                  printer::defaultPrinter()->deviceName(),
+                                  generales::NombreImpresora.lee(sesion_.estado().RegDatosGenerales),
+                                  {QString::fromLatin1(generales::ImpresoraPredeterminada)});
     llenando_ = false;
     llenaFuentes();
 }
 
 void Genema01::llenaFuentes() {
     try {
-        auto& impresoras = get<forms::ListBox>(QStringLiteral("List1"), 0);
-        auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
-        fuentes.Clear();
-        fuentes.SetEnabled(false);
-        const int elegida = impresoras.ListIndex();
-        const QList<printer::DevicePtr> dispositivos = printer::Printers();
-        const printer::DevicePtr dispositivo =
-            elegida < 0 ||
-                    rt::Trim(impresoras.List(elegida)) == QLatin1String(generales::ImpresoraPredeterminada) ||
-                    elegida >= dispositivos.size()
-                ? printer::defaultPrinter()
-                : dispositivos[elegida];
-        const QStringList nombres = dispositivo->fonts();
-        for (const QString& nombre : nombres) fuentes.AddItem(nombre);
-        fuentes.SetEnabled(true);
-        const int fuente = general::eligeEntrada(
-            nombres, fuenteEnUso(), generales::NombreFuente.lee(sesion_.estado().RegDatosGenerales));
-        if (fuente >= 0) fuentes.SetListIndex(fuente);
+        // The entry Predeterminada, no printer of the list, stands for the system's default.
+        const printer::DevicePtr elegida =
+            general::ImpresoraElegida(get<forms::ListBox>(QStringLiteral("List1"), 0));
+        general::LlenaFuentes(get<forms::ListBox>(QStringLiteral("List1"), 1),
+                              elegida ? elegida : printer::defaultPrinter(), fuenteEnUso(),
+                              generales::NombreFuente.lee(sesion_.estado().RegDatosGenerales));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -1,6 +1,5 @@
 #include "payroll/ventanas_impresion/impr_nomina.h"
 
-#include "general/core/eleccion_impresora.h"
 #include "payroll/impresion/hoja_nomina.h"
 #include "payroll/impresion/texto_concepto.h"
 #include "payroll/ventanas/guarda_nomina.h"
@@ -103,12 +102,10 @@ void ImprNomina::llenaImpresoras() {
 }
 
 void ImprNomina::llenaFuentes() {
-    auto& fuentes = get<forms::ListBox>(QStringLiteral("List1"), 1);
-    const QStringList nombres =
-        general::LlenaFuentes(fuentes, get<forms::ListBox>(QStringLiteral("List1"), 0));
-    const int elegida = general::eligeEntrada(nombres, impresora_.FontName(),
-                                              generales::NombreFuente.lee(sesion_.sesion.RegDatosGenerales));
-    if (elegida >= 0) fuentes.SetListIndex(elegida);
+    general::LlenaFuentes(get<forms::ListBox>(QStringLiteral("List1"), 1),
+                          general::ImpresoraElegida(get<forms::ListBox>(QStringLiteral("List1"), 0)),
+                          impresora_.FontName(),
+                          generales::NombreFuente.lee(sesion_.sesion.RegDatosGenerales));
 }
 
 QString ImprNomina::rutaParametros(const FormatoParametros& formato) const {
