@@ -1,5 +1,6 @@
 #include "main/app/menu_table.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace app {
@@ -24,6 +25,20 @@ EntradaMenu modelo(const char* control, const QString& caption, const char* vent
 EntradaMenu accion(const char* control, const QString& caption, Accion accion, C comprobacion = C::Ninguna,
                    const char* ventana = "") {
     return {control, caption, accion, comprobacion, std::nullopt, ventana};
+}
+
+// The menu entry of an operation that opens a library window: the operation's library, window, checks,
+// pointer and message icon, under a control and caption of the entry's own.
+EntradaMenu operacion(const char* nombre, const char* control, const QString& caption) {
+    const auto& operaciones = operacionesSinMenu();
+    const auto o = std::find_if(operaciones.cbegin(), operaciones.cend(), [nombre](const EntradaMenu& e) {
+        return e.control == QLatin1String(nombre);
+    });
+    Q_ASSERT(o != operaciones.cend());
+    EntradaMenu e = *o;
+    e.control = control;
+    e.caption = caption;
+    return e;
 }
 
 EntradaMenu submenu(const char* control, const QString& caption, std::vector<EntradaMenu> entradas) {
@@ -56,8 +71,16 @@ std::vector<EntradaMenu> archivos() {
 std::vector<EntradaMenu> nominas() {
     const char* listados = "ListadosNom";
     return {
+        operacion("AbreCalculoNomina", "mnucalculonomina", "Cálculo de Nóminas"),
         libreria("Nomina", "Nómina", C::EmpresaCentro, L::Rendak, "Nomina"),
         libreria("mnuhistorico", "Histórico", C::EmpresaCentro, L::Firmex, "MHistorico"),
+        // The incident windows open here too: the employee window hides their buttons in this program.
+        separador("op_barra_incidencias"),
+        libreria("mnuincidenciasit", "Incidencias de I.T.", C::EmpresaCentro, L::Obrant, "MIncidencias"),
+        libreria("mnuincidenciasesp", "Incidencias de E.S.P.", C::EmpresaCentro, L::Obrant,
+                 "MIncidenciasESP"),
+        libreria("mnuincidenciasvar", "Incidencias Conceptos Variables", C::EmpresaCentro, L::Obrant,
+                 "MIncidenciasVAR"),
         separador("op_barra6"),
         libreria("mnu_lisSS", "Listado de Bases de S.S.", C::Empresa, L::Relavo, listados, 1),
         libreria("mnu_lisit", "Listado de I.T.", C::Empresa, L::Relavo, listados, 2),
@@ -142,15 +165,13 @@ std::vector<EntradaMenu> inem() {
 }
 
 // The formula editors have no entry of their own in the original menu; they stand beside the catalogue, where
-// a user looks for them.
+// a user looks for them, each as the operation it stands for.
 std::vector<EntradaMenu> convenio() {
-    std::vector<EntradaMenu> entradas = {
+    return {
         libreria("mnuconceptosnom", "Conceptos Nómina", C::Empresa, L::Pactor, "MConceptosNom"),
-        libreria("mnuformulasgenerales", "Fórmulas Generales", C::Empresa, L::Pactor, "MFormulasGEN"),
-        libreria("mnuformulasempresa", "Fórmulas por Empresa", C::Empresa, L::Pactor, "MFormulasEmp"),
+        operacion("AbreFormulasGenerales", "mnuformulasgenerales", "Fórmulas Generales"),
+        operacion("AbreFormulasEmpresa", "mnuformulasempresa", "Fórmulas por Empresa"),
     };
-    entradas.back().estiloAviso = 48; // exclamation icon, as the operation it stands for
-    return entradas;
 }
 
 std::vector<EntradaMenu> utilidades() {

@@ -94,11 +94,12 @@ protected:
 
 TEST_F(LlamadaLibreriaTest, ChecksOfEveryEntryByCompanyAndWorkCentre) {
     prueba.conBasesModelos();
-    // The entries that need a work centre: the employee, payslip and history windows, every contract and
-    // document of the INEM menu but the clauses, and the agreement transfer.
+    // The entries that need a work centre: the employee, payslip, history and incident windows, every
+    // contract and document of the INEM menu but the clauses, and the agreement transfer.
     auto pideCentro = [](const EntradaConLugar& e) {
         const QString c = e.entrada->control;
-        if (c == "Trabajadores" || c == "Nomina" || c == "mnuhistorico" || c == "AbreTraspasoConvenio")
+        if (c == "Trabajadores" || c == "Nomina" || c == "mnuhistorico" || c == "AbreTraspasoConvenio" ||
+            c.startsWith("mnuincidencias"))
             return true;
         return e.posicion && e.posicion->menu == 5 && c != "Mnu_clausulas";
     };
@@ -146,6 +147,10 @@ TEST_F(LlamadaLibreriaTest, EntriesReachTheirLibraryWindow) {
         int numBas;
     } casos[] = {
         {"mnu_archivos_empresas", Libreria::Firmex, "EmpMa01", 0},
+        {"mnucalculonomina", Libreria::Rendak, "MCalculoNomina", 0},
+        {"mnuincidenciasit", Libreria::Obrant, "MIncidencias", 0},
+        {"mnuincidenciasesp", Libreria::Obrant, "MIncidenciasESP", 0},
+        {"mnuincidenciasvar", Libreria::Obrant, "MIncidenciasVAR", 0},
         {"mnuhistorico", Libreria::Firmex, "MHistorico", 0},
         {"mnu_cee", Libreria::TablasAnuales, "MCotizacionese", 0},
         {"mnu_lisit", Libreria::Relavo, "ListadosNom", 2},
@@ -195,7 +200,7 @@ TEST_F(LlamadaLibreriaTest, HandsOverSessionHandlesAndArrayThenReopensTheMenu) {
     ASSERT_EQ(l.MiT.size(), sesion.MiT.size());
     EXPECT_EQ(l.MiT[ranuras::Centros], sesion.tabla(ranuras::Centros));
 
-    EXPECT_EQ(pantalla.teclas, QStringList({"%N", "{DOWN}"}));
+    EXPECT_EQ(pantalla.teclas, QStringList({"%N", "{DOWN}", "{DOWN}"}));
     EXPECT_EQ(sesion.ObjEstadol, nullptr);
 }
 
@@ -282,6 +287,25 @@ TEST_F(LlamadaLibreriaTest, FailingCallRestoresPointerAndWindow) {
     desdeMenu("mnu_transferen");
     EXPECT_TRUE(pantalla.sucesos.isEmpty()); // a refusal leaves pointer and window alone
     EXPECT_TRUE(pantalla.teclas.filter("%U").size() == 2);
+}
+
+// The run dialog's entry: the hourglass while the dialog is open, the menu open on it afterwards; a refusal
+// leaves the pointer alone and the menu closed.
+TEST_F(LlamadaLibreriaTest, ThePayrollRunEntryKeepsTheHourglassWhileItsDialogIsOpen) {
+    QStringList durante;
+    doble().alLlamar = [&](session::ClsEstadol&) { durante = pantalla.sucesos; };
+    desdeMenu("mnucalculonomina");
+    EXPECT_EQ(durante, QStringList({"reloj"}));
+    EXPECT_EQ(pantalla.sucesos, QStringList({"reloj", "flecha"}));
+    EXPECT_EQ(pantalla.teclas, QStringList({"%N"}));
+
+    pantalla.sucesos.clear();
+    pantalla.teclas.clear();
+    prueba.sinEmpresa("00000");
+    desdeMenu("mnucalculonomina");
+    EXPECT_EQ(pantalla.mensajes, std::vector<PantallaGrabada::Mensaje>({{kSinEmpresa, 0}}));
+    EXPECT_TRUE(pantalla.sucesos.isEmpty());
+    EXPECT_TRUE(pantalla.teclas.isEmpty());
 }
 
 TEST_F(LlamadaLibreriaTest, TaxFormsRoadOpensItsDatabasesAroundTheCall) {

@@ -32,8 +32,10 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
         {"mnu_cee", teclas("%A", 5)},
         {"mnu_centros", teclas("%A", 8)}, // past the separator after the income-tax tables
         {"mnu_entidades", teclas("%A", 11)},
-        {"Nomina", teclas("%N", 0)},
-        {"mnu_liscos", teclas("%N", 6)},
+        {"mnucalculonomina", teclas("%N", 0)}, // the payroll run comes first
+        {"Nomina", teclas("%N", 1)},
+        {"mnuincidenciasvar", teclas("%N", 5)},
+        {"mnu_liscos", teclas("%N", 10)},
         {"mnu_tc2", teclas("%S", 0)},
         {"mnu_ta2", teclas("%S", 4)},
         {"mnu_varios_certificado_anexos", teclas("%H", 5)},
@@ -43,6 +45,7 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
         {"mnu_certiempre", teclas("%I", 18, 4)},
         {"Mnu_clausulas", teclas("%I", 19)},
         {"mnuconceptosnom", teclas("%C", 1)}, // C is shared with "A&cerca de"
+        {"mnuformulasempresa", teclas("%C", 3)},
         {"mnu_utilidades_seleccion_fecha_en_curso", teclas("%U", 2)},
         {"mnu_tdw", teclas("%U", 8)},
         {"mnu_descarga", teclas("%U", 9)},

@@ -255,33 +255,23 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     });
     for (const char* entrada :
          {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago", "mnu_secciones",
-          "mnu_centros", "Mnu_clausulas", "Mnu_parametrizar", "mnu_tipofac", "Trabajadores", "Nomina",
-          "mnuhistorico", "mnu_TDN", "mnu_transferen", "mnu_conver_indefi"})
+          "mnu_centros", "Mnu_clausulas", "Mnu_parametrizar", "mnu_tipofac", "Trabajadores",
+          "mnucalculonomina", "Nomina", "mnuhistorico", "mnuincidenciasit", "mnuincidenciasesp",
+          "mnuincidenciasvar", "mnu_TDN", "mnu_transferen", "mnu_conver_indefi"})
         elige(entrada);
     // The agreements library's windows.
     for (const char* entrada : {"mnuconceptosnom", "mnuformulasgenerales", "mnuformulasempresa"})
         elige(entrada);
-    // The incident windows open through the employee library's entry: the employee window hides its incident
-    // buttons from the main program's calls.
-    cierraMenus();
-    LlamadaLibreria llamada(sesion, ventana);
-    for (const char* incidencias : {"MIncidencias", "MIncidenciasESP", "MIncidenciasVAR"})
-        llamada.llamaLibreria({.control = {},
-                               .caption = {},
-                               .accion = Accion::Libreria,
-                               .comprobacion = Comprobacion::EmpresaCentro,
-                               .libreria = Libreria::Obrant,
-                               .ventana = QString::fromLatin1(incidencias)});
     EXPECT_EQ(
         vistas,
         QStringList(
-            {"EmpMa01",      "Cambio",        "DbGridListaPen",  "MEntidades",        "MEpigrafes",
-             "MFPago",       "MSecciones",    "MCentros",        "DbGridListaPen",    "Clausulas",
-             "MParamNomina", "ParNFactura",   "Trabajadores",    "ListadoTrabajador", "Nomina",
-             "NomImpresion", "ImprNomina",    "MHistorico",      "TraspNomina",       "LisTransferencia",
-             "MCON11",       "MConceptosNom", "DbGridListaPen",  "MFormulasGEN",      "DbGridListaPen",
-             "MFormulasEmp", "MIncidencias",  "MIncidenciasESP", "Imprgast",          "MIncidenciasVAR",
-             "Imprgast"}));
+            {"EmpMa01",          "Cambio",       "DbGridListaPen",  "MEntidades",        "MEpigrafes",
+             "MFPago",           "MSecciones",   "MCentros",        "DbGridListaPen",    "Clausulas",
+             "MParamNomina",     "ParNFactura",  "Trabajadores",    "ListadoTrabajador", "MCalculoNomina",
+             "Nomina",           "NomImpresion", "ImprNomina",      "MHistorico",        "MIncidencias",
+             "MIncidenciasESP",  "Imprgast",     "MIncidenciasVAR", "Imprgast",          "TraspNomina",
+             "LisTransferencia", "MCON11",       "MConceptosNom",   "DbGridListaPen",    "MFormulasGEN",
+             "DbGridListaPen",   "MFormulasEmp"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
