@@ -2,6 +2,7 @@
 
 #include "payroll/traspaso_nomina/traspaso_nominas.h"
 #include "payroll/ventanas_impresion/ventanas_impresion.h"
+#include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
@@ -59,7 +60,14 @@ TraspNomina::TraspNomina(general::SesionLibreria& sesion)
 
 void TraspNomina::onLoad() {
     VentanaCampos::onLoad();
-    const store::Sesion& s = sesion_.sesion;
+    store::Sesion& s = sesion_.sesion;
+    try {
+        // The library entry hands over no paths: the data folder, where the databases copied are, comes
+        // from here.
+        records::CargaConfiguracion(s);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
     const store::EmpresaActiva empresa = s.empresa();
     MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
     ponTexto(Empresa, empresa.codigo);

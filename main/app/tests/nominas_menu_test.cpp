@@ -5,6 +5,7 @@
 
 #include "store/schema/campos.h"
 #include "testkit/printers.h"
+#include "testkit/window_actions.h"
 
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
@@ -49,6 +50,31 @@ TEST_F(MenuNominas, TheRunDialogAndTheIncidentWindowsOpenFromTheMenu) {
               QStringList({"MIncidencias Incidencias de I.T.", "MIncidenciasESP Incidencias de E.S.P.",
                            "MIncidenciasVAR Incidencias Conceptos Variables"}));
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+}
+
+// The transfer looks for the company-year databases in the data folder, whatever the working folder is.
+TEST_F(MenuNominas, ThePayslipTransferCopiesAMonthOfTheDataFolder) {
+    namespace N = campos::Nomina;
+    dao::Recordset& nominas = *sesion.tabla(ranuras::Nomina);
+    nominas.AddNew();
+    for (const auto& [campo, valor] : {std::pair{N::campo0, "02"}, std::pair{N::campo1, "1"},
+                                       std::pair{N::campo2, "00001"}, std::pair{N::campo3, "001"}})
+        nominas.setValue(campo, valor);
+    nominas.Update();
+
+    forms::InterceptModal usuario([](forms::Ventana& v) {
+        ASSERT_EQ(v.Name(), "TraspNomina");
+        testkit::press(v, "cmdTraspasar"); // February to March, as the working date proposes
+        testkit::press(v, "Salir");
+    });
+    ASSERT_TRUE(llamada.ejecuta(*buscaEntrada("mnu_TDN")));
+    ASSERT_EQ(usuario.count(), 1);
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha copiado 1 nómina."});
+    const auto anio = dao::DBEngine::OpenDatabase(programa.programFolder() + "DATOS/N0000702.MDB");
+    const auto marzo =
+        anio->OpenRecordset("SELECT Campo2 FROM Nomina WHERE Campo0 = '03'", dao::dbOpenSnapshot);
+    ASSERT_FALSE(marzo->Eof());
+    EXPECT_EQ(marzo->value(0).toString(), "00001");
 }
 
 } // namespace
