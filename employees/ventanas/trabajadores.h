@@ -65,6 +65,8 @@ private:
     bool dejaTrabajador();
     bool dejaSituacion();
     bool dejaFinSituacion();
+    bool dejaBaja();
+    bool anterior(int fin, int inicio) const;
     bool dejaDiasParciales();
     bool dejaLimite(int indice, double limite, bool incluido, const QString& mensaje);
     void dejaDescripcion(int indice);

@@ -64,6 +64,8 @@ const char* const gruposTarifa[] = {
 };
 
 const QString DiasSemana = QStringLiteral("LMXJVSD ");
+const QString kFinAntesDeInicio =
+    QStringLiteral("La fecha de fin de situación no puede ser anterior a la de inicio");
 
 bool contiene(std::span<const int> indices, int indice) {
     return std::find(indices.begin(), indices.end(), indice) != indices.end();
@@ -168,6 +170,7 @@ bool Trabajadores::dejaCaja(int i) {
         // A date a lookup wrote while the box had the focus is still shown with its slashes.
         if (texto(i).contains(u'/')) ponTexto(i, general::QuitaBarrasFecha(texto(i)));
         if (!general::DejaFecha(campo(i))) return false;
+        if (i == 97 && !dejaBaja()) return false;
         // A date typed goes on into the next date of the situation while that one is empty.
         const auto lleva = [this, i](int desde, int hacia) {
             if (i == desde && !rt::Trim(texto(desde)).isEmpty() && rt::Trim(texto(hacia)).isEmpty())
@@ -259,6 +262,12 @@ bool Trabajadores::dejaSituacion() {
     return dejaCaja(kIndiceSituacion);
 }
 
+// Whether box `fin` holds a date before that of box `inicio`, both filled.
+bool Trabajadores::anterior(int fin, int inicio) const {
+    if (rt::Trim(texto(fin)).isEmpty() || rt::Trim(texto(inicio)).isEmpty()) return false;
+    return rt::DateDiff(QStringLiteral("d"), rt::DateValue(texto(inicio)), rt::DateValue(texto(fin))) < 0;
+}
+
 bool Trabajadores::dejaFinSituacion() {
     if (rt::Trim(texto(95)).isEmpty()) return true;
     if (rt::Trim(texto(94)).isEmpty()) {
@@ -267,11 +276,19 @@ bool Trabajadores::dejaFinSituacion() {
         campo(94).SetFocus();
         return true;
     }
-    if (rt::DateDiff(QStringLiteral("d"), rt::DateValue(texto(94)), rt::DateValue(texto(95))) < 0) {
-        aviso(QStringLiteral("La fecha de fin de situación no puede ser anterior a la de inicio"));
+    if (anterior(95, 94)) {
+        aviso(kFinAntesDeInicio);
         return false;
     }
     return true;
+}
+
+// The leave date ends the employment and, carried into an empty situation end, the situation: it is refused
+// as a situation end would be when it comes before the hire date or before that situation's start.
+bool Trabajadores::dejaBaja() {
+    if (!anterior(97, 96) && !(rt::Trim(texto(95)).isEmpty() && anterior(97, 94))) return true;
+    aviso(kFinAntesDeInicio);
+    return false;
 }
 
 // A number of days under 30, or the days of the week by their letters.

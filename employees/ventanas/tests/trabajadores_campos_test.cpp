@@ -84,6 +84,34 @@ TEST_F(TrabajadoresCamposTest, LeavingABox) {
     }
 }
 
+// The leave date goes on into an empty situation end: it may come neither before the hire date nor before
+// the situation's start, and a refused date keeps its box and the focus and goes nowhere.
+TEST_F(TrabajadoresCamposTest, ALeaveDateBeforeTheStartIsRefusedAsAnEndWouldBe) {
+    const QString antes = "La fecha de fin de situación no puede ser anterior a la de inicio";
+    const struct {
+        const char* inicio; // box 94; the hire date 96 takes it
+        const char* alta;   // box 96 typed after it, when given
+        const char* baja;   // box 97
+        bool rechazada;
+        const char* fin; // box 95 afterwards
+    } casos[] = {
+        {"010301", nullptr, "280201", true, ""},           {"010301", "150301", "100301", true, ""},
+        {"010301", "150301", "150301", false, "15/03/01"}, {"010301", nullptr, "310301", false, "31/03/01"},
+        {"010301", nullptr, "010301", false, "01/03/01"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.baja) + " " + (c.alta ? c.alta : "-"));
+        auto v = abre();
+        teclea(*v, 94, c.inicio);
+        if (c.alta) teclea(*v, 96, c.alta);
+        forms::ScriptedMessages propios;
+        teclea(*v, 97, c.baja);
+        EXPECT_EQ(propios.prompts(), c.rechazada ? QStringList{antes} : QStringList());
+        EXPECT_EQ(v->ActiveControl() == &v->control("Text1", 97), c.rechazada);
+        EXPECT_EQ(testkit::boxText(*v, 95), c.fin);
+    }
+}
+
 TEST_F(TrabajadoresCamposTest, TheBankAccountIsCheckedOnceItsNumberIsLeft) {
     auto v = abre();
     teclea(*v, 89, "");
