@@ -1,6 +1,7 @@
 #include "employees/ventanas/comprueba_trabajador.h"
 
 #include "employees/datos/datos_retencion.h"
+#include "employees/ventanas/rejillas_familia.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
@@ -42,15 +43,27 @@ bool vacia(const RegistroTrabajador& registro, int caja) {
     return rt::Trim(registro[caja]).isEmpty();
 }
 
-// How many of the cells of one row of a family grid are empty, and how many it has.
-std::pair<int, int> celdasVacias(const RegistroTrabajador& registro, Control rejilla, int fila) {
-    int vacias = 0, total = 0;
+// The headings of the empty cells of one row of a family grid, and how many cells the row has.
+std::pair<QStringList, int> celdasVacias(const RegistroTrabajador& registro, Control rejilla, int fila) {
+    QStringList vacias;
+    int total = 0;
     for (const CajaTrabajador& caja : MapaTrabajador())
         if (caja.control == rejilla && caja.fila == fila) {
             ++total;
-            if (registro[caja.indice].isEmpty()) ++vacias;
+            if (registro[caja.indice].isEmpty())
+                vacias << TituloColumnaRejilla(rejilla == Control::Hijos, caja.columna);
         }
     return {vacias, total};
+}
+
+// "falta la columna 'A'", or "faltan las columnas 'A' y 'B'".
+QString columnasQueFaltan(const QStringList& columnas) {
+    QStringList citadas;
+    for (const QString& c : columnas) citadas << u'\'' + c + u'\'';
+    if (citadas.size() == 1) return QStringLiteral("falta la columna ") + citadas.front();
+    const QString ultima = citadas.takeLast();
+    return QStringLiteral("faltan las columnas ") + citadas.join(QStringLiteral(", ")) +
+           QStringLiteral(" y ") + ultima;
 }
 
 double dia(const QString& texto) {
@@ -84,10 +97,11 @@ std::optional<FalloComprobacion> CompruebaGrids(const RegistroTrabajador& regist
     for (const auto& r : rejillas)
         for (int fila = 1; fila <= kFilasFamilia; ++fila) {
             const auto [vacias, total] = celdasVacias(registro, r.rejilla, fila);
-            if (vacias > 0 && vacias < total)
-                return FalloComprobacion{QStringLiteral("Error en el grid '%1' en la fila %2")
+            if (!vacias.isEmpty() && vacias.size() < total)
+                return FalloComprobacion{QStringLiteral("Error en el grid '%1' en la fila %2: %3")
                                              .arg(QString::fromLatin1(r.nombre))
-                                             .arg(fila),
+                                             .arg(fila)
+                                             .arg(columnasQueFaltan(vacias)),
                                          forms::vbExclamation, 1, -1, 0};
         }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "platform/forms/units.h"
 
 #include <QHeaderView>
+#include <span>
 
 namespace obrant {
 namespace {
@@ -19,7 +20,7 @@ struct Columna {
     int alineacion; // 0 left, 1 right, 2 centre
 };
 
-void prepara(forms::FlexGrid& rejilla, const QString& etiqueta, std::initializer_list<Columna> columnas) {
+void prepara(forms::FlexGrid& rejilla, const QString& etiqueta, std::span<const Columna> columnas) {
     // The nearly hidden first column and the rows keep the sizes given, however small.
     rejilla.horizontalHeader()->setMinimumSectionSize(1);
     rejilla.verticalHeader()->setMinimumSectionSize(1);
@@ -40,6 +41,12 @@ void prepara(forms::FlexGrid& rejilla, const QString& etiqueta, std::initializer
         rejilla.SetTextMatrix(fila, kColumnaEtiqueta, etiqueta + QString::number(fila));
 }
 
+// The columns after the row labels, from column 1: the label column, untitled, then the data columns.
+constexpr Columna columnasHijos[] = {
+    {"", 900, 2}, {"Año Nacim.", 1000, 1}, {"Por entero", 900, 2}, {"G.Minusvalia", 1100, 2}};
+constexpr Columna columnasAscendientes[] = {
+    {"", 1300, 2}, {"Convivencia", 1000, 2}, {"G.Minusvalía", 1150, 2}};
+
 bool esDigito(int tecla, char desde, char hasta) {
     return tecla >= desde && tecla <= hasta;
 }
@@ -47,10 +54,16 @@ bool esDigito(int tecla, char desde, char hasta) {
 } // namespace
 
 void FormateaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes) {
-    prepara(hijos, QStringLiteral("Hijo "),
-            {{"", 900, 2}, {"Año Nacim.", 1000, 1}, {"Por entero", 900, 2}, {"G.Minusvalia", 1100, 2}});
-    prepara(ascendientes, QStringLiteral("Ascendiente "),
-            {{"", 1300, 2}, {"Convivencia", 1000, 2}, {"G.Minusvalía", 1150, 2}});
+    prepara(hijos, QStringLiteral("Hijo "), columnasHijos);
+    prepara(ascendientes, QStringLiteral("Ascendiente "), columnasAscendientes);
+}
+
+QString TituloColumnaRejilla(bool esHijos, int columna) {
+    const std::span<const Columna> columnas =
+        esHijos ? std::span<const Columna>(columnasHijos) : std::span<const Columna>(columnasAscendientes);
+    const int i = columna - kColumnaEtiqueta;
+    return i >= 0 && i < int(columnas.size()) ? QString::fromUtf8(columnas[std::size_t(i)].titulo)
+                                              : QString();
 }
 
 void TeclaEnRejilla(forms::FlexGrid& g, bool esHijos, int& keyAscii,

@@ -12,6 +12,8 @@ namespace obrant {
 // Headings, row labels, widths and alignments of both grids; no data cell is written.
 void FormateaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes);
 
+// The heading of a column of a family grid (empty for the label columns).
+QString TituloColumnaRejilla(bool esHijos, int columna);
 // A key typed in a grid, on its current cell: the year of birth takes up to four digits, "counts in full"
 // S or N, a disability grade 0 to 2, a living-together count 1 to 9; a new year or count sets the row's
 // grade to "0". Enter in the children grid goes from the year to "counts in full", and from a grade to the

@@ -28,11 +28,17 @@ TEST(CompruebaGrids, APartlyFilledRowIsReportedChildrenFirst) {
     } casos[] = {
         {conCajas({}), std::nullopt},
         {conCajas({{26, "1998"}, {27, "S"}, {28, "0"}}), std::nullopt},
-        {conCajas({{32, "1998"}}), "Error en el grid 'Hijos' en la fila 3"},
-        {conCajas({{32, "1998"}, {33, "N"}}), "Error en el grid 'Hijos' en la fila 3"},
-        {conCajas({{58, "2"}}), "Error en el grid 'Ascendientes' en la fila 2"},
+        {conCajas({{32, "1998"}}),
+         "Error en el grid 'Hijos' en la fila 3: faltan las columnas 'Por entero' y 'G.Minusvalia'"},
+        {conCajas({{32, "1998"}, {33, "N"}}),
+         "Error en el grid 'Hijos' en la fila 3: falta la columna 'G.Minusvalia'"},
+        {conCajas({{33, "N"}, {34, "0"}}),
+         "Error en el grid 'Hijos' en la fila 3: falta la columna 'Año Nacim.'"},
+        {conCajas({{58, "2"}}),
+         "Error en el grid 'Ascendientes' en la fila 2: falta la columna 'G.Minusvalía'"},
         {conCajas({{56, "2"}, {57, "1"}}), std::nullopt},
-        {conCajas({{58, "2"}, {34, "1"}}), "Error en el grid 'Hijos' en la fila 3"},
+        {conCajas({{58, "2"}, {34, "1"}}),
+         "Error en el grid 'Hijos' en la fila 3: faltan las columnas 'Año Nacim.' y 'Por entero'"},
     };
     for (const auto& c : casos) EXPECT_EQ(mensaje(CompruebaGrids(c.registro)), c.mensaje);
     const auto fallo = CompruebaGrids(conCajas({{58, "2"}}));
