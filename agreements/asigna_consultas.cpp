@@ -1,5 +1,6 @@
 #include "agreements/asigna_consultas.h"
 
+#include "agreements/aviso_error.h"
 #include "agreements/modulo_pactor.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -25,19 +26,11 @@ QString texto(const forms::Ventana& ventana, int indice) {
     return ventana.control(QStringLiteral("Text1"), indice).prop("Text").toString();
 }
 
-template <class Paso> void conAvisoDeError(Paso&& paso) {
-    try {
-        paso();
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-}
-
 } // namespace
 
 void AsignaSituacionLaboral(forms::Ventana& ventana, const store::Sesion& sesion, int ranura,
                             const QString& devuelto) {
-    conAvisoDeError([&] {
+    ConAvisoDeError([&] {
         dao::Recordset& tabla = TablaPactor(sesion, ranura);
         tabla.setIndex(QStringLiteral("Icampo0_1_2"));
         const QString situacion = devuelto.mid(PosicionSituacion, 3);
@@ -49,7 +42,7 @@ void AsignaSituacionLaboral(forms::Ventana& ventana, const store::Sesion& sesion
 
 void AsignaCategoria(forms::Ventana& ventana, const store::Sesion& sesion, int ranura,
                      const QString& devuelto) {
-    conAvisoDeError([&] {
+    ConAvisoDeError([&] {
         dao::Recordset& tabla = TablaPactor(sesion, ranura);
         tabla.setIndex(QStringLiteral("Icampo0_2"));
         tabla.Seek(QStringLiteral("="), texto(ventana, 1), devuelto.mid(PosicionCategoria, 2));
@@ -60,7 +53,7 @@ void AsignaCategoria(forms::Ventana& ventana, const store::Sesion& sesion, int r
 
 void AsignaConvenio(forms::Ventana& ventana, const store::Sesion& sesion, int ranura,
                     const QString& devuelto) {
-    conAvisoDeError([&] {
+    ConAvisoDeError([&] {
         dao::Recordset& tabla = TablaPactor(sesion, ranura);
         tabla.setIndex(QStringLiteral("Icampo0"));
         const QString codigo = devuelto.mid(PosicionConvenio, 7);

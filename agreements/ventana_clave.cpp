@@ -1,6 +1,6 @@
 #include "agreements/ventana_clave.h"
 
-#include "store/records/carga_configuracion.h"
+#include "agreements/aviso_error.h"
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
@@ -15,17 +15,7 @@ namespace pactor {
 
 general::MarcoEstandar MarcoClave(const QString& titulo, const QString& grabar, const QString& borrar,
                                   const QString& pendientes) {
-    return {titulo,
-            {{"Grabar", grabar},
-             {"Cancela"},
-             {"Borrar", borrar},
-             {"Pendientes", pendientes},
-             {"Calculadora"},
-             {"Inicio", " Registro inicial "},
-             {"Anterior", " Registro anterior "},
-             {"Siguiente", " Registro siguiente "},
-             {"Fin", " Registro Final "},
-             {"Salir"}}};
+    return general::MarcoRegistros(titulo, grabar, borrar, pendientes);
 }
 
 VentanaClave::VentanaClave(FormaClave forma, SesionPactor& sesion, const QString& disposicion)
@@ -59,13 +49,7 @@ std::vector<forms::FieldRow> VentanaClave::filasCampos() {
 void VentanaClave::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(forma_.contextoAyuda);
-    try {
-        records::CargaConfiguracion(estado());
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    const store::EmpresaActiva empresa = estado().empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    MuestraEmpresaActiva(*this, estado());
 }
 
 // --- Boxes ------------------------------------------------------------------------------------------------

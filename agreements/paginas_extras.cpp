@@ -1,0 +1,118 @@
+#include "agreements/paginas_extras.h"
+
+#include "agreements/aviso_error.h"
+#include "agreements/extras/extras_convenio.h"
+
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/forms/containers.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ventana.h"
+
+namespace pactor {
+namespace {
+
+const QString Cajas = QStringLiteral("Text3");
+constexpr std::uint32_t Blanco = 0xFFFFFF;
+constexpr std::uint32_t TextoVentana = 0x80000008;
+constexpr std::uint32_t Resaltado = 0x8000000D;
+constexpr int PrimeraAntiguedad = 65;
+constexpr int PaginaAntiguedad = 2;
+
+} // namespace
+
+void PitaDiezVeces() {
+    for (int i = 0; i < 10; ++i) forms::Beep();
+}
+
+PaginasExtras::PaginasExtras(forms::Ventana& ventana, OpcionesPaginas opciones,
+                             std::function<void(int)> entra, std::function<bool()> hayClave)
+    : ventana_(ventana), opciones_(opciones), entra_(std::move(entra)), hayClave_(std::move(hayClave)) {
+    for (int caja = 1; caja <= extras::NumeroCajas; ++caja)
+        ventana_.control(Cajas, caja).setProp("MaxLength", extras::longitudCaja(caja));
+    ventana_.on(Cajas, forms::Evento::Click, [](forms::EventArgs& a) { a.control->SetFocus(); });
+    ventana_.on(Cajas, forms::Evento::GotFocus, [this](forms::EventArgs& a) { entraCaja(a); });
+    ventana_.on(Cajas, forms::Evento::LostFocus, [this](forms::EventArgs& a) { dejaCaja(a); });
+    ventana_.on(Cajas, forms::Evento::KeyPress, [this](forms::EventArgs& a) { pulsaTecla(a); });
+    ventana_.on(Cajas, forms::Evento::KeyDown, [this](forms::EventArgs& a) { bajaTecla(a); });
+}
+
+QStringList PaginasExtras::textos() const {
+    QStringList cajas;
+    for (int caja = 1; caja <= extras::NumeroCajas; ++caja)
+        cajas << ventana_.control(Cajas, caja).prop("Text").toString();
+    return cajas;
+}
+
+void PaginasExtras::muestra(const QStringList& cajas) {
+    for (int caja = 1; caja <= extras::NumeroCajas; ++caja)
+        ventana_.control(Cajas, caja).setProp("Text", cajas.value(caja - 1));
+}
+
+void PaginasExtras::vacia() {
+    muestra({});
+}
+
+void PaginasExtras::entraCaja(forms::EventArgs& a) {
+    ConAvisoDeError([&] {
+        auto& caja = dynamic_cast<forms::TextBox&>(*a.control);
+        caja.SetSelStart(0);
+        caja.SetSelLength(opciones_.seleccionaAlEntrar ? caja.Text().size() : 0);
+        entra_(a.index);
+        if (hayClave_()) {
+            caja.SetForeColor(opciones_.textoResaltado);
+            caja.SetBackColor(Resaltado);
+        }
+        if (a.index == PrimeraAntiguedad)
+            ventana_.get<forms::TabControl>(QStringLiteral("SSTab1")).SetTab(PaginaAntiguedad);
+    });
+}
+
+void PaginasExtras::dejaCaja(forms::EventArgs& a) {
+    ConAvisoDeError([&] {
+        forms::Control& caja = *a.control;
+        caja.SetForeColor(TextoVentana);
+        caja.SetBackColor(Blanco);
+        const bool enOrden = extras::EnOrden(opciones_.reglas, a.index, textos());
+        if (!enOrden) {
+            PitaDiezVeces();
+            caja.setProp("Text", QString());
+        }
+        caja.setProp("Text", extras::formatoAlDejar(a.index, caja.prop("Text").toString()));
+        if (!enOrden && ventana_.ActiveControl() != &caja && caja.canTakeFocus()) caja.SetFocus();
+    });
+}
+
+void PaginasExtras::pulsaTecla(forms::EventArgs& a) {
+    auto& caja = dynamic_cast<forms::TextBox&>(*a.control);
+    if (caja.SelLength() > 0) caja.SetText(QString());
+    extras::TeclaCaja tecla{a.keyAscii, caja.Text()};
+    extras::FiltraTecla(opciones_.reglas, a.index, tecla);
+    if (tecla.texto != caja.Text()) {
+        caja.SetText(tecla.texto);
+        caja.SetSelStart(tecla.texto.size());
+    }
+    if (tecla.pita) PitaDiezVeces();
+    a.keyAscii = tecla.tecla;
+}
+
+// The keys that edit without typing do nothing in a box that reads 10 or 100.
+void PaginasExtras::bajaTecla(forms::EventArgs& a) {
+    const QString texto = a.control->prop("Text").toString();
+    if (texto != QLatin1String("10") && texto != QLatin1String("100")) return;
+    switch (a.keyCode) {
+    case forms::vbKeyDelete:
+    case forms::vbKeyHome:
+    case forms::vbKeyEnd:
+    case forms::vbKeyLeft:
+    case forms::vbKeyRight:
+        a.keyCode = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace pactor

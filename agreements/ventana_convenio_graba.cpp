@@ -1,0 +1,220 @@
+// Saving and deleting in the agreement windows. "Guardar Linea" stores the line being edited and keeps the
+// category on show; Grabar stores it and closes the category on page 0, or stores the agreement's extras on
+// the other pages; "Borrar Linea" deletes one line, Borrar the category (and the extras with the agreement's
+// last category) or, on the extras pages, the extras. A save or delete that is refused or fails keeps what
+// the window shows.
+#include "agreements/ventana_convenio.h"
+
+#include "general/ui/bas_general_ventanas.h"
+
+#include "platform/dao/engine.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/numbers.h"
+
+#include <QApplication>
+
+namespace pactor {
+namespace {
+
+constexpr int ColumnaNumero = 1;
+constexpr int FilasParaResaltarLaUltima = 15;
+
+const QString SinConvenio = QStringLiteral("Es preciso introducir el Nº del Convenio");
+
+} // namespace
+
+// --- Grabar -----------------------------------------------------------------------------------------------
+
+bool VentanaConvenio::Grabar() {
+    Pre = false;
+    paginaGrabada_ = pagina();
+    comprobado_ = false;
+    // An extras box is left first too: what is saved is its formatted text, in its column's order.
+    forms::Control* actual = ActiveControl();
+    if (actual && actual->Name() == QLatin1String("Text3")) {
+        control(QStringLiteral("Grabar")).SetFocus();
+        if (ActiveControl() == actual) return false;
+    }
+    const bool grabado = GrabarComprobado([this] { return compruebaGrabar(); });
+    despuesDeGrabar(grabado);
+    return grabado;
+}
+
+// Page 0 stores the line being edited, which must pass the line check. The extras of an agreement that has no
+// line yet are stored only with its first line, which must pass it too.
+bool VentanaConvenio::compruebaGrabar() {
+    const bool sinCodigo = rt::Val(texto(1)) == 0 || texto(1).size() != 7;
+    if (paginaGrabada_ == 0) {
+        if (nivel_.empresa && sinCodigo) {
+            forms::MsgBox(SinConvenio);
+            campo(1).SetFocus();
+            return false;
+        }
+        comprobado_ = !ValidaLinea(1);
+        return comprobado_;
+    }
+    if (sinCodigo) {
+        forms::MsgBox(SinConvenio);
+        campo(1).SetFocus();
+        return false;
+    }
+    if (!TieneLineas(lineas(), texto(1)) &&
+        CompruebaLinea(texto(1), texto(3), texto2(1), tipo()) != FaltaLinea::Nada) {
+        forms::MsgBox(
+            QStringLiteral("El convenio ") + texto(1) +
+            QStringLiteral(" no tiene todavía ninguna línea: antes de grabar sus pagas, introduzca en "
+                           "la página Conceptos su categoría y su primer concepto."));
+        return false;
+    }
+    comprobado_ = true;
+    return true;
+}
+
+void VentanaConvenio::escribe() {
+    TablasConvenio t = tablas();
+    if (paginaGrabada_ == 0)
+        GrabaLinea(t, lineaMostrada());
+    else
+        GrabaExtras(t, texto(1), extras_->textos(), lineaMostrada());
+}
+
+void VentanaConvenio::despuesDeGrabar(bool grabado) {
+    if (paginaGrabada_ == 0) {
+        if (!comprobado_) return;
+        if (grabado) {
+            vaciaRejilla();
+            ponTexto2(1, QString());
+            LimpiaLinea(3);
+        }
+        if (campo(3).canTakeFocus()) campo(3).SetFocus();
+        return;
+    }
+    if (grabado && !nivel_.empresa) LimpiaLinea(3);
+}
+
+// --- The line editor's buttons ----------------------------------------------------------------------------
+
+bool VentanaConvenio::GrabarRegistro() {
+    try {
+        TablasConvenio t = tablas();
+        GrabaLinea(t, lineaMostrada());
+        return true;
+    } catch (const rt::Error& error) {
+        SetMousePointer(0);
+        general::MuestraError(error);
+        return false;
+    }
+}
+
+void VentanaConvenio::GuardarLinea_Click() {
+    if (ValidaLinea(1)) {
+        SetMousePointer(0);
+        return;
+    }
+    if (!GrabarRegistro()) {
+        caja2(1).SetFocus();
+        return;
+    }
+    try {
+        SetMousePointer(11);
+        forms::FlexGrid& g = rejilla();
+        g.SetRows(g.Rows() + 1);
+        ActualizaRejilla(texto2(1));
+        QuitaResaltado();
+        LimpiaLinea(99);
+        caja2(2).SetFocus();
+        ponTexto2(1, QString());
+        caja2(1).SetFocus();
+        if (g.Rows() > FilasParaResaltarLaUltima) ResaltaLinea(g.Rows() - 1);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void VentanaConvenio::BorrarLinea_Click() {
+    try {
+        dao::Recordset& t = lineas();
+        t.setIndex(QStringLiteral("ICampo0_2_4"));
+        t.Seek(QStringLiteral("="), texto(1), texto(3), texto2(1));
+        if (t.NoMatch()) return;
+        SetMousePointer(11);
+        forms::FlexGrid& g = rejilla();
+        const int hasta = std::max(g.Row(), 1);
+        int fila = 1;
+        while (fila < hasta && g.TextMatrix(fila, ColumnaNumero) != texto2(1)) ++fila;
+        t.Delete();
+        pintaFila(fila, false);
+        CargaRejilla();
+        t.setIndex(QStringLiteral("ICampo0_2"));
+        t.Seek(QStringLiteral("="), texto(1), texto(3));
+        LimpiaLinea(t.NoMatch() ? 3 : 0);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+// --- Borrar -----------------------------------------------------------------------------------------------
+
+void VentanaConvenio::Borrar_Click() {
+    SetMousePointer(11);
+    try {
+        if (pagina() != 0) {
+            BorrarTodo();
+            Cancela_Click();
+            ponTexto(1, QString());
+            ponTexto(2, QString());
+            campo(1).SetFocus();
+        } else {
+            borraCategoria();
+        }
+        Marca2.reset();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+// The category's lines, and the extras with the agreement's last category, go in one transaction.
+void VentanaConvenio::borraCategoria() {
+    dao::Recordset& t = lineas();
+    t.setIndex(QStringLiteral("ICampo0_2"));
+    t.Seek(QStringLiteral("="), texto(1), texto(3));
+    bool quedanLineas = true;
+    if (t.NoMatch()) {
+        enfocaCabeceraActiva();
+        QApplication::processEvents();
+        forms::MsgBox(QStringLiteral("No existe la Categoría que se pretende borrar"));
+        if (nivel_.empresa) vaciaRejilla();
+        quedanLineas = TieneLineas(t, texto(1));
+        if (!quedanLineas) {
+            TablasConvenio tablasNivel = tablas();
+            BorraExtras(tablasNivel, texto(1));
+        }
+    } else {
+        TablasConvenio tablasNivel = tablas();
+        quedanLineas = BorraCategoria(tablasNivel, texto(1), texto(3));
+        PreparaRejilla();
+        ponTexto2(1, QString());
+    }
+    if (!quedanLineas) {
+        Cancela_Click();
+        ponTexto(1, QString());
+        campo(1).SetFocus();
+    }
+    LimpiaLinea(1);
+}
+
+void VentanaConvenio::BorrarTodo() {
+    TablasConvenio t = tablas();
+    if (BorraExtras(t, texto(1))) {
+        Cancela_Click();
+    } else {
+        enfocaCabeceraActiva();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace pactor
