@@ -4,6 +4,7 @@
 #include "agreements/m_formulas_emp.h"
 #include "agreements/m_formulas_gen.h"
 #include "agreements/modulo_pactor.h"
+#include "agreements/ventana_convenio.h"
 #include "store/session/entrada_libreria.h"
 
 #include "platform/forms/message_box.h"
@@ -22,12 +23,20 @@ template <class V> void muestra(ModuloPactor& modulo) {
     forms::showModal(ventana);
 }
 
+void muestraConvenio(ModuloPactor& modulo, const NivelConvenio& nivel) {
+    SesionPactor sesion(modulo);
+    VentanaConvenio ventana(sesion, nivel);
+    forms::showModal(ventana);
+}
+
 void abreVentana(const QString& nombre, ModuloPactor& modulo) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Pellindo"));
     if (nombre == QLatin1String("MConceptosNom")) return muestra<MConceptosNom>(modulo);
     if (nombre == QLatin1String("MFormulasGEN")) return muestra<MFormulasGEN>(modulo);
     if (nombre == QLatin1String("MFormulasEmp")) return muestra<MFormulasEmp>(modulo);
-    const QStringList porLlegar{"MConGeneral", "MConEmpresa", "MConTrabajador", AgreementTransfer};
+    if (nombre == QLatin1String("MConGeneral")) return muestraConvenio(modulo, NivelGeneral());
+    if (nombre == QLatin1String("MConEmpresa")) return muestraConvenio(modulo, NivelEmpresa());
+    const QStringList porLlegar{"MConTrabajador", AgreementTransfer};
     if (porLlegar.contains(nombre))
         forms::MsgBox(
             QStringLiteral("Esta ventana de convenios todavía no está disponible en esta versión del "

@@ -50,8 +50,8 @@ TEST_F(EntradaTest, OpensTheWindowOfEachExactNameWithTheSessionValues) {
         {"MFORMULASGEN", {}, {}, {}},
         {"", {}, {}, {}},
         {"Opciones", {}, {}, {}},
-        {"MConGeneral", {}, {}, {PorLlegar}},
-        {"MConEmpresa", {}, {}, {PorLlegar}},
+        {"MConGeneral", {"MConGeneral"}, "Convenio General", {}},
+        {"MConEmpresa", {"MConEmpresa"}, "            Convenio Empresa", {}},
         {"MConTrabajador", {}, {}, {PorLlegar}},
         {"TP", {}, {}, {PorLlegar}},
     };

@@ -164,11 +164,13 @@ std::vector<EntradaMenu> inem() {
     };
 }
 
-// The formula editors have no entry of their own in the original menu; they stand beside the catalogue, where
-// a user looks for them, each as the operation it stands for.
+// The agreement windows and the formula editors have no entry of their own in the original menu; they stand
+// beside the catalogue, where a user looks for them, each as the operation it stands for.
 std::vector<EntradaMenu> convenio() {
     return {
         libreria("mnuconceptosnom", "Conceptos Nómina", C::Empresa, L::Pactor, "MConceptosNom"),
+        operacion("AbreConvenioGeneral", "mnuconveniogeneral", "Convenio General"),
+        operacion("AbreConvenioEmpresa", "mnuconvenioempresa", "Convenio por Empresa"),
         operacion("AbreFormulasGenerales", "mnuformulasgenerales", "Fórmulas Generales"),
         operacion("AbreFormulasEmpresa", "mnuformulasempresa", "Fórmulas por Empresa"),
     };

@@ -164,6 +164,8 @@ TEST_F(LlamadaLibreriaTest, EntriesReachTheirLibraryWindow) {
         {"mnu_tipofac", Libreria::Basteo, "ParNFactura", 0},
         {"mnu_tdm", Libreria::Retenz, "Traspaso190", 0},
         {"mnuconceptosnom", Libreria::Pactor, "MConceptosNom", 0},
+        {"mnuconveniogeneral", Libreria::Pactor, "MConGeneral", 0},
+        {"mnuconvenioempresa", Libreria::Pactor, "MConEmpresa", 0},
         {"mnuformulasgenerales", Libreria::Pactor, "MFormulasGEN", 0},
         {"mnuformulasempresa", Libreria::Pactor, "MFormulasEmp", 0},
     };

@@ -45,7 +45,8 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
         {"mnu_certiempre", teclas("%I", 18, 4)},
         {"Mnu_clausulas", teclas("%I", 19)},
         {"mnuconceptosnom", teclas("%C", 1)}, // C is shared with "A&cerca de"
-        {"mnuformulasempresa", teclas("%C", 3)},
+        {"mnuconvenioempresa", teclas("%C", 3)},
+        {"mnuformulasempresa", teclas("%C", 5)},
         {"mnu_utilidades_seleccion_fecha_en_curso", teclas("%U", 2)},
         {"mnu_tdw", teclas("%U", 8)},
         {"mnu_descarga", teclas("%U", 9)},

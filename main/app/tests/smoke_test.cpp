@@ -251,6 +251,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
         } else if (w.Name() == QLatin1String("MConceptosNom") || w.Name() == QLatin1String("MFormulasGEN")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped concepts and formulas
             w.control("Pendientes").fire(forms::Evento::Click);
+        } else if (w.Name() == QLatin1String("MConGeneral")) {
+            w.control("Inicio").fire(forms::Evento::Click); // the shipped agreement's first category
+            examina(w, QStringLiteral("MConGeneral_Inicio"));
         }
     });
     for (const char* entrada :
@@ -260,7 +263,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
           "mnuincidenciasvar", "mnu_TDN", "mnu_transferen", "mnu_conver_indefi"})
         elige(entrada);
     // The agreements library's windows.
-    for (const char* entrada : {"mnuconceptosnom", "mnuformulasgenerales", "mnuformulasempresa"})
+    for (const char* entrada : {"mnuconceptosnom", "mnuconveniogeneral", "mnuconvenioempresa",
+                                "mnuformulasgenerales", "mnuformulasempresa"})
         elige(entrada);
     EXPECT_EQ(
         vistas,
@@ -270,8 +274,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
              "MParamNomina",     "ParNFactura",  "Trabajadores",    "ListadoTrabajador", "MCalculoNomina",
              "Nomina",           "NomImpresion", "ImprNomina",      "MHistorico",        "MIncidencias",
              "MIncidenciasESP",  "Imprgast",     "MIncidenciasVAR", "Imprgast",          "TraspNomina",
-             "LisTransferencia", "MCON11",       "MConceptosNom",   "DbGridListaPen",    "MFormulasGEN",
-             "DbGridListaPen",   "MFormulasEmp"}));
+             "LisTransferencia", "MCON11",       "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
+             "MConEmpresa",      "MFormulasGEN", "DbGridListaPen",  "MFormulasEmp"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
