@@ -5,6 +5,7 @@
 #include "agreements/m_conceptos_nom.h"
 #include "agreements/m_formulas_emp.h"
 #include "agreements/m_formulas_gen.h"
+#include "employees/imprgast/abre_imprgast.h"
 
 #include "general/ui/bas_general_ventanas.h"
 
@@ -52,9 +53,6 @@ const QString TextoFlags[] = {"Contingencias comunes",
 int rotuloFlag(int flag) {
     return flag < 12 ? flag + 2 : 30;
 }
-
-const QString AvisoPendientes =
-    QStringLiteral("La relación de convenios todavía no está disponible en esta versión del programa.");
 
 } // namespace
 
@@ -230,11 +228,12 @@ void VentanaConvenio::cambiaPagina() {
         control(QString::fromLatin1(boton)).SetVisible(lineasVisibles);
 }
 
+// The listing-criteria dialog lists the concept lines of the level's agreements of a range.
 void VentanaConvenio::pendientes() {
     SetMousePointer(11);
     enfocaCabeceraActiva();
     QApplication::processEvents();
-    forms::MsgBox(AvisoPendientes, forms::vbInformation);
+    ConAvisoDeError([this] { obrant::AbreImprgast(*this, sesion_); });
     SetMousePointer(0);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/containers.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/layout_check.h"
+#include "platform/forms/modal.h"
 
 #include "testkit/failing_table.h"
 #include "testkit/lookup_pick.h"
@@ -347,6 +348,28 @@ TEST_F(ConveniosGenerales, ALineACategoryAndTheExtrasAreDeleted) {
     EXPECT_TRUE(extrasGenerales().empty());
     EXPECT_EQ(generales().size(), 1u);
     EXPECT_EQ(texto(*v, "Text1", 1), "");
+}
+
+// The listing button opens the listing-criteria dialog on the general agreements, which it lists.
+TEST_F(ConveniosGenerales, TheListingButtonListsTheGeneralAgreements) {
+    testkit::buildCompanyTables(estado(), schema::DatabaseKind::CompanyYear, "01",
+                                {{"ConTrabajadorConceptos", {}}});
+    QStringList vistas;
+    QString titulo;
+    forms::InterceptModal usuario([&](forms::Ventana& w) {
+        vistas << w.Name();
+        if (w.Name() == QLatin1String("Imprgast")) {
+            testkit::typeInto(w, 1, "1");
+            testkit::pressKey(w, Qt::Key_Tab);
+            testkit::press(w, "Impresora");
+        } else {
+            titulo = w.get<forms::Panel>("Titulo").Caption();
+        }
+    });
+    testkit::press(*v, "Pendientes");
+    EXPECT_EQ(vistas, QStringList({"Imprgast", "DbGridListaPen"}));
+    EXPECT_TRUE(titulo.startsWith("Listados de Conceptos Generales")) << titulo.toStdString();
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
 // A Null extras field shows as an empty box: the pages show the record moved to, whole.
