@@ -21,8 +21,8 @@ constexpr int PrimerReservado = 150;
 
 FormaClave forma() {
     return {.nombre = "MConceptosNom",
-            .marco = MarcoClave("Conceptos de Nómina", " Graba los datos del Concepto ",
-                                " Borra los datos del Concepto ", " Relación de Conceptos "),
+            .marco = general::MarcoRegistros("Conceptos de Nómina", " Graba los datos del Concepto ",
+                                             " Borra los datos del Concepto ", " Relación de Conceptos "),
             .contextoAyuda = 70001,
             .tabla = ranuras::ConceptosNOM,
             .indice = "Icampo0",

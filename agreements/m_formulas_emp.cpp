@@ -16,8 +16,9 @@ namespace F = campos::FormulasEmp;
 
 FormaClave forma() {
     return {.nombre = "MFormulasEmp",
-            .marco = MarcoClave("Formulas por Empresa", " Graba Fórmula ", " Borra los datos de la fórmula ",
-                                " Relación de Fórmulas de empresa "),
+            .marco = general::MarcoRegistros("Formulas por Empresa", " Graba Fórmula ",
+                                             " Borra los datos de la fórmula ",
+                                             " Relación de Fórmulas de empresa "),
             .contextoAyuda = 20003,
             .tabla = ranuras::FormulasEmp,
             .indice = "Icampo0",

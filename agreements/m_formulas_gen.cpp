@@ -17,8 +17,9 @@ namespace CG = campos::ConGeneralConceptos;
 
 FormaClave forma() {
     return {.nombre = "MFormulasGEN",
-            .marco = MarcoClave("Formulas Generales", " Graba Fórmula ", " Borra Fórmulas generales ",
-                                " Relación de Fórmulas generales "),
+            .marco =
+                general::MarcoRegistros("Formulas Generales", " Graba Fórmula ", " Borra Fórmulas generales ",
+                                        " Relación de Fórmulas generales "),
             .contextoAyuda = 70003,
             .tabla = ranuras::FormulasGen,
             .indice = "Icampo0_1",

@@ -1,6 +1,6 @@
 #include "agreements/ventana_clave.h"
 
-#include "agreements/aviso_error.h"
+#include "store/records/carga_configuracion.h"
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
@@ -12,11 +12,6 @@
 #include <QApplication>
 
 namespace pactor {
-
-general::MarcoEstandar MarcoClave(const QString& titulo, const QString& grabar, const QString& borrar,
-                                  const QString& pendientes) {
-    return general::MarcoRegistros(titulo, grabar, borrar, pendientes);
-}
 
 VentanaClave::VentanaClave(FormaClave forma, SesionPactor& sesion, const QString& disposicion)
     : VentanaRegistro(forma.nombre, forma.marco, sesion, QString()), forma_(std::move(forma)),
@@ -49,7 +44,13 @@ std::vector<forms::FieldRow> VentanaClave::filasCampos() {
 void VentanaClave::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(forma_.contextoAyuda);
-    MuestraEmpresaActiva(*this, estado());
+    try {
+        records::CargaConfiguracion(estado());
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    const store::EmpresaActiva empresa = estado().empresa();
+    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
 }
 
 // --- Boxes ------------------------------------------------------------------------------------------------

@@ -10,11 +10,6 @@
 
 namespace pactor {
 
-// The bar of the library's keyed windows, with the window's own tooltips for its save, delete and listing
-// buttons.
-general::MarcoEstandar MarcoClave(const QString& titulo, const QString& grabar, const QString& borrar,
-                                  const QString& pendientes);
-
 // What tells one keyed window of the library from another in the frame they share.
 struct FormaClave {
     QString nombre;                    // the window's name
