@@ -22,6 +22,27 @@ int RowsetCursor::fieldOf(const TableSchema& table, std::size_t column) const {
     return table.fieldIndex(origin);
 }
 
+FieldSchema RowsetCursor::columnField(Query& q, std::size_t column, const TableSchema* table,
+                                      bool onRow) const {
+    if (table) {
+        const int at = fieldOf(*table, column);
+        if (at >= 0) {
+            FieldSchema f = table->fields[std::size_t(at)];
+            f.name = query_.columns[column].name;
+            return f;
+        }
+    }
+    FieldSchema f;
+    f.name = query_.columns[column].name;
+    f.type = dataTypeOf(q.declaredType(int(column)));
+    if (f.type == 0) {
+        const int t = onRow ? q.sqliteType(int(column)) : SQLITE_TEXT;
+        f.type = t == SQLITE_INTEGER ? dbLong : t == SQLITE_FLOAT ? dbDouble : dbText;
+    }
+    f.size = f.type == dbText ? 255 : 0;
+    return f;
+}
+
 void RowsetCursor::load() {
     // A column read straight from the table keeps the field's type and size, in a grouped query too.
     std::shared_ptr<const TableSchema> table;
@@ -29,33 +50,13 @@ void RowsetCursor::load() {
     Query q(*connection_, query_.sql);
     q.bindAll(query_.parameters);
     const std::size_t visible = query_.columns.size();
-    bool typed = false;
+    const auto describeColumns = [&](bool onRow) {
+        fields_.clear();
+        for (std::size_t i = 0; i < visible; ++i) fields_.push_back(columnField(q, i, table.get(), onRow));
+    };
     rows_.clear();
     while (q.step()) {
-        if (!typed) {
-            // Types come from the columns' declarations; an expression takes the type of its first value.
-            fields_.clear();
-            for (std::size_t i = 0; i < visible; ++i) {
-                FieldSchema f;
-                f.name = query_.columns[i].name;
-                f.type = dataTypeOf(q.declaredType(int(i)));
-                if (f.type == 0) {
-                    const int t = q.sqliteType(int(i));
-                    f.type = t == SQLITE_INTEGER ? dbLong : t == SQLITE_FLOAT ? dbDouble : dbText;
-                }
-                f.size = f.type == dbText ? 255 : 0;
-                if (table) {
-                    const int at = fieldOf(*table, i);
-                    if (at >= 0)
-                        f = FieldSchema{f.name, table->fields[std::size_t(at)].type,
-                                        table->fields[std::size_t(at)].size,
-                                        table->fields[std::size_t(at)].allowZeroLength,
-                                        table->fields[std::size_t(at)].required};
-                }
-                fields_.push_back(f);
-            }
-            typed = true;
-        }
+        if (rows_.empty()) describeColumns(true);
         Row row;
         row.values.reserve(visible);
         for (std::size_t i = 0; i < visible; ++i)
@@ -64,22 +65,7 @@ void RowsetCursor::load() {
         row.generation = connection_->generation();
         rows_.push_back(std::move(row));
     }
-    if (!typed) {
-        fields_.clear();
-        for (std::size_t i = 0; i < visible; ++i) {
-            FieldSchema f;
-            f.name = query_.columns[i].name;
-            f.type = dataTypeOf(q.declaredType(int(i)));
-            if (f.type == 0) f.type = dbText;
-            if (table) {
-                const int at = fieldOf(*table, i);
-                if (at >= 0)
-                    f.size = table->fields[std::size_t(at)].size,
-                    f.type = table->fields[std::size_t(at)].type;
-            }
-            fields_.push_back(f);
-        }
-    }
+    if (rows_.empty()) describeColumns(false);
     onRow_ = !rows_.empty();
     at_ = 0;
     bof_ = eof_ = rows_.empty();

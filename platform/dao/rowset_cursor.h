@@ -5,6 +5,8 @@
 
 namespace dao::detail {
 
+class Query;
+
 // A dynaset or snapshot: the rows of one query, read when it opens. A dynaset over a single table writes
 // back to that table by rowid and reads a row again when another write happened since; a snapshot is a
 // fixed copy that cannot be changed.
@@ -53,6 +55,9 @@ private:
     void load();
     // The field of the table behind a result column; -1 for none.
     int fieldOf(const TableSchema& table, std::size_t column) const;
+    // A result column's field: the table's field it reads straight, else the type its declaration gives or,
+    // for an expression, that of its value on the first row (text when there is none).
+    FieldSchema columnField(Query& q, std::size_t column, const TableSchema* table, bool onRow) const;
     void refresh(Row& row);
     void land(std::size_t at);
     void moveToEnd(bool first);
