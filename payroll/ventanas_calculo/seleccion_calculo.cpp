@@ -2,8 +2,8 @@
 
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
+#include "lookup/listing_table.h"
 #include "payroll/calculo/bases_datos_calculo.h"
-#include "platform/dao/transaction.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
@@ -16,8 +16,6 @@
 
 namespace rendak {
 namespace {
-
-namespace L = campos::Listados;
 
 constexpr int ModoEmpresa = 1;
 
@@ -168,20 +166,10 @@ bool SelectorNominas::seleccionaEmpresa(const PeticionCalculo& peticion, const P
 }
 
 void SelectorNominas::escribe(const std::vector<Fila>& filas) {
-    dao::inTransaction([&] {
-        bdEmpresas_->Execute(QStringLiteral("DELETE * FROM Listados"));
-        auto listados = bdEmpresas_->OpenRecordset(QStringLiteral("Listados"), dao::dbOpenTable);
-        for (const Fila& f : filas) {
-            listados->AddNew();
-            listados->setValue(L::campo0, f.trabajador);
-            listados->setValue(L::campo1, f.situacion);
-            listados->setValue(L::campo2, f.anio);
-            listados->setValue(L::campo3, f.mes);
-            listados->setValue(L::campo4, f.empresa);
-            listados->Update();
-        }
-        s_.tabla(ranuras::Listados) = listados;
+    lookup::rewriteListing(*bdEmpresas_, QStringLiteral("Listados"), [&filas](const lookup::WriteRow& fila) {
+        for (const Fila& f : filas) fila({f.trabajador, f.situacion, f.anio, f.mes, f.empresa});
     });
+    s_.tabla(ranuras::Listados) = bdEmpresas_->OpenRecordset(QStringLiteral("Listados"), dao::dbOpenTable);
 }
 
 } // namespace rendak
