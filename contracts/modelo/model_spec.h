@@ -67,6 +67,9 @@ struct ModelSpec {
     int topeDesplazamiento;
     // The field-entry limit: entering a box from this one on glides the document to its bottom.
     int ultimoCampoDeslizamiento;
+    // Whether a box entered above the view brings the document down to show it 200 twips below the top edge
+    // (else the view stays, but for the first box, which glides to the top).
+    bool bajaCajaDeArriba;
     LugarGrabar grabar;
     ReglaEscape escape;
     // Whether the window, each time it is activated, sends the focus to the first key box still empty (the

@@ -59,6 +59,8 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
     const auto desplaza = [this](forms::EventArgs&) {
         control(QStringLiteral("Panel3d1")).SetTop(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value());
     };
+    on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) { teclaEnCaja(a); });
+    on("Text1", forms::Evento::KeyUp, [this](forms::EventArgs& a) { EstadoShift = a.shift; });
     on("VScroll1", forms::Evento::Change, desplaza);
     on("VScroll1", forms::Evento::Scroll, desplaza);
     for (const char* fondo : {"barra", "Panel1", "Panel2", "Panel3"})

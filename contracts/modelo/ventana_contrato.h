@@ -55,17 +55,30 @@ public:
 
     // The box that had the focus last; 0 until a box has had it.
     int CampoActual() const { return CampoActual_; }
+    // Whether the document is gliding to an end, box by box of 250 twips: keys typed meanwhile are dropped.
+    bool Desplazando() const { return Desplazando_; }
 
 protected:
     void onLoad() override;
     void onActivate() override;
     void onResize() override { CenterOnScreen(); }
+    void onKeyDown(int& keyCode, int shift) override;
+    void onKeyPress(int& keyAscii) override;
     void escribe() override;
     void teclaEscape() override;
 
 private:
     std::vector<forms::FieldRow> filas();
     void entra(forms::Control& caja);
+    void teclaEnCaja(forms::EventArgs& args);
+    // The height of document the window shows above the button bar.
+    int alturaVisible() const;
+    // Where box `indice` stands on the screen: negative above the view, beyond the visible height below it.
+    int lugarEnPantalla(int indice) const;
+    void muestraCaja(int indice);
+    void desliza(int hasta);
+    void paginaArriba();
+    void paginaAbajo();
     bool dejaTrabajador();
     void dejaSituacion();
     bool dejaFecha();
@@ -87,6 +100,9 @@ private:
     QString clavefich;
     int CampoActual_ = 0;
     int AlturaVisible = 0;
+    // The shift state of the last key pressed or released in a box: Shift 1, Ctrl 2, Alt 4.
+    int EstadoShift = 0;
+    bool Desplazando_ = false;
 };
 
 // The start date of a contract key as the table keeps it: the box's "dd/mm/yy" (years up to 29 in this

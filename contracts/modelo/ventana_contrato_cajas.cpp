@@ -60,13 +60,6 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
     return filas;
 }
 
-void VentanaContrato::entra(forms::Control& caja) {
-    CampoActual_ = caja.Index();
-    // The date is edited as DDMMAA, the form its check reads.
-    if (CampoActual_ == 3) general::EntraFecha(caja);
-    caja.setProp("SelStart", caja.prop("Text").toString().size());
-}
-
 // The number at the front of the box, rounded to a whole number, in the picture; zero (and a box that holds
 // no number) becomes a single blank.
 void VentanaContrato::normaliza(int caja, const QString& mascara) {

@@ -37,6 +37,7 @@ const ModelSpec& MCON11() {
                     .domicilioTrabajador = 28},
         .topeDesplazamiento = 0,
         .ultimoCampoDeslizamiento = 82,
+        .bajaCajaDeArriba = false,
         .grabar = LugarGrabar::AntesDeLasCajas,
         .escape = {.situacionRecortada = false, .fechaPorNumero = true},
         .activacionBuscaClave = false,
