@@ -18,6 +18,7 @@ const QString Cajas = QStringLiteral("Text3");
 constexpr std::uint32_t Blanco = 0xFFFFFF;
 constexpr std::uint32_t TextoVentana = 0x80000008;
 constexpr std::uint32_t Resaltado = 0x8000000D;
+constexpr int UltimaPaga = 64;
 constexpr int PrimeraAntiguedad = 65;
 constexpr int PaginaAntiguedad = 2;
 
@@ -82,6 +83,13 @@ void PaginasExtras::dejaCaja(forms::EventArgs& a) {
         }
         caja.setProp("Text", extras::formatoAlDejar(a.index, caja.prop("Text").toString()));
         if (!enOrden && ventana_.ActiveControl() != &caja && caja.canTakeFocus()) caja.SetFocus();
+        // Going on from the last pay, the focus would pass the seniority boxes on the page behind and land
+        // on the bar: it goes to the first of them, which brings their page to the front.
+        const forms::Control* destino = ventana_.ActiveControl();
+        if (enOrden && a.index == UltimaPaga && destino && destino->Name() == QLatin1String("Grabar")) {
+            ventana_.get<forms::TabControl>(QStringLiteral("SSTab1")).SetTab(PaginaAntiguedad);
+            ventana_.control(Cajas, PrimeraAntiguedad).SetFocus();
+        }
     });
 }
 

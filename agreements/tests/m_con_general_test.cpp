@@ -372,6 +372,83 @@ TEST_F(ConveniosGenerales, TheListingButtonListsTheGeneralAgreements) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
+// Every line of a category shows, however many, in concept-number order.
+TEST_F(ConveniosGenerales, EveryLineOfACategoryShows) {
+    testkit::Rows lineas;
+    for (int n = 250; n >= 1; --n) {
+        testkit::Row l = linea("0000004", "GRANDE", "01", "TODOS", "001", "TM");
+        l[4] = QString::number(n).rightJustified(3, u'0');
+        lineas.push_back(l);
+    }
+    tabla(ranuras::ConGeneralConceptos, lineas);
+    deja(*v, "Text1", 1, "4");
+    deja(*v, "Text1", 3, "1");
+    const auto filas = rejilla(*v);
+    ASSERT_EQ(filas.size(), 250u);
+    EXPECT_EQ(filas.front()[0], "001");
+    EXPECT_EQ(filas[199][0], "200");
+    EXPECT_EQ(filas.back()[0], "250");
+}
+
+// Cancel writes nothing: on page 0 it empties the header, the line editor, the grid and the extras; on an
+// extras page the agreement and the editor but its number stay.
+TEST_F(ConveniosGenerales, CancelEmptiesWhatThePageHolds) {
+    testkit::press(*v, "Inicio");
+    testkit::press(*v, "Cancela");
+    EXPECT_EQ(vista(), QStringList({"", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(texto(*v, "Combo1", 2), "A");
+    testkit::press(*v, "Inicio");
+    v->get<forms::TabControl>("SSTab1").SetTab(1);
+    testkit::press(*v, "Cancela");
+    EXPECT_EQ(vista(), QStringList({"0000001", "METAL", "01", "OFICIAL", "", "", "", ""}));
+    EXPECT_EQ(texto(*v, "Combo1", 1), "TM");
+    EXPECT_EQ(generales().size(), 5u);
+}
+
+// The extras pages hide the category and the buttons of the lines; an extras value out of its column's order
+// is refused with ten beeps, the box emptied and the focus kept in it.
+TEST_F(ConveniosGenerales, TheExtrasPagesHideTheCategoryAndKeepTheirColumnsInOrder) {
+    auto& paginas = v->get<forms::TabControl>("SSTab1");
+    const char* deLineas[] = {"Pendientes", "ConsultaNomina", "ConsultaFormula"};
+    paginas.SetTab(2);
+    for (const char* boton : deLineas) EXPECT_FALSE(v->control(boton).Visible()) << boton;
+    EXPECT_FALSE(v->control("Text1", 3).Visible());
+    EXPECT_TRUE(v->control("Borrar").Visible()) << "it deletes the extras here";
+    paginas.SetTab(0);
+    for (const char* boton : deLineas) EXPECT_TRUE(v->control(boton).Visible()) << boton;
+    EXPECT_TRUE(v->control("Text1", 3).Visible());
+
+    testkit::press(*v, "Inicio");
+    deja(*v, "Text3", 9, "6");
+    deja(*v, "Text3", 17, "3");
+    EXPECT_EQ(mensajes.beeps(), 10);
+    EXPECT_EQ(texto(*v, "Text3", 17), " ");
+    EXPECT_TRUE(enfocada(*v, "Text3", 17));
+    deja(*v, "Text3", 64, "c");
+    EXPECT_EQ(texto(*v, "Text3", 64), "C");
+    EXPECT_EQ(paginas.Tab(), 2) << "Tab from the last pay reaches the seniority page";
+    EXPECT_TRUE(enfocada(*v, "Text3", 65));
+}
+
+// The buttons beside the bar open the concept catalogue and the level's formulas; the type list fills the
+// type.
+TEST_F(ConveniosGenerales, TheCatalogueTheFormulasAndTheTypeListOpenFromTheLineEditor) {
+    QStringList vistas;
+    {
+        forms::InterceptModal usuario([&](forms::Ventana& w) { vistas << w.Name(); });
+        testkit::press(*v, "ConsultaNomina");
+        testkit::press(*v, "ConsultaFormula");
+    }
+    EXPECT_EQ(vistas, QStringList({"MConceptosNom", "MFormulasGEN"}));
+    testkit::press(*v, "Inicio");
+    testkit::LookupList tipos = testkit::pickFromLookup([&] { testkit::press(*v, "Image3"); }, "FIN");
+    EXPECT_EQ(tipos.title, "Consulta de Tipo de Concepto");
+    EXPECT_EQ(tipos.lines.size(), 10);
+    EXPECT_EQ(texto(*v, "Combo1", 1), "FIN");
+    testkit::pickFromLookup([&] { testkit::press(*v, "Image3"); }, {});
+    EXPECT_EQ(texto(*v, "Combo1", 1), "") << "a list closed without a choice empties the type";
+}
+
 // A Null extras field shows as an empty box: the pages show the record moved to, whole.
 TEST_F(ConveniosGenerales, AnExtrasRecordWithNullFieldsShowsWhole) {
     testkit::Row navidad = pagas("0000003", "12");
