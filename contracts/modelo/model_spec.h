@@ -77,6 +77,9 @@ struct ModelSpec {
     bool activacionBuscaClave;
     // Whether a delete on an empty table does nothing at all (else it says the contract does not exist).
     bool borrarCallaSinFilas;
+    // Whether a mouse button pressed on a lookup picture chooses the order of the list it opens (else the
+    // order stays as the last lookup left it).
+    bool ordenConRaton;
     // Whether the clause button takes its tooltip as the pointer passes over it (else as it is clicked).
     bool ayudaClausulasAlPasar;
     int contextoAyuda;

@@ -61,6 +61,8 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
     };
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) { teclaEnCaja(a); });
     on("Text1", forms::Evento::KeyUp, [this](forms::EventArgs& a) { EstadoShift = a.shift; });
+    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { Image1_Click(a.index); });
+    if (modelo.ordenConRaton) ordenConBoton(QStringLiteral("Image1"));
     on("VScroll1", forms::Evento::Change, desplaza);
     on("VScroll1", forms::Evento::Scroll, desplaza);
     for (const char* fondo : {"barra", "Panel1", "Panel2", "Panel3"})

@@ -52,6 +52,9 @@ public:
     // Where box `indice` stands on the document, in twips from its top; 0 for a box without a page.
     int PosicionCampo(int indice) const;
     QRect RectanguloBanner() const override;
+    // The lookup pictures beside the key boxes, and F2 in those boxes: 1 the workers' list, 2 the worker's
+    // situations; any other number opens nothing.
+    void Image1_Click(int Index);
 
     // The box that had the focus last; 0 until a box has had it.
     int CampoActual() const { return CampoActual_; }
@@ -79,6 +82,8 @@ private:
     void desliza(int hasta);
     void paginaArriba();
     void paginaAbajo();
+    void consultaTrabajador();
+    void consultaSituacion();
     bool dejaTrabajador();
     void dejaSituacion();
     bool dejaFecha();

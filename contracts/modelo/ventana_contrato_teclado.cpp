@@ -82,6 +82,7 @@ void VentanaContrato::onKeyPress(int& keyAscii) {
 
 void VentanaContrato::teclaEnCaja(forms::EventArgs& args) {
     EstadoShift = args.shift;
+    if (args.keyCode == forms::vbKeyF2 && (args.index == 1 || args.index == 2)) Image1_Click(args.index);
 }
 
 void VentanaContrato::entra(forms::Control& caja) {

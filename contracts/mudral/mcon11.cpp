@@ -42,6 +42,7 @@ const ModelSpec& MCON11() {
         .escape = {.situacionRecortada = false, .fechaPorNumero = true},
         .activacionBuscaClave = false,
         .borrarCallaSinFilas = true,
+        .ordenConRaton = true,
         .ayudaClausulasAlPasar = false,
         .contextoAyuda = 60001,
     };

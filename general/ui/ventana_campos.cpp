@@ -50,10 +50,13 @@ void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas) {
     for (const forms::FieldRow& fila : campos_->rows())
         if (fila.lookup && !fila.picture.isEmpty() && !imagenes.contains(fila.picture, Qt::CaseInsensitive))
             imagenes << fila.picture;
-    for (const QString& imagen : imagenes)
-        on(imagen, forms::Evento::MouseDown, [this](forms::EventArgs& a) {
-            sesionVentanas_.estado().OrdenLista = a.button == forms::vbRightButton ? 0 : 1;
-        });
+    for (const QString& imagen : imagenes) ordenConBoton(imagen);
+}
+
+void VentanaCampos::ordenConBoton(const QString& imagen) {
+    on(imagen, forms::Evento::MouseDown, [this](forms::EventArgs& a) {
+        sesionVentanas_.estado().OrdenLista = a.button == forms::vbRightButton ? 0 : 1;
+    });
 }
 
 QString VentanaCampos::texto(int indice) const {

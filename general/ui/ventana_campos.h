@@ -30,6 +30,9 @@ protected:
     forms::FieldTable& campos() const { return *campos_; }
 
     virtual void teclaEscape();
+    // A press on the picture `imagen` chooses the lookups' list order: the right button the table's order,
+    // any other the sorted list.
+    void ordenConBoton(const QString& imagen);
     // Right-aligned boxes of the table show in "Small Fonts" 7 when the display marker is "3.10" or "3.11".
     void aplicaMarcaFuentes();
 

@@ -34,7 +34,7 @@ protected:
     // The model 11 window over the module state, shown.
     std::unique_ptr<VentanaContrato> abre(const ModelSpec& modelo = MCON11());
 
-    testkit::TempRegistry programa{{"Mudral", "Estadol"}};
+    testkit::TempRegistry programa{{"Mudral", "Vistor", "Estadol"}};
     forms::ScriptedMessages mensajes;
     forms::ApplicationTitleScope titulo{"Mudral"};
     general::SesionLibreria sesion{moduloMudral().sesion};
