@@ -43,9 +43,11 @@ int camposDeLaTabla(ranuras::Ranura ranura) {
 
 } // namespace
 
-VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion)
+VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion,
+                                 LibreriaImprContrato& impresion)
     : VentanaRegistro(QString::fromLatin1(modelo.nombre), marcoDe(modelo), sesion, QString()),
-      modelo_(modelo), sesion_(sesion), fila_(camposDeLaTabla(modelo.tabla), QString()) {
+      modelo_(modelo), sesion_(sesion), impresion_(impresion),
+      fila_(camposDeLaTabla(modelo.tabla), QString()) {
     // No caption bar, no control box, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFont(sys::mappedFont(QStringLiteral("MS Sans Serif"), 7.8, true));
@@ -56,6 +58,8 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
 
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
+    on("cmdClausulas", forms::Evento::Click, [this](forms::EventArgs&) { cmdClausulas_Click(); });
+    on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Impresora_Click(); });
     const auto desplaza = [this](forms::EventArgs&) {
         control(QStringLiteral("Panel3d1")).SetTop(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value());
     };

@@ -16,6 +16,8 @@ class Recordset;
 
 namespace mudral {
 
+class LibreriaImprContrato;
+
 // The window every contract and document model is: a facsimile of the official form, its pages one below the
 // other on a document that a scroll bar moves under the button bar, filled from the payroll records and kept
 // as one row per worker, situation and contract start date in the model's table. The model (ModelSpec and its
@@ -28,7 +30,9 @@ namespace mudral {
 class VentanaContrato : public general::VentanaRegistro {
     Q_OBJECT
 public:
-    VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion);
+    // `impresion`: the contract print dialog's state of the library that opens the window.
+    VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion,
+                    LibreriaImprContrato& impresion);
 
     const ModelSpec& modelo() const { return modelo_; }
 
@@ -55,6 +59,13 @@ public:
     // The lookup pictures beside the key boxes, and F2 in those boxes: 1 the workers' list, 2 the worker's
     // situations; any other number opens nothing.
     void Image1_Click(int Index);
+    // The clause button: a clause picked from the stored ones into the free clause lines, or the warning that
+    // the last one is taken; the focus then on the last clause line.
+    void cmdClausulas_Click();
+    // The clause picked into the blank lines `primera` to `ultima` that follow the last line holding text.
+    void InsertaClausula(int primera, int ultima);
+    // The print button: the contract print dialog over the window as it stands.
+    void Impresora_Click();
 
     // The box that had the focus last; 0 until a box has had it.
     int CampoActual() const { return CampoActual_; }
@@ -99,6 +110,7 @@ private:
 
     const ModelSpec& modelo_;
     general::SesionLibreria& sesion_;
+    LibreriaImprContrato& impresion_;
     // The window's contract as texts, one per field of the table, as the field table shows and saves it.
     QStringList fila_;
     // The worker whose data the window holds: leaving his number unchanged fills nothing again.

@@ -31,7 +31,7 @@ void abreVentana(const QString& nombre, ModuloMudral& modulo) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Mudral"));
     if (const ModelSpec* modelo = modeloMudral(nombre)) {
         general::SesionLibreria sesion(modulo.sesion);
-        VentanaContrato ventana(*modelo, sesion);
+        VentanaContrato ventana(*modelo, sesion, modulo.imprContrato);
         forms::showModal(ventana);
         return;
     }

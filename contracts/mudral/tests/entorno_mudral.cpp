@@ -1,5 +1,6 @@
 #include "entorno_mudral.h"
 
+#include "contracts/impresion/estado_impr_contrato.h"
 #include "store/schema/campos.h"
 #include "testkit/session_fixture.h"
 
@@ -95,7 +96,7 @@ std::vector<QStringList> EntornoMudral::contratos(int campos) {
 }
 
 std::unique_ptr<VentanaContrato> EntornoMudral::abre(const ModelSpec& modelo) {
-    auto ventana = std::make_unique<VentanaContrato>(modelo, sesion);
+    auto ventana = std::make_unique<VentanaContrato>(modelo, sesion, moduloMudral().imprContrato);
     ventana->Show();
     return ventana;
 }
@@ -113,6 +114,12 @@ QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
 
 bool enfocada(const forms::Ventana& v, int caja) {
     return v.ActiveControl() == &v.control(QStringLiteral("Text1"), caja);
+}
+
+QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto) {
+    for (const printer::RecordedText& t : hoja.texts)
+        if (t.text == texto) return QPointF(t.xMm(), t.yMm() + AjusteVerticalContratos);
+    return QPointF(-1, -1);
 }
 
 } // namespace mudral::prueba

@@ -6,6 +6,7 @@
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/printer/recording_printer.h"
 #include "testkit/registry.h"
 #include "testkit/schema_tables.h"
 #include "testkit/window_actions.h"
@@ -45,5 +46,7 @@ void tecleaYDeja(forms::Ventana& v, int caja, const QString& texto);
 // Boxes Text1(desde) to Text1(hasta), as shown.
 QStringList cajas(const forms::Ventana& v, int desde, int hasta);
 bool enfocada(const forms::Ventana& v, int caja);
+// Where a text printed on a sheet, in the millimetres of the tags; (-1, -1) when it did not print there.
+QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto);
 
 } // namespace mudral::prueba

@@ -95,6 +95,9 @@ TEST_F(Mcon11Test, TheBarButtonsTakeTheirTooltipsAsThePointerPasses) {
         boton.fire(forms::Evento::MouseMove);
         EXPECT_EQ(boton.ToolTipText(), c.ayuda) << c.boton;
     }
+    testkit::setBox(*v, 78, "Décima línea");
+    testkit::press(*v, "cmdClausulas");
+    EXPECT_EQ(v->control("cmdClausulas").ToolTipText(), "Traspasa Cláusulas") << "its click gives it";
 }
 
 TEST_F(Mcon11Test, AClickOnAPageOrTheBarGivesTheFocusBackToTheLastBox) {
@@ -158,18 +161,13 @@ TEST_F(Mcon11Test, TheContractPrinterPrintsTheWindowTheTenthClauseLineBelowTheNi
     ASSERT_EQ(dispositivo->documents().size(), 1);
     const QList<printer::RecordedPage>& hojas = dispositivo->documents()[0].pages;
     ASSERT_EQ(hojas.size(), 2);
-    const auto donde = [](const printer::RecordedPage& hoja, const QString& texto) {
-        for (const printer::RecordedText& t : hoja.texts)
-            if (t.text == texto) return QPointF(t.xMm(), t.yMm() + AjusteVerticalContratos);
-        return QPointF(-1, -1);
-    };
     EXPECT_TRUE(hojas[0].textList().contains("MINISTERIO DE TRABAJO"));
     EXPECT_FALSE(hojas[0].textList().contains("Nº de Trabajador"));
-    const QPointF nombre = donde(hojas[0], "JUAN PEREZ LOPEZ");
+    const QPointF nombre = impresoEn(hojas[0], "JUAN PEREZ LOPEZ");
     EXPECT_NEAR(nombre.x(), 25, 0.001);
     EXPECT_NEAR(nombre.y(), 116, 0.001);
-    const QPointF novena = donde(hojas[1], "Novena línea");
-    const QPointF decima = donde(hojas[1], "Décima línea");
+    const QPointF novena = impresoEn(hojas[1], "Novena línea");
+    const QPointF decima = impresoEn(hojas[1], "Décima línea");
     EXPECT_NEAR(novena.y(), 136, 0.001);
     EXPECT_NEAR(decima.x(), 25, 0.001);
     EXPECT_NEAR(decima.y(), 140, 0.001);
