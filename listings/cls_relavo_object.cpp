@@ -1,6 +1,7 @@
 #include "listings/cls_relavo_object.h"
 
 #include "listings/lis_transferencia.h"
+#include "listings/listados_nom.h"
 #include "listings/modulo_relavo.h"
 #include "store/records/carga_configuracion.h"
 #include "store/session/entrada_libreria.h"
@@ -11,18 +12,16 @@
 namespace relavo {
 namespace {
 
-// The library's windows by their exact names.
-void abreVentana(const QString& nombre, ModuloRelavo& modulo) {
+// The library's windows by their exact names; the payroll listings of the kind last set through NumBas.
+void abreVentana(const QString& nombre, ModuloRelavo& modulo, std::int16_t tipoListado) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Relavo"));
+    general::SesionLibreria ventanas(modulo.sesion);
     if (nombre == QLatin1String("LisTransferencia")) {
-        general::SesionLibreria ventanas(modulo.sesion);
         LisTransferencia ventana(modulo, ventanas);
         forms::showModal(ventana);
     } else if (nombre == QLatin1String("ListadosNom")) {
-        forms::MsgBox(
-            QStringLiteral("Los listados de nómina todavía no están disponibles en esta versión del "
-                           "programa."),
-            forms::vbInformation);
+        ListadosNom ventana(modulo, ventanas, static_cast<TipoListado>(tipoListado));
+        forms::showModal(ventana);
     }
 }
 
@@ -39,7 +38,7 @@ void ClsRelavoObject::Carga_Formulario(const QString& NombreForm, std::shared_pt
     } catch (const rt::Error&) {
     }
     try {
-        abreVentana(NombreForm, modulo);
+        abreVentana(NombreForm, modulo, fich2());
     } catch (const rt::Error&) {
     }
     store::DevuelveMoneda(modulo.sesion, ObjEstadol);

@@ -10,11 +10,9 @@
 #include "general/ui/lista_impresoras.h"
 
 #include "platform/forms/buttons.h"
-#include "platform/forms/keyboard_state.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/printer/printer_list.h"
-#include "platform/runtime/format.h"
 
 namespace relavo {
 namespace {
@@ -38,10 +36,8 @@ bool esFecha(int caja) {
 } // namespace
 
 LisTransferencia::LisTransferencia(ModuloRelavo& modulo, general::SesionLibreria& ventanas)
-    : VentanaCampos("LisTransferencia", marco, ventanas), modulo_(modulo), sesion_(modulo.sesion) {
-    build(QStringLiteral("lis_transferencia"));
-    defineCampos(filas());
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
+    : VentanaRelavo("LisTransferencia", marco, modulo, ventanas) {
+    construye(QStringLiteral("lis_transferencia"), filas());
     for (forms::Evento evento : {forms::Evento::GotFocus, forms::Evento::Click})
         on("Option1", evento, [this](forms::EventArgs& a) { eligeSubtipo(a.index); });
     on("Pendientes", forms::Evento::Click, [this](forms::EventArgs&) { Imprime(); });
@@ -98,18 +94,15 @@ std::vector<forms::FieldRow> LisTransferencia::filas() {
 
 void LisTransferencia::onLoad() {
     SetHelpContextID(AyudaTransferencia);
-    // Typing in this window inserts at the caret.
-    insercionAnterior_ = forms::insertMode();
-    forms::setInsertMode(true);
     SetMousePointer(11);
-    VentanaCampos::onLoad();
+    VentanaRelavo::onLoad();
     try {
         const store::EmpresaActiva empresa = sesion_.empresa();
         MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
         records::CargaConfiguracion(sesion_);
         llenaImpresoras();
-        get<forms::OptionButton>(QStringLiteral("Option1"), TipoNormal).SetValue(true);
-        get<forms::OptionButton>(QStringLiteral("Option1"), SubtipoNormal).SetValue(true);
+        eligeOpcion(TipoNormal);
+        eligeOpcion(SubtipoNormal);
         ponTexto(Empresa, empresa.codigo);
         ponTexto(NombreEmpresa, nombreEmpresa(empresa.codigo));
     } catch (const rt::Error& error) {
@@ -117,15 +110,6 @@ void LisTransferencia::onLoad() {
         general::MuestraError(error);
     }
     SetMousePointer(0);
-}
-
-void LisTransferencia::onUnload(int& cancel) {
-    VentanaCampos::onUnload(cancel);
-    forms::setInsertMode(insercionAnterior_);
-}
-
-void LisTransferencia::onResize() {
-    CenterOnScreen();
 }
 
 // The general settings' printer is chosen when the list holds it, else the system's default.
@@ -136,19 +120,11 @@ void LisTransferencia::llenaImpresoras() {
                                   generales::NombreImpresora.lee(sesion_.RegDatosGenerales));
 }
 
-void LisTransferencia::tecla(forms::EventArgs& a) {
-    if (a.control->prop("Alignment").toInt() != 1) return;
-    if (a.keyAscii == '.' || a.keyAscii == ',')
-        a.keyAscii = 0;
-    else
-        general::FiltraTeclaImporte(a.keyAscii, *a.control);
-}
-
 // The months "mm/yy" are edited as mmyy, the dates as ddmmyy.
 void LisTransferencia::entra(forms::Control& caja) {
     const int i = caja.Index();
     const QString valor = texto(i).trimmed();
-    if (esMesAnio(i) && !valor.isEmpty()) ponTexto(i, valor.left(2) + valor.right(2));
+    if (esMesAnio(i)) entraMesAnio(caja);
     if (esFecha(i) && !valor.isEmpty()) ponTexto(i, general::QuitaBarrasFecha(caja));
 }
 
@@ -157,22 +133,6 @@ bool LisTransferencia::compruebaMes(forms::Control& caja) {
     const double n = general::ConvierteNumero(mes);
     if (mes.isEmpty() || (n >= 1 && n <= 12)) return true;
     forms::MsgBox(QStringLiteral("El mes introducido no es valido"), forms::vbExclamation);
-    ponTexto(caja.Index(), QString());
-    return false;
-}
-
-// "301" becomes "03/01".
-bool LisTransferencia::compruebaMesAnio(forms::Control& caja) {
-    const QString valor = texto(caja.Index()).trimmed();
-    if (valor.isEmpty()) return true;
-    const QString cifras = rt::Format(rt::Variant(valor), QStringLiteral("0000"));
-    const QString mesAnio = cifras.left(2) + u'/' + cifras.right(2);
-    const double mes = general::ConvierteNumero(mesAnio.left(2));
-    if (mes >= 1 && mes <= 12) {
-        ponTexto(caja.Index(), mesAnio);
-        return true;
-    }
-    forms::MsgBox(QStringLiteral("La fecha introducida no es valida"), forms::vbExclamation);
     ponTexto(caja.Index(), QString());
     return false;
 }
@@ -232,10 +192,6 @@ QString LisTransferencia::nombreEmpresa(const QString& codigo) const {
 
 QString LisTransferencia::nombreFormaPago(const QString& codigo) const {
     return NombreFormaPago(sesion_, texto(Empresa), codigo);
-}
-
-bool LisTransferencia::opcion(int indice) const {
-    return get<forms::OptionButton>(QStringLiteral("Option1"), indice).Value();
 }
 
 SeleccionTransferencia LisTransferencia::seleccion() const {

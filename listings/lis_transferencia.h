@@ -1,11 +1,8 @@
 #pragma once
 
-#include "listings/modulo_relavo.h"
 #include "listings/pagina_transferencias.h"
 #include "listings/transferencias/disco_transferencias.h"
-
-#include "general/ui/sesion_libreria.h"
-#include "general/ui/ventana_campos.h"
+#include "listings/ventana_relavo.h"
 
 namespace relavo {
 
@@ -13,9 +10,8 @@ namespace relavo {
 // workers' banks. The user chooses a company, a range of payment methods, the month of a normal payroll or
 // extra pay (or the months of arrears and the month they are paid in) and a printer; the print button prints
 // the transfer listing per bank with the summary of every bank, the disk button opens the panel of the
-// transfer-order file: its dates, the detail of the charge and who bears the charges. Typing inserts at the
-// caret.
-class LisTransferencia : public general::VentanaCampos, private PantallaDisco {
+// transfer-order file: its dates, the detail of the charge and who bears the charges.
+class LisTransferencia : public VentanaRelavo, private PantallaDisco {
     Q_OBJECT
 public:
     // `ventanas`: the library's window session over the module's session.
@@ -35,22 +31,17 @@ public:
 
 protected:
     void onLoad() override;
-    void onUnload(int& cancel) override;
-    void onResize() override;
 
 private:
     std::vector<forms::FieldRow> filas();
     void llenaImpresoras();
-    void tecla(forms::EventArgs& a);
     void entra(forms::Control& caja);
     bool compruebaMes(forms::Control& caja);
-    bool compruebaMesAnio(forms::Control& caja);
     bool compruebaFecha(forms::Control& caja);
     void deja(forms::Control& caja);
     void eligeSubtipo(int opcion);
     void consultaEmpresas();
     void consultaFormasPago(int caja);
-    bool opcion(int indice) const;
     bool falta(int caja, const char* mensaje);
 
     // ObtenerNombre: the company's name in the companies table, or a payment method's in the chosen company's
@@ -75,10 +66,7 @@ private:
     bool Reintenta(const rt::Error& error) override;
     void ImprimeComprobacionDisco(const QString& fichero, int registros) override;
 
-    ModuloRelavo& modulo_;
-    store::Sesion& sesion_;
     EstadoTransferencia estado_;
-    bool insercionAnterior_ = false;
 };
 
 } // namespace relavo

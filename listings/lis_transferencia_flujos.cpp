@@ -109,8 +109,8 @@ void LisTransferencia::AbrePanelDisco() {
     control(QStringLiteral("PanelDisco")).SetVisible(true);
     for (const char* nombre : {"FrameDatos", "CrearDisco", "Pendientes"})
         control(QLatin1String(nombre)).SetEnabled(false);
-    get<forms::OptionButton>(QStringLiteral("Option1"), SinRelacion).SetValue(true);
-    get<forms::OptionButton>(QStringLiteral("Option1"), AlOrdenante).SetValue(true);
+    eligeOpcion(SinRelacion);
+    eligeOpcion(AlOrdenante);
     ponTexto(FechaEnvio, QString());
     ponTexto(FechaEmision, QString());
     campo(FechaEnvio).SetFocus();
@@ -137,15 +137,10 @@ void LisTransferencia::CierraPanelDisco() {
 
 void LisTransferencia::consultaEmpresas() {
     general::ConReloj(*this, [this] {
-        const store::Tabla& empresas = sesion_.tabla(ranuras::Empresas);
-        if (!empresas || empresas->RecordCount() == 0) return;
-        const QString linea = general::ConsultaTabla(
-            sesion_, 0, {QStringLiteral("001"), QStringLiteral("050")},
-            QStringLiteral("SELECT Campo0, Campo5 FROM Empresas ORDER BY Campo0"),
-            schema::databasePath(sesion_, schema::DatabaseKind::General), QStringLiteral("Empresas"));
-        if (linea.isEmpty()) return;
-        ponTexto(Empresa, linea.left(5).trimmed());
-        ponTexto(NombreEmpresa, linea.mid(5, 30).trimmed());
+        const auto empresa = eligeEmpresa();
+        if (!empresa) return;
+        ponTexto(Empresa, empresa->first);
+        ponTexto(NombreEmpresa, empresa->second);
     });
     QCoreApplication::processEvents();
 }

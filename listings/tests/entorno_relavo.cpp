@@ -95,12 +95,13 @@ EntornoRelavo::EntornoRelavo() {
          {"FPago",
           {{"01", "CAJA NAVARRA DE AHORROS", "2100", "0418", "45", "0200051332"},
            {"02", "BANCO VASCO", "3035", "0222", "61", "2220012345"}}},
+         {"Secciones", {}},
          {"ListadosNOM", {}}});
-    testkit::buildCompanyTables(
-        s, schema::DatabaseKind::CompanyYear, "01",
-        {{"Historico",
-          {nomina("1 ", "03", "00001", "1234,5"), nomina("1 ", "03", "00002", "987,65"),
-           nomina("30", "02", "00001", "10")}}});
+    testkit::buildCompanyTables(s, schema::DatabaseKind::CompanyYear, "01",
+                                {{"Historico",
+                                  {nomina("1 ", "03", "00001", "1234,5"),
+                                   nomina("1 ", "03", "00002", "987,65"), nomina("30", "02", "00001", "10")}},
+                                 {"Centros", {{"001", "TALLER"}, {"002", "OFICINA"}}}});
 }
 
 EntornoRelavo::~EntornoRelavo() {

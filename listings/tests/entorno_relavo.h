@@ -18,7 +18,8 @@ namespace relavo::prueba {
 // The library's module state over a temporary program folder whose registry names the library and the lookup
 // dialog: company 00001 "Talleres Zubiri, S.L." (euros) in year 01, working date 15/03/2001, paper of 72
 // lines, drive A in the folder "disquete". Its workers Ana García (00001, payment method 01) and Luis Pérez
-// (00002, payment method 02) have March's payslips; payment methods 01 and 02 pay from two banks. The
+// (00002, payment method 02) have March's payslips; payment methods 01 and 02 pay from two banks; centres
+// 001 "TALLER" and 002 "OFICINA", no section. The
 // printers are a recording printer and a second one; reset before and after each test.
 class EntornoRelavo : public ::testing::Test {
 protected:

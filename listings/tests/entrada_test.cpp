@@ -15,6 +15,7 @@ class EntradaTest : public EntornoRelavo {
 protected:
     EntradaTest() {
         ObjEstadol->setCODEMPRE("00001");
+        ObjEstadol->setANOEMPRE(QStringLiteral("01"));
         ObjEstadol->setEUROS("P");
     }
 
@@ -22,27 +23,36 @@ protected:
     std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
 };
 
-TEST_F(EntradaTest, OpensItsWindowsByTheirExactNamesAndSaysWhichIsNotThereYet) {
+TEST_F(EntradaTest, OpensItsWindowsByTheirExactNames) {
     const struct {
         const char* nombre;
         QStringList abre;
-        const char* aviso;
     } casos[] = {
-        {"LisTransferencia", {"LisTransferencia"}, ""},
-        {"listransferencia", {}, ""},
-        {"ListadosNom",
-         {},
-         "Los listados de nómina todavía no están disponibles en esta versión del programa."},
-        {"LISTADOSNOM", {}, ""},
+        {"LisTransferencia", {"LisTransferencia"}},
+        {"listransferencia", {}},
+        {"ListadosNom", {"ListadosNom"}},
+        {"LISTADOSNOM", {}},
     };
+    auto tipo = com::CreateObject<session::ModuleLibrary>(kClsRelavoClassId);
+    tipo->setNumBas(2);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         forms::ScriptedMessages avisos;
         ObjEstadol->setEUROS("P");
-        EXPECT_EQ(entrada.call(c.nombre, [](forms::Ventana& v) { v.Unload(); }), c.abre);
-        EXPECT_EQ(avisos.prompts(), QString(c.aviso).isEmpty() ? QStringList() : QStringList{c.aviso});
+        QString titulo;
+        EXPECT_EQ(entrada.call(c.nombre,
+                               [&](forms::Ventana& v) {
+                                   titulo = v.windowTitle();
+                                   v.Unload();
+                               }),
+                  c.abre);
+        EXPECT_EQ(avisos.prompts(), QStringList());
         EXPECT_EQ(ObjEstadol->EUROS(), "P");
+        if (c.abre == QStringList{"ListadosNom"}) {
+            EXPECT_EQ(titulo, "Listado de I.T. mensual") << "the kind last set through NumBas";
+        }
     }
+    tipo->setNumBas(0);
 }
 
 TEST_F(EntradaTest, NumBasIsSharedByEveryInstance) {

@@ -1,25 +1,28 @@
 #include "listings/transferencias/condicion_transferencia.h"
 
 namespace relavo {
-namespace {
-
-// The payroll kinds of each type and subtype: "1 " a normal payroll, "2 " an extra pay, "3x" and "5x" their
-// arrears.
-QString condicionTipo(const SeleccionTransferencia& s) {
-    if (s.atrasos)
-        return s.paga ? QStringLiteral(" AND CHistorico.Campo0 >= '50' AND CHistorico.Campo0 <= '59'")
-                      : QStringLiteral(" AND CHistorico.Campo0 >= '30' AND CHistorico.Campo0 <= '39'");
-    return s.paga ? QStringLiteral(" AND CHistorico.Campo0 = '2 '")
-                  : QStringLiteral(" AND CHistorico.Campo0 = '1 '");
+QString CondicionTipoNomina(const QString& origen, bool paga, SubtipoNomina subtipo) {
+    const QString tipo = origen + QStringLiteral(".Campo0");
+    const QString normal = tipo + (paga ? QStringLiteral(" = '2 '") : QStringLiteral(" = '1 '"));
+    const QString atrasos = paga ? tipo + QStringLiteral(" >= '50' AND ") + tipo + QStringLiteral(" <= '59'")
+                                 : tipo + QStringLiteral(" >= '30' AND ") + tipo + QStringLiteral(" <= '39'");
+    switch (subtipo) {
+    case SubtipoNomina::Normal:
+        return QStringLiteral(" AND ") + normal;
+    case SubtipoNomina::Atrasos:
+        return QStringLiteral(" AND ") + atrasos;
+    case SubtipoNomina::Conjunta:
+        break;
+    }
+    return QStringLiteral(" AND (") + normal + QStringLiteral(" OR (") + atrasos + QStringLiteral("))");
 }
-
-} // namespace
 
 void ConstruyeCondicion(const SeleccionTransferencia& seleccion, EstadoTransferencia& estado) {
     const QString empresa = seleccion.empresa.trimmed();
     if (!empresa.isEmpty()) estado.BaseEmpresa = QStringLiteral("Nom") + empresa + QStringLiteral(".MDB");
     CondicionListado& c = estado.condicion;
-    c.sql = condicionTipo(seleccion) +
+    c.sql = CondicionTipoNomina(QStringLiteral("CHistorico"), seleccion.paga,
+                                seleccion.atrasos ? SubtipoNomina::Atrasos : SubtipoNomina::Normal) +
             QStringLiteral(" AND TrabajadoresFijo.Campo89 >= ? AND TrabajadoresFijo.Campo89 <= ?");
     c.parametros = {seleccion.formaPagoDesde.trimmed(), seleccion.formaPagoHasta.trimmed()};
     if (seleccion.atrasos) {

@@ -3,33 +3,32 @@
 namespace relavo {
 namespace {
 
-const QString Nombre = QStringLiteral("CHistorico");
-
-void quita(dao::Database& base) {
+void quita(dao::Database& base, const QString& nombre) {
     try {
-        base.QueryDefs()(Nombre);
+        base.QueryDefs()(nombre);
     } catch (const rt::Error& error) {
         if (error.number() == 3265) return; // none
         throw;
     }
-    base.Execute(QStringLiteral("DROP TABLE CHistorico"));
+    base.Execute(QStringLiteral("DROP TABLE ") + nombre);
 }
 
 } // namespace
 
-ConsultaHistorico::ConsultaHistorico(dao::Database& base, const QString& ficheroAnio) : base_(base) {
-    quita(base_);
+ConsultaHistorico::ConsultaHistorico(dao::Database& base, const QString& tabla, const QString& ficheroAnio)
+    : base_(base), nombre_(QStringLiteral("C") + tabla) {
+    quita(base_, nombre_);
     QString ruta = ficheroAnio;
     base_.CreateQueryDef(
-        Nombre,
-        QStringLiteral("SELECT * FROM Historico IN '%1'").arg(ruta.replace(u'\'', QStringLiteral("''"))));
+        nombre_,
+        QStringLiteral("SELECT * FROM %1 IN '%2'").arg(tabla, ruta.replace(u'\'', QStringLiteral("''"))));
 }
 
 ConsultaHistorico::~ConsultaHistorico() {
     try {
-        quita(base_);
+        quita(base_, nombre_);
     } catch (const rt::Error&) {
-        // The next extraction replaces it.
+        // The next listing replaces it.
     }
 }
 

@@ -3,6 +3,7 @@
 #include "general/core/bas_general.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
+#include "store/schema/template_files.h"
 
 #include "platform/files/safe_names.h"
 
@@ -29,6 +30,13 @@ QString NombreFormaPago(const store::Sesion& sesion, const QString& empresa, con
     const auto fila = base->OpenRecordset(QStringLiteral("SELECT Campo1 FROM FPago WHERE Campo0 = ?"),
                                           dao::dbOpenSnapshot, {codigo});
     return fila->Eof() ? QString() : general::QuitaNulo(fila->value(0));
+}
+
+QString FicheroAnioEmpresa(const store::Sesion& sesion, const QString& empresa, const QString& anio) {
+    const QString nombre =
+        schema::databaseFileName(schema::DatabaseKind::CompanyYear, empresa.trimmed(), anio);
+    const QString ruta = schema::ficheroEnDatos(sesion.RutaDatos, nombre);
+    return ruta.isEmpty() ? files::plainNameIn(sesion.RutaDatos, nombre) : ruta;
 }
 
 } // namespace relavo

@@ -26,4 +26,8 @@ DatosEmpresa BuscaEmpresa(const store::Sesion& sesion, const QString& codigo);
 // when there is none. An empty company code gives the empty text.
 QString NombreFormaPago(const store::Sesion& sesion, const QString& empresa, const QString& codigo);
 
+// The company-year database of a company and a year (two digits), "N" + company + yy + ".MDB" in the data
+// folder: its path, found without regard to case, or the path it would have.
+QString FicheroAnioEmpresa(const store::Sesion& sesion, const QString& empresa, const QString& anio);
+
 } // namespace relavo

@@ -1,13 +1,12 @@
 #include "listings/transferencias/extrae_transferencias.h"
 
 #include "listings/transferencias/consulta_historico.h"
+#include "listings/transferencias/conversion_moneda.h"
+#include "listings/transferencias/datos_empresa.h"
 #include "listings/transferencias/fila_transferencia.h"
 
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
-#include "general/core/importes.h"
-#include "store/schema/database_files.h"
-#include "store/schema/template_files.h"
 
 #include "platform/files/safe_names.h"
 #include "platform/runtime/dates.h"
@@ -146,57 +145,16 @@ FilaTransferencia filaDe(const Nomina& n) {
     return f;
 }
 
-// The net pay of a payslip in the company's currency: each payslip carries its own currency, converted at the
-// session's euro rate, then rounded half up to whole pesetas or to cents.
-class Conversion {
-public:
-    static std::optional<Conversion> de(const QString& moneda, const QString& cambioEuro) {
-        if (moneda != QLatin1String("P") && moneda != QLatin1String("E")) return std::nullopt;
-        return Conversion(moneda == QLatin1String("P"), general::ConvierteNumero(cambioEuro));
-    }
+// The rounded net pay fits 11 characters, as the transfer rows and the file hold it.
+constexpr int AnchoImporte = 11;
 
-    double importe(const Nomina& n) const {
-        const double liquido = general::ConvierteNumero(n[Liquido]);
-        if (pesetas_) return redondea(n[MonedaNomina] == QLatin1String("E") ? liquido * cambio_ : liquido);
-        return redondea(n[MonedaNomina] == QLatin1String("P") ? liquido / cambio_ : liquido);
-    }
-    double redondea(double valor) const {
-        return general::ConvierteNumero(general::FormateaImporte(11, valor, formato()));
-    }
-
-private:
-    Conversion(bool pesetas, double cambio) : pesetas_(pesetas), cambio_(cambio) {}
-    QString formato() const { return pesetas_ ? QStringLiteral("100 S") : QStringLiteral("112 S"); }
-
-    bool pesetas_;
-    double cambio_;
-};
-
-// The company's currency read and its conversion chosen; a company without one can have no transfers.
-std::optional<Conversion> conversionDe(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
-                                       EstadoTransferencia& estado, AvisosTransferencia& avisos) {
-    LeeMonedaEmpresa(sesion, seleccion, estado);
-    auto conversion = Conversion::de(estado.MonedaEmpresa, sesion.empresa().cambioEuro);
-    if (!conversion)
-        avisos.Aviso(
-            QStringLiteral("La empresa %1 no tiene indicada su moneda (pesetas o euros) en sus datos de "
-                           "nómina: no se puede calcular el importe de las transferencias.")
-                .arg(seleccion.empresa.trimmed()));
-    return conversion;
+// The net pay of a payslip in the company's currency.
+double liquido(const ConversionMoneda& conversion, const Nomina& n) {
+    return conversion.importe(general::ConvierteNumero(n[Liquido]), n[MonedaNomina]);
 }
 
 std::shared_ptr<dao::Database> abreEmpresa(const store::Sesion& sesion, const EstadoTransferencia& estado) {
     return dao::DBEngine::OpenDatabase(files::plainNameIn(sesion.RutaDatos, estado.BaseEmpresa));
-}
-
-// The company-year database of a year, "N" + company + yy + ".MDB" in the data folder: its path, found
-// without regard to case, or the path it would have.
-QString ficheroAnio(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
-                    const QString& anio) {
-    const QString nombre =
-        schema::databaseFileName(schema::DatabaseKind::CompanyYear, seleccion.empresa.trimmed(), anio);
-    const QString ruta = schema::ficheroEnDatos(sesion.RutaDatos, nombre);
-    return ruta.isEmpty() ? files::plainNameIn(sesion.RutaDatos, nombre) : ruta;
 }
 
 // The last day of the payment month "mm/yy".
@@ -218,7 +176,7 @@ bool sigueEnMesPago(const Nomina& n, rt::Date finPago) {
 // months over the years read so far.
 class AtrasosAcumulados {
 public:
-    explicit AtrasosAcumulados(const Conversion& conversion) : conversion_(conversion) {}
+    explicit AtrasosAcumulados(const ConversionMoneda& conversion) : conversion_(conversion) {}
 
     // The payslips of one year, in worker, situation, month and kind order.
     void anadeAnio(const std::vector<Nomina>& nominas, rt::Date finPago) {
@@ -245,7 +203,7 @@ public:
             if (n[MesNomina] != mes) cierraMes();
             mes = n[MesNomina];
             // The last payslip of a month (the highest kind) replaces the earlier ones.
-            importeMes = conversion_.importe(n);
+            importeMes = liquido(conversion_, n);
         }
         cierraSituacion();
     }
@@ -266,7 +224,7 @@ private:
         filas_.back().importe = rt::CStr(suma);
     }
 
-    const Conversion& conversion_;
+    const ConversionMoneda& conversion_;
     std::vector<FilaTransferencia> filas_;
     std::map<std::pair<QString, QString>, std::size_t> posicion_;
 };
@@ -277,7 +235,9 @@ template <class Paso>
 Extraccion extrae(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
                   EstadoTransferencia& estado, AvisosTransferencia& avisos, Paso&& paso) {
     try {
-        const auto conversion = conversionDe(sesion, seleccion, estado, avisos);
+        const auto conversion =
+            ConversionEmpresa(sesion, seleccion.empresa, estado.MonedaEmpresa, AnchoImporte,
+                              QStringLiteral("el importe de las transferencias"), avisos);
         if (!conversion) return Extraccion::Fallo;
         return paso(*conversion, *abreEmpresa(sesion, estado));
     } catch (const rt::Error& error) {
@@ -288,69 +248,66 @@ Extraccion extrae(const store::Sesion& sesion, const SeleccionTransferencia& sel
 
 } // namespace
 
-void LeeMonedaEmpresa(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
-                      EstadoTransferencia& estado) {
-    const auto general =
-        dao::DBEngine::OpenDatabase(schema::databasePath(sesion, schema::DatabaseKind::General));
-    const auto fila =
-        general->OpenRecordset(QStringLiteral("SELECT Campo14 FROM EmpresasNom WHERE Campo0 = ?"),
-                               dao::dbOpenSnapshot, {seleccion.empresa.trimmed()});
-    if (!fila->Eof()) estado.MonedaEmpresa = general::QuitaNulo(fila->value(0));
-}
-
 Extraccion ExtraeTransferencias(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
                                 EstadoTransferencia& estado, AvisosTransferencia& avisos) {
-    return extrae(sesion, seleccion, estado, avisos, [&](const Conversion& conversion, dao::Database& base) {
-        std::vector<Nomina> nominas;
-        {
-            const ConsultaHistorico historico(base, ficheroAnio(sesion, seleccion, sesion.empresa().anio));
-            nominas = leeNominas(base, estado.condicion.sql, estado.condicion.parametros);
-        }
-        std::vector<FilaTransferencia> filas;
-        const Nomina* anterior = nullptr;
-        for (const Nomina& n : nominas) {
-            // A situation met twice in a row is paid once.
-            if (anterior && n[Codigo] == (*anterior)[Codigo] && n[Situacion] == (*anterior)[Situacion])
-                continue;
-            anterior = &n;
-            filas.push_back(filaDe(n));
-            filas.back().importe = rt::CStr(conversion.importe(n));
-        }
-        GrabaTransferencias(base, filas);
-        if (!filas.empty()) return Extraccion::Filas;
-        avisos.Aviso(SinRegistros);
-        return Extraccion::Ninguna;
-    });
+    return extrae(
+        sesion, seleccion, estado, avisos, [&](const ConversionMoneda& conversion, dao::Database& base) {
+            std::vector<Nomina> nominas;
+            {
+                const ConsultaHistorico historico(
+                    base, QStringLiteral("Historico"),
+                    FicheroAnioEmpresa(sesion, seleccion.empresa, sesion.empresa().anio));
+                nominas = leeNominas(base, estado.condicion.sql, estado.condicion.parametros);
+            }
+            std::vector<FilaTransferencia> filas;
+            const Nomina* anterior = nullptr;
+            for (const Nomina& n : nominas) {
+                // A situation met twice in a row is paid once.
+                if (anterior && n[Codigo] == (*anterior)[Codigo] && n[Situacion] == (*anterior)[Situacion])
+                    continue;
+                anterior = &n;
+                filas.push_back(filaDe(n));
+                filas.back().importe = rt::CStr(liquido(conversion, n));
+            }
+            GrabaTransferencias(base, filas);
+            if (!filas.empty()) return Extraccion::Filas;
+            avisos.Aviso(SinRegistros);
+            return Extraccion::Ninguna;
+        });
 }
 
 Extraccion ExtraeTransferenciasAtrasos(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
                                        EstadoTransferencia& estado, AvisosTransferencia& avisos) {
-    return extrae(sesion, seleccion, estado, avisos, [&](const Conversion& conversion, dao::Database& base) {
-        const rt::Date finPago = finMesPago(seleccion.mesPago);
-        const int primero = int(general::ConvierteNumero(general::AnioConSiglo(seleccion.mesDesde.right(2))));
-        const int ultimo = int(general::ConvierteNumero(general::AnioConSiglo(seleccion.mesHasta.right(2))));
-        AtrasosAcumulados atrasos(conversion);
-        for (int anio = primero; anio <= ultimo; ++anio) {
-            const QString fichero = ficheroAnio(sesion, seleccion, QString::number(anio).right(2));
-            if (!QFileInfo::exists(fichero)) continue;
-            QString limites;
-            std::vector<rt::Variant> parametros;
-            if (anio == primero) {
-                limites += QStringLiteral(" AND CHistorico.Campo1 >= ?");
-                parametros.push_back(seleccion.mesDesde.left(2));
+    return extrae(
+        sesion, seleccion, estado, avisos, [&](const ConversionMoneda& conversion, dao::Database& base) {
+            const rt::Date finPago = finMesPago(seleccion.mesPago);
+            const int primero =
+                int(general::ConvierteNumero(general::AnioConSiglo(seleccion.mesDesde.right(2))));
+            const int ultimo =
+                int(general::ConvierteNumero(general::AnioConSiglo(seleccion.mesHasta.right(2))));
+            AtrasosAcumulados atrasos(conversion);
+            for (int anio = primero; anio <= ultimo; ++anio) {
+                const QString fichero =
+                    FicheroAnioEmpresa(sesion, seleccion.empresa, QString::number(anio).right(2));
+                if (!QFileInfo::exists(fichero)) continue;
+                QString limites;
+                std::vector<rt::Variant> parametros;
+                if (anio == primero) {
+                    limites += QStringLiteral(" AND CHistorico.Campo1 >= ?");
+                    parametros.push_back(seleccion.mesDesde.left(2));
+                }
+                if (anio == ultimo) {
+                    limites += QStringLiteral(" AND CHistorico.Campo1 <= ?");
+                    parametros.push_back(seleccion.mesHasta.left(2));
+                }
+                parametros.insert(parametros.end(), estado.condicion.parametros.begin(),
+                                  estado.condicion.parametros.end());
+                const ConsultaHistorico historico(base, QStringLiteral("Historico"), fichero);
+                atrasos.anadeAnio(leeNominas(base, limites + estado.condicion.sql, parametros), finPago);
             }
-            if (anio == ultimo) {
-                limites += QStringLiteral(" AND CHistorico.Campo1 <= ?");
-                parametros.push_back(seleccion.mesHasta.left(2));
-            }
-            parametros.insert(parametros.end(), estado.condicion.parametros.begin(),
-                              estado.condicion.parametros.end());
-            const ConsultaHistorico historico(base, fichero);
-            atrasos.anadeAnio(leeNominas(base, limites + estado.condicion.sql, parametros), finPago);
-        }
-        GrabaTransferencias(base, atrasos.filas());
-        return atrasos.filas().empty() ? Extraccion::Ninguna : Extraccion::Filas;
-    });
+            GrabaTransferencias(base, atrasos.filas());
+            return atrasos.filas().empty() ? Extraccion::Ninguna : Extraccion::Filas;
+        });
 }
 
 } // namespace relavo

@@ -12,11 +12,6 @@ enum class Extraccion {
     Fallo,   // a step failed and the user has been told: the table keeps what it held
 };
 
-// LeeMonedaEmpresa: the currency flag of the chosen company from EmpresasNom of the general database; a
-// company without a row there leaves the flag as it was.
-void LeeMonedaEmpresa(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
-                      EstadoTransferencia& estado);
-
 // ExtraeTransferencias: the net pay of one month's payslips of the chosen kind, from the history of the
 // session year's company-year database, one transfer row per worker and situation (a consecutive repeat of
 // the same worker and situation gives one), in the company's currency. Nothing found says so.

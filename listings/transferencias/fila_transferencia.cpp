@@ -1,9 +1,9 @@
 #include "listings/transferencias/fila_transferencia.h"
 
+#include "listings/transferencias/tabla_listados.h"
+
 #include "general/core/bas_general.h"
 #include "store/schema/campos.h"
-
-#include "platform/dao/transaction.h"
 
 #include <array>
 
@@ -47,19 +47,12 @@ std::vector<FilaTransferencia> LeeTransferencias(dao::Database& base, const QStr
 }
 
 void GrabaTransferencias(dao::Database& base, const std::vector<FilaTransferencia>& filas) {
-    // Other computers sharing the folder may have read the table: their read locks go first.
-    dao::DBEngine::Idle(dao::dbFreeLocks);
-    dao::inTransaction([&] {
-        base.Execute(QStringLiteral("DELETE * FROM ListadosNom"));
-        const auto tabla = base.OpenRecordset(QStringLiteral("ListadosNOM"), dao::dbOpenTable);
-        for (const FilaTransferencia& fila : filas) {
-            tabla->AddNew();
-            for (std::size_t i = 0; i < columnas.size(); ++i)
-                tabla->setValue(L::campo0 + int(i), fila.*columnas[i]);
-            tabla->Update();
-        }
-        tabla->Close();
-    });
+    std::vector<QStringList> textos;
+    for (const FilaTransferencia& fila : filas) {
+        QStringList& t = textos.emplace_back();
+        for (const Columna columna : columnas) t << fila.*columna;
+    }
+    GrabaListadosNom(base, textos);
 }
 
 } // namespace relavo

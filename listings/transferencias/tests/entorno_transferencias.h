@@ -9,6 +9,16 @@
 
 namespace relavo::prueba {
 
+// What the routines told the user: each message, and each error as "error" and its number.
+class AvisosGrabados : public AvisosTransferencia {
+public:
+    void Aviso(const QString& texto) override { avisos << texto; }
+    void MuestraError(const rt::Error& error) override {
+        avisos << "error " + QString::number(error.number());
+    }
+    QStringList avisos;
+};
+
 // Company 00001 "TALLERES ZUBIRI, S.L." of Pamplona in year 01 at the rate 166,386, in a data folder of its
 // own with its record in the companies table; reset before and after each test.
 class EntornoTransferencias : public ::testing::Test {

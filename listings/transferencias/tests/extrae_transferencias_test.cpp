@@ -17,15 +17,6 @@ namespace F = campos::TrabajadoresFijo;
 namespace V = campos::TrabajadoresVar;
 namespace H = campos::Historico;
 
-class AvisosGrabados : public AvisosTransferencia {
-public:
-    void Aviso(const QString& texto) override { avisos << texto; }
-    void MuestraError(const rt::Error& error) override {
-        avisos << "error " + QString::number(error.number());
-    }
-    QStringList avisos;
-};
-
 rt::Variant fecha(int anio, int mes, int dia) {
     return rt::Variant(rt::Date{rt::daySerial(anio, mes, dia)});
 }

@@ -224,9 +224,12 @@ protected:
 
 TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     QStringList vistas;
+    int listados = 0;
     forms::InterceptModal intercepta([&](forms::Ventana& w) {
         vistas << w.Name();
-        examina(w, w.Name());
+        // The payroll listing window opens once for each kind of listing.
+        examina(w, w.Name() == QLatin1String("ListadosNom") ? w.Name() + u'_' + QString::number(++listados)
+                                                            : w.Name());
         // The windows these open from their own buttons.
         if (w.Name() == QLatin1String("EmpMa01")) {
             w.control("Fin").fire(forms::Evento::Click); // the company that is not the active one
@@ -256,11 +259,30 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             examina(w, QStringLiteral("MConGeneral_Inicio"));
         }
     });
-    for (const char* entrada :
-         {"mnu_archivos_empresas", "mnu_entidades", "mnu_epigrafe", "mnu_fpago", "mnu_secciones",
-          "mnu_centros", "Mnu_clausulas", "Mnu_parametrizar", "mnu_tipofac", "Trabajadores",
-          "mnucalculonomina", "Nomina", "mnuhistorico", "mnuincidenciasit", "mnuincidenciasesp",
-          "mnuincidenciasvar", "mnu_TDN", "mnu_transferen", "mnu_conver_indefi"})
+    for (const char* entrada : {"mnu_archivos_empresas",
+                                "mnu_entidades",
+                                "mnu_epigrafe",
+                                "mnu_fpago",
+                                "mnu_secciones",
+                                "mnu_centros",
+                                "Mnu_clausulas",
+                                "Mnu_parametrizar",
+                                "mnu_tipofac",
+                                "Trabajadores",
+                                "mnucalculonomina",
+                                "Nomina",
+                                "mnuhistorico",
+                                "mnuincidenciasit",
+                                "mnuincidenciasesp",
+                                "mnuincidenciasvar",
+                                "mnu_TDN",
+                                "mnu_transferen",
+                                "mnu_conver_indefi",
+                                "mnu_lisSS",
+                                "mnu_lisit",
+                                "mnu_LisIRPF",
+                                "mnu_LisFinContrato",
+                                "mnu_liscos"})
         elige(entrada);
     // The agreements library's windows.
     for (const char* entrada : {"mnuconceptosnom", "mnuconveniogeneral", "mnuconvenioempresa",
@@ -274,7 +296,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
              "MParamNomina",     "ParNFactura",  "Trabajadores",    "ListadoTrabajador", "MCalculoNomina",
              "Nomina",           "NomImpresion", "ImprNomina",      "MHistorico",        "MIncidencias",
              "MIncidenciasESP",  "Imprgast",     "MIncidenciasVAR", "Imprgast",          "TraspNomina",
-             "LisTransferencia", "MCON11",       "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
+             "LisTransferencia", "MCON11",       "ListadosNom",     "ListadosNom",       "ListadosNom",
+             "ListadosNom",      "ListadosNom",  "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
              "MConEmpresa",      "MFormulasGEN", "DbGridListaPen",  "MFormulasEmp"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
