@@ -6,13 +6,12 @@
 #include "listings/listados/genera_listado.h"
 #include "listings/listados_nom_controles.h"
 #include "listings/transferencias/datos_empresa.h"
-#include "lookup/fun_ad.h"
+#include "lookup/listing_table.h"
 #include "store/schema/database_files.h"
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/consulta_vistor.h"
 
-#include "platform/com/create_object.h"
 #include "platform/files/safe_names.h"
 #include "platform/forms/message_box.h"
 
@@ -106,11 +105,8 @@ bool ListadosNom::generaListado(const SeleccionListado& s) {
 }
 
 void ListadosNom::muestraRejilla(const std::vector<rt::Variant>& columnas) {
-    auto rejilla = com::CreateObject<lookup::FunAd>(QString::fromLatin1(lookup::kFunAdClassId));
-    rejilla->setFormulario(this);
-    rejilla->setDba(files::plainNameIn(sesion_.RutaDatos, estado_.BaseEmpresa));
-    rejilla->setTba(QStringLiteral("ListadosNom"));
-    rejilla->GTabla(columnas);
+    lookup::showListing(files::plainNameIn(sesion_.RutaDatos, estado_.BaseEmpresa),
+                        QStringLiteral("ListadosNom"), columnas, *this);
 }
 
 // The lookups of the code boxes: companies from the companies database, centres from the company's year,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listings/transferencias/conversion_moneda.h"
+#include "lookup/listing_table.h"
 
 #include "platform/dao/dao.h"
 
@@ -38,13 +39,6 @@ public:
     virtual void sumaDias(int columna, double dias) = 0;
 };
 
-// A column of the listing grid: its caption, alignment (0 left, 1 right) and width in twips.
-struct ColumnaRejilla {
-    const char* titulo;
-    int alineacion;
-    int ancho;
-};
-
 // How a payroll-kind code reads in the type column: "1" "Normal"; "2" "Paga", or "Normal" too for the payslip
 // listings; the arrears "Atrasos" (for the contribution-line listings every code above 4, for the payslip
 // listings from 30 on); any other code nothing.
@@ -66,7 +60,7 @@ struct DefinicionListado {
     int primeraTotal = 0; // the columns with totals
     int ultimaTotal = 0;
     std::function<void(const Registro&, ImportesFila&)> importes;
-    std::vector<ColumnaRejilla> columnas; // by worker: number, name, month, type, then the amounts
+    std::vector<lookup::GridColumn> columnas; // by worker: number, name, month, type, then the amounts
     QString tituloTrabajador;
     QString tituloMes;
 };

@@ -1,6 +1,7 @@
 #include "listings/listados/fin_contrato.h"
 
 #include "listings/transferencias/tabla_listados.h"
+#include "lookup/listing_table.h"
 
 #include "general/core/bas_general.h"
 
@@ -110,18 +111,13 @@ Extraccion GeneraListadoFinContrato(const store::Sesion& sesion, const EstadoLis
 }
 
 std::vector<rt::Variant> ColumnasFinContrato() {
-    std::vector<rt::Variant> tync{QStringLiteral("6")};
-    for (const auto& [titulo, alineacion, ancho] :
-         {std::tuple{"NºTrabajador", "1", "700"}, std::tuple{"Nombre Trabajador", "0", "3000"},
-          std::tuple{"Cod.Contrato", "1", "1200"}, std::tuple{"Modalidad", "0", "1500"},
-          std::tuple{"F.Inicio", "0", "1000"}, std::tuple{"F.Fin", "1", "1000"}}) {
-        tync.emplace_back(QString::fromUtf8(titulo));
-        tync.emplace_back(QString::fromLatin1(alineacion));
-        tync.emplace_back(QString::fromLatin1(ancho));
-    }
-    tync.emplace_back(QStringLiteral("Listado de Finalización de Contrato"));
-    tync.emplace_back(false);
-    return tync;
+    return lookup::gridDescription({{QStringLiteral("NºTrabajador"), 1, 700},
+                                    {QStringLiteral("Nombre Trabajador"), 0, 3000},
+                                    {QStringLiteral("Cod.Contrato"), 1, 1200},
+                                    {QStringLiteral("Modalidad"), 0, 1500},
+                                    {QStringLiteral("F.Inicio"), 0, 1000},
+                                    {QStringLiteral("F.Fin"), 1, 1000}},
+                                   QStringLiteral("Listado de Finalización de Contrato"), false);
 }
 
 } // namespace relavo

@@ -59,17 +59,10 @@ Extraccion GeneraListadoHistorico(const store::Sesion& sesion, const DefinicionL
 }
 
 std::vector<rt::Variant> ColumnasRejilla(const DefinicionListado& definicion, bool porMes) {
-    std::vector<ColumnaRejilla> columnas = definicion.columnas;
+    std::vector<lookup::GridColumn> columnas = definicion.columnas;
     if (porMes) std::rotate(columnas.begin(), columnas.begin() + 2, columnas.begin() + 3);
-    std::vector<rt::Variant> tync{QString::number(columnas.size())};
-    for (const ColumnaRejilla& c : columnas) {
-        tync.emplace_back(QString::fromUtf8(c.titulo));
-        tync.emplace_back(QString::number(c.alineacion));
-        tync.emplace_back(QString::number(c.ancho));
-    }
-    tync.emplace_back(porMes ? definicion.tituloMes : definicion.tituloTrabajador);
-    tync.emplace_back(false);
-    return tync;
+    return lookup::gridDescription(columnas, porMes ? definicion.tituloMes : definicion.tituloTrabajador,
+                                   false);
 }
 
 } // namespace relavo

@@ -1,23 +1,12 @@
 #include "listings/transferencias/tabla_listados.h"
 
-#include "store/schema/campos.h"
-
-#include "platform/dao/transaction.h"
+#include "lookup/listing_table.h"
 
 namespace relavo {
 
 void GrabaListadosNom(dao::Database& base, const std::vector<QStringList>& filas) {
-    // Other computers sharing the folder may have read the table: their read locks go first.
-    dao::DBEngine::Idle(dao::dbFreeLocks);
-    dao::inTransaction([&] {
-        base.Execute(QStringLiteral("DELETE * FROM ListadosNom"));
-        const auto tabla = base.OpenRecordset(QStringLiteral("ListadosNOM"), dao::dbOpenTable);
-        for (const QStringList& fila : filas) {
-            tabla->AddNew();
-            for (int i = 0; i < fila.size(); ++i) tabla->setValue(campos::ListadosNOM::campo0 + i, fila[i]);
-            tabla->Update();
-        }
-        tabla->Close();
+    lookup::rewriteListing(base, TablaListados, [&filas](const lookup::WriteRow& escribe) {
+        for (const QStringList& fila : filas) escribe(lookup::ListingRow(fila.cbegin(), fila.cend()));
     });
 }
 

@@ -9,12 +9,14 @@
 
 namespace relavo {
 
-// The work table's columns, Campo0 to Campo19, and the characters each holds.
+// The company's listing work table ListadosNOM: its columns, Campo0 to Campo19, and the characters each
+// holds.
+inline const QString TablaListados = QStringLiteral("ListadosNOM");
 inline constexpr int ColumnasListadosNom = 20;
 inline constexpr int AnchoListadosNom = 53;
 
-// Empties the company's listing work table ListadosNOM and writes the rows in their order, each row's texts
-// from Campo0 on, all of them or, when a write fails, none: the table keeps what it held.
+// Empties the work table and writes the rows in their order, each row's texts from Campo0 on, all of them
+// or, when a write fails, none: the table keeps what it held.
 void GrabaListadosNom(dao::Database& base, const std::vector<QStringList>& filas);
 
 // A listing's rows written so: Filas, or, with none, Ninguna once the user is told nothing was found.
