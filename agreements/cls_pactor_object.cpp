@@ -1,5 +1,6 @@
 #include "agreements/cls_pactor_object.h"
 
+#include "agreements/m_con_trabajador.h"
 #include "agreements/m_conceptos_nom.h"
 #include "agreements/m_formulas_emp.h"
 #include "agreements/m_formulas_gen.h"
@@ -36,7 +37,8 @@ void abreVentana(const QString& nombre, ModuloPactor& modulo) {
     if (nombre == QLatin1String("MFormulasEmp")) return muestra<MFormulasEmp>(modulo);
     if (nombre == QLatin1String("MConGeneral")) return muestraConvenio(modulo, NivelGeneral());
     if (nombre == QLatin1String("MConEmpresa")) return muestraConvenio(modulo, NivelEmpresa());
-    const QStringList porLlegar{"MConTrabajador", AgreementTransfer};
+    if (nombre == QLatin1String("MConTrabajador")) return muestra<MConTrabajador>(modulo);
+    const QStringList porLlegar{AgreementTransfer};
     if (porLlegar.contains(nombre))
         forms::MsgBox(
             QStringLiteral("Esta ventana de convenios todavía no está disponible en esta versión del "
