@@ -53,6 +53,8 @@ void RejillaConceptos::Titulos() {
     g_.SetRowHeightMin(AltoFila);
     g_.SetRowHeight(0, AltoTitulos);
     g_.SetHighLight(0);
+    // The columns fill the grid beside its vertical scroll bar; nothing lies to the right of them.
+    g_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int c = 0; c < Columnas; ++c) {
         g_.SetColWidth(c, columnas[c].ancho);
         g_.SetTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));

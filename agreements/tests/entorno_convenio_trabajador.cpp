@@ -77,7 +77,8 @@ void EntornoConvenioTrabajador::clave(forms::Ventana& v, const QString& mes, con
 
 void EntornoConvenioTrabajador::pulsa(forms::Ventana& v, int fila, bool control) {
     auto& g = v.get<forms::FlexGrid>("Grid1");
-    testkit::showPages(g);
+    // The press gives the grid the focus first, as the mouse does.
+    enfoca(v, "Grid1", -1);
     g.scrollToItem(g.item(fila, 1));
     const QRect celda = g.visualRect(g.model()->index(fila, 1));
     QTest::mouseClick(g.viewport(), Qt::LeftButton, control ? Qt::ControlModifier : Qt::NoModifier,

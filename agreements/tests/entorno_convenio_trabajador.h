@@ -27,7 +27,7 @@ protected:
     // only when given (leaving the employee proposes his latest one).
     static void clave(forms::Ventana& v, const QString& mes, const QString& trabajador,
                       const QString& situacion = {});
-    // A click on a row of the grid, with Ctrl held or not.
+    // A click on a row of the grid, which takes the focus, with Ctrl held or not.
     static void pulsa(forms::Ventana& v, int fila, bool control = false);
     // The concept numbers the grid shows, and those shown marked.
     static QStringList lineas(const forms::Ventana& v);

@@ -52,7 +52,7 @@ TEST_F(EntradaTest, OpensTheWindowOfEachExactNameWithTheSessionValues) {
         {"Opciones", {}, {}, {}},
         {"MConGeneral", {"MConGeneral"}, "Convenio General", {}},
         {"MConEmpresa", {"MConEmpresa"}, "            Convenio Empresa", {}},
-        {"MConTrabajador", {}, {}, {PorLlegar}},
+        {"MConTrabajador", {"MConTrabajador"}, "Convenio Trabajadores", {}},
         {"TP", {}, {}, {PorLlegar}},
     };
     for (const auto& c : casos) {

@@ -171,6 +171,7 @@ std::vector<EntradaMenu> convenio() {
         libreria("mnuconceptosnom", "Conceptos Nómina", C::Empresa, L::Pactor, "MConceptosNom"),
         operacion("AbreConvenioGeneral", "mnuconveniogeneral", "Convenio General"),
         operacion("AbreConvenioEmpresa", "mnuconvenioempresa", "Convenio por Empresa"),
+        operacion("AbreConvenioTrabajadores", "mnuconveniotrabajador", "Convenio del Trabajador"),
         operacion("AbreFormulasGenerales", "mnuformulasgenerales", "Fórmulas Generales"),
         operacion("AbreFormulasEmpresa", "mnuformulasempresa", "Fórmulas por Empresa"),
     };

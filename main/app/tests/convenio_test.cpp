@@ -111,6 +111,19 @@ TEST_F(ConvenioTest, TheFormulaEditorsOpenFromTheirMenuEntries) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
+// The employee agreement window opens from its entry beside the agreement windows.
+TEST_F(ConvenioTest, TheEmployeeAgreementWindowOpensFromItsMenuEntry) {
+    QStringList vistas;
+    forms::InterceptModal usuario([&](forms::Ventana& v) {
+        vistas << v.Name() + " " + v.windowTitle();
+        EXPECT_EQ(forms::layoutFaults(v), QStringList());
+        testkit::press(v, "Salir");
+    });
+    ventana.pulsa("mnuconveniotrabajador");
+    EXPECT_EQ(vistas, QStringList({"MConTrabajador Convenio Trabajadores"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
 // A company of the installed program, with its work centre, keeps its version of the shipped general
 // agreement and of one the user adds at the general level; the employee window then offers the company's
 // agreements and their categories.

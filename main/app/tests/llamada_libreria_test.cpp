@@ -166,6 +166,7 @@ TEST_F(LlamadaLibreriaTest, EntriesReachTheirLibraryWindow) {
         {"mnuconceptosnom", Libreria::Pactor, "MConceptosNom", 0},
         {"mnuconveniogeneral", Libreria::Pactor, "MConGeneral", 0},
         {"mnuconvenioempresa", Libreria::Pactor, "MConEmpresa", 0},
+        {"mnuconveniotrabajador", Libreria::Pactor, "MConTrabajador", 0},
         {"mnuformulasgenerales", Libreria::Pactor, "MFormulasGEN", 0},
         {"mnuformulasempresa", Libreria::Pactor, "MFormulasEmp", 0},
     };

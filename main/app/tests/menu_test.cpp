@@ -46,7 +46,8 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
         {"Mnu_clausulas", teclas("%I", 19)},
         {"mnuconceptosnom", teclas("%C", 1)}, // C is shared with "A&cerca de"
         {"mnuconvenioempresa", teclas("%C", 3)},
-        {"mnuformulasempresa", teclas("%C", 5)},
+        {"mnuconveniotrabajador", teclas("%C", 4)},
+        {"mnuformulasempresa", teclas("%C", 6)},
         {"mnu_utilidades_seleccion_fecha_en_curso", teclas("%U", 2)},
         {"mnu_tdw", teclas("%U", 8)},
         {"mnu_descarga", teclas("%U", 9)},

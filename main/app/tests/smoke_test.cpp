@@ -286,19 +286,19 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
         elige(entrada);
     // The agreements library's windows.
     for (const char* entrada : {"mnuconceptosnom", "mnuconveniogeneral", "mnuconvenioempresa",
-                                "mnuformulasgenerales", "mnuformulasempresa"})
+                                "mnuconveniotrabajador", "mnuformulasgenerales", "mnuformulasempresa"})
         elige(entrada);
     EXPECT_EQ(
         vistas,
         QStringList(
-            {"EmpMa01",          "Cambio",       "DbGridListaPen",  "MEntidades",        "MEpigrafes",
-             "MFPago",           "MSecciones",   "MCentros",        "DbGridListaPen",    "Clausulas",
-             "MParamNomina",     "ParNFactura",  "Trabajadores",    "ListadoTrabajador", "MCalculoNomina",
-             "Nomina",           "NomImpresion", "ImprNomina",      "MHistorico",        "MIncidencias",
-             "MIncidenciasESP",  "Imprgast",     "MIncidenciasVAR", "Imprgast",          "TraspNomina",
-             "LisTransferencia", "MCON11",       "ListadosNom",     "ListadosNom",       "ListadosNom",
-             "ListadosNom",      "ListadosNom",  "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
-             "MConEmpresa",      "MFormulasGEN", "DbGridListaPen",  "MFormulasEmp"}));
+            {"EmpMa01",          "Cambio",         "DbGridListaPen",  "MEntidades",        "MEpigrafes",
+             "MFPago",           "MSecciones",     "MCentros",        "DbGridListaPen",    "Clausulas",
+             "MParamNomina",     "ParNFactura",    "Trabajadores",    "ListadoTrabajador", "MCalculoNomina",
+             "Nomina",           "NomImpresion",   "ImprNomina",      "MHistorico",        "MIncidencias",
+             "MIncidenciasESP",  "Imprgast",       "MIncidenciasVAR", "Imprgast",          "TraspNomina",
+             "LisTransferencia", "MCON11",         "ListadosNom",     "ListadosNom",       "ListadosNom",
+             "ListadosNom",      "ListadosNom",    "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
+             "MConEmpresa",      "MConTrabajador", "MFormulasGEN",    "DbGridListaPen",    "MFormulasEmp"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
