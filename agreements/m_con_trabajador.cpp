@@ -1,6 +1,7 @@
 #include "agreements/m_con_trabajador.h"
 
 #include "agreements/entrada_linea.h"
+#include "employees/imprgast/abre_imprgast.h"
 #include "store/records/carga_configuracion.h"
 #include "store/schema/apertura_tablas.h"
 #include "store/schema/campos.h"
@@ -359,14 +360,16 @@ void MConTrabajador::Borrar_Click() {
     SetMousePointer(0);
 }
 
+// The listing-criteria dialog, in this window's mode: the employee agreements' concept lines.
 void MConTrabajador::pendientes() {
     SetMousePointer(11);
     enfocaClave();
     QApplication::processEvents();
-    forms::MsgBox(
-        QStringLiteral("El listado de los conceptos de los trabajadores todavía no está disponible en "
-                       "esta versión del programa."),
-        forms::vbInformation);
+    try {
+        obrant::AbreImprgast(*this, sesion_);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
     SetMousePointer(0);
 }
 

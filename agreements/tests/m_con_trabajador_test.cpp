@@ -290,5 +290,18 @@ TEST_F(MConTrabajadorTest, TheExitQuestionStaysOpenWhenItsSaveFails) {
     EXPECT_FALSE(v.isLoaded());
 }
 
+// The listing button opens the listing-criteria dialog in this window's mode: employees from one to another.
+TEST_F(MConTrabajadorTest, TheListingButtonOpensTheListingCriteria) {
+    auto v = abre();
+    QStringList vistas;
+    forms::InterceptModal usuario([&](forms::Ventana& d) {
+        vistas << d.Name();
+        EXPECT_EQ(d.control("Label1", 3).prop("Caption").toString(), "De Trabajador");
+    });
+    testkit::press(*v, "Pendientes");
+    EXPECT_EQ(vistas, QStringList({"Imprgast"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
 } // namespace
 } // namespace pactor::prueba
