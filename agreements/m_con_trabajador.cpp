@@ -1,8 +1,8 @@
 #include "agreements/m_con_trabajador.h"
 
+#include "agreements/aviso_error.h"
 #include "agreements/entrada_linea.h"
 #include "employees/imprgast/abre_imprgast.h"
-#include "store/records/carga_configuracion.h"
 #include "store/schema/apertura_tablas.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
@@ -75,9 +75,7 @@ constexpr std::pair<int, const char*> pistas[] = {
     {30, "Prorratea"},
 };
 
-constexpr std::uint32_t Resaltado = 0x8000000D;
 constexpr std::uint32_t Blanco = 0xFFFFFF;
-constexpr std::uint32_t TextoVentana = 0x80000008;
 
 } // namespace
 
@@ -85,8 +83,13 @@ MConTrabajador::MConTrabajador(SesionPactor& sesion)
     : VentanaRegistro("MConTrabajador", marco, sesion, NadaGrabado), sesion_(sesion) {
     build(QStringLiteral("m_con_trabajador"));
     rejilla_ = std::make_unique<RejillaConceptos>(get<forms::FlexGrid>(QStringLiteral("Grid1")));
-    cajas_ = std::make_unique<CajasExtras>(
-        *this, extras::ReglasCajas{.primeraFilaIgual = true, .anioRepone = false});
+    // A filled extras box is selected as it is entered, and shown white on the highlight while a month is.
+    cajas_ = std::make_unique<PaginasExtras>(
+        *this,
+        OpcionesPaginas{.reglas = {.primeraFilaIgual = true, .anioRepone = false},
+                        .seleccionaAlEntrar = true,
+                        .textoResaltado = Blanco},
+        [this](int caja) { INDICE = caja; }, [this] { return !texto(1).trimmed().isEmpty(); });
     for (const char* tipo : {"TM", "N", "L", "LV", "LS", "FIN", "FI", "D", "VAR", "F"})
         get<forms::ComboBox>(QStringLiteral("Combo1"), 1).AddItem(QString::fromLatin1(tipo));
     for (const char* abono : {"A", "D"})
@@ -137,13 +140,7 @@ void MConTrabajador::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(20005);
     aPestana(0);
-    try {
-        records::CargaConfiguracion(estado());
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    const store::EmpresaActiva empresa = estado().empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    MuestraEmpresaActiva(*this, estado());
     Pre = false;
     try {
         rejilla_->Titulos();
@@ -198,7 +195,7 @@ void MConTrabajador::onUnload(int& cancel) {
 
 bool MConTrabajador::Grabar() {
     Pre = false;
-    if (!dejaCajaActual()) return false;
+    if (!cajas_->dejaCajaActual() || !dejaCajaActual()) return false;
     QApplication::processEvents();
     const struct {
         int caja;
@@ -479,27 +476,11 @@ void MConTrabajador::enfocaClave() {
 }
 
 std::vector<forms::FieldRow> MConTrabajador::filas() {
-    const auto entraCaja = [this](forms::Control& c) {
-        INDICE = c.Index();
-        const QString mes = texto(1);
-        if (!mes.isEmpty() && mes != QLatin1String(" ")) {
-            c.SetBackColor(Resaltado);
-            c.SetForeColor(Blanco);
-        }
-        if (c.Index() == 65 && pestana() != 2) {
-            aPestana(2);
-            cambiaPestana();
-        }
-    };
-    const auto dejaCaja = [](forms::Control& c) {
-        c.SetBackColor(Blanco);
-        c.SetForeColor(TextoVentana);
-    };
     const auto entraLinea = [this](forms::Control& c) {
         INDICE = c.Index();
         c.setProp("SelStart", c.prop("Text").toString().size());
     };
-    std::vector<forms::FieldRow> filas = {
+    return {
         {.control = "Text1",
          .index = 1,
          .width = cp::campo0.ancho,
@@ -540,8 +521,6 @@ std::vector<forms::FieldRow> MConTrabajador::filas() {
          .pictureIndex = 0},
         {.control = "Combo1", .index = 2, .lookup = [this] { consultaTipos(); }},
     };
-    for (forms::FieldRow& fila : cajas_->filas(entraCaja, dejaCaja)) filas.push_back(std::move(fila));
-    return filas;
 }
 
 } // namespace pactor

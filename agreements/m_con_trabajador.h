@@ -1,8 +1,8 @@
 #pragma once
 
-#include "agreements/cajas_extras.h"
 #include "agreements/lineas/convenio_trabajador.h"
 #include "agreements/modulo_pactor.h"
+#include "agreements/paginas_extras.h"
 #include "agreements/rejilla_conceptos.h"
 
 #include "general/ui/navega_registro.h"
@@ -129,7 +129,7 @@ private:
 
     SesionPactor& sesion_;
     std::unique_ptr<RejillaConceptos> rejilla_;
-    std::unique_ptr<CajasExtras> cajas_;
+    std::unique_ptr<PaginasExtras> cajas_;
     Escritura escritura_ = Escritura::Linea;
     Marca marca_ = Marca::Ninguna;
     ClaveMes mesMostrado_;

@@ -30,7 +30,6 @@ namespace cc = campos::ConTrabajadorConceptos;
 namespace cn = campos::ConceptosNOM;
 namespace fe = campos::FormulasEmp;
 
-constexpr int Pitidos = 10;
 // A grid with more rows than this (its heading too) shows the line saved last marked.
 constexpr int FilasSinMarcarUltima = 15;
 // Where the concept lookup's line holds the number; where the formula lookup's holds the formula's.
@@ -142,8 +141,7 @@ void MConTrabajador::teclaLista(forms::EventArgs& a) {
     QLineEdit* edicion = lista.lineEdit();
     if (a.index == 2) {
         const TeclaAbono tecla = FiltraAbono(lista.Text(), a.keyAscii);
-        if (tecla.pita)
-            for (int p = 0; p < Pitidos; ++p) forms::Beep();
+        if (tecla.pita) PitaDiezVeces();
         // The box holds one letter: the one typed, or the one it held when the key is refused.
         if (tecla.tecla != '\b') lista.SetText(QString());
         a.keyAscii = tecla.tecla;

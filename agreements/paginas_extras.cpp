@@ -56,6 +56,13 @@ void PaginasExtras::vacia() {
     muestra({});
 }
 
+bool PaginasExtras::dejaCajaActual() {
+    forms::Control* actual = ventana_.ActiveControl();
+    if (!actual || actual->Name() != Cajas) return true;
+    ventana_.control(QStringLiteral("Grabar")).SetFocus();
+    return ventana_.ActiveControl() != actual;
+}
+
 void PaginasExtras::entraCaja(forms::EventArgs& a) {
     ConAvisoDeError([&] {
         auto& caja = dynamic_cast<forms::TextBox&>(*a.control);

@@ -38,6 +38,9 @@ public:
     QStringList textos() const;
     void muestra(const QStringList& cajas);
     void vacia();
+    // The box being edited, when it is an extras box, left for the save button, so that what a save stores is
+    // its formatted text in its column's order; false when it refused its value and kept the focus.
+    bool dejaCajaActual();
 
 private:
     void entraCaja(forms::EventArgs& a);

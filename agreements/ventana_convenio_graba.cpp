@@ -30,12 +30,7 @@ bool VentanaConvenio::Grabar() {
     Pre = false;
     paginaGrabada_ = pagina();
     comprobado_ = false;
-    // An extras box is left first too: what is saved is its formatted text, in its column's order.
-    forms::Control* actual = ActiveControl();
-    if (actual && actual->Name() == QLatin1String("Text3")) {
-        control(QStringLiteral("Grabar")).SetFocus();
-        if (ActiveControl() == actual) return false;
-    }
+    if (!extras_->dejaCajaActual()) return false;
     const bool grabado = GrabarComprobado([this] { return compruebaGrabar(); });
     despuesDeGrabar(grabado);
     return grabado;

@@ -303,5 +303,99 @@ TEST_F(MConTrabajadorTest, TheListingButtonOpensTheListingCriteria) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
+// Every load writes every row: with the situation equal to the concept number typed last, another
+// employee's lines of the same numbers still show that employee's values.
+TEST_F(MConTrabajadorTest, EveryLoadShowsTheLinesOfTheKeyLoaded) {
+    auto v = abre();
+    clave(*v, "3", "1");
+    escribe(*v, "Text2", 1, "1");
+    enfoca(*v, "Text2", 2);
+    const testkit::LookupList trabajadores = testkit::pickFromLookup(
+        [&] {
+            testkit::enterBox(*v, 2);
+            testkit::pressKey(*v, Qt::Key_F2);
+        },
+        "SANCHEZ");
+    EXPECT_EQ(trabajadores.title, "Consulta de Trabajadores");
+    EXPECT_EQ(testkit::boxText(*v, 2), "00002");
+    EXPECT_EQ(v->control("Text6").prop("Text").toString(), "SANCHEZ RUIZ, LUIS");
+    const auto& g = v->get<forms::FlexGrid>("Grid1");
+    EXPECT_EQ(g.TextMatrix(1, 17), "100000");
+    EXPECT_EQ(extra(*v, 65), "") << "Luis's March has no extras record";
+}
+
+// Fields no writer filled read as empty, and a month of more lines than the grid's rows shows them all.
+TEST_F(MConTrabajadorTest, NullFieldsReadEmptyAndEveryLineShows) {
+    namespace cc = campos::ConTrabajadorConceptos;
+    for (int n = 1; n <= 210; ++n)
+        e.anade(ranuras::ConTrabajadorConceptos, {{cc::campo0, "05"},
+                                                  {cc::campo1, "00001"},
+                                                  {cc::campo2, "001"},
+                                                  {cc::campo3, QString::number(n).rightJustified(3, u'0')}});
+    e.anade(ranuras::ConTrabajadorPagas, {{cp::campo0, "05"}, {cp::campo1, "00001"}, {cp::campo2, "001"}});
+    auto v = abre();
+    clave(*v, "5", "1");
+    EXPECT_EQ(lineas(*v).size(), 210);
+    EXPECT_EQ(lineas(*v).last(), "210");
+    EXPECT_EQ(extra(*v, 3), "");
+    testkit::press(*v, "Fin");
+    EXPECT_EQ(testkit::boxText(*v, 1), "05");
+    EXPECT_EQ(entrada(*v, 1), "001");
+    EXPECT_EQ(v->control("Combo1", 1).prop("Text").toString(), "");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+TEST_F(MConTrabajadorTest, TheLookupsFillTheKeyAndTheLine) {
+    auto v = abre();
+    clave(*v, "3", "1");
+    const testkit::LookupList situaciones =
+        testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 3); }, "01/01/00");
+    EXPECT_EQ(situaciones.title, "Consulta de Listados de Situación del Trabajador");
+    EXPECT_EQ(situaciones.order, 0) << "always in the query's order, the latest first";
+    EXPECT_EQ(testkit::boxText(*v, 3), "001");
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text2", 1));
+
+    // A concept the month has shows its line; another one starts a new line.
+    testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 1); }, "PL.TRANS");
+    EXPECT_EQ(entrada(*v, 1), "004");
+    EXPECT_EQ(entrada(*v, 3), "500");
+    EXPECT_EQ(marcadas(*v), QStringList({"004"}));
+    const testkit::LookupList conceptos =
+        testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 1); }, "DIETAS");
+    EXPECT_EQ(conceptos.title, "Consulta de ConceptosNOM");
+    EXPECT_EQ(entrada(*v, 1), "020");
+    EXPECT_EQ(entrada(*v, 2), "DIETAS");
+    EXPECT_EQ(entrada(*v, 3), "");
+    EXPECT_EQ(v->ActiveControl(), &v->control("Combo1", 1));
+
+    // The kinds, with their meaning; a lookup left without a choice keeps the kind.
+    const testkit::LookupList tipos =
+        testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 0); }, "FIN");
+    EXPECT_EQ(tipos.lines.size(), 10);
+    EXPECT_EQ(v->control("Combo1", 1).prop("Text").toString(), "FIN");
+    testkit::pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "");
+    EXPECT_EQ(v->control("Combo1", 1).prop("Text").toString(), "FIN");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+// With no company formula, a kind left as "F" becomes "TM" and the user may add one.
+TEST_F(MConTrabajadorTest, AFormulaKindWithoutFormulasOffersTheFormulaWindow) {
+    dao::Recordset& formulas = *moduloPactor().sesion.tabla(ranuras::FormulasEmp);
+    formulas.MoveFirst();
+    formulas.Delete();
+    auto v = abre();
+    QStringList vistas;
+    forms::InterceptModal usuario([&](forms::Ventana& w) { vistas << w.Name(); });
+    mensajes.answer(forms::vbYes);
+    escribe(*v, "Combo1", 1, "F");
+    enfoca(*v, "Combo1", 2);
+    EXPECT_EQ(v->control("Combo1", 1).prop("Text").toString(), "TM");
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList({"                  No hay almacenada ninguna fórmula \r\r ¿ Quiere darla "
+                           "de alta en el menu Fórmulas Empresa ?"}));
+    testkit::press(*v, "ConsultaNomina");
+    EXPECT_EQ(vistas, QStringList({"MFormulasEmp", "MConceptosNom"}));
+}
+
 } // namespace
 } // namespace pactor::prueba

@@ -1,0 +1,74 @@
+#include "entorno_convenio_trabajador.h"
+
+#include "store/schema/campos.h"
+
+namespace pactor::prueba {
+namespace {
+
+namespace cp = campos::ConTrabajadorPagas;
+
+using MConTrabajadorPagasTest = EntornoConvenioTrabajador;
+
+// Each kind of extras box takes its own keys and shows its format once left.
+TEST_F(MConTrabajadorPagasTest, TheExtrasBoxesTakeTheirKeysAndFormats) {
+    auto v = abre();
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* queda;
+        const char* dejada;
+        int pitidos;
+    } casos[] = {
+        {1, "13", "1", "01", 0},
+        {3, "35", "3", "03", 0},
+        {5, "c", "C", "C", 0},
+        {5, "x", "", "", 10},
+        {85, "456", "45,6", "45,600", 0},
+        {85, "100", "100", "100", 0},
+        {85, ",5", "00,5", "00,500", 0},
+        {85, "7", "7", "07,000", 0},
+        {86, "4", "4", "004", 0},
+    };
+    for (const auto& c : casos) {
+        const int antes = mensajes.beeps();
+        escribe(*v, "Text3", c.caja, c.tecleado);
+        EXPECT_EQ(extra(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;
+        EXPECT_EQ(mensajes.beeps() - antes, c.pitidos) << c.caja << " " << c.tecleado;
+        enfoca(*v, "Text3", c.caja + 1);
+        EXPECT_EQ(extra(*v, c.caja), c.dejada) << c.caja << " " << c.tecleado;
+    }
+}
+
+// The complement days rise from row to row: a lower one is refused with ten beeps, the focus kept.
+TEST_F(MConTrabajadorPagasTest, AValueOutOfItsColumnsOrderIsRefused) {
+    auto v = abre();
+    escribe(*v, "Text3", 86, "5");
+    escribe(*v, "Text3", 88, "3");
+    enfoca(*v, "Text3", 89);
+    EXPECT_EQ(mensajes.beeps(), 10);
+    EXPECT_EQ(extra(*v, 88), " ");
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text3", 88));
+}
+
+// From the extras tabs the save stores the extras record alone, made when missing and rewritten after; a
+// percentage below one keeps its decimals.
+TEST_F(MConTrabajadorPagasTest, SavingTheExtrasTabsStoresTheExtrasRecord) {
+    auto v = abre();
+    for (const char* valor : {"2", "3"}) {
+        clave(*v, "3", "2");
+        escribe(*v, "Text3", 65, valor);
+        escribe(*v, "Text3", 66, "1000");
+        escribe(*v, "Text3", 85, ",5");
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(testkit::boxText(*v, 1), "") << valor;
+        EXPECT_EQ(extra(*v, 65), "") << valor;
+    }
+    EXPECT_EQ(pagasGuardadas(), QStringList({"03 00001 001 03 30", "03 00002 001 03 1000"}));
+    EXPECT_EQ(lineasGuardadas().size(), 4) << "no line is written from the extras tabs";
+    clave(*v, "3", "2");
+    EXPECT_EQ(extra(*v, 85), "00,500");
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+} // namespace
+} // namespace pactor::prueba
