@@ -34,6 +34,7 @@ struct DestinosRelleno {
     int razonSocial, cifEmpresa, domicilioSocial, localidadEmpresa, postalEmpresa;
     int domicilioCentro, localidadCentro, postalCentro;
     int nombreTrabajador, afiliacion, nacimiento, dniTrabajador, domicilioTrabajador;
+    bool operator==(const DestinosRelleno&) const = default;
 };
 
 // Where the save button stands in the tab order once the window has loaded.
@@ -59,7 +60,7 @@ struct ModelSpec {
     std::vector<CajaEstrecha> estrechas;
     std::vector<PaginaModelo> paginas;
     std::vector<int> rotulosDePantalla; // Label1 members shown and never printed
-    // The ten additional-clause lines, one after another.
+    // The ten additional-clause lines, one after another; 0 and 0 for a model without them.
     int primeraClausula;
     int ultimaClausula;
     DestinosRelleno relleno;
@@ -83,6 +84,15 @@ struct ModelSpec {
     // Whether the clause button takes its tooltip as the pointer passes over it (else as it is clicked).
     bool ayudaClausulasAlPasar;
     int contextoAyuda;
+    // The frame the model's layout extends: the button bar and the banner area as the model places them.
+    const char* marco = "ventana_contrato";
+    // The window holds no payroll data (its `relleno` names no box): leaving the worker box takes the number
+    // as typed, on file or not, without a word and without emptying a box, and only proposes the worker's
+    // latest situation; leaving the situation box fills nothing.
+    bool sinRelleno = false;
+    // Whether a delete of a key that keeps no contract does nothing at all (else it says the contract does
+    // not exist).
+    bool borrarCallaSinContrato = false;
 };
 
 // The field a box is kept in, or -1 for a box shown and not kept.

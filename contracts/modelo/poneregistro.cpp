@@ -58,6 +58,10 @@ bool busca(dao::Recordset& tabla, const QString& indice, std::initializer_list<r
 } // namespace
 
 void VentanaContrato::Poneregistro(int Indice) {
+    if (modelo_.sinRelleno) {
+        proponSituacion();
+        return;
+    }
     const DestinosRelleno& d = modelo_.relleno;
     store::Sesion& s = estado();
     const QString codigoEmpresa = s.empresa().codigo;
@@ -78,19 +82,7 @@ void VentanaContrato::Poneregistro(int Indice) {
     }
 
     dao::Recordset& situaciones = tablaDe(ranuras::TrabajadoresVar);
-    if (Indice == 1 && !texto(1).isEmpty()) {
-        // The worker's latest situation: situation numbers are three digits, so the greatest text is the
-        // greatest number. A worker without situations leaves the box empty.
-        s.MiBD = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(s, schema::DatabaseKind::Company));
-        situaciones.setIndex(QStringLiteral("ICampo0_1"));
-        if (situaciones.RecordCount() > 0) {
-            const auto mayor = s.MiBD->OpenRecordset(
-                QStringLiteral("select max(campo1) as Mayor from TrabajadoresVar where campo0 = ?"),
-                dao::dbOpenSnapshot, {rt::Variant(texto(1))});
-            if (!mayor->Eof() && rt::Val(texto(1)) != 0)
-                ponTexto(2, general::QuitaNulo(mayor->value(QStringLiteral("Mayor"))));
-        }
-    }
+    if (Indice == 1) proponSituacion();
 
     if (busca(situaciones, QStringLiteral("ICampo0_1"), {texto(1), texto(2)})) {
         dao::Recordset& centros = tablaDe(ranuras::Centros);
@@ -130,6 +122,22 @@ void VentanaContrato::Poneregistro(int Indice) {
     ponTexto(d.postalEmpresa, leido(empresas, E::campo12));
     ponTexto(d.cifEmpresa, leido(empresas, E::campo4));
     ponTexto(d.razonSocial, leido(empresas, E::campo5));
+}
+
+// The worker's latest situation: situation numbers are three digits, so the greatest text is the greatest
+// number. A worker without situations leaves the box empty.
+void VentanaContrato::proponSituacion() {
+    if (texto(1).isEmpty()) return;
+    store::Sesion& s = estado();
+    s.MiBD = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(s, schema::DatabaseKind::Company));
+    dao::Recordset& situaciones = tablaDe(ranuras::TrabajadoresVar);
+    situaciones.setIndex(QStringLiteral("ICampo0_1"));
+    if (situaciones.RecordCount() == 0) return;
+    const auto mayor = s.MiBD->OpenRecordset(
+        QStringLiteral("select max(campo1) as Mayor from TrabajadoresVar where campo0 = ?"),
+        dao::dbOpenSnapshot, {rt::Variant(texto(1))});
+    if (!mayor->Eof() && rt::Val(texto(1)) != 0)
+        ponTexto(2, general::QuitaNulo(mayor->value(QStringLiteral("Mayor"))));
 }
 
 } // namespace mudral

@@ -68,8 +68,11 @@ public:
             if (firma && !propiedad(c, "Visible", false))
                 falta(c, QStringLiteral("a signature caption shown"));
         }
+        if (layout.base != QString::fromLatin1(modelo_.marco).toLower())
+            falta(QStringLiteral("the layout extends %1, not the model's frame %2")
+                      .arg(layout.base, QString::fromLatin1(modelo_.marco)));
         compruebaCajas(cajas, *tabla, contenedores);
-        compruebaClausulas(*tabla);
+        compruebaClausulas(*tabla, layout);
         compruebaRelleno();
         return faltas_;
     }
@@ -158,7 +161,14 @@ private:
             falta(QStringLiteral("the pages end at box %1").arg(siguiente - 1));
     }
 
-    void compruebaClausulas(const schema::TableSchema& tabla) {
+    // Ten clause lines and the button that fills them, or neither.
+    void compruebaClausulas(const schema::TableSchema& tabla, const forms::Layout& layout) {
+        const bool boton = layout.defined.contains(QStringLiteral("cmdclausulas"));
+        if (modelo_.primeraClausula == 0 && modelo_.ultimaClausula == 0) {
+            if (boton) falta(QStringLiteral("a clause button and no clause lines"));
+            return;
+        }
+        if (!boton) falta(QStringLiteral("clause lines and no clause button"));
         if (modelo_.ultimaClausula - modelo_.primeraClausula + 1 != LineasDeClausula)
             falta(
                 QStringLiteral("%1 clause lines").arg(modelo_.ultimaClausula - modelo_.primeraClausula + 1));
@@ -174,6 +184,11 @@ private:
 
     void compruebaRelleno() {
         const DestinosRelleno& d = modelo_.relleno;
+        if (modelo_.sinRelleno) {
+            if (d != DestinosRelleno{})
+                falta(QStringLiteral("the payroll records fill a window without payroll data"));
+            return;
+        }
         const int destinos[] = {d.cuentaCotizacion, d.cuentaCotizacion + 1, d.cuentaCotizacion + 2,
                                 d.representante,    d.dniRepresentante,     d.cargoRepresentante,
                                 d.actividad,        d.razonSocial,          d.cifEmpresa,

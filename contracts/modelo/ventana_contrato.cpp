@@ -33,7 +33,7 @@ general::MarcoEstandar marcoDe(const ModelSpec& modelo) {
              {"Impresora"},
              {"cmdClausulas", QStringLiteral("Traspasa Cláusulas"), modelo.ayudaClausulasAlPasar},
              {"Salir"}},
-            QStringLiteral("ventana_contrato")};
+            QString::fromLatin1(modelo.marco)};
 }
 
 int camposDeLaTabla(ranuras::Ranura ranura) {

@@ -38,7 +38,8 @@ public:
 
     // Clears boxes 3 on and fills the boxes the payroll records give: the worker's, for the latest situation
     // when `Indice` is 1 (the worker box was left) or the situation in box 2 when it is 2, its work centre
-    // and contribution account, the company's representative and the company. Raises what the tables raise.
+    // and contribution account, the company's representative and the company; a model without payroll data
+    // only proposes the situation. Raises what the tables raise.
     void Poneregistro(int Indice);
     // Empties boxes `Desde` to `Hasta`, their text black.
     void LimpiaCampos(int Desde, int Hasta);
@@ -99,6 +100,8 @@ private:
     void dejaSituacion();
     bool dejaFecha();
     void normaliza(int caja, const QString& mascara);
+    // Box 2 takes the latest situation of the worker in box 1, when he has one on file.
+    void proponSituacion();
     void enfocaCampoActual();
 
     store::Sesion& estado() const { return sesion_.sesion; }

@@ -50,6 +50,7 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
     filas[1].leave = [this](forms::Control&) { dejaSituacion(); };
     filas[2].width = AnchoFecha;
     filas[2].check = [this](forms::Control&) { return dejaFecha(); };
+    if (modelo_.sinRelleno) return filas;
     const int cuenta = modelo_.relleno.cuentaCotizacion;
     for (const auto& [caja, mascara] :
          {std::pair{cuenta, MascaraDosCifras}, std::pair{cuenta + 1, MascaraCuenta},
@@ -67,7 +68,7 @@ void VentanaContrato::normaliza(int caja, const QString& mascara) {
 }
 
 // A worker on file fills the window; one who is not is said each time, and empties the window. A blank worker
-// keeps the focus the first time, and lets it go the next.
+// keeps the focus the first time, and lets it go the next. A window without payroll data takes any number.
 bool VentanaContrato::dejaTrabajador() {
     try {
         normaliza(1, MascaraTrabajador);
@@ -77,6 +78,13 @@ bool VentanaContrato::dejaTrabajador() {
         dao::Recordset& trabajadores = tablaDe(ranuras::TrabajadoresFijo);
         if (trabajadores.RecordCount() == 0) {
             clavefich = codigo;
+            return true;
+        }
+        if (modelo_.sinRelleno) {
+            // Any number is taken: the window keeps nothing of the worker but his number.
+            clavefich = codigo;
+            Poneregistro(1);
+            dao::DBEngine::Idle();
             return true;
         }
         trabajadores.setIndex(QStringLiteral("ICampo0"));
@@ -103,7 +111,7 @@ bool VentanaContrato::dejaTrabajador() {
 void VentanaContrato::dejaSituacion() {
     try {
         normaliza(2, MascaraSituacion);
-        if (!texto(2).trimmed().isEmpty()) Poneregistro(2);
+        if (!modelo_.sinRelleno && !texto(2).trimmed().isEmpty()) Poneregistro(2);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -127,7 +127,7 @@ void VentanaContrato::Borrar_Click() {
             if (contratos.RecordCount() > 0 && buscaContrato(contratos)) {
                 contratos.Delete();
                 Cancela_Click();
-            } else {
+            } else if (!modelo_.borrarCallaSinContrato) {
                 enfocaCampoActual();
                 QApplication::processEvents();
                 forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));

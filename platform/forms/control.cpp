@@ -31,7 +31,8 @@ enum class Common {
     FontName,
     FontSize,
     FontBold,
-    FontItalic
+    FontItalic,
+    FontUnderline
 };
 
 Common commonProperty(const QString& name) {
@@ -55,6 +56,7 @@ Common commonProperty(const QString& name) {
         {"fontsize", Common::FontSize},
         {"fontbold", Common::FontBold},
         {"fontitalic", Common::FontItalic},
+        {"fontunderline", Common::FontUnderline},
     };
     return names.value(name.toLower(), Common::None);
 }
@@ -131,10 +133,10 @@ void Control::SetForeColor(std::uint32_t ole) {
     widget_->setPalette(p);
 }
 
-void Control::SetFont(const QString& name, double size, bool bold, bool italic) {
+void Control::SetFont(const QString& name, double size, bool bold, bool italic, bool underline) {
     fontName_ = name;
     fontSize_ = size;
-    widget_->setFont(sys::mappedFont(name, size, bold, italic));
+    widget_->setFont(sys::mappedFont(name, size, bold, italic, underline));
 }
 
 void Control::SetAlign(int align) {
@@ -208,6 +210,8 @@ QVariant Control::prop(const QString& name) const {
         return font.bold();
     case Common::FontItalic:
         return font.italic();
+    case Common::FontUnderline:
+        return font.underline();
     case Common::None:
         break;
     }
@@ -246,13 +250,15 @@ void Control::setProp(const QString& name, const QVariant& value) {
     case Common::Align:
         return SetAlign(value.toInt());
     case Common::FontName:
-        return SetFont(value.toString(), fontSize_, font.bold(), font.italic());
+        return SetFont(value.toString(), fontSize_, font.bold(), font.italic(), font.underline());
     case Common::FontSize:
-        return SetFont(fontName_, value.toDouble(), font.bold(), font.italic());
+        return SetFont(fontName_, value.toDouble(), font.bold(), font.italic(), font.underline());
     case Common::FontBold:
-        return SetFont(fontName_, fontSize_, value.toBool(), font.italic());
+        return SetFont(fontName_, fontSize_, value.toBool(), font.italic(), font.underline());
     case Common::FontItalic:
-        return SetFont(fontName_, fontSize_, font.bold(), value.toBool());
+        return SetFont(fontName_, fontSize_, font.bold(), value.toBool(), font.underline());
+    case Common::FontUnderline:
+        return SetFont(fontName_, fontSize_, font.bold(), font.italic(), value.toBool());
     case Common::Name:
     case Common::Index:
         rt::raise(383); // read-only at run time

@@ -60,7 +60,8 @@ public:
     // original's pixel size.
     const QString& FontName() const { return fontName_; }
     double FontSize() const { return fontSize_; }
-    void SetFont(const QString& name, double size, bool bold = false, bool italic = false);
+    void SetFont(const QString& name, double size, bool bold = false, bool italic = false,
+                 bool underline = false);
 
     // Docking to an edge of the window: 0 none, 1 top, 2 bottom, 3 left, 4 right.
     int Align() const { return align_; }

@@ -185,7 +185,7 @@ class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
         : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Relavo", "Mudral",
-                "Vistor", "Lookra"},
+                "Medorn", "Vistor", "Lookra"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -288,6 +288,10 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     for (const char* entrada : {"mnuconceptosnom", "mnuconveniogeneral", "mnuconvenioempresa",
                                 "mnuconveniotrabajador", "mnuformulasgenerales", "mnuformulasempresa"})
         elige(entrada);
+    // The part-time contract library's windows.
+    for (const char* entrada :
+         {"mnu_tiempo_parci_indefi", "mnu_parcial_durac_deter", "mnu_anexo_contra_parcial"})
+        elige(entrada);
     EXPECT_EQ(
         vistas,
         QStringList(
@@ -298,7 +302,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
              "MIncidenciasESP",  "Imprgast",       "MIncidenciasVAR", "Imprgast",          "TraspNomina",
              "LisTransferencia", "MCON11",         "ListadosNom",     "ListadosNom",       "ListadosNom",
              "ListadosNom",      "ListadosNom",    "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
-             "MConEmpresa",      "MConTrabajador", "MFormulasGEN",    "DbGridListaPen",    "MFormulasEmp"}));
+             "MConEmpresa",      "MConTrabajador", "MFormulasGEN",    "DbGridListaPen",    "MFormulasEmp",
+             "MCON03",           "MCON04",         "MCONANEXO"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

@@ -1,0 +1,49 @@
+#include "contracts/medorn/mcon03.h"
+
+namespace medorn {
+
+const mudral::ModelSpec& MCON03() {
+    static const mudral::ModelSpec modelo{
+        .nombre = "MCON03",
+        .layout = "mcon03",
+        .titulo = "Contrato de trabajo a tiempo parcial indefinido",
+        .tabla = ranuras::CON030200,
+        .cajas = 80,
+        .campos = {{1, 80, 0}},
+        .estrechas = {},
+        .paginas = {{1, 31}, {32, 66}, {67, 80}},
+        .rotulosDePantalla = {6, 7, 8},
+        .primeraClausula = 67,
+        .ultimaClausula = 76,
+        .relleno = {.cuentaCotizacion = 4,
+                    .representante = 7,
+                    .dniRepresentante = 8,
+                    .cargoRepresentante = 9,
+                    .actividad = 12,
+                    .razonSocial = 10,
+                    .cifEmpresa = 11,
+                    .domicilioSocial = 14,
+                    .localidadEmpresa = 15,
+                    .postalEmpresa = 16,
+                    .domicilioCentro = 18,
+                    .localidadCentro = 19,
+                    .postalCentro = 20,
+                    .nombreTrabajador = 22,
+                    .afiliacion = 23,
+                    .nacimiento = 26,
+                    .dniTrabajador = 27,
+                    .domicilioTrabajador = 28},
+        .topeDesplazamiento = 200,
+        .ultimoCampoDeslizamiento = 80,
+        .grabar = mudral::LugarGrabar::TrasLaUltimaCaja,
+        .escape = {.situacionRecortada = false, .fechaPorNumero = true},
+        .activacionBuscaClave = true,
+        .borrarCallaSinFilas = false,
+        .ayudaClausulasAlPasar = false,
+        .contextoAyuda = 60001,
+        .marco = "ventana_contrato_03",
+    };
+    return modelo;
+}
+
+} // namespace medorn
