@@ -23,7 +23,7 @@ void ClsMedornObject::Carga_Formulario(const QString& NombreForm, std::shared_pt
         const forms::ApplicationTitleScope titulo(QStringLiteral("Medorn"));
         try {
             general::SesionLibreria sesion(modulo.sesion);
-            mudral::VentanaContrato ventana(*modelo, sesion);
+            mudral::VentanaContrato ventana(*modelo, sesion, modulo.imprContrato);
             forms::showModal(ventana);
         } catch (const rt::Error& error) {
             general::MuestraError(error);

@@ -19,10 +19,12 @@ const mudral::ModelSpec& MCONANEXO() {
         .topeDesplazamiento = 200,
         // Beyond the last box: no box glides the document to its foot.
         .ultimoCampoDeslizamiento = 70,
+        .bajaCajaDeArriba = true,
         .grabar = mudral::LugarGrabar::ComoEnElDiseno,
         .escape = {.situacionRecortada = false, .fechaPorNumero = true},
         .activacionBuscaClave = true,
         .borrarCallaSinFilas = true,
+        .ordenConRaton = true,
         .ayudaClausulasAlPasar = false,
         .contextoAyuda = 60001,
         .marco = "ventana_contrato_anexo",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/impr_contrato/libreria_impr_contrato.h"
 #include "store/session/sesion.h"
 
 namespace medorn {
@@ -7,9 +8,11 @@ namespace medorn {
 // The library's module state: one per loaded library, shared by its windows and by every ClsMedorn object,
 // filled by each call of the entry and kept from one call to the next: the caller's database handles and
 // tables, the active company (RegEmpresaActiva), the currency flag, the working date, the data paths and the
-// list order of the lookups. Another library's calls never touch it.
+// list order of the lookups; and the state of its contract print dialog. Another library's calls never
+// touch it.
 struct ModuloMedorn {
     store::Sesion sesion;
+    mudral::LibreriaImprContrato imprContrato;
 };
 
 ModuloMedorn& moduloMedorn();

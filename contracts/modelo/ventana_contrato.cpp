@@ -58,7 +58,8 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
 
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
-    on("cmdClausulas", forms::Evento::Click, [this](forms::EventArgs&) { cmdClausulas_Click(); });
+    if (findControl(QStringLiteral("cmdClausulas")))
+        on("cmdClausulas", forms::Evento::Click, [this](forms::EventArgs&) { cmdClausulas_Click(); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Impresora_Click(); });
     const auto desplaza = [this](forms::EventArgs&) {
         control(QStringLiteral("Panel3d1")).SetTop(get<forms::ScrollBar>(QStringLiteral("VScroll1")).Value());

@@ -28,8 +28,8 @@ void VentanaContrato::Image1_Click(int Index) {
     });
 }
 
-// A worker picked goes into the worker box with his name; the focus then moves on to the situation, which
-// lets the worker box run its check when it had the focus.
+// A worker picked goes into the worker box with his name (a window without payroll data has no name box);
+// the focus then moves on to the situation, which lets the worker box run its check when it had the focus.
 void VentanaContrato::consultaTrabajador() {
     if (tablaDe(ranuras::TrabajadoresFijo).RecordCount() == 0) return;
     const QString linea = general::ConsultaTabla(
@@ -40,7 +40,7 @@ void VentanaContrato::consultaTrabajador() {
     if (!linea.isEmpty()) {
         const TrabajadorElegido trabajador = trabajadorDeLinea(linea);
         ponTexto(1, trabajador.codigo);
-        ponTexto(modelo_.relleno.nombreTrabajador, trabajador.nombre);
+        if (!modelo_.sinRelleno) ponTexto(modelo_.relleno.nombreTrabajador, trabajador.nombre);
         campo(2).SetFocus();
     }
     QApplication::processEvents();

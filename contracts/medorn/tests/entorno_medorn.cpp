@@ -1,8 +1,10 @@
 #include "entorno_medorn.h"
 
+#include "contracts/impresion/estado_impr_contrato.h"
 #include "contracts/medorn/modelos_medorn.h"
 #include "store/schema/table_schema.h"
 #include "testkit/session_fixture.h"
+#include "testkit/window_actions.h"
 
 #include "platform/dao/dao.h"
 #include "platform/runtime/dates.h"
@@ -21,6 +23,9 @@ EntornoMedorn::EntornoMedorn() {
                                    .fecha = "15/03/01",
                                    .imputacion = {},
                                    .cambioEuro = "166,386"});
+    for (ranuras::Ranura ranura : {ranuras::TrabajadoresFijo, ranuras::TrabajadoresVar, ranuras::Centros,
+                                   ranuras::EmpresasNom, ranuras::Empresas})
+        tabla(ranura, {});
     for (const mudral::ModelSpec* modelo : modelosMedorn()) tabla(modelo->tabla, {});
 }
 
@@ -40,9 +45,45 @@ std::vector<QStringList> EntornoMedorn::guardados(const mudral::ModelSpec& model
 }
 
 std::unique_ptr<mudral::VentanaContrato> EntornoMedorn::abre(const mudral::ModelSpec& modelo) {
-    auto ventana = std::make_unique<mudral::VentanaContrato>(modelo, sesion);
+    auto ventana = std::make_unique<mudral::VentanaContrato>(modelo, sesion, moduloMedorn().imprContrato);
     ventana->Show();
     return ventana;
+}
+
+void tecleaYDeja(forms::Ventana& v, int caja, const QString& texto) {
+    testkit::setBox(v, caja, texto);
+    v.control(QStringLiteral("Text1"), caja + 1).SetFocus();
+}
+
+QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
+    QStringList textos;
+    for (int i = desde; i <= hasta; ++i) textos << testkit::boxText(v, i);
+    return textos;
+}
+
+bool enfocada(const forms::Ventana& v, int caja) {
+    return v.ActiveControl() == &v.control(QStringLiteral("Text1"), caja);
+}
+
+namespace {
+
+const printer::RecordedText* impreso(const printer::RecordedPage& hoja, const QString& texto) {
+    for (const printer::RecordedText& t : hoja.texts)
+        if (t.text == texto) return &t;
+    return nullptr;
+}
+
+} // namespace
+
+QPoint impresoEn(const printer::RecordedPage& hoja, const QString& texto) {
+    const printer::RecordedText* t = impreso(hoja, texto);
+    if (!t) return QPoint(-1, -1);
+    return QPoint(qRound(t->xMm()), qRound(t->yMm() + mudral::AjusteVerticalContratos));
+}
+
+printer::Font fuenteDe(const printer::RecordedPage& hoja, const QString& texto) {
+    const printer::RecordedText* t = impreso(hoja, texto);
+    return t ? t->font : printer::Font{};
 }
 
 } // namespace medorn::prueba

@@ -5,17 +5,21 @@
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/printer/recording_printer.h"
 #include "testkit/registry.h"
 #include "testkit/schema_tables.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace medorn::prueba {
 
-// The library's module state over a temporary program folder whose registry names the library, for company
-// 00001 in year 01, with the tables of its three models empty; reset before and after each test.
+// The library's module state over a temporary program folder whose registry names the library, the lookup
+// library and the conversion-contract library (whose state this one must leave alone), for company
+// 00001 in year 01, with its payroll tables and the tables of the three models empty; reset before and after
+// each test.
 class EntornoMedorn : public ::testing::Test {
 protected:
     EntornoMedorn();
@@ -30,10 +34,20 @@ protected:
     // The model's window over the module state, shown.
     std::unique_ptr<mudral::VentanaContrato> abre(const mudral::ModelSpec& modelo);
 
-    testkit::TempRegistry programa{{"Medorn", "Estadol"}};
+    testkit::TempRegistry programa{{"Medorn", "Mudral", "Vistor", "Estadol"}};
     forms::ScriptedMessages mensajes;
     forms::ApplicationTitleScope titulo{"Medorn"};
     general::SesionLibreria sesion{moduloMedorn().sesion};
 };
+
+// What a user does on a contract window: types into a box and leaves it for the next one.
+void tecleaYDeja(forms::Ventana& v, int caja, const QString& texto);
+// Boxes Text1(desde) to Text1(hasta), as shown.
+QStringList cajas(const forms::Ventana& v, int desde, int hasta);
+bool enfocada(const forms::Ventana& v, int caja);
+// Where a text prints on a sheet, in whole millimetres as the tags give them; (-1, -1) when it does not.
+QPoint impresoEn(const printer::RecordedPage& hoja, const QString& texto);
+// The font a text prints in; the default font when it does not print.
+printer::Font fuenteDe(const printer::RecordedPage& hoja, const QString& texto);
 
 } // namespace medorn::prueba

@@ -4,6 +4,8 @@
 
 #include "entorno_medorn.h"
 
+#include "testkit/window_actions.h"
+
 #include "platform/forms/layout_check.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/scroll_bar.h"
@@ -55,6 +57,24 @@ TEST_F(MarcoTest, EachModelShowsItsPagesInItsOwnFrame) {
             if (barra.Value() <= pie) break;
             barra.SetValue(std::max(pie, barra.Value() - 6500));
         }
+    }
+}
+
+// The last box of 03 and 04 glides the document to its foot; the annex's last box only comes into view, its
+// glide limit lying beyond its boxes.
+TEST_F(MarcoTest, OnlyTheContractsLastBoxGlidesTheDocumentToItsFoot) {
+    const struct {
+        const mudral::ModelSpec& modelo;
+        bool alPie;
+    } casos[] = {{MCON03(), true}, {MCON04(), true}, {MCONANEXO(), false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo.nombre);
+        auto v = abre(c.modelo);
+        auto& barra = v->get<forms::ScrollBar>("VScroll1");
+        testkit::enterBox(*v, c.modelo.cajas);
+        EXPECT_EQ(barra.Value() - barra.Max() < 250, c.alPie) << barra.Value() << " " << barra.Max();
+        EXPECT_LE(v->control("Panel3d1").Top() + v->PosicionCampo(c.modelo.cajas),
+                  forms::ScreenHeight() - 400 - v->control("barra").Height());
     }
 }
 
