@@ -44,7 +44,8 @@ TEST(Layouts, EveryShippedLayoutBuilds) {
     }
 }
 
-// The frames that windows are built on, with every button they may hold.
+// The frames that windows are built on, with every button they may hold; a model's own frame is named after
+// the one it varies ("ventana_contrato_03") and holds those of the buttons it shows.
 const struct {
     const char* layout;
     std::vector<const char*> botones;
@@ -65,10 +66,13 @@ TEST(Layouts, EveryShippedLayoutFitsItsText) {
         const forms::Layout layout = forms::loadLayout(name);
         std::unique_ptr<forms::Ventana> window;
         const auto marco = std::find_if(std::begin(marcos), std::end(marcos), [&](const auto& m) {
-            return name == QLatin1String(m.layout) || layout.base == QLatin1String(m.layout);
+            const auto esMarco = [&](const QString& n) {
+                return n == QLatin1String(m.layout) || n.startsWith(QLatin1String(m.layout) + u'_');
+            };
+            return esMarco(name) || esMarco(layout.base);
         });
         if (marco != std::end(marcos)) {
-            general::MarcoEstandar frame{name, {}, QString::fromLatin1(marco->layout)};
+            general::MarcoEstandar frame{name, {}, layout.base.isEmpty() ? name : layout.base};
             for (const char* boton : marco->botones) frame.botones.push_back({boton});
             window = std::make_unique<general::VentanaEstandar>(name, frame);
             if (!layout.base.isEmpty()) window->build(layout.controls);
