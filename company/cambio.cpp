@@ -31,8 +31,8 @@ Cambio::Cambio(EmpMa01& empresa, SesionFirmex& sesion)
     build(QStringLiteral("cambio"));
     SetCaption(QStringLiteral("Pellindo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetBorderStyle(3); // a fixed dialog
     Move(Left(), Top(), 3795, 1400);
-    setFixedSize(size());
     SetStartUpPosition(2);
     campos_ = std::make_unique<forms::FieldTable>(
         *this, std::vector<forms::FieldRow>{

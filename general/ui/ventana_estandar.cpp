@@ -64,6 +64,7 @@ MarcoEstandar MarcoRegistros(const QString& titulo, const QString& ayudaGrabar, 
 VentanaEstandar::VentanaEstandar(const QString& name, MarcoEstandar marco, QWidget* parent)
     : forms::Ventana(name, parent), marco_(std::move(marco)) {
     SetKeyPreview(true);
+    SetBorderStyle(3); // a fixed dialog
     SetBackColor(GrisFondo);
     setFallbackTitle(marco_.titulo);
     setFont(sys::mappedFont("MS Sans Serif", 8.25, true));

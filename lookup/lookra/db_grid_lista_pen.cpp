@@ -37,6 +37,7 @@ DbGridListaPen::DbGridListaPen(LookraState& state)
     : Ventana(QStringLiteral("DbGridListaPen")), state_(state) {
     build(QStringLiteral("db_grid_lista_pen"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    SetBorderStyle(4); // a fixed tool window
     SetBackColor(kGrey);
     SetKeyPreview(true);
     grid().SetDataSource(data());

@@ -10,6 +10,7 @@ namespace app {
 About::About(QString versionPublicidad, QWidget* parent)
     : Ventana(QStringLiteral("About"), parent), versionPublicidad_(std::move(versionPublicidad)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetBorderStyle(3); // a fixed dialog
     SetCaption(QStringLiteral(" Acerca de ..."));
     SetBackColor(0xC0C0C0);
     SetKeyPreview(true);

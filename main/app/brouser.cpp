@@ -21,6 +21,7 @@ constexpr int kMargenPagina = 72;
 
 Brouser::Brouser(QWidget* parent) : Ventana(QStringLiteral("Brouser"), parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetBorderStyle(1); // fixed single, the size of the screen
     build(QStringLiteral("brouser"));
     on("BotonesWeb", forms::Evento::Click, [this](forms::EventArgs& a) { pulsaBoton(a.index); });
     on("BotonesWeb", forms::Evento::KeyDown, [this](forms::EventArgs& a) {

@@ -28,6 +28,7 @@ MENUIH::MENUIH(SesionPrograma& sesion)
     : Ventana(QStringLiteral("MENUIH")), sesion_(sesion), llamada_(sesion, *this) {
     forms::setApplicationTitle(kTituloPrograma);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetBorderStyle(3); // a fixed dialog the size of the screen
     SetBackColor(0xC0C0C0);
     SetKeyPreview(true);
     build(QStringLiteral("menuih"));

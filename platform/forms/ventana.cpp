@@ -249,6 +249,14 @@ void Ventana::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+void Ventana::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A maximise that reaches a fixed window anyway (a window manager's own command) is undone.
+    constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && fixedBorder() && (windowState() & enlarged))
+        setWindowState(windowState() & ~enlarged);
+}
+
 void Ventana::reject() {
     Unload();
 }
@@ -288,7 +296,7 @@ int Ventana::Height() const {
 
 void Ventana::Move(int left, int top, int width, int height) {
     move(twipsToPixels(left), twipsToPixels(top));
-    if (width >= 0 && height >= 0) resize(twipsToPixels(width), twipsToPixels(height));
+    if (width >= 0 && height >= 0) applySize(QSize(twipsToPixels(width), twipsToPixels(height)));
     layoutAligned(); // a hidden window gets its resize event only when shown
 }
 
@@ -305,6 +313,29 @@ void Ventana::SetCaption(const QString& caption) {
 void Ventana::setFallbackTitle(const QString& title) {
     fallbackTitle_ = title;
     SetCaption(caption_);
+}
+
+void Ventana::SetBorderStyle(int style) {
+    if (style < 0 || style > 5) rt::raise(380);
+    borderStyle_ = style;
+    if (fixedBorder()) {
+        applySize(size());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+bool Ventana::fixedBorder() const {
+    return borderStyle_ != 2 && borderStyle_ != 5;
+}
+
+void Ventana::applySize(QSize size) {
+    // Equal least and greatest sizes tell the window manager the window is not to be resized or maximised.
+    if (fixedBorder())
+        setFixedSize(size);
+    else
+        resize(size);
 }
 
 void Ventana::SetEnabled(bool enabled) {

@@ -100,6 +100,11 @@ public:
     // time the window is shown.
     int StartUpPosition() const { return startUpPosition_; }
     void SetStartUpPosition(int position) { startUpPosition_ = position; }
+    // The border: 0 none, 1 fixed single, 2 sizable (the default), 3 fixed dialog, 4 fixed tool window, 5
+    // sizable tool window. A window with a fixed border keeps the size the program gives it: the user can
+    // neither drag its edges nor maximise it. Raises 380 for another value.
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int style);
     // A window whose Enabled is off takes no mouse, key or close request, and keeps its look.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -135,6 +140,7 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
@@ -156,6 +162,9 @@ private:
     Control* controlOf(QWidget* widget) const;
     QWidget* containerFor(const QString& parent);
     void layoutAligned();
+    bool fixedBorder() const;
+    // The size the program gives the window; a fixed border makes it the only size the window takes.
+    void applySize(QSize size);
     int tabPlace(const Control& control) const { return static_cast<int>(tabOrder_.indexOf(&control)); }
     void setTabPlace(Control& control, int place);
 
@@ -163,6 +172,7 @@ private:
     QString caption_;
     QString fallbackTitle_;
     int startUpPosition_ = 0;
+    int borderStyle_ = 2;
     bool enabled_ = true;
     bool loaded_ = false;
     bool keyPreview_ = false;

@@ -25,6 +25,9 @@ protected:
 TEST_F(MarcoDemo, ShowsTheCaptionBarAndTheTitlePanel) {
     EXPECT_EQ(ventana.Width(), 9600);
     EXPECT_EQ(ventana.Height(), 7200);
+    ventana.showMaximized();
+    EXPECT_FALSE(ventana.isMaximized()) << "a fixed dialog";
+    EXPECT_EQ(ventana.minimumSize(), ventana.maximumSize());
     const QImage& barra = ventana.get<forms::PictureBox>("Picture25").canvas();
     const int alto = 5772 / 15;
     EXPECT_EQ(barra.pixelColor(0, alto - 1), QColor(128, 128, 255));

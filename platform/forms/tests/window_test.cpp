@@ -89,6 +89,38 @@ TEST(Window, BottomAlignedBarFollowsTheWindowSize) {
     EXPECT_EQ(bar.Width(), 9600);
 }
 
+// A fixed border keeps the size the program gives: the window can be neither maximised nor given another size
+// by the user; a sizable one can.
+TEST(Window, AFixedBorderKeepsTheSizeTheProgramGives) {
+    const struct {
+        int style;
+        bool fixed;
+    } cases[] = {{0, true}, {1, true}, {2, false}, {3, true}, {4, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        DemoWindow window;
+        window.SetBorderStyle(c.style);
+        window.Move(0, 0, 4500, 3000);
+        window.Show();
+        const QSize given(300, 200);
+        EXPECT_EQ(window.size(), given);
+        window.showMaximized();
+        EXPECT_EQ(window.isMaximized(), !c.fixed);
+        if (c.fixed) {
+            EXPECT_EQ(window.size(), given);
+            EXPECT_EQ(window.minimumSize(), given);
+            EXPECT_EQ(window.maximumSize(), given);
+        }
+        window.showNormal();
+        window.Move(0, 0, 6000, 4500);
+        EXPECT_EQ(window.size(), QSize(400, 300)) << "the program still sizes it";
+        window.Unload();
+    }
+    DemoWindow window;
+    EXPECT_EQ(window.BorderStyle(), 2);
+    EXPECT_EQ(testkit::raisedError([&] { window.SetBorderStyle(6); }), 380);
+}
+
 TEST(Window, UnloadMayBeCancelledAndLoadRunsOnce) {
     DemoWindow window;
     window.Show();
