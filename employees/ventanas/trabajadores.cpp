@@ -152,10 +152,16 @@ void Trabajadores::teclaEscape() {
 }
 
 void Trabajadores::onUnload(int& cancel) {
-    if (ResNo == 6 &&
-        forms::MsgBox(QStringLiteral("No ha guardado la ultima situación añadida, ¿Desea hacerlo ahora?"),
-                      forms::vbQuestion + forms::vbYesNo) == forms::vbYes)
-        Grabar();
+    // An unsaved new situation has its own question, which answers for the rest of the window's changes too.
+    if (ResNo == 6) {
+        if (forms::MsgBox(QStringLiteral("No ha guardado la ultima situación añadida, ¿Desea hacerlo ahora?"),
+                          forms::vbQuestion + forms::vbYesNo) != forms::vbYes)
+            sinCambios();
+        else if (!Grabar()) {
+            cancel = 1;
+            return;
+        }
+    }
     VentanaRegistro::onUnload(cancel);
 }
 

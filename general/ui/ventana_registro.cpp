@@ -20,6 +20,7 @@ bool VentanaRegistro::Grabar() {
     try {
         campos().save();
         escribe();
+        sinCambios();
     } catch (const rt::Error& error) {
         grabado = false;
         MuestraError(error);
@@ -54,6 +55,33 @@ void VentanaRegistro::teclaEscape() {
     if (!dejaCajaActual()) return;
     Grabar();
     Salir();
+}
+
+bool VentanaRegistro::hayCambios() const {
+    return campos().edited() && campos().shownTexts() != alAbrir_;
+}
+
+void VentanaRegistro::sinCambios() {
+    campos().markShown();
+}
+
+void VentanaRegistro::afterLoad() {
+    VentanaCampos::afterLoad();
+    alAbrir_ = campos().shownTexts();
+    sinCambios();
+}
+
+void VentanaRegistro::onUnload(int& cancel) {
+    if (hayCambios()) {
+        const int respuesta =
+            forms::MsgBox(QStringLiteral("¿Desea grabar los cambios?"),
+                          forms::vbYesNoCancel + forms::vbQuestion + forms::vbDefaultButton2);
+        if (respuesta == forms::vbCancel || (respuesta == forms::vbYes && !Grabar())) {
+            cancel = 1;
+            return;
+        }
+    }
+    VentanaCampos::onUnload(cancel);
 }
 
 } // namespace general

@@ -6,7 +6,8 @@
 
 namespace general {
 
-// A window that keeps a record: the save of its bar's button Grabar, and Escape saving and then closing.
+// A window that keeps a record: the save of its bar's button Grabar, Escape saving and then closing, and the
+// question whether to save changes left unsaved when the window closes.
 class VentanaRegistro : public VentanaCampos {
     Q_OBJECT
 public:
@@ -18,6 +19,10 @@ public:
     // The hourglass, the boxes into their fields and the window's write step; when any of it fails, the
     // error box, then the window's warning, and false.
     virtual bool Grabar();
+
+    // Whether the boxes hold changes not saved: they differ both from the record last shown or saved and from
+    // the window as it opened (a window emptied again holds nothing to save).
+    bool hayCambios() const;
 
 protected:
     // The save of a window that checks its boxes before writing them: the box being edited is left first (one
@@ -33,9 +38,16 @@ protected:
     // the save button), and a box that refuses its text keeps the focus and nothing is saved. Otherwise the
     // record is saved and the window closes, saved or not.
     void teclaEscape() override;
+    // What the boxes hold now needs no saving: the window closes without the question.
+    void sinCambios();
+    void afterLoad() override;
+    // With changes not saved, "¿Desea grabar los cambios?": Yes saves through Grabar and closes only when the
+    // record is saved, No closes, Cancel keeps the window open.
+    void onUnload(int& cancel) override;
 
 private:
     QString aviso_;
+    QStringList alAbrir_;
 };
 
 } // namespace general

@@ -143,7 +143,8 @@ TEST_F(ClausulasTest, EscapeSavesAClauseWithCodeAndTitleAndCloses) {
         const char* aviso;
     } casos[] = {
         {"7", "Jornada", {"003", "007", "010"}, true, ""},
-        {"7", "  ", {"003", "010"}, true, ""}, // no title: closed without a save
+        // No title: no save; the changes are asked about and, left unsaved, closed without.
+        {"7", "  ", {"003", "010"}, true, "¿Desea grabar los cambios?"},
         // A negative code is no code: the save is refused and the window stays with what was typed.
         {"-12", "Jornada", {"003", "010"}, false, "Es preciso introducir el Código de claúsula"},
     };

@@ -9,6 +9,7 @@
 #include "platform/runtime/format.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace forms {
 namespace {
@@ -60,6 +61,16 @@ FieldTable::FieldTable(Ventana& form, std::vector<FieldRow> rows) : form_(form),
 }
 
 void FieldTable::attach() {
+    QObject::connect(&form_, &Ventana::keyTyped, &form_, [this](Control* control) {
+        if (control && holds(*control)) touched_ = true;
+    });
+    for (const FieldRow& row : rows_) {
+        if (isCell(row)) continue;
+        if (auto* list = dynamic_cast<ComboBox*>(&box(row)))
+            QObject::connect(list, &QComboBox::activated, list, [this] { touched_ = true; });
+        if (auto* check = dynamic_cast<CheckBox*>(&box(row)))
+            QObject::connect(check, &QAbstractButton::clicked, check, [this] { touched_ = true; });
+    }
     QStringList boxes, lookupBoxes, pictures;
     for (const FieldRow& row : rows_) {
         if (isCell(row)) continue;
@@ -84,12 +95,18 @@ void FieldTable::attach() {
     for (const QString& name : lookupBoxes)
         form_.on(name, Evento::KeyDown, [this](EventArgs& a) {
             const FieldRow* row = this->row(*a.control);
-            if (row && row->lookup && a.keyCode == (row->lookupKey ? row->lookupKey : vbKeyF2)) row->lookup();
+            if (row && row->lookup && a.keyCode == (row->lookupKey ? row->lookupKey : vbKeyF2)) {
+                touched_ = true;
+                row->lookup();
+            }
         });
     for (const QString& name : pictures)
         form_.on(name, Evento::Click, [this](EventArgs& a) {
             const FieldRow* row = rowAt(a.control->Name(), a.index, true);
-            if (row && row->lookup) row->lookup();
+            if (row && row->lookup) {
+                touched_ = true;
+                row->lookup();
+            }
         });
 }
 
@@ -109,6 +126,23 @@ void FieldTable::show() {
         setWidth(row);
         showText(box(row), row, row.source->read());
     }
+    markShown();
+}
+
+QStringList FieldTable::shownTexts() const {
+    QStringList texts;
+    for (const FieldRow& row : rows_)
+        if (row.source) texts << textOf(box(row), row).trimmed();
+    return texts;
+}
+
+void FieldTable::markShown() {
+    shown_ = shownTexts();
+    touched_ = false;
+}
+
+bool FieldTable::edited() const {
+    return touched_ && shown_ && shownTexts() != *shown_;
 }
 
 void FieldTable::save() {
@@ -141,6 +175,12 @@ const FieldRow* FieldTable::rowAt(const QString& name, int index, bool picture) 
         if (rowIndex == index && sameName(picture ? row.picture : row.control, name)) return &row;
     }
     return nullptr;
+}
+
+bool FieldTable::holds(const Control& control) const {
+    return std::any_of(rows_.cbegin(), rows_.cend(), [&](const FieldRow& row) {
+        return row.index == control.Index() && sameName(row.control, control.Name());
+    });
 }
 
 Control& FieldTable::box(const FieldRow& row) const {

@@ -3,7 +3,9 @@
 #include "platform/forms/field_source.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -67,6 +69,15 @@ public:
     // The leave steps of a box; false when its check refused the text.
     bool leave(Control& box);
 
+    // The texts of the boxes that show a field, trimmed, in table order.
+    QStringList shownTexts() const;
+    // The boxes as they stand now are what was shown: show() marks them too.
+    void markShown();
+    // Whether the user has changed the boxes since they were last marked: typed into one of them, chose in a
+    // list or check box or through a lookup, and they now hold other texts than then (blanks at either end
+    // aside). What the window writes into the boxes by itself changes nothing here.
+    bool edited() const;
+
     const std::vector<FieldRow>& rows() const { return rows_; }
     // The row of a box; null for a control the table does not hold.
     const FieldRow* row(const Control& box) const;
@@ -76,12 +87,16 @@ private:
     void setWidth(const FieldRow& row) const;
     void attach();
     const FieldRow* rowAt(const QString& name, int index, bool picture) const;
+    // Whether the control is a box of the table or holds cells of it.
+    bool holds(const Control& control) const;
 
     Ventana& form_;
     std::vector<FieldRow> rows_;
     std::function<void(Control&)> entered_;
     std::function<void(Control&)> left_;
     bool checking_ = true;
+    std::optional<QStringList> shown_;
+    bool touched_ = false; // the user has typed or chosen since the last mark
 };
 
 } // namespace forms

@@ -168,6 +168,7 @@ void Ventana::Load() {
     if (loaded_) return;
     loaded_ = true;
     onLoad();
+    if (loaded_) afterLoad();
 }
 
 bool Ventana::Unload() {
@@ -483,6 +484,9 @@ void Ventana::routeKey(QWidget* target, QKeyEvent* event) {
             return;
         }
         const int typed = keyAsciiOf(*event);
+        if (control && (typed >= 32 || typed == vbKeyBack || typed == 22 || typed == 24 ||
+                        keyCodeOf(event->key(), modifiers) == vbKeyDelete))
+            emit keyTyped(control);
         int keyAscii = typed;
         if (keyAscii && keyPreview_) onKeyPress(keyAscii);
         if (keyAscii && control) {

@@ -127,8 +127,15 @@ public:
     // The window that was activated last and is still loaded (the one keystrokes go to).
     static Ventana* activeWindow();
 
+signals:
+    // The user typed into a control: a character, Backspace or Delete reached it, whatever its handlers then
+    // made of the key.
+    void keyTyped(forms::Control* control);
+
 protected:
     virtual void onLoad() {}
+    // Runs once the load step has ended with the window still loaded: the window as it opens.
+    virtual void afterLoad() {}
     virtual void onUnload(int& cancel) { (void)cancel; }
     virtual void onResize() {}
     virtual void onActivate() {}

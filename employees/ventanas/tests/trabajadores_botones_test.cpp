@@ -113,10 +113,26 @@ TEST_F(TrabajadoresBotonesTest, LeavingWithANewSituationUnsavedAsksToSaveIt) {
     mensajes.answer(forms::vbYes);
     testkit::press(*v, "CmdNuevo");
     mensajes.answer(forms::vbNo);
+    testkit::typeInto(*v, 93, "Segunda");
     testkit::press(*v, "Salir");
     EXPECT_EQ(mensajes.prompts().last(), "No ha guardado la ultima situación añadida, ¿Desea hacerlo ahora?");
     EXPECT_FALSE(v->isLoaded());
     EXPECT_EQ(situaciones().size(), 1u);
+}
+
+// A worker changed and not saved is asked about as the window closes; the answer Yes saves the worker with
+// the window's checks, and an unsaved new situation's own question asks nothing more.
+TEST_F(TrabajadoresBotonesTest, ClosingWithAChangedWorkerAsksToSaveIt) {
+    auto v = abre();
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    teclea(*v, 1, "5");
+    testkit::typeInto(*v, 2, "Otaegui");
+    mensajes.answer(forms::vbYes);
+    const qsizetype vistos = mensajes.prompts().size();
+    testkit::press(*v, "Salir");
+    EXPECT_EQ(mensajes.prompts().mid(vistos), QStringList{"¿Desea grabar los cambios?"});
+    EXPECT_FALSE(v->isLoaded());
+    EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 2).at(0)[1], "Otaegui");
 }
 
 TEST_F(TrabajadoresBotonesTest, EscapeSavesAWorkerWhoseMainBoxesAreFilledAndLeavesOtherwise) {

@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +46,10 @@ protected:
         tabla->setValue("nombre", "ANA");
         tabla->Update();
         tabla->MoveFirst();
-
+        abreVentana();
+    }
+    // A window of its own showing the record "AB", "JUAN", "S", "0007".
+    void abreVentana() {
         ventana = std::make_unique<RegistroDemo>(sesion, tabla);
         ventana->registro = files::Record(QByteArray("AB   JUAN      S0007"), 20);
         ventana->Show();
@@ -183,6 +187,68 @@ TEST_F(VentanaRegistroTest, TheLookupOpensFromF2AndFromItsPictureWhoseButtonSets
     QTest::mouseClick(ventana->control("Image1", 1).widget(), Qt::LeftButton);
     EXPECT_EQ(sesion.estado().OrdenLista, 1);
     EXPECT_EQ(ventana->consultas, 3);
+}
+
+// Closing with changes the user made and did not save asks whether to save them: Yes saves through the
+// window's save and closes once it is saved, No closes without saving, Cancel keeps the window and the
+// changes. Nothing to ask: nothing typed, a change typed and undone, what the window wrote itself, a save.
+TEST_F(VentanaRegistroTest, ClosingWithUnsavedChangesAsksWhetherToSaveThem) {
+    const QString pregunta = "¿Desea grabar los cambios?";
+    const auto teclea = [this](int i, const char* teclas) {
+        ventana->control("Text1", i).SetFocus();
+        auto* editor = ventana->ActiveControl()->widget()->focusWidget();
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, teclas);
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> antes;
+        int respuesta; // 0: none asked
+        bool fallar;
+        bool cierra;
+        const char* escrito;
+    } casos[] = {
+        {"nothing done", [] {}, 0, false, true, ""},
+        {"saved", [&] { teclea(2, "ITO"), ventana->control("Grabar").fire(forms::Evento::Click); }, 0, false,
+         true, "AB   JUANITO   S0007"},
+        {"Yes", [&] { teclea(2, "ITO"); }, forms::vbYes, false, true, "AB   JUANITO   S0007"},
+        {"No", [&] { teclea(2, "ITO"); }, forms::vbNo, false, true, ""},
+        {"Cancel", [&] { teclea(2, "ITO"); }, forms::vbCancel, false, false, ""},
+        {"Yes, refused", [&] { teclea(2, "ITO"); }, forms::vbYes, true, false, ""},
+        {"typed and undone", [&] { teclea(2, "X"), pulsa(Qt::Key_Backspace); }, 0, false, true, ""},
+        {"written by the window", [&] { ventana->control("Text1", 2).setProp("Text", "OTRO"); }, 0, false,
+         true, ""},
+        {"check box clicked", [&] { QTest::mouseClick(ventana->control("Check1").widget(), Qt::LeftButton); },
+         forms::vbNo, false, true, ""},
+    };
+    for (const bool boton : {true, false}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.caso) + (boton ? " (Salir)" : " (window closed)"));
+            abreVentana();
+            forms::ScriptedMessages propios;
+            ventana->fallar = c.fallar;
+            c.antes();
+            if (c.respuesta) propios.answer(c.respuesta);
+            if (boton)
+                ventana->control("Salir").fire(forms::Evento::Click);
+            else
+                ventana->close();
+            EXPECT_EQ(propios.prompts().filter(pregunta).size(), c.respuesta ? 1 : 0);
+            EXPECT_EQ(ventana->isVisible(), !c.cierra);
+            EXPECT_EQ(ventana->escrito.bytes().trimmed(), QByteArray(c.escrito));
+            if (c.respuesta == forms::vbCancel) {
+                EXPECT_EQ(caja(2), "JUANITO");
+            }
+        }
+    }
+    const auto estilo = [&] {
+        forms::ScriptedMessages propios;
+        abreVentana();
+        teclea(2, "ITO");
+        ventana->Unload();
+        return propios.messages().value(0).style;
+    };
+    EXPECT_EQ(estilo(), forms::vbYesNoCancel + forms::vbQuestion + forms::vbDefaultButton2);
 }
 
 // The calculator button starts the calculator installed on the machine; on a machine without one it says so

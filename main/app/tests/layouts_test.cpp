@@ -80,6 +80,7 @@ TEST(Layouts, EveryShippedLayoutFitsItsText) {
             window = std::make_unique<forms::Ventana>(name);
             buildWithBases(*window, name);
         }
+        window->SetBorderStyle(2); // a frame's fixed size is no matter here
         window->resize(window->childrenRect().united(window->rect()).size());
         EXPECT_EQ(forms::layoutFaults(*window), QStringList()) << name.toStdString();
     }
