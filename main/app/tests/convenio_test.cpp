@@ -194,7 +194,9 @@ TEST_F(ConveniosDeEmpresa, TheCompanysAgreementsAreOfferedInTheEmployeeWindow) {
         EXPECT_TRUE(llamada.ejecuta(*buscaEntrada(entrada))) << entrada;
     EXPECT_EQ(vistas, QStringList({"MConGeneral Convenio General", "MConEmpresa Convenio Empresa",
                                    "Trabajadores Trabajadores"}));
-    EXPECT_EQ(mensajes.prompts().size(), 1) << mensajes.prompts().join(" | ").toStdString();
+    // The employee window closes with the agreement and category picked and not saved: it asks.
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList({"       No Existe Ese Convenio", "¿Desea grabar los cambios?"}));
 }
 
 } // namespace
