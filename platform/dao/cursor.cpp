@@ -63,9 +63,8 @@ void Cursor::addNew() {
 
 void Cursor::edit() {
     if (!updatable()) rt::raise(3027);
-    const auto& row = currentRow();
+    buffer_ = currentRow().all();
     editedRowid_ = currentRowid();
-    buffer_ = row;
     dirty_.assign(fields().size(), false);
     mode_ = dbEditInProgress;
 }

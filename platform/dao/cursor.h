@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog.h"
+#include "stored_row.h"
 #include "types.h"
 
 #include "platform/runtime/variant.h"
@@ -64,7 +65,7 @@ public:
 protected:
     // The values of the current record, read again when another write happened since; 3021 without one,
     // 3167 when it was deleted.
-    virtual const std::vector<rt::Variant>& currentRow() = 0;
+    virtual const StoredRow& currentRow() = 0;
     virtual std::int64_t currentRowid() = 0;
     // The table that writes go to, and the table column behind each field ("" for none).
     virtual std::shared_ptr<const TableSchema> writeTable() const = 0;

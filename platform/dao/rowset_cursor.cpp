@@ -54,13 +54,15 @@ void RowsetCursor::load() {
         fields_.clear();
         for (std::size_t i = 0; i < visible; ++i) fields_.push_back(columnField(q, i, table.get(), onRow));
     };
+    std::vector<int> types;
     rows_.clear();
     while (q.step()) {
-        if (rows_.empty()) describeColumns(true);
+        if (rows_.empty()) {
+            describeColumns(true);
+            for (const FieldSchema& f : fields_) types.push_back(f.type);
+        }
         Row row;
-        row.values.reserve(visible);
-        for (std::size_t i = 0; i < visible; ++i)
-            row.values.push_back(columnValue(q.handle(), int(i), fields_[i].type));
+        row.values = StoredRow(q.handle(), 0, types);
         if (!query_.updatableTable.isEmpty()) row.rowid = q.int64(int(visible));
         row.generation = connection_->generation();
         rows_.push_back(std::move(row));
@@ -133,12 +135,12 @@ void RowsetCursor::refresh(Row& row) {
     for (std::size_t i = 0; i < query_.columns.size(); ++i) {
         // Expressions keep the value the query gave them.
         if (!query_.columns[i].origin.isEmpty())
-            row.values[i] = columnValue(q.handle(), int(i), fields_[i].type);
+            row.values.set(i, columnValue(q.handle(), int(i), fields_[i].type));
     }
     row.generation = connection_->generation();
 }
 
-const std::vector<rt::Variant>& RowsetCursor::currentRow() {
+const StoredRow& RowsetCursor::currentRow() {
     if (!onRow_) rt::raise(3021);
     Row& row = rows_[at_];
     refresh(row);
@@ -235,7 +237,7 @@ void RowsetCursor::added(std::int64_t rowid, const std::vector<rt::Variant>& val
     // A record added to a dynaset joins it at the end.
     Row row;
     row.rowid = rowid;
-    row.values = values;
+    row.values = StoredRow(values);
     rows_.push_back(std::move(row));
     lastModified_ = std::int64_t(rows_.size());
 }
@@ -258,7 +260,7 @@ void RowsetCursor::find(const QString& criteria, FindDirection direction) {
     auto matches = [&](Row& row) {
         refresh(row);
         if (row.deleted) return false;
-        q.bindAll(row.values);
+        q.bindAll(row.values.all());
         const bool hit = q.step() && q.int64(0) == 1;
         sqlite3_reset(q.handle());
         return hit;

@@ -38,7 +38,7 @@ public:
     std::unique_ptr<RowsetCursor> requeried() const;
 
 protected:
-    const std::vector<rt::Variant>& currentRow() override;
+    const StoredRow& currentRow() override;
     std::int64_t currentRowid() override;
     std::shared_ptr<const TableSchema> writeTable() const override;
     QString columnOf(int field) const override { return query_.columns[std::size_t(field)].origin; }
@@ -48,7 +48,7 @@ protected:
 private:
     struct Row {
         std::int64_t rowid = 0;
-        std::vector<rt::Variant> values;
+        StoredRow values;
         bool deleted = false;
         std::uint64_t generation = 0;
     };

@@ -27,7 +27,10 @@ QString join(const QStringList& parts, const char* separator) {
 TableCursor::TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr<const TableSchema> schema)
     : Cursor(std::move(connection)), schema_(std::move(schema)) {
     QStringList columns{QStringLiteral("rowid")};
-    for (const auto& f : schema_->fields) columns << quoted(f.name);
+    for (const auto& f : schema_->fields) {
+        columns << quoted(f.name);
+        types_.push_back(f.type);
+    }
     columns_ = columns.join(',');
     byRowid_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns_, quoted(schema_->name));
     connection_->useTable(schema_->name, 1);
@@ -163,7 +166,7 @@ void TableCursor::remember(const QString& read, std::vector<rt::Variant> key, st
 
 std::vector<rt::Variant> TableCursor::keyOf(const Row& row) const {
     std::vector<rt::Variant> key;
-    for (int f : keyFields_) key.push_back(row.values[std::size_t(f)]);
+    for (int f : keyFields_) key.push_back((*row.values)[std::size_t(f)]);
     return key;
 }
 
@@ -263,14 +266,7 @@ std::vector<TableCursor::Row> TableCursor::fetch(const Condition& where, bool fo
     Query q(*connection_, selectSql(where.sql, forward, limit));
     q.bindAll(where.values);
     std::vector<Row> rows;
-    while (q.step()) {
-        Row row;
-        row.rowid = q.int64(0);
-        row.values.reserve(schema_->fields.size());
-        for (std::size_t i = 0; i < schema_->fields.size(); ++i)
-            row.values.push_back(columnValue(q.handle(), int(i) + 1, schema_->fields[i].type));
-        rows.push_back(std::move(row));
-    }
+    while (q.step()) rows.push_back(readRow(q));
     return rows;
 }
 
@@ -278,11 +274,11 @@ std::optional<TableCursor::Row> TableCursor::fetchRowid(std::int64_t rowid) {
     Query q(*connection_, byRowid_);
     q.bindInt64(1, rowid);
     if (!q.step()) return std::nullopt;
-    Row row;
-    row.rowid = q.int64(0);
-    for (std::size_t i = 0; i < schema_->fields.size(); ++i)
-        row.values.push_back(columnValue(q.handle(), int(i) + 1, schema_->fields[i].type));
-    return row;
+    return readRow(q);
+}
+
+TableCursor::Row TableCursor::readRow(const Query& q) const {
+    return {q.int64(0), std::make_shared<const StoredRow>(q.handle(), 1, types_)};
 }
 
 void TableCursor::land(const Row& row) {
@@ -451,7 +447,7 @@ long TableCursor::absolutePosition() {
     return long(q.int64(0));
 }
 
-const std::vector<rt::Variant>& TableCursor::currentRow() {
+const StoredRow& TableCursor::currentRow() {
     if (!onRow_) rt::raise(3021);
     if (deleted_) rt::raise(3167);
     if (currentGeneration_ != connection_->generation()) {
@@ -463,7 +459,7 @@ const std::vector<rt::Variant>& TableCursor::currentRow() {
         current_ = std::move(*fresh);
         currentGeneration_ = connection_->generation();
     }
-    return current_.values;
+    return *current_.values;
 }
 
 std::int64_t TableCursor::currentRowid() {

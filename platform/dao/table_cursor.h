@@ -7,6 +7,8 @@
 
 namespace dao::detail {
 
+class Query;
+
 // A table-type cursor: walks the table in the order of its current index (rowid, that is insertion order,
 // without one) by keyset queries from the current key, a few rows at a time, so it never loads the table
 // and always sees what other cursors wrote. The position is the current record's key and rowid, so it
@@ -42,7 +44,7 @@ public:
     void close() override;
 
 protected:
-    const std::vector<rt::Variant>& currentRow() override;
+    const StoredRow& currentRow() override;
     std::int64_t currentRowid() override;
     std::shared_ptr<const TableSchema> writeTable() const override { return schema_; }
     QString columnOf(int field) const override { return schema_->fields[std::size_t(field)].name; }
@@ -50,9 +52,10 @@ protected:
     void edited(std::int64_t rowid) override;
 
 private:
+    // Shared by the placings, the rows read ahead and the current record.
     struct Row {
         std::int64_t rowid = 0;
-        std::vector<rt::Variant> values;
+        std::shared_ptr<const StoredRow> values;
     };
     // A condition on the key columns and the values bound to it.
     struct Condition {
@@ -68,6 +71,7 @@ private:
     const QString& equalKey(std::size_t fields, std::uint32_t nulls);
     std::vector<Row> fetch(const Condition& where, bool forward, int limit);
     std::optional<Row> fetchRowid(std::int64_t rowid);
+    Row readRow(const Query& q) const;
     Condition afterCurrent(bool forward) const;
     Condition compareKey(const std::vector<rt::Variant>& key, bool forward, bool strict,
                          bool withRowid) const;
@@ -88,6 +92,7 @@ private:
     std::vector<int> keyFields_;
     bool keyHasNulls_ = true; // the index may hold Nulls (neither primary nor required)
     QString columns_;         // the select list: rowid and every field
+    std::vector<int> types_;  // of the fields
     QString byRowid_;         // the select of one record by its rowid
     QStringList keyColumns_;  // the index's fields, quoted
     QString orderUp_, orderDown_, visible_;
