@@ -3,6 +3,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/variant.h"
 
+#include <array>
 #include <vector>
 
 namespace rendak {
@@ -20,15 +21,23 @@ inline bool celdaVacia(const Celda& celda) {
 // The cells are allocated once and cleared in place for every payslip.
 template <int Filas, int Columnas = 1> class Matriz {
 public:
-    Celda& operator()(int fila, int columna) { return celdas_[posicion(fila, columna)]; }
+    Celda& operator()(int fila, int columna) {
+        const std::size_t celda = posicion(fila, columna);
+        escritas_[static_cast<std::size_t>(fila)] = true;
+        return celdas_[celda];
+    }
     const Celda& operator()(int fila, int columna) const { return celdas_[posicion(fila, columna)]; }
-    Celda& operator()(int fila) requires(Columnas == 1) { return celdas_[posicion(fila, 0)]; }
+    Celda& operator()(int fila) requires(Columnas == 1) { return (*this)(fila, 0); }
     const Celda& operator()(int fila) const requires(Columnas == 1) { return celdas_[posicion(fila, 0)]; }
 
     void vacia() {
-        // Most cells are empty already: only the others are cleared.
-        for (Celda& celda : celdas_)
-            if (!celda.isEmpty()) celda = Celda();
+        // A payslip writes few of the rows: only those are cleared.
+        for (std::size_t fila = 0; fila < Filas; ++fila) {
+            if (!escritas_[fila]) continue;
+            for (std::size_t columna = 0; columna < Columnas; ++columna)
+                celdas_[fila * Columnas + columna] = Celda();
+            escritas_[fila] = false;
+        }
     }
 
 private:
@@ -40,6 +49,8 @@ private:
     }
 
     std::vector<Celda> celdas_ = std::vector<Celda>(static_cast<std::size_t>(Filas) * Columnas);
+    // Rows handed out for writing since they were last cleared.
+    std::array<bool, Filas> escritas_{};
 };
 
 } // namespace rendak
