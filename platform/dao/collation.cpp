@@ -75,6 +75,8 @@ int compareUtf8(const char* aText, int aLength, const char* bText, int bLength) 
     // Plain ASCII is the common case: fold case and compare byte by byte.
     const int common = aLength < bLength ? aLength : bLength;
     int i = 0;
+    // Keys mostly share a prefix of plain bytes, such as the digits of a code: equal bytes need no folding.
+    while (i < common && a[i] == b[i] && !(a[i] & 0x80)) ++i;
     for (; i < common; ++i) {
         if ((a[i] | b[i]) & 0x80) break;
         const int fa = asciiFold(a[i]), fb = asciiFold(b[i]);
