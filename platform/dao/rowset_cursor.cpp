@@ -22,8 +22,8 @@ int RowsetCursor::fieldOf(const TableSchema& table, std::size_t column) const {
     return table.fieldIndex(origin);
 }
 
-FieldSchema RowsetCursor::columnField(Query& q, std::size_t column, const TableSchema* table,
-                                      bool onRow) const {
+FieldSchema RowsetCursor::columnField(Query& q, std::size_t column, const TableSchema* table, bool onRow,
+                                      bool& fromValue) const {
     if (table) {
         const int at = fieldOf(*table, column);
         if (at >= 0) {
@@ -38,28 +38,38 @@ FieldSchema RowsetCursor::columnField(Query& q, std::size_t column, const TableS
     if (f.type == 0) {
         const int t = onRow ? q.sqliteType(int(column)) : SQLITE_TEXT;
         f.type = t == SQLITE_INTEGER ? dbLong : t == SQLITE_FLOAT ? dbDouble : dbText;
+        fromValue = fromValue || onRow;
     }
     f.size = f.type == dbText ? 255 : 0;
     return f;
 }
 
-void RowsetCursor::load() {
+std::shared_ptr<const std::vector<FieldSchema>> RowsetCursor::describeColumns(Query& q, bool onRow) const {
     // A column read straight from the table keeps the field's type and size, in a grouped query too.
     std::shared_ptr<const TableSchema> table;
     if (!query_.sourceTable.isEmpty()) table = connection_->catalog().table(query_.sourceTable);
+    auto fields = std::make_shared<std::vector<FieldSchema>>();
+    fields->reserve(query_.columns.size());
+    bool fromValue = false;
+    for (std::size_t i = 0; i < query_.columns.size(); ++i)
+        fields->push_back(columnField(q, i, table.get(), onRow, fromValue));
+    // Kept with the translation, whose copies share them, unless a value gave a type, which holds for this
+    // reading only: the same statement then finds its fields described already.
+    if (!fromValue) (onRow ? query_.resultFields->withRows : query_.resultFields->withoutRows) = fields;
+    return fields;
+}
+
+void RowsetCursor::load() {
     Query q(*connection_, query_.sql);
     q.bindAll(query_.parameters);
     const std::size_t visible = query_.columns.size();
-    const auto describeColumns = [&](bool onRow) {
-        fields_.clear();
-        for (std::size_t i = 0; i < visible; ++i) fields_.push_back(columnField(q, i, table.get(), onRow));
-    };
+    const Translation::ResultFields& known = *query_.resultFields;
     std::vector<int> types;
     rows_.clear();
     while (q.step()) {
         if (rows_.empty()) {
-            describeColumns(true);
-            for (const FieldSchema& f : fields_) types.push_back(f.type);
+            fields_ = known.withRows ? known.withRows : describeColumns(q, true);
+            for (const FieldSchema& f : *fields_) types.push_back(f.type);
         }
         Row row;
         row.values = StoredRow(q.handle(), 0, types);
@@ -67,7 +77,7 @@ void RowsetCursor::load() {
         row.generation = connection_->generation();
         rows_.push_back(std::move(row));
     }
-    if (rows_.empty()) describeColumns(false);
+    if (rows_.empty()) fields_ = known.withoutRows ? known.withoutRows : describeColumns(q, false);
     onRow_ = !rows_.empty();
     at_ = 0;
     bof_ = eof_ = rows_.empty();
@@ -88,6 +98,7 @@ std::unique_ptr<RowsetCursor> RowsetCursor::reopened(const QString& filter, cons
     std::vector<QString> names;
     for (const auto& c : query_.columns) names.push_back(c.name);
     Translation derived = query_;
+    derived.resultFields = std::make_shared<Translation::ResultFields>();
     QString sql = QStringLiteral("SELECT * FROM (%1) AS dao_source").arg(query_.sql);
     if (!filter.trimmed().isEmpty()) {
         FieldExpression where = translateCriteria(*connection_, filter, names, false, derived.parameters);
@@ -135,7 +146,7 @@ void RowsetCursor::refresh(Row& row) {
     for (std::size_t i = 0; i < query_.columns.size(); ++i) {
         // Expressions keep the value the query gave them.
         if (!query_.columns[i].origin.isEmpty())
-            row.values.set(i, columnValue(q.handle(), int(i), fields_[i].type));
+            row.values.set(i, columnValue(q.handle(), int(i), (*fields_)[i].type));
     }
     row.generation = connection_->generation();
 }
@@ -250,7 +261,7 @@ void RowsetCursor::edited(std::int64_t) {
 void RowsetCursor::find(const QString& criteria, FindDirection direction) {
     cancelUpdate();
     std::vector<QString> names;
-    for (const auto& f : fields_) names.push_back(f.name);
+    for (const auto& f : *fields_) names.push_back(f.name);
     FieldExpression test = translateCriteria(*connection_, criteria, names, true,
                                              std::vector<rt::Variant>(names.size(), rt::Null));
     Query q(*connection_, QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END").arg(test.sql));

@@ -16,7 +16,7 @@ public:
 
     int type() const override { return type_; }
     bool updatable() const override { return type_ == dbOpenDynaset && !query_.updatableTable.isEmpty(); }
-    const std::vector<FieldSchema>& fields() const override { return fields_; }
+    const std::vector<FieldSchema>& fields() const override { return *fields_; }
     std::unique_ptr<Cursor> clone() override;
     void find(const QString& criteria, FindDirection direction) override;
 
@@ -56,15 +56,19 @@ private:
     // The field of the table behind a result column; -1 for none.
     int fieldOf(const TableSchema& table, std::size_t column) const;
     // A result column's field: the table's field it reads straight, else the type its declaration gives or,
-    // for an expression, that of its value on the first row (text when there is none).
-    FieldSchema columnField(Query& q, std::size_t column, const TableSchema* table, bool onRow) const;
+    // for an expression, that of its value on the first row (text when there is none), which sets
+    // `fromValue`.
+    FieldSchema columnField(Query& q, std::size_t column, const TableSchema* table, bool onRow,
+                            bool& fromValue) const;
+    // The fields of the result, from the statement with a row on or with none.
+    std::shared_ptr<const std::vector<FieldSchema>> describeColumns(Query& q, bool onRow) const;
     void refresh(Row& row);
     void land(std::size_t at);
     void moveToEnd(bool first);
 
     Translation query_;
     int type_;
-    std::vector<FieldSchema> fields_;
+    std::shared_ptr<const std::vector<FieldSchema>> fields_ = std::make_shared<std::vector<FieldSchema>>();
     std::vector<Row> rows_;
     std::size_t at_ = 0;
     bool onRow_ = false;

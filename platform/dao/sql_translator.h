@@ -5,6 +5,7 @@
 #include "platform/runtime/variant.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace dao::detail {
@@ -31,6 +32,13 @@ struct Translation {
     std::vector<OutputColumn> columns;
     QString updatableTable;
     QString sourceTable;
+    // The result's fields as a first reading worked them out from the schema, with a row on and without
+    // any; shared by the copies of one translation, so that a statement read again from the connection's
+    // cache of translations, which holds while the schema does, finds them worked out.
+    struct ResultFields {
+        std::shared_ptr<const std::vector<FieldSchema>> withRows, withoutRows;
+    };
+    std::shared_ptr<ResultFields> resultFields = std::make_shared<ResultFields>();
 
     // Definitions.
     QString table;

@@ -183,6 +183,28 @@ TEST_F(Dynaset, ColumnsReadFromTheTableKeepItsFieldSizes) {
     }
 }
 
+// The same statement is opened again and again with other values: an expression's type is that of its
+// first value in each opening, text when there is none.
+TEST_F(Dynaset, AnExpressionTakesTheTypeOfItsFirstValueInEachOpening) {
+    const QString sql = "SELECT campo0, ? AS valor FROM Listados WHERE campo0 >= ? ORDER BY campo0";
+    const struct {
+        rt::Variant valor;
+        QString desde;
+        int type;
+    } cases[] = {
+        {rt::Variant(std::int32_t(5)), "00001", dao::dbLong},
+        {rt::Variant("cinco"), "00001", dao::dbText},
+        {rt::Variant(std::int32_t(5)), "99999", dao::dbText},
+        {rt::Variant(2.5), "00001", dao::dbDouble},
+    };
+    for (const auto& c : cases) {
+        auto rs = db->OpenRecordset(sql, dao::dbOpenSnapshot, {c.valor, c.desde});
+        const std::string caso = (c.valor.toString() + " " + c.desde).toStdString();
+        EXPECT_EQ(rs->Fields()(0).Size(), 5) << caso;
+        EXPECT_EQ(rs->Fields()(1).Type(), c.type) << caso;
+    }
+}
+
 TEST_F(Dynaset, BookmarksClonesAndPositions) {
     auto rs = db->OpenRecordset("SELECT * FROM Listados ORDER BY campo0 DESC, campo1 DESC");
     EXPECT_EQ(rs->RecordCount(), 4);
