@@ -115,12 +115,12 @@ void registerCollation(sqlite3* db) {
 }
 
 Query::Query(Connection& connection, const QString& sql) : connection_(connection), sql_(sql) {
-    stmt_ = connection_.take(sql, cached_);
+    stmt_ = connection_.take(sql, slot_);
     writes_ = !sqlite3_stmt_readonly(stmt_);
 }
 
 Query::~Query() {
-    connection_.give(stmt_, sql_, cached_);
+    connection_.give(stmt_, slot_);
 }
 
 void Query::bind(int position, const rt::Variant& value) {
@@ -283,18 +283,19 @@ bool Connection::leaveUnwritten() noexcept {
 
 void Connection::closeHandle() {
     catalog_.reset();
-    for (sqlite3_stmt* stmt : idle_) sqlite3_finalize(stmt);
+    for (const auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
     idle_.clear();
     // An unfinished transaction of the workspace is undone with the connection.
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
-sqlite3_stmt* Connection::take(const QString& sql, bool& cached) {
+sqlite3_stmt* Connection::take(const QString& sql, sqlite3_stmt**& slot) {
     // A statement in use stays in the cache, marked by no statement, so that handing it back finds its place.
-    if (auto it = idle_.find(sql); it != idle_.end() && it.value()) {
-        cached = true;
-        return std::exchange(it.value(), nullptr);
+    const auto it = idle_.find(sql);
+    if (it != idle_.end() && it->second) {
+        slot = &it->second;
+        return std::exchange(it->second, nullptr);
     }
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -304,26 +305,19 @@ sqlite3_stmt* Connection::take(const QString& sql, bool& cached) {
         sqlite3_finalize(stmt);
         raise(rc, sql);
     }
-    cached = true;
+    // While the same text is in use twice (a nested query), the second copy is simply dropped when done.
+    slot = nullptr;
+    if (it == idle_.end() && idle_.size() < 400) slot = &idle_.emplace(sql, nullptr).first->second;
     return stmt;
 }
 
-void Connection::give(sqlite3_stmt* stmt, const QString& sql, bool cached) {
+void Connection::give(sqlite3_stmt* stmt, sqlite3_stmt** slot) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    // While the same text is in use twice (a nested query), the second copy is simply dropped.
-    if (cached) {
-        const auto it = idle_.find(sql);
-        if (it != idle_.end() && !it.value()) {
-            it.value() = stmt;
-            return;
-        }
-        if (it == idle_.end() && idle_.size() < 400) {
-            idle_.insert(sql, stmt);
-            return;
-        }
-    }
-    sqlite3_finalize(stmt);
+    if (slot)
+        *slot = stmt;
+    else
+        sqlite3_finalize(stmt);
 }
 
 void Connection::exec(const QString& sql) {

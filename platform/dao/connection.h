@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
 private:
     Connection& connection_;
     sqlite3_stmt* stmt_ = nullptr;
-    bool cached_ = false;
+    sqlite3_stmt** slot_ = nullptr; // its place in the connection's cache, when it has one
     bool writes_ = false;
     QString sql_;
     // Read by the statement until it is handed back, its bindings cleared.
@@ -121,17 +122,25 @@ public:
 
 private:
     friend class Query;
-    sqlite3_stmt* take(const QString& sql, bool& cached);
+    // A prepared statement of the text, and its place in the cache to hand it back to (null for none).
+    sqlite3_stmt* take(const QString& sql, sqlite3_stmt**& slot);
     void closeHandle();
-    void give(sqlite3_stmt* stmt, const QString& sql, bool cached);
+    void give(sqlite3_stmt* stmt, sqlite3_stmt** slot);
 
     QString path_;
     FileId fileId_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Catalog> catalog_;
     std::unique_ptr<TranslationCache> translations_;
-    // Prepared statements by their text; the text of one in use holds none until it comes back.
-    QHash<QString, sqlite3_stmt*> idle_;
+    // Prepared statements by their text; the text of one in use holds none until it comes back. Its place
+    // stays where it is while others are added, so a statement goes back without a second search.
+    struct TextHash {
+        // Seeded as QHash seeds it, which picks the processor's fastest hashing.
+        std::size_t operator()(const QString& text) const noexcept {
+            return qHash(text, QHashSeed::globalSeed());
+        }
+    };
+    std::unordered_map<QString, sqlite3_stmt*, TextHash> idle_;
     std::uint64_t generation_ = 1;
     QHash<QString, int> tablesInUse_;
     QHash<QString, QString> attached_;

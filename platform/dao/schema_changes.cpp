@@ -68,9 +68,16 @@ FieldSchema normalised(FieldSchema f) {
 } // namespace
 
 QString quoted(const QString& identifier) {
-    QString q = identifier;
-    q.replace('"', QLatin1String("\"\""));
-    return '"' + q + '"';
+    // Built in place: every statement text is made of quoted names.
+    QString q;
+    q.reserve(identifier.size() + 2);
+    q += u'"';
+    if (identifier.contains(u'"'))
+        q += QString(identifier).replace(u'"', QLatin1String("\"\""));
+    else
+        q += identifier;
+    q += u'"';
+    return q;
 }
 
 void createTable(Connection& c, const QString& table, const std::vector<FieldSchema>& fields) {

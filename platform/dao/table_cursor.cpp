@@ -33,6 +33,7 @@ TableCursor::TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr
     }
     columns_ = columns.join(',');
     byRowid_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns_, quoted(schema_->name));
+    countAll_ = QStringLiteral("SELECT count(*) FROM %1").arg(quoted(schema_->name));
     connection_->useTable(schema_->name, 1);
     registered_ = true;
     chooseIndex(nullptr);
@@ -428,7 +429,7 @@ long TableCursor::recordCount() {
     const std::int64_t version = dataVersion();
     if (count_ >= 0 && countGeneration_ == connection_->generation() && countDataVersion_ == version)
         return count_;
-    Query q(*connection_, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(schema_->name)));
+    Query q(*connection_, countAll_);
     q.step();
     count_ = long(q.int64(0));
     countGeneration_ = connection_->generation();

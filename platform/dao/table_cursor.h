@@ -94,6 +94,7 @@ private:
     QString columns_;         // the select list: rowid and every field
     std::vector<int> types_;  // of the fields
     QString byRowid_;         // the select of one record by its rowid
+    QString countAll_;        // the count of the table's records
     QStringList keyColumns_;  // the index's fields, quoted
     QString orderUp_, orderDown_, visible_;
     // The selects made for this index, by condition, direction and batch: a cursor asks the same few again
