@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace general {
@@ -17,31 +20,110 @@ constexpr int Desbordamiento = 6;
 constexpr int MaximoRelleno = 25;
 constexpr int CifrasSignificativas = 15;
 
+// The fifteen significant digits of the value's magnitude rounded to nearest, as a whole number from 10^14
+// to 10^15 - 1, and the power of ten of the first, worked out exactly from the value's bits: the value is
+// its 53-bit mantissa over a power of two, and the mantissa times a power of ten fits in 128 bits. Nothing
+// outside the span of amounts, nor for a value halfway between two roundings.
+// GCC and Clang's 128-bit integer, which ISO C++ lacks.
+__extension__ typedef unsigned __int128 Entero128;
+
+struct QuinceCifras {
+    std::uint64_t cifras;
+    int potencia;
+};
+
+std::optional<QuinceCifras> quinceCifras(double valor) {
+    static constexpr std::uint64_t Potencias[] = {1ULL,
+                                                  10ULL,
+                                                  100ULL,
+                                                  1000ULL,
+                                                  10000ULL,
+                                                  100000ULL,
+                                                  1000000ULL,
+                                                  10000000ULL,
+                                                  100000000ULL,
+                                                  1000000000ULL,
+                                                  10000000000ULL,
+                                                  100000000000ULL,
+                                                  1000000000000ULL,
+                                                  10000000000000ULL,
+                                                  100000000000000ULL,
+                                                  1000000000000000ULL,
+                                                  10000000000000000ULL,
+                                                  100000000000000000ULL,
+                                                  1000000000000000000ULL,
+                                                  10000000000000000000ULL};
+    constexpr std::uint64_t Menor = Potencias[CifrasSignificativas - 1];
+    constexpr std::uint64_t Mayor = Potencias[CifrasSignificativas];
+    const double magnitud = std::fabs(valor);
+    if (!(magnitud >= 1e-5 && magnitud < 1e15)) return std::nullopt;
+    // A normal double in this span: its stored fraction with the hidden bit, and the power of two.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitud);
+    const std::uint64_t mantisa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int exponente = static_cast<int>(bits >> 52) - 1023; // magnitud = mantisa * 2^(exponente - 52)
+    // magnitud = mantisa / 2^desplazamiento, with 3 <= desplazamiento <= 69 in this span.
+    const int desplazamiento = 52 - exponente;
+    const Entero128 mitad = static_cast<Entero128>(1) << (desplazamiento - 1);
+    // The power of ten from the power of two may miss by one: the count of whole digits tells.
+    int potencia = (exponente * 78913) >> 18; // floor(exponente * log10(2)), exact for these exponents
+    for (int intento = 0; intento < 3; ++intento) {
+        const int escala = CifrasSignificativas - 1 - potencia;
+        if (escala < 0 || escala >= static_cast<int>(std::size(Potencias))) return std::nullopt;
+        const Entero128 producto = static_cast<Entero128>(mantisa) * Potencias[escala];
+        const auto enteras = static_cast<std::uint64_t>(producto >> desplazamiento);
+        if (enteras < Menor) {
+            --potencia;
+            continue;
+        }
+        if (enteras >= Mayor) {
+            ++potencia;
+            continue;
+        }
+        const Entero128 resto = producto & ((mitad << 1) - 1);
+        if (resto == mitad) return std::nullopt;
+        const std::uint64_t cifras = enteras + (resto > mitad ? 1 : 0);
+        // Rounding up from fifteen nines gives the next power of ten.
+        if (cifras == Mayor) return QuinceCifras{Menor, potencia + 1};
+        return QuinceCifras{cifras, potencia};
+    }
+    return std::nullopt;
+}
+
 // The number rounded to 15 significant digits in plain digits: "." as the point, no exponent, no trailing
 // zeros, no point for a whole number and no "0" before the point of a value between -1 and 1 (".5"). Built
 // in a plain byte string, as an amount is formatted thousands of times in a payroll run.
 std::string textoDecimal(double valor) {
     if (!std::isfinite(valor)) rt::raise(Desbordamiento);
     if (valor == 0) return "0";
-    // The digits printf's "%.14e" gives, without its cost. The shortest digits that read back as the value
-    // are those digits whenever they are 15 or fewer: the value then lies nearer to them than half a unit of
-    // the fifteenth digit, as a double is within 2^-53 of it. Only a value that needs more asks for them.
-    char cientifico[40];
-    char* fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
-                              std::chars_format::scientific)
-                    .ptr;
-    const char* exponente = std::find(cientifico, fin, 'e');
-    const auto trasPunto = [&] { return exponente - cientifico - (cientifico[1] == '.' ? 2 : 1); };
-    if (trasPunto() + 1 > CifrasSignificativas) {
-        fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
-                            std::chars_format::scientific, CifrasSignificativas - 1)
-                  .ptr;
-        exponente = std::find(cientifico, fin, 'e');
-    }
+    std::string cifras;
     int potencia = 0;
-    std::from_chars(exponente + (exponente[1] == '+' ? 2 : 1), fin, potencia);
-    std::string cifras(1, cientifico[0]);
-    if (trasPunto() > 0) cifras.append(cientifico + 2, static_cast<std::size_t>(trasPunto()));
+    if (const auto exactas = quinceCifras(valor)) {
+        cifras.assign(CifrasSignificativas, '0');
+        std::uint64_t resto = exactas->cifras;
+        for (int i = CifrasSignificativas - 1; i >= 0; --i, resto /= 10)
+            cifras[static_cast<std::size_t>(i)] = static_cast<char>('0' + resto % 10);
+        potencia = exactas->potencia;
+    } else {
+        // The digits printf's "%.14e" gives, without its cost. The shortest digits that read back as the
+        // value are those digits whenever they are 15 or fewer: the value then lies nearer to them than half
+        // a unit of the fifteenth digit, as a double is within 2^-53 of it. Only a value that needs more
+        // asks for them.
+        char cientifico[40];
+        char* fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
+                                  std::chars_format::scientific)
+                        .ptr;
+        const char* exponente = std::find(cientifico, fin, 'e');
+        const auto trasPunto = [&] { return exponente - cientifico - (cientifico[1] == '.' ? 2 : 1); };
+        if (trasPunto() + 1 > CifrasSignificativas) {
+            fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
+                                std::chars_format::scientific, CifrasSignificativas - 1)
+                      .ptr;
+            exponente = std::find(cientifico, fin, 'e');
+        }
+        std::from_chars(exponente + (exponente[1] == '+' ? 2 : 1), fin, potencia);
+        cifras.assign(1, cientifico[0]);
+        if (trasPunto() > 0) cifras.append(cientifico + 2, static_cast<std::size_t>(trasPunto()));
+    }
     while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
 
     std::string texto = valor < 0 ? "-" : "";

@@ -111,6 +111,21 @@ TEST(FormateaImporte, AnAmountWiderThanItsFieldRaisesOverflowInsteadOfLosingDigi
     EXPECT_EQ(FormateaImporte(9, 999999999, "100 N"), "999999999");
 }
 
+// The fifteen-digit text decides whether an amount has a fraction to round: next to a power of ten it keeps
+// its nines, and a value halfway between two fifteen-digit texts takes the even one.
+TEST(FormateaImporte, TheFifteenDigitTextHoldsNextToAPowerOfTenAndHalfway) {
+    compruebaCasos(
+        {
+            {17, 99999999999999.906, "112 S", "99999999999999,90"},
+            {18, -99999999999999.906, "112 S", "-99999999999999,90"},
+            {13, 999999999.99999881, "112 S", "1000000000,00"},
+            {20, 123456789012344.5, "100 S", "123456789012344"},
+            {20, 123456789012345.5, "100 S", "123456789012346"},
+            {9, 0.0000100000000000001, "112 S", "0,00"},
+        },
+        ReglaRedondeo::Nomina);
+}
+
 TEST(FormateaImporte, WidthZeroGivesTheEmptyTextInBothRules) {
     for (const ReglaRedondeo regla : {ReglaRedondeo::Nomina, ReglaRedondeo::Fiscal}) {
         for (const char* formato : {"100 N", "112 S", "1000"}) {
