@@ -6,6 +6,10 @@ namespace rt::format {
 namespace {
 
 QString two(int v) {
+    if (v >= 0 && v < 100) {
+        const QChar digits[] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+        return QString(digits, 2);
+    }
     return QStringLiteral("%1").arg(v, 2, 10, QChar('0'));
 }
 
@@ -16,7 +20,8 @@ qsizetype runOf(const QString& s, qsizetype i, QChar letter) {
 }
 
 bool startsWithCi(const QString& s, qsizetype i, const char* what) {
-    return s.mid(i).startsWith(QLatin1String(what), Qt::CaseInsensitive);
+    // A view, as every character of a mask is tried against each marker.
+    return QStringView(s).mid(i).startsWith(QLatin1String(what), Qt::CaseInsensitive);
 }
 
 QString shortDate(const DateParts& p) {
@@ -46,6 +51,7 @@ QString date(Date value, const QString& s, int firstDayOfWeek) {
     const bool pm = p.hour >= 12;
 
     QString out;
+    out.reserve(s.size() * 2);
     bool afterHour = false; // "m" right after an hour token is the minute
     for (qsizetype i = 0; i < s.size();) {
         const QChar c = s[i];
