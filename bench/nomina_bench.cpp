@@ -2,18 +2,8 @@
 // rows written with plain SQLite statements, committed in the same groups on both sides, timed alternately in
 // one run; and the memory the run takes, for companies of different sizes.
 
-#include "payroll/calculo/calcula_nomina.h"
-#include "platform/dao/transaction.h"
-#include "platform/runtime/dates.h"
-#include "store/records/reg_empresa_activa.h"
-#include "store/schema/campos.h"
-#include "store/schema/company_opening.h"
-#include "store/schema/general_opening.h"
-#include "store/schema/general_upgrade.h"
-#include "store/schema/year_upgrade.h"
-#include "store/templates/template_builder.h"
+#include "empresa_mes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -24,178 +14,7 @@
 
 namespace {
 
-namespace tf = campos::TrabajadoresFijo;
-namespace tv = campos::TrabajadoresVar;
-namespace cc = campos::ConTrabajadorConceptos;
-namespace cp = campos::ConTrabajadorPagas;
-
-const QString kEmpresa = QStringLiteral("00001");
-const QString kAnio = QStringLiteral("02");
-const QString kMes = QStringLiteral("03");
-// Payslips committed together, as the run commits them; each in a savepoint of its own.
-constexpr int NominasPorGrupo = 64;
-
-class Avisos : public store::Avisos {
-public:
-    void MuestraError(const rt::Error& error) override {
-        throw std::runtime_error(error.description().toStdString());
-    }
-};
-
-// A run that shows every payslip on a viewer that keeps nothing.
-class DialogoMudo : public rendak::DialogoCalculo,
-                    rendak::VisorNomina,
-                    rendak::RejillaNomina,
-                    rendak::ImpresionNomina {
-public:
-    bool Imprimir() const override { return false; }
-    bool RangoTrabajadores() const override { return false; }
-    QString FechaRecibo() const override { return QStringLiteral("31/03/02"); }
-    void Aviso(const QString&) override {}
-    rendak::VisorNomina& Visor() override { return *this; }
-    rendak::ImpresionNomina& Impresion() override { return *this; }
-    void PonTexto(int, const QString&) override {}
-    void LimpiaRejilla() override {}
-    rendak::RejillaNomina& Rejilla() override { return *this; }
-    void SetRowHeight(int, int) override {}
-    void SetRow(int) override {}
-    void SetCol(int) override {}
-    void SetColWidth(int, int) override {}
-    void SetColAlignment(int, int) override {}
-    void SetText(const QString&) override {}
-    void SetRows(int) override {}
-    void Refresh() override {}
-    void PonCasilla(int, const QString&) override {}
-    QString NumeroCopias() const override { return {}; }
-    bool PapelEnBlanco() const override { return true; }
-    void AsignarMatriz() override {}
-    void Blanco() override {}
-    void ImpParametros() override {}
-};
-
-QString codigo(int trabajador) {
-    return QStringLiteral("%1").arg(trabajador, 5, 10, QLatin1Char('0'));
-}
-
-void anade(dao::Recordset& tabla, const std::map<int, rt::Variant>& campos) {
-    tabla.AddNew();
-    for (const auto& [campo, valor] : campos) tabla.setValue(campo, valor);
-    tabla.Update();
-}
-
-// A euro company of year 2002 with `trabajadores` full-time office workers, each with a base salary, a
-// transport allowance per working day and two extra pays prorated into the bases, and the run's selection
-// of all of them for March.
-class Empresa {
-public:
-    explicit Empresa(int trabajadores) {
-        s.RutaDatos = dir.path() + "/";
-        s.avisos = &avisos;
-        records::empresa_activa::Codigo.graba(s.RegEmpresaActiva, kEmpresa);
-        records::empresa_activa::CambioEuro.graba(s.RegEmpresaActiva, "166,386");
-        s.ponAnioEmpresa(kAnio);
-        s.AnioTrabajo = kAnio;
-        const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
-        // The year 2002 ships no rate tables: the year's database takes those of 2001's template.
-        templates::buildTemplateDatabase(
-            templates::readTemplateSources({fuentes + "/common", fuentes + "/2001"}),
-            s.RutaDatos + "TNOMINA02.MDB");
-        schema::ActualizaFicherosGenerales(s);
-        schema::AbreFicherosGenerales(s);
-        schema::ActualizaBaseAnual(s);
-        schema::AbreFicherosEmpresa(s);
-
-        dao::inTransaction([&] {
-            anade(*s.tabla(ranuras::Empresas), {{0, kEmpresa}, {4, "B00000001"}, {5, "BANCO DE PRUEBAS"}});
-            anade(*s.tabla(ranuras::EmpresasNom), {{0, kEmpresa}, {14, "E"}});
-            anade(*s.tabla(ranuras::Centros), {{0, "01"}, {7, "28"}, {8, "1234567"}, {9, "89"}});
-            for (int t = 1; t <= trabajadores; ++t) anadeTrabajador(codigo(t));
-        });
-        seleccion =
-            dao::DBEngine::OpenDatabase(s.RutaDatos + "EMPRESAS.MDB")
-                ->OpenRecordset(QStringLiteral("SELECT * FROM Listados ORDER BY campo0"), dao::dbOpenDynaset);
-    }
-
-    void anadeTrabajador(const QString& t) {
-        anade(*s.tabla(ranuras::TrabajadoresFijo), {{tf::campo0, t},
-                                                    {tf::campo1, "APELLIDO"},
-                                                    {tf::campo2, "SEGUNDO"},
-                                                    {tf::campo3, "NOMBRE"},
-                                                    {tf::campo5, "12345678Z"},
-                                                    {tf::campo6, "28"},
-                                                    {tf::campo7, "12345678"},
-                                                    {tf::campo8, "90"}});
-        anade(*s.tabla(ranuras::TrabajadoresVar), {{tv::campo0, t},
-                                                   {tv::campo1, "001"},
-                                                   {tv::campo3, rt::Variant(rt::DateSerial(2000, 1, 1))},
-                                                   {tv::campo15, "127"},
-                                                   {tv::campo17, "05"},
-                                                   {tv::campo19, "100"},
-                                                   {tv::campo20, "00"},
-                                                   {tv::campo44, "12"},
-                                                   {tv::campo49, "01"}});
-        dao::Recordset& conceptos = *s.tabla(ranuras::ConTrabajadorConceptos);
-        anade(conceptos, {{cc::campo0, kMes},
-                          {cc::campo1, t},
-                          {cc::campo2, "001"},
-                          {cc::campo3, "001"},
-                          {cc::campo4, "SAL.BASE"},
-                          {cc::campo5, "TM"},
-                          {cc::campo6, "A"},
-                          {cc::campo7, "X"},
-                          {cc::campo10, "X"},
-                          {cc::campo13, "X"},
-                          {cc::campo16, "X"},
-                          {cc::campo17, "X"},
-                          {cc::campo19, "900,00"}});
-        anade(conceptos, {{cc::campo0, kMes},
-                          {cc::campo1, t},
-                          {cc::campo2, "001"},
-                          {cc::campo3, "004"},
-                          {cc::campo4, "PL.TRANS"},
-                          {cc::campo5, "L"},
-                          {cc::campo6, "A"},
-                          {cc::campo19, "3,00"}});
-        anade(*s.tabla(ranuras::ConTrabajadorPagas), {{cp::campo0, kMes},
-                                                      {cp::campo1, t},
-                                                      {cp::campo2, "001"},
-                                                      {cp::campo3, "06"},
-                                                      {cp::campo5, "0101"},
-                                                      {cp::campo7, "3006"},
-                                                      {cp::campo9, "12"},
-                                                      {cp::campo11, "0107"},
-                                                      {cp::campo13, "3112"}});
-        anade(*s.tabla(ranuras::Listados), {{0, t}, {1, "001"}, {2, kAnio}, {3, kMes}, {4, kEmpresa}});
-    }
-
-    void ejecuta() {
-        rendak::EstadoCalculo estado;
-        estado.TipoCalculo = QStringLiteral("1");
-        estado.ModoAtrasos = QStringLiteral("1");
-        estado.AnioConvenioRef = QString();
-        estado.MesConvenioRef = QString();
-        estado.SeleccionCalculo = seleccion;
-        rendak::CalculoNominas calculo(s, estado, dialogo);
-        calculo.CalculaSeleccion(nullptr);
-    }
-
-    QString anioEmpresa() const { return s.RutaDatos + "N" + kEmpresa + kAnio + ".MDB"; }
-
-    QTemporaryDir dir;
-    Avisos avisos;
-    store::Sesion s;
-    DialogoMudo dialogo;
-    std::shared_ptr<dao::Recordset> seleccion;
-};
-
-// Resident memory of the process, in kilobytes.
-double residente() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& linea : status.readAll().split('\n'))
-        if (linea.startsWith("VmRSS:")) return linea.mid(6).trimmed().split(' ').first().toDouble();
-    return 0;
-}
+using namespace bench_nominas;
 
 // The history rows of one run, as the run wrote them: per payslip, its key and the rows of each table.
 struct FilasNomina {
@@ -311,7 +130,7 @@ private:
     std::unique_ptr<Sentencia> borraConceptos_, borraRegistro_, borraLineas_, conceptos_, registro_, lineas_;
 };
 
-std::vector<FilasNomina> historia(Empresa& empresa, int trabajadores) {
+std::vector<FilasNomina> historia(EmpresaMes& empresa, int trabajadores) {
     const auto base = dao::DBEngine::OpenDatabase(empresa.anioEmpresa());
     auto conceptos = filasPorTrabajador(*base, QStringLiteral("HistoricoCon"));
     auto registros = filasPorTrabajador(*base, QStringLiteral("Historico"));
@@ -349,7 +168,7 @@ template <class Trabajo> Tiempo mide(Trabajo trabajo) {
 // processor's time, which leaves out the waits for the disk that both sides share.
 void BM_NominaMensual(benchmark::State& state) {
     const int trabajadores = static_cast<int>(state.range(0));
-    Empresa empresa(trabajadores);
+    EmpresaMes empresa(trabajadores);
     empresa.ejecuta(); // the history exists, as in every later run of the month
     QTemporaryDir dir;
     EscriturasPlanas planas(dir.filePath("PLANO.DB"), historia(empresa, trabajadores));
