@@ -8,8 +8,11 @@
 #include "platform/forms/ventana.h"
 
 #include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextDocument>
 #include <climits>
+#include <cmath>
 
 namespace forms {
 namespace {
@@ -102,9 +105,12 @@ QString contentFault(const Control& c) {
         if (needs > w.width()) return tooNarrow(QStringLiteral("caption"), text, needs, w.width());
         return {};
     }
-    if (const auto* box = dynamic_cast<const TextBox*>(&c); box && !box->MultiLine()) {
-        const int needs =
-            lineHeight(w) + 2 * w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &w);
+    if (const auto* box = dynamic_cast<const TextBox*>(&c)) {
+        // A multi-line box shows at least its first line whole, inside its document's margin.
+        const auto* area = qobject_cast<const QPlainTextEdit*>(box->editor());
+        const int margin = area ? static_cast<int>(std::ceil(area->document()->documentMargin())) : 0;
+        const int needs = lineHeight(w) +
+                          2 * w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &w) + 2 * margin;
         if (needs > w.height()) return tooNarrow(QStringLiteral("text line"), box->Text(), needs, w.height());
     }
     return {};

@@ -72,6 +72,11 @@ void TextBox::buildEditor(bool multiLine) {
     if (multiLine) {
         area_ = new OvertypeArea(this);
         area_->setTabChangesFocus(true);
+        // As the original's box without scroll bars: none, and the text right inside the border, so that a
+        // box one line high shows its first line whole.
+        area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area_->document()->setDocumentMargin(1);
         connect(area_, &QPlainTextEdit::textChanged, this, [this] { textEdited(); });
     } else {
         line_ = new OvertypeLine(this);
