@@ -99,8 +99,9 @@ void VentanaContrato::onLoad() {
     auto& barra = get<forms::ScrollBar>(QStringLiteral("VScroll1"));
     barra.Move(Width() - (AnchoBarraDesplazamiento + 20), 0, AnchoBarraDesplazamiento,
                Height() - alturaBarra);
-    barra.SetMin(modelo_.topeDesplazamiento);
+    // The bottom end first: the top end of 200 would otherwise pull the value of 0 the window opens with.
     barra.SetMax(static_cast<std::int16_t>(-(documento.Height() - AlturaVisible + 150)));
+    barra.SetMin(modelo_.topeDesplazamiento);
 }
 
 void VentanaContrato::onActivate() {

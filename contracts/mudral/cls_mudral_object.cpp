@@ -14,18 +14,6 @@
 namespace mudral {
 namespace {
 
-// The library's models that are still to come: what each is, as its message names it.
-struct ModeloPendiente {
-    const char* nombre;
-    const char* aviso;
-};
-
-constexpr ModeloPendiente pendientes[] = {
-    {"MCON11aa", "La conversión en indefinido de trabajadores minusválidos (modelo 11)"},
-    {"MCON11b", "La conversión en indefinido sin bonificación (modelo 11)"},
-    {"MCON11c", "La conversión en indefinido de fijos discontinuos (modelo 11)"},
-};
-
 // Window names are compared exactly: another case or a blank more opens nothing.
 void abreVentana(const QString& nombre, ModuloMudral& modulo) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Mudral"));
@@ -33,14 +21,7 @@ void abreVentana(const QString& nombre, ModuloMudral& modulo) {
         general::SesionLibreria sesion(modulo.sesion);
         VentanaContrato ventana(*modelo, sesion, modulo.imprContrato);
         forms::showModal(ventana);
-        return;
     }
-    for (const ModeloPendiente& p : pendientes)
-        if (nombre == QLatin1String(p.nombre))
-            forms::MsgBox(QString::fromUtf8(p.aviso) +
-                              QStringLiteral(" todavía no está disponible en esta versión "
-                                             "del programa."),
-                          forms::vbInformation);
 }
 
 } // namespace

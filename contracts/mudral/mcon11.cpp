@@ -1,4 +1,5 @@
 #include "contracts/mudral/mcon11.h"
+#include "contracts/mudral/relleno_conversion.h"
 
 namespace mudral {
 
@@ -17,24 +18,7 @@ const ModelSpec& MCON11() {
         .rotulosDePantalla = {7, 8, 9},
         .primeraClausula = 69,
         .ultimaClausula = 78,
-        .relleno = {.cuentaCotizacion = 4,
-                    .representante = 7,
-                    .dniRepresentante = 8,
-                    .cargoRepresentante = 9,
-                    .actividad = 12,
-                    .razonSocial = 10,
-                    .cifEmpresa = 11,
-                    .domicilioSocial = 14,
-                    .localidadEmpresa = 15,
-                    .postalEmpresa = 16,
-                    .domicilioCentro = 18,
-                    .localidadCentro = 19,
-                    .postalCentro = 20,
-                    .nombreTrabajador = 22,
-                    .afiliacion = 23,
-                    .nacimiento = 26,
-                    .dniTrabajador = 27,
-                    .domicilioTrabajador = 28},
+        .relleno = RellenoConversion,
         .topeDesplazamiento = 0,
         .ultimoCampoDeslizamiento = 82,
         .bajaCajaDeArriba = false,

@@ -1,6 +1,8 @@
 #include "contracts/impr_contrato/impr_contrato.h"
 #include "contracts/impresion/estado_impr_contrato.h"
 
+#include "contracts/mudral/mcon11aa.h"
+
 #include "entorno_mudral.h"
 
 #include "store/schema/campos.h"
@@ -84,7 +86,7 @@ TEST_F(ClausulasTest, AClauseFillsTheFreeLinesAfterTheLastOneUsed) {
          QStringList(9) + QStringList{"x"},
          {SinSitio}},
     };
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     const int primera = v->modelo().primeraClausula;
     const int ultima = v->modelo().ultimaClausula;
     for (const auto& c : casos) {
@@ -111,7 +113,7 @@ TEST_F(ClausulasTest, AClauseFillsTheFreeLinesAfterTheLastOneUsed) {
 TEST_F(ClausulasTest, ThePrintButtonPrintsTheWindowAsItStands) {
     auto impresora = std::make_shared<printer::RecordingPrinter>();
     const printer::PrintersOverride impresoras({impresora}, 0);
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     testkit::setBox(*v, 22, "PEREZ LOPEZ, JUAN");
     const int primera = v->modelo().primeraClausula;
     testkit::setBox(*v, primera, "Primera línea");
@@ -137,7 +139,7 @@ TEST_F(ClausulasTest, ThePrintButtonPrintsTheWindowAsItStands) {
     EXPECT_NEAR(nombre.y(), etiqueta(22).y(), 0.001);
     EXPECT_NEAR(impresoEn(hojas[1], "Primera línea").y(), etiqueta(primera).y(), 0.001);
     EXPECT_NEAR(impresoEn(hojas[1], "Décima línea").y(), etiqueta(primera).y() + 36, 0.001);
-    EXPECT_TRUE(contratos().empty());
+    EXPECT_TRUE(contratos(MCON11aa()).empty());
     EXPECT_EQ(testkit::boxText(*v, 22), "PEREZ LOPEZ, JUAN");
 }
 

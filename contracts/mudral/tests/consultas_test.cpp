@@ -1,3 +1,5 @@
+#include "contracts/mudral/mcon11aa.h"
+
 #include "entorno_mudral.h"
 
 #include "store/schema/campos.h"
@@ -49,7 +51,7 @@ protected:
 // the order; the worker picked goes into the worker box and his name, read where the line puts each part of
 // it, into the name box, and the focus moves on to the situation.
 TEST_F(ConsultasTest, AWorkerPickedFromTheListFillsTheWorkerAndHisName) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     testkit::enterBox(*v, 40);
     const struct {
         std::function<void()> abre;
@@ -81,10 +83,11 @@ TEST_F(ConsultasTest, AWorkerPickedFromTheListFillsTheWorkerAndHisName) {
     EXPECT_TRUE(enfocada(*v, 40));
 }
 
-// Picked from the worker box, the worker's check runs as the focus leaves it and fills the window.
+// The window opens with the focus in the worker box; picked from there, the worker's check runs as the focus
+// leaves the box and fills the window.
 TEST_F(ConsultasTest, AWorkerPickedFromHisBoxFillsTheWindow) {
-    auto v = abre();
-    testkit::enterBox(*v, 1);
+    auto v = abre(MCON11aa());
+    ASSERT_TRUE(enfocada(*v, 1));
     pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "00012");
     EXPECT_EQ(testkit::boxText(*v, 2), "003");
     EXPECT_EQ(testkit::boxText(*v, 22), "JUAN PEREZ LOPEZ");
@@ -96,20 +99,20 @@ TEST_F(ConsultasTest, AWorkerPickedFromHisBoxFillsTheWindow) {
 // picked goes into the situation box and the focus stays. The worker's list then opens in the order of the
 // table.
 TEST_F(ConsultasTest, ASituationPickedFromTheWorkersListGoesIntoItsBox) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     testkit::enterBox(*v, 40);
-    v->control("Text1", 1).setProp("Text", "00012");
+    v->control("Text1", 2).setProp("Text", "");
     EXPECT_FALSE(pickFromLookup([&] { clic(*v, 2); }, "").opened) << "no situation yet";
 
     v->control("Text1", 2).setProp("Text", "002");
-    const testkit::LookupList lista = pickFromLookup([&] { clic(*v, 2); }, "10/01/00");
+    const testkit::LookupList lista = pickFromLookup([&] { clic(*v, 2); }, "03/05/99");
     EXPECT_EQ(lista.title, QString("Consulta de Listados de Situación del Trabajador"));
     EXPECT_EQ(lista.order, 0);
     ASSERT_EQ(lista.lines.size(), 3);
     EXPECT_EQ(lista.lines[0], QString("01/03/01  002  ") + QString("Oficial de primera").rightJustified(30));
     EXPECT_TRUE(lista.lines[1].startsWith("10/01/00  003"));
     EXPECT_TRUE(lista.lines[2].startsWith("03/05/99  001"));
-    EXPECT_EQ(testkit::boxText(*v, 2), "003");
+    EXPECT_EQ(testkit::boxText(*v, 2), "001");
     EXPECT_TRUE(enfocada(*v, 40));
 
     testkit::enterBox(*v, 1);
@@ -120,7 +123,7 @@ TEST_F(ConsultasTest, ASituationPickedFromTheWorkersListGoesIntoItsBox) {
 // The worker's code is a value of the situations' query, never a part of its text: a code that would change
 // the query finds nothing, which the lookup says.
 TEST_F(ConsultasTest, TheWorkerCodeCannotChangeTheSituationsQuery) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     for (const char* codigo : {"'or'1", "0'012"}) {
         testkit::enterBox(*v, 40);
         v->control("Text1", 1).setProp("Text", codigo);
@@ -136,14 +139,14 @@ TEST_F(ConsultasTest, TheWorkerCodeCannotChangeTheSituationsQuery) {
 // F2 opens the lookups of the two key boxes and nothing anywhere else; in a model without the press, a button
 // leaves the order as it was.
 TEST_F(ConsultasTest, F2OpensTheKeyBoxesListsOnlyAndAModelMayIgnoreTheButton) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     for (const int caja : {3, 4, 22}) {
         testkit::enterBox(*v, caja);
         EXPECT_FALSE(pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "").opened) << caja;
     }
-    ModelSpec otro = MCON11();
+    ModelSpec otro = MCON11aa();
     otro.ordenConRaton = false;
-    auto sinOrden = abre(otro);
+    auto sinOrden = abreConTrabajador(otro);
     testkit::enterBox(*sinOrden, 40);
     EXPECT_EQ(pickFromLookup([&] { clic(*sinOrden, 1); }, "").order, 0);
 }

@@ -1,6 +1,10 @@
 #include "entorno_mudral.h"
 
+#include "contracts/mudral/modelos_mudral.h"
+
+#include "contracts/impr_contrato/modelo_ventana.h"
 #include "contracts/impresion/estado_impr_contrato.h"
+#include "contracts/impresion/impresora_contratos.h"
 #include "store/schema/campos.h"
 #include "testkit/session_fixture.h"
 
@@ -77,7 +81,7 @@ EntornoMudral::EntornoMudral() {
                                                        {V::campo19, "100"},
                                                        {V::campo48, "0"},
                                                        {V::campo49, "001"}})});
-    tabla(ranuras::CON110200, {});
+    for (const ModelSpec* modelo : modelosMudral()) tabla(modelo->tabla, {});
 }
 
 EntornoMudral::~EntornoMudral() {
@@ -89,15 +93,21 @@ void EntornoMudral::tabla(ranuras::Ranura ranura, const testkit::Rows& filas) {
     testkit::putTable(estado(), ranura, filas);
 }
 
-std::vector<QStringList> EntornoMudral::contratos(int campos) {
-    dao::Recordset& t = *estado().tabla(ranuras::CON110200);
+std::vector<QStringList> EntornoMudral::contratos(const ModelSpec& modelo) {
+    dao::Recordset& t = *estado().tabla(modelo.tabla);
     t.setIndex(QStringLiteral("ICampo0_1_2"));
-    return testkit::rowsOf(t, campos, QStringLiteral("dd/mm/yy"));
+    return testkit::rowsOf(t, modelo.cajas, QStringLiteral("dd/mm/yy"));
 }
 
 std::unique_ptr<VentanaContrato> EntornoMudral::abre(const ModelSpec& modelo) {
     auto ventana = std::make_unique<VentanaContrato>(modelo, sesion, moduloMudral().imprContrato);
     ventana->Show();
+    return ventana;
+}
+
+std::unique_ptr<VentanaContrato> EntornoMudral::abreConTrabajador(const ModelSpec& modelo) {
+    auto ventana = abre(modelo);
+    tecleaYDeja(*ventana, 1, "12");
     return ventana;
 }
 
@@ -114,6 +124,24 @@ QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
 
 bool enfocada(const forms::Ventana& v, int caja) {
     return v.ActiveControl() == &v.control(QStringLiteral("Text1"), caja);
+}
+
+QList<printer::RecordedPage> hojasImpresas(const forms::Ventana& v) {
+    auto dispositivo = std::make_shared<printer::RecordingPrinter>();
+    printer::Printer prn{dispositivo};
+    EstadoImprContrato estado;
+    estado.impresora = dispositivo;
+    estado.indiceFuente = 0;
+    QStringList errores;
+    ImpresoraContratos impresora(
+        prn, estado, [](const QString&) {}, [&](const rt::Error& error) { errores << error.what(); });
+    const ModeloVentana modelo(v);
+    EXPECT_TRUE(impresora.ImprimePagina(modelo));
+    EXPECT_TRUE(impresora.SaltoPagina(modelo));
+    prn.EndDoc();
+    EXPECT_EQ(errores, QStringList());
+    if (dispositivo->documents().size() != 1) return {};
+    return dispositivo->documents()[0].pages;
 }
 
 QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto) {

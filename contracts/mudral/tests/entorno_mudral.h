@@ -20,7 +20,7 @@ namespace mudral::prueba {
 // The library's module state over a temporary program folder whose registry names the library: company 00001
 // "Talleres Zubiri, S.L." in year 01, with its payroll data, its work centre 001 and its three contribution
 // accounts (general 31 1234567 89, training 31 7654321 12, assimilated 31 1111111 33), worker 00012 with
-// situations 001 and 002 in centre 001, and an empty table of model 11; reset before and after each test.
+// situations 001 and 002 in centre 001, and an empty table for each model; reset before and after each test.
 class EntornoMudral : public ::testing::Test {
 protected:
     EntornoMudral();
@@ -29,11 +29,13 @@ protected:
     store::Sesion& estado() { return moduloMudral().sesion; }
     // Builds a slot's table with its rows and puts it into the slot.
     void tabla(ranuras::Ranura ranura, const testkit::Rows& filas);
-    // The contracts of model 11 in key order, their first `campos` fields (the date as "dd/mm/yy").
-    std::vector<QStringList> contratos(int campos = 82);
+    // The contracts of a model in key order, every field (the date as "dd/mm/yy").
+    std::vector<QStringList> contratos(const ModelSpec& modelo = MCON11());
 
-    // The model 11 window over the module state, shown.
+    // A model's window over the module state, shown.
     std::unique_ptr<VentanaContrato> abre(const ModelSpec& modelo = MCON11());
+    // The same with worker 00012 typed and the window filled for him, the focus on the situation.
+    std::unique_ptr<VentanaContrato> abreConTrabajador(const ModelSpec& modelo);
 
     testkit::TempRegistry programa{{"Mudral", "Vistor", "Estadol"}};
     forms::ScriptedMessages mensajes;
@@ -46,6 +48,8 @@ void tecleaYDeja(forms::Ventana& v, int caja, const QString& texto);
 // Boxes Text1(desde) to Text1(hasta), as shown.
 QStringList cajas(const forms::Ventana& v, int desde, int hasta);
 bool enfocada(const forms::Ventana& v, int caja);
+// The window as the contract printer prints it on continuous paper: its first sheet and its back.
+QList<printer::RecordedPage> hojasImpresas(const forms::Ventana& v);
 // Where a text printed on a sheet, in the millimetres of the tags; (-1, -1) when it did not print there.
 QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto);
 

@@ -35,36 +35,22 @@ protected:
     std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
 };
 
-TEST_F(EntradaTest, OpensModel11ByItsExactNameAndSaysTheOtherModelsAreNotThereYet) {
+TEST_F(EntradaTest, OpensEachModelByItsExactName) {
     const struct {
         const char* nombre;
         QStringList abre;
-        const char* aviso;
     } casos[] = {
-        {"MCON11", {"MCON11"}, ""},
-        {"mcon11", {}, ""},
-        {"MCON11 ", {}, ""},
-        {"MCON11aa",
-         {},
-         "La conversión en indefinido de trabajadores minusválidos (modelo 11) todavía no está "
-         "disponible en esta versión del programa."},
-        {"MCON11b",
-         {},
-         "La conversión en indefinido sin bonificación (modelo 11) todavía no está disponible en "
-         "esta versión del programa."},
-        {"MCON11c",
-         {},
-         "La conversión en indefinido de fijos discontinuos (modelo 11) todavía no está "
-         "disponible en esta versión del programa."},
-        {"MCON11AA", {}, ""},
+        {"MCON11", {"MCON11"}},   {"MCON11aa", {"MCON11aa"}},
+        {"MCON11b", {"MCON11b"}}, {"MCON11c", {"MCON11c"}},
+        {"mcon11", {}},           {"MCON11 ", {}},
+        {"MCON11AA", {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        forms::ScriptedMessages avisos;
         EXPECT_EQ(entrada.call(c.nombre, [](forms::Ventana& v) { v.Unload(); }), c.abre);
-        EXPECT_EQ(avisos.prompts(), QString(c.aviso).isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_EQ(ObjEstadol->EUROS(), "E");
     }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
     const files::Record& r = estado().RegEmpresaActiva;
     EXPECT_EQ(activa::Codigo.lee(r), "00001");
     EXPECT_EQ(activa::Nombre.lee(r), QString("Talleres Zubiri, S.L.").leftJustified(53));

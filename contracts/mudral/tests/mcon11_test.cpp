@@ -1,5 +1,3 @@
-#include "contracts/impr_contrato/modelo_ventana.h"
-#include "contracts/impresion/impresora_contratos.h"
 #include "contracts/mudral/cls_mudral.h"
 
 #include "entorno_mudral.h"
@@ -123,20 +121,6 @@ TEST_F(Mcon11Test, ExitClosesWithoutSavingOrAsking) {
     EXPECT_TRUE(contratos().empty());
 }
 
-TEST_F(Mcon11Test, EveryPageShowsWhole) {
-    auto v = abre();
-    auto& barra = v->get<forms::ScrollBar>("VScroll1");
-    const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS");
-    for (int pagina = 0;; ++pagina) {
-        EXPECT_EQ(forms::layoutFaults(*v), QStringList()) << pagina;
-        if (!carpeta.isEmpty()) v->grab().save(QStringLiteral("%1/mcon11_%2.png").arg(carpeta).arg(pagina));
-        // The document's last steps lift its foot behind the button bar, where nothing of it shows.
-        const int pie = barra.Max() + 1000;
-        if (barra.Value() == pie) break;
-        barra.SetValue(std::max(pie, barra.Value() - 6500));
-    }
-}
-
 // A box's place on the document is its page's top plus its own; the key boxes have no page.
 // The contract printer reads the window's own controls: the captions but the screen's own, the boxes at their
 // tags, and the tenth clause line four millimetres below the ninth on the back of the sheet.
@@ -145,21 +129,7 @@ TEST_F(Mcon11Test, TheContractPrinterPrintsTheWindowTheTenthClauseLineBelowTheNi
     testkit::setBox(*v, 22, "JUAN PEREZ LOPEZ");
     testkit::setBox(*v, 77, "Novena línea");
     testkit::setBox(*v, 78, "Décima línea");
-    auto dispositivo = std::make_shared<printer::RecordingPrinter>();
-    printer::Printer prn{dispositivo};
-    EstadoImprContrato estado;
-    estado.impresora = dispositivo;
-    estado.indiceFuente = 0;
-    QStringList errores;
-    ImpresoraContratos impresora(
-        prn, estado, [](const QString&) {}, [&](const rt::Error& error) { errores << error.what(); });
-    const ModeloVentana modelo(*v);
-    EXPECT_TRUE(impresora.ImprimePagina(modelo));
-    EXPECT_TRUE(impresora.SaltoPagina(modelo));
-    prn.EndDoc();
-    EXPECT_EQ(errores, QStringList());
-    ASSERT_EQ(dispositivo->documents().size(), 1);
-    const QList<printer::RecordedPage>& hojas = dispositivo->documents()[0].pages;
+    const QList<printer::RecordedPage> hojas = hojasImpresas(*v);
     ASSERT_EQ(hojas.size(), 2);
     EXPECT_TRUE(hojas[0].textList().contains("MINISTERIO DE TRABAJO"));
     EXPECT_FALSE(hojas[0].textList().contains("Nº de Trabajador"));

@@ -1,10 +1,16 @@
 #include "contracts/modelo/validador_modelo.h"
 #include "contracts/mudral/mcon11.h"
+#include "contracts/mudral/mcon11b.h"
+#include "contracts/mudral/mcon11c.h"
 #include "contracts/mudral/modelos_mudral.h"
+
+#include "entorno_mudral.h"
 
 #include "testkit/printers.h"
 
+#include "platform/forms/layout_check.h"
 #include "platform/forms/layout_file.h"
+#include "platform/forms/scroll_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +20,96 @@ namespace {
 TEST(Modelos, EveryModelAgreesWithItsLayoutAndItsTable) {
     for (const ModelSpec* modelo : modelosMudral())
         EXPECT_EQ(faltasDelModelo(*modelo), QStringList()) << modelo->nombre;
+}
+
+class ModelosVentana : public EntornoMudral {};
+
+// Each screenful of every model, from the top of the document to its foot, shows whole; with
+// TOVEL_SMOKE_SHOTS naming a folder, each goes there as a picture.
+TEST_F(ModelosVentana, EveryPageOfEveryModelShowsWhole) {
+    const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS");
+    for (const ModelSpec* modelo : modelosMudral()) {
+        SCOPED_TRACE(modelo->nombre);
+        auto v = abre(*modelo);
+        auto& barra = v->get<forms::ScrollBar>("VScroll1");
+        for (int pagina = 0;; ++pagina) {
+            EXPECT_EQ(forms::layoutFaults(*v), QStringList()) << pagina;
+            if (!carpeta.isEmpty())
+                v->grab().save(QStringLiteral("%1/%2_%3.png")
+                                   .arg(carpeta, QString::fromLatin1(modelo->nombre).toLower())
+                                   .arg(pagina));
+            // The document's last steps lift its foot behind the button bar, where nothing of it shows.
+            const int pie = barra.Max() + 1000;
+            if (barra.Value() == pie) break;
+            barra.SetValue(std::max(pie, barra.Value() - 6500));
+        }
+    }
+}
+
+// A contract with every box filled to its length is kept whole and shown whole again under its key.
+TEST_F(ModelosVentana, EveryBoxOfEveryModelIsKeptAndShownAgain) {
+    for (const ModelSpec* modelo : modelosMudral()) {
+        SCOPED_TRACE(modelo->nombre);
+        auto v = abreConTrabajador(*modelo);
+        tecleaYDeja(*v, 3, "010203");
+        const int N = modelo->cajas;
+        for (int i = 4; i <= N; ++i) {
+            // A box that keeps no field has no length of its own.
+            const int ancho = std::max(v->control("Text1", i).prop("MaxLength").toInt(), 10);
+            v->control("Text1", i).setProp("Text", QString("%1-").arg(i).repeated(ancho).left(ancho));
+        }
+        for (const auto& [caja, texto] : {std::pair{4, "31"}, std::pair{5, "1234567"}, std::pair{6, "89"}})
+            v->control("Text1", caja).setProp("Text", texto);
+        const QStringList enPantalla = cajas(*v, 1, N);
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(mensajes.prompts(), QStringList());
+        ASSERT_EQ(contratos(*modelo).size(), 1u);
+        EXPECT_EQ(contratos(*modelo)[0], enPantalla);
+
+        EXPECT_EQ(cajas(*v, 1, N), QStringList(N));
+        tecleaYDeja(*v, 1, "12");
+        tecleaYDeja(*v, 2, "2");
+        tecleaYDeja(*v, 3, "010203");
+        EXPECT_EQ(cajas(*v, 1, N), enPantalla);
+    }
+}
+
+// Model 11b's captions that the form gives no place of their own print on the line they continue, after
+// everything else on it; model 11c's registration office prints on the line below its caption.
+TEST_F(ModelosVentana, CaptionsAndBoxesWithoutAPlaceOfTheirOwnPrintWhereTheyRead) {
+    auto b = abre(MCON11b());
+    const QList<printer::RecordedPage> hojas = hojasImpresas(*b);
+    ASSERT_EQ(hojas.size(), 2);
+    const struct {
+        int rotulo;
+        int sigue;
+        int hoja;
+    } casos[] = {{69, 68, 0}, {97, 96, 1}, {103, 102, 1}, {109, 108, 1}, {112, 111, 1}, {114, 113, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        const printer::RecordedPage& hoja = hojas[c.hoja];
+        const QString texto = b->control("Label1", c.rotulo).prop("Caption").toString();
+        const QPointF base = impresoEn(hoja, b->control("Label1", c.sigue).prop("Caption").toString());
+        QPointF propio(-1, -1);
+        for (const printer::RecordedText& t : hoja.texts)
+            if (t.text == texto && std::abs(t.yMm() - (base.y() - AjusteVerticalContratos)) < 0.01)
+                propio = QPointF(t.xMm(), base.y());
+        ASSERT_GE(propio.x(), 0) << texto.toStdString();
+        for (const printer::RecordedText& t : hoja.texts) {
+            if (t.text != texto && std::abs(t.yMm() + AjusteVerticalContratos - base.y()) < 0.01) {
+                EXPECT_GT(propio.x(), t.xMm()) << t.text.toStdString();
+            }
+        }
+    }
+
+    auto c = abre(MCON11c());
+    testkit::setBox(*c, 64, "Pamplona");
+    const QList<printer::RecordedPage> dorso = hojasImpresas(*c);
+    ASSERT_EQ(dorso.size(), 2);
+    const QPointF oficina = impresoEn(dorso[1], "Pamplona");
+    EXPECT_NEAR(oficina.x(), 25, 0.001);
+    EXPECT_NEAR(oficina.y(),
+                impresoEn(dorso[1], c->control("Label1", 108).prop("Caption").toString()).y() + 4, 0.001);
 }
 
 forms::ControlSpec& control(forms::Layout& layout, const QString& nombre, int indice) {

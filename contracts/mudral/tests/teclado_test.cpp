@@ -1,3 +1,6 @@
+#include "contracts/mudral/mcon11aa.h"
+#include "contracts/mudral/mcon11b.h"
+
 #include "entorno_mudral.h"
 
 #include "platform/forms/keyboard_state.h"
@@ -49,7 +52,7 @@ protected:
 // the form to the other: forward from the last box it never reaches the first, back from the first never the
 // last.
 TEST_F(TecladoTest, EnterAndTheArrowsWalkTheBoxesLikeTabAndNeverWrap) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     const int N = v->modelo().cajas;
     const struct {
         int desde;
@@ -81,7 +84,9 @@ TEST_F(TecladoTest, EnterAndTheArrowsWalkTheBoxesLikeTabAndNeverWrap) {
 // The first box glides the document to its top in steps of 250 twips, the last step short of the end; a key
 // typed meanwhile is dropped, and keys are taken again after the glide.
 TEST_F(TecladoTest, TheFirstBoxGlidesToTheTopDroppingKeysTypedMeanwhile) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
+    testkit::enterBox(*v, 40);
+    v->control("Text1", 1).setProp("Text", "");
     barra(*v).SetValue(-1043);
     forms::Control& primera = v->control("Text1", 1);
     bool desplazando = false;
@@ -105,27 +110,36 @@ TEST_F(TecladoTest, TheFirstBoxGlidesToTheTopDroppingKeysTypedMeanwhile) {
 }
 
 TEST_F(TecladoTest, TheLastBoxGlidesToTheBottomWithoutPassingIt) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     const int fondo = barra(*v).Max();
     barra(*v).SetValue(fondo + 1043);
     const QList<int> pasos = valores(*v, [&] { testkit::enterBox(*v, v->modelo().cajas); });
     EXPECT_EQ(pasos, QList<int>({fondo + 793, fondo + 543, fondo + 293, fondo + 43}));
 }
 
-// A box below the view comes up to the foot of it; a box above it stays where it is in this model.
+// A box below the view comes up to the foot of it. A box above it comes down to 200 twips below the top edge
+// in the models that bring it, the key boxes (which have no place on the document) to the top end of the
+// range; in the others the view stays.
 TEST_F(TecladoTest, ABoxOutOfViewComesIntoIt) {
-    auto v = abre();
-    const int caja = 40;
-    testkit::enterBox(*v, caja);
-    EXPECT_EQ(arriba(*v), visible(*v) - v->PosicionCampo(caja));
-    testkit::enterBox(*v, 4);
-    EXPECT_EQ(arriba(*v), visible(*v) - v->PosicionCampo(caja));
+    for (const ModelSpec* modelo : {&MCON11aa(), &MCON11b()}) {
+        SCOPED_TRACE(modelo->nombre);
+        auto v = abreConTrabajador(*modelo);
+        const int caja = 60;
+        testkit::enterBox(*v, caja);
+        EXPECT_EQ(arriba(*v), visible(*v) - v->PosicionCampo(caja));
+        testkit::enterBox(*v, 4);
+        EXPECT_EQ(arriba(*v), modelo->bajaCajaDeArriba ? 200 - v->PosicionCampo(4)
+                                                       : visible(*v) - v->PosicionCampo(caja));
+        barra(*v).SetValue(-100);
+        EXPECT_EQ(tecla(*v, Qt::Key_Tab, Qt::ShiftModifier), 3);
+        EXPECT_EQ(arriba(*v), modelo->bajaCajaDeArriba ? 200 : -100);
+    }
 }
 
 // Page Down moves a screenful and the focus forward only; Page Up a screenful and the focus to the first box
 // in view; both stop at the ends of the range.
 TEST_F(TecladoTest, PageKeysMoveAScreenfulAndTheFocus) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     auto& b = barra(*v);
     const auto primeraEnVista = [&] {
         for (int i = 1; i <= v->modelo().cajas; ++i)
@@ -161,7 +175,7 @@ TEST_F(TecladoTest, PageKeysMoveAScreenfulAndTheFocus) {
 // The key boxes keep what the window's keys do to the others: the date is edited without its slashes, with
 // the caret at the end.
 TEST_F(TecladoTest, TheStartDateIsEditedWithoutSlashesTheCaretAtTheEnd) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     for (const auto& [texto, editado] : {std::pair{"01/02/03", "010203"}, std::pair{"1/02/03", "10203"},
                                          std::pair{"", ""}, std::pair{"0102", "0102"}}) {
         testkit::leaveBox(*v);
@@ -175,7 +189,7 @@ TEST_F(TecladoTest, TheStartDateIsEditedWithoutSlashesTheCaretAtTheEnd) {
 // Typing replaces the character after the caret until the Insert key switches to inserting, in single-line
 // and multi-line boxes alike.
 TEST_F(TecladoTest, TypingOvertypesUntilTheInsertKeyIsPressed) {
-    auto v = abre();
+    auto v = abreConTrabajador(MCON11aa());
     for (const int caja : {29, 60}) {
         auto& texto = v->get<forms::TextBox>("Text1", caja);
         for (const auto& [insertar, queda] : {std::pair{false, "1734"}, std::pair{true, "17234"}}) {

@@ -292,6 +292,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     for (const char* entrada :
          {"mnu_tiempo_parci_indefi", "mnu_parcial_durac_deter", "mnu_anexo_contra_parcial"})
         elige(entrada);
+    // The other conversion contracts.
+    for (const char* entrada : {"mnu_conv_indefi_minusv", "mnu_conver_sin_boni", "mnu_conv_indef_fijo_dis"})
+        elige(entrada);
     EXPECT_EQ(
         vistas,
         QStringList(
@@ -303,7 +306,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
              "LisTransferencia", "MCON11",         "ListadosNom",     "ListadosNom",       "ListadosNom",
              "ListadosNom",      "ListadosNom",    "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
              "MConEmpresa",      "MConTrabajador", "MFormulasGEN",    "DbGridListaPen",    "MFormulasEmp",
-             "MCON03",           "MCON04",         "MCONANEXO"}));
+             "MCON03",           "MCON04",         "MCONANEXO",       "MCON11aa",          "MCON11b",
+             "MCON11c"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

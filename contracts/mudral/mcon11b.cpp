@@ -1,0 +1,34 @@
+#include "contracts/mudral/mcon11b.h"
+#include "contracts/mudral/relleno_conversion.h"
+
+namespace mudral {
+
+const ModelSpec& MCON11b() {
+    static const ModelSpec modelo{
+        .nombre = "MCON11b",
+        .layout = "mcon11b",
+        .titulo = "Comunicación de conversión de contrato temporal en contrato indefinido sin bonificación",
+        .tabla = ranuras::CON11b0200,
+        .cajas = 84,
+        .campos = {{1, 84, 0}},
+        .estrechas = {},
+        .paginas = {{1, 31}, {32, 70}, {71, 84}},
+        .rotulosDePantalla = {7, 8, 9},
+        .primeraClausula = 71,
+        .ultimaClausula = 80,
+        .relleno = RellenoConversion,
+        .topeDesplazamiento = 200,
+        .ultimoCampoDeslizamiento = 84,
+        .bajaCajaDeArriba = true,
+        .grabar = LugarGrabar::TrasLaUltimaCaja,
+        .escape = {.situacionRecortada = false, .fechaPorNumero = true},
+        .activacionBuscaClave = true,
+        .borrarCallaSinFilas = true,
+        .ordenConRaton = false,
+        .ayudaClausulasAlPasar = true,
+        .contextoAyuda = 60001,
+    };
+    return modelo;
+}
+
+} // namespace mudral
