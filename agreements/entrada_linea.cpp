@@ -1,8 +1,12 @@
 #include "agreements/entrada_linea.h"
 
+#include "agreements/paginas_extras.h"
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/ventana.h"
+
+#include <QLineEdit>
 
 namespace pactor {
 namespace {
@@ -22,7 +26,40 @@ forms::CheckBox& marca(const forms::Ventana& v, int indice) {
     return v.get<forms::CheckBox>(QStringLiteral("Check1"), indice);
 }
 
+constexpr int Retroceso = 8;
+
 } // namespace
+
+void PreparaEntrada(forms::Ventana& ventana) {
+    auto& tipos = lista(ventana, 1);
+    for (const char* codigo : {"TM", "N", "L", "LV", "LS", "FIN", "FI", "D", "VAR", "F"})
+        tipos.AddItem(QString::fromLatin1(codigo));
+    auto& abono = lista(ventana, 2);
+    abono.AddItem(QStringLiteral("A"));
+    abono.AddItem(QStringLiteral("D"));
+    for (forms::ComboBox* l : {&tipos, &abono}) l->setCompleter(nullptr);
+    tipos.lineEdit()->setMaxLength(3);
+    abono.lineEdit()->setMaxLength(1);
+    abono.SetText(QStringLiteral("A"));
+}
+
+bool TeclaEnTipo(forms::Ventana& ventana, int& tecla) {
+    QLineEdit* editor = lista(ventana, 1).lineEdit();
+    if (editor->hasSelectedText()) editor->del();
+    editor->end(false);
+    const TeclaTipo resultado = ValidaTipos(editor->text(), tecla);
+    tecla = resultado.tecla;
+    return resultado.eligeFormula;
+}
+
+void TeclaEnAbono(forms::Ventana& ventana, int& tecla) {
+    auto& abono = lista(ventana, 2);
+    const TeclaAbono resultado = FiltraAbono(abono.Text(), tecla);
+    if (resultado.pita) PitaDiezVeces();
+    // The box holds one letter: the one typed, or the one it held when the key is refused.
+    if (resultado.tecla != Retroceso) abono.SetText(QString());
+    tecla = resultado.tecla;
+}
 
 void MuestraLinea(forms::Ventana& ventana, const LineaConcepto& linea) {
     for (const auto& [indice, campo] : textos) caja(ventana, indice).setProp("Text", linea.value(campo));

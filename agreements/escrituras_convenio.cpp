@@ -1,5 +1,7 @@
 #include "agreements/escrituras_convenio.h"
 
+#include "agreements/lineas/linea_concepto.h"
+
 #include "agreements/extras/extras_convenio.h"
 
 #include "general/core/bas_general.h"
@@ -87,9 +89,7 @@ FaltaLinea CompruebaLinea(const QString& convenio, const QString& categoria, con
     if (falta(convenio, 7)) return FaltaLinea::Convenio;
     if (falta(categoria, 2)) return FaltaLinea::Categoria;
     if (falta(numero, 3)) return FaltaLinea::Numero;
-    const QString t = tipo.trimmed();
-    if (t == QLatin1String("T") || t == QLatin1String("V") || t == QLatin1String("VA"))
-        return FaltaLinea::Tipo;
+    if (TipoIncompleto(tipo)) return FaltaLinea::Tipo;
     return FaltaLinea::Nada;
 }
 

@@ -18,7 +18,6 @@
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 namespace pactor {
 namespace {
@@ -90,13 +89,7 @@ MConTrabajador::MConTrabajador(SesionPactor& sesion)
                         .seleccionaAlEntrar = true,
                         .textoResaltado = Blanco},
         [this](int caja) { INDICE = caja; }, [this] { return !texto(1).trimmed().isEmpty(); });
-    for (const char* tipo : {"TM", "N", "L", "LV", "LS", "FIN", "FI", "D", "VAR", "F"})
-        get<forms::ComboBox>(QStringLiteral("Combo1"), 1).AddItem(QString::fromLatin1(tipo));
-    for (const char* abono : {"A", "D"})
-        get<forms::ComboBox>(QStringLiteral("Combo1"), 2).AddItem(QString::fromLatin1(abono));
-    get<forms::ComboBox>(QStringLiteral("Combo1"), 1).lineEdit()->setMaxLength(3);
-    get<forms::ComboBox>(QStringLiteral("Combo1"), 2).lineEdit()->setMaxLength(1);
-    get<forms::ComboBox>(QStringLiteral("Combo1"), 2).SetText(QStringLiteral("A"));
+    PreparaEntrada(*this);
     defineCampos(filas());
 
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaClave(a); });

@@ -21,7 +21,6 @@
 #include "platform/runtime/numbers.h"
 
 #include <QGuiApplication>
-#include <QLineEdit>
 
 namespace pactor {
 namespace {
@@ -58,11 +57,7 @@ void MConTrabajador::LimpiaLinea(int codigo) {
 // The line on which the table stands into the entry.
 void MConTrabajador::AsignaLinea() {
     try {
-        dao::Recordset& conceptos = tabla(ranuras::ConTrabajadorConceptos);
-        LineaConcepto linea;
-        for (int campo = cc::campo3; campo <= cc::campo19; ++campo)
-            linea << general::QuitaNulo(conceptos.value(campo));
-        MuestraLinea(*this, linea);
+        MuestraLinea(*this, LineaDeFila(tabla(ranuras::ConTrabajadorConceptos), cc::campo3));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -137,21 +132,11 @@ void MConTrabajador::dejaNumero() {
 
 // The kind box builds its codes key by key; the A/D box takes A or D.
 void MConTrabajador::teclaLista(forms::EventArgs& a) {
-    auto& lista = dynamic_cast<forms::ComboBox&>(*a.control);
-    QLineEdit* edicion = lista.lineEdit();
     if (a.index == 2) {
-        const TeclaAbono tecla = FiltraAbono(lista.Text(), a.keyAscii);
-        if (tecla.pita) PitaDiezVeces();
-        // The box holds one letter: the one typed, or the one it held when the key is refused.
-        if (tecla.tecla != '\b') lista.SetText(QString());
-        a.keyAscii = tecla.tecla;
+        TeclaEnAbono(*this, a.keyAscii);
         return;
     }
-    if (edicion && edicion->hasSelectedText()) edicion->del();
-    if (edicion) edicion->setCursorPosition(int(lista.Text().size()));
-    const TeclaTipo tecla = ValidaTipos(lista.Text(), a.keyAscii);
-    a.keyAscii = tecla.tecla;
-    if (!tecla.eligeFormula) return;
+    if (!TeclaEnTipo(*this, a.keyAscii)) return;
     // Leaving the box holding "F" starts the formula choice.
     enfoca(QStringLiteral("Combo1"), 2);
     enfoca(QStringLiteral("Combo1"), 1);

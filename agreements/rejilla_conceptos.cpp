@@ -2,19 +2,16 @@
 
 #include "platform/forms/flex_grid.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 
 namespace pactor {
 namespace {
 
 constexpr int Columnas = CamposLinea + 1;
-constexpr int FilasEnBlanco = 200;
 constexpr int AltoTitulos = 200;
-constexpr int AltoFila = 225;
-// The grid is narrower while it shows a few lines and no scroll bar.
-constexpr int AnchoConBarra = 8620;
-constexpr int AnchoSinBarra = 8478;
-constexpr int FilasSinBarra = 15;
+constexpr int AltoFila = 240;
 
 constexpr std::uint32_t Resaltado = 0x8000000D;
 constexpr std::uint32_t Blanco = 0xFFFFFF;
@@ -48,8 +45,11 @@ constexpr Columna columnas[Columnas] = {
 } // namespace
 
 void RejillaConceptos::Titulos() {
+    // The hidden first column keeps its single twip.
+    g_.horizontalHeader()->setMinimumSectionSize(1);
+    g_.SetFont(QStringLiteral("Small Fonts"), 6, true);
     g_.SetCols(Columnas);
-    g_.SetRows(FilasEnBlanco);
+    Vacia();
     g_.SetRowHeightMin(AltoFila);
     g_.SetRowHeight(0, AltoTitulos);
     g_.SetHighLight(0);
@@ -74,14 +74,12 @@ void RejillaConceptos::Llena(const std::vector<LineaConcepto>& lineas) {
     g_.SetRows(int(lineas.size()) + 1);
     for (std::size_t l = 0; l < lineas.size(); ++l) escribe(int(l) + 1, lineas[l]);
     alinea();
-    g_.SetWidth(g_.Rows() > FilasSinBarra - 1 ? AnchoConBarra : AnchoSinBarra);
     g_.SetRow(1);
 }
 
 void RejillaConceptos::Vacia() {
     g_.SetRows(1);
-    g_.SetRows(FilasEnBlanco);
-    g_.SetWidth(AnchoConBarra);
+    g_.SetRows(2);
 }
 
 void RejillaConceptos::Inserta(const std::vector<LineaConcepto>& desde) {
@@ -96,7 +94,6 @@ void RejillaConceptos::Inserta(const std::vector<LineaConcepto>& desde) {
     for (const LineaConcepto& linea : desde) escribe(fila++, linea);
     for (int f = g_.Rows() - 1; f >= 2 && !hayLinea(f); --f) g_.RemoveItem(f);
     alinea();
-    g_.SetWidth(g_.Rows() < FilasSinBarra ? AnchoSinBarra : AnchoConBarra);
     g_.SetRow(1);
 }
 

@@ -14,17 +14,18 @@ namespace pactor {
 // The concept-line grid Grid1 of the agreement windows, the same at every level: a heading row, the hidden
 // column 0 and one column for each of a line's 17 texts; the lines in rows 1 onwards in number order and
 // blank rows after them. The user never types into it: a click marks a row (with Ctrl, one more), and a
-// row is marked by its cells' colours alone, the system highlight colour behind white text.
+// row is marked by its cells' colours alone, the system highlight colour behind white text. Without lines it
+// shows one blank row under its headings.
 class RejillaConceptos {
 public:
     explicit RejillaConceptos(forms::FlexGrid& grid) : g_(grid) {}
 
-    // The headings, the column widths and 200 blank rows.
+    // The headings, the column widths and the font.
     void Titulos();
-    // The lines into rows 1 onwards, each row written whole, and as many rows as they need; no lines leave
-    // blank rows only. Marks stay on their rows.
+    // The lines into rows 1 onwards, each row written whole, and as many rows as they need; no lines empty
+    // the grid. Marks stay on their rows.
     void Llena(const std::vector<LineaConcepto>& lineas);
-    // Every line gone: 200 blank rows, none marked.
+    // Every line gone, with its mark.
     void Vacia();
     // The month's lines from a saved number on, read back after the save, merged in: the rows of lower
     // numbers stay and these follow them in order, a line that was shown rewritten in its row and a new
@@ -34,7 +35,7 @@ public:
     int filas() const;
     bool hayLinea(int fila) const;
     QString numero(int fila) const;
-    // The texts of every row below the heading, blank rows included.
+    // The texts of every row below the heading, a blank row included.
     std::vector<LineaConcepto> lineas() const;
 
     bool marcada(int fila) const;

@@ -1,6 +1,7 @@
 #include "agreements/ventana_convenio.h"
 
 #include "agreements/aviso_error.h"
+#include "agreements/entrada_linea.h"
 #include "agreements/extras/extras_convenio.h"
 #include "agreements/m_conceptos_nom.h"
 #include "agreements/m_formulas_emp.h"
@@ -19,8 +20,6 @@
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace pactor {
 namespace {
@@ -69,19 +68,8 @@ VentanaConvenio::VentanaConvenio(SesionPactor& sesion, const NivelConvenio& nive
     control(QStringLiteral("Label2"), 2).SetToolTipText(QStringLiteral("Abono/Descuento"));
     for (int flag = 1; flag <= 12; ++flag)
         control(QStringLiteral("Label2"), rotuloFlag(flag)).SetToolTipText(TextoFlags[flag - 1]);
-    for (int combo : {1, 2}) {
-        auto& lista = get<forms::ComboBox>(QStringLiteral("Combo1"), combo);
-        // The boxes take what the user types as it is typed: no completion from their lists.
-        lista.setCompleter(nullptr);
-    }
-    auto& tipos = get<forms::ComboBox>(QStringLiteral("Combo1"), 1);
-    for (const char* codigo : {"TM", "N", "L", "LV", "LS", "FIN", "FI", "D", "VAR", "F"})
-        tipos.AddItem(QString::fromLatin1(codigo));
-    tipos.lineEdit()->setMaxLength(3);
-    auto& abono = get<forms::ComboBox>(QStringLiteral("Combo1"), 2);
-    abono.AddItem(QStringLiteral("A"));
-    abono.AddItem(QStringLiteral("D"));
-    abono.lineEdit()->setMaxLength(1);
+    PreparaEntrada(*this);
+    rejilla_ = std::make_unique<RejillaConceptos>(rejilla());
 
     std::vector<forms::FieldRow> filas = filasCabecera();
     for (forms::FieldRow& fila : filasLinea()) filas.push_back(std::move(fila));
@@ -121,7 +109,7 @@ void VentanaConvenio::onLoad() {
     SetHelpContextID(nivel_.contextoAyuda);
     MuestraEmpresaActiva(*this, estado());
     paginas().SetTab(0);
-    PreparaRejilla();
+    rejilla_->Titulos();
     LimpiaLinea(0);
 }
 
@@ -181,14 +169,6 @@ void VentanaConvenio::ponTipo(const QString& texto) {
     llenandoTipo_ = true;
     get<forms::ComboBox>(QStringLiteral("Combo1"), 1).SetText(texto);
     llenandoTipo_ = false;
-}
-
-QString VentanaConvenio::abonoDescuento() const {
-    return get<forms::ComboBox>(QStringLiteral("Combo1"), 2).Text();
-}
-
-void VentanaConvenio::ponAbonoDescuento(const QString& texto) {
-    get<forms::ComboBox>(QStringLiteral("Combo1"), 2).SetText(texto);
 }
 
 void VentanaConvenio::enfocaCabeceraActiva() {

@@ -4,6 +4,7 @@
 #include "agreements/modulo_pactor.h"
 #include "agreements/nivel_convenio.h"
 #include "agreements/paginas_extras.h"
+#include "agreements/rejilla_conceptos.h"
 
 #include "general/ui/navega_registro.h"
 #include "general/ui/ventana_registro.h"
@@ -66,8 +67,6 @@ private:
     void ponTexto2(int indice, const QString& texto);
     QString tipo() const;
     void ponTipo(const QString& texto);
-    QString abonoDescuento() const;
-    void ponAbonoDescuento(const QString& texto);
     void cambiaPagina();
     void pendientes();
     void consultaFormula();
@@ -88,15 +87,7 @@ private:
     bool muestraExtrasDe(const QString& convenio);
 
     // --- The grid (ventana_convenio_rejilla.cpp) ------------------------------------------------------
-    void PreparaRejilla();
     void CargaRejilla();
-    // No line in the grid: one blank row under the captions.
-    void vaciaRejilla();
-    bool rejillaConLineas() const;
-    void QuitaResaltado();
-    void ResaltaLinea(int fila);
-    bool marcada(int fila) const;
-    void pintaFila(int fila, bool marcar);
     void CargaLinea();
     void LimpiaLinea(int n);
     void LimpiaCabecera(int primero, int ultimo);
@@ -152,6 +143,7 @@ private:
     SesionPactor& sesion_;
     const NivelConvenio& nivel_;
     std::unique_ptr<PaginasExtras> extras_;
+    std::unique_ptr<RejillaConceptos> rejilla_;
 
     // The agreement code and the category last taken as current, and the company window's last concept
     // number sought (or its agreement's name as it got the focus).
@@ -163,8 +155,6 @@ private:
     // Up and Down move between the boxes (3), or step through the list of Combo1(1) or Combo1(2) once after
     // a key pressed with Ctrl in it.
     int Presion2 = 3;
-    // The row that unmarking spares; 0 spares none.
-    int pp = 0;
     // The line that the last move on page 0 reached: agreement, category and concept number.
     std::optional<std::array<QString, 3>> Marca2;
     // The company window: transferred lines not yet saved.

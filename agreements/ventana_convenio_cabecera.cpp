@@ -172,8 +172,8 @@ void VentanaConvenio::dejaCategoria() {
             } else {
                 campo(4).SetBackColor(GrisOscuro);
                 if (rt::Val(texto(3)) == 0) ponTexto(3, QString());
-                if (rejillaConLineas()) {
-                    vaciaRejilla();
+                if (rejilla_->hayLinea(1)) {
+                    rejilla_->Vacia();
                     LimpiaLinea(4);
                     campo(4).SetFocus();
                 }
@@ -206,7 +206,7 @@ void VentanaConvenio::consultaConvenio() {
                 campo(1).SetFocus();
             }
             QApplication::processEvents();
-            if (rejillaConLineas()) vaciaRejilla();
+            if (rejilla_->hayLinea(1)) rejilla_->Vacia();
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -17,7 +17,6 @@
 namespace pactor {
 namespace {
 
-constexpr int ColumnaNumero = 1;
 constexpr int FilasParaResaltarLaUltima = 15;
 
 const QString SinConvenio = QStringLiteral("Es preciso introducir el Nº del Convenio");
@@ -78,7 +77,7 @@ void VentanaConvenio::despuesDeGrabar(bool grabado) {
     if (paginaGrabada_ == 0) {
         if (!comprobado_) return;
         if (grabado) {
-            vaciaRejilla();
+            rejilla_->Vacia();
             ponTexto2(1, QString());
             LimpiaLinea(3);
         }
@@ -113,15 +112,13 @@ void VentanaConvenio::GuardarLinea_Click() {
     }
     try {
         SetMousePointer(11);
-        forms::FlexGrid& g = rejilla();
-        g.SetRows(g.Rows() + 1);
         ActualizaRejilla(texto2(1));
-        QuitaResaltado();
+        rejilla_->DesmarcaLineas();
         LimpiaLinea(99);
         caja2(2).SetFocus();
         ponTexto2(1, QString());
         caja2(1).SetFocus();
-        if (g.Rows() > FilasParaResaltarLaUltima) ResaltaLinea(g.Rows() - 1);
+        if (rejilla_->filas() > FilasParaResaltarLaUltima) rejilla_->MarcaLinea(rejilla_->filas() - 1);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -135,12 +132,11 @@ void VentanaConvenio::BorrarLinea_Click() {
         t.Seek(QStringLiteral("="), texto(1), texto(3), texto2(1));
         if (t.NoMatch()) return;
         SetMousePointer(11);
-        forms::FlexGrid& g = rejilla();
-        const int hasta = std::max(g.Row(), 1);
+        const int hasta = std::max(rejilla().Row(), 1);
         int fila = 1;
-        while (fila < hasta && g.TextMatrix(fila, ColumnaNumero) != texto2(1)) ++fila;
+        while (fila < hasta && rejilla_->numero(fila) != texto2(1)) ++fila;
         t.Delete();
-        pintaFila(fila, false);
+        rejilla_->DesmarcaLinea(fila);
         CargaRejilla();
         t.setIndex(QStringLiteral("ICampo0_2"));
         t.Seek(QStringLiteral("="), texto(1), texto(3));
@@ -182,7 +178,7 @@ void VentanaConvenio::borraCategoria() {
         enfocaCabeceraActiva();
         QApplication::processEvents();
         forms::MsgBox(QStringLiteral("No existe la Categoría que se pretende borrar"));
-        if (nivel_.empresa) vaciaRejilla();
+        if (nivel_.empresa) rejilla_->Vacia();
         quedanLineas = TieneLineas(t, texto(1));
         if (!quedanLineas) {
             TablasConvenio tablasNivel = tablas();
@@ -191,7 +187,7 @@ void VentanaConvenio::borraCategoria() {
     } else {
         TablasConvenio tablasNivel = tablas();
         quedanLineas = BorraCategoria(tablasNivel, texto(1), texto(3));
-        PreparaRejilla();
+        rejilla_->Vacia();
         ponTexto2(1, QString());
     }
     if (!quedanLineas) {

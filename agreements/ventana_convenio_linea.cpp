@@ -1,6 +1,7 @@
 // The line editor of the agreement windows: the concept number, checked against the catalogue and loading
 // the line on file; the type, typed through its filter or chosen from its list, a formula chosen for type F;
 // credit or deduction; the flags and the amount.
+#include "agreements/entrada_linea.h"
 #include "agreements/m_conceptos_nom.h"
 #include "agreements/m_formulas_emp.h"
 #include "agreements/m_formulas_gen.h"
@@ -22,7 +23,6 @@
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 namespace pactor {
 namespace {
@@ -31,17 +31,6 @@ namespace C = campos::ConGeneralConceptos;
 namespace N = campos::ConceptosNOM;
 
 const QString DarDeAlta = QStringLiteral(" ¿ Quiere darlo de alta en el menu Conceptos Nómina ?");
-
-const std::vector<rt::Variant>& lineasTipos() {
-    static const std::vector<rt::Variant> lineas = {
-        QStringLiteral("TM  - Total Mensual"),   QStringLiteral("N   - Días Naturales"),
-        QStringLiteral("L   - Días Laborables"), QStringLiteral("LV  - Lunes a Viernes"),
-        QStringLiteral("LS  - Lunes a Sábado"),  QStringLiteral("FIN - Sábados, Domingos y Festivos"),
-        QStringLiteral("FI  - Valor Fijo"),      QStringLiteral("D   - Domingos y Festivos"),
-        QStringLiteral("F   - Fórmula"),         QStringLiteral("VAR - Variable"),
-    };
-    return lineas;
-}
 
 QString pregunta(const QString& primera, const QString& segunda) {
     return primera + QStringLiteral("\r\r") + segunda;
@@ -128,15 +117,13 @@ void VentanaConvenio::dejaNumero() {
                         LimpiaLinea(98);
                         control(QStringLiteral("Combo1"), 1).SetFocus();
                     } else {
-                        pp = 0;
-                        QuitaResaltado();
+                        rejilla_->pp = 0;
+                        rejilla_->DesmarcaLineas();
                         ResaltaLineaActual();
-                        ponTipo(general::QuitaNulo(t.value(C::campo6)));
-                        ponAbonoDescuento(general::QuitaNulo(t.value(C::campo7)));
-                        for (int flag = 1; flag <= 12; ++flag)
-                            get<forms::CheckBox>(QStringLiteral("Check1"), flag)
-                                .SetValue(general::QuitaNulo(t.value(7 + flag)) == QLatin1String("X"));
-                        ponTexto2(3, general::QuitaNulo(t.value(C::campo20)));
+                        // The line as on file, but for the catalogue's reduced text.
+                        LineaConcepto linea = LineaDeFila(t, C::campo4);
+                        linea[LineaTexto] = texto2(2);
+                        MuestraLinea(*this, linea);
                     }
                 }
             }
@@ -153,40 +140,14 @@ void VentanaConvenio::preguntaConcepto(const QString& primera) {
     forms::showModal(conceptos);
 }
 
-// The codes the type box takes as they are typed: F, FI, FIN, L, LS, LV, N, D, TM, VAR (and the unfinished
-// T, V and VA, which the line check refuses), in capitals. A digit after F chooses a formula.
+// The type box builds its codes key by key; a digit after F chooses a formula: the box is left holding F,
+// which chooses it, and the focus comes back to it.
 int VentanaConvenio::ValidaTipos(int tecla) {
-    auto* editor = get<forms::ComboBox>(QStringLiteral("Combo1"), 1).lineEdit();
-    if (editor->hasSelectedText()) editor->del();
-    if (tecla == forms::vbKeyReturn || tecla == forms::vbKeyBack) return tecla;
-    const QString texto = editor->text();
-    const QChar letra = QChar(tecla).toUpper();
-    const auto una = [&](const char* admitidas) { return QString::fromLatin1(admitidas).contains(letra); };
-    int admitida = 0;
-    if (texto.isEmpty()) {
-        admitida = una("FLNTDV") ? tecla : 0;
-    } else if (texto.size() == 1) {
-        editor->end(false);
-        const QChar primera = texto.at(0);
-        if (primera == u'L')
-            admitida = una("SV") ? tecla : 0;
-        else if (primera == u'T')
-            admitida = una("M") ? tecla : 0;
-        else if (primera == u'V')
-            admitida = una("A") ? tecla : 0;
-        else if (primera == u'F' && una("I"))
-            admitida = tecla;
-        else if (primera == u'F' && tecla >= '0' && tecla <= '8') {
-            // The box is left holding F, which chooses the formula, and the focus comes back to it.
-            control(QStringLiteral("Combo1"), 2).SetFocus();
-            control(QStringLiteral("Combo1"), 1).SetFocus();
-        }
-    } else if (texto.size() == 2) {
-        editor->end(false);
-        if (texto == QLatin1String("FI") && una("N")) admitida = tecla;
-        if (texto == QLatin1String("VA") && una("R")) admitida = tecla;
+    if (TeclaEnTipo(*this, tecla)) {
+        control(QStringLiteral("Combo1"), 2).SetFocus();
+        control(QStringLiteral("Combo1"), 1).SetFocus();
     }
-    return admitida > 'Z' ? admitida - 32 : admitida;
+    return tecla;
 }
 
 void VentanaConvenio::teclaTipo(forms::EventArgs& a) {
@@ -194,16 +155,7 @@ void VentanaConvenio::teclaTipo(forms::EventArgs& a) {
 }
 
 void VentanaConvenio::teclaAbonoDescuento(forms::EventArgs& a) {
-    if (a.keyAscii == forms::vbKeyBack) return;
-    const QChar letra = QChar(a.keyAscii).toUpper();
-    if (letra == u'A' || letra == u'D') {
-        a.keyAscii = letra.unicode();
-        return;
-    }
-    PitaDiezVeces();
-    const QString antes = abonoDescuento();
-    ponAbonoDescuento(QString());
-    a.keyAscii = antes.isEmpty() ? 0 : antes.at(0).unicode();
+    TeclaEnAbono(*this, a.keyAscii);
 }
 
 void VentanaConvenio::bajaTeclaCombo(forms::EventArgs& a) {
@@ -274,8 +226,8 @@ void VentanaConvenio::consultaConcepto() {
                     control(QStringLiteral("Combo1"), 1).SetFocus();
                 } else {
                     AsignaLinea();
-                    pp = 0;
-                    QuitaResaltado();
+                    rejilla_->pp = 0;
+                    rejilla_->DesmarcaLineas();
                     ResaltaLineaActual();
                 }
                 QApplication::processEvents();
@@ -291,8 +243,10 @@ void VentanaConvenio::listaTipos() {
     SetMousePointer(11);
     try {
         control(QStringLiteral("Combo1"), 1).SetFocus();
+        std::vector<rt::Variant> lineasTipos;
+        for (const QString& linea : TiposConcepto()) lineasTipos.emplace_back(linea);
         const QString linea =
-            general::ConsultaLineas(estado().OrdenLista, lineasTipos(), QStringLiteral("Tipo de Concepto"));
+            general::ConsultaLineas(estado().OrdenLista, lineasTipos, QStringLiteral("Tipo de Concepto"));
         ponTipo(linea.left(3));
         QApplication::processEvents();
         if (tipo().trimmed() == QLatin1String("F")) control(QStringLiteral("Combo1"), 2).SetFocus();
@@ -308,8 +262,6 @@ void VentanaConvenio::AsignaLinea() {
     dao::Recordset& t = lineas();
     for (int i = 1; i <= 4; ++i) ponTexto(i, general::QuitaNulo(t.value(i - 1)));
     CargaLinea();
-    ponTipo(tipo().trimmed());
-    ponAbonoDescuento(abonoDescuento().trimmed());
     clavefich = texto(1);
     ClaveFich2 = texto(3);
 }
@@ -343,12 +295,7 @@ bool VentanaConvenio::ValidaLinea(int indice) {
 QStringList VentanaConvenio::lineaMostrada() const {
     QStringList linea;
     for (int i = 1; i <= 4; ++i) linea << texto(i);
-    linea << texto2(1) << texto2(2) << tipo().trimmed() << abonoDescuento().trimmed();
-    for (int flag = 1; flag <= 12; ++flag)
-        linea << (get<forms::CheckBox>(QStringLiteral("Check1"), flag).Value() == 1 ? QStringLiteral("X")
-                                                                                    : QString());
-    linea << texto2(3);
-    return linea;
+    return linea + LeeLinea(*this);
 }
 
 } // namespace pactor

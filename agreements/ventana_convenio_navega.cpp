@@ -45,7 +45,7 @@ void VentanaConvenio::navegaExtras(general::Movimiento movimiento) {
 // since), Previous goes to the first line and Next to the last.
 void VentanaConvenio::navegaLineas(general::Movimiento movimiento) {
     using general::Movimiento;
-    if (movimiento == Movimiento::Inicio) pp = 0;
+    if (movimiento == Movimiento::Inicio) rejilla_->pp = 0;
     dao::Recordset& t = lineas();
     if (t.RecordCount() > 0) {
         t.setIndex(PorLinea);
@@ -78,7 +78,7 @@ void VentanaConvenio::navegaLineas(general::Movimiento movimiento) {
 }
 
 void VentanaConvenio::RecargaRejilla() {
-    if (rejillaConLineas()) vaciaRejilla();
+    if (rejilla_->hayLinea(1)) rejilla_->Vacia();
     CargaRejilla();
 }
 
@@ -90,7 +90,7 @@ void VentanaConvenio::Cancela_Click() {
         if (pagina() == 0) LimpiaLinea(1);
         ponTexto2(1, QString());
         extras_->vacia();
-        if (rejillaConLineas()) vaciaRejilla();
+        if (rejilla_->hayLinea(1)) rejilla_->Vacia();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

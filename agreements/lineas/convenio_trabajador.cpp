@@ -77,8 +77,7 @@ std::vector<LineaConcepto> LineasMes(dao::Database& anio, const ClaveMes& clave,
     const auto filas = anio.OpenRecordset(sql, dao::dbOpenSnapshot, parametros);
     std::vector<LineaConcepto> lineas;
     for (; !filas->Eof(); filas->MoveNext()) {
-        LineaConcepto linea;
-        for (int campo = 0; campo < CamposLinea; ++campo) linea << general::QuitaNulo(filas->value(campo));
+        const LineaConcepto linea = LineaDeFila(*filas, 0);
         if (!sinNumero(linea)) lineas.push_back(linea);
     }
     return lineas;

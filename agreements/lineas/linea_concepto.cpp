@@ -1,5 +1,9 @@
 #include "agreements/lineas/linea_concepto.h"
 
+#include "general/core/bas_general.h"
+
+#include "platform/dao/recordset.h"
+
 namespace pactor {
 namespace {
 
@@ -16,6 +20,13 @@ constexpr Continuacion continuaciones[] = {
 };
 
 } // namespace
+
+LineaConcepto LineaDeFila(dao::Recordset& tabla, int primerCampo) {
+    LineaConcepto linea;
+    for (int campo = 0; campo < CamposLinea; ++campo)
+        linea << general::QuitaNulo(tabla.value(primerCampo + campo));
+    return linea;
+}
 
 QStringList TiposConcepto() {
     return {QStringLiteral("TM  - Total Mensual"),   QStringLiteral("N   - Días Naturales"),

@@ -7,6 +7,10 @@
 // entry: the concept number, its reduced text, the kind, "A" (an earning) or "D" (a deduction), the twelve
 // marks ("X" or empty) and the amount, 17 texts in that order (grid columns 1 to 17). And the rules of the
 // entry's kind and A/D boxes, the same at every level. Screen-free.
+namespace dao {
+class Recordset;
+}
+
 namespace pactor {
 
 using LineaConcepto = QStringList;
@@ -19,6 +23,10 @@ inline constexpr int LineaAbono = 3;
 inline constexpr int LineaPrimeraMarca = 4;
 inline constexpr int NumeroMarcas = 12;
 inline constexpr int LineaImporte = 16;
+
+// The line of the row on which a line table stands, its number being field `primerCampo` (4 in the general
+// and company tables, 3 in the employee's); a Null field reads as the empty text.
+LineaConcepto LineaDeFila(dao::Recordset& tabla, int primerCampo);
 
 // The kind lookup's ten lines, the kind's code in the first three characters of each.
 QStringList TiposConcepto();

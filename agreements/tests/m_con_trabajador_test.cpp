@@ -26,7 +26,7 @@ TEST_F(MConTrabajadorTest, OpensEmptyOnTheConceptTabWithTheCompanyAndTheGridHead
     EXPECT_EQ(v->control("Titulo", 3).prop("Text").toString(), "01");
     const auto& g = v->get<forms::FlexGrid>("Grid1");
     EXPECT_EQ(g.Cols(), 18);
-    EXPECT_EQ(g.Rows(), 200);
+    EXPECT_EQ(g.Rows(), 2) << "the headings and a blank row";
     EXPECT_EQ(g.ColWidth(0), 0) << "column 0 is one twip: hidden";
     EXPECT_EQ(g.TextMatrix(0, 1), " Nº ");
     EXPECT_EQ(g.TextMatrix(0, 17), "Importe   ");
