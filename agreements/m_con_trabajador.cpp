@@ -355,11 +355,7 @@ void MConTrabajador::pendientes() {
     SetMousePointer(11);
     enfocaClave();
     QApplication::processEvents();
-    try {
-        obrant::AbreImprgast(*this, sesion_);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    ConAvisoDeError([this] { obrant::AbreImprgast(*this, sesion_); });
     SetMousePointer(0);
 }
 

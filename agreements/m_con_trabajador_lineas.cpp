@@ -1,5 +1,6 @@
 // The employee agreement window's concept lines: the grid's marks and Delete key, the line entry with its
 // concept number check, kind and A/D boxes, formula choice and lookups, and the two line buttons.
+#include "agreements/aviso_error.h"
 #include "agreements/entrada_linea.h"
 #include "agreements/m_con_trabajador.h"
 #include "agreements/m_conceptos_nom.h"
@@ -308,21 +309,17 @@ void MConTrabajador::BorrarLinea() {
 }
 
 void MConTrabajador::ConsultaNomina_Click() {
-    try {
+    ConAvisoDeError([this] {
         MConceptosNom ventana(sesion_);
         forms::showModal(ventana);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    });
 }
 
 void MConTrabajador::ConsultaFormula_Click() {
-    try {
+    ConAvisoDeError([this] {
         MFormulasEmp ventana(sesion_);
         forms::showModal(ventana);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    });
 }
 
 } // namespace pactor
