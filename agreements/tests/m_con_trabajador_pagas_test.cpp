@@ -2,6 +2,8 @@
 
 #include "store/schema/campos.h"
 
+#include "platform/forms/containers.h"
+
 namespace pactor::prueba {
 namespace {
 
@@ -48,6 +50,17 @@ TEST_F(MConTrabajadorPagasTest, AValueOutOfItsColumnsOrderIsRefused) {
     EXPECT_EQ(mensajes.beeps(), 10);
     EXPECT_EQ(extra(*v, 88), " ");
     EXPECT_EQ(v->ActiveControl(), &v->control("Text3", 88));
+}
+
+// Going on from the last pay reaches the first seniority box, its tab coming to the front and the bar of the
+// concept tab keeping its own buttons hidden.
+TEST_F(MConTrabajadorPagasTest, TheLastPayGoesOnToTheFirstSeniorityBox) {
+    auto v = abre();
+    enfoca(*v, "Text3", 64);
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text3", 65));
+    EXPECT_EQ(v->get<forms::TabControl>("SSTab1").Tab(), 2);
+    EXPECT_FALSE(v->control("Pendientes").Visible());
 }
 
 // From the extras tabs the save stores the extras record alone, made when missing and rewritten after; a
