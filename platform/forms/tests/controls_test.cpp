@@ -167,6 +167,19 @@ TEST_F(ControlsTest, ImageTellsMouseButtonsApart) {
     EXPECT_EQ(buttons, (QList<int>{vbRightButton, vbLeftButton, vbMiddleButton}));
 }
 
+// Each font property set by name keeps the others, underline included.
+TEST_F(ControlsTest, FontPropertiesKeepEachOther) {
+    add<Label>(Tipo::Label, "Label1", {{"FontName", "Arial"}, {"FontUnderline", true}, {"FontBold", true}});
+    Control& label = window.control("Label1");
+    label.setProp("FontSize", 9);
+    EXPECT_TRUE(label.prop("FontUnderline").toBool());
+    EXPECT_TRUE(label.prop("FontBold").toBool());
+    EXPECT_EQ(label.FontName(), "Arial");
+    label.setProp("FontUnderline", false);
+    EXPECT_FALSE(label.widget()->font().underline());
+    EXPECT_TRUE(label.widget()->font().bold());
+}
+
 TEST_F(ControlsTest, ListBoxesShowWholeRows) {
     // Whole rows and a part of the next would fit; for each height the rows shown are all whole.
     auto& list = add<ListBox>(Tipo::ListBox, "List1");
