@@ -8,4 +8,10 @@ int campoDeCaja(const ModelSpec& modelo, int caja) {
     return -1;
 }
 
+const ModelSpec* modeloDeNombre(const std::vector<const ModelSpec*>& modelos, const QString& nombre) {
+    for (const ModelSpec* modelo : modelos)
+        if (nombre == QLatin1String(modelo->nombre)) return modelo;
+    return nullptr;
+}
+
 } // namespace mudral

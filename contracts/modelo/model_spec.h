@@ -2,6 +2,7 @@
 
 #include "store/schema/ranuras.h"
 
+#include <QString>
 #include <vector>
 
 namespace mudral {
@@ -36,6 +37,27 @@ struct DestinosRelleno {
     int nombreTrabajador, afiliacion, nacimiento, dniTrabajador, domicilioTrabajador;
     bool operator==(const DestinosRelleno&) const = default;
 };
+
+// Where the payroll records land on the first page most models share: the account from box 4, the
+// representative in 7 to 9, the company in 10 to 16, the centre in 18 to 20 and the worker in 22 to 28.
+inline constexpr DestinosRelleno RellenoComun{.cuentaCotizacion = 4,
+                                              .representante = 7,
+                                              .dniRepresentante = 8,
+                                              .cargoRepresentante = 9,
+                                              .actividad = 12,
+                                              .razonSocial = 10,
+                                              .cifEmpresa = 11,
+                                              .domicilioSocial = 14,
+                                              .localidadEmpresa = 15,
+                                              .postalEmpresa = 16,
+                                              .domicilioCentro = 18,
+                                              .localidadCentro = 19,
+                                              .postalCentro = 20,
+                                              .nombreTrabajador = 22,
+                                              .afiliacion = 23,
+                                              .nacimiento = 26,
+                                              .dniTrabajador = 27,
+                                              .domicilioTrabajador = 28};
 
 // Where the save button stands in the tab order once the window has loaded.
 enum class LugarGrabar { AntesDeLasCajas, TrasLaUltimaCaja, ComoEnElDiseno };
@@ -93,7 +115,27 @@ struct ModelSpec {
     // Whether a delete of a key that keeps no contract does nothing at all (else it says the contract does
     // not exist).
     bool borrarCallaSinContrato = false;
+    // The clause button's tooltip; empty, it has none.
+    const char* ayudaClausulas = "Traspasa Cláusulas";
+    // The tooltip the exit button bears until the pointer first passes over it; empty, none.
+    const char* ayudaInicialSalir = "";
+    // Leaving the situation box: the text itself formatted "000;" (a number to three digits, 0 as "000", any
+    // other text as typed), filling for any text not blank; else its number to three digits, 0 and no number
+    // a blank, filling for a number only.
+    bool situacionComoTexto = false;
+    // The fill reads the worker by a bound query on the company database, which it opens every time, rather
+    // than by a seek on the shared table.
+    bool trabajadorPorConsulta = false;
+    // The worker's name surnames first as ComponeNombre writes it ("GARCIA LOPEZ, ANA"), else the given name
+    // first ("ANA GARCIA LOPEZ").
+    bool nombreApellidosPrimero = false;
+    // Whether a box's look rules the keys typed into it: a box in the inactive grey foreground refuses them,
+    // and a right-aligned one takes only what an amount takes.
+    bool teclasSegunAspecto = false;
 };
+
+// The model of that exact name (case counts) among `modelos`, or nullptr.
+const ModelSpec* modeloDeNombre(const std::vector<const ModelSpec*>& modelos, const QString& nombre);
 
 // The field a box is kept in, or -1 for a box shown and not kept.
 int campoDeCaja(const ModelSpec& modelo, int caja);

@@ -5,6 +5,7 @@
 #include "store/schema/database_files.h"
 
 #include "general/core/bas_general.h"
+#include "general/core/compone_nombre.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/message_box.h"
@@ -57,6 +58,25 @@ bool busca(dao::Recordset& tabla, const QString& indice, std::initializer_list<r
 
 } // namespace
 
+// The worker's own items from the row the table stands on.
+void VentanaContrato::ponTrabajador(dao::Recordset& fijos) {
+    const DestinosRelleno& d = modelo_.relleno;
+    if (modelo_.nombreApellidosPrimero) {
+        QString apellido1 = leido(fijos, F::campo1), apellido2 = leido(fijos, F::campo2),
+                nombre = leido(fijos, F::campo3);
+        ponTexto(d.nombreTrabajador, general::ComponeNombre(apellido1, apellido2, nombre));
+    } else {
+        ponTexto(d.nombreTrabajador, unidos(fijos, {F::campo3, F::campo1, F::campo2}));
+    }
+    ponTexto(d.afiliacion, leido(fijos, F::campo6) + leido(fijos, F::campo7) + leido(fijos, F::campo8));
+    const rt::Variant nacimiento = fijos.value(F::campo19);
+    ponTexto(d.nacimiento,
+             nacimiento.isNull() ? QString() : rt::Format(nacimiento, QStringLiteral("dd/mm/yy")));
+    ponTexto(d.dniTrabajador, leido(fijos, F::campo5));
+    ponTexto(d.domicilioTrabajador,
+             unidos(fijos, {F::campo9, F::campo10, F::campo11, F::campo12, F::campo13, F::campo14}));
+}
+
 void VentanaContrato::Poneregistro(int Indice) {
     if (modelo_.sinRelleno) {
         proponSituacion();
@@ -67,18 +87,22 @@ void VentanaContrato::Poneregistro(int Indice) {
     const QString codigoEmpresa = s.empresa().codigo;
     LimpiaCampos(3, modelo_.cajas);
 
-    dao::Recordset& fijos = tablaDe(ranuras::TrabajadoresFijo);
-    const bool trabajador = busca(fijos, QStringLiteral("ICampo0"), {texto(1)});
-    if (fijos.RecordCount() > 0) dao::DBEngine::Idle();
-    if (trabajador) {
-        ponTexto(d.nombreTrabajador, unidos(fijos, {F::campo3, F::campo1, F::campo2}));
-        ponTexto(d.afiliacion, leido(fijos, F::campo6) + leido(fijos, F::campo7) + leido(fijos, F::campo8));
-        const rt::Variant nacimiento = fijos.value(F::campo19);
-        ponTexto(d.nacimiento,
-                 nacimiento.isNull() ? QString() : rt::Format(nacimiento, QStringLiteral("dd/mm/yy")));
-        ponTexto(d.dniTrabajador, leido(fijos, F::campo5));
-        ponTexto(d.domicilioTrabajador,
-                 unidos(fijos, {F::campo9, F::campo10, F::campo11, F::campo12, F::campo13, F::campo14}));
+    const auto abreEmpresa = [&s] {
+        s.MiBD = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(s, schema::DatabaseKind::Company));
+    };
+    if (modelo_.trabajadorPorConsulta) {
+        abreEmpresa();
+        if (!texto(1).isEmpty()) {
+            const auto fijos =
+                s.MiBD->OpenRecordset(QStringLiteral("select * from TrabajadoresFijo where campo0 = ?"),
+                                      dao::dbOpenSnapshot, {rt::Variant(texto(1))});
+            for (; !fijos->Eof(); fijos->MoveNext()) ponTrabajador(*fijos);
+        }
+    } else {
+        dao::Recordset& fijos = tablaDe(ranuras::TrabajadoresFijo);
+        const bool trabajador = busca(fijos, QStringLiteral("ICampo0"), {texto(1)});
+        if (fijos.RecordCount() > 0) dao::DBEngine::Idle();
+        if (trabajador) ponTrabajador(fijos);
     }
 
     dao::Recordset& situaciones = tablaDe(ranuras::TrabajadoresVar);

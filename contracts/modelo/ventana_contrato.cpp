@@ -31,9 +31,20 @@ general::MarcoEstandar marcoDe(const ModelSpec& modelo) {
              {"Cancela"},
              {"Borrar"},
              {"Impresora"},
-             {"cmdClausulas", QStringLiteral("Traspasa Cláusulas"), modelo.ayudaClausulasAlPasar},
+             {"cmdClausulas", QString::fromUtf8(modelo.ayudaClausulas), modelo.ayudaClausulasAlPasar},
              {"Salir"}},
             QString::fromLatin1(modelo.marco)};
+}
+
+// A box in the inactive grey foreground refuses the key; a right-aligned one passes it through the amounts'
+// filter.
+void teclaSegunAspecto(forms::EventArgs& a) {
+    constexpr std::uint32_t GrisInactivo = 0xC0C0C0;
+    constexpr int Derecha = 1;
+    if (a.control->ForeColor() == GrisInactivo)
+        a.keyAscii = 0;
+    else if (a.control->prop(QStringLiteral("Alignment")).toInt() == Derecha)
+        general::FiltraTeclaImporte(a.keyAscii, *a.control);
 }
 
 int camposDeLaTabla(ranuras::Ranura ranura) {
@@ -55,6 +66,7 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
     // The document scrolls under the bar and beside the scroll bar.
     control(QStringLiteral("barra")).widget()->raise();
     control(QStringLiteral("VScroll1")).widget()->raise();
+    control(QStringLiteral("Salir")).SetToolTipText(QString::fromUtf8(modelo.ayudaInicialSalir));
 
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
@@ -66,6 +78,7 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
     };
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) { teclaEnCaja(a); });
     on("Text1", forms::Evento::KeyUp, [this](forms::EventArgs& a) { EstadoShift = a.shift; });
+    if (modelo.teclasSegunAspecto) on("Text1", forms::Evento::KeyPress, teclaSegunAspecto);
     on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { Image1_Click(a.index); });
     if (modelo.ordenConRaton) ordenConBoton(QStringLiteral("Image1"));
     on("VScroll1", forms::Evento::Change, desplaza);

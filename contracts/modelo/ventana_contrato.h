@@ -102,6 +102,7 @@ private:
     void normaliza(int caja, const QString& mascara);
     // Box 2 takes the latest situation of the worker in box 1, when he has one on file.
     void proponSituacion();
+    void ponTrabajador(dao::Recordset& fijos);
     void enfocaCampoActual();
 
     store::Sesion& estado() const { return sesion_.sesion; }

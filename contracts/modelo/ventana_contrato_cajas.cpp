@@ -20,6 +20,7 @@ namespace {
 
 const QString MascaraTrabajador = QStringLiteral("00000;; ");
 const QString MascaraSituacion = QStringLiteral("000;; ");
+const QString MascaraSituacionTexto = QStringLiteral("000;");
 const QString MascaraDosCifras = QStringLiteral("00;; ");
 const QString MascaraCuenta = QStringLiteral("0000000;; ");
 // The start date is typed as DDMMAA and shown as "dd/mm/yy".
@@ -110,7 +111,10 @@ bool VentanaContrato::dejaTrabajador() {
 
 void VentanaContrato::dejaSituacion() {
     try {
-        normaliza(2, MascaraSituacion);
+        if (modelo_.situacionComoTexto)
+            ponTexto(2, rt::Format(texto(2), MascaraSituacionTexto));
+        else
+            normaliza(2, MascaraSituacion);
         if (!modelo_.sinRelleno && !texto(2).trimmed().isEmpty()) Poneregistro(2);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -1,5 +1,4 @@
 #include "contracts/mudral/mcon11.h"
-#include "contracts/mudral/relleno_conversion.h"
 
 namespace mudral {
 
@@ -18,7 +17,7 @@ const ModelSpec& MCON11() {
         .rotulosDePantalla = {7, 8, 9},
         .primeraClausula = 69,
         .ultimaClausula = 78,
-        .relleno = RellenoConversion,
+        .relleno = RellenoComun,
         .topeDesplazamiento = 0,
         .ultimoCampoDeslizamiento = 82,
         .bajaCajaDeArriba = false,

@@ -1,5 +1,4 @@
 #include "contracts/mudral/mcon11aa.h"
-#include "contracts/mudral/relleno_conversion.h"
 
 namespace mudral {
 
@@ -20,7 +19,7 @@ const ModelSpec& MCON11aa() {
         .rotulosDePantalla = {6, 7, 8},
         .primeraClausula = 76,
         .ultimaClausula = 85,
-        .relleno = RellenoConversion,
+        .relleno = RellenoComun,
         .topeDesplazamiento = 0,
         .ultimoCampoDeslizamiento = 89,
         .bajaCajaDeArriba = false,

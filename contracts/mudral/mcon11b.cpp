@@ -1,5 +1,4 @@
 #include "contracts/mudral/mcon11b.h"
-#include "contracts/mudral/relleno_conversion.h"
 
 namespace mudral {
 
@@ -16,7 +15,7 @@ const ModelSpec& MCON11b() {
         .rotulosDePantalla = {7, 8, 9},
         .primeraClausula = 71,
         .ultimaClausula = 80,
-        .relleno = RellenoConversion,
+        .relleno = RellenoComun,
         .topeDesplazamiento = 200,
         .ultimoCampoDeslizamiento = 84,
         .bajaCajaDeArriba = true,

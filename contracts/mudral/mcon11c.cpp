@@ -1,5 +1,4 @@
 #include "contracts/mudral/mcon11c.h"
-#include "contracts/mudral/relleno_conversion.h"
 
 namespace mudral {
 
@@ -19,7 +18,7 @@ const ModelSpec& MCON11c() {
         .rotulosDePantalla = {6, 7, 8},
         .primeraClausula = 65,
         .ultimaClausula = 74,
-        .relleno = RellenoConversion,
+        .relleno = RellenoComun,
         .topeDesplazamiento = 200,
         .ultimoCampoDeslizamiento = 78,
         .bajaCajaDeArriba = true,

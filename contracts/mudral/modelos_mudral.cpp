@@ -13,9 +13,7 @@ const std::vector<const ModelSpec*>& modelosMudral() {
 }
 
 const ModelSpec* modeloMudral(const QString& nombre) {
-    for (const ModelSpec* modelo : modelosMudral())
-        if (nombre == QLatin1String(modelo->nombre)) return modelo;
-    return nullptr;
+    return modeloDeNombre(modelosMudral(), nombre);
 }
 
 } // namespace mudral

@@ -13,7 +13,7 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
         {Libreria::Basteo, "{3C76D6E0-CBD0-44C8-809F-1E5C45A2489A}", "Basteo.ClsManFijo"},
         {Libreria::Relavo, "{011CBC14-736B-416A-A42C-812CFE4AA651}", "Relavo.ClsRelavo"},
         {Libreria::Mudral, "{AA74E967-9276-4C73-9893-63E42F5A7F60}", "Mudral.ClsMudral"},
-        {Libreria::Perlant, "{E6A7E4C9-A06C-49A9-A425-16A5DB6B27B8}", "Perlant.ClsPerlant"},
+        {Libreria::Perlant, "{730FA32C-1B73-499B-8804-32BE3DC56685}", "Perlant.ClsPerlant"},
         {Libreria::Medorn, "{150DE2BB-8A4C-4593-8838-EDFAC07A2995}", "Medorn.ClsMedorn"},
         {Libreria::Aprenz, "{68EBA9A7-503D-410D-82F9-136A26D84A12}", "Aprenz.ClsAprenz"},
         {Libreria::Plazen, "{9D0E762A-7AE0-4D60-AF8E-59C77B4E155A}", "Plazen.ClsPlazen"},

@@ -50,21 +50,6 @@ std::unique_ptr<mudral::VentanaContrato> EntornoMedorn::abre(const mudral::Model
     return ventana;
 }
 
-void tecleaYDeja(forms::Ventana& v, int caja, const QString& texto) {
-    testkit::setBox(v, caja, texto);
-    v.control(QStringLiteral("Text1"), caja + 1).SetFocus();
-}
-
-QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
-    QStringList textos;
-    for (int i = desde; i <= hasta; ++i) textos << testkit::boxText(v, i);
-    return textos;
-}
-
-bool enfocada(const forms::Ventana& v, int caja) {
-    return v.ActiveControl() == &v.control(QStringLiteral("Text1"), caja);
-}
-
 namespace {
 
 const printer::RecordedText* impreso(const printer::RecordedPage& hoja, const QString& texto) {

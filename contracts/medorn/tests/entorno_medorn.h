@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/medorn/modulo_medorn.h"
+#include "contracts/modelo/tests/entorno_contratos.h"
 #include "contracts/modelo/ventana_contrato.h"
 
 #include "platform/forms/message_box.h"
@@ -40,11 +41,9 @@ protected:
     general::SesionLibreria sesion{moduloMedorn().sesion};
 };
 
-// What a user does on a contract window: types into a box and leaves it for the next one.
-void tecleaYDeja(forms::Ventana& v, int caja, const QString& texto);
-// Boxes Text1(desde) to Text1(hasta), as shown.
-QStringList cajas(const forms::Ventana& v, int desde, int hasta);
-bool enfocada(const forms::Ventana& v, int caja);
+using mudral::prueba::cajas;
+using mudral::prueba::enfocada;
+using mudral::prueba::tecleaYDeja;
 // Where a text prints on a sheet, in whole millimetres as the tags give them; (-1, -1) when it does not.
 QPoint impresoEn(const printer::RecordedPage& hoja, const QString& texto);
 // The font a text prints in; the default font when it does not print.

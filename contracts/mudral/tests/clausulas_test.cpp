@@ -1,16 +1,9 @@
-#include "contracts/impr_contrato/impr_contrato.h"
-#include "contracts/impresion/estado_impr_contrato.h"
-
 #include "contracts/mudral/mcon11aa.h"
 
 #include "entorno_mudral.h"
 
 #include "store/schema/campos.h"
 #include "testkit/lookup_pick.h"
-
-#include "platform/forms/modal.h"
-#include "platform/printer/printer_list.h"
-#include "platform/printer/recording_printer.h"
 
 namespace mudral::prueba {
 namespace {
@@ -111,24 +104,13 @@ TEST_F(ClausulasTest, AClauseFillsTheFreeLinesAfterTheLastOneUsed) {
 // The print button hands the window as it stands to the contract print dialog, which prints its boxes at
 // their tags: the worker's name on the first sheet, the clause lines on the second. Nothing is saved.
 TEST_F(ClausulasTest, ThePrintButtonPrintsTheWindowAsItStands) {
-    auto impresora = std::make_shared<printer::RecordingPrinter>();
-    const printer::PrintersOverride impresoras({impresora}, 0);
     auto v = abreConTrabajador(MCON11aa());
     testkit::setBox(*v, 22, "PEREZ LOPEZ, JUAN");
     const int primera = v->modelo().primeraClausula;
     testkit::setBox(*v, primera, "Primera línea");
     testkit::setBox(*v, v->modelo().ultimaClausula, "Décima línea");
-    forms::InterceptModal dialogo([&](forms::Ventana& d) {
-        auto& impr = dynamic_cast<ImprContrato&>(d);
-        testkit::setBox(impr, 1, "1");
-        impr.control("Text1", 2).setProp("Text", "N");
-        testkit::press(impr, "Impresora");
-    });
-    testkit::press(*v, "Impresora");
-    EXPECT_EQ(dialogo.count(), 1);
+    const QList<printer::RecordedPage> hojas = hojasImpresas(*v);
     EXPECT_EQ(mensajes.prompts(), QStringList());
-    ASSERT_EQ(impresora->documents().size(), 1);
-    const QList<printer::RecordedPage>& hojas = impresora->documents()[0].pages;
     ASSERT_EQ(hojas.size(), 2);
     const auto etiqueta = [&](int caja) {
         const QString tag = v->control("Text1", caja).Tag();

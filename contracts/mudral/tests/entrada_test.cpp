@@ -21,13 +21,7 @@ class EntradaTest : public EntornoMudral {
 protected:
     EntradaTest() {
         MiT = estado().MiT;
-        ObjEstadol->setCODEMPRE("00001");
-        ObjEstadol->setNOMBREMPRE(QString("  Talleres Zubiri, S.L."));
-        ObjEstadol->setANOEMPRE(QString("01"));
-        ObjEstadol->setFECHAEMPRE(QString("15/03/01"));
-        ObjEstadol->setCAMBIOEURO(QString("166,386"));
-        ObjEstadol->setEUROS("E");
-        ObjEstadol->setFecha(rt::DateSerial(2001, 3, 15));
+        ponSesionDeContratos(*ObjEstadol);
     }
 
     testkit::LibraryEntry entrada{kClsMudralClassId};

@@ -33,10 +33,7 @@ protected:
     void porLaEntrada(const std::function<void(VentanaContrato&)>& usuario) {
         testkit::LibraryEntry entrada{kClsMudralClassId};
         entrada.MiT = estado().MiT;
-        entrada.ObjEstadol->setCODEMPRE("00001");
-        entrada.ObjEstadol->setNOMBREMPRE(QString("Talleres Zubiri, S.L."));
-        entrada.ObjEstadol->setANOEMPRE(QString("01"));
-        entrada.ObjEstadol->setEUROS("E");
+        ponSesionDeContratos(*entrada.ObjEstadol);
         const QStringList abiertas =
             entrada.call("MCON11", [&](forms::Ventana& v) { usuario(dynamic_cast<VentanaContrato&>(v)); });
         EXPECT_EQ(abiertas, QStringList{"MCON11"});

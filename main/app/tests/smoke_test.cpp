@@ -185,7 +185,7 @@ class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
         : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Relavo", "Mudral",
-                "Medorn", "Vistor", "Lookra"},
+                "Medorn", "Perlant", "Vistor", "Lookra"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -295,6 +295,10 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     // The other conversion contracts.
     for (const char* entrada : {"mnu_conv_indefi_minusv", "mnu_conver_sin_boni", "mnu_conv_indef_fijo_dis"})
         elige(entrada);
+    // The permanent contract library's windows.
+    for (const char* entrada :
+         {"mnu_tiempo_indefi", "mnu_tiem_indefi_63", "mnu_tiem_indef_auto", "mnu_tiem_indef_55"})
+        elige(entrada);
     EXPECT_EQ(
         vistas,
         QStringList(
@@ -307,7 +311,7 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
              "ListadosNom",      "ListadosNom",    "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
              "MConEmpresa",      "MConTrabajador", "MFormulasGEN",    "DbGridListaPen",    "MFormulasEmp",
              "MCON03",           "MCON04",         "MCONANEXO",       "MCON11aa",          "MCON11b",
-             "MCON11c"}));
+             "MCON11c",          "MCON01",         "MCON21",          "MCON21a",           "MCON21b"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

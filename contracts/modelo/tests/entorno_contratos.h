@@ -1,0 +1,41 @@
+#pragma once
+
+#include "store/session/sesion.h"
+
+#include "platform/printer/recording_printer.h"
+
+#include <QPointF>
+#include <QStringList>
+
+namespace forms {
+class Ventana;
+}
+namespace session {
+class ClsEstadol;
+}
+
+namespace mudral::prueba {
+
+// The payroll records a contract window fills from, put into the session's slots: company 00001 "Talleres
+// Zubiri, S.L." in year 01, with its payroll data, its work centre 001 and its three contribution accounts
+// (general 31 1234567 89, training 31 7654321 12, assimilated 31 1111111 33), and worker 00012, JUAN PEREZ
+// LOPEZ, with situations 001 and 002 in centre 001.
+void ponEmpresaDeContratos(store::Sesion& s);
+// The session values the main program hands a library for that company: code, name (with blanks before it),
+// year, date, euro rate, euros and the working date, 15 March 2001.
+void ponSesionDeContratos(session::ClsEstadol& ObjEstadol);
+
+// What a user does on a contract window: types into a box and leaves it for the next one.
+void tecleaYDeja(forms::Ventana& v, int caja, const QString& texto);
+// Boxes Text1(desde) to Text1(hasta), as shown.
+QStringList cajas(const forms::Ventana& v, int desde, int hasta);
+bool enfocada(const forms::Ventana& v, int caja);
+
+// The window's contract printed as a user prints it: the print button, and in the print dialog one copy
+// without the basic copy on the recording printer; its pages. Anything else than one dialog and one document
+// fails the test.
+QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v);
+// Where a text prints on a sheet, in millimetres as the tags give them; (-1, -1) when it does not.
+QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto);
+
+} // namespace mudral::prueba

@@ -1,0 +1,66 @@
+#include "contracts/perlant/mcon01.h"
+#include "contracts/perlant/mcon21.h"
+#include "contracts/perlant/mcon21b.h"
+
+#include "entorno_perlant.h"
+
+#include "platform/forms/screen.h"
+#include "platform/forms/scroll_bar.h"
+
+#include <QApplication>
+
+namespace perlant::prueba {
+namespace {
+
+using TecladoTest = EntornoPerlant;
+
+// Model 01's glide limit lies beyond its last box: no box glides the document to its bottom, the last one
+// comes into view as any other; model 21b's last box glides it there.
+TEST_F(TecladoTest, OnlyTheModelsWhoseLimitIsABoxGlideToTheBottom) {
+    for (const auto& [modelo, desliza] : {std::pair{&MCON01(), false}, std::pair{&MCON21b(), true}}) {
+        SCOPED_TRACE(modelo->nombre);
+        auto v = abre(*modelo);
+        dejaElTrabajadorEnBlanco(*v);
+        auto& barra = v->get<forms::ScrollBar>("VScroll1");
+        barra.SetValue(barra.Max() + 2000);
+        testkit::enterBox(*v, modelo->cajas);
+        EXPECT_EQ(barra.Value() - barra.Max() < 250, desliza) << barra.Value() << " " << barra.Max();
+        const int pie = v->control("Panel3d1").Top() + v->PosicionCampo(modelo->cajas);
+        EXPECT_LE(pie, forms::ScreenHeight() - 400 - v->control("barra").Height());
+    }
+}
+
+// In model 01 the save button follows the last box: Down from it goes there.
+TEST_F(TecladoTest, Model01sSaveButtonFollowsTheLastBox) {
+    auto v = abre(MCON01());
+    dejaElTrabajadorEnBlanco(*v);
+    testkit::enterBox(*v, 59);
+    testkit::pressKey(*v, Qt::Key_Down);
+    // The Tab the window types for the arrow reaches it.
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    EXPECT_EQ(v->ActiveControl(), &v->control("Grabar"));
+}
+
+// In models 01 and 21b a box in the inactive grey foreground refuses typing and a right-aligned box takes an
+// amount's keys, its point turned into a comma; model 21 types into both as into any box.
+TEST_F(TecladoTest, ABoxsLookRulesItsKeysInModels01And21b) {
+    const struct {
+        const mudral::ModelSpec& modelo;
+        const char* gris;
+        const char* derecha;
+    } casos[] = {{MCON01(), "", "12,5"}, {MCON21b(), "", "12,5"}, {MCON21(), "7a", "12.5a"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo.nombre);
+        auto v = abre(c.modelo);
+        dejaElTrabajadorEnBlanco(*v);
+        v->control("Text1", 40).SetForeColor(0xC0C0C0);
+        testkit::typeInto(*v, 40, "7a");
+        EXPECT_EQ(testkit::boxText(*v, 40), c.gris);
+        v->control("Text1", 41).setProp("Alignment", 1);
+        testkit::typeInto(*v, 41, "12.5a");
+        EXPECT_EQ(testkit::boxText(*v, 41), c.derecha);
+    }
+}
+
+} // namespace
+} // namespace perlant::prueba
