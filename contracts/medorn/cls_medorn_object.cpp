@@ -2,14 +2,7 @@
 
 #include "contracts/medorn/modelos_medorn.h"
 #include "contracts/medorn/modulo_medorn.h"
-#include "contracts/modelo/ventana_contrato.h"
-#include "store/session/entrada_libreria.h"
-
-#include "general/ui/bas_general_ventanas.h"
-#include "general/ui/sesion_libreria.h"
-
-#include "platform/forms/message_box.h"
-#include "platform/forms/modal.h"
+#include "contracts/modelo/entrada_contratos.h"
 
 namespace medorn {
 
@@ -17,19 +10,8 @@ void ClsMedornObject::Carga_Formulario(const QString& NombreForm, std::shared_pt
                                        std::shared_ptr<dao::Database>& MiBE, session::RecordsetArray& MiT,
                                        std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
     ModuloMedorn& modulo = moduloMedorn();
-    store::TomaSesionLlamada(modulo.sesion, MiBD, MiBE, MiT, ObjEstadol);
-    // Window names are compared exactly: another case or a blank more opens nothing.
-    if (const mudral::ModelSpec* modelo = modeloMedorn(NombreForm)) {
-        const forms::ApplicationTitleScope titulo(QStringLiteral("Medorn"));
-        try {
-            general::SesionLibreria sesion(modulo.sesion);
-            mudral::VentanaContrato ventana(*modelo, sesion, modulo.imprContrato);
-            forms::showModal(ventana);
-        } catch (const rt::Error& error) {
-            general::MuestraError(error);
-        }
-    }
-    store::DevuelveMoneda(modulo.sesion, ObjEstadol);
+    mudral::CargaModelo(NombreForm, modelosMedorn(), QStringLiteral("Medorn"), modulo.sesion,
+                        modulo.imprContrato, MiBD, MiBE, MiT, ObjEstadol);
 }
 
 } // namespace medorn

@@ -11,10 +11,4 @@ const std::vector<const mudral::ModelSpec*>& modelosMedorn() {
     return modelos;
 }
 
-const mudral::ModelSpec* modeloMedorn(const QString& nombre) {
-    for (const mudral::ModelSpec* modelo : modelosMedorn())
-        if (nombre == QLatin1String(modelo->nombre)) return modelo;
-    return nullptr;
-}
-
 } // namespace medorn
