@@ -13,19 +13,74 @@ constexpr int kPageWidthMm = 203;
 constexpr int kDefaultLines = 72;
 // The header takes up to five lines and the footer stands five lines above the foot of the page.
 constexpr int kFewestLines = 11;
+// The footer's page number starts this far from the right edge of the page.
+constexpr int kFooterFromRightMm = 23;
+// A file is printed on A4 sheets with this margin all round.
+constexpr double kA4WidthMm = 210;
+constexpr double kA4HeightMm = 297;
+constexpr double kFileMarginMm = 10;
+// Right-aligned texts end this far before their column's right edge.
+constexpr double kRightAlignedGapMm = 2;
+
+// The sheet a listing is printed on: the printer's continuous paper, 203 mm wide and as long as the lines
+// of the general data make it; or, for a file, an A4 sheet with margins, turned and its print made smaller
+// when the columns need it to keep them all.
+struct Sheet {
+    int lines = 0;
+    int orientation = printer::Portrait;
+    bool a4 = false;
+    double leftMm = 0;
+    double topMm = 0;
+    double widthMm = kPageWidthMm; // where the print may reach, from the left margin
+    double scale = 1;              // of the fonts and the columns
+};
+
+// The width the columns take on paper, up to the first one without a caption.
+double columnsWidthMm(const std::vector<ListingColumn>& columns) {
+    double width = 0;
+    for (const ListingColumn& c : columns) {
+        if (c.caption.isEmpty()) break;
+        width += std::floor(c.widthTwips / 47.0);
+    }
+    return width;
+}
+
+Sheet sheetFor(const ListingLayout& layout, const ListingPrintSettings& settings) {
+    Sheet sheet;
+    if (!settings.device || !settings.device->writesFile()) {
+        sheet.lines = linesPerPage(settings.linesPerPage);
+        return sheet;
+    }
+    sheet.a4 = true;
+    sheet.leftMm = sheet.topMm = kFileMarginMm;
+    const double needed = columnsWidthMm(layout.columns);
+    const double portrait = kA4WidthMm - 2 * kFileMarginMm;
+    const bool landscape = needed > portrait;
+    sheet.orientation = landscape ? printer::Landscape : printer::Portrait;
+    sheet.widthMm = landscape ? kA4HeightMm - 2 * kFileMarginMm : portrait;
+    sheet.scale = needed > sheet.widthMm ? sheet.widthMm / needed : 1;
+    const double height = (landscape ? kA4WidthMm : kA4HeightMm) - 2 * kFileMarginMm;
+    sheet.lines = static_cast<int>(std::floor(height / kLineMm));
+    return sheet;
+}
 
 class ListingPrint {
 public:
     ListingPrint(printer::Printer& target, const ListingLayout& layout, const ListingPrintSettings& settings)
-        : out_(target), layout_(layout), settings_(settings), lines_(linesPerPage(settings.linesPerPage)) {}
+        : out_(target), layout_(layout), settings_(settings), sheet_(sheetFor(layout, settings)),
+          lines_(sheet_.lines) {}
 
     void run(ListingRows& rows) {
-        const int pageHeightMm = static_cast<int>(std::lround(lines_ * kLineMm));
         out_.setDevice(settings_.device);
         out_.setPrintQuality(printer::QualityDraft);
-        out_.setOrientation(printer::Portrait);
-        out_.setHeight(static_cast<int>(std::lround(pageHeightMm * kTwipsPerMm)));
-        out_.setWidth(static_cast<int>(std::lround(kPageWidthMm * kTwipsPerMm)));
+        out_.setOrientation(sheet_.orientation);
+        if (sheet_.a4) {
+            out_.setPaperSize(printer::PaperA4);
+        } else {
+            const int pageHeightMm = static_cast<int>(std::lround(lines_ * kLineMm));
+            out_.setHeight(static_cast<int>(std::lround(pageHeightMm * kTwipsPerMm)));
+            out_.setWidth(static_cast<int>(std::lround(kPageWidthMm * kTwipsPerMm)));
+        }
         useFont(8);
         if (rows.isEmpty()) return;
         for (rows.moveFirst(); !rows.atEnd(); rows.moveNext()) {
@@ -39,23 +94,24 @@ public:
 
 private:
     void useFont(float size) {
-        out_.setFont(printer::Font{settings_.fontName, size});
+        out_.setFont(printer::Font{settings_.fontName, static_cast<float>(size * sheet_.scale)});
         out_.setScaleMode(printer::ScaleMillimetres);
     }
 
     void printAt(double x, int line, const QString& text) {
-        out_.setCurrentX(static_cast<float>(x));
-        out_.setCurrentY(static_cast<float>(line * kLineMm));
+        out_.setCurrentX(static_cast<float>(sheet_.leftMm + x));
+        out_.setCurrentY(static_cast<float>(sheet_.topMm + line * kLineMm));
         out_.Print({text});
     }
 
-    // Where a text of printed width `textMm` starts in column `i` that begins at `start`.
-    double placed(int i, int start, double textMm) const {
+    // Where a text of printed width `textMm` starts in column `i` that begins at `start`, in the column's
+    // widths on paper (made smaller with the print).
+    double placed(int i, double start, double textMm) const {
         const ListingColumn& column = layout_.columns[i];
-        const double widthMm = column.widthTwips / 47.0;
+        const double widthMm = column.widthTwips / 47.0 * sheet_.scale;
         switch (column.alignment) {
         case 1:
-            return start + std::floor(widthMm - textMm - 2);
+            return start + std::floor(widthMm - textMm - kRightAlignedGapMm * sheet_.scale);
         case 2:
             return start + std::floor((widthMm - textMm) / 2);
         default:
@@ -71,7 +127,9 @@ private:
     }
 
     bool header() {
-        if (settings_.looseSheets && settings_.askNewSheet && !settings_.askNewSheet()) return false;
+        // A file has no sheet to put in.
+        if (!sheet_.a4 && settings_.looseSheets && settings_.askNewSheet && !settings_.askNewSheet())
+            return false;
         line_ = 0;
         useFont(10);
         printAt(0, line_, layout_.title);
@@ -79,12 +137,12 @@ private:
         line_ += 2;
         useFont(8);
         starts_.assign(printedColumns(), 0);
-        int edge = 0;
+        double edge = 0;
         for (int i = 0; i < int(starts_.size()); ++i) {
             const ListingColumn& column = layout_.columns[i];
             printAt(placed(i, edge, out_.TextWidth(column.caption)), line_, column.caption);
             starts_[i] = edge;
-            edge += static_cast<int>(std::floor(column.widthTwips / 47.0));
+            edge += std::floor(column.widthTwips / 47.0) * sheet_.scale;
         }
         line_ += 2;
         return true;
@@ -96,7 +154,8 @@ private:
             const ListingColumn& column = layout_.columns[i];
             QString text = rows.text(i);
             if (column.alignment == 0)
-                while (!text.isEmpty() && out_.TextWidth(text) > column.widthTwips / 48.0) text.chop(1);
+                while (!text.isEmpty() && out_.TextWidth(text) > column.widthTwips / 48.0 * sheet_.scale)
+                    text.chop(1);
             printAt(placed(i, starts_[i], out_.TextWidth(text)), line_, text);
         }
     }
@@ -104,7 +163,7 @@ private:
     void footer() {
         useFont(9);
         ++page_;
-        printAt(180, lines_ - 4, QStringLiteral("Página %1").arg(page_));
+        printAt(sheet_.widthMm - kFooterFromRightMm, lines_ - 4, QStringLiteral("Página %1").arg(page_));
         out_.NewPage();
         line_ = 0;
     }
@@ -112,10 +171,11 @@ private:
     printer::Printer& out_;
     const ListingLayout& layout_;
     const ListingPrintSettings& settings_;
+    const Sheet sheet_;
     const int lines_;
     int line_ = 0;
     int page_ = 0;
-    std::vector<int> starts_;
+    std::vector<double> starts_;
 };
 
 } // namespace

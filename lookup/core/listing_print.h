@@ -37,7 +37,7 @@ struct ListingLayout {
 struct ListingPrintSettings {
     printer::DevicePtr device;
     QString fontName;
-    // The lines-per-page text of the general-data record ("66" or "72").
+    // The lines-per-page text of the general-data record ("66" or "72"), for a printer's continuous paper.
     QString linesPerPage;
     bool looseSheets = true;
     // Asked before every loose sheet; false cancels the print.
@@ -50,7 +50,10 @@ int linesPerPage(const QString& recordValue);
 
 // Prints the listing in millimetres, one line per row: the title, the subtitle and the column captions at
 // the top of every page, "Página n" at the foot. Pages finished before a cancelled new-sheet prompt are
-// sent; an empty listing prints nothing.
+// sent; an empty listing prints nothing. On a device that writes a file the pages are A4 sheets with margins
+// and no new sheet is asked for: turned to landscape when the columns are wider than the portrait sheet, and
+// printed smaller, columns and fonts alike, when they are wider than the landscape one, so that every column
+// stays on the page.
 void printListing(printer::Printer& target, const ListingLayout& layout, ListingRows& rows,
                   const ListingPrintSettings& settings);
 

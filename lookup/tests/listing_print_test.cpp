@@ -165,6 +165,67 @@ TEST_F(ListingPrintTest, LooseSheetsPromptBeforeEveryPageAndCancelStops) {
     EXPECT_EQ(rowsOn(doc.pages[0]), 57);
 }
 
+// On a device that writes a file every column lands on an A4 sheet inside its 10 mm margins, whatever the
+// width of the grid's columns: turned to landscape when they are wider than the portrait sheet, and printed
+// smaller when wider than the landscape one; no loose sheet is asked for.
+TEST_F(ListingPrintTest, AFileGetsA4SheetsThatHoldEveryColumn) {
+    const std::vector<lookup::ListingColumn> workers = {
+        {"NºTrabajador", 1000, 0}, {"Nombre Trabajador", 2300, 0}, {"NºAfil", 1200, 1},  {"Nº ID", 1100, 0},
+        {"Domicilio", 1700, 0},    {"Municipio", 800, 0},          {"Telefono", 900, 1}, {"F.Pago", 500, 1}};
+    const QStringList workerRow = {"00001",      "GARCIA LOPEZ ANA", "28 12345678 40", "11111111H",
+                                   "C/ MAYOR 1", "PAMPLONA",         "948123456",      "1"};
+    std::vector<lookup::ListingColumn> wide = workers;
+    for (auto& c : wide) c.widthTwips *= 2;
+    const struct {
+        const char* name;
+        std::vector<lookup::ListingColumn> columns;
+        int orientation;
+        double scale;
+    } cases[] = {
+        {"narrow", {{"Nombre", 4700, 0}, {"Clave", 1500, 1}}, printer::Portrait, 1},
+        {"the workers' listing", workers, printer::Landscape, 1},
+        {"twice as wide", wide, printer::Landscape, 277.0 / 401}, // 401 mm of columns
+    };
+    device->setWritesFile(true);
+    settings.looseSheets = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        device->clear();
+        lookup::ListingLayout sheet{"Listado de Trabajadores (Fijos)", std::nullopt, c.columns};
+        std::vector<QStringList> rows(70, workerRow.mid(0, int(c.columns.size())));
+        const auto& doc = print(sheet, rows);
+        EXPECT_EQ(prompts, 0);
+        ASSERT_EQ(doc.pages.size(), 2);
+        const double sheetWidth = c.orientation == printer::Portrait ? 210 : 297;
+        const double sheetHeight = c.orientation == printer::Portrait ? 297 : 210;
+        printer::Printer probe(device);
+        probe.setScaleMode(printer::ScaleMillimetres);
+        for (const auto& page : doc.pages) {
+            EXPECT_EQ(page.setup.paperSize, printer::PaperA4);
+            EXPECT_EQ(page.setup.orientation, c.orientation);
+            for (const auto& t : page.texts) {
+                probe.setFont(t.font);
+                EXPECT_GE(t.xMm(), 10 - 0.01) << t.text.toStdString();
+                EXPECT_LE(t.xMm() + probe.TextWidth(t.text), sheetWidth - 10) << t.text.toStdString();
+                EXPECT_GE(t.yMm(), 10 - 0.01);
+                EXPECT_LE(t.yMm() + kLine, sheetHeight - 10);
+            }
+        }
+        const auto& first = doc.pages.front();
+        QStringList captions;
+        for (const auto& col : c.columns) captions << col.caption;
+        const auto at = [&](int line) {
+            QStringList texts;
+            for (const auto& t : first.texts)
+                if (std::abs(t.yMm() - 10 - line * kLine) < 0.01) texts << t.text;
+            return texts;
+        };
+        EXPECT_EQ(at(2), captions) << "every caption is printed";
+        EXPECT_EQ(at(4), workerRow.mid(0, int(c.columns.size()))) << "every cell is printed whole";
+        EXPECT_NEAR(first.texts[1].font.size, 8 * c.scale, 0.01);
+    }
+}
+
 TEST_F(ListingPrintTest, EmptyListingPrintsNothing) {
     MemoryRows none({});
     printer::Printer target;

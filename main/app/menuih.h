@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/app/arranque.h"
+#include "main/app/destino_pdf.h"
 #include "main/app/llamada_libreria.h"
 #include "main/app/sesion_ajustes_programa.h"
 #include "main/app/sesion_programa.h"
@@ -68,6 +69,7 @@ private:
     void abreVentanaAjustes(const EntradaMenu& entrada);
 
     SesionPrograma& sesion_;
+    DestinoPdfInstalado destinoPdf_; // every print to the PDF printer asks where it goes
     LlamadaLibreria llamada_;
     SesionAjustesPrograma ajustes_{*this};
     // The settings window shown without waiting, over the disabled main window.

@@ -1,6 +1,7 @@
 #include "platform/forms/message_box.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -53,6 +54,23 @@ public:
         dialog.setCancelButtonText(buttonCaption(vbCancel));
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue();
+    }
+
+    std::optional<QString> saveFile(const SaveFileRequest& request) override {
+        QFileDialog dialog(QApplication::activeWindow(), request.title, request.proposed, request.filter);
+        // The toolkit's own dialog, so that it speaks Spanish whatever the desktop.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(request.suffix);
+        dialog.selectFile(request.proposed);
+        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Guardar en:"));
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
+        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Guardar"));
+        dialog.setLabelText(QFileDialog::Reject, buttonCaption(vbCancel));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().front();
     }
 
     void beep() override { QApplication::beep(); }
@@ -168,6 +186,10 @@ QString InputBox(const QString& prompt, const std::optional<QString>& title, con
 
 void Beep() {
     messageService().beep();
+}
+
+std::optional<QString> SaveFileBox(const SaveFileRequest& request) {
+    return messageService().saveFile(request);
 }
 
 } // namespace forms

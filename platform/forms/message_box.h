@@ -47,6 +47,13 @@ struct InputRequest {
     QString defaultText;
 };
 
+struct SaveFileRequest {
+    QString title;
+    QString proposed; // the file offered, with its folder
+    QString filter;   // "Documentos PDF (*.pdf)"
+    QString suffix;   // given to a name typed without one
+};
+
 // Shows message boxes and input boxes. The application has one; tests put a script in its place.
 class MessageService {
 public:
@@ -54,6 +61,8 @@ public:
     virtual int message(const MessageRequest& request) = 0;
     // The text typed, or nothing when the box was cancelled.
     virtual std::optional<QString> input(const InputRequest& request) = 0;
+    // The standard dialog that asks where to save a file: the file chosen, or nothing when it was cancelled.
+    virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
     virtual void beep() = 0;
 };
 
@@ -93,5 +102,6 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const std::optional<QStr
 QString InputBox(const QString& prompt, const std::optional<QString>& title = std::nullopt,
                  const QString& defaultText = {});
 void Beep();
+std::optional<QString> SaveFileBox(const SaveFileRequest& request);
 
 } // namespace forms

@@ -26,6 +26,14 @@ public:
         return typed;
     }
 
+    std::optional<QString> saveFile(const SaveFileRequest& request) override {
+        script_.files_.append(request);
+        if (script_.saved_.empty()) return request.proposed;
+        std::optional<QString> chosen = std::move(script_.saved_.front());
+        script_.saved_.pop_front();
+        return chosen;
+    }
+
     void beep() override { ++script_.beeps_; }
 
 private:

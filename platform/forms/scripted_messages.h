@@ -10,7 +10,8 @@ namespace forms {
 
 // A message service for tests: answers from a queue and records what was shown.
 // Installed for its lifetime; the service it replaced comes back when it goes.
-// With no answer queued, a message box returns its default button and an input box its proposed text.
+// With no answer queued, a message box returns its default button, an input box its proposed text and a
+// save-file box its proposed file.
 class ScriptedMessages {
 public:
     struct Shown {
@@ -34,9 +35,12 @@ public:
     void answer(int button) { answers_.push_back(button); }
     // The text typed into the next input box; nothing cancels it.
     void type(std::optional<QString> text) { typed_.push_back(std::move(text)); }
+    // The file chosen in the next save-file box; nothing cancels it.
+    void saveAs(std::optional<QString> file) { saved_.push_back(std::move(file)); }
 
     const QList<Shown>& messages() const { return messages_; }
     const QList<Asked>& inputs() const { return inputs_; }
+    const QList<SaveFileRequest>& saveFileBoxes() const { return files_; }
     int beeps() const { return beeps_; }
     // Prompts of the messages shown, for compact checks.
     QStringList prompts() const;
@@ -47,8 +51,10 @@ private:
 
     std::deque<int> answers_;
     std::deque<std::optional<QString>> typed_;
+    std::deque<std::optional<QString>> saved_;
     QList<Shown> messages_;
     QList<Asked> inputs_;
+    QList<SaveFileRequest> files_;
     int beeps_ = 0;
     std::unique_ptr<MessageService> previous_;
 };

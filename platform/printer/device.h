@@ -32,6 +32,9 @@ class Device {
 public:
     virtual ~Device() = default;
     virtual QString deviceName() const = 0;
+    // A device that puts the document into a file, to be read on a screen or printed on standard sheets,
+    // rather than onto the paper of a printer.
+    virtual bool writesFile() const { return false; }
     // Face names offered for this device, the original names that have an installed stand-in first.
     virtual QStringList fonts() const;
     // Paper and quality the device starts with.

@@ -13,6 +13,11 @@ namespace {
 
 constexpr int PathNotFound = 76;
 
+std::shared_ptr<PdfDestination>& destination() {
+    static std::shared_ptr<PdfDestination> installed;
+    return installed;
+}
+
 QString freeFileName(const QDir& dir) {
     const QString stem =
         QStringLiteral("Impresion ") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
@@ -21,7 +26,21 @@ QString freeFileName(const QDir& dir) {
     return dir.filePath(name);
 }
 
+// A document whose file the user declined: what is printed goes nowhere.
+class DeclinedJob : public Job {
+public:
+    void beginPage(const PageSetup&) override {}
+    void drawText(QPointF, const Font&, const QString&) override {}
+    void drawLine(QPointF, QPointF, LineShape) override {}
+    void finish() override {}
+    void abort() override {}
+};
+
 } // namespace
+
+void setPdfDestination(std::shared_ptr<PdfDestination> installed) {
+    destination() = std::move(installed);
+}
 
 PdfPrinter::PdfPrinter(QString folder) : folder_(std::move(folder)) {}
 
@@ -32,7 +51,10 @@ QString PdfPrinter::deviceName() const {
 std::unique_ptr<Job> PdfPrinter::startJob() {
     QDir dir(folder_);
     if (!dir.mkpath(QStringLiteral("."))) rt::raise(PathNotFound);
-    lastFile_ = freeFileName(dir);
+    const QString proposed = freeFileName(dir);
+    const std::optional<QString> chosen = destination() ? destination()->choose(proposed) : proposed;
+    lastFile_ = chosen.value_or(QString());
+    if (!chosen) return std::make_unique<DeclinedJob>();
     auto writer = std::make_unique<QPdfWriter>(lastFile_);
     writer->setResolution(1440);
     writer->setPageMargins(QMarginsF(0, 0, 0, 0));

@@ -45,6 +45,9 @@ public:
     explicit RecordingPrinter(QString name = QStringLiteral("Impresora de pruebas"), QMarginsF margins = {});
 
     QString deviceName() const override { return name_; }
+    bool writesFile() const override { return writesFile_; }
+    // Recorded as the file a PDF printer would write.
+    void setWritesFile(bool on) { writesFile_ = on; }
     QRectF printableArea(const PageSetup& setup) const override;
     std::unique_ptr<Job> startJob() override;
 
@@ -63,6 +66,7 @@ private:
     QList<RecordedDocument> documents_;
     int killed_ = 0;
     int failCountdown_ = 0;
+    bool writesFile_ = false;
 };
 
 } // namespace printer

@@ -5,6 +5,8 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/printer/pdf_printer.h"
+#include "platform/printer/printer.h"
 #include "platform/runtime/dates.h"
 #include "platform/system/help.h"
 #include "store/records/reg_empresa_activa.h"
@@ -13,8 +15,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -201,6 +205,31 @@ TEST_F(MenuihTest, ExitWritesTheGeneralDataRecord) {
     ventana.pulsa("mnu_archivos_salir");
     EXPECT_FALSE(ventana.isLoaded());
     EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), QByteArray(255, ' '));
+}
+
+// While the program runs, a document printed on the PDF printer goes where the user says in the standard
+// save dialog, which proposes the printer's own name in its folder; cancelling it writes nothing.
+TEST_F(MenuihTest, PrintingToPdfAsksWhereTheFileGoes) {
+    QTemporaryDir carpeta;
+    auto pdf = std::make_shared<printer::PdfPrinter>(carpeta.filePath("Documentos"));
+    const auto imprime = [&] {
+        printer::Printer impresora(pdf);
+        impresora.Print({"Nómina de marzo"});
+        impresora.EndDoc();
+    };
+    mensajes.saveAs(carpeta.filePath("marzo.pdf"));
+    mensajes.saveAs(std::nullopt);
+    imprime();
+    imprime();
+    ASSERT_EQ(mensajes.saveFileBoxes().size(), 2);
+    const forms::SaveFileRequest& pedido = mensajes.saveFileBoxes().front();
+    EXPECT_EQ(pedido.title, "Guardar la impresión en PDF");
+    EXPECT_EQ(pedido.filter, "Documentos PDF (*.pdf)");
+    EXPECT_EQ(QFileInfo(pedido.proposed).absolutePath(), QDir(carpeta.filePath("Documentos")).absolutePath());
+    EXPECT_TRUE(QFileInfo(pedido.proposed).fileName().startsWith("Impresion "));
+    EXPECT_EQ(QDir(carpeta.path()).entryList({"*.pdf"}, QDir::Files), QStringList{"marzo.pdf"});
+    EXPECT_TRUE(QDir(carpeta.filePath("Documentos")).entryList({"*.pdf"}, QDir::Files).isEmpty())
+        << "the document cancelled wrote nothing";
 }
 
 TEST_F(MenuihTest, DosMigrationHandsOverAndReopensOnlyTheGeneralDatabasesWithoutCompany) {

@@ -4,7 +4,10 @@
 #include "testkit/printers.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -62,6 +65,41 @@ TEST(MessageDialog, IsWideEnoughForALongTitleOverAShortPrompt) {
     QFont bold = QApplication::font();
     bold.setBold(true);
     EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(title) + 100) << "room for the title bar's buttons";
+}
+
+// The save-file box is the standard file dialog, in Spanish, with the file proposed chosen; a name typed
+// without its extension gets it, and Cancel gives nothing.
+TEST(MessageDialog, SaveFileBoxProposesTheFileAndGivesTheOneChosen) {
+    std::unique_ptr<MessageService> scripted = setMessageService(nullptr);
+    QTemporaryDir carpeta;
+    const SaveFileRequest pedido{"Guardar la impresión en PDF", carpeta.filePath("Impresion 1.pdf"),
+                                 "Documentos PDF (*.pdf)", "pdf"};
+    const struct {
+        const char* tecleado; // nothing: the proposal kept
+        bool acepta;
+        std::optional<QString> elegido;
+    } casos[] = {{nullptr, true, carpeta.filePath("Impresion 1.pdf")},
+                 {"nominas", true, carpeta.filePath("nominas.pdf")},
+                 {nullptr, false, std::nullopt}};
+    for (const auto& c : casos) {
+        QStringList vistos;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            vistos << dialogo->windowTitle() << dialogo->labelText(QFileDialog::Accept)
+                   << dialogo->labelText(QFileDialog::Reject);
+            auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nombre, nullptr);
+            vistos << nombre->text();
+            if (c.tecleado) nombre->setText(QString::fromLatin1(c.tecleado));
+            QMetaObject::invokeMethod(dialogo, c.acepta ? "accept" : "reject");
+        });
+        const std::optional<QString> respuesta = SaveFileBox(pedido);
+        EXPECT_EQ(vistos,
+                  QStringList({"Guardar la impresión en PDF", "Guardar", "Cancelar", "Impresion 1.pdf"}));
+        EXPECT_EQ(respuesta, c.elegido);
+    }
+    setMessageService(std::move(scripted));
 }
 
 TEST(ScriptedMessages, AnswersInOrderAndRecordsWhatWasShown) {
