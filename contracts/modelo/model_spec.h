@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/modelo/cajas_modelo.h"
 #include "store/schema/ranuras.h"
 
 #include <QString>
@@ -69,6 +70,16 @@ struct ReglaEscape {
     bool fechaPorNumero;     // a start date whose leading number is not 0 (else: not blank once trimmed)
 };
 
+// What box 3 holds.
+enum class TerceraCaja {
+    // The contract's start date, typed as DDMMAA: the third part of the key, kept in a date field.
+    FechaDeInicio,
+    // The date the document was last edited, hidden: today's date whenever a box takes the focus, kept in a
+    // text field of 8. The key is the worker and the situation, and leaving the situation box shows the
+    // document kept under them.
+    FechaDeEdicion,
+};
+
 // What tells one contract or document model from another: the window is one, and each model is this data
 // beside its layout (the captions, boxes and pictures on their pages, with their tags and fonts). Boxes are
 // Text1(1..cajas); boxes 1 to 3 are the key: worker, situation and start date.
@@ -132,6 +143,19 @@ struct ModelSpec {
     // Whether a box's look rules the keys typed into it: a box in the inactive grey foreground refuses them,
     // and a right-aligned one takes only what an amount takes.
     bool teclasSegunAspecto = false;
+    TerceraCaja tercera = TerceraCaja::FechaDeInicio;
+    // The model's own fill-in from the payroll records, in place of the one `relleno` places (which then
+    // names no box).
+    RellenoModelo rellenoPropio = nullptr;
+    // Leaving the worker box with a new number, in a model with its own fill-in: whether boxes 2 on are
+    // emptied before the fill, and whether a number no worker has empties every box once the user is told.
+    bool trabajadorNuevoVacia = true;
+    bool desconocidoVacia = true;
+    // Whether a save whose key is complete forgets the worker whose data the window holds, saved or not, so
+    // that entering the same number fills the window again.
+    bool grabarOlvidaTrabajador = false;
+    // The step in twips of the glide of the document to its ends.
+    int pasoDesplazamiento = 250;
 };
 
 // The model of that exact name (case counts) among `modelos`, or nullptr.

@@ -82,6 +82,7 @@ void VentanaContrato::Poneregistro(int Indice) {
         proponSituacion();
         return;
     }
+    if (modelo_.rellenoPropio) return modelo_.rellenoPropio(cajas_);
     const DestinosRelleno& d = modelo_.relleno;
     store::Sesion& s = estado();
     const QString codigoEmpresa = s.empresa().codigo;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int LineasDeClausula = 10;
 constexpr int AnchoClausula = 75;
+constexpr int AnchoFecha = 8;
 
 QString nombre(const forms::ControlSpec& c) {
     return c.index < 0 ? c.name : QStringLiteral("%1(%2)").arg(c.name).arg(c.index);
@@ -134,10 +135,14 @@ private:
             const schema::FieldSpec f = schema::fieldFromCode(tabla.codes[campo]);
             if (i <= 3 && campo != i - 1)
                 falta(QStringLiteral("key box Text1(%1) is kept in campo%2").arg(i).arg(campo));
-            if (i == 3) {
+            if (i == 3 && modelo_.tercera == TerceraCaja::FechaDeInicio) {
                 if (f.type != schema::kDateType) falta(QStringLiteral("the start date's field is no date"));
                 continue;
             }
+            if (i == 3 && (f.type != schema::kTextType || f.size != AnchoFecha))
+                falta(QStringLiteral("the date of the last edit is kept in campo2 of %1").arg(f.size));
+            // A date beyond the key is a date box.
+            if (i > 3 && f.type == schema::kDateType) continue;
             const int ancho = anchoDeCaja(i, f.size);
             if (f.type != schema::kTextType || ancho < 1 || ancho > f.size)
                 falta(QStringLiteral("Text1(%1) takes %2 characters for campo%3 of %4")
@@ -184,9 +189,10 @@ private:
 
     void compruebaRelleno() {
         const DestinosRelleno& d = modelo_.relleno;
-        if (modelo_.sinRelleno) {
+        if (modelo_.sinRelleno || modelo_.rellenoPropio) {
             if (d != DestinosRelleno{})
-                falta(QStringLiteral("the payroll records fill a window without payroll data"));
+                falta(QStringLiteral(
+                    "the payroll records fill a window without payroll data or with its own fill-in"));
             return;
         }
         const int destinos[] = {d.cuentaCotizacion, d.cuentaCotizacion + 1, d.cuentaCotizacion + 2,

@@ -140,6 +140,14 @@ void VentanaContrato::enfocaCampoActual() {
 }
 
 void VentanaContrato::teclaEscape() {
+    // A document is saved once its worker and situation are there.
+    if (modelo_.tercera == TerceraCaja::FechaDeEdicion) {
+        if (general::ConvierteNumero(texto(1)) != 0 && general::ConvierteNumero(texto(2)) != 0)
+            Grabar();
+        else
+            Salir();
+        return;
+    }
     const ReglaEscape& regla = modelo_.escape;
     const QString situacion = regla.situacionRecortada ? texto(2).trimmed() : texto(2);
     const bool fecha = regla.fechaPorNumero ? rt::Val(texto(3)) != 0 : !texto(3).trimmed().isEmpty();

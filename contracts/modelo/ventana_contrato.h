@@ -39,7 +39,8 @@ public:
     // Clears boxes 3 on and fills the boxes the payroll records give: the worker's, for the latest situation
     // when `Indice` is 1 (the worker box was left) or the situation in box 2 when it is 2, its work centre
     // and contribution account, the company's representative and the company; a model without payroll data
-    // only proposes the situation. Raises what the tables raise.
+    // only proposes the situation, and a model with its own fill-in runs that instead. Raises what the tables
+    // raise.
     void Poneregistro(int Indice);
     // Empties boxes `Desde` to `Hasta`, their text black.
     void LimpiaCampos(int Desde, int Hasta);
@@ -83,8 +84,22 @@ protected:
     void teclaEscape() override;
 
 private:
+    // The boxes and the session as a model's own fill-in sees them.
+    class Cajas final : public CajasModelo {
+    public:
+        explicit Cajas(VentanaContrato& ventana) : ventana_(ventana) {}
+        QString texto(int caja) const override { return ventana_.texto(caja); }
+        void ponTexto(int caja, const QString& texto) override { ventana_.ponTexto(caja, texto); }
+        store::Sesion& sesion() const override { return ventana_.estado(); }
+
+    private:
+        VentanaContrato& ventana_;
+    };
+
     std::vector<forms::FieldRow> filas();
     void entra(forms::Control& caja);
+    // A document's hidden box 3 dates its last edit: today, whenever a box takes the focus.
+    void fechaDeEdicion();
     void teclaEnCaja(forms::EventArgs& args);
     // The height of document the window shows above the button bar.
     int alturaVisible() const;
@@ -97,6 +112,8 @@ private:
     void consultaTrabajador();
     void consultaSituacion();
     bool dejaTrabajador();
+    // The worker box left in a model with its own fill-in.
+    void dejaTrabajadorConRelleno(const QString& codigo);
     void dejaSituacion();
     bool dejaFecha();
     void normaliza(int caja, const QString& mascara);
@@ -111,12 +128,15 @@ private:
     dao::Recordset& tabla() const { return tablaDe(modelo_.tabla); }
     // The table on the contract of the window's key; false when it keeps none (or the date is blank).
     bool buscaContrato(dao::Recordset& contratos);
+    // Whether the table keeps field `campo` as a date.
+    bool campoDeFecha(int campo) const;
 
     const ModelSpec& modelo_;
     general::SesionLibreria& sesion_;
     LibreriaImprContrato& impresion_;
     // The window's contract as texts, one per field of the table, as the field table shows and saves it.
     QStringList fila_;
+    Cajas cajas_{*this};
     // The worker whose data the window holds: leaving his number unchanged fills nothing again.
     QString clavefich;
     int CampoActual_ = 0;

@@ -34,6 +34,12 @@ schema::Campo campoDeTabla(const schema::TableSchema& tabla, int posicion) {
 
 } // namespace
 
+bool VentanaContrato::campoDeFecha(int campo) const {
+    const schema::TableSchema* tabla = schema::tableForSlot(modelo_.tabla);
+    return tabla && campo < tabla->fieldCount() &&
+           schema::fieldFromCode(tabla->codes[campo]).type == schema::kDateType;
+}
+
 std::vector<forms::FieldRow> VentanaContrato::filas() {
     const schema::TableSchema* tabla = schema::tableForSlot(modelo_.tabla);
     std::vector<forms::FieldRow> filas;
@@ -45,13 +51,23 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
             fila.source = general::enFila(fila_, campoDeTabla(*tabla, campo));
         for (const CajaEstrecha& estrecha : modelo_.estrechas)
             if (estrecha.caja == i) fila.width = estrecha.ancho;
+        // A date kept beyond the key is typed as DDMMAA and shown as "dd/mm/yy".
+        if (i > 3 && campo >= 0 && campoDeFecha(campo)) {
+            fila.width = AnchoFecha;
+            fila.enter = [this](forms::Control& c) {
+                general::EntraFecha(c);
+                entra(c);
+            };
+            fila.check = [](forms::Control& c) { return general::DejaFecha(c); };
+        }
         filas.push_back(std::move(fila));
     }
     filas[0].check = [this](forms::Control&) { return dejaTrabajador(); };
     filas[1].leave = [this](forms::Control&) { dejaSituacion(); };
     filas[2].width = AnchoFecha;
-    filas[2].check = [this](forms::Control&) { return dejaFecha(); };
-    if (modelo_.sinRelleno) return filas;
+    if (modelo_.tercera == TerceraCaja::FechaDeInicio)
+        filas[2].check = [this](forms::Control&) { return dejaFecha(); };
+    if (modelo_.sinRelleno || modelo_.rellenoPropio) return filas;
     const int cuenta = modelo_.relleno.cuentaCotizacion;
     for (const auto& [caja, mascara] :
          {std::pair{cuenta, MascaraDosCifras}, std::pair{cuenta + 1, MascaraCuenta},
@@ -76,6 +92,10 @@ bool VentanaContrato::dejaTrabajador() {
         campo(1).widget()->repaint();
         const QString codigo = texto(1);
         if (codigo == clavefich) return true;
+        if (modelo_.rellenoPropio) {
+            dejaTrabajadorConRelleno(codigo);
+            return true;
+        }
         dao::Recordset& trabajadores = tablaDe(ranuras::TrabajadoresFijo);
         if (trabajadores.RecordCount() == 0) {
             clavefich = codigo;
@@ -109,12 +129,39 @@ bool VentanaContrato::dejaTrabajador() {
     return true;
 }
 
+// The number is remembered once looked up, known or not; the model's fill runs for it either way, and a
+// number no worker has is said.
+void VentanaContrato::dejaTrabajadorConRelleno(const QString& codigo) {
+    clavefich = codigo;
+    if (modelo_.trabajadorNuevoVacia) {
+        LimpiaCampos(2, modelo_.cajas);
+        // The document is being edited now, whether or not a box takes the focus before it is saved.
+        fechaDeEdicion();
+    }
+    dao::Recordset& trabajadores = tablaDe(ranuras::TrabajadoresFijo);
+    if (trabajadores.RecordCount() == 0) return;
+    trabajadores.setIndex(QStringLiteral("ICampo0"));
+    trabajadores.Seek(QStringLiteral("="), codigo);
+    const bool conocido = !trabajadores.NoMatch();
+    Poneregistro(1);
+    dao::DBEngine::Idle();
+    if (conocido || codigo.trimmed().isEmpty()) return;
+    forms::MsgBox(QStringLiteral("No existe trabajador con ese código"));
+    if (modelo_.desconocidoVacia) LimpiaCampos(1, modelo_.cajas);
+}
+
+// A document shows what it keeps for the worker and situation; a contract fills the window for the situation.
 void VentanaContrato::dejaSituacion() {
     try {
         if (modelo_.situacionComoTexto)
             ponTexto(2, rt::Format(texto(2), MascaraSituacionTexto));
         else
             normaliza(2, MascaraSituacion);
+        if (modelo_.tercera == TerceraCaja::FechaDeEdicion) {
+            dao::Recordset& documentos = tabla();
+            if (documentos.RecordCount() > 0 && buscaContrato(documentos)) AsignaRegistro();
+            return;
+        }
         if (!modelo_.sinRelleno && !texto(2).trimmed().isEmpty()) Poneregistro(2);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -40,7 +40,8 @@ void VentanaContrato::consultaTrabajador() {
     if (!linea.isEmpty()) {
         const TrabajadorElegido trabajador = trabajadorDeLinea(linea);
         ponTexto(1, trabajador.codigo);
-        if (!modelo_.sinRelleno) ponTexto(modelo_.relleno.nombreTrabajador, trabajador.nombre);
+        if (modelo_.relleno.nombreTrabajador > 0)
+            ponTexto(modelo_.relleno.nombreTrabajador, trabajador.nombre);
         campo(2).SetFocus();
     }
     QApplication::processEvents();

@@ -6,6 +6,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/forms/message_box.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
@@ -17,6 +18,13 @@ namespace {
 constexpr int TypeMismatch = 13;
 constexpr std::uint32_t Negro = 0x000000;
 const QString IndiceClave = QStringLiteral("ICampo0_1_2");
+const QString IndiceDocumento = QStringLiteral("ICampo0_1");
+
+// A kept value as its box shows it: a date as "dd/mm/yy", nothing for none.
+QString textoDeCampo(const rt::Variant& valor) {
+    if (valor.type() == rt::VarType::Date) return rt::Format(valor, QStringLiteral("dd/mm/yy"));
+    return general::QuitaNulo(valor);
+}
 
 } // namespace
 
@@ -27,6 +35,11 @@ rt::Date fechaDeClave(const QString& texto) {
 }
 
 bool VentanaContrato::buscaContrato(dao::Recordset& contratos) {
+    if (modelo_.tercera == TerceraCaja::FechaDeEdicion) {
+        contratos.setIndex(IndiceDocumento);
+        contratos.Seek(QStringLiteral("="), texto(1), texto(2));
+        return !contratos.NoMatch();
+    }
     // A blank date is no key: no contract is kept under it.
     if (texto(3).trimmed().isEmpty()) return false;
     contratos.setIndex(IndiceClave);
@@ -51,7 +64,7 @@ void VentanaContrato::AsignaRegistro() {
         for (int i = 1; i <= modelo_.cajas; ++i) {
             const int campo = campoDeCaja(modelo_, i);
             if (campo < 0) continue;
-            fila_[campo] = i <= 3 ? texto(i) : general::QuitaNulo(contratos.value(campo));
+            fila_[campo] = i <= 3 ? texto(i) : textoDeCampo(contratos.value(campo));
         }
         campos().show();
         for (int i = 4; i <= modelo_.cajas; ++i) campo(i).SetForeColor(Negro);
@@ -73,7 +86,8 @@ bool VentanaContrato::FaltaClave() {
     for (const auto& parte : partes) {
         if (!parte.falta) continue;
         forms::MsgBox(QString::fromUtf8(parte.aviso));
-        campo(parte.caja).SetFocus();
+        // A document's date is hidden, and filled as soon as any box has had the focus.
+        if (parte.caja != 3 || modelo_.tercera == TerceraCaja::FechaDeInicio) campo(parte.caja).SetFocus();
         return true;
     }
     return false;
@@ -83,7 +97,10 @@ bool VentanaContrato::Grabar() {
     if (!dejaCajaActual()) return false;
     QApplication::processEvents();
     // The key is checked before every save: a contract is never kept under a blank worker or situation.
-    if (FaltaClave() || !GrabarRegistro()) return false;
+    if (FaltaClave()) return false;
+    const bool grabado = GrabarRegistro();
+    if (modelo_.grabarOlvidaTrabajador) clavefich.clear();
+    if (!grabado) return false;
     Cancela_Click();
     return true;
 }
@@ -95,7 +112,19 @@ bool VentanaContrato::GrabarRegistro() {
 // One update writes the whole contract over the one kept under its key, or adds it: the row is written whole
 // or left as it was.
 void VentanaContrato::escribe() {
-    const rt::Date fecha = fechaDeClave(texto(3));
+    // The dates are read before the row is touched: one that is no date leaves the table as it was.
+    std::vector<std::pair<int, rt::Variant>> valores;
+    for (int i = 1; i <= modelo_.cajas; ++i) {
+        const int campo = campoDeCaja(modelo_, i);
+        if (campo < 0) continue;
+        const QString& texto = fila_[campo];
+        if (!campoDeFecha(campo))
+            valores.emplace_back(campo, texto);
+        else if (texto.trimmed().isEmpty())
+            valores.emplace_back(campo, rt::Variant(rt::Null));
+        else
+            valores.emplace_back(campo, fechaDeClave(texto));
+    }
     dao::Recordset& contratos = tabla();
     const bool existe = contratos.RecordCount() > 0 && buscaContrato(contratos);
     dao::DBEngine::Idle();
@@ -104,14 +133,7 @@ void VentanaContrato::escribe() {
     else
         contratos.AddNew();
     try {
-        for (int i = 1; i <= modelo_.cajas; ++i) {
-            const int campo = campoDeCaja(modelo_, i);
-            if (campo < 0) continue;
-            if (i == 3)
-                contratos.setValue(campo, fecha);
-            else
-                contratos.setValue(campo, fila_[campo]);
-        }
+        for (const auto& [campo, valor] : valores) contratos.setValue(campo, valor);
         contratos.Update();
     } catch (...) {
         contratos.CancelUpdate();

@@ -10,6 +10,9 @@
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/send_keys.h"
 
+#include "platform/runtime/dates.h"
+#include "platform/runtime/format.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -17,7 +20,6 @@ namespace mudral {
 namespace {
 
 constexpr int PrimerCampo = 1;
-constexpr int PasoDesplazamiento = 250;
 // A box above the view comes down to this far below the top edge, in the models that bring it.
 constexpr int MargenSuperior = 200;
 
@@ -85,8 +87,14 @@ void VentanaContrato::teclaEnCaja(forms::EventArgs& args) {
     if (args.keyCode == forms::vbKeyF2 && (args.index == 1 || args.index == 2)) Image1_Click(args.index);
 }
 
+void VentanaContrato::fechaDeEdicion() {
+    if (modelo_.tercera == TerceraCaja::FechaDeEdicion)
+        ponTexto(3, rt::Format(rt::Today(), QStringLiteral("dd/mm/yy")));
+}
+
 void VentanaContrato::entra(forms::Control& caja) {
     try {
+        fechaDeEdicion();
         const int i = caja.Index();
         CampoActual_ = i;
         // A Tab never carries the focus from one end of the form over to the other.
@@ -95,8 +103,8 @@ void VentanaContrato::entra(forms::Control& caja) {
             campo(modelo_.cajas).SetFocus();
             return;
         }
-        // The date is edited as DDMMAA, the form its check reads.
-        if (i == 3) general::EntraFecha(caja);
+        // The start date is edited as DDMMAA, the form its check reads.
+        if (i == 3 && modelo_.tercera == TerceraCaja::FechaDeInicio) general::EntraFecha(caja);
         if (i == modelo_.cajas && tabulando && EstadoShift == forms::vbShiftMask) {
             campo(PrimerCampo).SetFocus();
             return;
@@ -123,12 +131,12 @@ void VentanaContrato::muestraCaja(int indice) {
         barra.SetValue(alturaVisible() - posicion);
 }
 
-// Steps of 250 twips from where the document stands towards `hasta`, the last one that does not pass it.
-// Keys typed meanwhile are dropped; they are taken again when the glide ends, however it ends.
+// Steps of the model's length from where the document stands towards `hasta`, the last one that does not pass
+// it. Keys typed meanwhile are dropped; they are taken again when the glide ends, however it ends.
 void VentanaContrato::desliza(int hasta) {
     auto& barra = get<forms::ScrollBar>(QStringLiteral("VScroll1"));
     const int desde = control(QStringLiteral("Panel3d1")).Top();
-    const int paso = hasta >= desde ? PasoDesplazamiento : -PasoDesplazamiento;
+    const int paso = hasta >= desde ? modelo_.pasoDesplazamiento : -modelo_.pasoDesplazamiento;
     Desplazando_ = true;
     try {
         for (int v = desde; paso > 0 ? v <= hasta : v >= hasta; v += paso) barra.SetValue(v);
