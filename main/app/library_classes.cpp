@@ -17,7 +17,7 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
         {Libreria::Medorn, "{150DE2BB-8A4C-4593-8838-EDFAC07A2995}", "Medorn.ClsMedorn"},
         {Libreria::Aprenz, "{68EBA9A7-503D-410D-82F9-136A26D84A12}", "Aprenz.ClsAprenz"},
         {Libreria::Plazen, "{9D0E762A-7AE0-4D60-AF8E-59C77B4E155A}", "Plazen.ClsPlazen"},
-        {Libreria::Escrivo, "{B4238FC0-D464-415E-AE25-BA5D3BB1FAB7}", "Escrivo.ClsEscrivo"},
+        {Libreria::Escrivo, "{0D489864-832F-4382-870E-4865B0859923}", "Escrivo.ClsEscrivo"},
         {Libreria::Altavo, "{4C348B5B-EB57-456A-9EFE-A4214E060E89}", "Altavo.ClsAltavo"},
         {Libreria::Fiscarn, "{6638C037-B664-46CE-B6FA-9DCE593DEB87}", "Fiscarn.ClsFiscarn"},
         {Libreria::Retenz, "{A8DCF3A5-7935-4363-9FFA-3AE5254709B7}", "Retenz.ClsRetenz"},

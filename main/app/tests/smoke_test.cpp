@@ -185,7 +185,7 @@ class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
         : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Relavo", "Mudral",
-                "Medorn", "Perlant", "Vistor", "Lookra"},
+                "Medorn", "Perlant", "Escrivo", "Vistor", "Lookra"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -299,6 +299,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     for (const char* entrada :
          {"mnu_tiempo_indefi", "mnu_tiem_indefi_63", "mnu_tiem_indef_auto", "mnu_tiem_indef_55"})
         elige(entrada);
+    // The employment documents.
+    for (const char* entrada : {"mnu_notifi_fincontra", "mnu_finiquito"}) elige(entrada);
     EXPECT_EQ(
         vistas,
         QStringList(
@@ -311,7 +313,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
              "ListadosNom",      "ListadosNom",    "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
              "MConEmpresa",      "MConTrabajador", "MFormulasGEN",    "DbGridListaPen",    "MFormulasEmp",
              "MCON03",           "MCON04",         "MCONANEXO",       "MCON11aa",          "MCON11b",
-             "MCON11c",          "MCON01",         "MCON21",          "MCON21a",           "MCON21b"}));
+             "MCON11c",          "MCON01",         "MCON21",          "MCON21a",           "MCON21b",
+             "MNOTIFIN",         "MFINIQUITO"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

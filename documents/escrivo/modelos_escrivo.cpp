@@ -1,0 +1,13 @@
+#include "documents/escrivo/modelos_escrivo.h"
+
+#include "documents/escrivo/mfiniquito.h"
+#include "documents/escrivo/mnotifin.h"
+
+namespace escrivo {
+
+const std::vector<const mudral::ModelSpec*>& modelosEscrivo() {
+    static const std::vector<const mudral::ModelSpec*> modelos = {&MNOTIFIN(), &MFINIQUITO()};
+    return modelos;
+}
+
+} // namespace escrivo

@@ -1,0 +1,10 @@
+#include "documents/escrivo/modulo_escrivo.h"
+
+namespace escrivo {
+
+ModuloEscrivo& moduloEscrivo() {
+    static ModuloEscrivo modulo;
+    return modulo;
+}
+
+} // namespace escrivo

@@ -1,0 +1,161 @@
+// The end-of-contract notice and the settlement receipt reached from the main program's menu entries
+// "Notificación Fin de Contrato" and "Finiquito", over a company of 2001 in pesetas whose worker Ana left her
+// situation on 15 March 2001 after the payroll run worked out her February payslip, and whose worker Eva left
+// in January with her last payslip, in euros, in December 2000.
+#include "empresa_creada.h"
+#include "empresa_nominas.h"
+
+#include "documents/escrivo/finiquito/importe_en_letras.h"
+#include "main/app/llamada_libreria.h"
+#include "store/records/reg_empresa_activa.h"
+#include "store/schema/campos.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/registry.h"
+#include "testkit/session_fixture.h"
+#include "testkit/window_actions.h"
+
+#include "general/core/bas_general.h"
+
+#include "platform/com/registration.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/forms/ventana.h"
+#include "platform/runtime/dates.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace app::prueba {
+namespace {
+
+using empresa_nominas::Trabajador;
+namespace V = campos::TrabajadoresVar;
+namespace H = campos::Historico;
+
+const Trabajador kAna{"00001", "GARCIA", "LOPEZ", "ANA", "11111111H", "OFICIAL ADMIN.", "402", "", "", "12"};
+const Trabajador kEva{"00002", "MARTIN", "PEREZ", "EVA", "33333333P", "OFICIAL ADMIN.", "402", "", "", "8"};
+
+class Documentos : public ::testing::Test {
+protected:
+    Documentos() : e("01", "P") {
+        for (const char* libreria : {"Estadol", "Escrivo", "Vistor"})
+            com::registerLibrary(e.carpeta.programFolder(), testkit::builtLibrary(libreria));
+        rt::setClock([] { return QDateTime(QDate(2001, 3, 20), QTime(10, 0)); });
+        e.centro();
+        e.anadeTrabajador(kAna, 1);
+        e.anadeTrabajador(kEva, 2);
+        e.lineas(kAna.codigo, "02", "150000", "500");
+        empresa_nominas::DialogoGrabado dialogo;
+        e.ejecuta(e.estado("02"), {kAna.codigo}, dialogo);
+        baja(kAna.codigo, rt::DateSerial(2001, 3, 15), "Fin de contrato");
+        baja(kEva.codigo, rt::DateSerial(2001, 1, 15), "Baja voluntaria");
+        testkit::buildCompanyTables(e.sesion, schema::DatabaseKind::CompanyYear, "00",
+                                    {{QStringLiteral("Historico"),
+                                      {testkit::rowWith({{H::campo0, "1 "},
+                                                         {H::campo1, "12"},
+                                                         {H::campo2, kEva.codigo},
+                                                         {H::campo3, "001"},
+                                                         {H::campo24, "1234,56"},
+                                                         {H::campo29, "E"}})}}});
+        records::empresa_activa::Nombre.graba(e.sesion.RegEmpresaActiva, "TALLERES DE PRUEBA, S.L.");
+        static_cast<store::Sesion&>(sesion) = e.sesion;
+    }
+    ~Documentos() override {
+        sesion.MiT.assign(session::kRecordsetSlots, nullptr);
+        rt::setClock({});
+    }
+
+    // The leaving date and reason of the worker's situation 001.
+    void baja(const char* trabajador, const rt::Variant& dia, const char* motivo) {
+        dao::Recordset& t = *e.sesion.tabla(ranuras::TrabajadoresVar);
+        t.setIndex(QStringLiteral("ICampo0_1"));
+        t.Seek("=", QString::fromLatin1(trabajador), QStringLiteral("001"));
+        ASSERT_FALSE(t.NoMatch()) << trabajador;
+        t.Edit();
+        t.setValue(V::campo5, rt::DateSerial(2000, 1, 1));
+        t.setValue(V::campo6, dia);
+        t.setValue(V::campo7, motivo);
+        t.setValue(V::campo21, "Obra o servicio");
+        t.Update();
+    }
+
+    // The menu entry's window, worked by `usuario`.
+    void desdeElMenu(const char* entrada, const char* ventana,
+                     const std::function<void(forms::Ventana&)>& usuario) {
+        QStringList vistas;
+        forms::InterceptModal intercepta([&](forms::Ventana& v) {
+            vistas << v.Name();
+            usuario(v);
+            testkit::press(v, "Salir");
+        });
+        LlamadaLibreria llamada(sesion, pantalla);
+        EXPECT_TRUE(llamada.ejecuta(*buscaEntrada(QString::fromLatin1(entrada))));
+        EXPECT_EQ(vistas, QStringList{ventana});
+        EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+    }
+
+    // The rows of a table of the documents database, every field as text.
+    std::vector<QStringList> filas(ranuras::Ranura ranura) {
+        dao::Recordset& t = *sesion.tabla(ranura);
+        return testkit::rowsOf(t, t.Fields().Count(), QStringLiteral("dd/mm/yy"));
+    }
+
+    empresa_nominas::EmpresaNominas e;
+    forms::ScriptedMessages mensajes;
+    SesionPrograma sesion;
+    PantallaAnotada pantalla;
+};
+
+// Ana picked from the workers' list: her notice is proposed, completed, saved, shown again by its situation
+// and deleted.
+TEST_F(Documentos, TheNoticeIsProposedSavedShownAgainAndDeleted) {
+    desdeElMenu("mnu_notifi_fincontra", "MNOTIFIN", [&](forms::Ventana& v) {
+        testkit::pickFromLookup([&] { QTest::mouseClick(v.control("Image1", 1).widget(), Qt::LeftButton); },
+                                kAna.codigo);
+        EXPECT_EQ(testkit::boxText(v, 2), "001");
+        EXPECT_EQ(testkit::boxText(v, 4).trimmed(), "TALLERES DE PRUEBA, S.L.");
+        EXPECT_EQ(testkit::boxText(v, 7), "GARCIA LOPEZ, ANA");
+        EXPECT_EQ(testkit::boxText(v, 17), "402");
+        EXPECT_EQ(testkit::boxText(v, 20), "15/03/01");
+        for (const auto& [caja, texto] : {std::pair{10, "15"}, std::pair{11, "marzo"}, std::pair{12, "01"}})
+            testkit::typeInto(v, caja, QString::fromLatin1(texto));
+        testkit::press(v, "Grabar");
+        ASSERT_EQ(filas(ranuras::MNOTFINCON).size(), 1U);
+        EXPECT_EQ(filas(ranuras::MNOTFINCON)[0].mid(0, 3), QStringList({"00001", "001", "20/03/01"}));
+        EXPECT_EQ(filas(ranuras::MNOTFINCON)[0].mid(9, 3), QStringList({"15", "marzo", "01"}));
+
+        testkit::typeInto(v, 1, "1");
+        testkit::typeInto(v, 2, "1");
+        testkit::leaveBox(v);
+        EXPECT_EQ(testkit::boxText(v, 11), "marzo");
+        testkit::press(v, "Borrar");
+        EXPECT_TRUE(filas(ranuras::MNOTFINCON).empty());
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// Ana's receipt takes February's net pay of the payroll run, in pesetas; Eva's her December's, in euros.
+TEST_F(Documentos, TheReceiptWritesTheSettlementPayslipsNetPayInWords) {
+    const std::vector<QStringList> historia = e.filas("Historico");
+    ASSERT_EQ(historia.size(), 1U);
+    const QString febrero =
+        escrivo::ImporteEscrito(general::ConvierteNumero(historia[0].at(H::campo24)), QStringLiteral("P"));
+    ASSERT_TRUE(febrero.endsWith(" PESETAS")) << febrero.toStdString();
+    desdeElMenu("mnu_finiquito", "MFINIQUITO", [&](forms::Ventana& v) {
+        testkit::typeInto(v, 1, "1");
+        testkit::leaveBox(v);
+        EXPECT_EQ(testkit::boxText(v, 5), febrero);
+        EXPECT_EQ(testkit::boxText(v, 6), "Fin de contrato");
+        EXPECT_EQ(testkit::boxText(v, 11), "GARCIA LOPEZ, ANA");
+        testkit::typeInto(v, 1, "2");
+        testkit::leaveBox(v);
+        EXPECT_EQ(testkit::boxText(v, 5), " MIL DOSCIENTAS TREINTA Y CUATRO CON CINCUENTA Y SEIS EUROS");
+        testkit::press(v, "Grabar");
+    });
+    ASSERT_EQ(filas(ranuras::MFINIQUITO).size(), 1U);
+    EXPECT_EQ(filas(ranuras::MFINIQUITO)[0].mid(0, 2), QStringList({"00002", "001"}));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+} // namespace
+} // namespace app::prueba
