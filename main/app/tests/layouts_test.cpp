@@ -54,6 +54,7 @@ const struct {
      {"Grabar", "Cancela", "Borrar", "Pendientes", "Calculadora", "Inicio", "Anterior", "Siguiente", "Fin",
       "Impresora", "Salir"}},
     {"ventana_contrato", {"Grabar", "Cancela", "Borrar", "Impresora", "cmdClausulas", "Salir"}},
+    {"ventana_documento", {"Grabar", "Cancela", "Borrar", "Impresora", "Salir"}},
 };
 
 // Every shipped layout on the window its class gives it (the frame for the layouts built on one): each text
