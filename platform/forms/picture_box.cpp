@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -213,14 +214,19 @@ QWidget* PictureBox::childArea(int) {
     return this;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+// A box nothing was drawn on has no canvas: its background is painted instead of a canvas of that colour,
+// which a window-sized box would make and fill on every start.
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas());
+    if (canvas_.isNull())
+        painter.fillRect(event->rect(), palette().color(backgroundRole()));
+    else
+        painter.drawImage(0, 0, canvas_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitCanvas();
+    if (!canvas_.isNull()) fitCanvas();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -60,6 +60,35 @@ TEST(PictureBoxOnLoad, DrawingFromTheLoadStepIsKeptWhenTheWindowShows) {
     EXPECT_EQ(shown.pixelColor(30, 384), blue);
 }
 
+// A box shows its background until something is drawn on it, also over a drawing of the box that holds it,
+// and a drawing made after the window has shown and the box has grown reaches the box's edges.
+TEST(PictureBoxShown, ShowsItsBackgroundUntilDrawnOnAndThenTheDrawingToItsEdges) {
+    Ventana window("Cajas");
+    window.add(
+        {Tipo::PictureBox, "Fondo", -1, 0, 0, 3000, 1500, {}, {}, {}, {{"BackColor", qlonglong(kWhite)}}});
+    window.add({Tipo::PictureBox, "Dentro", -1, 1500, 750, 750, 375, {}, {}, "Fondo", {}});
+    auto& fondo = window.get<PictureBox>("Fondo");
+    auto& dentro = window.get<PictureBox>("Dentro");
+    window.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(fondo.widget()->grab().toImage().pixelColor(10, 10), white);
+    fondo.SetScaleMode(PictureBox::vbPixels);
+    fondo.Line(0, 0, 199, 99, kBlue, "BF");
+    const QColor own = dentro.palette().color(dentro.backgroundRole());
+    ASSERT_NE(own, blue);
+    const QImage shown = fondo.widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), blue);
+    EXPECT_EQ(shown.pixelColor(100, 50), own) << "the inner box's top-left corner";
+    EXPECT_EQ(shown.pixelColor(149, 74), own) << "its bottom-right corner";
+
+    dentro.widget()->resize(80, 40);
+    dentro.SetScaleMode(PictureBox::vbPixels);
+    dentro.Line(0, 0, 79, 39, kRed, "BF");
+    const QImage drawn = dentro.widget()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(0, 0), red);
+    EXPECT_EQ(drawn.pixelColor(79, 39), red);
+}
+
 TEST_F(PictureBoxTest, LinesAndBoxesInEachScaleMode) {
     const struct {
         int scaleMode;
