@@ -43,6 +43,9 @@ protected:
 
 using mudral::prueba::cajas;
 using mudral::prueba::enfocada;
+using mudral::prueba::hojasImpresas;
+using mudral::prueba::ponEmpresaDeContratos;
+using mudral::prueba::ponSesionDeContratos;
 using mudral::prueba::tecleaYDeja;
 // Where a text prints on a sheet, in whole millimetres as the tags give them; (-1, -1) when it does not.
 QPoint impresoEn(const printer::RecordedPage& hoja, const QString& texto);

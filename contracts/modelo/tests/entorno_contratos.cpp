@@ -113,7 +113,7 @@ bool enfocada(const forms::Ventana& v, int caja) {
     return v.ActiveControl() == &v.control(QStringLiteral("Text1"), caja);
 }
 
-QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v) {
+QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica) {
     // One printer for every print: a library keeps the printer it last printed on while the name stays the
     // same, so a new device of the same name would never see the later prints.
     static const auto impresora = std::make_shared<printer::RecordingPrinter>();
@@ -121,16 +121,17 @@ QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v) {
     const printer::PrintersOverride impresoras({impresora}, 0);
     forms::InterceptModal dialogo([&](forms::Ventana& d) {
         testkit::setBox(d, 1, "1");
-        d.control("Text1", 2).setProp("Text", "N");
+        d.control("Text1", 2).setProp("Text", copiaBasica ? "S" : "N");
         testkit::press(d, "Impresora");
     });
     testkit::press(v, "Impresora");
     EXPECT_EQ(dialogo.count(), 1);
-    if (impresora->documents().size() != 1) {
+    const qsizetype documentos = copiaBasica ? 2 : 1;
+    if (impresora->documents().size() != documentos) {
         ADD_FAILURE() << impresora->documents().size() << " documents";
         return {};
     }
-    return impresora->documents()[0].pages;
+    return impresora->documents().back().pages;
 }
 
 QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto) {

@@ -32,9 +32,9 @@ QStringList cajas(const forms::Ventana& v, int desde, int hasta);
 bool enfocada(const forms::Ventana& v, int caja);
 
 // The window's contract printed as a user prints it: the print button, and in the print dialog one copy
-// without the basic copy on the recording printer; its pages. Anything else than one dialog and one document
-// fails the test.
-QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v);
+// on the recording printer, with the basic copy or without it; the pages of the last document, the basic
+// copy when it is asked for. Anything else than one dialog and a document each fails the test.
+QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica = false);
 // Where a text prints on a sheet, in millimetres as the tags give them; (-1, -1) when it does not.
 QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto);
 
