@@ -145,5 +145,25 @@ TEST_F(ContratosTest, AContractFilledFromTheWorkerIsKeptShownAgainAndPrinted) {
     }
 }
 
+// The contribution account takes its fixed form as it is left, wherever the model puts it; the box after it
+// keeps what was typed.
+TEST_F(ContratosTest, TheAccountTakesItsFixedFormInEachModel) {
+    for (const Cajas& m : Modelos) {
+        SCOPED_TRACE(m.modelo.nombre);
+        auto v = abre(m.modelo);
+        tecleaYDeja(*v, 1, "12");
+        const struct {
+            int caja;
+            const char* tecleado;
+            const char* queda;
+        } casos[] = {{m.cuenta, "5", "05"},     {m.cuenta + 1, "123", "0000123"},  {m.cuenta + 1, "", " "},
+                     {m.cuenta + 2, "ab", " "}, {m.cuenta + 1, "12.6", "0000013"}, {m.cuenta + 3, "5", "5"}};
+        for (const auto& c : casos) {
+            tecleaYDeja(*v, c.caja, c.tecleado);
+            EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;
+        }
+    }
+}
+
 } // namespace
 } // namespace medorn::prueba
