@@ -41,6 +41,11 @@ bool esDocumento(const QString& nombre) {
     return nombre == u"MFINIQUITO" || nombre == u"MNOTIFIN" || nombre == u"MPRORRO" || nombre == u"MINCENTI";
 }
 
+// The documents and the certificate print their copies and nothing else, so they need one at least.
+bool pideUnaCopia(const QString& nombre) {
+    return esDocumento(nombre) || nombre == u"MCERTEMP";
+}
+
 // The copies typed: a whole number from 0 to 32767, blanks around it aside.
 std::optional<int> copiasPedidas(const QString& texto) {
     const QString numero = rt::Trim(texto);
@@ -176,16 +181,24 @@ bool ImprContrato::ValidaCampo(int indice) {
     forms::Control& caja = campo(indice);
     if (!caja.Visible()) return false;
     if (!rt::LTrim(caja.prop("Text").toString()).isEmpty()) return false;
-    caja.SetFocus();
+    pideCampo(indice);
+    return true;
+}
+
+void ImprContrato::pideCampo(int indice) {
+    campo(indice).SetFocus();
     QCoreApplication::processEvents();
     forms::MsgBox(QStringLiteral("Es preciso especificar ") +
                   control(QStringLiteral("Label1"), indice).prop("Caption").toString());
-    return true;
 }
 
 void ImprContrato::imprime() {
     if (ValidaCampo(Copias) || ValidaCampo(Basica)) return;
     const std::optional<int> copias = copiasPedidas(texto(Copias));
+    if (pideUnaCopia(llamador_.Name()) && copias.value_or(0) < 1) {
+        pideCampo(Copias);
+        return;
+    }
     if (!copias) {
         campo(Copias).SetFocus();
         forms::MsgBox(QStringLiteral("El número de copias debe ser un número entero entre 0 y 32767."));

@@ -23,6 +23,8 @@ protected:
     void onKeyDown(int& keyCode, int shift) override;
 
 private:
+    // The user is told Text1(indice) must be given, and the focus goes there.
+    void pideCampo(int indice);
     void adaptaAlLlamador();
     void aplicaMarcaVersion();
     void llenaImpresoras();

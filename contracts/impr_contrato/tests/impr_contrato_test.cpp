@@ -10,6 +10,7 @@ namespace mudral::prueba {
 namespace {
 
 const QString Aviso = QStringLiteral("El número de copias debe ser un número entero entre 0 y 32767.");
+const QString Copias = QStringLiteral("Es preciso especificar Nº de Copias");
 
 QStringList elementos(const forms::ListBox& lista) {
     QStringList nombres;
@@ -145,7 +146,8 @@ TEST_F(EntornoImprContrato, KeysMoveBetweenTheBoxesAndEscapeCloses) {
     });
 }
 
-// Nothing prints while a box the caller needs is empty or the copies are no whole number from 0 to 32767.
+// Nothing prints while a box the caller needs is empty or the copies are no whole number from 0 to 32767, nor
+// for a document without a copy.
 TEST_F(EntornoImprContrato, PrintingAsksForTheBoxesItNeeds) {
     const struct {
         const char* llamador;
@@ -166,6 +168,13 @@ TEST_F(EntornoImprContrato, PrintingAsksForTheBoxesItNeeds) {
         {"MCON01", " 2 ", "N", "", 1, 2},
         {"MTA2", "0", "", "", 1, 0},
         {"MCON01", "0", "S", "", 1, 1}, // the basic copy alone
+        // A document prints nothing but its copies: it needs one at least.
+        {"MPRORRO", "0", "", Copias, 1, 0},
+        {"MINCENTI", "abc", "", Copias, 1, 0},
+        {"MNOTIFIN", "-1", "", Copias, 1, 0},
+        {"MFINIQUITO", "40000", "", Copias, 1, 0},
+        {"MCERTEMP", "0", "S", Copias, 1, 0},
+        {"MINCENTI", " 1", "", "", 1, 1},
     };
     for (const auto& c : casos) {
         grabadora->clear();
