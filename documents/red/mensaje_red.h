@@ -1,0 +1,43 @@
+#pragma once
+
+#include "documents/red/registros_red.h"
+
+#include "store/records/reg_claves_red.h"
+
+#include "platform/files/record.h"
+
+#include <QStringList>
+#include <QTime>
+#include <functional>
+#include <vector>
+
+namespace red {
+
+// One RED affiliation message to write, as the TA.2 window's send controls ask for it.
+struct PeticionRed {
+    QString rutaDatos; // ending in "/"
+    EmpresaRed empresa;
+    // The RED keys record with its keys in clear (records::claves_red::lee), whose file number is the last
+    // one taken.
+    files::Record claves{records::claves_red::Fichero.longitud};
+    QString fechaEnvio; // "dd/mm/yy"
+    bool normal = false;
+    std::function<QTime()> hora;
+    std::vector<MovimientoRed> movimientos; // the marked ones, in the message's order
+};
+
+struct ResultadoRed {
+    // What the user is to be told, in order: a missing key, a full numbering or the movements that do not
+    // fit, each of which stops the message; a missing SILCON key, which only warns.
+    QStringList avisos;
+    // The name of the file written in the data folder; empty when none was.
+    QString fichero;
+};
+
+// Writes the message "IN" + the next file number + ".AFI" into the data folder in place of every earlier
+// message file there, and stores the number in the RED keys file. Nothing is written without a movement,
+// nor when a key, the numbering or a movement stops it. Writing is all or nothing: a file error raises it
+// and leaves the folder and the stored number as they were.
+ResultadoRed GeneraMensajeRed(const PeticionRed& peticion);
+
+} // namespace red

@@ -1,0 +1,330 @@
+#include "documents/red/mensaje_red.h"
+
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_claves_red.h"
+#include "testkit/temp_program_folder.h"
+
+#include "platform/files/file_steps.h"
+#include "platform/runtime/dates.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace red {
+namespace {
+
+namespace claves = records::claves_red;
+
+QByteArray esperado(const char* nombre) {
+    QFile f(QStringLiteral(MENSAJES_ESPERADOS "/") + QLatin1String(nombre));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+    return f.readAll();
+}
+
+// A clock that goes on a minute at each look.
+std::function<QTime()> relojDesde(QTime hora) {
+    return [hora]() mutable {
+        const QTime ahora = hora;
+        hora = hora.addSecs(60);
+        return ahora;
+    };
+}
+
+MovimientoRed alta() {
+    MovimientoRed m;
+    m.trabajador = "00012";
+    m.situacion = "001";
+    m.fecha = rt::DateSerial(2003, 1, 15);
+    m.codigo = "MA";
+    m.causa = "1";
+    m.nombre = "JUAN";
+    m.apellido1 = "PEREZ";
+    m.apellido2 = "LOPEZ";
+    m.afiliacion = "311234567890";
+    m.nacimiento = "15/04/1970";
+    m.documento = "12345678Z";
+    m.cuenta = "31123456789";
+    m.tipoContrato = "100";
+    m.grupoCotizacion = "05";
+    m.epigrafe = "126";
+    m.tipoIdentificacion = "1";
+    return m;
+}
+
+// Two accounts that share a worker, in the message's order: his "ME" and his baja under the first, his alta
+// with its data under the second, then a worker of the second account alone.
+std::vector<MovimientoRed> dosCuentas() {
+    MovimientoRed me;
+    me.trabajador = "00020";
+    me.situacion = "002";
+    me.fecha = rt::DateSerial(2003, 1, 10);
+    me.segundaFecha = rt::DateSerial(2003, 1, 5);
+    me.codigo = "ME";
+    me.causa = "00";
+    me.nombre = "Mª José";
+    me.apellido1 = "MUÑOZ";
+    me.apellido2 = "Sáez";
+    me.afiliacion = "281234567801";
+    me.nacimiento = "30/09/1965";
+    me.documento = "12.345.678-z";
+    me.cuenta = "28/1234567/89";
+    me.grupoCotizacion = "1";
+    me.tipoIdentificacion = "1";
+
+    MovimientoRed baja = me;
+    baja.fecha = rt::DateSerial(2003, 1, 20);
+    baja.segundaFecha = rt::Null;
+    baja.codigo = "MB";
+    baja.causa = "54";
+
+    MovimientoRed alta = baja;
+    alta.cuenta = "31111111133";
+    alta.fecha = rt::DateSerial(2003, 1, 21);
+    alta.codigo = "MA";
+    alta.causa = "12";
+    alta.tipoContrato = "150";
+    alta.coeficiente = "50";
+    alta.minusvalia = "33";
+    alta.marcas = {false, true, false, true, false, true, false};
+    alta.inicioContrato = "21/01/2003";
+    alta.relacionEspecial = "Deportistas Profesionales Ciclistas";
+    alta.sustituido = "28/12345678/01";
+    alta.causaSustitucion = "Minusválido";
+
+    MovimientoRed variacion;
+    variacion.trabajador = "00031";
+    variacion.situacion = "001";
+    variacion.fecha = rt::DateSerial(2003, 1, 25);
+    variacion.codigo = "MC";
+    variacion.causa = "00";
+    variacion.nombre = "ANA@";
+    variacion.apellido1 = "O'BRIEN";
+    variacion.afiliacion = "310000000101";
+    variacion.documento = "X1234567L";
+    variacion.cuenta = "31111111133";
+    variacion.grupoCotizacion = "7";
+    variacion.tipoIdentificacion = "6";
+    return {me, baja, alta, variacion};
+}
+
+// Company 00001's data folder holding message 41 and the RED keys that numbered it.
+class MensajeRed : public ::testing::Test {
+protected:
+    MensajeRed() {
+        claves::ClaveAutorizacion.graba(peticion.claves, "12345678");
+        claves::ClaveSilcon.graba(peticion.claves, "87654321");
+        claves::ClavePersonal.graba(peticion.claves, "11223344");
+        ponNumero("000041");
+        carpeta.writeFile("DATOS/IN000041.AFI", "mensaje anterior");
+        peticion.rutaDatos = carpeta.dataFolder();
+        peticion.empresa = {"Talleres Zubiri, S.L.", "1"};
+        peticion.fechaEnvio = "01/02/03";
+        peticion.normal = true;
+        peticion.hora = relojDesde(QTime(9, 5));
+        peticion.movimientos = {alta()};
+    }
+    ~MensajeRed() override { files::setFileStepWatcher(nullptr); }
+
+    void ponNumero(const QString& numero) {
+        claves::NumeroFichero.graba(peticion.claves, numero);
+        claves::grabaNumeroFichero(carpeta.dataFolder(), numero);
+    }
+    QString numeroGuardado() const {
+        return claves::NumeroFichero.lee(records::leeRegistro(carpeta.dataFolder(), claves::Fichero));
+    }
+    QStringList enCarpeta() const {
+        return QDir(carpeta.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    // The folder as the fixture left it, and the number.
+    void comoEstaban(const QString& numero = "000041") const {
+        EXPECT_EQ(enCarpeta(), (QStringList{"IN000041.AFI", "NOM00997.DAT"}));
+        EXPECT_EQ(carpeta.readFile("DATOS/IN000041.AFI"), "mensaje anterior");
+        EXPECT_EQ(numeroGuardado(), numero);
+    }
+
+    testkit::TempProgramFolder carpeta;
+    PeticionRed peticion;
+};
+
+TEST_F(MensajeRed, TheMessageIsWrittenByteForByteInPlaceOfTheLastOne) {
+    const struct {
+        const char* caso;
+        std::vector<MovimientoRed> movimientos;
+        const char* fecha;
+        bool normal;
+        QTime hora;
+        const char* ultimo;
+        const char* fichero;
+        const char* esperado;
+    } casos[] = {
+        {"one alta", {alta()}, "01/02/03", true, QTime(9, 5), "000041", "IN000042.AFI", "unalta.afi"},
+        {"two accounts sharing a worker", dosCuentas(), "12/02/03", false, QTime(17, 30), "000006",
+         "IN000007.AFI", "doscuentas.afi"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ponNumero(c.ultimo);
+        peticion.movimientos = c.movimientos;
+        peticion.fechaEnvio = c.fecha;
+        peticion.normal = c.normal;
+        peticion.hora = relojDesde(c.hora);
+        const ResultadoRed r = GeneraMensajeRed(peticion);
+        EXPECT_EQ(r.avisos, QStringList());
+        EXPECT_EQ(r.fichero, c.fichero);
+        EXPECT_EQ(carpeta.readFile(QStringLiteral("DATOS/") + c.fichero), esperado(c.esperado));
+        EXPECT_EQ(enCarpeta(), (QStringList{c.fichero, "NOM00997.DAT"}));
+        EXPECT_EQ(numeroGuardado(), QString(c.fichero).mid(2, 6));
+    }
+}
+
+// The number after the one stored, and the send date's century: years to 50 are 20yy, later ones 19yy.
+TEST_F(MensajeRed, TheLabelTakesTheNextNumberAndTheSendDate) {
+    const struct {
+        const char* ultimo;
+        const char* fecha;
+        const char* fichero;
+        const char* fechaEscrita;
+    } casos[] = {
+        {"", "31/12/50", "IN000001.AFI", "20501231"},
+        {"    7 ", "01/01/51", "IN000008.AFI", "19510101"},
+        {"999998", "29/02/00", "IN999999.AFI", "20000229"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ultimo);
+        ponNumero(c.ultimo);
+        peticion.fechaEnvio = c.fecha;
+        ASSERT_EQ(GeneraMensajeRed(peticion).fichero, c.fichero);
+        const QByteArray etiqueta = carpeta.readFile(QStringLiteral("DATOS/") + c.fichero).left(70);
+        EXPECT_EQ(etiqueta.mid(29, 8), c.fechaEscrita);
+        EXPECT_EQ(etiqueta.mid(43, 6), QByteArray(c.fichero).mid(2, 6));
+        EXPECT_EQ(numeroGuardado(), QString(c.fichero).mid(2, 6));
+    }
+}
+
+// A SILCON key that is no number only warns: the message is written with the key as it stands.
+TEST_F(MensajeRed, ASilconKeyThatIsNoNumberOnlyWarns) {
+    claves::ClaveSilcon.graba(peticion.claves, "SILNET01");
+    const ResultadoRed r = GeneraMensajeRed(peticion);
+    EXPECT_EQ(r.avisos, QStringList{"Falta Clave Silcon "});
+    ASSERT_EQ(r.fichero, "IN000042.AFI");
+    const QList<QByteArray> registros = carpeta.readFile("DATOS/IN000042.AFI").split('\n');
+    EXPECT_EQ(registros[0].mid(21, 8), "SILNET01");
+    EXPECT_EQ(registros[7].mid(21, 8), "SILNET01");
+}
+
+// A missing key, the end of the numbering or a movement the records cannot carry stops the message before
+// anything is written: the last message and the number stay.
+TEST_F(MensajeRed, WhatStopsTheMessageLeavesTheLastOneAndTheNumber) {
+    MovimientoRed sinCuenta = alta();
+    sinCuenta.cuenta = "  /  ";
+    sinCuenta.afiliacion = "";
+    MovimientoRed cuentaLarga = alta();
+    cuentaLarga.cuenta = "28/1234567/890";
+    MovimientoRed meSinFecha = alta();
+    meSinFecha.codigo = "ME";
+    MovimientoRed minusvalia = alta();
+    minusvalia.minusvalia = "A";
+    minusvalia.nacimiento = "15/04/70";
+    const struct {
+        const char* caso;
+        const char* autorizacion;
+        const char* silcon;
+        const char* personal;
+        const char* ultimo;
+        std::vector<MovimientoRed> movimientos;
+        QStringList avisos;
+    } casos[] = {
+        {"no authorisation key", "", "", "", "000041", {alta()}, {"Falta Clave de Autorización"}},
+        {"authorisation key 0",
+         "0000000",
+         "87654321",
+         "11223344",
+         "000041",
+         {alta()},
+         {"Falta Clave de Autorización"}},
+        {"no personal key",
+         "12345678",
+         "",
+         " ",
+         "000041",
+         {alta()},
+         {"Falta Clave Silcon ", "Falta Clave Personal"}},
+        {"the last number taken",
+         "12345678",
+         "87654321",
+         "11223344",
+         "999999",
+         {alta()},
+         {"El número de fichero del Sistema Red ha llegado a 999999: no se pueden generar más mensajes."}},
+        {"movements that do not fit",
+         "12345678",
+         "87654321",
+         "11223344",
+         "000041",
+         {alta(), sinCuenta, cuentaLarga, meSinFecha, minusvalia},
+         {"No se ha generado el mensaje: estos movimientos no caben en él.\n"
+          "Trabajador 00012, situación 001, 15/01/03 MA: falta la cuenta de cotización, falta el número de "
+          "afiliación\n"
+          "Trabajador 00012, situación 001, 15/01/03 MA: la cuenta de cotización tiene más de 11 cifras\n"
+          "Trabajador 00012, situación 001, 15/01/03 ME: falta la segunda fecha\n"
+          "Trabajador 00012, situación 001, 15/01/03 MA: el grupo de minusvalía no es un número de dos "
+          "cifras, "
+          "la fecha de nacimiento no es dd/mm/aaaa"}},
+        {"no movement", "", "", "", "000041", {}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        claves::ClaveAutorizacion.graba(peticion.claves, c.autorizacion);
+        claves::ClaveSilcon.graba(peticion.claves, c.silcon);
+        claves::ClavePersonal.graba(peticion.claves, c.personal);
+        ponNumero(c.ultimo);
+        peticion.movimientos = c.movimientos;
+        const ResultadoRed r = GeneraMensajeRed(peticion);
+        EXPECT_EQ(r.avisos, c.avisos);
+        EXPECT_EQ(r.fichero, "");
+        comoEstaban(c.ultimo);
+    }
+}
+
+// A write stopped at any flush, change of name or removal leaves the last message and the number as they
+// were; once the number is stored the new message stands, the last one at worst set aside beside it.
+TEST_F(MensajeRed, AFailedWriteLeavesTheFolderAndTheNumberAsTheyWere) {
+    static int pasos;
+    static int falla;
+    for (falla = 1;; ++falla) {
+        SCOPED_TRACE(falla);
+        pasos = 0;
+        peticion.hora = relojDesde(QTime(9, 5));
+        files::setFileStepWatcher([](files::FileStep, const char*) { return ++pasos != falla; });
+        bool fallo = false;
+        try {
+            GeneraMensajeRed(peticion);
+        } catch (const rt::Error&) {
+            fallo = true;
+        }
+        files::setFileStepWatcher(nullptr);
+        if (fallo) {
+            comoEstaban();
+        } else {
+            EXPECT_EQ(carpeta.readFile("DATOS/IN000042.AFI"), esperado("unalta.afi"));
+            EXPECT_EQ(numeroGuardado(), "000042");
+            const QStringList quedan = enCarpeta();
+            EXPECT_TRUE(quedan == (QStringList{"IN000042.AFI", "NOM00997.DAT"}) ||
+                        (pasos >= falla &&
+                         quedan == (QStringList{"IN000041.AFI.anterior", "IN000042.AFI", "NOM00997.DAT"})))
+                << quedan.join(' ').toStdString();
+            if (pasos < falla) break;
+            // Back to the folder and number of the fixture for the next step.
+            carpeta.writeFile("DATOS/IN000041.AFI", "mensaje anterior");
+            QFile::remove(carpeta.path("DATOS/IN000042.AFI"));
+            QFile::remove(carpeta.path("DATOS/IN000041.AFI.anterior"));
+            ponNumero("000041");
+        }
+        ASSERT_LT(falla, 30);
+    }
+    EXPECT_GT(falla, 4) << "the message's and the number's flushes and changes of name were each failed";
+}
+
+} // namespace
+} // namespace red
