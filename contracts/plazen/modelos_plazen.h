@@ -1,0 +1,12 @@
+#pragma once
+
+#include "contracts/modelo/model_spec.h"
+
+#include <vector>
+
+namespace plazen {
+
+// The models the library opens, in the order their names are compared.
+const std::vector<const mudral::ModelSpec*>& modelosPlazen();
+
+} // namespace plazen

@@ -1,0 +1,10 @@
+#include "contracts/plazen/modulo_plazen.h"
+
+namespace plazen {
+
+ModuloPlazen& moduloPlazen() {
+    static ModuloPlazen modulo;
+    return modulo;
+}
+
+} // namespace plazen

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "contracts/impr_contrato/libreria_impr_contrato.h"
+#include "store/session/sesion.h"
+
+namespace plazen {
+
+// The library's module state: one per loaded library, shared by its windows and by every ClsPlazen object,
+// filled by each call of the entry and kept from one call to the next, and the state of its contract print
+// dialog.
+struct ModuloPlazen {
+    store::Sesion sesion;
+    mudral::LibreriaImprContrato imprContrato;
+};
+
+ModuloPlazen& moduloPlazen();
+
+} // namespace plazen
