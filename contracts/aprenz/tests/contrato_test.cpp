@@ -4,6 +4,9 @@
 #include "entorno_aprenz.h"
 
 #include "store/schema/campos.h"
+#include "testkit/lookup_pick.h"
+
+#include <QTest>
 
 namespace aprenz::prueba {
 namespace {
@@ -36,12 +39,33 @@ TEST_F(ContratoTest, EachModelWritesTheWorkersNameInItsOwnForm) {
         {MCON85(), "23", Tecleado, " , ANA"},
         {MCON85(), "00021", ListaDesdeOtraCaja, "PEREZ LOPEZ, JUAN"},
         {MCON85(), "00021", ListaDesdeSuCaja, "PEREZ LOPEZ, JUAN"},
+        {MCON85(), "00024", ListaDesdeOtraCaja, "ALVAREZ DE TOLEDO RUIZ, ANA BELEN"},
         {MCON95(), "21", Tecleado, "JUAN PEREZ LOPEZ"},
         {MCON95(), "22", Tecleado, "EVA ROS "},
         {MCON95(), "23", Tecleado, "ANA  "},
         {MCON95(), "00021", ListaDesdeOtraCaja, "PEREZ LOPEZ, JUAN"},
         {MCON95(), "00021", ListaDesdeSuCaja, "JUAN PEREZ LOPEZ"},
+        {MCON95(), "24", Tecleado, "ANA BELEN ALVAREZ DE TOLEDO RUIZ"},
+        {MCON95(), "00024", ListaDesdeOtraCaja, "ALVAREZ DE TOLEDO RUIZ, ANA BELEN"},
     });
+}
+
+// Model 85 reads its worker by a query in which his code is a value, never a part of the text: a code with a
+// quote, picked from the workers' list, still brings his name when the situation box is left.
+TEST_F(ContratoTest, AWorkerCodeWithAQuoteIsAValueOfTheWorkersQuery) {
+    tabla(ranuras::TrabajadoresFijo,
+          {testkit::rowWith(
+              {{F::campo0, "12'34"}, {F::campo1, "PEREZ"}, {F::campo2, "LOPEZ"}, {F::campo3, "JUAN"}})});
+    auto v = abre(MCON85());
+    testkit::enterBox(*v, 40);
+    testkit::enterBox(*v, 40);
+    testkit::pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 1).widget(), Qt::LeftButton); },
+                            "12'34");
+    EXPECT_EQ(testkit::boxText(*v, 1), "12'34");
+    tecleaYDeja(*v, 2, "1");
+    EXPECT_EQ(testkit::boxText(*v, 2), "001");
+    EXPECT_EQ(testkit::boxText(*v, 22), "PEREZ LOPEZ, JUAN");
+    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 // What the records hold beyond a box of model 95 arrives cut to the box, and the contract saves.

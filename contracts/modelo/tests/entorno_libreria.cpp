@@ -1,5 +1,7 @@
 #include "entorno_libreria.h"
 
+#include "contracts/impresion/estado_impr_contrato.h"
+
 #include "testkit/lookup_pick.h"
 #include "testkit/session_fixture.h"
 #include "testkit/window_actions.h"
@@ -64,25 +66,17 @@ void EntornoLibreria::porLaEntrada(const ModelSpec& modelo,
     EXPECT_EQ(abiertas, QStringList{modelo.nombre});
 }
 
-namespace {
-
-// Where a control's tag prints it, in millimetres.
-QPointF posicionDe(const forms::Control& control) {
-    const QString tag = control.Tag();
-    return QPointF(tag.mid(5, 3).toInt(), tag.mid(9, 3).toInt());
-}
-
-// The sheet a text prints on at the place its control's tag gives it; -1 when it prints at that place on
-// neither sheet.
 int hojaDe(const QList<printer::RecordedPage>& hojas, const forms::Control& control, const QString& texto) {
-    for (int hoja = 0; hoja < hojas.size(); ++hoja) {
-        const QPointF distancia = impresoEn(hojas[hoja], texto) - posicionDe(control);
-        if (std::abs(distancia.x()) < 0.001 && std::abs(distancia.y()) < 0.001) return hoja;
-    }
+    const QString tag = control.Tag();
+    const QPointF lugar(tag.mid(5, 3).toInt(), tag.mid(9, 3).toInt());
+    for (int hoja = 0; hoja < hojas.size(); ++hoja)
+        for (const printer::RecordedText& t : hojas[hoja].texts) {
+            const QPointF distancia = QPointF(t.xMm(), t.yMm() + AjusteVerticalContratos) - lugar;
+            if (t.text == texto && std::abs(distancia.x()) < 0.001 && std::abs(distancia.y()) < 0.001)
+                return hoja;
+        }
     return -1;
 }
-
-} // namespace
 
 void EntornoLibreria::cicloCompleto(const CasoModelo& caso) {
     const ModelSpec& modelo = *caso.modelo;
@@ -159,7 +153,11 @@ void EntornoLibreria::nombresSegun(const std::vector<CasoNombre>& casos) {
           {testkit::rowWith(
                {{F::campo0, "00021"}, {F::campo1, "PEREZ"}, {F::campo2, "LOPEZ"}, {F::campo3, "JUAN"}}),
            testkit::rowWith({{F::campo0, "00022"}, {F::campo1, "ROS"}, {F::campo2, ""}, {F::campo3, "EVA"}}),
-           testkit::rowWith({{F::campo0, "00023"}, {F::campo3, "ANA"}})});
+           testkit::rowWith({{F::campo0, "00023"}, {F::campo3, "ANA"}}),
+           testkit::rowWith({{F::campo0, "00024"},
+                             {F::campo1, "ALVAREZ DE TOLEDO"},
+                             {F::campo2, "RUIZ"},
+                             {F::campo3, "ANA BELEN"}})});
     for (const CasoNombre& c : casos)
         EXPECT_EQ(nombreTras(c.modelo, c.trabajador, c.via), QString::fromUtf8(c.nombre))
             << c.modelo.nombre << " " << c.trabajador << " " << int(c.via);

@@ -62,6 +62,9 @@ struct CasoNombre {
     const char* nombre;
 };
 
+// The sheet on which a text prints at the place its control's tag gives it; -1 when it prints there on none.
+int hojaDe(const QList<printer::RecordedPage>& hojas, const forms::Control& control, const QString& texto);
+
 // A contract library's module state over a temporary program folder whose registry names the library: the
 // payroll records of ponEmpresaDeContratos and the empty tables of its models; reset before and after each
 // test.
@@ -88,7 +91,8 @@ protected:
     // by `via` (his code as typed, or as the list's line begins).
     QString nombreTras(const ModelSpec& modelo, const char* trabajador, ViaTrabajador via);
     // Each case's name box once its worker has reached the window, among workers 00021 JUAN PEREZ LOPEZ,
-    // 00022 EVA ROS (no second surname) and 00023 ANA (no surnames); nothing is said.
+    // 00022 EVA ROS (no second surname), 00023 ANA (no surnames) and 00024 ANA BELEN ALVAREZ DE TOLEDO RUIZ
+    // (a first surname that runs across the columns where a short one ends); nothing is said.
     void nombresSegun(const std::vector<CasoNombre>& casos);
     // In every model of the library, a delete seeks the key on screen even in a table that keeps no
     // contract, and says there is none to delete.

@@ -3,7 +3,6 @@
 
 #include "entorno_plazen.h"
 
-
 #include "platform/forms/scroll_bar.h"
 
 #include <QApplication>
@@ -40,10 +39,13 @@ TEST_F(ContratoTest, BothModelsWriteTheWorkersNameGivenNameFirst) {
         {MCON14(), "23", Tecleado, "ANA  "},
         {MCON14(), "00022", ListaDesdeOtraCaja, "ROS , EVA"},
         {MCON14(), "00021", ListaDesdeSuCaja, "JUAN PEREZ LOPEZ"},
+        {MCON14(), "00024", ListaDesdeOtraCaja, "ALVAREZ DE TOLEDO RUIZ, ANA BELEN"},
         {MCON02(), "21", Tecleado, "JUAN PEREZ LOPEZ"},
         {MCON02(), "22", Tecleado, "EVA ROS "},
         {MCON02(), "00021", ListaDesdeOtraCaja, "PEREZ LOPEZ, JUAN"},
         {MCON02(), "00022", ListaDesdeSuCaja, "EVA ROS "},
+        {MCON02(), "24", Tecleado, "ANA BELEN ALVAREZ DE TOLEDO RUIZ"},
+        {MCON02(), "00024", ListaDesdeOtraCaja, "ALVAREZ DE TOLEDO RUIZ, ANA BELEN"},
     });
 }
 
@@ -100,6 +102,40 @@ TEST_F(ContratoTest, EscapeWithABlankSituationClosesModel02AndAsksInModel14) {
         EXPECT_EQ(vistos.prompts(), c.avisos);
         EXPECT_TRUE(contratos(c.modelo).empty());
     }
+}
+
+// Model 14 is the one form for contract codes 14, 15 and 16: the three kinds print with their code digits on
+// the first sheet, and the purpose marked in clause SEXTA prints with what it names, the work or service
+// (14), the circumstances of production (15) or the worker replaced (16) on the first sheet, the selection
+// process (16) at the top of the second.
+TEST_F(ContratoTest, Model14PrintsTheThreeCodesAndThePurposeMarked) {
+    auto v = abre(MCON14());
+    // Each mark a letter of its own, to tell where each prints.
+    const struct {
+        int marca;
+        const char* letra;
+        int caja;
+        const char* texto;
+        int hoja;
+    } casos[] = {{46, "A", 47, "Reforma de la nave", 0},
+                 {48, "B", 49, "Campaña", 0},
+                 {50, "C", 51, "PEREZ LOPEZ, JUAN", 0},
+                 {55, "D", 56, "Encargado de almacén", 1}};
+    for (const auto& c : casos) {
+        testkit::setBox(*v, c.marca, c.letra);
+        testkit::setBox(*v, c.caja, QString::fromUtf8(c.texto));
+    }
+    const QList<printer::RecordedPage> hojas = hojasImpresas(*v);
+    ASSERT_EQ(hojas.size(), 2);
+    for (int i = 10; i <= 21; ++i) {
+        const forms::Control& rotulo = v->control("Label1", i);
+        EXPECT_EQ(hojaDe(hojas, rotulo, rotulo.prop("Caption").toString()), 0) << i;
+    }
+    for (const auto& c : casos) {
+        EXPECT_EQ(hojaDe(hojas, v->control("Text1", c.marca), c.letra), c.hoja) << c.marca;
+        EXPECT_EQ(hojaDe(hojas, v->control("Text1", c.caja), QString::fromUtf8(c.texto)), c.hoja) << c.caja;
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 TEST_F(ContratoTest, DeleteInAnEmptyTableSaysThereIsNoContract) {
