@@ -7,7 +7,6 @@
 
 #include "entorno_perlant.h"
 
-#include "platform/forms/layout_check.h"
 #include "platform/forms/scroll_bar.h"
 
 namespace perlant::prueba {
@@ -87,22 +86,8 @@ TEST_F(ModelosTest, TheBarButtonsTakeTheirModelsTooltips) {
     }
 }
 
-// Every page of every model, scrolled through: nothing clipped, nothing outside its page.
 TEST_F(ModelosTest, EveryPageShowsWhole) {
-    const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS");
-    for (const mudral::ModelSpec* modelo : modelosPerlant()) {
-        auto v = abre(*modelo);
-        auto& barra = v->get<forms::ScrollBar>("VScroll1");
-        for (int pagina = 0;; ++pagina) {
-            EXPECT_EQ(forms::layoutFaults(*v), QStringList()) << modelo->nombre << " " << pagina;
-            if (!carpeta.isEmpty())
-                v->grab().save(QStringLiteral("%1/%2_%3.png").arg(carpeta, modelo->layout).arg(pagina));
-            // The document's last steps lift its foot behind the button bar, where nothing of it shows.
-            const int pie = barra.Max() + 1000;
-            if (barra.Value() <= pie) break;
-            barra.SetValue(std::max(pie, barra.Value() - 6500));
-        }
-    }
+    cadaPaginaSeVeEntera();
 }
 
 } // namespace

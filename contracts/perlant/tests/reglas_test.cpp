@@ -3,6 +3,7 @@
 #include "contracts/perlant/mcon21a.h"
 #include "contracts/perlant/mcon21b.h"
 #include "contracts/perlant/modelos_perlant.h"
+#include "contracts/perlant/modulo_perlant.h"
 
 #include "entorno_perlant.h"
 
