@@ -162,6 +162,42 @@ void GrabaExtras(TablasConvenio& tablas, const QString& convenio, const QStringL
     });
 }
 
+std::vector<LineaConcepto> LineasCategoria(dao::Database& base, const QString& tabla, const QString& convenio,
+                                           const QString& categoria, const QString& desde, bool agrupa) {
+    QStringList campos;
+    for (int c = CampoNumero; c < CampoNumero + CamposLinea; ++c) campos << QStringLiteral("campo%1").arg(c);
+    std::vector<rt::Variant> valores{convenio, categoria};
+    QString sql =
+        QStringLiteral("SELECT %1%2 FROM %3 WHERE campo0 = ? AND campo2 = ?")
+            .arg(agrupa ? QStringLiteral("DISTINCT ") : QString(), campos.join(QStringLiteral(", ")), tabla);
+    if (!desde.isEmpty()) {
+        sql += QStringLiteral(" AND campo4 >= ?");
+        valores.emplace_back(desde);
+    }
+    const auto filas =
+        base.OpenRecordset(sql + QStringLiteral(" ORDER BY campo4"), dao::dbOpenSnapshot, valores);
+    std::vector<LineaConcepto> lineas;
+    for (; !filas->Eof(); filas->MoveNext()) lineas.push_back(LineaDeFila(*filas, 0));
+    return lineas;
+}
+
+void CopiaLineasConvenio(TablasConvenio& tablas, dao::Database& origen, const QString& tablaOrigen,
+                         const QString& convenio) {
+    const auto filas =
+        origen.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE campo0 = ?").arg(tablaOrigen),
+                             dao::dbOpenSnapshot, {convenio});
+    dao::Recordset& lineas = tablas.lineas;
+    dao::inTransaction([&] {
+        base(tablas)->Execute(QStringLiteral("DELETE FROM %1 WHERE campo0 = ?").arg(tablas.nombreLineas),
+                              {convenio});
+        const int campos = std::min(filas->Fields().Count(), lineas.Fields().Count());
+        for (; !filas->Eof(); filas->MoveNext())
+            guarda(lineas, true, [&] {
+                for (int c = 0; c < campos; ++c) lineas.setValue(c, filas->value(c));
+            });
+    });
+}
+
 bool BorraExtras(TablasConvenio& tablas, const QString& convenio) {
     if (tablas.extras.RecordCount() == 0 || !buscaExtras(tablas.extras, convenio)) return false;
     tablas.extras.Delete();

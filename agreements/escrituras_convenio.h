@@ -1,11 +1,15 @@
 #pragma once
 
+#include "agreements/lineas/linea_concepto.h"
+
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace dao {
+class Database;
 class Recordset;
-}
+} // namespace dao
 
 // The writes of the agreement windows on one level's tables: the concept lines (21 fields: agreement code and
 // name, category code and name, concept number and reduced text, type, credit or deduction, twelve flags,
@@ -52,5 +56,18 @@ void GrabaExtras(TablasConvenio& tablas, const QString& convenio, const QStringL
 
 // Deletes the agreement's extras record; false when it has none.
 bool BorraExtras(TablasConvenio& tablas, const QString& convenio);
+
+// The lines of an agreement's category in a level's table `tabla` of the database `base`, in concept-number
+// order, from concept number `desde` on (every line when empty); `agrupa` shows lines alike in every field
+// once. A Null field reads as the empty text.
+std::vector<LineaConcepto> LineasCategoria(dao::Database& base, const QString& tabla, const QString& convenio,
+                                           const QString& categoria, const QString& desde = {},
+                                           bool agrupa = false);
+
+// The agreement's concept lines of every category in the level's tables become those of the table
+// `tablaOrigen` of the database `origen` (the general agreement's, brought into the company): the
+// agreement's lines go and the others are copied field by field.
+void CopiaLineasConvenio(TablasConvenio& tablas, dao::Database& origen, const QString& tablaOrigen,
+                         const QString& convenio);
 
 } // namespace pactor

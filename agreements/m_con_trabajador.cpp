@@ -48,10 +48,11 @@ constexpr std::pair<const char*, const char*> botonesPropios[] = {
     {"ConsultaNomina", "Dar de alta un concepto"},
     {"ConsultaTrabajador", "Dar de alta un trabajador"},
     {"ConsultaFormula", "Dar de alta una fórmula"},
+    {"TrasladarDatos", "Exportar datos de la tabla de Empresas"},
 };
 // The buttons only the concept tab shows; the calculator takes the delete button's place meanwhile.
-constexpr const char* botonesConceptos[] = {"Borrar", "Pendientes", "ConsultaNomina", "ConsultaFormula",
-                                            "ConsultaTrabajador"};
+constexpr const char* botonesConceptos[] = {"Borrar",          "Pendientes",         "ConsultaNomina",
+                                            "ConsultaFormula", "ConsultaTrabajador", "TrasladarDatos"};
 // The bar has seven columns: the exit ends the second row and the banner follows the bar.
 constexpr int SalirIzquierda = 3204;
 constexpr int SalirArriba = 6650;
@@ -110,6 +111,7 @@ MConTrabajador::MConTrabajador(SesionPactor& sesion)
     on("ConsultaNomina", forms::Evento::Click, [this](forms::EventArgs&) { ConsultaNomina_Click(); });
     on("ConsultaFormula", forms::Evento::Click, [this](forms::EventArgs&) { ConsultaFormula_Click(); });
     on("ConsultaTrabajador", forms::Evento::Click, [this](forms::EventArgs&) { ConsultaTrabajador_Click(); });
+    on("TrasladarDatos", forms::Evento::Click, [this](forms::EventArgs&) { TrasladarDatos_Click(); });
     for (const auto& [boton, ayuda] : botonesPropios) {
         const QString texto = QString::fromUtf8(ayuda);
         on(QString::fromLatin1(boton), forms::Evento::MouseMove, [this, texto](forms::EventArgs& a) {
@@ -190,19 +192,7 @@ bool MConTrabajador::Grabar() {
     Pre = false;
     if (!cajas_->dejaCajaActual() || !dejaCajaActual()) return false;
     QApplication::processEvents();
-    const struct {
-        int caja;
-        int ancho;
-        const char* aviso;
-    } claves[] = {{1, 2, "Es preciso introducir el Mes"},
-                  {2, 5, "Es preciso introducir el código del trabajador"},
-                  {3, 3, "Es preciso introducir la situación"}};
-    for (const auto& c : claves) {
-        if (texto(c.caja).size() == c.ancho && rt::Val(texto(c.caja)) != 0) continue;
-        forms::MsgBox(QString::fromUtf8(c.aviso));
-        enfoca(QStringLiteral("Text1"), c.caja);
-        return false;
-    }
+    if (!claveCompleta(QStringLiteral("Es preciso introducir el Mes"))) return false;
     if (pestana() != 0) {
         if (!escribeCon(Escritura::Pagas)) return false;
         for (int caja = 1; caja <= 3; ++caja) ponTexto(caja, QString());
@@ -223,6 +213,23 @@ bool MConTrabajador::Grabar() {
     }
     if (!escribeCon(escritura)) return false;
     vaciaTrasGrabar();
+    return true;
+}
+
+bool MConTrabajador::claveCompleta(const QString& sinMes) {
+    const struct {
+        int caja;
+        int ancho;
+        QString aviso;
+    } claves[] = {{1, 2, sinMes},
+                  {2, 5, QStringLiteral("Es preciso introducir el código del trabajador")},
+                  {3, 3, QStringLiteral("Es preciso introducir la situación")}};
+    for (const auto& c : claves) {
+        if (texto(c.caja).size() == c.ancho && rt::Val(texto(c.caja)) != 0) continue;
+        forms::MsgBox(c.aviso);
+        enfoca(QStringLiteral("Text1"), c.caja);
+        return false;
+    }
     return true;
 }
 

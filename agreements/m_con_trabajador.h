@@ -86,6 +86,9 @@ private:
     void aPestana(int numero);
     void enfoca(const QString& nombre, int indice);
     void enfocaClave();
+    // Month, employee and situation each of its width and with a value: false after telling the first missing
+    // (`sinMes` for the month), the focus on its box.
+    bool claveCompleta(const QString& sinMes);
     // Reopens the company-year tables, as every save of the first tab does.
     void reabreTablas();
     // Runs a write through the save's error path: false after the error box and the warning.
@@ -120,6 +123,13 @@ private:
     void BorrarLinea();
     void ConsultaNomina_Click();
     void ConsultaFormula_Click();
+
+    // m_con_trabajador_traslada.cpp: the month filled from the employee's previous month or from the company
+    // agreement of his situation, on show until it is saved.
+    void TrasladarDatos_Click();
+    bool preguntaSobreescribir();
+    bool traeMesAnterior();
+    void traeConvenioEmpresa();
 
     // m_con_trabajador.cpp
     void navega(general::Movimiento movimiento);

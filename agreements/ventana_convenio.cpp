@@ -62,6 +62,10 @@ VentanaConvenio::VentanaConvenio(SesionPactor& sesion, const NivelConvenio& nive
         control(QStringLiteral("ConsultaFormula")).Move(JuntoALaBarra, PrimeraFila, 516, 516);
         control(QStringLiteral("ConsultaNomina")).Move(DebajoDeCalculadora, SegundaFila, 516, 516);
         control(QStringLiteral("Text1"), 2).SetForeColor(0x808080);
+        control(QStringLiteral("TrasladarDatos")).SetVisible(true);
+        control(QStringLiteral("TrasladarDatos"))
+            .SetToolTipText(QStringLiteral("Exportar datos de la tabla de Empresas"));
+        on("TrasladarDatos", forms::Evento::Click, [this](forms::EventArgs&) { TrasladarDatos_Click(); });
     }
     control(QStringLiteral("ConsultaNomina")).SetToolTipText(QStringLiteral("Dar de alta un concepto"));
     control(QStringLiteral("ConsultaFormula")).SetToolTipText(QStringLiteral("Dar de alta una fórmula"));
@@ -206,6 +210,7 @@ void VentanaConvenio::cambiaPagina() {
         control(QString::fromLatin1(nombre), indice).SetVisible(lineasVisibles);
     for (const char* boton : {"Pendientes", "ConsultaNomina", "ConsultaFormula"})
         control(QString::fromLatin1(boton)).SetVisible(lineasVisibles);
+    if (nivel_.empresa) control(QStringLiteral("TrasladarDatos")).SetVisible(lineasVisibles);
 }
 
 // The listing-criteria dialog lists the concept lines of the level's agreements of a range.

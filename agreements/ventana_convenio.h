@@ -39,10 +39,6 @@ public:
     bool Grabar() override;
 
 protected:
-    // The company window's mark of agreement lines brought from the general level and not yet saved:
-    // leaving then asks whether to save them.
-    void marcaTraspasoSinGrabar() { Pre = true; }
-
     void escribe() override;
     void teclaEscape() override;
     void onLoad() override;
@@ -130,6 +126,15 @@ private:
     void RecargaRejilla();
     void Cancela_Click();
 
+    // --- The company's transfer of a general agreement (ventana_convenio_traslada.cpp) -----------------
+    void TrasladarDatos_Click();
+    bool traeConvenioGeneral();
+    // GrabarRegistro2: the general agreement's lines of every category over the company's, with the extras.
+    void copiaConvenioGeneral();
+    // The grid no longer shows the lines brought: a save stores what it shows, and leaving asks nothing.
+    void olvidaTraspaso();
+    std::shared_ptr<dao::Database> baseGeneral() const;
+
     // --- Saving and deleting (ventana_convenio_graba.cpp) ----------------------------------------------
     bool compruebaGrabar();
     void despuesDeGrabar(bool grabado);
@@ -157,8 +162,11 @@ private:
     int Presion2 = 3;
     // The line that the last move on page 0 reached: agreement, category and concept number.
     std::optional<std::array<QString, 3>> Marca2;
-    // The company window: transferred lines not yet saved.
+    // The company window: a general agreement brought and not yet saved; leaving then asks whether to save
+    // it.
     bool Pre = false;
+    // False while the grid shows the general agreement's lines brought: the save on page 0 copies them.
+    bool Gsn = true;
     // Set while the window fills the type box itself, so that its list's click is no choice of the user's.
     bool llenandoTipo_ = false;
     // What Grabar is doing: the page it saves, and whether its checks passed.

@@ -106,6 +106,7 @@ void VentanaConvenio::dejaConvenio() {
         return;
     }
     if (texto(1) == clavefich) return;
+    olvidaTraspaso();
     dao::Recordset& convenios = nivel_.empresa ? lineasGenerales() : lineas();
     if (convenios.RecordCount() == 0) {
         LimpiaLinea(2);
@@ -198,6 +199,7 @@ void VentanaConvenio::consultaConvenio() {
                                "BY campo0"),
                 schema::activeDatabasePath(estado(), schema::DatabaseKind::General), nivel_.tablaLineas);
             if (!linea.isEmpty()) {
+                olvidaTraspaso();
                 AsignaConvenio(*this, estado(), ranuras::ConGeneralConceptos, linea);
                 LimpiaLinea(3);
                 // An agreement with extras and no line of its level yet: its name is to be typed.

@@ -8,6 +8,7 @@
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/engine.h"
+#include "platform/forms/containers.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
@@ -45,7 +46,8 @@ bool VentanaConvenio::compruebaGrabar() {
             campo(1).SetFocus();
             return false;
         }
-        comprobado_ = !ValidaLinea(1);
+        // The general agreement brought is copied whole: no line of the editor is stored.
+        comprobado_ = !Gsn || !ValidaLinea(1);
         return comprobado_;
     }
     if (sinCodigo) {
@@ -67,13 +69,24 @@ bool VentanaConvenio::compruebaGrabar() {
 
 void VentanaConvenio::escribe() {
     TablasConvenio t = tablas();
-    if (paginaGrabada_ == 0)
+    if (paginaGrabada_ == 0 && !Gsn)
+        copiaConvenioGeneral();
+    else if (paginaGrabada_ == 0)
         GrabaLinea(t, lineaMostrada());
     else
         GrabaExtras(t, texto(1), extras_->textos(), lineaMostrada());
 }
 
+// A copy that fails keeps its mark, so that the next save on page 0 tries it again; the extras saved on
+// another page end the transfer without the copy.
 void VentanaConvenio::despuesDeGrabar(bool grabado) {
+    if (!Gsn) {
+        if (grabado) {
+            Gsn = true;
+            paginas().SetTab(0);
+        }
+        if (paginaGrabada_ == 0) return;
+    }
     if (paginaGrabada_ == 0) {
         if (!comprobado_) return;
         if (grabado) {
@@ -150,6 +163,7 @@ void VentanaConvenio::BorrarLinea_Click() {
 // --- Borrar -----------------------------------------------------------------------------------------------
 
 void VentanaConvenio::Borrar_Click() {
+    olvidaTraspaso();
     SetMousePointer(11);
     try {
         if (pagina() != 0) {

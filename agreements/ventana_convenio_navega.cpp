@@ -16,6 +16,7 @@ const QString PorLinea = QStringLiteral("ICampo0_2_4");
 } // namespace
 
 void VentanaConvenio::navega(general::Movimiento movimiento) {
+    olvidaTraspaso();
     SetMousePointer(11);
     try {
         if (pagina() == 0)
@@ -85,6 +86,7 @@ void VentanaConvenio::RecargaRejilla() {
 // Clears what the window shows, writing nothing; on the extras pages the agreement in the header and the
 // line editor but its number stay.
 void VentanaConvenio::Cancela_Click() {
+    olvidaTraspaso();
     SetMousePointer(11);
     try {
         if (pagina() == 0) LimpiaLinea(1);

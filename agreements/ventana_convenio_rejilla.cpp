@@ -13,30 +13,17 @@
 namespace pactor {
 namespace {
 
-constexpr int PrimerCampo = 3; // the line's field 3 is its category's name, which the grid does not show
-
-// The lines of the agreement and category of a level's table, in concept-number order.
-QString sqlLineas(const QString& tabla, const QString& condicion) {
-    QStringList campos;
-    for (int c = PrimerCampo; c <= PrimerCampo + CamposLinea; ++c) campos << QStringLiteral("campo%1").arg(c);
-    return QStringLiteral("SELECT %1 FROM %2 WHERE campo0 = ? AND campo2 = ?%3 ORDER BY campo4")
-        .arg(campos.join(QStringLiteral(", ")), tabla, condicion);
-}
-
-std::vector<LineaConcepto> leeLineas(dao::Recordset& filas) {
-    std::vector<LineaConcepto> lineas;
-    for (; !filas.Eof(); filas.MoveNext()) lineas.push_back(LineaDeFila(filas, 1));
-    filas.Close();
-    return lineas;
-}
+constexpr int CampoNumero =
+    4; // a line's concept number, after its agreement's and category's codes and names
 
 } // namespace
 
-// Every line of the category, however many: a refill changes the texts alone, so a row keeps its mark.
+// Every line of the category, however many: a refill changes the texts alone, so a row keeps its mark. The
+// level's own lines take the place of any brought.
 void VentanaConvenio::CargaRejilla() {
-    auto filas = dao::DBEngine::OpenDatabase(fichero())->OpenRecordset(
-        sqlLineas(nivel_.tablaLineas, {}), dao::dbOpenSnapshot, {texto(1), texto(3)});
-    rejilla_->Llena(leeLineas(*filas));
+    olvidaTraspaso();
+    rejilla_->Llena(
+        LineasCategoria(*dao::DBEngine::OpenDatabase(fichero()), nivel_.tablaLineas, texto(1), texto(3)));
     SetMousePointer(0);
 }
 
@@ -49,7 +36,7 @@ void VentanaConvenio::ResaltaLineaActual() {
 }
 
 void VentanaConvenio::CargaLinea() {
-    MuestraLinea(*this, LineaDeFila(lineas(), PrimerCampo + 1));
+    MuestraLinea(*this, LineaDeFila(lineas(), CampoNumero));
 }
 
 void VentanaConvenio::LimpiaLinea(int n) {
@@ -103,10 +90,9 @@ void VentanaConvenio::teclaRejilla(forms::EventArgs& a) {
 }
 
 void VentanaConvenio::ActualizaRejilla(const QString& desde) {
-    auto filas = dao::DBEngine::OpenDatabase(fichero())->OpenRecordset(
-        sqlLineas(nivel_.tablaLineas, QStringLiteral(" AND campo4 >= ?")), dao::dbOpenSnapshot,
-        {texto(1), texto(3), desde});
-    rejilla_->Inserta(leeLineas(*filas));
+    olvidaTraspaso();
+    rejilla_->Inserta(LineasCategoria(*dao::DBEngine::OpenDatabase(fichero()), nivel_.tablaLineas, texto(1),
+                                      texto(3), desde));
     SetMousePointer(0);
 }
 

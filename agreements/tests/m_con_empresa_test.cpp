@@ -109,36 +109,5 @@ TEST_F(MConEmpresaTest, TheCompanyExtrasBoxesTakeTheirOwnRules) {
     EXPECT_EQ(mensajes.beeps(), 0);
 }
 
-// The company window's lines brought from the general level and not saved: leaving asks whether to save
-// them; Yes leaves once they are saved, and keeps the window open when the save is refused.
-class ConTraspaso : public VentanaConvenio {
-public:
-    explicit ConTraspaso(SesionPactor& sesion) : VentanaConvenio(sesion, NivelEmpresa()) {}
-    void traspasa() { marcaTraspasoSinGrabar(); }
-};
-
-TEST_F(MConEmpresaTest, LeavingUnsavedTransferredLinesAsksAndStaysWhenTheSaveIsRefused) {
-    ConTraspaso w(sesion);
-    w.Show();
-    const QString pregunta = "No se han guardado los datos transferidos del convenio general \r" +
-                             QString(32, u' ') + "¿desea grabarlos?";
-    w.traspasa();
-    mensajes.answer(forms::vbYes);
-    testkit::press(w, "Salir");
-    EXPECT_EQ(mensajes.prompts(), QStringList({pregunta, "Es preciso introducir el Nº del Convenio"}));
-    EXPECT_TRUE(w.isLoaded()) << "the save was refused";
-
-    deja(w, "Text1", 1, "1");
-    deja(w, "Text1", 3, "1");
-    deja(w, "Text1", 4, "OFICIAL");
-    deja(w, "Text2", 1, "1");
-    teclea(w, "Combo1", 1, "TM");
-    w.traspasa();
-    mensajes.answer(forms::vbYes);
-    testkit::press(w, "Salir");
-    EXPECT_FALSE(w.isLoaded());
-    EXPECT_EQ(lineasEmpresa().size(), 1u);
-}
-
 } // namespace
 } // namespace pactor::prueba

@@ -2,13 +2,11 @@
 
 #include "general/core/bas_general.h"
 #include "platform/dao/transaction.h"
-#include "platform/files/path_lookup.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
-#include <QFileInfo>
 
 namespace obrant {
 namespace {
@@ -28,7 +26,7 @@ QString anioDe(const QString& fecha) {
 }
 
 bool existe(const QString& ruta) {
-    return QFileInfo(files::findPath(ruta)).isFile();
+    return schema::databaseExists(ruta);
 }
 
 const QString kConceptos = QStringLiteral("ConTrabajadorConceptos");

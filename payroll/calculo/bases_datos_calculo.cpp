@@ -1,10 +1,8 @@
 #include "payroll/calculo/bases_datos_calculo.h"
 
-#include "platform/files/path_lookup.h"
 #include "platform/runtime/error.h"
 #include "store/schema/database_files.h"
 
-#include <QFileInfo>
 
 namespace rendak {
 namespace {
@@ -18,7 +16,7 @@ QString RutaAnioEmpresa(const store::Sesion& sesion, const QString& empresa, con
 }
 
 bool ExisteBaseDatos(const QString& ruta) {
-    return QFileInfo(files::findPath(ruta)).isFile();
+    return schema::databaseExists(ruta);
 }
 
 bool TieneFilas(dao::Recordset& tabla) {

@@ -2,6 +2,10 @@
 
 #include "store/session/sesion.h"
 
+#include "platform/files/path_lookup.h"
+
+#include <QFileInfo>
+
 namespace schema {
 
 QString databaseFileName(DatabaseKind kind, const QString& companyCode, const QString& year) {
@@ -30,6 +34,10 @@ QString databasePath(const general::EstadoGeneral& estado, DatabaseKind kind, co
 QString activeDatabasePath(const store::Sesion& sesion, DatabaseKind kind) {
     const store::EmpresaActiva empresa = sesion.empresa();
     return databasePath(sesion, kind, empresa.codigo, empresa.anio);
+}
+
+bool databaseExists(const QString& path) {
+    return QFileInfo(files::findPath(path)).isFile();
 }
 
 QString templateFileName(const QString& year) {

@@ -26,6 +26,9 @@ QString databasePath(const general::EstadoGeneral& estado, DatabaseKind kind, co
 // The path of the active company's file of a kind, for the company's year.
 QString activeDatabasePath(const store::Sesion& sesion, DatabaseKind kind);
 
+// Whether a database file exists, its name matched without regard to case.
+bool databaseExists(const QString& path);
+
 // "TNOMINA" + yy + ".MDB": the shipped reference rows of a year.
 QString templateFileName(const QString& year);
 

@@ -1,0 +1,162 @@
+// The company window brings a general agreement into the company: the button shows it, the next save of the
+// concept page copies it whole over the company's lines of the agreement.
+#include "entorno_convenio.h"
+
+#include "store/schema/database_files.h"
+#include "testkit/failing_table.h"
+
+#include "platform/forms/containers.h"
+#include "platform/forms/message_box.h"
+
+#include "testkit/window_actions.h"
+
+namespace pactor::prueba {
+namespace {
+
+const QString Reemplazar = "Esta tabla ya contiene datos para este concepto , ¿desea reemplazarla?";
+const QString SinGrabar = "No se han guardado los datos transferidos del convenio general \r" +
+                          QString(32, u' ') + "¿desea grabarlos?";
+
+// The general agreements 0000001 (categories 02 PEON and 01 OFICIAL) and 0000003 with their extras; the
+// company keeps 0000001 in a category of its own (05) and 0000003.
+class TraspasoEmpresaTest : public EntornoConvenio {
+protected:
+    TraspasoEmpresaTest() {
+        siembra(ranuras::ConGeneralConceptos, ranuras::ConGeneralPagas);
+        tabla(ranuras::ConEmpresaConceptos,
+              {linea("0000001", "METAL", "05", "APRENDIZ", "020", "TM", "400"),
+               linea("0000003", "HOSTELERIA", "01", "CAMARERO", "001", "TM", "990")});
+        v = abreEmpresa();
+    }
+
+    // The company's lines as "agreement category number amount".
+    QStringList lineasEmpresa() {
+        QStringList textos;
+        for (const QStringList& l : lineasDe(ranuras::ConEmpresaConceptos))
+            textos << QStringList{l[0], l[2], l[4], l[20]}.join(u' ');
+        return textos;
+    }
+    // The agreement typed and the transfer asked for, the overwrite question answered.
+    void traslada(const QString& convenio, int respuesta = forms::vbYes) {
+        deja(*v, "Text1", 1, convenio);
+        mensajes.answer(respuesta);
+        testkit::press(*v, "TrasladarDatos");
+    }
+    QString empresa() const {
+        return schema::activeDatabasePath(moduloPactor().sesion, schema::DatabaseKind::Company);
+    }
+
+    std::unique_ptr<VentanaConvenio> v;
+};
+
+TEST_F(TraspasoEmpresaTest, TheButtonShowsTheFirstCategoryAndTheSaveCopiesEveryOne) {
+    EXPECT_TRUE(v->control("TrasladarDatos").Visible());
+    EXPECT_EQ(v->control("TrasladarDatos").ToolTipText(), "Exportar datos de la tabla de Empresas");
+    deja(*v, "Text1", 3, "1");
+    traslada("1");
+    EXPECT_EQ(mensajes.prompts(), QStringList{Reemplazar});
+    // A category typed before gives way to the general agreement's first one.
+    EXPECT_EQ(cajas(*v, 4), QStringList({"0000001", "METAL", "02", "PEON"}));
+    ASSERT_EQ(rejilla(*v).size(), 1u);
+    EXPECT_EQ(rejilla(*v)[0][0], "001");
+    EXPECT_EQ(texto(*v, "Text3", 1), "06") << "the general extras";
+    EXPECT_EQ(lineasEmpresa().size(), 2) << "nothing is written before the save";
+
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(lineasEmpresa(), QStringList({"0000001 01 001 1200,50", "0000001 01 002 ", "0000001 01 010 ",
+                                            "0000001 02 001 900", "0000003 01 001 990"}));
+    EXPECT_EQ(filas(ranuras::ConEmpresaPagas, 2), std::vector<QStringList>({{"0000001", "06"}}));
+    EXPECT_EQ(v->get<forms::TabControl>("SSTab1").Tab(), 0);
+    // Saved: leaving asks nothing, and the next save is an ordinary one.
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(lineasEmpresa().size(), 5);
+    const qsizetype antes = mensajes.prompts().size();
+    testkit::press(*v, "Salir");
+    EXPECT_FALSE(mensajes.prompts().mid(antes).contains(SinGrabar));
+}
+
+// What the button refuses brings nothing: no code, no general lines of the agreement, or No to replacing.
+TEST_F(TraspasoEmpresaTest, ARefusedTransferBringsNothing) {
+    const struct {
+        const char* convenio;
+        int respuesta;
+        QStringList avisos;
+    } casos[] = {
+        {"", forms::vbYes, {"Es preciso introducir el Nº del Convenio"}},
+        {"3", forms::vbNo, {Reemplazar}},
+    };
+    for (const auto& c : casos) {
+        const qsizetype antes = mensajes.prompts().size();
+        deja(*v, "Text1", 3, "1");
+        traslada(c.convenio, c.respuesta);
+        EXPECT_EQ(mensajes.prompts().mid(antes), c.avisos) << c.convenio;
+        EXPECT_TRUE(rejilla(*v).empty()) << c.convenio;
+        EXPECT_EQ(texto(*v, "Text3", 1), "") << c.convenio;
+    }
+    EXPECT_EQ(texto(*v, "Text1", 3), "") << "the category is emptied whatever follows";
+    // The general lines of the agreement typed went meanwhile.
+    tabla(ranuras::ConEmpresaConceptos, {});
+    deja(*v, "Text1", 1, "1");
+    tabla(ranuras::ConGeneralConceptos, {linea("0000003", "HOSTELERIA", "01", "CAMARERO", "001", "TM")});
+    testkit::press(*v, "TrasladarDatos");
+    EXPECT_EQ(mensajes.prompts().last(), "No existen datos generales para este convenio");
+    EXPECT_TRUE(rejilla(*v).empty());
+}
+
+// The save copies the agreement only while the grid shows the lines brought: a move, a clear or another
+// agreement drops the transfer, and a line saved afterwards is only that line.
+TEST_F(TraspasoEmpresaTest, TheCopyIsForgottenOnceTheBroughtLinesAreGone) {
+    tabla(ranuras::ConEmpresaConceptos, {});
+    const std::function<void()> acciones[] = {
+        [&] { testkit::press(*v, "Cancela"); },
+        [&] { testkit::press(*v, "Inicio"); },
+        [&] { deja(*v, "Text1", 1, "3"); },
+    };
+    for (const auto& accion : acciones) {
+        tabla(ranuras::ConEmpresaConceptos, {});
+        traslada("1");
+        accion();
+        deja(*v, "Text1", 1, "1");
+        deja(*v, "Text1", 3, "7");
+        deja(*v, "Text1", 4, "PINCHE");
+        deja(*v, "Text2", 1, "20");
+        teclea(*v, "Combo1", 1, "TM");
+        teclea(*v, "Text2", 3, "700");
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(lineasEmpresa(), QStringList({"0000001 07 020 700"}));
+    }
+    EXPECT_FALSE(mensajes.prompts().contains(Reemplazar)) << "a company without the agreement is not asked";
+}
+
+// A copy that fails leaves the company's lines and extras as they were and keeps the window open with the
+// transfer on show, so that the next save copies it.
+TEST_F(TraspasoEmpresaTest, AFailedCopyLeavesTheCompanyAgreementWhole) {
+    traslada("1");
+    {
+        testkit::FailingTable falla(empresa(), "ConEmpresaConceptos", "INSERT", "NEW.campo2 = '02'");
+        mensajes.answer(forms::vbYes);
+        testkit::press(*v, "Salir");
+    }
+    EXPECT_TRUE(v->isLoaded()) << "the save failed";
+    EXPECT_EQ(mensajes.prompts().mid(1, 1), QStringList{SinGrabar});
+    EXPECT_EQ(lineasEmpresa(), QStringList({"0000001 05 020 400", "0000003 01 001 990"}));
+    EXPECT_TRUE(filas(ranuras::ConEmpresaPagas, 2).empty());
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(lineasEmpresa().size(), 5);
+    EXPECT_EQ(filas(ranuras::ConEmpresaPagas, 2).size(), 1u);
+}
+
+// A save on an extras page right after the transfer stores the extras alone and ends the transfer.
+TEST_F(TraspasoEmpresaTest, SavingFromTheExtrasPageStoresTheExtrasAlone) {
+    traslada("1");
+    v->get<forms::TabControl>("SSTab1").SetTab(1);
+    EXPECT_FALSE(v->control("TrasladarDatos").Visible());
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(filas(ranuras::ConEmpresaPagas, 2), std::vector<QStringList>({{"0000001", "06"}}));
+    EXPECT_EQ(lineasEmpresa(), QStringList({"0000001 05 020 400", "0000003 01 001 990"}));
+    EXPECT_EQ(v->get<forms::TabControl>("SSTab1").Tab(), 0);
+    EXPECT_TRUE(v->control("TrasladarDatos").Visible());
+}
+
+} // namespace
+} // namespace pactor::prueba
