@@ -1,26 +1,22 @@
 // Start-up to the first painted main window: the program on an existing data folder beside a bare Qt window
-// with a menu bar, each a process of its own started anew for every iteration and timed until it has painted,
-// with the resident memory each holds then. The program's figure also gives its ratio to the bare window's,
-// measured alternately in the same iterations.
+// with a menu bar (bare_window, a program of its own that loads only Qt), each a process started anew for
+// every iteration and timed until it has painted, with the resident memory each holds then. The program's
+// figure also gives its ratio to the bare window's, measured alternately in the same iterations.
 //
 // Qt runs on the platform the environment names, offscreen when it names none.
 
+#include "first_paint.h"
 #include "main/app/menuih.h"
 #include "platform/files/folders.h"
 #include "testkit/registry.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QScreen>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -32,62 +28,12 @@ namespace {
 
 const char* const kFolderVariable = "TOVEL_BENCH_PROGRAM_FOLDER";
 
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
-}
-
-// In the child: once `window` has been painted ready for use, tells the parent its resident memory and ends.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget& window) : window_(window) {}
-    void arm() {
-        armed_ = true;
-        qApp->installEventFilter(this);
-        window_.update();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (armed_ && event->type() == QEvent::Paint && widget && widget->window() == &window_) {
-            armed_ = false;
-            // After this paint has reached the screen.
-            QTimer::singleShot(0, [] {
-                std::printf("%ld\n", residentKb());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    bool armed_ = false;
-};
-
-int bareWindow(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    for (const char* menu : {"&Archivos", "&Nóminas", "&Seg.Soc.", "&Hacienda", "&INEM", "&Convenio",
-                             "&Utilidades", "Serv. &Tec", "A&cerca de", "A&yuda"})
-        window.menuBar()->addMenu(QString::fromUtf8(menu))->addAction(QStringLiteral("Entrada"));
-    window.resize(QGuiApplication::primaryScreen()->geometry().size()); // as the main window takes the screen
-    FirstPaint watch(window);
-    window.show();
-    watch.arm();
-    return application.exec();
-}
-
 int program(int argc, char** argv) {
     QApplication application(argc, argv);
     files::setProgramFolder(qEnvironmentVariable(kFolderVariable));
     app::SesionPrograma sesion;
     app::MENUIH ventana(sesion);
-    FirstPaint watch(ventana);
+    bench_startup::FirstPaint watch(ventana);
     ventana.Show();
     watch.arm();
     return application.exec();
@@ -98,8 +44,13 @@ struct Start {
     long residentKb = 0;
 };
 
-// Runs this program as the child `which` and times it until it reports being painted.
-Start start(const char* which) {
+// The bare window's program, beside this one.
+std::string bareWindowProgram() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bare_window").string();
+}
+
+// Runs the program or the bare window as a child and times it until it reports being painted.
+Start start(bool program) {
     int out[2];
     if (pipe(out) != 0) std::abort();
     posix_spawn_file_actions_t actions;
@@ -107,13 +58,15 @@ Start start(const char* which) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    static std::string bare = bareWindowProgram();
     char self[] = "/proc/self/exe";
     char child[] = "--child";
-    std::string kind = which;
-    char* args[] = {self, child, kind.data(), nullptr};
+    char* programArgs[] = {self, child, nullptr};
+    char* bareArgs[] = {bare.data(), nullptr};
+    char** args = program ? programArgs : bareArgs;
     const auto begin = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, &actions, nullptr, args, environ) != 0) std::abort();
+    if (posix_spawn(&pid, args[0], &actions, nullptr, args, environ) != 0) std::abort();
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string reply;
@@ -133,7 +86,7 @@ void report(benchmark::State& state, double residentKb) {
 void BM_BareWindowStart(benchmark::State& state) {
     double resident = 0;
     for (auto _ : state) {
-        const Start s = start("bare");
+        const Start s = start(false);
         state.SetIterationTime(s.seconds);
         resident += double(s.residentKb);
     }
@@ -146,11 +99,11 @@ void BM_ProgramStart(benchmark::State& state) {
     double programSeconds = 0;
     double bareSeconds = 0;
     for (auto _ : state) {
-        const Start s = start("program");
+        const Start s = start(true);
         state.SetIterationTime(s.seconds);
         resident += double(s.residentKb);
         programSeconds += s.seconds;
-        bareSeconds += start("bare").seconds;
+        bareSeconds += start(false).seconds;
     }
     report(state, resident);
     state.counters["times_bare"] = programSeconds / bareSeconds;
@@ -160,14 +113,13 @@ BENCHMARK(BM_ProgramStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--child")
-        return std::string(argv[2]) == "bare" ? bareWindow(argc, argv) : program(argc, argv);
+    if (argc == 2 && std::string(argv[1]) == "--child") return program(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     // A program folder of its own whose data folder a first start makes, so the timed starts find it made.
     const testkit::TempRegistry folder({"Estadol", "Marcoll"});
     setenv(kFolderVariable, folder.programFolder().toLocal8Bit().constData(), 1);
-    start("program");
+    start(true);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
