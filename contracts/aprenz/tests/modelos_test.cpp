@@ -11,6 +11,10 @@ TEST(Modelos, EveryModelAgreesWithItsLayoutAndItsTable) {
         EXPECT_EQ(mudral::faltasDelModelo(*modelo), QStringList()) << modelo->nombre;
 }
 
+TEST_F(EntornoAprenz, TheButtonsSayWhatTheyDoAsThePointerPasses) {
+    botonesSeExplicanAlPasar();
+}
+
 TEST_F(EntornoAprenz, EveryPageShowsWhole) {
     cadaPaginaSeVeEntera();
 }

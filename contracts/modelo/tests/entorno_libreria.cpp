@@ -176,6 +176,20 @@ void EntornoLibreria::borrarSinContratoLoDice() {
     }
 }
 
+void EntornoLibreria::botonesSeExplicanAlPasar() {
+    const std::pair<const char*, const char*> ayudas[] = {{"Grabar", " Graba los datos del modelo "},
+                                                          {"Salir", " Salir sin grabar los cambios "},
+                                                          {"cmdClausulas", "Traspasa Cláusulas"}};
+    for (const ModelSpec* modelo : libreria_.modelos()) {
+        auto v = abre(*modelo);
+        for (const auto& [boton, ayuda] : ayudas) {
+            forms::Control& control = v->control(QString::fromLatin1(boton));
+            control.fire(forms::Evento::MouseMove);
+            EXPECT_EQ(control.ToolTipText(), QString::fromUtf8(ayuda)) << modelo->nombre << " " << boton;
+        }
+    }
+}
+
 void EntornoLibreria::cadaPaginaSeVeEntera() {
     const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS");
     for (const ModelSpec* modelo : libreria_.modelos()) {

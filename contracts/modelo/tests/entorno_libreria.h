@@ -97,6 +97,9 @@ protected:
     // In every model of the library, a delete seeks the key on screen even in a table that keeps no
     // contract, and says there is none to delete.
     void borrarSinContratoLoDice();
+    // In every model of the library the save, exit and clause buttons say what they do once the pointer
+    // passes over them.
+    void botonesSeExplicanAlPasar();
     // Every page of every model of the library, scrolled through: nothing clipped, nothing outside its page.
     // With TOVEL_SMOKE_SHOTS naming a folder, each screenful is saved there as a picture.
     void cadaPaginaSeVeEntera();

@@ -11,6 +11,10 @@ TEST(Modelos, EveryModelAgreesWithItsLayoutAndItsTable) {
         EXPECT_EQ(mudral::faltasDelModelo(*modelo), QStringList()) << modelo->nombre;
 }
 
+TEST_F(EntornoPlazen, TheButtonsSayWhatTheyDoAsThePointerPasses) {
+    botonesSeExplicanAlPasar();
+}
+
 TEST_F(EntornoPlazen, EveryPageShowsWhole) {
     cadaPaginaSeVeEntera();
 }
