@@ -65,7 +65,10 @@ public:
             const bool firma = c.name.compare(QLatin1String("Label2"), Qt::CaseInsensitive) == 0;
             if (!caja && !rotulo && !firma) continue;
             if (caja && !cajas.emplace(c.index, &c).second) falta(c, QStringLiteral("twice in the layout"));
-            compruebaEtiqueta(c, debeLlevarEtiqueta(c, caja, rotulo), paginaDe(c, contenedores));
+            // A hidden box that keeps the numbering, or a field nobody types, prints nothing.
+            const bool cajaOculta = caja && propiedad(c, "Visible", false) && c.tag.trimmed().isEmpty();
+            if (!cajaOculta)
+                compruebaEtiqueta(c, debeLlevarEtiqueta(c, caja, rotulo), paginaDe(c, contenedores));
             if (firma && !propiedad(c, "Visible", false))
                 falta(c, QStringLiteral("a signature caption shown"));
         }

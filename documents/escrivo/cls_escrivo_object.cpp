@@ -21,8 +21,6 @@ struct DocumentoPendiente {
 };
 
 constexpr DocumentoPendiente pendientes[] = {
-    {"MPRORRO", "La comunicación de prórroga de contrato"},
-    {"MINCENTI", "La solicitud de incentivos a la contratación"},
     {"MCERTEMP", "El certificado de empresa"},
 };
 

@@ -31,7 +31,7 @@ protected:
     std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
 };
 
-// The two documents open by their exact names; the library's other documents say they are still to come.
+// The documents open by their exact names; the library's other document says it is still to come.
 TEST_F(EntradaTest, OpensTheDocumentsByTheirExactNamesAndSaysTheOthersAreNotThereYet) {
     const struct {
         const char* nombre;
@@ -42,13 +42,10 @@ TEST_F(EntradaTest, OpensTheDocumentsByTheirExactNamesAndSaysTheOthersAreNotTher
         {"MFINIQUITO", {"MFINIQUITO"}, ""},
         {"mnotifin", {}, ""},
         {"MFINIQUITO ", {}, ""},
-        {"MPRORRO",
-         {},
-         "La comunicación de prórroga de contrato todavía no está disponible en esta versión del programa."},
-        {"MINCENTI",
-         {},
-         "La solicitud de incentivos a la contratación todavía no está disponible en esta versión del "
-         "programa."},
+        {"MPRORRO", {"MPRORRO"}, ""},
+        {"MINCENTI", {"MINCENTI"}, ""},
+        {"Mprorro", {}, ""},
+        {"MINCENT", {}, ""},
         {"MCERTEMP",
          {},
          "El certificado de empresa todavía no está disponible en esta versión del programa."},
