@@ -51,7 +51,7 @@ void anade(dao::Recordset& tabla, const std::map<int, rt::Variant>& campos) {
 
 } // namespace
 
-EmpresaMes::EmpresaMes(int trabajadores) {
+EmpresaMes::EmpresaMes(int trabajadores, const QStringList& meses) {
     s.RutaDatos = dir.path() + "/";
     s.avisos = &avisos;
     records::empresa_activa::Codigo.graba(s.RegEmpresaActiva, kEmpresa);
@@ -71,14 +71,14 @@ EmpresaMes::EmpresaMes(int trabajadores) {
         anade(*s.tabla(ranuras::Empresas), {{0, kEmpresa}, {4, "B00000001"}, {5, "BANCO DE PRUEBAS"}});
         anade(*s.tabla(ranuras::EmpresasNom), {{0, kEmpresa}, {14, "E"}});
         anade(*s.tabla(ranuras::Centros), {{0, "01"}, {7, "28"}, {8, "1234567"}, {9, "89"}});
-        for (int t = 1; t <= trabajadores; ++t) anadeTrabajador(codigo(t));
+        for (int t = 1; t <= trabajadores; ++t) anadeTrabajador(codigo(t), meses);
     });
     seleccion =
         dao::DBEngine::OpenDatabase(s.RutaDatos + "EMPRESAS.MDB")
             ->OpenRecordset(QStringLiteral("SELECT * FROM Listados ORDER BY campo0"), dao::dbOpenDynaset);
 }
 
-void EmpresaMes::anadeTrabajador(const QString& t) {
+void EmpresaMes::anadeTrabajador(const QString& t, const QStringList& meses) {
     anade(*s.tabla(ranuras::TrabajadoresFijo), {{tf::campo0, t},
                                                 {tf::campo1, "APELLIDO"},
                                                 {tf::campo2, "SEGUNDO"},
@@ -97,37 +97,39 @@ void EmpresaMes::anadeTrabajador(const QString& t) {
                                                {tv::campo44, "12"},
                                                {tv::campo49, "01"}});
     dao::Recordset& conceptos = *s.tabla(ranuras::ConTrabajadorConceptos);
-    anade(conceptos, {{cc::campo0, kMes},
-                      {cc::campo1, t},
-                      {cc::campo2, "001"},
-                      {cc::campo3, "001"},
-                      {cc::campo4, "SAL.BASE"},
-                      {cc::campo5, "TM"},
-                      {cc::campo6, "A"},
-                      {cc::campo7, "X"},
-                      {cc::campo10, "X"},
-                      {cc::campo13, "X"},
-                      {cc::campo16, "X"},
-                      {cc::campo17, "X"},
-                      {cc::campo19, "900,00"}});
-    anade(conceptos, {{cc::campo0, kMes},
-                      {cc::campo1, t},
-                      {cc::campo2, "001"},
-                      {cc::campo3, "004"},
-                      {cc::campo4, "PL.TRANS"},
-                      {cc::campo5, "L"},
-                      {cc::campo6, "A"},
-                      {cc::campo19, "3,00"}});
-    anade(*s.tabla(ranuras::ConTrabajadorPagas), {{cp::campo0, kMes},
-                                                  {cp::campo1, t},
-                                                  {cp::campo2, "001"},
-                                                  {cp::campo3, "06"},
-                                                  {cp::campo5, "0101"},
-                                                  {cp::campo7, "3006"},
-                                                  {cp::campo9, "12"},
-                                                  {cp::campo11, "0107"},
-                                                  {cp::campo13, "3112"}});
-    anade(*s.tabla(ranuras::Listados), {{0, t}, {1, "001"}, {2, kAnio}, {3, kMes}, {4, kEmpresa}});
+    for (const QString& mes : meses) {
+        anade(conceptos, {{cc::campo0, mes},
+                          {cc::campo1, t},
+                          {cc::campo2, "001"},
+                          {cc::campo3, "001"},
+                          {cc::campo4, "SAL.BASE"},
+                          {cc::campo5, "TM"},
+                          {cc::campo6, "A"},
+                          {cc::campo7, "X"},
+                          {cc::campo10, "X"},
+                          {cc::campo13, "X"},
+                          {cc::campo16, "X"},
+                          {cc::campo17, "X"},
+                          {cc::campo19, "900,00"}});
+        anade(conceptos, {{cc::campo0, mes},
+                          {cc::campo1, t},
+                          {cc::campo2, "001"},
+                          {cc::campo3, "004"},
+                          {cc::campo4, "PL.TRANS"},
+                          {cc::campo5, "L"},
+                          {cc::campo6, "A"},
+                          {cc::campo19, "3,00"}});
+        anade(*s.tabla(ranuras::ConTrabajadorPagas), {{cp::campo0, mes},
+                                                      {cp::campo1, t},
+                                                      {cp::campo2, "001"},
+                                                      {cp::campo3, "06"},
+                                                      {cp::campo5, "0101"},
+                                                      {cp::campo7, "3006"},
+                                                      {cp::campo9, "12"},
+                                                      {cp::campo11, "0107"},
+                                                      {cp::campo13, "3112"}});
+        anade(*s.tabla(ranuras::Listados), {{0, t}, {1, "001"}, {2, kAnio}, {3, mes}, {4, kEmpresa}});
+    }
 }
 
 void EmpresaMes::ejecuta() {

@@ -6,6 +6,7 @@
 #include "payroll/calculo/calcula_nomina.h"
 #include "store/session/sesion.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -67,13 +68,13 @@ private:
 };
 
 // A euro company of year 2002 with `trabajadores` full-time office workers, each with a base salary, a
-// transport allowance per working day and two extra pays prorated into the bases, and the run's selection
-// of all of them for March.
+// transport allowance per working day and two extra pays prorated into the bases in each of the months
+// given ("03"), and the run's selection of all of them in those months.
 class EmpresaMes {
 public:
-    explicit EmpresaMes(int trabajadores);
+    explicit EmpresaMes(int trabajadores, const QStringList& meses = {kMes});
 
-    // The normal run of March over the selection, on a working state of its own or the one given.
+    // The normal run of the selection, on a working state of its own or the one given.
     void ejecuta();
     void ejecuta(rendak::EstadoCalculo& estado, rendak::DialogoCalculo& visor);
 
@@ -87,7 +88,7 @@ public:
     std::shared_ptr<dao::Recordset> seleccion;
 
 private:
-    void anadeTrabajador(const QString& t);
+    void anadeTrabajador(const QString& t, const QStringList& meses);
 };
 
 } // namespace bench_nominas

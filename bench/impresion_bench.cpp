@@ -1,11 +1,17 @@
 // Printing a month: the payslips of a company's run on blank paper to PDF through the program's printer
 // object, each a document of its own as the run sends it, beside the same texts and lines drawn straight onto
 // a QPdfWriter, timed alternately in the same iterations; and the memory printing takes, for months of
-// different sizes.
+// different sizes. The same for the contribution-bases listing of the company's workers over a year, as the
+// listing window prints it to PDF.
 //
 // Qt runs on the platform the environment names, offscreen when it names none.
 
 #include "empresa_mes.h"
+
+#include "listings/listados/condicion_listado.h"
+#include "listings/listados/genera_listado.h"
+#include "lookup/core/listing_print.h"
+#include "lookup/core/recordset_rows.h"
 
 #include "payroll/impresion/hoja_nomina.h"
 #include "payroll/impresion/impresora_nominas.h"
@@ -23,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 namespace {
@@ -132,25 +139,14 @@ void vacia(const QString& carpeta) {
     QDir(carpeta).removeRecursively();
 }
 
-void BM_ImprimeMes(benchmark::State& state) {
-    const int trabajadores = static_cast<int>(state.range(0));
-    EmpresaMes empresa(trabajadores);
-    const std::vector<rendak::HojaNomina> hojas = nominasDelMes(empresa);
-    if (int(hojas.size()) != trabajadores) qFatal("the run printed %d payslips", int(hojas.size()));
-    const std::vector<printer::RecordedDocument> paginas = dibujos(empresa, hojas);
-    const QString programa = empresa.dir.filePath(QStringLiteral("pdf"));
-    const QString suelo = empresa.dir.filePath(QStringLiteral("suelo"));
-    Impresora impresora(empresa, std::make_shared<printer::PdfPrinter>(programa));
-
-    const auto imprime = [&] {
-        for (const rendak::HojaNomina& hoja : hojas) impresora.impresora.Blanco(hoja);
-    };
-    const auto dibuja = [&] {
-        QDir().mkpath(suelo);
-        for (std::size_t i = 0; i < paginas.size(); ++i)
-            dibujaEnPdf(paginas[i], QStringLiteral("%1/%2.pdf").arg(suelo).arg(i));
-    };
-    imprime(); // fonts and painters warmed up, as after a first payslip
+// Prints through the program's printer object (`imprime`, into the folder `programa`) and draws the same
+// pages onto a QPdfWriter (`dibuja`, into `suelo`), once each to warm fonts and painters up and then
+// alternately in every iteration, each folder emptied after; the program's time is the iteration's. Gives
+// `unidades` printed per second under the name `tasa`, the ratio to the floor and the memory taken.
+void comparaConSuelo(benchmark::State& state, int unidades, const char* tasa, const QString& programa,
+                     const QString& suelo, const std::function<void()>& imprime,
+                     const std::function<void()>& dibuja) {
+    imprime();
     dibuja();
     vacia(programa);
     vacia(suelo);
@@ -170,11 +166,112 @@ void BM_ImprimeMes(benchmark::State& state) {
         vacia(suelo);
     }
     state.counters["memoria_crecida_kB"] = residente() - antes;
-    state.counters["nominas_por_segundo"] =
-        benchmark::Counter(trabajadores, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters[tasa] = benchmark::Counter(unidades, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["veces_QPdfWriter"] = tiempoPrograma / tiempoSuelo;
 }
+
+// Each document drawn onto a PDF file of its own in `carpeta`.
+void dibujaTodos(const std::vector<printer::RecordedDocument>& documentos, const QString& carpeta) {
+    QDir().mkpath(carpeta);
+    for (std::size_t i = 0; i < documentos.size(); ++i)
+        dibujaEnPdf(documentos[i], QStringLiteral("%1/%2.pdf").arg(carpeta).arg(i));
+}
+
+void BM_ImprimeMes(benchmark::State& state) {
+    const int trabajadores = static_cast<int>(state.range(0));
+    EmpresaMes empresa(trabajadores);
+    const std::vector<rendak::HojaNomina> hojas = nominasDelMes(empresa);
+    if (int(hojas.size()) != trabajadores) qFatal("the run printed %d payslips", int(hojas.size()));
+    const std::vector<printer::RecordedDocument> paginas = dibujos(empresa, hojas);
+    const QString programa = empresa.dir.filePath(QStringLiteral("pdf"));
+    const QString suelo = empresa.dir.filePath(QStringLiteral("suelo"));
+    Impresora impresora(empresa, std::make_shared<printer::PdfPrinter>(programa));
+    comparaConSuelo(
+        state, trabajadores, "nominas_por_segundo", programa, suelo,
+        [&] {
+            for (const rendak::HojaNomina& hoja : hojas) impresora.impresora.Blanco(hoja);
+        },
+        [&] { dibujaTodos(paginas, suelo); });
+}
 BENCHMARK(BM_ImprimeMes)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The listing's warnings end the benchmark: it must list every worker.
+class AvisosListado : public relavo::AvisosTransferencia {
+public:
+    void Aviso(const QString& texto) override { qFatal("%s", qPrintable(texto)); }
+    void MuestraError(const rt::Error& error) override { qFatal("%s", qPrintable(error.description())); }
+};
+
+// The listing window's choice of every centre, section, month and worker of the company, by worker.
+relavo::SeleccionListado todoElAnio() {
+    relavo::SeleccionListado s;
+    s.empresa = kEmpresa;
+    s.centroDesde = s.seccionDesde = QStringLiteral("001");
+    s.centroHasta = s.seccionHasta = QStringLiteral("999");
+    s.mesDesde = QStringLiteral("01");
+    s.mesHasta = QStringLiteral("12");
+    s.trabajadorDesde = QStringLiteral("00001");
+    s.trabajadorHasta = QStringLiteral("99999");
+    return s;
+}
+
+// The listing's title and columns as its grid shows them.
+lookup::ListingLayout disposicion(const relavo::DefinicionListado& definicion) {
+    lookup::ListingLayout disposicion;
+    disposicion.title = definicion.tituloTrabajador;
+    for (const lookup::GridColumn& c : definicion.columnas)
+        disposicion.columns.push_back({c.title, c.width, c.alignment});
+    return disposicion;
+}
+
+// Prints the listing's rows, as the listing grid prints them, onto `dispositivo`.
+void imprimeListado(const printer::DevicePtr& dispositivo, const lookup::ListingLayout& disposicion,
+                    const std::shared_ptr<dao::Recordset>& filas) {
+    lookup::ListingPrintSettings ajustes;
+    ajustes.device = dispositivo;
+    ajustes.fontName = QStringLiteral("Arial");
+    ajustes.linesPerPage = QStringLiteral("72");
+    ajustes.askNewSheet = [] { return true; };
+    lookup::RecordsetListingRows recorrido(filas);
+    printer::Printer destino;
+    lookup::printListing(destino, disposicion, recorrido, ajustes);
+}
+
+// The contribution-bases listing over the twelve monthly runs of the company's workers, by worker, to PDF.
+void BM_ImprimeListadoBases(benchmark::State& state) {
+    const int trabajadores = static_cast<int>(state.range(0));
+    QStringList meses;
+    for (int mes = 1; mes <= 12; ++mes) meses << QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
+    EmpresaMes empresa(trabajadores, meses);
+    empresa.ejecuta();
+    const relavo::DefinicionListado& bases = relavo::ListadoBasesSS();
+    const relavo::SeleccionListado seleccion = todoElAnio();
+    relavo::EstadoListado estado;
+    AvisosListado avisos;
+    relavo::SeleccionHistoricoTC(seleccion, estado);
+    if (relavo::GeneraListadoHistorico(empresa.s, bases, seleccion, estado, avisos) !=
+        relavo::Extraccion::Filas)
+        qFatal("the listing found nothing");
+    const auto base = dao::DBEngine::OpenDatabase(empresa.s.RutaDatos + estado.BaseEmpresa);
+    const auto filas = base->OpenRecordset(QStringLiteral("ListadosNOM"), dao::dbOpenTable);
+    const lookup::ListingLayout columnas = disposicion(bases);
+
+    auto grabadora = std::make_shared<printer::RecordingPrinter>();
+    grabadora->setWritesFile(true); // laid out as on the PDF printer
+    imprimeListado(grabadora, columnas, filas);
+    const std::vector<printer::RecordedDocument> paginas(grabadora->documents().begin(),
+                                                         grabadora->documents().end());
+    if (paginas.size() != 1) qFatal("the listing printed %d documents", int(paginas.size()));
+    const int hojas = int(paginas.front().pages.size());
+    const QString programa = empresa.dir.filePath(QStringLiteral("pdf"));
+    const QString suelo = empresa.dir.filePath(QStringLiteral("suelo"));
+    const auto pdf = std::make_shared<printer::PdfPrinter>(programa);
+    comparaConSuelo(
+        state, hojas, "paginas_por_segundo", programa, suelo, [&] { imprimeListado(pdf, columnas, filas); },
+        [&] { dibujaTodos(paginas, suelo); });
+    state.counters["paginas"] = hojas;
+}
+BENCHMARK(BM_ImprimeListadoBases)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
