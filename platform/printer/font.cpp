@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <utility>
+#include <vector>
 
 namespace printer {
 namespace {
@@ -21,8 +22,20 @@ const QImage& twipsReference() {
     return image;
 }
 
+// The metrics of the last fonts measured on this thread: a printout measures text after text in a few fonts,
+// and making the Qt font and its metrics anew for each text took most of the time it spent measuring.
 QFontMetricsF metrics(const Font& font) {
-    return QFontMetricsF(toQFont(font), &twipsReference());
+    struct Measured {
+        Font font;
+        QFontMetricsF metrics;
+    };
+    constexpr std::size_t kRemembered = 8;
+    thread_local std::vector<Measured> measured;
+    for (const Measured& m : measured)
+        if (m.font == font) return m.metrics;
+    if (measured.size() == kRemembered) measured.erase(measured.begin());
+    measured.push_back({font, QFontMetricsF(toQFont(font), &twipsReference())});
+    return measured.back().metrics;
 }
 
 } // namespace

@@ -43,11 +43,14 @@ void PainterJob::beginPage(const PageSetup& setup) {
 }
 
 void PainterJob::drawText(QPointF topLeft, const Font& font, const QString& text) {
-    const QFont qfont = toQFont(font);
-    painter_.setFont(qfont);
+    if (font_ != font) {
+        font_ = font;
+        qfont_ = toQFont(font);
+        ascent_ = QFontMetricsF(qfont_, device_.get()).ascent();
+    }
+    painter_.setFont(qfont_);
     painter_.setPen(Qt::black);
-    const double ascent = QFontMetricsF(qfont, device_.get()).ascent();
-    painter_.drawText(QPointF(topLeft.x() * scale(), topLeft.y() * scale() + ascent), text);
+    painter_.drawText(QPointF(topLeft.x() * scale(), topLeft.y() * scale() + ascent_), text);
 }
 
 void PainterJob::drawLine(QPointF from, QPointF to, LineShape shape) {

@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <functional>
+#include <optional>
 
 namespace printer {
 
@@ -33,6 +34,10 @@ private:
     Prepare prepare_;
     Discard discard_;
     QPainter painter_;
+    // The last font drawn with, its Qt font and its ascent on the device: made once for a run of texts.
+    std::optional<Font> font_;
+    QFont qfont_;
+    double ascent_ = 0;
 };
 
 } // namespace printer

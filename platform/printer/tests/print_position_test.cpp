@@ -2,6 +2,8 @@
 #include "platform/printer/printer.h"
 #include "platform/printer/recording_printer.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +121,38 @@ TEST_F(PrintPosition, TextWidthFollowsFontAndScale) {
     EXPECT_NEAR(prn.TextWidth("MMMM"), monoMm * printer::TwipsPerMillimetre, 0.01);
     EXPECT_FLOAT_EQ(prn.TextWidth(""), 0);
     EXPECT_FLOAT_EQ(prn.TextHeight("a\nb"), 2 * prn.TextHeight("a"));
+}
+
+// Texts measured in many fonts in turn, more than are remembered, each come out as that font measures them
+// on a 1440 dpi page, whichever fonts were measured before.
+TEST(PrintMetrics, EachFontMeasuresAsItselfWhateverWasMeasuredBefore) {
+    QImage page(1, 1, QImage::Format_ARGB32);
+    page.setDotsPerMeterX(qRound(1440 / 0.0254));
+    page.setDotsPerMeterY(qRound(1440 / 0.0254));
+    std::vector<printer::Font> fonts;
+    for (const char* face : {"Arial", "Courier New", "Times New Roman"})
+        for (float size : {8.f, 10.f, 12.5f}) {
+            printer::Font font;
+            font.name = face;
+            font.size = size;
+            fonts.push_back(font);
+            font.bold = true;
+            fonts.push_back(font);
+        }
+    printer::Font underlined;
+    underlined.underline = true;
+    fonts.push_back(underlined);
+    const QString text = QStringLiteral("Líquido a percibir 1.234,56");
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < fonts.size(); i += round + 1) {
+            const printer::Font& font = fonts[round ? fonts.size() - 1 - i : i];
+            const QFontMetricsF expected(printer::toQFont(font), &page);
+            EXPECT_DOUBLE_EQ(printer::textWidthTwips(font, text), expected.horizontalAdvance(text))
+                << font.name.toStdString() << " " << font.size << " " << font.bold << " " << round;
+            EXPECT_DOUBLE_EQ(printer::lineHeightTwips(font), expected.lineSpacing())
+                << font.name.toStdString();
+            EXPECT_DOUBLE_EQ(printer::ascentTwips(font), expected.ascent()) << font.name.toStdString();
+        }
 }
 
 TEST_F(PrintPosition, LinesAndBoxesAreRecordedAndMoveThePosition) {
