@@ -29,7 +29,9 @@ public:
     std::optional<QString> saveFile(const SaveFileRequest& request) override {
         script_.files_.append(request);
         if (script_.saved_.empty()) return request.proposed;
-        std::optional<QString> chosen = std::move(script_.saved_.front());
+        // Taken by swap, as the typed text is.
+        std::optional<QString> chosen;
+        chosen.swap(script_.saved_.front());
         script_.saved_.pop_front();
         return chosen;
     }
