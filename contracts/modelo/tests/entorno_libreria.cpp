@@ -123,6 +123,16 @@ void EntornoLibreria::cicloCompleto(const CasoModelo& caso) {
             EXPECT_EQ(hojaDe(hojas, rotulo(i), rotulo(i).prop("Caption").toString()), i > caso.ultimoRotulo)
                 << i;
         for (const printer::RecordedPage& hoja : hojas) EXPECT_FALSE(hoja.textList().contains("00012"));
+
+        const QList<printer::RecordedPage> basica = hojasImpresas(v, true);
+        ASSERT_EQ(basica.size(), 2);
+        EXPECT_EQ(hojaDe(basica, caja(d.nombreTrabajador), QString::fromUtf8(caso.nombre)), 0);
+        for (int i : {d.afiliacion, d.nacimiento, d.dniTrabajador, d.domicilioTrabajador}) {
+            EXPECT_EQ(hojaDe(hojas, caja(i), testkit::boxText(v, i)), 0) << i;
+            EXPECT_EQ(hojaDe(basica, caja(i), testkit::boxText(v, i)), -1) << i;
+        }
+        EXPECT_EQ(hojaDe(basica, caja(caso.ultimaCaja), "Ñ"), 0);
+        EXPECT_EQ(hojaDe(basica, caja(caso.ultimaCaja + 1), "Ü"), 1);
     });
 }
 

@@ -85,7 +85,8 @@ protected:
     // A user's whole round on the model, opened through the library's entry: worker 00012 fills the window
     // for his latest situation, a start date and some boxes typed, the contract saved and shown again by its
     // key, then printed: the name at its tag on the first sheet, the sheets parted where the model parts
-    // them, the key never printed.
+    // them, the key never printed; the basic copy without the worker's affiliation, birth date, identity
+    // number and address.
     void cicloCompleto(const CasoModelo& caso);
     // The worker's name box of a newly opened window of the model once the worker `trabajador` has reached it
     // by `via` (his code as typed, or as the list's line begins).
