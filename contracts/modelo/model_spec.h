@@ -156,6 +156,11 @@ struct ModelSpec {
     bool grabarOlvidaTrabajador = false;
     // The step in twips of the glide of the document to its ends.
     int pasoDesplazamiento = 250;
+    // The boxes whose F2 opens their lookup (Image1_Click with the box's number).
+    std::vector<int> cajasConConsulta = {1, 2};
+    // Whether a Tab from the last box that lands in the first goes back to the last (the other end's guard,
+    // Shift+Tab from the first box, always holds).
+    bool guardaPrimeraCaja = true;
 };
 
 // The model of that exact name (case counts) among `modelos`, or nullptr.

@@ -32,6 +32,7 @@ general::MarcoEstandar marcoDe(const ModelSpec& modelo) {
              {"Borrar"},
              {"Impresora"},
              {"cmdClausulas", QString::fromUtf8(modelo.ayudaClausulas), modelo.ayudaClausulasAlPasar},
+             {"SistemaRed", QStringLiteral("Sistema Red")},
              {"Salir"}},
             QString::fromLatin1(modelo.marco)};
 }
@@ -56,6 +57,12 @@ int camposDeLaTabla(ranuras::Ranura ranura) {
 
 VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion,
                                  LibreriaImprContrato& impresion)
+    : VentanaContrato(modelo, sesion, impresion, CamposPropios{}) {
+    defineCampos(filas());
+}
+
+VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion,
+                                 LibreriaImprContrato& impresion, CamposPropios)
     : VentanaRegistro(QString::fromLatin1(modelo.nombre), marcoDe(modelo), sesion, QString()),
       modelo_(modelo), sesion_(sesion), impresion_(impresion),
       fila_(camposDeLaTabla(modelo.tabla), QString()) {
@@ -87,7 +94,6 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
         if (findControl(QString::fromLatin1(fondo)))
             on(QString::fromLatin1(fondo), forms::Evento::Click,
                [this](forms::EventArgs&) { enfocaCampoActual(); });
-    defineCampos(filas());
 }
 
 void VentanaContrato::onLoad() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/modelo/model_spec.h"
+#include "store/schema/campo.h"
 
 #include "general/ui/sesion_libreria.h"
 #include "general/ui/ventana_registro.h"
@@ -33,6 +34,7 @@ public:
     // `impresion`: the contract print dialog's state of the library that opens the window.
     VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion,
                     LibreriaImprContrato& impresion);
+    ~VentanaContrato() override = default;
 
     const ModelSpec& modelo() const { return modelo_; }
 
@@ -43,24 +45,24 @@ public:
     // raise.
     void Poneregistro(int Indice);
     // Empties boxes `Desde` to `Hasta`, their text black.
-    void LimpiaCampos(int Desde, int Hasta);
+    virtual void LimpiaCampos(int Desde, int Hasta);
     // The kept contract the table stands on into boxes 4 on; the key boxes stay as typed.
-    void AsignaRegistro();
+    virtual void AsignaRegistro();
     // Writes the window's contract over the one kept under its key, or adds it; false after the error box.
     bool GrabarRegistro();
     // The save button: the box being edited is left, the key checked, the contract written and the window
     // emptied; false when any of it did not happen.
     bool Grabar() override;
-    void Borrar_Click();
-    void Cancela_Click();
+    virtual void Borrar_Click();
+    virtual void Cancela_Click();
     // True, after saying which and with the focus on its box, when a part of the key is missing.
-    bool FaltaClave();
+    virtual bool FaltaClave();
     // Where box `indice` stands on the document, in twips from its top; 0 for a box without a page.
     int PosicionCampo(int indice) const;
     QRect RectanguloBanner() const override;
     // The lookup pictures beside the key boxes, and F2 in those boxes: 1 the workers' list, 2 the worker's
     // situations; any other number opens nothing.
-    void Image1_Click(int Index);
+    virtual void Image1_Click(int Index);
     // The clause button: a clause picked from the stored ones into the free clause lines, or the warning that
     // the last one is taken; the focus then on the last clause line.
     void cmdClausulas_Click();
@@ -75,6 +77,11 @@ public:
     bool Desplazando() const { return Desplazando_; }
 
 protected:
+    // A window of its own kind on the frame: it binds its boxes itself, with defineCampos.
+    struct CamposPropios {};
+    VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion, LibreriaImprContrato& impresion,
+                    CamposPropios);
+
     void onLoad() override;
     void onActivate() override;
     void onResize() override { CenterOnScreen(); }
@@ -82,6 +89,26 @@ protected:
     void onKeyPress(int& keyAscii) override;
     void escribe() override;
     void teclaEscape() override;
+
+    // The focus step of every box: the box remembered, the Tab guard at either end, the caret at the end and
+    // the document moved to show it.
+    void entra(forms::Control& caja);
+    // The number at the front of the box in the picture; zero (and a box without a number) a single blank.
+    void normaliza(int caja, const QString& mascara);
+    void enfocaCampoActual();
+    store::Sesion& estado() const { return sesion_.sesion; }
+    // The table of a slot; 91 while the slot is empty.
+    dao::Recordset& tablaDe(ranuras::Ranura ranura) const;
+    dao::Recordset& tabla() const { return tablaDe(modelo_.tabla); }
+    // The table on the contract of the window's key; false when it keeps none (or the date is blank).
+    virtual bool buscaContrato(dao::Recordset& contratos);
+    // A field of the model's table as a field table reads and writes it, by its position; 3265 for none.
+    schema::Campo campoDeLaTabla(int posicion) const;
+    // Box 2 takes the latest situation of the worker in box 1, when he has one on file.
+    void proponSituacion();
+
+    // The worker whose data the window holds: leaving his number unchanged fills nothing again.
+    QString clavefich;
 
 private:
     // The boxes and the session as a model's own fill-in sees them.
@@ -97,7 +124,6 @@ private:
     };
 
     std::vector<forms::FieldRow> filas();
-    void entra(forms::Control& caja);
     // A document's hidden box 3 dates its last edit: today, whenever a box takes the focus.
     void fechaDeEdicion();
     void teclaEnCaja(forms::EventArgs& args);
@@ -116,18 +142,7 @@ private:
     void dejaTrabajadorConRelleno(const QString& codigo);
     void dejaSituacion();
     bool dejaFecha();
-    void normaliza(int caja, const QString& mascara);
-    // Box 2 takes the latest situation of the worker in box 1, when he has one on file.
-    void proponSituacion();
     void ponTrabajador(dao::Recordset& fijos);
-    void enfocaCampoActual();
-
-    store::Sesion& estado() const { return sesion_.sesion; }
-    // The table of a slot; 91 while the slot is empty.
-    dao::Recordset& tablaDe(ranuras::Ranura ranura) const;
-    dao::Recordset& tabla() const { return tablaDe(modelo_.tabla); }
-    // The table on the contract of the window's key; false when it keeps none (or the date is blank).
-    bool buscaContrato(dao::Recordset& contratos);
     // Whether the table keeps field `campo` as a date.
     bool campoDeFecha(int campo) const;
 
@@ -137,8 +152,6 @@ private:
     // The window's contract as texts, one per field of the table, as the field table shows and saves it.
     QStringList fila_;
     Cajas cajas_{*this};
-    // The worker whose data the window holds: leaving his number unchanged fills nothing again.
-    QString clavefich;
     int CampoActual_ = 0;
     int AlturaVisible = 0;
     // The shift state of the last key pressed or released in a box: Shift 1, Ctrl 2, Alt 4.

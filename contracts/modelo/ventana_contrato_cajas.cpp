@@ -26,13 +26,14 @@ const QString MascaraCuenta = QStringLiteral("0000000;; ");
 // The start date is typed as DDMMAA and shown as "dd/mm/yy".
 constexpr int AnchoFecha = 8;
 
-// A field of the model's table as the field table reads and writes it, by its position.
-schema::Campo campoDeTabla(const schema::TableSchema& tabla, int posicion) {
-    const schema::FieldSpec campo = schema::fieldFromCode(tabla.codes[posicion]);
+} // namespace
+
+schema::Campo VentanaContrato::campoDeLaTabla(int posicion) const {
+    const schema::TableSchema* tabla = schema::tableForSlot(modelo_.tabla);
+    if (!tabla || posicion < 0 || posicion >= tabla->fieldCount()) rt::raise(3265);
+    const schema::FieldSpec campo = schema::fieldFromCode(tabla->codes[posicion]);
     return {"", posicion, campo.type, campo.type == schema::kTextType ? campo.size : 0};
 }
-
-} // namespace
 
 bool VentanaContrato::campoDeFecha(int campo) const {
     const schema::TableSchema* tabla = schema::tableForSlot(modelo_.tabla);
@@ -48,7 +49,7 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
             .control = "Text1", .index = i, .enter = [this](forms::Control& c) { entra(c); }};
         const int campo = campoDeCaja(modelo_, i);
         if (tabla && campo >= 0 && campo < tabla->fieldCount())
-            fila.source = general::enFila(fila_, campoDeTabla(*tabla, campo));
+            fila.source = general::enFila(fila_, campoDeLaTabla(campo));
         for (const CajaEstrecha& estrecha : modelo_.estrechas)
             if (estrecha.caja == i) fila.width = estrecha.ancho;
         // A date kept beyond the key is typed as DDMMAA and shown as "dd/mm/yy".

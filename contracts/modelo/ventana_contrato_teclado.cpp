@@ -13,6 +13,7 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -84,7 +85,10 @@ void VentanaContrato::onKeyPress(int& keyAscii) {
 
 void VentanaContrato::teclaEnCaja(forms::EventArgs& args) {
     EstadoShift = args.shift;
-    if (args.keyCode == forms::vbKeyF2 && (args.index == 1 || args.index == 2)) Image1_Click(args.index);
+    const std::vector<int>& consultas = modelo_.cajasConConsulta;
+    if (args.keyCode == forms::vbKeyF2 &&
+        std::find(consultas.begin(), consultas.end(), args.index) != consultas.end())
+        Image1_Click(args.index);
 }
 
 void VentanaContrato::fechaDeEdicion() {
@@ -99,7 +103,7 @@ void VentanaContrato::entra(forms::Control& caja) {
         CampoActual_ = i;
         // A Tab never carries the focus from one end of the form over to the other.
         const bool tabulando = forms::isKeyDown(forms::vbKeyTab);
-        if (i == PrimerCampo && tabulando && EstadoShift == 0) {
+        if (i == PrimerCampo && modelo_.guardaPrimeraCaja && tabulando && EstadoShift == 0) {
             campo(modelo_.cajas).SetFocus();
             return;
         }
@@ -126,7 +130,8 @@ void VentanaContrato::muestraCaja(int indice) {
     if (arriba < barra.Min() && indice <= PrimerCampo) return desliza(barra.Min());
     if (arriba > barra.Max() && indice >= modelo_.ultimoCampoDeslizamiento) return desliza(barra.Max());
     if (modelo_.bajaCajaDeArriba && arriba + posicion < 0)
-        barra.SetValue(MargenSuperior - posicion);
+        // Never past the page's top: a box near it shows with the page at its top.
+        barra.SetValue(std::min<int>(barra.Min(), MargenSuperior - posicion));
     else if (arriba + posicion > alturaVisible())
         barra.SetValue(alturaVisible() - posicion);
 }

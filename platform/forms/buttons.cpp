@@ -45,6 +45,14 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this
     });
 }
 
+void OptionButton::SetValue(bool on) {
+    QButtonGroup* grupo = group();
+    if (on || !isChecked() || !grupo || !grupo->exclusive()) return setChecked(on);
+    grupo->setExclusive(false);
+    setChecked(false);
+    grupo->setExclusive(true);
+}
+
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this) {
     connect(this, &QCheckBox::stateChanged, this, [this] { guarded([this] { fire(Evento::Click); }); });
 }

@@ -47,7 +47,8 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
     bool Value() const { return isChecked(); }
-    void SetValue(bool on) { setChecked(on); }
+    // Off as well as on: a program may leave a group with no button on, which a click never does.
+    void SetValue(bool on);
 };
 
 // Check box: Value 0 unchecked, 1 checked, 2 greyed; a change of Value raises Click.

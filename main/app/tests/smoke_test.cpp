@@ -185,7 +185,7 @@ class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
         : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Relavo", "Mudral",
-                "Medorn", "Perlant", "Escrivo", "Aprenz", "Plazen", "Vistor", "Lookra"},
+                "Medorn", "Perlant", "Escrivo", "Aprenz", "Plazen", "Altavo", "Vistor", "Lookra"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -321,6 +321,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
              "MCON11c",          "MCON01",         "MCON21",          "MCON21a",           "MCON21b",
              "MPRORRO",          "MINCENTI",       "MNOTIFIN",        "MFINIQUITO",        "MCON85",
              "MCON95",           "MCON02",         "MCON14"}));
+    // The affiliation library's window.
+    elige("mnu_ta2");
+    EXPECT_EQ(vistas.last(), "MTA2");
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

@@ -1,0 +1,453 @@
+#include "entorno_altavo.h"
+
+#include "contracts/impr_contrato/impr_contrato.h"
+#include "store/schema/campos.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/window_actions.h"
+
+#include "platform/forms/layout_check.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/printer/pdf_printer.h"
+#include "platform/printer/printer_list.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QTest>
+
+namespace altavo::prueba {
+namespace {
+
+namespace M = campos::Mta2;
+
+using testkit::boxText;
+using testkit::pickFromLookup;
+
+class VentanaTa2Test : public EntornoAltavo {
+protected:
+    // The window with worker 00012 loaded and the date of the movement typed.
+    std::unique_ptr<VentanaTa2> conTrabajador() {
+        auto v = abre();
+        tecleaYDeja(*v, 1, "12");
+        tecleaYDeja(*v, 3, "010301");
+        return v;
+    }
+    // A movement of the kind of option `opcion`, its code typed in box `caja` when the option sets none, and
+    // its cause left in box `causa` (a Text3 for 20 and 30).
+    static void movimiento(VentanaTa2& v, int opcion, int caja, const char* codigo, int causa,
+                           const char* motivo) {
+        marca(v, "option1", opcion);
+        if (caja) tecleaYDeja(v, caja, codigo);
+        if (causa == 20 || causa == 30) {
+            v.control("Text3", causa).widget()->setFocus();
+            QApplication::processEvents();
+            v.control("Text3", causa).setProp("Text", QString::fromLatin1(motivo));
+            testkit::leaveBox(v);
+        } else {
+            tecleaYDeja(v, causa, motivo);
+        }
+    }
+};
+
+// A worker picked from the list brings his data, his highest situation with its contract, the company's name
+// and his centre's insurer, address and account; a worker without situations brings his data alone, and
+// nothing of the worker before him stays.
+TEST_F(VentanaTa2Test, AWorkerPickedFillsHisDataAndNothingOfTheOneBeforeStays) {
+    auto v = abre();
+    ASSERT_TRUE(enfocada(*v, "Text1", 1));
+    pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 1).widget(), Qt::LeftButton); }, "00012");
+    const std::pair<int, const char*> esperadas[] = {
+        {1, "00012"},
+        {2, "010"},
+        {11, "JUAN"},
+        {12, "PEREZ"},
+        {13, "LOPEZ"},
+        {14, "31123456789"},
+        {15, "15"},
+        {16, "03"},
+        {17, "1965"},
+        {19, "15123456X"},
+        {20, "CL"},
+        {21, "Estafeta"},
+        {23, "3"},
+        {28, "Pamplona"},
+        {29, "Navarra"},
+        {30, "31001"},
+        {40, "421"},
+        {48, "07"},
+        {49, "126"},
+        {63, "Aprendiz"},
+        {52, "Mutua Navarra"},
+        {39, "Calle Mayor 2  Pamplona  Navarra"},
+        // A training contract takes the training account; the foot of the form the general one.
+        {38, "31222222222"},
+    };
+    for (const auto& [caja, texto] : esperadas)
+        EXPECT_EQ(boxText(*v, caja), QString::fromUtf8(texto)) << caja;
+    EXPECT_EQ(boxText(*v, 36), QStringLiteral("Talleres Zubiri, S.L.").leftJustified(53));
+    EXPECT_EQ(oculto(*v, "Text4", 1), "31123456789");
+    EXPECT_EQ(oculto(*v, "Text4", 2), "31111111111");
+    EXPECT_EQ(oculto(*v, "Text4", 4), "31111111111");
+
+    tecleaYDeja(*v, 1, "5");
+    EXPECT_EQ(boxText(*v, 12), "RUIZ");
+    for (const int caja : {2, 13, 14, 15, 38, 39, 40, 52}) EXPECT_EQ(boxText(*v, caja), "") << caja;
+    EXPECT_EQ(oculto(*v, "Text4", 2), "");
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+
+    // A number no worker has is said, empties the window and keeps the focus in the worker box.
+    tecleaYDeja(*v, 1, "77");
+    EXPECT_EQ(mensajes.prompts(), QStringList("No existe trabajador con ese código"));
+    EXPECT_EQ(boxText(*v, 12), "");
+    EXPECT_TRUE(enfocada(*v, "Text1", 1));
+}
+
+// The contribution account follows the situation's assimilated-regime mark first, then its training contract,
+// then a general-regime mark, each read as kept; the foot of the form takes the general account whenever one
+// of them applies.
+TEST_F(VentanaTa2Test, TheAccountFollowsTheSituationsRegimeThenItsContract) {
+    namespace V = campos::TrabajadoresVar;
+    const struct {
+        const char* contrato;
+        const char* regimen;
+        const char* cuenta;
+        const char* pie;
+    } casos[] = {
+        {"421", "0", "31222222222", "31111111111"}, {"085", "1", "31333333333", "31111111111"},
+        {"100", "0", "31111111111", "31111111111"}, {"100", "", "", ""},
+        {"85", "0", "31111111111", "31111111111"},
+    };
+    auto v = abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contrato + std::string(" ") + c.regimen);
+        tabla(ranuras::TrabajadoresVar, {testkit::rowWith({{V::campo0, "00012"},
+                                                           {V::campo1, "001"},
+                                                           {V::campo19, c.contrato},
+                                                           {V::campo48, c.regimen},
+                                                           {V::campo49, "01"}})});
+        tecleaYDeja(*v, 1, "5");
+        tecleaYDeja(*v, 1, "12");
+        EXPECT_EQ(boxText(*v, 38), c.cuenta);
+        EXPECT_EQ(oculto(*v, "Text4", 2), c.pie);
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// An alta, a baja and an elimination of earlier movements under one date are three movements; the history
+// list gives the date back, the codes show the one kept, and a delete removes it.
+TEST_F(VentanaTa2Test, MovementsAreSavedShownAgainFromTheHistoryAndDeleted) {
+    auto v = conTrabajador();
+    movimiento(*v, 1, 0, "", 5, "1");
+    EXPECT_TRUE(enfocada(*v, "Text1", 11));
+    testkit::setBox(*v, 32, "Contratación");
+    marca(*v, "Check1", 0);
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    EXPECT_EQ(movimientos()[0].mid(0, 5), QStringList({"00012", "010", "01/03/01", "MA", "1"}));
+    // The window empties whole: no tick or option is left for the next movement.
+    EXPECT_EQ(boxText(*v, 1), "");
+    EXPECT_EQ(v->control("Check1", 0).prop("Value").toInt(), 0);
+    EXPECT_FALSE(v->control("option1", 1).prop("Value").toBool());
+
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "010301");
+    movimiento(*v, 2, 0, "", 7, "54");
+    testkit::press(*v, "Grabar");
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "010301");
+    movimiento(*v, 3, 8, "ME", 20, "51");
+    EXPECT_TRUE(v->control("Text1", 9).Visible());
+    EXPECT_TRUE(enfocada(*v, "Text1", 9));
+    tecleaYDeja(*v, 9, "150201");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 3U);
+    EXPECT_EQ(movimientos()[2].mid(0, 6), QStringList({"00012", "010", "01/03/01", "ME", "51", "15/02/01"}));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+
+    tecleaYDeja(*v, 1, "12");
+    const testkit::LookupList lista =
+        pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 3).widget(), Qt::LeftButton); }, "00012");
+    ASSERT_EQ(lista.lines.size(), 3);
+    EXPECT_EQ(lista.lines[0], "00012  010  01/03/01  Alta");
+    EXPECT_EQ(boxText(*v, 3), "010301");
+    testkit::enterBox(*v, 3);
+    testkit::leaveBox(*v);
+    EXPECT_EQ(boxText(*v, 3), "01/03/01");
+    movimiento(*v, 1, 0, "", 5, "1");
+    EXPECT_EQ(boxText(*v, 32), "Contratación");
+    EXPECT_EQ(v->control("Check1", 0).prop("Value").toInt(), 1);
+    EXPECT_TRUE(v->control("option1", 1).prop("Value").toBool());
+
+    testkit::press(*v, "Borrar");
+    ASSERT_EQ(movimientos().size(), 2U);
+    EXPECT_EQ(movimientos()[0][3], "MB");
+    EXPECT_EQ(boxText(*v, 1), "");
+    EXPECT_TRUE(enfocada(*v, "Text1", 1));
+}
+
+// The key is checked before a save and a delete; a movement not kept cannot be deleted.
+TEST_F(VentanaTa2Test, ASaveOrDeleteWithoutTheMovementIsRefused) {
+    const QString Falta = QString("Falta por rellenar Alta-Baja-Variación-Otros");
+    auto v = conTrabajador();
+    marca(*v, "option1", 1);
+    testkit::press(*v, "Grabar");
+    testkit::press(*v, "Borrar");
+    EXPECT_EQ(mensajes.prompts(), QStringList({Falta, Falta}));
+    EXPECT_TRUE(enfocada(*v, "Text1", 4));
+    tecleaYDeja(*v, 5, "1");
+    testkit::press(*v, "Borrar");
+    EXPECT_EQ(mensajes.prompts().last(), "No existe el Registro que se pretende borrar");
+    testkit::setBox(*v, 3, "");
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir la fecha de inicio");
+    EXPECT_TRUE(movimientos().empty());
+}
+
+// Every control a movement keeps goes into its field as the form codes it, and comes back as it was.
+TEST_F(VentanaTa2Test, ASavedMovementIsKeptFieldByFieldAndShownAgain) {
+    auto v = conTrabajador();
+    movimiento(*v, 4, 10, "CD", 30, "54");
+    const struct {
+        int caja;
+        const char* texto;
+        int campo;
+        const char* guardado;
+    } cajas[] = {
+        {33, "05", M::campo28, "05/03/2001"},
+        {35, "2001", M::campo28, "05/03/2001"},
+        {41, "", M::campo34, ""},
+        {42, "06", M::campo34, ""},
+        {18, "33", M::campo11, "33"},
+        {22, "B", M::campo16, "B"},
+        {37, "Agrario", M::campo30, "Agrario"},
+        {55, "4", M::campo53, "4"},
+        {59, "8", M::campo57, "8"},
+        {66, "50", M::campo67, "50"},
+        {72, "Pamplona", M::campo76, "Pamplona"},
+    };
+    for (const auto& c : cajas) testkit::setBox(*v, c.caja, QString::fromUtf8(c.texto));
+    testkit::setBox(*v, 34, "03");
+    testkit::leaveBox(*v);
+    EXPECT_EQ(boxText(*v, 60), "500");
+    marca(*v, "option2", 1);
+    marca(*v, "option2", 5);
+    marca(*v, "Check1", 6);
+    marca(*v, "Check2", 4);
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    const QStringList fila = movimientos()[0];
+    EXPECT_EQ(fila.mid(0, 6), QStringList({"00012", "010", "01/03/01", "CD", "54", ""}));
+    for (const auto& c : cajas) EXPECT_EQ(fila[c.campo], QString::fromUtf8(c.guardado)) << c.caja;
+    EXPECT_EQ(fila[M::campo10], "15/03/1965");
+    EXPECT_EQ(fila[M::campo12], "T");
+    EXPECT_EQ(fila[M::campo26], "V");
+    EXPECT_EQ(fila[M::campo58], "500");
+    EXPECT_EQ(fila.mid(M::campo45, 7), QStringList({"0", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(fila[M::campo69], "1");
+    EXPECT_EQ(fila[M::campo77], "");
+
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "010301");
+    movimiento(*v, 4, 10, "CD", 30, "54");
+    for (const auto& [caja, texto] :
+         {std::pair{33, "05"}, std::pair{34, "03"}, std::pair{35, "2001"}, std::pair{17, "1965"},
+          std::pair{41, ""}, std::pair{18, "33"}, std::pair{60, "500"}, std::pair{72, "Pamplona"}})
+        EXPECT_EQ(boxText(*v, caja), QString::fromLatin1(texto)) << caja;
+    EXPECT_EQ(oculto(*v, "Text3", 30), "54");
+    EXPECT_EQ(oculto(*v, "Text4", 8), "05");
+    EXPECT_TRUE(v->control("option2", 1).prop("Value").toBool());
+    EXPECT_TRUE(v->control("option2", 5).prop("Value").toBool());
+    EXPECT_EQ(v->control("Check2", 4).prop("Value").toInt(), 1);
+
+    // Saved again unchanged, the movement is found and rewritten, not added twice.
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(movimientos().size(), 1U);
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// A kept movement that cannot be shown (its birth date is no date) is said, and leaves the window empty
+// rather than half of it.
+TEST_F(VentanaTa2Test, AMovementThatCannotBeShownLeavesTheWindowEmpty) {
+    tabla(ranuras::Mta2, {testkit::rowWith({{M::campo0, "00012"},
+                                            {M::campo1, "010"},
+                                            {M::campo2, rt::DateSerial(2001, 3, 1)},
+                                            {M::campo3, "MA"},
+                                            {M::campo4, "1"},
+                                            {M::campo6, "OTRO"},
+                                            {M::campo10, "xx/yy/zzzz"}})});
+    auto v = conTrabajador();
+    movimiento(*v, 1, 0, "", 5, "1");
+    EXPECT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_EQ(boxText(*v, 11), "");
+    EXPECT_EQ(boxText(*v, 1), "");
+}
+
+// The part-time coefficient: the last hours given of day, week, month and year, over the full working day;
+// none when that day is 0 or no number.
+TEST_F(VentanaTa2Test, ThePartTimeCoefficientTakesTheLastHoursGiven) {
+    const struct {
+        const char* dia;
+        const char* semana;
+        const char* jornada;
+        const char* coeficiente;
+    } casos[] = {
+        {"4", "", "8", "500"}, {"4", "20", "40", "500"}, {"3", "", "7,5", "375"},
+        {"4", "", "0", ""},    {"4", "", "x", ""},
+    };
+    auto v = abre();
+    for (const auto& c : casos) {
+        testkit::setBox(*v, 60, "999");
+        testkit::setBox(*v, 55, c.dia);
+        testkit::setBox(*v, 56, c.semana);
+        tecleaYDeja(*v, 59, c.jornada);
+        EXPECT_EQ(boxText(*v, 60), c.coeficiente) << c.jornada;
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// The pick lists of the coded boxes: what each offers and what the line chosen leaves in its box; a list left
+// without a choice changes nothing, and a cause list for a code without causes does not open.
+TEST_F(VentanaTa2Test, ThePickListsFillTheirBoxes) {
+    const struct {
+        int imagen;
+        const char* caja;
+        int numero;
+        const char* antes; // Text1(8), Text1(10) before, as "8:ME"
+        const char* elegido;
+        int lineas;
+        const char* queda;
+    } casos[] = {
+        {5, "Text1", 5, "", "1 ", 2, "1 "},
+        {7, "Text1", 7, "", "51", 10, "51"},
+        {8, "Text1", 8, "", "MG", 6, "MG"},
+        {8, "Text1", 8, "", "", 6, "MG"},
+        {10, "Text1", 10, "", "CD", 4, "CD"},
+        {20, "Text3", 20, "ME", "12", 12, "12"},
+        {20, "Text3", 20, "MD", "1 ", 2, "1 "},
+        {20, "Text3", 20, "MC", "", 0, "1 "},
+        {30, "Text3", 30, "CE", "", 0, ""},
+        {40, "Text1", 47, "", "0100", 9, "Personal de Alta Dirección"},
+        {46, "Text1", 46, "", "9", 5, "9 - No Inscrito en la Oficina "},
+        {49, "Text1", 49, "", "0401", 9, "040"},
+        {50, "Text1", 62, "", "Jubilado", 4, "Jubilado <64 años"},
+        {51, "Text1", 51, "", "2", 4, "2 - Sustituci"},
+    };
+    auto v = abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.imagen);
+        if (c.imagen == 20) v->control("Text1", 8).setProp("Text", c.antes);
+        if (c.imagen == 30) v->control("Text1", 10).setProp("Text", c.antes);
+        const testkit::LookupList lista = pickFromLookup([&] { v->Image1_Click(c.imagen); }, c.elegido);
+        EXPECT_EQ(lista.lines.size(), c.lineas);
+        EXPECT_EQ(v->control(c.caja, c.numero).prop("Text").toString(), QString::fromUtf8(c.queda));
+    }
+    // F2 opens the list of a box that has one, Text3 included.
+    testkit::enterBox(*v, 49);
+    EXPECT_TRUE(pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "").opened);
+    testkit::enterBox(*v, 48);
+    EXPECT_FALSE(pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "").opened);
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// The print button hands the window as it stands to the print dialog, which prints the TA.2 form: the boxes
+// at their tags and a mark for each option and check box chosen.
+TEST_F(VentanaTa2Test, ThePrintButtonPrintsTheFormAtItsPositions) {
+    auto impresora = std::make_shared<printer::RecordingPrinter>();
+    const printer::PrintersOverride impresoras({impresora}, 0);
+    auto v = conTrabajador();
+    marca(*v, "option2", 3);
+    marca(*v, "Check1", 0);
+    forms::InterceptModal dialogo([&](forms::Ventana& d) {
+        testkit::setBox(d, 1, "1");
+        testkit::press(d, "Impresora");
+    });
+    testkit::press(*v, "Impresora");
+    EXPECT_EQ(dialogo.count(), 1);
+    ASSERT_EQ(impresora->documents().size(), 1U);
+    const QList<printer::RecordedPage>& hojas = impresora->documents()[0].pages;
+    ASSERT_EQ(hojas.size(), 1);
+    const auto en = [&](const QString& texto, double x, double y) {
+        for (const printer::RecordedText& t : hojas[0].texts)
+            if (t.text == texto && std::abs(t.xMm() - x) < 0.01 && std::abs(t.yMm() - (y - 12.7)) < 0.01)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(en("PEREZ", 11, 58));
+    EXPECT_TRUE(en("31123456789", 169, 58));
+    EXPECT_TRUE(en("31123456789", 12, 273));
+    EXPECT_TRUE(en("31111111111", 60, 273));
+    for (const auto& [x, y] :
+         {std::pair{19, 282}, std::pair{118, 282}, std::pair{19, 95}, std::pair{32, 159}})
+        EXPECT_TRUE(en("x", x, y)) << x << "," << y;
+    EXPECT_EQ(movimientos().size(), 0U);
+}
+
+// The same form as a PDF file of one page; with TOVEL_PDF_DOCUMENTOS set, the file is kept there, to be
+// looked at.
+TEST_F(VentanaTa2Test, TheFormPrintsToAPdfOfOnePage) {
+    auto v = conTrabajador();
+    marca(*v, "option2", 4);
+    marca(*v, "option2", 0);
+    auto pdf = std::make_shared<printer::PdfPrinter>(programa.path("pdf"));
+    const printer::PrintersOverride impresoras({pdf}, 0);
+    forms::InterceptModal dialogo([&](forms::Ventana& d) {
+        testkit::setBox(d, 1, "1");
+        testkit::press(d, "Impresora");
+    });
+    testkit::press(*v, "Impresora");
+    QFile fichero(pdf->lastFile());
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fichero.readAll().startsWith("%PDF"));
+    if (const QString guardar = qEnvironmentVariable("TOVEL_PDF_DOCUMENTOS"); !guardar.isEmpty()) {
+        QDir().mkpath(guardar);
+        QFile::remove(QDir(guardar).filePath("mta2.pdf"));
+        QFile::copy(pdf->lastFile(), QDir(guardar).filePath("mta2.pdf"));
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// What the boxes make of what is typed as they are left: codes with their zeros, a birth year with its
+// century.
+TEST_F(VentanaTa2Test, TypedCodesAndYearsTakeTheirForm) {
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* queda;
+    } casos[] = {
+        {2, "7", "007"},    {2, "0", " "},      {15, "5", "05"},      {16, "0", " "}, {17, "75", "1975"},
+        {17, "50", "2050"}, {17, "51", "1951"}, {17, "1980", "1980"}, {17, "", ""},
+    };
+    auto v = abre();
+    for (const auto& c : casos) {
+        tecleaYDeja(*v, c.caja, c.tecleado);
+        EXPECT_EQ(boxText(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;
+    }
+}
+
+// Each screenful of the window, from the top of the page to its foot, shows whole (with TOVEL_SMOKE_SHOTS
+// naming a folder, each goes there as a picture); the caption bar and title panel name the company, and the
+// RED panel says it is still to come.
+TEST_F(VentanaTa2Test, TheWindowShowsWholeAndTheRedPanelIsNotYetAvailable) {
+    auto v = abre();
+    EXPECT_EQ(v->control("Titulo", 1).prop("Text").toString(), "00001");
+    EXPECT_EQ(v->control("Titulo", 2).prop("Text").toString(), "Talleres Zubiri, S.L.");
+    EXPECT_EQ(v->control("Titulo", 3).prop("Text").toString(), "01");
+    const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS");
+    auto& barra = v->get<forms::ScrollBar>("VScroll1");
+    barra.SetValue(0);
+    for (int pagina = 0;; ++pagina) {
+        EXPECT_EQ(forms::layoutFaults(*v), QStringList()) << pagina;
+        if (!carpeta.isEmpty()) v->grab().save(QStringLiteral("%1/mta2_%2.png").arg(carpeta).arg(pagina));
+        // The page's last steps lift its foot behind the button bar, where nothing of it shows.
+        const int pie = barra.Max() + 1000;
+        if (barra.Value() == pie) break;
+        barra.SetValue(std::max(pie, barra.Value() - 6500));
+    }
+    testkit::press(*v, "SistemaRed");
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList("El sistema RED todavía no está disponible en esta versión del programa."));
+}
+
+} // namespace
+} // namespace altavo::prueba

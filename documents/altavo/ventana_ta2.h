@@ -1,0 +1,74 @@
+#pragma once
+
+#include "contracts/modelo/ventana_contrato.h"
+
+namespace altavo {
+
+// The TA.2 window MTA2: one social-security affiliation movement of one worker (alta, baja, variación or
+// another request), kept as one row of Mta2 under worker, situation, date, movement code and cause code, and
+// printed on the TA.2 form. It is the contract-model frame with its own boxes: a title panel and caption bar
+// on the page, the four movement rows, whose code and cause reach the key only through the hidden boxes
+// Text2(4) and Text2(5), the identity-document and printed-movement options, the mark check boxes, and the
+// hidden Text4 copies that the form prints at its foot.
+class VentanaTa2 final : public mudral::VentanaContrato {
+    Q_OBJECT
+public:
+    VentanaTa2(general::SesionLibreria& sesion, mudral::LibreriaImprContrato& impresion);
+
+    // The movement kind chosen: its row's code, the other rows emptied, the hidden key and the focus.
+    void option1_Click(int Index);
+    // The worker's data, his latest situation with its contract, group, heading and category, the company's
+    // name, and his situation's work centre with its insurer, address and contribution account. The boxes it
+    // fills are emptied first, so nothing of another worker stays; a worker without situations or centre
+    // leaves those boxes empty.
+    void Poneregistro();
+    // The movement the table stands on into the window; a copy that fails empties the window after the error
+    // box, so no half of it can be saved.
+    void AsignaRegistro() override;
+    // Empties boxes Desde to Hasta and puts the window back as it opens: the movement rows, the hidden key
+    // and print boxes, the options and the marks, the RED label; the next worker number is looked up again.
+    void LimpiaCampos(int Desde, int Hasta) override;
+    void Cancela_Click() override;
+    void Borrar_Click() override;
+    // The three key boxes, then the movement: "Falta por rellenar Alta-Baja-Variación-Otros" when the hidden
+    // code or cause is empty.
+    bool FaltaClave() override;
+    // The pick lists by the picture's number (F2 gives the box's): 1 workers, 2 situations, 3 and 9 the
+    // worker's kept movements, the others the form's code lists.
+    void Image1_Click(int Index) override;
+    void SistemaRed_Click();
+
+protected:
+    void onLoad() override;
+    void escribe() override;
+    bool buscaContrato(dao::Recordset& movimientos) override;
+
+private:
+    std::vector<forms::FieldRow> filas();
+    bool dejaTrabajador();
+    void dejaCaja(int caja);
+    void dejaCausaOtra(int caja);
+    // Shows the movement kept under the key on screen, when there is one.
+    void buscaMovimiento();
+    // The part-time coefficient: the last hours given of day, week, month and year, times 1000, over the full
+    // working day; emptied when the working day is 0 or either is no number.
+    void coeficiente();
+    void muestraFechaEliminada();
+    // The cause as the key keeps it: the hidden cause for the codes that carry one, "00" for the others.
+    QString causaDeClave() const;
+
+    void consultaMovimientos(int caja);
+    void consultaFija(int Index);
+
+    QString oculto(const QString& nombre, int indice) const;
+    void ponOculto(const QString& nombre, int indice, const QString& texto);
+    bool marcada(const QString& nombre, int indice) const;
+    void marca(const QString& nombre, int indice, bool valor);
+
+    // The movement's row as texts, one per field of Mta2, as the field table shows and saves it.
+    QStringList fila_;
+    // The record copy selects the movement option itself: its handler does not run then.
+    bool copiando_ = false;
+};
+
+} // namespace altavo
