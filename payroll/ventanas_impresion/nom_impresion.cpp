@@ -13,6 +13,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
+#include "platform/printer/pdf_printer.h"
 
 namespace rendak {
 namespace {
@@ -357,6 +358,8 @@ void NomImpresion::Imprimir_Datos(ImprNomina& dialogo) {
     const bool blanco = dialogo.PapelEnBlanco();
     bool impresa = false;
     const auto aviso = [](const QString& texto) { forms::MsgBox(texto, forms::vbExclamation); };
+    // Each payslip is a document of its own: printed to a file, the selection asks once.
+    const printer::PdfSeries serie;
     const auto imprimeFilas = [&](dao::Recordset& nominas) {
         CargarNomina(
             nominas, hoja, copias,

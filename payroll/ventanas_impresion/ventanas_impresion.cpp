@@ -10,6 +10,7 @@
 #include "store/schema/campos.h"
 
 #include "platform/forms/modal.h"
+#include "platform/printer/pdf_printer.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,8 @@ void ImprimeCalculo(EstadoImpresion& impresion, const MatrizConceptosNomina& mat
                       HojaNomina hoja(d.Moneda(), impresion.ventanas.sesion.empresa().cambioEuro);
                       ImpresoraNominas impresora = d.Impresora();
                       ImpresionCalculo porNomina(impresora, matriz, hoja, d.TextoCopias(), d.PapelEnBlanco());
+                      // Each payslip is a document of its own: printed to a file, the run asks once.
+                      const printer::PdfSeries serie;
                       calcula(porNomina);
                       impresion.impresora().EndDoc();
                   },
