@@ -1,7 +1,9 @@
 #include "testkit/window_actions.h"
 
+#include "platform/forms/lists.h"
 #include "platform/forms/ventana.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -43,8 +45,16 @@ void setBox(forms::Ventana& window, int index, const QString& text) {
 }
 
 void typeInto(forms::Ventana& window, int index, const QString& text) {
-    enterBox(window, index);
-    box(window, index).setProp("Text", QString());
+    typeInto(window, QStringLiteral("Text1"), index, text);
+}
+
+void typeInto(forms::Ventana& window, const QString& name, int index, const QString& text) {
+    forms::Control& control = window.control(name, index);
+    focus(control);
+    if (auto* list = dynamic_cast<forms::ComboBox*>(&control))
+        list->lineEdit()->clear();
+    else
+        control.setProp("Text", QString());
     QTest::keyClicks(window.ActiveControl()->widget()->focusWidget(), text);
 }
 

@@ -23,6 +23,8 @@ void enterBox(forms::Ventana& window, int box);
 void setBox(forms::Ventana& window, int box, const QString& text);
 // The focus into box i, the box emptied and the text typed key by key into what holds the focus then.
 void typeInto(forms::Ventana& window, int box, const QString& text);
+// The same for any control by name and index (-1 for none), a list's text box included.
+void typeInto(forms::Ventana& window, const QString& name, int index, const QString& text);
 // The focus leaves the box being edited for the save button (Grabar), so that its leave steps run.
 void leaveBox(forms::Ventana& window);
 // A click on a control, which takes the focus first when it can, as a mouse click gives it.

@@ -6,8 +6,6 @@
 
 #include "testkit/window_actions.h"
 
-#include <QLineEdit>
-#include <QTest>
 #include <map>
 
 namespace pactor::prueba {
@@ -70,14 +68,7 @@ std::unique_ptr<VentanaConvenio> EntornoConvenio::abreEmpresa() {
 }
 
 void EntornoConvenio::teclea(VentanaConvenio& v, const QString& nombre, int indice, const QString& texto) {
-    forms::Control& c = v.control(nombre, indice);
-    testkit::showPages(c);
-    c.SetFocus();
-    if (auto* lista = dynamic_cast<forms::ComboBox*>(&c))
-        lista->lineEdit()->clear();
-    else
-        c.setProp("Text", QString());
-    QTest::keyClicks(v.ActiveControl()->widget()->focusWidget(), texto);
+    testkit::typeInto(v, nombre, indice, texto);
 }
 
 void EntornoConvenio::deja(VentanaConvenio& v, const QString& nombre, int indice, const QString& texto) {
