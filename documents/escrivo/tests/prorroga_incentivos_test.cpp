@@ -8,11 +8,14 @@
 #include "session/cls_estadol.h"
 #include "store/schema/table_schema.h"
 #include "testkit/library_entry.h"
+#include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
 #include "platform/printer/printer_list.h"
+
+#include <QTest>
 
 namespace escrivo::prueba {
 namespace {
@@ -122,6 +125,42 @@ TEST_F(ProrrogaIncentivosTest, EachDocumentIsFilledFromTheWorkerWhereItsFormWant
         });
     }
     EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// The application's account box is right-aligned and takes an amount's keys, the notice's takes any; Tab
+// from each document's last box goes to the save button.
+TEST_F(ProrrogaIncentivosTest, TheAccountBoxTakesItsKeysAndTheLastBoxLeadsToTheSaveButton) {
+    const struct {
+        const mudral::ModelSpec& modelo;
+        const char* cuenta;
+    } casos[] = {{MPRORRO(), "a5"}, {MINCENTI(), "5"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo.nombre);
+        porLaEntrada(c.modelo, [&](forms::Ventana& v) {
+            tecleaYDeja(v, 1, "12");
+            testkit::typeInto(v, 4, "a5");
+            EXPECT_EQ(testkit::boxText(v, 4), c.cuenta);
+            testkit::enterBox(v, c.modelo.cajas);
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(v.ActiveControl(), &v.control("Grabar"));
+            v.Unload();
+        });
+    }
+}
+
+// The worker picked from the list goes into the worker box, and his name, with the whole of his second
+// surname, into the name box until the records are read.
+TEST_F(ProrrogaIncentivosTest, AWorkerPickedFromTheListKeepsHisWholeSecondSurname) {
+    tabla(ranuras::TrabajadoresFijo,
+          {testkit::rowWith({{0, "00013"}, {1, "GOÑI"}, {2, "ARRIZABALAGA IRIBAR"}, {3, "MIKEL"}})});
+    porLaEntrada(MPRORRO(), [&](forms::Ventana& v) {
+        testkit::enterBox(v, 13);
+        testkit::pickFromLookup([&] { QTest::mouseClick(v.control("Image1", 1).widget(), Qt::LeftButton); },
+                                "00013");
+        EXPECT_EQ(testkit::boxText(v, 1), "00013");
+        EXPECT_EQ(testkit::boxText(v, 22), "GOÑI ARRIZABALAGA IRIBAR, MIKEL");
+        v.Unload();
+    });
 }
 
 // A company name longer than its box keeps what the box takes, and the notice saves.
