@@ -119,6 +119,9 @@ std::vector<forms::FieldRow> VentanaTa2::filas() {
 
 void VentanaTa2::onLoad() {
     VentanaContrato::onLoad();
+    // Each cause box of its own kind follows its row's code box in the tab order.
+    control(QStringLiteral("Text3"), 20).SetTabIndex(campo(8).TabIndex() + 1);
+    control(QStringLiteral("Text3"), 30).SetTabIndex(campo(10).TabIndex() + 1);
     for (int i = 4; i <= 10; ++i) ponTexto(i, QString());
     for (const int i : {20, 30}) ponOculto(QStringLiteral("Text3"), i, QString());
     const store::EmpresaActiva empresa = estado().empresa();

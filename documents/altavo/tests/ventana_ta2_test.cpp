@@ -186,6 +186,50 @@ TEST_F(VentanaTa2Test, MovementsAreSavedShownAgainFromTheHistoryAndDeleted) {
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
 }
 
+// A movement shown and saved again keeps what the window does not show as a box: its RED mark and the
+// document kind; a variation without a cause of its own keeps "00" whatever its cause box holds.
+TEST_F(VentanaTa2Test, AShownMovementSavedAgainKeepsItsMarkAndItsCodes) {
+    tabla(ranuras::Mta2, {testkit::rowWith({{M::campo0, "00012"},
+                                            {M::campo1, "010"},
+                                            {M::campo2, rt::DateSerial(2001, 3, 1)},
+                                            {M::campo3, "MG"},
+                                            {M::campo4, "00"},
+                                            {M::campo12, "P"},
+                                            {M::campo77, "x"}})});
+    auto v = conTrabajador();
+    movimiento(*v, 3, 8, "MG", 20, "07");
+    EXPECT_EQ(oculto(*v, "Text2", 5), "00");
+    EXPECT_TRUE(v->control("Label3").Visible());
+    EXPECT_TRUE(v->control("option2", 2).prop("Value").toBool());
+    EXPECT_TRUE(enfocada(*v, "Text1", 11));
+    testkit::setBox(*v, 32, "Cambio de grupo");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    const QStringList fila = movimientos()[0];
+    EXPECT_EQ(fila.mid(3, 2), QStringList({"MG", "00"}));
+    EXPECT_EQ(fila[M::campo12], "P");
+    EXPECT_EQ(fila[M::campo27], "Cambio de grupo");
+    EXPECT_EQ(fila[M::campo77], "x");
+    EXPECT_FALSE(v->control("Label3").Visible());
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// Escape saves a whole key and closes the window otherwise; the cause boxes of the variation and
+// other-request rows follow their code boxes in the tab order.
+TEST_F(VentanaTa2Test, EscapeSavesAWholeKeyAndOtherwiseCloses) {
+    auto v = conTrabajador();
+    testkit::enterBox(*v, 8);
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_TRUE(enfocada(*v, "Text3", 20));
+    movimiento(*v, 1, 0, "", 5, "1");
+    testkit::pressKey(*v, Qt::Key_Escape);
+    EXPECT_EQ(movimientos().size(), 1U);
+    EXPECT_TRUE(v->isVisible());
+    testkit::pressKey(*v, Qt::Key_Escape);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
 // The key is checked before a save and a delete; a movement not kept cannot be deleted.
 TEST_F(VentanaTa2Test, ASaveOrDeleteWithoutTheMovementIsRefused) {
     const QString Falta = QString("Falta por rellenar Alta-Baja-Variación-Otros");
