@@ -21,7 +21,10 @@ protected:
     ~CajasModelo() = default;
 };
 
-// A model's own fill-in, run as the worker box is left with a new number; it raises what the tables raise.
-using RellenoModelo = void (*)(CajasModelo& cajas);
+// A model's own fill-in, run as the worker box is left with a new number (`Indice` 1) or, in a model that
+// keeps nothing, the situation box with a situation (`Indice` 2); it raises what the tables raise.
+using RellenoModelo = void (*)(CajasModelo& cajas, int Indice);
+// A model's own step as box `caja` is left; it raises what the tables raise.
+using AccionCaja = void (*)(CajasModelo& cajas, int caja);
 
 } // namespace mudral

@@ -78,7 +78,12 @@ enum class TerceraCaja {
     // text field of 8. The key is the worker and the situation, and leaving the situation box shows the
     // document kept under them.
     FechaDeEdicion,
+    // A box of the document like the others, part of no key, in a window that keeps nothing.
+    Libre,
 };
+
+// The slot of a window that keeps nothing: a document made only to be printed.
+inline constexpr ranuras::Ranura SinTabla = ranuras::Ranura{0};
 
 // What tells one contract or document model from another: the window is one, and each model is this data
 // beside its layout (the captions, boxes and pictures on their pages, with their tags and fonts). Boxes are
@@ -161,6 +166,17 @@ struct ModelSpec {
     // Whether a Tab from the last box that lands in the first goes back to the last (the other end's guard,
     // Shift+Tab from the first box, always holds).
     bool guardaPrimeraCaja = true;
+    // Whether the model's own fill-in runs only for a worker on file, a number no worker has being said and
+    // refused as in the contracts (else it runs for any new number).
+    bool rellenoSoloConocido = false;
+    // Boxes a window that keeps nothing takes as dates: typed as DDMMAA, shown as "dd/mm/yy".
+    std::vector<int> fechasSinCampo = {};
+    // The model's own step as a box from 4 on is left, after the box's check.
+    AccionCaja alDejar = nullptr;
+
+    // Whether the window keeps its documents in a table: one that keeps none has no save or delete, closes on
+    // Escape whatever it holds and asks nothing as it closes.
+    bool guarda() const { return tabla != SinTabla; }
 };
 
 // The model of that exact name (case counts) among `modelos`, or nullptr.

@@ -1,4 +1,5 @@
 // The fill of a contract window from the payroll records of the active company.
+#include "contracts/modelo/lectura_registros.h"
 #include "contracts/modelo/ventana_contrato.h"
 
 #include "store/schema/campos.h"
@@ -22,39 +23,6 @@ namespace V = campos::TrabajadoresVar;
 namespace C = campos::Centros;
 namespace EN = campos::EmpresasNom;
 namespace E = campos::Empresas;
-
-// A field of the table's current row as text: a field without a value reads as empty.
-QString leido(dao::Recordset& tabla, const schema::Campo& campo) {
-    return general::QuitaNulo(tabla.value(campo));
-}
-
-// The fields one after another, a blank between each two (an empty one still leaves its blanks).
-QString unidos(dao::Recordset& tabla, std::initializer_list<schema::Campo> campos) {
-    QStringList partes;
-    for (const schema::Campo& campo : campos) partes << leido(tabla, campo);
-    return partes.join(u' ');
-}
-
-// The first of the centre's three fields of the account a situation takes.
-schema::Campo primerCampoDeCuenta(CuentaCotizacion cuenta) {
-    switch (cuenta) {
-    case CuentaCotizacion::Formacion:
-        return C::campo10;
-    case CuentaCotizacion::Asimilada:
-        return C::campo13;
-    case CuentaCotizacion::General:
-        break;
-    }
-    return C::campo7;
-}
-
-// Seeks the code on the table's index; false for a table without rows, which is not sought.
-bool busca(dao::Recordset& tabla, const QString& indice, std::initializer_list<rt::Variant> clave) {
-    if (tabla.RecordCount() == 0) return false;
-    tabla.setIndex(indice);
-    tabla.Seek(QStringLiteral("="), std::vector<rt::Variant>(clave));
-    return !tabla.NoMatch();
-}
 
 } // namespace
 
@@ -82,7 +50,7 @@ void VentanaContrato::Poneregistro(int Indice) {
         proponSituacion();
         return;
     }
-    if (modelo_.rellenoPropio) return modelo_.rellenoPropio(cajas_);
+    if (modelo_.rellenoPropio) return modelo_.rellenoPropio(cajas_, Indice);
     const DestinosRelleno& d = modelo_.relleno;
     store::Sesion& s = estado();
     const QString codigoEmpresa = s.empresa().codigo;
@@ -120,10 +88,9 @@ void VentanaContrato::Poneregistro(int Indice) {
                 ponTexto(d.domicilioCentro, leido(centros, C::campo2));
                 ponTexto(d.localidadCentro, leido(centros, C::campo3));
                 ponTexto(d.postalCentro, leido(centros, C::campo4));
-                const int primero = primerCampoDeCuenta(cuentaDeCotizacion(
-                    rt::Val(leido(situaciones, V::campo19)), rt::Val(leido(situaciones, V::campo48))));
-                for (int parte = 0; parte < 3; ++parte)
-                    ponTexto(d.cuentaCotizacion + parte, general::QuitaNulo(centros.value(primero + parte)));
+                const QStringList cuenta = cuentaDelCentro(centros, situaciones);
+                for (int parte = 0; parte < cuenta.size(); ++parte)
+                    ponTexto(d.cuentaCotizacion + parte, cuenta[parte]);
             }
         }
     }

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -54,7 +55,8 @@ public:
 
     QStringList faltas(const forms::Layout& layout) {
         const schema::TableSchema* tabla = schema::tableForSlot(modelo_.tabla);
-        if (!tabla) return {QStringLiteral("%1: no table in slot %2").arg(modelo_.nombre).arg(modelo_.tabla)};
+        if (!tabla && modelo_.guarda())
+            return {QStringLiteral("%1: no table in slot %2").arg(modelo_.nombre).arg(modelo_.tabla)};
         QHash<QString, QString> contenedores;
         for (const forms::ControlSpec& c : layout.controls)
             contenedores.insert(nombre(c).toLower(), c.parent.toLower());
@@ -75,8 +77,8 @@ public:
         if (layout.base != QString::fromLatin1(modelo_.marco).toLower())
             falta(QStringLiteral("the layout extends %1, not the model's frame %2")
                       .arg(layout.base, QString::fromLatin1(modelo_.marco)));
-        compruebaCajas(cajas, *tabla, contenedores);
-        compruebaClausulas(*tabla, layout);
+        compruebaCajas(cajas, tabla, contenedores);
+        compruebaClausulas(tabla, layout);
         compruebaRelleno();
         return faltas_;
     }
@@ -86,7 +88,7 @@ private:
     void falta(const QString& que) { faltas_ << QStringLiteral("%1: %2").arg(modelo_.nombre, que); }
 
     bool debeLlevarEtiqueta(const forms::ControlSpec& c, bool caja, bool rotulo) const {
-        if (caja) return c.index > 3;
+        if (caja) return c.index > (modelo_.tercera == TerceraCaja::Libre ? 2 : 3);
         if (rotulo)
             return std::find(modelo_.rotulosDePantalla.begin(), modelo_.rotulosDePantalla.end(), c.index) ==
                    modelo_.rotulosDePantalla.end();
@@ -100,9 +102,9 @@ private:
             return;
         }
         if (!debeLlevarla) falta(c, QStringLiteral("is tagged \"%1\" and is never printed").arg(c.tag));
-        if (!etiquetaLegible(c.tag))
-            falta(c, QStringLiteral("tag \"%1\" is no print position").arg(c.tag));
-        else if (c.tag.front().digitValue() != pagina)
+        if (!etiquetaLegible(c.tag)) falta(c, QStringLiteral("tag \"%1\" is no print position").arg(c.tag));
+        // A document that keeps nothing prints on one sheet: its page digits only measure the screen.
+        else if (modelo_.guarda() && c.tag.front().digitValue() != pagina)
             falta(c, QStringLiteral("tag \"%1\" names page %2 and stands on page %3")
                          .arg(c.tag, c.tag.front())
                          .arg(pagina));
@@ -116,12 +118,33 @@ private:
     }
 
     void compruebaCajas(const std::map<int, const forms::ControlSpec*>& cajas,
-                        const schema::TableSchema& tabla, const QHash<QString, QString>& contenedores) {
+                        const schema::TableSchema* tabla, const QHash<QString, QString>& contenedores) {
         for (int i = 1; i <= modelo_.cajas; ++i)
             if (!cajas.count(i)) falta(QStringLiteral("Text1(%1) is missing").arg(i));
         for (const auto& [i, c] : cajas)
             if (i < 1 || i > modelo_.cajas)
                 falta(*c, QStringLiteral("lies beyond the %1 boxes").arg(modelo_.cajas));
+        if (tabla)
+            compruebaCampos(*tabla);
+        else
+            compruebaLimites(cajas);
+        compruebaPaginas(cajas, contenedores);
+    }
+
+    // A window that keeps nothing keeps no box, and each box takes the length its layout gives it.
+    void compruebaLimites(const std::map<int, const forms::ControlSpec*>& cajas) {
+        if (!modelo_.campos.empty()) falta(QStringLiteral("boxes kept and no table"));
+        if (modelo_.tercera != TerceraCaja::Libre) falta(QStringLiteral("a key date and no table"));
+        for (const auto& [i, c] : cajas) {
+            const auto limite = std::find_if(c->props.begin(), c->props.end(), [](const auto& p) {
+                return p.first.compare(QLatin1String("MaxLength"), Qt::CaseInsensitive) == 0;
+            });
+            if (limite == c->props.end() || limite->second.toInt() < 1)
+                falta(*c, QStringLiteral("takes no length limit"));
+        }
+    }
+
+    void compruebaCampos(const schema::TableSchema& tabla) {
         std::set<int> usados;
         for (int i = 1; i <= modelo_.cajas; ++i) {
             const int campo = campoDeCaja(modelo_, i);
@@ -154,6 +177,10 @@ private:
                           .arg(campo)
                           .arg(f.size));
         }
+    }
+
+    void compruebaPaginas(const std::map<int, const forms::ControlSpec*>& cajas,
+                          const QHash<QString, QString>& contenedores) {
         int siguiente = 1;
         for (std::size_t p = 0; p < modelo_.paginas.size(); ++p) {
             const PaginaModelo& pagina = modelo_.paginas[p];
@@ -170,20 +197,21 @@ private:
     }
 
     // Ten clause lines and the button that fills them, or neither.
-    void compruebaClausulas(const schema::TableSchema& tabla, const forms::Layout& layout) {
+    void compruebaClausulas(const schema::TableSchema* tabla, const forms::Layout& layout) {
         const bool boton = layout.defined.contains(QStringLiteral("cmdclausulas"));
         if (modelo_.primeraClausula == 0 && modelo_.ultimaClausula == 0) {
             if (boton) falta(QStringLiteral("a clause button and no clause lines"));
             return;
         }
         if (!boton) falta(QStringLiteral("clause lines and no clause button"));
+        if (!tabla) return falta(QStringLiteral("clause lines and no table"));
         if (modelo_.ultimaClausula - modelo_.primeraClausula + 1 != LineasDeClausula)
             falta(
                 QStringLiteral("%1 clause lines").arg(modelo_.ultimaClausula - modelo_.primeraClausula + 1));
         for (int i = modelo_.primeraClausula; i <= modelo_.ultimaClausula; ++i) {
             const int campo = campoDeCaja(modelo_, i);
-            const int ancho = campo >= 0 && campo < tabla.fieldCount()
-                                  ? anchoDeCaja(i, schema::fieldFromCode(tabla.codes[campo]).size)
+            const int ancho = campo >= 0 && campo < tabla->fieldCount()
+                                  ? anchoDeCaja(i, schema::fieldFromCode(tabla->codes[campo]).size)
                                   : 0;
             if (ancho != AnchoClausula)
                 falta(QStringLiteral("clause line Text1(%1) takes %2 characters").arg(i).arg(ancho));

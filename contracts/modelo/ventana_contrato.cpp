@@ -146,6 +146,7 @@ void VentanaContrato::enfocaCampoActual() {
 }
 
 void VentanaContrato::teclaEscape() {
+    if (!modelo_.guarda()) return Salir();
     // A document is saved once its worker and situation are there.
     if (modelo_.tercera == TerceraCaja::FechaDeEdicion) {
         if (general::ConvierteNumero(texto(1)) != 0 && general::ConvierteNumero(texto(2)) != 0)
@@ -161,6 +162,12 @@ void VentanaContrato::teclaEscape() {
         Grabar();
     else
         Salir();
+}
+
+void VentanaContrato::onUnload(int& cancel) {
+    // What a window that keeps nothing shows is not asked about: there is nowhere to save it.
+    if (!modelo_.guarda()) sinCambios();
+    VentanaRegistro::onUnload(cancel);
 }
 
 dao::Recordset& VentanaContrato::tablaDe(ranuras::Ranura ranura) const {

@@ -89,6 +89,7 @@ protected:
     void onKeyPress(int& keyAscii) override;
     void escribe() override;
     void teclaEscape() override;
+    void onUnload(int& cancel) override;
 
     // The focus step of every box: the box remembered, the Tab guard at either end, the caret at the end and
     // the document moved to show it.
@@ -142,6 +143,10 @@ private:
     void dejaTrabajadorConRelleno(const QString& codigo);
     void dejaSituacion();
     bool dejaFecha();
+    // The model's own step as box `caja` is left; an error goes to the error box.
+    void accionAlDejar(int caja);
+    // Whether the model takes box `caja` as a date without a field that keeps it.
+    bool fechaSinCampo(int caja) const;
     void ponTrabajador(dao::Recordset& fijos);
     // Whether the table keeps field `campo` as a date.
     bool campoDeFecha(int campo) const;

@@ -14,6 +14,7 @@
 #include "platform/runtime/numbers.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace mudral {
 namespace {
@@ -53,7 +54,7 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
         for (const CajaEstrecha& estrecha : modelo_.estrechas)
             if (estrecha.caja == i) fila.width = estrecha.ancho;
         // A date kept beyond the key is typed as DDMMAA and shown as "dd/mm/yy".
-        if (i > 3 && campo >= 0 && campoDeFecha(campo)) {
+        if (i > 3 && ((campo >= 0 && campoDeFecha(campo)) || fechaSinCampo(i))) {
             fila.width = AnchoFecha;
             fila.enter = [this](forms::Control& c) {
                 general::EntraFecha(c);
@@ -61,11 +62,12 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
             };
             fila.check = [](forms::Control& c) { return general::DejaFecha(c); };
         }
+        if (i > 3 && modelo_.alDejar) fila.leave = [this, i](forms::Control&) { accionAlDejar(i); };
         filas.push_back(std::move(fila));
     }
     filas[0].check = [this](forms::Control&) { return dejaTrabajador(); };
     filas[1].leave = [this](forms::Control&) { dejaSituacion(); };
-    filas[2].width = AnchoFecha;
+    if (modelo_.tercera != TerceraCaja::Libre) filas[2].width = AnchoFecha;
     if (modelo_.tercera == TerceraCaja::FechaDeInicio)
         filas[2].check = [this](forms::Control&) { return dejaFecha(); };
     if (modelo_.sinRelleno || modelo_.rellenoPropio) return filas;
@@ -93,7 +95,7 @@ bool VentanaContrato::dejaTrabajador() {
         campo(1).widget()->repaint();
         const QString codigo = texto(1);
         if (codigo == clavefich) return true;
-        if (modelo_.rellenoPropio) {
+        if (modelo_.rellenoPropio && !modelo_.rellenoSoloConocido) {
             dejaTrabajadorConRelleno(codigo);
             return true;
         }
@@ -167,6 +169,19 @@ void VentanaContrato::dejaSituacion() {
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
+}
+
+void VentanaContrato::accionAlDejar(int caja) {
+    try {
+        modelo_.alDejar(cajas_, caja);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+bool VentanaContrato::fechaSinCampo(int caja) const {
+    return std::find(modelo_.fechasSinCampo.begin(), modelo_.fechasSinCampo.end(), caja) !=
+           modelo_.fechasSinCampo.end();
 }
 
 // A refused date keeps the focus; a good one shows the contract kept under the key, when there is one.

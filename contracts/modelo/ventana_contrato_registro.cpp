@@ -165,6 +165,8 @@ void VentanaContrato::Borrar_Click() {
 void VentanaContrato::Cancela_Click() {
     SetMousePointer(11);
     LimpiaCampos(1, modelo_.cajas);
+    // A window that keeps nothing starts over from the worker.
+    if (!modelo_.guarda()) campo(1).SetFocus();
     dao::DBEngine::Idle();
     SetMousePointer(0);
 }

@@ -8,23 +8,9 @@
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/sesion_libreria.h"
 
-#include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 
 namespace escrivo {
-namespace {
-
-// The library's documents that are still to come: what each is, as its message names it.
-struct DocumentoPendiente {
-    const char* nombre;
-    const char* aviso;
-};
-
-constexpr DocumentoPendiente pendientes[] = {
-    {"MCERTEMP", "El certificado de empresa"},
-};
-
-} // namespace
 
 void ClsEscrivoObject::Carga_Formulario(const QString& NombreForm, std::shared_ptr<dao::Database>& MiBD,
                                         std::shared_ptr<dao::Database>& MiBE, session::RecordsetArray& MiT,
@@ -42,11 +28,6 @@ void ClsEscrivoObject::Carga_Formulario(const QString& NombreForm, std::shared_p
             general::MuestraError(error);
         }
     }
-    for (const DocumentoPendiente& p : pendientes)
-        if (NombreForm == QLatin1String(p.nombre))
-            forms::MsgBox(QString::fromUtf8(p.aviso) +
-                              QStringLiteral(" todavía no está disponible en esta versión del programa."),
-                          forms::vbInformation);
     store::DevuelveMoneda(modulo.sesion, ObjEstadol);
 }
 

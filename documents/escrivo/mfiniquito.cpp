@@ -50,7 +50,7 @@ QString importeFiniquito(store::Sesion& s, const QString& trabajador, const QStr
 
 // The whole receipt proposed for the worker: his name, his latest situation and its reason for leaving, the
 // settlement in words, the company and its town, and today's date for the signing.
-void rellenaFiniquito(mudral::CajasModelo& cajas) {
+void rellenaFiniquito(mudral::CajasModelo& cajas, int) {
     store::Sesion& s = cajas.sesion();
     const QString trabajador = cajas.texto(1);
     const auto empresa =

@@ -37,7 +37,7 @@ QString fecha(const rt::Variant& valor) {
 // The worker, the company and the contract of the situation the notice is for: box 2 takes the worker's
 // latest situation, and the contract boxes come from that situation. The free boxes (the end day, the place
 // and date of signing) keep what they showed. A company not on file ends the fill after the worker.
-void rellenaNotificacion(mudral::CajasModelo& cajas) {
+void rellenaNotificacion(mudral::CajasModelo& cajas, int) {
     store::Sesion& s = cajas.sesion();
     const QString trabajador = cajas.texto(1);
     const auto empresa =

@@ -1,5 +1,6 @@
 #include "documents/escrivo/modelos_escrivo.h"
 
+#include "documents/escrivo/mcertemp.h"
 #include "documents/escrivo/mfiniquito.h"
 #include "documents/escrivo/mincenti.h"
 #include "documents/escrivo/mnotifin.h"
@@ -9,7 +10,7 @@ namespace escrivo {
 
 const std::vector<const mudral::ModelSpec*>& modelosEscrivo() {
     static const std::vector<const mudral::ModelSpec*> modelos = {&MPRORRO(), &MINCENTI(), &MNOTIFIN(),
-                                                                  &MFINIQUITO()};
+                                                                  &MFINIQUITO(), &MCERTEMP()};
     return modelos;
 }
 

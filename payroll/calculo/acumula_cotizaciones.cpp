@@ -25,7 +25,7 @@ double numero(const QString& texto) {
 
 // Rows of one history table for the span of one year, in the order the reports read them.
 std::shared_ptr<dao::Recordset> filas(dao::Database& base, const QString& tabla, const QString& mesAlto,
-                                      const QString& mesBajo, const EstadoCalculo& estado,
+                                      const QString& mesBajo, const CotizacionesDe& de,
                                       const QString& claseNominas, const QString& ordenExtra) {
     QString clase;
     if (claseNominas == QLatin1String("N"))
@@ -38,19 +38,17 @@ std::shared_ptr<dao::Recordset> filas(dao::Database& base, const QString& tabla,
         QStringLiteral("SELECT * FROM %1 WHERE campo1 <= ? AND campo1 >= ? AND campo2 = ? AND "
                        "campo3 <= ?%2 ORDER BY campo3 DESC, campo1 DESC, campo0%3")
             .arg(tabla, clase, ordenExtra);
-    return base.OpenRecordset(
-        sql, dao::dbOpenSnapshot,
-        {mesAlto, mesBajo, estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()});
+    return base.OpenRecordset(sql, dao::dbOpenSnapshot, {mesAlto, mesBajo, de.trabajador, de.situacion});
 }
 
 class Acumulador {
 public:
-    Acumulador(const store::Sesion& sesion, EstadoCalculo& estado)
-        : estado_(estado), cambio_(sesion.empresa().cambioEuro) {}
+    Acumulador(const store::Sesion& sesion, bool euros, AcumuladoCotizacion& acumulado)
+        : a_(acumulado), euros_(euros), cambio_(sesion.empresa().cambioEuro) {}
 
     void sumaImporte(rt::FixedText& miembro, const QString& importe, const QString& moneda) {
-        const double valor = EnMonedaEmpresa(numero(importe), moneda, estado_.euros(), cambio_);
-        miembro = general::FormateaImporte(AnchoImportes, numero(miembro) + valor, estado_.formatoImporte());
+        const double valor = EnMonedaEmpresa(numero(importe), moneda, euros_, cambio_);
+        miembro = general::FormateaImporte(AnchoImportes, numero(miembro) + valor, formatoImporte(euros_));
     }
     static void sumaDias(rt::FixedText& miembro, double dias) {
         miembro = general::FormateaImporte(AnchoDias, numero(miembro) + dias, QStringLiteral("100 N"));
@@ -58,12 +56,12 @@ public:
 
     void sumaNomina(dao::Recordset& fila) {
         const QString moneda = campo(fila, h::campo29);
-        sumaImporte(estado_.Acumulado.ProrrataSinIT, campo(fila, h::campo17), moneda);
-        sumaImporte(estado_.Acumulado.ProrrataConIT, campo(fila, h::campo16), moneda);
+        sumaImporte(a_.ProrrataSinIT, campo(fila, h::campo17), moneda);
+        sumaImporte(a_.ProrrataConIT, campo(fila, h::campo16), moneda);
     }
 
     void sumaLineaTc(dao::Recordset& fila, const QString& claseNominas) {
-        AcumuladoCotizacion& a = estado_.Acumulado;
+        AcumuladoCotizacion& a = a_;
         const QString moneda = campo(fila, tc::campo19);
         const QString clave = campo(fila, tc::campo10);
         const QString importe = campo(fila, tc::campo11);
@@ -99,7 +97,8 @@ private:
         return general::QuitaNulo(fila.value(posicion));
     }
 
-    EstadoCalculo& estado_;
+    AcumuladoCotizacion& a_;
+    bool euros_;
     QString cambio_;
 };
 
@@ -114,17 +113,24 @@ QString MesHistorico(int anio, int mes) {
 
 void AcumulaCotizaciones(const store::Sesion& sesion, EstadoCalculo& estado, const QString& mesHasta,
                          const QString& mesDesde, const QString& claseNominas) {
-    AcumuladoCotizacion& a = estado.Acumulado;
+    AcumulaCotizaciones(sesion,
+                        {estado.EmpresaCalculo.text(), estado.TrabajadorCalculo.text(),
+                         estado.SituacionCalculo.text(), estado.euros()},
+                        estado.Acumulado, mesHasta, mesDesde, claseNominas);
+}
+
+void AcumulaCotizaciones(const store::Sesion& sesion, const CotizacionesDe& de, AcumuladoCotizacion& a,
+                         const QString& mesHasta, const QString& mesDesde, const QString& claseNominas) {
     for (rt::FixedText* miembro : {&a.DiasCotizados, &a.DiasITClave01, &a.DiasITClave03, &a.DiasITClave02,
                                    &a.BaseClaves00y01, &a.BaseClaves00y02, &a.BaseClaves00y02IT,
                                    &a.BaseClave10, &a.BaseClave11, &a.ProrrataSinIT, &a.ProrrataConIT})
         *miembro = QString();
 
-    Acumulador acumulador(sesion, estado);
+    Acumulador acumulador(sesion, de.euros, a);
     const int anioHasta = static_cast<int>(numero(mesHasta.left(4)));
     const int anioDesde = static_cast<int>(numero(mesDesde.left(4)));
     for (int anio = anioHasta; anio >= anioDesde; --anio) {
-        const QString ruta = RutaAnioEmpresa(sesion, estado.EmpresaCalculo.text(),
+        const QString ruta = RutaAnioEmpresa(sesion, de.empresa,
                                              QStringLiteral("%1").arg(anio % 100, 2, 10, QLatin1Char('0')));
         if (!ExisteBaseDatos(ruta)) continue;
         const auto base = dao::DBEngine::OpenDatabase(ruta);
@@ -132,10 +138,10 @@ void AcumulaCotizaciones(const store::Sesion& sesion, EstadoCalculo& estado, con
         const QString mesBajo = anio == anioDesde ? mesDesde.right(2) : QStringLiteral("01");
 
         const auto nominas =
-            filas(*base, QStringLiteral("Historico"), mesAlto, mesBajo, estado, claseNominas, {});
+            filas(*base, QStringLiteral("Historico"), mesAlto, mesBajo, de, claseNominas, {});
         for (; !nominas->Eof(); nominas->MoveNext()) acumulador.sumaNomina(*nominas);
-        const auto lineas = filas(*base, QStringLiteral("HistoricoTc"), mesAlto, mesBajo, estado,
-                                  claseNominas, QStringLiteral(", campo7"));
+        const auto lineas = filas(*base, QStringLiteral("HistoricoTc"), mesAlto, mesBajo, de, claseNominas,
+                                  QStringLiteral(", campo7"));
         for (; !lineas->Eof(); lineas->MoveNext()) acumulador.sumaLineaTc(*lineas, claseNominas);
     }
 }

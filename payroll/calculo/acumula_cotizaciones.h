@@ -11,6 +11,20 @@ namespace rendak {
 // before or after (the month before January 2002 is 2001/12).
 QString MesHistorico(int anio, int mes);
 
+// Whose contribution history an accumulation adds up, and in which currency.
+struct CotizacionesDe {
+    QString empresa;
+    QString trabajador;
+    QString situacion; // this situation and every earlier one count
+    bool euros;        // amounts converted to euros, else to pesetas
+};
+
+// Adds up into `acumulado` what the payroll history holds for `de` over the months from `mesDesde` to
+// `mesHasta`, both "yyyy/mm", the later first, as the one below does for the payslip being calculated.
+void AcumulaCotizaciones(const store::Sesion& sesion, const CotizacionesDe& de,
+                         AcumuladoCotizacion& acumulado, const QString& mesHasta, const QString& mesDesde,
+                         const QString& claseNominas);
+
 // Adds up into the state's Acumulado what the payroll history holds for the worker (EmpresaCalculo,
 // TrabajadorCalculo, and every situation up to SituacionCalculo) over the months from `mesDesde` to
 // `mesHasta`, both "yyyy/mm", the later first. Each year's rows are read from that year's company-year

@@ -31,30 +31,28 @@ protected:
     std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
 };
 
-// The documents open by their exact names; the library's other document says it is still to come.
-TEST_F(EntradaTest, OpensTheDocumentsByTheirExactNamesAndSaysTheOthersAreNotThereYet) {
+// The documents open by their exact names, without a word; any other name opens nothing.
+TEST_F(EntradaTest, OpensTheDocumentsByTheirExactNames) {
     const struct {
         const char* nombre;
         QStringList abre;
-        const char* aviso;
     } casos[] = {
-        {"MNOTIFIN", {"MNOTIFIN"}, ""},
-        {"MFINIQUITO", {"MFINIQUITO"}, ""},
-        {"mnotifin", {}, ""},
-        {"MFINIQUITO ", {}, ""},
-        {"MPRORRO", {"MPRORRO"}, ""},
-        {"MINCENTI", {"MINCENTI"}, ""},
-        {"Mprorro", {}, ""},
-        {"MINCENT", {}, ""},
-        {"MCERTEMP",
-         {},
-         "El certificado de empresa todavía no está disponible en esta versión del programa."},
+        {"MNOTIFIN", {"MNOTIFIN"}},
+        {"MFINIQUITO", {"MFINIQUITO"}},
+        {"mnotifin", {}},
+        {"MFINIQUITO ", {}},
+        {"MPRORRO", {"MPRORRO"}},
+        {"MINCENTI", {"MINCENTI"}},
+        {"Mprorro", {}},
+        {"MINCENT", {}},
+        {"MCERTEMP", {"MCERTEMP"}},
+        {"MCERTEMP2", {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         forms::ScriptedMessages avisos;
         EXPECT_EQ(entrada.call(c.nombre, [](forms::Ventana& v) { v.Unload(); }), c.abre);
-        EXPECT_EQ(avisos.prompts(), QString(c.aviso).isEmpty() ? QStringList() : QStringList{c.aviso});
+        EXPECT_EQ(avisos.prompts(), QStringList());
         EXPECT_EQ(ObjEstadol->EUROS(), "E");
     }
     const files::Record& r = estado().RegEmpresaActiva;

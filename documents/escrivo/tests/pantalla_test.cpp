@@ -2,6 +2,8 @@
 
 #include "entorno_escrivo.h"
 
+#include "testkit/window_actions.h"
+
 #include "platform/forms/layout_check.h"
 #include "platform/forms/scroll_bar.h"
 
@@ -18,7 +20,8 @@ TEST_F(PantallaTest, EveryDocumentShowsWhole) {
     const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS");
     for (const mudral::ModelSpec* modelo : modelosEscrivo()) {
         auto v = abre(*modelo);
-        tecleaYDeja(*v, 1, "12");
+        testkit::setBox(*v, 1, "12");
+        v->control("Cancela").SetFocus();
         auto& barra = v->get<forms::ScrollBar>("VScroll1");
         for (int vista = 0;; ++vista) {
             EXPECT_EQ(forms::layoutFaults(*v), QStringList()) << modelo->nombre << vista;

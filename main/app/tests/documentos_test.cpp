@@ -56,7 +56,8 @@ protected:
                                                          {H::campo2, kEva.codigo},
                                                          {H::campo3, "001"},
                                                          {H::campo24, "1234,56"},
-                                                         {H::campo29, "E"}})}}});
+                                                         {H::campo29, "E"}})}},
+                                     {QStringLiteral("HistoricoTc"), {}}});
         records::empresa_activa::Nombre.graba(e.sesion.RegEmpresaActiva, "TALLERES DE PRUEBA, S.L.");
         static_cast<store::Sesion&>(sesion) = e.sesion;
     }
@@ -155,6 +156,29 @@ TEST_F(Documentos, TheReceiptWritesTheSettlementPayslipsNetPayInWords) {
     ASSERT_EQ(filas(ranuras::MFINIQUITO).size(), 1U);
     EXPECT_EQ(filas(ranuras::MFINIQUITO)[0].mid(0, 2), QStringList({"00002", "001"}));
     EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// Ana's certificate: picked from the workers' list, her situation proposed, and section 3 built from the
+// contributions of February's payroll run as she left on 15 March (seven months back to September 2000,
+// whose year has no database).
+TEST_F(Documentos, TheCertificateShowsTheContributionsOfThePayrollRun) {
+    const std::vector<QStringList> lineas = e.filas("HistoricoTc");
+    ASSERT_FALSE(lineas.empty());
+    desdeElMenu("mnu_certiempre", "MCERTEMP", [&](forms::Ventana& v) {
+        testkit::pickFromLookup([&] { QTest::mouseClick(v.control("Image1", 1).widget(), Qt::LeftButton); },
+                                kAna.codigo);
+        EXPECT_EQ(testkit::boxText(v, 2), "001");
+        EXPECT_EQ(testkit::boxText(v, 13), "GARCIA LOPEZ, ANA");
+        testkit::setBox(v, 35, "15/03/2001");
+        v.control("Cancela").SetFocus();
+        EXPECT_EQ(testkit::boxText(v, 36) + testkit::boxText(v, 37), "0102");
+        EXPECT_FALSE(testkit::boxText(v, 38).isEmpty());
+        EXPECT_EQ(testkit::boxText(v, 42), "");
+        EXPECT_EQ(testkit::boxText(v, 84), testkit::boxText(v, 38));
+        EXPECT_EQ(testkit::boxText(v, 85), testkit::boxText(v, 39));
+    });
+    for (const QString& aviso : mensajes.prompts())
+        EXPECT_FALSE(aviso.front().isDigit()) << aviso.toStdString();
 }
 
 } // namespace

@@ -300,27 +300,42 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
          {"mnu_tiempo_indefi", "mnu_tiem_indefi_63", "mnu_tiem_indef_auto", "mnu_tiem_indef_55"})
         elige(entrada);
     // The employment documents.
-    for (const char* entrada :
-         {"mnu_comunica_prorroga", "mnu_solici_incen", "mnu_notifi_fincontra", "mnu_finiquito"})
+    for (const char* entrada : {"mnu_comunica_prorroga", "mnu_solici_incen", "mnu_notifi_fincontra",
+                                "mnu_finiquito", "mnu_certiempre"})
         elige(entrada);
     // The training and fixed-term contract libraries' windows.
     for (const char* entrada : {"mnu_formacion", "mnu_traba_desem", "mnu_tempo_minusval", "mnu_dura_determi"})
         elige(entrada);
-    EXPECT_EQ(
-        vistas,
-        QStringList(
-            {"EmpMa01",          "Cambio",         "DbGridListaPen",  "MEntidades",        "MEpigrafes",
-             "MFPago",           "MSecciones",     "MCentros",        "DbGridListaPen",    "Clausulas",
-             "MParamNomina",     "ParNFactura",    "Trabajadores",    "ListadoTrabajador", "MCalculoNomina",
-             "Nomina",           "NomImpresion",   "ImprNomina",      "MHistorico",        "MIncidencias",
-             "MIncidenciasESP",  "Imprgast",       "MIncidenciasVAR", "Imprgast",          "TraspNomina",
-             "LisTransferencia", "MCON11",         "ListadosNom",     "ListadosNom",       "ListadosNom",
-             "ListadosNom",      "ListadosNom",    "MConceptosNom",   "DbGridListaPen",    "MConGeneral",
-             "MConEmpresa",      "MConTrabajador", "MFormulasGEN",    "DbGridListaPen",    "MFormulasEmp",
-             "MCON03",           "MCON04",         "MCONANEXO",       "MCON11aa",          "MCON11b",
-             "MCON11c",          "MCON01",         "MCON21",          "MCON21a",           "MCON21b",
-             "MPRORRO",          "MINCENTI",       "MNOTIFIN",        "MFINIQUITO",        "MCON85",
-             "MCON95",           "MCON02",         "MCON14"}));
+    EXPECT_EQ(vistas, QStringList({"EmpMa01",         "Cambio",
+                                   "DbGridListaPen",  "MEntidades",
+                                   "MEpigrafes",      "MFPago",
+                                   "MSecciones",      "MCentros",
+                                   "DbGridListaPen",  "Clausulas",
+                                   "MParamNomina",    "ParNFactura",
+                                   "Trabajadores",    "ListadoTrabajador",
+                                   "MCalculoNomina",  "Nomina",
+                                   "NomImpresion",    "ImprNomina",
+                                   "MHistorico",      "MIncidencias",
+                                   "MIncidenciasESP", "Imprgast",
+                                   "MIncidenciasVAR", "Imprgast",
+                                   "TraspNomina",     "LisTransferencia",
+                                   "MCON11",          "ListadosNom",
+                                   "ListadosNom",     "ListadosNom",
+                                   "ListadosNom",     "ListadosNom",
+                                   "MConceptosNom",   "DbGridListaPen",
+                                   "MConGeneral",     "MConEmpresa",
+                                   "MConTrabajador",  "MFormulasGEN",
+                                   "DbGridListaPen",  "MFormulasEmp",
+                                   "MCON03",          "MCON04",
+                                   "MCONANEXO",       "MCON11aa",
+                                   "MCON11b",         "MCON11c",
+                                   "MCON01",          "MCON21",
+                                   "MCON21a",         "MCON21b",
+                                   "MPRORRO",         "MINCENTI",
+                                   "MNOTIFIN",        "MFINIQUITO",
+                                   "MCERTEMP",        "MCON85",
+                                   "MCON95",          "MCON02",
+                                   "MCON14"}));
     // The affiliation library's window.
     elige("mnu_ta2");
     EXPECT_EQ(vistas.last(), "MTA2");
