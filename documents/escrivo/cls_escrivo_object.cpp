@@ -8,6 +8,7 @@
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/sesion_libreria.h"
 
+#include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 
 namespace escrivo {
