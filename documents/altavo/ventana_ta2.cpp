@@ -72,14 +72,22 @@ VentanaTa2::VentanaTa2(general::SesionLibreria& sesion, mudral::LibreriaImprCont
     : VentanaContrato(MTA2(), sesion, impresion, CamposPropios{}), fila_(78, QString()) {
     on("option1", forms::Evento::Click, [this](forms::EventArgs& a) { option1_Click(a.index); });
     on("SistemaRed", forms::Evento::Click, [this](forms::EventArgs&) { SistemaRed_Click(); });
-    // The cause boxes of the variation and other-request rows are the table's neighbours, outside it.
-    on("Text3", forms::Evento::GotFocus, [](forms::EventArgs& a) { a.control->SetBackColor(Blanco); });
+    conectaPanelRed();
+    // The cause boxes of the variation and other-request rows and the RED panel's send date are the table's
+    // neighbours, outside it.
+    on("Text3", forms::Evento::GotFocus, [](forms::EventArgs& a) {
+        a.control->SetBackColor(Blanco);
+        if (a.index == 1) general::EntraFecha(*a.control);
+    });
     on("Text3", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
         a.control->SetBackColor(Gris);
-        dejaCausaOtra(a.index);
+        if (a.index == 1)
+            dejaFechaEnvio();
+        else
+            dejaCausaOtra(a.index);
     });
     on("Text3", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
-        if (a.keyCode == forms::vbKeyF2) Image1_Click(a.index);
+        if (a.keyCode == forms::vbKeyF2 && a.index != 1) Image1_Click(a.index);
     });
     defineCampos(filas());
 }
@@ -380,11 +388,6 @@ void VentanaTa2::Borrar_Click() {
         return;
     }
     VentanaContrato::Borrar_Click();
-}
-
-void VentanaTa2::SistemaRed_Click() {
-    forms::MsgBox(QStringLiteral("El sistema RED todavía no está disponible en esta versión del programa."),
-                  forms::vbInformation);
 }
 
 QString VentanaTa2::causaDeClave() const {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "contracts/modelo/ventana_contrato.h"
+#include "documents/red/panel_red.h"
+
+namespace forms {
+class ListBox;
+}
 
 namespace altavo {
 
@@ -36,7 +41,16 @@ public:
     // The pick lists by the picture's number (F2 gives the box's): 1 workers, 2 situations, 3 and 9 the
     // worker's kept movements, the others the form's code lists.
     void Image1_Click(int Index) override;
+    // The RED panel over the movement on screen: the key checked, the movement marked (saved first when it is
+    // new), the list of every marked movement built anew with the screen's one chosen.
     void SistemaRed_Click();
+    // Takes the chosen line's movement out of the message, and the line out of the list.
+    void Eliminar_Click();
+    // Takes every listed movement out of the message, after the user says yes.
+    void BorrarTodo_Click();
+    // Shows the send date and the message kind.
+    void Mensaje_Click();
+    void SalirMensaje_Click();
 
 protected:
     void onLoad() override;
@@ -56,6 +70,13 @@ private:
     void muestraFechaEliminada();
     // The cause as the key keeps it: the hidden cause for the codes that carry one, "00" for the others.
     QString causaDeClave() const;
+
+    void conectaPanelRed();
+    red::ClaveMovimiento claveEnPantalla() const;
+    forms::ListBox& listaRed();
+    void ocultaEnvio();
+    void dejaFechaEnvio();
+    QString tipoIdentificacionEmpresa();
 
     void consultaMovimientos(int caja);
     void consultaFija(int Index);

@@ -470,9 +470,8 @@ TEST_F(VentanaTa2Test, TypedCodesAndYearsTakeTheirForm) {
 }
 
 // Each screenful of the window, from the top of the page to its foot, shows whole (with TOVEL_SMOKE_SHOTS
-// naming a folder, each goes there as a picture); the caption bar and title panel name the company, and the
-// RED panel says it is still to come.
-TEST_F(VentanaTa2Test, TheWindowShowsWholeAndTheRedPanelIsNotYetAvailable) {
+// naming a folder, each goes there as a picture); the caption bar and title panel name the company.
+TEST_F(VentanaTa2Test, TheWindowShowsWhole) {
     auto v = abre();
     EXPECT_EQ(v->control("Titulo", 1).prop("Text").toString(), "00001");
     EXPECT_EQ(v->control("Titulo", 2).prop("Text").toString(), "Talleres Zubiri, S.L.");
@@ -488,9 +487,6 @@ TEST_F(VentanaTa2Test, TheWindowShowsWholeAndTheRedPanelIsNotYetAvailable) {
         if (barra.Value() == pie) break;
         barra.SetValue(std::max(pie, barra.Value() - 6500));
     }
-    testkit::press(*v, "SistemaRed");
-    EXPECT_EQ(mensajes.prompts(),
-              QStringList("El sistema RED todavía no está disponible en esta versión del programa."));
 }
 
 } // namespace
