@@ -39,20 +39,18 @@ void deja(forms::Ventana& v, const QString& nombre, int indice, const QString& t
     testkit::pressKey(v, Qt::Key_Tab);
 }
 
-// The marks Check1(i) of a line as the shipped model agreement gives them: its base salary CC (1), DE (4),
-// FGS (5), FP (6), HA (7), ENF (8), ACC (9), PAG (10) and VAC (11); its transport plus CC, DE, FGS, FP, HA.
-const std::initializer_list<int> kMarcasSalario = {1, 4, 5, 6, 7, 8, 9, 10, 11};
+// The marks Check1(i) of a plus as the shipped model agreement gives its transport plus: CC (1), DE (4),
+// FGS (5), FP (6) and HA (7).
 const std::initializer_list<int> kMarcasPlus = {1, 4, 5, 6, 7};
 
-// A concept line typed into an agreement window's line entry, then kept by the button given: the line's own
-// ("Command1") or the window's save, which keeps the line being edited with the others.
+// A concept line typed into an agreement window's line entry and kept in its grid.
 void guardaLinea(forms::Ventana& v, const QString& numero, const QString& tipo, const QString& importe,
-                 std::initializer_list<int> marcas, const char* boton = "Command1") {
+                 std::initializer_list<int> marcas) {
     deja(v, "Text2", 1, numero);
     testkit::typeInto(v, "Combo1", 1, tipo);
     for (int marca : marcas) v.get<forms::CheckBox>("Check1", marca).SetValue(1);
     if (!importe.isEmpty()) testkit::typeInto(v, "Text2", 3, importe);
-    testkit::press(v, QString::fromLatin1(boton));
+    testkit::press(v, "Command1");
 }
 
 // A worker as typed into the employee window.
@@ -285,21 +283,24 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     }));
     EXPECT_EQ(avisosNuevos(), QStringList());
 
-    // The shipped model agreement kept by the company, for the two categories its workers have.
+    // The shipped model agreement brought into the company whole: its categories, their lines and its two
+    // extra pays.
     ASSERT_TRUE(elige("mnuconvenioempresa", [](forms::Ventana& v) {
         deja(v, "Text1", 1, "1");
         EXPECT_EQ(v.control("Text1", 2).prop("Text").toString(), "CONVENIO GENERAL MODELO");
-        const auto categoria = [&](const char* numero, const char* nombre, const char* salario) {
-            deja(v, "Text1", 3, numero);
-            deja(v, "Text1", 4, nombre);
-            guardaLinea(v, "1", "TM", salario, kMarcasSalario);
-            guardaLinea(v, "4", "L", "3,00", kMarcasPlus, "Grabar");
-        };
-        categoria("4", "OFICIAL ADMIN.", "516,00");
-        categoria("5", "AUXILIAR ADMIN.", "442,20");
+        testkit::press(v, "TrasladarDatos");
+        EXPECT_EQ(v.control("Text1", 4).prop("Text").toString(), "TITULADO SUPER.") << "its first category";
+        testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
     }));
     EXPECT_EQ(avisosNuevos(), QStringList());
+    namespace EC = campos::ConEmpresaConceptos;
+    std::vector<QStringList> lineasEmpresa;
+    for (const QStringList& f : filas(ranuras::ConEmpresaConceptos, "ICampo0_2_4", EC::campo20 + 1))
+        lineasEmpresa.push_back({f[EC::campo2], f[EC::campo4], f[EC::campo6], f[EC::campo20]});
+    ASSERT_EQ(lineasEmpresa.size(), 10u);
+    EXPECT_EQ(lineasEmpresa[6], (QStringList{"04", "001", "TM", "516,00"}));
+    EXPECT_EQ(lineasEmpresa[9], (QStringList{"05", "004", "L", "3,00"}));
 
     // The two workers, hired on 1 February.
     ASSERT_TRUE(elige("Trabajadores", [](forms::Ventana& v) {
@@ -339,23 +340,30 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
                                fila[V::campo38], fila[V::campo39], fila[V::campo44], fila[V::campo49]}),
                   esperado);
 
-    // March's agreement lines of each worker: those of his category, and a variable incentive for Luis.
+    // March's agreement lines of each worker brought from the company's agreement of his category, with a
+    // variable incentive added for Luis.
     ASSERT_TRUE(elige("mnuconveniotrabajador", [](forms::Ventana& v) {
-        const auto mes = [&](const Trabajador& t, const char* salario, bool incentivo) {
+        for (const Trabajador* t : {&kAna, &kLuis}) {
             testkit::setBox(v, 1, "3");
-            testkit::setBox(v, 2, QString::fromLatin1(t.numero));
+            testkit::setBox(v, 2, QString::fromLatin1(t->numero));
             testkit::enterBox(v, 3);
             v.control("Text2", 1).SetFocus();
-            guardaLinea(v, "1", "TM", salario, kMarcasSalario);
-            guardaLinea(v, "4", "L", "3,00", kMarcasPlus);
-            if (incentivo) guardaLinea(v, "14", "VAR", {}, kMarcasPlus);
+            testkit::press(v, "TrasladarDatos");
+            if (t == &kLuis) guardaLinea(v, "14", "VAR", {}, kMarcasPlus);
             testkit::press(v, "Grabar");
-        };
-        mes(kAna, "516,00", false);
-        mes(kLuis, "442,20", true);
+        }
         testkit::press(v, "Salir");
     }));
     EXPECT_EQ(avisosNuevos(), QStringList());
+    namespace TC = campos::ConTrabajadorConceptos;
+    std::vector<QStringList> lineasTrabajadores;
+    for (const QStringList& f : filas(ranuras::ConTrabajadorConceptos, "ICampo0_1_2_3", TC::campo19 + 1))
+        lineasTrabajadores.push_back({f[TC::campo1], f[TC::campo3], f[TC::campo5], f[TC::campo19]});
+    EXPECT_EQ(lineasTrabajadores, (std::vector<QStringList>{{"00001", "001", "TM", "516,00"},
+                                                            {"00001", "004", "L", "3,00"},
+                                                            {"00002", "001", "TM", "442,20"},
+                                                            {"00002", "004", "L", "3,00"},
+                                                            {"00002", "014", "VAR", ""}}));
 
     // Ana off sick from Monday 11 to Wednesday 13 March; Luis earns two incentives of 15,00.
     ASSERT_TRUE(elige("mnuincidenciasit", [](forms::Ventana& v) {
@@ -420,40 +428,44 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     // 481,60;
     // - 004 PLUS TRANSPORTE 3,00 a working day: 25 (31 less 5 Sundays and the centre's 19th) less the 3
     //   working days of the leave, 22 x 3,00 = 66,00; gross 547,60;
-    // - the leave's daily base, without history, from the payslip itself: 547,60 / 28 = 19,56, over the 2
-    //   contribution days the leave takes of the thirty (30 less the 28 outside it): 39,12; the month's base
-    //   547,60 / 30 = 18,25 a day x 30 = 547,50, plus 39,12: 586,62;
-    // - contributions 586,62 x 4,70 % = 27,57, x 1,55 % = 9,09, x 0,10 % = 0,59: 37,25;
-    // - withholding 547,60 x 5 % = 27,38; deductions 64,63; net 547,60 - 64,63 = 482,97.
+    // - the agreement's two extra pays of a month of base salary, prorated over 360 days for the 28 days
+    //   outside the leave: 2 x 516,00 x 28 / 360 = 80,27;
+    // - the leave's daily base, without history, from the payslip itself: (80,27 + 547,60) / 28 = 22,42, over
+    //   the 2 contribution days the leave takes of the thirty (30 less the 28 outside it): 44,84; the rest of
+    //   the month (80,27 + 547,60) / 30 = 20,93 a day x 30 = 627,90; the base 672,74;
+    // - contributions 672,74 x 4,70 % = 31,62, x 1,55 % = 10,43, x 0,10 % = 0,67: 42,72;
+    // - withholding 547,60 x 5 % = 27,38; deductions 70,10; net 547,60 - 70,10 = 477,50.
     // Luis, group 7, part time Monday to Friday at 4 hours a day, 2 % withholding:
     // - 001 442,20 for the whole month; 004 3,00 x 20 working days (21 marked weekdays less the 19th) =
     // 60,00;
-    //   014 INCENTIVOS 2 x 15,00 = 30,00; gross 532,20, all of it the contribution base (the part-time lower
-    //   limit 4 x 3,05 x 21 = 256,20 is below it);
-    // - contributions 532,20 x 4,70 % = 25,01, x 1,55 % = 8,25, x 0,10 % = 0,53: 33,79;
-    // - withholding 532,20 x 2 % = 10,64; deductions 44,43; net 532,20 - 44,43 = 487,77.
+    //   014 INCENTIVOS 2 x 15,00 = 30,00; gross 532,20;
+    // - the two extra pays prorated over his 261 marked weekdays of 2002 for the month's 21:
+    //   2 x 442,20 x 21 / 261 = 71,16; the base 532,20 + 71,16 = 603,36 (the part-time lower limit
+    //   4 x 3,05 x 21 = 256,20 is below it);
+    // - contributions 603,36 x 4,70 % = 28,36, x 1,55 % = 9,35, x 0,10 % = 0,60: 38,31;
+    // - withholding 532,20 x 2 % = 10,64; deductions 48,95; net 532,20 - 48,95 = 483,25.
     ASSERT_EQ(vistos.size(), 2u);
     EXPECT_EQ(vistos[0], (Visor{"GARCIA LOPEZ, ANA",
                                 "547,60",
-                                {"27,57", "9,09", "0,59"},
+                                {"31,62", "10,43", "0,67"},
                                 {"|516,00|SALARIO BASE|481,60|", "22|3,00|PLUS TRANSPORTE|66,00|",
-                                 "||Deduccion Seguridad Social||37,25", "||Retención de I.R.P.F.||27,38"},
-                                "64,63",
-                                "482,97"}));
+                                 "||Deduccion Seguridad Social||42,72", "||Retención de I.R.P.F.||27,38"},
+                                "70,10",
+                                "477,50"}));
     EXPECT_EQ(vistos[1], (Visor{"SANCHEZ RUIZ, LUIS",
                                 "532,20",
-                                {"25,01", "8,25", "0,53"},
+                                {"28,36", "9,35", "0,60"},
                                 {"|442,20|SALARIO BASE|442,20|", "20|3,00|PLUS TRANSPORTE|60,00|",
-                                 "2|15,00|INCENTIVOS|30,00|", "||Deduccion Seguridad Social||33,79",
+                                 "2|15,00|INCENTIVOS|30,00|", "||Deduccion Seguridad Social||38,31",
                                  "||Retención de I.R.P.F.||10,64"},
-                                "44,43",
-                                "487,77"}));
+                                "48,95",
+                                "483,25"}));
 
     // Each payslip printed as a document of its own: the file asked for once, the second beside it.
     ASSERT_EQ(mensajes.saveFileBoxes().size(), 1);
     for (const auto& [fichero, trabajador, liquido] :
-         {std::tuple{pdf, "GARCIA LOPEZ, ANA", "482,97"},
-          std::tuple{programa.programFolder() + "Nominas marzo (2).pdf", "SANCHEZ RUIZ, LUIS", "487,77"}}) {
+         {std::tuple{pdf, "GARCIA LOPEZ, ANA", "477,50"},
+          std::tuple{programa.programFolder() + "Nominas marzo (2).pdf", "SANCHEZ RUIZ, LUIS", "483,25"}}) {
         const QString texto = textoPdf(fichero);
         EXPECT_TRUE(texto.contains(trabajador)) << fichero.toStdString();
         EXPECT_TRUE(
@@ -487,8 +499,8 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     for (const QStringList& f : filas(ranuras::Historico, "ICampo0_1_2_3", H::campo24 + 1))
         historico.push_back(
             {f[H::campo1], f[H::campo2], f[H::campo23], f[H::campo18], f[H::campo8], f[H::campo24]});
-    EXPECT_EQ(historico, (std::vector<QStringList>{{"03", "00001", "547,60", "37,25", "27,38", "482,97"},
-                                                   {"03", "00002", "532,20", "33,79", "10,64", "487,77"}}));
+    EXPECT_EQ(historico, (std::vector<QStringList>{{"03", "00001", "547,60", "42,72", "27,38", "477,50"},
+                                                   {"03", "00002", "532,20", "38,31", "10,64", "483,25"}}));
     EXPECT_EQ(avisosNuevos(), QStringList());
 }
 
