@@ -13,8 +13,10 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
+#include "platform/forms/send_keys.h"
 #include "platform/printer/printer_list.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace escrivo::prueba {
@@ -127,19 +129,26 @@ TEST_F(ProrrogaIncentivosTest, EachDocumentIsFilledFromTheWorkerWhereItsFormWant
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// The application's account box is right-aligned and takes an amount's keys, the notice's takes any; Tab
-// from each document's last box goes to the save button.
+// The application's account box is right-aligned and takes an amount's keys, the notice's takes any; Enter
+// in a box of many lines moves on as in any other; Tab from each document's last box goes to the save button.
 TEST_F(ProrrogaIncentivosTest, TheAccountBoxTakesItsKeysAndTheLastBoxLeadsToTheSaveButton) {
     const struct {
         const mudral::ModelSpec& modelo;
         const char* cuenta;
-    } casos[] = {{MPRORRO(), "a5"}, {MINCENTI(), "5"}};
+        int variasLineas;
+    } casos[] = {{MPRORRO(), "a5", 31}, {MINCENTI(), "5", 43}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modelo.nombre);
         porLaEntrada(c.modelo, [&](forms::Ventana& v) {
             tecleaYDeja(v, 1, "12");
             testkit::typeInto(v, 4, "a5");
             EXPECT_EQ(testkit::boxText(v, 4), c.cuenta);
+            testkit::typeInto(v, c.variasLineas, "x");
+            testkit::pressKey(v, Qt::Key_Return);
+            // The Tab the window types for Enter reaches it.
+            while (forms::KeysPending()) QApplication::processEvents();
+            EXPECT_TRUE(enfocada(v, c.variasLineas + 1));
+            EXPECT_EQ(testkit::boxText(v, c.variasLineas), "x");
             testkit::enterBox(v, c.modelo.cajas);
             testkit::pressKey(v, Qt::Key_Tab);
             EXPECT_EQ(v.ActiveControl(), &v.control("Grabar"));
