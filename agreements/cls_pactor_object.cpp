@@ -5,13 +5,12 @@
 #include "agreements/m_formulas_emp.h"
 #include "agreements/m_formulas_gen.h"
 #include "agreements/modulo_pactor.h"
+#include "agreements/tp.h"
 #include "agreements/ventana_convenio.h"
 #include "store/session/entrada_libreria.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
-
-#include <QStringList>
 
 namespace pactor {
 namespace {
@@ -38,12 +37,7 @@ void abreVentana(const QString& nombre, ModuloPactor& modulo) {
     if (nombre == QLatin1String("MConGeneral")) return muestraConvenio(modulo, NivelGeneral());
     if (nombre == QLatin1String("MConEmpresa")) return muestraConvenio(modulo, NivelEmpresa());
     if (nombre == QLatin1String("MConTrabajador")) return muestra<MConTrabajador>(modulo);
-    const QStringList porLlegar{AgreementTransfer};
-    if (porLlegar.contains(nombre))
-        forms::MsgBox(
-            QStringLiteral("Esta ventana de convenios todavía no está disponible en esta versión del "
-                           "programa."),
-            forms::vbInformation);
+    if (nombre == AgreementTransfer) return muestra<TP>(modulo);
 }
 
 } // namespace

@@ -45,12 +45,7 @@ void MConTrabajador::TrasladarDatos_Click() {
 
 // False when the month has lines and the user keeps them.
 bool MConTrabajador::preguntaSobreescribir() {
-    dao::Recordset& conceptos = tabla(ranuras::ConTrabajadorConceptos);
-    if (conceptos.RecordCount() == 0) return true;
-    conceptos.setIndex(QStringLiteral("ICampo0_1_2"));
-    conceptos.Seek(QStringLiteral("="), clave().valores());
-    dao::DBEngine::Idle();
-    if (conceptos.NoMatch()) return true;
+    if (!TieneLineasMes(tabla(ranuras::ConTrabajadorConceptos), clave())) return true;
     return forms::MsgBox(QStringLiteral("Tiene datos almacenados para ese mes, trabajador y situación \r") +
                              QString(27, u' ') + QStringLiteral("¿desea sobreescribirlos?"),
                          forms::vbYesNo) == forms::vbYes;

@@ -61,6 +61,18 @@ int borra(dao::Database& anio, const QString& tabla, const ClaveMes& clave) {
     return filas;
 }
 
+// The month's lines and extras record; whether there was any.
+bool borraMes(dao::Database& anio, const ClaveMes& clave) {
+    const bool lineas = borra(anio, QStringLiteral("ConTrabajadorConceptos"), clave) > 0;
+    return borra(anio, QStringLiteral("ConTrabajadorPagas"), clave) > 0 || lineas;
+}
+
+void escribeLineas(dao::Recordset& conceptos, const ClaveMes& clave,
+                   const std::vector<LineaConcepto>& lineas) {
+    for (const LineaConcepto& linea : lineas)
+        if (!sinNumero(linea)) escribeLinea(conceptos, clave, linea);
+}
+
 } // namespace
 
 std::vector<LineaConcepto> LineasMes(dao::Database& anio, const ClaveMes& clave, const QString& desde) {
@@ -81,6 +93,10 @@ std::vector<LineaConcepto> LineasMes(dao::Database& anio, const ClaveMes& clave,
         if (!sinNumero(linea)) lineas.push_back(linea);
     }
     return lineas;
+}
+
+bool TieneLineasMes(dao::Recordset& conceptos, const ClaveMes& clave) {
+    return conceptos.RecordCount() > 0 && obrant::BuscaClaveLibre(conceptos, PorMes, clave.valores());
 }
 
 bool BuscaLinea(dao::Recordset& conceptos, const ClaveMes& clave, const QString& numero) {
@@ -104,13 +120,19 @@ void GrabaLineaMes(TablasMes& tablas, const ClaveMes& clave, const LineaConcepto
 void GrabaMes(TablasMes& tablas, dao::Database& anio, const ClaveMes& clave,
               const std::vector<LineaConcepto>& lineas, const QStringList& cajas, bool reemplaza) {
     dao::inTransaction([&] {
-        if (reemplaza) {
-            borra(anio, QStringLiteral("ConTrabajadorConceptos"), clave);
-            borra(anio, QStringLiteral("ConTrabajadorPagas"), clave);
-        }
-        for (const LineaConcepto& linea : lineas)
-            if (!sinNumero(linea)) escribeLinea(tablas.conceptos, clave, linea);
+        if (reemplaza) borraMes(anio, clave);
+        escribeLineas(tablas.conceptos, clave, lineas);
         creaPagasQueFalten(tablas.pagas, clave, cajas);
+    });
+}
+
+void TraspasaMes(TablasMes& tablas, dao::Database& anio, const ClaveMes& clave,
+                 const std::vector<LineaConcepto>& lineas, const std::optional<QStringList>& pagas,
+                 bool reemplaza) {
+    dao::inTransaction([&] {
+        if (reemplaza) borraMes(anio, clave);
+        if (pagas) GrabaPagasMes(tablas.pagas, clave, *pagas);
+        escribeLineas(tablas.conceptos, clave, lineas);
     });
 }
 
@@ -120,10 +142,7 @@ void GrabaPagasMes(dao::Recordset& pagas, const ClaveMes& clave, const QStringLi
 
 bool BorraMes(dao::Database& anio, const ClaveMes& clave) {
     bool habia = false;
-    dao::inTransaction([&] {
-        habia = borra(anio, QStringLiteral("ConTrabajadorConceptos"), clave) > 0;
-        habia = borra(anio, QStringLiteral("ConTrabajadorPagas"), clave) > 0 || habia;
-    });
+    dao::inTransaction([&] { habia = borraMes(anio, clave); });
     return habia;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace dao {
@@ -40,8 +41,9 @@ struct TablasMes {
 // database `anio`.
 std::vector<LineaConcepto> LineasMes(dao::Database& anio, const ClaveMes& clave, const QString& desde = {});
 
-// Whether the month has a line of that number, the table standing on it; and whether it has its extras
-// record, the table standing on it.
+// Whether the month has any line; whether it has a line of that number, the table standing on it; and
+// whether it has its extras record, the table standing on it.
+bool TieneLineasMes(dao::Recordset& conceptos, const ClaveMes& clave);
 bool BuscaLinea(dao::Recordset& conceptos, const ClaveMes& clave, const QString& numero);
 bool BuscaPagas(dao::Recordset& pagas, const ClaveMes& clave);
 
@@ -58,6 +60,13 @@ void GrabaMes(TablasMes& tablas, dao::Database& anio, const ClaveMes& clave,
 
 // The month's extras record from the boxes, over the one on file or added.
 void GrabaPagasMes(dao::Recordset& pagas, const ClaveMes& clave, const QStringList& cajas);
+
+// An agreement brought down into the month: `lineas` become its lines (a line over one of its number) and
+// `pagas`, when given, its extras record, over the one on file or added. `reemplaza`: the month's lines and
+// extras record go first.
+void TraspasaMes(TablasMes& tablas, dao::Database& anio, const ClaveMes& clave,
+                 const std::vector<LineaConcepto>& lineas, const std::optional<QStringList>& pagas,
+                 bool reemplaza);
 
 // Deletes the month's lines and extras record, whichever exist; false, and nothing deleted, when neither
 // does.

@@ -129,6 +129,30 @@ void EntornoConvenioTrabajador::captura(forms::Ventana& v, const QString& nombre
     v.grab().save(carpeta + u'/' + nombre + QStringLiteral(".png"));
 }
 
+void EntornoConvenioTrabajador::convenioEmpresa(std::initializer_list<const char*> numeros) {
+    namespace ec = campos::ConEmpresaConceptos;
+    for (const char* numero : numeros)
+        e.anade(ranuras::ConEmpresaConceptos, {{ec::campo0, "0000001"},
+                                               {ec::campo1, "METAL"},
+                                               {ec::campo2, "01"},
+                                               {ec::campo3, "OFICIAL"},
+                                               {ec::campo4, numero},
+                                               {ec::campo6, "TM"},
+                                               {ec::campo7, "A"},
+                                               {ec::campo20, QString(numero) == "001" ? "150000" : "8000"}});
+    namespace ep = campos::ConEmpresaPagas;
+    e.anade(ranuras::ConEmpresaPagas, {{ep::campo0, "0000001"}, {ep::campo1, "07"}});
+}
+
+void EntornoConvenioTrabajador::categoria(const QString& trabajador, const QString& codigo) {
+    dao::Recordset& situaciones = *e.sesion.tabla(ranuras::TrabajadoresVar);
+    situaciones.setIndex("ICampo0_1");
+    situaciones.Seek("=", {trabajador, "001"});
+    situaciones.Edit();
+    situaciones.setValue(campos::TrabajadoresVar::campo12, codigo);
+    situaciones.Update();
+}
+
 QString EntornoConvenioTrabajador::anio() const {
     return schema::activeDatabasePath(e.sesion, schema::DatabaseKind::CompanyYear);
 }

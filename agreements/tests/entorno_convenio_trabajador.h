@@ -42,6 +42,12 @@ protected:
     // A picture of the window when TOVEL_SMOKE_SHOTS names a folder.
     static void captura(forms::Ventana& v, const QString& nombre);
 
+    // Agreement 0000001 of the company, category 01 OFICIAL, with a line of kind TM for each number given
+    // (001 worth 150000, any other 8000), and its extras with a first pay in July.
+    void convenioEmpresa(std::initializer_list<const char*> numeros);
+    // The category of the employee's situation 001.
+    void categoria(const QString& trabajador, const QString& codigo);
+
     // The company-year database's file.
     QString anio() const;
     // Every stored line as "month worker situation number kind amount", and every extras record as

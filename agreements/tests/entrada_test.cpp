@@ -14,9 +14,6 @@ namespace {
 
 namespace activa = records::empresa_activa;
 
-const QString PorLlegar =
-    "Esta ventana de convenios todavía no está disponible en esta versión del programa.";
-
 class EntradaTest : public EntornoPactor {
 protected:
     EntradaTest() {
@@ -35,7 +32,7 @@ protected:
     std::shared_ptr<session::ClsEstadol>& ObjEstadol = entrada.ObjEstadol;
 };
 
-// A window that opens has its caption bar's title; the agreement windows still to come say so.
+// A window that opens has its caption bar's title.
 TEST_F(EntradaTest, OpensTheWindowOfEachExactNameWithTheSessionValues) {
     const struct {
         const char* nombre;
@@ -53,7 +50,7 @@ TEST_F(EntradaTest, OpensTheWindowOfEachExactNameWithTheSessionValues) {
         {"MConGeneral", {"MConGeneral"}, "Convenio General", {}},
         {"MConEmpresa", {"MConEmpresa"}, "            Convenio Empresa", {}},
         {"MConTrabajador", {"MConTrabajador"}, "Convenio Trabajadores", {}},
-        {"TP", {}, {}, {PorLlegar}},
+        {"TP", {"TP"}, "Traspaso de Convenio", {}},
     };
     for (const auto& c : casos) {
         ObjEstadol->setEUROS("P");
@@ -67,7 +64,9 @@ TEST_F(EntradaTest, OpensTheWindowOfEachExactNameWithTheSessionValues) {
         EXPECT_EQ(abiertas, c.abre) << c.nombre;
         EXPECT_EQ(titulo, c.titulo) << c.nombre;
         EXPECT_EQ(mensajes.prompts().mid(antes), c.avisos) << c.nombre;
-        EXPECT_EQ(ObjEstadol->EUROS(), c.abre.isEmpty() ? "P" : "E") << c.nombre;
+        // Only the agreement transfer hands the currency flag back.
+        const bool devuelve = c.abre.isEmpty() || QString(c.nombre) == "TP";
+        EXPECT_EQ(ObjEstadol->EUROS(), devuelve ? "P" : "E") << c.nombre;
         for (const auto& m : mensajes.messages().mid(antes)) {
             EXPECT_EQ(m.style, forms::vbInformation);
             EXPECT_EQ(m.title, "Pellindo");

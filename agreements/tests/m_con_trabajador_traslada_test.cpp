@@ -10,10 +10,7 @@
 namespace pactor::prueba {
 namespace {
 
-namespace cp = campos::ConTrabajadorPagas;
-namespace ec = campos::ConEmpresaConceptos;
 namespace ep = campos::ConEmpresaPagas;
-namespace tv = campos::TrabajadoresVar;
 
 const QString Sobreescribir = "Tiene datos almacenados para ese mes, trabajador y situación \r" +
                               QString(27, u' ') + "¿desea sobreescribirlos?";
@@ -25,28 +22,11 @@ const QString Grabarlos = "\r" + QString(39, u' ') + "¿desea grabarlos?";
 class TrasladoTrabajadorTest : public EntornoConvenioTrabajador {
 protected:
     TrasladoTrabajadorTest() {
-        for (const char* numero : {"001", "001", "007"})
-            e.anade(ranuras::ConEmpresaConceptos, {{ec::campo0, "0000001"},
-                                                   {ec::campo1, "METAL"},
-                                                   {ec::campo2, "01"},
-                                                   {ec::campo3, "OFICIAL"},
-                                                   {ec::campo4, numero},
-                                                   {ec::campo6, "TM"},
-                                                   {ec::campo7, "A"},
-                                                   {ec::campo20, numero[2] == '1' ? "150000" : "8000"}});
-        e.anade(ranuras::ConEmpresaPagas, {{ep::campo0, "0000001"}, {ep::campo1, "07"}});
+        convenioEmpresa({"001", "001", "007"});
         categoria("00001", "01");
         categoria("00002", "01");
     }
 
-    void categoria(const QString& trabajador, const QString& codigo) {
-        dao::Recordset& situaciones = *e.sesion.tabla(ranuras::TrabajadoresVar);
-        situaciones.setIndex("ICampo0_1");
-        situaciones.Seek("=", {trabajador, "001"});
-        situaciones.Edit();
-        situaciones.setValue(tv::campo12, codigo);
-        situaciones.Update();
-    }
     QString salida() {
         const auto preguntas = mensajes.prompts().filter(SinGrabar);
         return preguntas.isEmpty() ? QString() : preguntas.last();

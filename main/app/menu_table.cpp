@@ -172,6 +172,7 @@ std::vector<EntradaMenu> convenio() {
         operacion("AbreConvenioGeneral", "mnuconveniogeneral", "Convenio General"),
         operacion("AbreConvenioEmpresa", "mnuconvenioempresa", "Convenio por Empresa"),
         operacion("AbreConvenioTrabajadores", "mnuconveniotrabajador", "Convenio del Trabajador"),
+        operacion("AbreTraspasoConvenio", "mnutraspasoconvenio", "Traspaso de Convenio"),
         operacion("AbreFormulasGenerales", "mnuformulasgenerales", "Fórmulas Generales"),
         operacion("AbreFormulasEmpresa", "mnuformulasempresa", "Fórmulas por Empresa"),
     };

@@ -99,7 +99,7 @@ TEST_F(LlamadaLibreriaTest, ChecksOfEveryEntryByCompanyAndWorkCentre) {
     auto pideCentro = [](const EntradaConLugar& e) {
         const QString c = e.entrada->control;
         if (c == "Trabajadores" || c == "Nomina" || c == "mnuhistorico" || c == "AbreTraspasoConvenio" ||
-            c.startsWith("mnuincidencias"))
+            c == "mnutraspasoconvenio" || c.startsWith("mnuincidencias"))
             return true;
         return e.posicion && e.posicion->menu == 5 && c != "Mnu_clausulas";
     };

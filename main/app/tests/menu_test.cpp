@@ -47,7 +47,8 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
         {"mnuconceptosnom", teclas("%C", 1)}, // C is shared with "A&cerca de"
         {"mnuconvenioempresa", teclas("%C", 3)},
         {"mnuconveniotrabajador", teclas("%C", 4)},
-        {"mnuformulasempresa", teclas("%C", 6)},
+        {"mnutraspasoconvenio", teclas("%C", 5)},
+        {"mnuformulasempresa", teclas("%C", 7)},
         {"mnu_utilidades_seleccion_fecha_en_curso", teclas("%U", 2)},
         {"mnu_tdw", teclas("%U", 8)},
         {"mnu_descarga", teclas("%U", 9)},

@@ -285,8 +285,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                 "mnu_liscos"})
         elige(entrada);
     // The agreements library's windows.
-    for (const char* entrada : {"mnuconceptosnom", "mnuconveniogeneral", "mnuconvenioempresa",
-                                "mnuconveniotrabajador", "mnuformulasgenerales", "mnuformulasempresa"})
+    for (const char* entrada :
+         {"mnuconceptosnom", "mnuconveniogeneral", "mnuconvenioempresa", "mnuconveniotrabajador",
+          "mnutraspasoconvenio", "mnuformulasgenerales", "mnuformulasempresa"})
         elige(entrada);
     // The part-time contract library's windows.
     for (const char* entrada :
@@ -324,18 +325,18 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
                                    "ListadosNom",     "ListadosNom",
                                    "MConceptosNom",   "DbGridListaPen",
                                    "MConGeneral",     "MConEmpresa",
-                                   "MConTrabajador",  "MFormulasGEN",
-                                   "DbGridListaPen",  "MFormulasEmp",
-                                   "MCON03",          "MCON04",
-                                   "MCONANEXO",       "MCON11aa",
-                                   "MCON11b",         "MCON11c",
-                                   "MCON01",          "MCON21",
-                                   "MCON21a",         "MCON21b",
-                                   "MPRORRO",         "MINCENTI",
-                                   "MNOTIFIN",        "MFINIQUITO",
-                                   "MCERTEMP",        "MCON85",
-                                   "MCON95",          "MCON02",
-                                   "MCON14"}));
+                                   "MConTrabajador",  "TP",
+                                   "MFormulasGEN",    "DbGridListaPen",
+                                   "MFormulasEmp",    "MCON03",
+                                   "MCON04",          "MCONANEXO",
+                                   "MCON11aa",        "MCON11b",
+                                   "MCON11c",         "MCON01",
+                                   "MCON21",          "MCON21a",
+                                   "MCON21b",         "MPRORRO",
+                                   "MINCENTI",        "MNOTIFIN",
+                                   "MFINIQUITO",      "MCERTEMP",
+                                   "MCON85",          "MCON95",
+                                   "MCON02",          "MCON14"}));
     // The affiliation library's window.
     elige("mnu_ta2");
     EXPECT_EQ(vistas.last(), "MTA2");
