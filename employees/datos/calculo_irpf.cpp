@@ -10,6 +10,8 @@
 namespace obrant {
 namespace {
 
+using general::ConvierteNumero;
+
 namespace P = campos::IRPF;
 
 constexpr int kTramos = 8;
@@ -36,7 +38,7 @@ public:
     }
 
     double redondea(double importe) const {
-        return general::ConvierteNumero(general::FormateaImporte(kAnchoImporte, importe, formato_));
+        return ConvierteNumero(general::FormateaImporte(kAnchoImporte, importe, formato_));
     }
     // A percentage in the same unit: whole or with two decimals, halves upwards.
     QString tipo(double porcentaje) const {
@@ -46,10 +48,6 @@ public:
 private:
     QString formato_;
 };
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 // The exemption limit of the table for the children class (1 none, 2 one, 3 two or more counted) and the
 // family situation; 0 for a family situation that is none of the three codes.
@@ -96,7 +94,7 @@ double minimoFamiliar(const ParametrosIRPF& p, const Moneda& m, const RecuentoHi
     f = m.redondea(f + p.valor(P::campo65) * h.grado1);
     f = m.redondea(f + p.valor(P::campo66) * h.grado2);
     for (const AscendienteRetencion& a : ascendientes) {
-        const double convivencia = numero(a.convivencia);
+        const double convivencia = ConvierteNumero(a.convivencia);
         if (convivencia == 0) continue;
         f = m.redondea(f + p.valor(P::campo67) / convivencia);
         if (a.minusvalia == QLatin1String("1")) f = m.redondea(f + p.valor(P::campo68) / convivencia);
@@ -139,7 +137,7 @@ RecuentoHijos CuentaHijos(const std::array<HijoRetencion, kFilasFamilia>& hijos,
         (r.hijos <= 2 ? r.primeras : r.siguientes) += mitades;
     };
     for (const HijoRetencion& hijo : hijos) {
-        const double nacimiento = numero(hijo.anioNacimiento);
+        const double nacimiento = ConvierteNumero(hijo.anioNacimiento);
         if (nacimiento == 0) continue;
         const double edad = anioReferencia - nacimiento;
         const int mitades = hijo.porEntero == QLatin1String("N") ? 1 : 2;
@@ -161,9 +159,10 @@ CuotaIRPF CalculaCuotaIRPF(const DatosRetencion& d, const ParametrosIRPF& p, con
                            const QString& anioTrabajo) {
     const Moneda m(indicadorEuros);
     const int referencia = anioReferencia(anioTrabajo);
-    const double anual = numero(d.retribucionAnual);
+    const double anual = ConvierteNumero(d.retribucionAnual);
     CuotaIRPF c;
-    c.rendimientoNeto = m.redondea(anual - numero(d.reduccionIrregulares) - numero(d.gastosAnuales));
+    c.rendimientoNeto =
+        m.redondea(anual - ConvierteNumero(d.reduccionIrregulares) - ConvierteNumero(d.gastosAnuales));
     c.reduccion = reduccionTrabajo(p, m, c.rendimientoNeto, d.minusvalia);
     c.minimoPersonal = minimoPersonal(p, d, referencia);
     c.hijos = CuentaHijos(d.hijos, referencia);
@@ -173,7 +172,7 @@ CuotaIRPF CalculaCuotaIRPF(const DatosRetencion& d, const ParametrosIRPF& p, con
     const double desempleo = d.situacion == QLatin1String("D") ? p.valor(P::campo71) : 0;
     const double familiaNumerosa = c.hijos.hijos > 2 ? p.valor(P::campo72) : 0;
     c.base = m.redondea(c.rendimientoNeto - c.reduccion - c.minimoPersonal - c.minimoFamiliar -
-                        numero(d.anualidadesHijos) - pension - desempleo - familiaNumerosa);
+                        ConvierteNumero(d.anualidadesHijos) - pension - desempleo - familiaNumerosa);
     if (c.base < 0) c.base = 0;
     c.cuotaEscala = cuotaEscala(p, m, c.base);
 
@@ -196,23 +195,23 @@ QString CalculaTipoIRPF(const DatosRetencion& d, const ParametrosIRPF& p, const 
                         const QString& anioTrabajo, bool modoRegularizacion) {
     const Moneda m(indicadorEuros);
     const CuotaIRPF c = CalculaCuotaIRPF(d, p, indicadorEuros, anioTrabajo);
-    const double anual = numero(d.retribucionAnual);
+    const double anual = ConvierteNumero(d.retribucionAnual);
 
     QString tipo;
     if (c.limiteExento < anual && anual != 0) {
         if (!modoRegularizacion) {
             tipo = general::FormateaImporte(kAnchoTipo, c.cuota / anual * 100, kTipoCortado);
         } else {
-            const double pendiente = anual - numero(d.retribucionAcumulada);
+            const double pendiente = anual - ConvierteNumero(d.retribucionAcumulada);
             if (pendiente != 0) {
-                const double x = (c.cuota - numero(d.retencionAcumulada)) / pendiente * 100;
+                const double x = (c.cuota - ConvierteNumero(d.retencionAcumulada)) / pendiente * 100;
                 if (x >= 0) tipo = general::FormateaImporte(kAnchoTipo, x, kTipoCortado);
             }
         }
     }
-    if (d.ceutaMelilla) tipo = m.tipo(numero(tipo) * 50 / 100);
+    if (d.ceutaMelilla) tipo = m.tipo(ConvierteNumero(tipo) * 50 / 100);
 
-    double porcentaje = numero(tipo);
+    double porcentaje = ConvierteNumero(tipo);
     const QString contrato = esSituacionPasiva(d.situacion) ? QString() : d.tipoContrato;
     if (contrato == QLatin1String("I") && p.valor(P::campo43) > porcentaje) porcentaje = p.valor(P::campo43);
     if (contrato == QLatin1String("R") && p.valor(P::campo44) > porcentaje) porcentaje = p.valor(P::campo44);

@@ -11,6 +11,8 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 namespace h = campos::Historico;
 namespace tc = campos::HistoricoTc;
 
@@ -18,10 +20,6 @@ const QString kNormal = QStringLiteral("1 ");
 const QString kEpigrafeIT = QStringLiteral("126");
 constexpr int AnchoDias = 4;
 constexpr int AnchoImportes = 12;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 // Rows of one history table for the span of one year, in the order the reports read them.
 std::shared_ptr<dao::Recordset> filas(dao::Database& base, const QString& tabla, const QString& mesAlto,
@@ -47,11 +45,13 @@ public:
         : a_(acumulado), euros_(euros), cambio_(sesion.empresa().cambioEuro) {}
 
     void sumaImporte(rt::FixedText& miembro, const QString& importe, const QString& moneda) {
-        const double valor = EnMonedaEmpresa(numero(importe), moneda, euros_, cambio_);
-        miembro = general::FormateaImporte(AnchoImportes, numero(miembro) + valor, formatoImporte(euros_));
+        const double valor = EnMonedaEmpresa(ConvierteNumero(importe), moneda, euros_, cambio_);
+        miembro =
+            general::FormateaImporte(AnchoImportes, ConvierteNumero(miembro) + valor, formatoImporte(euros_));
     }
     static void sumaDias(rt::FixedText& miembro, double dias) {
-        miembro = general::FormateaImporte(AnchoDias, numero(miembro) + dias, QStringLiteral("100 N"));
+        miembro =
+            general::FormateaImporte(AnchoDias, ConvierteNumero(miembro) + dias, QStringLiteral("100 N"));
     }
 
     void sumaNomina(dao::Recordset& fila) {
@@ -76,8 +76,8 @@ public:
         const bool cuentaDias = claseNominas == QLatin1String("N") ||
                                 (claseNominas == QLatin1String("C") && campo(fila, tc::campo0) == kNormal);
         if (!cuentaDias) return;
-        const double diasBase = numero(campo(fila, tc::campo9));
-        const double diasDeduccion = numero(campo(fila, tc::campo14));
+        const double diasBase = ConvierteNumero(campo(fila, tc::campo9));
+        const double diasDeduccion = ConvierteNumero(campo(fila, tc::campo14));
         const QString claveDeduccion = campo(fila, tc::campo15);
         if (clave == QLatin1String("00") || clave == QLatin1String("01")) sumaDias(a.DiasCotizados, diasBase);
         if (!it) return;
@@ -127,8 +127,8 @@ void AcumulaCotizaciones(const store::Sesion& sesion, const CotizacionesDe& de, 
         *miembro = QString();
 
     Acumulador acumulador(sesion, de.euros, a);
-    const int anioHasta = static_cast<int>(numero(mesHasta.left(4)));
-    const int anioDesde = static_cast<int>(numero(mesDesde.left(4)));
+    const int anioHasta = static_cast<int>(ConvierteNumero(mesHasta.left(4)));
+    const int anioDesde = static_cast<int>(ConvierteNumero(mesDesde.left(4)));
     for (int anio = anioHasta; anio >= anioDesde; --anio) {
         const QString ruta = RutaAnioEmpresa(sesion, de.empresa,
                                              QStringLiteral("%1").arg(anio % 100, 2, 10, QLatin1Char('0')));

@@ -9,15 +9,13 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 constexpr int TotalCC = 1;
 constexpr int TotalHE = 2;
 constexpr int TotalHNE = 3;
 constexpr int TotalDevengos = 12;
 constexpr int ConceptoPagaExtra = 170;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 class Bases {
 public:
@@ -25,11 +23,11 @@ public:
           const DevengosNomina& devengos)
         : e_(estado), topes_(devengos.Topes), hayTopes_(devengos.Topes.ExisteCotizacion),
           atrasos_(EsAtrasos(estado)), dias_(periodo.DiasCotizacion),
-          porDia_(general::ConvierteNumero(datos.GrupoTarifa) <= 7 && !estado.TiempoParcialCalculo) {}
+          porDia_(ConvierteNumero(datos.GrupoTarifa) <= 7 && !estado.TiempoParcialCalculo) {}
 
     QString suma(std::initializer_list<QString> sumandos) const {
         QString total;
-        for (const QString& s : sumandos) total = e_.importe(numero(total) + numero(s));
+        for (const QString& s : sumandos) total = e_.importe(ConvierteNumero(total) + ConvierteNumero(s));
         return total;
     }
 
@@ -40,11 +38,11 @@ public:
                    const QString& minimo, const QString& maximo, QString* sinIT = nullptr) const {
         QString base = bruta;
         bool enTope = false;
-        if (hayTopes_ && numero(base) >= numero(maximo)) {
+        if (hayTopes_ && ConvierteNumero(base) >= ConvierteNumero(maximo)) {
             base = maximo;
             enTope = true;
         }
-        if (hayTopes_ && !atrasos_ && numero(minimo) >= numero(base)) {
+        if (hayTopes_ && !atrasos_ && ConvierteNumero(minimo) >= ConvierteNumero(base)) {
             base = minimo;
             enTope = true;
         }
@@ -53,17 +51,18 @@ public:
 
         QString redondeada;
         if (porDia_) {
-            const QString diaria = dias_ > 0 ? RedondeaMultiplo(e_.importe(numero(remuneracion) / dias_),
-                                                                e_.UnidadRedondeo, e_.euros())
-                                             : QString();
-            redondeada = e_.importe(numero(diaria) * dias_);
+            const QString diaria = dias_ > 0
+                                       ? RedondeaMultiplo(e_.importe(ConvierteNumero(remuneracion) / dias_),
+                                                          e_.UnidadRedondeo, e_.euros())
+                                       : QString();
+            redondeada = e_.importe(ConvierteNumero(diaria) * dias_);
         } else {
             redondeada = RedondeaMultiplo(remuneracion, e_.UnidadRedondeoBases, e_.euros());
         }
         if (sinIT) *sinIT = redondeada;
         base = suma({baseIT, redondeada});
-        if (hayTopes_ && numero(base) > numero(maximo)) base = maximo;
-        if (hayTopes_ && !atrasos_ && numero(minimo) > numero(base)) base = minimo;
+        if (hayTopes_ && ConvierteNumero(base) > ConvierteNumero(maximo)) base = maximo;
+        if (hayTopes_ && !atrasos_ && ConvierteNumero(minimo) > ConvierteNumero(base)) base = minimo;
         return base;
     }
 
@@ -109,10 +108,11 @@ void CalculaBasesCotizacion(const EstadoCalculo& estado, const DatosNomina& dato
                      bases.suma({horas, prorrata}), t.BaseMinATEP, t.BaseMaxATEP, &b.BaseProfesionalesSinIT);
 
     b.BaseComunesTotal = comunes;
-    b.BaseComunes = sinNegativo(estado, numero(comunes) - numero(basesIT.BaseMaternidadComunes));
+    b.BaseComunes =
+        sinNegativo(estado, ConvierteNumero(comunes) - ConvierteNumero(basesIT.BaseMaternidadComunes));
     b.BaseProfesionalesTotal = profesionales;
-    b.BaseProfesionales =
-        sinNegativo(estado, numero(profesionales) - numero(basesIT.BaseMaternidadProfesionales));
+    b.BaseProfesionales = sinNegativo(estado, ConvierteNumero(profesionales) -
+                                                  ConvierteNumero(basesIT.BaseMaternidadProfesionales));
 }
 
 } // namespace rendak

@@ -10,12 +10,10 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 constexpr int TipoMaternidad = 2;
 constexpr double DiasMesCompleto = 30;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 class Periodos {
 public:
@@ -28,18 +26,18 @@ public:
         auto& m = e_.MatrizIncidencias;
         const double diasFila = LeeDias(m(i, 3));
         const double diaria = EstadoCalculo::leeImporte(m(i, 9));
-        const double diariaProfesional =
-            numero(e_.importe(numero(e_.BaseDiariaClaves10y11) + EstadoCalculo::leeImporte(m(i, 10))));
+        const double diariaProfesional = ConvierteNumero(
+            e_.importe(ConvierteNumero(e_.BaseDiariaClaves10y11) + EstadoCalculo::leeImporte(m(i, 10))));
         double dias = diasFila;
         QString comun;
         QString profesional;
-        if (general::ConvierteNumero(datos_.GrupoTarifa) > 7) {
+        if (ConvierteNumero(datos_.GrupoTarifa) > 7) {
             if (e_.TiempoParcialCalculo) {
                 comun = multiploBases(dias * diaria);
                 profesional = multiploBases(diariaProfesional * dias);
             } else {
-                comun = e_.importe(dias * numero(multiploDiario(diaria)));
-                profesional = e_.importe(dias * numero(multiploDiario(diariaProfesional)));
+                comun = e_.importe(dias * ConvierteNumero(multiploDiario(diaria)));
+                profesional = e_.importe(dias * ConvierteNumero(multiploDiario(diariaProfesional)));
             }
         } else {
             dias = diasMensuales(i, diasFila);
@@ -54,12 +52,12 @@ public:
         m(i, 12) = dias;
 
         const bool maternidad = EstadoCalculo::leeImporte(m(i, 1)) == TipoMaternidad;
-        suma(b_.BaseITComunes, numero(comun));
-        if (maternidad) suma(b_.BaseMaternidadComunes, numero(comun));
-        suma(b_.BaseITProfesionales, numero(profesional));
+        suma(b_.BaseITComunes, ConvierteNumero(comun));
+        if (maternidad) suma(b_.BaseMaternidadComunes, ConvierteNumero(comun));
+        suma(b_.BaseITProfesionales, ConvierteNumero(profesional));
 
         m(i, 11) = topaProfesional(profesional);
-        suma(b_.BaseITProfesionalesAcum, numero(profesional));
+        suma(b_.BaseITProfesionalesAcum, ConvierteNumero(profesional));
         if (maternidad) {
             b_.HayMaternidad = true;
             suma(b_.BaseMaternidadProfesionales, EstadoCalculo::leeImporte(m(i, 11)));
@@ -74,7 +72,7 @@ public:
 
 private:
     // A running sum, rounded again after the addition.
-    void suma(QString& total, double valor) const { total = e_.importe(numero(total) + valor); }
+    void suma(QString& total, double valor) const { total = e_.importe(ConvierteNumero(total) + valor); }
 
     QString multiploBases(double importe) const {
         return RedondeaMultiplo(e_.importe(importe), e_.UnidadRedondeoBases, e_.euros());
@@ -98,14 +96,14 @@ private:
     // The row's professional base within what the month's earlier rows left of the upper limit.
     QString topaProfesional(const QString& profesional) {
         if (!devengos_.Topes.ExisteCotizacion) return profesional;
-        const double libre = std::max(0.0, numero(devengos_.Topes.BaseMaxATEP) - topadas_);
-        const QString base = e_.importe(std::min(numero(profesional), libre));
-        topadas_ = numero(e_.importe(topadas_ + numero(base)));
+        const double libre = std::max(0.0, ConvierteNumero(devengos_.Topes.BaseMaxATEP) - topadas_);
+        const QString base = e_.importe(std::min(ConvierteNumero(profesional), libre));
+        topadas_ = ConvierteNumero(e_.importe(topadas_ + ConvierteNumero(base)));
         return base;
     }
 
     void topa(QString& base, const QString& tope) const {
-        if (numero(base) > numero(tope)) base = tope;
+        if (ConvierteNumero(base) > ConvierteNumero(tope)) base = tope;
     }
 
     EstadoCalculo& e_;

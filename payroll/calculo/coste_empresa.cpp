@@ -9,15 +9,13 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 namespace cot = campos::Cotizacion; // both rate tables share this layout
 namespace con = campos::Contratos;
 namespace epi = campos::Epigrafes;
 
 constexpr double ReduccionEpigrafe = 0.9;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 QString campo(dao::Recordset& tabla, int posicion) {
     return general::QuitaNulo(tabla.value(posicion));
@@ -30,7 +28,7 @@ public:
         if (!datos.ExisteCotizacion) return;
         dao::Recordset& tabla = TablaRanura(sesion, static_cast<ranuras::Ranura>(datos.NtablaCot));
         for (int posicion = cot::campo1; posicion <= cot::campo100; ++posicion)
-            valores_[posicion] = numero(campo(tabla, posicion));
+            valores_[posicion] = ConvierteNumero(campo(tabla, posicion));
     }
     double operator()(int posicion) const { return valores_[posicion]; }
 
@@ -57,13 +55,14 @@ TiposEpigrafe tiposEpigrafe(const store::Sesion& sesion, const QString& epigrafe
     PonIndice(epigrafes, QStringLiteral("ICampo0"));
     epigrafes.Seek(QStringLiteral("="), epigrafe);
     if (epigrafes.NoMatch()) return {};
-    const double ilt = numero(campo(epigrafes, epi::campo2));
-    const double ims = numero(campo(epigrafes, epi::campo3));
-    const double n = numero(epigrafe);
+    const double ilt = ConvierteNumero(campo(epigrafes, epi::campo2));
+    const double ims = ConvierteNumero(campo(epigrafes, epi::campo3));
+    const double n = ConvierteNumero(epigrafe);
     if (!reducible || !((n >= 1 && n <= 28) || n == 51 || n == 52)) return {ilt, ims};
     // The reduced rates are rounded to hundredths whatever the currency.
     const auto reduce = [](double tipo) {
-        return numero(general::FormateaImporte(7, tipo * ReduccionEpigrafe, QStringLiteral("112 N")));
+        return ConvierteNumero(
+            general::FormateaImporte(7, tipo * ReduccionEpigrafe, QStringLiteral("112 N")));
     };
     return {reduce(ilt), reduce(ims)};
 }
@@ -105,7 +104,7 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
                          ResultadoCoste& resultado) {
     const QString formato = formatoImporte(reglas.euros);
     const auto importe = [&](double valor) {
-        return numero(general::FormateaImporte(kAnchoImporte, valor, formato));
+        return ConvierteNumero(general::FormateaImporte(kAnchoImporte, valor, formato));
     };
     const auto texto = [&](double valor) { return general::FormateaImporte(kAnchoImporte, valor, formato); };
     const bool especial = reglas.contratoEspecial;
@@ -114,14 +113,14 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
     resultado.CosteSS = QString();
 
     // The parts of the cost, each rounded.
-    const double baseEpigrafe = numero(datos.BaseEpiNor);
-    const double baseIT = numero(datos.Base126);
+    const double baseEpigrafe = ConvierteNumero(datos.BaseEpiNor);
+    const double baseIT = ConvierteNumero(datos.Base126);
     const double profesional = baseEpigrafe + baseIT;
     const TiposEpigrafe propio =
         baseEpigrafe != 0 ? tiposEpigrafe(sesion, datos.Epigrafe, true) : TiposEpigrafe{};
     const TiposEpigrafe it =
         baseIT != 0 ? tiposEpigrafe(sesion, QStringLiteral("126"), false) : TiposEpigrafe{};
-    double cc = importe(numero(datos.BaseCC) * r(cot::campo53) / 100);
+    double cc = importe(ConvierteNumero(datos.BaseCC) * r(cot::campo53) / 100);
     double fgs = importe(profesional * r(cot::campo71) / 100);
     double des = especial ? 0 : importe(profesional * r.desempleo(datos.TipoDesempleo, false) / 100);
     double fp = importe(profesional * r(cot::campo74) / 100);
@@ -145,23 +144,24 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
     resultado.Reduce = false;
     if (!datos.TipoDesempleo.isEmpty()) {
         dao::Recordset& contrato = TablaRanura(sesion, ranuras::Contratos);
-        const double porcentaje = numero(campo(contrato, con::campo4));
+        const double porcentaje = ConvierteNumero(campo(contrato, con::campo4));
         const bool periodo = porcentaje != 0 && enPeriodoBonificacion(datos, reglas);
         // Training hours earn their bonuses outside the bonus period too, in the run.
-        const bool horas = reglas.horasAbrenBonificacion && especial &&
-                           (numero(datos.HorasFormacionD) != 0 || numero(datos.HorasFormacionP) != 0);
+        const bool horas =
+            reglas.horasAbrenBonificacion && especial &&
+            (ConvierteNumero(datos.HorasFormacionD) != 0 || ConvierteNumero(datos.HorasFormacionP) != 0);
         resultado.Bonificaciones = QString();
         resultado.BonificacionFD = QString();
         resultado.BonificacionFP = QString();
         if (periodo || horas) {
             if (especial) {
-                resultado.BonificacionFD = texto(numero(datos.HorasFormacionD) * r(cot::campo99));
-                resultado.BonificacionFP = texto(numero(datos.HorasFormacionP) * r(cot::campo98));
+                resultado.BonificacionFD = texto(ConvierteNumero(datos.HorasFormacionD) * r(cot::campo99));
+                resultado.BonificacionFP = texto(ConvierteNumero(datos.HorasFormacionP) * r(cot::campo98));
             } else {
                 const auto bonifica = [&](int marca, double parte) {
                     if (campo(contrato, marca) != QLatin1String("1")) return;
                     resultado.Bonificaciones =
-                        texto(numero(resultado.Bonificaciones) + porcentaje / 100 * parte);
+                        texto(ConvierteNumero(resultado.Bonificaciones) + porcentaje / 100 * parte);
                 };
                 bonifica(con::campo5, cc);
                 bonifica(con::campo7, ims + ilt + ilt126 + ims126);
@@ -173,15 +173,15 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
             resultado.Bonifica = campo(contrato, con::campo15) == QLatin1String("B");
             resultado.Reduce = !resultado.Bonifica;
         }
-        const double coste =
-            importe(cc + ilt + ims + ilt126 + ims126 + des + fgs + fp - numero(resultado.Bonificaciones) -
-                    numero(resultado.BonificacionFD) - numero(resultado.BonificacionFP));
+        const double coste = importe(
+            cc + ilt + ims + ilt126 + ims126 + des + fgs + fp - ConvierteNumero(resultado.Bonificaciones) -
+            ConvierteNumero(resultado.BonificacionFD) - ConvierteNumero(resultado.BonificacionFP));
         resultado.CosteSS = coste < 0 ? QString() : texto(coste);
     }
 
     // The worker's own contributions on the maternity bases.
-    const double maternidadComunes = numero(datos.BaseMatCC);
-    const double maternidadProfesional = numero(datos.BaseMatATEP);
+    const double maternidadComunes = ConvierteNumero(datos.BaseMatCC);
+    const double maternidadProfesional = ConvierteNumero(datos.BaseMatATEP);
     if (maternidadComunes <= 0 && maternidadProfesional <= 0) return;
     double mcc = importe(maternidadComunes * (especial ? 0 : r(cot::campo54)) / 100);
     double mdes =

@@ -8,14 +8,12 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 namespace cot = campos::Cotizacion; // both rate tables share one layout
 
 constexpr int TotalHE = 2;
 constexpr int TotalHNE = 3;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 // The worker's unemployment rate of the contract's class.
 int campoDesempleo(const QString& tipoDesempleo) {
@@ -53,8 +51,9 @@ void CalculaCuotasTrabajador(const store::Sesion& sesion, const EstadoCalculo& e
         }
     }
     for (Cuota* cuota : {&c.Comunes, &c.HorasHE, &c.HorasHNE, &c.Desempleo, &c.Formacion}) {
-        cuota->Importe = estado.importe(numero(cuota->Base) * numero(cuota->Porcentaje) / 100);
-        if (numero(cuota->Base) <= 0) cuota->Porcentaje = QString();
+        cuota->Importe =
+            estado.importe(ConvierteNumero(cuota->Base) * ConvierteNumero(cuota->Porcentaje) / 100);
+        if (ConvierteNumero(cuota->Base) <= 0) cuota->Porcentaje = QString();
     }
 
     if (estado.ContratoEspecialCalculo) {
@@ -81,7 +80,7 @@ void CalculaCuotasTrabajador(const store::Sesion& sesion, const EstadoCalculo& e
 
     double total = 0;
     for (const Cuota* cuota : {&c.Comunes, &c.HorasHE, &c.HorasHNE, &c.Desempleo, &c.Formacion})
-        total += numero(cuota->Importe);
+        total += ConvierteNumero(cuota->Importe);
     c.TotalCuotasTrabajador = estado.importe(total);
 }
 

@@ -15,19 +15,17 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 namespace h = campos::Historico;
 namespace tc = campos::HistoricoTc;
 
 constexpr int ConceptoAnticipos = 151;
 constexpr int ConceptoHorasComplementarias = 175;
 
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
-
 // Hours of a line: the daily part-time hours times its days, rounded to whole hours; empty without hours.
 QString horas(const DatosNomina& datos, double dias) {
-    const double diarias = numero(datos.HorasParcial);
+    const double diarias = ConvierteNumero(datos.HorasParcial);
     if (diarias == 0) return QString();
     return general::FormateaImporte(3, diarias * dias, QStringLiteral("100 N"));
 }
@@ -51,8 +49,8 @@ public:
     std::vector<LineaTC> construye() {
         const DatosNomina& d = v_.datos;
         const BasesNomina& b = v_.bases;
-        const double comunes = numero(b.BaseComunes);
-        const double sinIT = numero(b.BaseProfesionalesSinIT);
+        const double comunes = ConvierteNumero(b.BaseComunes);
+        const double sinIT = ConvierteNumero(b.BaseProfesionalesSinIT);
         const bool conIT = !v_.basesIT.BaseITProfesionalesAcum.isEmpty();
 
         if (comunes != 0) {
@@ -69,14 +67,15 @@ public:
         }
         periodosIT();
 
-        if (numero(h_.complementarias) != 0) {
-            base({}, numero(d.HorasComplementarias), "09", h_.complementarias, {}, {}, pendiente_.Horas);
+        if (ConvierteNumero(h_.complementarias) != 0) {
+            base({}, ConvierteNumero(d.HorasComplementarias), "09", h_.complementarias, {}, {},
+                 pendiente_.Horas);
             sinCompensacion();
             escribe();
         }
         for (const auto& [cuota, clave] :
              {std::pair{&v_.cuotas.HorasHE, "10"}, {&v_.cuotas.HorasHNE, "11"}}) {
-            if (numero(cuota->Base) <= 0) continue;
+            if (ConvierteNumero(cuota->Base) <= 0) continue;
             base({}, 0, clave, cuota->Base, {}, {}, pendiente_.Horas);
             sinCompensacion();
             escribe();
@@ -117,7 +116,7 @@ private:
             if (!escrita) return;
             base({}, 0, "", {}, pendiente_.SituacionEspecial, pendiente_.Contrato, {});
         };
-        if (numero(coste_.Bonificaciones) != 0) {
+        if (ConvierteNumero(coste_.Bonificaciones) != 0) {
             compensacion(0, QLatin1String(coste_.Reduce ? "06" : "07"), coste_.Bonificaciones, inicio);
             escribe();
             escrita = true;
@@ -125,7 +124,7 @@ private:
         for (const auto& [importe, clave] :
              {std::pair{&coste_.BonificacionFP, "10"}, {&coste_.BonificacionFD, "11"}}) {
             vaciaBase();
-            if (numero(*importe) == 0) continue;
+            if (ConvierteNumero(*importe) == 0) continue;
             compensacion(0, QLatin1String(clave), *importe, inicio);
             escribe();
             escrita = true;
@@ -194,8 +193,9 @@ ResultadoCoste costeEmpresa(const store::Sesion& sesion, const HistoriaNomina& h
 QString otrasDeducciones(const EstadoCalculo& estado) {
     QString suma;
     for (int concepto = 186; concepto <= 191; ++concepto)
-        suma = estado.importe(numero(suma) + EstadoCalculo::leeImporte(estado.MatrizConceptos(concepto, 19)));
-    return numero(suma) >= 0 ? suma : QString();
+        suma = estado.importe(ConvierteNumero(suma) +
+                              EstadoCalculo::leeImporte(estado.MatrizConceptos(concepto, 19)));
+    return ConvierteNumero(suma) >= 0 ? suma : QString();
 }
 
 void grabaRegistro(dao::Recordset& tabla, const HistoriaNomina& historia, const ValoresNomina& v,
@@ -303,7 +303,7 @@ HistoriaNomina HistoriaCalculo(const EstadoCalculo& estado) {
     h.anio = general::AnioConSiglo(propio ? estado.AnioCalculo.text() : estado.AnioConvenioRef.text());
     h.mes = propio ? estado.MesCalculo.text() : estado.MesConvenioRef.text();
     const QString anticipos = estado.MatrizConceptos(ConceptoAnticipos, 19).toString();
-    h.anticipos = numero(anticipos) > 0 ? anticipos : QString();
+    h.anticipos = ConvierteNumero(anticipos) > 0 ? anticipos : QString();
     h.otrasDeducciones = otrasDeducciones(estado);
     h.complementarias = estado.MatrizConceptos(ConceptoHorasComplementarias, 19).toString();
     h.periodosIT = periodosIT(estado);

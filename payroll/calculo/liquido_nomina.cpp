@@ -6,13 +6,11 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 constexpr int TotalIRPF = 7;
 constexpr int ConceptoPagaExtra = 170;
 constexpr int ConceptoRetencionEspecie = 194;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 bool deduccion(const EstadoCalculo& estado, int concepto) {
     return estado.MatrizConceptos(concepto, 4).toString() == QLatin1String("D");
@@ -39,9 +37,9 @@ void CalculaLiquido(EstadoCalculo& estado, const QString& porcentajeIRPF, Valore
     const bool pagaExtra = EsPagaExtra(estado);
     const bool conPagaExtra = v.devengos.PagaExtraCalculada;
     const auto suma = [&](QString& total, const QString& sumando) {
-        total = estado.importe(numero(total) + numero(sumando));
+        total = estado.importe(ConvierteNumero(total) + ConvierteNumero(sumando));
     };
-    const double tanto = numero(porcentajeIRPF) / 100;
+    const double tanto = ConvierteNumero(porcentajeIRPF) / 100;
 
     l.PorcentajeIRPF = porcentajeIRPF;
     if (pagaExtra) {
@@ -50,7 +48,7 @@ void CalculaLiquido(EstadoCalculo& estado, const QString& porcentajeIRPF, Valore
         for (int concepto : {180, 181, 184}) suma(l.BaseIRPF, importe(estado, concepto));
         suma(l.BaseIRPF, estado.TotalesNomina(TotalIRPF).toString());
     }
-    l.RetencionIRPF = estado.importe(numero(l.BaseIRPF) * tanto);
+    l.RetencionIRPF = estado.importe(ConvierteNumero(l.BaseIRPF) * tanto);
 
     for (int concepto = 151; concepto <= 199; ++concepto) {
         if (!deduccion(estado, concepto)) continue;
@@ -60,7 +58,7 @@ void CalculaLiquido(EstadoCalculo& estado, const QString& porcentajeIRPF, Valore
     if (!pagaExtra)
         for (int concepto = 195; concepto <= 199; ++concepto)
             if (deduccion(estado, concepto)) suma(l.BaseEspecie, importe(estado, concepto));
-    l.RetencionEspecie = estado.importe(numero(l.BaseEspecie) * tanto);
+    l.RetencionEspecie = estado.importe(ConvierteNumero(l.BaseEspecie) * tanto);
 
     auto& m = estado.MatrizConceptos;
     const int r = ConceptoRetencionEspecie;
@@ -70,14 +68,16 @@ void CalculaLiquido(EstadoCalculo& estado, const QString& porcentajeIRPF, Valore
     m(r, 11) = QStringLiteral("X");
     m(r, 17) = l.RetencionEspecie;
     m(r, 18) = QString();
-    const QString neto = estado.importe(numero(l.RetencionEspecie) - EstadoCalculo::leeImporte(m(r, 20)));
-    m(r, 19) = numero(neto) < 0 ? QString() : neto;
+    const QString neto =
+        estado.importe(ConvierteNumero(l.RetencionEspecie) - EstadoCalculo::leeImporte(m(r, 20)));
+    m(r, 19) = ConvierteNumero(neto) < 0 ? QString() : neto;
     m(r, 21) = m(r, 19);
     m(r, 23) = m(r, 19);
 
-    l.TotalDeducciones = estado.importe(numero(l.OtrasDeducciones) + numero(v.cuotas.TotalCuotasTrabajador) +
-                                        numero(l.RetencionIRPF) + numero(l.RetencionEspecie));
-    l.Liquido = estado.importe(numero(v.bases.TotalDevengado) - numero(l.TotalDeducciones));
+    l.TotalDeducciones =
+        estado.importe(ConvierteNumero(l.OtrasDeducciones) + ConvierteNumero(v.cuotas.TotalCuotasTrabajador) +
+                       ConvierteNumero(l.RetencionIRPF) + ConvierteNumero(l.RetencionEspecie));
+    l.Liquido = estado.importe(ConvierteNumero(v.bases.TotalDevengado) - ConvierteNumero(l.TotalDeducciones));
 
     if (pagaExtra) {
         vaciaImportes(estado, 1, 169);

@@ -16,14 +16,12 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 constexpr int ConceptoPagaExtra = 170;
 constexpr int TotalPagas = 10;
 constexpr int Bloques = 8;
 constexpr double UltimoGrupoMensual = 7;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 // One extra-pay block of the worker's row: payment month and accrual period, first and last day "DDMM"
 // each with its year flag ("A" the year before the calculation year).
@@ -91,8 +89,9 @@ public:
         AcumulaCotizaciones(sesion_, estado_, MesHistorico(p.ultimo.anio, p.ultimo.mes),
                             MesHistorico(p.primero.anio, p.primero.mes), QStringLiteral("N"));
         const AcumuladoCotizacion& a = estado_.Acumulado;
-        d.diasCotizados = numero(a.DiasCotizados);
-        d.diasIT = numero(a.DiasITClave01) + numero(a.DiasITClave03) + numero(a.DiasITClave02);
+        d.diasCotizados = ConvierteNumero(a.DiasCotizados);
+        d.diasIT = ConvierteNumero(a.DiasITClave01) + ConvierteNumero(a.DiasITClave03) +
+                   ConvierteNumero(a.DiasITClave02);
         return d;
     }
 
@@ -104,13 +103,13 @@ private:
             return DiasSemanaMarcadosPeriodo(diasParcial_, estado_.CalendarioDias);
         case FormaDiasParcial::Numero: {
             const double cambiosMes = (p.ultimo.anio - p.primero.anio) * 12 + (p.ultimo.mes - p.primero.mes);
-            return cambiosMes * numero(diasParcial_);
+            return cambiosMes * ConvierteNumero(diasParcial_);
         }
         case FormaDiasParcial::Estandar:
             break;
         }
-        return numero(grupoTarifa_) > UltimoGrupoMensual ? naturales
-                                                         : CuentaDiasComerciales(p.desde, p.hasta);
+        return ConvierteNumero(grupoTarifa_) > UltimoGrupoMensual ? naturales
+                                                                  : CuentaDiasComerciales(p.desde, p.hasta);
     }
 
     // The pay of block n: its own concept's whole-month amount, or the whole-month total of the lines
@@ -136,7 +135,7 @@ void escribeLinea(EstadoCalculo& estado, const QString& importePagas) {
     m(ConceptoPagaExtra, 11) = QStringLiteral("X");
     m(ConceptoPagaExtra, 17) = importePagas;
     m(ConceptoPagaExtra, 18) = QString();
-    PonLineaDevengo(estado, ConceptoPagaExtra, numero(importePagas));
+    PonLineaDevengo(estado, ConceptoPagaExtra, ConvierteNumero(importePagas));
 }
 
 } // namespace
@@ -165,13 +164,13 @@ QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, co
     QString importePagas;
     if (dao::Recordset* fila = BuscaPagasTrabajador(sesion, estado)) {
         Pagas pagas(sesion, estado, grupoTarifa, diasParcial);
-        const double mesCalculo = numero(estado.MesCalculo.text());
+        const double mesCalculo = ConvierteNumero(estado.MesCalculo.text());
         const PartesFecha calculo =
             LeePartesFecha("01/" + estado.MesCalculo.text() + "/" + estado.AnioCalculo.text());
         const int mesesCalculo = calculo.anio * 12 + calculo.mes;
         for (int n = 1; n <= Bloques; ++n) {
             const BloquePaga bloque = leeBloque(*fila, n);
-            const double mesPago = numero(bloque.mes);
+            const double mesPago = ConvierteNumero(bloque.mes);
             if (mesPago == 0) continue;
             std::optional<Periodo> p = periodoBloque(estado, bloque);
             if (!p) continue;
@@ -198,7 +197,7 @@ QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, co
                 if (dias <= 0) continue;
             }
             const QString parte = estado.importe(porDia * dias);
-            importePagas = estado.importe(numero(importePagas) + numero(parte));
+            importePagas = estado.importe(ConvierteNumero(importePagas) + ConvierteNumero(parte));
         }
     }
     escribeLinea(estado, importePagas);

@@ -11,13 +11,11 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 constexpr int AlineaDerecha = 7;
 constexpr int AlineaIzquierda = 1;
 constexpr int ConceptoAnticipos = 151;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 class Visor {
 public:
@@ -55,7 +53,7 @@ public:
     }
 
     void deduccion(const QString& importe, const QString& texto) {
-        if (numero(importe) <= 0 || !filaLibre()) return;
+        if (ConvierteNumero(importe) <= 0 || !filaLibre()) return;
         celda(2, texto);
         rejilla_.SetColAlignment(2, AlineaIzquierda);
         celda(4, importe);
@@ -80,7 +78,7 @@ private:
     }
 
     void suma(QString& total, const QString& importe) const {
-        total = e_.importe(numero(total) + numero(importe));
+        total = e_.importe(ConvierteNumero(total) + ConvierteNumero(importe));
     }
 
     // The concept's normal text in the catalogue; nothing when the catalogue is empty or lacks it.
@@ -140,7 +138,7 @@ void muestra(const store::Sesion& sesion, const EstadoCalculo& estado, const Val
 }
 
 void imprime(const EstadoCalculo& estado, const ValoresNomina& v, DialogoCalculo& dialogo) {
-    if (numero(v.liquido.Liquido) <= 0) return;
+    if (ConvierteNumero(v.liquido.Liquido) <= 0) return;
     ImpresionNomina& impresion = dialogo.Impresion();
     for (int caja = 4; caja <= 155; ++caja) impresion.PonCasilla(caja, QString());
     const DatosNomina& d = v.datos;
@@ -190,7 +188,7 @@ void imprime(const EstadoCalculo& estado, const ValoresNomina& v, DialogoCalculo
     impresion.PonCasilla(119, v.bases.RemuneracionComunes);
     impresion.PonCasilla(120, v.devengos.ProrrataPagas);
 
-    const double copias = general::ConvierteNumero(impresion.NumeroCopias());
+    const double copias = ConvierteNumero(impresion.NumeroCopias());
     for (int copia = 1; copia <= copias; ++copia) {
         impresion.AsignarMatriz();
         if (impresion.PapelEnBlanco())

@@ -12,16 +12,14 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 constexpr int ConceptoAnticipos = 151;
 constexpr int ConceptoEspecie = 195;
 const QString ConceptoHorasComplementarias = QStringLiteral("175");
 constexpr int SecuenciasAtrasos = 10;
 // The error a save of arrears raises when the month, worker and situation hold ten sets already.
 constexpr int ErrorSinSecuencia = 5;
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
-}
 
 bool esAtrasos(int tipo) {
     return tipo == 3 || tipo == 5;
@@ -58,14 +56,15 @@ QString codigoHistorico(dao::Database& base, int tipo, const RegistroNomina& r) 
 QString suma(const RegistroNomina& r, std::initializer_list<int> cajas, const QString& formato) {
     QString total;
     for (int caja : cajas)
-        total = general::FormateaImporte(kAnchoImporte, numero(total) + numero(r[caja]), formato);
+        total = general::FormateaImporte(kAnchoImporte, ConvierteNumero(total) + ConvierteNumero(r[caja]),
+                                         formato);
     return total;
 }
 
 std::vector<LineaConceptoHistorico> conceptos(const RegistroNomina& r) {
     std::vector<LineaConceptoHistorico> lineas;
     const auto linea = [&](const QString& concepto, const QString& importe) {
-        if (numero(importe) != 0) lineas.push_back({concepto, importe, importe, importe});
+        if (ConvierteNumero(importe) != 0) lineas.push_back({concepto, importe, importe, importe});
     };
     for (int i = caja::PrimeraLinea; i <= caja::UltimaLinea; i += caja::CajasPorLinea) linea(r[i], r[i + 2]);
     linea(QString::number(ConceptoAnticipos), r[caja::Anticipos]);
@@ -82,10 +81,10 @@ std::vector<PeriodoITHistorico> periodosIT(const RegistroNomina& r) {
         const int desplazamiento = fila * caja::CajasPorFilaIT;
         const QString tipo = r[caja::TipoIT + desplazamiento];
         if (tipo != QLatin1String("1") && tipo != QLatin1String("2") && tipo != QLatin1String("3")) continue;
-        periodos.push_back({QLatin1Char('0') + tipo, numero(r[caja::DiasCotizacionIT + desplazamiento]),
-                            r[caja::BaseIT + desplazamiento],
-                            numero(r[caja::DiasPrestacionIT + desplazamiento]),
-                            r[caja::ImporteIT + desplazamiento], r[caja::FechaIT + desplazamiento]});
+        periodos.push_back(
+            {QLatin1Char('0') + tipo, ConvierteNumero(r[caja::DiasCotizacionIT + desplazamiento]),
+             r[caja::BaseIT + desplazamiento], ConvierteNumero(r[caja::DiasPrestacionIT + desplazamiento]),
+             r[caja::ImporteIT + desplazamiento], r[caja::FechaIT + desplazamiento]});
     }
     return periodos;
 }
@@ -99,20 +98,22 @@ void valores(const RegistroNomina& r, const EstadoCalculo& estado, ValoresNomina
         r[caja::BaseDesempleo].isEmpty() ? r[caja::BaseFormacion] : r[caja::BaseDesempleo];
     v.basesIT.BaseITProfesionalesAcum = suma(r, {caja::BaseIT, caja::BaseIT + 6, caja::BaseIT + 12}, formato);
     v.bases.BaseProfesionalesSinIT = general::FormateaImporte(
-        kAnchoImporte, numero(v.bases.BaseProfesionales) - numero(v.basesIT.BaseITProfesionalesAcum),
+        kAnchoImporte,
+        ConvierteNumero(v.bases.BaseProfesionales) - ConvierteNumero(v.basesIT.BaseITProfesionalesAcum),
         formato);
     QString maternidad;
     for (int fila = 0; fila < caja::FilasIT; ++fila)
         if (r[caja::TipoIT + fila * caja::CajasPorFilaIT] == QLatin1String("2"))
             maternidad = general::FormateaImporte(
-                kAnchoImporte, numero(maternidad) + numero(r[caja::BaseIT + fila * caja::CajasPorFilaIT]),
+                kAnchoImporte,
+                ConvierteNumero(maternidad) + ConvierteNumero(r[caja::BaseIT + fila * caja::CajasPorFilaIT]),
                 formato);
     v.basesIT.BaseMaternidadComunes = maternidad;
     v.basesIT.BaseMaternidadProfesionales = maternidad;
-    const double dias = numero(r[caja::TotalDias]);
+    const double dias = ConvierteNumero(r[caja::TotalDias]);
     double diasIT = 0;
     for (int fila = 0; fila < caja::FilasIT; ++fila)
-        diasIT += numero(r[caja::DiasCotizacionIT + fila * caja::CajasPorFilaIT]);
+        diasIT += ConvierteNumero(r[caja::DiasCotizacionIT + fila * caja::CajasPorFilaIT]);
     v.periodo.DiasCotizacion = dias;
     v.periodo.DiasEfectivos = std::max(0.0, dias - diasIT);
     v.devengos.ProrrataPagas = r[caja::ProrrataPagas];
@@ -131,7 +132,7 @@ void valores(const RegistroNomina& r, const EstadoCalculo& estado, ValoresNomina
 QString complementarias(const RegistroNomina& r) {
     QString importe;
     for (int i = caja::PrimeraLinea; i <= caja::UltimaLinea; i += caja::CajasPorLinea)
-        if (r[i] == ConceptoHorasComplementarias && numero(r[i + 2]) != 0) importe = r[i + 2];
+        if (r[i] == ConceptoHorasComplementarias && ConvierteNumero(r[i + 2]) != 0) importe = r[i + 2];
     return importe;
 }
 
@@ -180,7 +181,7 @@ void GuardaHistorico(const store::Sesion& sesion, const RegistroNomina& r, const
                                {caja::PrimeraDeduccion + 2, caja::PrimeraDeduccion + 5,
                                 caja::PrimeraDeduccion + 8, caja::PrimeraDeduccion + 11},
                                estado.formatoImporte());
-    h.otrasDeducciones = numero(otras) >= 0 ? otras : QString();
+    h.otrasDeducciones = ConvierteNumero(otras) >= 0 ? otras : QString();
     h.complementarias = complementarias(r);
     h.periodosIT = periodosIT(r);
     h.conCoste = tipo != 2 && tipo != 5;

@@ -28,6 +28,8 @@
 namespace rendak {
 namespace {
 
+using general::ConvierteNumero;
+
 namespace N = campos::Nomina;
 
 // How a box shows and saves its field.
@@ -131,10 +133,6 @@ bool llevaCeros(int i) {
     return i == caja::Mes || i == caja::Trabajador || i == caja::Situacion || i == caja::DiaDesde ||
            i == caja::MesDesde || i == caja::MesHasta || i == caja::AnioHasta || i == caja::DiaNomina ||
            i == caja::MesNomina;
-}
-
-double numero(const QString& texto) {
-    return general::ConvierteNumero(texto);
 }
 
 QString numeroTexto(double valor) {
@@ -241,16 +239,17 @@ void Nomina::teclaTipoIT(forms::EventArgs& a) {
 
 void Nomina::cambia(int i) {
     if (i == caja::TotalDevengado || i == caja::TotalDeducir)
-        ponTexto(caja::Liquido,
-                 numeroTexto(numero(texto(caja::TotalDevengado)) - numero(texto(caja::TotalDeducir))));
+        ponTexto(caja::Liquido, numeroTexto(ConvierteNumero(texto(caja::TotalDevengado)) -
+                                            ConvierteNumero(texto(caja::TotalDeducir))));
     if (i != caja::Liquido || moneda_ != QLatin1String("P")) return;
     // The net pay in euros; without a rate there is nothing to show.
-    const double cambio = numero(sesion_.empresa().cambioEuro);
+    const double cambio = ConvierteNumero(sesion_.empresa().cambioEuro);
     const QString euros =
         cambio == 0 ? QString()
-                    : general::FormateaImporte(kAnchoImporte, numero(texto(caja::Liquido)) / cambio, "112 S");
+                    : general::FormateaImporte(kAnchoImporte, ConvierteNumero(texto(caja::Liquido)) / cambio,
+                                               "112 S");
     control(QStringLiteral("Text2"))
-        .setProp("Text", euros.isEmpty() ? QString() : numeroTexto(numero(euros)));
+        .setProp("Text", euros.isEmpty() ? QString() : numeroTexto(ConvierteNumero(euros)));
 }
 
 QString Nomina::formato() const {
@@ -261,7 +260,8 @@ QString Nomina::SumaTotales(int primero, int ultimo) {
     QString total;
     for (int i = primero; i <= ultimo; ++i) {
         if (!esImporte(i) || texto(i).isEmpty()) continue;
-        total = general::FormateaImporte(kAnchoImporte, numero(total) + numero(texto(i)), formato());
+        total = general::FormateaImporte(kAnchoImporte, ConvierteNumero(total) + ConvierteNumero(texto(i)),
+                                         formato());
     }
     return total;
 }
@@ -272,7 +272,7 @@ QString Nomina::SumaTotales(int primero, int ultimo) {
 void Nomina::deja(forms::Control& c) {
     const int i = c.Index();
     if (i == caja::Mes || i == caja::MesDesde || i == caja::MesHasta) {
-        const double mes = numero(texto(i));
+        const double mes = ConvierteNumero(texto(i));
         if (!texto(i).isEmpty() && !(mes > 0 && mes < 13)) {
             avisa(QStringLiteral("El mes introducido no es válido"));
             ponTexto(i, QString());
@@ -280,8 +280,8 @@ void Nomina::deja(forms::Control& c) {
         }
     }
     if (i == caja::DiaDesde || i == caja::DiaHasta)
-        ponTexto(caja::TotalDias,
-                 numeroTexto(numero(texto(caja::DiaHasta)) - numero(texto(caja::DiaDesde)) + 1));
+        ponTexto(caja::TotalDias, numeroTexto(ConvierteNumero(texto(caja::DiaHasta)) -
+                                              ConvierteNumero(texto(caja::DiaDesde)) + 1));
     if (llevaCeros(i) && !texto(i).trimmed().isEmpty())
         ponTexto(i, texto(i).rightJustified(c.prop("MaxLength").toInt(), u'0'));
     if (i == caja::Trabajador) dejaTrabajador();
@@ -296,7 +296,7 @@ void Nomina::deja(forms::Control& c) {
     if (entre(i, caja::PrimeraLinea, caja::UltimoImporteLinea)) {
         const QString total = SumaTotales(caja::PrimeraLinea, caja::UltimoImporteLinea);
         ponTexto(caja::TotalDevengado, total);
-        if (numero(total) != 0) ponTexto(caja::BaseIRPF, numeroTexto(numero(total)));
+        if (ConvierteNumero(total) != 0) ponTexto(caja::BaseIRPF, numeroTexto(ConvierteNumero(total)));
     }
     if (entre(i, caja::CuotaComunes, caja::CuotaHorasNoEstructurales)) {
         ponTexto(caja::TotalAportaciones, SumaTotales(caja::CuotaComunes, caja::CuotaHorasNoEstructurales));
@@ -353,8 +353,9 @@ void Nomina::dejaSituacion() {
 }
 
 void Nomina::dejaPorcentaje(int i) {
-    ponTexto(i, numeroTexto(numero(texto(i))));
-    ponTexto(i + 1, general::FormateaImporte(kAnchoImporte, numero(texto(i - 1)) * numero(texto(i)) / 100,
+    ponTexto(i, numeroTexto(ConvierteNumero(texto(i))));
+    ponTexto(i + 1, general::FormateaImporte(kAnchoImporte,
+                                             ConvierteNumero(texto(i - 1)) * ConvierteNumero(texto(i)) / 100,
                                              formato()));
 }
 
