@@ -2,6 +2,7 @@
 
 #include "platform/files/folders.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/toolkit_texts.h"
 #include "platform/system/help.h"
 #include "platform/system/single_instance.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
+    const auto textosQt = forms::spanishToolkitTexts();
     // One copy at a time: a second one ends before any window or file is touched. A lock file that cannot be
     // made is no other copy: the user is told why the program cannot start.
     sys::SingleInstance unico(QStringLiteral("Tovel.lck"));

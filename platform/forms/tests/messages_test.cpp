@@ -1,5 +1,6 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/forms/toolkit_texts.h"
 
 #include "testkit/printers.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -99,6 +101,31 @@ TEST(MessageDialog, SaveFileBoxProposesTheFileAndGivesTheOneChosen) {
                   QStringList({"Guardar la impresión en PDF", "Guardar", "Cancelar", "Impresion 1.pdf"}));
         EXPECT_EQ(respuesta, c.elegido);
     }
+    setMessageService(std::move(scripted));
+}
+
+// With the toolkit's Spanish texts installed, as the program installs them, the save-file box's own texts
+// speak Spanish too: its list's column headings and its places.
+TEST(MessageDialog, TheSaveFileBoxSpeaksSpanishWithTheToolkitTexts) {
+    std::unique_ptr<MessageService> scripted = setMessageService(nullptr);
+    const std::unique_ptr<QTranslator> textos = spanishToolkitTexts();
+    ASSERT_NE(textos, nullptr) << "the toolkit's translations are installed";
+    QTemporaryDir carpeta;
+    QStringList columnas;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        auto* lista = dialogo->findChild<QTreeView*>("treeView");
+        ASSERT_NE(lista, nullptr);
+        for (int c = 0; c < lista->model()->columnCount(); ++c)
+            columnas << lista->model()->headerData(c, Qt::Horizontal).toString();
+        dialogo->reject();
+    });
+    EXPECT_EQ(SaveFileBox({"Guardar la impresión en PDF", carpeta.filePath("Impresion 1.pdf"),
+                           "Documentos PDF (*.pdf)", "pdf"}),
+              std::nullopt);
+    ASSERT_FALSE(columnas.isEmpty());
+    EXPECT_EQ(columnas.front(), "Nombre");
     setMessageService(std::move(scripted));
 }
 
