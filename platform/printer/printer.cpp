@@ -123,12 +123,25 @@ float Printer::ScaleHeight() const {
     return float(printableArea().height() / twipsPerUnit());
 }
 
+double Printer::across() const {
+    if (advance_) {
+        x_ += textWidthTwips(advance_->first, advance_->second);
+        advance_.reset();
+    }
+    return x_;
+}
+
+void Printer::setAcross(double twips) {
+    x_ = twips;
+    advance_.reset();
+}
+
 float Printer::CurrentX() const {
-    return float(x_ / twipsPerUnit());
+    return float(across() / twipsPerUnit());
 }
 
 void Printer::setCurrentX(float x) {
-    x_ = double(x) * twipsPerUnit();
+    setAcross(double(x) * twipsPerUnit());
 }
 
 float Printer::CurrentY() const {
@@ -165,20 +178,20 @@ Job& Printer::output() {
 }
 
 void Printer::newLine() {
-    x_ = 0;
+    setAcross(0);
     y_ += lineHeightTwips(font_);
 }
 
 void Printer::printText(const QString& text) {
     const double lineHeight = lineHeightTwips(font_);
     if (y_ > 0 && y_ + lineHeight > printableArea().height()) {
-        const double x = x_;
+        const double x = across();
         NewPage();
-        x_ = x;
+        setAcross(x);
     }
     if (text.isEmpty()) return;
-    output().drawText(QPointF(x_, y_), font_, text);
-    x_ += textWidthTwips(font_, text);
+    output().drawText(QPointF(across(), y_), font_, text);
+    advance_.emplace(font_, text);
 }
 
 void Printer::Print(std::initializer_list<PrintItem> items) {
@@ -189,11 +202,11 @@ void Printer::Print(std::initializer_list<PrintItem> items) {
             printText(*text);
         } else if (const auto* tab = std::get_if<Tab>(&item.value())) {
             const double column = (std::max(tab->column, 1) - 1) * averageCharWidthTwips(font_);
-            if (x_ > column + 0.5) newLine();
-            x_ = column;
+            if (across() > column + 0.5) newLine();
+            setAcross(column);
         } else if (std::get<Separator>(item.value()) == Separator::Zone) {
             const double zone = ColumnsPerZone * averageCharWidthTwips(font_);
-            x_ = (std::floor(x_ / zone + 1e-9) + 1) * zone;
+            setAcross((std::floor(across() / zone + 1e-9) + 1) * zone);
             lineOpen = true;
         } else {
             lineOpen = true;
@@ -207,7 +220,7 @@ void Printer::Line(float x1, float y1, float x2, float y2, LineShape shape) {
     const QPointF from(double(x1) * k, double(y1) * k);
     const QPointF to(double(x2) * k, double(y2) * k);
     output().drawLine(from, to, shape);
-    x_ = to.x();
+    setAcross(to.x());
     y_ = to.y();
 }
 
@@ -217,14 +230,16 @@ void Printer::NewPage() {
     else
         ++blankPages_;
     ++page_;
-    x_ = y_ = 0;
+    setAcross(0);
+    y_ = 0;
 }
 
 std::unique_ptr<Job> Printer::detachDocument() {
     pageOpen_ = false;
     blankPages_ = 0;
     page_ = 1;
-    x_ = y_ = 0;
+    setAcross(0);
+    y_ = 0;
     return std::move(job_);
 }
 

@@ -4,6 +4,8 @@
 #include "print_item.h"
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace printer {
 
@@ -100,6 +102,9 @@ private:
     Job& output(); // the job, with the page in progress started
     void printText(const QString& text);
     void newLine();
+    // The position across, in twips, past the last text printed; and the position set.
+    double across() const;
+    void setAcross(double twips);
     std::unique_ptr<Job> detachDocument(); // forgets the document in progress and hands back its job
     void closeDocument();
 
@@ -108,7 +113,10 @@ private:
     QStringList fonts_;
     PageSetup setup_;
     int scaleMode_ = ScaleTwips;
-    double x_ = 0; // twips
+    // Across, before the advance past the text printed last: measured only when the position is read, as
+    // most printouts place their next text themselves.
+    mutable double x_ = 0; // twips
+    mutable std::optional<std::pair<printer::Font, QString>> advance_;
     double y_ = 0;
     printer::Font font_;
     int page_ = 1;

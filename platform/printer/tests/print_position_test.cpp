@@ -52,6 +52,9 @@ TEST_F(PrintPosition, SemicolonContinuesAfterTheTextAndLineEndReturnsToTheLeft) 
     prn.setCurrentY(20);
     const float width = prn.TextWidth("Total: ");
     prn.Print({"Total: ", Separator::Next});
+    // The text goes on after the first one as that one was printed, whatever the font is now.
+    prn.setFontBold(true);
+    prn.setFontSize(14);
     prn.Print({"125,50"});
     EXPECT_FLOAT_EQ(prn.CurrentX(), 0);
     EXPECT_NEAR(prn.CurrentY(), 20 + prn.TextHeight(), 1e-4);
