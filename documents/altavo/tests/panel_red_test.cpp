@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <optional>
 
 namespace altavo::prueba {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(PanelRedTest, TheRedButtonWantsTheWholeKey) {
 }
 
 // Quitar takes the chosen movement out of the message and its line out of the list; with no line chosen it
-// says so. Todos asks first: No leaves every mark, Sí clears every listed one.
+// says so. Todos asks first: No leaves every mark, Sí clears every listed one, or none when a write fails.
 TEST_F(PanelRedTest, MovementsAreTakenOutOneByOneOrAllTogether) {
     auto v = enMovimiento(2, "54");
     press(*v, "SistemaRed");
@@ -166,14 +167,34 @@ TEST_F(PanelRedTest, MovementsAreTakenOutOneByOneOrAllTogether) {
     EXPECT_EQ(lista(*v).ListCount(), 1);
 
     const QString aviso = "¡ATENCION!, Se van a eliminar todos los mensajes del Sistema Red";
-    for (const int respuesta : {forms::vbNo, forms::vbYes}) {
+    const QStringList marcadas{"00005 MA x", "00005 MC ", "00012 MB "};
+    const struct {
+        const char* caso;
+        int respuesta;
+        bool fallaEscritura;
+        int avisos;
+        QStringList marcas;
+        int lineas;
+    } casos[] = {
+        {"answered no", forms::vbNo, false, 1, marcadas, 1},
+        {"a write fails", forms::vbYes, true, 2, marcadas, 1},
+        {"answered yes", forms::vbYes, false, 1, {"00005 MA ", "00005 MC ", "00012 MB "}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
         forms::ScriptedMessages vistos;
-        vistos.answer(respuesta);
+        vistos.answer(c.respuesta);
+        std::optional<testkit::FailingTable> falla;
+        if (c.fallaEscritura)
+            falla.emplace(schema::activeDatabasePath(estado(), schema::DatabaseKind::Company), "Mta2",
+                          "UPDATE");
         press(*v, "BorrarTodo");
-        EXPECT_EQ(vistos.prompts(), QStringList{aviso});
+        falla.reset();
+        ASSERT_EQ(vistos.prompts().size(), c.avisos);
+        EXPECT_EQ(vistos.prompts()[0], aviso);
+        EXPECT_EQ(marcas(), c.marcas);
+        EXPECT_EQ(lista(*v).ListCount(), c.lineas);
     }
-    EXPECT_EQ(marcas(), (QStringList{"00005 MA ", "00005 MC ", "00012 MB "}));
-    EXPECT_EQ(lista(*v).ListCount(), 0);
     EXPECT_TRUE(enfocada(*v, "SalirMensaje", -1));
 }
 
