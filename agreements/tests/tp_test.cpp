@@ -6,6 +6,7 @@
 #include "agreements/ventana_convenio.h"
 #include "store/schema/campos.h"
 #include "testkit/failing_table.h"
+#include "testkit/lookup_pick.h"
 
 #include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
@@ -95,6 +96,24 @@ TEST_F(TPTest, TheBoxesTakeTheirDefaultsAndChecks) {
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
 }
 
+// The lookups put the code chosen and its name into the boxes, the month's name as its list spells it.
+TEST_F(TPTest, TheLookupsFillTheCodeAndItsName) {
+    auto v = abreTP();
+    const testkit::LookupList empresas =
+        testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 1); }, "00001");
+    EXPECT_EQ(empresas.title, "Consulta de Empresas");
+    EXPECT_EQ(cajas(*v, 2), QStringList({"00001", "TALLERES DE PRUEBA, S.L."}));
+    const testkit::LookupList meses = testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 3); }, "11");
+    EXPECT_EQ(meses.lines.size(), 12);
+    EXPECT_EQ(cajas(*v, 4).mid(2), QStringList({"11", " Nobiembre"}));
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 4), "Noviembre") << "leaving the month names it again";
+    const testkit::LookupList trabajadores =
+        testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 7); }, "00002");
+    EXPECT_EQ(trabajadores.title, "Consulta de Trabajadores");
+    EXPECT_EQ(cajas(*v, 8).mid(6), QStringList({"00002", "SANCHEZ RUIZ, LUIS"}));
+}
+
 TEST_F(TPTest, TheMonthTakesOnlyAMonth) {
     auto v = abreTP();
     testkit::enterBox(*v, 3);
@@ -149,6 +168,42 @@ TEST_F(TPTest, TheRunAsksBeforeReplacingStoredLines) {
     }
     EXPECT_EQ(mensajes.prompts().last(),
               "No se ha traspasado el convenio a ningún trabajador: sus convenios siguen como estaban.");
+}
+
+// A situation is in force in the month when it began on or before its last day and has not ended before its
+// first: each one in force gets the lines under its own number, without a question when it has none stored.
+TEST_F(TPTest, EverySituationInForceInTheMonthGetsTheAgreement) {
+    namespace tv = campos::TrabajadoresVar;
+    const struct {
+        const char* numero;
+        rt::Date inicio;
+        rt::Variant fin;
+    } situaciones[] = {
+        {"002", rt::DateSerial(2001, 3, 31), rt::Null},                   // begins on the last day
+        {"003", rt::DateSerial(2000, 6, 1), rt::DateSerial(2001, 3, 1)},  // ends on the first
+        {"004", rt::DateSerial(2000, 6, 1), rt::DateSerial(2001, 2, 28)}, // ended the month before
+        {"005", rt::DateSerial(2001, 4, 1), rt::Null},                    // begins the month after
+    };
+    for (const auto& s : situaciones)
+        e.anade(ranuras::TrabajadoresVar, {{tv::campo0, "00003"},
+                                           {tv::campo1, s.numero},
+                                           {tv::campo3, s.inicio},
+                                           {tv::campo4, s.fin},
+                                           {tv::campo10, "0000001"},
+                                           {tv::campo12, "01"}});
+    // Extras stored without lines are rewritten in place, unasked.
+    namespace cp = campos::ConTrabajadorPagas;
+    e.anade(ranuras::ConTrabajadorPagas,
+            {{cp::campo0, "03"}, {cp::campo1, "00003"}, {cp::campo2, "001"}, {cp::campo51, "09"}});
+    auto v = abreTP();
+    rango(*v, "1", "3", "3", "3");
+    testkit::press(*v, "TrasladarDatos");
+    EXPECT_EQ(pagasGuardadas().filter("03 00003 001"), QStringList{"03 00003 001  "});
+    QStringList numeros;
+    for (const QString& linea : lineasDe("00003")) numeros << linea.section(u' ', 2, 3);
+    EXPECT_EQ(numeros, QStringList({"001 001", "001 007", "002 001", "002 007", "003 001", "003 007"}));
+    EXPECT_EQ(mensajes.prompts().last(),
+              "Se ha traspasado el convenio de la empresa a 3 trabajadores y situaciones.");
 }
 
 // A run that fails midway keeps the employees done before it, and leaves the one it failed on as it was.
