@@ -65,6 +65,8 @@ EntornoEscrivo::EntornoEscrivo() {
                                                        {V::campo5, rt::DateSerial(1998, 5, 10)},
                                                        {V::campo19, "100"},
                                                        {V::campo21, "Indefinido"}})});
+    tabla(ranuras::Centros, {});
+    tabla(ranuras::EmpresasNom, {});
     tabla(ranuras::MNOTFINCON, {});
     tabla(ranuras::MFINIQUITO, {});
     nominas(QStringLiteral("01"), {});
@@ -125,6 +127,8 @@ void imprime(forms::Ventana& v, const printer::DevicePtr& impresora) {
     const printer::PrintersOverride impresoras({impresora}, 0);
     forms::InterceptModal dialogo([&](forms::Ventana& d) {
         testkit::setBox(d, 1, "1");
+        // The certificate's dialog asks for the basic copy as well.
+        if (d.control("Text1", 2).Visible()) d.control("Text1", 2).setProp("Text", "N");
         testkit::press(d, "Impresora");
     });
     testkit::press(v, "Impresora");

@@ -19,8 +19,8 @@ namespace escrivo::prueba {
 // 2001: company 00001 "Talleres Zubiri, S.L." of Pamplona in year 01; worker 00012 JUAN PEREZ LOPEZ, of
 // Estafeta in Pamplona, with situation 001 (started 01/01/99) and situation 002 (started 01/06/00,
 // registered 01/06/00, ended 15/03/01 at the end of a work contract, contract 402 "Obra o servicio
-// determinado"), and situation 003 (started 10/05/98, contract 100 "Indefinido") listed last; both documents'
-// tables empty. The company's year databases hold no payslip.
+// determinado"), and situation 003 (started 10/05/98, contract 100 "Indefinido") listed last; no work centre,
+// no payroll data of the company; both documents' tables empty. The company's year databases hold no payslip.
 class EntornoEscrivo : public ::testing::Test {
 protected:
     EntornoEscrivo();

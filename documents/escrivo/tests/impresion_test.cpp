@@ -1,3 +1,4 @@
+#include "documents/escrivo/mcertemp.h"
 #include "documents/escrivo/mfiniquito.h"
 #include "documents/escrivo/mnotifin.h"
 
@@ -66,15 +67,17 @@ TEST_F(ImpresionTest, EachDocumentPrintsWhatTheScreenShowsAtItsTags) {
     }
 }
 
-// Both documents as PDF files of one page. With TOVEL_PDF_DOCUMENTOS set, the files are kept there, to be
+// Each document as a PDF file of one page. With TOVEL_PDF_DOCUMENTOS set, the files are kept there, to be
 // looked at.
 TEST_F(ImpresionTest, EachDocumentPrintsToAPdfOfOnePage) {
     nominas("01", {nomina("02", "154321", "P")});
-    for (const mudral::ModelSpec* modelo : {&MNOTIFIN(), &MFINIQUITO()}) {
+    for (const mudral::ModelSpec* modelo : {&MNOTIFIN(), &MFINIQUITO(), &MCERTEMP()}) {
         SCOPED_TRACE(modelo->nombre);
         moduloEscrivo().imprContrato = {};
         auto v = abre(*modelo);
-        tecleaYDeja(*v, 1, "12");
+        // Left for the clear button, which every document shows.
+        testkit::setBox(*v, 1, "12");
+        v->control("Cancela").SetFocus();
         const QStringList escritas{"15", "marzo", "01", "Pamplona", "20", "marzo", "2001"};
         if (modelo == &MNOTIFIN())
             for (int i = 0; i < escritas.size(); ++i) testkit::setBox(*v, 10 + i, escritas[i]);

@@ -13,6 +13,7 @@
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/dates.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace escrivo::prueba {
@@ -207,6 +208,7 @@ TEST_F(MCertempTest, WithoutALeavingDateOrAHistoryTheTableStaysAsItWas) {
 // without a question whatever it holds.
 TEST_F(MCertempTest, NothingIsKeptAndEscapeCloses) {
     auto v = abre();
+    EXPECT_FALSE(QFileInfo::exists(estado().RutaDatos + "N0000101")) << "no file is made to be read";
     EXPECT_FALSE(v->control("Grabar").widget()->isVisible());
     EXPECT_FALSE(v->control("Borrar").widget()->isVisible());
     deja(*v, 1, "12");

@@ -158,19 +158,37 @@ TEST_F(Documentos, TheReceiptWritesTheSettlementPayslipsNetPayInWords) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// Ana's certificate: picked from the workers' list, her situation proposed, and section 3 built from the
-// contributions of February's payroll run as she left on 15 March (seven months back to September 2000,
-// whose year has no database).
-TEST_F(Documentos, TheCertificateShowsTheContributionsOfThePayrollRun) {
-    const std::vector<QStringList> lineas = e.filas("HistoricoTc");
-    ASSERT_FALSE(lineas.empty());
+// Eva picked from the workers' list with situations 001, 002 and 010: 010 is proposed, 002 typed fills the
+// certificate again for it. Then Ana's certificate shows in section 3 the contributions of February's payroll
+// run, as she left on 15 March (seven months back to September 2000, whose year has no database).
+TEST_F(Documentos, TheCertificateProposesTheHighestSituationAndShowsThePayrollRun) {
+    dao::Recordset& situaciones = *e.sesion.tabla(ranuras::TrabajadoresVar);
+    for (const char* situacion : {"002", "010"}) {
+        situaciones.AddNew();
+        situaciones.setValue(V::campo0, kEva.codigo);
+        situaciones.setValue(V::campo1, situacion);
+        situaciones.setValue(V::campo13, QStringLiteral("PROFESION ") + situacion);
+        situaciones.Update();
+    }
+    const auto deja = [](forms::Ventana& v, int caja, const char* texto) {
+        testkit::setBox(v, caja, texto);
+        v.control("Cancela").SetFocus();
+    };
     desdeElMenu("mnu_certiempre", "MCERTEMP", [&](forms::Ventana& v) {
         testkit::pickFromLookup([&] { QTest::mouseClick(v.control("Image1", 1).widget(), Qt::LeftButton); },
-                                kAna.codigo);
+                                kEva.codigo);
+        v.control("Cancela").SetFocus();
+        EXPECT_EQ(testkit::boxText(v, 2), "010");
+        EXPECT_EQ(testkit::boxText(v, 30), "PROFESION 010");
+        EXPECT_EQ(testkit::boxText(v, 13), "MARTIN PEREZ, EVA");
+        deja(v, 2, "2");
+        EXPECT_EQ(testkit::boxText(v, 2), "002");
+        EXPECT_EQ(testkit::boxText(v, 30), "PROFESION 002");
+
+        deja(v, 1, "1");
         EXPECT_EQ(testkit::boxText(v, 2), "001");
         EXPECT_EQ(testkit::boxText(v, 13), "GARCIA LOPEZ, ANA");
-        testkit::setBox(v, 35, "15/03/2001");
-        v.control("Cancela").SetFocus();
+        deja(v, 35, "15/03/2001");
         EXPECT_EQ(testkit::boxText(v, 36) + testkit::boxText(v, 37), "0102");
         EXPECT_FALSE(testkit::boxText(v, 38).isEmpty());
         EXPECT_EQ(testkit::boxText(v, 42), "");
