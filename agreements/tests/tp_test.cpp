@@ -130,25 +130,45 @@ TEST_F(TPTest, TheMonthTakesOnlyAMonth) {
 // "Todos" replaces every one after without asking; a situation without lines gets them unasked. The window
 // is then emptied and tells how many employee months it wrote.
 TEST_F(TPTest, TheRunAsksBeforeReplacingStoredLines) {
+    // Eva keeps March lines under her situation 001 and under a second one, 002.
+    e.lineas("00003", "03", "90000", "400");
+    namespace tv = campos::TrabajadoresVar;
+    e.anade(ranuras::TrabajadoresVar, {{tv::campo0, "00003"},
+                                       {tv::campo1, "002"},
+                                       {tv::campo2, "SEGUNDA"},
+                                       {tv::campo3, rt::DateSerial(2000, 1, 1)},
+                                       {tv::campo10, "0000001"},
+                                       {tv::campo12, "01"}});
+    namespace cc = campos::ConTrabajadorConceptos;
+    e.anade(ranuras::ConTrabajadorConceptos, {{cc::campo0, "03"},
+                                              {cc::campo1, "00003"},
+                                              {cc::campo2, "002"},
+                                              {cc::campo3, "009"},
+                                              {cc::campo5, "TM"},
+                                              {cc::campo19, "1"}});
     auto v = abreTP();
     {
-        Prompt prompt({"Si", "Cancelar"}, v.get());
+        Prompt prompt({"Si", "Cancelar", "Todos"}, v.get());
         rango(*v, "1", "3", "1", "3");
         testkit::press(*v, "TrasladarDatos");
+        const QString pregunta =
+            "En Marzo ya existe un convenio para el trabajador %1, en su situación 001:  \n\n "
+            "¿Desea Sobreescribir?";
         EXPECT_EQ(prompt.preguntas,
-                  QStringList({"En Marzo ya existe un convenio para el trabajador GARCIA LOPEZ, ANA, en su "
-                               "situación 001:  \n\n ¿Desea Sobreescribir?",
-                               "En Marzo ya existe un convenio para el trabajador SANCHEZ RUIZ, LUIS, en su "
-                               "situación 001:  \n\n ¿Desea Sobreescribir?"}));
-        EXPECT_EQ(prompt.progreso, QStringList({"00001   GARCIA LOPEZ, ANA", "00002   SANCHEZ RUIZ, LUIS"}));
+                  QStringList({pregunta.arg("GARCIA LOPEZ, ANA"), pregunta.arg("SANCHEZ RUIZ, LUIS"),
+                               pregunta.arg("PEREZ GIL, EVA")}));
+        EXPECT_EQ(prompt.progreso, QStringList({"00001   GARCIA LOPEZ, ANA", "00002   SANCHEZ RUIZ, LUIS",
+                                                "00003   PEREZ GIL, EVA"}));
     }
     EXPECT_EQ(lineasDe("00001"), QStringList({"03 00001 001 001 TM 150000", "03 00001 001 007 TM 8000"}));
     EXPECT_EQ(lineasDe("00002"), QStringList({"03 00002 001 001 TM 100000", "03 00002 001 004 L 500"}));
-    EXPECT_EQ(lineasDe("00003"), lineasDe("00001").replaceInStrings("00001", "00003"));
-    EXPECT_EQ(pagasGuardadas(), QStringList({"03 00001 001  ", "03 00003 001  "}))
+    // After "Todos" her second situation is replaced without a question.
+    EXPECT_EQ(lineasDe("00003"), QStringList({"03 00003 001 001 TM 150000", "03 00003 001 007 TM 8000",
+                                              "03 00003 002 001 TM 150000", "03 00003 002 007 TM 8000"}));
+    EXPECT_EQ(pagasGuardadas(), QStringList({"03 00001 001  ", "03 00003 001  ", "03 00003 002  "}))
         << "Ana's extras replaced by the company's, none for Luis";
     EXPECT_EQ(mensajes.prompts().last(),
-              "Se ha traspasado el convenio de la empresa a 2 trabajadores y situaciones.");
+              "Se ha traspasado el convenio de la empresa a 3 trabajadores y situaciones.");
     EXPECT_EQ(cajas(*v, 8), QStringList(8, QString()));
     EXPECT_FALSE(v->control("Label2", 0).Visible());
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
