@@ -340,18 +340,26 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
                                fila[V::campo38], fila[V::campo39], fila[V::campo44], fila[V::campo49]}),
                   esperado);
 
-    // March's agreement lines of each worker brought from the company's agreement of his category, with a
-    // variable incentive added for Luis.
-    ASSERT_TRUE(elige("mnuconveniotrabajador", [](forms::Ventana& v) {
-        for (const Trabajador* t : {&kAna, &kLuis}) {
-            testkit::setBox(v, 1, "3");
-            testkit::setBox(v, 2, QString::fromLatin1(t->numero));
-            testkit::enterBox(v, 3);
-            v.control("Text2", 1).SetFocus();
-            testkit::press(v, "TrasladarDatos");
-            if (t == &kLuis) guardaLinea(v, "14", "VAR", {}, kMarcasPlus);
-            testkit::press(v, "Grabar");
+    // March's agreement lines of both workers brought at once from the company's agreement of each one's
+    // category, then a variable incentive added to Luis's.
+    ASSERT_TRUE(elige("mnutraspasoconvenio", [](forms::Ventana& v) {
+        for (const auto& [caja, texto] :
+             {std::pair{1, "7"}, std::pair{3, "3"}, std::pair{5, "1"}, std::pair{7, "2"}}) {
+            testkit::typeInto(v, caja, texto);
+            testkit::pressKey(v, Qt::Key_Tab);
         }
+        testkit::press(v, "TrasladarDatos");
+        testkit::press(v, "Salir");
+    }));
+    EXPECT_EQ(avisosNuevos(),
+              QStringList{"Se ha traspasado el convenio de la empresa a 2 trabajadores y situaciones."});
+    ASSERT_TRUE(elige("mnuconveniotrabajador", [](forms::Ventana& v) {
+        testkit::setBox(v, 1, "3");
+        testkit::setBox(v, 2, QString::fromLatin1(kLuis.numero));
+        testkit::enterBox(v, 3);
+        v.control("Text2", 1).SetFocus();
+        guardaLinea(v, "14", "VAR", {}, kMarcasPlus);
+        testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
     }));
     EXPECT_EQ(avisosNuevos(), QStringList());
