@@ -3,7 +3,6 @@
 #include "company/cambio.h"
 #include "company/listado_empresas.h"
 #include "company/operaciones_empresa.h"
-#include "store/records/carga_configuracion.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/campos.h"
 
@@ -94,11 +93,7 @@ void EmpMa01::onLoad() {
     get<forms::CheckBox>(QStringLiteral("Varios"), 3).SetValue(1);
     ponTipo(QStringLiteral("1"));
     AsignaTipoIdentificacion(QStringLiteral("1"));
-    try {
-        records::CargaConfiguracion(estado());
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    cargaConfiguracion(estado());
 }
 
 void EmpMa01::onResize() {

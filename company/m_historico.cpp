@@ -2,7 +2,6 @@
 
 #include "employees/incidencias/filas_clave.h"
 #include "payroll/calculo/datos_nomina.h"
-#include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -106,13 +105,8 @@ void MHistorico::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(30006);
     aTab(0);
-    try {
-        records::CargaConfiguracion(estado());
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    const store::EmpresaActiva empresa = estado().empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    cargaConfiguracion(estado());
+    muestraEmpresaActiva(estado());
     get<forms::OptionButton>(QStringLiteral("tipo"), 0).SetValue(true);
     control(QStringLiteral("SSCommand1")).SetVisible(false);
     control(QStringLiteral("SSCommand2")).SetVisible(false);

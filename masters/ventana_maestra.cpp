@@ -1,6 +1,5 @@
 #include "masters/ventana_maestra.h"
 
-#include "store/records/carga_configuracion.h"
 #include "store/schema/table_schema.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -86,13 +85,8 @@ void VentanaMaestra::defineFilas(std::vector<forms::FieldRow> filas) {
 void VentanaMaestra::onLoad() {
     VentanaRegistro::onLoad();
     if (ficha_.contextoAyuda) SetHelpContextID(ficha_.contextoAyuda);
-    try {
-        records::CargaConfiguracion(estado());
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    const store::EmpresaActiva empresa = estado().empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    cargaConfiguracion(estado());
+    muestraEmpresaActiva(estado());
 }
 
 dao::Recordset& VentanaMaestra::tablaDe(ranuras::Ranura ranura) const {

@@ -120,8 +120,7 @@ void VentanaParametros::onLoad() {
         records::CargaConfiguracion(estado());
         llenaImpresoras();
         LeeParametros();
-        const store::EmpresaActiva empresa = estado().empresa();
-        MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+        muestraEmpresaActiva(estado());
         get<forms::ScrollBar>(QStringLiteral("VScroll1")).SetValue(0);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -82,8 +82,7 @@ Imprgast::Imprgast(const forms::Ventana& llamador, general::SesionLibreria& sesi
 
 void Imprgast::onLoad() {
     VentanaCampos::onLoad();
-    const store::EmpresaActiva empresa = estado().empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    muestraEmpresaActiva(estado());
     campo(1).setProp("MaxLength", 0);
     get<forms::OptionButton>(QStringLiteral("Option1"), 0).SetValue(true);
     control(QStringLiteral("Moneda"), 0).SetForeColor(Rojo);

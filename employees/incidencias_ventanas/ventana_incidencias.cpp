@@ -3,7 +3,6 @@
 #include "employees/imprgast/abre_imprgast.h"
 #include "employees/incidencias/busquedas_trabajador.h"
 #include "masters/cls_man_fijo.h"
-#include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
@@ -58,13 +57,8 @@ void VentanaIncidencias::onLoad() {
     }
     cargada_ = true;
     SetHelpContextID(forma_.contextoAyuda);
-    try {
-        records::CargaConfiguracion(estado());
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    const store::EmpresaActiva empresa = estado().empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    cargaConfiguracion(estado());
+    muestraEmpresaActiva(estado());
 }
 
 // --- Boxes

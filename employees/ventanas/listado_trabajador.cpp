@@ -65,8 +65,7 @@ void ListadoTrabajador::onLoad() {
     SetMousePointer(11);
     VentanaCampos::onLoad();
     try {
-        const store::EmpresaActiva empresa = estado().empresa();
-        MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+        muestraEmpresaActiva(estado());
         records::CargaConfiguracion(estado());
         for (int opcion : {0, 2, 4, 6})
             get<forms::OptionButton>(QStringLiteral("Option1"), opcion).SetValue(true);

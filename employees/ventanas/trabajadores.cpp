@@ -118,8 +118,7 @@ void Trabajadores::onLoad() {
             for (const BotonIncidencias& b : botonesIncidencias)
                 control(QString::fromLatin1(b.nombre)).SetVisible(false);
         SetHelpContextID(20004);
-        const store::EmpresaActiva empresa = estado().empresa();
-        MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+        muestraEmpresaActiva(estado());
         ResNo = 0;
         TrabajadorAnterior.clear();
         SituacionAnterior.clear();

@@ -2,6 +2,9 @@
 
 #include "general/ui/bas_general_ventanas.h"
 
+#include "store/records/carga_configuracion.h"
+#include "store/session/sesion.h"
+
 #include "platform/dao/engine.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/events.h"
@@ -74,6 +77,19 @@ void VentanaCampos::aplicaMarcaFuentes() {
         forms::Control& caja = campos_->box(fila);
         if (caja.prop("Alignment").toInt() == 1) caja.SetFont(QStringLiteral("Small Fonts"), 7);
     }
+}
+
+void VentanaCampos::cargaConfiguracion(EstadoGeneral& sesion) {
+    try {
+        records::CargaConfiguracion(sesion);
+    } catch (const rt::Error& error) {
+        MuestraError(error);
+    }
+}
+
+void VentanaCampos::muestraEmpresaActiva(const store::Sesion& sesion) {
+    const store::EmpresaActiva empresa = sesion.empresa();
+    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
 }
 
 void VentanaCampos::onLoad() {

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace store {
+struct Sesion;
+}
+
 namespace general {
 
 // A window on the standard frame whose boxes come from a field table: a box is white while it has the focus
@@ -35,6 +39,11 @@ protected:
     void ordenConBoton(const QString& imagen);
     // Right-aligned boxes of the table show in "Small Fonts" 7 when the display marker is "3.10" or "3.11".
     void aplicaMarcaFuentes();
+    // Reads the data paths and configuration records into the session; an error goes to the error box and
+    // the window loads on without them.
+    void cargaConfiguracion(EstadoGeneral& sesion);
+    // The session's active company in the title panel: its code, name and year.
+    void muestraEmpresaActiva(const store::Sesion& sesion);
 
     // The box Text1(indice) and its text.
     forms::Control& campo(int indice) const { return control(QStringLiteral("Text1"), indice); }

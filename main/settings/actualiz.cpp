@@ -58,8 +58,7 @@ Actualiz::Actualiz(SesionAjustes& sesion) : VentanaCampos("Actualiz", marco, ses
 void Actualiz::onLoad() {
     VentanaCampos::onLoad();
     SetHelpContextID(10008);
-    const files::Record& registro = sesion_.estado().RegEmpresaActiva;
-    MuestraEmpresa(empresa::Codigo.lee(registro), empresa::Nombre.lee(registro), empresa::Anio.lee(registro));
+    muestraEmpresaActiva(sesion_.estado());
 }
 
 // A typed code becomes five digits and snaps to the nearest company of its side of the range; an error is

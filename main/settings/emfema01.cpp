@@ -69,8 +69,7 @@ void EmFema01::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(3001);
     store::Sesion& estado = sesion_.estado();
-    const files::Record& registro = estado.RegEmpresaActiva;
-    MuestraEmpresa(empresa::Codigo.lee(registro), empresa::Nombre.lee(registro), empresa::Anio.lee(registro));
+    muestraEmpresaActiva(estado);
     // The opening values stay in the session even when nothing is saved.
     empresa::aplicaValoresIniciales(estado.RegEmpresaActiva, estado.AnioTrabajo);
     registro_ = estado.RegEmpresaActiva;

@@ -5,7 +5,6 @@
 #include "store/schema/campos.h"
 
 #include "store/records/reg_datos_generales.h"
-#include "store/records/reg_empresa_activa.h"
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
@@ -81,9 +80,7 @@ void Genema01::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(3003);
     aplicaMarcaFuentes();
-    const files::Record& empresa = sesion_.estado().RegEmpresaActiva;
-    MuestraEmpresa(records::empresa_activa::Codigo.lee(empresa), records::empresa_activa::Nombre.lee(empresa),
-                   records::empresa_activa::Anio.lee(empresa));
+    muestraEmpresaActiva(sesion_.estado());
     try {
         generales::aplicaValoresIniciales(sesion_.estado().RegDatosGenerales);
         campos().show();

@@ -1,7 +1,6 @@
 #include "mclaves.h"
 
 #include "store/records/reg_claves_red.h"
-#include "store/records/reg_empresa_activa.h"
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
@@ -55,9 +54,7 @@ void MClaves::onLoad() {
     SetHelpContextID(40003);
     aplicaMarcaFuentes();
     store::Sesion& estado = sesion_.estado();
-    const files::Record& empresa = estado.RegEmpresaActiva;
-    MuestraEmpresa(records::empresa_activa::Codigo.lee(empresa), records::empresa_activa::Nombre.lee(empresa),
-                   records::empresa_activa::Anio.lee(empresa));
+    muestraEmpresaActiva(estado);
     try {
         records::CargaConfiguracion(estado, clave_);
         // The reader leaves keys it cannot open blank; this window says why.

@@ -1,6 +1,5 @@
 #include "mpresentador.h"
 
-#include "store/records/reg_empresa_activa.h"
 #include "store/records/reg_presentador.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -50,10 +49,7 @@ void Mpresentador::onLoad() {
     store::Sesion& estado = sesion_.estado();
     try {
         records::CargaConfiguracion(estado);
-        const files::Record& empresa = estado.RegEmpresaActiva;
-        MuestraEmpresa(records::empresa_activa::Codigo.lee(empresa),
-                       records::empresa_activa::Nombre.lee(empresa),
-                       records::empresa_activa::Anio.lee(empresa));
+        muestraEmpresaActiva(estado);
         records::creaSiFalta(estado.RutaDatos, presentador::Fichero);
         estado.RegPresentador = records::leeRegistro(estado.RutaDatos, presentador::Fichero);
         campos().show();

@@ -83,8 +83,7 @@ Nomina::Nomina(general::SesionLibreria& sesion, Impresion impresion)
 void Nomina::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(AyudaNomina);
-    const store::EmpresaActiva empresa = sesion_.empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    muestraEmpresaActiva(sesion_);
     // Tab and Enter run through the payslip in field order.
     for (int i = caja::Primera; i <= caja::Ultima; ++i) controlCampo(i).SetTabIndex(i);
     try {

@@ -5,7 +5,6 @@
 
 #include "general/core/compone_nombre.h"
 #include "general/ui/bas_general_ventanas.h"
-#include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 
 #include "platform/forms/buttons.h"
@@ -91,18 +90,13 @@ void MCalculoNomina::onLoad() {
     for (int i = 1; i <= 17; i += 2) campo(i).SetTabIndex(lugar++);
     control(QStringLiteral("Text2")).SetTabIndex(lugar);
     VentanaCampos::onLoad();
-    try {
-        // The library entry hands over no paths: the data folder comes from here.
-        records::CargaConfiguracion(s_);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    // The library entry hands over no paths: the data folder comes from here.
+    cargaConfiguracion(s_);
     SetHelpContextID(AyudaCalculo);
-    const store::EmpresaActiva empresa = s_.empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    muestraEmpresaActiva(s_);
     control(QStringLiteral("Text2")).setProp("Text", rt::Format(s_.FechaTrabajo, QStringLiteral("dd/mm/yy")));
     PonerLabels1();
-    empresaAbierta_ = empresa.codigo;
+    empresaAbierta_ = s_.empresa().codigo;
     abreEmpresa(ModoEmpresa, empresaAbierta_);
     HazSqlde(consulta_trabajadores::Todos());
     SetMousePointer(0);

@@ -59,8 +59,7 @@ void ImprNomina::onLoad() {
     store::Sesion& s = sesion_.sesion;
     try {
         records::CargaConfiguracion(s);
-        const store::EmpresaActiva empresa = s.empresa();
-        MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+        muestraEmpresaActiva(s);
         control(QStringLiteral("Text1"), 0).setProp("Text", QStringLiteral("1"));
         llenaImpresoras();
         moneda_ = LeeMonedaEmpresa(s);

@@ -91,8 +91,7 @@ void NomImpresion::onLoad() {
     SetMousePointer(11);
     VentanaCampos::onLoad();
     unaEmpresa_ = false;
-    const store::EmpresaActiva empresa = sesion_.sesion.empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
+    muestraEmpresaActiva(sesion_.sesion);
     get<forms::OptionButton>(QStringLiteral("Option1"), TipoNormal).SetValue(true);
     get<forms::OptionButton>(QStringLiteral("Option1"), AbonoNormal).SetValue(true);
     SetMousePointer(0);

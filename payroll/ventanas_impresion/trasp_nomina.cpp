@@ -2,7 +2,6 @@
 
 #include "payroll/traspaso_nomina/traspaso_nominas.h"
 #include "payroll/ventanas_impresion/ventanas_impresion.h"
-#include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
@@ -61,15 +60,11 @@ TraspNomina::TraspNomina(general::SesionLibreria& sesion)
 void TraspNomina::onLoad() {
     VentanaCampos::onLoad();
     store::Sesion& s = sesion_.sesion;
-    try {
-        // The library entry hands over no paths: the data folder, where the databases copied are, comes
-        // from here.
-        records::CargaConfiguracion(s);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    // The library entry hands over no paths: the data folder, where the databases copied are, comes from
+    // here.
+    cargaConfiguracion(s);
+    muestraEmpresaActiva(s);
     const store::EmpresaActiva empresa = s.empresa();
-    MuestraEmpresa(empresa.codigo, empresa.nombre, empresa.anio);
     ponTexto(Empresa, empresa.codigo);
     ponTexto(Nombre, empresa.nombre.trimmed());
     const int mes = rt::Month(s.FechaTrabajo);

@@ -1,5 +1,8 @@
 #include "registro_demo.h"
 
+#include "store/records/reg_empresa_activa.h"
+#include "store/session/sesion.h"
+
 #include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/flex_grid.h"
@@ -8,7 +11,9 @@
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/text_box.h"
 #include "platform/system/program_folder.h"
+#include "testkit/temp_program_folder.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -24,6 +29,23 @@ public:
 
     general::EstadoGeneral estado_;
     QStringList avisos;
+};
+
+// A record window that loads as the data windows do: the configuration, then the active company.
+class CargaDemo : public RegistroDemo {
+public:
+    CargaDemo(general::SesionVentanas& sesion, std::shared_ptr<dao::Recordset> tabla, store::Sesion& datos)
+        : RegistroDemo(sesion, std::move(tabla)), datos_(datos) {}
+
+protected:
+    void onLoad() override {
+        RegistroDemo::onLoad();
+        cargaConfiguracion(datos_);
+        muestraEmpresaActiva(datos_);
+    }
+
+private:
+    store::Sesion& datos_;
 };
 
 class VentanaRegistroTest : public ::testing::Test {
@@ -283,6 +305,36 @@ TEST_F(VentanaRegistroTest, CalculatorButtonStartsTheInstalledCalculatorOrSaysTh
 
     qputenv("PATH", ruta);
     sys::setProgramFolder({});
+}
+
+// A data folder that is missing is told once and the window loads on, the active company in its title panel;
+// with the folder there the paths are read and nothing is said.
+TEST_F(VentanaRegistroTest, LoadingTellsAMissingDataFolderAndStillShowsTheActiveCompany) {
+    const testkit::TempProgramFolder programa;
+    store::Sesion datos;
+    records::empresa_activa::Codigo.graba(datos.RegEmpresaActiva, "00012");
+    records::empresa_activa::Nombre.graba(datos.RegEmpresaActiva, "TALLERES ALFA, S.L.");
+    records::empresa_activa::Anio.graba(datos.RegEmpresaActiva, "02");
+    ASSERT_TRUE(QDir(programa.dataFolder()).removeRecursively());
+    for (const bool hayCarpeta : {false, true}) {
+        if (hayCarpeta) {
+            ASSERT_TRUE(QDir().mkdir(programa.dataFolder()));
+        }
+        forms::ScriptedMessages propios;
+        CargaDemo cargada(sesion, tabla, datos);
+        cargada.Show();
+        const QStringList avisos = propios.prompts();
+        if (hayCarpeta) {
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+            EXPECT_EQ(datos.RutaDatos, programa.dataFolder());
+        } else {
+            ASSERT_EQ(avisos.size(), 1);
+            EXPECT_TRUE(avisos[0].startsWith("76  ")) << avisos[0].toStdString();
+        }
+        EXPECT_EQ(cargada.control("Titulo", 1).prop("Text").toString(), "00012") << hayCarpeta;
+        EXPECT_EQ(cargada.control("Titulo", 2).prop("Text").toString(), "TALLERES ALFA, S.L.") << hayCarpeta;
+        EXPECT_EQ(cargada.control("Titulo", 3).prop("Text").toString(), "02") << hayCarpeta;
+    }
 }
 
 } // namespace
