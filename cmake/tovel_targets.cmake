@@ -1,3 +1,8 @@
+# Tests run with a home folder of their own in the build: what a test saves where a user's files go (the PDF
+# printer's documents folder, settings, caches) never lands in the home of whoever runs them.
+set(TOVEL_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+file(MAKE_DIRECTORY "${TOVEL_TEST_HOME}")
+
 # tovel_add_tests(<name> [GUI] SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program per folder, run by CTest with Qt on the offscreen platform. GUI gives the program
 # the testkit's main, which makes the application object that windows, fonts and painting need.
@@ -17,7 +22,7 @@ function(tovel_add_tests name)
     target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/testkit/printers.h)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0;HOME=${TOVEL_TEST_HOME}"
         TIMEOUT 600)
 endfunction()
 
