@@ -1,13 +1,12 @@
 #include "clave_local.h"
 
+#include "cripto.h"
 #include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <openssl/rand.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -130,7 +129,7 @@ QByteArray ClaveLocal::obtenOCrea() const {
     cerrojo.lock();
     if (std::optional<QByteArray> hecha = obten()) return *hecha;
     QByteArray clave(Longitud, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(clave.data()), Longitud) != 1) rt::raise(5);
+    if (cripto().randBytes(reinterpret_cast<unsigned char*>(clave.data()), Longitud) != 1) rt::raise(5);
     colocaClave(rutaFichero(), clave);
     return clave;
 }

@@ -1,9 +1,7 @@
 #include "sellado.h"
 
+#include "cripto.h"
 #include "platform/runtime/error.h"
-
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <memory>
 
@@ -16,8 +14,8 @@ constexpr int LongitudClave = 32;
 
 using Contexto = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-Contexto nuevoContexto() {
-    Contexto ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+Contexto nuevoContexto(const Cripto& c) {
+    Contexto ctx(c.ctxNew(), c.ctxFree);
     if (!ctx) rt::raise(7);
     return ctx;
 }
@@ -33,20 +31,21 @@ unsigned char* bytes(QByteArray& b) {
 
 QByteArray sella(const QByteArray& clave, const QByteArray& datos, const QByteArray& contexto) {
     if (clave.size() != LongitudClave) rt::raise(5);
+    const Cripto& c = cripto();
     QByteArray nonce(LongitudNonce, '\0');
-    if (RAND_bytes(bytes(nonce), LongitudNonce) != 1) rt::raise(5);
+    if (c.randBytes(bytes(nonce), LongitudNonce) != 1) rt::raise(5);
     QByteArray cifrado(datos.size(), '\0');
     QByteArray etiqueta(LongitudEtiqueta, '\0');
-    const Contexto ctx = nuevoContexto();
+    const Contexto ctx = nuevoContexto(c);
     int n = 0;
     const bool bien =
-        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, LongitudNonce, nullptr) == 1 &&
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(clave), bytes(nonce)) == 1 &&
-        EVP_EncryptUpdate(ctx.get(), nullptr, &n, bytes(contexto), static_cast<int>(contexto.size())) == 1 &&
-        EVP_EncryptUpdate(ctx.get(), bytes(cifrado), &n, bytes(datos), static_cast<int>(datos.size())) == 1 &&
-        EVP_EncryptFinal_ex(ctx.get(), bytes(cifrado) + n, &n) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, LongitudEtiqueta, etiqueta.data()) == 1;
+        c.encryptInit(ctx.get(), c.aes256Gcm(), nullptr, nullptr, nullptr) == 1 &&
+        c.ctxCtrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, LongitudNonce, nullptr) == 1 &&
+        c.encryptInit(ctx.get(), nullptr, nullptr, bytes(clave), bytes(nonce)) == 1 &&
+        c.encryptUpdate(ctx.get(), nullptr, &n, bytes(contexto), static_cast<int>(contexto.size())) == 1 &&
+        c.encryptUpdate(ctx.get(), bytes(cifrado), &n, bytes(datos), static_cast<int>(datos.size())) == 1 &&
+        c.encryptFinal(ctx.get(), bytes(cifrado) + n, &n) == 1 &&
+        c.ctxCtrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, LongitudEtiqueta, etiqueta.data()) == 1;
     if (!bien) rt::raise(5);
     return nonce + cifrado + etiqueta;
 }
@@ -60,17 +59,17 @@ std::optional<QByteArray> abre(const QByteArray& clave, const QByteArray& sellad
         sellado.sliced(LongitudNonce, sellado.size() - LongitudNonce - LongitudEtiqueta);
     QByteArray etiqueta = sellado.last(LongitudEtiqueta);
     QByteArray datos(cifrado.size(), '\0');
-    const Contexto ctx = nuevoContexto();
+    const Cripto& c = cripto();
+    const Contexto ctx = nuevoContexto(c);
     int n = 0;
     const bool bien =
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, LongitudNonce, nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(clave), bytes(nonce)) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), nullptr, &n, bytes(contexto), static_cast<int>(contexto.size())) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), bytes(datos), &n, bytes(cifrado), static_cast<int>(cifrado.size())) ==
-            1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, LongitudEtiqueta, etiqueta.data()) == 1 &&
-        EVP_DecryptFinal_ex(ctx.get(), bytes(datos) + n, &n) == 1;
+        c.decryptInit(ctx.get(), c.aes256Gcm(), nullptr, nullptr, nullptr) == 1 &&
+        c.ctxCtrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, LongitudNonce, nullptr) == 1 &&
+        c.decryptInit(ctx.get(), nullptr, nullptr, bytes(clave), bytes(nonce)) == 1 &&
+        c.decryptUpdate(ctx.get(), nullptr, &n, bytes(contexto), static_cast<int>(contexto.size())) == 1 &&
+        c.decryptUpdate(ctx.get(), bytes(datos), &n, bytes(cifrado), static_cast<int>(cifrado.size())) == 1 &&
+        c.ctxCtrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, LongitudEtiqueta, etiqueta.data()) == 1 &&
+        c.decryptFinal(ctx.get(), bytes(datos) + n, &n) == 1;
     if (!bien) return std::nullopt;
     return datos;
 }
