@@ -10,6 +10,9 @@ class QWidget;
 
 namespace bench_startup {
 
+// The variable naming the program folder the start-up benchmark's program starts on.
+inline constexpr const char* kProgramFolderVariable = "TOVEL_BENCH_PROGRAM_FOLDER";
+
 // Resident memory of the process, in kilobytes.
 long residentKb();
 

@@ -1,16 +1,14 @@
-// Start-up to the first painted main window: the program on an existing data folder beside a bare Qt window
-// with a menu bar (bare_window, a program of its own that loads only Qt), each a process started anew for
-// every iteration and timed until it has painted, with the resident memory each holds then. The program's
-// figure also gives its ratio to the bare window's, measured alternately in the same iterations.
+// Start-up to the first painted main window: the program on an existing data folder (startup_program, which
+// loads what the main program loads) beside a bare Qt window with a menu bar (bare_window, a program of its
+// own that loads only Qt), each a process started anew for every iteration and timed until it has painted,
+// with the resident memory each holds then. The program's figure also gives its ratio to the bare window's,
+// measured alternately in the same iterations.
 //
 // Qt runs on the platform the environment names, offscreen when it names none.
 
 #include "first_paint.h"
-#include "main/app/menuih.h"
-#include "platform/files/folders.h"
 #include "testkit/registry.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,27 +24,14 @@ extern char** environ;
 
 namespace {
 
-const char* const kFolderVariable = "TOVEL_BENCH_PROGRAM_FOLDER";
-
-int program(int argc, char** argv) {
-    QApplication application(argc, argv);
-    files::setProgramFolder(qEnvironmentVariable(kFolderVariable));
-    app::SesionPrograma sesion;
-    app::MENUIH ventana(sesion);
-    bench_startup::FirstPaint watch(ventana);
-    ventana.Show();
-    watch.arm();
-    return application.exec();
-}
-
 struct Start {
     double seconds = 0;
     long residentKb = 0;
 };
 
-// The bare window's program, beside this one.
-std::string bareWindowProgram() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bare_window").string();
+// A program built beside this one.
+std::string besideThis(const char* name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
 // Runs the program or the bare window as a child and times it until it reports being painted.
@@ -58,11 +43,10 @@ Start start(bool program) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    static std::string bare = bareWindowProgram();
-    char self[] = "/proc/self/exe";
-    char child[] = "--child";
-    char* programArgs[] = {self, child, nullptr};
-    char* bareArgs[] = {bare.data(), nullptr};
+    static std::string programFile = besideThis("startup_program");
+    static std::string bareFile = besideThis("bare_window");
+    char* programArgs[] = {programFile.data(), nullptr};
+    char* bareArgs[] = {bareFile.data(), nullptr};
     char** args = program ? programArgs : bareArgs;
     const auto begin = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -113,12 +97,11 @@ BENCHMARK(BM_ProgramStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--child") return program(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     // A program folder of its own whose data folder a first start makes, so the timed starts find it made.
     const testkit::TempRegistry folder({"Estadol", "Marcoll"});
-    setenv(kFolderVariable, folder.programFolder().toLocal8Bit().constData(), 1);
+    setenv(bench_startup::kProgramFolderVariable, folder.programFolder().toLocal8Bit().constData(), 1);
     start(true);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
