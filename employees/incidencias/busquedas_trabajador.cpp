@@ -9,13 +9,11 @@
 namespace obrant {
 namespace {
 
+using general::TextoCampo;
+
 namespace fijo = campos::TrabajadoresFijo;
 namespace situacion = campos::TrabajadoresVar;
 namespace linea = campos::ConTrabajadorConceptos;
-
-QString texto(dao::Recordset& tabla, int campo) {
-    return general::QuitaNulo(tabla.value(campo));
-}
 
 // The number of the last of the worker's situations in the order given.
 QString situacionAlFinal(dao::Database& empresa, const QString& trabajador, const QString& orden) {
@@ -23,7 +21,7 @@ QString situacionAlFinal(dao::Database& empresa, const QString& trabajador, cons
         QStringLiteral("SELECT * FROM TrabajadoresVar WHERE Campo0 = ? ORDER BY %1").arg(orden),
         dao::dbOpenSnapshot, {trabajador});
     QString numero;
-    for (; !filas->Eof(); filas->MoveNext()) numero = texto(*filas, situacion::campo1);
+    for (; !filas->Eof(); filas->MoveNext()) numero = TextoCampo(*filas, situacion::campo1);
     return numero;
 }
 
@@ -31,9 +29,9 @@ QString situacionAlFinal(dao::Database& empresa, const QString& trabajador, cons
 
 std::optional<QString> NombreTrabajador(dao::Recordset& trabajadores, const QString& codigo) {
     if (!BuscaClaveLibre(trabajadores, QStringLiteral("ICampo0"), {codigo})) return std::nullopt;
-    QString apellido1 = texto(trabajadores, fijo::campo1);
-    QString apellido2 = texto(trabajadores, fijo::campo2);
-    QString nombre = texto(trabajadores, fijo::campo3);
+    QString apellido1 = TextoCampo(trabajadores, fijo::campo1);
+    QString apellido2 = TextoCampo(trabajadores, fijo::campo2);
+    QString nombre = TextoCampo(trabajadores, fijo::campo3);
     return general::ComponeNombre(apellido1, apellido2, nombre);
 }
 
@@ -53,8 +51,8 @@ std::optional<LineaConcepto> LineaDeConcepto(dao::Recordset& conceptos, const Cl
     if (!BuscaClaveLibre(conceptos, QStringLiteral("ICampo0_1_2_3"),
                          {clave.mes, clave.trabajador, clave.situacion, clave.concepto}))
         return std::nullopt;
-    return LineaConcepto{texto(conceptos, linea::campo4).trimmed(),
-                         texto(conceptos, linea::campo19).trimmed()};
+    return LineaConcepto{TextoCampo(conceptos, linea::campo4).trimmed(),
+                         TextoCampo(conceptos, linea::campo19).trimmed()};
 }
 
 } // namespace obrant

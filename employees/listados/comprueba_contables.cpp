@@ -10,11 +10,9 @@
 namespace obrant::listados {
 namespace {
 
-const QString kIndiceComun = QStringLiteral("Icampo0_1");
+using general::TextoCampo;
 
-QString texto(dao::Recordset& tabla, int campo) {
-    return general::QuitaNulo(tabla.value(campo));
-}
+const QString kIndiceComun = QStringLiteral("Icampo0_1");
 
 // Seeks, then lets go of what the seek held: whether a record was found.
 bool busca(dao::Recordset& tabla, const QString& comparacion, const std::vector<rt::Variant>& clave) {
@@ -38,8 +36,8 @@ Aviso conceptos(store::Sesion& sesion, int indice, Criterios& c) {
     if (c.vacio(indice) || tabla.RecordCount() == 0) return {};
     c[indice] = codigoContable(c[indice], "00000;; ");
     if (busca(tabla, QStringLiteral("="), {c[indice]})) {
-        c[indice] = texto(tabla, 0);
-        c[indice + 1] = texto(tabla, 1);
+        c[indice] = TextoCampo(tabla, 0);
+        c[indice + 1] = TextoCampo(tabla, 1);
     } else {
         c.limpia(indice);
     }
@@ -61,7 +59,8 @@ Aviso clientes(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
     const int campo = x.relacion == 1 ? 1 : 2;
     const QString buscado = c[indice].trimmed();
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        if (texto(*rs, campo).compare(buscado, Qt::CaseInsensitive) == 0) c[indice + 1] = texto(*rs, 0);
+        if (TextoCampo(*rs, campo).compare(buscado, Qt::CaseInsensitive) == 0)
+            c[indice + 1] = TextoCampo(*rs, 0);
     return {};
 }
 
@@ -71,7 +70,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
         if (c.vacio(indice) || movimientos.RecordCount() == 0) return {};
         c[indice] = codigoContable(c[indice], "00000;; ");
         for (movimientos.MoveFirst(); !movimientos.Eof(); movimientos.MoveNext())
-            if (texto(movimientos, 1) == c[indice]) {
+            if (TextoCampo(movimientos, 1) == c[indice]) {
                 BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
                 return {};
             }
@@ -103,7 +102,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
                             {c[1], blanco ? QStringLiteral("31/12/") + sesion.empresa().anio : c[5]});
     if (!hallado)
         c.limpia(indice);
-    else if (texto(movimientos, 0) == x.codigoLlamador)
+    else if (TextoCampo(movimientos, 0) == x.codigoLlamador)
         BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
     movimientos.setIndex(kIndiceComun);
     return {};
@@ -124,7 +123,7 @@ Aviso ingresos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
     Aviso aviso;
     if (!hallado)
         aviso = vuelve(c, indice);
-    else if (texto(facturas, 0) == x.codigoLlamador)
+    else if (TextoCampo(facturas, 0) == x.codigoLlamador)
         BuscaDatosModo(sesion, Modo::MIngMa01, indice, c, x);
     facturas.setIndex(kIndiceComun);
     return aviso;
@@ -143,9 +142,9 @@ Aviso movimientos(store::Sesion& sesion, int indice, Criterios& c, const Context
                                 {x.codigoLlamador, c.vacio(indice) ? QStringLiteral("999999") : c[indice]});
         if (!hallado) {
             aviso = vuelve(c, indice);
-        } else if (texto(tabla, 0) == x.codigoLlamador) {
-            c[indice] = texto(tabla, 1);
-            c[indice + 1] = texto(tabla, 6);
+        } else if (TextoCampo(tabla, 0) == x.codigoLlamador) {
+            c[indice] = TextoCampo(tabla, 1);
+            c[indice + 1] = TextoCampo(tabla, 6);
         }
     } else if (x.relacion == 2) {
         // Both fields are sought from the from-date: what the to-date would be compared with is not known.
@@ -166,8 +165,8 @@ Aviso fichaImportes(store::Sesion& sesion, int indice, Criterios& c, const Conte
         dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
         if (clientes.RecordCount() == 0) return {};
         if (busca(clientes, QStringLiteral("="), {rt::Format(c[1], QStringLiteral("00000"))})) {
-            c[1] = texto(clientes, 0);
-            c[2] = texto(clientes, 1);
+            c[1] = TextoCampo(clientes, 0);
+            c[2] = TextoCampo(clientes, 1);
         }
         return {};
     }
@@ -230,25 +229,25 @@ void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, 
         QString cliente;
         if (clientes.RecordCount() > 0)
             cliente = busca(clientes, QStringLiteral("="), {factura.value(5)})
-                          ? texto(clientes, 0) + QLatin1Char(' ') + texto(clientes, 1)
+                          ? TextoCampo(clientes, 0) + QLatin1Char(' ') + TextoCampo(clientes, 1)
                           : QStringLiteral("Cliente Inexistente");
         c[indice] = fecha(factura.value(4));
-        c[indice + 1] = cliente + QStringLiteral(" Total Factura: ") + texto(factura, 31);
+        c[indice + 1] = cliente + QStringLiteral(" Total Factura: ") + TextoCampo(factura, 31);
         return;
     }
     case Modo::Mclima01:
-        c[indice + 1] = texto(*x.RsClientes, 1);
+        c[indice + 1] = TextoCampo(*x.RsClientes, 1);
         return;
     case Modo::MSaldos: {
         if (x.relacion == 0 || (x.relacion == 1 && indice == 1)) {
             dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
-            c[indice] = texto(clientes, 0);
-            c[indice + 1] = texto(clientes, 1);
+            c[indice] = TextoCampo(clientes, 0);
+            c[indice + 1] = TextoCampo(clientes, 1);
             return;
         }
         dao::Recordset& movimientos = TablaAbierta(sesion, MovimientosSaldos);
-        c[indice] = x.relacion == 1 ? fecha(movimientos.value(3)) : texto(movimientos, 1);
-        c[indice + 1] = texto(movimientos, 5);
+        c[indice] = x.relacion == 1 ? fecha(movimientos.value(3)) : TextoCampo(movimientos, 1);
+        c[indice + 1] = TextoCampo(movimientos, 5);
         return;
     }
     default:
@@ -261,9 +260,9 @@ void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool
         dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
         if (clientes.RecordCount() == 0) return;
         clientes.MoveFirst();
-        const QString primero = texto(clientes, 0);
+        const QString primero = TextoCampo(clientes, 0);
         clientes.MoveLast();
-        c[1] = primero + QLatin1Char('/') + texto(clientes, 0);
+        c[1] = primero + QLatin1Char('/') + TextoCampo(clientes, 0);
         c[2] = QStringLiteral("TODOS LOS CLIENTES");
     } else if (modo == Modo::Mconma01 && (indice == 1 || indice == 3)) {
         dao::Recordset& conceptos = TablaAbierta(sesion, ConceptosContables);
@@ -272,18 +271,18 @@ void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool
             conceptos.MoveFirst();
         else
             conceptos.MoveLast();
-        c[indice] = texto(conceptos, 0);
-        c[indice + 1] = texto(conceptos, 1);
+        c[indice] = TextoCampo(conceptos, 0);
+        c[indice + 1] = TextoCampo(conceptos, 1);
     } else if (modo == Modo::MCON09 && intro && (indice == 1 || indice == 3) && c.vacio(indice)) {
         dao::Recordset& contratos = TablaAbierta(sesion, ranuras::CON090200);
         if (contratos.RecordCount() == 0) return;
         if (indice == 1) {
             contratos.MoveFirst();
-            c[1] = texto(contratos, 0);
+            c[1] = TextoCampo(contratos, 0);
         } else {
             // The to-field stays empty: the last contract's second field goes beside the from-field.
             contratos.MoveLast();
-            c[2] = texto(contratos, 1);
+            c[2] = TextoCampo(contratos, 1);
         }
     }
 }

@@ -14,14 +14,12 @@
 namespace obrant::listados {
 namespace {
 
+using general::TextoCampo;
+
 namespace It = campos::TincidenciasIT;
 namespace Var = campos::TIncidenciasVar;
 namespace Con = campos::ConGeneralConceptos;
 namespace Fijo = campos::TrabajadoresFijo;
-
-QString texto(dao::Recordset& tabla, int campo) {
-    return general::QuitaNulo(tabla.value(campo));
-}
 
 ranuras::Ranura tablaIncidencias(Modo modo) {
     return modo == Modo::MIncidencias ? ranuras::TincidenciasIT : ranuras::TincidenciasESP;
@@ -32,8 +30,8 @@ Aviso incidencia(store::Sesion& sesion, Modo modo, int indice, Criterios& c) {
     dao::Recordset& tabla = TablaAbierta(sesion, tablaIncidencias(modo));
     if (tabla.RecordCount() == 0) return {};
     if (BuscaClaveLibre(tabla, QStringLiteral("ICampo0"), {rt::Format(c[indice], QStringLiteral("00000"))})) {
-        c[indice] = texto(tabla, It::campo0);
-        c[indice + 1] = texto(tabla, It::campo1);
+        c[indice] = TextoCampo(tabla, It::campo0);
+        c[indice + 1] = TextoCampo(tabla, It::campo1);
         return {};
     }
     if (c.vacio(indice)) {
@@ -64,7 +62,7 @@ Aviso incidenciaVariable(const store::Sesion& sesion, dao::Database& ejercicio, 
                 return {QStringLiteral("No hay Incidencias en ese mes"), 1};
             }
         }
-        c[2] = general::NombreMes(int(rt::Val(texto(tabla, Var::campo0))));
+        c[2] = general::NombreMes(int(rt::Val(TextoCampo(tabla, Var::campo0))));
         return {};
     }
     if (indice != 3 && indice != 5) return {};
@@ -72,7 +70,7 @@ Aviso incidenciaVariable(const store::Sesion& sesion, dao::Database& ejercicio, 
     if (!c.vacio(indice)) {
         if (!hay) return {};
         if (BuscaClaveLibre(tabla, QStringLiteral("Icampo0_1"), {c[1], c[indice]})) {
-            c[indice + 1] = texto(tabla, Var::campo2);
+            c[indice + 1] = TextoCampo(tabla, Var::campo2);
             return {};
         }
         return {QStringLiteral(" No existe ese trabajador o no tiene incidencias ")};
@@ -130,7 +128,7 @@ Aviso convenioTrabajador(store::Sesion& sesion, int indice, Criterios& c) {
         fijos.MoveFirst();
     else
         fijos.MoveLast();
-    c[indice] = texto(fijos, Fijo::campo0);
+    c[indice] = TextoCampo(fijos, Fijo::campo0);
     c[indice + 1] = NombreTrabajador(fijos, c[indice]).value_or(QString());
     return {};
 }
@@ -167,8 +165,8 @@ Aviso ValidaConvenioCategoria(store::Sesion& sesion, ranuras::Ranura ranura, int
         }
         if (BuscaClaveLibre(tabla, QStringLiteral("ICampo0_2"),
                             {convenio, rt::Format(c[3], QStringLiteral("00;;"))})) {
-            c[3] = texto(tabla, Con::campo2);
-            c[4] = texto(tabla, Con::campo3);
+            c[3] = TextoCampo(tabla, Con::campo2);
+            c[4] = TextoCampo(tabla, Con::campo3);
             return {};
         }
         if (!c.vacio(3)) {
@@ -179,16 +177,17 @@ Aviso ValidaConvenioCategoria(store::Sesion& sesion, ranuras::Ranura ranura, int
         c.limpia(3);
         tabla.Seek(QStringLiteral(">="), convenio);
         dao::DBEngine::Idle();
-        for (; !tabla.NoMatch() && !tabla.Eof() && texto(tabla, Con::campo0) == convenio; tabla.MoveNext()) {
-            c[3] = texto(tabla, Con::campo2);
-            c[4] = texto(tabla, Con::campo3);
+        for (; !tabla.NoMatch() && !tabla.Eof() && TextoCampo(tabla, Con::campo0) == convenio;
+             tabla.MoveNext()) {
+            c[3] = TextoCampo(tabla, Con::campo2);
+            c[4] = TextoCampo(tabla, Con::campo3);
         }
         return {};
     }
     const QString codigo = rt::Format(c[indice], QStringLiteral("0000000;;"));
     if (BuscaClaveLibre(tabla, QStringLiteral("ICampo0"), {codigo})) {
-        c[indice] = texto(tabla, Con::campo0);
-        c[indice + 1] = texto(tabla, Con::campo1);
+        c[indice] = TextoCampo(tabla, Con::campo0);
+        c[indice + 1] = TextoCampo(tabla, Con::campo1);
         return {};
     }
     if (!c.vacio(indice)) {
@@ -199,8 +198,8 @@ Aviso ValidaConvenioCategoria(store::Sesion& sesion, ranuras::Ranura ranura, int
         tabla.MoveFirst();
     else
         tabla.MoveLast();
-    c[indice] = texto(tabla, Con::campo0);
-    c[indice + 1] = texto(tabla, Con::campo1);
+    c[indice] = TextoCampo(tabla, Con::campo0);
+    c[indice + 1] = TextoCampo(tabla, Con::campo1);
     return {};
 }
 
@@ -212,8 +211,8 @@ void CompletaTrabajadorIncidencia(store::Sesion& sesion, Modo modo, int indice, 
         tabla.MoveFirst();
     else
         tabla.MoveLast();
-    c[indice] = texto(tabla, It::campo0);
-    c[indice + 1] = texto(tabla, It::campo1);
+    c[indice] = TextoCampo(tabla, It::campo0);
+    c[indice + 1] = TextoCampo(tabla, It::campo1);
 }
 
 } // namespace obrant::listados

@@ -1,5 +1,6 @@
 #include "general/core/bas_general.h"
 
+#include "platform/dao/recordset.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 
@@ -85,6 +86,10 @@ QString MarcaCasilla(const QString& texto) {
 
 QString QuitaNulo(const rt::Variant& valor) {
     return valor.isNull() ? QString() : valor.toString();
+}
+
+QString TextoCampo(dao::Recordset& tabla, int campo) {
+    return QuitaNulo(tabla.value(campo));
 }
 
 std::optional<QString> ToolTipEstandar(const QString& nombreBoton, const QString& nombreVentana) {

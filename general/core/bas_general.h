@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+namespace dao {
+class Recordset;
+}
+
 // The general module's procedures that need no window; the window-side ones are in general/ui.
 namespace general {
 
@@ -29,6 +33,8 @@ QString MarcaCasilla(const QString& texto);
 
 // The text of a database value: empty for Null.
 QString QuitaNulo(const rt::Variant& valor);
+// The text of field `campo` of the table's current row: empty for Null.
+QString TextoCampo(dao::Recordset& tabla, int campo);
 
 // The standard tooltip of a button-bar button by its name (exact case), or nothing for a name the bar does
 // not know. The delete button speaks of the category in the general-agreement window.

@@ -12,6 +12,7 @@ namespace rendak {
 namespace {
 
 using general::ConvierteNumero;
+using general::TextoCampo;
 
 namespace h = campos::Historico;
 namespace tc = campos::HistoricoTc;
@@ -55,17 +56,17 @@ public:
     }
 
     void sumaNomina(dao::Recordset& fila) {
-        const QString moneda = campo(fila, h::campo29);
-        sumaImporte(a_.ProrrataSinIT, campo(fila, h::campo17), moneda);
-        sumaImporte(a_.ProrrataConIT, campo(fila, h::campo16), moneda);
+        const QString moneda = TextoCampo(fila, h::campo29);
+        sumaImporte(a_.ProrrataSinIT, TextoCampo(fila, h::campo17), moneda);
+        sumaImporte(a_.ProrrataConIT, TextoCampo(fila, h::campo16), moneda);
     }
 
     void sumaLineaTc(dao::Recordset& fila, const QString& claseNominas) {
         AcumuladoCotizacion& a = a_;
-        const QString moneda = campo(fila, tc::campo19);
-        const QString clave = campo(fila, tc::campo10);
-        const QString importe = campo(fila, tc::campo11);
-        const bool it = campo(fila, tc::campo8) == kEpigrafeIT;
+        const QString moneda = TextoCampo(fila, tc::campo19);
+        const QString clave = TextoCampo(fila, tc::campo10);
+        const QString importe = TextoCampo(fila, tc::campo11);
+        const bool it = TextoCampo(fila, tc::campo8) == kEpigrafeIT;
         if (clave == QLatin1String("00") || clave == QLatin1String("01"))
             sumaImporte(a.BaseClaves00y01, importe, moneda);
         if (clave == QLatin1String("00") || clave == QLatin1String("02"))
@@ -73,17 +74,19 @@ public:
         if (clave == QLatin1String("10")) sumaImporte(a.BaseClave10, importe, moneda);
         if (clave == QLatin1String("11")) sumaImporte(a.BaseClave11, importe, moneda);
 
-        const bool cuentaDias = claseNominas == QLatin1String("N") ||
-                                (claseNominas == QLatin1String("C") && campo(fila, tc::campo0) == kNormal);
+        const bool cuentaDias =
+            claseNominas == QLatin1String("N") ||
+            (claseNominas == QLatin1String("C") && TextoCampo(fila, tc::campo0) == kNormal);
         if (!cuentaDias) return;
-        const double diasBase = ConvierteNumero(campo(fila, tc::campo9));
-        const double diasDeduccion = ConvierteNumero(campo(fila, tc::campo14));
-        const QString claveDeduccion = campo(fila, tc::campo15);
+        const double diasBase = ConvierteNumero(TextoCampo(fila, tc::campo9));
+        const double diasDeduccion = ConvierteNumero(TextoCampo(fila, tc::campo14));
+        const QString claveDeduccion = TextoCampo(fila, tc::campo15);
         if (clave == QLatin1String("00") || clave == QLatin1String("01")) sumaDias(a.DiasCotizados, diasBase);
         if (!it) return;
         if (claveDeduccion == QLatin1String("01")) {
             // February's deduction of 28 days or more stands for the whole month.
-            const bool febreroEntero = campo(fila, tc::campo1) == QLatin1String("02") && diasDeduccion >= 28;
+            const bool febreroEntero =
+                TextoCampo(fila, tc::campo1) == QLatin1String("02") && diasDeduccion >= 28;
             sumaDias(a.DiasITClave01, febreroEntero ? diasDeduccion : std::max(diasBase, diasDeduccion));
         } else if (claveDeduccion == QLatin1String("03")) {
             sumaDias(a.DiasITClave03, diasDeduccion);
@@ -93,10 +96,6 @@ public:
     }
 
 private:
-    static QString campo(dao::Recordset& fila, int posicion) {
-        return general::QuitaNulo(fila.value(posicion));
-    }
-
     AcumuladoCotizacion& a_;
     bool euros_;
     QString cambio_;

@@ -18,6 +18,8 @@
 namespace rendak {
 namespace {
 
+using general::TextoCampo;
+
 namespace sel = campos::Listados;
 
 constexpr int ModoTodasLasTablas = 0;
@@ -26,10 +28,6 @@ constexpr int ModoTodasLasTablas = 0;
 constexpr int NominasPorGrupo = 64;
 constexpr int ModoAnioEmpresa = 2;
 
-QString texto(dao::Recordset& tabla, int campo) {
-    return general::QuitaNulo(tabla.value(campo));
-}
-
 bool vacia(dao::Recordset* tabla) {
     return !tabla || (tabla->Bof() && tabla->Eof());
 }
@@ -37,11 +35,11 @@ bool vacia(dao::Recordset* tabla) {
 } // namespace
 
 void TomaClaveSeleccion(EstadoCalculo& estado, dao::Recordset& seleccion) {
-    estado.TrabajadorCalculo = texto(seleccion, sel::campo0);
-    estado.SituacionCalculo = texto(seleccion, sel::campo1);
-    estado.AnioCalculo = texto(seleccion, sel::campo2);
-    estado.MesCalculo = texto(seleccion, sel::campo3);
-    estado.EmpresaCalculo = texto(seleccion, sel::campo4);
+    estado.TrabajadorCalculo = TextoCampo(seleccion, sel::campo0);
+    estado.SituacionCalculo = TextoCampo(seleccion, sel::campo1);
+    estado.AnioCalculo = TextoCampo(seleccion, sel::campo2);
+    estado.MesCalculo = TextoCampo(seleccion, sel::campo3);
+    estado.EmpresaCalculo = TextoCampo(seleccion, sel::campo4);
 }
 
 CalculoNominas::CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, DialogoCalculo& dialogo)
@@ -163,7 +161,7 @@ void CalculoNominas::saltaTrabajador() {
     const rt::FixedText trabajador = estado_.TrabajadorCalculo;
     for (;;) {
         seleccion->MoveNext();
-        if (seleccion->Eof() || rt::FixedText(5, texto(*seleccion, sel::campo0)) != trabajador) {
+        if (seleccion->Eof() || rt::FixedText(5, TextoCampo(*seleccion, sel::campo0)) != trabajador) {
             seleccion->MovePrevious();
             return;
         }

@@ -10,16 +10,13 @@ namespace rendak {
 namespace {
 
 using general::ConvierteNumero;
+using general::TextoCampo;
 
 namespace cot = campos::Cotizacion; // both rate tables share this layout
 namespace con = campos::Contratos;
 namespace epi = campos::Epigrafes;
 
 constexpr double ReduccionEpigrafe = 0.9;
-
-QString campo(dao::Recordset& tabla, int posicion) {
-    return general::QuitaNulo(tabla.value(posicion));
-}
 
 // The rates and quotas of the rate row, as numbers; all 0 without a row.
 class Tarifa {
@@ -28,7 +25,7 @@ public:
         if (!datos.ExisteCotizacion) return;
         dao::Recordset& tabla = TablaRanura(sesion, static_cast<ranuras::Ranura>(datos.NtablaCot));
         for (int posicion = cot::campo1; posicion <= cot::campo100; ++posicion)
-            valores_[posicion] = ConvierteNumero(campo(tabla, posicion));
+            valores_[posicion] = ConvierteNumero(TextoCampo(tabla, posicion));
     }
     double operator()(int posicion) const { return valores_[posicion]; }
 
@@ -55,8 +52,8 @@ TiposEpigrafe tiposEpigrafe(const store::Sesion& sesion, const QString& epigrafe
     PonIndice(epigrafes, QStringLiteral("ICampo0"));
     epigrafes.Seek(QStringLiteral("="), epigrafe);
     if (epigrafes.NoMatch()) return {};
-    const double ilt = ConvierteNumero(campo(epigrafes, epi::campo2));
-    const double ims = ConvierteNumero(campo(epigrafes, epi::campo3));
+    const double ilt = ConvierteNumero(TextoCampo(epigrafes, epi::campo2));
+    const double ims = ConvierteNumero(TextoCampo(epigrafes, epi::campo3));
     const double n = ConvierteNumero(epigrafe);
     if (!reducible || !((n >= 1 && n <= 28) || n == 51 || n == 52)) return {ilt, ims};
     // The reduced rates are rounded to hundredths whatever the currency.
@@ -144,7 +141,7 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
     resultado.Reduce = false;
     if (!datos.TipoDesempleo.isEmpty()) {
         dao::Recordset& contrato = TablaRanura(sesion, ranuras::Contratos);
-        const double porcentaje = ConvierteNumero(campo(contrato, con::campo4));
+        const double porcentaje = ConvierteNumero(TextoCampo(contrato, con::campo4));
         const bool periodo = porcentaje != 0 && enPeriodoBonificacion(datos, reglas);
         // Training hours earn their bonuses outside the bonus period too, in the run.
         const bool horas =
@@ -159,7 +156,7 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
                 resultado.BonificacionFP = texto(ConvierteNumero(datos.HorasFormacionP) * r(cot::campo98));
             } else {
                 const auto bonifica = [&](int marca, double parte) {
-                    if (campo(contrato, marca) != QLatin1String("1")) return;
+                    if (TextoCampo(contrato, marca) != QLatin1String("1")) return;
                     resultado.Bonificaciones =
                         texto(ConvierteNumero(resultado.Bonificaciones) + porcentaje / 100 * parte);
                 };
@@ -170,7 +167,7 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
                 bonifica(con::campo10, fgs);
                 bonifica(con::campo10, fp);
             }
-            resultado.Bonifica = campo(contrato, con::campo15) == QLatin1String("B");
+            resultado.Bonifica = TextoCampo(contrato, con::campo15) == QLatin1String("B");
             resultado.Reduce = !resultado.Bonifica;
         }
         const double coste = importe(

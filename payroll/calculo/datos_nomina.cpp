@@ -11,6 +11,8 @@
 namespace rendak {
 namespace {
 
+using general::TextoCampo;
+
 namespace tf = campos::TrabajadoresFijo;
 namespace tv = campos::TrabajadoresVar;
 namespace ct = campos::Contratos;
@@ -24,10 +26,6 @@ constexpr int FilaHTP = 9;
 constexpr int FilaPS = 10;
 constexpr int FilaHC = 11;
 constexpr int FilaANT = 12;
-
-QString texto(dao::Recordset& tabla, int campo) {
-    return general::QuitaNulo(tabla.value(campo));
-}
 
 QString textoFecha(const rt::Variant& fecha, const QString& mascara) {
     if (fecha.isNull() || celdaVacia(fecha)) return QString();
@@ -50,13 +48,15 @@ void leeTrabajador(const store::Sesion& sesion, const EstadoCalculo& estado, Dat
     dao::Recordset* t = busca(TablaRanura(sesion, ranuras::TrabajadoresFijo), QStringLiteral("Icampo0"),
                               {estado.TrabajadorCalculo.text()});
     if (!t) return;
-    d.TipoIdentificacion = texto(*t, tf::campo4);
-    d.NifTrabajador = texto(*t, tf::campo5);
-    d.TipoContratoIRPF = texto(*t, tf::campo21);
-    d.NombreTrabajador = texto(*t, tf::campo1) + " " + texto(*t, tf::campo2) + ", " + texto(*t, tf::campo3);
+    d.TipoIdentificacion = TextoCampo(*t, tf::campo4);
+    d.NifTrabajador = TextoCampo(*t, tf::campo5);
+    d.TipoContratoIRPF = TextoCampo(*t, tf::campo21);
+    d.NombreTrabajador =
+        TextoCampo(*t, tf::campo1) + " " + TextoCampo(*t, tf::campo2) + ", " + TextoCampo(*t, tf::campo3);
     d.AfiliacionTrabajador =
-        texto(*t, tf::campo6) + "/" + texto(*t, tf::campo7) + "/" + texto(*t, tf::campo8);
-    d.AfiliacionDigitos = texto(*t, tf::campo6) + texto(*t, tf::campo7) + texto(*t, tf::campo8);
+        TextoCampo(*t, tf::campo6) + "/" + TextoCampo(*t, tf::campo7) + "/" + TextoCampo(*t, tf::campo8);
+    d.AfiliacionDigitos =
+        TextoCampo(*t, tf::campo6) + TextoCampo(*t, tf::campo7) + TextoCampo(*t, tf::campo8);
 }
 
 void leeContrato(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
@@ -64,8 +64,8 @@ void leeContrato(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina
     if (!TieneFilas(contratos)) return;
     dao::Recordset* c = busca(contratos, QStringLiteral("ICampo0_1"), {d.NumeroContrato, d.TipoContrato});
     if (!c) return;
-    ponVariable(estado, FilaBON, texto(*c, ct::campo4));
-    d.TipoDesempleo = texto(*c, ct::campo16);
+    ponVariable(estado, FilaBON, TextoCampo(*c, ct::campo4));
+    d.TipoDesempleo = TextoCampo(*c, ct::campo16);
 }
 
 void leeSituacion(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
@@ -76,36 +76,36 @@ void leeSituacion(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomin
                               {estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()});
     if (!s) return;
     d.situacionEncontrada = true;
-    d.HorasComplementarias = texto(*s, tv::campo41);
-    d.ClavePluriempleo = texto(*s, tv::campo45).isEmpty() ? QString() : QStringLiteral("2");
-    d.ConvenioTrabajador = texto(*s, tv::campo10);
-    d.Epigrafe = texto(*s, tv::campo15);
-    d.LibroMatricula = texto(*s, tv::campo9);
+    d.HorasComplementarias = TextoCampo(*s, tv::campo41);
+    d.ClavePluriempleo = TextoCampo(*s, tv::campo45).isEmpty() ? QString() : QStringLiteral("2");
+    d.ConvenioTrabajador = TextoCampo(*s, tv::campo10);
+    d.Epigrafe = TextoCampo(*s, tv::campo15);
+    d.LibroMatricula = TextoCampo(*s, tv::campo9);
     d.FechaInicioSituacion = FechaCompleta(s->value(tv::campo3));
     d.FechaFinSituacion = FechaCompleta(s->value(tv::campo4));
     d.FechaBaja = FechaCompleta(s->value(tv::campo6));
     d.FechaAntiguedad = FechaCompleta(s->value(tv::campo8));
-    d.NumeroContrato = texto(*s, tv::campo19);
-    d.TipoContrato = texto(*s, tv::campo20);
+    d.NumeroContrato = TextoCampo(*s, tv::campo19);
+    d.TipoContrato = TextoCampo(*s, tv::campo20);
     leeContrato(sesion, estado, d);
     d.FechaIBonificacion = FechaCompleta(s->value(tv::campo24));
     d.FechaFBonificacion = FechaCompleta(s->value(tv::campo25));
-    d.DiasParcial = texto(*s, tv::campo38);
-    d.HorasParcial = texto(*s, tv::campo39);
-    d.HorasFormacionP = texto(*s, tv::campo42);
-    d.HorasFormacionD = texto(*s, tv::campo43);
-    d.DerechoPrestaciones = texto(*s, tv::campo53) != QLatin1String("0");
-    d.PorcentajeSalario = texto(*s, tv::campo40);
-    d.CentroTrabajo = texto(*s, tv::campo49);
-    d.CategoriaProfesional = texto(*s, tv::campo13);
-    d.GrupoTarifa = texto(*s, tv::campo17);
-    ponVariable(estado, FilaIRP, texto(*s, tv::campo44));
+    d.DiasParcial = TextoCampo(*s, tv::campo38);
+    d.HorasParcial = TextoCampo(*s, tv::campo39);
+    d.HorasFormacionP = TextoCampo(*s, tv::campo42);
+    d.HorasFormacionD = TextoCampo(*s, tv::campo43);
+    d.DerechoPrestaciones = TextoCampo(*s, tv::campo53) != QLatin1String("0");
+    d.PorcentajeSalario = TextoCampo(*s, tv::campo40);
+    d.CentroTrabajo = TextoCampo(*s, tv::campo49);
+    d.CategoriaProfesional = TextoCampo(*s, tv::campo13);
+    d.GrupoTarifa = TextoCampo(*s, tv::campo17);
+    ponVariable(estado, FilaIRP, TextoCampo(*s, tv::campo44));
     ponVariable(estado, FilaHTP, d.HorasParcial);
     ponVariable(estado, FilaPS, d.PorcentajeSalario);
     ponVariable(estado, FilaHC, d.HorasComplementarias);
     ponVariable(estado, FilaANT, CalculaAntiguedad(sesion, estado, d.FechaAntiguedad));
     estado.fijaSituacion(*s);
-    d.Autonomo = texto(*s, tv::campo47) == QLatin1String("1");
+    d.Autonomo = TextoCampo(*s, tv::campo47) == QLatin1String("1");
 }
 
 // The contribution account of the centre that applies to the worker: the training-contract account, the
@@ -115,11 +115,11 @@ void leeCentro(const store::Sesion& sesion, const EstadoCalculo& estado, DatosNo
     if (!TieneFilas(centros)) return;
     dao::Recordset* c = busca(centros, QStringLiteral("ICampo0"), {d.CentroTrabajo});
     if (!c) return;
-    d.DomicilioCentro = rt::Trim(texto(*c, ce::campo2)) + ", " + rt::Trim(texto(*c, ce::campo3));
+    d.DomicilioCentro = rt::Trim(TextoCampo(*c, ce::campo2)) + ", " + rt::Trim(TextoCampo(*c, ce::campo3));
     const int primero = CuentasCentro(estado.ContratoEspecialCalculo, estado.RegimenAsimiladoCalculo).front();
-    const QString provincia = texto(*c, primero);
-    const QString numero = texto(*c, primero + 1);
-    const QString control = texto(*c, primero + 2);
+    const QString provincia = TextoCampo(*c, primero);
+    const QString numero = TextoCampo(*c, primero + 1);
+    const QString control = TextoCampo(*c, primero + 2);
     d.CuentaCotizacion = provincia + "/" + numero + "/" + control;
     d.CuentaCotizacionDigitos = provincia + numero + control;
 }
@@ -127,8 +127,8 @@ void leeCentro(const store::Sesion& sesion, const EstadoCalculo& estado, DatosNo
 void leeEmpresa(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
     const QString codigo = estado.EmpresaCalculo.text();
     if (dao::Recordset* e = busca(TablaRanura(sesion, ranuras::Empresas), {}, {codigo})) {
-        d.NombreEmpresa = texto(*e, em::campo5);
-        d.NifEmpresa = texto(*e, em::campo4);
+        d.NombreEmpresa = TextoCampo(*e, em::campo5);
+        d.NifEmpresa = TextoCampo(*e, em::campo4);
     }
     if (dao::Recordset* n = busca(TablaRanura(sesion, ranuras::EmpresasNom), {}, {codigo}))
         estado.fijaEmpresa(*n);

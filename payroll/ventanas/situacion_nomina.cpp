@@ -16,6 +16,8 @@
 namespace rendak {
 namespace {
 
+using general::TextoCampo;
+
 namespace tv = campos::TrabajadoresVar;
 namespace tf = campos::TrabajadoresFijo;
 namespace ce = campos::Centros;
@@ -33,10 +35,6 @@ std::shared_ptr<dao::Recordset> primera(dao::Database& base, const QString& sql,
     auto filas = base.OpenRecordset(sql, dao::dbOpenSnapshot, parametros);
     if (filas->Eof()) return nullptr;
     return filas;
-}
-
-QString texto(dao::Recordset& fila, int campo) {
-    return general::QuitaNulo(fila.value(campo));
 }
 
 // Day, month and two-digit year of a "dd/mm/yy" text.
@@ -80,16 +78,16 @@ void periodo(PantallaNomina& p, const QString& alta, const QString& baja, const 
 void centro(const store::Sesion& sesion, PantallaNomina& p, dao::Recordset& situacion) {
     const auto anioEmpresa = abre(sesion, schema::DatabaseKind::CompanyYear);
     const auto c = primera(*anioEmpresa, QStringLiteral("SELECT * FROM Centros WHERE campo0 = ?"),
-                           {texto(situacion, tv::campo49)});
+                           {TextoCampo(situacion, tv::campo49)});
     if (!c) return;
-    p.ponCaja(caja::DomicilioCentro, texto(*c, ce::campo2));
-    const QString contrato = texto(situacion, tv::campo19);
+    p.ponCaja(caja::DomicilioCentro, TextoCampo(*c, ce::campo2));
+    const QString contrato = TextoCampo(situacion, tv::campo19);
     const bool formacion = contrato == QLatin1String("085") || contrato == QLatin1String("087") ||
                            contrato == QLatin1String("097") || contrato == QLatin1String("421");
     const int primerCampo =
-        CuentasCentro(formacion, texto(situacion, tv::campo48) == QLatin1String("1")).front();
-    p.ponCaja(caja::CuentaCotizacion,
-              texto(*c, primerCampo) + texto(*c, primerCampo + 1) + texto(*c, primerCampo + 2));
+        CuentasCentro(formacion, TextoCampo(situacion, tv::campo48) == QLatin1String("1")).front();
+    p.ponCaja(caja::CuentaCotizacion, TextoCampo(*c, primerCampo) + TextoCampo(*c, primerCampo + 1) +
+                                          TextoCampo(*c, primerCampo + 2));
 }
 
 void trabajador(dao::Database& empresa, PantallaNomina& p) {
@@ -97,12 +95,14 @@ void trabajador(dao::Database& empresa, PantallaNomina& p) {
         primera(empresa, QStringLiteral("SELECT * FROM TrabajadoresFijo WHERE campo0 = ? ORDER BY campo3"),
                 {p.caja(caja::Trabajador).trimmed()});
     if (!t) return;
-    p.ponCaja(caja::NombreTrabajador, (texto(*t, tf::campo3) + QStringLiteral("  ") + texto(*t, tf::campo1) +
-                                       QStringLiteral("   ") + texto(*t, tf::campo2))
-                                          .trimmed());
-    p.ponCaja(caja::NifTrabajador, texto(*t, tf::campo5).trimmed());
-    p.ponCaja(caja::Afiliacion,
-              (texto(*t, tf::campo6) + texto(*t, tf::campo7) + texto(*t, tf::campo8)).trimmed());
+    p.ponCaja(caja::NombreTrabajador,
+              (TextoCampo(*t, tf::campo3) + QStringLiteral("  ") + TextoCampo(*t, tf::campo1) +
+               QStringLiteral("   ") + TextoCampo(*t, tf::campo2))
+                  .trimmed());
+    p.ponCaja(caja::NifTrabajador, TextoCampo(*t, tf::campo5).trimmed());
+    p.ponCaja(
+        caja::Afiliacion,
+        (TextoCampo(*t, tf::campo6) + TextoCampo(*t, tf::campo7) + TextoCampo(*t, tf::campo8)).trimmed());
 }
 
 QString fechaPeriodo(const PantallaNomina& p, int dia) {
@@ -126,14 +126,14 @@ void CargaSituacion(const store::Sesion& sesion, PantallaNomina& p, rt::Date hoy
         p.avisa(QStringLiteral("La situacion seleccionada para este trabajador no existe"));
         return;
     }
-    p.ponCaja(caja::Situacion, texto(*s, tv::campo1));
-    p.ponCaja(caja::LibroMatricula, texto(*s, tv::campo9));
-    p.ponCaja(caja::Categoria, texto(*s, tv::campo13));
-    p.ponCaja(caja::GrupoCotizacion, texto(*s, tv::campo17));
+    p.ponCaja(caja::Situacion, TextoCampo(*s, tv::campo1));
+    p.ponCaja(caja::LibroMatricula, TextoCampo(*s, tv::campo9));
+    p.ponCaja(caja::Categoria, TextoCampo(*s, tv::campo13));
+    p.ponCaja(caja::GrupoCotizacion, TextoCampo(*s, tv::campo17));
     p.ponCaja(caja::FechaAntiguedad, FechaCorta(s->value(tv::campo8)));
     p.ponCaja(caja::BaseIRPF, rt::CStr(general::ConvierteNumero(p.caja(caja::TotalDevengado))));
-    p.ponCaja(caja::PorcentajeIRPF, texto(*s, tv::campo44));
-    p.ponCaja(caja::PorcentajeEspecie, texto(*s, tv::campo44));
+    p.ponCaja(caja::PorcentajeIRPF, TextoCampo(*s, tv::campo44));
+    p.ponCaja(caja::PorcentajeEspecie, TextoCampo(*s, tv::campo44));
     periodo(p, FechaCorta(s->value(tv::campo5)), FechaCorta(s->value(tv::campo6)), anio);
 
     p.ponCaja(caja::NombreEmpresa, sesion.empresa().nombre.trimmed());
@@ -142,7 +142,7 @@ void CargaSituacion(const store::Sesion& sesion, PantallaNomina& p, rt::Date hoy
         empresas && empresas->RecordCount() > 0) {
         empresas->setIndex(QStringLiteral("ICampo0"));
         empresas->Seek(QStringLiteral("="), sesion.empresa().codigo);
-        if (!empresas->NoMatch()) p.ponCaja(caja::CifEmpresa, texto(*empresas, em::campo4));
+        if (!empresas->NoMatch()) p.ponCaja(caja::CifEmpresa, TextoCampo(*empresas, em::campo4));
     }
     trabajador(*empresa, p);
 
@@ -156,10 +156,10 @@ void CargaSituacion(const store::Sesion& sesion, PantallaNomina& p, rt::Date hoy
 
     const auto anioReferencia = abre(sesion, schema::DatabaseKind::YearReference);
     if (const auto tarifa = primera(*anioReferencia, QStringLiteral("SELECT * FROM Cotizacion"))) {
-        p.ponCaja(caja::PorcentajeComunes, texto(*tarifa, cot::campo54).trimmed());
-        p.ponCaja(caja::PorcentajeFormacion, texto(*tarifa, cot::campo75).trimmed());
-        p.ponCaja(caja::PorcentajeHorasEstructurales, texto(*tarifa, cot::campo57).trimmed());
-        p.ponCaja(caja::PorcentajeHorasNoEstructurales, texto(*tarifa, cot::campo60).trimmed());
+        p.ponCaja(caja::PorcentajeComunes, TextoCampo(*tarifa, cot::campo54).trimmed());
+        p.ponCaja(caja::PorcentajeFormacion, TextoCampo(*tarifa, cot::campo75).trimmed());
+        p.ponCaja(caja::PorcentajeHorasEstructurales, TextoCampo(*tarifa, cot::campo57).trimmed());
+        p.ponCaja(caja::PorcentajeHorasNoEstructurales, TextoCampo(*tarifa, cot::campo60).trimmed());
     }
     p.ponCaja(caja::DiaNomina, rt::Format(rt::Day(hoy), QStringLiteral("00;;")));
     p.ponCaja(caja::MesNomina, rt::Format(rt::Month(hoy), QStringLiteral("00;;")));
@@ -177,8 +177,8 @@ QString ObtenerDesempleo(const store::Sesion& sesion, const QString& trabajador,
         pantalla.avisa(QStringLiteral("No existe la situacion indicada para este trabajador"));
         return QString();
     }
-    const QString tipo = texto(*s, tv::campo19);
-    const QString subtipo = texto(*s, tv::campo20);
+    const QString tipo = TextoCampo(*s, tv::campo19);
+    const QString subtipo = TextoCampo(*s, tv::campo20);
     const auto anio = abre(sesion, schema::DatabaseKind::YearReference);
     const auto tarifa = primera(*anio, QStringLiteral("SELECT * FROM Cotizacion"));
     if (!tarifa) {
@@ -192,13 +192,13 @@ QString ObtenerDesempleo(const store::Sesion& sesion, const QString& trabajador,
         return QString();
     }
     // The class must read as a number, as the original's conversion demanded.
-    const int clase = rt::Variant(texto(*contrato, con::campo16)).toInt();
+    const int clase = rt::Variant(TextoCampo(*contrato, con::campo16)).toInt();
     double porcentaje = 0;
-    if (clase == 1) porcentaje = general::ConvierteNumero(texto(*tarifa, cot::campo63));
-    if (clase == 2) porcentaje = general::ConvierteNumero(texto(*tarifa, cot::campo66));
-    if (clase == 3) porcentaje = general::ConvierteNumero(texto(*tarifa, cot::campo69));
-    return general::FormateaImporte(9, porcentaje + general::ConvierteNumero(texto(*tarifa, cot::campo72)),
-                                    QStringLiteral("102 N"));
+    if (clase == 1) porcentaje = general::ConvierteNumero(TextoCampo(*tarifa, cot::campo63));
+    if (clase == 2) porcentaje = general::ConvierteNumero(TextoCampo(*tarifa, cot::campo66));
+    if (clase == 3) porcentaje = general::ConvierteNumero(TextoCampo(*tarifa, cot::campo69));
+    return general::FormateaImporte(
+        9, porcentaje + general::ConvierteNumero(TextoCampo(*tarifa, cot::campo72)), QStringLiteral("102 N"));
 }
 
 } // namespace rendak
