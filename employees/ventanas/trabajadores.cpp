@@ -18,19 +18,8 @@
 namespace obrant {
 namespace {
 
-const general::MarcoEstandar marco{
-    "Trabajadores",
-    {{"Grabar", " Graba los datos del trabajador "},
-     {"Cancela"},
-     {"Borrar"},
-     {"Pendientes", " Relación de trabajadores "},
-     {"Calculadora"},
-     {"Inicio", " Registro inicial "},
-     {"Anterior", " Registro anterior "},
-     {"Siguiente", " Registro siguiente "},
-     {"Fin", " Registro Final "},
-     {"Salir"}},
-};
+const general::MarcoEstandar marco = general::MarcoRegistros(
+    "Trabajadores", " Graba los datos del trabajador ", {}, " Relación de trabajadores ");
 
 // The entries of the type lists, by the list's index.
 struct EntradasLista {
