@@ -3,6 +3,7 @@
 #include "general/core/bas_general.h"
 #include "general/core/importes.h"
 #include "payroll/calculo/bases_datos_calculo.h"
+#include "payroll/calculo/historico_conceptos.h"
 #include "payroll/calculo/moneda_historico.h"
 #include "store/schema/campos.h"
 
@@ -25,19 +26,25 @@ constexpr int AnchoImportes = 12;
 // Rows of one history table for the span of one year, in the order the reports read them.
 std::shared_ptr<dao::Recordset> filas(dao::Database& base, const QString& tabla, const QString& mesAlto,
                                       const QString& mesBajo, const CotizacionesDe& de,
-                                      const QString& claseNominas, const QString& ordenExtra) {
+                                      const QString& claseNominas, const QString& ordenExtra,
+                                      const std::vector<rt::Variant>& salvo) {
     QString clase;
+    std::vector<rt::Variant> parametros{mesAlto, mesBajo, de.trabajador, de.situacion};
+    if (!salvo.empty()) {
+        clase = QStringLiteral(" AND NOT (campo0 = ? AND campo1 = ? AND campo2 = ? AND campo3 = ?)");
+        parametros.insert(parametros.end(), salvo.begin(), salvo.end());
+    }
     if (claseNominas == QLatin1String("N"))
-        clase = QStringLiteral(" AND campo0 = '1 '");
+        clase += QStringLiteral(" AND campo0 = '1 '");
     else if (claseNominas == QLatin1String("A"))
-        clase = QStringLiteral(" AND campo0 Like '3*'");
+        clase += QStringLiteral(" AND campo0 Like '3*'");
     else if (claseNominas == QLatin1String("C"))
-        clase = QStringLiteral(" AND (campo0 = '1 ' OR campo0 Like '3*')");
+        clase += QStringLiteral(" AND (campo0 = '1 ' OR campo0 Like '3*')");
     const QString sql =
         QStringLiteral("SELECT * FROM %1 WHERE campo1 <= ? AND campo1 >= ? AND campo2 = ? AND "
                        "campo3 <= ?%2 ORDER BY campo3 DESC, campo1 DESC, campo0%3")
             .arg(tabla, clase, ordenExtra);
-    return base.OpenRecordset(sql, dao::dbOpenSnapshot, {mesAlto, mesBajo, de.trabajador, de.situacion});
+    return base.OpenRecordset(sql, dao::dbOpenSnapshot, parametros);
 }
 
 class Acumulador {
@@ -115,11 +122,13 @@ void AcumulaCotizaciones(const store::Sesion& sesion, EstadoCalculo& estado, con
     AcumulaCotizaciones(sesion,
                         {estado.EmpresaCalculo.text(), estado.TrabajadorCalculo.text(),
                          estado.SituacionCalculo.text(), estado.euros()},
-                        estado.Acumulado, mesHasta, mesDesde, claseNominas);
+                        estado.Acumulado, mesHasta, mesDesde, claseNominas,
+                        {estado.AnioCalculo.text(), ClaveNomina(estado)});
 }
 
 void AcumulaCotizaciones(const store::Sesion& sesion, const CotizacionesDe& de, AcumuladoCotizacion& a,
-                         const QString& mesHasta, const QString& mesDesde, const QString& claseNominas) {
+                         const QString& mesHasta, const QString& mesDesde, const QString& claseNominas,
+                         const NominaHistorico& salvo) {
     for (rt::FixedText* miembro : {&a.DiasCotizados, &a.DiasITClave01, &a.DiasITClave03, &a.DiasITClave02,
                                    &a.BaseClaves00y01, &a.BaseClaves00y02, &a.BaseClaves00y02IT,
                                    &a.BaseClave10, &a.BaseClave11, &a.ProrrataSinIT, &a.ProrrataConIT})
@@ -129,18 +138,20 @@ void AcumulaCotizaciones(const store::Sesion& sesion, const CotizacionesDe& de, 
     const int anioHasta = static_cast<int>(ConvierteNumero(mesHasta.left(4)));
     const int anioDesde = static_cast<int>(ConvierteNumero(mesDesde.left(4)));
     for (int anio = anioHasta; anio >= anioDesde; --anio) {
-        const QString ruta = RutaAnioEmpresa(sesion, de.empresa,
-                                             QStringLiteral("%1").arg(anio % 100, 2, 10, QLatin1Char('0')));
+        const QString anioCorto = QStringLiteral("%1").arg(anio % 100, 2, 10, QLatin1Char('0'));
+        const QString ruta = RutaAnioEmpresa(sesion, de.empresa, anioCorto);
         if (!ExisteBaseDatos(ruta)) continue;
         const auto base = dao::DBEngine::OpenDatabase(ruta);
         const QString mesAlto = anio == anioHasta ? mesHasta.right(2) : QStringLiteral("12");
         const QString mesBajo = anio == anioDesde ? mesDesde.right(2) : QStringLiteral("01");
 
+        const std::vector<rt::Variant> salvoAnio =
+            anioCorto == salvo.anio ? salvo.clave : std::vector<rt::Variant>{};
         const auto nominas =
-            filas(*base, QStringLiteral("Historico"), mesAlto, mesBajo, de, claseNominas, {});
+            filas(*base, QStringLiteral("Historico"), mesAlto, mesBajo, de, claseNominas, {}, salvoAnio);
         for (; !nominas->Eof(); nominas->MoveNext()) acumulador.sumaNomina(*nominas);
         const auto lineas = filas(*base, QStringLiteral("HistoricoTc"), mesAlto, mesBajo, de, claseNominas,
-                                  QStringLiteral(", campo7"));
+                                  QStringLiteral(", campo7"), salvoAnio);
         for (; !lineas->Eof(); lineas->MoveNext()) acumulador.sumaLineaTc(*lineas, claseNominas);
     }
 }

@@ -79,6 +79,7 @@ const Trabajador kLuis{"2", "SANCHEZ", "RUIZ", "LUIS",  "22222222J", "28 2222222
 struct Visor {
     QString trabajador;
     QString devengado;
+    QStringList bases; // remuneration, prorated pays, their total and the common base
     QStringList cotizaciones;
     QStringList lineas; // the grid's cells of each row joined by "|"
     QString deducciones;
@@ -87,6 +88,8 @@ struct Visor {
     static Visor de(const forms::Ventana& v) {
         Visor visto{testkit::boxText(v, 3),
                     testkit::boxText(v, 27),
+                    {testkit::boxText(v, 9), testkit::boxText(v, 10), testkit::boxText(v, 11),
+                     testkit::boxText(v, 12)},
                     {testkit::boxText(v, 14), testkit::boxText(v, 17), testkit::boxText(v, 20)},
                     {},
                     testkit::boxText(v, 28),
@@ -103,8 +106,8 @@ struct Visor {
 };
 
 void PrintTo(const Visor& v, std::ostream* os) {
-    *os << (QStringList{v.trabajador, v.devengado, v.cotizaciones.join(' '), v.lineas.join(" / "),
-                        v.deducciones, v.liquido}
+    *os << (QStringList{v.trabajador, v.devengado, v.bases.join(' '), v.cotizaciones.join(' '),
+                        v.lineas.join(" / "), v.deducciones, v.liquido}
                 .join(" ; ")
                 .toStdString());
 }
@@ -440,7 +443,9 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     //   outside the leave: 2 x 516,00 x 28 / 360 = 80,27;
     // - the leave's daily base, without history, from the payslip itself: (80,27 + 547,60) / 28 = 22,42, over
     //   the 2 contribution days the leave takes of the thirty (30 less the 28 outside it): 44,84; the rest of
-    //   the month (80,27 + 547,60) / 30 = 20,93 a day x 30 = 627,90; the base 672,74;
+    //   the month (80,27 + 547,60) / 30 = 20,93 a day x 30 = 627,90; the base 672,74; the base block's
+    //   total, taken before the base goes through the daily amount, is the remuneration with the leave,
+    //   547,60 + 44,84 = 592,44, and the prorated pays: 672,71;
     // - contributions 672,74 x 4,70 % = 31,62, x 1,55 % = 10,43, x 0,10 % = 0,67: 42,72;
     // - withholding 547,60 x 5 % = 27,38; deductions 70,10; net 547,60 - 70,10 = 477,50.
     // Luis, group 7, part time Monday to Friday at 4 hours a day, 2 % withholding:
@@ -455,6 +460,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     ASSERT_EQ(vistos.size(), 2u);
     EXPECT_EQ(vistos[0], (Visor{"GARCIA LOPEZ, ANA",
                                 "547,60",
+                                {"592,44", "80,27", "672,71", "672,74"},
                                 {"31,62", "10,43", "0,67"},
                                 {"|516,00|SALARIO BASE|481,60|", "22|3,00|PLUS TRANSPORTE|66,00|",
                                  "||Deduccion Seguridad Social||42,72", "||Retención de I.R.P.F.||27,38"},
@@ -462,6 +468,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
                                 "477,50"}));
     EXPECT_EQ(vistos[1], (Visor{"SANCHEZ RUIZ, LUIS",
                                 "532,20",
+                                {"532,20", "71,16", "603,36", "603,36"},
                                 {"28,36", "9,35", "0,60"},
                                 {"|442,20|SALARIO BASE|442,20|", "20|3,00|PLUS TRANSPORTE|60,00|",
                                  "2|15,00|INCENTIVOS|30,00|", "||Deduccion Seguridad Social||38,31",

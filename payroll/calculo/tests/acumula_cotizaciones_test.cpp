@@ -90,6 +90,37 @@ TEST_F(HistoriaDeDosAnios, ASpanWithNothingLeavesEveryMemberBlank) {
     EXPECT_EQ(acumula("E", "2000/12", "1999/01", "C"), blanco) << "no database at all";
 }
 
+// A payslip calculated again never counts what its earlier calculation stored: only the rows of its own
+// kind, month, worker and situation in its own year are left out.
+TEST(AcumulaCotizaciones, ThePayslipBeingCalculatedLeavesOutItsOwnRows) {
+    datos_calculo::Empresa empresa;
+    const auto marzo = [](const char* tipo, const char* situacion, const char* base) {
+        return filaTc({tipo, "03", "00007", situacion, 1, "", "31", "01", base, "", "", "E"});
+    };
+    empresa.anio("01", {{"HistoricoTc", {marzo("1 ", "002", "1,00")}}, {"Historico", {}}});
+    empresa.anio(
+        "02", {{"HistoricoTc",
+                {marzo("1 ", "002", "10,00"), marzo("30", "002", "100,00"), marzo("1 ", "001", "1000,00")}},
+               {"Historico", {}}});
+    const struct {
+        const char* nombre;
+        const char* tipo;
+        const char* mes;
+        const char* base;
+    } casos[] = {
+        {"a normal payslip of March: its arrears, its earlier situation and last March count", "1", "03",
+         "1101,00"},
+        {"arrears of March: the normal payslip counts", "3", "03", "1011,00"},
+        {"a payslip of April: all of March counts", "1", "04", "1111,00"},
+    };
+    for (const auto& c : casos) {
+        EstadoCalculo estado = datos_calculo::estado("E", c.mes, "02");
+        estado.TipoCalculo = QString::fromLatin1(c.tipo);
+        AcumulaCotizaciones(empresa.sesion, estado, "2002/03", "2001/03", "C");
+        EXPECT_EQ(estado.Acumulado.BaseClaves00y01.text().trimmed(), c.base) << c.nombre;
+    }
+}
+
 TEST(AcumulaCotizaciones, SickLeaveDeductionDays) {
     datos_calculo::Empresa empresa;
     empresa.anio("02", {{"HistoricoTc",

@@ -163,6 +163,55 @@ TEST_F(CalculoPrueba, VerUnaNominaNoReescribeSuHistoria) {
     EXPECT_EQ(historia(), antes);
 }
 
+// A payslip calculated again, by the viewer after the run or by another run of the month on the screen or
+// to the printer, shows and stores what its first calculation did. Here the sick leave of a worker without
+// earlier history takes its daily base from the payslip itself: 547,60 over its 28 days, 19,56 a day for
+// the 2 days of the leave; the history its first calculation stored for that very month (586,62 over 30
+// days, 19,55 a day) is not a history of its own.
+TEST(CalculoRepetido, UnaBajaSinHistoriaNoSeBasaEnSuPropiaNomina) {
+    EmpresaNominas e("02", "E");
+    e.centro();
+    e.anadeTrabajador(kAna, 1);
+    e.lineas("00001", "03", "516,00", "3,00");
+    e.anade(ranuras::TincidenciasIT, {{campos::TincidenciasIT::campo0, "00001"},
+                                      {campos::TincidenciasIT::campo2, "1"},
+                                      {campos::TincidenciasIT::campo3, fecha(2002, 3, 11)},
+                                      {campos::TincidenciasIT::campo4, fecha(2002, 3, 13)}});
+    const auto historia = [&e] {
+        return std::vector{e.filas("HistoricoCon"), e.filas("Historico"), e.filas("HistoricoTc")};
+    };
+    DialogoGrabado primera;
+    e.ejecuta(e.estado("03"), {"00001"}, primera);
+    const auto guardada = historia();
+    ASSERT_EQ(primera.visor.cajas[12], "586,62");
+
+    const struct {
+        const char* nombre;
+        bool imprimir;
+        Historia historia;
+    } casos[] = {{"the viewer", false, Historia::SoloPresenta},
+                 {"the month run again on the screen", false, Historia::Graba},
+                 {"the month run again to the printer", true, Historia::Graba}};
+    for (const auto& caso : casos) {
+        DialogoGrabado otra;
+        otra.imprimir = caso.imprimir;
+        rendak::EstadoCalculo estado = e.estado("03");
+        estado.TrabajadorCalculo = QStringLiteral("00001");
+        estado.SituacionCalculo = QStringLiteral("001");
+        rendak::CalculoNominas(e.sesion, estado, otra).CalculaNomina(caso.historia);
+        if (caso.imprimir) {
+            // The printed bases and contributions: boxes 119 and 121 to 135, the viewer's 9 and 12 to 26.
+            EXPECT_EQ(otra.impresion.casillas[119], primera.visor.cajas[9]) << caso.nombre;
+            for (int caja = 12; caja <= 26; ++caja)
+                EXPECT_EQ(otra.impresion.casillas[caja + 109], primera.visor.cajas[caja])
+                    << caso.nombre << caja;
+        } else {
+            EXPECT_EQ(otra.visor.cajas, primera.visor.cajas) << caso.nombre;
+        }
+        EXPECT_EQ(historia(), guardada) << caso.nombre;
+    }
+}
+
 // A strike takes its days off the contribution days once, also in a month with sick leave.
 TEST_F(CalculoPrueba, LosDiasDeHuelgaSeDescuentanUnaVez) {
     e.anade(ranuras::TincidenciasESP, {{campos::TincidenciasESP::campo0, "00001"},
