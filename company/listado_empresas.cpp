@@ -31,10 +31,9 @@ const QString kListado = QStringLiteral("Listados");
 } // namespace
 
 bool llenaListadoEmpresas(store::Sesion& sesion) {
-    const store::Tabla& empresas = sesion.tabla(ranuras::Empresas);
-    if (!empresas) rt::raise(91);
+    dao::Recordset& empresas = sesion.tablaAbierta(ranuras::Empresas);
     auto base = dao::DBEngine::OpenDatabase(schema::databasePath(sesion, schema::DatabaseKind::General));
-    return lookup::copyIntoListing(*base, kListado, *empresas, camposEmpresa) > 0;
+    return lookup::copyIntoListing(*base, kListado, empresas, camposEmpresa) > 0;
 }
 
 void listaEmpresas(store::Sesion& sesion, const forms::Ventana& llamador) {

@@ -132,7 +132,7 @@ void MHistorico::teclaEscape() {
 
 void MHistorico::CargaHistorico() {
     try {
-        dao::Recordset& t = tabla(ranuras::Historico);
+        dao::Recordset& t = estado().tablaAbierta(ranuras::Historico);
         const int opcion = OpcionDeCodigo(general::QuitaNulo(t.value(h::campo0)));
         if (opcion >= 0) {
             get<forms::OptionButton>(QStringLiteral("tipo"), opcion).SetValue(true);
@@ -149,7 +149,7 @@ void MHistorico::CargaHistorico() {
 
 void MHistorico::CargaLineaTc() {
     try {
-        dao::Recordset& t = tabla(ranuras::HistoricoTc);
+        dao::Recordset& t = estado().tablaAbierta(ranuras::HistoricoTc);
         campos().save();
         for (int campo = tc::campo7; campo < tc::campo17; ++campo)
             linea_[campo] = general::QuitaNulo(t.value(campo));
@@ -207,8 +207,9 @@ bool MHistorico::GrabarRegistro() {
 void MHistorico::escribe() {
     pago_[h::campo0] = TipoActual_;
     const FichasClave fichas(estado(), pago_[h::campo2], pago_[h::campo3]);
-    grabacion_ = GrabaPago(tabla(ranuras::Historico), tabla(ranuras::HistoricoTc), pago_, linea_, fichas,
-                           estado().IndicadorEuros);
+    grabacion_ =
+        GrabaPago(estado().tablaAbierta(ranuras::Historico), estado().tablaAbierta(ranuras::HistoricoTc),
+                  pago_, linea_, fichas, estado().IndicadorEuros);
 }
 
 bool MHistorico::Grabar() {
@@ -238,7 +239,7 @@ void MHistorico::Cancela_Click() {
 void MHistorico::Borrar_Click() {
     SetMousePointer(11);
     try {
-        if (BorraPago(estado(), tabla(ranuras::Historico), clave(TipoActual_))) {
+        if (BorraPago(estado(), estado().tablaAbierta(ranuras::Historico), clave(TipoActual_))) {
             vaciaRejilla();
         } else {
             enfoca(campoActual_);
@@ -258,7 +259,7 @@ void MHistorico::Borrar_Click() {
 void MHistorico::navega(general::Movimiento movimiento) {
     SetMousePointer(11);
     try {
-        dao::Recordset& t = tabla(ranuras::Historico);
+        dao::Recordset& t = estado().tablaAbierta(ranuras::Historico);
         const bool extremo =
             movimiento == general::Movimiento::Inicio || movimiento == general::Movimiento::Fin;
         const std::optional<dao::Bookmark> mostrada = marcaActual(t);
@@ -290,7 +291,8 @@ void MHistorico::cargaPago(const QString& tipo) {
 
 bool MHistorico::buscaLinea(const QString& numero) {
     return tieneFilas(ranuras::HistoricoTc) &&
-           obrant::BuscaClaveLibre(tabla(ranuras::HistoricoTc), QStringLiteral("ICampo0_1_2_3_7"),
+           obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::HistoricoTc),
+                                   QStringLiteral("ICampo0_1_2_3_7"),
                                    {TipoActual_, texto(1), texto(2), texto(3), numero});
 }
 
@@ -317,12 +319,6 @@ int MHistorico::pestana() const {
 
 forms::FlexGrid& MHistorico::rejilla() const {
     return get<forms::FlexGrid>(QStringLiteral("Grid1"));
-}
-
-dao::Recordset& MHistorico::tabla(ranuras::Ranura ranura) const {
-    const store::Tabla& t = estado().tabla(ranura);
-    if (!t) rt::raise(91);
-    return *t;
 }
 
 bool MHistorico::tieneFilas(ranuras::Ranura ranura) const {

@@ -122,7 +122,6 @@ private:
     void aTab(int pestana);
     int pestana() const;
     forms::FlexGrid& rejilla() const;
-    dao::Recordset& tabla(ranuras::Ranura ranura) const;
     bool tieneFilas(ranuras::Ranura ranura) const;
     store::Sesion& estado() const { return sesion_.modulo.sesion; }
 

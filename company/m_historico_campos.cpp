@@ -150,9 +150,9 @@ void MHistorico::dejaSituacion() {
     if (!texto(2).isEmpty()) {
         LimpiaEntrada(4);
         if (tieneFilas(ranuras::TrabajadoresFijo) &&
-            obrant::BuscaClaveLibre(tabla(ranuras::TrabajadoresFijo), QStringLiteral("ICampo0"),
-                                    {texto(2)})) {
-            dao::Recordset& t = tabla(ranuras::TrabajadoresFijo);
+            obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::TrabajadoresFijo),
+                                    QStringLiteral("ICampo0"), {texto(2)})) {
+            dao::Recordset& t = estado().tablaAbierta(ranuras::TrabajadoresFijo);
             const auto parte = [&t](int campo) { return rt::RTrim(general::QuitaNulo(t.value(campo))); };
             control(QStringLiteral("Nomtrab"))
                 .setProp("Caption", parte(tf::campo1) + " " + parte(tf::campo2) + ", " + parte(tf::campo3));
@@ -160,7 +160,7 @@ void MHistorico::dejaSituacion() {
         if (buscaSituacion()) ponDefectosSituacion();
         if (!texto(3).isEmpty()) {
             if (tieneFilas(ranuras::Historico)) {
-                dao::Recordset& t = tabla(ranuras::Historico);
+                dao::Recordset& t = estado().tablaAbierta(ranuras::Historico);
                 if (!obrant::BuscaClaveLibre(t, QStringLiteral("ICampo0_1_2_3"),
                                              clave(TipoActual_).valores())) {
                     PreparaEntrada();
@@ -182,13 +182,13 @@ void MHistorico::dejaSituacion() {
 // has no such situation.
 bool MHistorico::buscaSituacion() {
     return tieneFilas(ranuras::TrabajadoresVar) &&
-           obrant::BuscaClaveLibre(tabla(ranuras::TrabajadoresVar), QStringLiteral("ICampo0_1"),
-                                   {texto(2), texto(3)}) &&
-           general::QuitaNulo(tabla(ranuras::TrabajadoresVar).value(tv::campo0)) == texto(2);
+           obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::TrabajadoresVar),
+                                   QStringLiteral("ICampo0_1"), {texto(2), texto(3)}) &&
+           general::QuitaNulo(estado().tablaAbierta(ranuras::TrabajadoresVar).value(tv::campo0)) == texto(2);
 }
 
 void MHistorico::ponDefectosSituacion() {
-    dao::Recordset& situacion = tabla(ranuras::TrabajadoresVar);
+    dao::Recordset& situacion = estado().tablaAbierta(ranuras::TrabajadoresVar);
     for (const auto& [campo, caja] : defectosSituacion) {
         const QString valor = general::QuitaNulo(situacion.value(campo));
         if (rt::Val(valor) != 0) ponTexto(caja, valor);
@@ -200,7 +200,7 @@ void MHistorico::ponDefectosSituacion() {
 void MHistorico::muestraAtrasos() {
     const double tipo = rt::Val(TipoActual_);
     if (TipoActual_ != CodigoTipo(3) && TipoActual_ != CodigoTipo(4)) return;
-    dao::Recordset& t = tabla(ranuras::Historico);
+    dao::Recordset& t = estado().tablaAbierta(ranuras::Historico);
     const std::optional<dao::Bookmark> encontrada = marcaActual(t);
     t.MoveNext();
     if (!t.Eof() && rt::Val(general::QuitaNulo(t.value(h::campo0))) > tipo) {
@@ -233,7 +233,7 @@ void MHistorico::eligeTipo(int opcion) {
 void MHistorico::navegaAtrasos(bool atras) {
     SetMousePointer(11);
     try {
-        dao::Recordset& t = tabla(ranuras::Historico);
+        dao::Recordset& t = estado().tablaAbierta(ranuras::Historico);
         if (t.RecordCount() > 0) {
             const std::optional<dao::Bookmark> mostrada = marcaActual(t);
             if (atras && !t.Bof()) t.MovePrevious();

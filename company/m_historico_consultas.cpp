@@ -146,8 +146,8 @@ void MHistorico::consultaSituacion() {
         if (!linea.isEmpty()) ponTexto(3, linea.mid(kAnchoFecha, kSeparacion + V::campo1.ancho).trimmed());
     }
     if (tieneFilas(ranuras::Historico)) {
-        if (!obrant::BuscaClaveLibre(tabla(ranuras::Historico), QStringLiteral("ICampo0_1_2_3"),
-                                     clave(TipoActual_).valores())) {
+        if (!obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::Historico),
+                                     QStringLiteral("ICampo0_1_2_3"), clave(TipoActual_).valores())) {
             PreparaEntrada();
         } else {
             CargaHistorico();

@@ -216,7 +216,8 @@ void MHistorico::teclaRejilla(forms::EventArgs& a) {
         QStringList marcadas;
         for (int f = 1; f < rejilla().Rows(); ++f)
             if (hayLinea(f) && marcada(f)) marcadas << rejilla().TextMatrix(f, 1);
-        const QStringList borradas = BorraLineas(tabla(ranuras::HistoricoTc), clave(TipoActual_), marcadas);
+        const QStringList borradas =
+            BorraLineas(estado().tablaAbierta(ranuras::HistoricoTc), clave(TipoActual_), marcadas);
         for (int f = 1; f < rejilla().Rows(); ++f)
             if (borradas.contains(rejilla().TextMatrix(f, 1))) pintaLinea(f, false);
         CargaRejilla(TipoActual_, {});
@@ -244,7 +245,7 @@ void MHistorico::BorrarLinea() {
     try {
         if (!buscaLinea(texto(kCajaNumero))) return;
         SetMousePointer(11);
-        BorraLineas(tabla(ranuras::HistoricoTc), clave(TipoActual_), {texto(kCajaNumero)});
+        BorraLineas(estado().tablaAbierta(ranuras::HistoricoTc), clave(TipoActual_), {texto(kCajaNumero)});
         if (pp_ > 0 && pp_ < rejilla().Rows()) pintaLinea(pp_, false);
         CargaRejilla(TipoActual_, {});
         LimpiaEntrada(99);

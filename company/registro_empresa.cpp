@@ -61,12 +61,8 @@ QStringList filaNif(const RegistroEmpresa& r) {
 }
 
 TablasEmpresa TablasEmpresa::de(store::Sesion& sesion) {
-    const auto abierta = [&sesion](ranuras::Ranura ranura) -> dao::Recordset& {
-        const store::Tabla& tabla = sesion.tabla(ranura);
-        if (!tabla) rt::raise(91);
-        return *tabla;
-    };
-    return {abierta(ranuras::Empresas), abierta(ranuras::EmpresasNom), abierta(ranuras::NIFS)};
+    return {sesion.tablaAbierta(ranuras::Empresas), sesion.tablaAbierta(ranuras::EmpresasNom),
+            sesion.tablaAbierta(ranuras::NIFS)};
 }
 
 void leeEmpresa(dao::Recordset& empresas, RegistroEmpresa& registro) {

@@ -154,7 +154,7 @@ bool MCentros::dejaEntidad() {
     try {
         const QString codigo = texto(kCajaEntidad);
         if (codigo.isEmpty()) return true;
-        dao::Recordset& entidades = tablaDe(ranuras::EntidadesACC);
+        dao::Recordset& entidades = estado().tablaAbierta(ranuras::EntidadesACC);
         if (entidades.RecordCount() == 0) return true;
         entidades.Seek(QStringLiteral("="), codigo);
         dao::DBEngine::Idle();
@@ -177,7 +177,7 @@ bool MCentros::dejaEntidad() {
 
 void MCentros::consultaEntidad() {
     general::ConReloj(*this, [this] {
-        if (tablaDe(ranuras::EntidadesACC).RecordCount() == 0) return;
+        if (estado().tablaAbierta(ranuras::EntidadesACC).RecordCount() == 0) return;
         AsignaEntidad(*this, kCajaEntidad, consultaTabla(ranuras::EntidadesACC));
         QApplication::processEvents();
     });

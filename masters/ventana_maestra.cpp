@@ -89,12 +89,6 @@ void VentanaMaestra::onLoad() {
     muestraEmpresaActiva(estado());
 }
 
-dao::Recordset& VentanaMaestra::tablaDe(ranuras::Ranura ranura) const {
-    const store::Tabla& t = estado().tabla(ranura);
-    if (!t) rt::raise(91);
-    return *t;
-}
-
 // --- The boxes --------------------------------------------------------------------------------------------
 
 void VentanaMaestra::entra(forms::Control& caja) {

@@ -52,9 +52,8 @@ protected:
     void defineFilas(std::vector<forms::FieldRow> filas);
 
     store::Sesion& estado() const { return sesion_.sesion; }
-    // The table of a slot; 91 while the slot is empty.
-    dao::Recordset& tablaDe(ranuras::Ranura ranura) const;
-    dao::Recordset& tabla() const { return tablaDe(ficha_.ranura); }
+    // The window's table; 91 while its slot is empty.
+    dao::Recordset& tabla() const { return estado().tablaAbierta(ficha_.ranura); }
     int numeroCajas() const { return int(ficha_.cajas.size()); }
 
     // Empties boxes `primera` to `ultima` and forgets the key remembered as the key box was entered.

@@ -102,7 +102,7 @@ void VentanaMaestra::pendientes() {
 
 void VentanaMaestra::GeneraPendientes(ranuras::Ranura Modelo) {
     try {
-        if (LlenaListadosNom(estado(), tablaDe(Modelo), ficha_.camposListado))
+        if (LlenaListadosNom(estado(), estado().tablaAbierta(Modelo), ficha_.camposListado))
             MuestraListadosNom(estado(), ficha_.columnas, ficha_.tituloListado, *this);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -198,11 +198,10 @@ void VentanaParametros::muestraEnHoja(forms::Control& caja, std::optional<int> a
 bool VentanaParametros::dejaConcepto(int caja) {
     try {
         ponTexto(caja, rt::Format(rt::Val(texto(caja)), QStringLiteral("000;; ")));
-        const store::Tabla& conceptos = estado().tabla(ranuras::ConceptosNOM);
-        if (!conceptos) rt::raise(91);
-        conceptos->setIndex(QStringLiteral("ICampo0"));
-        conceptos->Seek(QStringLiteral("="), texto(caja).trimmed());
-        ponTexto(caja + 1, conceptos->NoMatch() ? QString() : general::QuitaNulo(conceptos->value(2)));
+        dao::Recordset& conceptos = estado().tablaAbierta(ranuras::ConceptosNOM);
+        conceptos.setIndex(QStringLiteral("ICampo0"));
+        conceptos.Seek(QStringLiteral("="), texto(caja).trimmed());
+        ponTexto(caja + 1, conceptos.NoMatch() ? QString() : general::QuitaNulo(conceptos.value(2)));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

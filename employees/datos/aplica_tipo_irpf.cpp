@@ -10,14 +10,6 @@ namespace {
 namespace F = campos::TrabajadoresFijo;
 namespace V = campos::TrabajadoresVar;
 
-constexpr int ObjetoNoEstablecido = 91;
-
-dao::Recordset& tablaDe(const store::Sesion& sesion, ranuras::Ranura ranura) {
-    const store::Tabla& tabla = sesion.tabla(ranura);
-    if (!tabla) rt::raise(ObjetoNoEstablecido);
-    return *tabla;
-}
-
 bool buscaSituacion(dao::Recordset& situaciones, const QString& trabajador, const QString& situacion) {
     situaciones.setIndex(QStringLiteral("ICampo0_1"));
     situaciones.Seek(QStringLiteral("="), rt::Trim(trabajador), rt::Trim(situacion));
@@ -28,7 +20,7 @@ bool buscaSituacion(dao::Recordset& situaciones, const QString& trabajador, cons
 
 TipoAplicado AplicaTipoIRPF(store::Sesion& sesion, const QString& trabajador, const QString& situacion,
                             const QString& tipo) {
-    dao::Recordset& situaciones = tablaDe(sesion, ranuras::TrabajadoresVar);
+    dao::Recordset& situaciones = sesion.tablaAbierta(ranuras::TrabajadoresVar);
     if (situaciones.RecordCount() == 0) return TipoAplicado::SinRegistrar;
     if (!buscaSituacion(situaciones, trabajador, situacion)) return TipoAplicado::SinSituacion;
     situaciones.Edit();
@@ -39,8 +31,8 @@ TipoAplicado AplicaTipoIRPF(store::Sesion& sesion, const QString& trabajador, co
 
 bool AplicaRegularizacion(store::Sesion& sesion, const QString& trabajador, const QString& situacion,
                           const DatosRetencion& importes, const QString& tipo) {
-    dao::Recordset& trabajadores = tablaDe(sesion, ranuras::TrabajadoresFijo);
-    dao::Recordset& situaciones = tablaDe(sesion, ranuras::TrabajadoresVar);
+    dao::Recordset& trabajadores = sesion.tablaAbierta(ranuras::TrabajadoresFijo);
+    dao::Recordset& situaciones = sesion.tablaAbierta(ranuras::TrabajadoresVar);
     trabajadores.setIndex(QStringLiteral("ICampo0"));
     trabajadores.Seek(QStringLiteral("="), rt::Trim(trabajador));
     if (trabajadores.NoMatch() || !buscaSituacion(situaciones, trabajador, situacion)) return false;

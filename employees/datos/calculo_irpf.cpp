@@ -219,9 +219,8 @@ QString CalculaTipoIRPF(const DatosRetencion& d, const ParametrosIRPF& p, const 
 }
 
 QString CalculaTipoIRPF(const store::Sesion& sesion, const DatosRetencion& datos, bool modoRegularizacion) {
-    const store::Tabla& tabla = sesion.tabla(TablaIRPF(sesion.IndicadorEuros));
-    if (!tabla) rt::raise(91);
-    return CalculaTipoIRPF(datos, ParametrosIRPF::deRegistro(*tabla), sesion.IndicadorEuros,
+    dao::Recordset& tabla = sesion.tablaAbierta(TablaIRPF(sesion.IndicadorEuros));
+    return CalculaTipoIRPF(datos, ParametrosIRPF::deRegistro(tabla), sesion.IndicadorEuros,
                            sesion.empresa().anio, modoRegularizacion);
 }
 

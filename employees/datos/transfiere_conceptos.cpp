@@ -7,14 +7,12 @@
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
-
 namespace obrant {
 namespace {
 
 namespace C = campos::ConTrabajadorConceptos;
 namespace G = campos::ConTrabajadorPagas;
 
-constexpr int ObjetoNoEstablecido = 91;
 constexpr int UsoNoValidoDeNull = 94;
 
 // "dd/mm/yy": the month is characters 4 and 5, the year the last two.
@@ -77,11 +75,10 @@ void transfiere(const store::Sesion& sesion, const QString& trabajador, const QS
     if (anioDestino != empresa.anio && existe(rutaDestino))
         destino = dao::DBEngine::OpenDatabase(rutaDestino);
 
-    const store::Tabla& ranura = sesion.tabla(ranuras::TrabajadoresVar);
-    if (!ranura) rt::raise(ObjetoNoEstablecido);
-    if (ranura->RecordCount() == 0) return;
+    dao::Recordset& ranura = sesion.tablaAbierta(ranuras::TrabajadoresVar);
+    if (ranura.RecordCount() == 0) return;
     // A copy of the shared table, so that the window's table keeps its index and its row.
-    const auto situaciones = ranura->Clone();
+    const auto situaciones = ranura.Clone();
     situaciones->setIndex(QStringLiteral("ICampo0_1"));
     const QString anterior = rt::Format(general::ConvierteNumero(situacionNueva) - 1, QStringLiteral("000;"));
     situaciones->Seek(QStringLiteral("="), trabajador, anterior);

@@ -41,7 +41,7 @@ void Imprgast::consulta(int fila) {
 }
 
 bool Imprgast::tieneFilas(int ranura) const {
-    return listados::TablaAbierta(estado(), ranura).RecordCount() > 0;
+    return estado().tablaAbierta(ranura).RecordCount() > 0;
 }
 
 QString Imprgast::lista(const std::vector<rt::Variant>& columnas, const QString& sql, const QString& fichero,

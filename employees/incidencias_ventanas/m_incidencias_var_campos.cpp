@@ -84,7 +84,7 @@ bool MIncidenciasVar::dejaSituacion() {
     SituacionComprobada = texto(4);
     if (rt::Val(texto(4)) == 0) return rechaza(4, SituacionComprobada, QString());
     try {
-        dao::Recordset& situaciones = tablaDe(ranuras::TrabajadoresVar);
+        dao::Recordset& situaciones = estado().tablaAbierta(ranuras::TrabajadoresVar);
         if (situaciones.RecordCount() == 0) return true;
         if (!TieneSituacion(situaciones, texto(2), texto(4)))
             return rechaza(4, SituacionComprobada,
@@ -107,7 +107,7 @@ bool MIncidenciasVar::dejaConcepto() {
         return true;
     }
     try {
-        dao::Recordset& conceptos = tablaDe(ranuras::ConTrabajadorConceptos);
+        dao::Recordset& conceptos = estado().tablaAbierta(ranuras::ConTrabajadorConceptos);
         if (conceptos.RecordCount() == 0)
             return rechaza(5, ConceptoComprobado,
                            QStringLiteral("No hay ningún convenio para esta situación"));

@@ -32,12 +32,6 @@ VentanaIncidencias::VentanaIncidencias(FormaIncidencias forma, general::SesionLi
     on("Pendientes", forms::Evento::Click, [this](forms::EventArgs&) { pendientes(); });
 }
 
-dao::Recordset& VentanaIncidencias::tablaDe(ranuras::Ranura ranura) const {
-    const store::Tabla& t = estado().tabla(ranura);
-    if (!t) rt::raise(91);
-    return *t;
-}
-
 std::shared_ptr<dao::Database> VentanaIncidencias::baseEmpresa() const {
     return dao::DBEngine::OpenDatabase(schema::activeDatabasePath(estado(), schema::DatabaseKind::Company));
 }
@@ -85,7 +79,7 @@ bool VentanaIncidencias::dejaTrabajador() {
     if (codigo.trimmed() == CodigoAnterior.trimmed()) return true;
     CodigoAnterior = codigo;
     try {
-        dao::Recordset& trabajadores = tablaDe(ranuras::TrabajadoresFijo);
+        dao::Recordset& trabajadores = estado().tablaAbierta(ranuras::TrabajadoresFijo);
         if (trabajadores.RecordCount() == 0) return true;
         const std::optional<QString> nombre = NombreTrabajador(trabajadores, codigo);
         if (!nombre) {
@@ -200,7 +194,7 @@ QString VentanaIncidencias::consultaLineas(const std::vector<rt::Variant>& linea
 }
 
 bool VentanaIncidencias::hayParaConsulta(ranuras::Ranura ranura, const QString& titulo) const {
-    if (tablaDe(ranura).RecordCount() > 0) return true;
+    if (estado().tablaAbierta(ranura).RecordCount() > 0) return true;
     general::AvisaConsultaVacia(titulo);
     return false;
 }

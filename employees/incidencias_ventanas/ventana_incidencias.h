@@ -44,9 +44,8 @@ protected:
     VentanaIncidencias(FormaIncidencias forma, general::SesionLibreria& sesion);
 
     store::Sesion& estado() const { return sesion_.sesion; }
-    // The window's table, and a slot's table; 91 while the slot is empty.
-    dao::Recordset& tabla() const { return tablaDe(forma_.tabla); }
-    dao::Recordset& tablaDe(ranuras::Ranura ranura) const;
+    // The window's table; 91 while its slot is empty.
+    dao::Recordset& tabla() const { return estado().tablaAbierta(forma_.tabla); }
     // The active company's database (NOM<c>.MDB).
     std::shared_ptr<dao::Database> baseEmpresa() const;
 

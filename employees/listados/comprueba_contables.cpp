@@ -32,7 +32,7 @@ Aviso vuelve(Criterios& c, int indice) {
 }
 
 Aviso conceptos(store::Sesion& sesion, int indice, Criterios& c) {
-    dao::Recordset& tabla = TablaAbierta(sesion, ConceptosContables);
+    dao::Recordset& tabla = sesion.tablaAbierta(ConceptosContables);
     if (c.vacio(indice) || tabla.RecordCount() == 0) return {};
     c[indice] = codigoContable(c[indice], "00000;; ");
     if (busca(tabla, QStringLiteral("="), {c[indice]})) {
@@ -66,7 +66,7 @@ Aviso clientes(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
 
 Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
     if (x.relacion == 2) {
-        dao::Recordset& movimientos = TablaAbierta(sesion, MovimientosSaldos);
+        dao::Recordset& movimientos = sesion.tablaAbierta(MovimientosSaldos);
         if (c.vacio(indice) || movimientos.RecordCount() == 0) return {};
         c[indice] = codigoContable(c[indice], "00000;; ");
         for (movimientos.MoveFirst(); !movimientos.Eof(); movimientos.MoveNext())
@@ -79,7 +79,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
     }
     if (indice == 1 || (x.relacion == 0 && indice == 3)) {
         c[indice] = codigoContable(c[indice], "00000;; ");
-        dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+        dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         const bool blanco = c.vacio(indice);
         const bool hallado = indice == 1 ? busca(clientes, QStringLiteral(">="), {blanco ? QString() : c[1]})
                                          : busca(clientes, QStringLiteral("<="),
@@ -92,7 +92,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
     }
     if (x.relacion != 1 || (indice != 3 && indice != 5)) return {};
     c[indice] = x.validaFecha(c[indice], indice);
-    dao::Recordset& movimientos = TablaAbierta(sesion, MovimientosSaldos);
+    dao::Recordset& movimientos = sesion.tablaAbierta(MovimientosSaldos);
     if (movimientos.RecordCount() == 0) return {};
     movimientos.setIndex(QStringLiteral("Icampo4_3"));
     const bool blanco = c.vacio(indice);
@@ -110,7 +110,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
 
 Aviso ingresos(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
     c[indice] = x.validaFecha(c[indice], indice);
-    dao::Recordset& facturas = TablaAbierta(sesion, FacturasIngresos);
+    dao::Recordset& facturas = sesion.tablaAbierta(FacturasIngresos);
     if (facturas.RecordCount() == 0) return {};
     facturas.setIndex(QStringLiteral("Icampo0_4_2_3"));
     const bool blanco = c.vacio(indice);
@@ -130,7 +130,7 @@ Aviso ingresos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
 }
 
 Aviso movimientos(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
-    dao::Recordset& tabla = TablaAbierta(sesion, MovimientosProveedores);
+    dao::Recordset& tabla = sesion.tablaAbierta(MovimientosProveedores);
     Aviso aviso;
     if (x.relacion == 1) {
         c[indice] = codigoContable(c[indice], "000000;; ");
@@ -162,7 +162,7 @@ Aviso movimientos(store::Sesion& sesion, int indice, Criterios& c, const Context
 
 Aviso fichaImportes(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
     if (indice == 1) {
-        dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+        dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         if (clientes.RecordCount() == 0) return {};
         if (busca(clientes, QStringLiteral("="), {rt::Format(c[1], QStringLiteral("00000"))})) {
             c[1] = TextoCampo(clientes, 0);
@@ -180,7 +180,7 @@ Aviso fichaImportes(store::Sesion& sesion, int indice, Criterios& c, const Conte
 // The contracts of model 09: as the incident modes, on their own table.
 Aviso contratos09(store::Sesion& sesion, int indice, Criterios& c) {
     if (indice != 1 && indice != 3) return {};
-    dao::Recordset& tabla = TablaAbierta(sesion, ranuras::CON090200);
+    dao::Recordset& tabla = sesion.tablaAbierta(ranuras::CON090200);
     if (tabla.RecordCount() == 0) return {};
     tabla.setIndex(kIndiceComun);
     if (busca(tabla, QStringLiteral("="), {rt::Format(c[indice], QStringLiteral("00000"))})) {
@@ -224,8 +224,8 @@ void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, 
     const auto fecha = [](const rt::Variant& valor) { return rt::Format(valor, QStringLiteral("DD/MM/YY")); };
     switch (modo) {
     case Modo::MIngMa01: {
-        dao::Recordset& factura = TablaAbierta(sesion, FacturasIngresos);
-        dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+        dao::Recordset& factura = sesion.tablaAbierta(FacturasIngresos);
+        dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         QString cliente;
         if (clientes.RecordCount() > 0)
             cliente = busca(clientes, QStringLiteral("="), {factura.value(5)})
@@ -240,12 +240,12 @@ void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, 
         return;
     case Modo::MSaldos: {
         if (x.relacion == 0 || (x.relacion == 1 && indice == 1)) {
-            dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+            dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
             c[indice] = TextoCampo(clientes, 0);
             c[indice + 1] = TextoCampo(clientes, 1);
             return;
         }
-        dao::Recordset& movimientos = TablaAbierta(sesion, MovimientosSaldos);
+        dao::Recordset& movimientos = sesion.tablaAbierta(MovimientosSaldos);
         c[indice] = x.relacion == 1 ? fecha(movimientos.value(3)) : TextoCampo(movimientos, 1);
         c[indice + 1] = TextoCampo(movimientos, 5);
         return;
@@ -257,7 +257,7 @@ void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, 
 
 void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool intro, Criterios& c) {
     if (modo == Modo::MFImMa01 && intro && indice == 1 && c.vacio(1)) {
-        dao::Recordset& clientes = TablaAbierta(sesion, ClientesContables);
+        dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         if (clientes.RecordCount() == 0) return;
         clientes.MoveFirst();
         const QString primero = TextoCampo(clientes, 0);
@@ -265,7 +265,7 @@ void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool
         c[1] = primero + QLatin1Char('/') + TextoCampo(clientes, 0);
         c[2] = QStringLiteral("TODOS LOS CLIENTES");
     } else if (modo == Modo::Mconma01 && (indice == 1 || indice == 3)) {
-        dao::Recordset& conceptos = TablaAbierta(sesion, ConceptosContables);
+        dao::Recordset& conceptos = sesion.tablaAbierta(ConceptosContables);
         if (conceptos.RecordCount() == 0) return;
         if (indice == 1)
             conceptos.MoveFirst();
@@ -274,7 +274,7 @@ void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool
         c[indice] = TextoCampo(conceptos, 0);
         c[indice + 1] = TextoCampo(conceptos, 1);
     } else if (modo == Modo::MCON09 && intro && (indice == 1 || indice == 3) && c.vacio(indice)) {
-        dao::Recordset& contratos = TablaAbierta(sesion, ranuras::CON090200);
+        dao::Recordset& contratos = sesion.tablaAbierta(ranuras::CON090200);
         if (contratos.RecordCount() == 0) return;
         if (indice == 1) {
             contratos.MoveFirst();

@@ -27,7 +27,7 @@ ranuras::Ranura tablaIncidencias(Modo modo) {
 
 // Sick leaves and special situations: a worker with incidents of the window's kind.
 Aviso incidencia(store::Sesion& sesion, Modo modo, int indice, Criterios& c) {
-    dao::Recordset& tabla = TablaAbierta(sesion, tablaIncidencias(modo));
+    dao::Recordset& tabla = sesion.tablaAbierta(tablaIncidencias(modo));
     if (tabla.RecordCount() == 0) return {};
     if (BuscaClaveLibre(tabla, QStringLiteral("ICampo0"), {rt::Format(c[indice], QStringLiteral("00000"))})) {
         c[indice] = TextoCampo(tabla, It::campo0);
@@ -47,7 +47,7 @@ Aviso incidencia(store::Sesion& sesion, Modo modo, int indice, Criterios& c) {
 
 // Variable incidents: a month that has some, and workers with incidents in it.
 Aviso incidenciaVariable(const store::Sesion& sesion, dao::Database& ejercicio, int indice, Criterios& c) {
-    dao::Recordset& tabla = TablaAbierta(sesion, ranuras::TIncidenciasVar);
+    dao::Recordset& tabla = sesion.tablaAbierta(ranuras::TIncidenciasVar);
     const bool hay = tabla.RecordCount() > 0;
     if (indice == 1) {
         if (!hay) return {};
@@ -100,7 +100,7 @@ QString mesConvenio(const QString& mes) {
 
 // Employee agreements: a month, and workers of the employee file.
 Aviso convenioTrabajador(store::Sesion& sesion, int indice, Criterios& c) {
-    if (TablaAbierta(sesion, ranuras::ConTrabajadorConceptos).RecordCount() == 0) return {};
+    if (sesion.tablaAbierta(ranuras::ConTrabajadorConceptos).RecordCount() == 0) return {};
     if (indice == 1) {
         if (c[1].isEmpty()) return {};
         c[1] = rt::Format(c[1], QStringLiteral("00"));
@@ -114,7 +114,7 @@ Aviso convenioTrabajador(store::Sesion& sesion, int indice, Criterios& c) {
     }
     if (indice != 3 && indice != 5) return {};
     c[indice] = rt::Format(rt::Val(c[indice]), QStringLiteral("00000;; "));
-    dao::Recordset& fijos = TablaAbierta(sesion, ranuras::TrabajadoresFijo);
+    dao::Recordset& fijos = sesion.tablaAbierta(ranuras::TrabajadoresFijo);
     fijos.setIndex(QStringLiteral("Icampo0"));
     dao::DBEngine::Idle();
     if (fijos.RecordCount() == 0) return {};
@@ -155,7 +155,7 @@ Aviso CompruebaCriterio(store::Sesion& sesion, dao::Database& ejercicio, Modo mo
 }
 
 Aviso ValidaConvenioCategoria(store::Sesion& sesion, ranuras::Ranura ranura, int indice, Criterios& c) {
-    dao::Recordset& tabla = TablaAbierta(sesion, ranura);
+    dao::Recordset& tabla = sesion.tablaAbierta(ranura);
     if (tabla.RecordCount() == 0) return {};
     const QString convenio = rt::Format(c[1], QStringLiteral("0000000;;"));
     if (indice == 3 && c.porConceptos) {
@@ -205,7 +205,7 @@ Aviso ValidaConvenioCategoria(store::Sesion& sesion, ranuras::Ranura ranura, int
 
 void CompletaTrabajadorIncidencia(store::Sesion& sesion, Modo modo, int indice, Criterios& c) {
     if (indice != 1 && indice != 3) return;
-    dao::Recordset& tabla = TablaAbierta(sesion, tablaIncidencias(modo));
+    dao::Recordset& tabla = sesion.tablaAbierta(tablaIncidencias(modo));
     if (tabla.RecordCount() == 0) return;
     if (indice == 1)
         tabla.MoveFirst();

@@ -9,9 +9,6 @@
 
 namespace obrant::listados {
 
-// The table open in a slot of the session's recordset array; error 91 while the slot holds none.
-dao::Recordset& TablaAbierta(const store::Sesion& sesion, int ranura);
-
 // A listing built into its work table, ready for the grid.
 struct Listado {
     QString base;                         // path of the database file that holds the work table

@@ -65,7 +65,7 @@ std::vector<std::vector<rt::Variant>> lineas(dao::Database& base, const QString&
 
 // The employee as the range listings name him: his composed name, or his code when he has no record.
 QString nombreEmpleado(const store::Sesion& sesion, const QString& codigo) {
-    dao::Recordset& fijos = TablaAbierta(sesion, ranuras::TrabajadoresFijo);
+    dao::Recordset& fijos = sesion.tablaAbierta(ranuras::TrabajadoresFijo);
     fijos.setIndex(QStringLiteral("Icampo0"));
     fijos.Seek(QStringLiteral("="), codigo);
     dao::DBEngine::Idle();

@@ -16,12 +16,6 @@ namespace V = campos::TrabajadoresVar;
 
 const QString Igual = QStringLiteral("=");
 
-dao::Recordset& abierta(store::Sesion& sesion, ranuras::Ranura ranura) {
-    const store::Tabla& tabla = sesion.tabla(ranura);
-    if (!tabla) rt::raise(91);
-    return *tabla;
-}
-
 void lee(dao::Recordset& tabla, ranuras::Ranura ranura, RegistroTrabajador& registro) {
     for (const CajaTrabajador& caja : MapaTrabajador())
         if (caja.tabla == ranura) registro[caja.indice] = TextoCaja(caja, tabla.value(caja.campo));
@@ -74,7 +68,7 @@ void LimpiaGrid(RegistroTrabajador& registro) {
 }
 
 TablasTrabajador TablasTrabajador::de(store::Sesion& sesion) {
-    return {abierta(sesion, ranuras::TrabajadoresFijo), abierta(sesion, ranuras::TrabajadoresVar)};
+    return {sesion.tablaAbierta(ranuras::TrabajadoresFijo), sesion.tablaAbierta(ranuras::TrabajadoresVar)};
 }
 
 void LeeTrabajador(dao::Recordset& fijos, RegistroTrabajador& registro) {

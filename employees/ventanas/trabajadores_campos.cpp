@@ -374,16 +374,15 @@ void Trabajadores::dejaDescripcion(int i) {
 
 QString Trabajadores::ExisteEnTabla(ranuras::Ranura ranura, const QString& codigo, int campo,
                                     const QString& indice) {
-    const store::Tabla& tabla = estado().tabla(ranura);
-    if (!tabla) rt::raise(91);
-    tabla->setIndex(indice);
-    tabla->Seek(QStringLiteral("="), codigo);
+    dao::Recordset& tabla = estado().tablaAbierta(ranura);
+    tabla.setIndex(indice);
+    tabla.Seek(QStringLiteral("="), codigo);
     dao::DBEngine::Idle();
-    if (tabla->NoMatch()) {
+    if (tabla.NoMatch()) {
         aviso(QStringLiteral("El dato introducido no existe en la tabla"));
         return QString();
     }
-    return general::QuitaNulo(tabla->value(campo));
+    return general::QuitaNulo(tabla.value(campo));
 }
 
 // The modality, provision and bonus of a contract type of the contract in box 110, from the year's

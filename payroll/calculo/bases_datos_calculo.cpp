@@ -1,15 +1,8 @@
 #include "payroll/calculo/bases_datos_calculo.h"
 
-#include "platform/runtime/error.h"
 #include "store/schema/database_files.h"
 
-
 namespace rendak {
-namespace {
-
-constexpr int ObjetoNoEstablecido = 91;
-
-} // namespace
 
 QString RutaAnioEmpresa(const store::Sesion& sesion, const QString& empresa, const QString& anio) {
     return sesion.RutaDatos + schema::databaseFileName(schema::DatabaseKind::CompanyYear, empresa, anio);
@@ -25,12 +18,6 @@ bool TieneFilas(dao::Recordset& tabla) {
 
 void PonIndice(dao::Recordset& tabla, const QString& indice) {
     if (tabla.Index().compare(indice, Qt::CaseInsensitive) != 0) tabla.setIndex(indice);
-}
-
-dao::Recordset& TablaRanura(const store::Sesion& sesion, ranuras::Ranura ranura) {
-    const store::Tabla& tabla = sesion.tabla(ranura);
-    if (!tabla) rt::raise(ObjetoNoEstablecido);
-    return *tabla;
 }
 
 } // namespace rendak

@@ -20,7 +20,4 @@ bool TieneFilas(dao::Recordset& tabla);
 // Puts a table-type recordset on an index, unless it is on it already: for a seek, which places it anyway.
 void PonIndice(dao::Recordset& tabla, const QString& indice);
 
-// The table of a shared slot; 91 when the slot holds none, as an unset object would.
-dao::Recordset& TablaRanura(const store::Sesion& sesion, ranuras::Ranura ranura);
-
 } // namespace rendak

@@ -130,7 +130,7 @@ private:
     }
 
     QString formula(const QString& numeroFormula) {
-        dao::Recordset& formulas = TablaRanura(sesion_, ranuras::FormulasEmp);
+        dao::Recordset& formulas = sesion_.tablaAbierta(ranuras::FormulasEmp);
         if (!TieneFilas(formulas)) return QString();
         PonIndice(formulas, QStringLiteral("ICampo0"));
         formulas.Seek(QStringLiteral("="), numeroFormula);

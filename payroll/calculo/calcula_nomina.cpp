@@ -143,7 +143,7 @@ bool CalculoNominas::hayConceptos() {
     // The reference year's agreement tables take the company-year slots for the rest of the payslip.
     abiertas_.clear();
     apertura_.AbreTablasEmpresa(ModoAnioEmpresa, empresa, anioReferencia);
-    dao::Recordset& conceptos = TablaRanura(sesion_, ranuras::ConTrabajadorConceptos);
+    dao::Recordset& conceptos = sesion_.tablaAbierta(ranuras::ConTrabajadorConceptos);
     if (TieneFilas(conceptos)) {
         conceptos.Seek(QStringLiteral("="), estado_.MesConvenioRef.text(), estado_.TrabajadorCalculo.text(),
                        estado_.SituacionCalculo.text());

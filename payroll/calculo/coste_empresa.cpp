@@ -23,7 +23,7 @@ class Tarifa {
 public:
     Tarifa(const store::Sesion& sesion, const DatosCoste& datos) {
         if (!datos.ExisteCotizacion) return;
-        dao::Recordset& tabla = TablaRanura(sesion, static_cast<ranuras::Ranura>(datos.NtablaCot));
+        dao::Recordset& tabla = sesion.tablaAbierta(static_cast<ranuras::Ranura>(datos.NtablaCot));
         for (int posicion = cot::campo1; posicion <= cot::campo100; ++posicion)
             valores_[posicion] = ConvierteNumero(TextoCampo(tabla, posicion));
     }
@@ -48,7 +48,7 @@ struct TiposEpigrafe {
 };
 
 TiposEpigrafe tiposEpigrafe(const store::Sesion& sesion, const QString& epigrafe, bool reducible) {
-    dao::Recordset& epigrafes = TablaRanura(sesion, ranuras::Epigrafes);
+    dao::Recordset& epigrafes = sesion.tablaAbierta(ranuras::Epigrafes);
     PonIndice(epigrafes, QStringLiteral("ICampo0"));
     epigrafes.Seek(QStringLiteral("="), epigrafe);
     if (epigrafes.NoMatch()) return {};
@@ -140,7 +140,7 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
     resultado.Bonifica = false;
     resultado.Reduce = false;
     if (!datos.TipoDesempleo.isEmpty()) {
-        dao::Recordset& contrato = TablaRanura(sesion, ranuras::Contratos);
+        dao::Recordset& contrato = sesion.tablaAbierta(ranuras::Contratos);
         const double porcentaje = ConvierteNumero(TextoCampo(contrato, con::campo4));
         const bool periodo = porcentaje != 0 && enPeriodoBonificacion(datos, reglas);
         // Training hours earn their bonuses outside the bonus period too, in the run.

@@ -35,7 +35,7 @@ void CalculaCuotasTrabajador(const store::Sesion& sesion, const EstadoCalculo& e
     c.Formacion.Base = v.bases.BaseProfesionales;
 
     if (v.devengos.Topes.ExisteCotizacion) {
-        dao::Recordset& tabla = TablaRanura(sesion, static_cast<ranuras::Ranura>(estado.NtablaCot));
+        dao::Recordset& tabla = sesion.tablaAbierta(static_cast<ranuras::Ranura>(estado.NtablaCot));
         tabla.MoveFirst();
         const auto campo = [&](int n) { return general::QuitaNulo(tabla.value(n)); };
         c.Comunes.Porcentaje = campo(cot::campo54);

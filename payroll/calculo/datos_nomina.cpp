@@ -45,7 +45,7 @@ dao::Recordset* busca(dao::Recordset& tabla, const QString& indice, const std::v
 }
 
 void leeTrabajador(const store::Sesion& sesion, const EstadoCalculo& estado, DatosNomina& d) {
-    dao::Recordset* t = busca(TablaRanura(sesion, ranuras::TrabajadoresFijo), QStringLiteral("Icampo0"),
+    dao::Recordset* t = busca(sesion.tablaAbierta(ranuras::TrabajadoresFijo), QStringLiteral("Icampo0"),
                               {estado.TrabajadorCalculo.text()});
     if (!t) return;
     d.TipoIdentificacion = TextoCampo(*t, tf::campo4);
@@ -60,7 +60,7 @@ void leeTrabajador(const store::Sesion& sesion, const EstadoCalculo& estado, Dat
 }
 
 void leeContrato(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
-    dao::Recordset& contratos = TablaRanura(sesion, ranuras::Contratos);
+    dao::Recordset& contratos = sesion.tablaAbierta(ranuras::Contratos);
     if (!TieneFilas(contratos)) return;
     dao::Recordset* c = busca(contratos, QStringLiteral("ICampo0_1"), {d.NumeroContrato, d.TipoContrato});
     if (!c) return;
@@ -72,7 +72,7 @@ void leeSituacion(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomin
     estado.ContratoEspecialCalculo = false;
     estado.RegimenAsimiladoCalculo = false;
     estado.TiempoParcialCalculo = false;
-    dao::Recordset* s = busca(TablaRanura(sesion, ranuras::TrabajadoresVar), QStringLiteral("Icampo0_1"),
+    dao::Recordset* s = busca(sesion.tablaAbierta(ranuras::TrabajadoresVar), QStringLiteral("Icampo0_1"),
                               {estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()});
     if (!s) return;
     d.situacionEncontrada = true;
@@ -111,7 +111,7 @@ void leeSituacion(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomin
 // The contribution account of the centre that applies to the worker: the training-contract account, the
 // assimilated scheme's, or the general one.
 void leeCentro(const store::Sesion& sesion, const EstadoCalculo& estado, DatosNomina& d) {
-    dao::Recordset& centros = TablaRanura(sesion, ranuras::Centros);
+    dao::Recordset& centros = sesion.tablaAbierta(ranuras::Centros);
     if (!TieneFilas(centros)) return;
     dao::Recordset* c = busca(centros, QStringLiteral("ICampo0"), {d.CentroTrabajo});
     if (!c) return;
@@ -126,11 +126,11 @@ void leeCentro(const store::Sesion& sesion, const EstadoCalculo& estado, DatosNo
 
 void leeEmpresa(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
     const QString codigo = estado.EmpresaCalculo.text();
-    if (dao::Recordset* e = busca(TablaRanura(sesion, ranuras::Empresas), {}, {codigo})) {
+    if (dao::Recordset* e = busca(sesion.tablaAbierta(ranuras::Empresas), {}, {codigo})) {
         d.NombreEmpresa = TextoCampo(*e, em::campo5);
         d.NifEmpresa = TextoCampo(*e, em::campo4);
     }
-    if (dao::Recordset* n = busca(TablaRanura(sesion, ranuras::EmpresasNom), {}, {codigo}))
+    if (dao::Recordset* n = busca(sesion.tablaAbierta(ranuras::EmpresasNom), {}, {codigo}))
         estado.fijaEmpresa(*n);
     else
         estado.fijaMoneda(estado.IndicadorEurosCalculo.text());

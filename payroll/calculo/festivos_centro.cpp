@@ -17,7 +17,7 @@ namespace c = campos::Centros;
 Festivos FestivosCentro(const store::Sesion& sesion, const QString& centro, const QString& anio) {
     Festivos festivos;
     if (centro.isEmpty()) return festivos;
-    dao::Recordset& centros = TablaRanura(sesion, ranuras::Centros);
+    dao::Recordset& centros = sesion.tablaAbierta(ranuras::Centros);
     if (!TieneFilas(centros)) return festivos;
     PonIndice(centros, QStringLiteral("ICampo0"));
     centros.Seek(QStringLiteral("="), centro);

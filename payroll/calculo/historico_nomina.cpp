@@ -166,10 +166,10 @@ ResultadoCoste costeEmpresa(const store::Sesion& sesion, const HistoriaNomina& h
     if (v.datos.Autonomo || !historia.conCoste) return coste;
     const DatosNomina& d = v.datos;
     // The cost reads the contract type's row and the rate table's first row where they stand.
-    dao::Recordset& contratos = TablaRanura(sesion, ranuras::Contratos);
+    dao::Recordset& contratos = sesion.tablaAbierta(ranuras::Contratos);
     if (TieneFilas(contratos)) contratos.Seek(QStringLiteral("="), d.NumeroContrato, d.TipoContrato);
     if (v.devengos.Topes.ExisteCotizacion)
-        TablaRanura(sesion, static_cast<ranuras::Ranura>(historia.NtablaCot)).MoveFirst();
+        sesion.tablaAbierta(static_cast<ranuras::Ranura>(historia.NtablaCot)).MoveFirst();
     DatosCoste datos;
     datos.BaseEpiNor = v.bases.BaseProfesionalesSinIT;
     datos.Base126 = v.basesIT.BaseITProfesionalesAcum;

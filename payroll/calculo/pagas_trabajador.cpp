@@ -5,7 +5,7 @@
 namespace rendak {
 
 dao::Recordset* BuscaPagasTrabajador(const store::Sesion& sesion, const EstadoCalculo& estado) {
-    dao::Recordset& pagas = TablaRanura(sesion, ranuras::ConTrabajadorPagas);
+    dao::Recordset& pagas = sesion.tablaAbierta(ranuras::ConTrabajadorPagas);
     if (!TieneFilas(pagas)) return nullptr;
     PonIndice(pagas, QStringLiteral("ICampo0_1_2"));
     pagas.Seek(QStringLiteral("="), estado.MesCalculo.text(), estado.TrabajadorCalculo.text(),

@@ -83,7 +83,7 @@ private:
 
     // The concept's normal text in the catalogue; nothing when the catalogue is empty or lacks it.
     std::optional<QString> textoConcepto(const QString& codigo) const {
-        dao::Recordset& catalogo = TablaRanura(sesion_, ranuras::ConceptosNOM);
+        dao::Recordset& catalogo = sesion_.tablaAbierta(ranuras::ConceptosNOM);
         if (!TieneFilas(catalogo)) return std::nullopt;
         catalogo.Seek(QStringLiteral("="), codigo);
         if (catalogo.NoMatch()) return std::nullopt;

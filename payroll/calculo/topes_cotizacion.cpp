@@ -73,7 +73,7 @@ TopesCotizacion ObtenerTopesCotizacion(const EstadoCalculo& estado, const std::o
 TopesCotizacion ObtenerTopesCotizacion(const store::Sesion& sesion, const EstadoCalculo& estado,
                                        double diasMesNomina, const QString& grupoTarifa,
                                        const QString& horasParcial) {
-    dao::Recordset& cotizacion = TablaRanura(sesion, static_cast<ranuras::Ranura>(estado.NtablaCot));
+    dao::Recordset& cotizacion = sesion.tablaAbierta(static_cast<ranuras::Ranura>(estado.NtablaCot));
     std::optional<TablaTopes> tabla;
     if (TieneFilas(cotizacion)) {
         cotizacion.MoveFirst();

@@ -24,7 +24,7 @@ QString LeeMonedaEmpresa(const store::Sesion& sesion) {
 }
 
 bool ExisteNomina(const store::Sesion& sesion, const std::vector<rt::Variant>& clave) {
-    dao::Recordset& nominas = TablaRanura(sesion, ranuras::Nomina);
+    dao::Recordset& nominas = sesion.tablaAbierta(ranuras::Nomina);
     if (nominas.RecordCount() == 0) return false;
     nominas.Seek(QStringLiteral("="), clave);
     dao::DBEngine::Idle();
@@ -32,7 +32,7 @@ bool ExisteNomina(const store::Sesion& sesion, const std::vector<rt::Variant>& c
 }
 
 void GrabaNomina(const store::Sesion& sesion, const RegistroNomina& registro, const QString& moneda) {
-    dao::Recordset& nominas = TablaRanura(sesion, ranuras::Nomina);
+    dao::Recordset& nominas = sesion.tablaAbierta(ranuras::Nomina);
     dao::inTransaction([&] {
         if (ExisteNomina(sesion, registro.clave()))
             nominas.Edit();
@@ -50,7 +50,7 @@ void GrabaNomina(const store::Sesion& sesion, const RegistroNomina& registro, co
 }
 
 void BorraNomina(const store::Sesion& sesion, const std::vector<rt::Variant>& clave) {
-    dao::Recordset& nominas = TablaRanura(sesion, ranuras::Nomina);
+    dao::Recordset& nominas = sesion.tablaAbierta(ranuras::Nomina);
     dao::inTransaction([&] {
         if (!ExisteNomina(sesion, clave)) return;
         nominas.Delete();

@@ -335,7 +335,7 @@ void Nomina::dejaSituacion() {
     if (claveEnPantalla() == claveMostrada_) return;
     LimpiaCampos(caja::NombreEmpresa, caja::Ultima);
     try {
-        dao::Recordset& nominas = TablaRanura(sesion_, ranuras::Nomina);
+        dao::Recordset& nominas = sesion_.tablaAbierta(ranuras::Nomina);
         const RegistroNomina clave = registroActual();
         if (nominas.RecordCount() > 0) {
             nominas.Seek(QStringLiteral("="), clave.clave());
@@ -368,7 +368,7 @@ void Nomina::dejaConcepto(int i) {
     } else {
         ponTexto(i, rt::Format(rt::Val(texto(i)), QStringLiteral("000;; ")));
         try {
-            dao::Recordset& conceptos = TablaRanura(sesion_, ranuras::ConceptosNOM);
+            dao::Recordset& conceptos = sesion_.tablaAbierta(ranuras::ConceptosNOM);
             conceptos.setIndex(QStringLiteral("ICampo0"));
             conceptos.Seek(QStringLiteral("="), texto(i).trimmed());
             if (conceptos.NoMatch()) {

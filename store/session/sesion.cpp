@@ -14,6 +14,12 @@ bool hayEmpresa(dao::Recordset& empresas, const QString& codigo) {
     return !empresas.NoMatch();
 }
 
+dao::Recordset& Sesion::tablaAbierta(int ranura) const {
+    const Tabla& abierta = MiT.at(ranura);
+    if (!abierta) rt::raise(91);
+    return *abierta;
+}
+
 EmpresaActiva Sesion::empresa() const {
     const files::Record& r = RegEmpresaActiva;
     return {e::Codigo.lee(r), e::Nombre.lee(r),     e::Anio.lee(r),
