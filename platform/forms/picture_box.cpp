@@ -39,7 +39,11 @@ double twipsPerUnit(int mode) {
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this) {
+    // Every paint covers the whole box, with its drawing or its background colour, both opaque: what lies
+    // beneath it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 QImage& PictureBox::canvas() {
     fitCanvas();
