@@ -88,6 +88,11 @@ bool SelectorNominas::Selecciona(const PeticionCalculo& peticion, EstadoCalculo&
         empresaAbierta = empresa;
         if (!seleccionaEmpresa(peticion, p, empresa, filas)) return false;
     }
+    if (filas.empty()) {
+        aviso_(QStringLiteral(
+            "Ningún trabajador de la selección está de alta en el periodo: no hay nóminas que calcular."));
+        return false;
+    }
     escribe(filas);
 
     estado.TipoCalculo = peticion.paga ? (peticion.atrasos ? QStringLiteral("4") : QStringLiteral("2"))

@@ -31,8 +31,8 @@ using AvisoSeleccion = std::function<void(const QString&)>;
 // it has no row; its situations are those that began by the end of the month (in arrears: the worker joined
 // by the end of the reference agreement's month) and had not ended before its start, an open end included.
 // Arrears run month after month from the first to the last, across a year's end too; a year without the
-// company's database for it is told and left out. Listados is replaced in one transaction, so a selection
-// that fails leaves the one before.
+// company's database for it is told and left out; a selection without any row is told and starts no run.
+// Listados is replaced in one transaction, so a selection that fails leaves the one before.
 class SelectorNominas {
 public:
     SelectorNominas(store::Sesion& sesion, schema::AperturaTablas& apertura, ConsultaGuardada& consulta,

@@ -154,5 +154,32 @@ TEST_F(EjecucionCalculoTest, ASelectionThatFailsStartsNoRun) {
     EXPECT_EQ(testkit::boxText(*v, 13), "05/01") << "the dialog keeps the selection to be mended";
 }
 
+// A selection without any payslip is told alike by both buttons and starts no run: no viewer, nothing
+// printed; the screen run keeps the selection to be mended (the print button always ends on box 1).
+TEST_F(EjecucionCalculoTest, ASelectionWithoutPayslipsIsToldByBothButtons) {
+    for (const char* trabajador : {"00001", "00002", "00003"})
+        fechas(trabajador, "001", "01/01/2000", "28/02/2001", "01/01/2000", "");
+    for (const char* boton : {"Pantalla", "Impresora"}) {
+        empresa_nominas::ImpresionGrabada impresion;
+        auto v = abre([&](MCalculoNomina& dialogo) {
+            if (dialogo.HazSeleccion()) dialogo.CalculaSeleccion(impresion);
+        });
+        selecciona(*v, "1", "3");
+        const qsizetype avisos = mensajes.prompts().size();
+        forms::InterceptModal intercepta([](forms::Ventana&) {});
+        testkit::press(*v, boton);
+        EXPECT_EQ(mensajes.prompts().mid(avisos),
+                  QStringList{"Ningún trabajador de la selección está de alta en el periodo: no hay nóminas "
+                              "que calcular."})
+            << boton;
+        EXPECT_EQ(intercepta.count(), 0) << boton;
+        EXPECT_TRUE(impresion.pasos.isEmpty()) << boton;
+        if (boton == QLatin1String("Pantalla")) {
+            EXPECT_EQ(testkit::boxText(*v, 13), "03");
+        }
+    }
+    EXPECT_TRUE(historia().isEmpty());
+}
+
 } // namespace
 } // namespace rendak::prueba

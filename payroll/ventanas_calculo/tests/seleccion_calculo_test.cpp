@@ -146,6 +146,19 @@ TEST_F(SeleccionFinDeAnioTest, ARangeOfMonthsBackwardsIsToldAndStartsNoRun) {
     EXPECT_EQ(listados(), antes) << "Listados keeps the selection before";
 }
 
+// A selection in which no situation is open in the month is told and starts no run; Listados keeps the
+// selection before.
+TEST_F(SeleccionCalculoTest, ASelectionWithoutAnySituationIsToldAndStartsNoRun) {
+    ASSERT_TRUE(selecciona(normal("03")));
+    const Filas antes = listados();
+    for (const char* trabajador : {"00001", "00002", "00003"})
+        fechas(trabajador, "001", "01/01/2000", "28/02/2001", "01/01/2000", "");
+    EXPECT_FALSE(selecciona(normal("03")));
+    EXPECT_EQ(avisos, QStringList{"Ningún trabajador de la selección está de alta en el periodo: no hay "
+                                  "nóminas que calcular."});
+    EXPECT_EQ(listados(), antes);
+}
+
 // A range of companies takes those with data for the year and passes over the others.
 TEST_F(SeleccionCalculoTest, ACompanyRangeTakesTheCompaniesWithDataForTheYear) {
     otraEmpresa(QStringLiteral("00002"), QStringLiteral("SIN DATOS"), false);
