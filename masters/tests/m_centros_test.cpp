@@ -7,6 +7,8 @@
 #include "platform/forms/layout_check.h"
 #include "platform/forms/month_view.h"
 
+#include <QTest>
+
 namespace basteo::prueba {
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
     testkit::typeInto(*v, 17, "77");
     testkit::leaveBox(*v);
     EXPECT_EQ(boxText(*v, 17), "0077") << "with no entity on file any code passes";
+}
+
+// The entity's picture, or F2 in its box and nowhere else but the number, copies code and name from the
+// list; leaving the box then runs the entity check on what it copied.
+TEST_F(MCentrosTest, TheEntityLookupFillsCodeAndName) {
+    tabla(ranuras::EntidadesACC, {{"0003", "ASEPEYO"}, {"0012", "FREMAP"}});
+    auto v = abre<MCentros>();
+    testkit::typeInto(*v, 1, "5");
+    testkit::setBox(*v, 2, "Almacén");
+    testkit::enterBox(*v, 19);
+    EXPECT_FALSE(testkit::pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "FREMAP").opened);
+
+    const testkit::LookupList lista = testkit::pickFromLookup(
+        [&] { QTest::mouseClick(v->control("Image1", 17).widget(), Qt::LeftButton); }, "FREMAP");
+    EXPECT_EQ(lista.title, "Consulta de EntidadesACC");
+    EXPECT_EQ(lista.lines, (QStringList{QString("ASEPEYO").leftJustified(22) + "0003",
+                                        QString("FREMAP").leftJustified(22) + "0012"}));
+    EXPECT_EQ(boxText(*v, 17), "0012");
+    EXPECT_EQ(boxText(*v, 18), QString("FREMAP").leftJustified(20));
+    EXPECT_TRUE(enfocada(*v, 19)) << "the focus stays where it was";
+
+    testkit::enterBox(*v, 17);
+    testkit::pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, QString());
+    EXPECT_EQ(boxText(*v, 17) + boxText(*v, 18), "") << "no choice empties code and name";
+    testkit::pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "ASEPEYO");
+    testkit::press(*v, "Grabar");
+
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    const QStringList guardado = filas(ranuras::Centros, C::campo18).back();
+    EXPECT_EQ(guardado.first(), "005");
+    EXPECT_EQ(guardado.mid(C::campo16), (QStringList{"0003", "ASEPEYO"}));
 }
 
 TEST_F(MCentrosTest, HolidaysMarkedOnTheCalendarAreStoredInDateOrder) {

@@ -78,6 +78,7 @@ TEST_F(FicherosMaestros, EveryMasterTableIsKeptFromTheMenu) {
         // The clauses have no listing, and their lookup lists the code first.
         const bool clausulas = c.ranura == ranuras::Clausulas;
         QStringList listados;
+        QStringList titulos; // of the listing's columns that show
         forms::InterceptModal usuario([&](forms::Ventana& v) {
             ASSERT_EQ(v.Name(), c.ventana);
             const auto graba = [&](const QString& numero, const QString& descripcion) {
@@ -129,6 +130,8 @@ TEST_F(FicherosMaestros, EveryMasterTableIsKeptFromTheMenu) {
                     auto& grid = listado.get<forms::DataGrid>("DBGrid1");
                     for (int r = 0; r < grid.RowCount(); ++r)
                         listados << grid.CellText(r, 0) + " " + grid.CellText(r, 1);
+                    for (int k = 0; k < grid.ColumnCount(); ++k)
+                        if (!grid.ColumnCaption(k).isEmpty()) titulos << grid.ColumnCaption(k);
                 });
                 testkit::press(v, "Pendientes");
             }
@@ -144,6 +147,11 @@ TEST_F(FicherosMaestros, EveryMasterTableIsKeptFromTheMenu) {
         EXPECT_TRUE(fila(c.ranura, c.otraClave).isEmpty()) << "deleted";
         EXPECT_TRUE(clausulas || listados.contains(QStringLiteral("Uno cambiado ") + c.clave))
             << listados.join(" | ").toStdString();
+        if (centros) {
+            EXPECT_EQ(titulos, (QStringList{"Descripción", "Nº de Centro", "Domicilio del Centro", "Población",
+                                            "Código Postal", "Provincia", "Teléfono"}))
+                << "the general account's province is listed in no column";
+        }
     }
 
     EXPECT_EQ(fila(ranuras::Centros, "001", C::campo43 + 1).mid(C::campo19), festivos);
