@@ -34,6 +34,25 @@ protected:
         return lineas;
     }
     static int fila(const MHistorico& v, const QString& numero) { return int(lineas(v).indexOf(numero)) + 1; }
+    // A contribution line of a kind of Ana's March payslip, its base given.
+    void lineaDeAna(const QString& tipo, const QString& numero, const QString& importe) {
+        e.anade(ranuras::HistoricoTc, {{tc::campo0, tipo},
+                                       {tc::campo1, "03"},
+                                       {tc::campo2, "00001"},
+                                       {tc::campo3, "001"},
+                                       {tc::campo7, numero},
+                                       {tc::campo9, "30"},
+                                       {tc::campo11, importe},
+                                       {tc::campo19, "P"}});
+    }
+    // The base of each line the grid shows.
+    static QStringList importes(const MHistorico& v) {
+        const auto& g = v.get<forms::FlexGrid>("Grid1");
+        QStringList bases;
+        const qsizetype cuantas = lineas(v).size();
+        for (int f = 1; f <= cuantas; ++f) bases << g.TextMatrix(f, 5);
+        return bases;
+    }
 };
 
 // New lines go into the grid in number order, a line saved again stays where it was, and lines go by the
@@ -81,6 +100,40 @@ TEST_F(LineasHistorico, LinesAddedChangedAndDeletedKeepTheGridInNumberOrder) {
     EXPECT_EQ(suyas("00001"), (std::vector<QStringList>{{"01", "30", "132000", ""}}));
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     EXPECT_EQ(suyas("00002").size(), 1u);
+}
+
+// The lines of a complementary payslip of the same month, worker and situation are not the normal
+// payslip's: the situation lookup lists none of them, and a line saved before them merges among the normal
+// payslip's lines alone.
+TEST_F(LineasHistorico, TheGridListsOnlyTheLinesOfTheKindOnShow) {
+    pago("4 ", "03", "00001", "7000");
+    lineaDeAna("1 ", "03", "3000");
+    lineaDeAna("4 ", "02", "9999");
+    lineaDeAna("4 ", "03", "9999");
+    auto v = abre();
+    testkit::setBox(*v, 1, "3");
+    testkit::setBox(*v, 2, "00001");
+    testkit::pickFromLookup([&] { v->control("Image1", 3).fire(forms::Evento::Click); }, "01/01/00");
+    EXPECT_EQ(testkit::boxText(*v, 3), "001");
+    EXPECT_EQ(lineas(*v), (QStringList{"01", "03"}));
+    EXPECT_EQ(importes(*v), (QStringList{"132000", "3000"}));
+
+    guarda(*v, "2", "30", "2000");
+    EXPECT_EQ(lineas(*v), (QStringList{"01", "02", "03"}));
+    EXPECT_EQ(importes(*v), (QStringList{"132000", "2000", "3000"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+// A payslip of more lines than the grid's 199 shows the first 199 in number order.
+TEST_F(LineasHistorico, TheGridShowsTheFirst199Lines) {
+    QStringList numeros{"01"};
+    for (int i = 0; i < 200; ++i) {
+        numeros << QChar(char16_t(u'A' + i / 10)) + QString::number(i % 10);
+        lineaDeAna("1 ", numeros.last(), "1000");
+    }
+    auto v = abre();
+    clave(*v, "3", "1", "1");
+    EXPECT_EQ(lineas(*v), numeros.mid(0, 199));
 }
 
 TEST_F(LineasHistorico, DeletingEveryLineEmptiesTheGrid) {

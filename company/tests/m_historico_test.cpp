@@ -186,6 +186,7 @@ TEST_F(MHistoricoTest, ACorrectedTotalIsSavedInPlace) {
 }
 
 TEST_F(MHistoricoTest, TheKeyMustBeCompleteOnEitherTab) {
+    const auto antes = historia();
     auto v = abre();
     const struct {
         int pestana;
@@ -206,6 +207,47 @@ TEST_F(MHistoricoTest, TheKeyMustBeCompleteOnEitherTab) {
         EXPECT_EQ(v->ActiveControl(), &v->control("Text1", c.foco)) << c.mensaje;
     }
     EXPECT_EQ(filas("Historico").size(), 2u);
+
+    // A key without a kind: neither the save nor the line's save stores anything.
+    clave(*v, "3", "1", "1");
+    testkit::setBox(*v, 20, "140000");
+    testkit::setBox(*v, 26, "05");
+    testkit::setBox(*v, 28, "30");
+    v->get<forms::OptionButton>("tipo", 0).SetValue(false);
+    for (const char* boton : {"Grabar", "Command1"}) {
+        forms::ScriptedMessages propios;
+        testkit::press(*v, boton);
+        EXPECT_EQ(propios.prompts(), QStringList{"Es preciso introducir el Tipo"}) << boton;
+        EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1)) << boton;
+    }
+    EXPECT_EQ(historia(), antes);
+}
+
+// A negative worker or situation keeps its sign, and no key takes it: no worker has such a code, and the
+// key check refuses a payslip of such a situation, also when Escape saves it for holding numbers.
+TEST_F(MHistoricoTest, ANegativeWorkerOrSituationMakesNoKey) {
+    const auto antes = historia();
+    auto v = abre();
+    clave(*v, "3", "1", "");
+    ASSERT_EQ(lineas(*v), QStringList{"01"});
+    testkit::typeInto(*v, 3, "-1");
+    testkit::enterBox(*v, 4);
+    EXPECT_EQ(testkit::boxText(*v, 3), "-001");
+    EXPECT_EQ(cifras(*v), QStringList(22, QString())) << "no such situation: no payslip and no defaults";
+    EXPECT_EQ(testkit::boxText(*v, 27) + testkit::boxText(*v, 32), "");
+    EXPECT_EQ(lineas(*v), QStringList());
+    testkit::pressKey(*v, Qt::Key_Escape);
+    EXPECT_TRUE(v->isLoaded());
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso introducir el Número de Situación"});
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 3));
+
+    testkit::typeInto(*v, 2, "-1");
+    testkit::enterBox(*v, 3);
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"Es preciso introducir el Número de Situación", "No existe Nº de Trabajador"}));
+    EXPECT_EQ(testkit::boxText(*v, 2), "");
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 2));
+    EXPECT_EQ(historia(), antes);
 }
 
 TEST_F(MHistoricoTest, DeletingAPayslipTakesItsRowsFromTheThreeTables) {
