@@ -99,7 +99,7 @@ void ImprContrato::onLoad() {
     try {
         records::CargaConfiguracion(sesion_.sesion);
         adaptaAlLlamador();
-        aplicaMarcaVersion();
+        aplicaMarcaFuentes(marcaVersion());
         llenaImpresoras();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
@@ -121,14 +121,6 @@ void ImprContrato::adaptaAlLlamador() {
     campo(Basica).SetVisible(!sinBasica);
     // The form kind is the certificate's alone; any other window is not shown it, not even empty.
     control(QStringLiteral("Frame3")).SetVisible(nombre == u"MCERTEMP");
-}
-
-// With the version marker "3.10" or "3.11" a right-aligned box shows in "Small Fonts" 7.
-void ImprContrato::aplicaMarcaVersion() {
-    const QString marca = marcaVersion();
-    if (marca != u"3.10" && marca != u"3.11") return;
-    for (const int i : indexes(QStringLiteral("Text1")))
-        if (campo(i).prop("Alignment").toInt() == 1) campo(i).SetFont(QStringLiteral("Small Fonts"), 7);
 }
 
 // The printers in the system's order, the PDF printer last; the general settings' printer is chosen, else

@@ -26,7 +26,6 @@ private:
     // The user is told Text1(indice) must be given, and the focus goes there.
     void pideCampo(int indice);
     void adaptaAlLlamador();
-    void aplicaMarcaVersion();
     void llenaImpresoras();
     void llenaFuentes();
     void teclaBasica(forms::EventArgs& a);

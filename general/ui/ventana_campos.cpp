@@ -71,7 +71,10 @@ void VentanaCampos::ponTexto(int indice, const QString& valor) {
 }
 
 void VentanaCampos::aplicaMarcaFuentes() {
-    const QString marca = sesionVentanas_.estado().MarcaFuentes;
+    aplicaMarcaFuentes(sesionVentanas_.estado().MarcaFuentes);
+}
+
+void VentanaCampos::aplicaMarcaFuentes(const QString& marca) {
     if (marca != QLatin1String("3.10") && marca != QLatin1String("3.11")) return;
     for (const forms::FieldRow& fila : campos_->rows()) {
         forms::Control& caja = campos_->box(fila);

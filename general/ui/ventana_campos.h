@@ -37,8 +37,10 @@ protected:
     // A press on the picture `imagen` chooses the lookups' list order: the right button the table's order,
     // any other the sorted list.
     void ordenConBoton(const QString& imagen);
-    // Right-aligned boxes of the table show in "Small Fonts" 7 when the display marker is "3.10" or "3.11".
+    // Right-aligned boxes of the table show in "Small Fonts" 7 when the display marker is "3.10" or "3.11":
+    // the session's marker, or the one a window reads elsewhere.
     void aplicaMarcaFuentes();
+    void aplicaMarcaFuentes(const QString& marca);
     // Reads the data paths and configuration records into the session; an error goes to the error box and
     // the window loads on without them.
     void cargaConfiguracion(EstadoGeneral& sesion);
