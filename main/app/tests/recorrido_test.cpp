@@ -1,8 +1,10 @@
 // The road a new user walks, on a virtual X server, through the main program's menus and the real libraries:
-// from an empty data folder to March 2002's payslips seen, printed to PDF and found again after a restart.
+// from an empty data folder to March 2002's payslips seen and printed to PDF, one of them recorded in the
+// payslip window and transferred to April, and all of it found again after a restart.
 // Every step is taken in the windows with the test kit's keystrokes and clicks. With TOVEL_SMOKE_SHOTS naming
 // a folder, each window is saved there as a picture as the user leaves it.
 #include "main/app/menuih.h"
+#include "payroll/ventanas/cajas_nomina.h"
 #include "store/schema/campos.h"
 #include "store/schema/template_files.h"
 #include "testkit/lookup_pick.h"
@@ -33,10 +35,28 @@
 namespace app::prueba {
 namespace {
 
+namespace caja = rendak::caja;
+
 // A control typed into, then left with Tab.
 void deja(forms::Ventana& v, const QString& nombre, int indice, const QString& texto) {
     testkit::typeInto(v, nombre, indice, texto);
     testkit::pressKey(v, Qt::Key_Tab);
+}
+
+// A box passed with Tab, so that what leaving it does is done.
+void pasa(forms::Ventana& v, int indice) {
+    testkit::enterBox(v, indice);
+    testkit::pressKey(v, Qt::Key_Tab);
+}
+
+// The key of a normal payslip typed into the payslip window: month, type and worker, whose latest situation
+// the window proposes; passing the situation box shows the stored payslip, or prepares a new one.
+void claveNomina(forms::Ventana& v, const QString& mes, const QString& trabajador) {
+    deja(v, "Text1", caja::Mes, mes);
+    v.control("Combo1", caja::Tipo).SetFocus();
+    QTest::keyClicks(v.ActiveControl()->widget()->focusWidget(), "N");
+    deja(v, "Text1", caja::Trabajador, trabajador);
+    pasa(v, caja::Situacion);
 }
 
 // The marks Check1(i) of a plus as the shipped model agreement gives its transport plus: CC (1), DE (4),
@@ -489,16 +509,52 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
             << texto.toStdString();
     }
 
-    // The payslip transfer copies the payslips kept in the payslip window ("Nóminas > Nómina"), not the
-    // run's: the run keeps its payslips in the payroll history, which the transfer never writes. March has
-    // none.
-    ASSERT_TRUE(elige("mnu_TDN", [](forms::Ventana& v) {
-        testkit::typeInto(v, 2, "03");
-        testkit::typeInto(v, 4, "04");
-        testkit::press(v, "cmdTraspasar");
+    // The payslip transfer copies the payslips stored in the payslip window, and the run keeps its own in the
+    // payroll history: right after the run, March has none to copy.
+    const auto traspasaMarzoAAbril = [&] {
+        return elige("mnu_TDN", [](forms::Ventana& v) {
+            testkit::typeInto(v, 2, "03");
+            testkit::typeInto(v, 4, "04");
+            testkit::press(v, "cmdTraspasar");
+            testkit::press(v, "Salir");
+        });
+    };
+    ASSERT_TRUE(traspasaMarzoAAbril());
+    EXPECT_EQ(avisosNuevos(), QStringList{"No existe ninguna nómina para el mes y el año seleccionados"});
+
+    // Luis's March payslip recorded in the payslip window as the viewer showed it: the window prepares it
+    // from his situation (period, percentages), the lines and bases are typed, and the percentage and
+    // amount boxes, passed with Tab, give the contributions, the withholding and the totals.
+    QStringList totales;
+    ASSERT_TRUE(elige("Nomina", [&](forms::Ventana& v) {
+        claveNomina(v, "3", QString::fromLatin1(kLuis.numero));
+        for (const auto& [linea, concepto, importe] :
+             {std::tuple{0, "1", "442,20"}, std::tuple{1, "4", "60,00"}, std::tuple{2, "14", "30,00"}}) {
+            deja(v, "Text1", caja::PrimeraLinea + linea * caja::CajasPorLinea, concepto);
+            deja(v, "Text1", caja::PrimeraLinea + linea * caja::CajasPorLinea + 2, importe);
+        }
+        deja(v, "Text1", caja::RemuneracionMensual, "532,20");
+        deja(v, "Text1", caja::ProrrataPagas, "71,16");
+        for (int base : {caja::BaseComunes, caja::BaseDesempleo, caja::BaseFormacion}) {
+            deja(v, "Text1", base, "603,36");
+            pasa(v, base + 1);
+            pasa(v, base + 2);
+        }
+        pasa(v, caja::PorcentajeIRPF);
+        pasa(v, caja::RetencionIRPF);
+        for (int indice : {caja::NombreTrabajador, caja::DiaDesde, caja::DiaHasta, caja::TotalDevengado,
+                           caja::TotalAportaciones, caja::RetencionIRPF, caja::TotalDeducir, caja::Liquido})
+            totales << testkit::boxText(v, indice).trimmed();
+        testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
     }));
-    EXPECT_EQ(avisosNuevos(), QStringList{"No existe ninguna nómina para el mes y el año seleccionados"});
+    EXPECT_EQ(avisosNuevos(), QStringList());
+    EXPECT_EQ(totales, (QStringList{"LUIS  SANCHEZ   RUIZ", "01", "31", "532,20", "38,31", "10,64", "48,95",
+                                    "483,25"}));
+
+    // Now March's payslip is copied to April.
+    ASSERT_TRUE(traspasaMarzoAAbril());
+    EXPECT_EQ(avisosNuevos(), QStringList{"Se ha copiado 1 nómina."});
 
     // Started again, the program finds it all where it was left.
     reinicia();
@@ -509,6 +565,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
               (std::vector<QStringList>{{"00001", "GARCIA", "LOPEZ", "ANA"},
                                         {"00002", "SANCHEZ", "RUIZ", "LUIS"}}));
     EXPECT_EQ(filas(ranuras::Centros, "ICampo0", 2), (std::vector<QStringList>{{"001", "Taller"}}));
+    // The run's history, Luis's rewritten by the payslip window's save with the same figures.
     namespace H = campos::Historico;
     std::vector<QStringList> historico;
     for (const QStringList& f : filas(ranuras::Historico, "ICampo0_1_2_3", H::campo24 + 1))
@@ -516,6 +573,19 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
             {f[H::campo1], f[H::campo2], f[H::campo23], f[H::campo18], f[H::campo8], f[H::campo24]});
     EXPECT_EQ(historico, (std::vector<QStringList>{{"03", "00001", "547,60", "42,72", "27,38", "477,50"},
                                                    {"03", "00002", "532,20", "38,31", "10,64", "483,25"}}));
+    EXPECT_EQ(avisosNuevos(), QStringList());
+
+    // April's payslip of Luis, shown by its key in the payslip window: March's, over April's period.
+    QStringList abril;
+    ASSERT_TRUE(elige("Nomina", [&](forms::Ventana& v) {
+        claveNomina(v, "4", QString::fromLatin1(kLuis.numero));
+        for (int indice : {caja::NombreTrabajador, caja::DiaDesde, caja::MesDesde, caja::DiaHasta,
+                           caja::MesHasta, caja::PrimeraLinea + 2, caja::TotalDevengado, caja::Liquido})
+            abril << testkit::boxText(v, indice).trimmed();
+        testkit::press(v, "Salir");
+    }));
+    EXPECT_EQ(abril,
+              (QStringList{"LUIS  SANCHEZ   RUIZ", "01", "04", "30", "04", "442,20", "532,20", "483,25"}));
     EXPECT_EQ(avisosNuevos(), QStringList());
 }
 
