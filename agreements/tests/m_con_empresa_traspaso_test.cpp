@@ -5,6 +5,7 @@
 #include "store/schema/database_files.h"
 #include "testkit/failing_table.h"
 
+#include "platform/dao/engine.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/message_box.h"
 
@@ -126,6 +127,52 @@ TEST_F(TraspasoEmpresaTest, TheCopyIsForgottenOnceTheBroughtLinesAreGone) {
         EXPECT_EQ(lineasEmpresa(), QStringList({"0000001 07 020 700"}));
     }
     EXPECT_FALSE(mensajes.prompts().contains(Reemplazar)) << "a company without the agreement is not asked";
+}
+
+// Leaving asks to save a transfer only when it showed something. The category shown can go from the general
+// agreement while the overwrite question is open (another workstation deletes it): then the header is
+// cleared, nothing is brought and leaving asks nothing.
+TEST_F(TraspasoEmpresaTest, LeavingAsksOnlyAfterATransferThatShowedSomething) {
+    const QString SinCategoria = "No existe esa categoría para ese concepto general";
+    const struct {
+        const char* caso;
+        bool categoriaBorrada;
+        QStringList avisos;
+        QStringList cabecera;
+        QString extras;
+    } casos[] = {
+        {"shown", false, {Reemplazar}, {"0000001", "METAL", "02", "PEON"}, "06"},
+        {"category gone", true, {Reemplazar, SinCategoria}, {"", "", "", ""}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        siembra(ranuras::ConGeneralConceptos, ranuras::ConGeneralPagas);
+        deja(*v, "Text1", 1, "1");
+        const std::vector<QStringList> antes = rejilla(*v);
+        const qsizetype desde = mensajes.prompts().size();
+        if (c.categoriaBorrada)
+            mensajes.whileNextShown([] {
+                dao::DBEngine::OpenDatabase(schema::activeDatabasePath(moduloPactor().sesion,
+                                                                       schema::DatabaseKind::General))
+                    ->Execute("DELETE FROM ConGeneralConceptos WHERE campo0 = '0000001' AND campo2 = '02'");
+            });
+        traslada("1");
+        EXPECT_EQ(mensajes.prompts().mid(desde), c.avisos);
+        EXPECT_EQ(cajas(*v, 4), c.cabecera);
+        EXPECT_EQ(texto(*v, "Text3", 1), c.extras);
+        if (c.categoriaBorrada) {
+            EXPECT_EQ(rejilla(*v), antes);
+            EXPECT_TRUE(enfocada(*v, "Text1", 3));
+        }
+
+        mensajes.answer(forms::vbNo);
+        testkit::press(*v, "Salir");
+        EXPECT_FALSE(v->isLoaded());
+        EXPECT_EQ(mensajes.prompts().mid(desde + c.avisos.size()),
+                  c.categoriaBorrada ? QStringList() : QStringList{SinGrabar});
+        EXPECT_EQ(lineasEmpresa(), QStringList({"0000001 05 020 400", "0000003 01 001 990"}));
+        v = abreEmpresa();
+    }
 }
 
 // A copy that fails leaves the company's lines and extras as they were and keeps the window open with the

@@ -1,6 +1,7 @@
 #include "platform/forms/scripted_messages.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace forms {
 
@@ -10,6 +11,7 @@ public:
 
     int message(const MessageRequest& request) override {
         script_.messages_.append({request.prompt, request.style, request.title});
+        if (script_.whileShown_) std::exchange(script_.whileShown_, {})();
         if (script_.answers_.empty()) return defaultButton(request.style);
         const int answer = script_.answers_.front();
         script_.answers_.pop_front();

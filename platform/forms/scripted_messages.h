@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace forms {
@@ -33,6 +34,9 @@ public:
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
     void answer(int button) { answers_.push_back(button); }
+    // Runs once, when the next message box shows and before it is answered: what another workstation
+    // changes while the user reads it.
+    void whileNextShown(std::function<void()> action) { whileShown_ = std::move(action); }
     // The text typed into the next input box; nothing cancels it.
     void type(std::optional<QString> text) { typed_.push_back(std::move(text)); }
     // The file chosen in the next save-file box; nothing cancels it.
@@ -50,6 +54,7 @@ private:
     friend class Service;
 
     std::deque<int> answers_;
+    std::function<void()> whileShown_;
     std::deque<std::optional<QString>> typed_;
     std::deque<std::optional<QString>> saved_;
     QList<Shown> messages_;
