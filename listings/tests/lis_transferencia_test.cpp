@@ -2,6 +2,7 @@
 // bank with the summary, and the disk panel writing the transfer-order file and printing its check listing.
 #include "entorno_relavo.h"
 
+#include "listings/imprime_transferencias.h"
 #include "listings/lis_transferencia_controles.h"
 #include "listings/transferencias/disco_transferencias.h"
 #include "store/records/fichero_registro.h"
@@ -253,6 +254,27 @@ TEST_F(LisTransferenciaTest, ThePrintButtonPrintsTheListingPerBankAndTheSummary)
     const printer::Font& letra = impresora->documents().at(0).pages.at(0).texts.at(0).font;
     EXPECT_EQ(letra.name, "Arial");
     EXPECT_EQ(letra.size, 8);
+}
+
+// Seventeen transfers of 512,06 add up, in binary, to 8705,01999999999: the bank's total and the summary
+// print it to the cent.
+TEST_F(LisTransferenciaTest, BankTotalsArePrintedToTheCent) {
+    FilaTransferencia fila;
+    fila.importe = "512,06";
+    fila.formaPago = "01";
+    fila.cuentaCargo = "3035-0222-61-2220012345";
+    const ListadoTransferencias listado{{},
+                                        std::vector<FilaTransferencia>(17, fila),
+                                        [](const QString&) { return QStringLiteral("BANCO VASCO"); },
+                                        sesion().FechaTrabajo,
+                                        false};
+    printer::Printer salida(impresora);
+    ImprimeTransferencias(salida, {impresora, "72"}, listado);
+    const QStringList banco = paginas(0).at(0);
+    EXPECT_EQ(banco.mid(banco.indexOf("Total Banco:")), QStringList({"Total Banco:", "8705,02"}));
+    const QStringList resumen = paginas(1).at(0);
+    EXPECT_EQ(resumen.mid(resumen.indexOf("BANCO VASCO")),
+              QStringList({"BANCO VASCO", "3035-0222-61-2220012345", "8705,02", "Total Bancos:", "8705,02"}));
 }
 
 TEST_F(LisTransferenciaTest, ASelectionThatFindsNothingSaysSoInBothFlows) {
