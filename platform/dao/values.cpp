@@ -116,13 +116,15 @@ int dataTypeOf(const QString& declaredType) {
 }
 
 const char* BoundTexts::hold(const QString& text, int& length) {
-    // At most three bytes for each UTF-16 unit outside the surrogates.
-    if (std::size_t(text.size()) * 3 > bytes_.size() - used_) return nullptr;
+    // At most three bytes for each UTF-16 unit outside the surrogates, and the closing zero.
+    if (std::size_t(text.size()) * 3 + 1 > bytes_.size() - used_) return nullptr;
     char* const start = bytes_.data() + used_;
     char* out = start;
+    bool zeroInside = false;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
         if (c < 0x80) {
+            zeroInside = zeroInside || c == 0;
             *out++ = char(c);
         } else if (c < 0x800) {
             *out++ = char(0xC0 | (c >> 6));
@@ -135,8 +137,11 @@ const char* BoundTexts::hold(const QString& text, int& length) {
             *out++ = char(0x80 | (c & 0x3F));
         }
     }
-    length = int(out - start);
-    used_ += std::size_t(length);
+    *out = '\0';
+    // Told to find the end itself, SQLite knows the text is closed by a zero and so reads it in place
+    // where a function such as length() needs that zero; otherwise it makes a closed copy of each.
+    length = zeroInside ? int(out - start) : -1;
+    used_ += std::size_t(out - start) + 1;
     return start;
 }
 

@@ -21,8 +21,8 @@ int dataTypeOf(const QString& declaredType);
 // SQLite reads a text where it stands here instead of taking a copy of its own.
 class BoundTexts {
 public:
-    // The text's bytes and their count; null when the room is full, or for a text with a surrogate, which
-    // is left to SQLite's own copy.
+    // The text's bytes, closed by a zero, and their count, or -1 when the text holds no zero of its own;
+    // null when the room is full, or for a text with a surrogate, which is left to SQLite's own copy.
     const char* hold(const QString& text, int& length);
 
 private:

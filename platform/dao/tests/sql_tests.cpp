@@ -355,11 +355,12 @@ TEST_F(JetSql, NestingBeyondTheParsersDepthIsASyntaxError) {
     }
 }
 
-// Bound texts reach the file whole, whatever their letters and length, however many one statement binds.
+// Bound texts reach the file whole, whatever their letters and length (a zero among them too), however many
+// one statement binds.
 TEST_F(JetSql, BoundTextsKeepEveryLetter) {
     buildTable(*db, "Textos", {"M12", "M12"});
     const QString textos[] = {"", "plain", "Ñandú 5€", QStringLiteral("clave \U0001D11E"),
-                              QString(1500, u'é')};
+                              QString(1500, u'é'), QString("cero") + QChar(u'\0') + "dentro"};
     for (const QString& t : textos)
         db->Execute("INSERT INTO Textos (campo0, campo1) VALUES (?, ?)", {t, "<" + t + ">"});
     for (const QString& t : textos)
