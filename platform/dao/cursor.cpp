@@ -39,7 +39,7 @@ Bookmark Cursor::lastModified() const {
 rt::Variant Cursor::value(int field) {
     if (field < 0 || field >= int(fields().size())) rt::raise(3265);
     if (mode_ != dbEditNone) return buffer_[std::size_t(field)];
-    return currentRow()[std::size_t(field)];
+    return currentValue(field);
 }
 
 void Cursor::setValue(int field, const rt::Variant& value) {

@@ -66,6 +66,8 @@ protected:
     // The values of the current record, read again when another write happened since; 3021 without one,
     // 3167 when it was deleted.
     virtual const StoredRow& currentRow() = 0;
+    // A field of the current record, as value() gives it outside an edit.
+    virtual rt::Variant currentValue(int field) { return currentRow()[std::size_t(field)]; }
     virtual std::int64_t currentRowid() = 0;
     // The table that writes go to, and the table column behind each field ("" for none).
     virtual std::shared_ptr<const TableSchema> writeTable() const = 0;

@@ -7,11 +7,17 @@
 
 namespace dao::detail {
 
-StoredRow::StoredRow(sqlite3_stmt* stmt, int first, const std::vector<int>& types)
+StoredRow::StoredRow(sqlite3_stmt* stmt, int first, const std::vector<int>& types,
+                     const std::vector<char>* selected)
     : values_(types.size()), spans_(types.size()) {
     texts_.reserve(types.size() * 8);
     for (std::size_t i = 0; i < types.size(); ++i) {
-        const int column = first + int(i);
+        if (selected && !(*selected)[i]) {
+            spans_[i].length = Absent;
+            whole_ = false;
+            continue;
+        }
+        const int column = first++;
         const int stored = sqlite3_column_type(stmt, column);
         if (stored == SQLITE_NULL) {
             spans_[i].length = Null;

@@ -16,12 +16,17 @@ namespace dao::detail {
 class StoredRow {
 public:
     StoredRow() = default;
-    // The statement's current row from column `first` on, one column for each field type.
-    StoredRow(sqlite3_stmt* stmt, int first, const std::vector<int>& types);
+    // The statement's current row from column `first` on, one column for each field type; with `selected`,
+    // one for each field it marks only, the others left out of the row.
+    StoredRow(sqlite3_stmt* stmt, int first, const std::vector<int>& types,
+              const std::vector<char>* selected = nullptr);
     // Values made already.
     explicit StoredRow(std::vector<rt::Variant> values);
 
     std::size_t size() const { return values_.size(); }
+    // Whether the row holds field `i`, and every field; only a field it holds may be read.
+    bool has(std::size_t i) const { return spans_[i].length != Absent; }
+    bool whole() const { return whole_; }
     const rt::Variant& operator[](std::size_t i) const;
     void set(std::size_t i, rt::Variant value);
     std::vector<rt::Variant> all() const;
@@ -30,6 +35,7 @@ private:
     // Where a kept text lies in texts_; no length for a value made already, or for a Null.
     static constexpr int Made = -1;
     static constexpr int Null = -2;
+    static constexpr int Absent = -3;
     struct Span {
         int start = 0;
         int length = Made;
@@ -37,6 +43,7 @@ private:
     mutable std::vector<rt::Variant> values_;
     std::vector<Span> spans_;
     std::string texts_;
+    bool whole_ = true;
 };
 
 } // namespace dao::detail

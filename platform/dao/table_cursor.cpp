@@ -26,12 +26,10 @@ QString join(const QStringList& parts, const char* separator) {
 
 TableCursor::TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr<const TableSchema> schema)
     : Cursor(std::move(connection)), schema_(std::move(schema)) {
-    QStringList columns{QStringLiteral("rowid")};
-    for (const auto& f : schema_->fields) {
-        columns << quoted(f.name);
-        types_.push_back(f.type);
-    }
-    columns_ = columns.join(',');
+    for (const auto& f : schema_->fields) types_.push_back(f.type);
+    asked_.assign(types_.size(), 0);
+    selectColumns();
+    // A record read by its rowid is read whole.
     byRowid_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns_, quoted(schema_->name));
     countAll_ = QStringLiteral("SELECT count(*) FROM %1").arg(quoted(schema_->name));
     connection_->useTable(schema_->name, 1);
@@ -88,6 +86,11 @@ void TableCursor::chooseIndex(const IndexSchema* index) {
             visible << quoted(f) + QStringLiteral(" IS NOT NULL");
         }
         keyHasNulls_ = !(index->primary || index->required);
+        // The key of every record read is needed to go on from it.
+        if (!selected_.empty()) {
+            for (int f : keyFields_) selected_[std::size_t(f)] = 1;
+            selectColumns();
+        }
     }
     up << QStringLiteral("rowid");
     down << QStringLiteral("rowid DESC");
@@ -263,11 +266,35 @@ QString TableCursor::selectFor(const QString& where, bool forward, int limit) {
     return selects_.insert(key, sql).value();
 }
 
+void TableCursor::selectColumns() {
+    QStringList columns{QStringLiteral("rowid")};
+    for (std::size_t i = 0; i < schema_->fields.size(); ++i)
+        if (selected_.empty() || selected_[i]) columns << quoted(schema_->fields[i].name);
+    columns_ = columns.join(',');
+    selects_.clear();
+    lastSelect_ = {};
+}
+
+void TableCursor::narrow() {
+    std::vector<char> chosen = asked_;
+    for (int f : keyFields_) chosen[std::size_t(f)] = 1;
+    if (std::all_of(chosen.begin(), chosen.end(), [](char c) { return c != 0; })) return;
+    selected_ = std::move(chosen);
+    selectColumns();
+}
+
+void TableCursor::widen(std::size_t field) {
+    if (selected_.empty() || selected_[field]) return;
+    selected_[field] = 1;
+    selectColumns();
+}
+
 std::vector<TableCursor::Row> TableCursor::fetch(const Condition& where, bool forward, int limit) {
+    if (selected_.empty() && ++reads_ == ReadsBeforeNarrowing) narrow();
     Query q(*connection_, selectSql(where.sql, forward, limit));
     q.bindAll(where.values);
     std::vector<Row> rows;
-    while (q.step()) rows.push_back(readRow(q));
+    while (q.step()) rows.push_back(readRow(q, selected_.empty() ? nullptr : &selected_));
     return rows;
 }
 
@@ -275,11 +302,11 @@ std::optional<TableCursor::Row> TableCursor::fetchRowid(std::int64_t rowid) {
     Query q(*connection_, byRowid_);
     q.bindInt64(1, rowid);
     if (!q.step()) return std::nullopt;
-    return readRow(q);
+    return readRow(q, nullptr);
 }
 
-TableCursor::Row TableCursor::readRow(const Query& q) const {
-    return {q.int64(0), std::make_shared<const StoredRow>(q.handle(), 1, types_)};
+TableCursor::Row TableCursor::readRow(const Query& q, const std::vector<char>* selected) const {
+    return {q.int64(0), std::make_shared<const StoredRow>(q.handle(), 1, types_, selected)};
 }
 
 void TableCursor::land(const Row& row) {
@@ -332,7 +359,7 @@ void TableCursor::moveBy(bool forward) {
     if (!deleted_ && currentGeneration_ != connection_->generation()) {
         // Another write since: go on from the record's present key (or from its last key if it is gone).
         try {
-            currentRow();
+            freshRow();
         } catch (const rt::Error&) {
         }
     }
@@ -448,7 +475,7 @@ long TableCursor::absolutePosition() {
     return long(q.int64(0));
 }
 
-const StoredRow& TableCursor::currentRow() {
+const TableCursor::Row& TableCursor::freshRow() {
     if (!onRow_) rt::raise(3021);
     if (deleted_) rt::raise(3167);
     if (currentGeneration_ != connection_->generation()) {
@@ -460,12 +487,31 @@ const StoredRow& TableCursor::currentRow() {
         current_ = std::move(*fresh);
         currentGeneration_ = connection_->generation();
     }
+    return current_;
+}
+
+const StoredRow& TableCursor::currentRow() {
+    if (!freshRow().values->whole()) {
+        auto whole = fetchRowid(current_.rowid);
+        if (!whole) {
+            deleted_ = true;
+            rt::raise(3167);
+        }
+        current_ = std::move(*whole);
+    }
     return *current_.values;
 }
 
+rt::Variant TableCursor::currentValue(int field) {
+    const auto i = std::size_t(field);
+    asked_[i] = 1;
+    if (const StoredRow& row = *freshRow().values; row.has(i)) return row[i];
+    widen(i);
+    return currentRow()[i];
+}
+
 std::int64_t TableCursor::currentRowid() {
-    currentRow();
-    return current_.rowid;
+    return freshRow().rowid;
 }
 
 Bookmark TableCursor::bookmark() {

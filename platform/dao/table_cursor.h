@@ -45,6 +45,7 @@ public:
 
 protected:
     const StoredRow& currentRow() override;
+    rt::Variant currentValue(int field) override;
     std::int64_t currentRowid() override;
     std::shared_ptr<const TableSchema> writeTable() const override { return schema_; }
     QString columnOf(int field) const override { return schema_->fields[std::size_t(field)].name; }
@@ -71,7 +72,14 @@ private:
     const QString& equalKey(std::size_t fields, std::uint32_t nulls);
     std::vector<Row> fetch(const Condition& where, bool forward, int limit);
     std::optional<Row> fetchRowid(std::int64_t rowid);
-    Row readRow(const Query& q) const;
+    Row readRow(const Query& q, const std::vector<char>* selected) const;
+    // The current record as last read, once checked against this connection's writes since.
+    const Row& freshRow();
+    // The select list from the fields selected, and the selects made from it forgotten.
+    void selectColumns();
+    // From reading every field to reading those read so far and the key's; one more field read.
+    void narrow();
+    void widen(std::size_t field);
     Condition afterCurrent(bool forward) const;
     Condition compareKey(const std::vector<rt::Variant>& key, bool forward, bool strict,
                          bool withRowid) const;
@@ -91,7 +99,15 @@ private:
     std::optional<IndexSchema> index_;
     std::vector<int> keyFields_;
     bool keyHasNulls_ = true; // the index may hold Nulls (neither primary nor required)
-    QString columns_;         // the select list: rowid and every field
+    QString columns_;         // the select list: rowid and the fields selected
+    // A cursor reads every field of its records at first, then, once it has read a few times, only the
+    // fields read through it so far and its index's: most callers read a few fields of wide records, the
+    // same ones record after record. A field read later is read with its whole record, and selected from
+    // then on. No fields selected stands for all of them.
+    static constexpr int ReadsBeforeNarrowing = 4;
+    std::vector<char> selected_;
+    std::vector<char> asked_; // the fields read through value()
+    int reads_ = 0;
     std::vector<int> types_;  // of the fields
     QString byRowid_;         // the select of one record by its rowid
     QString countAll_;        // the count of the table's records

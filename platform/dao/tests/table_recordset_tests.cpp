@@ -154,6 +154,38 @@ TEST_F(TableRecordset, SeesItsOwnAdditionsAndFollowsAnEditedKey) {
     EXPECT_EQ(key(*rs), "00001/001");
 }
 
+// A recordset that has read only a record's keys for a while still gives every field of every record, after
+// moves, on another index and for an edit, and the fields it skipped come back as stored.
+TEST_F(TableRecordset, FieldsNotReadBeforeReadAsStored) {
+    for (int i = 0; i < 6; ++i) {
+        rs->Seek("=", i % 2 ? "00001" : "00004");
+        EXPECT_FALSE(rs->NoMatch());
+        rs->value(0);
+    }
+    rs->Seek("=", "00002", "001");
+    EXPECT_EQ(rs->value(2).toString(), "row 00002/001");
+    EXPECT_TRUE(rs->value(3).isNull());
+    rs->MoveNext();
+    EXPECT_EQ(rs->value(2).toString(), "row 00004/002");
+    EXPECT_EQ(column(*rs, 2),
+              QStringList({"row 00001/001", "row 00001/003", "row 00002/001", "row 00004/002", "row abc/001"}));
+    rs->setIndex("");
+    EXPECT_EQ(column(*rs, 1), QStringList({"002", "003", "001", "001", "001"}));
+
+    rs->setIndex("ICampo0_1");
+    for (int i = 0; i < 6; ++i) {
+        rs->Seek("=", "00001", "003");
+        rs->value(1);
+    }
+    rs->Edit();
+    EXPECT_EQ(rs->value(2).toString(), "row 00001/003") << "an edit starts from the whole record";
+    rs->setValue(1, "004");
+    rs->Update();
+    rs->Seek("=", "00001", "004");
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->value(2).toString(), "row 00001/003") << "an edit keeps the fields it did not set";
+}
+
 TEST_F(TableRecordset, BookmarksAndClones) {
     rs->Seek("=", "00002");
     const dao::Bookmark mark = rs->Bookmark();
