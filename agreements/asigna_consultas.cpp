@@ -64,8 +64,8 @@ void AsignaConvenio(forms::Ventana& ventana, const store::Sesion& sesion, int ra
                           QStringLiteral("."));
             return;
         }
-        ponTexto(ventana, 1, general::QuitaNulo(tabla.value(0)));
-        ponTexto(ventana, 2, general::QuitaNulo(tabla.value(1)));
+        ponTexto(ventana, 1, general::QuitaNulo(tabla.value(QStringLiteral("campo0"))));
+        ponTexto(ventana, 2, general::QuitaNulo(tabla.value(QStringLiteral("campo1"))));
     });
 }
 

@@ -248,7 +248,7 @@ void VentanaConvenio::consultaNomina() {
 // --- The extras -------------------------------------------------------------------------------------------
 
 void VentanaConvenio::AsignaPagas(dao::Recordset& tabla) {
-    const QString convenio = general::QuitaNulo(tabla.value(0));
+    const QString convenio = general::QuitaNulo(tabla.value(QStringLiteral("campo0")));
     ponTexto(1, convenio);
     clavefich = convenio;
     extras_->muestra(extras::LeeExtras(tabla, 1));
@@ -256,7 +256,7 @@ void VentanaConvenio::AsignaPagas(dao::Recordset& tabla) {
     t.setIndex(QStringLiteral("ICampo0"));
     t.Seek(QStringLiteral("="), convenio);
     if (!t.NoMatch())
-        ponTexto(2, general::QuitaNulo(t.value(1)));
+        ponTexto(2, general::QuitaNulo(t.value(QStringLiteral("campo1"))));
     else if (!nivel_.empresa)
         ponTexto(2, QString());
 }

@@ -66,10 +66,10 @@ void VentanaConvenio::navegaLineas(general::Movimiento movimiento) {
             if (t.NoMatch())
                 t.Seek(QStringLiteral("="), (*Marca2)[0], (*Marca2)[1], (*Marca2)[2]);
             else if (atras)
-                t.Seek(QStringLiteral(">="), general::QuitaNulo(t.value(0)), general::QuitaNulo(t.value(2)));
+                t.Seek(QStringLiteral(">="), general::QuitaNulo(t.value(QStringLiteral("campo0"))), general::QuitaNulo(t.value(QStringLiteral("campo2"))));
         }
-        Marca2 = {general::QuitaNulo(t.value(0)), general::QuitaNulo(t.value(2)),
-                  general::QuitaNulo(t.value(4))};
+        Marca2 = {general::QuitaNulo(t.value(QStringLiteral("campo0"))), general::QuitaNulo(t.value(QStringLiteral("campo2"))),
+                  general::QuitaNulo(t.value(QStringLiteral("campo4")))};
         dao::DBEngine::Idle();
         AsignaLinea();
         RecargaRejilla();
