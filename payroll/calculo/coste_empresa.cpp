@@ -18,27 +18,27 @@ namespace epi = campos::Epigrafes;
 
 constexpr double ReduccionEpigrafe = 0.9;
 
-// The rates and quotas of the rate row, as numbers; all 0 without a row.
+// The rates and quotas of the rate row, as numbers; all 0 without a row. A field is read when it is asked
+// for: a payslip uses a few of the row's hundred.
 class Tarifa {
 public:
-    Tarifa(const store::Sesion& sesion, const DatosCoste& datos) {
-        if (!datos.ExisteCotizacion) return;
-        dao::Recordset& tabla = sesion.tablaAbierta(static_cast<ranuras::Ranura>(datos.NtablaCot));
-        for (int posicion = cot::campo1; posicion <= cot::campo100; ++posicion)
-            valores_[posicion] = ConvierteNumero(TextoCampo(tabla, posicion));
+    Tarifa(const store::Sesion& sesion, const DatosCoste& datos)
+        : tabla_(datos.ExisteCotizacion ? &sesion.tablaAbierta(static_cast<ranuras::Ranura>(datos.NtablaCot))
+                                        : nullptr) {}
+    double operator()(int posicion) const {
+        return tabla_ ? ConvierteNumero(TextoCampo(*tabla_, posicion)) : 0;
     }
-    double operator()(int posicion) const { return valores_[posicion]; }
 
     // The unemployment rate of a class: company's or worker's.
     double desempleo(const QString& clase, bool trabajador) const {
         const int posicion = clase == QLatin1String("2")   ? cot::campo65
                              : clase == QLatin1String("3") ? cot::campo68
                                                            : cot::campo62;
-        return valores_[posicion + (trabajador ? 1 : 0)];
+        return (*this)(posicion + (trabajador ? 1 : 0));
     }
 
 private:
-    std::array<double, cot::campo100 + 1> valores_{};
+    dao::Recordset* tabla_;
 };
 
 // The I.L.T. and I.M.S. rates of an accident-rate heading; 0 when it is not in the table.
