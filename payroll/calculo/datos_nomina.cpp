@@ -4,6 +4,7 @@
 #include "payroll/calculo/antiguedad.h"
 #include "payroll/calculo/bases_datos_calculo.h"
 #include "payroll/calculo/cuenta_cotizacion.h"
+#include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "store/schema/campos.h"
@@ -30,6 +31,15 @@ constexpr int FilaANT = 12;
 QString textoFecha(const rt::Variant& fecha, const QString& mascara) {
     if (fecha.isNull() || celdaVacia(fecha)) return QString();
     return rt::Format(fecha, mascara);
+}
+
+// A number padded with zeros to `cifras` digits.
+void anadeCifras(QString& texto, int valor, int cifras) {
+    if (valor < 0 || valor >= (cifras == 2 ? 100 : 10000)) {
+        texto += QStringLiteral("%1").arg(valor, cifras, 10, QChar(u'0'));
+        return;
+    }
+    for (int peso = cifras == 2 ? 10 : 1000; peso > 0; peso /= 10) texto += QChar(u'0' + valor / peso % 10);
 }
 
 void ponVariable(EstadoCalculo& estado, int fila, const QString& valor) {
@@ -143,7 +153,18 @@ QString FechaCorta(const rt::Variant& fecha) {
 }
 
 QString FechaCompleta(const rt::Variant& fecha) {
-    return textoFecha(fecha, QStringLiteral("dd/mm/yyyy"));
+    // A date read from a table is written straight, as the mask writes it: reading a situation makes several
+    // for every payslip.
+    if (fecha.type() != rt::VarType::Date) return textoFecha(fecha, QStringLiteral("dd/mm/yyyy"));
+    const rt::DateParts p = rt::dateParts(fecha.toDate());
+    QString texto;
+    texto.reserve(10);
+    anadeCifras(texto, p.day, 2);
+    texto += u'/';
+    anadeCifras(texto, p.month, 2);
+    texto += u'/';
+    anadeCifras(texto, p.year, 4);
+    return texto;
 }
 
 void LeeDatosNomina(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& datos) {
