@@ -267,10 +267,17 @@ QString TableCursor::selectFor(const QString& where, bool forward, int limit) {
 }
 
 void TableCursor::selectColumns() {
-    QStringList columns{QStringLiteral("rowid")};
-    for (std::size_t i = 0; i < schema_->fields.size(); ++i)
-        if (selected_.empty() || selected_[i]) columns << quoted(schema_->fields[i].name);
-    columns_ = columns.join(',');
+    // Written in one piece: every table opened makes the list of its fields, some of them a hundred long.
+    qsizetype length = 5;
+    for (const auto& f : schema_->fields) length += f.name.size() + 3;
+    columns_.clear();
+    columns_.reserve(length);
+    columns_ += QLatin1String("rowid");
+    for (std::size_t i = 0; i < schema_->fields.size(); ++i) {
+        if (!selected_.empty() && !selected_[i]) continue;
+        columns_ += u',';
+        columns_ += quoted(schema_->fields[i].name);
+    }
     selects_.clear();
     lastSelect_ = {};
 }
