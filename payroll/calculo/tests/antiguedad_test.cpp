@@ -86,6 +86,8 @@ TEST(CalculaAntiguedad, ReadsTheStepsOfTheWorkersRowOfTheMonth) {
 
     EstadoCalculo estado = datos_calculo::estado("E", "05", "02");
     EXPECT_EQ(CalculaAntiguedad(empresa.sesion, estado, "01/01/92"), "45,00");
+    for (const char* sinAntiguedad : {"", "  ", "sin fecha"})
+        EXPECT_EQ(CalculaAntiguedad(empresa.sesion, estado, sinAntiguedad), "") << sinAntiguedad;
     estado.MesCalculo = "06";
     EXPECT_EQ(CalculaAntiguedad(empresa.sesion, estado, "01/01/92"), "") << "no row for June";
     base->Execute("DELETE * FROM ConTrabajadorPagas");
