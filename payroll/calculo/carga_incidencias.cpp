@@ -24,12 +24,19 @@ rt::Date mayor(rt::Date a, rt::Date b) {
     return a.serial >= b.serial ? a : b;
 }
 
+// The worker's incidents of a table that overlap a period, by type and start.
+QString seleccion(const QString& tabla) {
+    return QStringLiteral("SELECT * FROM %1 WHERE Campo0 = ? AND (Campo3 <= ?) AND "
+                          "(Campo4 >= ? OR Campo4 Is Null) ORDER BY Campo2, Campo3")
+        .arg(tabla);
+}
+
 class Cargador {
 public:
-    Cargador(const store::Sesion& sesion, EstadoCalculo& estado, const QString& fechaDesde,
-             const QString& fechaHasta, const QString& diasParcial, const QString& centro)
+    Cargador(EstadoCalculo& estado, const QString& fechaDesde, const QString& fechaHasta,
+             const QString& diasParcial, const Festivos& festivos)
         : estado_(estado), fechaDesde_(fechaDesde), fechaHasta_(fechaHasta), diasParcial_(diasParcial),
-          festivos_(FestivosCentro(sesion, centro, estado.AnioCalculo.text())) {
+          festivos_(festivos) {
         const QString mes = estado.MesCalculo.text();
         const QString anio = estado.AnioCalculo.text();
         primerDia_ = FechaDeTexto("01/" + mes + "/" + anio);
@@ -39,7 +46,8 @@ public:
     }
 
     void cargaBajas(dao::Database& base) {
-        const auto bajas = consulta(base, QStringLiteral("TIncidenciasIt"));
+        static const QString sql = seleccion(QStringLiteral("TIncidenciasIt"));
+        const auto bajas = consulta(base, sql);
         for (; !bajas->Eof(); bajas->MoveNext()) {
             const QString tipo = general::QuitaNulo(bajas->value(inc::campo2));
             rt::Date inicio = bajas->value(inc::campo3).toDate();
@@ -65,7 +73,8 @@ public:
     }
 
     void cargaSituaciones(dao::Database& base) {
-        const auto situaciones = consulta(base, QStringLiteral("TIncidenciasESP"));
+        static const QString sql = seleccion(QStringLiteral("TIncidenciasESP"));
+        const auto situaciones = consulta(base, sql);
         for (; !situaciones->Eof() && filas_ < MaximoIncidencias; situaciones->MoveNext()) {
             const int fila = ++filas_;
             auto& m = estado_.MatrizIncidencias;
@@ -86,12 +95,9 @@ private:
                p.anio % 100 == general::ConvierteNumero(estado_.AnioCalculo.text());
     }
 
-    // The worker's incidents that overlap the period, by type and start.
-    std::shared_ptr<dao::Recordset> consulta(dao::Database& base, const QString& tabla) const {
-        return base.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE Campo0 = ? AND (Campo3 <= ?) AND "
-                                                 "(Campo4 >= ? OR Campo4 Is Null) ORDER BY Campo2, Campo3")
-                                      .arg(tabla),
-                                  dao::dbOpenSnapshot,
+    // The worker's incidents that overlap the period, by the text of `seleccion`.
+    std::shared_ptr<dao::Recordset> consulta(dao::Database& base, const QString& sql) const {
+        return base.OpenRecordset(sql, dao::dbOpenSnapshot,
                                   {estado_.TrabajadorCalculo.text(), finPeriodo_, inicioPeriodo_});
     }
 
@@ -155,9 +161,15 @@ private:
 
 void CargaIncidencias(const store::Sesion& sesion, EstadoCalculo& estado, const QString& fechaDesde,
                       const QString& fechaHasta, const QString& diasParcial, const QString& centro) {
+    CargaIncidencias(sesion, estado, fechaDesde, fechaHasta, diasParcial,
+                     FestivosCentro(sesion, centro, estado.AnioCalculo.text()));
+}
+
+void CargaIncidencias(const store::Sesion& sesion, EstadoCalculo& estado, const QString& fechaDesde,
+                      const QString& fechaHasta, const QString& diasParcial, const Festivos& festivos) {
     estado.CalendarioIncidencias.vacia();
     estado.MatrizIncidencias.vacia();
-    Cargador cargador(sesion, estado, fechaDesde, fechaHasta, diasParcial, centro);
+    Cargador cargador(estado, fechaDesde, fechaHasta, diasParcial, festivos);
     estado.BDEmpresaCalculo = estado.Tablas.base(
         sesion.RutaDatos +
         schema::databaseFileName(schema::DatabaseKind::Company, estado.EmpresaCalculo.text(), QString()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/calculo/estado_calculo.h"
+#include "payroll/calculo/festivos_centro.h"
 #include "store/session/sesion.h"
 
 #include <QString>
@@ -22,5 +23,8 @@ double DiasIncapacidadMes(const EstadoCalculo& estado);
 // are read from the company database, which stays open in BDEmpresaCalculo.
 void CargaIncidencias(const store::Sesion& sesion, EstadoCalculo& estado, const QString& fechaDesde,
                       const QString& fechaHasta, const QString& diasParcial, const QString& centro);
+// The same with the holidays of the worker's centre read already.
+void CargaIncidencias(const store::Sesion& sesion, EstadoCalculo& estado, const QString& fechaDesde,
+                      const QString& fechaHasta, const QString& diasParcial, const Festivos& festivos);
 
 } // namespace rendak

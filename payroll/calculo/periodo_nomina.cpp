@@ -80,7 +80,7 @@ void CuentaDiasNomina(const store::Sesion& sesion, EstadoCalculo& estado, const 
     p.DiasCotizacionTexto = TextoDias(p.DiasCotizacion);
 
     CargaIncidencias(sesion, estado, datos.FechaInicioSituacion, datos.FechaFinSituacion, datos.DiasParcial,
-                     datos.CentroTrabajo);
+                     festivos);
     for (int k = 1; k <= 7; ++k)
         estado.CalendarioNomina(k, 1) =
             LeeDias(estado.CalendarioNomina(k, 1)) - LeeDias(estado.CalendarioIncidencias(k, 1));
