@@ -71,13 +71,17 @@ QString quoted(const QString& identifier) {
     // Built in place: every statement text is made of quoted names.
     QString q;
     q.reserve(identifier.size() + 2);
-    q += u'"';
-    if (identifier.contains(u'"'))
-        q += QString(identifier).replace(u'"', QLatin1String("\"\""));
-    else
-        q += identifier;
-    q += u'"';
+    appendQuoted(q, identifier);
     return q;
+}
+
+void appendQuoted(QString& text, const QString& identifier) {
+    text += u'"';
+    if (identifier.contains(u'"'))
+        text += QString(identifier).replace(u'"', QLatin1String("\"\""));
+    else
+        text += identifier;
+    text += u'"';
 }
 
 void createTable(Connection& c, const QString& table, const std::vector<FieldSchema>& fields) {

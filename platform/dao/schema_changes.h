@@ -18,5 +18,7 @@ void dropIndex(Connection& c, const QString& table, const QString& index);
 void dropTable(Connection& c, const QString& name);
 
 QString quoted(const QString& identifier);
+// The same written at the end of a text.
+void appendQuoted(QString& text, const QString& identifier);
 
 } // namespace dao::detail

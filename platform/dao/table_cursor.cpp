@@ -146,10 +146,16 @@ bool TableCursor::Placing::by(const QString& kind, const std::vector<rt::Variant
 
 const std::vector<TableCursor::Row>* TableCursor::placed(const QString& read,
                                                          const std::vector<rt::Variant>& key) {
+    if (placings_.empty()) return nullptr;
+    // A write through this connection since makes them all stale: none is compared.
+    if (placingsGeneration_ != connection_->generation()) {
+        placings_.clear();
+        return nullptr;
+    }
     const auto it =
         std::find_if(placings_.begin(), placings_.end(), [&](const Placing& p) { return p.by(read, key); });
     if (it == placings_.end()) return nullptr;
-    if (it->generation != connection_->generation() || it->dataVersion != dataVersion()) {
+    if (placingsDataVersion_ != dataVersion()) {
         placings_.clear();
         return nullptr;
     }
@@ -161,11 +167,15 @@ void TableCursor::remember(const QString& read, std::vector<rt::Variant> key, st
         if (!value.isString() && !value.isNull()) return;
     const std::uint64_t generation = connection_->generation();
     const std::int64_t version = dataVersion();
-    std::erase_if(placings_, [&](const Placing& p) {
-        return p.generation != generation || p.dataVersion != version || p.by(read, key);
-    });
+    if (generation != placingsGeneration_ || version != placingsDataVersion_) {
+        placings_.clear();
+        placingsGeneration_ = generation;
+        placingsDataVersion_ = version;
+    } else {
+        std::erase_if(placings_, [&](const Placing& p) { return p.by(read, key); });
+    }
     if (placings_.size() >= MaxPlacings) placings_.erase(placings_.begin());
-    placings_.push_back({read, std::move(key), std::move(rows), generation, version});
+    placings_.push_back({read, std::move(key), std::move(rows)});
 }
 
 std::vector<rt::Variant> TableCursor::keyOf(const Row& row) const {
@@ -276,7 +286,7 @@ void TableCursor::selectColumns() {
     for (std::size_t i = 0; i < schema_->fields.size(); ++i) {
         if (!selected_.empty() && !selected_[i]) continue;
         columns_ += u',';
-        columns_ += quoted(schema_->fields[i].name);
+        appendQuoted(columns_, schema_->fields[i].name);
     }
     selects_.clear();
     lastSelect_ = {};

@@ -108,10 +108,10 @@ private:
     std::vector<char> selected_;
     std::vector<char> asked_; // the fields read through value()
     int reads_ = 0;
-    std::vector<int> types_;  // of the fields
-    QString byRowid_;         // the select of one record by its rowid
-    QString countAll_;        // the count of the table's records
-    QStringList keyColumns_;  // the index's fields, quoted
+    std::vector<int> types_; // of the fields
+    QString byRowid_;        // the select of one record by its rowid
+    QString countAll_;       // the count of the table's records
+    QStringList keyColumns_; // the index's fields, quoted
     QString orderUp_, orderDown_, visible_;
     // The selects made for this index, by condition, direction and batch: a cursor asks the same few again
     // and again.
@@ -131,13 +131,14 @@ private:
         QString read;
         std::vector<rt::Variant> key;
         std::vector<Row> rows;
-        std::uint64_t generation = 0;
-        std::int64_t dataVersion = 0;
 
         bool by(const QString& kind, const std::vector<rt::Variant>& values) const;
     };
     static constexpr std::size_t MaxPlacings = 8;
     std::vector<Placing> placings_;
+    // The writes they all saw: this connection's and the file's.
+    std::uint64_t placingsGeneration_ = 0;
+    std::int64_t placingsDataVersion_ = 0;
     // The last count of the table, with the writes it saw: this connection's and the file's.
     long count_ = -1;
     std::uint64_t countGeneration_ = 0;
