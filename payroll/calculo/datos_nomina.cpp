@@ -63,10 +63,11 @@ void leeTrabajador(const store::Sesion& sesion, const EstadoCalculo& estado, Dat
     d.TipoContratoIRPF = TextoCampo(*t, tf::campo21);
     d.NombreTrabajador =
         TextoCampo(*t, tf::campo1) + " " + TextoCampo(*t, tf::campo2) + ", " + TextoCampo(*t, tf::campo3);
-    d.AfiliacionTrabajador =
-        TextoCampo(*t, tf::campo6) + "/" + TextoCampo(*t, tf::campo7) + "/" + TextoCampo(*t, tf::campo8);
-    d.AfiliacionDigitos =
-        TextoCampo(*t, tf::campo6) + TextoCampo(*t, tf::campo7) + TextoCampo(*t, tf::campo8);
+    const QString provincia = TextoCampo(*t, tf::campo6);
+    const QString numero = TextoCampo(*t, tf::campo7);
+    const QString control = TextoCampo(*t, tf::campo8);
+    d.AfiliacionTrabajador = provincia + "/" + numero + "/" + control;
+    d.AfiliacionDigitos = provincia + numero + control;
 }
 
 void leeContrato(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomina& d) {
