@@ -9,7 +9,8 @@ namespace {
 
 constexpr int TiposNoCoinciden = 13;
 
-int numero(const QString& cifras) {
+// Read in place: a payslip reads dozens of dates.
+int numero(QStringView cifras) {
     bool leido = false;
     const int valor = cifras.toInt(&leido);
     return leido ? valor : -1;
@@ -18,10 +19,11 @@ int numero(const QString& cifras) {
 } // namespace
 
 PartesFecha LeePartesFecha(const QString& texto) {
+    const QStringView vista(texto);
     PartesFecha partes;
-    partes.dia = numero(texto.mid(0, 2));
-    partes.mes = numero(texto.mid(3, 2));
-    const QString anio = texto.mid(6);
+    partes.dia = numero(vista.mid(0, 2));
+    partes.mes = numero(vista.mid(3, 2));
+    const QStringView anio = vista.mid(6);
     if (anio.size() == 4)
         partes.anio = numero(anio);
     else if (anio.size() == 2 && numero(anio) >= 0)
