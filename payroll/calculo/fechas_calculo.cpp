@@ -4,13 +4,21 @@
 #include "platform/runtime/dates.h"
 #include "platform/runtime/error.h"
 
+#include <algorithm>
+
 namespace rendak {
 namespace {
 
 constexpr int TiposNoCoinciden = 13;
 
-// Read in place: a payslip reads dozens of dates.
+// Read in place: a payslip reads dozens of dates. Plain digits, what a date holds, are added up straight.
 int numero(QStringView cifras) {
+    if (!cifras.isEmpty() && cifras.size() <= 4 &&
+        std::all_of(cifras.begin(), cifras.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        int valor = 0;
+        for (const QChar c : cifras) valor = valor * 10 + (c.unicode() - u'0');
+        return valor;
+    }
     bool leido = false;
     const int valor = cifras.toInt(&leido);
     return leido ? valor : -1;
