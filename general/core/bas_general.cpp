@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -19,35 +20,44 @@ QString withoutLeadingBlanks(const QString& text) {
     return text.mid(start);
 }
 
-// The plain decimal text amounts are held in (a sign, digits, one decimal comma or point) read as Val reads
-// it, without Val's copies of the text: amounts are read thousands of times in a payroll run. Nothing for
-// text of any other shape.
+// The plain decimal text amounts are held in (a sign, fifteen digits at most, one decimal comma or point)
+// read straight from the text, as amounts are read thousands of times in a payroll run: the digits as a whole
+// number over a power of ten, both exact in a double, so that the one division rounds to nearest as reading
+// the text does. Nothing for text of any other shape.
 std::optional<double> decimalSencillo(const QString& texto) {
-    constexpr qsizetype Maximo = 40; // too few digits to overflow
-    const qsizetype largo = texto.size();
-    if (largo == 0 || largo > Maximo) return std::nullopt;
-    char cifras[Maximo];
+    static constexpr double Potencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int MaximoCifras = 15;
+    const QChar* letra = texto.constData();
+    const QChar* const fin = letra + texto.size();
+    const bool negativo = letra != fin && *letra == u'-';
+    if (letra != fin && (*letra == u'-' || *letra == u'+')) ++letra;
+    std::uint64_t entero = 0;
+    int cifras = 0;
+    int decimales = 0;
     bool punto = false;
-    bool alguna = false;
-    for (qsizetype i = 0; i < largo; ++i) {
-        const char16_t c = texto.at(i).unicode();
+    for (; letra != fin; ++letra) {
+        const char16_t c = letra->unicode();
         if (c >= u'0' && c <= u'9') {
-            alguna = true;
+            if (++cifras > MaximoCifras) return std::nullopt;
+            entero = entero * 10 + (c - u'0');
+            decimales += punto ? 1 : 0;
         } else if ((c == u',' || c == u'.') && !punto) {
             punto = true;
-        } else if (!((c == u'-' || c == u'+') && i == 0)) {
+        } else {
             return std::nullopt;
         }
-        cifras[i] = c == u',' ? '.' : static_cast<char>(c);
     }
-    if (!alguna) return std::nullopt;
-    const double valor = rt::decimalValue(std::string_view(cifras, static_cast<std::size_t>(largo)));
-    return valor == 0 ? 0.0 : valor;
+    if (cifras == 0) return std::nullopt;
+    const double valor = static_cast<double>(entero) / Potencias[decimales];
+    return negativo && entero != 0 ? -valor : valor;
 }
 
 } // namespace
 
 double ConvierteNumero(const QString& texto) {
+    // The empty text is how a zero amount is held.
+    if (texto.isEmpty()) return 0;
     if (const auto valor = decimalSencillo(texto)) return *valor;
     QString copia = texto;
     const qsizetype coma = copia.indexOf(',');

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <string>
 
 namespace general {
 namespace {
@@ -19,6 +18,27 @@ constexpr int LlamadaNoValida = 5;
 constexpr int Desbordamiento = 6;
 constexpr int MaximoRelleno = 25;
 constexpr int CifrasSignificativas = 15;
+
+constexpr std::uint64_t Potencias[] = {1ULL,
+                                       10ULL,
+                                       100ULL,
+                                       1000ULL,
+                                       10000ULL,
+                                       100000ULL,
+                                       1000000ULL,
+                                       10000000ULL,
+                                       100000000ULL,
+                                       1000000000ULL,
+                                       10000000000ULL,
+                                       100000000000ULL,
+                                       1000000000000ULL,
+                                       10000000000000ULL,
+                                       100000000000000ULL,
+                                       1000000000000000ULL,
+                                       10000000000000000ULL,
+                                       100000000000000000ULL,
+                                       1000000000000000000ULL,
+                                       10000000000000000000ULL};
 
 // The fifteen significant digits of the value's magnitude rounded to nearest, as a whole number from 10^14
 // to 10^15 - 1, and the power of ten of the first, worked out exactly from the value's bits: the value is
@@ -33,26 +53,6 @@ struct QuinceCifras {
 };
 
 std::optional<QuinceCifras> quinceCifras(double valor) {
-    static constexpr std::uint64_t Potencias[] = {1ULL,
-                                                  10ULL,
-                                                  100ULL,
-                                                  1000ULL,
-                                                  10000ULL,
-                                                  100000ULL,
-                                                  1000000ULL,
-                                                  10000000ULL,
-                                                  100000000ULL,
-                                                  1000000000ULL,
-                                                  10000000000ULL,
-                                                  100000000000ULL,
-                                                  1000000000000ULL,
-                                                  10000000000000ULL,
-                                                  100000000000000ULL,
-                                                  1000000000000000ULL,
-                                                  10000000000000000ULL,
-                                                  100000000000000000ULL,
-                                                  1000000000000000000ULL,
-                                                  10000000000000000000ULL};
     constexpr std::uint64_t Menor = Potencias[CifrasSignificativas - 1];
     constexpr std::uint64_t Mayor = Potencias[CifrasSignificativas];
     const double magnitud = std::fabs(valor);
@@ -89,58 +89,55 @@ std::optional<QuinceCifras> quinceCifras(double valor) {
     return std::nullopt;
 }
 
-// The number rounded to 15 significant digits in plain digits: "." as the point, no exponent, no trailing
-// zeros, no point for a whole number and no "0" before the point of a value between -1 and 1 (".5"). Built
-// in a plain byte string, as an amount is formatted thousands of times in a payroll run.
-std::string textoDecimal(double valor) {
-    if (!std::isfinite(valor)) rt::raise(Desbordamiento);
-    if (valor == 0) return "0";
-    std::string cifras;
+// A value rounded to 15 significant digits: its digits as a whole number from 10^14 to 10^15 - 1 (0 for
+// zero) and the power of ten of the first, so that the value is cifras * 10^(potencia - 14).
+struct Redondeo {
+    bool negativo = false;
+    std::uint64_t cifras = 0;
     int potencia = 0;
-    if (const auto exactas = quinceCifras(valor)) {
-        cifras.assign(CifrasSignificativas, '0');
-        std::uint64_t resto = exactas->cifras;
-        for (int i = CifrasSignificativas - 1; i >= 0; --i, resto /= 10)
-            cifras[static_cast<std::size_t>(i)] = static_cast<char>('0' + resto % 10);
-        potencia = exactas->potencia;
-    } else {
-        // The digits printf's "%.14e" gives, without its cost. The shortest digits that read back as the
-        // value are those digits whenever they are 15 or fewer: the value then lies nearer to them than half
-        // a unit of the fifteenth digit, as a double is within 2^-53 of it. Only a value that needs more
-        // asks for them.
-        char cientifico[40];
-        char* fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
-                                  std::chars_format::scientific)
-                        .ptr;
-        const char* exponente = std::find(cientifico, fin, 'e');
-        const auto trasPunto = [&] { return exponente - cientifico - (cientifico[1] == '.' ? 2 : 1); };
-        if (trasPunto() + 1 > CifrasSignificativas) {
-            fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
-                                std::chars_format::scientific, CifrasSignificativas - 1)
-                      .ptr;
-            exponente = std::find(cientifico, fin, 'e');
-        }
-        std::from_chars(exponente + (exponente[1] == '+' ? 2 : 1), fin, potencia);
-        cifras.assign(1, cientifico[0]);
-        if (trasPunto() > 0) cifras.append(cientifico + 2, static_cast<std::size_t>(trasPunto()));
-    }
-    while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
 
-    std::string texto = valor < 0 ? "-" : "";
-    const int largo = static_cast<int>(cifras.size());
-    if (potencia < 0) {
-        texto += '.';
-        texto.append(static_cast<std::size_t>(-potencia - 1), '0');
-        texto += cifras;
-    } else if (largo <= potencia + 1) {
-        texto += cifras;
-        texto.append(static_cast<std::size_t>(potencia + 1 - largo), '0');
-    } else {
-        texto.append(cifras, 0, static_cast<std::size_t>(potencia + 1));
-        texto += '.';
-        texto.append(cifras, static_cast<std::size_t>(potencia + 1));
+    // Whether a digit below the units is not zero.
+    bool tieneFraccion() const {
+        if (cifras == 0 || potencia >= CifrasSignificativas - 1) return false;
+        if (potencia < 0) return true;
+        return cifras % Potencias[CifrasSignificativas - 1 - potencia] != 0;
     }
-    return texto;
+};
+
+// The digits printf's "%.14e" gives, worked out exactly from the value's bits where that is cheap and
+// otherwise without printf's cost: the shortest digits that read back as the value are those digits whenever
+// they are 15 or fewer, as the value then lies nearer to them than half a unit of the fifteenth digit (a
+// double is within 2^-53 of it). Only a value that needs more asks for them.
+Redondeo redondea(double valor) {
+    if (!std::isfinite(valor)) rt::raise(Desbordamiento);
+    Redondeo redondeo;
+    if (valor == 0) return redondeo;
+    redondeo.negativo = valor < 0;
+    if (const auto exactas = quinceCifras(valor)) {
+        redondeo.cifras = exactas->cifras;
+        redondeo.potencia = exactas->potencia;
+        return redondeo;
+    }
+    char cientifico[40];
+    char* fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
+                              std::chars_format::scientific)
+                    .ptr;
+    const char* exponente = std::find(cientifico, fin, 'e');
+    if (exponente - cientifico > CifrasSignificativas + 1) {
+        fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
+                            std::chars_format::scientific, CifrasSignificativas - 1)
+                  .ptr;
+        exponente = std::find(cientifico, fin, 'e');
+    }
+    std::from_chars(exponente + (exponente[1] == '+' ? 2 : 1), fin, redondeo.potencia);
+    int leidas = 0;
+    for (const char* c = cientifico; c != exponente; ++c) {
+        if (*c == '.') continue;
+        redondeo.cifras = redondeo.cifras * 10 + static_cast<std::uint64_t>(*c - '0');
+        ++leidas;
+    }
+    for (; leidas < CifrasSignificativas; ++leidas) redondeo.cifras *= 10;
+    return redondeo;
 }
 
 // What the rounding mode adds in the last kept decimal place, written as a decimal text and read back so
@@ -160,25 +157,55 @@ double sumandoRedondeo(QChar modo, int decimales, ReglaRedondeo regla) {
     return 0;
 }
 
-// The text of an amount with a fraction: the addend taken on, then cut after the kept decimals.
-std::string cortaDecimales(double importe, int decimales, double sumando) {
-    const std::string suma = textoDecimal(importe < 0 ? importe - sumando : importe + sumando);
-    const std::size_t punto = suma.find('.');
-    std::string texto = suma.substr(0, punto);
-    if (texto.empty()) texto.push_back('0');
-    texto.push_back('.');
-    const std::string fraccion = punto == std::string::npos ? std::string() : suma.substr(punto + 1);
-    const std::size_t kept = std::min(fraccion.size(), static_cast<std::size_t>(decimales));
-    texto.append(fraccion, 0, kept);
-    texto.append(static_cast<std::size_t>(decimales) - kept, '0');
-    std::size_t ceros = 0;
-    while (ceros < texto.size() && texto[ceros] == '0' && texto.compare(ceros, 2, "0.") != 0) ++ceros;
-    return texto.substr(ceros);
-}
+// The text of an amount in plain digits, "." as the point, built in a byte buffer as an amount is formatted
+// thousands of times in a payroll run: the sign, the whole digits ("0" for none, except after a "-"), then
+// "." and the first `decimales` decimals when `punto`. Answers whether a digit of it is not zero.
+struct TextoImporte {
+    // A sign, the whole digits of the largest double and the point with nine decimals.
+    char letras[1 + 309 + 1 + 9];
+    int largo = 0;
 
-bool esCero(const std::string& texto) {
-    return std::none_of(texto.begin(), texto.end(), [](char c) { return c >= '1' && c <= '9'; });
-}
+    bool escribe(const Redondeo& redondeo, bool punto, int decimales) {
+        // Only the leading digits the text shows are worked out, two at a time: dividing fifteen digits
+        // by ten one by one was most of the cost of an amount's text.
+        static constexpr char Pares[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536"
+            "37383940414243444546474849505152535455565758596061626364656667686970717273"
+            "7475767778798081828384858687888990919293949596979899";
+        const int visibles =
+            std::clamp(redondeo.potencia + 1 + (punto ? decimales : 0), 0, CifrasSignificativas);
+        char cifras[CifrasSignificativas];
+        std::uint64_t resto = redondeo.cifras / Potencias[CifrasSignificativas - visibles];
+        int i = visibles;
+        for (; i >= 2; i -= 2, resto /= 100) {
+            const auto par = static_cast<std::size_t>(resto % 100) * 2;
+            cifras[i - 2] = Pares[par];
+            cifras[i - 1] = Pares[par + 1];
+        }
+        if (i == 1) cifras[0] = static_cast<char>('0' + resto);
+        // The digit of weight 10^peso, 0 beyond those worked out.
+        const auto cifra = [&](int peso) {
+            const int posicion = redondeo.potencia - peso;
+            return posicion < 0 || posicion >= visibles ? '0' : cifras[posicion];
+        };
+        bool alguna = false;
+        const auto pon = [&](char c) {
+            alguna = alguna || c != '0';
+            letras[largo++] = c;
+        };
+        if (redondeo.negativo) letras[largo++] = '-';
+        if (redondeo.cifras == 0 || redondeo.potencia < 0) {
+            if (!redondeo.negativo || !punto) pon('0');
+        } else {
+            for (int peso = redondeo.potencia; peso >= 0; --peso) pon(cifra(peso));
+        }
+        if (punto) {
+            letras[largo++] = '.';
+            for (int peso = -1; peso >= -decimales; --peso) pon(cifra(peso));
+        }
+        return alguna;
+    }
+};
 
 } // namespace
 
@@ -190,24 +217,29 @@ QString FormateaImporte(int ancho, double importe, const QString& formato, Regla
     const bool muestraCero = formato.size() >= 5 && formato.at(4) == 'S';
     const int decimalesCodigo = formato.at(2) >= '0' && formato.at(2) <= '9' ? formato.at(2).digitValue() : 0;
 
-    std::string texto = textoDecimal(importe);
+    // An amount with a fraction takes on the mode's addend and is cut after the kept decimals; a whole one
+    // keeps its digits, with the code's decimals as zeros when the code asks for them.
+    const Redondeo redondeo = redondea(importe);
+    TextoImporte texto;
+    bool cero = true;
     int decimales = 0;
-    if (texto.find('.') != std::string::npos) {
+    if (redondeo.tieneFraccion()) {
         decimales = decimalesCodigo;
-        texto = cortaDecimales(importe, decimales, sumandoRedondeo(modo, decimales, regla));
-    } else if (formato.at(1) == '1') {
-        decimales = decimalesCodigo;
-        texto += '.';
-        texto.append(static_cast<std::size_t>(decimales), '0');
+        const double sumando = sumandoRedondeo(modo, decimales, regla);
+        cero = !texto.escribe(redondea(importe < 0 ? importe - sumando : importe + sumando), decimales > 0,
+                              decimales);
+    } else {
+        if (formato.at(1) == '1') decimales = decimalesCodigo;
+        cero = !texto.escribe(redondeo, decimales > 0, decimales);
     }
-    if (decimales == 0 && !texto.empty() && texto.back() == '.') texto.pop_back();
 
     // A zero amount is fill only, unless the code shows it; a negative amount that comes out as zero is
     // shown as zero, not as "-" or "-,00".
-    const bool cero = esCero(texto);
-    if (cero && muestraCero)
-        texto = decimales > 0 ? "0." + std::string(static_cast<std::size_t>(decimales), '0') : "0";
-    const qsizetype largo = cero && !muestraCero ? 0 : static_cast<qsizetype>(texto.size());
+    if (cero && muestraCero) {
+        texto = TextoImporte();
+        texto.escribe(Redondeo(), decimales > 0, decimales);
+    }
+    const qsizetype largo = cero && !muestraCero ? 0 : texto.largo;
     if (largo > ancho) rt::raise(Desbordamiento);
     // The leading blanks go, which leaves nothing of a blank fill; the text itself starts with none.
     const qsizetype huecos = std::min<qsizetype>(ancho - largo, MaximoRelleno);
@@ -216,7 +248,7 @@ QString FormateaImporte(int ancho, double importe, const QString& formato, Regla
     QString resultado(rellenoQueda + largo, Qt::Uninitialized);
     QChar* letras = resultado.data();
     std::fill_n(letras, rellenoQueda, relleno);
-    for (qsizetype i = 0; i < largo; ++i) letras[rellenoQueda + i] = QLatin1Char(texto[std::size_t(i)]);
+    for (qsizetype i = 0; i < largo; ++i) letras[rellenoQueda + i] = QLatin1Char(texto.letras[i]);
     QChar* const fin = letras + resultado.size();
     if (QChar* punto = std::find(letras, fin, u'.'); punto != fin) *punto = u',';
     return resultado;

@@ -1,7 +1,17 @@
 #include "general/core/bas_general.h"
 #include "testkit/printers.h"
 
+#include "platform/runtime/numbers.h"
+
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,6 +30,55 @@ TEST(ConvierteNumero, ReadsTheDecimalCommaAndStopsWhereTheNumberEnds) {
         {",", 0},         {"1,5.3", 1.5},      {"1.5,3", 1.5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(general::ConvierteNumero(c.texto), c.valor) << c.texto;
+}
+
+// Every shape of amount text (either decimal mark, a sign, leading zeros, up to twenty digits, halves and
+// their neighbours) reads to the very double Val gives once the comma is a point.
+TEST(ConvierteNumero, ReadsEveryAmountTextToTheDoubleValGivesWithAPoint) {
+    std::mt19937_64 azar(18122026);
+    std::uniform_real_distribution<double> exponente(-6, 16);
+    std::vector<std::string> textos = {"0",
+                                       "-0",
+                                       "+0",
+                                       "-0,00",
+                                       ",",
+                                       "-",
+                                       "+",
+                                       "00000000000000001,5",
+                                       "999999999999999",
+                                       "9999999999999999",
+                                       "12345678901234567890",
+                                       "0,000000000000001",
+                                       "-,000000000000005",
+                                       "1,5,",
+                                       "--1",
+                                       "+-1"};
+    for (int i = 0; i < 40000; ++i) {
+        const double valor = std::pow(10.0, exponente(azar)) * (i % 3 == 0 ? -1 : 1);
+        char texto[64];
+        const int decimales = static_cast<int>(azar() % 12);
+        std::string escrito(
+            texto,
+            std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, decimales).ptr);
+        textos.push_back(escrito);
+        if (const auto punto = escrito.find('.'); punto != std::string::npos && i % 2) escrito[punto] = ',';
+        if (i % 7 == 0) escrito.insert(escrito[0] == '-' ? 1 : 0, "000");
+        if (i % 11 == 0 && escrito[0] != '-') escrito.insert(0, "+");
+        if (i % 13 == 0 && escrito.find_first_of(".,") == std::string::npos) escrito += ",";
+        textos.push_back(escrito);
+    }
+    for (int centimos = -100000; centimos <= 100000; centimos += 7) {
+        const double valor = centimos / 1000.0;
+        char texto[32];
+        textos.emplace_back(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
+    }
+    for (const std::string& texto : textos) {
+        QString conPunto = QString::fromStdString(texto);
+        if (const qsizetype coma = conPunto.indexOf(','); coma >= 0) conPunto[coma] = '.';
+        const double leido = general::ConvierteNumero(QString::fromStdString(texto));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(leido), std::bit_cast<std::uint64_t>(rt::Val(conPunto)))
+            << texto << " reads " << leido;
+    }
 }
 
 TEST(QuitaBarrasFecha, TakesTheSlashesOutOfADateBox) {

@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 using general::FormateaImporte;
@@ -124,6 +133,138 @@ TEST(FormateaImporte, TheFifteenDigitTextHoldsNextToAPowerOfTenAndHalfway) {
             {9, 0.0000100000000000001, "112 S", "0,00"},
         },
         ReglaRedondeo::Nomina);
+}
+
+// The rules of the amount format worked out the plain way, on strings, to hold the routine to: the amount's
+// fifteen significant digits as printf's "%.14e" rounds them, the addend of the rounding mode read from its
+// decimal text, the further decimals cut. An error number in place of the text when the routine raises.
+std::string quinceCifrasReferencia(double valor) {
+    if (valor == 0) return "0";
+    char cientifico[64];
+    char* const fin = std::to_chars(cientifico, cientifico + sizeof cientifico, std::fabs(valor),
+                                    std::chars_format::scientific, 14)
+                          .ptr;
+    std::string cifras = cientifico[0] + std::string(cientifico + 2, cientifico + 16);
+    const int potencia = std::atoi(std::string(cientifico + 17, fin).c_str());
+    while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
+    const int largo = static_cast<int>(cifras.size());
+    std::string texto = valor < 0 ? "-" : "";
+    if (potencia < 0) return texto + "." + std::string(std::size_t(-potencia - 1), '0') + cifras;
+    if (largo <= potencia + 1) return texto + cifras + std::string(std::size_t(potencia + 1 - largo), '0');
+    return texto + cifras.substr(0, std::size_t(potencia + 1)) + "." +
+           cifras.substr(std::size_t(potencia + 1));
+}
+
+std::string importeReferencia(int ancho, double importe, const std::string& formato, ReglaRedondeo regla) {
+    if (ancho < 0 || formato.size() < 4) return "error 5";
+    if (ancho == 0) return "";
+    if (!std::isfinite(importe)) return "error 6";
+    const int decimales = formato[2] >= '0' && formato[2] <= '9' ? formato[2] - '0' : 0;
+    const bool muestraCero = formato.size() >= 5 && formato[4] == 'S';
+    std::string texto = quinceCifrasReferencia(importe);
+    int kept = 0;
+    if (texto.find('.') != std::string::npos) {
+        kept = decimales;
+        const std::string ceros(std::size_t(decimales), '0');
+        double sumando = 0;
+        if (formato[0] == '1') sumando = std::strtod(("0." + ceros + "5").c_str(), nullptr);
+        if (formato[0] == '2' && regla == ReglaRedondeo::Nomina)
+            sumando = std::strtod(("0." + ceros + "49").c_str(), nullptr);
+        const std::string suma = quinceCifrasReferencia(importe < 0 ? importe - sumando : importe + sumando);
+        const std::size_t punto = std::min(suma.find('.'), suma.size());
+        const std::string entera = suma.substr(0, punto);
+        const std::string fraccion = suma.substr(std::min(punto + 1, suma.size())) + ceros;
+        texto = (entera.empty() ? "0" : entera) + "." + fraccion.substr(0, std::size_t(decimales));
+    } else if (formato[1] == '1') {
+        kept = decimales;
+        texto += "." + std::string(std::size_t(decimales), '0');
+    }
+    if (kept == 0 && texto.back() == '.') texto.pop_back();
+    if (texto.find_first_of("123456789") == std::string::npos)
+        texto = !muestraCero ? "" : kept > 0 ? "0." + std::string(std::size_t(kept), '0') : "0";
+    if (texto.size() > std::size_t(ancho)) return "error 6";
+    const std::size_t huecos = std::min<std::size_t>(std::size_t(ancho) - texto.size(), 25);
+    if (formato[3] != ' ') texto.insert(0, huecos, formato[3]);
+    if (const std::size_t punto = texto.find('.'); punto != std::string::npos) texto[punto] = ',';
+    return texto;
+}
+
+std::string importeRutina(int ancho, double importe, const std::string& formato, ReglaRedondeo regla) {
+    try {
+        return FormateaImporte(ancho, importe, QString::fromStdString(formato), regla).toStdString();
+    } catch (const rt::Error& error) {
+        return "error " + std::to_string(error.number());
+    }
+}
+
+// Amounts of every shape the calculations and forms give: cents and mills (the halves among them), their
+// neighbouring doubles, products of amounts and rates, powers of ten and their edges, the extremes, and
+// values drawn at random over the whole span of a double.
+std::vector<double> importesDePrueba() {
+    std::vector<double> importes = {0.0,
+                                    -0.0,
+                                    std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::quiet_NaN(),
+                                    std::numeric_limits<double>::max(),
+                                    -std::numeric_limits<double>::max(),
+                                    std::numeric_limits<double>::min(),
+                                    std::numeric_limits<double>::denorm_min(),
+                                    999999999999999.5,
+                                    99999999999999.95,
+                                    123456789012345.5,
+                                    0.000015,
+                                    0.0000099999999999999};
+    const auto conVecinos = [&](double v) {
+        importes.push_back(v);
+        importes.push_back(std::nextafter(v, 1e300));
+        importes.push_back(std::nextafter(v, -1e300));
+    };
+    for (int k = -300000; k <= 300000; k += 131) {
+        conVecinos(k / 100.0);
+        conVecinos(k / 1000.0);
+        importes.push_back(k * 0.001);
+        importes.push_back((k / 100.0) * 4.7 / 100);
+        importes.push_back(k / 3.0);
+    }
+    for (int e = -330; e <= 308; ++e) {
+        for (const double m : {1.0, 5.0, 9.99999999999999, 9.999999999999999, 1.00000000000001, 2.675}) {
+            const double v = m * std::pow(10.0, e);
+            if (std::isfinite(v)) conVecinos(v);
+            if (std::isfinite(v)) conVecinos(-v);
+        }
+    }
+    std::mt19937_64 azar(20261218);
+    std::uniform_real_distribution<double> exponente(-8, 17);
+    for (int i = 0; i < 10000; ++i) {
+        const double v = std::pow(10.0, exponente(azar)) * (i % 2 ? -1 : 1);
+        importes.push_back(v);
+        importes.push_back(std::round(v * 1000) / 1000);
+        importes.push_back(std::bit_cast<double>(azar()));
+    }
+    return importes;
+}
+
+TEST(FormateaImporte, GivesTheTextOfTheStringRulesForEveryAmountCodeAndRule) {
+    const struct {
+        int ancho;
+        const char* formato;
+    } codigos[] = {{9, "112 N"},  {9, "100 N"}, {40, "112 S"},  {400, "200 S"}, {9, "212 N"},
+                   {30, "002 N"}, {3, "1000S"}, {400, "119 S"}, {40, "1x2*N"}};
+    const std::vector<double> importes = importesDePrueba();
+    int fallos = 0;
+    for (const ReglaRedondeo regla : {ReglaRedondeo::Nomina, ReglaRedondeo::Fiscal}) {
+        for (const auto& codigo : codigos) {
+            for (const double importe : importes) {
+                const std::string esperado = importeReferencia(codigo.ancho, importe, codigo.formato, regla);
+                const std::string dado = importeRutina(codigo.ancho, importe, codigo.formato, regla);
+                if (dado == esperado) continue;
+                ADD_FAILURE() << std::hexfloat << importe << " \"" << codigo.formato << "\" width "
+                              << codigo.ancho << ": " << dado << " instead of " << esperado;
+                if (++fallos == 20) return;
+            }
+        }
+    }
 }
 
 TEST(FormateaImporte, WidthZeroGivesTheEmptyTextInBothRules) {
