@@ -46,8 +46,9 @@ QString EstadoCalculo::importe(double valor) const {
 }
 
 double EstadoCalculo::leeImporte(const Celda& celda) {
-    // Most cells of the matrices are empty: no text to read.
+    // Most cells of the matrices are empty: no text to read. An amount is read in place.
     if (celdaVacia(celda)) return 0;
+    if (const QString* texto = celda.stringIf()) return general::ConvierteNumero(*texto);
     return general::ConvierteNumero(celda.toString());
 }
 

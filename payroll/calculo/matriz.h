@@ -13,7 +13,8 @@ using Celda = rt::Variant;
 
 // Empty, or the empty text: an absent line, a zero amount.
 inline bool celdaVacia(const Celda& celda) {
-    return celda.isEmpty() || (celda.isString() && celda.toString().isEmpty());
+    const QString* texto = celda.stringIf();
+    return celda.isEmpty() || (texto && texto->isEmpty());
 }
 
 // One of the calculation's fixed arrays, indexed from 0 in both dimensions as the routines index them. An

@@ -27,6 +27,8 @@ public:
         PreparaRejillaNomina(rejilla_);
         const auto& m = e_.MatrizConceptos;
         for (int n = 1; n <= 200; ++n) {
+            // Most rows hold no concept: nothing to convert.
+            if (m(n, 19).isEmpty() && m(n, 4).isEmpty()) continue;
             const QString importe = m(n, 19).toString();
             const QString tipo = m(n, 4).toString();
             if (importe.isEmpty() || tipo.isEmpty() || !filaLibre()) continue;

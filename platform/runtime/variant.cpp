@@ -167,6 +167,8 @@ Date Variant::toDate() const {
 }
 
 QString Variant::toString() const {
+    // Text first: most conversions are of text to text.
+    if (const QString* text = stringIf()) return *text;
     return std::visit(Overload{
                           [](std::monostate) { return QString(); },
                           [](NullTag) -> QString { raise(94); },

@@ -68,6 +68,8 @@ public:
     bool isNull() const { return std::holds_alternative<NullTag>(value_); }
     bool isObject() const { return std::holds_alternative<ObjectRef>(value_); }
     bool isString() const { return std::holds_alternative<QString>(value_); }
+    // The text held, without a copy; nothing when the Variant holds no String.
+    const QString* stringIf() const { return std::get_if<QString>(&value_); }
     // Boolean, Byte, Integer, Long, Single, Double, Currency or Date: the types compared as numbers.
     bool isNumber() const;
     // IsNumeric: numbers, Empty, and text that reads as a number in the Spanish settings.
