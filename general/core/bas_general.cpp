@@ -32,23 +32,23 @@ std::optional<double> decimalSencillo(const QString& texto) {
     const QChar* const fin = letra + texto.size();
     const bool negativo = letra != fin && *letra == u'-';
     if (letra != fin && (*letra == u'-' || *letra == u'+')) ++letra;
+    // The whole digits, then the decimals after the mark; more digits than fit are counted and refused after.
     std::uint64_t entero = 0;
-    int cifras = 0;
+    const auto cifrasHasta = [&] {
+        const QChar* const desde = letra;
+        for (unsigned cifra = 0; letra != fin && (cifra = unsigned{letra->unicode()} - unsigned{'0'}) <= 9;
+             ++letra)
+            entero = entero * 10 + cifra;
+        return static_cast<int>(letra - desde);
+    };
+    int cifras = cifrasHasta();
     int decimales = 0;
-    bool punto = false;
-    for (; letra != fin; ++letra) {
-        const char16_t c = letra->unicode();
-        if (c >= u'0' && c <= u'9') {
-            if (++cifras > MaximoCifras) return std::nullopt;
-            entero = entero * 10 + (c - u'0');
-            decimales += punto ? 1 : 0;
-        } else if ((c == u',' || c == u'.') && !punto) {
-            punto = true;
-        } else {
-            return std::nullopt;
-        }
+    if (letra != fin && (*letra == u',' || *letra == u'.')) {
+        ++letra;
+        decimales = cifrasHasta();
+        cifras += decimales;
     }
-    if (cifras == 0) return std::nullopt;
+    if (letra != fin || cifras == 0 || cifras > MaximoCifras) return std::nullopt;
     const double valor = static_cast<double>(entero) / Potencias[decimales];
     return negativo && entero != 0 ? -valor : valor;
 }
