@@ -71,10 +71,6 @@ void Cursor::edit() {
 
 void Cursor::update() {
     if (mode_ == dbEditNone) rt::raise(3020);
-    std::vector<rt::Variant> values;
-    values.reserve(buffer_.size());
-    for (std::size_t i = 0; i < buffer_.size(); ++i)
-        if (dirty_[i]) values.push_back(buffer_[i]);
     // The names of the fields set, which only a statement still to be made needs.
     const auto columns = [this] {
         QStringList names;
@@ -84,16 +80,15 @@ void Cursor::update() {
     };
     if (mode_ == dbEditAdd) {
         // The statement text depends only on which fields were set: made once per set.
-        QByteArray set(qsizetype(dirty_.size()), '0');
-        for (std::size_t i = 0; i < dirty_.size(); ++i) set[qsizetype(i)] = dirty_[i] ? '1' : '0';
-        auto it = insertSql_.constFind(set);
-        if (it == insertSql_.cend()) it = insertSql_.insert(set, insertSql(writeTable()->name, columns()));
-        const std::int64_t rowid = insertRow(*connection_, it.value(), values);
+        auto it = insertSql_.find(dirty_);
+        if (it == insertSql_.end())
+            it = insertSql_.emplace(dirty_, insertSql(writeTable()->name, columns())).first;
+        const std::int64_t rowid = insertRow(*connection_, it->second, buffer_, dirty_);
         mode_ = dbEditNone;
         lastModified_ = rowid;
         added(rowid, buffer_);
     } else {
-        updateRow(*connection_, writeTable()->name, editedRowid_, columns(), values);
+        updateRow(*connection_, writeTable()->name, editedRowid_, columns(), buffer_, dirty_);
         mode_ = dbEditNone;
         lastModified_ = editedRowid_;
         edited(editedRowid_);

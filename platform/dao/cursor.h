@@ -6,9 +6,9 @@
 
 #include "platform/runtime/variant.h"
 
-#include <QHash>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace dao::detail {
@@ -85,7 +85,7 @@ private:
     std::vector<rt::Variant> buffer_;
     std::vector<bool> dirty_;
     std::int64_t editedRowid_ = 0;
-    QHash<QByteArray, QString> insertSql_;
+    std::unordered_map<std::vector<bool>, QString> insertSql_;
 };
 
 std::uint64_t newBookmarkFamily();

@@ -18,21 +18,33 @@ QString insertSql(const QString& table, const QStringList& columns) {
                                    .arg(quoted(table), names.join(','), marks.join(','));
 }
 
-std::int64_t insertRow(Connection& c, const QString& sql, const std::vector<rt::Variant>& values) {
+namespace {
+
+// Binds the values set from the first position on; the count bound.
+int bindSet(Query& q, const std::vector<rt::Variant>& values, const std::vector<bool>& set) {
+    int position = 0;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (set[i]) q.bind(++position, values[i]);
+    return position;
+}
+
+} // namespace
+
+std::int64_t insertRow(Connection& c, const QString& sql, const std::vector<rt::Variant>& values,
+                       const std::vector<bool>& set) {
     Query insert(c, sql);
-    insert.bindAll(values);
+    bindSet(insert, values, set);
     insert.run();
     return sqlite3_last_insert_rowid(c.handle());
 }
 
 void updateRow(Connection& c, const QString& table, std::int64_t rowid, const QStringList& columns,
-               const std::vector<rt::Variant>& values) {
+               const std::vector<rt::Variant>& values, const std::vector<bool>& set) {
     if (columns.isEmpty()) return;
     QStringList sets;
     for (const QString& column : columns) sets << quoted(column) + QStringLiteral("=?");
     Query update(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoted(table), sets.join(',')));
-    update.bindAll(values);
-    update.bindInt64(int(values.size()) + 1, rowid);
+    update.bindInt64(bindSet(update, values, set) + 1, rowid);
     update.run();
     if (sqlite3_changes(c.handle()) == 0) rt::raise(3167);
 }
