@@ -39,10 +39,9 @@ std::vector<LineaConceptoHistorico> LineasConceptos(const EstadoCalculo& estado)
 
 void BorraClaveHistorico(dao::Database& base, const QString& tabla, const std::vector<rt::Variant>& clave) {
     // One statement for all the key's rows, where seeking would take one search per row.
-    base.Execute(
-        QStringLiteral("DELETE FROM %1 WHERE campo0 = ? AND campo1 = ? AND campo2 = ? AND campo3 = ?")
-            .arg(tabla),
-        clave);
+    base.Execute(QLatin1String("DELETE FROM ") + tabla +
+                     QLatin1String(" WHERE campo0 = ? AND campo1 = ? AND campo2 = ? AND campo3 = ?"),
+                 clave);
 }
 
 void BorraHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave) {

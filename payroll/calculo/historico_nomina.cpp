@@ -247,7 +247,7 @@ void grabaLineas(dao::Recordset& tabla, const HistoriaNomina& historia, const Da
             {tc::campo4, d.CuentaCotizacionDigitos},
             {tc::campo5, d.ConvenioTrabajador},
             {tc::campo6, d.AfiliacionDigitos},
-            {tc::campo7, QStringLiteral("%1").arg(++numeroLinea, 2, 10, QLatin1Char('0'))},
+            {tc::campo7, QString::number(++numeroLinea).rightJustified(2, u'0')},
             {tc::campo8, l.Epigrafe},
             {tc::campo9, l.Dias},
             {tc::campo10, l.Clave},
