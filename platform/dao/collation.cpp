@@ -67,6 +67,25 @@ int asciiFold(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? c + 32 : c;
 }
 
+// The comparison from the first byte that is not plain ASCII in either text, at `i`: apart from the fast
+// path so that the common case runs without its frame.
+[[gnu::noinline]] int compareWeightsFrom(const unsigned char* a, int aLength, const unsigned char* b,
+                                         int bLength, int i) {
+    const unsigned char* pa = a + i;
+    const unsigned char* pb = b + i;
+    const unsigned char* ea = a + aLength;
+    const unsigned char* eb = b + bLength;
+    auto nextA = [&]() -> std::pair<bool, Weight> {
+        if (pa >= ea) return {false, {}};
+        return {true, weightOf(decodeUtf8(pa, ea))};
+    };
+    auto nextB = [&]() -> std::pair<bool, Weight> {
+        if (pb >= eb) return {false, {}};
+        return {true, weightOf(decodeUtf8(pb, eb))};
+    };
+    return compareWeights(nextA, nextB);
+}
+
 } // namespace
 
 int compareUtf8(const char* aText, int aLength, const char* bText, int bLength) {
@@ -88,20 +107,7 @@ int compareUtf8(const char* aText, int aLength, const char* bText, int bLength) 
         if (i < aLength && !(a[i] & 0x80)) return 1;
         if (i < bLength && !(b[i] & 0x80)) return -1;
     }
-
-    const unsigned char* pa = a + i;
-    const unsigned char* pb = b + i;
-    const unsigned char* ea = a + aLength;
-    const unsigned char* eb = b + bLength;
-    auto nextA = [&]() -> std::pair<bool, Weight> {
-        if (pa >= ea) return {false, {}};
-        return {true, weightOf(decodeUtf8(pa, ea))};
-    };
-    auto nextB = [&]() -> std::pair<bool, Weight> {
-        if (pb >= eb) return {false, {}};
-        return {true, weightOf(decodeUtf8(pb, eb))};
-    };
-    return compareWeights(nextA, nextB);
+    return compareWeightsFrom(a, aLength, b, bLength, i);
 }
 
 int compareText(const QString& a, const QString& b) {
