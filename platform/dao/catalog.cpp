@@ -87,9 +87,9 @@ QString Catalog::nameKey(const QString& name) {
 
 const QHash<QString, std::shared_ptr<const TableSchema>>& Catalog::current() {
     // Another process may have changed the schema: what was read stands as long as the schema version, which
-    // needs no asking while nothing at all was written to the file.
+    // needs no asking while neither the file changed nor a statement that may define anything ran here.
     const std::uint64_t file = connection_.fileVersion();
-    const std::uint64_t generation = connection_.generation();
+    const std::uint64_t generation = connection_.definitionsGeneration();
     if (cachedVersion_ >= 0 && file == checkedFile_ && generation == checkedGeneration_) return tables_;
     const std::int64_t version = schemaVersion();
     if (version != cachedVersion_) {

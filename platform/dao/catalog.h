@@ -89,7 +89,8 @@ private:
     QHash<QString, std::shared_ptr<const TableSchema>> tables_; // by nameKey
     QStringList names_;
     std::int64_t cachedVersion_ = -1;
-    // The file's count of changes and this connection's count of writes when the version was last checked.
+    // The file's count of changes and this connection's count of statements that may define anything when
+    // the version was last checked.
     std::uint64_t checkedFile_ = 0;
     std::uint64_t checkedGeneration_ = 0;
 };

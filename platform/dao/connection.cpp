@@ -325,6 +325,7 @@ void Connection::exec(const QString& sql) {
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
     sqlite3_free(error);
     noteWrite();
+    ++definitionsGeneration_;
     if (rc != SQLITE_OK) raise(rc, sql);
 }
 
@@ -405,6 +406,7 @@ void Connection::noteEnded(const rt::Error& fault) {
     wrote_ = false;
     catalog_->forget();
     noteWrite();
+    ++definitionsGeneration_;
 }
 
 void Connection::leftEveryLevel() {

@@ -95,6 +95,10 @@ public:
     // read again.
     std::uint64_t generation() const { return generation_; }
     void noteWrite() { ++generation_; }
+    // Bumped by what may change the file's definitions here: statements run whole by exec() (definitions,
+    // rollbacks) and transactions that SQLite ended by itself. Rows written through a Query never do, so
+    // the catalog does not ask for the schema's version after each of them.
+    std::uint64_t definitionsGeneration() const { return definitionsGeneration_; }
     // SQLite's count of the file's changes, this connection's and other processes' alike: what was read at
     // one count stands while the count does.
     std::uint64_t fileVersion();
@@ -142,6 +146,7 @@ private:
     };
     std::unordered_map<QString, sqlite3_stmt*, TextHash> idle_;
     std::uint64_t generation_ = 1;
+    std::uint64_t definitionsGeneration_ = 1;
     QHash<QString, int> tablesInUse_;
     QHash<QString, QString> attached_;
     QStringList attachOrder_;
