@@ -284,6 +284,7 @@ bool Connection::leaveUnwritten() noexcept {
 void Connection::closeHandle() {
     catalog_.reset();
     for (const auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
+    byCharacters_.clear();
     idle_.clear();
     // An unfinished transaction of the workspace is undone with the connection.
     if (db_) sqlite3_close_v2(db_);
@@ -292,10 +293,15 @@ void Connection::closeHandle() {
 
 sqlite3_stmt* Connection::take(const QString& sql, sqlite3_stmt**& slot) {
     // A statement in use stays in the cache, marked by no statement, so that handing it back finds its place.
-    const auto it = idle_.find(sql);
-    if (it != idle_.end() && it->second) {
-        slot = &it->second;
-        return std::exchange(it->second, nullptr);
+    Cached::value_type* entry = nullptr;
+    if (const auto known = byCharacters_.find(sql.constData());
+        known != byCharacters_.end() && known->second->first.size() == sql.size())
+        entry = known->second;
+    else if (const auto it = idle_.find(sql); it != idle_.end())
+        entry = &*it;
+    if (entry && entry->second) {
+        slot = &entry->second;
+        return std::exchange(entry->second, nullptr);
     }
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -307,7 +313,11 @@ sqlite3_stmt* Connection::take(const QString& sql, sqlite3_stmt**& slot) {
     }
     // While the same text is in use twice (a nested query), the second copy is simply dropped when done.
     slot = nullptr;
-    if (it == idle_.end() && idle_.size() < 400) slot = &idle_.emplace(sql, nullptr).first->second;
+    if (!entry && idle_.size() < 400) {
+        Cached::value_type& added = *idle_.emplace(sql, nullptr).first;
+        byCharacters_.emplace(added.first.constData(), &added);
+        slot = &added.second;
+    }
     return stmt;
 }
 

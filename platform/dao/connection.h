@@ -144,7 +144,12 @@ private:
             return qHash(text, QHashSeed::globalSeed());
         }
     };
-    std::unordered_map<QString, sqlite3_stmt*, TextHash> idle_;
+    using Cached = std::unordered_map<QString, sqlite3_stmt*, TextHash>;
+    Cached idle_;
+    // The cache's entries by where their own texts' characters are, which they keep in place while they
+    // live: a caller that hands over its kept text again shares those characters and finds its entry
+    // without hashing and comparing the whole text.
+    std::unordered_map<const QChar*, Cached::value_type*> byCharacters_;
     std::uint64_t generation_ = 1;
     std::uint64_t definitionsGeneration_ = 1;
     QHash<QString, int> tablesInUse_;
