@@ -62,6 +62,7 @@ std::int64_t Catalog::schemaVersion() {
 }
 
 void Catalog::forget() {
+    ++tablesRead_;
     tables_.clear();
     names_.clear();
     cachedVersion_ = -1;
@@ -70,6 +71,11 @@ void Catalog::forget() {
 std::shared_ptr<const TableSchema> Catalog::table(const QString& name) {
     if (isCatalogTable(name)) return nullptr;
     return current().value(nameKey(name));
+}
+
+std::uint64_t Catalog::tablesRead() {
+    current();
+    return tablesRead_;
 }
 
 QStringList Catalog::tableNames() {
@@ -110,6 +116,7 @@ void Catalog::changed(const QString& table, std::int64_t before, std::int64_t af
 void Catalog::read(const QString& only) {
     // Every table at once, as a file's tables are read together far more often than one alone; one table
     // after a change of its own.
+    ++tablesRead_;
     auto query = [&](const QString& sql, const QString& filter, const QString& order) {
         auto q = std::make_unique<Query>(connection_, sql + (only.isEmpty() ? QString() : filter) + order);
         if (!only.isEmpty()) q->bind(1, rt::Variant(only));

@@ -54,6 +54,9 @@ public:
     // A table as the engine sees it; null when the file has no table of that name (any case). The same
     // object comes back until the schema changes.
     std::shared_ptr<const TableSchema> table(const QString& name);
+    // A count that moves whenever what was read of the tables changes, brought up to date first: while it
+    // stands, table() gives back the same object for every name.
+    std::uint64_t tablesRead();
     // The tables in the order they were made.
     QStringList tableNames();
     // Drops what was read, after a rollback or a change that failed.
@@ -88,6 +91,7 @@ private:
     Connection& connection_;
     QHash<QString, std::shared_ptr<const TableSchema>> tables_; // by nameKey
     QStringList names_;
+    std::uint64_t tablesRead_ = 0;
     std::int64_t cachedVersion_ = -1;
     // The file's count of changes and this connection's count of statements that may define anything when
     // the version was last checked.

@@ -6,10 +6,15 @@ namespace dao::detail {
 
 std::optional<Translation> TranslationCache::find(Catalog& catalog, const QString& sql,
                                                   const std::vector<rt::Variant>& callerValues) {
-    const auto it = entries_.constFind(sql);
-    if (it == entries_.cend()) return std::nullopt;
-    for (const auto& [name, schema] : it->tables)
-        if (catalog.table(name) != schema) return std::nullopt;
+    const auto it = entries_.find(sql);
+    if (it == entries_.end()) return std::nullopt;
+    // Taken before the tables are looked at: a reading in between moves the count past it.
+    const std::uint64_t read = catalog.tablesRead();
+    if (it->tablesRead != read) {
+        for (const auto& [name, schema] : it->tables)
+            if (catalog.table(name) != schema) return std::nullopt;
+        it->tablesRead = read;
+    }
     const std::size_t needed = it->callerPositions.size();
     if (callerValues.size() < needed) rt::raise(3061, {QString::number(callerValues.size() + 1)});
     Translation t = it->translation;
@@ -19,7 +24,7 @@ std::optional<Translation> TranslationCache::find(Catalog& catalog, const QStrin
 
 void TranslationCache::keep(Catalog& catalog, const QString& sql, const Translation& translation,
                             const std::vector<std::size_t>& callerPositions, const QStringList& tables) {
-    Entry entry{translation, callerPositions, {}};
+    Entry entry{translation, callerPositions, {}, catalog.tablesRead()};
     QStringList names = tables;
     names.removeDuplicates();
     for (const QString& name : names) {

@@ -27,6 +27,9 @@ private:
         Translation translation; // the caller's values left out
         std::vector<std::size_t> callerPositions;
         std::vector<std::pair<QString, std::shared_ptr<const TableSchema>>> tables;
+        // The catalog's count of readings when `tables` was last found to stand: while it has not moved, the
+        // tables need no looking up.
+        std::uint64_t tablesRead = 0;
     };
     // Statement texts built with values inside are all different: past this many the cache starts over, so
     // it never grows with the data.
