@@ -2,6 +2,7 @@
 #include "main/app/tablas_del_anio.h"
 
 #include "platform/dao/dao.h"
+#include "platform/dao/read_group.h"
 #include "platform/files/folders.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
@@ -52,7 +53,8 @@ void iniciaPublicidad(SesionPrograma& sesion, VentanaArranque& ventana) {
 }
 
 // The database routines' notices during one opening of the databases, passed on to the window with each
-// error shown once: a damaged file is met by every routine that opens it, and one box says it.
+// error shown once: a damaged file is met by every routine that opens it, and one box says it. Whatever
+// reaches the window first lets go of the read locks of the opening (see abre).
 class AvisosSinRepetir : public store::Avisos {
 public:
     explicit AvisosSinRepetir(store::Sesion& sesion) : sesion_(sesion), destino_(sesion.avisos) {
@@ -63,6 +65,7 @@ public:
     AvisosSinRepetir& operator=(const AvisosSinRepetir&) = delete;
 
     void MuestraError(const rt::Error& error) override {
+        dao::ReadGroup::releaseLocks();
         const QString clave = QString::number(error.number()) + ' ' + error.description();
         if (destino_ && !mostrados_.contains(clave)) destino_->MuestraError(error);
         mostrados_.insert(clave);
@@ -72,9 +75,11 @@ public:
         if (destino_) destino_->muestraTabla(fichero, tabla);
     }
     void DoEvents() override {
+        dao::ReadGroup::releaseLocks();
         if (destino_) destino_->DoEvents();
     }
     int mensaje(const QString& texto, int estilo) override {
+        dao::ReadGroup::releaseLocks();
         return destino_ ? destino_->mensaje(texto, estilo) : store::Avisos::mensaje(texto, estilo);
     }
 
@@ -121,19 +126,28 @@ void descartaEmpresaAusente(SesionPrograma& sesion, Pantalla& pantalla) {
     records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, QString());
 }
 
+// One opening routine as a step of the load (see paso), its reads of each file under one read lock, let go
+// when it ends, before its error is shown, and before any box or event it passes to the window meanwhile.
+template <class Apertura> Resultado abre(Pantalla& pantalla, Apertura&& apertura) {
+    return paso(pantalla, [&] {
+        const dao::ReadGroup grupo;
+        apertura();
+    });
+}
+
 } // namespace
 
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     AvisosSinRepetir unaVez(sesion);
-    if (paso(pantalla, [&] { schema::ActualizaFicherosGenerales(sesion); }) == Resultado::Termina)
+    if (abre(pantalla, [&] { schema::ActualizaFicherosGenerales(sesion); }) == Resultado::Termina)
         return false;
-    if (paso(pantalla, [&] { schema::AbreFicherosGenerales(sesion); }) == Resultado::Termina) return false;
+    if (abre(pantalla, [&] { schema::AbreFicherosGenerales(sesion); }) == Resultado::Termina) return false;
     if (sesion.empresaActiva() &&
         paso(pantalla, [&] { descartaEmpresaAusente(sesion, pantalla); }) == Resultado::Termina)
         return false;
     if (!sesion.empresaActiva()) return true;
-    if (paso(pantalla, [&] { schema::ActualizaBaseAnual(sesion); }) == Resultado::Termina) return false;
-    if (paso(pantalla, [&] { schema::AbreFicherosEmpresa(sesion); }) == Resultado::Termina) return false;
+    if (abre(pantalla, [&] { schema::ActualizaBaseAnual(sesion); }) == Resultado::Termina) return false;
+    if (abre(pantalla, [&] { schema::AbreFicherosEmpresa(sesion); }) == Resultado::Termina) return false;
     avisaAnioSinTablas(sesion, pantalla);
     return true;
 }

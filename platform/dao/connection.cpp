@@ -99,6 +99,17 @@ void configureSqlite() {
     }();
 }
 
+// The read groups of this thread: how many levels, and the connections holding a read lock for them.
+thread_local int readGroupLevels = 0;
+thread_local std::vector<Connection*> heldForGroups;
+
+// Statements that may run inside a read transaction. Transaction control, ATTACH and DETACH, which SQLite
+// counts as not writing either, may not.
+bool groupable(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    return text.startsWith(u"SELECT", Qt::CaseInsensitive) || text.startsWith(u"PRAGMA", Qt::CaseInsensitive);
+}
+
 QString key(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
@@ -117,6 +128,7 @@ void registerCollation(sqlite3* db) {
 Query::Query(Connection& connection, const QString& sql) : connection_(connection), sql_(sql) {
     stmt_ = connection_.take(sql, slot_);
     writes_ = !sqlite3_stmt_readonly(stmt_);
+    if (readGroupLevels > 0 && !writes_) connection_.holdForGroup(sql);
 }
 
 Query::~Query() {
@@ -268,6 +280,7 @@ bool Connection::idle() const {
 }
 
 bool Connection::leaveUnwritten() noexcept {
+    endGroupHold();
     // Let go, it has no part in the workspace's levels any more, also none that SQLite undid.
     undone_.reset();
     if (idle()) return true;
@@ -282,6 +295,8 @@ bool Connection::leaveUnwritten() noexcept {
 }
 
 void Connection::closeHandle() {
+    // Closing ends its read transaction with it.
+    if (std::exchange(groupHold_, false)) std::erase(heldForGroups, this);
     catalog_.reset();
     for (const auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
     byCharacters_.clear();
@@ -331,6 +346,7 @@ void Connection::give(sqlite3_stmt* stmt, sqlite3_stmt** slot) {
 }
 
 void Connection::exec(const QString& sql) {
+    endGroupHold();
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
     sqlite3_free(error);
@@ -364,6 +380,7 @@ bool Connection::tableInUse(const QString& table) const {
 QString Connection::attach(const QString& resolvedPath) {
     const QString k = key(resolvedPath);
     if (auto it = attached_.find(k); it != attached_.end()) return it.value();
+    endGroupHold();
     if (depth_ > 0 || !sqlite3_get_autocommit(db_)) rt::raise(3219);
     if (!QFileInfo::exists(k)) rt::raise(3024, {resolvedPath});
     // SQLite holds ten attached files at most: the one attached longest ago makes room.
@@ -390,6 +407,7 @@ QString Connection::attach(const QString& resolvedPath) {
 // temporary file once they outgrow its memory: a payroll run's groups of payslips, each in a level of its
 // own, would write that file page by page.
 void Connection::beginLevel() {
+    endGroupHold();
     // Prepared once and kept, as neither changes a row: the rows cached by cursors stay good.
     Query begin(*this,
                 depth_ == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT dao_t%1").arg(depth_ + 1));
@@ -402,6 +420,7 @@ void Connection::leaveLevel() {
 }
 
 void Connection::joinLevels() {
+    endGroupHold();
     if (undone_) throw *undone_;
     while (depth_ < pool().transactionLevel) beginLevel();
     if (depth_ > 0) wrote_ = true;
@@ -417,6 +436,33 @@ void Connection::noteEnded(const rt::Error& fault) {
     catalog_->forget();
     noteWrite();
     ++definitionsGeneration_;
+}
+
+void Connection::enterReadGroup() {
+    ++readGroupLevels;
+}
+
+void Connection::leaveReadGroup() {
+    if (--readGroupLevels == 0) releaseReadGroups();
+}
+
+void Connection::releaseReadGroups() {
+    while (!heldForGroups.empty()) heldForGroups.back()->endGroupHold();
+}
+
+void Connection::holdForGroup(const QString& sql) {
+    // SQLite may have ended the transaction by itself after a failure; it is begun again.
+    if (!idle() || !groupable(sql)) return;
+    // Failing, the reads go on taking the lock one by one.
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    if (!std::exchange(groupHold_, true)) heldForGroups.push_back(this);
+}
+
+void Connection::endGroupHold() {
+    if (!std::exchange(groupHold_, false)) return;
+    std::erase(heldForGroups, this);
+    // Nothing was written inside it: ending it only lets the lock go.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 void Connection::leftEveryLevel() {

@@ -68,6 +68,11 @@ public:
     static std::vector<std::shared_ptr<Connection>> all();
     // Milliseconds a locked database is waited for before the write fails with 3260.
     static void setBusyTimeout(int milliseconds);
+    // The read groups of the calling thread (see dao::ReadGroup): one more level; one level less, the
+    // outermost letting go of the read locks its connections hold; every lock let go, the levels kept.
+    static void enterReadGroup();
+    static void leaveReadGroup();
+    static void releaseReadGroups();
 
     // An existing file must be a database of ours (else 3343) and is not written to by the opening; a new
     // file, empty, is given the tables of the catalog.
@@ -129,6 +134,12 @@ private:
     // A prepared statement of the text, and its place in the cache to hand it back to (null for none).
     sqlite3_stmt* take(const QString& sql, sqlite3_stmt**& slot);
     void closeHandle();
+    // Before a read of a thread inside read groups: the file's read lock is taken by a read transaction
+    // that lasts until the group ends, unless the connection is inside a transaction already.
+    void holdForGroup(const QString& sql);
+    // Ends the read transaction of the groups: before a write, a transaction, an attachment or a closing,
+    // which then run as they do outside a group.
+    void endGroupHold();
     void give(sqlite3_stmt* stmt, sqlite3_stmt** slot);
 
     QString path_;
@@ -158,7 +169,8 @@ private:
     int attachCount_ = 0;
     // Levels of the workspace begun here and held by SQLite.
     int depth_ = 0;
-    bool wrote_ = false; // inside them
+    bool wrote_ = false;     // inside them
+    bool groupHold_ = false; // a read transaction begun for the read groups of its thread
     // The fault with which SQLite undid a transaction this connection had written in, while the workspace
     // was inside it: the outer levels lost those writes, so none of them commits until the workspace has
     // left them all.

@@ -97,7 +97,9 @@ std::shared_ptr<Database> DBEngine::CreateDatabase(const QString& path, const QS
 }
 
 void DBEngine::Idle(int) {
-    // No statement stays open between calls, so no read lock outlives its call; memory is given back.
+    // No statement stays open between calls, so no read lock outlives its call but those of read groups,
+    // let go here; memory is given back.
+    detail::Connection::releaseReadGroups();
     for (const auto& connection : detail::Connection::all()) sqlite3_db_release_memory(connection->handle());
 }
 

@@ -6,6 +6,7 @@
 #include "file_names.h"
 
 #include "platform/dao/database.h"
+#include "platform/dao/read_group.h"
 
 #include "platform/runtime/error.h"
 
@@ -16,6 +17,8 @@ namespace dao {
 ReadAhead::ReadAhead(const QString& path, const std::vector<Table>& tables) {
     const QFileInfo file(detail::resolvePath(path));
     if (!file.isFile()) return;
+    // The file's read lock taken once for the whole reading, let go before the connection is handed over.
+    const ReadGroup group;
     try {
         connection_ = std::make_unique<detail::Connection>(file.absoluteFilePath());
         connection_->catalog().tableNames();
