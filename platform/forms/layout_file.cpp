@@ -4,11 +4,57 @@
 
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace forms {
 namespace {
+
+// The words of a layout are read by hand rather than by patterns, which would be compiled at the start of
+// every program for its first window. Letters and digits are ASCII ones.
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isDigits(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+bool isLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
+
+// A letter or underscore, then letters, digits and underscores.
+bool isIdentifier(QStringView text) {
+    return !text.isEmpty() && isLetter(text.front()) &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return isLetter(c) || isDigit(c); });
+}
+
+// "-12.5": a decimal number with digits on both sides of its point.
+bool isDecimal(QStringView text) {
+    if (text.startsWith(u'-')) text = text.mid(1);
+    const qsizetype point = text.indexOf(u'.');
+    return point >= 0 && isDigits(text.left(point)) && isDigits(text.mid(point + 1));
+}
+
+// "Name" or "Name(3)": the name and the index, -1 for none.
+struct Named {
+    QString name;
+    int index = -1;
+};
+
+std::optional<Named> namedOf(QStringView word) {
+    QStringView name = word;
+    int index = -1;
+    if (const qsizetype open = word.indexOf(u'('); open >= 0) {
+        const QStringView digits = word.mid(open + 1, word.size() - open - 2);
+        if (!word.endsWith(u')') || !isDigits(digits)) return std::nullopt;
+        name = word.left(open);
+        index = digits.toInt();
+    }
+    if (!isIdentifier(name)) return std::nullopt;
+    return Named{name.toString(), index};
+}
 
 std::optional<Tipo> kindNamed(const QString& name) {
     static const QHash<QString, Tipo> kinds = {
@@ -89,8 +135,7 @@ std::optional<QVariant> valueOf(const QString& word) {
         return ok ? std::optional<QVariant>(colour) : std::nullopt;
     }
     if (const int number = word.toInt(&ok); ok) return QVariant(number);
-    static const QRegularExpression decimal(QStringLiteral("^-?\\d+\\.\\d+$"));
-    if (decimal.match(word).hasMatch()) return QVariant(word.toDouble());
+    if (isDecimal(word)) return QVariant(word.toDouble());
     return std::nullopt;
 }
 
@@ -141,8 +186,7 @@ private:
     }
 
     void readStyle(const QStringList& words) {
-        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_]\\w*$"));
-        if (words.size() < 2 || !identifier.match(words[1]).hasMatch())
+        if (words.size() < 2 || !isIdentifier(words[1]))
             fail(QStringLiteral("se esperaba «style <nombre> Propiedad=valor ...»"));
         const QString name = words[1].toLower();
         if (styles_.contains(name)) fail(QStringLiteral("estilo repetido «%1»").arg(words[1]));
@@ -151,16 +195,15 @@ private:
     }
 
     void readControl(const QStringList& words) {
-        static const QRegularExpression named(QStringLiteral("^([A-Za-z_]\\w*)(?:\\((\\d+)\\))?$"));
         if (words.size() < 6)
             fail(QStringLiteral("se esperaba «Tipo Nombre izquierda arriba ancho alto ...»"));
         const std::optional<Tipo> kind = kindNamed(words[0]);
         if (!kind) fail(QStringLiteral("tipo de control desconocido «%1»").arg(words[0]));
-        const QRegularExpressionMatch name = named.match(words[1]);
-        if (!name.hasMatch()) fail(QStringLiteral("nombre de control no válido «%1»").arg(words[1]));
+        const std::optional<Named> name = namedOf(words[1]);
+        if (!name) fail(QStringLiteral("nombre de control no válido «%1»").arg(words[1]));
 
-        ControlSpec spec{*kind, name.captured(1)};
-        spec.index = name.captured(2).isEmpty() ? -1 : name.captured(2).toInt();
+        ControlSpec spec{*kind, name->name};
+        spec.index = name->index;
         int* const geometry[] = {&spec.left, &spec.top, &spec.width, &spec.height};
         for (int g = 0; g < 4; ++g) {
             bool ok = false;
@@ -195,23 +238,24 @@ private:
 
     // "Frame1", "Frame1(0)" or a tab page "SSTab1/2", defined on an earlier line.
     QString container(const QString& word) const {
-        static const QRegularExpression reference(
-            QStringLiteral("^([A-Za-z_]\\w*)(?:\\((\\d+)\\))?(?:/\\d+)?$"));
-        const QRegularExpressionMatch match = reference.match(word);
-        if (!match.hasMatch()) fail(QStringLiteral("contenedor no válido «%1»").arg(word));
-        const int index = match.captured(2).isEmpty() ? -1 : match.captured(2).toInt();
-        if (!layout_.defined.contains(keyOf(match.captured(1), index)))
+        const qsizetype slash = word.indexOf(u'/');
+        const std::optional<Named> named =
+            namedOf(slash < 0 ? QStringView(word) : QStringView(word).first(slash));
+        if (!named || (slash >= 0 && !isDigits(QStringView(word).mid(slash + 1))))
+            fail(QStringLiteral("contenedor no válido «%1»").arg(word));
+        if (!layout_.defined.contains(keyOf(named->name, named->index)))
             fail(QStringLiteral("el contenedor «%1» no está definido en una línea anterior").arg(word));
         return word;
     }
 
     std::pair<QString, QVariant> property(const QString& word) const {
-        static const QRegularExpression assignment(QStringLiteral("^([A-Za-z_]\\w*)=(.+)$"));
-        const QRegularExpressionMatch match = assignment.match(word);
-        if (!match.hasMatch()) fail(QStringLiteral("se esperaba «Propiedad=valor» en «%1»").arg(word));
-        const std::optional<QVariant> value = valueOf(match.captured(2));
-        if (!value) fail(QStringLiteral("valor no válido «%1»").arg(match.captured(2)));
-        return {match.captured(1), *value};
+        const qsizetype equals = word.indexOf(u'=');
+        if (equals < 0 || equals + 1 == word.size() || !isIdentifier(QStringView(word).left(equals)))
+            fail(QStringLiteral("se esperaba «Propiedad=valor» en «%1»").arg(word));
+        const QString text = word.mid(equals + 1);
+        const std::optional<QVariant> value = valueOf(text);
+        if (!value) fail(QStringLiteral("valor no válido «%1»").arg(text));
+        return {word.left(equals), *value};
     }
 
     // Caption, Text and Tag go to their own fields of the row, which the window sets first.

@@ -24,6 +24,18 @@ TEST(LayoutFile, EachFaultNamesTheFileTheLineAndTheFault) {
         {"Label Label1 0 0 100", 1, "se esperaba «Tipo Nombre izquierda arriba ancho alto ...»"},
         {"# título\n\nLabel Label1 0 x 100 200", 3, "posición o tamaño no válido «x»"},
         {"Label Label1(a) 0 0 100 200", 1, "nombre de control no válido «Label1(a)»"},
+        {"Label 1Label 0 0 1 1", 1, "nombre de control no válido «1Label»"},
+        {"Label Label1() 0 0 1 1", 1, "nombre de control no válido «Label1()»"},
+        {"Label Label1(1)(2) 0 0 1 1", 1, "nombre de control no válido «Label1(1)(2)»"},
+        {"Label Eñe 0 0 1 1", 1, "nombre de control no válido «Eñe»"},
+        {"Frame Frame1 0 0 1 1\nLabel Label1 0 0 1 1 in Frame1/", 2, "contenedor no válido «Frame1/»"},
+        {"Frame Frame1 0 0 1 1\nLabel Label1 0 0 1 1 in Frame1(x)/1", 2,
+         "contenedor no válido «Frame1(x)/1»"},
+        {"Label Label1 0 0 1 1 Font-Size=9", 1, "se esperaba «Propiedad=valor» en «Font-Size=9»"},
+        {"Label Label1 0 0 1 1 FontSize=", 1, "se esperaba «Propiedad=valor» en «FontSize=»"},
+        {"Label Label1 0 0 1 1 FontSize=9.", 1, "valor no válido «9.»"},
+        {"Label Label1 0 0 1 1 FontSize=-.5", 1, "valor no válido «-.5»"},
+        {"style 9a FontBold=true", 1, "se esperaba «style <nombre> Propiedad=valor ...»"},
         {"Label Label1 0 0 100 200 Caption", 1, "se esperaba «Propiedad=valor» en «Caption»"},
         {"Label Label1 0 0 100 200 Caption=\"abierta", 1, "comillas sin cerrar"},
         {"Label Label1 0 0 100 200 Caption=Datos", 1, "valor no válido «Datos»"},
@@ -59,7 +71,7 @@ style rotulo FontName="Arial" FontSize=13.8 ForeColor=&H00C00000
 style negrita FontBold=true
 Frame Frame1(0) 864 -36 5400 1500 Caption="Datos ""del"" presentador"
 Label Label1(1) 200 340 1700 240 in Frame1(0) @rotulo @negrita FontSize=9 Caption="Año: 2024 # no comment" Tag="3,N1[040,285]"
-TextBox Text1 1950 300 3000 300 Text="" MaxLength=25 Locked=false
+TextBox Text1 1950 300 3000 300 Text="" MaxLength=25 Locked=false Left_2=-0.5
 )"));
     ASSERT_EQ(layout.controls.size(), 3u);
     const ControlSpec& frame = layout.controls[0];
@@ -86,7 +98,7 @@ TextBox Text1 1950 300 3000 300 Text="" MaxLength=25 Locked=false
     const ControlSpec& box = layout.controls[2];
     EXPECT_EQ(box.index, -1);
     EXPECT_TRUE(box.caption.isEmpty());
-    EXPECT_EQ(box.props, (Propiedades{{"MaxLength", 25}, {"Locked", false}}));
+    EXPECT_EQ(box.props, (Propiedades{{"MaxLength", 25}, {"Locked", false}, {"Left_2", -0.5}}));
 }
 
 TEST(LayoutFile, ControlsInsideTabPagesArrayMembersAndTheLayoutExtended) {
