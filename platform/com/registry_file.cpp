@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -27,10 +26,18 @@ std::vector<QString> canonicalIds(const std::vector<ClassEntry>& classes) {
 } // namespace
 
 QString canonicalClassId(const QString& text) {
-    static const QRegularExpression pattern(
-        "^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$");
+    // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} in hexadecimal digits: checked by hand, as a pattern would be
+    // compiled at every start for the first class created.
     QString id = text.trimmed().toUpper();
-    return pattern.match(id).hasMatch() ? id : QString();
+    constexpr qsizetype kLength = 38;
+    if (id.size() != kLength || id.front() != u'{' || id.back() != u'}') return {};
+    for (qsizetype i = 1; i + 1 < kLength; ++i) {
+        const QChar c = id[i];
+        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+        if (dash ? c != u'-' : !hex) return {};
+    }
+    return id;
 }
 
 RegistryFile::RegistryFile(const QString& programFolder)

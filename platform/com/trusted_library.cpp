@@ -2,10 +2,20 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace com {
 namespace {
+
+// lib<name>.so, the name of letters, digits and underscores.
+bool isLibraryName(const QString& fileName) {
+    const QStringView name = QStringView(fileName);
+    if (name.size() <= 6 || !name.startsWith(u"lib") || !name.endsWith(u".so")) return false;
+    const QStringView middle = name.sliced(3, name.size() - 6);
+    return std::all_of(middle.begin(), middle.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    });
+}
 
 QString runningProgramFolder() {
     static const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
@@ -23,8 +33,7 @@ LibraryFile checkLibraryFile(const QString& file, const QString& programFolder) 
         checked.refusal = QStringLiteral("no está en la carpeta del programa");
         return checked;
     }
-    static const QRegularExpression libraryName(QStringLiteral("^lib[A-Za-z0-9_]+\\.so$"));
-    if (!info.isFile() || !libraryName.match(info.fileName()).hasMatch())
+    if (!info.isFile() || !isLibraryName(info.fileName()))
         checked.refusal = QStringLiteral("no es un módulo de este programa");
     return checked;
 }

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -54,15 +54,25 @@ QString temporaryBeside(const QFileInfo& info) {
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.' + random;
 }
 
-const QRegularExpression& temporaryName() {
-    static const QRegularExpression name(QStringLiteral("^\\..+\\.[0-9a-z]{13}$"));
-    return name;
+// ".<name>.<13 of 0-9 a-z>"; checked by hand, as a pattern would be compiled at every start.
+bool isTemporaryName(QStringView name) {
+    constexpr qsizetype kRandom = 13;
+    if (name.size() < kRandom + 3 || !name.startsWith(u'.') || name[name.size() - kRandom - 1] != u'.')
+        return false;
+    const QStringView random = name.last(kRandom);
+    return std::all_of(random.begin(), random.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
 }
 
-// The database engine's own files beside a database built in a temporary: group 1 is the temporary.
-const QRegularExpression& companionName() {
-    static const QRegularExpression name(QStringLiteral("^(\\..+\\.[0-9a-z]{13})-(journal|wal|shm)$"));
-    return name;
+// The database engine's own files beside a database built in a temporary: the temporary's name, empty for
+// another name.
+QStringView temporaryOfCompanion(QStringView name) {
+    for (const QStringView suffix : {u"-journal", u"-wal", u"-shm"})
+        if (name.endsWith(suffix)) {
+            const QStringView temporary = name.chopped(suffix.size());
+            return isTemporaryName(temporary) ? temporary : QStringView();
+        }
+    return {};
 }
 
 int lockDescriptor(int fd, int how) {
@@ -149,11 +159,11 @@ QStringList PosixFile::removeAbandoned(const QString& folder) {
         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
     QStringList removed;
     for (const QString& name : names)
-        if (temporaryName().match(name).hasMatch() && removeIfAbandoned(dir.filePath(name))) removed << name;
+        if (isTemporaryName(name) && removeIfAbandoned(dir.filePath(name))) removed << name;
     // A journal is its temporary's: it goes once the temporary has gone.
     for (const QString& name : names) {
-        const QRegularExpressionMatch companion = companionName().match(name);
-        if (companion.hasMatch() && !QFileInfo::exists(dir.filePath(companion.captured(1))) &&
+        const QStringView temporary = temporaryOfCompanion(name);
+        if (!temporary.isEmpty() && !QFileInfo::exists(dir.filePath(temporary.toString())) &&
             removeFile(dir.filePath(name)))
             removed << name;
     }

@@ -12,7 +12,6 @@
 #include "platform/files/posix_file.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <optional>
 
 namespace schema {
@@ -50,10 +49,17 @@ QString enConstruccion(const QString& fichero) {
 
 // What a build stopped part-way left: the file under construction and its journal (the engine's temporary
 // that it was made in goes with the others, PosixFile::removeAbandoned).
-const QRegularExpression& restoDeObra() {
-    static const QRegularExpression nombre(QStringLiteral("^\\..+\\.MDB\\.nueva(-journal|-wal|-shm)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return nombre;
+// ".<name>.MDB.nueva" and its journals, in any case; checked by hand, as a pattern would be compiled at every
+// start.
+bool esRestoDeObra(QStringView nombre) {
+    for (const QStringView diario : {u"-journal", u"-wal", u"-shm"})
+        if (nombre.endsWith(diario, Qt::CaseInsensitive)) {
+            nombre.chop(diario.size());
+            break;
+        }
+    const QStringView obra = u".MDB.nueva";
+    return nombre.size() > obra.size() + 1 && nombre.startsWith(u'.') &&
+           nombre.endsWith(obra, Qt::CaseInsensitive);
 }
 
 // Removes what builds left that match `cumple`; to be run under the data folder's lock, which every build
@@ -62,8 +68,7 @@ template <class Cumple> void quitaRestos(const QString& rutaDatos, Cumple&& cump
     const QDir carpeta(rutaDatos);
     for (const QString& resto :
          carpeta.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name))
-        if (restoDeObra().match(resto).hasMatch() && cumple(resto))
-            files::removeFile(carpeta.filePath(resto));
+        if (esRestoDeObra(resto) && cumple(resto)) files::removeFile(carpeta.filePath(resto));
 }
 
 void quitaRestos(const QString& rutaDatos, const QString& obra) {

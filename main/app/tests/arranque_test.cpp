@@ -189,11 +189,13 @@ TEST_F(ArranqueTest, ADamagedActiveCompanyIsSaidOnceAndNoFileIsNamedAfterIt) {
 // What writers and builds that a stop cut short left in the data folder goes at the next start, and nothing
 // else: a user's files of like names stay.
 TEST_F(ArranqueTest, TheStartRemovesWhatStoppedWritersLeftAndNothingElse) {
-    const QStringList restos = {".IMPM0999.DAT.0123456789abc",          ".TNOMINA02.MDB.00000000000zz",
-                                ".TNOMINA02.MDB.00000000000zz-journal", ".NOM00001.MDB.nueva",
-                                ".NOM00001.MDB.nueva-journal",          "..NOM00001.MDB.nueva.abcdefghijklm"};
-    const QStringList ajenos = {".IMPM0999.DAT.copia", "NOM00001.MDB.nueva", ".notas",
-                                "IMPM0999.DAT.0123456789abc"};
+    const QStringList restos = {
+        ".IMPM0999.DAT.0123456789abc", ".TNOMINA02.MDB.00000000000zz", ".TNOMINA02.MDB.00000000000zz-journal",
+        ".NOM00001.MDB.nueva",         ".NOM00001.MDB.nueva-journal",  "..NOM00001.MDB.nueva.abcdefghijklm",
+        ".nom00002.mdb.NUEVA-WAL"};
+    const QStringList ajenos = {
+        ".IMPM0999.DAT.copia",        "NOM00001.MDB.nueva", ".notas",
+        "IMPM0999.DAT.0123456789abc", "..MDB.nueva-wal",    ".NOM00001.MDB.nueva.old"};
     for (const QString& nombre : restos + ajenos) programa.writeFile("DATOS/" + nombre, "x");
     ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
     EXPECT_TRUE(ventana.sucesos.filter("error").isEmpty()) << ventana.sucesos.join(" | ").toStdString();

@@ -23,6 +23,9 @@ TEST(CanonicalClassId, AcceptsOnlyTheBracedForm) {
         {"AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE", ""},
         {"{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEE}", ""},
         {"{GAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}", ""},
+        {"{AAAAAAAAA-BBB-CCCC-DDDD-EEEEEEEEEEEE}", ""},
+        {"(AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE)", ""},
+        {"{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}}", ""},
         {"Publicidad.clsPublicidad", ""},
         {"", ""},
     };

@@ -33,6 +33,8 @@ TEST(PosixFileTest, RemoveAbandonedTakesOnlyTheTemporariesNobodyHolds) {
         ".IMPM0999.DAT.0123456789abc.old", // renamed by a user
         "NOM00001.MDB.0123456789abc",      // not hidden
         ".bashrc",
+        "..0123456789abc",                 // no name before the random part
+        ".IMPM0999.DAT.0123456789abc-log", // not the engine's
     };
     for (const QString& name : abandoned + kept) program.writeFile("DATOS/" + name, "x");
     // A link and a folder of the temporaries' shape are not touched, nor what the link names.
