@@ -61,15 +61,24 @@ Common commonProperty(const QString& name) {
     return names.value(name.toLower(), Common::None);
 }
 
-// A property the concrete control declares under its original name (they start with a capital).
+// A property the concrete control declares under its original name (they start with a capital), found
+// without regard to case; the first declared of a name. Each class's names are listed once, on the first
+// look-up: windows set many properties of few classes.
 QMetaProperty declaredProperty(const QWidget* widget, const QString& name) {
+    static QHash<const QMetaObject*, QHash<QString, int>> byClass;
     const QMetaObject* meta = widget->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty p = meta->property(i);
-        const QString candidate = QString::fromLatin1(p.name());
-        if (candidate.at(0).isUpper() && candidate.compare(name, Qt::CaseInsensitive) == 0) return p;
+    auto names = byClass.constFind(meta);
+    if (names == byClass.constEnd()) {
+        QHash<QString, int> declared;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QString candidate = QString::fromLatin1(meta->property(i).name());
+            const QString key = candidate.toCaseFolded();
+            if (candidate.at(0).isUpper() && !declared.contains(key)) declared.insert(key, i);
+        }
+        names = byClass.insert(meta, declared);
     }
-    return {};
+    const int index = names->value(name.toCaseFolded(), -1);
+    return index < 0 ? QMetaProperty() : meta->property(index);
 }
 
 std::uint32_t toOle(const QVariant& v) {
