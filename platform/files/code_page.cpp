@@ -52,10 +52,24 @@ CodeTable buildTable(CodePage page) {
     return table;
 }
 
+// Each page's table is built on its first use: a program's start reads one page only, and each page loads
+// a converter module of the C library.
 const CodeTable& table(CodePage page) {
-    static const std::array<CodeTable, 3> tables = {buildTable(CodePage::Cp1252), buildTable(CodePage::Cp850),
-                                                    buildTable(CodePage::Cp437)};
-    return tables[static_cast<size_t>(page)];
+    switch (page) {
+    case CodePage::Cp1252: {
+        static const CodeTable cp1252 = buildTable(page);
+        return cp1252;
+    }
+    case CodePage::Cp850: {
+        static const CodeTable cp850 = buildTable(page);
+        return cp850;
+    }
+    case CodePage::Cp437: {
+        static const CodeTable cp437 = buildTable(page);
+        return cp437;
+    }
+    }
+    rt::raise(5);
 }
 
 } // namespace
