@@ -5,15 +5,18 @@
 #include "first_paint.h"
 #include "main/app/menuih.h"
 #include "platform/files/folders.h"
+#include "platform/forms/font_config_warm_up.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    forms::FontConfigWarmUp fonts;
     QApplication application(argc, argv);
     files::setProgramFolder(qEnvironmentVariable(bench_startup::kProgramFolderVariable));
     app::SesionPrograma sesion;
     app::MENUIH ventana(sesion);
     bench_startup::FirstPaint watch(ventana);
+    fonts.wait();
     ventana.Show();
     watch.arm();
     return application.exec();

@@ -1,6 +1,7 @@
 #include "main/app/menuih.h"
 
 #include "platform/files/folders.h"
+#include "platform/forms/font_config_warm_up.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/toolkit_texts.h"
 #include "platform/system/help.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    forms::FontConfigWarmUp fuentes;
     QApplication aplicacion(argc, argv);
     const auto textosQt = forms::spanishToolkitTexts();
     // One copy at a time: a second one ends before any window or file is touched. A lock file that cannot be
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
 
     app::SesionPrograma sesion;
     app::MENUIH ventana(sesion);
+    fuentes.wait();
     ventana.Show();
     return aplicacion.exec();
 }
