@@ -11,15 +11,11 @@ find_library(TOVEL_DBUS_LIBRARY NAMES dbus-1 libdbus-1.so.3)
 mark_as_advanced(TOVEL_C_LIBRARY TOVEL_ICUUC_LIBRARY TOVEL_DBUS_LIBRARY)
 
 function(tovel_loader_order target)
-    set(first $<TARGET_FILE:Qt6::Core> -lstdc++ $<TARGET_FILE:Qt6::Gui>)
-    foreach(library IN ITEMS ${TOVEL_C_LIBRARY})
-        list(APPEND first ${library})
-    endforeach()
-    list(APPEND first $<TARGET_FILE:SQLite::SQLite3> $<TARGET_FILE:Qt6::Widgets>)
-    foreach(library IN ITEMS ${TOVEL_ICUUC_LIBRARY} ${TOVEL_DBUS_LIBRARY})
-        list(APPEND first ${library})
-    endforeach()
-    list(APPEND first $<TARGET_FILE:Qt6::DBus>)
+    set(first $<TARGET_FILE:Qt6::Core> -lstdc++ $<TARGET_FILE:Qt6::Gui> ${TOVEL_C_LIBRARY}
+              $<TARGET_FILE:SQLite::SQLite3> $<TARGET_FILE:Qt6::Widgets> ${TOVEL_ICUUC_LIBRARY}
+              ${TOVEL_DBUS_LIBRARY} $<TARGET_FILE:Qt6::DBus>)
+    # A library not found here is only left out of the order.
+    list(FILTER first EXCLUDE REGEX "-NOTFOUND$")
     # Named ahead of the program's objects, kept even where the linker would drop a library it sees no use of.
     target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${first} "LINKER:--pop-state")
 endfunction()
