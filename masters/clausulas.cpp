@@ -84,7 +84,14 @@ void Clausulas::consulta(int caja) {
                     "SELECT campo0, campo1 FROM Clausulas GROUP BY Campo0, Campo1 ORDER BY campo1"),
                 schema::activeDatabasePath(estado(), schema::DatabaseKind::General),
                 QStringLiteral("Clausulas"));
-            if (CargaClausula(t, linea)) MuestraRegistro();
+            if (!linea.isEmpty()) {
+                // The line's code and title stand even when the clause has been deleted meanwhile.
+                ponTexto(1, linea.left(3).trimmed());
+                ponTexto(2, linea.right(35).trimmed());
+                LimpiaCampos(kPrimeraLinea, numeroCajas());
+                recuerdaClave(texto(1));
+                if (CargaClausula(t, linea)) MuestraRegistro();
+            }
         }
         campo(caja).SetFocus();
     });

@@ -49,6 +49,8 @@ struct FichaMaestra {
     QString faltaClave;       // what a save without a valid key says
     QString faltaDescripcion; // and without a description; empty where a record needs none
     Navegacion navegacion;
+    // Until the buttons have reached a record, going back from the first record shows the last one.
+    bool anteriorDaLaVuelta = false;
     // Leaving any box makes the code index current again (which puts the table on its first record).
     bool indiceAlDejar;
     CopiaConsulta copia;

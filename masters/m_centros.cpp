@@ -61,6 +61,7 @@ const FichaMaestra& fichaCentros() {
         .faltaClave = "Es preciso introducir el Nº del Centro",
         .faltaDescripcion = "Es preciso introducir la Descripción",
         .navegacion = Navegacion::DesdeMarca,
+        .anteriorDaLaVuelta = true,
         .indiceAlDejar = true,
         .copia = CopiaConsulta::CargaRegistroConsulta,
         // The province code of the general account is listed, though no column shows it.

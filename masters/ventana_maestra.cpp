@@ -84,6 +84,8 @@ void VentanaMaestra::defineFilas(std::vector<forms::FieldRow> filas) {
 
 void VentanaMaestra::onLoad() {
     VentanaRegistro::onLoad();
+    // The window opens on its exit button: Escape or Enter at once closes it, Tab goes to the key box.
+    control(QStringLiteral("Salir")).SetTabIndex(0);
     if (ficha_.contextoAyuda) SetHelpContextID(ficha_.contextoAyuda);
     cargaConfiguracion(estado());
     muestraEmpresaActiva(estado());

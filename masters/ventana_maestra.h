@@ -58,6 +58,8 @@ protected:
 
     // Empties boxes `primera` to `ultima` and forgets the key remembered as the key box was entered.
     void LimpiaCampos(int primera, int ultima);
+    // The key that leaving the key box takes as already sought.
+    void recuerdaClave(const QString& clave) { claveRecordada_ = clave; }
     // The lookup dialog over a table of the session: the line chosen, or the empty text.
     QString consultaTabla(ranuras::Ranura ranura);
     // The focus back to the box that had it last.
@@ -84,6 +86,8 @@ private:
     // The table back on the record the buttons reached last (when they have reached one); false when that
     // record has been deleted since.
     bool vuelveAMarca(dao::Recordset& t);
+    // One record back, and from before the first record to the last.
+    void retrocedeDandoLaVuelta(dao::Recordset& t);
     void pendientes();
 
     const FichaMaestra& ficha_;

@@ -17,6 +17,7 @@ namespace basteo {
 namespace {
 
 constexpr int kRegistroBorrado = 3167;
+constexpr int kSinRegistroActual = 3021;
 
 } // namespace
 
@@ -25,12 +26,15 @@ void VentanaMaestra::navega(general::Movimiento movimiento) {
     try {
         dao::Recordset& t = tabla();
         if (t.RecordCount() > 0) {
+            const bool sinMarca = !Marca;
             if (ficha_.navegacion == Navegacion::DesdeMarca && !vuelveAMarca(t)) {
                 // The record the buttons reached last is gone: they start again from the first.
                 if (movimiento == general::Movimiento::Fin)
                     t.MoveLast();
                 else
                     t.MoveFirst();
+            } else if (movimiento == general::Movimiento::Anterior && ficha_.anteriorDaLaVuelta && sinMarca) {
+                retrocedeDandoLaVuelta(t);
             } else {
                 // Without a current record (a code sought and not found), the move goes from the code on
                 // show.
@@ -48,6 +52,18 @@ void VentanaMaestra::navega(general::Movimiento movimiento) {
     else
         enfocaCampoActivo();
     SetMousePointer(0);
+}
+
+void VentanaMaestra::retrocedeDandoLaVuelta(dao::Recordset& t) {
+    try {
+        if (!t.Bof()) t.MovePrevious();
+    } catch (const rt::Error& error) {
+        if (error.number() != kSinRegistroActual) throw;
+        // No current record to step back from: the record before the code on show.
+        general::MueveRegistro(t, general::Movimiento::Anterior, texto(1));
+        return;
+    }
+    if (t.Bof()) t.MoveLast();
 }
 
 bool VentanaMaestra::vuelveAMarca(dao::Recordset& t) {

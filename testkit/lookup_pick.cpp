@@ -14,7 +14,8 @@ QStringList LookupList::trimmedLines() const {
     return trimmed;
 }
 
-LookupList pickFromLookup(const std::function<void()>& action, const QString& chosen) {
+LookupList pickFromLookup(const std::function<void()>& action, const QString& chosen,
+                          const std::function<void()>& meanwhile) {
     LookupList seen;
     forms::InterceptModal intercept([&](forms::Ventana& window) {
         seen.opened = true;
@@ -26,6 +27,7 @@ LookupList pickFromLookup(const std::function<void()>& action, const QString& ch
             seen.lines << list.List(i);
             if (pick < 0 && !chosen.isEmpty() && list.List(i).trimmed().startsWith(chosen)) pick = i;
         }
+        if (meanwhile) meanwhile();
         if (pick >= 0) list.SetListIndex(pick);
         QTest::keyClick(&list, chosen.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
     });

@@ -18,7 +18,9 @@ struct LookupList {
 
 // Runs `action` while a stand-in user picks, from the lookup list it opens, the first line that begins with
 // `chosen` once its leading blanks are left out, and takes it (Enter; with no such line, the line the list
-// stands on); with `chosen` empty the list is left without a choice (Escape).
-LookupList pickFromLookup(const std::function<void()>& action, const QString& chosen);
+// stands on); with `chosen` empty the list is left without a choice (Escape). `meanwhile` runs while the list
+// is shown, before the choice: what another user does to the data in the meantime.
+LookupList pickFromLookup(const std::function<void()>& action, const QString& chosen,
+                          const std::function<void()>& meanwhile = {});
 
 } // namespace testkit

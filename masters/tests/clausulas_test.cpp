@@ -112,6 +112,25 @@ TEST_F(ClausulasTest, TheLookupListsTheClausesByTitleFromTheCodeBoxOnly) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
+// Another user deletes the clause while the list is shown: its code and title come from the line, its lines
+// are emptied, and leaving the code box keeps the title.
+TEST_F(ClausulasTest, AClauseDeletedMeanwhileTakesCodeAndTitleFromTheLookupLine) {
+    auto v = abre<Clausulas>();
+    testkit::typeInto(*v, 1, "10");
+    testkit::enterBox(*v, 3);
+    testkit::enterBox(*v, 1);
+    testkit::pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "003",
+                            [&] {
+                                dao::Recordset& t = *estado().tabla(ranuras::Clausulas);
+                                t.Seek("=", QString("003"));
+                                t.Delete();
+                            });
+    EXPECT_EQ(cajas(*v, 4), (QStringList{"003", "Periodo de prueba", "", ""}));
+    testkit::enterBox(*v, 2);
+    EXPECT_EQ(cajas(*v, 4), (QStringList{"003", "Periodo de prueba", "", ""}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
 TEST_F(ClausulasTest, BrowsingLeavesTheFocusInTheFirstLineAndDeleteSaysWhenThereIsNoClause) {
     auto v = abre<Clausulas>();
     testkit::enterBox(*v, 2);

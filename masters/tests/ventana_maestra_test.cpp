@@ -1,5 +1,6 @@
 // The master-file window, on the entities (browsing from the table's current record, a lookup that copies the
-// line) and the sections (browsing from the record last reached, a lookup that shows the stored record).
+// line), the sections, centres and payment methods (browsing from the record last reached, a lookup that
+// shows the stored record), and what all six windows share as they open.
 #include "masters/copia_consulta.h"
 
 #include "entorno_basteo.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/dates.h"
 
 #include <QTest>
+#include <functional>
 
 namespace basteo::prueba {
 namespace {
@@ -40,6 +42,24 @@ protected:
         QTest::mouseClick(v.control("Image1", 1).widget(), raton);
     }
 };
+
+TEST_F(VentanaMaestraTest, EveryMasterFileWindowOpensOnItsExitButtonAndTabGoesToTheKeyBox) {
+    const std::function<std::unique_ptr<VentanaMaestra>()> ventanas[] = {
+        [&] { return abre(FichaEntidades()); },
+        [&] { return abre(FichaSecciones()); },
+        [&] { return abre(FichaEpigrafes()); },
+        [&] { return std::unique_ptr<VentanaMaestra>(abre<MFPago>()); },
+        [&] { return std::unique_ptr<VentanaMaestra>(abre<MCentros>()); },
+        [&] { return std::unique_ptr<VentanaMaestra>(abre<Clausulas>()); },
+    };
+    for (const auto& abreVentana : ventanas) {
+        auto v = abreVentana();
+        ASSERT_NE(v->ActiveControl(), nullptr) << v->Name().toStdString();
+        EXPECT_EQ(v->ActiveControl()->Name(), "Salir") << v->Name().toStdString();
+        testkit::pressKey(*v, Qt::Key_Tab);
+        EXPECT_TRUE(enfocada(*v, 1)) << v->Name().toStdString();
+    }
+}
 
 TEST_F(VentanaMaestraTest, TheKeyTakesItsPictureAndASaveNeedsAKeyAndADescription) {
     const struct {
@@ -90,7 +110,6 @@ TEST_F(VentanaMaestraTest, ACodeOnFileShowsItsRecordWhichASaveOverwritesWithoutA
     auto v = abre(FichaEntidades());
     EXPECT_EQ(v->windowTitle(), "Entidades Accidente de Trabajo");
     EXPECT_EQ(v->control("Titulo", 2).prop("Text").toString(), "Talleres Zubiri, S.L.");
-    EXPECT_TRUE(enfocada(*v, 1)) << "the window opens on the key";
     EXPECT_EQ(forms::layoutFaults(*v), QStringList());
 
     testkit::typeInto(*v, 1, "12");
@@ -198,6 +217,43 @@ TEST_F(VentanaMaestraTest, TheSectionsAreBrowsedFromTheSectionTheButtonsReachedL
     testkit::press(*v, "Borrar");
     EXPECT_EQ(muestra("Siguiente"), (QStringList{"001", "Taller"}));
     EXPECT_EQ(muestra("Siguiente"), (QStringList{"003", "Oficinas"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+// The centres and the payment methods go on from the record the buttons reached last, as the sections do.
+// Before the buttons have reached one, going back from the first centre shows the last centre; the first
+// payment method stays.
+TEST_F(VentanaMaestraTest, CentresAndPaymentMethodsAreBrowsedFromTheRecordTheButtonsReachedLast) {
+    tabla(ranuras::Centros, {{"001", "Taller"}, {"002", "Oficinas"}, {"003", "Almacén"}});
+    tabla(ranuras::FPago, {{"01", "Caja Navarra"}, {"03", "Banco del Norte"}, {"05", "Caja Rural"}});
+    const struct {
+        std::function<std::unique_ptr<VentanaMaestra>()> abre;
+        QStringList codigos;
+        int anteriorAlAbrir; // the code Anterior shows before any other move
+    } casos[] = {
+        {[&] { return std::unique_ptr<VentanaMaestra>(abre<MCentros>()); }, {"001", "002", "003"}, 2},
+        {[&] { return std::unique_ptr<VentanaMaestra>(abre<MFPago>()); }, {"01", "03", "05"}, 0},
+    };
+    for (const auto& c : casos) {
+        auto v = c.abre();
+        const auto muestra = [&](const char* boton) {
+            testkit::press(*v, boton);
+            return boxText(*v, 1);
+        };
+        const std::string nombre = v->Name().toStdString();
+        EXPECT_EQ(muestra("Anterior"), c.codigos[c.anteriorAlAbrir]) << nombre;
+        EXPECT_EQ(muestra("Inicio"), c.codigos[0]) << nombre;
+        EXPECT_EQ(muestra("Anterior"), c.codigos[0]) << nombre;
+        EXPECT_EQ(muestra("Siguiente"), c.codigos[1]) << nombre;
+        testkit::typeInto(*v, 1, c.codigos[0]);
+        testkit::enterBox(*v, 2);
+        EXPECT_EQ(muestra("Siguiente"), c.codigos[2]) << nombre << ": not the record after the code typed";
+
+        // The record the buttons reached is deleted: they start again from the first.
+        testkit::press(*v, "Borrar");
+        EXPECT_EQ(muestra("Siguiente"), c.codigos[0]) << nombre;
+        EXPECT_EQ(muestra("Siguiente"), c.codigos[1]) << nombre;
+    }
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
