@@ -96,17 +96,21 @@ void EscribeExtras(dao::Recordset& registro, int primerCampo, const QStringList&
 }
 
 QString muestraPorcentaje(const QString& guardado) {
-    const double valor = rt::Val(guardado);
+    const bool conComa = guardado.contains(u',');
+    const double valor = conComa ? general::ConvierteNumero(guardado) : rt::Val(guardado);
     if (valor == 0) return {};
     if (valor == 100) return QStringLiteral("100");
+    // A comma is no part of the stored form: such a field is shown by its value, as a box left.
+    if (conComa) return formatoAlDejar(NumeroCajas - 1, guardado);
     const QString decimales = guardado.mid(2, 3);
     if (decimales.trimmed().isEmpty()) return guardado.left(2);
     return guardado.left(2) + u',' + decimales;
 }
 
 QString guardaPorcentaje(const QString& caja) {
-    if (caja.trimmed().isEmpty() || caja == QLatin1String("100")) return caja;
+    if (caja.trimmed().isEmpty()) return caja;
     const QString mostrado = formatoAlDejar(NumeroCajas - 1, caja);
+    if (mostrado == QLatin1String("100")) return mostrado;
     return mostrado.left(2) + mostrado.mid(3, 3);
 }
 
@@ -128,7 +132,8 @@ QString formatoAlDejar(int caja, const QString& texto) {
         // The value is read with its decimal comma, so that 00,5 keeps its decimals.
         const double valor = general::ConvierteNumero(texto);
         if (!texto.trimmed().isEmpty() && valor == 0) return QStringLiteral("00,000");
-        if (texto == QLatin1String("100")) return texto;
+        // 100 has no room for decimals in its field ("100,00" is stored as "100" too).
+        if (valor == 100) return QStringLiteral("100");
         return rt::Format(valor, QStringLiteral("00.000;; "));
     }
     default:

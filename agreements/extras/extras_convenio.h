@@ -52,17 +52,19 @@ QStringList LeeExtras(dao::Recordset& registro, int primerCampo);
 void EscribeExtras(dao::Recordset& registro, int primerCampo, const QStringList& cajas);
 
 // A stored percentage as its box shows it: empty when its value is 0, "100" for 100, else its first two
-// characters, a comma and the next three (the two alone when nothing but blanks follows them).
+// characters, a comma and the next three (the two alone when nothing but blanks follows them). A field that
+// holds a comma, which no save writes, shows its value as a box left does.
 QString muestraPorcentaje(const QString& guardado);
-// A percentage box as stored: empty or blank and "100" as they stand, anything else in the box's format
-// (FormatoAlDejar) without its comma, so "12,5" is stored as 12500.
+// A percentage box as stored: empty or blank as it stands, a value of 100 as "100", anything else in the
+// box's format (FormatoAlDejar) without its comma, so "12,5" is stored as 12500. A box above 100 never comes
+// here: leaving it empties it (EnOrden).
 QString guardaPorcentaje(const QString& caja);
 // A date's day and month boxes as one field.
 QString guardaFecha(const QString& dia, const QString& mes);
 
 // What a box shows once left: months, days of dates and seniority years in two digits, complement days in
 // three (0 as one blank); a percentage with two digits, a decimal comma and three decimals, a value of 0 as
-// "00,000" and an empty box as one blank, "100" as it stands; the rest as typed.
+// "00,000" and an empty box as one blank, a value of 100 as "100"; the rest as typed.
 QString formatoAlDejar(int caja, const QString& texto);
 
 } // namespace pactor::extras

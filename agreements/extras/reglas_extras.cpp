@@ -118,6 +118,7 @@ bool EnOrden(const ReglasCajas& reglas, int caja, const QStringList& cajas) {
                (reglas.primeraFilaIgual && segunda == propio);
     }
     if (enFilaSiguiente(caja)) return propio == 0 || de(caja - 2) < propio;
+    if (claseCaja(caja) == Caja::Porcentaje) return general::ConvierteNumero(cajas.value(caja - 1)) <= 100;
     return true;
 }
 

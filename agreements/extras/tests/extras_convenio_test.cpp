@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace pactor::extras {
 namespace {
@@ -44,16 +45,29 @@ TEST(ExtrasConvenio, EachBoxTakesItsOwnLength) {
 
 TEST(ExtrasConvenio, PercentagesShowWithTheirCommaAndAreStoredWithout) {
     const std::pair<const char*, const char*> mostrados[] = {
-        {"", ""},     {"00000", ""},   {"100", "100"},      {"07500", "07,500"},
-        {"75", "75"}, {"12   ", "12"}, {"05250", "05,250"},
+        {"", ""},
+        {"00000", ""},
+        {"100", "100"},
+        {"07500", "07,500"},
+        {"75", "75"},
+        {"12   ", "12"},
+        {"05250", "05,250"},
+        {"1", "1"},
+        {"123", "12,3"},
+        {"99999", "99,999"},
+        // A comma no save writes: the field's value, as the box shows it once left.
+        {"100,0", "100"},
+        {"10,00", "10,000"},
+        {"0,0", ""},
     };
     for (const auto& [guardado, caja] : mostrados)
         EXPECT_EQ(muestraPorcentaje(QString::fromUtf8(guardado)), QString::fromUtf8(caja)) << guardado;
 
     // A box not yet formatted is stored as its formatted text would be: 12,5 is twelve and a half.
     const std::pair<const char*, const char*> guardados[] = {
-        {"12,500", "12500"}, {"12,5", "12500"}, {"00,5", "00500"}, {"0", "00000"},
-        {"100", "100"},      {"", ""},          {" ", " "},        {"7", "07000"},
+        {"12,500", "12500"}, {"12,5", "12500"}, {"00,5", "00500"},   {"0", "00000"},
+        {"100", "100"},      {"", ""},          {" ", " "},          {"7", "07000"},
+        {"100,00", "100"},   {"100,", "100"},   {"99,999", "99999"}, {"00,001", "00001"},
     };
     for (const auto& [caja, guardado] : guardados)
         EXPECT_EQ(guardaPorcentaje(QString::fromUtf8(caja)), QString::fromUtf8(guardado)) << caja;
@@ -74,14 +88,53 @@ TEST(ExtrasConvenio, LeavingABoxFormatsItByItsKind) {
         const char* texto;
         const char* formato;
     } casos[] = {
-        {1, "5", "05"},          {1, "", " "},           {3, "0", " "},          {65, "12", "12"},
-        {86, "7", "007"},        {86, " ", " "},         {85, "0", "00,000"},    {85, "", " "},
-        {85, "00,5", "00,500"},  {85, "45,6", "45,600"}, {105, "100", "100"},    {105, "7", "07,000"},
-        {2, "paga x", "paga x"}, {5, "A", "A"},          {66, "1.234", "1.234"},
+        {1, "5", "05"},         {1, "", " "},           {3, "0", " "},           {65, "12", "12"},
+        {86, "7", "007"},       {86, " ", " "},         {85, "0", "00,000"},     {85, "", " "},
+        {85, "00,5", "00,500"}, {85, "45,6", "45,600"}, {105, "100", "100"},     {105, "7", "07,000"},
+        {105, "100,00", "100"}, {123, "100,", "100"},   {2, "paga x", "paga x"}, {5, "A", "A"},
+        {66, "1.234", "1.234"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(formatoAlDejar(c.caja, QString::fromUtf8(c.texto)), QString::fromUtf8(c.formato))
             << c.caja << " " << c.texto;
+}
+
+// Every box at its longest, and each percentage at the edges of its width, is written into the record within
+// its field's width and read back as the box shows it.
+TEST(ExtrasConvenio, EveryBoxAtItsLongestIsStoredWithinItsFieldAndReadBack) {
+    QTemporaryDir carpeta;
+    auto tabla = testkit::buildTable(carpeta.path() + "/", "EMPRESAS.MDB", schema::DatabaseKind::General,
+                                     {"ConGeneralPagas", {{"0000001"}}});
+    const std::map<Caja, const char*> llenas = {
+        {Caja::MesPaga, "12"},
+        {Caja::Titulo, "PAGA EXTRA DE VERANO"},
+        {Caja::DiaFecha, "31"},
+        {Caja::MesFecha, "12"},
+        {Caja::AnioFecha, "C"},
+        {Caja::AniosAntiguedad, "99"},
+        {Caja::ValorAntiguedad, "123456,78"},
+        {Caja::DiaComplemento, "365"},
+    };
+    const std::pair<const char*, const char*> porcentajes[] = {
+        {"100,00", "100"},    {"100,0", "100"}, {"100", "100"}, {"99,999", "99,999"},
+        {"00,001", "00,001"}, {"0", ""},        {"", ""},
+    };
+    for (const auto& [tecleado, leido] : porcentajes) {
+        QStringList cajas, esperadas;
+        for (int caja = 1; caja <= NumeroCajas; ++caja) {
+            const bool porcentaje = claseCaja(caja) == Caja::Porcentaje;
+            const QString texto = QString::fromUtf8(porcentaje ? tecleado : llenas.at(claseCaja(caja)));
+            ASSERT_LE(texto.size(), longitudCaja(caja)) << caja;
+            cajas << texto;
+            esperadas << (porcentaje ? QString::fromUtf8(leido) : texto);
+        }
+        tabla->MoveFirst();
+        tabla->Edit();
+        EscribeExtras(*tabla, 1, cajas);
+        tabla->Update();
+        tabla->MoveFirst();
+        EXPECT_EQ(LeeExtras(*tabla, 1), esperadas) << tecleado;
+    }
 }
 
 // The general level keeps the extras from its field 1, the employee level from its field 3; a record written

@@ -112,6 +112,10 @@ TEST(ReglasExtras, ColumnsKeepTheirOrder) {
         {&General, {{122, "090"}, {124, "060"}}, 124, false},
         // Percentages, titles, seniority values and the days of the dates have no order.
         {&General, {{85, "75,000"}, {87, "50,000"}}, 87, true},
+        // No key makes a percentage above 100; a paste may, and the box is refused.
+        {&General, {{85, "100,00"}}, 85, true},
+        {&General, {{123, "100,5"}}, 123, false},
+        {&General, {{105, "150"}}, 105, false},
         {&General, {{3, "31"}, {11, "01"}}, 11, true},
     };
     for (const auto& c : casos) {
