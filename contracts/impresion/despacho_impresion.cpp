@@ -37,13 +37,16 @@ bool imprimeContrato(ImpresoraContratos& impresora, const ModeloContrato& modelo
         return true;
     };
     const bool hojasSueltas = !impresora.estado().papelContinuo;
+    // On loose sheets the back is a job of its own, printed whether or not its front was.
     const auto hojaYDorso = [&](const std::function<bool()>& hoja) {
-        if (hojasSueltas) return trabajo(impresora, hoja) && trabajo(impresora, dorso);
-        return trabajo(impresora, [&] { return hoja() && dorso(); });
+        if (!hojasSueltas) return trabajo(impresora, [&] { return hoja() && dorso(); });
+        const bool delante = trabajo(impresora, hoja);
+        return trabajo(impresora, dorso) && delante;
     };
-    for (int copia = 1; copia <= peticion.copias; ++copia)
-        if (!hojaYDorso(pagina1)) return false;
-    return !peticion.basica || hojaYDorso(basica);
+    bool todas = true;
+    for (int copia = 1; copia <= peticion.copias; ++copia) todas = hojaYDorso(pagina1) && todas;
+    if (peticion.basica) todas = hojaYDorso(basica) && todas;
+    return todas;
 }
 
 } // namespace
@@ -82,9 +85,9 @@ bool ImprimeLlamador(ImpresoraContratos& impresora, const ModeloContrato& modelo
     } else {
         return true;
     }
-    for (int n = 1; n <= peticion.copias; ++n)
-        if (!trabajo(impresora, copia)) return false;
-    return true;
+    bool todas = true;
+    for (int n = 1; n <= peticion.copias; ++n) todas = trabajo(impresora, copia) && todas;
+    return todas;
 }
 
 } // namespace mudral

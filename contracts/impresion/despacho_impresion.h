@@ -17,8 +17,8 @@ struct PeticionImpresion {
 //   sheets, where the user turns the sheet between them; then, when asked, the basic copy and its back once
 //   after all copies, in the same jobs.
 // Any other window prints nothing. A printer that fails has its error shown in the standard error box (naming
-// the control it failed on), the job of the copy in progress thrown away and nothing further printed: false
-// then.
+// the control it failed on) and the job in progress thrown away, so no half page reaches the printer; the
+// print carries on with the next job. False when any job failed.
 bool ImprimeLlamador(ImpresoraContratos& impresora, const ModeloContrato& modelo,
                      const PeticionImpresion& peticion);
 

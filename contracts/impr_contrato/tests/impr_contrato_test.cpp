@@ -243,9 +243,10 @@ TEST_F(EntornoImprContrato, EachCopyIsAJobOrTwoByThePaper) {
     EXPECT_TRUE(otra->documents().isEmpty());
 }
 
-// A printer that fails sends nothing of the copy it was printing, shows the error naming the control, prints
-// nothing further and leaves the dialog open; the jobs sent before stay sent.
-TEST_F(EntornoImprContrato, AFailingPrinterSendsNothingOfItsCopy) {
+// A printer that fails sends nothing of the job it was printing and shows the error naming the control; the
+// print carries on with the next job and leaves the dialog open. Two copies each, the failure in the first
+// copy's page (its back, on loose sheets of MCON01; the second copy of MTA2).
+TEST_F(EntornoImprContrato, AFailingPrinterSendsNothingOfItsJobAndCarriesOn) {
     const struct {
         const char* llamador;
         bool sueltas;
@@ -253,14 +254,15 @@ TEST_F(EntornoImprContrato, AFailingPrinterSendsNothingOfItsCopy) {
         const char* error;
         int enviados;
     } casos[] = {
-        {"MCERTEMP", false, 10, "482  Error de impresora: Text1(12)", 0},
+        {"MCERTEMP", false, 10, "482  Error de impresora: Text1(12)", 1},
         {"MTA2", false, 62 + 10 + 3, "482  Error de impresora: Text1(13)", 1},
-        {"MCON01", true, 70 + 45 + 5, "482  Error de impresora: Label1(75)", 1},
-        {"MCON01", false, 70 + 45 + 5 + 5, "482  Error de impresora: Label1(75)", 0},
-        {"MINCENTI", false, 77 + 5 + 42 + 3, "482  Error de impresora: Label1(80)", 0},
+        {"MCON01", true, 70 + 45 + 5, "482  Error de impresora: Label1(75)", 3},
+        {"MCON01", false, 70 + 45 + 5 + 5, "482  Error de impresora: Label1(75)", 1},
+        {"MINCENTI", false, 77 + 5 + 42 + 3, "482  Error de impresora: Label1(80)", 1},
     };
     for (const auto& c : casos) {
         grabadora->clear();
+        const qsizetype antes = mensajes.prompts().size();
         const auto llamador = this->llamador(c.llamador);
         abre(*llamador, [&](ImprContrato& v) {
             if (c.sueltas) papel(v, 0);
@@ -272,7 +274,8 @@ TEST_F(EntornoImprContrato, AFailingPrinterSendsNothingOfItsCopy) {
             EXPECT_EQ(v.MousePointer(), 0) << c.llamador;
         });
         grabadora->failAtText(0);
-        EXPECT_EQ(mensajes.prompts().last(), c.error) << c.llamador;
+        const QStringList mostrados = mensajes.prompts().mid(antes);
+        EXPECT_EQ(mostrados.count(c.error), 1) << c.llamador << " " << mostrados.join(" | ").toStdString();
         EXPECT_EQ(grabadora->documents().size(), c.enviados) << c.llamador;
         EXPECT_EQ(grabadora->killedJobs(), 1) << c.llamador;
     }
