@@ -46,7 +46,8 @@ std::pair<QString, QString> extremos(const QString& fichero, const QString& tabl
         QStringLiteral("SELECT Min(Campo0) AS MinCod, Max(Campo0) AS MaxCod FROM ") + tabla,
         dao::dbOpenSnapshot);
     if (codigos->Eof()) return {};
-    return {general::QuitaNulo(codigos->value(0)), general::QuitaNulo(codigos->value(1))};
+    return {general::QuitaNulo(codigos->value(QStringLiteral("MinCod"))),
+            general::QuitaNulo(codigos->value(QStringLiteral("MaxCod")))};
 }
 
 } // namespace

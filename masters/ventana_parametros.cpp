@@ -5,6 +5,7 @@
 #include "payroll/parametrizacion/texto_registro.h"
 #include "store/records/carga_configuracion.h"
 #include "store/records/reg_datos_generales.h"
+#include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 #include "store/schema/template_files.h"
 
@@ -201,7 +202,9 @@ bool VentanaParametros::dejaConcepto(int caja) {
         dao::Recordset& conceptos = estado().tablaAbierta(ranuras::ConceptosNOM);
         conceptos.setIndex(QStringLiteral("ICampo0"));
         conceptos.Seek(QStringLiteral("="), texto(caja).trimmed());
-        ponTexto(caja + 1, conceptos.NoMatch() ? QString() : general::QuitaNulo(conceptos.value(2)));
+        ponTexto(caja + 1, conceptos.NoMatch()
+                               ? QString()
+                               : general::QuitaNulo(conceptos.value(campos::ConceptosNOM::campo2)));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -69,7 +69,8 @@ void rellenaFiniquito(mudral::CajasModelo& cajas, int) {
         const auto motivo = empresa->OpenRecordset(
             QStringLiteral("select campo7 from TrabajadoresVar where campo0 = ? and campo1 = ?"),
             dao::dbOpenSnapshot, {rt::Variant(trabajador), rt::Variant(situacion)});
-        if (!motivo->Eof()) cajas.ponTexto(Motivo, general::QuitaNulo(motivo->value(0)));
+        if (!motivo->Eof())
+            cajas.ponTexto(Motivo, general::QuitaNulo(motivo->value(QStringLiteral("campo7"))));
     }
     cajas.ponTexto(Importe, importeFiniquito(s, trabajador, situacion));
 
@@ -80,8 +81,8 @@ void rellenaFiniquito(mudral::CajasModelo& cajas, int) {
                                                        dao::dbOpenSnapshot);
         if (!empresas->Eof()) cajas.ponTexto(NombreEmpresa, s.empresa().nombre);
         for (; !empresas->Eof(); empresas->MoveNext())
-            if (general::QuitaNulo(empresas->value(0)) == s.empresa().codigo)
-                cajas.ponTexto(Lugar, general::QuitaNulo(empresas->value(1)));
+            if (general::QuitaNulo(empresas->value(QStringLiteral("campo0"))) == s.empresa().codigo)
+                cajas.ponTexto(Lugar, general::QuitaNulo(empresas->value(QStringLiteral("campo13"))));
     }
 
     const rt::Date hoy = rt::Today();

@@ -2,6 +2,8 @@
 
 #include "employees/listados/listado.h"
 
+#include "store/schema/campos.h"
+
 #include "general/core/bas_general.h"
 
 #include "platform/runtime/format.h"
@@ -11,6 +13,7 @@ namespace obrant::listados {
 namespace {
 
 using general::TextoCampo;
+namespace Contratos = campos::CON090200;
 
 const QString kIndiceComun = QStringLiteral("Icampo0_1");
 
@@ -19,6 +22,11 @@ bool busca(dao::Recordset& tabla, const QString& comparacion, const std::vector<
     tabla.Seek(comparacion, clave);
     dao::DBEngine::Idle();
     return !tabla.NoMatch();
+}
+
+// The accounting product's tables have no schema here: their fields are read by their names.
+QString textoDe(dao::Recordset& tabla, const char* campo) {
+    return general::QuitaNulo(tabla.value(QLatin1String(campo)));
 }
 
 QString codigoContable(const QString& campo, const char* mascara) {
@@ -36,8 +44,8 @@ Aviso conceptos(store::Sesion& sesion, int indice, Criterios& c) {
     if (c.vacio(indice) || tabla.RecordCount() == 0) return {};
     c[indice] = codigoContable(c[indice], "00000;; ");
     if (busca(tabla, QStringLiteral("="), {c[indice]})) {
-        c[indice] = TextoCampo(tabla, 0);
-        c[indice + 1] = TextoCampo(tabla, 1);
+        c[indice] = textoDe(tabla, "campo0");
+        c[indice + 1] = textoDe(tabla, "campo1");
     } else {
         c.limpia(indice);
     }
@@ -56,11 +64,11 @@ Aviso clientes(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
         return {};
     }
     // By company name or trade name: the last client of that name.
-    const int campo = x.relacion == 1 ? 1 : 2;
+    const char* nombre = x.relacion == 1 ? "campo1" : "campo2";
     const QString buscado = c[indice].trimmed();
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        if (TextoCampo(*rs, campo).compare(buscado, Qt::CaseInsensitive) == 0)
-            c[indice + 1] = TextoCampo(*rs, 0);
+        if (textoDe(*rs, nombre).compare(buscado, Qt::CaseInsensitive) == 0)
+            c[indice + 1] = textoDe(*rs, "campo0");
     return {};
 }
 
@@ -70,7 +78,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
         if (c.vacio(indice) || movimientos.RecordCount() == 0) return {};
         c[indice] = codigoContable(c[indice], "00000;; ");
         for (movimientos.MoveFirst(); !movimientos.Eof(); movimientos.MoveNext())
-            if (TextoCampo(movimientos, 1) == c[indice]) {
+            if (textoDe(movimientos, "campo1") == c[indice]) {
                 BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
                 return {};
             }
@@ -102,7 +110,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
                             {c[1], blanco ? QStringLiteral("31/12/") + sesion.empresa().anio : c[5]});
     if (!hallado)
         c.limpia(indice);
-    else if (TextoCampo(movimientos, 0) == x.codigoLlamador)
+    else if (textoDe(movimientos, "campo0") == x.codigoLlamador)
         BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
     movimientos.setIndex(kIndiceComun);
     return {};
@@ -123,7 +131,7 @@ Aviso ingresos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
     Aviso aviso;
     if (!hallado)
         aviso = vuelve(c, indice);
-    else if (TextoCampo(facturas, 0) == x.codigoLlamador)
+    else if (textoDe(facturas, "campo0") == x.codigoLlamador)
         BuscaDatosModo(sesion, Modo::MIngMa01, indice, c, x);
     facturas.setIndex(kIndiceComun);
     return aviso;
@@ -142,9 +150,9 @@ Aviso movimientos(store::Sesion& sesion, int indice, Criterios& c, const Context
                                 {x.codigoLlamador, c.vacio(indice) ? QStringLiteral("999999") : c[indice]});
         if (!hallado) {
             aviso = vuelve(c, indice);
-        } else if (TextoCampo(tabla, 0) == x.codigoLlamador) {
-            c[indice] = TextoCampo(tabla, 1);
-            c[indice + 1] = TextoCampo(tabla, 6);
+        } else if (textoDe(tabla, "campo0") == x.codigoLlamador) {
+            c[indice] = textoDe(tabla, "campo1");
+            c[indice + 1] = textoDe(tabla, "campo6");
         }
     } else if (x.relacion == 2) {
         // Both fields are sought from the from-date: what the to-date would be compared with is not known.
@@ -165,8 +173,8 @@ Aviso fichaImportes(store::Sesion& sesion, int indice, Criterios& c, const Conte
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         if (clientes.RecordCount() == 0) return {};
         if (busca(clientes, QStringLiteral("="), {rt::Format(c[1], QStringLiteral("00000"))})) {
-            c[1] = TextoCampo(clientes, 0);
-            c[2] = TextoCampo(clientes, 1);
+            c[1] = textoDe(clientes, "campo0");
+            c[2] = textoDe(clientes, "campo1");
         }
         return {};
     }
@@ -184,8 +192,8 @@ Aviso contratos09(store::Sesion& sesion, int indice, Criterios& c) {
     if (tabla.RecordCount() == 0) return {};
     tabla.setIndex(kIndiceComun);
     if (busca(tabla, QStringLiteral("="), {rt::Format(c[indice], QStringLiteral("00000"))})) {
-        c[indice] = tabla.value(0).toString();
-        c[indice + 1] = tabla.value(1).toString();
+        c[indice] = TextoCampo(tabla, Contratos::campo0);
+        c[indice + 1] = TextoCampo(tabla, Contratos::campo1);
         return {};
     }
     if (!c.vacio(indice)) {
@@ -228,26 +236,27 @@ void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, 
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         QString cliente;
         if (clientes.RecordCount() > 0)
-            cliente = busca(clientes, QStringLiteral("="), {factura.value(5)})
-                          ? TextoCampo(clientes, 0) + QLatin1Char(' ') + TextoCampo(clientes, 1)
+            cliente = busca(clientes, QStringLiteral("="), {factura.value(QStringLiteral("campo5"))})
+                          ? textoDe(clientes, "campo0") + QLatin1Char(' ') + textoDe(clientes, "campo1")
                           : QStringLiteral("Cliente Inexistente");
-        c[indice] = fecha(factura.value(4));
-        c[indice + 1] = cliente + QStringLiteral(" Total Factura: ") + TextoCampo(factura, 31);
+        c[indice] = fecha(factura.value(QStringLiteral("campo4")));
+        c[indice + 1] = cliente + QStringLiteral(" Total Factura: ") + textoDe(factura, "campo31");
         return;
     }
     case Modo::Mclima01:
-        c[indice + 1] = TextoCampo(*x.RsClientes, 1);
+        c[indice + 1] = textoDe(*x.RsClientes, "campo1");
         return;
     case Modo::MSaldos: {
         if (x.relacion == 0 || (x.relacion == 1 && indice == 1)) {
             dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
-            c[indice] = TextoCampo(clientes, 0);
-            c[indice + 1] = TextoCampo(clientes, 1);
+            c[indice] = textoDe(clientes, "campo0");
+            c[indice + 1] = textoDe(clientes, "campo1");
             return;
         }
         dao::Recordset& movimientos = sesion.tablaAbierta(MovimientosSaldos);
-        c[indice] = x.relacion == 1 ? fecha(movimientos.value(3)) : TextoCampo(movimientos, 1);
-        c[indice + 1] = TextoCampo(movimientos, 5);
+        c[indice] = x.relacion == 1 ? fecha(movimientos.value(QStringLiteral("campo3")))
+                                    : textoDe(movimientos, "campo1");
+        c[indice + 1] = textoDe(movimientos, "campo5");
         return;
     }
     default:
@@ -260,9 +269,9 @@ void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         if (clientes.RecordCount() == 0) return;
         clientes.MoveFirst();
-        const QString primero = TextoCampo(clientes, 0);
+        const QString primero = textoDe(clientes, "campo0");
         clientes.MoveLast();
-        c[1] = primero + QLatin1Char('/') + TextoCampo(clientes, 0);
+        c[1] = primero + QLatin1Char('/') + textoDe(clientes, "campo0");
         c[2] = QStringLiteral("TODOS LOS CLIENTES");
     } else if (modo == Modo::Mconma01 && (indice == 1 || indice == 3)) {
         dao::Recordset& conceptos = sesion.tablaAbierta(ConceptosContables);
@@ -271,18 +280,18 @@ void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool
             conceptos.MoveFirst();
         else
             conceptos.MoveLast();
-        c[indice] = TextoCampo(conceptos, 0);
-        c[indice + 1] = TextoCampo(conceptos, 1);
+        c[indice] = textoDe(conceptos, "campo0");
+        c[indice + 1] = textoDe(conceptos, "campo1");
     } else if (modo == Modo::MCON09 && intro && (indice == 1 || indice == 3) && c.vacio(indice)) {
         dao::Recordset& contratos = sesion.tablaAbierta(ranuras::CON090200);
         if (contratos.RecordCount() == 0) return;
         if (indice == 1) {
             contratos.MoveFirst();
-            c[1] = TextoCampo(contratos, 0);
+            c[1] = TextoCampo(contratos, Contratos::campo0);
         } else {
             // The to-field stays empty: the last contract's second field goes beside the from-field.
             contratos.MoveLast();
-            c[2] = TextoCampo(contratos, 1);
+            c[2] = TextoCampo(contratos, Contratos::campo1);
         }
     }
 }

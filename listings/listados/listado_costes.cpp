@@ -43,10 +43,10 @@ PagoDelegado CalculaPagoDelegado(const Registro& r, const ImportesFila& fila) {
     const ConversionMoneda& conversion = fila.conversion();
     PagoDelegado pago;
     for (; !lineas->Eof(); lineas->MoveNext()) {
-        const QString clave = general::QuitaNulo(lineas->value(0));
-        const double importe =
-            conversion.importe(general::ConvierteNumero(general::QuitaNulo(lineas->value(1))),
-                               general::QuitaNulo(lineas->value(2)));
+        const QString clave = general::QuitaNulo(lineas->value(QStringLiteral("Campo15")));
+        const double importe = conversion.importe(
+            general::ConvierteNumero(general::QuitaNulo(lineas->value(QStringLiteral("Campo16")))),
+            general::QuitaNulo(lineas->value(QStringLiteral("Campo19"))));
         if (clave == QLatin1String("01") || clave == QLatin1String("03"))
             pago.ImportePagoDelegado = conversion.redondea(pago.ImportePagoDelegado + importe);
         else if (clave == QLatin1String("02"))
