@@ -88,7 +88,7 @@ MCentros::MCentros(general::SesionLibreria& sesion)
         .SetToolTipText(QStringLiteral("Traspasa días festivos de otro centro"));
     on("TrasladarDatos", forms::Evento::Click, [this](forms::EventArgs&) { TrasladarDatos_Click(); });
     on("MonthView1", forms::Evento::DateClick, [this](forms::EventArgs& a) { pulsaDia(a.date); });
-    on("MonthView1", forms::Evento::GetDayBold, [this](forms::EventArgs& a) { diasEnNegrita(a); });
+    on("MonthView1", forms::Evento::GetDayBold, [this](forms::EventArgs& a) { MarcaFestivos(a); });
 }
 
 std::vector<forms::FieldRow> MCentros::filasCentros() {
@@ -142,9 +142,14 @@ void MCentros::LimpiaFestivos() {
     calendario().Refresh();
 }
 
-void MCentros::completaFila(QStringList& fila) {
+void MCentros::AsignaCampos(dao::Recordset& t) {
+    VentanaMaestra::AsignaCampos(t);
+    AsignaFestivos(t);
+}
+
+void MCentros::AsignaFestivos(dao::Recordset& t) {
     const QStringList campos = festivos_.campos();
-    for (int i = 0; i < campos.size(); ++i) fila[C::campo19 + i] = campos[i];
+    for (int i = 0; i < campos.size(); ++i) t.setValue(C::campo19 + i, campos[i]);
 }
 
 // --- The entity -------------------------------------------------------------------------------------------
@@ -202,7 +207,7 @@ void MCentros::pulsaDia(const QDate& dia) {
 
 // Bold: the Sundays of the grid, and the holidays of the month shown (not those of the days of the months
 // beside it that fill the grid).
-void MCentros::diasEnNegrita(forms::EventArgs& a) const {
+void MCentros::MarcaFestivos(forms::EventArgs& a) const {
     std::vector<bool>& negrita = *a.dayBold;
     for (std::size_t i = 6; i < negrita.size(); i += 7) negrita[i] = true;
     const int mes = calendario().Month();

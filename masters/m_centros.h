@@ -32,15 +32,19 @@ public:
 protected:
     void onLoad() override;
     void olvidaLoQueNoEsCaja() override { LimpiaFestivos(); }
-    // The holidays into the holiday fields.
-    void completaFila(QStringList& fila) override;
+    // The boxes, then the holidays, into the record being saved.
+    void AsignaCampos(dao::Recordset& t) override;
 
 private:
     std::vector<forms::FieldRow> filasCentros();
     bool dejaEntidad();
     void consultaEntidad();
+    // The holidays into the holiday fields of the record being saved.
+    void AsignaFestivos(dao::Recordset& t);
     void pulsaDia(const QDate& dia);
-    void diasEnNegrita(forms::EventArgs& a) const;
+    // The calendar asks for its bold days as it is drawn: marking the holidays held also unmarks those no
+    // longer held (DesmarcaFestivos), so every change of the holidays is a redraw.
+    void MarcaFestivos(forms::EventArgs& a) const;
     forms::MonthView& calendario() const;
 
     DiasFestivos festivos_;

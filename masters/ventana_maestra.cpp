@@ -178,8 +178,12 @@ bool VentanaMaestra::GrabarRegistro() {
     return VentanaRegistro::Grabar();
 }
 
-void VentanaMaestra::escribe() {
+void VentanaMaestra::AsignaCampos(dao::Recordset& t) {
     completaFila(fila_);
+    for (int i = 0; i < fila_.size(); ++i) t.setValue(i, fila_[i]);
+}
+
+void VentanaMaestra::escribe() {
     dao::Recordset& t = tabla();
     bool existe = false;
     if (t.RecordCount() > 0) {
@@ -193,7 +197,7 @@ void VentanaMaestra::escribe() {
     else
         t.AddNew();
     try {
-        for (int i = 0; i < fila_.size(); ++i) t.setValue(i, fila_[i]);
+        AsignaCampos(t);
         t.Update();
     } catch (...) {
         t.CancelUpdate();

@@ -69,6 +69,9 @@ protected:
     // file), and put into the fields no box shows before a record is written.
     virtual void olvidaLoQueNoEsCaja() {}
     virtual void completaFila(QStringList& fila) { (void)fila; }
+    // The record being added or edited takes the window's row: field i-1 from box i, and the fields no box
+    // shows as completaFila leaves them.
+    virtual void AsignaCampos(dao::Recordset& t);
 
     void onLoad() override;
     void onResize() override { CenterOnScreen(); }
