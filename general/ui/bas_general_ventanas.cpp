@@ -105,10 +105,13 @@ void AvisaConsultaVacia(const QString& nombreConsulta) {
 }
 
 void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const forms::Ventana& ventana) {
+    AsignaToolTip(texto, y, boton, ToolTipEstandar(boton.Name(), ventana.Name()));
+}
+
+void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const std::optional<QString>& estandar) {
     if (y == 0) y = float(boton.Top());
     if (!texto.isEmpty()) return boton.SetToolTipText(texto);
-    if (const std::optional<QString> estandar = ToolTipEstandar(boton.Name(), ventana.Name()))
-        boton.SetToolTipText(*estandar);
+    if (estandar) boton.SetToolTipText(*estandar);
 }
 
 } // namespace general

@@ -4,6 +4,7 @@
 #include "platform/runtime/error.h"
 
 #include <QString>
+#include <optional>
 
 namespace forms {
 class Control;
@@ -43,5 +44,7 @@ void AvisaConsultaVacia(const QString& nombreConsulta);
 // Sets a button-bar button's tooltip: the caller's text, or the standard one for its name when the text is
 // empty. A `y` of 0 takes the button's top.
 void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const forms::Ventana& ventana);
+// The same with the standard text given: nothing, for a button whose name has none.
+void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const std::optional<QString>& estandar);
 
 } // namespace general

@@ -19,7 +19,7 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
         {Libreria::Plazen, "{D8932449-BB56-4172-8FA0-F04390076D65}", "Plazen.ClsPlazen"},
         {Libreria::Escrivo, "{0D489864-832F-4382-870E-4865B0859923}", "Escrivo.ClsEscrivo"},
         {Libreria::Altavo, "{4C348B5B-EB57-456A-9EFE-A4214E060E89}", "Altavo.ClsAltavo"},
-        {Libreria::Fiscarn, "{6638C037-B664-46CE-B6FA-9DCE593DEB87}", "Fiscarn.ClsFiscarn"},
+        {Libreria::Fiscarn, "{79E6CD77-2F35-4B32-8D25-09218D677DAE}", "Fiscarn.ClsFiscarn"},
         {Libreria::Retenz, "{A8DCF3A5-7935-4363-9FFA-3AE5254709B7}", "Retenz.ClsRetenz"},
         {Libreria::Traspaso, "{63B0A990-E9C7-404C-BAB5-223C14C820CF}", "Traspaso.ClsTraspaso"},
         {Libreria::TablasAnuales, "{AB6A109F-6287-4F96-A03E-63BD62AE5DD1}", "TablasAnuales.ClsTablas"},

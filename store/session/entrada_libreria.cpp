@@ -17,9 +17,17 @@ template <class Paso> void paso(PasoFallido fallo, Paso&& hacer) {
     }
 }
 
-session::ClsEstadol& objeto(const std::shared_ptr<session::ClsEstadol>& ObjEstadol) {
-    if (!ObjEstadol) rt::raise(91);
-    return *ObjEstadol;
+template <class Objeto> Objeto& objeto(const std::shared_ptr<Objeto>& sesion) {
+    if (!sesion) rt::raise(91);
+    return *sesion;
+}
+
+// The handles, and the slots 1 to 500 that the caller's array has.
+void tomaTablas(Sesion& s, const BaseDatos& MiBD, const BaseDatos& MiBE, const session::RecordsetArray& MiT) {
+    s.MiBD = MiBD;
+    s.MiBE = MiBE;
+    for (int ranura = 1; ranura < session::kRecordsetSlots && ranura < int(MiT.size()); ++ranura)
+        s.MiT[ranura] = MiT[ranura];
 }
 
 } // namespace
@@ -27,10 +35,7 @@ session::ClsEstadol& objeto(const std::shared_ptr<session::ClsEstadol>& ObjEstad
 void TomaSesionLlamada(Sesion& s, const BaseDatos& MiBD, const BaseDatos& MiBE,
                        const session::RecordsetArray& MiT,
                        const std::shared_ptr<session::ClsEstadol>& ObjEstadol, PasoFallido fallo) {
-    s.MiBD = MiBD;
-    s.MiBE = MiBE;
-    for (int ranura = 1; ranura < session::kRecordsetSlots && ranura < int(MiT.size()); ++ranura)
-        s.MiT[ranura] = MiT[ranura];
+    tomaTablas(s, MiBD, MiBE, MiT);
     if (fallo == PasoFallido::TerminaLaLlamada && int(MiT.size()) < session::kRecordsetSlots)
         rt::raise(SubscriptOutOfRange);
     files::Record& empresa = s.RegEmpresaActiva;
@@ -42,6 +47,14 @@ void TomaSesionLlamada(Sesion& s, const BaseDatos& MiBD, const BaseDatos& MiBE,
     paso(fallo, [&] { activa::Imputacion.graba(empresa, objeto(ObjEstadol).IMPUTACION().toString()); });
     paso(fallo, [&] { s.IndicadorEuros = objeto(ObjEstadol).EUROS(); });
     paso(fallo, [&] { s.FechaTrabajo = objeto(ObjEstadol).Fecha().toDate(); });
+}
+
+void TomaSesionModelos(Sesion& s, const BaseDatos& MiBD, const BaseDatos& MiBE, const session::RecordsetArray& MiT,
+                       const std::shared_ptr<session::ClsMarcoll>& ObjVarGlobalModelos) {
+    tomaTablas(s, MiBD, MiBE, MiT);
+    const PasoFallido seSalta = PasoFallido::SeSalta;
+    paso(seSalta, [&] { s.FechaTrabajo = objeto(ObjVarGlobalModelos).Fecha().toDate(); });
+    paso(seSalta, [&] { s.AnioTrabajo = objeto(ObjVarGlobalModelos).AnioPrograma().toString(); });
 }
 
 void DevuelveMoneda(const Sesion& s, const std::shared_ptr<session::ClsEstadol>& ObjEstadol,

@@ -19,6 +19,13 @@ void TomaSesionLlamada(Sesion& s, const BaseDatos& MiBD, const BaseDatos& MiBE,
                        const std::shared_ptr<session::ClsEstadol>& ObjEstadol,
                        PasoFallido fallo = PasoFallido::SeSalta);
 
+// What the tax-forms library's entry (Carga_Modelo) does before it opens its window: keeps the two database
+// handles and the tables of slots 1 to 500 as above, then the working date from the session object's Fecha
+// and the working year from its AnioPrograma, each its own step: one that cannot be read leaves what the
+// library held.
+void TomaSesionModelos(Sesion& s, const BaseDatos& MiBD, const BaseDatos& MiBE, const session::RecordsetArray& MiT,
+                       const std::shared_ptr<session::ClsMarcoll>& ObjVarGlobalModelos);
+
 // After the window: the library's currency flag back into ObjEstadol's EUROS; a missing object is passed
 // over, or raises 91 for an entry that ends at its first failure.
 void DevuelveMoneda(const Sesion& s, const std::shared_ptr<session::ClsEstadol>& ObjEstadol,

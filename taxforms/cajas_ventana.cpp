@@ -1,0 +1,32 @@
+#include "taxforms/cajas_ventana.h"
+
+#include "taxforms/core/firma_periodo.h"
+
+#include "platform/forms/text_box.h"
+#include "platform/forms/ventana.h"
+
+namespace fiscarn {
+
+forms::TextBox& CajasVentana::caja(int indice) const {
+    return ventana_.get<forms::TextBox>(QStringLiteral("Text1"), indice);
+}
+
+QString CajasVentana::Text1(int indice) const {
+    return caja(indice).Text();
+}
+
+void CajasVentana::SetText1(int indice, const QString& texto) {
+    caja(indice).SetText(texto);
+}
+
+int CajasVentana::MaxLength(int indice) const {
+    return caja(indice).MaxLength();
+}
+
+void FiltraTeclaPeriodo(forms::TextBox& caja, int& keyAscii, const QString& periodicidad) {
+    QString texto = caja.Text();
+    FiltraTeclaPeriodo(texto, keyAscii, periodicidad);
+    if (texto != caja.Text()) caja.SetText(texto);
+}
+
+} // namespace fiscarn

@@ -1,0 +1,55 @@
+#include "taxforms/ventanas_fiscarn.h"
+
+#include "platform/forms/message_box.h"
+#include "platform/runtime/error.h"
+
+#include <vector>
+
+namespace fiscarn {
+namespace {
+
+struct Entrada {
+    QString nombre;   // in capitals
+    AbreVentana abre; // none while the window is not built
+};
+
+// The windows the main program and the library's own windows open by name.
+std::vector<Entrada>& tabla() {
+    static std::vector<Entrada> ventanas = {
+        {"M110PA01", {}}, {"N110PA01", {}}, {"E110PA01", {}},
+        {"M111PA01", {}}, {"N111PA01", {}}, {"M190MA01", {}},
+        {"IMPRIMECERTANEXOSNUEVOS", {}},
+    };
+    return ventanas;
+}
+
+Entrada* entrada(const QString& nombre) {
+    const QString buscado = nombre.toUpper();
+    for (Entrada& e : tabla())
+        if (e.nombre == buscado) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+void AbreVentanaModelo(ModuloFiscarn& modulo, const QString& nombre) {
+    const Entrada* e = entrada(nombre);
+    if (!e) return;
+    if (!e->abre) {
+        forms::MsgBox(QStringLiteral("Ventana no disponible todavía"), forms::vbInformation);
+        return;
+    }
+    e->abre(modulo);
+}
+
+SustituyeVentana::SustituyeVentana(const QString& nombre, AbreVentana abre) : nombre_(nombre) {
+    Entrada* e = entrada(nombre);
+    if (!e) rt::raise(5);
+    anterior_ = std::exchange(e->abre, std::move(abre));
+}
+
+SustituyeVentana::~SustituyeVentana() {
+    entrada(nombre_)->abre = std::move(anterior_);
+}
+
+} // namespace fiscarn
