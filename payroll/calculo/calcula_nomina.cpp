@@ -10,6 +10,7 @@
 #include "payroll/calculo/devengos_nomina.h"
 #include "payroll/calculo/historico_nomina.h"
 #include "payroll/calculo/liquido_nomina.h"
+#include "payroll/calculo/pagas_extra.h"
 #include "payroll/calculo/periodo_nomina.h"
 #include "payroll/calculo/presenta_nomina.h"
 #include "payroll/calculo/transfiere_conceptos_mes.h"
@@ -32,6 +33,23 @@ bool vacia(dao::Recordset* tabla) {
     return !tabla || (tabla->Bof() && tabla->Eof());
 }
 
+// The lines a message gives at the most; the rest are counted.
+constexpr int LineasAviso = 10;
+const QString TraspasoConvenio = QStringLiteral("Convenio › Traspaso de Convenio");
+
+QString mesAnio(const QString& mes, const QString& anio) {
+    return mes + u'/' + anio;
+}
+
+// The month before the payroll month, which the carry-over of the agreement copies from.
+QString mesAnterior(const EstadoCalculo& estado) {
+    const int mes = int(general::ConvierteNumero(estado.MesCalculo.text()));
+    const int anio = int(general::ConvierteNumero(estado.AnioCalculo.text()));
+    const auto dos = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return mes == 1 ? mesAnio(QStringLiteral("12"), dos((anio + 99) % 100))
+                    : mesAnio(dos(mes - 1), dos(anio));
+}
+
 } // namespace
 
 void TomaClaveSeleccion(EstadoCalculo& estado, dao::Recordset& seleccion) {
@@ -46,6 +64,7 @@ CalculoNominas::CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, Dia
     : sesion_(sesion), estado_(estado), dialogo_(dialogo), apertura_(sesion) {}
 
 void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
+    sinCalcular_.clear();
     dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
     if ((vacia(consultaTrabajadores) && dialogo_.RangoTrabajadores()) || vacia(seleccion)) return;
     seleccion->MoveFirst();
@@ -63,6 +82,7 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
             if (!seleccion->Eof()) seleccion->MoveNext();
         }
         espacio.CommitTrans();
+        if (!sinCalcular_.empty()) dialogo_.Aviso(AvisoSinCalcular(sinCalcular_));
     } catch (...) {
         // The failing payslip's own writes are undone already; those of the payslips before it stay, unless
         // their commit fails too (a full disk undoes the whole group): then the group is undone and the
@@ -91,7 +111,7 @@ void CalculoNominas::CalculaNomina(Historia historia) {
     LeeDatosNomina(sesion_, estado_, v.datos);
     FijaPeriodoNomina(estado_, v.datos, v.periodo);
     CuentaDiasNomina(sesion_, estado_, v.datos, v.periodo);
-    if (!hayConceptos()) return;
+    if (!hayConceptos(historia)) return;
 
     CalculaConceptos(sesion_, estado_, v.datos.DiasParcial, v.datos.PorcentajeSalario);
     CalculaDevengos(sesion_, estado_, v.datos, v.periodo, v.devengos);
@@ -130,8 +150,27 @@ bool CalculoNominas::abreTablas() {
     return true;
 }
 
-bool CalculoNominas::hayConceptos() {
-    if (!EsAtrasos(estado_)) return TransfiereConceptosMes(sesion_, estado_);
+bool CalculoNominas::hayConceptos(Historia historia) {
+    if (!lineasDelMes(historia)) return false;
+    // An extra pay is the pay due in the month: without one there is nothing to pay.
+    if (EsPagaExtra(estado_) && !HayPagaEnElMes(sesion_, estado_)) {
+        sinNomina(historia,
+                  QStringLiteral("no tiene paga extra en el mes %1: Convenio › Convenio del Trabajador.")
+                      .arg(mesAnio(estado_.MesCalculo.text(), estado_.AnioCalculo.text())));
+        return false;
+    }
+    return true;
+}
+
+bool CalculoNominas::lineasDelMes(Historia historia) {
+    if (!EsAtrasos(estado_)) {
+        if (TransfiereConceptosMes(sesion_, estado_)) return true;
+        sinNomina(historia,
+                  QStringLiteral("no tiene conceptos en el mes %1 ni en el %2, de donde se traspasan: %3.")
+                      .arg(mesAnio(estado_.MesCalculo.text(), estado_.AnioCalculo.text()),
+                           mesAnterior(estado_), TraspasoConvenio));
+        return false;
+    }
 
     const QString empresa = estado_.EmpresaCalculo.text();
     const QString anioReferencia = estado_.AnioConvenioRef.text();
@@ -149,23 +188,53 @@ bool CalculoNominas::hayConceptos() {
                        estado_.SituacionCalculo.text());
         if (!conceptos.NoMatch()) return true;
     }
-    saltaTrabajador();
+    saltaTrabajador(historia,
+                    QStringLiteral("no tiene conceptos en el mes %1 del convenio de referencia: %2.")
+                        .arg(mesAnio(estado_.MesConvenioRef.text(), anioReferencia), TraspasoConvenio));
     return false;
 }
 
+void CalculoNominas::sinNomina(Historia historia, const QString& motivo) {
+    if (historia != Historia::Graba) return;
+    const QString trabajador = estado_.TrabajadorCalculo.text();
+    sinCalcular_.push_back({estado_.EmpresaCalculo.text(), trabajador, estado_.SituacionCalculo.text(),
+                            estado_.AnioCalculo.text(), estado_.MesCalculo.text(),
+                            QStringLiteral("%1 %2 (situación %3) %4")
+                                .arg(trabajador, valores_.datos.NombreTrabajador.trimmed(),
+                                     estado_.SituacionCalculo.text(), motivo)});
+}
+
 // Leaves the selection on the last of the consecutive rows of the run key's worker, so that the run goes
-// on with the next worker.
-void CalculoNominas::saltaTrabajador() {
+// on with the next worker; each of them is noted as a row without a payslip.
+void CalculoNominas::saltaTrabajador(Historia historia, const QString& motivo) {
+    sinNomina(historia, motivo);
     dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
     if (vacia(seleccion) || seleccion->Eof()) return;
     const rt::FixedText trabajador = estado_.TrabajadorCalculo;
+    const QString linea = sinCalcular_.empty() ? QString() : sinCalcular_.back().motivo;
     for (;;) {
         seleccion->MoveNext();
         if (seleccion->Eof() || rt::FixedText(5, TextoCampo(*seleccion, sel::campo0)) != trabajador) {
             seleccion->MovePrevious();
             return;
         }
+        if (historia == Historia::Graba)
+            sinCalcular_.push_back({TextoCampo(*seleccion, sel::campo4), TextoCampo(*seleccion, sel::campo0),
+                                    TextoCampo(*seleccion, sel::campo1), TextoCampo(*seleccion, sel::campo2),
+                                    TextoCampo(*seleccion, sel::campo3), linea});
     }
+}
+
+QString AvisoSinCalcular(const std::vector<NominaSinCalcular>& sinCalcular) {
+    QStringList lineas;
+    for (const NominaSinCalcular& n : sinCalcular)
+        if (!lineas.contains(n.motivo)) lineas << n.motivo;
+    const qsizetype resto = lineas.size() - LineasAviso;
+    if (resto > 0) {
+        lineas.resize(LineasAviso);
+        lineas << QStringLiteral("Y %1 más.").arg(resto);
+    }
+    return QStringLiteral("No se han calculado estas nóminas:\n") + lineas.join(u'\n');
 }
 
 } // namespace rendak

@@ -9,6 +9,16 @@
 
 namespace rendak {
 
+// A row of a run's selection that got no payslip, and the line that tells the user why.
+struct NominaSinCalcular {
+    QString empresa;
+    QString trabajador;
+    QString situacion;
+    QString anio;
+    QString mes;
+    QString motivo;
+};
+
 // The payroll calculation of the payroll library: its run loop over a run's selection and the calculation
 // of one payslip, over the library's session (its tables), the calculation's working state (run settings
 // and run key) and the window that started it. Nothing here traps errors: a failing step ends the run and
@@ -26,8 +36,12 @@ public:
     // Calculates and stores the payslip of every row of the state's selection (SeleccionCalculo: worker,
     // situation, year "yy", month, company), from its first row. Nothing at all when the selection is
     // empty, or when the dialog shows its range of workers and `consultaTrabajadores` (the workers with a
-    // situation in the run's period) has no row.
+    // situation in the run's period) has no row. A run that leaves rows without a payslip says which and
+    // why, in one message at its end.
     void CalculaSeleccion(dao::Recordset* consultaTrabajadores);
+
+    // The rows of the last run that got no payslip, in the run's order.
+    const std::vector<NominaSinCalcular>& SinCalcular() const { return sinCalcular_; }
 
     // Calculates the payslip of the state's run key: opens the company's and year's tables (unless the
     // payslip before left them open), reads the
@@ -35,8 +49,9 @@ public:
     // concept lines, extra pays and sick leave, works out the bases, contributions, withholding and net pay,
     // presents it (not the arrears of a global arrears run) and, when asked, replaces its history: when the
     // net pay is above 0 or the month holds a maternity period, else the history of an earlier calculation
-    // is removed. A row without concept lines gets no payslip; arrears against a year without a company-year
-    // database end the run after this row, with a message.
+    // is removed. A row without concept lines gets no payslip, nor does an extra pay in a month in which no
+    // pay of the worker's agreement falls due; a run that stores its payslips notes why. Arrears against a
+    // year without a company-year database end the run after this row, with a message.
     void CalculaNomina(Historia historia);
 
     // The values of the payslip calculated last.
@@ -44,8 +59,11 @@ public:
 
 private:
     bool abreTablas();
-    bool hayConceptos();
-    void saltaTrabajador();
+    bool hayConceptos(Historia historia);
+    bool lineasDelMes(Historia historia);
+    void saltaTrabajador(Historia historia, const QString& motivo);
+    // Notes the run key's row as one without a payslip, for `motivo` said of the worker.
+    void sinNomina(Historia historia, const QString& motivo);
 
     store::Sesion& sesion_;
     EstadoCalculo& estado_;
@@ -55,7 +73,11 @@ private:
     QString abiertas_;
     HistoricoNomina historico_;
     ValoresNomina valores_;
+    std::vector<NominaSinCalcular> sinCalcular_;
 };
+
+// What a run tells of the rows it left without a payslip: one line for each worker and reason.
+QString AvisoSinCalcular(const std::vector<NominaSinCalcular>& sinCalcular);
 
 // Copies the current row of a run's selection (worker, situation, year "yy", month, company) into the
 // state's run key, as the run loop and the viewer's paging do before each payslip.

@@ -140,6 +140,13 @@ void escribeLinea(EstadoCalculo& estado, const QString& importePagas) {
 
 } // namespace
 
+bool HayPagaEnElMes(const store::Sesion& sesion, const EstadoCalculo& estado) {
+    dao::Recordset* fila = BuscaPagasTrabajador(sesion, estado);
+    for (int n = 1; fila && n <= Bloques; ++n)
+        if (leeBloque(*fila, n).mes == estado.MesCalculo.text()) return true;
+    return false;
+}
+
 QString CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
                          const QString& diasParcial) {
     QString importePagas;

@@ -22,6 +22,9 @@ namespace rendak {
 // amount they return, and whose amounts are that price less what the normal payslip already paid (column
 // 20), empty when below zero.
 
+// Whether a pay of the worker's agreement for the payroll month falls due in that month.
+bool HayPagaEnElMes(const store::Sesion& sesion, const EstadoCalculo& estado);
+
 // The pay due in the payroll month (the last one, when several blocks fall due), or the empty text when
 // none does or its period counts no days.
 QString CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,

@@ -110,16 +110,17 @@ void MCalculoNomina::Pantalla_Click() {
         seleccionada = HazSeleccion();
         if (seleccionada) {
             calculo_->CalculaSeleccion(consulta_.Filas());
+            // The viewer pages the payslips the run calculated, by company, worker and situation, from the
+            // first; a run that calculated none opens no viewer.
+            QuitaSinCalcular(*bdEmpresas_, calculo_->SinCalcular());
+            estado_.SeleccionCalculo = bdEmpresas_->OpenRecordset(
+                QStringLiteral("SELECT * FROM Listados ORDER BY campo4, campo0, campo1, campo2, campo3"),
+                dao::dbOpenDynaset);
             dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
-            if (seleccion && !(seleccion->Bof() && seleccion->Eof())) {
-                // The viewer starts on the first payslip, then pages by company, worker and situation.
-                seleccion->MoveFirst();
+            if (!(seleccion->Bof() && seleccion->Eof())) {
                 dao::DBEngine::Idle(dao::dbFreeLocks);
                 TomaClaveSeleccion(estado_, *seleccion);
                 calculo_->CalculaNomina(CalculoNominas::Historia::SoloPresenta);
-                estado_.SeleccionCalculo = bdEmpresas_->OpenRecordset(
-                    QStringLiteral("SELECT * FROM Listados ORDER BY campo4, campo0, campo1, campo2, campo3"),
-                    dao::dbOpenDynaset);
                 auto& visor = dynamic_cast<McdNomina&>(Visor());
                 SetMousePointer(0);
                 forms::showModal(visor);

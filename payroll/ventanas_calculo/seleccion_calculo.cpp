@@ -4,6 +4,7 @@
 #include "general/core/fechas_nomina.h"
 #include "lookup/listing_table.h"
 #include "payroll/calculo/bases_datos_calculo.h"
+#include "platform/dao/transaction.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
@@ -175,6 +176,16 @@ void SelectorNominas::escribe(const std::vector<Fila>& filas) {
         for (const Fila& f : filas) fila({f.trabajador, f.situacion, f.anio, f.mes, f.empresa});
     });
     s_.tabla(ranuras::Listados) = bdEmpresas_->OpenRecordset(QStringLiteral("Listados"), dao::dbOpenTable);
+}
+
+void QuitaSinCalcular(dao::Database& bdEmpresas, const std::vector<NominaSinCalcular>& sinCalcular) {
+    if (sinCalcular.empty()) return;
+    dao::inTransaction([&] {
+        for (const NominaSinCalcular& n : sinCalcular)
+            bdEmpresas.Execute(QStringLiteral("DELETE FROM Listados WHERE campo0 = ? AND campo1 = ? AND "
+                                              "campo2 = ? AND campo3 = ? AND campo4 = ?"),
+                               {n.trabajador, n.situacion, n.anio, n.mes, n.empresa});
+    });
 }
 
 } // namespace rendak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/calculo/calcula_nomina.h"
 #include "payroll/calculo/estado_calculo.h"
 #include "payroll/ventanas_calculo/consulta_guardada.h"
 
@@ -69,5 +70,9 @@ private:
     AvisoSeleccion aviso_;
     store::BaseDatos bdEmpresas_;
 };
+
+// Takes the rows a run left without a payslip out of Listados, in one transaction, so that the viewer pages
+// only the payslips the run calculated.
+void QuitaSinCalcular(dao::Database& bdEmpresas, const std::vector<NominaSinCalcular>& sinCalcular);
 
 } // namespace rendak

@@ -270,7 +270,8 @@ TEST_F(CalculoPrueba, AtrasosSinElAnioDelConvenioAvisanYTerminan) {
 }
 
 // Arrears: a worker without lines in the reference month gets none of his rows calculated; the next
-// worker's rows are. A normal run passes over a worker without lines in any month.
+// worker's rows are. A normal run passes over a worker without lines in any month. Each run says whom it
+// passed over and why.
 TEST_F(CalculoPrueba, UnTrabajadorSinLineasNoTieneNomina) {
     e.lineas("00002", "05", "110000", "500");
     e.ejecuta(e.estado("03"), {"00001", "00002"}, dialogo);
@@ -287,7 +288,13 @@ TEST_F(CalculoPrueba, UnTrabajadorSinLineasNoTieneNomina) {
     e.ejecuta(e.estado("03"), {"00001", "00002"}, dialogo);
     ASSERT_EQ(e.filas("Historico").size(), 1u);
     EXPECT_EQ(e.filas("Historico").front().at(2), "00002");
-    EXPECT_TRUE(dialogo.avisos.isEmpty());
+    const QString ana =
+        QStringLiteral("No se han calculado estas nóminas:\n00001 GARCIA LOPEZ, ANA (situación 001) ");
+    EXPECT_EQ(dialogo.avisos,
+              (QStringList{ana + "no tiene conceptos en el mes 05/01 del convenio de referencia: Convenio › "
+                                 "Traspaso de Convenio.",
+                           ana + "no tiene conceptos en el mes 03/01 ni en el 02/01, de donde se traspasan: "
+                                 "Convenio › Traspaso de Convenio."}));
 }
 
 // A print run writes each payslip into the payslip window and prints it once per copy, in the layout
