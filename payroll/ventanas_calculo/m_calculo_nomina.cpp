@@ -22,6 +22,8 @@ const general::MarcoEstandar marco{"Calculo de Nominas",
 
 constexpr int AyudaCalculo = 30004;
 constexpr int UltimaCaja = 18;
+// The last code box of the selection rows; the month boxes follow.
+constexpr int UltimaFila = 12;
 constexpr int ModoEmpresa = 1;
 
 // The month row's captions.
@@ -176,7 +178,7 @@ void MCalculoNomina::CambiarText(int n) {
     verCajas(11, 12, true);
     ver(QStringLiteral("Label1"), 6, true);
     PonerAltura(5280);
-    BorraCampos(n + 4, UltimaCaja);
+    BorraFilas(n + 4);
 }
 
 void MCalculoNomina::PonerAltura(int altura) {
@@ -212,7 +214,7 @@ void MCalculoNomina::entra(int indice) {
         switch (indice) {
         case 1:
             if (etiqueta(1) == QLatin1String("Empresa")) PonerLabels1();
-            BorraCampos(1, UltimaCaja);
+            BorraFilas(1);
             break;
         case 3:
             if (etiqueta(2) == QLatin1String("A  Empresa")) break;
@@ -226,25 +228,23 @@ void MCalculoNomina::entra(int indice) {
                 ver(QStringLiteral("Label1"), 6, false);
                 PonerAltura(5280);
             }
-            BorraCampos(5, UltimaCaja);
+            BorraFilas(5);
             break;
         case 5:
         case 7:
-            BorraCampos(indice + 2, UltimaCaja);
+            BorraFilas(indice + 2);
             break;
         case 9:
             campo(10).setProp("Alignment", 0);
             if (etiqueta(5) == QLatin1String("A  Trabajador")) entraUltimoTrabajador();
-            BorraCampos(11, UltimaCaja);
+            BorraFilas(11);
             break;
         case 11:
             campo(12).setProp("Alignment", 0);
-            BorraCampos(13, UltimaCaja);
             break;
         case 13:
             if (etiqueta(7) == QLatin1String("Mes")) largo = 2;
             campo(14).setProp("Alignment", 2);
-            BorraCampos(15, UltimaCaja);
             break;
         default:
             campo(indice + 1).setProp("Alignment", 2);
@@ -260,7 +260,7 @@ void MCalculoNomina::entra(int indice) {
 void MCalculoNomina::entraUltimoTrabajador() {
     if (consultaRangoCentros()) return;
     Aviso(QStringLiteral("Ninguno de esos centros tiene secciones"));
-    BorraCampos(5, UltimaCaja);
+    BorraFilas(5);
 }
 
 bool MCalculoNomina::consultaRangoCentros() {
@@ -386,6 +386,10 @@ void MCalculoNomina::foco(int indice) {
 
 void MCalculoNomina::BorraCampos(int desde, int hasta) {
     for (int i = desde; i <= hasta; ++i) ponTexto(i, QString());
+}
+
+void MCalculoNomina::BorraFilas(int desde) {
+    BorraCampos(desde, UltimaFila);
 }
 
 bool MCalculoNomina::tieneDatos(const QString& empresa) const {

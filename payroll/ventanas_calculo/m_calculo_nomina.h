@@ -104,6 +104,9 @@ private:
     void verCajas(int desde, int hasta, bool visible);
     void foco(int indice);
     void BorraCampos(int desde, int hasta);
+    // Empties the code boxes of the selection rows from `desde` on: the months and the reference agreement's
+    // month mean the same in every layout and keep what the user typed.
+    void BorraFilas(int desde);
     bool tieneDatos(const QString& empresa) const;
     QString anio() const;
     void abreEmpresa(int modo, const QString& empresa);

@@ -8,6 +8,7 @@
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
 
+#include "platform/forms/buttons.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
@@ -18,7 +19,6 @@ namespace {
 
 namespace Q = consulta_trabajadores;
 
-constexpr int UltimaCaja = 18;
 constexpr int ModoTodas = 0;
 constexpr int ModoEmpresa = 1;
 constexpr std::uint32_t Gris = 0x808080;
@@ -106,7 +106,7 @@ void MCalculoNomina::LostFocus(int& indice) {
 
 void MCalculoNomina::dejaEmpresa() {
     ponTexto(1, conCeros(texto(1), "00000;; "));
-    BorraCampos(3, UltimaCaja);
+    BorraFilas(3);
     empresaAbierta_ = texto(1);
     if (!tieneDatos(texto(1))) {
         BorraCampos(1, 2);
@@ -125,7 +125,7 @@ void MCalculoNomina::dejaCaja3(int& indice) {
             BorraCampos(3, 4);
             foco(3);
             Aviso(EmpresaSinDatos);
-            BorraCampos(1, UltimaCaja);
+            BorraFilas(1);
             foco(1);
             return;
         }
@@ -143,7 +143,7 @@ void MCalculoNomina::dejaCaja3(int& indice) {
     } else if (etiqueta(2) == QLatin1String("A  Empresa")) {
         rangoEmpresas();
     } else {
-        BorraCampos(etiqueta(2) == QLatin1String("Centro") ? 5 : 7, UltimaCaja);
+        BorraFilas(etiqueta(2) == QLatin1String("Centro") ? 5 : 7);
     }
 }
 
@@ -161,11 +161,11 @@ void MCalculoNomina::unaEmpresa(int& indice) {
     ver(QStringLiteral("Image1"), 11, false);
     ver(QStringLiteral("Label1"), 6, false);
     PonerAltura(5280);
-    BorraCampos(6, UltimaCaja);
+    BorraFilas(6);
     abreEmpresa(ModoEmpresa, empresaAbierta_);
     if (!HazSqlde(Q::Todos())) {
         Aviso(QStringLiteral("Para esa empresa no existen trabajadores en el año activo"));
-        BorraCampos(1, UltimaCaja);
+        BorraFilas(1);
         return;
     }
     if (PonerRangos(ranuras::Centros, indice, 3) == 3) {
@@ -201,7 +201,7 @@ void MCalculoNomina::rangoEmpresas() {
         abreEmpresa(ModoEmpresa, empresa);
         if (!HazSqlde(Q::Todos()) && empresa == texto(3)) {
             Aviso(QStringLiteral("Esas empresas no tiene trabajadores"));
-            BorraCampos(1, UltimaCaja);
+            BorraFilas(1);
             return;
         }
     }
@@ -220,10 +220,10 @@ void MCalculoNomina::dejaCaja5(int& indice) {
         }
         if (texto(3) != texto(5)) {
             if (consultaRangoCentros()) {
-                BorraCampos(7, UltimaCaja);
+                BorraFilas(7);
             } else {
                 Aviso(QStringLiteral("Ninguno de esos centros tiene secciones"));
-                BorraCampos(5, UltimaCaja);
+                BorraFilas(5);
             }
             return;
         }
@@ -232,7 +232,7 @@ void MCalculoNomina::dejaCaja5(int& indice) {
             foco(5);
             CambiarText(3);
             filasDeUnCentro();
-            BorraCampos(5, UltimaCaja);
+            BorraFilas(5);
             return;
         }
         PonerRango2(indice, 3, 1);
@@ -256,7 +256,7 @@ void MCalculoNomina::dejaCaja5(int& indice) {
 void MCalculoNomina::dejaCaja7(int& indice) {
     const QString fila = etiqueta(4);
     ponTexto(7, normaliza(7, 4));
-    BorraCampos(9, UltimaCaja);
+    BorraFilas(9);
     abreEmpresa(ModoEmpresa, empresaAbierta_);
     int caja = 7;
     if (fila == QStringLiteral("A  Sección") || fila == QStringLiteral("De Sección")) {
@@ -275,11 +275,11 @@ void MCalculoNomina::dejaCaja7(int& indice) {
                 return;
             }
         } else if (HazSqlde(Q::Secciones(texto(3), texto(5), texto(7)))) {
-            BorraCampos(9, UltimaCaja);
+            BorraFilas(9);
             return;
         }
         Aviso(SinTrabajadores);
-        BorraCampos(5, UltimaCaja);
+        BorraFilas(5);
         return;
     }
     if (!BuscaDato(ranuras::TrabajadoresFijo, 7)) {
@@ -314,7 +314,7 @@ void MCalculoNomina::dejaCaja9() {
     } else if (fila == QLatin1String("A  Trabajador")) {
         HazSqlde(Q::TrabajadoresCentros(texto(3), texto(5), texto(7), texto(9)));
     }
-    BorraCampos(11, UltimaCaja);
+    BorraFilas(11);
 }
 
 void MCalculoNomina::dejaCaja11() {
@@ -328,7 +328,6 @@ void MCalculoNomina::dejaCaja11() {
     } else {
         HazSqlde(Q::TrabajadoresSecciones(texto(3), texto(5), texto(7), texto(9), texto(11)));
     }
-    BorraCampos(13, UltimaCaja);
 }
 
 // A code of a worker row has five digits, a centre or a section three.
@@ -342,6 +341,8 @@ QString MCalculoNomina::normaliza(int indice, int fila) const {
 // An empty box takes its row's default when the box above it holds a code or is hidden, and is then checked
 // as if typed.
 void MCalculoNomina::cajaVacia(int& indice) {
+    // Choosing a kind of run is no step through the boxes: the box left stays as the user left it.
+    if (dynamic_cast<const forms::OptionButton*>(ActiveControl())) return;
     const bool aplica = indice == 1 || !texto(indice - 2).isEmpty() || !campo(indice - 2).Visible();
     if (aplica && indice >= 13) {
         mesVacio(indice);
@@ -375,7 +376,6 @@ void MCalculoNomina::dejaMes(int indice) {
     ponTexto(indice, PonerFecha(texto(indice)));
     ponTexto(indice + 1, general::NombreMes(static_cast<int>(rt::Val(texto(indice)))));
     PonerAnio(indice);
-    if (indice == 15) BorraCampos(17, UltimaCaja);
 }
 
 // An empty month box: the receipt date's month; in arrears, the range from the earlier of the working date

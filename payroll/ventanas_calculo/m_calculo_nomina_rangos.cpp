@@ -18,7 +18,6 @@
 namespace rendak {
 namespace {
 
-constexpr int UltimaCaja = 18;
 constexpr int ModoEmpresa = 1;
 constexpr int FicheroNoEncontrado = 3024;
 
@@ -48,16 +47,16 @@ int MCalculoNomina::PonerRangos(ranuras::Ranura ranura, int& indice, int modo) {
         if (ranura == ranuras::Centros) {
             Aviso(QStringLiteral("No hay ningun centro para esta empresa en ") +
                   general::AnioConSiglo(anio()));
-            BorraCampos(1, UltimaCaja);
+            BorraFilas(1);
             foco(1);
         } else if (ranura == ranuras::Secciones) {
             Aviso(QStringLiteral("No hay ninguna sección para este centro"));
-            BorraCampos(5, UltimaCaja);
+            BorraFilas(5);
             foco(5);
             filasDeUnCentro();
         } else if (ranura == ranuras::TrabajadoresFijo) {
             Aviso(QStringLiteral("No hay ningun trabajador para este centro o sección"));
-            BorraCampos(indice, UltimaCaja);
+            BorraFilas(indice);
         }
         return 2;
     }
@@ -184,7 +183,7 @@ QString MCalculoNomina::extremoTrabajadores(const QString& funcion) {
 // The centre has no section among the query's rows: its workers are chosen directly.
 void MCalculoNomina::sinSecciones() {
     Aviso(QStringLiteral("No existe ninguna seccion para ese centro"));
-    BorraCampos(5, UltimaCaja);
+    BorraFilas(5);
     ponEtiqueta(2, QStringLiteral("           Centro"));
     filasDeUnCentro();
     foco(5);
@@ -207,7 +206,7 @@ void MCalculoNomina::consulta(int indice) {
     try {
         if (etiqueta(fila) == QLatin1String("Empresa")) {
             PonerLabels1();
-            BorraCampos(indice + 2, UltimaCaja);
+            BorraFilas(indice + 2);
         }
         foco(indice);
         const QString caption = etiqueta(fila);

@@ -162,5 +162,31 @@ TEST_F(CalculoDesdeMenu, TheViewerPagesOnlyThePayslipsTheRunCalculated) {
                     "de Convenio."});
 }
 
+// The arrears dialog keeps what the user typed: choosing a kind fills no box by itself, and choosing the
+// company and its workers after the months keeps the months and the reference agreement's month.
+TEST_F(CalculoDesdeMenu, TheArrearsDialogKeepsWhatWasTyped) {
+    desdeElMenu([&](forms::Ventana& v) {
+        for (const auto& [opcion, indice] : {std::pair{"Option1", 2}, std::pair{"opcion", 1}}) {
+            // A click gives the option the focus, as the window is the active one.
+            v.control(opcion, indice).SetFocus();
+            QTest::mouseClick(v.control(opcion, indice).widget(), Qt::LeftButton, {}, QPoint(6, 6));
+            EXPECT_EQ(testkit::boxText(v, 1), "") << opcion;
+        }
+        for (const auto& [caja, mes] : {std::pair{13, "0302"}, std::pair{15, "0302"}, std::pair{17, "0702"}})
+            testkit::typeInto(v, caja, mes);
+        testkit::typeInto(v, 1, "1");
+        testkit::typeInto(v, 3, "1");
+        v.control("Text2").SetFocus();
+        testkit::typeInto(v, 5, "1");
+        testkit::typeInto(v, 7, "2");
+        v.control("Text2").SetFocus();
+        EXPECT_EQ(testkit::boxText(v, 1), "00001");
+        EXPECT_EQ(testkit::boxText(v, 7), "00002");
+        for (const auto& [caja, mes] :
+             {std::pair{13, "03/02"}, std::pair{15, "03/02"}, std::pair{17, "07/02"}})
+            EXPECT_EQ(testkit::boxText(v, caja), QString::fromLatin1(mes)) << caja;
+    });
+}
+
 } // namespace
 } // namespace app::prueba

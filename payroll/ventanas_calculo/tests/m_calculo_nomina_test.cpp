@@ -295,7 +295,8 @@ TEST_F(MCalculoNominaTest, LeavingAMonthCompletesAndNamesIt) {
     testkit::enterBox(*v, 15);
     EXPECT_EQ(cajas(*v, 17, 18), (QStringList{"02/05", "Febrero(2005)"}));
     testkit::enterBox(*v, 17);
-    EXPECT_EQ(cajas(*v, 17, 18), (QStringList{"", ""})) << "a new last month empties the agreement's";
+    EXPECT_EQ(cajas(*v, 17, 18), (QStringList{"02/05", "Febrero(2005)"}))
+        << "leaving the last month keeps the agreement's";
 }
 
 // Arrears left empty run from the earlier of the working date and the receipt date to the later.
