@@ -54,6 +54,21 @@ template <class Line> bool listRows(dao::Recordset& rows, forms::ListBox& list, 
     return true;
 }
 
+// The rows of the state's query over its database file, one line each; false when it has none.
+bool LeerConsulta(LookupState& state, const LookupFlavour& flavour, forms::ListBox& list) {
+    state.database = dao::DBEngine::OpenDatabase(state.base);
+    store::Tabla& rows = state.sesion.tabla(ranuras::ListaConsulta);
+    rows = state.database->OpenRecordset(state.sql, dao::dbOpenSnapshot, state.parameters);
+    const RecordsetLookupRow row(rows);
+    return listRows(*rows, list, [&] { return buildLookupLine(state.codes, row, flavour.line); });
+}
+
+// The state's ready-made lines, a Null as an empty line.
+bool LeerConsultaMatriz(const LookupState& state, forms::ListBox& list) {
+    for (const rt::Variant& line : state.lines) list.AddItem(line.isNull() ? QString() : line.toString());
+    return true;
+}
+
 } // namespace
 
 QString lookupQuery(LookupState& state, const LookupFlavour& flavour, const std::vector<rt::Variant>& codes,
@@ -66,23 +81,14 @@ QString lookupQuery(LookupState& state, const LookupFlavour& flavour, const std:
     state.sql = sql;
     state.parameters = parameters;
     state.base = base;
-    return showList(state, flavour, [&](forms::ListBox& list) {
-        state.database = dao::DBEngine::OpenDatabase(state.base);
-        store::Tabla& rows = state.sesion.tabla(ranuras::ListaConsulta);
-        rows = state.database->OpenRecordset(state.sql, dao::dbOpenSnapshot, state.parameters);
-        const RecordsetLookupRow row(rows);
-        return listRows(*rows, list, [&] { return buildLookupLine(state.codes, row, flavour.line); });
-    });
+    return showList(state, flavour, [&](forms::ListBox& list) { return LeerConsulta(state, flavour, list); });
 }
 
 QString lookupLines(LookupState& state, const LookupFlavour& flavour, const std::vector<rt::Variant>& lines,
                     const QString& title, std::int16_t order) {
     keep(state, title, order);
     state.lines = lines;
-    return showList(state, flavour, [&](forms::ListBox& list) {
-        for (const rt::Variant& line : state.lines) list.AddItem(line.isNull() ? QString() : line.toString());
-        return true;
-    });
+    return showList(state, flavour, [&](forms::ListBox& list) { return LeerConsultaMatriz(state, list); });
 }
 
 QString lookupAccounting(LookupState& state, const LookupFlavour& flavour,

@@ -106,9 +106,9 @@ void emptyTable(dao::Recordset& table) {
 
 } // namespace
 
-std::optional<PendingReturnsListing> buildPendingReturns(const PendingReturnsRequest& request,
-                                                         const session::RecordsetArray& tables,
-                                                         int gridWidth) {
+std::optional<PendingReturnsListing> GeneraListadoPendientes(const PendingReturnsRequest& request,
+                                                             const session::RecordsetArray& tables,
+                                                             int gridWidth) {
     const auto slot = [&](int index) -> dao::Recordset& {
         if (index < 0 || index >= int(tables.size())) rt::raise(9);
         if (!tables[index]) rt::raise(91);

@@ -32,8 +32,8 @@ struct PendingReturnsListing {
 // its period ("EXI"/"IMP" or "EXISTE"/"IMPRESO", "E2T"/"I2T" for a quarter of a monthly model). Nothing is
 // built, and nothing returned, when the return table holds no row. Month and quarter columns share what
 // the name and code columns leave of `gridWidth` (twips).
-std::optional<PendingReturnsListing> buildPendingReturns(const PendingReturnsRequest& request,
-                                                         const session::RecordsetArray& tables,
-                                                         int gridWidth);
+std::optional<PendingReturnsListing> GeneraListadoPendientes(const PendingReturnsRequest& request,
+                                                             const session::RecordsetArray& tables,
+                                                             int gridWidth);
 
 } // namespace lookup

@@ -87,7 +87,7 @@ void DbGridListaPen::onLoad() {
     Move(Left(), Top(), kWidth, forms::ScreenHeight());
     CenterOnScreen();
     grid().SetWidth(Width());
-    if (state_.pending.present()) buildPendingReturns();
+    if (state_.pending.present()) GeneraListadoPendientes();
     fillPrinters();
 }
 
@@ -146,9 +146,10 @@ void DbGridListaPen::fillFonts() {
     }
 }
 
-void DbGridListaPen::buildPendingReturns() {
+void DbGridListaPen::GeneraListadoPendientes() {
     try {
-        const auto listing = lookup::buildPendingReturns(state_.pending, state_.sesion.MiT, grid().Width());
+        const auto listing =
+            lookup::GeneraListadoPendientes(state_.pending, state_.sesion.MiT, grid().Width());
         if (!listing) return;
         setTitle(listing->title);
         bind(listing->table);

@@ -50,7 +50,7 @@ private:
     void applyOrder(const QString& index);
     void fillPrinters();
     void fillFonts();
-    void buildPendingReturns();
+    void GeneraListadoPendientes();
     ListingLayout printedLayout() const;
 
     LookraState& state_;

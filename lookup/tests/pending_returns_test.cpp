@@ -51,7 +51,7 @@ protected:
         tables[ranuras::M110] = db->OpenRecordset("M110", dao::dbOpenTable);
         tables[ranuras::M110]->setIndex("Icampo1_3");
         request.tipoPeriodo = tipo;
-        listing = lookup::buildPendingReturns(request, tables, 9600);
+        listing = lookup::GeneraListadoPendientes(request, tables, 9600);
         return rows();
     }
 

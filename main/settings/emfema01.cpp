@@ -162,17 +162,19 @@ bool EmFema01::dejaAnio() {
     return rt::Val(texto(1)) == 0;
 }
 
+void EmFema01::AsignaEmpresas(dao::Recordset& empresas, const QString& linea) {
+    empresas.setIndex(QStringLiteral("Icampo0"));
+    empresas.Seek(QStringLiteral("="), linea.mid(55, 5));
+    AsignaEmpresas2();
+}
+
 void EmFema01::consultaEmpresas() {
     SetMousePointer(11);
     try {
         const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(ranuras::Empresas);
         if (empresas && empresas->RecordCount() > 0) {
             const QString linea = sesion_.consultaEmpresas(sesion_.estado().OrdenLista);
-            if (!linea.isEmpty()) {
-                empresas->setIndex(QStringLiteral("Icampo0"));
-                empresas->Seek(QStringLiteral("="), linea.mid(55, 5));
-                AsignaEmpresas2();
-            }
+            if (!linea.isEmpty()) AsignaEmpresas(*empresas, linea);
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);

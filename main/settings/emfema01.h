@@ -27,6 +27,8 @@ protected:
 
 private:
     void consultaEmpresas();
+    // The company of the line chosen in the lookup (its code at characters 56 to 60) into the boxes.
+    void AsignaEmpresas(dao::Recordset& empresas, const QString& linea);
     bool dejaCodigo();
     bool dejaAnio();
     bool reabreBases();

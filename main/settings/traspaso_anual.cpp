@@ -22,7 +22,9 @@ void copiaFila(dao::Recordset& origen, dao::Recordset& destino) {
     for (int i = 0; i < campos; ++i) destino.setValue(i, origen.value(i));
 }
 
-// Copies one table; false when last year's file is missing and the user has been told.
+// Copies one table; false when last year's file is missing and the user has been told. One routine for the
+// rows of tablasTraspaso: TraspasarContratos, TraspasarIrpf, TraspasarIrpfEuros, TraspasarCotizacion,
+// TraspasarCotizacionEuros, and each company's centres in TraspasarCentros.
 bool copiaTabla(const DefinicionTraspaso& def, const QString& fichero, const QString& empresa,
                 AnfitrionTraspaso& anfitrion) {
     const QString anio = anfitrion.anioTrabajo();
@@ -75,8 +77,8 @@ bool copiaTabla(const DefinicionTraspaso& def, const QString& fichero, const QSt
     return true;
 }
 
-void traspasaCentros(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitrion,
-                     ResultadoTraspaso& resultado) {
+void TraspasarCentros(const PeticionTraspaso& peticion, AnfitrionTraspaso& anfitrion,
+                      ResultadoTraspaso& resultado) {
     const std::shared_ptr<dao::Recordset> empresas = anfitrion.empresas();
     if (!empresas || empresas->RecordCount() == 0) return;
     empresas->Seek(QStringLiteral(">="), peticion.desde);
@@ -127,7 +129,7 @@ ResultadoTraspaso Traspasa(const PeticionTraspaso& peticion, AnfitrionTraspaso& 
         }
         if (peticion.tablas.count(TablaTraspaso::Centros)) {
             resultado.enCurso = TablaTraspaso::Centros;
-            traspasaCentros(peticion, anfitrion, resultado);
+            TraspasarCentros(peticion, anfitrion, resultado);
             resultado.hechas.insert(TablaTraspaso::Centros);
         }
         resultado.enCurso.reset();

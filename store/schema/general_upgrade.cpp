@@ -134,8 +134,8 @@ void ActualizaFicherosGenerales(store::Sesion& s) {
                 !AbreTablaGeneral(s, tabla.slot, kGeneralFile, s.MiBE, tabla.table, tabla.index))
                 return;
             if (!hayPlantilla) continue;
-            if (!RellenaTabla(s, s.BDAuxiliar, plantilla, s.MiBE, kGeneralFile, tabla.table, tabla.index,
-                              ValorCopiado::ComoTexto))
+            if (!CopiaTablaGeneral(s, s.BDAuxiliar, plantilla, s.MiBE, kGeneralFile, tabla.table, tabla.index,
+                                   ValorCopiado::ComoTexto))
                 break;
         }
         if (!abreCompleta(s, ficheroTributos(s), DatabaseKind::TaxForms)) return;

@@ -6,7 +6,7 @@
 namespace schema {
 
 // Makes sure EMPRESAS.MDB holds its reference tables with their indexes and fills each from the shipped
-// template of the working year, each in one transaction (see RellenaTabla: an empty table or one whose
+// template of the working year, each in one transaction (see CopiaTablaGeneral: an empty table or one whose
 // fill was cut short); makes sure the tax-forms database of the working year exists with its indexes and
 // holds N110 and N111, and brings the payee table Man190 of an older tax-forms database up to its current
 // fields in one transaction (whenever it lacks one of them). All of it under the data folder's lock. An error

@@ -111,9 +111,9 @@ void CopiaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& fiche
     destino->Close();
 }
 
-bool RellenaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
-                  store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
-                  const QString& indice, ValorCopiado valor) {
+bool CopiaTablaGeneral(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
+                       store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
+                       const QString& indice, ValorCopiado valor) {
     if (abreBaseEmpresa(s, origen, ficheroOrigen) == Apertura::Fallida) return false;
     store::Tabla fuente;
     try {

@@ -29,9 +29,10 @@ enum class ValorCopiado { TalCual, ComoTexto };
 // those it holds when it holds the template's first rows in the template's order and nothing else, as a
 // fill cut short leaves it; a table that holds anything else (its users' changes, or the whole template)
 // is left as it is, and so is one the template lacks. False when a file could not be opened (its error
-// has been shown); other errors reach the caller.
-bool RellenaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
-                  store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
-                  const QString& indice, ValorCopiado valor);
+// has been shown); other errors reach the caller. The year upgrade fills its reference tables with it too,
+// where the original copied with CopiaTabla.
+bool CopiaTablaGeneral(store::Sesion& s, store::BaseDatos& origen, const QString& ficheroOrigen,
+                       store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
+                       const QString& indice, ValorCopiado valor);
 
 } // namespace schema

@@ -33,7 +33,9 @@ struct TableSchema {
     int fieldCount() const { return static_cast<int>(codes.size()); }
 };
 
-// Every table of one database kind, in the order its schema lists them.
+// Every table of one database kind, in the order its schema lists them. It serves the schema lists of both
+// builders: DefineTablasGenerales (the general and tax-forms kinds) and DefineTablasEmpresa (the company,
+// company-year, documents and year reference kinds).
 const std::vector<TableSchema>& tablesOf(DatabaseKind kind);
 
 // The table whose slot this is, across all kinds; nullptr for a slot that no table has.

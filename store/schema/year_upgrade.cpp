@@ -27,8 +27,8 @@ bool rellenaTablasDelAnio(store::Sesion& s) {
             return false;
         if (!hayPlantilla) continue;
         if (abreBaseDatos(s, s.BDAuxiliar, kCommonTemplateFile) == Apertura::Fallida) return false;
-        if (!RellenaTabla(s, s.BDAuxiliar, plantilla, s.MiBD, fichero, tabla.table, tabla.index,
-                          ValorCopiado::TalCual))
+        if (!CopiaTablaGeneral(s, s.BDAuxiliar, plantilla, s.MiBD, fichero, tabla.table, tabla.index,
+                               ValorCopiado::TalCual))
             return false;
     }
     return true;
