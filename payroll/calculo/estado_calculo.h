@@ -73,6 +73,8 @@ public:
     bool TiempoParcialCalculo = false;
     bool ContratoEspecialCalculo = false;
     bool RegimenAsimiladoCalculo = false;
+    // The company option that days on sick leave earn no extra pay: DescontarDiasIT of the payslip's
+    // calculation, DescontarIT as LiquidaPagasExtra takes it.
     bool DescuentaITPagas = false;
 
     Matriz<kFilasConceptos, kColumnasConceptos> MatrizConceptos;

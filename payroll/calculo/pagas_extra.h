@@ -34,7 +34,8 @@ QString CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, con
 // pay. A pay paid in an earlier month is settled only when its period began the year before (flag "A"),
 // over the rest of the calculation year from its first day. When the payroll month lies within a pay's
 // period, the payslip's own days `diasMesNomina` count on top of the history's, less the period's and the
-// month's sick-leave days when DescuentaITPagas is set. Each share is rounded before it is added up.
+// month's sick-leave days when DescuentaITPagas (DescontarIT) is set. Each share is rounded before it is
+// added up.
 QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
                           const QString& diasParcial, double diasMesNomina);
 

@@ -21,7 +21,7 @@ struct TopesCotizacion {
     QString BaseMaxCC;
     QString BaseMinATEP;
     QString BaseMaxATEP;
-    bool ExisteCotizacion = false;
+    bool ExisteCotizacion = false; // the rate table has a row: HayTarifa of the accrual step
 };
 
 // The limits for the days the payslip pays, the tariff group and the daily part-time hours, from the rate

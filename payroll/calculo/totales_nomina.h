@@ -10,7 +10,7 @@ namespace rendak {
 // marks add its natural-days whole-month amount (column 23), the extra-pay and vacation marks its 30-day
 // whole-month amount (column 21), the others column 19. Accruals ("A") of rows 1 to 200 add, deductions
 // ("D") of rows 1 to 150 subtract; every other line enters no total. Each running total is rounded to the
-// currency after every step.
+// currency after every step. The same routine serves SumaBasesConceptos, whose BasesNomina are these totals.
 void CalculaTotalesNomina(EstadoCalculo& estado);
 
 } // namespace rendak
