@@ -60,9 +60,9 @@ private:
     void PonCasilla(int, const QString&) override {}
     QString NumeroCopias() const override { return QStringLiteral("1"); }
     bool PapelEnBlanco() const override { return true; }
-    void AsignarMatriz() override {}
+    void Asignar_Matriz() override {}
     void Blanco() override {}
-    void ImpParametros() override {}
+    void Imp_Parametros() override {}
 
     rendak::ImpresionNomina* impresion_;
 };

@@ -45,9 +45,9 @@ public:
     void PonCasilla(int caja, const QString& texto) override { hoja_.PonTexto(caja, texto); }
     QString NumeroCopias() const override { return QStringLiteral("1"); }
     bool PapelEnBlanco() const override { return true; }
-    void AsignarMatriz() override { impresora_.AsignarMatriz(matriz_, hoja_); }
+    void Asignar_Matriz() override { impresora_.Asignar_Matriz(matriz_, hoja_); }
     void Blanco() override { hojas.push_back(hoja_); }
-    void ImpParametros() override {}
+    void Imp_Parametros() override {}
 
     std::vector<rendak::HojaNomina> hojas;
 

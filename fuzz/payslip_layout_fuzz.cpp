@@ -117,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (formato == &rendak::ParametrosOficial ? ajustes.oficial : ajustes.factura) = *papel;
         });
     }
-    prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.ImpParametros(f.hoja); });
-    prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.ImpAntiguo(f.hoja); });
-    prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.ImpNomFact(f.hoja); });
+    prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.Imp_Parametros(f.hoja); });
+    prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.Imp_Antiguo(f.hoja); });
+    prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.Imp_NomFact(f.hoja); });
     return 0;
 }

@@ -92,7 +92,7 @@ TEST_F(MParamNominaTest, ALayoutLoadedFromADefaultAndEditedIsWrittenWholeAndPrin
         [](const QString& aviso) { ADD_FAILURE() << aviso.toStdString(); });
     rendak::HojaNomina hoja("E", "166,386");
     hoja.PonTexto(campos::Nomina::campo4, "TALLERES ZUBIRI SL");
-    impresora.ImpParametros(hoja);
+    impresora.Imp_Parametros(hoja);
     prn.EndDoc();
     ASSERT_EQ(grabadora->documents().size(), 1);
     const QList<printer::RecordedText> textos = grabadora->documents()[0].pages[0].texts;

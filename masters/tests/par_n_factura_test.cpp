@@ -76,7 +76,7 @@ TEST_F(ParNFacturaTest, TheDefaultWithAMovedColumnIsWrittenWholeAndPrintedThere)
     hoja.PonTexto(N::campo22, "1");
     hoja.PonTexto(N::campo23, "SAL.BASE");
     hoja.PonTexto(N::campo24, "1000,00");
-    impresora.ImpNomFact(hoja);
+    impresora.Imp_NomFact(hoja);
     prn.EndDoc();
     ASSERT_EQ(grabadora->documents().size(), 1);
     const QList<printer::RecordedText> textos = grabadora->documents()[0].pages[0].texts;

@@ -29,9 +29,9 @@ public:
     virtual QString NumeroCopias() const = 0;
     // "Papel en Blanco" is chosen, rather than one of the pre-printed models.
     virtual bool PapelEnBlanco() const = 0;
-    virtual void AsignarMatriz() = 0;
+    virtual void Asignar_Matriz() = 0;
     virtual void Blanco() = 0;
-    virtual void ImpParametros() = 0;
+    virtual void Imp_Parametros() = 0;
 };
 
 // What a payroll run reads of the window that started it and hands back to it. The run dialog implements

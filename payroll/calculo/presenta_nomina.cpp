@@ -192,11 +192,11 @@ void imprime(const EstadoCalculo& estado, const ValoresNomina& v, DialogoCalculo
 
     const double copias = ConvierteNumero(impresion.NumeroCopias());
     for (int copia = 1; copia <= copias; ++copia) {
-        impresion.AsignarMatriz();
+        impresion.Asignar_Matriz();
         if (impresion.PapelEnBlanco())
             impresion.Blanco();
         else
-            impresion.ImpParametros();
+            impresion.Imp_Parametros();
     }
 }
 

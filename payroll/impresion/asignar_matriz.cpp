@@ -19,7 +19,7 @@ constexpr int Importe = 19;
 
 } // namespace
 
-void ImpresoraNominas::AsignarMatriz(const MatrizConceptosNomina& matriz, ModeloNomina& modelo) {
+void ImpresoraNominas::Asignar_Matriz(const MatrizConceptosNomina& matriz, ModeloNomina& modelo) {
     const std::optional<LectorParametros> lector = parametros(ParametrosOficial);
     if (!lector) return;
     for (int fila = 0; fila < P::FilasDevengo + P::FilasDeduccion; ++fila) {

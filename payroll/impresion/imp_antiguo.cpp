@@ -32,7 +32,7 @@ bool posicionesIguales(const LectorParametros& r, int p) {
     return true;
 }
 
-void ImpresoraNominas::ImpAntiguo(const ModeloNomina& modelo) {
+void ImpresoraNominas::Imp_Antiguo(const ModeloNomina& modelo) {
     const std::optional<LectorParametros> lector = abreModelo(ajustes_.oficial, ParametrosOficial);
     if (!lector) return;
     const LectorParametros& r = *lector;

@@ -39,7 +39,7 @@ const LineaFactura Cotizaciones[] = {
 
 } // namespace
 
-void ImpresoraNominas::ImpNomFact(const ModeloNomina& modelo) {
+void ImpresoraNominas::Imp_NomFact(const ModeloNomina& modelo) {
     const std::optional<LectorParametros> lector = abreModelo(ajustes_.factura, ParametrosFactura);
     if (!lector) return;
     const LectorParametros& r = *lector;

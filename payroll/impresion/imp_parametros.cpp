@@ -2,7 +2,7 @@
 
 namespace rendak {
 
-void ImpresoraNominas::ImpParametros(const ModeloNomina& modelo) {
+void ImpresoraNominas::Imp_Parametros(const ModeloNomina& modelo) {
     const std::optional<LectorParametros> lector = abreModelo(ajustes_.oficial, ParametrosOficial);
     if (!lector) return;
     imprimeCola(modelo, *lector, recorreModelo(modelo, *lector), u'S', true);

@@ -19,9 +19,9 @@ public:
     void PonCasilla(int caja, const QString& texto) override { hoja_.PonTexto(caja, texto); }
     QString NumeroCopias() const override { return copias_; }
     bool PapelEnBlanco() const override { return papelEnBlanco_; }
-    void AsignarMatriz() override { impresora_.AsignarMatriz(matriz_, hoja_); }
+    void Asignar_Matriz() override { impresora_.Asignar_Matriz(matriz_, hoja_); }
     void Blanco() override { impresora_.Blanco(hoja_); }
-    void ImpParametros() override { impresora_.ImpParametros(hoja_); }
+    void Imp_Parametros() override { impresora_.Imp_Parametros(hoja_); }
 
 private:
     ImpresoraNominas& impresora_;

@@ -28,15 +28,15 @@ public:
 
     // Places a calculated payslip's concept lines into the window's line boxes in the order of the
     // company's official-model layout; prints nothing and empties no line.
-    void AsignarMatriz(const MatrizConceptosNomina& matriz, ModeloNomina& modelo);
+    void Asignar_Matriz(const MatrizConceptosNomina& matriz, ModeloNomina& modelo);
     // Blank paper: the form drawn whole, the window's captions and boxes at their tags.
     void Blanco(const ModeloNomina& modelo);
     // The official pre-printed model, at the positions of the company's layout.
-    void ImpParametros(const ModeloNomina& modelo);
+    void Imp_Parametros(const ModeloNomina& modelo);
     // The old official model: the same layout, with row totals of the accruals.
-    void ImpAntiguo(const ModeloNomina& modelo);
+    void Imp_Antiguo(const ModeloNomina& modelo);
     // The invoice style, at the positions of the company's invoice-style layout.
-    void ImpNomFact(const ModeloNomina& modelo);
+    void Imp_NomFact(const ModeloNomina& modelo);
 
     // The warning of a company without the layout it asks for.
     static const QString SinParametrizacion;

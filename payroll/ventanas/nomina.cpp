@@ -123,7 +123,7 @@ dao::Recordset* Nomina::tabla() const {
 }
 
 void Nomina::teclaEscape() {
-    if (!registroActual().claveCompleta()) {
+    if (!AsignaNomina().claveCompleta()) {
         Salir();
         return;
     }
@@ -163,7 +163,7 @@ void Nomina::MuestraNomina() {
     campo(caja::Mes).SetFocus();
 }
 
-RegistroNomina Nomina::registroActual() {
+RegistroNomina Nomina::AsignaNomina() {
     campos().save();
     return registro_;
 }
@@ -233,7 +233,7 @@ void Nomina::escribe() {
 
 void Nomina::Borrar_Click() {
     try {
-        const std::vector<rt::Variant> clave = registroActual().clave();
+        const std::vector<rt::Variant> clave = AsignaNomina().clave();
         if (!ExisteNomina(sesion_, clave)) {
             avisa(QStringLiteral("No existe el Registro que se pretende borrar"));
         } else {

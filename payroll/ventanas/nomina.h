@@ -54,7 +54,7 @@ public:
     // A payslip record on the screen (the printing loads stored payslips this way), and the screen as a
     // record.
     void MuestraRegistro(const RegistroNomina& registro);
-    RegistroNomina registroActual();
+    RegistroNomina AsignaNomina();
     // Empties boxes primero to ultimo; the lists lose their choice.
     void LimpiaCampos(int primero, int ultimo);
     // The sum of the amount boxes from primero to ultimo, rounded after each addition as the screen's

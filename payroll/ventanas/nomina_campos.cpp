@@ -336,7 +336,7 @@ void Nomina::dejaSituacion() {
     LimpiaCampos(caja::NombreEmpresa, caja::Ultima);
     try {
         dao::Recordset& nominas = sesion_.tablaAbierta(ranuras::Nomina);
-        const RegistroNomina clave = registroActual();
+        const RegistroNomina clave = AsignaNomina();
         if (nominas.RecordCount() > 0) {
             nominas.Seek(QStringLiteral("="), clave.clave());
             dao::DBEngine::Idle();

@@ -152,7 +152,7 @@ void CargaSituacion(const store::Sesion& sesion, PantallaNomina& p, rt::Date hoy
         caja::TotalDias,
         rt::CStr(double(rt::DateDiff(QStringLiteral("d"), rt::DateValue(desde), rt::DateValue(hasta)) + 1)));
     p.ponCaja(caja::PorcentajeDesempleo,
-              ObtenerDesempleo(sesion, p.caja(caja::Trabajador), p.caja(caja::Situacion), p));
+              Obtener_Desempleo(sesion, p.caja(caja::Trabajador), p.caja(caja::Situacion), p));
 
     const auto anioReferencia = abre(sesion, schema::DatabaseKind::YearReference);
     if (const auto tarifa = primera(*anioReferencia, QStringLiteral("SELECT * FROM Cotizacion"))) {
@@ -166,8 +166,8 @@ void CargaSituacion(const store::Sesion& sesion, PantallaNomina& p, rt::Date hoy
     p.ponCaja(caja::AnioNomina, QString::number(rt::Year(hoy)));
 }
 
-QString ObtenerDesempleo(const store::Sesion& sesion, const QString& trabajador, const QString& situacion,
-                         PantallaNomina& pantalla) {
+QString Obtener_Desempleo(const store::Sesion& sesion, const QString& trabajador, const QString& situacion,
+                          PantallaNomina& pantalla) {
     const auto empresa = abre(sesion, schema::DatabaseKind::Company);
     const auto s = primera(*empresa,
                            QStringLiteral("SELECT * FROM TrabajadoresVar WHERE campo0 = ? AND campo1 = ? "

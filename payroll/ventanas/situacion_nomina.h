@@ -20,7 +20,7 @@ void CargaSituacion(const store::Sesion& sesion, PantallaNomina& pantalla, rt::D
 // The worker's unemployment percentage for the class of the situation's contract type, plus the wage
 // guarantee fund's worker rate: a number with two decimals when it has a fraction, the empty text for 0.
 // Missing data is told on the screen and gives the empty text; a class that is not a number raises 13.
-QString ObtenerDesempleo(const store::Sesion& sesion, const QString& trabajador, const QString& situacion,
-                         PantallaNomina& pantalla);
+QString Obtener_Desempleo(const store::Sesion& sesion, const QString& trabajador, const QString& situacion,
+                          PantallaNomina& pantalla);
 
 } // namespace rendak

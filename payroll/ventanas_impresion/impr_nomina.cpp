@@ -254,11 +254,11 @@ void ImprNomina::imprimePantalla() {
         if (opcion(Blanco))
             impresora.Blanco(hoja);
         else if (opcion(Oficial))
-            impresora.ImpParametros(hoja);
+            impresora.Imp_Parametros(hoja);
         else if (opcion(Antiguo))
-            impresora.ImpAntiguo(hoja);
+            impresora.Imp_Antiguo(hoja);
         else
-            impresora.ImpNomFact(hoja);
+            impresora.Imp_NomFact(hoja);
     }
     impresora_.EndDoc();
 }

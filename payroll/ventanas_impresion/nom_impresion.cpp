@@ -364,7 +364,7 @@ void NomImpresion::Imprimir_Datos(ImprNomina& dialogo) {
             nominas, hoja, copias,
             [&](const ModeloNomina& modelo) {
                 impresa = true;
-                blanco ? impresora.Blanco(modelo) : impresora.ImpParametros(modelo);
+                blanco ? impresora.Blanco(modelo) : impresora.Imp_Parametros(modelo);
             },
             aviso);
     };

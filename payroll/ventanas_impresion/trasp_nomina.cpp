@@ -129,8 +129,12 @@ void TraspNomina::consultaEmpresas() {
     });
 }
 
+void TraspNomina::LimpiaCajas(int primera, int ultima) {
+    for (int i = primera; i <= ultima; ++i) ponTexto(i, QString());
+}
+
 void TraspNomina::Cancela_Click() {
-    for (int i = Empresa; i <= AnioDestino; ++i) ponTexto(i, QString());
+    LimpiaCajas(Empresa, AnioDestino);
     campo(Empresa).SetFocus();
 }
 

@@ -28,6 +28,7 @@ private:
     void tecla(forms::EventArgs& a);
     void consultaEmpresas();
     bool ValidaDatos();
+    void LimpiaCajas(int primera, int ultima);
     void progreso(int hechas, int total);
 
     void habilita(bool si);

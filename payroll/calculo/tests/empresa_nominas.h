@@ -109,9 +109,9 @@ public:
     void PonCasilla(int caja, const QString& texto) override { casillas[caja] = texto; }
     QString NumeroCopias() const override { return copias; }
     bool PapelEnBlanco() const override { return blanco; }
-    void AsignarMatriz() override { pasos << "Asignar_Matriz"; }
+    void Asignar_Matriz() override { pasos << "Asignar_Matriz"; }
     void Blanco() override { pasos << "Blanco"; }
-    void ImpParametros() override { pasos << "Imp_Parametros"; }
+    void Imp_Parametros() override { pasos << "Imp_Parametros"; }
 
     std::map<int, QString> casillas;
     QString copias = QStringLiteral("1");

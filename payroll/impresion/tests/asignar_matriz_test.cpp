@@ -44,7 +44,7 @@ TEST_F(AsignarMatriz, TheLayoutDecidesWhichLineEachConceptTakes) {
     concepto(11, "A", "11,00");
     concepto(12, "A", "12,00");
     lista({{0, "12"}, {2, "005"}, {4, "7"}, {5, "7"}, {6, "9"}, {32, "9"}});
-    impresora.AsignarMatriz(matriz, vacia);
+    impresora.Asignar_Matriz(matriz, vacia);
     EXPECT_EQ(linea(1), QStringList({"12", "CONCEPTO 12", "12,00"})) << "a code with leading blanks";
     EXPECT_EQ(linea(3), QStringList({"5", "CONCEPTO 5", "100,00"}));
     EXPECT_EQ(vacia.texto(N::campo28), "5") << "slot 3 is boxes 28 to 30";
@@ -59,16 +59,16 @@ TEST_F(AsignarMatriz, TheLayoutDecidesWhichLineEachConceptTakes) {
 TEST_F(AsignarMatriz, ABlankRowTakesConceptZeroWhenItHasAnAmount) {
     concepto(0, "A", "1,00");
     lista({{0, "5"}});
-    impresora.AsignarMatriz(matriz, vacia);
+    impresora.Asignar_Matriz(matriz, vacia);
     EXPECT_EQ(linea(2), QStringList({"0", "CONCEPTO 0", "1,00"}));
     EXPECT_EQ(linea(1), QStringList({"", "", ""}));
 }
 
 TEST_F(AsignarMatriz, ANumberBeyondTheMatrixEndsThePrintAndNoLayoutWarns) {
-    impresora.AsignarMatriz(matriz, vacia);
+    impresora.Asignar_Matriz(matriz, vacia);
     EXPECT_EQ(avisos, QStringList{rendak::ImpresoraNominas::SinParametrizacion});
     lista({{3, "251"}});
-    EXPECT_RAISES(impresora.AsignarMatriz(matriz, vacia), 9);
+    EXPECT_RAISES(impresora.Asignar_Matriz(matriz, vacia), 9);
 }
 
 } // namespace

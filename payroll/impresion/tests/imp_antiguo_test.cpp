@@ -24,7 +24,7 @@ QList<std::pair<int, int>> lugares(const QList<printer::RecordedText>& textos) {
 TEST_F(ImpAntiguo, AccrualRowsAreTotalledInTheColumnOfTheFirstAmount) {
     ponDefecto(rendak::DefectoAntiguo, rendak::ParametrosOficial);
     hoja.PonTexto(N::campo30, "40,00"); // line 3: beside line 2 on the old form's first row
-    impresora.ImpAntiguo(hoja);
+    impresora.Imp_Antiguo(hoja);
     prn.EndDoc();
     const printer::RecordedPage pagina = paginas().at(0);
     const auto derecha = [&](int x, const QString& t) { return int(std::lround(xAlineada(x, t, 1))); };
@@ -47,7 +47,7 @@ TEST_F(ImpAntiguo, UnemploymentAndTrainingAtOnePlaceMakeOneLine) {
     hoja.PonTexto(N::campo124, "1000,00");
     hoja.PonTexto(N::campo125, "1,55");
     hoja.PonTexto(N::campo128, "0,10");
-    impresora.ImpAntiguo(hoja);
+    impresora.Imp_Antiguo(hoja);
     prn.EndDoc();
     const printer::RecordedPage pagina = paginas().at(0);
     const QStringList textos = pagina.textList();
@@ -68,7 +68,7 @@ TEST_F(ImpAntiguo, PesetasTotalsHaveNoDecimalsAndTheEuroNetPayPrints) {
     pesetas.PonTexto(N::campo119, "150000");
     pesetas.PonTexto(N::campo120, "25000");
     pesetas.PonTexto(N::campo155, "157033");
-    impresora.ImpAntiguo(pesetas);
+    impresora.Imp_Antiguo(pesetas);
     prn.EndDoc();
     const printer::RecordedPage pagina = paginas().at(0);
     const QStringList textos = pagina.textList();

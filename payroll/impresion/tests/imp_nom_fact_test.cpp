@@ -19,8 +19,8 @@ using ImpNomFact = Impresion;
 TEST_F(ImpNomFact, LinesTakeTheLayoutsConceptRowsAndTheContributionsFollowAsLines) {
     ponDefecto(rendak::DefectoFactura, rendak::ParametrosFactura);
     ajustes.factura = {"297", "2", "2.5"}; // a point counts in the offsets
-    impresora.ImpNomFact(hoja);
-    impresora.ImpNomFact(hoja);
+    impresora.Imp_NomFact(hoja);
+    impresora.Imp_NomFact(hoja);
     prn.EndDoc();
     ASSERT_EQ(paginas().size(), 2);
     const printer::RecordedPage pagina = paginas().at(0);
@@ -57,13 +57,13 @@ TEST_F(ImpNomFact, LinesTakeTheLayoutsConceptRowsAndTheContributionsFollowAsLine
 }
 
 TEST_F(ImpNomFact, ALayoutWithoutConceptsPrintsNoLinesAndAMissingOneWarns) {
-    impresora.ImpNomFact(hoja);
+    impresora.Imp_NomFact(hoja);
     EXPECT_EQ(avisos, QStringList{rendak::ImpresoraNominas::SinParametrizacion});
     QStringList campos(F::NumeroCampos, QString());
     campos[F::Anticipos] = "150,200";
     campos[F::TotalDevengado] = "150,100";
     ponParametros(rendak::ParametrosFactura, F::codifica(campos, {"020,050", "100,050", "", "", ""}));
-    impresora.ImpNomFact(hoja);
+    impresora.Imp_NomFact(hoja);
     prn.EndDoc();
     EXPECT_EQ(paginas().at(0).textList(), QStringList({"1210,00", "50,00"}));
 }
@@ -74,7 +74,7 @@ TEST_F(ImpNomFact, ALineBelowTheConceptsWithoutItsColumnIsToldNotPrintedAtRandom
     campos[F::campoFila(0) + 1] = "SAL.BASE";
     ponParametros(rendak::ParametrosFactura, F::codifica(campos, {"020,050", "", "", "", ""}));
     try {
-        impresora.ImpNomFact(hoja);
+        impresora.Imp_NomFact(hoja);
         ADD_FAILURE() << "printed";
     } catch (const rt::Error& error) {
         EXPECT_TRUE(error.description().contains("Valor Base")) << error.description().toStdString();
@@ -93,8 +93,8 @@ TEST_F(ImpNomFact, AConceptWithoutItsDescriptionPlaceEndsTheCopyAsOnTheOfficialM
     // An empty payslip: no line below the concepts needs the entry's columns.
     const rendak::HojaNomina vacia{"E", "166,386"};
     for (const auto imprime :
-         {&rendak::ImpresoraNominas::ImpNomFact, &rendak::ImpresoraNominas::ImpParametros,
-          &rendak::ImpresoraNominas::ImpAntiguo}) {
+         {&rendak::ImpresoraNominas::Imp_NomFact, &rendak::ImpresoraNominas::Imp_Parametros,
+          &rendak::ImpresoraNominas::Imp_Antiguo}) {
         EXPECT_RAISES((impresora.*imprime)(vacia), 13);
         prn.KillDoc();
     }

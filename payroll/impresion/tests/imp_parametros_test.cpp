@@ -28,8 +28,8 @@ TEST_F(ImpParametros, TheDefaultLayoutPlacesEveryItemWhereItsFileSays) {
     ponDefecto(rendak::DefectoOficial, rendak::ParametrosOficial);
     ajustes.oficial = {"297", "-3", "5"};
     hoja.PonTexto(N::campo26, "OTRO");
-    impresora.ImpParametros(hoja);
-    impresora.ImpParametros(hoja);
+    impresora.Imp_Parametros(hoja);
+    impresora.Imp_Parametros(hoja);
     prn.EndDoc();
     ASSERT_EQ(grabadora->documents().size(), 1) << "the copies are pages of one document";
     ASSERT_EQ(paginas().size(), 2);
@@ -89,8 +89,8 @@ TEST_F(ImpParametros, BothOfficialModelsPlaceTheWithholdingBaseByItsBoxsText) {
     const struct {
         const char* defecto;
         void (rendak::ImpresoraNominas::*imprime)(const rendak::ModeloNomina&);
-    } modelos[] = {{rendak::DefectoOficial, &rendak::ImpresoraNominas::ImpParametros},
-                   {rendak::DefectoAntiguo, &rendak::ImpresoraNominas::ImpAntiguo}};
+    } modelos[] = {{rendak::DefectoOficial, &rendak::ImpresoraNominas::Imp_Parametros},
+                   {rendak::DefectoAntiguo, &rendak::ImpresoraNominas::Imp_Antiguo}};
     for (const auto& m : modelos) {
         grabadora->clear();
         ponDefecto(m.defecto, rendak::ParametrosOficial);
@@ -106,7 +106,7 @@ TEST_F(ImpParametros, BothOfficialModelsPlaceTheWithholdingBaseByItsBoxsText) {
 TEST_F(ImpParametros, NormalTextsAreTheCataloguesAndAnUnknownConceptPrintsNothing) {
     ponDefecto(rendak::DefectoOficial, rendak::ParametrosOficial);
     ajustes.reducido = false;
-    impresora.ImpParametros(hoja);
+    impresora.Imp_Parametros(hoja);
     prn.EndDoc();
     const QStringList textos = paginas().at(0).textList();
     EXPECT_TRUE(textos.contains("SALARIO BASE"));
@@ -116,8 +116,8 @@ TEST_F(ImpParametros, NormalTextsAreTheCataloguesAndAnUnknownConceptPrintsNothin
 }
 
 TEST_F(ImpParametros, WithoutALayoutFileItWarnsAndPrintsNothing) {
-    impresora.ImpParametros(hoja);
-    impresora.ImpParametros(hoja);
+    impresora.Imp_Parametros(hoja);
+    impresora.Imp_Parametros(hoja);
     prn.EndDoc();
     EXPECT_EQ(avisos, QStringList(2, rendak::ImpresoraNominas::SinParametrizacion)) << "once a copy";
     EXPECT_TRUE(grabadora->documents().isEmpty());
@@ -128,7 +128,7 @@ TEST_F(ImpParametros, AShortLayoutPrintsWhatItHas) {
     campos[0] = "015,019";
     campos[P::Liquido] = "187,230";
     ponParametros(rendak::ParametrosOficial, P::codifica(campos).left(200));
-    impresora.ImpParametros(hoja);
+    impresora.Imp_Parametros(hoja);
     prn.EndDoc();
     EXPECT_EQ(paginas().at(0).textList(), QStringList({"TALLERES PEÑA SL"}));
 }
@@ -139,7 +139,7 @@ TEST_F(ImpParametros, APositionThatIsNoNumberEndsTheCopyNamingTheFileAndPlace) {
     campos[1] = "ab,cde";
     ponParametros(rendak::ParametrosOficial, P::codifica(campos));
     try {
-        impresora.ImpParametros(hoja);
+        impresora.Imp_Parametros(hoja);
         ADD_FAILURE() << "printed";
     } catch (const rt::Error& error) {
         EXPECT_EQ(error.number(), 13);
@@ -152,7 +152,7 @@ TEST_F(ImpParametros, APositionThatIsNoNumberEndsTheCopyNamingTheFileAndPlace) {
 
 TEST_F(ImpParametros, ADamagedLayoutFileIsToldAndNothingIsPrinted) {
     carpeta.writeFile("DATOS/PAR00001.DAT", QByteArray("\x99\x05", 2) + QByteArray(300, 'x'));
-    EXPECT_RAISES(impresora.ImpParametros(hoja), 62);
+    EXPECT_RAISES(impresora.Imp_Parametros(hoja), 62);
     prn.EndDoc();
     EXPECT_TRUE(grabadora->documents().isEmpty());
 }
@@ -160,9 +160,9 @@ TEST_F(ImpParametros, ADamagedLayoutFileIsToldAndNothingIsPrinted) {
 TEST_F(ImpParametros, APaperOfNoLengthIsToldInsteadOfSetUp) {
     ponDefecto(rendak::DefectoOficial, rendak::ParametrosOficial);
     ajustes.oficial.papel = "";
-    EXPECT_RAISES(impresora.ImpParametros(hoja), 380);
+    EXPECT_RAISES(impresora.Imp_Parametros(hoja), 380);
     ajustes.marcaVersion = "3.10";
-    EXPECT_NO_THROW(impresora.ImpParametros(hoja)) << "the printer's own paper";
+    EXPECT_NO_THROW(impresora.Imp_Parametros(hoja)) << "the printer's own paper";
 }
 
 } // namespace

@@ -163,8 +163,8 @@ TEST_P(NominasOroImpresas, TheRunOnBlankPaperMakesOneJobAPayslipAndTheWindowsLay
     grabadora->clear();
     rendak::ImpresoraNominas impresora(prn, ajustes, textoConcepto, [&](const QString& a) { avisos << a; });
     for (const rendak::HojaNomina& hoja : hojas) {
-        impresora.ImpAntiguo(hoja);
-        impresora.ImpNomFact(hoja);
+        impresora.Imp_Antiguo(hoja);
+        impresora.Imp_NomFact(hoja);
     }
     prn.EndDoc();
     ASSERT_EQ(grabadora->documents().size(), 1);

@@ -23,13 +23,13 @@ TEST_F(PdfNominas, EachLayoutPrintsOnePageToPdf) {
         std::function<void()> imprime;
     } modelos[] = {
         {"blanco", [&] { impresora.Blanco(hoja); }},
-        {"oficial", [&] { impresora.ImpParametros(hoja); }},
+        {"oficial", [&] { impresora.Imp_Parametros(hoja); }},
         {"antiguo",
          [&] {
              ponDefecto(rendak::DefectoAntiguo, rendak::ParametrosOficial);
-             impresora.ImpAntiguo(hoja);
+             impresora.Imp_Antiguo(hoja);
          }},
-        {"factura", [&] { impresora.ImpNomFact(hoja); }},
+        {"factura", [&] { impresora.Imp_NomFact(hoja); }},
     };
     auto pdf = std::make_shared<printer::PdfPrinter>(carpeta.path("pdf"));
     ajustes.impresora = pdf;

@@ -174,8 +174,8 @@ TEST_F(ImprNominaTest, ARunPrintsThroughTheDialogAndItsNextDialogKeepsTheChoices
         EXPECT_FALSE(impresion.PapelEnBlanco());
         for (const char* liquido : {"111,11", "222,22"}) {
             impresion.PonCasilla(N::campo155, liquido);
-            impresion.AsignarMatriz();
-            impresion.ImpParametros();
+            impresion.Asignar_Matriz();
+            impresion.Imp_Parametros();
         }
     };
     {
