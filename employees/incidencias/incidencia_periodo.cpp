@@ -139,17 +139,26 @@ Choque CompruebaChoques(dao::Database& empresa, ClaseIncidencia clase, const QSt
     return Choque::Ninguno;
 }
 
+namespace {
+
+// The boxes into the row being added or edited: an empty text box leaves its field empty.
+void GrabaCampos(dao::Recordset& tabla, const FilaIncidencia& fila, const rt::Variant& inicio,
+                 const rt::Variant& fin) {
+    tabla.setValue(incidencia::campo0, valorTexto(fila[incidencia::campo0]));
+    tabla.setValue(incidencia::campo1, valorTexto(fila[incidencia::campo1]));
+    tabla.setValue(incidencia::campo2, fila[incidencia::campo2]);
+    tabla.setValue(incidencia::campo3, inicio);
+    tabla.setValue(incidencia::campo4, fin);
+}
+
+} // namespace
+
 void GrabaIncidencia(dao::Recordset& tabla, const FilaIncidencia& fila) {
     const rt::Variant inicio = valorFecha(fila[incidencia::campo3]);
     if (inicio.isNull()) rt::raise(13);
     const rt::Variant fin = valorFecha(fila[incidencia::campo4]);
-    EscribeFila(tabla, buscaClave(tabla, fila[incidencia::campo0], inicio.toDate()), [&] {
-        tabla.setValue(incidencia::campo0, valorTexto(fila[incidencia::campo0]));
-        tabla.setValue(incidencia::campo1, valorTexto(fila[incidencia::campo1]));
-        tabla.setValue(incidencia::campo2, fila[incidencia::campo2]);
-        tabla.setValue(incidencia::campo3, inicio);
-        tabla.setValue(incidencia::campo4, fin);
-    });
+    EscribeFila(tabla, buscaClave(tabla, fila[incidencia::campo0], inicio.toDate()),
+                [&] { GrabaCampos(tabla, fila, inicio, fin); });
 }
 
 bool BorraIncidencia(dao::Recordset& tabla, const QString& trabajador, rt::Date inicio) {

@@ -17,6 +17,12 @@ bool buscaYSuelta(dao::Recordset& tabla, const ClaveVariable& clave) {
     return BuscaClaveLibre(tabla, kIndiceVariable, valores(clave));
 }
 
+// The boxes into the row being added or edited: an empty box leaves its field empty.
+void GrabaCampos(dao::Recordset& tabla, const FilaVariable& fila) {
+    for (int campo = 0; campo < kCampos; ++campo)
+        tabla.setValue(campo, fila[campo].isEmpty() ? rt::Variant(rt::Null) : rt::Variant(fila[campo]));
+}
+
 } // namespace
 
 bool BuscaIncidenciaVariable(dao::Recordset& tabla, const ClaveVariable& clave) {
@@ -38,10 +44,7 @@ FilaVariable LeeIncidenciaVariable(dao::Recordset& tabla) {
 }
 
 void GrabaIncidenciaVariable(dao::Recordset& tabla, const FilaVariable& fila) {
-    EscribeFila(tabla, buscaYSuelta(tabla, ClaveDe(fila)), [&] {
-        for (int campo = 0; campo < kCampos; ++campo)
-            tabla.setValue(campo, fila[campo].isEmpty() ? rt::Variant(rt::Null) : rt::Variant(fila[campo]));
-    });
+    EscribeFila(tabla, buscaYSuelta(tabla, ClaveDe(fila)), [&] { GrabaCampos(tabla, fila); });
 }
 
 bool BorraIncidenciaVariable(dao::Recordset& tabla, const ClaveVariable& clave) {

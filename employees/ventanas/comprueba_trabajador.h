@@ -30,8 +30,8 @@ std::optional<FalloComprobacion> CompruebaContratos(const RegistroTrabajador& re
 std::optional<FalloComprobacion> CompruebaSituaciones(const RegistroTrabajador& registro,
                                                       const std::vector<SituacionGuardada>& guardadas);
 
-// Every check in order, the required boxes first; the stored situations are read last, from the company
-// database. Raises 13 for a date box whose text is no date.
+// ValidaTrabajador: every check in order, the required boxes first; the stored situations are read last, from
+// the company database. Raises 13 for a date box whose text is no date.
 std::optional<FalloComprobacion> CompruebaDatos(const RegistroTrabajador& registro, store::Sesion& sesion);
 
 } // namespace obrant

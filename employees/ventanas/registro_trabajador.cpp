@@ -26,6 +26,16 @@ void escribe(dao::Recordset& tabla, ranuras::Ranura ranura, const RegistroTrabaj
         if (caja.tabla == ranura) tabla.setValue(caja.campo, ValorCampo(caja, registro[caja.indice]));
 }
 
+// The window into the worker's row, and into the situation's row under the worker's number.
+void AsignaCamposFijos(dao::Recordset& fijos, const RegistroTrabajador& registro) {
+    escribe(fijos, ranuras::TrabajadoresFijo, registro);
+}
+
+void AsignaCamposSituacion(dao::Recordset& situaciones, const RegistroTrabajador& registro) {
+    situaciones.setValue(V::campo0, registro.trabajador());
+    escribe(situaciones, ranuras::TrabajadoresVar, registro);
+}
+
 // The company database, which becomes the library's current database (MiBD).
 dao::Database& abreEmpresa(store::Sesion& sesion) {
     sesion.MiBD =
@@ -101,15 +111,14 @@ void GrabaTrabajador(const TablasTrabajador& t, const RegistroTrabajador& r) {
             t.fijos.Edit();
         else
             t.fijos.AddNew();
-        escribe(t.fijos, ranuras::TrabajadoresFijo, r);
+        AsignaCamposFijos(t.fijos, r);
         t.fijos.Update();
 
         if (BuscaSituacion(t.situaciones, r.trabajador(), r.situacion()))
             t.situaciones.Edit();
         else
             t.situaciones.AddNew();
-        t.situaciones.setValue(V::campo0, r.trabajador());
-        escribe(t.situaciones, ranuras::TrabajadoresVar, r);
+        AsignaCamposSituacion(t.situaciones, r);
         t.situaciones.Update();
     });
 }

@@ -9,7 +9,7 @@
 // single keys, which the grid turns into the cell's text; no editor opens.
 namespace obrant {
 
-// Headings, row labels, widths and alignments of both grids; no data cell is written.
+// Headings, row labels, widths and alignments of both grids; no data cell is written. InicializaGrids too.
 void FormateaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes);
 
 // The heading of a column of a family grid (empty for the label columns).

@@ -29,12 +29,14 @@ public:
     // into it when it is saved, 7 does not; 0 while none is pending.
     int ResNo = 0;
 
-    // PonValoresDefecto: the defaults of a new worker (first page, first entries of the type lists, entitled
+    // PonValoresDefecto (InicializaAlta): the defaults of a new worker (first page, first entries of the type
+    // lists, entitled
     // to benefits, situation 001, the company's agreement).
     void PonValoresDefecto();
-    // CargaTrabajador: the worker on which the workers' table stands, with the worker's latest situation.
+    // CargaTrabajador (MuestraTrabajador): the worker on which the workers' table stands, with the worker's
+    // latest situation.
     void CargaTrabajador();
-    // CargaSituacion: the situation on which the situations' table stands.
+    // CargaSituacion (MuestraSituacion): the situation on which the situations' table stands.
     void CargaSituacion();
     // The checks, the agreement lines of a new situation copied from the previous one when asked, and the
     // worker's record and the situation saved together; then the window is cleared for the next worker.
