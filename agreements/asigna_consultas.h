@@ -8,10 +8,10 @@ namespace forms {
 class Ventana;
 }
 
-// What the agreement windows do right after a code lookup: the code cut out of the line chosen (`devuelto`,
-// the lookup dialog's line) goes into the window's boxes Text1, the table of slot `ranura` sought on it. An
-// error (a slot outside the array or empty, a window without those boxes) goes to the error box and ends
-// the step; what was written before it stays.
+// The module AsignaConsultas: what the agreement windows do right after a code lookup: the code cut out of
+// the line chosen (`devuelto`, the lookup dialog's line) goes into the window's boxes Text1, the table of
+// slot `ranura` sought on it. An error (a slot outside the array or empty, a window without those boxes) goes
+// to the error box and ends the step; what was written before it stays.
 namespace pactor {
 
 // The situation lookup's line (a date, the situation, a further column): the situation into Text1(3), unless

@@ -79,6 +79,11 @@ private:
     void consultaCalles();
     void consultaTipos();
     void consultaConvenios();
+    // The line chosen in a lookup into the boxes: a tax office's name into box `indice` and its code into box
+    // 4; a street type's code into box 7; an agreement's code and name into boxes 40 and 41.
+    void AsignaDelegaciones(int indice, const QString& linea);
+    void AsignaCalles(const QString& linea);
+    void AsignaCongeneralConceptos(const QString& linea);
     QString consulta(const std::vector<rt::Variant>& columnas, const QString& sql, const QString& titulo,
                      const std::vector<rt::Variant>& parametros = {});
 

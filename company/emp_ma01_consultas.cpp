@@ -66,10 +66,14 @@ void EmpMa01::consultaDelegaciones(int indice) {
             linea = consulta(columnas, QStringLiteral("Select * from Delegaciones where left$(campo0,2) = ?"),
                              QStringLiteral("Delegaciones"), {provincia});
         }
-        if (linea.isEmpty()) return;
-        ponTexto(indice, rt::RTrim(linea.left(D::campo1.ancho)));
-        ponTexto(4, linea.mid(D::campo1.ancho + 2, D::campo0.ancho));
+        if (!linea.isEmpty()) AsignaDelegaciones(indice, linea);
     });
+}
+
+void EmpMa01::AsignaDelegaciones(int indice, const QString& linea) {
+    namespace D = campos::Delegaciones;
+    ponTexto(indice, rt::RTrim(linea.left(D::campo1.ancho)));
+    ponTexto(4, linea.mid(D::campo1.ancho + 2, D::campo0.ancho));
 }
 
 void EmpMa01::consultaNif() {
@@ -92,8 +96,13 @@ void EmpMa01::consultaCalles() {
         if (!tieneFilas(estado().tabla(ranuras::Calles))) return;
         const QString linea = consulta({ColumnaConsulta(C::campo1, '0'), ColumnaConsulta(C::campo0, '1')},
                                        QStringLiteral("select * from Calles"), QStringLiteral("Calles"));
-        if (!linea.isEmpty()) ponTexto(7, rt::Trim(linea.mid(C::campo1.ancho + 2, C::campo0.ancho)));
+        if (!linea.isEmpty()) AsignaCalles(linea);
     });
+}
+
+void EmpMa01::AsignaCalles(const QString& linea) {
+    namespace C = campos::Calles;
+    ponTexto(7, rt::Trim(linea.mid(C::campo1.ancho + 2, C::campo0.ancho)));
 }
 
 void EmpMa01::consultaTipos() {
@@ -118,10 +127,14 @@ void EmpMa01::consultaConvenios() {
             consulta({ColumnaConsulta(G::campo1, '0'), ColumnaConsulta(G::campo0, '1')},
                      QStringLiteral("select campo0,campo1 from Congeneralconceptos group by campo0,campo1"),
                      QStringLiteral("Congeneralconceptos"));
-        if (linea.isEmpty()) return;
-        ponTexto(40, linea.mid(G::campo1.ancho + 2, G::campo0.ancho));
-        ponTexto(41, rt::RTrim(linea.left(G::campo1.ancho)));
+        if (!linea.isEmpty()) AsignaCongeneralConceptos(linea);
     });
+}
+
+void EmpMa01::AsignaCongeneralConceptos(const QString& linea) {
+    namespace G = campos::ConGeneralConceptos;
+    ponTexto(40, linea.mid(G::campo1.ancho + 2, G::campo0.ancho));
+    ponTexto(41, rt::RTrim(linea.left(G::campo1.ancho)));
 }
 
 } // namespace firmex

@@ -44,7 +44,7 @@ QString RegistroEmpresa::codigo() const {
     return empresa[E::campo0];
 }
 
-QStringList filaNif(const RegistroEmpresa& r) {
+QStringList GrabaCamposNif(const RegistroEmpresa& r) {
     QStringList fila(8);
     const auto corta = [](const QString& texto, const schema::Campo& campo) {
         return texto.left(campo.ancho);
@@ -87,20 +87,42 @@ bool hayEmpresa(dao::Recordset& empresas, const QString& codigo, QString* delega
     return true;
 }
 
-void escribeEmpresa(const TablasEmpresa& t, const RegistroEmpresa& r) {
+namespace {
+
+// The company row as stored: every field trimmed.
+QStringList GrabaCampos(const RegistroEmpresa& r) {
     QStringList empresa = r.empresa;
     for (QString& campo : empresa) campo = campo.trimmed();
-    escribeFila(t.empresas, empresa[E::campo0], empresa);
+    return empresa;
+}
 
-    const QStringList nif = filaNif(r);
-    if (!nif[F::campo0].trimmed().isEmpty()) escribeFila(t.nifs, nif[F::campo0], nif);
-
+// The payroll row as stored: under the company's code, its texts trimmed.
+QStringList GrabaCamposNom(const RegistroEmpresa& r) {
     QStringList nominas = r.nominas;
     nominas[N::campo0] = r.codigo();
     for (int i = N::campo2; i <= N::campo10; ++i) nominas[i] = nominas[i].trimmed();
+    return nominas;
+}
+
+void GrabarNif(const TablasEmpresa& t, const RegistroEmpresa& r) {
+    const QStringList nif = GrabaCamposNif(r);
+    if (!nif[F::campo0].trimmed().isEmpty()) escribeFila(t.nifs, nif[F::campo0], nif);
+}
+
+void GrabarRegistro_Nom(const TablasEmpresa& t, const RegistroEmpresa& r) {
+    const QStringList nominas = GrabaCamposNom(r);
     t.nominas.setIndex(QStringLiteral("Icampo0"));
     escribeFila(t.nominas, nominas[N::campo0], nominas);
     dao::DBEngine::Idle();
+}
+
+} // namespace
+
+void escribeEmpresa(const TablasEmpresa& t, const RegistroEmpresa& r) {
+    const QStringList empresa = GrabaCampos(r);
+    escribeFila(t.empresas, empresa[E::campo0], empresa);
+    GrabarNif(t, r);
+    GrabarRegistro_Nom(t, r);
 }
 
 void borraFilas(const TablasEmpresa& t, const QString& codigo) {

@@ -18,7 +18,7 @@ struct RegistroEmpresa {
 
 // The NIF registry row of a company: number, name, street type, street, number, postal code, municipality and
 // province, each cut to the registry's width and otherwise as typed.
-QStringList filaNif(const RegistroEmpresa& registro);
+QStringList GrabaCamposNif(const RegistroEmpresa& registro);
 
 // The three tables that hold a company, open in the session's slots.
 struct TablasEmpresa {
@@ -40,7 +40,8 @@ bool hayEmpresa(dao::Recordset& empresas, const QString& codigo, QString* delega
 
 // Writes the company's rows under its code: the company row and the payroll row added or rewritten, trimmed
 // as the window stores them; the NIF registry row added or overwritten with the company's name and address
-// (none for a blank NIF). To be run inside a transaction (dao::inTransaction).
+// (none for a blank NIF): the window's GrabarRegistro, GrabarNif and GrabarRegistro_Nom in one. To be run
+// inside a transaction (dao::inTransaction).
 void escribeEmpresa(const TablasEmpresa& tablas, const RegistroEmpresa& registro);
 
 // Removes the company row and the payroll row of a code, when there are any; the NIF registry row stays.
