@@ -148,15 +148,22 @@ void BorraLineas(TablasConvenio& tablas, const QString& convenio, const QString&
     });
 }
 
+namespace {
+
+// The agreement's code and the extras boxes into the extras row being added or edited.
+void GrabaPagas(dao::Recordset& extras, const QString& convenio, const QStringList& cajas) {
+    extras.setValue(0, convenio);
+    extras::EscribeExtras(extras, 1, cajas);
+}
+
+} // namespace
+
 void GrabaExtras(TablasConvenio& tablas, const QString& convenio, const QStringList& cajas,
                  const QStringList& primeraLinea) {
     dao::Recordset& extras = tablas.extras;
     dao::inTransaction([&] {
         const bool nuevo = extras.RecordCount() == 0 || !buscaExtras(extras, convenio);
-        guarda(extras, nuevo, [&] {
-            extras.setValue(0, convenio);
-            extras::EscribeExtras(extras, 1, cajas);
-        });
+        guarda(extras, nuevo, [&] { GrabaPagas(extras, convenio, cajas); });
         if (!primeraLinea.isEmpty() && !TieneLineas(tablas.lineas, convenio))
             guardaLinea(tablas.lineas, true, primeraLinea);
     });

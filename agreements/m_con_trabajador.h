@@ -40,7 +40,8 @@ public:
     void MuestraCamposPagas();
     // The concept line on which its table stands into the key and the line entry, with its employee's name.
     void MuestraLineaConceptos();
-    // The month's lines of the key into the grid.
+    // The month's lines of the key into the grid; also CargaLineasMes, the key being that of the record just
+    // shown.
     void LlenaRejilla();
     void ResaltaLineaActual();
 
@@ -86,6 +87,8 @@ private:
     void aPestana(int numero);
     void enfoca(const QString& nombre, int indice);
     void enfocaClave();
+    // Empties the key boxes Text1(primera) to Text1(ultima).
+    void LimpiaClaves(int primera, int ultima);
     // Month, employee and situation each of its width and with a value: false after telling the first missing
     // (`sinMes` for the month), the focus on its box.
     bool claveCompleta(const QString& sinMes);

@@ -67,7 +67,7 @@ void MConTrabajador::dejaMes() {
         if (enBlanco(texto(1))) return;
         if (clavefich != texto(1)) {
             clavefich = texto(1);
-            ponTexto(3, QString());
+            LimpiaClaves(3, 3);
         }
         if (!enBlanco(texto(2))) LlenaRejilla();
     } catch (const rt::Error& error) {

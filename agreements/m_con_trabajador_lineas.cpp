@@ -51,8 +51,12 @@ const QString AltaFormula = QStringLiteral(" ¿ Quiere darla de alta en el menu 
 
 void MConTrabajador::LimpiaLinea(int codigo) {
     rejilla_->DesmarcaLineas();
-    for (int caja = codigo; codigo != 0 && caja <= 3; ++caja) ponTexto(caja, QString());
+    if (codigo != 0) LimpiaClaves(codigo, 3);
     LimpiaEntrada(*this, codigo == 98 ? 3 : codigo == 99 ? 2 : 1);
+}
+
+void MConTrabajador::LimpiaClaves(int primera, int ultima) {
+    for (int caja = primera; caja <= ultima; ++caja) ponTexto(caja, QString());
 }
 
 // The line on which the table stands into the entry.
@@ -278,7 +282,7 @@ void MConTrabajador::GuardarLinea() {
         grabada = escribeCon(Escritura::Linea);
         if (grabada) {
             SetMousePointer(11);
-            rejilla_->Inserta(
+            rejilla_->InsertaLineasRejilla(
                 LineasMes(*baseAnio(), clave(), control(QStringLiteral("Text2"), 1).prop("Text").toString()));
             rejilla_->DesmarcaLineas();
             LimpiaLinea(99);

@@ -82,7 +82,7 @@ void RejillaConceptos::Vacia() {
     g_.SetRows(2);
 }
 
-void RejillaConceptos::Inserta(const std::vector<LineaConcepto>& desde) {
+void RejillaConceptos::InsertaLineasRejilla(const std::vector<LineaConcepto>& desde) {
     if (desde.empty()) {
         Vacia();
         return;

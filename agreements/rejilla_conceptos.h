@@ -30,7 +30,7 @@ public:
     // The month's lines from a saved number on, read back after the save, merged in: the rows of lower
     // numbers stay and these follow them in order, a line that was shown rewritten in its row and a new
     // one pushing the rest down. Blank rows at the end go (row 1 stays).
-    void Inserta(const std::vector<LineaConcepto>& desde);
+    void InsertaLineasRejilla(const std::vector<LineaConcepto>& desde);
 
     int filas() const;
     bool hayLinea(int fila) const;
@@ -39,10 +39,10 @@ public:
     std::vector<LineaConcepto> lineas() const;
 
     bool marcada(int fila) const;
-    // Marks a row that shows a line; unmarks a row.
+    // Marks a row that shows a line (ResaltaLinea of the general and company windows); unmarks a row.
     void MarcaLinea(int fila);
     void DesmarcaLinea(int fila);
-    // Unmarks every marked row but row `pp`.
+    // Unmarks every marked row but row `pp` (QuitaResaltado of the general and company windows).
     void DesmarcaLineas();
     // Marks the row of that number, or the last row when no row has it.
     void ResaltaLineaActual(const QString& numero);

@@ -91,8 +91,8 @@ void VentanaConvenio::teclaRejilla(forms::EventArgs& a) {
 
 void VentanaConvenio::ActualizaRejilla(const QString& desde) {
     olvidaTraspaso();
-    rejilla_->Inserta(LineasCategoria(*dao::DBEngine::OpenDatabase(fichero()), nivel_.tablaLineas, texto(1),
-                                      texto(3), desde));
+    rejilla_->InsertaLineasRejilla(LineasCategoria(*dao::DBEngine::OpenDatabase(fichero()),
+                                                   nivel_.tablaLineas, texto(1), texto(3), desde));
     SetMousePointer(0);
 }
 

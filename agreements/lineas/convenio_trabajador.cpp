@@ -24,20 +24,26 @@ void ponClave(dao::Recordset& tabla, const ClaveMes& clave) {
     tabla.setValue(cc::campo2, clave.situacion);
 }
 
+// The key and the line into the line's row being added or edited.
+void AsignaCamposConceptos(dao::Recordset& conceptos, const ClaveMes& clave, const LineaConcepto& linea) {
+    ponClave(conceptos, clave);
+    for (int campo = 0; campo < CamposLinea; ++campo)
+        conceptos.setValue(cc::campo3 + campo, linea.value(campo));
+}
+
+// The key and the extras boxes into the month's extras row being added or edited.
+void AsignaCamposPagas(dao::Recordset& pagas, const ClaveMes& clave, const QStringList& cajas) {
+    ponClave(pagas, clave);
+    extras::EscribeExtras(pagas, cp::campo3, cajas);
+}
+
 void escribeLinea(dao::Recordset& conceptos, const ClaveMes& clave, const LineaConcepto& linea) {
     const bool existe = BuscaLinea(conceptos, clave, linea.value(LineaNumero));
-    obrant::EscribeFila(conceptos, existe, [&] {
-        ponClave(conceptos, clave);
-        for (int campo = 0; campo < CamposLinea; ++campo)
-            conceptos.setValue(cc::campo3 + campo, linea.value(campo));
-    });
+    obrant::EscribeFila(conceptos, existe, [&] { AsignaCamposConceptos(conceptos, clave, linea); });
 }
 
 void escribePagas(dao::Recordset& pagas, const ClaveMes& clave, const QStringList& cajas, bool existe) {
-    obrant::EscribeFila(pagas, existe, [&] {
-        ponClave(pagas, clave);
-        extras::EscribeExtras(pagas, cp::campo3, cajas);
-    });
+    obrant::EscribeFila(pagas, existe, [&] { AsignaCamposPagas(pagas, clave, cajas); });
 }
 
 void creaPagasQueFalten(dao::Recordset& pagas, const ClaveMes& clave, const QStringList& cajas) {
