@@ -33,6 +33,15 @@ QString ordenGrupos(const SeleccionListado& s) {
            (s.porSecciones ? Seccion + coma + Centro : Centro + coma + Seccion);
 }
 
+// The first and last day of the month "mm/yy"; a month and year that make no date raise 13.
+void CalculaPeriodoMes(const QString& mesAnio, EstadoListado& estado) {
+    const auto desde = rt::textToDate(QStringLiteral("01/") + mesAnio);
+    const auto hasta = rt::textToDate(general::DiasMes(mesAnio.left(2), mesAnio.right(2)) + u'/' + mesAnio);
+    if (!desde || !hasta) rt::raise(13);
+    estado.FechaDesde = *desde;
+    estado.FechaHasta = *hasta;
+}
+
 void seleccionHistorico(const SeleccionListado& s, const QString& origen, bool paga, EstadoListado& estado) {
     comienza(s, estado);
     CondicionListado& c = estado.condicion;
@@ -60,17 +69,12 @@ void SeleccionHistorico(const SeleccionListado& seleccion, EstadoListado& estado
 
 void SeleccionFinContrato(const SeleccionListado& seleccion, EstadoListado& estado) {
     comienza(seleccion, estado);
-    const QString mesAnio = seleccion.mesAnio.trimmed();
-    const auto desde = rt::textToDate(QStringLiteral("01/") + mesAnio);
-    const auto hasta = rt::textToDate(general::DiasMes(mesAnio.left(2), mesAnio.right(2)) + u'/' + mesAnio);
-    if (!desde || !hasta) rt::raise(13);
-    estado.FechaDesde = *desde;
-    estado.FechaHasta = *hasta;
+    CalculaPeriodoMes(seleccion.mesAnio.trimmed(), estado);
     CondicionListado& c = estado.condicion;
     centrosYSecciones(seleccion, c);
     c.sql += QStringLiteral(" AND TrabajadoresVar.Campo6 >= ? AND TrabajadoresVar.Campo6 <= ?");
-    c.parametros.push_back(rt::Variant(*desde));
-    c.parametros.push_back(rt::Variant(*hasta));
+    c.parametros.push_back(rt::Variant(estado.FechaDesde));
+    c.parametros.push_back(rt::Variant(estado.FechaHasta));
     c.sql += ordenGrupos(seleccion) + QStringLiteral(", TrabajadoresVar.Campo0, TrabajadoresVar.Campo1");
 }
 

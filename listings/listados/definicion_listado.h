@@ -65,7 +65,8 @@ struct DefinicionListado {
     QString tituloMes;
 };
 
-// The four payroll listings of the history.
+// The four payroll listings of the history, each what it puts into the one build GeneraListadoHistorico:
+// GeneraListadoBasesSS, GeneraListadoIT, GeneraListadoIRPF and GeneraListadoCostes.
 const DefinicionListado& ListadoBasesSS();
 const DefinicionListado& ListadoIT();
 const DefinicionListado& ListadoIRPF();

@@ -12,7 +12,9 @@ namespace relavo {
 // the session year's company-year database (one left behind by an interrupted listing is replaced; they go
 // when the build ends, however it ends), the listing query over them and the company's workers with the
 // filter's condition, and its rows, written into the company's work table ListadosNOM all at once. Nothing
-// found empties the table and says so; a failure is shown and leaves the table as it was.
+// found empties the table and says so; a failure is shown and leaves the table as it was. Over the
+// definitions of definicion_listado.h it is GeneraListadoBasesSS, GeneraListadoIT, GeneraListadoIRPF and
+// GeneraListadoCostes.
 Extraccion GeneraListadoHistorico(const store::Sesion& sesion, const DefinicionListado& definicion,
                                   const SeleccionListado& seleccion, EstadoListado& estado,
                                   AvisosTransferencia& avisos);

@@ -37,7 +37,7 @@ private:
 };
 
 // LeeMonedaEmpresa: the currency flag of a company from EmpresasNom of the general database into `moneda`;
-// a company without a row there leaves the flag as it was.
+// a company without a row there leaves the flag as it was. The payroll listings' CargaMonedaEmpresa too.
 void LeeMonedaEmpresa(const store::Sesion& sesion, const QString& empresa, QString& moneda);
 
 // The company's currency read into `moneda` and its conversion; a company whose flag is neither "P" nor
