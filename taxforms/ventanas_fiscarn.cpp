@@ -1,6 +1,9 @@
 #include "taxforms/ventanas_fiscarn.h"
 
+#include "taxforms/certificados/imprime_cert_anexos_nuevos.h"
+
 #include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
 #include "platform/runtime/error.h"
 
 #include <vector>
@@ -16,9 +19,17 @@ struct Entrada {
 // The windows the main program and the library's own windows open by name.
 std::vector<Entrada>& tabla() {
     static std::vector<Entrada> ventanas = {
-        {"M110PA01", {}}, {"N110PA01", {}}, {"E110PA01", {}},
-        {"M111PA01", {}}, {"N111PA01", {}}, {"M190MA01", {}},
-        {"IMPRIMECERTANEXOSNUEVOS", {}},
+        {"M110PA01", {}},
+        {"N110PA01", {}},
+        {"E110PA01", {}},
+        {"M111PA01", {}},
+        {"N111PA01", {}},
+        {"M190MA01", {}},
+        {"IMPRIMECERTANEXOSNUEVOS",
+         [](ModuloFiscarn& m) {
+             ImprimeCertAnexosNuevos v(m);
+             forms::showModal(v);
+         }},
     };
     return ventanas;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace forms {
+class TextBox;
+}
+
+namespace fiscarn {
+
+struct EstadoFiscarn;
+
+// The company-range boxes of the tax-form print and listing windows: a company code box of five characters
+// with a lookup picture, and a name box after it that is not typed into. The companies are the table of
+// slot 3, on its code index.
+
+// Leaving a code box: the code is rewritten with five digits (a blank for none or 0). The first company at or
+// after it (`ultima` false) or the last at or before it (`ultima` true; a blank code is "99999") goes into
+// the two boxes (MuestraEmpresa); when none qualifies both are emptied (LimpiaEmpresa) and the answer is
+// false. With no company at all the code is only rewritten. Errors go to the caller.
+bool SaleCodigoEmpresa(EstadoFiscarn& estado, forms::TextBox& codigo, forms::TextBox& nombre, bool ultima);
+
+// The companies lookup, listed by name and code in the order the library keeps (OrdenConsulta, which each
+// lookup picture sets by its mouse button); the company chosen goes into the two boxes. Opens nothing with no
+// company at all; answers whether a company was chosen. Errors go to the caller.
+bool ConsultaEmpresas(EstadoFiscarn& estado, forms::TextBox& codigo, forms::TextBox& nombre);
+
+} // namespace fiscarn
