@@ -5,7 +5,6 @@
 #include "store/records/reg_datos_generales.h"
 
 #include "platform/files/drive_settings.h"
-#include "platform/files/file_steps.h"
 #include "platform/files/posix_file.h"
 #include "platform/files/safe_names.h"
 #include "platform/files/text_file.h"
@@ -40,9 +39,10 @@ template <class Paso> bool conReintento(PantallaDisco& pantalla, Paso&& paso) {
     }
 }
 
-// The last group's file goes first; the new one is written beside its place and takes it only whole.
+// The new file is written beside its place and takes it whole in one step, so the last group's file stands
+// until then. What a writer stopped part-way left beside it goes first.
 void escribe(const QString& ruta, const QStringList& registros) {
-    files::removeFile(ruta);
+    files::PosixFile::removeAbandoned(QFileInfo(ruta).absolutePath());
     files::PosixFile fichero = files::PosixFile::createBeside(ruta);
     fichero.append(files::encodeLines(registros, files::CodePage::Cp1252));
     fichero.replace(ruta);

@@ -50,9 +50,9 @@ QString RutaFicheroDisco(const files::DriveMap& unidades, const QString& unidad)
 // GeneraDiscoTransferencias: writes the transfers of the work table, in payment-method order, one file per
 // payment method (the paying account), each replacing the last after the new-disk question, with the
 // check-listing question after each. Nothing is written when a transfer cannot be written right (the user is
-// told which); each file is written beside its place and takes it only whole, after the last one is deleted,
-// so an error or Cancel leaves each file whole or absent. File and device errors ask Retry or Cancel: Retry
-// writes that file (or prints that listing) again.
+// told which); each file is written beside its place and replaces the last one only whole, so an error or
+// Cancel leaves the last file or the new one, and what a stopped writer left beside it goes with the next run.
+// File and device errors ask Retry or Cancel: Retry writes that file (or prints that listing) again.
 void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
                                const EstadoTransferencia& estado, const PanelDisco& panel,
                                const files::DriveMap& unidades, PantallaDisco& pantalla);

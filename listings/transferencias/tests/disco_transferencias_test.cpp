@@ -169,9 +169,9 @@ TEST_F(Disco, ADeviceErrorHalfWayLeavesNoFileAndRetryCompletesIt) {
         << "nothing is left beside the file";
 }
 
-// Each step of writing the file fails in turn (the last file's removal, the flushes, the change of name) and
-// the user cancels: the folder holds the last file, none or the new one whole, and nothing beside it.
-TEST_F(Disco, AStepFailingAnywhereLeavesTheWholeFileOrNone) {
+// Each step of writing the file fails in turn (the flushes, the change of name) and the user cancels: the
+// folder holds the last file or the new one whole, and nothing beside it.
+TEST_F(Disco, AStepFailingAnywhereLeavesTheLastFileOrTheNewOne) {
     listado({arana(), ibanez()});
     pantalla.comprobacion = false;
     static int pasos = 0;
@@ -193,15 +193,28 @@ TEST_F(Disco, AStepFailingAnywhereLeavesTheWholeFileOrNone) {
             break;
         }
         EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", "reintenta 57", "oculta"}));
-        // The last file stands when its removal failed; the new one only whole.
         const QByteArray queda = fichero();
-        EXPECT_TRUE(!hayFichero() || queda == "disco anterior" || queda == esperado("euros.dat"))
-            << queda.size();
+        EXPECT_TRUE(queda == "disco anterior" || queda == esperado("euros.dat")) << queda.size();
         EXPECT_TRUE(enCarpeta.isEmpty() || enCarpeta == QStringList{NombreFicheroDisco})
             << enCarpeta.join(' ').toStdString();
         ASSERT_LT(falla, 20);
     }
-    EXPECT_GT(falla, 3) << "the removal, a flush and the change of name were each failed";
+    EXPECT_GT(falla, 2) << "a flush and the change of name were each failed";
+}
+
+// A writer stopped before its file took its place left the file it was writing beside it: the next run
+// removes it, and only it.
+TEST_F(Disco, WhatAStoppedWriterLeftInTheDriveFolderGoesWithTheNextRun) {
+    listado({arana(), ibanez()});
+    pantalla.comprobacion = false;
+    for (const char* nombre : {".CSB34.DAT.00000000000ab", "NOTAS.TXT"}) {
+        QFile f(disquete + nombre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    genera();
+    EXPECT_EQ(fichero(), esperado("euros.dat"));
+    EXPECT_EQ(QDir(disquete).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{NombreFicheroDisco, "NOTAS.TXT"}));
 }
 
 TEST_F(Disco, FileErrorsAskRetryOrCancel) {
