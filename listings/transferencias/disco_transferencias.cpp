@@ -44,7 +44,7 @@ template <class Paso> bool conReintento(PantallaDisco& pantalla, Paso&& paso) {
 void escribe(const QString& ruta, const QStringList& registros) {
     files::PosixFile::removeAbandoned(QFileInfo(ruta).absolutePath());
     files::PosixFile fichero = files::PosixFile::createBeside(ruta);
-    fichero.append(files::encodeLines(registros, files::CodePage::Cp1252));
+    fichero.append(files::encodeLines(registros, PaginaNorma34));
     fichero.replace(ruta);
     fichero.close();
 }

@@ -10,13 +10,13 @@ namespace {
 
 // Cut to the width, then filled: with zeros on the left, blanks on the left, blanks on the right.
 QString ceros(const QString& valor, int ancho) {
-    return valor.left(ancho).rightJustified(ancho, u'0');
+    return files::fixedField(valor, ancho, PaginaNorma34, files::Align::Right, u'0');
 }
 QString aLaDerecha(const QString& valor, int ancho) {
-    return valor.left(ancho).rightJustified(ancho, u' ');
+    return files::fixedField(valor, ancho, PaginaNorma34, files::Align::Right);
 }
 QString aLaIzquierda(const QString& valor, int ancho) {
-    return valor.left(ancho).leftJustified(ancho, u' ');
+    return files::fixedField(valor, ancho, PaginaNorma34);
 }
 QString blancos(int ancho) {
     return QString(ancho, u' ');

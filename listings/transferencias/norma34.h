@@ -3,6 +3,8 @@
 #include "listings/transferencias/datos_empresa.h"
 #include "listings/transferencias/fila_transferencia.h"
 
+#include "platform/files/code_page.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,6 +24,8 @@ struct OpcionesDisco {
 };
 
 inline constexpr int LongitudRegistro = 72;
+// The code page the file is written in, a byte to each of the record's characters.
+inline constexpr files::CodePage PaginaNorma34 = files::CodePage::Cp1252;
 
 // The file of one payment method: its header about the ordering company (blanks for one not found) and the
 // paying account of the group's first transfer, the seven records of each transfer added, and the totals.

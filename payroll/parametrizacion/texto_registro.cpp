@@ -32,12 +32,14 @@ std::optional<QByteArray> leeBytes(const QString& ruta, int longitudRegistro) {
 } // namespace
 
 QByteArray registroDeTexto(const QString& texto, int longitudRegistro, const QByteArray& anterior) {
-    if (texto.size() > longitudRegistro - LongitudCuenta) rt::raise(59);
-    const auto n = static_cast<quint16>(texto.size());
+    // Counted in the bytes written: a character the page cannot hold is one "?" whatever its UTF-16 length.
+    const QByteArray caracteres = files::encode(texto, files::CodePage::Cp1252);
+    if (caracteres.size() > longitudRegistro - LongitudCuenta) rt::raise(59);
+    const auto n = static_cast<quint16>(caracteres.size());
     QByteArray bytes;
     bytes.append(char(n & 0xFF));
     bytes.append(char(n >> 8));
-    bytes.append(files::encode(texto, files::CodePage::Cp1252));
+    bytes.append(caracteres);
     if (anterior.isEmpty()) return bytes.leftJustified(longitudRegistro, ' ');
     return bytes + anterior.left(longitudRegistro).mid(bytes.size());
 }

@@ -98,4 +98,9 @@ QByteArray encode(QStringView text, CodePage page) {
     return bytes;
 }
 
+QString fixedField(QStringView text, int width, CodePage page, Align align, QChar fill) {
+    const QString field = decode(encode(text, page).left(width), page);
+    return align == Align::Left ? field.leftJustified(width, fill) : field.rightJustified(width, fill);
+}
+
 } // namespace files

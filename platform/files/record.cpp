@@ -30,9 +30,7 @@ QString Record::field(int offset, int width) const {
 
 void Record::setField(int offset, int width, const QString& text) {
     checkRange(offset, width);
-    QByteArray encoded = encode(text, page_).left(width);
-    if (encoded.size() < width) encoded.append(width - encoded.size(), ' ');
-    bytes_.replace(offset, width, encoded);
+    bytes_.replace(offset, width, encode(fixedField(text, width, page_), page_));
 }
 
 } // namespace files

@@ -24,7 +24,7 @@ public:
     // The text of the `width` bytes at `offset` (0-based), trailing blanks included. A field outside the
     // record raises 9.
     QString field(int offset, int width) const;
-    // Puts `text` into the field, cut to `width` characters or padded with spaces.
+    // Puts `text` into the field as fixedField shapes it: cut to `width` bytes or padded with spaces.
     void setField(int offset, int width, const QString& text);
 
 private:

@@ -130,6 +130,30 @@ TEST_F(Disco, OneGroupIsWrittenAsTheBanksLayoutSaysByteForByte) {
     }
 }
 
+// A character the bank's code page cannot hold, one outside the Basic Multilingual Plane among them, is one
+// "?" in its field: every record keeps its 74 bytes and every later field its place.
+TEST_F(Disco, EveryRecordTakesItsBytesWhateverTheText) {
+    FilaTransferencia uno = ibanez();
+    uno.nombre = QStringLiteral("IBA\u00D1EZ \U0001F600 MU\u00D1OZ JOSE \u4E2D");
+    uno.domicilio = QStringLiteral("C/ LARGA \U0001F3E0 3");
+    listado({arana(), uno});
+    pantalla.comprobacion = false;
+    genera();
+    const QByteArray bytes = fichero();
+    ASSERT_EQ(bytes.size(), 19 * 74);
+    for (qsizetype registro = 0; registro < 19; ++registro)
+        EXPECT_EQ(bytes.mid(registro * 74 + 72, 2), "\r\n") << registro + 1;
+    QByteArray conCambios = esperado("euros.dat");
+    conCambios.replace("IBA\xD1"
+                       "EZ MU\xD1"
+                       "OZ JOSE    ",
+                       "IBA\xD1"
+                       "EZ ? MU\xD1"
+                       "OZ JOSE ?");
+    conCambios.replace("C/ LARGA 3  ", "C/ LARGA ? 3");
+    EXPECT_EQ(lineas(bytes), lineas(conCambios));
+}
+
 TEST_F(Disco, EachPaymentMethodReplacesTheLastFileAfterTheNewDiskQuestion) {
     dosBancos();
     pantalla.comprobacion = false;

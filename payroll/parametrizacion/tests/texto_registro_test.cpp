@@ -51,6 +51,9 @@ TEST(TextoRegistro, ANewFileTakesAWholeRecordPaddedWithBlanks) {
     EXPECT_EQ(carpeta.readFile("DATOS/FAC00002.DAT"), (cuenta(2) + "\xD1"
                                                                    "A")
                                                           .leftJustified(2200, ' '));
+    // A character outside the page is one byte, and counted as one.
+    grabaTextoRegistro(carpeta.path("DATOS/FAC00004.DAT"), 20, QStringLiteral("A\U0001F600B"));
+    EXPECT_EQ(carpeta.readFile("DATOS/FAC00004.DAT"), (cuenta(3) + "A?B").leftJustified(20, ' '));
     EXPECT_FALSE(leeTextoRegistro(carpeta.path("DATOS/FAC00003.DAT"), 2200));
     EXPECT_RAISES(grabaTextoRegistro(carpeta.path("DATOS/X.DAT"), 20, QString(19, u'x')), 59);
 }

@@ -51,4 +51,30 @@ TEST(CodePage, CharacterOutsideThePageBecomesOneQuestionMark) {
     EXPECT_EQ(files::encode(QStringLiteral("1€"), CodePage::Cp850), QByteArray("1?"));
 }
 
+TEST(CodePage, AFixedFieldTakesItsWidthInBytesWhateverTheText) {
+    const struct {
+        QString texto;
+        int ancho;
+        CodePage pagina;
+        files::Align alineado;
+        QChar relleno;
+        QByteArray bytes;
+    } casos[] = {
+        {QStringLiteral("MU\u00D1OZ"), 8, CodePage::Cp1252, files::Align::Left, u' ', "MU\xD1OZ   "},
+        {QStringLiteral("a\U0001F600b"), 4, CodePage::Cp1252, files::Align::Left, u' ', "a?b "},
+        {QStringLiteral("a\U0001F600b"), 3, CodePage::Cp1252, files::Align::Right, u' ', "a?b"},
+        {QStringLiteral("\U0001F600\U0001F600xyz"), 3, CodePage::Cp1252, files::Align::Left, u' ', "??x"},
+        {QStringLiteral("12"), 5, CodePage::Cp1252, files::Align::Right, u'0', "00012"},
+        {QStringLiteral("B1234567"), 10, CodePage::Cp1252, files::Align::Right, u' ', "  B1234567"},
+        {QStringLiteral("abcdef"), 3, CodePage::Cp1252, files::Align::Right, u' ', "abc"},
+        {QStringLiteral("1\u20AC\u00D1"), 4, CodePage::Cp850, files::Align::Left, u' ', "1?\xA5 "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString() + " in " + std::to_string(c.ancho));
+        const QString campo = files::fixedField(c.texto, c.ancho, c.pagina, c.alineado, c.relleno);
+        EXPECT_EQ(campo.size(), c.ancho);
+        EXPECT_EQ(files::encode(campo, c.pagina), c.bytes);
+    }
+}
+
 } // namespace
