@@ -44,10 +44,15 @@ bool esMoneda(const rt::Variant& valor) {
 QString GrabaCamposHistorico(dao::Recordset& fila, const FilaHistorico& pago, const FichasTrabajador& fichas,
                              const QString& moneda) {
     for (int campo = h::campo0; campo <= h::campo3; ++campo) fila.setValue(campo, pago[campo]);
+    // Each only when the worker's record holds it: a correction never blanks what a run stored.
     if (fichas.trabajador(tf::campo0) == pago[h::campo2]) {
-        fila.setValue(h::campo4, fichas.trabajador(tf::campo4).value_or(QString()));
-        fila.setValue(h::campo5, fichas.trabajador(tf::campo5).value_or(QString()));
-        fila.setValue(h::campo6, fichas.trabajador(tf::campo21).value_or(QString()));
+        const QString tipo = fichas.trabajador(tf::campo4).value_or(QString());
+        const QString numero = fichas.trabajador(tf::campo5).value_or(QString());
+        const QString contrato = fichas.trabajador(tf::campo21).value_or(QString());
+        if (rt::Val(tipo) != 0) fila.setValue(h::campo4, tipo);
+        // A foreigner's number begins with a letter: any text but blanks and zeros is a number.
+        if (!QString(numero).remove(u'0').trimmed().isEmpty()) fila.setValue(h::campo5, numero);
+        if (!contrato.isEmpty()) fila.setValue(h::campo6, contrato);
     }
     for (int campo = h::campo7; campo <= h::campo28; ++campo) fila.setValue(campo, pago[campo]);
     if (!esMoneda(fila.value(h::campo29))) fila.setValue(h::campo29, moneda);

@@ -209,6 +209,32 @@ TEST_F(HistoricoTablas, ASaveAddsThePayslipAndItsLineThenRewritesThemInPlace) {
     EXPECT_EQ(tcs[0][tc::campo18], "") << "a full-time worker declares no hours";
 }
 
+// The worker's identification is written from his record only where the record holds it: a correction
+// made after his record lost it keeps what the payslip stored.
+TEST_F(HistoricoTablas, ASaveKeepsTheStoredIdentificationTheWorkerRecordNoLongerHolds) {
+    const auto identificacion = [&] { return filas(historico, 30).at(0).mid(h::campo4, 3); };
+    const struct {
+        const char* caso;
+        QString tipo, numero, contrato;
+        QStringList queda;
+    } casos[] = {
+        {"the record holds none", "", "", "", {"1", "15000012X", "G"}},
+        {"zeros and blanks", "0", "000000000", "", {"1", "15000012X", "G"}},
+        {"another one", "6", "X1234567L", "I", {"6", "X1234567L", "I"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(graba(pago("1 "), linea("00")), Grabacion::Grabada);
+        ASSERT_EQ(identificacion(), (QStringList{"1", "15000012X", "G"}));
+        Fichas f = fichasDe();
+        f.fijo[tf::campo4] = c.tipo;
+        f.fijo[tf::campo5] = c.numero;
+        f.fijo[tf::campo21] = c.contrato;
+        ASSERT_EQ(graba(pago("1 ", "125000"), linea("00"), f), Grabacion::Grabada);
+        EXPECT_EQ(identificacion(), c.queda);
+    }
+}
+
 TEST_F(HistoricoTablas, ARowKeepsItsCurrencyAndItsNewLinesTakeIt) {
     ASSERT_EQ(graba(pago("1 "), linea(""), fichasDe(), "P"), Grabacion::Grabada);
     ASSERT_EQ(graba(pago("1 ", "721"), linea("02"), fichasDe(), "E"), Grabacion::Grabada);
