@@ -26,12 +26,25 @@ QString existente(const QString& rutaDatos, const QString& nombre) {
     return QFileInfo::exists(ruta) ? QFileInfo(ruta).fileName() : QString();
 }
 
+// The payslip layout files of the company, of both styles, by their names for the code.
+QStringList ficherosParametros(const QString& rutaDatos, const QString& codigo) {
+    QStringList nombres;
+    for (const rendak::FormatoParametros& formato : {rendak::ParametrosOficial, rendak::ParametrosFactura})
+        nombres << QFileInfo(rendak::ficheroParametros(rutaDatos, formato, codigo)).fileName();
+    return nombres;
+}
+
 } // namespace
 
 QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo, const QString& anio) {
-    return coinciden(rutaDatos, QStringLiteral("NOM") + codigo + QStringLiteral("*.MDB")) +
-           coinciden(rutaDatos, QStringLiteral("N") + codigo + anio + QStringLiteral("*.MDB")) +
-           coinciden(rutaDatos, QStringLiteral("DOC") + codigo + QStringLiteral("*.MDB"));
+    QStringList ficheros =
+        coinciden(rutaDatos, QStringLiteral("NOM") + codigo + QStringLiteral("*.MDB")) +
+        coinciden(rutaDatos, QStringLiteral("N") + codigo + anio + QStringLiteral("*.MDB")) +
+        coinciden(rutaDatos, QStringLiteral("DOC") + codigo + QStringLiteral("*.MDB"));
+    // Its layouts would be taken by a company made later under the code.
+    for (const QString& nombre : ficherosParametros(rutaDatos, codigo))
+        if (const QString existe = existente(rutaDatos, nombre); !existe.isEmpty()) ficheros << existe;
+    return ficheros;
 }
 
 std::vector<schema::Movimiento> ficherosDeCambio(const QString& rutaDatos, const QString& viejo,
@@ -48,9 +61,9 @@ std::vector<schema::Movimiento> ficherosDeCambio(const QString& rutaDatos, const
     }
     for (schema::DatabaseKind tipo : {schema::DatabaseKind::Company, schema::DatabaseKind::Documents})
         mueve(schema::databaseFileName(tipo, viejo, {}), schema::databaseFileName(tipo, nuevo, {}));
-    for (const rendak::FormatoParametros& formato : {rendak::ParametrosOficial, rendak::ParametrosFactura})
-        mueve(QFileInfo(rendak::ficheroParametros(rutaDatos, formato, viejo)).fileName(),
-              QFileInfo(rendak::ficheroParametros(rutaDatos, formato, nuevo)).fileName());
+    const QStringList viejos = ficherosParametros(rutaDatos, viejo),
+                      nuevos = ficherosParametros(rutaDatos, nuevo);
+    for (qsizetype i = 0; i < viejos.size(); ++i) mueve(viejos[i], nuevos[i]);
     return renombres;
 }
 

@@ -9,7 +9,8 @@
 namespace firmex {
 
 // The data files that go with a deleted company, plain names found without regard to letter case: every file
-// named NOM<code>*.MDB, N<code><year>*.MDB (the company-year databases of the given year) and DOC<code>*.MDB.
+// named NOM<code>*.MDB, N<code><year>*.MDB (the company-year databases of the given year) and DOC<code>*.MDB,
+// and its payslip layout files PAR<code>.DAT and FAC<code>.DAT.
 QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo, const QString& anio);
 
 // The files that follow a company to its new code, those that exist (in any letter case), in this order: the

@@ -51,7 +51,7 @@ TEST_F(OperacionesEmpresaTest, TheFilesOfADeletionAndOfAChangeOfCode) {
                           "NOM00003.MDB", "Par00003.DAT", "fac00003.dat"})
         fichero(f);
     EXPECT_EQ(ficherosDeBaja(programa.dataFolder(), "00012", "01"),
-              (QStringList{"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "Doc00012.mdb"}));
+              (QStringList{"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "Doc00012.mdb", "Par00012.dat"}));
 
     EXPECT_EQ(nombres(ficherosDeCambio(programa.dataFolder(), "00003", "00007")),
               (QStringList{"N0000300.MDB > N0000700.MDB", "N0000398.mdb > N0000798.MDB",
@@ -61,13 +61,14 @@ TEST_F(OperacionesEmpresaTest, TheFilesOfADeletionAndOfAChangeOfCode) {
 }
 
 TEST_F(OperacionesEmpresaTest, ADeletionTakesTheRowsAndTheFilesOfTheYear) {
-    for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "N0001200.MDB", "DOC00012.MDB", "NOM00003.MDB"})
+    for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "N0001200.MDB", "DOC00012.MDB", "NOM00003.MDB",
+                          "PAR00012.DAT", "FAC00012.DAT", "PAR00003.DAT"})
         fichero(f);
     daDeBaja(estado(), "00012", "01");
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00020"}));
     EXPECT_EQ(codigos(ranuras::EmpresasNom), QStringList{"00003"});
     EXPECT_EQ(codigos(ranuras::NIFS), QStringList{"A12"}) << "the NIF registry keeps its row";
-    EXPECT_EQ(datos(), (QStringList{"N0001200.MDB", "NOM00003.MDB"}));
+    EXPECT_EQ(datos(), (QStringList{"N0001200.MDB", "NOM00003.MDB", "PAR00003.DAT"}));
 
     daDeBaja(estado(), "00020", "01"); // no payroll row, no files
     EXPECT_EQ(codigos(ranuras::Empresas), QStringList{"00003"});
