@@ -1,9 +1,10 @@
 #include "registry_file.h"
 
+#include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -78,9 +79,13 @@ void RegistryFile::unregisterClasses(const std::vector<ClassEntry>& classes) con
 
 RegistryFile::Contents RegistryFile::read() const {
     Contents contents;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return contents;
-    QTextStream in(&file);
+    // A missing file registers nothing; one that is no file raises 75 naming it, one that cannot be read its
+    // file error.
+    if (!QFileInfo::exists(path_) && !QFileInfo(path_).isSymLink()) return contents;
+    files::PosixFile file(path_, files::PosixFile::Mode::Read);
+    QByteArray bytes = file.readAt(0, file.size());
+    file.close();
+    QTextStream in(&bytes, QIODevice::ReadOnly | QIODevice::Text);
     QString section;
     while (!in.atEnd()) {
         QString line = in.readLine().trimmed();
@@ -119,8 +124,13 @@ void RegistryFile::write(const Contents& contents) const {
 
 template <class Change> void RegistryFile::update(Change change) const {
     if (!QDir().mkpath(folder_)) rt::raise(75);
-    QLockFile lock(path_ + ".lock");
-    if (!lock.tryLock(kLockTimeoutMs)) rt::raise(75);
+    const QString cerrojo = path_ + ".lock";
+    QLockFile lock(cerrojo);
+    // A folder or a pipe in the lock's place would be waited on as a lock another holds, to the timeout.
+    const QFileInfo info(cerrojo);
+    if ((info.exists() && !info.isFile()) || !lock.tryLock(kLockTimeoutMs))
+        throw rt::Error(75,
+                        rt::errorText(75) + QStringLiteral(": no se puede tomar el cerrojo %1").arg(cerrojo));
     Contents contents = read();
     change(contents);
     write(contents);

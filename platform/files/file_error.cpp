@@ -42,6 +42,10 @@ void raiseSymbolicLink(const QString& path) {
                 QStringLiteral(": %1 es un enlace simbólico y no se escribe a través de él").arg(path));
 }
 
+void raiseNotAFile(const QString& path) {
+    throw rt::Error(75, rt::errorText(75) + QStringLiteral(": %1 no es un fichero").arg(path));
+}
+
 bool parentFolderExists(const QString& path) {
     return QFileInfo(path).absoluteDir().exists();
 }

@@ -13,6 +13,10 @@ namespace files {
 // through a link to wherever it points.
 [[noreturn]] void raiseSymbolicLink(const QString& path);
 
+// Raises 75 for a folder, a named pipe or a device found where a file is opened, naming it: none is read or
+// written as a file, nor waited on.
+[[noreturn]] void raiseNotAFile(const QString& path);
+
 // Whether the folder that would hold `path` exists: a missing file there is "file not found", not
 // "path not found".
 bool parentFolderExists(const QString& path);

@@ -32,10 +32,17 @@ int openFlags(PosixFile::Mode mode) {
     return O_RDONLY;
 }
 
+bool isFifo(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Opened without waiting: a named pipe in place of a file would hold an open or a read for good. A regular
+// file ignores the flag; anything else is refused before it is read.
 int openDescriptor(const QString& path, int flags) {
     const QByteArray name = QFile::encodeName(path);
     int fd;
-    do fd = ::open(name.constData(), flags | O_CLOEXEC, 0666);
+    do fd = ::open(name.constData(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -43,6 +50,8 @@ int openDescriptor(const QString& path, int flags) {
 [[noreturn]] void raiseOpenError(int error, const QString& path, int flags) {
     // Refused by O_NOFOLLOW: the name is a symbolic link.
     if (error == ELOOP && (flags & O_NOFOLLOW)) raiseSymbolicLink(path);
+    // A folder opened for writing, a named pipe opened for writing with no reader.
+    if (error == EISDIR || (error == ENXIO && isFifo(path))) raiseNotAFile(path);
     raiseFileError(error, path);
 }
 
@@ -96,8 +105,9 @@ bool removeIfAbandoned(const QString& path) {
     if (lockDescriptor(fd, LOCK_EX | LOCK_NB) == 0) {
         struct stat held {};
         struct stat named {};
-        if (::fstat(fd, &held) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::lstat(QFile::encodeName(path).constData(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
             removed = removeFile(path);
     }
     ::close(fd);
@@ -110,7 +120,7 @@ PosixFile::PosixFile(const QString& path, Mode mode) : path_(path) {
     const int flags = openFlags(mode);
     fd_ = openDescriptor(path, flags);
     if (fd_ < 0) raiseOpenError(errno, path, flags);
-    refuseFolder();
+    refuseOtherThanFile();
 }
 
 std::optional<PosixFile> PosixFile::openIfPresent(const QString& path) {
@@ -121,7 +131,7 @@ std::optional<PosixFile> PosixFile::openIfPresent(const QString& path) {
         raiseFileError(error, path);
     }
     PosixFile file(fd, path);
-    file.refuseFolder();
+    file.refuseOtherThanFile();
     return file;
 }
 
@@ -149,6 +159,7 @@ PosixFile PosixFile::createBeside(const QString& path) {
         }
         PosixFile file(fd, name);
         file.temporary_ = true;
+        file.refuseOtherThanFile();
         return file;
     }
 }
@@ -170,12 +181,17 @@ QStringList PosixFile::removeAbandoned(const QString& folder) {
     return removed;
 }
 
-// A folder opens for reading like a file; the original could not open one at all.
-void PosixFile::refuseFolder() {
+// A folder opens for reading like a file, a device or a named pipe too; the original could open none of them.
+void PosixFile::refuseOtherThanFile() {
     struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISDIR(info.st_mode)) return;
-    close();
-    raiseFileError(EISDIR, path_);
+    if (::fstat(fd_, &info) != 0) raiseFileError(errno, path_);
+    if (!S_ISREG(info.st_mode)) {
+        close();
+        raiseNotAFile(path_);
+    }
+    // Reads and writes of a regular file wait as they always do.
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) raiseFileError(errno, path_);
 }
 
 PosixFile::PosixFile(PosixFile&& other) noexcept

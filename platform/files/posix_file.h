@@ -14,7 +14,9 @@ public:
     enum class Mode { Read, Update, Replace, Append };
 
     // Update opens for reading and writing and creates a missing file; it refuses a symbolic link (75), so a
-    // record file of the data folder is never written through one. Replace empties or creates the file.
+    // record file of the data folder is never written through one. Replace empties or creates the file. Every
+    // opening refuses what is not a regular file (a folder, a named pipe, a device) with 75 naming it, at
+    // once.
     PosixFile(const QString& path, Mode mode);
     // Read access to a file that may be missing: empty when it is missing from a folder that exists.
     static std::optional<PosixFile> openIfPresent(const QString& path);
@@ -57,7 +59,7 @@ public:
 
 private:
     PosixFile(int descriptor, QString path) : fd_(descriptor), path_(std::move(path)) {}
-    void refuseFolder();
+    void refuseOtherThanFile();
     void placed(const QString& path);
 
     int fd_ = -1;

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +55,33 @@ TEST_F(RegistryFileTest, MapsClassIdsToLibrariesAndProgIdsToClassIds) {
     EXPECT_EQ(reread.classIdFor("Two.X"), "{99999999-2222-3333-4444-555555555555}");
     EXPECT_EQ(reread.libraryFor("{00000000-2222-3333-4444-555555555555}"), "");
     EXPECT_EQ(reread.classIdFor("Three.X"), "");
+}
+
+// The error a step raises, its number and text.
+std::pair<int, QString> raised(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const rt::Error& error) {
+        return {error.number(), error.description()};
+    }
+    return {0, {}};
+}
+
+// A named pipe in place of the registry, and a lock that cannot be taken, are refused at once, naming the
+// file: nothing waits on them for good.
+TEST_F(RegistryFileTest, ARegistryOrALockThatIsNoFileIsRefusedNamingIt) {
+    com::RegistryFile registry(dir_.path());
+    ASSERT_TRUE(QDir().mkdir(inFolder("registry.ini.lock")));
+    const auto [numero, texto] = raised([&] {
+        registry.registerClasses(inFolder("libOne.so"), {{kFirst, ""}});
+    });
+    EXPECT_EQ(numero, 75);
+    EXPECT_TRUE(texto.contains(inFolder("registry.ini.lock"))) << texto.toStdString();
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(inFolder("registry.ini")).constData(), 0600), 0);
+    const auto [otro, leido] = raised([&] { registry.libraryFor(kFirst); });
+    EXPECT_EQ(otro, 75);
+    EXPECT_TRUE(leido.contains(inFolder("registry.ini"))) << leido.toStdString();
 }
 
 TEST_F(RegistryFileTest, UnregisterRemovesOnlyTheGivenClassesAndTheirProgIds) {

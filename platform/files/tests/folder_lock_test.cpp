@@ -2,6 +2,7 @@
 #include "testkit/raised_error.h"
 #include "testkit/temp_program_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -47,6 +48,19 @@ TEST(FolderLockTest, ALinkInPlaceOfTheLockFileIsRefused) {
     ASSERT_TRUE(QFile::remove(program.dataFolder() + FolderLock::FileName));
     { FolderLock lock(program.dataFolder()); }
     EXPECT_TRUE(freeForOthers(program.dataFolder()));
+}
+
+TEST(FolderLockTest, ALockFileThatIsNoFileIsRefusedNamingIt) {
+    testkit::TempProgramFolder program;
+    const QString cerrojo = program.dataFolder() + FolderLock::FileName;
+    ASSERT_TRUE(QDir().mkdir(cerrojo));
+    try {
+        FolderLock lock(program.dataFolder());
+        ADD_FAILURE() << "taken";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 75);
+        EXPECT_TRUE(error.description().contains(cerrojo)) << error.description().toStdString();
+    }
 }
 
 } // namespace

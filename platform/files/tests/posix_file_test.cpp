@@ -1,10 +1,13 @@
 #include "platform/files/posix_file.h"
+#include "platform/runtime/error.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +76,56 @@ TEST(PosixFileTest, RemoveAbandonedLeavesATemporaryItsWriterHolds) {
     { PosixFile dropped = PosixFile::createBeside(folder + "IMPM0999.DAT"); }
     EXPECT_EQ(PosixFile::removeAbandoned(folder), QStringList{temporary + "-journal"});
     EXPECT_EQ(entries(folder), QStringList{"IMPM0999.DAT"});
+}
+
+// The error a step raises, with its text; "none" when it raises none.
+std::string raised(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const rt::Error& error) {
+        return std::to_string(error.number()) + " " + error.description().toStdString();
+    }
+    return "none";
+}
+
+// A named pipe or a device in place of a file is refused at once by every opening, naming it: none waits
+// for a writer or a reader that never comes, and none reads a device as a file.
+TEST(PosixFileTest, WhatIsNoRegularFileIsRefusedAtOnceNamingIt) {
+    testkit::TempProgramFolder program;
+    const QString tuberia = program.dataFolder() + "PAR00001.DAT";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    const QString dispositivo = program.dataFolder() + "FAC00001.DAT";
+    ASSERT_TRUE(QFile::link("/dev/zero", dispositivo));
+    const QString carpeta = program.dataFolder() + "NOM00997.DAT";
+    ASSERT_TRUE(QDir().mkdir(carpeta));
+    for (const QString& ruta : {tuberia, dispositivo, carpeta}) {
+        const struct {
+            const char* como;
+            std::function<void()> abre;
+        } aperturas[] = {
+            {"read", [&] { PosixFile(ruta, PosixFile::Mode::Read); }},
+            {"if present", [&] { PosixFile::openIfPresent(ruta); }},
+            {"update", [&] { PosixFile(ruta, PosixFile::Mode::Update); }},
+            {"replace", [&] { PosixFile(ruta, PosixFile::Mode::Replace); }},
+            {"append", [&] { PosixFile(ruta, PosixFile::Mode::Append); }},
+        };
+        for (const auto& a : aperturas) {
+            SCOPED_TRACE(ruta.toStdString() + ", " + a.como);
+            const std::string error = raised(a.abre);
+            // A link is refused as a link by the opening that writes record files.
+            if (ruta == dispositivo && std::string(a.como) == "update") {
+                EXPECT_EQ(error.substr(0, 3), "75 ");
+                continue;
+            }
+            EXPECT_EQ(error.substr(0, 3), "75 ");
+            EXPECT_NE(error.find(ruta.toStdString() + " no es un fichero"), std::string::npos) << error;
+        }
+    }
+    EXPECT_TRUE(entries(program.dataFolder()).contains("PAR00001.DAT"));
+    // A temporary's name on a named pipe is no temporary of ours.
+    const QString pipa = program.dataFolder() + ".IMPM0999.DAT.0123456789abc";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipa).constData(), 0600), 0);
+    EXPECT_EQ(PosixFile::removeAbandoned(program.dataFolder()), QStringList());
 }
 
 } // namespace
