@@ -188,8 +188,14 @@ void MConTrabajador::onUnload(int& cancel) {
 // --- Saving
 // ---------------------------------------------------------------------------------------------------
 
+// What was brought stays to be asked about until a save has stored it.
 bool MConTrabajador::Grabar() {
-    Pre = false;
+    const bool grabado = graba();
+    if (grabado) Pre = false;
+    return grabado;
+}
+
+bool MConTrabajador::graba() {
     if (!cajas_->dejaCajaActual() || !dejaCajaActual()) return false;
     QApplication::processEvents();
     if (!claveCompleta(QStringLiteral("Es preciso introducir el Mes"))) return false;

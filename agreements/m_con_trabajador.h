@@ -77,6 +77,8 @@ private:
     enum class Marca { Ninguna, Borrada, Mes };
 
     std::vector<forms::FieldRow> filas();
+    // The save of Grabar; true when it stored what it was asked to.
+    bool graba();
     ClaveMes clave() const;
     TablasMes tablas() const;
     dao::Recordset& tabla(ranuras::Ranura ranura) const;

@@ -26,12 +26,13 @@ const QString SinConvenio = QStringLiteral("Es preciso introducir el Nº del Con
 
 // --- Grabar -----------------------------------------------------------------------------------------------
 
+// What was brought stays to be asked about until a save has stored it.
 bool VentanaConvenio::Grabar() {
-    Pre = false;
     paginaGrabada_ = pagina();
     comprobado_ = false;
     if (!extras_->dejaCajaActual()) return false;
     const bool grabado = GrabarComprobado([this] { return compruebaGrabar(); });
+    if (grabado) Pre = false;
     despuesDeGrabar(grabado);
     return grabado;
 }

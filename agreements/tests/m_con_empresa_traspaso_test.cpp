@@ -152,8 +152,8 @@ TEST_F(TraspasoEmpresaTest, LeavingAsksOnlyAfterATransferThatShowedSomething) {
         const qsizetype desde = mensajes.prompts().size();
         if (c.categoriaBorrada)
             mensajes.whileNextShown([] {
-                dao::DBEngine::OpenDatabase(schema::activeDatabasePath(moduloPactor().sesion,
-                                                                       schema::DatabaseKind::General))
+                dao::DBEngine::OpenDatabase(
+                    schema::activeDatabasePath(moduloPactor().sesion, schema::DatabaseKind::General))
                     ->Execute("DELETE FROM ConGeneralConceptos WHERE campo0 = '0000001' AND campo2 = '02'");
             });
         traslada("1");
@@ -191,6 +191,25 @@ TEST_F(TraspasoEmpresaTest, AFailedCopyLeavesTheCompanyAgreementWhole) {
     testkit::press(*v, "Grabar");
     EXPECT_EQ(lineasEmpresa().size(), 5);
     EXPECT_EQ(filas(ranuras::ConEmpresaPagas, 2).size(), 1u);
+}
+
+// The brought agreement is asked about at every exit until a save stores it: a refused save does not end it.
+TEST_F(TraspasoEmpresaTest, AnExitAfterASaveThatFailedAsksAgain) {
+    traslada("1");
+    {
+        testkit::FailingTable falla(empresa(), "ConEmpresaConceptos", "INSERT", "NEW.campo2 = '02'");
+        for (int vez = 0; vez < 2; ++vez) {
+            mensajes.answer(forms::vbYes);
+            testkit::press(*v, "Salir");
+            EXPECT_TRUE(v->isLoaded()) << vez;
+        }
+    }
+    EXPECT_EQ(mensajes.prompts().filter(SinGrabar).size(), 2);
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Salir");
+    EXPECT_FALSE(v->isLoaded());
+    EXPECT_EQ(mensajes.prompts().filter(SinGrabar).size(), 3);
+    EXPECT_EQ(lineasEmpresa().size(), 5) << "the last answer stored it";
 }
 
 // A save on an extras page right after the transfer stores the extras alone and ends the transfer.

@@ -5,6 +5,7 @@
 
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
+#include "testkit/failing_table.h"
 #include "testkit/session_fixture.h"
 
 namespace pactor::prueba {
@@ -94,6 +95,27 @@ TEST_F(TrasladoTrabajadorTest, StoredLinesAreReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(lineasGuardadas().filter("03 00002"),
               QStringList({"03 00002 001 001 TM 150000", "03 00002 001 007 TM 8000"}));
     EXPECT_TRUE(pagasGuardadas().contains("03 00002 001  "));
+}
+
+// A save that fails after Yes keeps the window and what it brought, and the next exit asks again.
+TEST_F(TrasladoTrabajadorTest, AnExitAfterASaveThatFailedAsksAgain) {
+    auto v = abre();
+    clave(*v, "4", "1");
+    testkit::press(*v, "TrasladarDatos");
+    v->control("Text2", 1).setProp("Text", QString());
+    {
+        testkit::FailingTable falla(schema::activeDatabasePath(e.sesion, schema::DatabaseKind::CompanyYear),
+                                    "ConTrabajadorConceptos", "INSERT");
+        mensajes.answer(forms::vbYes);
+        testkit::press(*v, "Salir");
+    }
+    EXPECT_TRUE(v->isLoaded());
+    EXPECT_EQ(lineas(*v), QStringList({"001", "004"}));
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Salir");
+    EXPECT_FALSE(v->isLoaded());
+    EXPECT_EQ(mensajes.prompts().filter(SinGrabar).size(), 2);
+    EXPECT_EQ(lineasGuardadas().filter("04 00001").size(), 2);
 }
 
 // The company agreement without lines for the category: its extras alone, and the exit says so. Without
