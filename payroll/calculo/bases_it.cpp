@@ -3,6 +3,7 @@
 #include "general/core/bas_general.h"
 #include "payroll/calculo/acumula_cotizaciones.h"
 #include "payroll/calculo/cuenta_dias.h"
+#include "payroll/calculo/devengos_nomina.h"
 #include "payroll/calculo/fechas_calculo.h"
 #include "payroll/calculo/redondea_multiplo.h"
 #include "platform/runtime/error.h"
@@ -46,22 +47,38 @@ QString fechaBase(EstadoCalculo& estado, int fila) {
     return desde;
 }
 
-// The bases of the history of a span of months, when it has contribution days.
+double numero(const rt::FixedText& miembro) {
+    return general::ConvierteNumero(miembro);
+}
+
+// The bases of the history of a span of months, when it has contribution days. In arrears the part of them
+// that arrears payslips of the span bring goes to columns 16 and 17, over the same days.
 bool basesHistorico(const store::Sesion& sesion, EstadoCalculo& estado, int fila, const QString& mesHasta,
                     const QString& mesDesde) {
-    AcumulaCotizaciones(sesion, estado, mesHasta, mesDesde, QStringLiteral("C"));
+    const bool atrasos = EsAtrasos(estado);
+    double comunAtrasos = 0;
+    double profesionalAtrasos = 0;
     const AcumuladoCotizacion& a = estado.Acumulado;
-    const double dias = general::ConvierteNumero(a.DiasCotizados);
+    if (atrasos) {
+        AcumulaCotizaciones(sesion, estado, mesHasta, mesDesde, QStringLiteral("A"));
+        comunAtrasos = numero(a.BaseClaves00y01);
+        profesionalAtrasos = numero(a.BaseClaves00y02) + numero(a.BaseClaves00y02IT);
+    }
+    AcumulaCotizaciones(sesion, estado, mesHasta, mesDesde, QStringLiteral("C"));
+    const double dias = numero(a.DiasCotizados);
     auto& m = estado.MatrizIncidencias;
     if (dias <= 0) {
         m(fila, 9) = QString();
         m(fila, 10) = QString();
         return false;
     }
-    const auto numero = [](const rt::FixedText& miembro) { return general::ConvierteNumero(miembro); };
     m(fila, 9) = estado.importe(numero(a.BaseClaves00y01) / dias);
     m(fila, 13) = dias;
     m(fila, 10) = estado.importe((numero(a.BaseClaves00y02) + numero(a.BaseClaves00y02IT)) / dias);
+    if (atrasos) {
+        m(fila, 16) = estado.importe(comunAtrasos / dias);
+        m(fila, 17) = estado.importe(profesionalAtrasos / dias);
+    }
     return true;
 }
 
@@ -107,6 +124,9 @@ void CalculaBasesIT(const store::Sesion& sesion, EstadoCalculo& estado, double d
         m(fila, 9) = baseNomina(estado, diasNomina, prorrataNomina, grupoTarifa);
         m(fila, 10) = m(fila, 9);
         m(fila, 13) = diasNomina;
+        // An arrears payslip's own amounts are its differences already.
+        m(fila, 16) = m(fila, 9);
+        m(fila, 17) = m(fila, 9);
     }
 }
 

@@ -21,8 +21,10 @@ double CuentaDiasNaturales(EstadoCalculo& estado, const QString& fechaDesde, con
 // give the bases: the prorated pays `prorrataNomina` plus the common total (TotalesNomina 1) over
 // `diasNomina` days (0 when there are none), rounded to a multiple of UnidadRedondeoBases before the
 // division for monthly tariff groups (7 and below) and part-time work, of UnidadRedondeo after it for
-// daily groups. Vacation and strike rows are left as they are. The payslip calculation's
-// CalculaBasesDiariasIT is this routine.
+// daily groups. In an arrears payslip, columns 16 and 17 take the part of columns 9 and 10 that arrears
+// bring: what the span's arrears payslips add, over the span's days, or, for bases of the payslip's own
+// amounts, the whole (they are differences). Vacation and strike rows are left as they are. The payslip
+// calculation's CalculaBasesDiariasIT is this routine.
 void CalculaBasesIT(const store::Sesion& sesion, EstadoCalculo& estado, double diasNomina,
                     const QString& prorrataNomina, const QString& grupoTarifa);
 

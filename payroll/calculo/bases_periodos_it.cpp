@@ -25,9 +25,13 @@ public:
     void fila(int i) {
         auto& m = e_.MatrizIncidencias;
         const double diasFila = LeeDias(m(i, 3));
-        const double diaria = EstadoCalculo::leeImporte(m(i, 9));
+        // The sick-leave part of the month's bases was contributed with its normal payslip: arrears count
+        // the part of the daily bases that arrears bring.
+        const bool atrasos = EsAtrasos(e_);
+        const double diaria = EstadoCalculo::leeImporte(m(i, atrasos ? 16 : 9));
         const double diariaProfesional = ConvierteNumero(
-            e_.importe(ConvierteNumero(e_.BaseDiariaClaves10y11) + EstadoCalculo::leeImporte(m(i, 10))));
+            e_.importe(ConvierteNumero(atrasos ? e_.BaseDiariaClaves10y11Atrasos : e_.BaseDiariaClaves10y11) +
+                       EstadoCalculo::leeImporte(m(i, atrasos ? 17 : 10))));
         double dias = diasFila;
         QString comun;
         QString profesional;

@@ -13,7 +13,9 @@ namespace rendak {
 // professional base (column 11) and days (column 12) for the contribution-document lines; the periods'
 // professional bases of a month stay within the upper limit together and none is below 0. Maternity
 // periods (kind "2") are summed apart as well, each sum within its limit. Without a rate row there are no
-// limits.
+// limits. An arrears payslip contributes on its differences only: its periods count the part of the daily
+// bases that arrears bring (columns 16 and 17, BaseDiariaClaves10y11Atrasos), as the month's normal payslip
+// has contributed on the rest.
 void CalculaBasesPeriodosIT(EstadoCalculo& estado, const DatosNomina& datos, const PeriodoNomina& periodo,
                             const DevengosNomina& devengos, BasesITNomina& bases);
 

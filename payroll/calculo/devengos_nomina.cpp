@@ -45,6 +45,7 @@ void calculaIT(const store::Sesion& sesion, EstadoCalculo& estado, const DatosNo
                const PeriodoNomina& periodo, const DevengosNomina& devengos) {
     CalculaBasesIT(sesion, estado, periodo.DiasEfectivos, devengos.ProrrataPagas, datos.GrupoTarifa);
     estado.BaseDiariaClaves10y11 = QString();
+    estado.BaseDiariaClaves10y11Atrasos = QString();
     for (int fila = 1; fila <= 10 && datos.DerechoPrestaciones; ++fila) {
         const QString tipo = estado.MatrizIncidencias(fila, 1).toString();
         if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) {

@@ -84,11 +84,16 @@ public:
     Matriz<8, 3> CalendarioNomina;
     Matriz<8, 3> CalendarioMensual;
     Matriz<8, 3> CalendarioIncidencias;
-    Matriz<11, 16> MatrizIncidencias; // rows 1 to 10, one incident each
-    Matriz<15, 3> VariablesFormula;   // rows 1 to 14: N L LV LS FIN D IRP BON HTP PS HC ANT DIT DVA
-    Matriz<13> TotalesNomina;         // 1 to 11 the marked sums, 12 the net
+    // Rows 1 to 10, one incident each. In an arrears payslip, columns 16 and 17 hold the part of a sick-leave
+    // row's daily bases (columns 9 and 10) that arrears bring: the arrears payslips of the span the bases
+    // come from, over its days; the rest was contributed with the month's normal payslip.
+    Matriz<11, 18> MatrizIncidencias;
+    Matriz<15, 3> VariablesFormula; // rows 1 to 14: N L LV LS FIN D IRP BON HTP PS HC ANT DIT DVA
+    Matriz<13> TotalesNomina;       // 1 to 11 the marked sums, 12 the net
     AcumuladoCotizacion Acumulado;
     rt::FixedText BaseDiariaClaves10y11{9};
+    rt::FixedText BaseDiariaClaves10y11Atrasos{9}; // the arrears payslips' part of it, in arrears
+
     std::shared_ptr<dao::Database> BDEmpresaCalculo;
     // The databases and tables the routines read beside the session's slots, kept open from one payslip to
     // the next; the routines that only read the state open them too.

@@ -78,7 +78,7 @@ protected:
         testkit::enterBox(v, 13);
         testkit::typeInto(v, 5, desde);
         testkit::typeInto(v, 7, hasta);
-        testkit::typeInto(v, 13, mes);
+        if (!mes.isEmpty()) testkit::typeInto(v, 13, mes);
         v.control("Text2").SetFocus();
         if (paga) QTest::mouseClick(v.control("opcion", 1).widget(), Qt::LeftButton, {}, QPoint(6, 6));
     }
@@ -186,6 +186,105 @@ TEST_F(CalculoDesdeMenu, TheArrearsDialogKeepsWhatWasTyped) {
              {std::pair{13, "03/02"}, std::pair{15, "03/02"}, std::pair{17, "07/02"}})
             EXPECT_EQ(testkit::boxText(v, caja), QString::fromLatin1(mes)) << caja;
     });
+}
+
+// Arrears of March for Ana, on sick leave from 11 to 20 March 2002, against the agreement of March itself (no
+// raise) and against April's, whose base salary is 960,00 instead of 900,00. Worked out by hand:
+// - February's history holds her normal payslip's line "00", 900,00 over 30 days: daily bases 30,00, for the
+//   common and the professional base alike. March's period counts 31 - 10 = 21 natural days outside the
+//   leave; the leave's 10 days are more than the 30 - 21 = 9 contribution days in incidents, so the leave's
+//   period takes those 9 days: sick-leave bases 9 x 30,00 = 270,00. Her benefit pays days 4 to 10 of the
+//   leave, 7 x 30,00 x 60 % = 126,00.
+// - March's normal payslip: base salary (monthly, 21 days) 21 x 900,00 / 30 = 630,00; common base 630,00 +
+//   270,00 = 900,00; income-tax base 630,00 + 126,00 = 756,00, withheld at her 12 %.
+// - Arrears net every line against what March's payslip paid: against March's own agreement nothing is left
+//   (630,00 - 630,00, and the benefit 126,00 - 126,00), so nothing is contributed; against April's the base
+//   salary gives 21 x 960,00 / 30 = 672,00 - 630,00 = 42,00, and the benefit, from February's unchanged
+//   bases, nothing. The sick-leave bases were contributed in March and no arrears of February raise them:
+//   the arrears' bases are 42,00 (42,00 / 30 = 1,40 a day, x 30), its contributions 4,70 % 1,974 -> 1,97,
+//   1,55 % 0,651 -> 0,65, 0,10 % 0,042 -> 0,04, 2,66 in all; withholding 12 % of 42,00 = 5,04; net
+//   42,00 - 2,66 - 5,04 = 34,30.
+// - Once February's arrears are in the history too (their line "00" of 60,00), February's bases are
+//   (900,00 + 60,00) / 30 = 32,00 a day: the benefit 7 x 32,00 x 60 % = 134,40 less 126,00 paid leaves 8,40,
+//   and the sick-leave period brings what February's arrears add, 9 x 60,00 / 30 = 18,00. Bases 42,00 +
+//   18,00 = 60,00: 2,82 + 0,93 + 0,06 = 3,81; accrued 42,00 + 8,40 = 50,40, withheld 12 % 6,048 -> 6,05;
+//   net 50,40 - 3,81 - 6,05 = 40,54.
+TEST_F(CalculoDesdeMenu, AnArrearsPayslipContributesOnTheDifferencesOnly) {
+    namespace it = campos::TincidenciasIT;
+    namespace tc = campos::HistoricoTc;
+    const auto dia = [](int mes, int d) { return rt::Variant(rt::Date{rt::daySerial(2002, mes, d)}); };
+    dao::DBEngine::OpenDatabase(e.sesion.RutaDatos + "NOM00001.MDB")
+        ->Execute(QStringLiteral("UPDATE TrabajadoresVar SET campo5 = campo3"));
+    e.anioEmpresa("02")->Execute(QStringLiteral("DELETE FROM ConTrabajadorConceptos WHERE campo1 = '00001'"));
+    e.lineas(kAna.codigo, "03", "900,00", "");
+    e.lineas(kAna.codigo, "04", "960,00", "");
+    e.anade(ranuras::TincidenciasIT, {{it::campo0, kAna.codigo},
+                                      {it::campo1, "GARCIA LOPEZ, ANA"},
+                                      {it::campo2, "1"},
+                                      {it::campo3, dia(3, 11)},
+                                      {it::campo4, dia(3, 20)}});
+    // February's contribution line "00" of a payslip kind.
+    const auto febrero = [&](const char* clave, const char* dias, const char* base) {
+        e.anade(ranuras::HistoricoTc, {{tc::campo0, clave},
+                                       {tc::campo1, "02"},
+                                       {tc::campo2, kAna.codigo},
+                                       {tc::campo3, "001"},
+                                       {tc::campo7, "01"},
+                                       {tc::campo8, "127"},
+                                       {tc::campo9, dias},
+                                       {tc::campo10, "00"},
+                                       {tc::campo11, base},
+                                       {tc::campo19, "E"}});
+    };
+    febrero("1 ", "30", "900,00");
+    empresa_nominas::DialogoGrabado normal;
+    normal.fechaRecibo = QStringLiteral("31/03/02");
+    e.ejecuta(e.estado("03"), {kAna.codigo}, normal);
+    ASSERT_EQ(historia().size(), 1U);
+    ASSERT_EQ(historia()[0].mid(23, 2), QStringList({"756,00", "608,13"})) << "March's normal payslip";
+
+    // The viewer's income-tax base, common base and three contributions, accrued total, deductions, net.
+    const int cajas[] = {9, 11, 12, 14, 15, 17, 18, 20, 27, 28, 29};
+    const struct {
+        const char* referencia;
+        bool atrasosDeFebrero;
+        std::vector<QString> visor;
+        QStringList historia; // campo7, campo8, campo18, campo23, campo24 of the arrears payslip
+    } casos[] = {
+        {"0302", false, std::vector<QString>(11), {}},
+        {"0402",
+         false,
+         {"42,00", "42,00", "42,00", "1,97", "42,00", "0,65", "42,00", "0,04", "42,00", "7,70", "34,30"},
+         {"42,00", "5,04", "2,66", "42,00", "34,30"}},
+        {"0402",
+         true,
+         {"60,00", "60,00", "60,00", "2,82", "60,00", "0,93", "60,00", "0,06", "50,40", "9,86", "40,54"},
+         {"50,40", "6,05", "3,81", "50,40", "40,54"}},
+    };
+    for (const auto& caso : casos) {
+        if (caso.atrasosDeFebrero) febrero("30", "", "60,00");
+        std::vector<QString> visto;
+        desdeElMenu(
+            [&](forms::Ventana& v) {
+                v.control("Option1", 2).SetFocus();
+                QTest::mouseClick(v.control("Option1", 2).widget(), Qt::LeftButton, {}, QPoint(6, 6));
+                testkit::typeInto(v, 13, "0302");
+                testkit::typeInto(v, 15, "0302");
+                testkit::typeInto(v, 17, QString::fromLatin1(caso.referencia));
+                selecciona(v, "1", "1", {}, false);
+                testkit::press(v, "Pantalla");
+            },
+            [&](forms::Ventana& visor) {
+                for (int caja : cajas) visto.push_back(testkit::boxText(visor, caja));
+                testkit::pressKey(visor, Qt::Key_Escape);
+            });
+        EXPECT_EQ(visto, caso.visor) << caso.referencia;
+        QStringList atrasos;
+        for (const QStringList& fila : historia())
+            if (fila.at(0) == QLatin1String("30"))
+                for (int campo : {7, 8, 18, 23, 24}) atrasos << fila.at(campo);
+        EXPECT_EQ(atrasos, caso.historia) << caso.referencia;
+    }
 }
 
 } // namespace
