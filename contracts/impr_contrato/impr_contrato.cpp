@@ -96,6 +96,8 @@ void ImprContrato::onLoad() {
     campo(Basica).SetTabIndex(1);
     VentanaCampos::onLoad();
     SetHelpContextID(AyudaImprContrato);
+    // The header says whose contracts are printed.
+    muestraEmpresaActiva(sesion_.sesion);
     try {
         records::CargaConfiguracion(sesion_.sesion);
         adaptaAlLlamador();

@@ -13,6 +13,8 @@
 #include "platform/system/font_map.h"
 #include "platform/system/help.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <cmath>
 #include <cstdint>
@@ -90,6 +92,9 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
     if (modelo.ordenConRaton) ordenConBoton(QStringLiteral("Image1"));
     on("VScroll1", forms::Evento::Change, desplaza);
     on("VScroll1", forms::Evento::Scroll, desplaza);
+    QWidget* documento = control(QStringLiteral("Panel3d1")).widget();
+    documento->installEventFilter(this);
+    for (QWidget* parte : documento->findChildren<QWidget*>()) parte->installEventFilter(this);
     for (const char* fondo : {"barra", "Panel1", "Panel2", "Panel3"})
         if (findControl(QString::fromLatin1(fondo)))
             on(QString::fromLatin1(fondo), forms::Evento::Click,
@@ -125,11 +130,22 @@ void VentanaContrato::onLoad() {
 
 void VentanaContrato::onActivate() {
     if (CampoActual_ == 1) campo(1).SetFocus();
-    if (!modelo_.activacionBuscaClave) return;
+    // Every model opens with the focus in its first key box.
+    if (modelo_.activacionBuscaClave || CampoActual_ == 0) enfocaClaveVacia();
+}
+
+void VentanaContrato::enfocaClaveVacia() {
     if (general::ConvierteNumero(texto(1)) == 0)
         campo(1).SetFocus();
     else if (general::ConvierteNumero(texto(2)) == 0)
         campo(2).SetFocus();
+}
+
+// The wheel anywhere on the document moves it as the scroll bar moves it.
+bool VentanaContrato::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::Wheel) return VentanaRegistro::eventFilter(objeto, evento);
+    QCoreApplication::sendEvent(control(QStringLiteral("VScroll1")).widget(), evento);
+    return true;
 }
 
 QRect VentanaContrato::RectanguloBanner() const {

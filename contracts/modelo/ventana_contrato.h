@@ -25,9 +25,11 @@ class LibreriaImprContrato;
 // layout) says what tells one form from another.
 //
 // Leaving the worker box with a worker on file fills the window for his latest situation; leaving the
-// situation box fills it for that situation; leaving the start date shows the contract kept under the three,
-// when there is one. Grabar keeps the window's contract (the key complete first) and empties the window;
-// Borrar removes the kept contract at once; Cancela empties the window; Salir closes it without a question.
+// situation box fills it for that situation, the start date kept; leaving the start date shows the contract
+// kept under the three, when there is one. Grabar keeps the window's contract (the key complete first) and
+// leaves the window as it opened: empty, at its top, the focus in the worker box; Borrar removes the kept
+// contract at once; Cancela empties the window; Salir closes it without a question. The mouse wheel moves
+// the document as the scroll bar does.
 class VentanaContrato : public general::VentanaRegistro {
     Q_OBJECT
 public:
@@ -87,6 +89,7 @@ protected:
     void onResize() override { CenterOnScreen(); }
     void onKeyDown(int& keyCode, int shift) override;
     void onKeyPress(int& keyAscii) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void escribe() override;
     void teclaEscape() override;
     void onUnload(int& cancel) override;
@@ -97,6 +100,10 @@ protected:
     // The number at the front of the box in the picture; zero (and a box without a number) a single blank.
     void normaliza(int caja, const QString& mascara);
     void enfocaCampoActual();
+    // The focus to the first key box still empty: the worker, else the situation.
+    void enfocaClaveVacia();
+    // After a save: as after the window's opening.
+    void empiezaDeNuevo();
     store::Sesion& estado() const { return sesion_.sesion; }
     // The table of a slot; 91 while the slot is empty.
     dao::Recordset& tablaDe(ranuras::Ranura ranura) const;

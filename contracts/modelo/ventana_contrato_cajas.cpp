@@ -165,7 +165,15 @@ void VentanaContrato::dejaSituacion() {
             if (documentos.RecordCount() > 0 && buscaContrato(documentos)) AsignaRegistro();
             return;
         }
-        if (!modelo_.sinRelleno && !texto(2).trimmed().isEmpty()) Poneregistro(2);
+        if (modelo_.sinRelleno || texto(2).trimmed().isEmpty()) return;
+        // The start date typed stays: the situation fills the rest again, and the contract kept under the
+        // key shows, when there is one.
+        const QString inicio = texto(3);
+        Poneregistro(2);
+        if (modelo_.tercera != TerceraCaja::FechaDeInicio || inicio.trimmed().isEmpty()) return;
+        ponTexto(3, inicio);
+        dao::Recordset& contratos = tabla();
+        if (contratos.RecordCount() > 0 && buscaContrato(contratos)) AsignaRegistro();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

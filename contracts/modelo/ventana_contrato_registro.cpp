@@ -6,6 +6,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
@@ -102,7 +103,16 @@ bool VentanaContrato::Grabar() {
     if (modelo_.grabarOlvidaTrabajador) clavefich.clear();
     if (!grabado) return false;
     Cancela_Click();
+    empiezaDeNuevo();
     return true;
+}
+
+// As after the window's opening: no worker's data held, the document where it opened and the focus in the
+// worker box, so that the same worker typed again brings his documents back.
+void VentanaContrato::empiezaDeNuevo() {
+    clavefich.clear();
+    get<forms::ScrollBar>(QStringLiteral("VScroll1")).SetValue(0);
+    enfocaClaveVacia();
 }
 
 bool VentanaContrato::GrabarRegistro() {

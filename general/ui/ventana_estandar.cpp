@@ -1,6 +1,7 @@
 #include "general/ui/ventana_estandar.h"
 #include "general/ui/bas_general_ventanas.h"
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/layout_file.h"
@@ -27,14 +28,21 @@ const QString ColorFinal = QStringLiteral("12632319");
 struct IconoBoton {
     const char* nombre;
     QStyle::StandardPixmap icono;
+    const char* dibujo = nullptr; // a picture of our own in place of the style's icon
 };
 
 constexpr IconoBoton iconos[] = {
-    {"Grabar", QStyle::SP_DialogSaveButton},    {"Cancela", QStyle::SP_DialogCancelButton},
-    {"Borrar", QStyle::SP_TrashIcon},           {"Pendientes", QStyle::SP_FileDialogDetailedView},
-    {"Calculadora", QStyle::SP_ComputerIcon},   {"Inicio", QStyle::SP_MediaSkipBackward},
-    {"Anterior", QStyle::SP_MediaSeekBackward}, {"Siguiente", QStyle::SP_MediaSeekForward},
-    {"Fin", QStyle::SP_MediaSkipForward},       {"Impresora", QStyle::SP_FileIcon},
+    {"Grabar", QStyle::SP_DialogSaveButton},
+    {"Cancela", QStyle::SP_DialogCancelButton},
+    {"Borrar", QStyle::SP_TrashIcon},
+    {"Pendientes", QStyle::SP_FileDialogDetailedView},
+    {"Calculadora", QStyle::SP_ComputerIcon},
+    {"Inicio", QStyle::SP_MediaSkipBackward},
+    {"Anterior", QStyle::SP_MediaSeekBackward},
+    {"Siguiente", QStyle::SP_MediaSeekForward},
+    // The style's file icon reads as a button that cannot be pressed: the print button shows a printer.
+    {"Fin", QStyle::SP_MediaSkipForward},
+    {"Impresora", QStyle::SP_FileIcon, ":/pictures/impresora.png"},
     {"Salir", QStyle::SP_DialogCloseButton},
 };
 
@@ -79,8 +87,12 @@ VentanaEstandar::VentanaEstandar(const QString& name, MarcoEstandar marco, QWidg
         });
         if (fila == filas.cend()) continue;
         auto* pulsador = static_cast<QAbstractButton*>(add(*fila).widget());
-        if (const IconoBoton* icono = iconoDe(boton.nombre))
-            pulsador->setIcon(style()->standardIcon(icono->icono));
+        if (const IconoBoton* icono = iconoDe(boton.nombre)) {
+            if (auto* dibujado = dynamic_cast<forms::CommandButton*>(pulsador); dibujado && icono->dibujo)
+                dibujado->SetPicture(QString::fromLatin1(icono->dibujo));
+            else
+                pulsador->setIcon(style()->standardIcon(icono->icono));
+        }
         if (!boton.ayudaAlPasar) continue;
         const QString texto = boton.toolTip;
         on(boton.nombre, forms::Evento::MouseMove, [this, texto](forms::EventArgs& args) {

@@ -55,7 +55,6 @@ MCalculoNomina::MCalculoNomina(general::SesionLibreria& sesion, DialogoImpresion
     });
     // The two run buttons side by side on one row of the bar.
     control(QStringLiteral("Impresora")).Move(740, 6400, 516, 516);
-    control(QStringLiteral("Impresora")).setProp("Picture", QStringLiteral(":/pictures/impresora.png"));
     defineCampos(filas());
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
     on("Option1", forms::Evento::Click, [this](forms::EventArgs&) { tipoAbono(); });

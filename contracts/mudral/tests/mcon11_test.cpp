@@ -59,12 +59,12 @@ protected:
 
 // --- The frame ---------------------------------------------------------------------------------------------
 
-TEST_F(Mcon11Test, OpensAsTallAsTheScreenWithTheSaveButtonFocusedAndTheDocumentAtItsTop) {
+TEST_F(Mcon11Test, OpensAsTallAsTheScreenWithTheWorkerBoxFocusedAndTheDocumentAtItsTop) {
     auto v = abre();
     EXPECT_EQ(v->Caption(), "");
     EXPECT_EQ(v->Width(), 9600);
     EXPECT_EQ(v->Height(), forms::ScreenHeight());
-    EXPECT_EQ(v->ActiveControl(), &v->control("Grabar"));
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
     EXPECT_EQ(v->HelpContextID(), 60001);
     forms::Control& documento = v->control("Panel3d1");
     auto& barra = v->get<forms::ScrollBar>("VScroll1");
@@ -98,7 +98,8 @@ TEST_F(Mcon11Test, TheBarButtonsTakeTheirTooltipsAsThePointerPasses) {
 TEST_F(Mcon11Test, AClickOnAPageOrTheBarGivesTheFocusBackToTheLastBox) {
     auto v = abre();
     v->control("Panel2").fire(forms::Evento::Click);
-    EXPECT_EQ(v->ActiveControl(), &v->control("Grabar"));
+    EXPECT_TRUE(enfocada(*v, 1)) << "the worker box, where the window opens";
+    testkit::leaveBox(*v); // a blank worker keeps the focus the first time
     testkit::enterBox(*v, 33);
     testkit::leaveBox(*v);
     for (const char* fondo : {"Panel1", "barra", "Panel3"}) {
@@ -312,6 +313,7 @@ TEST_F(Mcon11Test, CodesAndTheAccountTakeTheirFixedForm) {
         const char* queda;
     } casos[] = {{2, "7", "007"}, {2, "0", " "},  {4, "5", "05"},      {5, "123", "0000123"},
                  {5, "", " "},    {6, "ab", " "}, {1, "12ab", "00012"}};
+    testkit::leaveBox(*v); // the window opens in the worker box, which a blank worker keeps once
     for (const auto& c : casos) {
         tecleaYDeja(*v, c.caja, c.tecleado);
         EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;
@@ -339,9 +341,9 @@ TEST_F(Mcon11Test, ASavedContractIsKeptFieldByFieldAndShownAgainByItsKey) {
         EXPECT_EQ(contratos()[0], enPantalla);
         EXPECT_EQ(contratos()[0][77], "Décima línea");
 
-        // The worker is the one the window held: only the situation fills it again.
+        // After a save the window holds no worker: the same one fills it again.
         tecleaYDeja(v, 1, "12");
-        EXPECT_EQ(testkit::boxText(v, 22), "");
+        EXPECT_EQ(testkit::boxText(v, 22), "JUAN PEREZ LOPEZ");
         tecleaYDeja(v, 2, "2");
         tecleaYDeja(v, 3, "010203");
         EXPECT_EQ(cajas(v, 1, N), enPantalla);

@@ -122,7 +122,9 @@ TEST_F(MfiniquitoTest, ASaveForgetsTheWorkerSoThatHisReceiptIsProposedAnew) {
                                "01",
                                "PEREZ LOPEZ, JUAN"};
     EXPECT_EQ(filas(ranuras::MFINIQUITO), std::vector<QStringList>({guardada}));
-    EXPECT_EQ(cajas(*v, 1, N), QStringList(N));
+    QStringList vacia(N);
+    vacia[2] = "20/03/01"; // the focus in the worker box dates the hidden box 3, as at the opening
+    EXPECT_EQ(cajas(*v, 1, N), vacia);
     tecleaYDeja(*v, 1, "12");
     EXPECT_EQ(testkit::boxText(*v, 6), "Fin de la obra contr");
     EXPECT_EQ(testkit::boxText(*v, 5), Febrero);

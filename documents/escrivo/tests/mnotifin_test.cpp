@@ -72,12 +72,14 @@ TEST_F(MnotifinTest, ANoticeIsSavedShownAgainByItsSituationAndDeleted) {
     const QStringList guardada = QStringList({"00012", "002", "20/03/01"}) + Propuesta + escritas +
                                  QStringList({"402", "Obra o servicio determinado", "", "15/03/01"});
     ASSERT_EQ(filas(ranuras::MNOTFINCON), std::vector<QStringList>({guardada}));
-    EXPECT_EQ(cajas(*v, 1, N), QStringList(N));
+    // As the window opened: empty, the focus in the worker box (which dates the hidden box 3).
+    QStringList vacia(N);
+    vacia[2] = "20/03/01";
+    EXPECT_EQ(cajas(*v, 1, N), vacia);
 
-    // The same worker again fills nothing: the window still holds his data.
+    // The same worker again proposes his situation, and leaving it shows the notice kept for it.
     tecleaYDeja(*v, 1, "12");
-    EXPECT_EQ(testkit::boxText(*v, 2), "");
-    EXPECT_EQ(cajas(*v, 4, N), QStringList(N - 3));
+    EXPECT_EQ(testkit::boxText(*v, 2), "002");
     tecleaYDeja(*v, 2, "2");
     EXPECT_EQ(cajas(*v, 4, N), guardada.mid(3));
 

@@ -19,10 +19,15 @@
 #include "platform/com/registration.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace app::prueba {
@@ -80,18 +85,23 @@ protected:
         t.Update();
     }
 
-    // The menu entry's window, worked by `usuario`.
+    // The menu entry's window, worked by `usuario`; the windows it opens go to `otra`, then close.
     void desdeElMenu(const char* entrada, const char* ventana,
-                     const std::function<void(forms::Ventana&)>& usuario) {
+                     const std::function<void(forms::Ventana&)>& usuario,
+                     const std::function<void(forms::Ventana&)>& otra = {}) {
         QStringList vistas;
         forms::InterceptModal intercepta([&](forms::Ventana& v) {
+            const bool primera = vistas.isEmpty();
             vistas << v.Name();
-            usuario(v);
+            if (primera)
+                usuario(v);
+            else if (otra)
+                otra(v);
             testkit::press(v, "Salir");
         });
         LlamadaLibreria llamada(sesion, pantalla);
         EXPECT_TRUE(llamada.ejecuta(*buscaEntrada(QString::fromLatin1(entrada))));
-        EXPECT_EQ(vistas, QStringList{ventana});
+        EXPECT_EQ(vistas.mid(0, 1), QStringList{ventana});
         EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
     }
 
@@ -197,6 +207,85 @@ TEST_F(Documentos, TheCertificateProposesTheHighestSituationAndShowsThePayrollRu
     });
     for (const QString& aviso : mensajes.prompts())
         EXPECT_FALSE(aviso.front().isDigit()) << aviso.toStdString();
+}
+
+// Each model opens at its first page with the focus in the worker box, whatever its tab order; the wheel
+// moves the document as the scroll bar does; the print button shows a printer, and the print dialog it
+// opens names the company.
+TEST_F(Documentos, AModelOpensAtItsFirstPageAndItsWheelAndPrintButtonWork) {
+    for (const char* libreria : {"Perlant", "Mudral"})
+        com::registerLibrary(e.carpeta.programFolder(), testkit::builtLibrary(libreria));
+    const QImage impresora = QIcon(":/pictures/impresora.png").pixmap(16).toImage();
+    for (const auto& [entrada, ventana] :
+         {std::pair{"mnu_conver_indefi", "MCON11"}, std::pair{"mnu_tiempo_indefi", "MCON01"},
+          std::pair{"mnu_comunica_prorroga", "MPRORRO"}}) {
+        QStringList cabecera;
+        desdeElMenu(
+            entrada, ventana,
+            [&](forms::Ventana& v) {
+                EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1)) << ventana;
+                EXPECT_EQ(v.control("Panel3d1").Top(), 0) << ventana;
+                QWheelEvent rueda(QPointF(5, 5), v.control("Text1", 22).widget()->mapToGlobal(QPointF(5, 5)),
+                                  {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                  false);
+                QCoreApplication::sendEvent(v.control("Text1", 22).widget(), &rueda);
+                const int valor = v.get<forms::ScrollBar>("VScroll1").Value();
+                EXPECT_LT(valor, 0) << ventana;
+                EXPECT_EQ(v.control("Panel3d1").Top(), valor) << ventana;
+                const auto* boton = qobject_cast<QAbstractButton*>(v.control("Impresora").widget());
+                EXPECT_EQ(boton->icon().pixmap(16).toImage(), impresora) << ventana;
+                testkit::press(v, "Impresora");
+            },
+            [&](forms::Ventana& dialogo) {
+                for (int i = 1; i <= 3; ++i) cabecera << dialogo.control("Titulo", i).prop("Text").toString();
+            });
+        EXPECT_EQ(cabecera, QStringList({"00001", "TALLERES DE PRUEBA, S.L.", "01"})) << ventana;
+    }
+}
+
+// After a save each document window is as it opened: the same worker typed again proposes his situation and
+// fills the window, and his stored document comes back; typing the situation again keeps the start date.
+TEST_F(Documentos, AfterASaveTheSameWorkerBringsHisDocumentBack) {
+    desdeElMenu("mnu_comunica_prorroga", "MPRORRO", [&](forms::Ventana& v) {
+        const auto tabula = [&](int caja, const QString& texto) {
+            testkit::typeInto(v, caja, texto);
+            testkit::pressKey(v, Qt::Key_Tab);
+        };
+        tabula(1, "1");
+        tabula(3, "010302");
+        tabula(2, "1");
+        // The focus is in the start date now, which shows as it is typed.
+        EXPECT_EQ(testkit::boxText(v, 3), "010302") << "the situation keeps the start date";
+        testkit::typeInto(v, 42, "Madrid");
+        testkit::press(v, "Grabar");
+        ASSERT_EQ(filas(ranuras::MPRO1098).size(), 1U);
+        EXPECT_EQ(v.control("Panel3d1").Top(), 0);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
+
+        tabula(1, "1");
+        EXPECT_EQ(testkit::boxText(v, 2), "001");
+        EXPECT_EQ(testkit::boxText(v, 22), "GARCIA LOPEZ, ANA");
+        tabula(3, "010302");
+        EXPECT_EQ(testkit::boxText(v, 42), "Madrid");
+        tabula(2, "1");
+        EXPECT_EQ(testkit::boxText(v, 3), "010302");
+        EXPECT_EQ(testkit::boxText(v, 42), "Madrid") << "the stored notice under the key typed";
+    });
+    desdeElMenu("mnu_notifi_fincontra", "MNOTIFIN", [&](forms::Ventana& v) {
+        testkit::typeInto(v, 1, "1");
+        testkit::pressKey(v, Qt::Key_Tab);
+        testkit::typeInto(v, 11, "marzo");
+        testkit::press(v, "Grabar");
+        ASSERT_EQ(filas(ranuras::MNOTFINCON).size(), 1U);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
+        testkit::typeInto(v, 1, "1");
+        testkit::pressKey(v, Qt::Key_Tab);
+        EXPECT_EQ(testkit::boxText(v, 2), "001");
+        EXPECT_EQ(testkit::boxText(v, 7), "GARCIA LOPEZ, ANA");
+        testkit::pressKey(v, Qt::Key_Tab);
+        EXPECT_EQ(testkit::boxText(v, 11), "marzo");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 } // namespace
