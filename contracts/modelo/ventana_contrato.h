@@ -10,6 +10,8 @@
 #include "platform/runtime/dates.h"
 
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace dao {
 class Recordset;
@@ -57,7 +59,8 @@ public:
     bool Grabar() override;
     virtual void Borrar_Click();
     virtual void Cancela_Click();
-    // True, after saying which and with the focus on its box, when a part of the key is missing.
+    // True, after saying which and with the focus on its box, when a part of the key is missing (ValidaClave
+    // of the contract models that check the key before a save).
     virtual bool FaltaClave();
     // Where box `indice` stands on the document, in twips from its top; 0 for a box without a page.
     int PosicionCampo(int indice) const;
@@ -110,6 +113,12 @@ protected:
     dao::Recordset& tabla() const { return tablaDe(modelo_.tabla); }
     // The table on the contract of the window's key; false when it keeps none (or the date is blank).
     virtual bool buscaContrato(dao::Recordset& contratos);
+    // The fields of the table and what the save writes into them from the boxes, worked out before the row is
+    // touched (so a box that is no date leaves the table as it was): a date box as its date, an empty one as
+    // Null. The same copy is Altaregistro of the model window frame, CopiaRegistro of the document windows
+    // and AsignaCampos of the TA.2 window.
+    using CamposRegistro = std::vector<std::pair<int, rt::Variant>>;
+    virtual CamposRegistro CopiaCamposRegistro();
     // A field of the model's table as a field table reads and writes it, by its position; 3265 for none.
     schema::Campo campoDeLaTabla(int posicion) const;
     // Box 2 takes the latest situation of the worker in box 1, when he has one on file.

@@ -119,11 +119,8 @@ bool VentanaContrato::GrabarRegistro() {
     return VentanaRegistro::Grabar();
 }
 
-// One update writes the whole contract over the one kept under its key, or adds it: the row is written whole
-// or left as it was.
-void VentanaContrato::escribe() {
-    // The dates are read before the row is touched: one that is no date leaves the table as it was.
-    std::vector<std::pair<int, rt::Variant>> valores;
+VentanaContrato::CamposRegistro VentanaContrato::CopiaCamposRegistro() {
+    CamposRegistro valores;
     for (int i = 1; i <= modelo_.cajas; ++i) {
         const int campo = campoDeCaja(modelo_, i);
         if (campo < 0) continue;
@@ -135,6 +132,13 @@ void VentanaContrato::escribe() {
         else
             valores.emplace_back(campo, fechaDeClave(texto));
     }
+    return valores;
+}
+
+// One update writes the whole contract over the one kept under its key, or adds it: the row is written whole
+// or left as it was.
+void VentanaContrato::escribe() {
+    const CamposRegistro valores = CopiaCamposRegistro();
     dao::Recordset& contratos = tabla();
     const bool existe = contratos.RecordCount() > 0 && buscaContrato(contratos);
     dao::DBEngine::Idle();

@@ -51,10 +51,14 @@ public:
     // Shows the send date and the message kind.
     void Mensaje_Click();
     void SalirMensaje_Click();
+    // The RED message of every marked movement, sent on `fecha`; what it could not include is told.
+    void IncluirRed(const QString& fecha);
 
 protected:
     void onLoad() override;
-    void escribe() override;
+    // The movement's fields from the boxes, the hidden key boxes, the split dates, the options and the RED
+    // mark.
+    CamposRegistro CopiaCamposRegistro() override;
     bool buscaContrato(dao::Recordset& movimientos) override;
 
 private:

@@ -143,6 +143,10 @@ void VentanaTa2::dejaFechaEnvio() {
     const QString fecha = general::ValidaFecha(caja);
     if (fecha.isEmpty()) return;
     caja.setProp("Text", fecha);
+    IncluirRed(fecha);
+}
+
+void VentanaTa2::IncluirRed(const QString& fecha) {
     SetMousePointer(Reloj);
     try {
         store::Sesion& s = estado();

@@ -130,8 +130,8 @@ void VentanaTa2::AsignaRegistro() {
 // The movement written over the one kept under its key, or added: one update, the row whole or as it was.
 // The document kind and the printed movement are written only when one of their options is chosen, and the
 // RED mark only while its label shows, so an edited row keeps what it had.
-void VentanaTa2::escribe() {
-    std::vector<std::pair<int, rt::Variant>> valores;
+VentanaTa2::CamposRegistro VentanaTa2::CopiaCamposRegistro() {
+    CamposRegistro valores;
     for (int i = 0; i < fila_.size(); ++i) {
         if (i == M::campo2 || i == M::campo5 || i == M::campo3 || i == M::campo4 || i == M::campo12 ||
             i == M::campo26 || i == M::campo77)
@@ -154,21 +154,7 @@ void VentanaTa2::escribe() {
             if (marcada(QStringLiteral("option2"), g.primera + i))
                 valores.emplace_back(g.campo, QString(QLatin1Char(g.letras[i])));
     if (control(QStringLiteral("Label3")).Visible()) valores.emplace_back(M::campo77, QStringLiteral("x"));
-
-    dao::Recordset& movimientos = tabla();
-    const bool existe = movimientos.RecordCount() > 0 && buscaContrato(movimientos);
-    dao::DBEngine::Idle();
-    if (existe)
-        movimientos.Edit();
-    else
-        movimientos.AddNew();
-    try {
-        for (const auto& [campo, valor] : valores) movimientos.setValue(campo, valor);
-        movimientos.Update();
-    } catch (...) {
-        movimientos.CancelUpdate();
-        throw;
-    }
+    return valores;
 }
 
 void VentanaTa2::Poneregistro() {
