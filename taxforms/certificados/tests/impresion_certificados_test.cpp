@@ -152,8 +152,8 @@ TEST_F(RecorridoCertificados, EachRecordIsRoundedAsItIsAdded) {
     EXPECT_EQ(importes(imprime(Anexo::I), 48), (std::vector<std::map<int, QString>>{{{16, "2"}}}));
 }
 
-// One certificate per payee number within a company; the ranges by text, the payee numbers in either case;
-// the records after the ranges are read and print nothing.
+// One certificate per payee number within a company, each with the signature; the ranges by text, the payee
+// numbers in either case; the records after the ranges are read and print nothing.
 TEST_F(RecorridoCertificados, ACertificateForEachPayeeOfEachCompanyInTheRanges) {
     perceptores({{"00001", "a1111111", "2001", "A", "01", "UNO", {Mes("10")}},
                  {"00001", "A2222222", "2001", "A", "01", "DOS", {Mes("20")}},
@@ -165,14 +165,15 @@ TEST_F(RecorridoCertificados, ACertificateForEachPayeeOfEachCompanyInTheRanges) 
                  {"00009", "A2222222", "2001", "A", "01", "DOS", {Mes("90")}}});
     std::vector<std::pair<QString, QString>> vistas;
     for (Hoja& h : imprime(Anexo::I, "00001", "00005", "A0", "c9"))
-        vistas.emplace_back(h.destinatario + " " + h.cajas[1] + " " + h.cajas[4], h.cajas[16]);
+        vistas.emplace_back(h.destinatario + " " + h.cajas[1] + " " + h.cajas[4],
+                            h.cajas[16] + " " + h.cajas[52]);
     EXPECT_EQ(vistas, (std::vector<std::pair<QString, QString>>{
-                          {"Zapatería Bernal, S.L. a1111111 Zapatería Bernal, S.L.", "10"},
-                          {"Zapatería Bernal, S.L. A2222222 Zapatería Bernal, S.L.", "25"},
-                          {"Zapatería Bernal, S.L. B3333333 Zapatería Bernal, S.L.", "30"},
-                          {"Almacenes Ruiz A2222222 Almacenes Ruiz", "40"},
+                          {"Zapatería Bernal, S.L. a1111111 Zapatería Bernal, S.L.", "10 Ana Ruiz"},
+                          {"Zapatería Bernal, S.L. A2222222 Zapatería Bernal, S.L.", "25 Ana Ruiz"},
+                          {"Zapatería Bernal, S.L. B3333333 Zapatería Bernal, S.L.", "30 Ana Ruiz"},
+                          {"Almacenes Ruiz A2222222 Almacenes Ruiz", "40 Ana Ruiz"},
                           // A company the companies table lacks: named by its code, without a payer.
-                          {"00005 A2222222 ", "50"},
+                          {"00005 A2222222 ", "50 Ana Ruiz"},
                       }));
 }
 

@@ -176,6 +176,7 @@ TEST_F(VentanaCertificados, TheFirstPressOpensTheSignatureAndTheSecondPrints) {
         EXPECT_FALSE(visible(v, "Picture2"));
         EXPECT_TRUE(visible(v, "Frame2")) << "one company and one payee of annex I";
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 7));
+        setBox(v, 12, "60000");
         pressKey(v, Qt::Key_Escape);
         EXPECT_TRUE(visible(v, "Picture2"));
         EXPECT_FALSE(visible(v, "firma"));
@@ -185,6 +186,7 @@ TEST_F(VentanaCertificados, TheFirstPressOpensTheSignatureAndTheSecondPrints) {
         enterBox(v, 1);
         press(v, "Impresora");
         EXPECT_FALSE(visible(v, "Frame2")) << "a range of payees";
+        EXPECT_EQ(testkit::boxText(v, 12), "") << "no contributions for a range";
         setBox(v, 7, "Pamplona");
         setBox(v, 8, "31");
         setBox(v, 9, "diciembre");
