@@ -52,7 +52,7 @@ QStringList deTextos(std::initializer_list<const char*> textos) {
 
 template <std::size_t N> const char* textoDe(const Codigo (&codigos)[N], const QString& codigo) {
     for (const Codigo& c : codigos)
-        if (codigo == QLatin1String(c.codigo)) return c.texto;
+        if (codigo.trimmed() == QLatin1String(c.codigo)) return c.texto;
     return nullptr;
 }
 

@@ -60,6 +60,16 @@ struct FilaMovimiento {
 
 constexpr FilaMovimiento Filas[] = {{4, 5}, {6, 7}, {8, -20}, {10, -30}};
 
+} // namespace
+
+// A year of two characters or fewer with its century; an empty year stays empty rather than becoming 2000.
+QString anioEntero(const QString& anio) {
+    if (anio.trimmed().isEmpty() || anio.trimmed().size() > 2) return anio;
+    return general::AnioConSiglo(rt::Format(rt::Val(anio), QStringLiteral("00")));
+}
+
+namespace {
+
 bool unoDe(const QString& codigo, std::initializer_list<const char*> codigos) {
     for (const char* c : codigos)
         if (codigo == QLatin1String(c)) return true;
@@ -216,28 +226,23 @@ void VentanaTa2::muestraFechaEliminada() {
 void VentanaTa2::dejaCaja(int caja) {
     try {
         const QString t = texto(caja);
-        const auto dejaCausa = [&] {
-            if (t.isEmpty()) return;
-            ponOculto(QStringLiteral("Text2"), 5, t);
-            buscaMovimiento();
-            campo(11).SetFocus();
-        };
         switch (caja) {
         case 2:
             normaliza(2, QStringLiteral("000;; "));
             break;
         case 4:
         case 6:
-            if (!t.isEmpty()) ponOculto(QStringLiteral("Text2"), 4, t);
+            tomaCodigo(caja);
             break;
         case 5:
         case 7:
-            dejaCausa();
+            if (t.trimmed().isEmpty()) break;
+            tomaCodigo(caja);
+            campo(11).SetFocus();
             break;
         case 8:
-            if (t.isEmpty()) break;
-            ponOculto(QStringLiteral("Text2"), 4, t);
-            if (t == u"ME") muestraFechaEliminada();
+            if (t.trimmed().isEmpty()) break;
+            tomaCodigo(caja);
             control(QStringLiteral("Text3"), 20).SetFocus();
             break;
         case 9:
@@ -245,8 +250,8 @@ void VentanaTa2::dejaCaja(int caja) {
             campo(11).SetFocus();
             break;
         case 10:
-            if (t.isEmpty()) break;
-            ponOculto(QStringLiteral("Text2"), 4, t);
+            if (t.trimmed().isEmpty()) break;
+            tomaCodigo(caja);
             control(QStringLiteral("Text3"), 30).SetFocus();
             break;
         case 14:
@@ -259,9 +264,9 @@ void VentanaTa2::dejaCaja(int caja) {
             normaliza(caja, QStringLiteral("00;; "));
             break;
         case 17:
-            // An empty year stays empty rather than becoming 2000.
-            if (!t.trimmed().isEmpty() && t.trimmed().size() <= 2)
-                ponTexto(17, general::AnioConSiglo(rt::Format(rt::Val(t), QStringLiteral("00"))));
+        case 35:
+        case 43:
+            ponTexto(caja, anioEntero(t));
             break;
         case 38:
             if (!t.isEmpty()) ponOculto(QStringLiteral("Text4"), 2, t);
@@ -286,19 +291,29 @@ void VentanaTa2::dejaCausaOtra(int caja) {
     try {
         const int codigo = caja == 20 ? 8 : 10;
         if ((caja != 20 && caja != 30) || texto(codigo).isEmpty()) return;
-        const bool conCausa = caja == 20 ? unoDe(texto(8), {"MR", "MD", "ME"}) : texto(10) == u"CD";
-        ponOculto(QStringLiteral("Text2"), 5,
-                  conCausa ? oculto(QStringLiteral("Text3"), caja) : QStringLiteral("00"));
-        buscaMovimiento();
-        if (caja == 20 && texto(8) == u"ME") {
-            muestraFechaEliminada();
-            campo(9).SetFocus();
-        } else {
-            campo(11).SetFocus();
-        }
+        tomaCodigo(caja);
+        campo(caja == 20 && texto(8) == u"ME" ? 9 : 11).SetFocus();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
+}
+
+// A code is kept as typed without the blanks around it: "1" from the list or the keyboard alike.
+void VentanaTa2::tomaCodigo(int caja) {
+    if (caja == 20 || caja == 30) {
+        const bool conCausa = caja == 20 ? unoDe(texto(8), {"MR", "MD", "ME"}) : texto(10) == u"CD";
+        ponOculto(QStringLiteral("Text2"), 5,
+                  conCausa ? oculto(QStringLiteral("Text3"), caja).trimmed() : QStringLiteral("00"));
+        buscaMovimiento();
+        if (caja == 20 && texto(8) == u"ME") muestraFechaEliminada();
+        return;
+    }
+    const QString t = texto(caja).trimmed();
+    if (t.isEmpty()) return;
+    const bool esCausa = caja == 5 || caja == 7;
+    ponOculto(QStringLiteral("Text2"), esCausa ? 5 : 4, t);
+    if (esCausa) buscaMovimiento();
+    if (caja == 8 && t == u"ME") muestraFechaEliminada();
 }
 
 void VentanaTa2::coeficiente() {
@@ -400,8 +415,13 @@ bool VentanaTa2::buscaContrato(dao::Recordset& movimientos) {
     // A blank date is no key: no movement is kept under it.
     if (texto(3).trimmed().isEmpty()) return false;
     movimientos.setIndex(QStringLiteral("ICampo0_1_2_3_4"));
-    movimientos.Seek(QStringLiteral("="), texto(1), texto(2), mudral::fechaDeClave(texto(3)),
-                     oculto(QStringLiteral("Text2"), 4), causaDeClave());
+    const rt::Date fecha = mudral::fechaDeClave(texto(3));
+    const QString causa = causaDeClave();
+    movimientos.Seek(QStringLiteral("="), texto(1), texto(2), fecha, oculto(QStringLiteral("Text2"), 4), causa);
+    // Earlier versions kept a cause of one figure picked from its list with the list's blank after it.
+    if (movimientos.NoMatch() && causa.size() == 1)
+        movimientos.Seek(QStringLiteral("="), texto(1), texto(2), fecha, oculto(QStringLiteral("Text2"), 4),
+                         causa + u' ');
     return !movimientos.NoMatch();
 }
 

@@ -9,6 +9,9 @@ class ListBox;
 
 namespace altavo {
 
+// A year typed in a TA.2 date as it is kept, with its four digits.
+QString anioEntero(const QString& anio);
+
 // The TA.2 window MTA2: one social-security affiliation movement of one worker (alta, baja, variación or
 // another request), kept as one row of Mta2 under worker, situation, date, movement code and cause code, and
 // printed on the TA.2 form. It is the contract-model frame with its own boxes: a title panel and caption bar
@@ -66,6 +69,9 @@ private:
     bool dejaTrabajador();
     void dejaCaja(int caja);
     void dejaCausaOtra(int caja);
+    // The code or cause of a movement row's box (a Text3 for 20 and 30) into the hidden key, and the
+    // movement kept under the key shown; the focus stays where it is.
+    void tomaCodigo(int caja);
     // Shows the movement kept under the key on screen, when there is one.
     void buscaMovimiento();
     // The part-time coefficient: the last hours given of day, week, month and year, times 1000, over the full

@@ -6,6 +6,7 @@
 #include "store/schema/database_files.h"
 
 #include "general/core/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 #include "general/ui/consulta_vistor.h"
 
 #include "platform/dao/dao.h"
@@ -114,8 +115,19 @@ void VentanaTa2::consultaFija(int Index) {
     const QString linea = general::ConsultaLineas(estado().OrdenLista, valores, titulo);
     // A list left without a choice changes nothing.
     if (linea.isEmpty()) return;
-    control(QString::fromLatin1(lista->caja), lista->numero)
-        .setProp("Text", linea.mid(lista->desde, lista->largo));
+    const bool esCodigo = Index <= 30;
+    // A code picked is kept as one typed ("1", never "1 ") and taken into the key at once, as leaving its
+    // box takes it.
+    forms::Control& caja = control(QString::fromLatin1(lista->caja), lista->numero);
+    const QString valor = linea.mid(lista->desde, lista->largo);
+    const int cabe = caja.prop("MaxLength").toInt();
+    caja.setProp("Text", esCodigo ? valor.left(cabe > 0 ? cabe : valor.size()).trimmed() : valor);
+    if (!esCodigo) return;
+    try {
+        tomaCodigo(lista->numero);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
 }
 
 // The worker's kept movements, the latest first: the date of the one picked into the box, as it is typed.
@@ -129,6 +141,7 @@ void VentanaTa2::consultaMovimientos(int caja) {
             "SELECT campo0, campo1, campo2, campo3, campo4 FROM Mta2 WHERE campo0 = ? ORDER BY campo2 DESC"),
         dao::dbOpenSnapshot, {rt::Variant(texto(1))});
     std::vector<rt::Variant> lineas;
+    std::vector<std::pair<QString, QString>> codigos;
     for (; !movimientos->Eof(); movimientos->MoveNext()) {
         const auto leido = [&](const char* campo) {
             return general::QuitaNulo(movimientos->value(QString::fromLatin1(campo)));
@@ -137,11 +150,28 @@ void VentanaTa2::consultaMovimientos(int caja) {
             leido("campo0") + QStringLiteral("  ") + leido("campo1") + QStringLiteral("  ") +
             rt::Format(movimientos->value(QStringLiteral("campo2")), QStringLiteral("dd/mm/yy")) +
             QStringLiteral("  ") + descripcionMovimiento(leido("campo3"), leido("campo4")));
+        codigos.emplace_back(leido("campo3"), leido("campo4").trimmed());
     }
     if (lineas.empty()) return;
     const QString linea = general::ConsultaLineas(0, lineas, QStringLiteral("Movimientos del Trabajador"));
     if (linea.isEmpty()) return;
-    ponTexto(caja, general::QuitaBarrasFecha(linea.mid(10, 10).trimmed()));
+    // The box shows the date as it is typed while it has the focus, as a date otherwise, so that a lookup
+    // made before it is left reads a date.
+    const QString fecha = linea.mid(10, 10).trimmed();
+    const auto ponFecha = [&] {
+        ponTexto(caja, ActiveControl() == &campo(caja) ? general::QuitaBarrasFecha(fecha) : fecha);
+    };
+    ponFecha();
+    // The movement picked is shown whole: its codes into the key, then the movement kept under it.
+    if (caja == 3) {
+        std::size_t elegida = 0;
+        while (elegida + 1 < lineas.size() && lineas[elegida].toString() != linea) ++elegida;
+        const auto& [movimiento, causa] = codigos[elegida];
+        ponOculto(QStringLiteral("Text2"), 4, movimiento);
+        ponOculto(QStringLiteral("Text2"), 5, causa);
+        buscaMovimiento();
+        ponFecha();
+    }
     QApplication::processEvents();
 }
 

@@ -5,6 +5,7 @@
 #include "store/schema/campos.h"
 
 #include "general/core/bas_general.h"
+#include "general/core/fechas_nomina.h"
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/dao.h"
@@ -75,7 +76,8 @@ void VentanaTa2::AsignaRegistro() {
             fila[i] = (i == M::campo2 || i == M::campo5) ? fechaLeida(movimientos, i) : leido(movimientos, i);
         std::vector<QString> partidas;
         for (const FechaPartida& f : FechasPartidas) {
-            const QString fecha = fila[f.campo];
+            // Earlier versions kept the years of two digits as typed.
+            const QString fecha = general::FechaConSiglo(fila[f.campo]);
             if (fecha.isEmpty()) {
                 partidas.insert(partidas.end(), {QString(), QString(), QString()});
                 continue;
@@ -90,6 +92,8 @@ void VentanaTa2::AsignaRegistro() {
         fila_ = fila;
         campos().show();
         const QString codigo = fila[M::campo3];
+        // A cause kept by an earlier version with the list's blank after it shows as typed.
+        const QString causa = fila[M::campo4].trimmed();
         for (const Movimiento& m : Movimientos) {
             if (codigo != QLatin1String(m.codigo)) continue;
             copiando_ = true;
@@ -99,8 +103,8 @@ void VentanaTa2::AsignaRegistro() {
             for (const int caja : {4, 5, 6, 7, 8, 10}) ponTexto(caja, QString());
             for (const int caja : {20, 30}) ponOculto(QStringLiteral("Text3"), caja, QString());
             ponTexto(m.caja, codigo);
-            if (m.causa > 0) ponTexto(m.causa, fila[M::campo4]);
-            if (m.causa < 0) ponOculto(QStringLiteral("Text3"), -m.causa, fila[M::campo4]);
+            if (m.causa > 0) ponTexto(m.causa, causa);
+            if (m.causa < 0) ponOculto(QStringLiteral("Text3"), -m.causa, causa);
             if (codigo == u"ME") muestraFechaEliminada();
         }
         control(QStringLiteral("Label3")).SetVisible(fila[M::campo77] == u"x");
@@ -118,7 +122,7 @@ void VentanaTa2::AsignaRegistro() {
                 control(QStringLiteral("option2"), g.primera + i).setProp("Value", i == letra);
         }
         ponOculto(QStringLiteral("Text2"), 4, codigo);
-        ponOculto(QStringLiteral("Text2"), 5, fila[M::campo4]);
+        ponOculto(QStringLiteral("Text2"), 5, causa);
         campos().markShown();
     } catch (const rt::Error& error) {
         copiando_ = false;
@@ -143,12 +147,15 @@ VentanaTa2::CamposRegistro VentanaTa2::CopiaCamposRegistro() {
     valores.emplace_back(M::campo4, causaDeClave());
     valores.emplace_back(M::campo5, texto(9).isEmpty() ? rt::Variant(rt::Null)
                                                        : rt::Variant(mudral::fechaDeClave(texto(9))));
+    // The split dates kept as the RED message reads them, "dd/mm/yyyy", whatever was typed.
+    const auto dosCifras = [](const QString& t) { return t.trimmed().rightJustified(2, u'0'); };
     for (const FechaPartida& f : FechasPartidas)
         for (auto& [campo, valor] : valores)
             if (campo == f.campo)
-                valor = texto(f.dia).isEmpty()
+                valor = texto(f.dia).trimmed().isEmpty()
                             ? QString()
-                            : texto(f.dia) + u'/' + texto(f.dia + 1) + u'/' + texto(f.dia + 2);
+                            : dosCifras(texto(f.dia)) + u'/' + dosCifras(texto(f.dia + 1)) + u'/' +
+                                  anioEntero(texto(f.dia + 2)).trimmed();
     for (const GrupoOpciones& g : Grupos)
         for (int i = 0; i < 3; ++i)
             if (marcada(QStringLiteral("option2"), g.primera + i))

@@ -1,6 +1,7 @@
 #include "documents/red/movimiento_red.h"
 
 #include "general/core/bas_general.h"
+#include "general/core/fechas_nomina.h"
 #include "store/schema/campos.h"
 
 namespace red {
@@ -50,12 +51,13 @@ std::vector<MovimientoRed> LeeMovimientosMarcados(dao::Database& base) {
         m.apellido1 = texto(M::campo7);
         m.apellido2 = texto(M::campo8);
         m.afiliacion = texto(M::campo9);
-        m.nacimiento = texto(M::campo10);
+        // Earlier versions kept the years of two digits as typed.
+        m.nacimiento = general::FechaConSiglo(texto(M::campo10));
         m.minusvalia = texto(M::campo11);
         m.documento = texto(M::campo13);
         m.cuenta = texto(M::campo31);
         m.tipoContrato = texto(M::campo33);
-        m.inicioContrato = texto(M::campo34);
+        m.inicioContrato = general::FechaConSiglo(texto(M::campo34));
         m.relacionEspecial = texto(M::campo38);
         m.grupoCotizacion = texto(M::campo39);
         m.epigrafe = texto(M::campo40);

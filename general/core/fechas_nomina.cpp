@@ -19,6 +19,11 @@ QString AnioConSiglo(const QString& anio) {
     return (rt::Val(anio) <= UltimoAnioDelSiglo ? QStringLiteral("20") : QStringLiteral("19")) + anio;
 }
 
+QString FechaConSiglo(const QString& fecha) {
+    if (fecha.size() != 8 || fecha[2] != u'/' || fecha[5] != u'/') return fecha;
+    return fecha.left(6) + AnioConSiglo(fecha.mid(6, 2));
+}
+
 int AnioCompleto(int anio) {
     if (anio < 0 || anio > 99) return anio;
     return anio <= UltimoAnioDelSiglo ? 2000 + anio : 1900 + anio;

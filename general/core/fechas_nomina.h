@@ -12,6 +12,8 @@ QString AnioConSiglo(const QString& anio);
 // The same window for a year read as a number: 0 to 50 give 2000 to 2050, 51 to 99 give 1951 to 1999; any
 // other number is taken as a full year.
 int AnioCompleto(int anio);
+// A date kept as "dd/mm/yy" with its century by the same window, "dd/mm/yyyy"; any other text as it stands.
+QString FechaConSiglo(const QString& fecha);
 
 // The number of days of a month, "28" to "31". Month and year are taken by their numeric value ("02" and
 // "2" are both February); February has 29 days when the two-digit year is divisible by 4, so "00" is leap.

@@ -170,7 +170,7 @@ TEST_F(VentanaTa2Test, MovementsAreSavedShownAgainFromTheHistoryAndDeleted) {
         pickFromLookup([&] { QTest::mouseClick(v->control("Image1", 3).widget(), Qt::LeftButton); }, "00012");
     ASSERT_EQ(lista.lines.size(), 3);
     EXPECT_EQ(lista.lines[0], "00012  010  01/03/01  Alta");
-    EXPECT_EQ(boxText(*v, 3), "010301");
+    EXPECT_EQ(boxText(*v, 3), "01/03/01");
     testkit::enterBox(*v, 3);
     testkit::leaveBox(*v);
     EXPECT_EQ(boxText(*v, 3), "01/03/01");
@@ -184,6 +184,89 @@ TEST_F(VentanaTa2Test, MovementsAreSavedShownAgainFromTheHistoryAndDeleted) {
     EXPECT_EQ(movimientos()[0][3], "MB");
     EXPECT_EQ(boxText(*v, 1), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
+}
+
+// A code or cause picked from its list is taken as it is picked, in the one form typing gives it; a movement
+// picked from the worker's history comes back whole, and saving it again edits it, whether its cause was kept
+// so or with the list's blank after it by an earlier version.
+TEST_F(VentanaTa2Test, WhatIsPickedIsTakenAndAPickedMovementComesBack) {
+    auto v = conTrabajador();
+    marca(*v, "option1", 1);
+    const auto pulsa = [&](int icono) {
+        return [&v, icono] { QTest::mouseClick(v->control("Image1", icono).widget(), Qt::LeftButton); };
+    };
+    pickFromLookup(pulsa(5), "1 - Alta");
+    EXPECT_EQ(boxText(*v, 5), "1");
+    EXPECT_EQ(oculto(*v, "Text2", 5), "1");
+    testkit::setBox(*v, 32, "Contratación");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    EXPECT_EQ(movimientos()[0].mid(3, 2), QStringList({"MA", "1"}));
+
+    // The kept row as an earlier version left it, its cause picked with the list's blank.
+    QStringList guardada = movimientos()[0];
+    testkit::Row antigua = testkit::rowWith(78, {{M::campo2, rt::DateSerial(2001, 3, 1)}});
+    for (int i = 0; i < 78; ++i)
+        if (i != M::campo2 && i != M::campo5) antigua[std::size_t(i)] = guardada[i];
+    antigua[M::campo4] = "1 ";
+    tabla(ranuras::Mta2, {antigua});
+
+    tecleaYDeja(*v, 1, "12");
+    const testkit::LookupList lista = pickFromLookup(pulsa(3), "00012");
+    EXPECT_EQ(lista.lines, QStringList("00012  010  01/03/01  Alta"));
+    EXPECT_EQ(boxText(*v, 3), "01/03/01");
+    EXPECT_TRUE(v->control("option1", 1).prop("Value").toBool());
+    EXPECT_EQ(boxText(*v, 5), "1");
+    EXPECT_EQ(boxText(*v, 32), "Contratación");
+    testkit::setBox(*v, 32, "Alta en plantilla");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    EXPECT_EQ(movimientos()[0].mid(3, 2), QStringList({"MA", "1"}));
+    EXPECT_EQ(movimientos()[0][M::campo27], "Alta en plantilla");
+
+    // A variation picked with its cause from the lists.
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "020301");
+    marca(*v, "option1", 3);
+    pickFromLookup(pulsa(8), "MR");
+    EXPECT_EQ(oculto(*v, "Text2", 4), "MR");
+    pickFromLookup(pulsa(20), "54");
+    EXPECT_EQ(oculto(*v, "Text2", 5), "54");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 2U);
+    EXPECT_EQ(movimientos()[1].mid(2, 3), QStringList({"02/03/01", "MR", "54"}));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// The dates split in three boxes (birth, movement, contract start) are kept "dd/mm/yyyy" as the RED message
+// reads them, whatever year was typed; one kept by an earlier version with a year of two digits shows its
+// century by the message's rule.
+TEST_F(VentanaTa2Test, TheSplitDatesAreKeptWithTheirCentury) {
+    auto v = conTrabajador();
+    movimiento(*v, 1, 0, "", 5, "1");
+    for (const auto& [caja, texto] : {std::pair{33, "1"}, std::pair{34, "3"}, std::pair{35, "01"},
+                                      std::pair{41, "01"}, std::pair{42, "03"}, std::pair{43, "02"}})
+        tecleaYDeja(*v, caja, texto);
+    EXPECT_EQ(boxText(*v, 43), "2002");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    const QStringList fila = movimientos()[0];
+    EXPECT_EQ(fila[M::campo10], "15/03/1965");
+    EXPECT_EQ(fila[M::campo28], "01/03/2001");
+    EXPECT_EQ(fila[M::campo34], "01/03/2002");
+
+    tabla(ranuras::Mta2, {testkit::rowWith(78, {{M::campo0, "00012"},
+                                                {M::campo1, "010"},
+                                                {M::campo2, rt::DateSerial(2001, 3, 1)},
+                                                {M::campo3, "MA"},
+                                                {M::campo4, "1"},
+                                                {M::campo34, "01/03/40"}})});
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "010301");
+    movimiento(*v, 1, 0, "", 5, "1");
+    EXPECT_EQ((QStringList{boxText(*v, 41), boxText(*v, 42), boxText(*v, 43)}),
+              (QStringList{"01", "03", "2040"}));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 // A movement shown and saved again keeps what the window does not show as a box: its RED mark and the
@@ -362,14 +445,14 @@ TEST_F(VentanaTa2Test, ThePickListsFillTheirBoxes) {
         int lineas;
         const char* queda;
     } casos[] = {
-        {5, "Text1", 5, "", "1 ", 2, "1 "},
+        {5, "Text1", 5, "", "1 ", 2, "1"},
         {7, "Text1", 7, "", "51", 10, "51"},
         {8, "Text1", 8, "", "MG", 6, "MG"},
         {8, "Text1", 8, "", "", 6, "MG"},
         {10, "Text1", 10, "", "CD", 4, "CD"},
         {20, "Text3", 20, "ME", "12", 12, "12"},
-        {20, "Text3", 20, "MD", "1 ", 2, "1 "},
-        {20, "Text3", 20, "MC", "", 0, "1 "},
+        {20, "Text3", 20, "MD", "1 ", 2, "1"},
+        {20, "Text3", 20, "MC", "", 0, "1"},
         {30, "Text3", 30, "CE", "", 0, ""},
         {40, "Text1", 47, "", "0100", 9, "Personal de Alta Dirección"},
         {46, "Text1", 46, "", "9", 5, "9 - No Inscrito en la Oficina "},

@@ -36,6 +36,8 @@ TEST(MovimientoRed, TheMarkedMovementsComeInTheMessagesOrder) {
     testkit::Row conDatos = movimiento("00012", "31111111133", "310000000101", enero5, "MA", {}, "x");
     conDatos[M::campo6] = "ANA";
     conDatos[M::campo10] = "30/09/1965";
+    // Earlier versions kept the contract start's year of two digits as typed.
+    conDatos[M::campo34] = "01/02/40";
     conDatos[M::campo46] = "1";
     conDatos[M::campo49] = "0";
     conDatos[M::campo60] = "Minusválido";
@@ -66,6 +68,7 @@ TEST(MovimientoRed, TheMarkedMovementsComeInTheMessagesOrder) {
     const MovimientoRed& ultimo = leidos[4];
     EXPECT_EQ(ultimo.nombre, "ANA");
     EXPECT_EQ(ultimo.nacimiento, "30/09/1965");
+    EXPECT_EQ(ultimo.inicioContrato, "01/02/2040");
     EXPECT_EQ(ultimo.causaSustitucion, "Minusválido");
     EXPECT_EQ(ultimo.marcas, (std::array<bool, 7>{false, true, false, false, false, false, false}));
     EXPECT_EQ(ultimo.apellido1, "");
