@@ -213,8 +213,21 @@ void MHistorico::escribe() {
 }
 
 bool MHistorico::Grabar() {
-    if (!dejaCajaActual()) return false;
-    if (CompruebaClave(1) || !GrabarRegistro()) return false;
+    if (!dejaCajaActual()) {
+        // A situation box left empty keeps the focus; the save says what it misses.
+        if (ActiveControl() == &campo(3) && texto(3).trimmed().isEmpty()) CompruebaClave(1);
+        return false;
+    }
+    if (CompruebaClave(1)) return false;
+    // The history feeds the yearly tax forms and certificates: a stored figure changes only when the user
+    // says so, whether the save came by the button or by Escape.
+    const QStringList cambios = cifrasCambiadas();
+    if (!cambios.isEmpty() &&
+        forms::MsgBox(QStringLiteral("Esta nómina ya está grabada. Se van a cambiar:\n") +
+                          cambios.join(u'\n') + QStringLiteral("\n¿Desea grabar los cambios?"),
+                      forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2) != forms::vbYes)
+        return false;
+    if (!GrabarRegistro()) return false;
     SetMousePointer(11);
     vaciaRejilla();
     LimpiaEntrada(4);
@@ -222,6 +235,30 @@ bool MHistorico::Grabar() {
     SituacionRejilla_.clear();
     SetMousePointer(0);
     return true;
+}
+
+QStringList MHistorico::cifrasCambiadas() {
+    QStringList cambios;
+    const auto compara = [&](int caja, const QString& guardada) {
+        if (texto(caja).trimmed() == guardada.trimmed()) return;
+        QString rotulo = control(QStringLiteral("Label1"), caja).prop("Caption").toString().trimmed();
+        while (rotulo.endsWith(u'.') || rotulo.endsWith(u':')) rotulo.chop(1);
+        cambios << QStringLiteral("%1: %2 por %3").arg(rotulo, guardada.trimmed(), texto(caja).trimmed());
+    };
+    const std::vector<rt::Variant> valores = clave(TipoActual_).valores();
+    if (!tieneFilas(ranuras::Historico) ||
+        !obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::Historico), QStringLiteral("ICampo0_1_2_3"),
+                                 valores))
+        return cambios;
+    dao::Recordset& pago = estado().tablaAbierta(ranuras::Historico);
+    for (int caja = 4; caja <= 25; ++caja)
+        compara(caja, general::QuitaNulo(pago.value(h::campo7 + caja - 4)));
+    if (rt::Val(texto(kPrimeraCajaLinea)) == 0 || !buscaLinea(texto(kPrimeraCajaLinea))) return cambios;
+    dao::Recordset& linea = estado().tablaAbierta(ranuras::HistoricoTc);
+    for (int caja = kPrimeraCajaLinea + 1; caja < kPrimeraCajaLinea + 10; ++caja)
+        compara(caja, general::QuitaNulo(linea.value(tc::campo8 + caja - kPrimeraCajaLinea - 1)));
+    compara(kPrimeraCajaLinea + 10, rendak::FechaCorta(linea.value(tc::campo17)));
+    return cambios;
 }
 
 // --- The bar

@@ -113,6 +113,9 @@ private:
     void consultaContrato();
     void consultaLista(int caja, const QString& titulo, const std::vector<const char*>& lineas, int ancho);
 
+    // The stored figures of the payslip of the key, and of its line in the boxes, that a save would change:
+    // one line a box, its caption, the kept figure and the new one; none for a payslip not kept yet.
+    QStringList cifrasCambiadas();
     // m_historico.cpp: the bar and what the window shares.
     void navega(general::Movimiento movimiento);
     void cargaPago(const QString& tipo);

@@ -121,9 +121,9 @@ void MHistorico::deja(forms::Control& caja) {
     }
 }
 
-// A worker without situations is refused; otherwise the situation that began last is proposed. Going on
-// to the situation box, the payslip of that situation loads at once: Qt gives the focus to the situation
-// box before this runs, and never takes it away again when the focus moves on from here.
+// A worker without situations is refused; otherwise the situation that began last is proposed and its
+// payslip loaded. The focus then waits in the situation box with the proposal selected, so that a situation
+// typed there replaces it, as in every other window, instead of landing on a stored figure.
 void MHistorico::dejaTrabajador() {
     ponTexto(2, formato(2, QStringLiteral("00000;; ")));
     if (!tieneFilas(ranuras::TrabajadoresVar)) return;
@@ -136,13 +136,13 @@ void MHistorico::dejaTrabajador() {
         campo(2).SetFocus();
         return;
     }
-    const bool haciaSituacion = ActiveControl() == &campo(3);
     ponTexto(3, situacion);
-    if (haciaSituacion) {
-        SituacionRejilla_.clear();
-        dejaSituacion();
-    }
-    enfoca(4);
+    SituacionRejilla_.clear();
+    dejaSituacion();
+    forms::Control& caja = campo(3);
+    caja.SetFocus();
+    caja.setProp("SelStart", 0);
+    caja.setProp("SelLength", int(texto(3).size()));
 }
 
 void MHistorico::dejaSituacion() {

@@ -169,13 +169,19 @@ TEST_F(MHistoricoTest, ArrearsOfOtherCodesAreReachedByTheirButtons) {
 TEST_F(MHistoricoTest, ACorrectedTotalIsSavedInPlace) {
     moduloFirmex().sesion.IndicadorEuros = "E";
     QStringList esperada = fila("Historico", "00001");
+    const QString bruto = esperada[h::campo23];
     esperada[h::campo23] = "140000";
     auto v = abre();
     clave(*v, "3", "1", "1");
     testkit::setBox(*v, 20, "140000");
+    mensajes.answer(forms::vbYes);
     testkit::press(*v, "Grabar");
 
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_EQ(mensajes.prompts()[0],
+              QStringLiteral("Esta nómina ya está grabada. Se van a cambiar:\nBruto: %1 por 140000\n¿Desea grabar "
+                             "los cambios?")
+                  .arg(bruto));
     EXPECT_EQ(fila("Historico", "00001"), esperada);
     EXPECT_EQ(filas("Historico").size(), 2u);
     EXPECT_EQ(filas("HistoricoTc").size(), 2u) << "no line number, no line";
@@ -288,10 +294,11 @@ TEST_F(MHistoricoTest, AFailureInASaveOrADeleteChangesNothing) {
     testkit::setBox(*v, 28, "30");
     {
         testkit::FailingTable falla(anio(), "HistoricoTc", "INSERT");
+        mensajes.answer(forms::vbYes); // the stored figure changes
         testkit::press(*v, "Grabar");
     }
-    ASSERT_EQ(mensajes.prompts().size(), 2);
-    EXPECT_EQ(mensajes.prompts()[1], "No se ha grabado nada: el histórico queda como estaba.");
+    ASSERT_EQ(mensajes.prompts().size(), 3);
+    EXPECT_EQ(mensajes.prompts()[2], "No se ha grabado nada: el histórico queda como estaba.");
     EXPECT_EQ(historia(), antes);
     EXPECT_EQ(testkit::boxText(*v, 20), "140000");
     EXPECT_EQ(testkit::boxText(*v, 26), "05");
@@ -301,8 +308,8 @@ TEST_F(MHistoricoTest, AFailureInASaveOrADeleteChangesNothing) {
         testkit::FailingTable falla(anio(), "HistoricoTc", "DELETE");
         testkit::press(*v, "Borrar");
     }
-    ASSERT_EQ(mensajes.prompts().size(), 4);
-    EXPECT_EQ(mensajes.prompts()[3], "No se ha borrado nada: el histórico queda como estaba.");
+    ASSERT_EQ(mensajes.prompts().size(), 5);
+    EXPECT_EQ(mensajes.prompts()[4], "No se ha borrado nada: el histórico queda como estaba.");
     EXPECT_EQ(historia(), antes);
     EXPECT_EQ(testkit::boxText(*v, 2), "00001");
 }
@@ -311,6 +318,7 @@ TEST_F(MHistoricoTest, EscapeSavesACompleteKeyAndClosesOtherwise) {
     auto v = abre();
     clave(*v, "3", "1", "1");
     testkit::setBox(*v, 20, "150000");
+    mensajes.answer(forms::vbYes);
     testkit::pressKey(*v, Qt::Key_Escape);
     EXPECT_TRUE(v->isLoaded());
     EXPECT_EQ(fila("Historico", "00001")[h::campo23], "150000");
@@ -318,6 +326,42 @@ TEST_F(MHistoricoTest, EscapeSavesACompleteKeyAndClosesOtherwise) {
     testkit::setBox(*v, 2, "");
     testkit::pressKey(*v, Qt::Key_Escape);
     EXPECT_FALSE(v->isLoaded());
+}
+
+// The worker's situation is proposed in the situation box, selected, so that a situation typed as in every
+// other window replaces it: month, Tab, worker, Tab, "1" and Escape save the payslip as it was kept. A save
+// that would change a kept figure asks first, "No" by default, and writes nothing unless told yes.
+TEST_F(MHistoricoTest, NoKeySequenceChangesAStoredFigureSilently) {
+    const auto antes = historia();
+    auto v = abre();
+    testkit::typeInto(*v, 1, "3");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    testkit::typeKeys(*v, "1");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 3));
+    EXPECT_EQ(testkit::boxText(*v, 3), "001");
+    EXPECT_EQ(cifras(*v), fila("Historico", "00001").mid(h::campo7, 22)) << "its payslip on show";
+    testkit::typeKeys(*v, "1");
+    testkit::pressKey(*v, Qt::Key_Escape);
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(historia(), antes);
+
+    const QString bruto = fila("Historico", "00001")[h::campo23];
+    clave(*v, "3", "1", "1");
+    testkit::enterBox(*v, 4);
+    testkit::typeKeys(*v, "9");
+    const QString cambiado = testkit::boxText(*v, 4);
+    ASSERT_NE(cambiado, fila("Historico", "00001")[h::campo7]);
+    testkit::pressKey(*v, Qt::Key_Escape);
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_EQ(mensajes.prompts()[0],
+              QStringLiteral("Esta nómina ya está grabada. Se van a cambiar:\nDinerario. Percepción Integra: %1 "
+                             "por %2\n¿Desea grabar los cambios?")
+                  .arg(fila("Historico", "00001")[h::campo7], cambiado));
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+    EXPECT_EQ(historia(), antes) << "answered no";
+    EXPECT_EQ(testkit::boxText(*v, 4), cambiado) << "the edit stays on show";
+    EXPECT_EQ(bruto, fila("Historico", "00001")[h::campo23]);
 }
 
 TEST_F(MHistoricoTest, CancelBlanksTheKeyAndEmptiesTheRest) {
