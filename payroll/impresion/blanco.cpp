@@ -51,6 +51,8 @@ double parteEtiqueta(const QString& tag, int desde) {
 } // namespace
 
 void ImpresoraNominas::Blanco(const ModeloNomina& modelo) {
+    // The lines come from the company's layout: without it the totals would stand without what makes them.
+    if (!parametros(ParametrosOficial)) return;
     d_ = {rt::Val(ajustes_.oficial.horizontal.trimmed()), rt::Val(ajustes_.oficial.vertical.trimmed())};
     preparaPagina(AltoPagina);
 
@@ -87,7 +89,7 @@ void ImpresoraNominas::Blanco(const ModeloNomina& modelo) {
 
     for (const Linea& l : Lineas)
         prn_.Line(float(l.x1 + d_.dx), float(l.y1 + d_.dy), float(l.x2 + d_.dx), float(l.y2 + d_.dy));
-    prn_.EndDoc();
+    prn_.NewPage();
 }
 
 } // namespace rendak

@@ -22,8 +22,11 @@ const QString MarcaSinPapel = QStringLiteral("3.10");
 
 } // namespace
 
-const QString ImpresoraNominas::SinParametrizacion =
-    QStringLiteral("No existe ninguna nomina parametrizada para esta empresa");
+QString ImpresoraNominas::SinParametrizacion(const FormatoParametros& formato) {
+    return QStringLiteral("No existe ninguna nomina parametrizada para esta empresa.\nSe parametriza en "
+                          "Utilidades, %1 (el botón \"Obtener por Defecto\" trae una de serie).")
+        .arg(QString::fromUtf8(formato.menu));
+}
 
 bool esTextoConcepto(int indice, const CajaNomina& caja) {
     const bool enLineas = (indice >= N::campo22 && indice <= N::campo117) || indice == N::campo143 ||
@@ -73,7 +76,9 @@ std::optional<LectorParametros> ImpresoraNominas::parametros(const FormatoParame
     const QString fichero = ficheroParametros(ajustes_.rutaDatos, formato, ajustes_.codigoEmpresa);
     const std::optional<QString> texto = leeTextoRegistro(fichero, formato.longitudRegistro);
     if (!texto) {
-        aviso_(SinParametrizacion);
+        // Once for the print command, however many payslips and copies it prints.
+        if (!avisado_) aviso_(SinParametrizacion(formato));
+        avisado_ = true;
         return std::nullopt;
     }
     return LectorParametros(*texto, fichero);

@@ -15,9 +15,11 @@ namespace rendak {
 using MatrizConceptosNomina = Matriz<kFilasConceptos, kColumnasConceptos>;
 
 // The payslip printers of the print dialog: each prints one copy of the payslip that a payslip window
-// carries, on the library's printer, with the dialog's settings. The blank-paper payslip is a print job of
-// its own; the three pre-printed layouts end their page and leave the end of the document to the caller.
-// Nothing is trapped: an error ends the copy where it stands and reaches the caller.
+// carries, on the library's printer, with the dialog's settings, and ends its page, leaving the end of the
+// document to the caller: one print command is one document. Every layout, blank paper's too, takes its
+// lines from the company's layout file; without it nothing is printed, after one warning for the printer's
+// life (one print command). Nothing is trapped: an error ends the copy where it stands and reaches the
+// caller.
 class ImpresoraNominas {
 public:
     // `textoConcepto`: the concept's normal name in the catalogue by its number (Texto_Concepto); `aviso`:
@@ -38,8 +40,8 @@ public:
     // The invoice style, at the positions of the company's invoice-style layout.
     void Imp_NomFact(const ModeloNomina& modelo);
 
-    // The warning of a company without the layout it asks for.
-    static const QString SinParametrizacion;
+    // The warning of a company without the layout it asks for, naming where it is made.
+    static QString SinParametrizacion(const FormatoParametros& formato);
 
 private:
     struct Desplazamiento {
@@ -50,7 +52,7 @@ private:
     // Printer, draft quality, portrait, the paper (unless the version marker is "3.10"), millimetres, and
     // the chosen font at 9 points.
     void preparaPagina(double altoMm);
-    // The company's layout text, or nothing after the warning.
+    // The company's layout text, or nothing after the warning (given once).
     std::optional<LectorParametros> parametros(const FormatoParametros& formato);
     // The offsets and the page of a pre-printed model's settings, then its layout text as parametros gives
     // it.
@@ -95,6 +97,7 @@ private:
     std::function<QString(const QString&)> textoConcepto_;
     std::function<void(const QString&)> aviso_;
     Desplazamiento d_;
+    bool avisado_ = false;
 };
 
 // A concept-text box of the payslip window: a line's text, 8 characters long.

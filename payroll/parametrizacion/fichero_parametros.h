@@ -11,11 +11,12 @@ struct FormatoParametros {
     const char* prefijo;  // of the company's file: "PAR" + code + ".DAT"
     int longitudRegistro; // record length of record 1
     int longitudTexto;    // characters of a text the editor writes
+    const char* menu;     // the entry of the Utilidades menu whose window makes it
 };
 
 // The official and old official models share one file; the invoice style has its own.
-inline constexpr FormatoParametros ParametrosOficial{"PAR", 1600, 1433};
-inline constexpr FormatoParametros ParametrosFactura{"FAC", 2200, 2189};
+inline constexpr FormatoParametros ParametrosOficial{"PAR", 1600, 1433, "Parametrización de Nómina"};
+inline constexpr FormatoParametros ParametrosFactura{"FAC", 2200, 2189, "Parametrización de Nómina Tipo Factura"};
 
 // The shipped default layouts, in the same formats.
 inline constexpr const char* DefectoOficial = "Parametrizacion.DAT";

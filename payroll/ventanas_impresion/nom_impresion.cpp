@@ -357,8 +357,7 @@ void NomImpresion::Imprimir_Datos(ImprNomina& dialogo) {
     const bool blanco = dialogo.PapelEnBlanco();
     bool impresa = false;
     const auto aviso = [](const QString& texto) { forms::MsgBox(texto, forms::vbExclamation); };
-    // Each payslip is a document of its own: printed to a file, the selection asks once.
-    const printer::PdfSeries serie;
+    // The selection's payslips are one document, a page each.
     const auto imprimeFilas = [&](dao::Recordset& nominas) {
         CargarNomina(
             nominas, hoja, copias,

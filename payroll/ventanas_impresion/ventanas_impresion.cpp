@@ -56,8 +56,7 @@ void ImprimeCalculo(EstadoImpresion& impresion, const MatrizConceptosNomina& mat
                       HojaNomina hoja(d.Moneda(), impresion.ventanas.sesion.empresa().cambioEuro);
                       ImpresoraNominas impresora = d.Impresora();
                       ImpresionCalculo porNomina(impresora, matriz, hoja, d.TextoCopias(), d.PapelEnBlanco());
-                      // Each payslip is a document of its own: printed to a file, the run asks once.
-                      const printer::PdfSeries serie;
+                      // The run's payslips are one document, a page each.
                       calcula(porNomina);
                       impresion.impresora().EndDoc();
                   },

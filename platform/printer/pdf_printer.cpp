@@ -19,39 +19,11 @@ std::shared_ptr<PdfDestination>& destination() {
     return installed;
 }
 
-// The documents of the series being printed: whether its first was asked for, and the file it went to.
-struct Series {
-    int open = 0;
-    bool asked = false;
-    std::optional<QString> first;
-};
-
-Series& series() {
-    static Series s;
-    return s;
-}
-
 // A name of the folder not yet taken: the stem, else the stem numbered from 2.
 QString freeFileName(const QDir& dir, const QString& stem) {
     QString name = stem + QStringLiteral(".pdf");
     for (int n = 2; dir.exists(name); ++n) name = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
     return dir.filePath(name);
-}
-
-// The file of a new document: asked for, or, after the first of a series, beside the first one.
-std::optional<QString> fileFor(const QString& proposed) {
-    Series& s = series();
-    if (s.open > 0 && s.asked) {
-        if (!s.first) return std::nullopt;
-        const QFileInfo first(*s.first);
-        return freeFileName(first.dir(), first.completeBaseName());
-    }
-    const std::optional<QString> chosen = destination() ? destination()->choose(proposed) : proposed;
-    if (s.open > 0) {
-        s.asked = true;
-        s.first = chosen;
-    }
-    return chosen;
 }
 
 // A document whose file the user declined: what is printed goes nowhere.
@@ -70,14 +42,6 @@ void setPdfDestination(std::shared_ptr<PdfDestination> installed) {
     destination() = std::move(installed);
 }
 
-PdfSeries::PdfSeries() {
-    ++series().open;
-}
-
-PdfSeries::~PdfSeries() {
-    if (--series().open == 0) series() = {};
-}
-
 PdfPrinter::PdfPrinter(QString folder) : folder_(std::move(folder)) {}
 
 QString PdfPrinter::deviceName() const {
@@ -89,7 +53,7 @@ std::unique_ptr<Job> PdfPrinter::startJob() {
     if (!dir.mkpath(QStringLiteral("."))) rt::raise(PathNotFound);
     const QString proposed = freeFileName(dir, QStringLiteral("Impresion ") +
                                                    QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-    const std::optional<QString> chosen = fileFor(proposed);
+    const std::optional<QString> chosen = destination() ? destination()->choose(proposed) : proposed;
     lastFile_ = chosen.value_or(QString());
     if (!chosen) return std::make_unique<DeclinedJob>();
     auto writer = std::make_unique<QPdfWriter>(lastFile_);

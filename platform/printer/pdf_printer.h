@@ -19,17 +19,6 @@ public:
 // Installs the destination every PDF printer asks (none: the file proposed).
 void setPdfDestination(std::shared_ptr<PdfDestination> destination);
 
-// While one lives, the documents printed to the PDF printer make one series, as the payslips of a run do,
-// each printed as a document of its own: the first is asked for, the next ones go beside its file under its
-// name numbered ("Nominas (2).pdf") without a question, and when the first is declined so are the others.
-class PdfSeries {
-public:
-    PdfSeries();
-    ~PdfSeries();
-    PdfSeries(const PdfSeries&) = delete;
-    PdfSeries& operator=(const PdfSeries&) = delete;
-};
-
 // The printer that writes each job as a PDF file.
 class PdfPrinter : public Device {
 public:

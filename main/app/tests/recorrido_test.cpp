@@ -496,13 +496,15 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
                                 "48,95",
                                 "483,25"}));
 
-    // Each payslip printed as a document of its own: the file asked for once, the second beside it.
+    // The print command is one document, a page a payslip: the file asked for once holds both.
     ASSERT_EQ(mensajes.saveFileBoxes().size(), 1);
-    for (const auto& [fichero, trabajador, liquido] :
-         {std::tuple{pdf, "GARCIA LOPEZ, ANA", "477,50"},
-          std::tuple{programa.programFolder() + "Nominas marzo (2).pdf", "SANCHEZ RUIZ, LUIS", "483,25"}}) {
-        const QString texto = textoPdf(fichero);
-        EXPECT_TRUE(texto.contains(trabajador)) << fichero.toStdString();
+    EXPECT_FALSE(QFile::exists(programa.programFolder() + "Nominas marzo (2).pdf"));
+    const QStringList paginas = textoPdf(pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(paginas.size(), 2) << textoPdf(pdf).toStdString();
+    for (const auto& [pagina, trabajador, liquido] :
+         {std::tuple{0, "GARCIA LOPEZ, ANA", "477,50"}, std::tuple{1, "SANCHEZ RUIZ, LUIS", "483,25"}}) {
+        const QString texto = paginas[pagina];
+        EXPECT_TRUE(texto.contains(trabajador)) << pagina;
         EXPECT_TRUE(
             texto.contains(QStringLiteral("LIQUIDO TOTAL A PERCIBIR (A-B):")) &&
             texto.section(QStringLiteral("LIQUIDO TOTAL A PERCIBIR (A-B):"), 1).trimmed().startsWith(liquido))

@@ -66,7 +66,7 @@ TEST_F(AsignarMatriz, ABlankRowTakesConceptZeroWhenItHasAnAmount) {
 
 TEST_F(AsignarMatriz, ANumberBeyondTheMatrixEndsThePrintAndNoLayoutWarns) {
     impresora.Asignar_Matriz(matriz, vacia);
-    EXPECT_EQ(avisos, QStringList{rendak::ImpresoraNominas::SinParametrizacion});
+    EXPECT_EQ(avisos, QStringList{rendak::ImpresoraNominas::SinParametrizacion(rendak::ParametrosOficial)});
     lista({{3, "251"}});
     EXPECT_RAISES(impresora.Asignar_Matriz(matriz, vacia), 9);
 }

@@ -11,13 +11,23 @@ namespace {
 
 namespace N = campos::Nomina;
 
-using Blanco = Impresion;
+// The company has the shipped official layout, which places its lines.
+class Blanco : public Impresion {
+protected:
+    Blanco() { ponDefecto(rendak::DefectoOficial, rendak::ParametrosOficial); }
+    // One payslip printed as the print command's whole document.
+    void imprime(const rendak::ModeloNomina& modelo) {
+        impresora.Blanco(modelo);
+        prn.EndDoc();
+    }
+};
 
 TEST_F(Blanco, EachBoxAndCaptionLandsAtItsTagLiftedToTheSheetAndTheFormIsDrawn) {
     ajustes.oficial.horizontal = "10";
     ajustes.oficial.vertical = "5,5"; // a comma ends the number: 5 mm
-    impresora.Blanco(hoja);
-    ASSERT_EQ(grabadora->documents().size(), 1) << "one print job per copy";
+    imprime(hoja);
+    ASSERT_EQ(grabadora->documents().size(), 1);
+    ASSERT_EQ(paginas().size(), 1);
     const printer::RecordedPage pagina = paginas().at(0);
     EXPECT_EQ(pagina.setup.paperHeight, 16474);
     EXPECT_EQ(pagina.setup.paperWidth, 11909);
@@ -77,7 +87,7 @@ TEST_F(Blanco, BaseFiguresFollowTheCompanysCurrency) {
         hoja.PonTexto(N::campo120, c.prorrata);
         hoja.PonTexto(N::campo130, "");
         hoja.PonTexto(N::campo133, "");
-        impresora.Blanco(hoja);
+        imprime(hoja);
         const printer::RecordedPage pagina = paginas().at(0);
         EXPECT_NEAR(texto(pagina, c.comunes).xMm(), 74, 0.01) << c.moneda;
         EXPECT_NEAR(texto(pagina, c.comunes).yMm(), 272, 0.01) << c.moneda;
@@ -88,7 +98,7 @@ TEST_F(Blanco, BaseFiguresFollowTheCompanysCurrency) {
 TEST_F(Blanco, ProfessionalBaseFallsBackOnTrainingAndPrintsAsAPlainNumber) {
     hoja.PonTexto(N::campo124, "0");
     hoja.PonTexto(N::campo127, "1234,5");
-    impresora.Blanco(hoja);
+    imprime(hoja);
     const printer::RecordedPage pagina = paginas().at(0);
     EXPECT_NEAR(texto(pagina, " 1234,5").yMm(), 253, 0.01);
     EXPECT_NEAR(texto(pagina, " 1210,01").yMm(), 263, 0.01) << "the income-tax base";
@@ -108,7 +118,7 @@ TEST_F(Blanco, PesetasPrintTheEuroNetPayAndItsCaption) {
         rellena(pesetas);
         pesetas.PonTexto(N::campo155, c.pesetas);
         ajustes.moneda = "P";
-        impresora.Blanco(pesetas);
+        imprime(pesetas);
         const printer::RecordedPage pagina = paginas().at(0);
         EXPECT_NEAR(texto(pagina, "LIQUIDO TOTAL A PERCIBIR (EUROS):").yMm(), 221.3, 0.01);
         EXPECT_NEAR(texto(pagina, c.euros).yMm(), 221.3, 0.01) << c.pesetas;
@@ -118,7 +128,7 @@ TEST_F(Blanco, PesetasPrintTheEuroNetPayAndItsCaption) {
 TEST_F(Blanco, NormalConceptTextsComeFromTheCatalogue) {
     hoja.PonTexto(N::campo25, "");
     ajustes.reducido = false;
-    impresora.Blanco(hoja);
+    imprime(hoja);
     const QStringList textos = paginas().at(0).textList();
     EXPECT_TRUE(textos.contains("SALARIO BASE"));
     EXPECT_TRUE(textos.contains("PLUS TRANSPORTE"));
@@ -146,6 +156,8 @@ TEST_F(Blanco, AFigureWiderThanItsBoxPrintsWholeOnEveryCopy) {
     rendak::CargarNomina(
         *nominas, hoja, 2, [&](const rendak::ModeloNomina& m) { impresora.Blanco(m); },
         [&](const QString& a) { avisos << a; });
+    prn.EndDoc();
+    ASSERT_EQ(grabadora->documents().size(), 1) << "the copies are pages of one document";
     ASSERT_EQ(paginas().size(), 2);
     for (const printer::RecordedPage& pagina : paginas()) {
         EXPECT_NEAR(texto(pagina, "1100000,00").xMm(), 74, 0.01) << "the common-contingencies base";
@@ -156,9 +168,23 @@ TEST_F(Blanco, AFigureWiderThanItsBoxPrintsWholeOnEveryCopy) {
     EXPECT_TRUE(avisos.isEmpty());
 }
 
+// Without the company's layout no line could be placed: nothing is printed, the totals without the lines
+// that make them up least of all, and the print command is told once where the layout is made.
+TEST_F(Impresion, BlankPaperWithoutALayoutPrintsNothingAndIsToldOnce) {
+    for (int copia = 0; copia < 3; ++copia) {
+        impresora.Asignar_Matriz({}, hoja);
+        impresora.Blanco(hoja);
+    }
+    prn.EndDoc();
+    EXPECT_TRUE(grabadora->documents().isEmpty());
+    EXPECT_EQ(avisos, QStringList{"No existe ninguna nomina parametrizada para esta empresa.\nSe parametriza en "
+                                  "Utilidades, Parametrización de Nómina (el botón \"Obtener por Defecto\" trae "
+                                  "una de serie)."});
+}
+
 TEST_F(Blanco, VersionMarker310KeepsThePrintersPaper) {
     ajustes.marcaVersion = "3.10";
-    impresora.Blanco(hoja);
+    imprime(hoja);
     EXPECT_EQ(paginas().at(0).setup.paperHeight, printer::PageSetup().paperHeight);
 }
 

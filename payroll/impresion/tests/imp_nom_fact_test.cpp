@@ -58,7 +58,7 @@ TEST_F(ImpNomFact, LinesTakeTheLayoutsConceptRowsAndTheContributionsFollowAsLine
 
 TEST_F(ImpNomFact, ALayoutWithoutConceptsPrintsNoLinesAndAMissingOneWarns) {
     impresora.Imp_NomFact(hoja);
-    EXPECT_EQ(avisos, QStringList{rendak::ImpresoraNominas::SinParametrizacion});
+    EXPECT_EQ(avisos, QStringList{rendak::ImpresoraNominas::SinParametrizacion(rendak::ParametrosFactura)});
     QStringList campos(F::NumeroCampos, QString());
     campos[F::Anticipos] = "150,200";
     campos[F::TotalDevengado] = "150,100";

@@ -119,7 +119,8 @@ TEST_F(ImpParametros, WithoutALayoutFileItWarnsAndPrintsNothing) {
     impresora.Imp_Parametros(hoja);
     impresora.Imp_Parametros(hoja);
     prn.EndDoc();
-    EXPECT_EQ(avisos, QStringList(2, rendak::ImpresoraNominas::SinParametrizacion)) << "once a copy";
+    EXPECT_EQ(avisos, QStringList{rendak::ImpresoraNominas::SinParametrizacion(rendak::ParametrosOficial)})
+        << "once for the print command";
     EXPECT_TRUE(grabadora->documents().isEmpty());
 }
 

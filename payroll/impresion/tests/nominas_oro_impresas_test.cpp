@@ -152,13 +152,14 @@ TEST_P(NominasOroImpresas, TheRunPrintsEachPayslipOnTheOfficialModelAtItsLayoutP
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("; ").toStdString();
 }
 
-TEST_P(NominasOroImpresas, TheRunOnBlankPaperMakesOneJobAPayslipAndTheWindowsLayoutsPrintThemToo) {
+TEST_P(NominasOroImpresas, TheRunOnBlankPaperMakesOneDocumentAPagePerPayslipAndTheWindowsLayoutsPrintThemToo) {
     rendak::grabaTextoRegistro(e.sesion.RutaDatos + "PAR00001.DAT", 1600, parametros(rendak::DefectoAntiguo));
     rendak::grabaTextoRegistro(e.sesion.RutaDatos + "FAC00001.DAT", 2200, parametros(rendak::DefectoFactura));
     const std::vector<rendak::HojaNomina> hojas = corre(true);
-    ASSERT_EQ(grabadora->documents().size(), 2) << "blank paper: a job for each payslip";
+    ASSERT_EQ(grabadora->documents().size(), 1) << "blank paper: the run is one document";
+    ASSERT_EQ(grabadora->documents()[0].pages.size(), 2);
     for (int t = 0; t < 2; ++t)
-        EXPECT_TRUE(grabadora->documents()[t].pages[0].textList().contains(hojas[t].texto(N::campo155)));
+        EXPECT_TRUE(grabadora->documents()[0].pages[t].textList().contains(hojas[t].texto(N::campo155)));
 
     grabadora->clear();
     rendak::ImpresoraNominas impresora(prn, ajustes, textoConcepto, [&](const QString& a) { avisos << a; });

@@ -84,23 +84,27 @@ TEST_F(ImprNominaTest, ThePayslipOnTheScreenPrintsOncePerCopy) {
         testkit::setBox(v, 0, "2");
         opcion(v, 0);
         testkit::press(v, "Impresora");
-        EXPECT_EQ(grabadora->documents().size(), 3) << "blank paper: a job each copy";
+        ASSERT_EQ(grabadora->documents().size(), 2) << "blank paper too: one document";
+        EXPECT_EQ(grabadora->documents()[1].pages.size(), 2);
         testkit::setBox(v, 0, "0");
         testkit::press(v, "Impresora");
-        EXPECT_EQ(grabadora->documents().size(), 3);
+        EXPECT_EQ(grabadora->documents().size(), 2);
     });
     EXPECT_TRUE(otra->documents().isEmpty());
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-TEST_F(ImprNominaTest, WithoutALayoutTheOfficialModelIsToldOnceACopy) {
+TEST_F(ImprNominaTest, WithoutALayoutNothingPrintsAndThePrintIsToldOnce) {
     abre([&](ImprNomina& v) {
         testkit::setBox(v, 0, "2");
         testkit::setBox(v, 3, "297");
-        opcion(v, 1);
-        testkit::press(v, "Impresora");
+        for (const int layout : {1, 0}) {
+            opcion(v, layout);
+            testkit::press(v, "Impresora");
+        }
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList(2, "No existe ninguna nomina parametrizada para esta empresa"));
+    EXPECT_EQ(mensajes.prompts(), QStringList(2, ImpresoraNominas::SinParametrizacion(ParametrosOficial)))
+        << "once a print";
     EXPECT_TRUE(grabadora->documents().isEmpty());
 }
 
@@ -122,9 +126,9 @@ TEST_F(ImprNominaTest, ALayoutThatCannotBeReadIsToldAndItsPageNeverSent) {
     ASSERT_EQ(mensajes.prompts().size(), 1);
     EXPECT_TRUE(mensajes.prompts()[0].startsWith("13  La parametrización PAR00001.DAT"))
         << mensajes.prompts()[0].toStdString();
-    ASSERT_EQ(grabadora->documents().size(), 3) << "the good print, then two blank-paper copies";
-    EXPECT_EQ(grabadora->documents()[0].pages.size(), 2);
-    EXPECT_EQ(grabadora->documents()[1].pages.size(), 1) << "nothing of the failed copy comes with them";
+    ASSERT_EQ(grabadora->documents().size(), 2) << "the good print, then the blank-paper copies";
+    EXPECT_EQ(grabadora->documents()[0].pages.size(), 2) << "nothing of the failed copy comes with them";
+    EXPECT_EQ(grabadora->documents()[1].pages.size(), 2);
 }
 
 TEST_F(ImprNominaTest, ClosingStoresThePaperSettingsInTheLayoutFiles) {

@@ -16,6 +16,7 @@ namespace N = campos::Nomina;
 TEST_F(EntornoImpresion, ThePayslipWindowsPrintButtonsOpenThePrinting) {
     for (ranuras::Ranura r : {ranuras::Nomina, ranuras::Centros, ranuras::TrabajadoresFijo})
         entorno.putTable(r);
+    parametros(DefectoOficial, "PAR00001.DAT", 1600);
     Nomina nomina(impresion.ventanas, BotonesImpresionNomina(impresion));
     nomina.Show();
     nomina.ponCaja(N::campo4, "Alfa, S.L.");

@@ -39,6 +39,8 @@ protected:
                                 fila({{V::campo0, "00002"}, {V::campo1, "001"}, {V::campo49, "002"}}),
                                 fila({{V::campo0, "00003"}, {V::campo1, "001"}, {V::campo49, "005"}})}},
                               {"TrabajadoresFijo", {{"00001", "GARCIA", "LOPEZ", "ANA"}}}});
+        // The layout that places the payslips' lines, on blank paper too.
+        parametros(DefectoOficial, "PAR00001.DAT", 1600);
     }
     // Opens the window, acts on it, and prints through the dialog with `dialogo` acting there.
     void abre(const std::function<void(NomImpresion&)>& actua) {
@@ -53,12 +55,14 @@ protected:
         });
         testkit::press(v, "Impresora");
     }
-    // The net pays printed, document by document.
+    // The net pays printed, page by page of the one document a print makes.
     QStringList impresas() const {
         QStringList liquidos;
+        EXPECT_LE(grabadora->documents().size(), 1);
         for (const printer::RecordedDocument& d : grabadora->documents())
-            for (const QString& t : d.pages[0].textList())
-                if (t.size() == 6 && t.mid(3) == QString(",0") + t[0]) liquidos << t;
+            for (const printer::RecordedPage& p : d.pages)
+                for (const QString& t : p.textList())
+                    if (t.size() == 6 && t.mid(3) == QString(",0") + t[0]) liquidos << t;
         return liquidos;
     }
 

@@ -82,50 +82,6 @@ TEST(PdfPrinter, TheDestinationChoosesTheFileOrDeclinesIt) {
     printer::setPdfDestination(nullptr);
 }
 
-// The documents of a series ask once: the next ones go beside the first under its name numbered, none when
-// the first was declined; once the series ends, the next document asks again.
-TEST(PdfPrinter, ASeriesOfDocumentsAsksOnce) {
-    struct Destino : printer::PdfDestination {
-        std::optional<QString> choose(const QString&) override {
-            ++preguntas;
-            return elegido;
-        }
-        std::optional<QString> elegido;
-        int preguntas = 0;
-    };
-    QTemporaryDir dir;
-    auto destino = std::make_shared<Destino>();
-    printer::setPdfDestination(destino);
-    auto device = std::make_shared<printer::PdfPrinter>(dir.filePath("carpeta"));
-    const auto imprime = [&](const char* texto) {
-        printer::Printer prn(device);
-        prn.Print({texto});
-        prn.EndDoc();
-        return device->lastFile();
-    };
-    destino->elegido = dir.filePath("Nominas.pdf");
-    {
-        const printer::PdfSeries serie;
-        EXPECT_EQ(imprime("Ana"), dir.filePath("Nominas.pdf"));
-        EXPECT_EQ(imprime("Luis"), dir.filePath("Nominas (2).pdf"));
-        EXPECT_EQ(imprime("Eva"), dir.filePath("Nominas (3).pdf"));
-    }
-    EXPECT_EQ(destino->preguntas, 1);
-    destino->elegido.reset();
-    {
-        const printer::PdfSeries serie;
-        EXPECT_EQ(imprime("Ana"), "");
-        EXPECT_EQ(imprime("Luis"), "") << "declined with the first";
-    }
-    EXPECT_EQ(destino->preguntas, 2);
-    destino->elegido = dir.filePath("Otra.pdf");
-    EXPECT_EQ(imprime("Ana"), dir.filePath("Otra.pdf"));
-    EXPECT_EQ(destino->preguntas, 3) << "the series has ended";
-    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name),
-              QStringList({"Nominas (2).pdf", "Nominas (3).pdf", "Nominas.pdf", "Otra.pdf"}));
-    printer::setPdfDestination(nullptr);
-}
-
 TEST(PdfPrinter, KilledDocumentLeavesNoFile) {
     QTemporaryDir dir;
     auto device = std::make_shared<printer::PdfPrinter>(dir.path());
