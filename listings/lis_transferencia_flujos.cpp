@@ -125,7 +125,7 @@ void LisTransferencia::GeneraDisco() {
         if (!extrae()) return;
         const PanelDisco panel{texto(FechaEnvio), texto(FechaEmision), opcion(ConRelacion),
                                opcion(AlBeneficiario)};
-        GeneraDiscoTransferencias(sesion_, seleccion(), estado_, panel, files::configuredDrives(), *this);
+        GeneraDiscoTransferencias(sesion_, seleccion(), estado_, panel, files::configuredDrives, *this);
     });
 }
 

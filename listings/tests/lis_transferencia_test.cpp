@@ -330,16 +330,19 @@ TEST_F(LisTransferenciaTest, TheDiskPanelWritesTheFileAndPrintsItsCheckListing) 
     EXPECT_EQ(caja(*v, FechaEmision), "16/03/01");
     opcion(*v, ConRelacion).SetValue(true);
 
-    mensajes.answer(forms::vbYes); // the first bank's check listing
+    mensajes.answer(forms::vbOK);  // the first bank's file told
+    mensajes.answer(forms::vbYes); // its check listing
     mensajes.answer(forms::vbOK);  // the disk for the second bank
+    mensajes.answer(forms::vbOK);  // its file told
     mensajes.answer(forms::vbNo);
     QByteArray primerDisco;
     press(*v, "CmdAceptar");
-    EXPECT_EQ(mensajes.prompts(), (QStringList{"Debe introducir la fecha de envio", PreguntaComprobacion,
-                                               PreguntaDiscoNuevo, PreguntaComprobacion}));
-    EXPECT_EQ(mensajes.messages().at(1).title, TituloAtencion);
-    EXPECT_EQ(mensajes.messages().at(1).style, forms::vbYesNo | forms::vbQuestion);
-    EXPECT_EQ(mensajes.messages().at(2).style, forms::vbOKCancel);
+    const QString grabado = "Se ha grabado el fichero " + QDir::toNativeSeparators(disquete + NombreFicheroDisco);
+    EXPECT_EQ(mensajes.prompts(), (QStringList{"Debe introducir la fecha de envio", grabado, PreguntaComprobacion,
+                                               PreguntaDiscoNuevo, grabado, PreguntaComprobacion}));
+    EXPECT_EQ(mensajes.messages().at(2).title, TituloAtencion);
+    EXPECT_EQ(mensajes.messages().at(2).style, forms::vbYesNo | forms::vbQuestion);
+    EXPECT_EQ(mensajes.messages().at(3).style, forms::vbOKCancel);
     EXPECT_FALSE(visible(*v, "PBarra"));
     EXPECT_FALSE(visible(*v, "lbPor"));
     EXPECT_EQ(v->control("lbPor").prop("Caption").toString(), "100%");

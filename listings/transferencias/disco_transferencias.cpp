@@ -9,6 +9,7 @@
 #include "platform/files/safe_names.h"
 #include "platform/files/text_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -68,13 +69,14 @@ QString RutaFicheroDisco(const files::DriveMap& unidades, const QString& unidad)
     const QString letra = unidad.trimmed().left(1);
     if (letra.isEmpty() || !letra[0].isLetter() || unidades.folder(letra[0]).isEmpty())
         throw files::driveWithoutFolder(letra.isEmpty() ? QChar(u' ') : letra[0]);
+    files::makeDefaultDriveFolder(unidades, letra[0]);
     if (!QFileInfo(unidades.folder(letra[0])).isDir()) rt::raise(71);
     return unidades.resolve(letra + u':' + NombreFicheroDisco);
 }
 
 void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
                                const EstadoTransferencia& estado, const PanelDisco& panel,
-                               const files::DriveMap& unidades, PantallaDisco& pantalla) {
+                               const std::function<files::DriveMap()>& unidades, PantallaDisco& pantalla) {
     pantalla.MuestraProgreso();
     // Every way out hides the progress.
     struct Oculta {
@@ -113,11 +115,13 @@ void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTrans
             }
             const QStringList registros = fichero.registros();
             QString ruta;
+            // Each try reads the drive folders again: the user may have chosen one meanwhile.
             if (!conReintento(pantalla, [&] {
-                    ruta = RutaFicheroDisco(unidades, unidad);
+                    ruta = RutaFicheroDisco(unidades(), unidad);
                     escribe(ruta, registros);
                 }))
                 return;
+            pantalla.Aviso(QStringLiteral("Se ha grabado el fichero ") + QDir::toNativeSeparators(ruta));
             if (fin == filas.end()) pantalla.Progreso(maximo, maximo);
             if (pantalla.QuiereComprobacion() && !conReintento(pantalla, [&] {
                     pantalla.ImprimeComprobacionDisco(ruta, int(registros.size()));

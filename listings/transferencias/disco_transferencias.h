@@ -6,6 +6,8 @@
 
 #include "platform/files/drive_map.h"
 
+#include <functional>
+
 namespace relavo {
 
 // The questions of the file writer, with the title they are asked under.
@@ -44,7 +46,7 @@ struct PanelDisco {
 
 // The diskette drive's letter (UnidadDisquete) as the settings' drive folders map it: the path of the
 // transfer file there. A letter without a folder raises 68, saying where to give it one; a folder that is
-// not there (no diskette in the drive) raises 71.
+// not there (no diskette in the drive) raises 71; a letter's default folder is made on its first use.
 QString RutaFicheroDisco(const files::DriveMap& unidades, const QString& unidad);
 
 // GeneraDiscoTransferencias: writes the transfers of the work table, in payment-method order, one file per
@@ -52,9 +54,10 @@ QString RutaFicheroDisco(const files::DriveMap& unidades, const QString& unidad)
 // check-listing question after each. Nothing is written when a transfer cannot be written right (the user is
 // told which); each file is written beside its place and replaces the last one only whole, so an error or
 // Cancel leaves the last file or the new one, and what a stopped writer left beside it goes with the next run.
-// File and device errors ask Retry or Cancel: Retry writes that file (or prints that listing) again.
+// Each file written is told with its full path. File and device errors ask Retry or Cancel: Retry reads the
+// drive folders (`unidades`) again and writes that file (or prints that listing) again.
 void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
                                const EstadoTransferencia& estado, const PanelDisco& panel,
-                               const files::DriveMap& unidades, PantallaDisco& pantalla);
+                               const std::function<files::DriveMap()>& unidades, PantallaDisco& pantalla);
 
 } // namespace relavo

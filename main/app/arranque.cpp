@@ -202,7 +202,15 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
 
     if (!sigue([&] {
             records::creaSiFalta(sesion.RutaDatos, kDatosGeneralesVentana);
-            const files::Record leido = records::leeRegistro(sesion.RutaDatos, kDatosGeneralesVentana);
+            files::Record leido = records::leeRegistro(sesion.RutaDatos, kDatosGeneralesVentana);
+            // A new data folder's settings hold their standard values from the first start, in the file,
+            // which the libraries read for themselves (the diskette letter among them).
+            files::Record iniciales = leido;
+            records::datos_generales::aplicaValoresIniciales(iniciales);
+            if (iniciales.bytes() != leido.bytes()) {
+                records::grabaRegistro(sesion.RutaDatos, kDatosGeneralesVentana, iniciales);
+                leido = iniciales;
+            }
             sesion.RegDatosGenerales = files::Record(leido.bytes(), general::LongitudRegDatosGenerales);
             sesion.datosGeneralesLeidos = leido.bytes();
         }))

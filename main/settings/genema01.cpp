@@ -10,10 +10,14 @@
 #include "general/ui/filas_campo.h"
 
 #include "platform/dao/dao.h"
+#include "platform/files/drive_settings.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_list.h"
+
+#include <QDir>
 
 namespace settings {
 namespace {
@@ -56,6 +60,8 @@ Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, s
     forms::FieldRow delegacion = caja(1, generales::Delegacion);
     delegacion.lookup = [this] { consultaDelegacion(); };
     delegacion.picture = QStringLiteral("Image1");
+    forms::FieldRow unidadDisquete = caja(5, generales::UnidadDisquete, "A");
+    unidadDisquete.leave = [this](forms::Control&) { muestraCarpeta(); };
     forms::FieldRow administracion = caja(2, generales::Administracion);
     administracion.lookup = [this] { consultaAdministracion(); };
     administracion.picture = QStringLiteral("Image1");
@@ -65,12 +71,13 @@ Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, s
         administracion,
         caja(3, generales::CodigoDelegacion),
         caja(4, generales::LineasPapel, "72"),
-        caja(5, generales::UnidadDisquete, "A"),
+        unidadDisquete,
         caja(6, generales::ImprimirNumEmpresa, "N"),
         caja(7, generales::CargaFuentesLaser, "N"),
         caja(8, generales::CopiaInteresado, "S"),
         caja(9, generales::PuertoLaser, "P1"),
     });
+    on("ElegirCarpeta", forms::Evento::Click, [this](forms::EventArgs&) { eligeCarpeta(); });
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
         if (a.index == 0 && !llenando_) llenaFuentes();
     });
@@ -84,10 +91,39 @@ void Genema01::onLoad() {
     try {
         generales::aplicaValoresIniciales(sesion_.estado().RegDatosGenerales);
         campos().show();
+        muestraCarpeta();
         llenaImpresoras();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
+}
+
+QChar Genema01::unidad() const {
+    const QString letra = texto(5).trimmed();
+    return letra.isEmpty() ? QChar(u'A') : letra[0].toUpper();
+}
+
+void Genema01::muestraCarpeta() {
+    const QString carpeta = files::configuredDrives().folder(unidad());
+    control(QStringLiteral("CarpetaUnidad"))
+        .setProp("Text", carpeta.isEmpty() ? QStringLiteral("Sin carpeta") : QDir::toNativeSeparators(carpeta));
+}
+
+void Genema01::eligeCarpeta() {
+    const QChar letra = unidad();
+    if (!letra.isLetter()) {
+        forms::MsgBox(QStringLiteral("La unidad de disquete ha de ser una letra (A o B)"), forms::vbExclamation);
+        return;
+    }
+    const std::optional<QString> carpeta = forms::FolderBox(
+        {QStringLiteral("Carpeta de la unidad %1:").arg(letra), files::configuredDrives().folder(letra)});
+    if (!carpeta) return;
+    try {
+        files::setConfiguredDrive(letra, *carpeta);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    muestraCarpeta();
 }
 
 void Genema01::llenaImpresoras() {

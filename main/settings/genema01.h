@@ -6,9 +6,9 @@
 
 namespace settings {
 
-// The installation's general settings: tax office and administration, paper lines, diskette drive,
-// company number on the forms, printer and font, laser options and the hidden module reduction
-// (IMPM0999.DAT).
+// The installation's general settings: tax office and administration, paper lines, diskette drive and the
+// folder that stands for it, company number on the forms, printer and font, laser options and the hidden
+// module reduction (IMPM0999.DAT; the drive folders in the drive settings file).
 class Genema01 : public general::VentanaRegistro {
     Q_OBJECT
 public:
@@ -32,6 +32,11 @@ private:
     bool eligeDelegacion(const QString& titulo, const QStringList& lineas);
     void consultaDelegacion();
     void consultaAdministracion();
+    // The diskette letter of box 5, "A" when blank, and its folder shown beside it.
+    QChar unidad() const;
+    void muestraCarpeta();
+    // The standard folder dialog for the letter's folder, kept in the drive settings at once.
+    void eligeCarpeta();
 
     SesionAjustes& sesion_;
     bool llenando_ = false;

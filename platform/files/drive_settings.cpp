@@ -2,28 +2,57 @@
 
 #include "folders.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace files {
 
 namespace {
+
 const QString section = QStringLiteral("Unidades");
+
+QString settingsFile() {
+    return programFolder() + QString::fromLatin1(kDrivesFile);
+}
+
+} // namespace
+
+QString defaultDriveFolder(QChar drive) {
+    const QChar letra = drive.toUpper();
+    if (letra != u'A' && letra != u'B') return {};
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Tovel/Disquete ") +
+           letra;
 }
 
 DriveMap configuredDrives() {
-    QSettings settings(programFolder() + QString::fromLatin1(kDrivesFile), QSettings::IniFormat);
     DriveMap drives;
+    for (const QChar letra : {u'A', u'B'}) drives.setFolder(letra, defaultDriveFolder(letra));
+    QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.beginGroup(section);
     for (const QString& key : settings.childKeys())
         if (key.size() == 1 && key[0].isLetter()) drives.setFolder(key[0], settings.value(key).toString());
     return drives;
 }
 
+void setConfiguredDrive(QChar drive, const QString& folder) {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(section);
+    settings.setValue(QString(drive.toUpper()), QDir::cleanPath(folder));
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) rt::raise(75);
+}
+
+void makeDefaultDriveFolder(const DriveMap& drives, QChar drive) {
+    const QString folder = defaultDriveFolder(drive);
+    if (!folder.isEmpty() && drives.folder(drive) == folder + u'/') QDir().mkpath(folder);
+}
+
 rt::Error driveWithoutFolder(QChar drive) {
-    return rt::Error(
-        68, QStringLiteral("%1: la unidad %2: no tiene carpeta. Indique la suya en el archivo %3 de la "
-                           "carpeta del programa, apartado [%4], clave %2.")
-                .arg(rt::errorText(68), QString(drive.toUpper()), QString::fromLatin1(kDrivesFile), section));
+    return rt::Error(68, QStringLiteral("%1: la unidad %2: no tiene carpeta. Elija la suya en Utilidades, Datos "
+                                        "Generales, junto a la unidad de disquete.")
+                             .arg(rt::errorText(68), QString(drive.toUpper())));
 }
 
 } // namespace files

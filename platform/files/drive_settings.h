@@ -7,11 +7,20 @@
 namespace files {
 
 // The settings file beside the program that gives the original's drive letters their folders: section
-// [Unidades], one key per letter ("A=/media/disquete").
+// [Unidades], one key per letter ("A=/media/disquete"). The program writes it where the diskette letter is
+// chosen (the general settings).
 inline constexpr const char* kDrivesFile = "Unidades.ini";
 
-// The drive folders of the settings file; none when it is missing.
+// The folder a fresh install gives the diskette letters A and B: "Disquete A" and "Disquete B" in a
+// folder "Tovel" of the user's documents; empty for any other letter.
+QString defaultDriveFolder(QChar drive);
+// The drive folders of the settings file, A and B in their default folders unless it gives them others.
 DriveMap configuredDrives();
+// Keeps a letter's folder in the settings file.
+void setConfiguredDrive(QChar drive, const QString& folder);
+// A letter's default folder is made on its first use; a folder chosen is left as it is (a mount that is not
+// there must not be made into an empty folder).
+void makeDefaultDriveFolder(const DriveMap& drives, QChar drive);
 
 // Error 68 (device unavailable) for a drive letter that has no folder, saying where to give it one.
 rt::Error driveWithoutFolder(QChar drive);

@@ -73,6 +73,19 @@ public:
         return dialog.selectedFiles().front();
     }
 
+    std::optional<QString> chooseFolder(const FolderRequest& request) override {
+        QFileDialog dialog(QApplication::activeWindow(), request.title, request.proposed);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Carpeta:"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Elegir"));
+        dialog.setLabelText(QFileDialog::Reject, buttonCaption(vbCancel));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().front();
+    }
+
     void beep() override { QApplication::beep(); }
 
 private:
@@ -190,6 +203,10 @@ void Beep() {
 
 std::optional<QString> SaveFileBox(const SaveFileRequest& request) {
     return messageService().saveFile(request);
+}
+
+std::optional<QString> FolderBox(const FolderRequest& request) {
+    return messageService().chooseFolder(request);
 }
 
 } // namespace forms

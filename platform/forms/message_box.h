@@ -54,6 +54,11 @@ struct SaveFileRequest {
     QString suffix;   // given to a name typed without one
 };
 
+struct FolderRequest {
+    QString title;
+    QString proposed; // the folder offered
+};
+
 // Shows message boxes and input boxes. The application has one; tests put a script in its place.
 class MessageService {
 public:
@@ -63,6 +68,8 @@ public:
     virtual std::optional<QString> input(const InputRequest& request) = 0;
     // The standard dialog that asks where to save a file: the file chosen, or nothing when it was cancelled.
     virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
+    // The standard dialog that chooses a folder: the folder chosen, or nothing when it was cancelled.
+    virtual std::optional<QString> chooseFolder(const FolderRequest& request) = 0;
     virtual void beep() = 0;
 };
 
@@ -103,5 +110,6 @@ QString InputBox(const QString& prompt, const std::optional<QString>& title = st
                  const QString& defaultText = {});
 void Beep();
 std::optional<QString> SaveFileBox(const SaveFileRequest& request);
+std::optional<QString> FolderBox(const FolderRequest& request);
 
 } // namespace forms

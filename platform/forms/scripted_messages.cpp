@@ -20,27 +20,32 @@ public:
 
     std::optional<QString> input(const InputRequest& request) override {
         script_.inputs_.append({request.prompt, request.title, request.defaultText});
-        if (script_.typed_.empty()) return request.defaultText;
-        // Taken by swap: a copy here trips GCC 12's maybe-uninitialized warning in optimised builds.
-        std::optional<QString> typed;
-        typed.swap(script_.typed_.front());
-        script_.typed_.pop_front();
-        return typed;
+        return next(script_.typed_, request.defaultText);
     }
 
     std::optional<QString> saveFile(const SaveFileRequest& request) override {
         script_.files_.append(request);
-        if (script_.saved_.empty()) return request.proposed;
-        // Taken by swap, as the typed text is.
-        std::optional<QString> chosen;
-        chosen.swap(script_.saved_.front());
-        script_.saved_.pop_front();
-        return chosen;
+        return next(script_.saved_, request.proposed);
+    }
+
+    std::optional<QString> chooseFolder(const FolderRequest& request) override {
+        script_.folderBoxes_.append(request);
+        return next(script_.folders_, request.proposed);
     }
 
     void beep() override { ++script_.beeps_; }
 
 private:
+    // The next scripted text of a queue, or what the box proposes when none is left. Taken by swap: a copy
+    // here trips GCC 12's maybe-uninitialized warning in optimised builds.
+    static std::optional<QString> next(std::deque<std::optional<QString>>& queue, const QString& proposed) {
+        if (queue.empty()) return proposed;
+        std::optional<QString> taken;
+        taken.swap(queue.front());
+        queue.pop_front();
+        return taken;
+    }
+
     ScriptedMessages& script_;
 };
 

@@ -11,8 +11,8 @@ namespace forms {
 
 // A message service for tests: answers from a queue and records what was shown.
 // Installed for its lifetime; the service it replaced comes back when it goes.
-// With no answer queued, a message box returns its default button, an input box its proposed text and a
-// save-file box its proposed file.
+// With no answer queued, a message box returns its default button, an input box its proposed text, a
+// save-file box its proposed file and a folder box its proposed folder.
 class ScriptedMessages {
 public:
     struct Shown {
@@ -41,10 +41,13 @@ public:
     void type(std::optional<QString> text) { typed_.push_back(std::move(text)); }
     // The file chosen in the next save-file box; nothing cancels it.
     void saveAs(std::optional<QString> file) { saved_.push_back(std::move(file)); }
+    // The folder chosen in the next folder box; nothing cancels it.
+    void chooseFolder(std::optional<QString> folder) { folders_.push_back(std::move(folder)); }
 
     const QList<Shown>& messages() const { return messages_; }
     const QList<Asked>& inputs() const { return inputs_; }
     const QList<SaveFileRequest>& saveFileBoxes() const { return files_; }
+    const QList<FolderRequest>& folderBoxes() const { return folderBoxes_; }
     int beeps() const { return beeps_; }
     // Prompts of the messages shown, for compact checks.
     QStringList prompts() const;
@@ -57,9 +60,11 @@ private:
     std::function<void()> whileShown_;
     std::deque<std::optional<QString>> typed_;
     std::deque<std::optional<QString>> saved_;
+    std::deque<std::optional<QString>> folders_;
     QList<Shown> messages_;
     QList<Asked> inputs_;
     QList<SaveFileRequest> files_;
+    QList<FolderRequest> folderBoxes_;
     int beeps_ = 0;
     std::unique_ptr<MessageService> previous_;
 };

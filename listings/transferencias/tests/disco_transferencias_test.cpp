@@ -73,7 +73,11 @@ protected:
         panel = {"15/03/01", "16/03/01", false, false};
     }
 
-    void genera() { GeneraDiscoTransferencias(sesion(), seleccion, estado, panel, unidades, pantalla); }
+    void genera() {
+        GeneraDiscoTransferencias(sesion(), seleccion, estado, panel, [this] { return unidades; }, pantalla);
+    }
+    // The message that ends each file written.
+    QString grabado() const { return "aviso: Se ha grabado el fichero " + disquete + NombreFicheroDisco; }
     QByteArray fichero() const {
         QFile f(disquete + NombreFicheroDisco);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -123,7 +127,7 @@ TEST_F(Disco, OneGroupIsWrittenAsTheBanksLayoutSaysByteForByte) {
         genera();
         EXPECT_EQ(lineas(fichero()), lineas(esperado(c.esperado)));
         EXPECT_EQ(fichero(), esperado(c.esperado));
-        EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", "comprobacion", "imprime 19", "oculta"}));
+        EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", grabado(), "comprobacion", "imprime 19", "oculta"}));
         EXPECT_EQ(pantalla.progreso, (QStringList{"33", "66", "100"}));
         ASSERT_EQ(pantalla.impresos.size(), 1);
         EXPECT_EQ(pantalla.impresos[0], esperado(c.esperado)) << "the listing reads the file whole";
@@ -163,7 +167,8 @@ TEST_F(Disco, EachPaymentMethodReplacesTheLastFileAfterTheNewDiskQuestion) {
     EXPECT_EQ(primero, esperado("grupo1.dat"));
     EXPECT_EQ(fichero(), esperado("grupo2.dat"));
     EXPECT_EQ(pantalla.pasos,
-              (QStringList{"progreso", "comprobacion", "disco nuevo", "comprobacion", "oculta"}));
+              (QStringList{"progreso", grabado(), "comprobacion", "disco nuevo", grabado(), "comprobacion",
+                           "oculta"}));
 
     // Cancel at the new disk: the first bank's file stays whole and the second is not written.
     pantalla = {};
@@ -171,7 +176,7 @@ TEST_F(Disco, EachPaymentMethodReplacesTheLastFileAfterTheNewDiskQuestion) {
     pantalla.discoNuevo = false;
     genera();
     EXPECT_EQ(fichero(), esperado("grupo1.dat"));
-    EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", "comprobacion", "disco nuevo", "oculta"}));
+    EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", grabado(), "comprobacion", "disco nuevo", "oculta"}));
 }
 
 // A diskette taken out between the banks: the second file cannot be written and the first is gone with its
@@ -187,8 +192,8 @@ TEST_F(Disco, ADeviceErrorHalfWayLeavesNoFileAndRetryCompletesIt) {
     };
     genera();
     EXPECT_EQ(fichero(), esperado("grupo2.dat"));
-    EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", "comprobacion", "disco nuevo", "reintenta 71",
-                                           "comprobacion", "oculta"}));
+    EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", grabado(), "comprobacion", "disco nuevo", "reintenta 71",
+                                           grabado(), "comprobacion", "oculta"}));
     EXPECT_EQ(QDir(disquete).entryList(QDir::Files | QDir::Hidden), QStringList{NombreFicheroDisco})
         << "nothing is left beside the file";
 }
@@ -262,12 +267,26 @@ TEST_F(Disco, FileErrorsAskRetryOrCancel) {
                   (QStringList{"progreso", "reintenta " + QString::number(c.error), "oculta"}));
         EXPECT_FALSE(hayFichero());
         if (c.error == 68) {
-            EXPECT_TRUE(pantalla.textoError.contains("Unidades.ini")) << pantalla.textoError.toStdString();
+            EXPECT_TRUE(pantalla.textoError.contains("Datos Generales")) << pantalla.textoError.toStdString();
         }
         records::datos_generales::UnidadDisquete.graba(sesion().RegDatosGenerales, "A");
         unidades.setFolder('A', disquete);
         QDir().mkpath(disquete);
     }
+}
+
+// A drive given its folder while the error box waits: Retry reads the drive folders again and writes there.
+TEST_F(Disco, RetryReadsTheDriveFoldersAgain) {
+    listado({ibanez()});
+    pantalla.comprobacion = false;
+    unidades.setFolder('A', {});
+    pantalla.alReintentar = [&] {
+        unidades.setFolder('A', disquete);
+        return true;
+    };
+    genera();
+    EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", "reintenta 68", grabado(), "comprobacion", "oculta"}));
+    EXPECT_TRUE(hayFichero());
 }
 
 TEST_F(Disco, TransfersThatCannotBeWrittenRightAreRefusedBeforeAnythingIsWritten) {

@@ -3,6 +3,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/dates.h"
 #include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/slot_map.h"
 #include "testkit/printers.h"
@@ -73,6 +74,10 @@ TEST_F(ArranqueTest, FreshProgramFolderCreatesItsDataAndGeneralDatabases) {
     for (const char* fichero : {"DATOS/EMPRESAS.MDB", "DATOS/TRIBEL02.MDB", "DATOS/NOMM0999.DAT",
                                 "DATOS/IMPM1600.DAT", "DATOS/IMPM0999.DAT"})
         EXPECT_TRUE(programa.exists(fichero)) << fichero;
+    // The general settings hold their standard values from this first start, the diskette drive A among
+    // them, for every library that reads the file.
+    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT").mid(50, 4), "72AN");
+    EXPECT_EQ(records::datos_generales::UnidadDisquete.lee(sesion.RegDatosGenerales), "A");
     EXPECT_EQ(sesion.AnioTrabajo, "02");
     EXPECT_EQ(sesion.empresa().anio, "02");
     EXPECT_EQ(sesion.FechaTrabajo, rt::DateSerial(2002, 3, 5));
@@ -108,7 +113,11 @@ TEST_F(ArranqueTest, ActiveCompanyOpensEverySlotAndReadsItsCurrency) {
 }
 
 TEST_F(ArranqueTest, ShutdownWritesTheGeneralDataRecordUnlessAnotherWindowSavedIt) {
-    const QByteArray guardado = QByteArray("DELEGACION PRUEBA").leftJustified(255, ' ');
+    // A record set up: its paper lines and its reduction read as numbers.
+    const QByteArray guardado = QByteArray(255, ' ')
+                                    .replace(0, 17, "DELEGACION PRUEBA")
+                                    .replace(50, 3, "66B")
+                                    .replace(175, 5, "15.00");
     programa.writeFile("DATOS/IMPM0999.DAT", guardado);
     ASSERT_TRUE(cargaPrograma(sesion, ventana));
 

@@ -200,11 +200,16 @@ TEST_F(MenuihTest, AboutBoxShowsTheAdvertisingVersionAboveTheCentre) {
     EXPECT_EQ(vistas, 1);
 }
 
+// A new data folder's general settings hold their standard values from the first start; the exit writes
+// them back as the session holds them.
 TEST_F(MenuihTest, ExitWritesTheGeneralDataRecord) {
-    ASSERT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), QByteArray());
+    const QByteArray alEmpezar = programa.readFile("DATOS/IMPM0999.DAT");
+    ASSERT_EQ(alEmpezar.size(), 255);
+    EXPECT_EQ(alEmpezar.mid(50, 4), "72AN");
+    EXPECT_EQ(alEmpezar.mid(175, 5), "15.00");
     ventana.pulsa("mnu_archivos_salir");
     EXPECT_FALSE(ventana.isLoaded());
-    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), QByteArray(255, ' '));
+    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), alEmpezar);
 }
 
 // While the program runs, a document printed on the PDF printer goes where the user says in the standard
@@ -267,6 +272,7 @@ TEST_F(MenuihTest, SettingsWindowsOverTheDisabledMainWindowReopenTheMenuAsTheyCl
 // window keeps its edits, and the main window keeps its look.
 TEST_F(MenuihTest, CloseRequestWhileASettingsWindowIsOpenIsRefused) {
     const QImage aspecto = ventana.grab().toImage();
+    const QByteArray alEmpezar = programa.readFile("DATOS/IMPM0999.DAT");
     ventana.pulsa("mnu_utilidades_datos_generales");
     forms::Ventana* datos = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -279,7 +285,7 @@ TEST_F(MenuihTest, CloseRequestWhileASettingsWindowIsOpenIsRefused) {
     EXPECT_TRUE(ventana.isLoaded());
     EXPECT_TRUE(datos->isLoaded());
     EXPECT_EQ(datos->control("Text1", 1).prop("Text").toString(), "DELEGACION EDITADA");
-    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), QByteArray()) << "the program did not end";
+    EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT"), alEmpezar) << "the program did not end";
 
     // Closed from the program, the main window closes the settings window first, by its own rules.
     ASSERT_TRUE(ventana.Unload());

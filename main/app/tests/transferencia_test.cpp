@@ -114,9 +114,9 @@ TEST_F(Transferencia, TheMenuEntryPrintsTheTransfersAndWritesTheDisks) {
         testkit::press(v, "CrearDisco");
         testkit::typeInto(v, 10, "310301");
         testkit::typeInto(v, 11, "310301");
-        mensajes.answer(forms::vbYes);
-        mensajes.answer(forms::vbOK);
-        mensajes.answer(forms::vbYes);
+        // Each file told as written, the check listing, the new disk, the second file and its listing.
+        for (const int respuesta : {forms::vbOK, forms::vbYes, forms::vbOK, forms::vbOK, forms::vbYes})
+            mensajes.answer(respuesta);
         testkit::press(v, "CmdAceptar");
         testkit::press(v, "Salir");
     });
@@ -153,6 +153,8 @@ TEST_F(Transferencia, TheMenuEntryPrintsTheTransfersAndWritesTheDisks) {
         EXPECT_TRUE(listado.contains(nombre)) << listado.join(" | ").toStdString();
         EXPECT_TRUE(listado.contains("31/03/01"));
     }
+    EXPECT_EQ(mensajes.prompts().count("Se ha grabado el fichero " + disquete + "CSB34.DAT"), 2)
+        << mensajes.prompts().join(" | ").toStdString();
     const QFile fichero(disquete + "CSB34.DAT");
     EXPECT_EQ(fichero.size(), 12 * 74) << "the second bank's file";
     EXPECT_EQ(impresora->documents().at(0).pages.at(0).setup.paperHeight, 15364) << "66 lines of paper";

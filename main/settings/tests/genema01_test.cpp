@@ -6,6 +6,7 @@
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/ranuras.h"
 
+#include "platform/files/drive_settings.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
@@ -14,6 +15,7 @@
 #include "testkit/window_actions.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,31 @@ TEST_F(Genema01Test, ARecordNeverSetUpOpensWithTheStandardSettings) {
     // No printer stored: the default printer and its font in use.
     EXPECT_EQ(lista(*ventana, 0).Text(), "Laser");
     EXPECT_EQ(lista(*ventana, 1).Text(), "Arial");
+}
+
+// Beside the diskette letter stands its folder, the user's documents' until one is chosen with the folder
+// dialog, which keeps it at once in the drive settings; the other letter keeps its own.
+TEST_F(Genema01Test, TheDiskettesFolderIsChosenBesideItsLetter) {
+    auto ventana = abre();
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const auto carpeta = [&] { return ventana->control("CarpetaUnidad").prop("Text").toString(); };
+    EXPECT_EQ(carpeta(), documentos + "/Tovel/Disquete A/");
+    const QString elegida = sesion.folder.programFolder() + "disquete";
+    mensajes.chooseFolder(elegida);
+    testkit::press(*ventana, "ElegirCarpeta");
+    ASSERT_EQ(mensajes.folderBoxes().size(), 1);
+    EXPECT_EQ(mensajes.folderBoxes()[0].title, "Carpeta de la unidad A:");
+    EXPECT_EQ(mensajes.folderBoxes()[0].proposed, documentos + "/Tovel/Disquete A/");
+    EXPECT_EQ(carpeta(), elegida + "/");
+    EXPECT_EQ(files::configuredDrives().folder('A'), elegida + "/");
+
+    testkit::typeInto(*ventana, 5, "b");
+    testkit::leaveBox(*ventana);
+    EXPECT_EQ(carpeta(), documentos + "/Tovel/Disquete B/");
+    mensajes.chooseFolder(std::nullopt);
+    testkit::press(*ventana, "ElegirCarpeta");
+    EXPECT_EQ(files::configuredDrives().folder('B'), documentos + "/Tovel/Disquete B/") << "cancelled";
+    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 TEST_F(Genema01Test, PrinterAndFontListsSelectTheStoredEntries) {

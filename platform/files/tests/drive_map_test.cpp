@@ -4,6 +4,8 @@
 #include "testkit/raised_error.h"
 #include "testkit/temp_program_folder.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,11 +48,25 @@ TEST(DriveMap, UnmappedLetterIsAnUnavailableDeviceAndClimbingOutIsRefused) {
     EXPECT_EQ(drives.folder('A'), QString());
 }
 
-// The settings file beside the program gives the letters their folders; a key that is no letter is not a
-// drive.
+// A fresh install gives A and B folders under the user's documents, made only as one is used; the settings
+// file beside the program gives the letters others, and the program keeps a folder chosen there. A key that
+// is no letter is not a drive.
 TEST(DriveMap, SettingsFileGivesTheLettersTheirFolders) {
     testkit::TempProgramFolder folder;
-    EXPECT_EQ(files::configuredDrives().folder('A'), QString());
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const files::DriveMap nuevas = files::configuredDrives();
+    EXPECT_EQ(nuevas.folder('A'), documentos + "/Tovel/Disquete A/");
+    EXPECT_EQ(nuevas.folder('b'), documentos + "/Tovel/Disquete B/");
+    EXPECT_EQ(nuevas.folder('C'), QString());
+    files::DriveMap elegidas;
+    elegidas.setFolder('A', folder.programFolder() + "montaje");
+    files::makeDefaultDriveFolder(elegidas, 'A');
+    EXPECT_FALSE(QFileInfo::exists(folder.programFolder() + "montaje")) << "a folder chosen is never made";
+
+    files::setConfiguredDrive('a', folder.programFolder() + "elegida/");
+    EXPECT_EQ(files::configuredDrives().folder('A'), folder.programFolder() + "elegida/");
+    EXPECT_EQ(files::configuredDrives().folder('B'), documentos + "/Tovel/Disquete B/");
+
     folder.writeFile(files::kDrivesFile, "[Unidades]\nA=/media/disquete\nb=/srv/b\nAB=/x\n");
     const files::DriveMap drives = files::configuredDrives();
     EXPECT_EQ(drives.folder('A'), "/media/disquete/");
