@@ -55,7 +55,7 @@ void typeInto(forms::Ventana& window, const QString& name, int index, const QStr
         list->lineEdit()->clear();
     else
         control.setProp("Text", QString());
-    QTest::keyClicks(window.ActiveControl()->widget()->focusWidget(), text);
+    typeKeys(window, text);
 }
 
 void leaveBox(forms::Ventana& window) {
@@ -67,6 +67,10 @@ void press(forms::Ventana& window, const QString& name, int index) {
     showPages(control);
     if (control.canTakeFocus()) control.SetFocus();
     control.fire(forms::Evento::Click);
+}
+
+void typeKeys(forms::Ventana& window, const QString& text) {
+    QTest::keyClicks(window.ActiveControl()->widget()->focusWidget(), text);
 }
 
 void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

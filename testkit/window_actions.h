@@ -29,6 +29,8 @@ void typeInto(forms::Ventana& window, const QString& name, int index, const QStr
 void leaveBox(forms::Ventana& window);
 // A click on a control, which takes the focus first when it can, as a mouse click gives it.
 void press(forms::Ventana& window, const QString& name, int index = -1);
+// Keys typed one by one into the control that has the focus, wherever the window put it.
+void typeKeys(forms::Ventana& window, const QString& text);
 // A key pressed in the control that has the focus.
 void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

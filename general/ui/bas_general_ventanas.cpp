@@ -17,6 +17,16 @@ void focusBack(forms::Control& box) {
     if (box.canTakeFocus()) box.SetFocus();
 }
 
+// The property that keeps a date box's text as it was entered.
+const char* const kFechaAlEntrar = "tovelFechaAlEntrar";
+
+// A date refused loses nothing: the box gets back what it held when it was entered.
+void refused(forms::Control& box) {
+    const QVariant held = box.widget()->property(kFechaAlEntrar);
+    if (held.isValid()) box.setProp("Text", held.toString());
+    focusBack(box);
+}
+
 void warn(const QString& text) {
     forms::Beep();
     forms::MsgBox(text, forms::vbExclamation, QStringLiteral("Atención"));
@@ -46,13 +56,16 @@ QString QuitaBarrasFecha(const forms::Control& box) {
     return QuitaBarrasFecha(textOf(box));
 }
 
+void RecuerdaFecha(forms::Control& box) {
+    box.widget()->setProperty(kFechaAlEntrar, textOf(box));
+}
+
 QString ValidaFecha(forms::Control& box) {
     const QString typed = textOf(box);
     if (typed.isEmpty()) return QString();
     if (!EsFechaCorrecta(typed.mid(0, 2) + '/' + typed.mid(2, 2) + '/' + typed.mid(4, 2))) {
         forms::MsgBox(QStringLiteral("  Fecha incorrecta"));
-        box.setProp("Text", QString());
-        focusBack(box);
+        refused(box);
         return QString();
     }
     // The check above wants a digit in front, so the entry reads as a number and only a leading zero
@@ -76,7 +89,7 @@ QString ValidaFecha(forms::Control& box) {
         candidate.clear();
     }
     if (candidate.isEmpty()) {
-        focusBack(box);
+        refused(box);
         return QString();
     }
     return twoDigitDate(candidate);

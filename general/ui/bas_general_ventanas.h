@@ -23,8 +23,11 @@ void PintaTitulo(forms::PictureBox& box, const QString& caption, const QString& 
 // The text of a date box without its slashes, for editing as DDMMAA.
 QString QuitaBarrasFecha(const forms::Control& box);
 
+// Keeps what a date box holds as it is entered, which a date refused puts back.
+void RecuerdaFecha(forms::Control& box);
 // Checks the DDMMAA (or DMMAA) typed into a date box as it loses the focus and answers it as "dd/mm/yy", or
-// the empty text after telling the user what is wrong and giving the box the focus back.
+// the empty text after telling the user what is wrong, putting back what the box held when it was entered
+// (RecuerdaFecha; the text typed stays when nothing was kept) and giving the box the focus back.
 QString ValidaFecha(forms::Control& box);
 
 // The amount-box key filter on a box's key press: the key is changed in place and returned.

@@ -28,13 +28,15 @@ forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo) {
 
 void EntraFecha(forms::Control& caja) {
     caja.setProp("Text", QuitaBarrasFecha(caja));
+    RecuerdaFecha(caja);
 }
 
 bool DejaFecha(forms::Control& caja) {
     if (caja.prop("Text").toString().trimmed().isEmpty()) return true;
     const QString fecha = ValidaFecha(caja);
+    if (fecha.isEmpty()) return false;
     caja.setProp("Text", fecha);
-    return !fecha.isEmpty();
+    return true;
 }
 
 } // namespace general

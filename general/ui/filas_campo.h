@@ -24,7 +24,8 @@ inline forms::FieldSourcePtr enRegistro(files::Record& registro, const records::
 forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo);
 
 // A date box typed as DDMMAA: entering it takes the slashes out; leaving it, a blank box passes and anything
-// else must be a date, shown as "dd/mm/yy" (otherwise the user is told and the box keeps the focus).
+// else must be a date, shown as "dd/mm/yy" (otherwise the user is told, the box gets back what it held when it
+// was entered and keeps the focus).
 void EntraFecha(forms::Control& caja);
 bool DejaFecha(forms::Control& caja);
 

@@ -127,8 +127,9 @@ TEST_F(MnotifinTest, TheContractDatesAreTypedAsDayMonthYear) {
         const char* aviso;
     } casos[] = {
         {"310501", "31/05/01", nullptr},
-        {"1505011", "", "Formato de fecha Incorrecto, Introducir [DDMMAA]"},
-        {"310201", "", "  Fecha incorrecta"},
+        // A date refused puts back what the box held.
+        {"1505011", "310501", "Formato de fecha Incorrecto, Introducir [DDMMAA]"},
+        {"310201", "310501", "  Fecha incorrecta"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleado);

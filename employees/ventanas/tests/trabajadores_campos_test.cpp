@@ -3,6 +3,8 @@
 #include "empresa_obrant.h"
 
 #include "general/core/cuenta_bancaria.h"
+#include "store/schema/campos.h"
+#include "testkit/window_actions.h"
 
 #include "platform/forms/containers.h"
 
@@ -82,6 +84,30 @@ TEST_F(TrabajadoresCamposTest, LeavingABox) {
         EXPECT_EQ(v->ActiveControl() == &v->control("Text1", c.caja), c.vuelve)
             << c.caja << " " << c.tecleado;
     }
+}
+
+// A date refused puts back what its box held, so the next save keeps the stored one; the birth date, the
+// last box of its tab, is checked as Tab leaves it for the next tab, and keeps the focus.
+TEST_F(TrabajadoresCamposTest, AMistypedDateLosesNothing) {
+    auto v = abre();
+    altaTrabajador(*v, "7", "Garmendia", "010301");
+    teclea(*v, 1, "7");
+    testkit::typeInto(*v, 20, "150370");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 20), "15/03/70");
+    testkit::press(*v, "Grabar");
+    namespace F = campos::TrabajadoresFijo;
+    ASSERT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", F::campo19 + 1).at(0)[F::campo19], "15/03/70");
+
+    teclea(*v, 1, "7");
+    forms::ScriptedMessages propios;
+    testkit::typeInto(*v, 20, "310270");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(propios.prompts(), QStringList{"  Fecha incorrecta"});
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 20));
+    EXPECT_EQ(testkit::boxText(*v, 20), "150370") << "what the box held, to be edited again";
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", F::campo19 + 1).at(0)[F::campo19], "15/03/70");
 }
 
 // The leave date goes on into an empty situation end: it may come neither before the hire date nor before

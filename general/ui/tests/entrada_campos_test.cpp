@@ -44,8 +44,9 @@ TEST_F(CajaFecha, ValidaFechaReadsDDMMAAAndRefusesWhatIsNoDate) {
         {"290200", "29/02/00", "290200", {}, 0},
         {"31011", "03/10/11", "31011", {}, 0},
         {"", "", "", {}, 0},
-        {"290201", "", "", {{"  Fecha incorrecta", forms::vbOKOnly, "Pellindo Orvik"}}, 0},
-        {"999999", "", "", {{"  Fecha incorrecta", forms::vbOKOnly, "Pellindo Orvik"}}, 0},
+        // Nothing was kept as the box was entered: the text typed stays to be mended.
+        {"290201", "", "290201", {{"  Fecha incorrecta", forms::vbOKOnly, "Pellindo Orvik"}}, 0},
+        {"999999", "", "999999", {{"  Fecha incorrecta", forms::vbOKOnly, "Pellindo Orvik"}}, 0},
         {"30011", "", "30011", {{"3/00/11 ,Fecha Incorrecta", forms::vbExclamation, "Atención"}}, 1},
         {"1503011", "", "1503011", {{formato, forms::vbExclamation, "Atención"}}, 1},
     };
@@ -59,6 +60,18 @@ TEST_F(CajaFecha, ValidaFechaReadsDDMMAAAndRefusesWhatIsNoDate) {
         EXPECT_EQ(propios.beeps(), c.pitidos) << c.tecleado;
         const bool rechazada = QString(c.resultado).isEmpty() && !QString(c.tecleado).isEmpty();
         EXPECT_EQ(ventana.ActiveControl(), rechazada ? fecha : otra) << c.tecleado;
+    }
+
+    // A date refused puts back what the box held as it was entered.
+    for (const char* tecleado : {"310270", "30011", "1503011"}) {
+        forms::ScriptedMessages propios;
+        fecha->setProp("Text", QStringLiteral("150370"));
+        general::RecuerdaFecha(*fecha);
+        otra->SetFocus();
+        fecha->setProp("Text", QString(tecleado));
+        EXPECT_EQ(general::ValidaFecha(*fecha), "") << tecleado;
+        EXPECT_EQ(fecha->prop("Text").toString(), "150370") << tecleado;
+        EXPECT_EQ(ventana.ActiveControl(), fecha) << tecleado;
     }
 }
 

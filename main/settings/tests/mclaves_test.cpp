@@ -131,7 +131,7 @@ TEST_F(MClavesTest, EscapeWithAWrongDateKeepsTheWindowAndSavesNothing) {
     EXPECT_EQ(mensajes.prompts(), QStringList{"  Fecha incorrecta"});
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 1));
-    EXPECT_EQ(testkit::boxText(*ventana, 1), "");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "010102") << "the date it held, to be edited again";
     EXPECT_EQ(sesion.folder.readFile("DATOS/NOM00997.DAT"), antes);
 }
 
