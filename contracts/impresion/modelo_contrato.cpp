@@ -15,9 +15,11 @@ QString nombreMatriz(Matriz matriz) {
     case Matriz::option2:
         return QStringLiteral("option2");
     case Matriz::Check1:
+        return QStringLiteral("Check1");
+    case Matriz::Cabe:
         break;
     }
-    return QStringLiteral("Check1");
+    return QStringLiteral("Cabe");
 }
 
 QString nombreControl(Matriz matriz, int indice) {
@@ -27,6 +29,13 @@ QString nombreControl(Matriz matriz, int indice) {
 rt::Error errorEnControl(const rt::Error& error, Matriz matriz, int indice) {
     return rt::Error(error.number(),
                      error.description() + QStringLiteral(": ") + nombreControl(matriz, indice));
+}
+
+ControlContrato elemento(const ModeloContrato& modelo, Matriz matriz, int indice) {
+    constexpr int ControlArrayElementMissing = 340;
+    std::optional<ControlContrato> control = modelo.Control(matriz, indice);
+    if (!control) throw errorEnControl(rt::Error(ControlArrayElementMissing), matriz, indice);
+    return std::move(*control);
 }
 
 } // namespace mudral

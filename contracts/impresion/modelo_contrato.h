@@ -10,8 +10,9 @@ namespace mudral {
 
 // The control arrays of a contract, document or TA.2 window that the contract printers read: the captions,
 // the boxes, the signature captions (the marks of the TA.2 window), and the TA.2 window's hidden boxes,
-// option buttons and check boxes.
-enum class Matriz { Label1, Text1, Label2, Text4, option2, Check1 };
+// option buttons and check boxes; and the header captions of an official form's later pages, which the
+// official-form printers read.
+enum class Matriz { Label1, Text1, Label2, Text4, option2, Check1, Cabe };
 
 // One element of those arrays as the printers read it.
 struct ControlContrato {
@@ -23,8 +24,9 @@ struct ControlContrato {
     int valor = 0;        // Value of an option button (1 on) or a check box (1 ticked, 2 greyed)
 };
 
-// The calling window of the contract print dialog as its page printers read it: its name and its control
-// arrays by index. The model windows implement it over their controls; the printers never change them.
+// The calling window of the contract print dialog, or a page of an official form, as the printers read it:
+// its name and its control arrays by index. The model windows implement it over their controls; the printers
+// never change them.
 class ModeloContrato {
 public:
     virtual ~ModeloContrato() = default;
@@ -43,16 +45,17 @@ QString nombreControl(Matriz matriz, int indice);
 // The error with the control named after its text, for the dialog's error box.
 rt::Error errorEnControl(const rt::Error& error, Matriz matriz, int indice);
 
+// Element `indice` of the array; a missing element raises 340 naming it.
+ControlContrato elemento(const ModeloContrato& modelo, Matriz matriz, int indice);
+
 // Hands elements `desde` to `hasta` of the array to `paso` in index order. A missing element raises 340; an
 // error raised on an element names it.
 template <typename Paso>
 void recorre(const ModeloContrato& modelo, Matriz matriz, int desde, int hasta, Paso&& paso) {
-    constexpr int ControlArrayElementMissing = 340;
     for (int i = desde; i <= hasta; ++i) {
+        const ControlContrato control = elemento(modelo, matriz, i);
         try {
-            const std::optional<ControlContrato> control = modelo.Control(matriz, i);
-            if (!control) rt::raise(ControlArrayElementMissing);
-            paso(*control);
+            paso(control);
         } catch (const rt::Error& error) {
             throw errorEnControl(error, matriz, i);
         }

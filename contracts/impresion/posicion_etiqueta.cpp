@@ -32,6 +32,12 @@ double numeroLeniente(const QString& tag, int columna, int ancho) {
 
 } // namespace
 
+double corrimientoAlineacion(const printer::Printer& impresora, const QString& texto, int alineacion) {
+    if (alineacion == 1) return std::floor(impresora.TextWidth(texto));
+    if (alineacion == 2) return impresora.TextWidth(texto) / 2.0;
+    return 0;
+}
+
 bool rotuloImprimible(const ControlContrato& rotulo) {
     return rt::Trim(rotulo.tag).size() > 3 && !rt::Trim(rotulo.texto).isEmpty();
 }
@@ -79,12 +85,7 @@ void PasadaEtiquetas::imprimeEn(double x, double y, const QString& texto) {
 void PasadaEtiquetas::imprimeEntero(const QString& tag, const QString& texto, int alineacion) {
     const double izquierda = x(tag);
     const double arriba = y(tag);
-    double corrimiento = 0;
-    if (alineacion == 1)
-        corrimiento = std::floor(prn_.TextWidth(texto));
-    else if (alineacion == 2)
-        corrimiento = prn_.TextWidth(texto) / 2.0;
-    imprimeEn(izquierda - corrimiento, arriba, texto);
+    imprimeEn(izquierda - corrimientoAlineacion(prn_, texto, alineacion), arriba, texto);
 }
 
 void PasadaEtiquetas::imprimeValor(const ControlContrato& caja) {

@@ -15,6 +15,11 @@ bool cajaImprimible(const ControlContrato& caja);
 bool cajaConEtiqueta(const ControlContrato& caja);
 using PruebaCaja = bool (*)(const ControlContrato&);
 
+// How far left of its X a text of an alignment starts, in the printer's scale: nothing for alignment 0, its
+// printed width in whole units for 1 (so that it ends at X), half its width for 2 (centred on X). Every
+// printer of tag or table positions places its texts this way.
+double corrimientoAlineacion(const printer::Printer& impresora, const QString& texto, int alineacion);
+
 // One printing pass of a page printer over a window's controls, each placed at its tag print position in
 // millimetres. The tag is read by fixed columns, never by its brackets: X in columns 6-8 and Y in 10-12, or
 // 18-20 and 22-24 while the tag column offset is 12, read strictly (a slice that is not a number raises
