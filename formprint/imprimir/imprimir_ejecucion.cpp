@@ -1,0 +1,252 @@
+// The print run of the print window: the choices checked, the companies of the range walked, each one's
+// return found, printed page by page and marked printed.
+#include "formprint/imprimir/imprimir.h"
+
+#include "contracts/impr_contrato/modelo_ventana.h"
+#include "formprint/paginas/etiquetas_buscadas.h"
+#include "formprint/paginas/modelos_fijos.h"
+#include "formprint/paginas/pagina_oficial.h"
+#include "general/core/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
+#include "general/ui/lista_impresoras.h"
+#include "store/records/reg_datos_generales.h"
+
+#include "platform/dao/engine.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+
+#include <QCoreApplication>
+
+namespace tipral {
+namespace {
+
+constexpr int Hourglass = 11;
+constexpr int ObjectVariableNotSet = 91;
+constexpr int RecordLocked = 3260;
+
+forms::Ventana& ventana(const QPointer<forms::Ventana>& puntero) {
+    if (!puntero) rt::raise(ObjectVariableNotSet);
+    return *puntero;
+}
+
+bool sinPeriodo(const QString& periodicidad) {
+    return periodicidad == u"Anual" || periodicidad == u"AnualMultiPagina" || periodicidad == u"AnualFecha" ||
+           periodicidad == u"600";
+}
+
+} // namespace
+
+void Imprimir::imprime() {
+    SetMousePointer(Hourglass);
+    if (INDICE > 0) foco(INDICE);
+    QCoreApplication::processEvents();
+    if (faltanDatos()) {
+        if (INDICE > 0) foco(INDICE);
+        SetMousePointer(0);
+        return;
+    }
+    const QString& periodicidad = trabajo_.Periodicidad;
+    printer::Printer& prn = libreria_.impresora();
+    // An error ends the run where it stands: it is said, and the pages printed so far go as the document.
+    try {
+        if (libreria_.empresas().RecordCount() > 0) {
+            if (periodicidad == u"AnualFecha" || periodicidad == u"600")
+                ImpresionModelo(ventana(trabajo_.PaginasModelo.value(1)), trabajo_.TablaModelo);
+            else
+                recorreEmpresas(periodicidad == u"AnualMultiPagina" ? ventana(trabajo_.PaginasModelo.value(1))
+                                                                    : ventana(trabajo_.FormularioModelo));
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    try {
+        prn.EndDoc();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+// The checks before a run: both company codes, and the period but for the periodicities that have none.
+bool Imprimir::faltanDatos() {
+    const QString& periodicidad = trabajo_.Periodicidad;
+    bool falta = rt::Val(texto(1)) == 0 || rt::Val(texto(3)) == 0;
+    const bool conPeriodo = !sinPeriodo(periodicidad);
+    if (periodicidad == u"TrimestralAnual")
+        falta = falta || rt::Trim(texto(5)).isEmpty();
+    else if (conPeriodo)
+        falta = falta || rt::Val(texto(5)) == 0;
+    if (!falta) return false;
+    forms::MsgBox(QStringLiteral("Faltan Datos. Es preciso especificar:\rDe Empresa:\rA Empresa:") +
+                  (conPeriodo ? QStringLiteral("\rPeriodo") : QString()));
+    return true;
+}
+
+// The companies from the first code to the last, forward or, when the last is lower, backward.
+void Imprimir::recorreEmpresas(forms::Ventana& modelo) {
+    dao::Recordset& empresas = libreria_.empresas();
+    const QString desde = texto(1);
+    const QString hasta = texto(3);
+    empresas.Seek(QStringLiteral(">="), desde);
+    dao::DBEngine::Idle();
+    if (empresas.NoMatch()) return;
+    const bool adelante = rt::Val(hasta) >= rt::Val(desde);
+    while (adelante ? !empresas.Eof() : !empresas.Bof()) {
+        const QString codigo = textoCampo(empresas, "campo0");
+        const bool dentro =
+            adelante ? codigo >= desde && codigo <= hasta : codigo <= desde && codigo >= hasta;
+        if (!dentro) break;
+        ImpresionModelo(modelo, trabajo_.TablaModelo);
+        if (adelante)
+            empresas.MoveNext();
+        else
+            empresas.MovePrevious();
+        dao::DBEngine::Idle();
+    }
+}
+
+// The return of the current company, by periodicity: found, printed when it is pending or all are asked
+// for, and marked once a page of it has printed.
+void Imprimir::ImpresionModelo(forms::Ventana& modelo, int numTabla) {
+    const QString& periodicidad = trabajo_.Periodicidad;
+    if (periodicidad == u"600") {
+        imprimePaginas(numTabla, false);
+        return;
+    }
+    dao::Recordset& tabla = libreria_.sesion.tablaAbierta(numTabla);
+    const QString empresa = textoCampo(libreria_.empresas(), "campo0");
+    if (periodicidad == u"AnualFecha")
+        tabla.Seek(QStringLiteral("="), texto(1), texto(6));
+    else if (periodicidad == u"Anual" || periodicidad == u"AnualMultiPagina")
+        tabla.Seek(QStringLiteral("="), empresa);
+    else
+        tabla.Seek(QStringLiteral("="), empresa, texto(5));
+    dao::DBEngine::Idle();
+    if (tabla.NoMatch()) return;
+    if (!opcion(QStringLiteral("Pendiente"), 1) && textoCampo(tabla, "campo0") == u"I") return;
+    if (periodicidad == u"AnualFecha") {
+        imprimePaginas(numTabla, false);
+        return;
+    }
+    rellena(modelo, numTabla);
+    if (periodicidad == u"AnualMultiPagina") {
+        imprimePaginas(numTabla, true);
+        return;
+    }
+    bool marcado = false;
+    imprimeYMarca(modelo, numTabla, true, marcado);
+}
+
+// The page windows from Text1(7) to Text1(8), in order; the return marked after the first that prints.
+void Imprimir::imprimePaginas(int numTabla, bool marca) {
+    const double primera = rt::Val(texto(7));
+    const double ultima = rt::Val(texto(8));
+    bool marcado = false;
+    for (int i = 1; i < trabajo_.PaginasModelo.size(); ++i)
+        if (i >= primera && i <= ultima)
+            imprimeYMarca(ventana(trabajo_.PaginasModelo[i]), numTabla, marca, marcado);
+}
+
+// One page; when `marca` and the return is not marked yet, the mark goes in once the page has printed.
+void Imprimir::imprimeYMarca(forms::Ventana& pagina, int numTabla, bool marca, bool& marcado) {
+    if (!ImprimePagina(pagina, numTabla) || !marca || marcado) return;
+    marcado = true;
+    MarcaImpreso(numTabla);
+}
+
+// The model window filled with the current company and return through its own procedures, and its boxes 5
+// and 6 with the return's fields 2 and 3.
+void Imprimir::rellena(forms::Ventana& modelo, int numTabla) {
+    modelo.callByName(QStringLiteral("AsignaEmpresas"), {rt::Variant(QString())});
+    modelo.callByName(QStringLiteral("AsignaModelo"), {rt::Variant(QString())});
+    dao::Recordset& tabla = libreria_.sesion.tablaAbierta(numTabla);
+    modelo.control(QStringLiteral("Text1"), 5).setProp("Text", textoCampo(tabla, "campo2"));
+    modelo.control(QStringLiteral("Text1"), 6).setProp("Text", textoCampo(tabla, "campo3"));
+}
+
+// MarcaImpreso: the printed mark "I" into the current return, one update. A return another user holds is
+// said with Retry and Cancel, Retry trying again; any other error is said. False when it is not marked.
+bool Imprimir::MarcaImpreso(int numTabla) {
+    dao::Recordset& tabla = libreria_.sesion.tablaAbierta(numTabla);
+    for (;;) {
+        try {
+            tabla.Edit();
+            tabla.setValue(QStringLiteral("campo0"), rt::Variant(QStringLiteral("I")));
+            tabla.Update();
+            dao::DBEngine::Idle();
+            return true;
+        } catch (const rt::Error& error) {
+            if (tabla.EditMode() != 0) tabla.CancelUpdate();
+            if (error.number() != RecordLocked) {
+                general::MuestraError(error);
+                return false;
+            }
+            const QString aviso =
+                QStringLiteral("Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: ") +
+                textoCampo(libreria_.empresas(), "campo0") + QStringLiteral(" Periodo: ") + texto(5);
+            if (forms::MsgBox(aviso, forms::vbCritical + forms::vbRetryCancel) != forms::vbRetry)
+                return false;
+        }
+    }
+}
+
+QString Imprimir::avisoHoja(const forms::Ventana& pagina, int numTabla) {
+    const QString& periodicidad = trabajo_.Periodicidad;
+    const QString paginaTexto = QStringLiteral("   Pag: ") + rt::Right(pagina.Name(), 2);
+    const QString inicio = QStringLiteral("Introduzca modelo para: \r");
+    if (periodicidad == u"600") return inicio + texto(2) + u'\r' + texto(1) + paginaTexto;
+    dao::Recordset& tabla = libreria_.sesion.tablaAbierta(numTabla);
+    const QString empresa = textoCampo(libreria_.empresas(), "campo5") + u'\r' + textoCampo(tabla, "campo1");
+    if (periodicidad == u"Anual") return inicio + empresa;
+    if (periodicidad == u"AnualMultiPagina" || periodicidad == u"AnualFecha")
+        return inicio + empresa + paginaTexto;
+    return inicio + empresa + QStringLiteral("   ") + textoCampo(tabla, "campo3");
+}
+
+// ImprimePagina: one page window on one sheet. On loose sheets the user is asked for the sheet first;
+// Cancel prints nothing. False when the page did not print.
+bool Imprimir::ImprimePagina(forms::Ventana& pagina, int numTabla) {
+    const bool sueltas = opcion(QStringLiteral("Papel"), 0);
+    if (sueltas && forms::MsgBox(avisoHoja(pagina, numTabla), forms::vbOKCancel + forms::vbExclamation,
+                                 QStringLiteral("Impresión hojas sueltas")) == forms::vbCancel)
+        return false;
+    printer::Printer& prn = libreria_.impresora();
+    preparaPagina(prn, general::ImpresoraElegida(get<forms::ListBox>(QStringLiteral("List1"), 0)),
+                  largoPagina(pagina.Name(), !sueltas));
+    auto tamano = float(general::ConvierteNumero(texto(9)));
+    if (tamano == 0) {
+        tamano = 9;
+        ponTexto(9, QStringLiteral("9"));
+    }
+    ponFuente(prn, libreria_.fuente, get<forms::ListBox>(QStringLiteral("List1"), 1).Text(), tamano);
+    const mudral::ModeloVentana vista(pagina);
+    if (trabajo_.Periodicidad == u"600") {
+        const QPointer<forms::Ventana> primera = trabajo_.PaginasModelo.value(1);
+        const std::optional<mudral::ModeloVentana> vistaPrimera =
+            primera ? std::optional<mudral::ModeloVentana>(*primera) : std::nullopt;
+        const auto tablas = libreria_.tablas;
+        const PaginaFija fija{vista, vistaPrimera ? &*vistaPrimera : nullptr, [&pagina, tablas](int numero) {
+                                  pagina.callByName(QStringLiteral("Formato%1").arg(numero),
+                                                    {rt::Variant(rt::ObjectRef(tablas))});
+                              }};
+        const int fila = get<forms::ListBox>(QStringLiteral("List1"), 2).ListIndex();
+        ImpresionModeloFijo(modelo(), prn, *tablas, fija,
+                            {.administracion = fila >= 0 ? std::optional<int>(fila) : std::nullopt,
+                             .continuo = !sueltas,
+                             .margenSuperior = MargenSuperior});
+    } else {
+        namespace generales = records::datos_generales;
+        ImprimeEtiquetas(prn, vista,
+                         {.continuo = !sueltas,
+                          .imprimeNumEmpresa =
+                              generales::ImprimirNumEmpresa.lee(libreria_.sesion.RegDatosGenerales) == u"S",
+                          .repiteCasillas = true});
+    }
+    terminaPagina(prn);
+    return true;
+}
+
+} // namespace tipral
