@@ -6,6 +6,7 @@
 #include "store/records/carga_configuracion.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
+#include "taxforms/core/firma_periodo.h"
 
 #include "platform/files/path_lookup.h"
 #include "platform/forms/buttons.h"
@@ -103,6 +104,13 @@ Imprimir::Imprimir(LibreriaImprimir& libreria)
         {.control = "Text1", .index = 7, .width = 2, .check = salvo({}), .enter = entra},
         {.control = "Text1", .index = 8, .width = 2, .check = salvo({}), .enter = entra},
         {.control = "Text1", .index = 9, .width = 2, .check = salvo({}), .enter = entra},
+    });
+    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
+        if (a.index != 5) return;
+        QString periodo = texto(5);
+        const QString antes = periodo;
+        fiscarn::FiltraTeclaPeriodo(periodo, a.keyAscii, trabajo_.Periodicidad);
+        if (periodo != antes) ponTexto(5, periodo);
     });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(); });
     on("Papel", forms::Evento::Click, [this](forms::EventArgs&) { eligePapel(); });

@@ -217,20 +217,28 @@ TEST_F(Dialogo, CompanyBoxesFindTheCompanyInTheirDirection) {
     });
 }
 
-TEST_F(Dialogo, ThePeriodBoxIsPaddedByPeriodicity) {
+// The keys typed into the period box go through the tax forms' period filter; leaving it pads a month.
+TEST_F(Dialogo, ThePeriodBoxFiltersKeysAndPadsByPeriodicity) {
     const struct {
         const char* periodicidad;
         const char* tecleado;
+        const char* escrito;
         const char* queda;
     } casos[] = {
-        {"Mensual", "3", "03"},           {"Mensual", "", " "},
-        {"TrimestralMensual", "3", "03"}, {"TrimestralMensual", "3T", "3T"},
-        {"Trimestral", "3", "3"},
+        {"Mensual", "3", "3", "03"},
+        {"Mensual", "13", "1", "01"},
+        {"Mensual", "", "", " "},
+        {"TrimestralMensual", "3", "3", "03"},
+        {"TrimestralMensual", "3T", "3T", "3T"},
+        {"Trimestral", "3", "3T", "3T"},
+        {"Trimestral", "5", "", ""},
     };
     for (const auto& c : casos) {
         trabajo110(QString::fromLatin1(c.periodicidad), QStringLiteral("00001"), QString());
         abre([&](Imprimir& v) {
-            escribe(v, 5, QString::fromLatin1(c.tecleado));
+            testkit::typeInto(v, 5, QString::fromLatin1(c.tecleado));
+            EXPECT_EQ(caja(v, 5), QLatin1String(c.escrito)) << c.periodicidad << " " << c.tecleado;
+            testkit::enterBox(v, 9);
             EXPECT_EQ(caja(v, 5), QLatin1String(c.queda)) << c.periodicidad << " " << c.tecleado;
         });
     }
