@@ -54,9 +54,9 @@ void Imprimir::imprime() {
     try {
         if (libreria_.empresas().RecordCount() > 0) {
             if (periodicidad == u"AnualFecha" || periodicidad == u"600")
-                ImpresionModelo(ventana(trabajo_.PaginasModelo.value(1)), trabajo_.TablaModelo);
+                ImpresionModelo(ventana(trabajo_.pagina(1)), trabajo_.TablaModelo);
             else
-                recorreEmpresas(periodicidad == u"AnualMultiPagina" ? ventana(trabajo_.PaginasModelo.value(1))
+                recorreEmpresas(periodicidad == u"AnualMultiPagina" ? ventana(trabajo_.pagina(1))
                                                                     : ventana(trabajo_.FormularioModelo));
         }
     } catch (const rt::Error& error) {
@@ -224,7 +224,7 @@ bool Imprimir::ImprimePagina(forms::Ventana& pagina, int numTabla) {
     ponFuente(prn, libreria_.fuente, get<forms::ListBox>(QStringLiteral("List1"), 1).Text(), tamano);
     const mudral::ModeloVentana vista(pagina);
     if (trabajo_.Periodicidad == u"600") {
-        const QPointer<forms::Ventana> primera = trabajo_.PaginasModelo.value(1);
+        const QPointer<forms::Ventana> primera = trabajo_.pagina(1);
         const std::optional<mudral::ModeloVentana> vistaPrimera =
             primera ? std::optional<mudral::ModeloVentana>(*primera) : std::nullopt;
         const auto tablas = libreria_.tablas;

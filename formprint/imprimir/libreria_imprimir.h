@@ -23,6 +23,8 @@ struct TrabajoImpresion {
     QPointer<forms::Ventana> FormularioModelo;
     // The page windows of a model printed page by page, elements 1 to the last; element 0 stays empty.
     QList<QPointer<forms::Ventana>> PaginasModelo;
+    // Page window `i`; none beyond the last.
+    QPointer<forms::Ventana> pagina(int i) const { return PaginasModelo.value(i); }
     QString Periodicidad;
     std::int16_t TablaModelo = 0;
     QString EmpresaModelo;

@@ -12,6 +12,8 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/text_box.h"
 
+#include <QDir>
+
 namespace tipral::prueba {
 namespace {
 
@@ -130,6 +132,15 @@ TEST_F(Dialogo, AnUnloadStoppedHalfWayLeavesTheOldRecord) {
     files::setFileStepWatcher(nullptr);
     EXPECT_EQ(generalesEnDisco(), antes);
     EXPECT_EQ(mensajes.messages().size(), 1) << "the failed write is said";
+}
+
+// Settings the window could not read as it opened are not written over the file as it closes.
+TEST_F(Dialogo, SettingsThatCouldNotBeReadAreNotWrittenBack) {
+    QDir().mkpath(carpeta.path(QStringLiteral("DATOS/NOM00997.DAT")));
+    const QByteArray antes = generalesEnDisco();
+    abre([](Imprimir& v) { elige(v, "Papel", 0); });
+    EXPECT_EQ(generalesEnDisco(), antes);
+    EXPECT_EQ(mensajes.messages().size(), 1) << "the failed reading is said";
 }
 
 // The administrations of the transfer-tax models, under periodicity "600": the stored row chosen, a click

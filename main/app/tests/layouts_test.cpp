@@ -56,6 +56,8 @@ const struct {
     {"ventana_contrato", {"Grabar", "Cancela", "Borrar", "Impresora", "cmdClausulas", "Salir"}},
     {"ventana_documento", {"Grabar", "Cancela", "Borrar", "Impresora", "Salir"}},
     {"ventana_ta2", {"Grabar", "Cancela", "Borrar", "Impresora", "SistemaRed", "Salir"}},
+    {"imprimir_tipral", {"Impresora", "Salir"}},
+    {"imprimir_impresion", {"Impresora", "Salir"}},
 };
 
 // Every shipped layout on the window its class gives it (the frame for the layouts built on one): each text
