@@ -1,13 +1,18 @@
 #include "general/ui/lista_impresoras.h"
 
 #include "general/core/eleccion_impresora.h"
+#include "general/ui/bas_general_ventanas.h"
+#include "store/records/reg_datos_generales.h"
 
 #include "platform/forms/lists.h"
+#include "platform/printer/printer.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/error.h"
 
 namespace general {
 namespace {
+
+namespace generales = records::datos_generales;
 
 QStringList ponFuentes(forms::ListBox& fuentes, const printer::DevicePtr& impresora) {
     fuentes.Clear();
@@ -54,6 +59,22 @@ void LlenaFuentes(forms::ListBox& fuentes, const printer::DevicePtr& impresora, 
                   const QString& guardada) {
     const int elegida = eligeEntrada(ponFuentes(fuentes, impresora), enUso, guardada);
     if (elegida >= 0) fuentes.SetListIndex(elegida);
+}
+
+void LlenaImpresorasListado(forms::ListBox& lista, const files::Record& datosGenerales) {
+    const printer::DevicePtr enUso = printer::defaultPrinter();
+    if (!enUso) return;
+    LlenaListaImpresoras(lista, enUso->deviceName(), generales::NombreImpresora.lee(datosGenerales));
+}
+
+void LlenaFuentesListado(forms::ListBox& fuentes, const forms::ListBox& impresoras,
+                         const files::Record& datosGenerales) {
+    try {
+        LlenaFuentes(fuentes, ImpresoraElegida(impresoras), printer::Printer(printer::defaultPrinter()).FontName(),
+                     generales::NombreFuente.lee(datosGenerales));
+    } catch (const rt::Error& error) {
+        MuestraError(error);
+    }
 }
 
 } // namespace general

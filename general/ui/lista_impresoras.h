@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace files {
+class Record;
+}
 namespace forms {
 class ListBox;
 }
@@ -28,5 +31,13 @@ QStringList LlenaFuentes(forms::ListBox& fuentes, const forms::ListBox& impresor
 // the list holds it, else the one in use, else the first.
 void LlenaFuentes(forms::ListBox& fuentes, const printer::DevicePtr& impresora, const QString& enUso,
                   const QString& guardada);
+
+// The printer list of a listing window: the system's printers, the one the general-data record names
+// selected, else the one in use. With no printer installed the list stays empty.
+void LlenaImpresorasListado(forms::ListBox& lista, const files::Record& datosGenerales);
+// Its font list: the fonts of the printer chosen there, the one the general-data record names selected, else
+// the font the default printer has, else the first. An error goes to the standard error box.
+void LlenaFuentesListado(forms::ListBox& fuentes, const forms::ListBox& impresoras,
+                         const files::Record& datosGenerales);
 
 } // namespace general

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "general/ui/banner.h"
 #include "general/ui/sesion_ventanas.h"
-#include "session/cls_publicidad.h"
 #include "store/session/sesion.h"
-
-#include <array>
-#include <cstdint>
-#include <memory>
 
 namespace general {
 
@@ -24,9 +20,7 @@ public:
     store::Sesion& sesion;
 
 private:
-    std::shared_ptr<session::ClsPublicidad> publicidad_;
-    // The component keeps the rectangle's address while the window is open.
-    std::array<std::int32_t, 4> rectangulo_{};
+    Banner banner_;
 };
 
 } // namespace general

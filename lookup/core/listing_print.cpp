@@ -76,7 +76,7 @@ public:
         out_.setOrientation(sheet_.orientation);
         if (sheet_.a4) {
             out_.setPaperSize(printer::PaperA4);
-        } else {
+        } else if (!settings_.keepPaperSize) {
             const int pageHeightMm = static_cast<int>(std::lround(lines_ * kLineMm));
             out_.setHeight(static_cast<int>(std::lround(pageHeightMm * kTwipsPerMm)));
             out_.setWidth(static_cast<int>(std::lround(kPageWidthMm * kTwipsPerMm)));

@@ -42,6 +42,8 @@ struct ListingPrintSettings {
     bool looseSheets = true;
     // Asked before every loose sheet; false cancels the print.
     std::function<bool()> askNewSheet;
+    // The printer mode "3.10" of the general data: the printer's paper size is left as it is.
+    bool keepPaperSize = false;
 };
 
 // Lines per page: the record's value, or 72 (what the settings window writes into a record never set

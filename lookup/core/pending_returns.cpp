@@ -115,7 +115,7 @@ std::optional<PendingReturnsListing> GeneraListadoPendientes(const PendingReturn
         return *tables[index];
     };
     dao::Recordset& returns = slot(request.modelo);
-    dao::Recordset& companies = slot(ranuras::Empresas);
+    dao::Recordset& companies = slot(request.companies);
     const std::shared_ptr<dao::Recordset> work = slot(ranuras::PendientesMensual).Clone();
     work->setIndex("Icampo1");
 
@@ -137,8 +137,9 @@ std::optional<PendingReturnsListing> GeneraListadoPendientes(const PendingReturn
             work->AddNew();
             work->setValue(pendientes::campo1, company);
             companies.Seek("=", company);
-            if (companies.NoMatch()) rt::raise(3021);
-            work->setValue(pendientes::campo0, companies.value(campos::Empresas::campo5));
+            // A company no longer in the table still shows its returns, by its code.
+            work->setValue(pendientes::campo0, companies.NoMatch() ? rt::Variant(QString())
+                                                                   : companies.value(campos::Empresas::campo5));
         }
         const Cell cell = cellOf(periodicity, text(returns.value(declaracion::campo3)),
                                  !returns.value(declaracion::campo0).isNull(), marks);
@@ -150,7 +151,7 @@ std::optional<PendingReturnsListing> GeneraListadoPendientes(const PendingReturn
 
     PendingReturnsListing listing;
     listing.title = "Relación de empresas,  Modelo " + rt::Mid(request.callingWindow, 2, 3) + rt::Space(5) +
-                    rt::dateText(rt::Now());
+                    rt::dateText(request.titleDate.value_or(rt::Now()));
     work->setIndex("Icampo0_1");
     listing.table = work;
     listing.columns = columnsOf(periodicity, gridWidth);

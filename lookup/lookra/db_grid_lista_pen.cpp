@@ -2,6 +2,7 @@
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/lista_impresoras.h"
+#include "lookup/core/listing_grid.h"
 #include "lookup/core/recordset_rows.h"
 #include "lookup/lookra/lookra_state.h"
 #include "platform/dao/engine.h"
@@ -25,27 +26,17 @@ namespace {
 
 namespace generales = records::datos_generales;
 
-constexpr std::uint32_t kGrey = 0x00C0C0C0;
-
-// Index names of the two orders of the listing tables.
-const QString kByCode = QStringLiteral("ICampo1");
-const QString kByName = QStringLiteral("ICampo0_1");
-
 } // namespace
 
 DbGridListaPen::DbGridListaPen(LookraState& state)
     : Ventana(QStringLiteral("DbGridListaPen")), state_(state) {
     build(QStringLiteral("db_grid_lista_pen"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    SetBorderStyle(4); // a fixed tool window
-    SetBackColor(kGrey);
-    SetKeyPreview(true);
-    grid().SetDataSource(data());
+    prepareListingWindow(*this, grid(), data());
     // A line high, the printer and font lists have no room for a scroll bar under their line: a long name is
     // cut at the list's edge.
     for (int i : {0, 1}) get<forms::ListBox>("List1", i).setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    on("Nombre", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByCode); });
-    on("Codigo", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kByName); });
+    on("Nombre", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kOrderByCode); });
+    on("Codigo", forms::Evento::Click, [this](forms::EventArgs&) { applyOrder(kOrderByName); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Imprimir(); });
     on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Salir(); });
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
@@ -93,31 +84,21 @@ void DbGridListaPen::onLoad() {
 
 void DbGridListaPen::onActivate() {
     if (!shown() || !control("Nombre").Visible()) return;
-    const bool byName = shown()->Index().compare(kByName, Qt::CaseInsensitive) == 0;
+    const bool byName = shown()->Index().compare(kOrderByName, Qt::CaseInsensitive) == 0;
     auto& chosen = get<forms::OptionButton>(byName ? "Codigo" : "Nombre");
     {
         const QSignalBlocker quiet(&chosen);
         chosen.SetValue(true);
     }
-    applyOrder(byName ? kByName : kByCode);
+    applyOrder(byName ? kOrderByName : kOrderByCode);
 }
 
 void DbGridListaPen::onKeyPress(int& keyAscii) {
-    if (keyAscii == forms::vbKeyReturn) {
-        keyAscii = 0;
-        tabToNext(false);
-    } else if (keyAscii == forms::vbKeyEscape) {
-        keyAscii = 0;
-        Salir();
-    } else if (ActiveControl() == &control("DBGrid1")) {
-        keyAscii = 0;
-    }
+    listingKeyPress(*this, keyAscii, [this] { Salir(); });
 }
 
 void DbGridListaPen::applyOrder(const QString& index) {
-    if (!shown()) return;
-    data().rows().setIndex(index);
-    dao::DBEngine::Idle();
+    orderListing(data(), index);
 }
 
 void DbGridListaPen::Salir() {
@@ -127,23 +108,13 @@ void DbGridListaPen::Salir() {
     forms::DoEvents();
 }
 
-// With no printer installed the lists stay empty.
 void DbGridListaPen::fillPrinters() {
-    const printer::DevicePtr inUse = printer::defaultPrinter();
-    if (!inUse) return;
-    general::LlenaListaImpresoras(get<forms::ListBox>("List1", 0), inUse->deviceName(),
-                                  generales::NombreImpresora.lee(state_.sesion.RegDatosGenerales));
+    general::LlenaImpresorasListado(get<forms::ListBox>("List1", 0), state_.sesion.RegDatosGenerales);
 }
 
 void DbGridListaPen::fillFonts() {
-    try {
-        general::LlenaFuentes(get<forms::ListBox>("List1", 1),
-                              general::ImpresoraElegida(get<forms::ListBox>("List1", 0)),
-                              printer::Printer(printer::defaultPrinter()).FontName(),
-                              generales::NombreFuente.lee(state_.sesion.RegDatosGenerales));
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    general::LlenaFuentesListado(get<forms::ListBox>("List1", 1), get<forms::ListBox>("List1", 0),
+                                 state_.sesion.RegDatosGenerales);
 }
 
 void DbGridListaPen::GeneraListadoPendientes() {
@@ -153,18 +124,8 @@ void DbGridListaPen::GeneraListadoPendientes() {
         if (!listing) return;
         setTitle(listing->title);
         bind(listing->table);
-        auto& dbGrid = grid();
-        if (listing->columns) {
-            for (int i = 0; i < int(listing->columns->size()); ++i) {
-                const ListingColumn& column = (*listing->columns)[i];
-                dbGrid.SetColumnWidth(i, column.widthTwips);
-                dbGrid.SetColumnCaption(i, column.caption);
-                dbGrid.SetColumnAlignment(i, column.alignment);
-            }
-        }
-        int others = 0;
-        for (int i = 1; i <= 13 && i < dbGrid.ColumnCount(); ++i) others += dbGrid.ColumnWidth(i);
-        dbGrid.SetColumnWidth(0, std::max(0, dbGrid.Width() - others));
+        if (listing->columns) setGridColumns(grid(), *listing->columns);
+        widenFirstColumn(grid());
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -174,9 +135,7 @@ ListingLayout DbGridListaPen::printedLayout() const {
     ListingLayout layout;
     layout.title = get<forms::Panel>("Titulo").Caption();
     if (control("SSPanel1").Visible()) layout.subtitle = get<forms::Panel>("SSPanel1").Caption();
-    const auto& dbGrid = grid();
-    for (int i = 0; i < dbGrid.ColumnCount(); ++i)
-        layout.columns.push_back({dbGrid.ColumnCaption(i), dbGrid.ColumnWidth(i), dbGrid.ColumnAlignment(i)});
+    layout.columns = gridColumns(grid());
     return layout;
 }
 
@@ -190,10 +149,7 @@ void DbGridListaPen::Imprimir() {
         settings.fontName = get<forms::ListBox>("List1", 1).Text();
         settings.linesPerPage = generales::LineasPapel.lee(state_.sesion.RegDatosGenerales);
         settings.looseSheets = get<forms::OptionButton>("Papel", 0).Value();
-        settings.askNewSheet = [] {
-            return forms::MsgBox("Introduzca nueva hoja", forms::vbExclamation + forms::vbOKCancel,
-                                 QStringLiteral("Impresión hojas sueltas")) != forms::vbCancel;
-        };
+        settings.askNewSheet = askNewSheet;
         RecordsetListingRows rows(shown());
         printer::Printer target;
         printListing(target, printedLayout(), rows, settings);

@@ -96,7 +96,10 @@ void FunAdObject::Carga_ListaPendientes(const QString& NombreForm, std::shared_p
     if (NombreForm.compare("DbGridListaPen", Qt::CaseInsensitive) != 0) return;
     const forms::ApplicationTitleScope title(kTitle);
     LookraState& state = lookraState();
-    state.pending = {Modelo, TipoPeriodo, Formulario ? Formulario->Name() : QString()};
+    state.pending = {};
+    state.pending.modelo = Modelo;
+    state.pending.tipoPeriodo = TipoPeriodo;
+    state.pending.callingWindow = Formulario ? Formulario->Name() : QString();
     state.sesion.MiT = MiT;
     try {
         DbGridListaPen window(state);

@@ -107,6 +107,14 @@ TEST_F(ListingPrintTest, HundredAndFiftyRowsBreakAtTheConfiguredLines) {
     }
 }
 
+TEST_F(ListingPrintTest, ThePrinterModeThreeTenLeavesThePaperSizeAlone) {
+    settings.keepPaperSize = true;
+    const auto& page = print(layout, numberedRows(3)).pages.front();
+    EXPECT_EQ(page.setup.paperHeight, printer::PageSetup{}.paperHeight);
+    EXPECT_EQ(page.setup.paperWidth, printer::PageSetup{}.paperWidth);
+    EXPECT_EQ(rowsOn(page), 3) << "the pages still break at the configured lines";
+}
+
 TEST_F(ListingPrintTest, BlankLinesPerPageDoesNotMakeOneEndlessPage) {
     for (const QString& lines : {QString("  "), QString("0"), QString("5")}) {
         device->clear();

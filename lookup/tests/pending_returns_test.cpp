@@ -7,6 +7,7 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/ventana.h"
+#include "platform/runtime/dates.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 #include "store/schema/table_schema.h"
@@ -144,9 +145,20 @@ TEST_F(PendingReturnsTest, AnEmptyReturnTableTouchesNothingAndARebuildShowsOnlyT
               std::vector<QStringList>{row("00002", "Almacenes Ruiz", {{4, "EXI"}})});
 }
 
-TEST_F(PendingReturnsTest, AnUnknownCompanyStopsTheBuildWithTheRowsSavedSoFar) {
-    EXPECT_THROW(build("Mensual", {{"X", "00001", "1"}, {"X", "00009", "2"}}), rt::Error);
-    EXPECT_EQ(rows(), std::vector<QStringList>{row("00001", "Zapatería Bernal", {{2, "IMP"}})});
+TEST_F(PendingReturnsTest, ACompanyNoLongerInTheTableShowsItsCodeWithAnEmptyName) {
+    EXPECT_EQ(build("Mensual", {{"X", "00001", "1"}, {"X", "00009", "2"}, {rt::Null, "00009", "3"}}),
+              (std::vector<QStringList>{row("00001", "Zapatería Bernal", {{2, "IMP"}}),
+                                        row("00009", "", {{3, "IMP"}, {4, "EXI"}})}));
+}
+
+// The tax-forms library hands its companies table in slot 3 and titles the list with its working date.
+TEST_F(PendingReturnsTest, TheCompaniesSlotAndTheTitlesDateComeWithTheRequest) {
+    tables[ranuras::EmpresasModelos] = std::exchange(tables[ranuras::Empresas], nullptr);
+    request.companies = ranuras::EmpresasModelos;
+    request.titleDate = rt::DateSerial(2001, 3, 5);
+    EXPECT_EQ(build("Anual", {{rt::Null, "00002", ""}}),
+              std::vector<QStringList>{row("00002", "Almacenes Ruiz", {{6, "EXISTE"}})});
+    EXPECT_EQ(listing->title, "Relación de empresas,  Modelo 110     05/03/2001");
 }
 
 TEST_F(PendingReturnsTest, TheLibraryEntryShowsTheListInTheListingWindow) {
