@@ -8,6 +8,7 @@
 #include "lookup/core/pending_returns.h"
 
 #include "platform/forms/data_control.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 
 namespace fiscarn {
@@ -21,7 +22,10 @@ void MuestraPendientes(ModuloFiscarn& modulo, std::int16_t numTabla) {
         pedido.companies = ranuras::EmpresasModelos;
         pedido.titleDate = modulo.sesion.FechaTrabajo;
         const auto lista = lookup::GeneraListadoPendientes(pedido, modulo.sesion.MiT, DbGridPendientes::kAncho);
-        if (!lista) return;
+        if (!lista) {
+            forms::MsgBox(QStringLiteral("No hay declaraciones de este modelo."), forms::vbInformation);
+            return;
+        }
         modulo.RsPendientes = lista->table;
         DbGridPendientes ventana(modulo);
         ventana.Load();

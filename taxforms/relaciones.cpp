@@ -17,6 +17,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
@@ -194,6 +195,9 @@ void Relaciones::compruebaExtremo(int indice) {
         }
         if (filas.NoMatch()) {
             LimpiaExtremo(indice);
+            forms::MsgBox(indice <= 2 ? QStringLiteral("No hay empresas en la lista a partir de ese valor.")
+                                      : QStringLiteral("No hay empresas en la lista hasta ese valor."),
+                          forms::vbExclamation);
             if (isVisible() && caja.canTakeFocus()) caja.SetFocus();
         } else {
             PoneExtremo(indice);

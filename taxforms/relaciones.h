@@ -11,7 +11,8 @@ struct ModuloFiscarn;
 // The range window of the pending-returns list: the companies from "De" to "A" in the order the grid shows
 // (by code: the code boxes Text1(1) and Text1(3) are typed into; by name: the name boxes Text1(2) and
 // Text1(4)), the paper kind, the printer and its font. Each end always shows a company of the list, with
-// its code and name; its print lists the range as the grid shows it.
+// its code and name: an end that matches no company is emptied and the user told. Its print lists the range
+// as the grid shows it.
 class Relaciones : public forms::Ventana {
 public:
     Relaciones(ModuloFiscarn& modulo, DbGridPendientes& lista);

@@ -141,13 +141,13 @@ TEST_F(Pendientes, TheEntryOpensTheListFromTheFormWindowsPendingButton) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
-TEST_F(Pendientes, AnEmptyReturnTableShowsNothingAndLeavesTheWorkTable) {
+TEST_F(Pendientes, AnEmptyReturnTableIsToldAndLeavesTheWorkTable) {
     testkit::addRows(*tribel, "PendientesMensual", {{"Otra lista", "00009"}});
     int vistas = 0;
     muestra("Anual", ranuras::C190, [&](DbGridPendientes&) { ++vistas; });
     EXPECT_EQ(vistas, 0);
     EXPECT_EQ(trabajo(), std::vector<QStringList>{fila("00009", "Otra lista")});
-    EXPECT_TRUE(mensajes.prompts().isEmpty());
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No hay declaraciones de este modelo."});
 }
 
 // A build stopped half-way leaves rows behind: the next list starts by emptying the table.

@@ -98,8 +98,23 @@ TEST_F(RelacionesTest, ByCodeEachEndTakesACompanyOfTheList) {
         EXPECT_EQ(extremo(v, 1), (QStringList{"", ""})) << "beyond the last code";
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1)) << "the focus stays on the box";
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList{"Faltan Datos. Es preciso especificar:\nDe Empresa:\nA Empresa:"});
+    EXPECT_EQ(mensajes.prompts(), (QStringList{"No hay empresas en la lista a partir de ese valor.",
+                                               "Faltan Datos. Es preciso especificar:\nDe Empresa:\nA Empresa:"}));
     EXPECT_TRUE(paginas().empty()) << "a missing end prints nothing";
+}
+
+TEST_F(RelacionesTest, EnterAndTheArrowsMoveAndEscapeCloses) {
+    abre(false, [&](Relaciones& v) {
+        ASSERT_EQ(v.ActiveControl(), &v.control("Text1", 1));
+        testkit::pressKey(v, Qt::Key_Down);
+        EXPECT_NE(v.ActiveControl(), &v.control("Text1", 1));
+        testkit::pressKey(v, Qt::Key_Up);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
+        testkit::pressKey(v, Qt::Key_Return);
+        EXPECT_NE(v.ActiveControl(), &v.control("Text1", 1));
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_FALSE(v.isLoaded());
+    });
 }
 
 TEST_F(RelacionesTest, AReversedCodeRangePrintsInAscendingOrder) {
@@ -122,6 +137,7 @@ TEST_F(RelacionesTest, AReversedNameRangePrintsBackwards) {
         EXPECT_EQ(testkit::boxText(v, 3), "") << "typing a name empties its code";
         v.control("Text1", 2).SetFocus();
         EXPECT_EQ(extremo(v, 3), (QStringList{"", ""})) << "no name sorts before the prefix";
+        EXPECT_EQ(mensajes.prompts(), QStringList{"No hay empresas en la lista hasta ese valor."});
         teclea(v, 4, "Almacenes Ruiz");
         EXPECT_EQ(extremo(v, 3), (QStringList{"00020", "Almacenes Ruiz"})) << "the last of the name";
         testkit::press(v, "Impresora");
