@@ -1,7 +1,11 @@
 // The road a new user walks, on a virtual X server, through the main program's menus and the real libraries:
-// from an empty data folder to March 2002's payslips seen and printed to PDF, one of them recorded in the
-// payslip window and transferred to April, and all of it found again after a restart.
-// Every step is taken in the windows with the test kit's keystrokes and clicks. With TOVEL_SMOKE_SHOTS naming
+// from an empty data folder to March 2002's payslips seen and printed to PDF; the payroll history opened and
+// left unchanged; a TA.2 alta and its RED message; the transfer listing and the norm-34 file on a diskette
+// folder chosen in the program; one payslip recorded in the payslip window and transferred to April; a
+// contract and an end-of-contract notice saved, brought back and printed to PDF; and all of it found again
+// after a restart.
+// Every box is typed with the test kit's keystrokes, so that the windows' key filters, pictures and focus moves
+// are those a user meets; the rest is done with clicks. With TOVEL_SMOKE_SHOTS naming
 // a folder, each window is saved there as a picture as the user leaves it.
 #include "main/app/menuih.h"
 #include "payroll/ventanas/cajas_nomina.h"
@@ -27,9 +31,11 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace app::prueba {
@@ -87,11 +93,12 @@ struct Trabajador {
     const char* dias;  // of a part-time worker
     const char* horas; // a day, of a part-time worker
     const char* irpf;
+    const char* cuenta; // bank, branch, control digits, number
 };
 const Trabajador kAna{"1", "GARCIA", "LOPEZ", "ANA", "11111111H", "28 11111111 40",
-                      "4", "5",      "100",   "",    "",          "5"};
+                      "4", "5",      "100",   "",    "",          "5",  "0049 1500 06 1234567890"};
 const Trabajador kLuis{"2", "SANCHEZ", "RUIZ", "LUIS",  "22222222J", "28 22222222 83",
-                       "5", "7",       "200",  "LMXJV", "4",         "2"};
+                       "5", "7",       "200",  "LMXJV", "4",         "2",  "2100 0001 05 0000000001"};
 
 // What the payslip viewer shows of a payslip: the worker, the total accrued, the worker's three
 // contributions (common contingencies, unemployment, training), the lines of its grid, the total deducted and
@@ -132,6 +139,14 @@ void PrintTo(const Visor& v, std::ostream* os) {
                 .toStdString());
 }
 
+// The PDF printer chosen in a print dialog's printer list.
+void eligePdf(forms::Ventana& dialogo) {
+    auto& impresoras = dialogo.get<forms::ListBox>("List1", 0);
+    for (int i = 0; i < impresoras.ListCount(); ++i)
+        if (impresoras.List(i) == QLatin1String("Archivo PDF")) impresoras.SetListIndex(i);
+    EXPECT_EQ(impresoras.Text(), "Archivo PDF");
+}
+
 // The text of a PDF file as the standard text extractor reads it.
 QString textoPdf(const QString& fichero) {
     QProcess extractor;
@@ -143,8 +158,8 @@ QString textoPdf(const QString& fichero) {
 class Recorrido : public ::testing::Test {
 protected:
     Recorrido()
-        : programa(
-              {"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Basteo", "Obrant", "Pactor", "Rendak"}) {
+        : programa({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Basteo", "Obrant", "Pactor",
+                    "Rendak", "Altavo", "Relavo", "Perlant", "Escrivo"}) {
         rt::setClock([] { return QDateTime(QDate(2002, 3, 5), QTime(9, 0)); });
         // The program folder as installed: the shipped templates beside the program.
         const QDir plantillas(QCoreApplication::applicationDirPath() + "/" + schema::kTemplateFolder);
@@ -260,12 +275,13 @@ private:
     int vistos_ = 0;
 };
 
-TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
+TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
     // The company, in euros.
     ASSERT_TRUE(elige("mnu_archivos_empresas", [](forms::Ventana& v) {
         testkit::typeInto(v, 1, "7");
-        testkit::setBox(v, 5, "B31000007");
-        testkit::setBox(v, 6, "Talleres Zubiri, S.L.");
+        testkit::pressKey(v, Qt::Key_Tab);
+        deja(v, "Text1", 5, "B31000007");
+        deja(v, "Text1", 6, "Talleres Zubiri, S.L.");
         v.get<forms::OptionButton>("ptseuros", 2).SetValue(true);
         testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
@@ -285,7 +301,8 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     // Its work centre, with the local holiday of 19 March.
     ASSERT_TRUE(elige("mnu_centros", [](forms::Ventana& v) {
         testkit::typeInto(v, 1, "1");
-        testkit::setBox(v, 2, "Taller");
+        testkit::pressKey(v, Qt::Key_Tab);
+        deja(v, "Text1", 2, "Taller");
         emit v.get<forms::MonthView>("MonthView1").clicked(QDate(2002, 3, 19));
         testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
@@ -293,7 +310,8 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     EXPECT_EQ(avisosNuevos(), QStringList());
     ASSERT_TRUE(elige("mnu_secciones", [](forms::Ventana& v) {
         testkit::typeInto(v, 1, "1");
-        testkit::setBox(v, 2, "Montaje");
+        testkit::pressKey(v, Qt::Key_Tab);
+        deja(v, "Text1", 2, "Montaje");
         testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
     }));
@@ -325,17 +343,30 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     EXPECT_EQ(lineasEmpresa[6], (QStringList{"04", "001", "TM", "516,00"}));
     EXPECT_EQ(lineasEmpresa[9], (QStringList{"05", "004", "L", "3,00"}));
 
-    // The two workers, hired on 1 February.
+    // The payment method the workers are paid by: a transfer from the company's account.
+    ASSERT_TRUE(elige("mnu_fpago", [](forms::Ventana& v) {
+        const std::pair<int, const char*> cajas[] = {{1, "1"},    {2, "CAJA NAVARRA"}, {3, "2100"},
+                                                     {4, "0418"}, {5, "45"},           {6, "0200051332"}};
+        for (const auto& [caja, texto] : cajas) deja(v, "Text1", caja, QString::fromUtf8(texto));
+        testkit::press(v, "Grabar");
+        testkit::press(v, "Salir");
+    }));
+    EXPECT_EQ(avisosNuevos(), QStringList());
+
+    // The two workers, hired on 1 February, paid by transfer.
     ASSERT_TRUE(elige("Trabajadores", [](forms::Ventana& v) {
         for (const Trabajador& t : {kAna, kLuis}) {
             testkit::typeInto(v, 1, t.numero);
             testkit::leaveBox(v);
-            testkit::setBox(v, 2, t.apellido1);
-            testkit::setBox(v, 3, t.apellido2);
-            testkit::setBox(v, 4, t.nombre);
-            testkit::setBox(v, 6, t.nif);
+            deja(v, "Text1", 2, t.apellido1);
+            deja(v, "Text1", 3, t.apellido2);
+            deja(v, "Text1", 4, t.nombre);
+            deja(v, "Text1", 6, t.nif);
             const QStringList afiliacion = QString::fromLatin1(t.afiliacion).split(' ');
-            for (int i = 0; i < 3; ++i) testkit::setBox(v, 7 + i, afiliacion[i]);
+            for (int i = 0; i < 3; ++i) deja(v, "Text1", 7 + i, afiliacion[i]);
+            const QStringList cuenta = QString::fromLatin1(t.cuenta).split(' ');
+            for (int i = 0; i < 4; ++i) deja(v, "Text1", 86 + i, cuenta[i]);
+            deja(v, "Text1", 90, "1");
             const std::pair<int, const char*> situacion[] = {
                 {94, "010202"}, {101, "1"},        {103, t.categoria}, {106, "127"},
                 {108, t.grupo}, {110, t.contrato}, {111, "0"},         {129, t.dias},
@@ -377,8 +408,8 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     EXPECT_EQ(avisosNuevos(),
               QStringList{"Se ha traspasado el convenio de la empresa a 2 trabajadores y situaciones."});
     ASSERT_TRUE(elige("mnuconveniotrabajador", [](forms::Ventana& v) {
-        testkit::setBox(v, 1, "3");
-        testkit::setBox(v, 2, QString::fromLatin1(kLuis.numero));
+        deja(v, "Text1", 1, "3");
+        deja(v, "Text1", 2, QString::fromLatin1(kLuis.numero));
         testkit::enterBox(v, 3);
         v.control("Text2", 1).SetFocus();
         guardaLinea(v, "14", "VAR", {}, kMarcasPlus);
@@ -441,10 +472,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
         selecciona(v);
         mensajes.saveAs(pdf);
         forms::InterceptModal impresion([&](forms::Ventana& dialogo) {
-            auto& impresoras = dialogo.get<forms::ListBox>("List1", 0);
-            for (int i = 0; i < impresoras.ListCount(); ++i)
-                if (impresoras.List(i) == QLatin1String("Archivo PDF")) impresoras.SetListIndex(i);
-            EXPECT_EQ(impresoras.Text(), "Archivo PDF");
+            eligePdf(dialogo);
             dialogo.get<forms::OptionButton>("Option1", 0).SetValue(true);
             guardaImagen(dialogo, dialogo.Name());
             testkit::press(dialogo, "Impresora");
@@ -511,6 +539,150 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
             << texto.toStdString();
     }
 
+    // The payroll history opened on Ana's March payslip, typed as every other window: month, Tab, worker,
+    // Tab, the situation "1" and Escape, which saves the payslip as it was stored; then the window is left.
+    namespace H = campos::Historico;
+    const auto historia = [&] { return filas(ranuras::Historico, "ICampo0_1_2_3", H::campo28 + 1); };
+    const std::vector<QStringList> historiaDelCalculo = historia();
+    ASSERT_TRUE(elige("mnuhistorico", [](forms::Ventana& v) {
+        testkit::typeInto(v, 1, "3");
+        testkit::pressKey(v, Qt::Key_Tab);
+        testkit::typeKeys(v, QString::fromLatin1(kAna.numero));
+        testkit::pressKey(v, Qt::Key_Tab);
+        testkit::typeKeys(v, "1");
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_EQ(testkit::boxText(v, 3), "001");
+        testkit::press(v, "Salir");
+    }));
+    EXPECT_EQ(avisosNuevos(), QStringList());
+    EXPECT_EQ(historia(), historiaDelCalculo);
+
+    // The company's RED keys, typed in their window.
+    ASSERT_TRUE(elige("mnu_csistema", [](forms::Ventana& v) {
+        for (const auto& [caja, texto] : {std::pair{1, "010102"}, std::pair{2, "12345678"},
+                                          std::pair{3, "11223344"}, std::pair{5, "87654321"}})
+            deja(v, "Text1", caja, QString::fromLatin1(texto));
+        testkit::press(v, "Grabar");
+        testkit::press(v, "Salir");
+    }));
+    EXPECT_EQ(avisosNuevos(), QStringList());
+
+    // Ana's alta typed in the TA.2 window, with her birth, the contract's start and the company's account, and
+    // the RED message written from it: marked with the RED button, a normal message sent on 5 March.
+    ASSERT_TRUE(elige("mnu_ta2", [](forms::Ventana& v) {
+        deja(v, "Text1", 1, QString::fromLatin1(kAna.numero));
+        EXPECT_EQ(testkit::boxText(v, 2), "001");
+        deja(v, "Text1", 3, "010202");
+        QTest::mouseClick(v.control("option1", 1).widget(), Qt::LeftButton, {}, QPoint(6, 6));
+        deja(v, "Text1", 5, "1");
+        for (const auto& [caja, texto] :
+             {std::pair{15, "15"}, std::pair{16, "03"}, std::pair{17, "70"}, std::pair{38, "28123456789"},
+              std::pair{41, "01"}, std::pair{42, "02"}, std::pair{43, "02"}})
+            deja(v, "Text1", caja, QString::fromLatin1(texto));
+        testkit::press(v, "SistemaRed");
+        testkit::press(v, "Mensaje");
+        QTest::mouseClick(v.control("Option3", 1).widget(), Qt::LeftButton, {}, QPoint(6, 6));
+        deja(v, "Text3", 1, "050302");
+        testkit::press(v, "SalirMensaje");
+        testkit::press(v, "Salir");
+    }));
+    EXPECT_EQ(avisosNuevos(), QStringList());
+    // The RED message as the treasury's layout has it: label and key records, the company's account and
+    // name, Ana's affiliation and name, her alta and its contract data, the end record; 70 characters a
+    // record, sent at 09:00 as the first file of the data folder.
+    // Ana's identification type, as the employee window kept it: the worker record gives it, "0" for none.
+    const QString tipoIdentificacion =
+        filas(ranuras::TrabajadoresFijo, "ICampo0", campos::TrabajadoresFijo::campo4 + 1)
+            .at(0)[campos::TrabajadoresFijo::campo4]
+            .trimmed();
+    EXPECT_EQ(tipoIdentificacion.size(), 1);
+    const QStringList redEsperado{
+        "ETIAFI30WST32" "12345678" "11223344" "20020305" "0900" "IN" "000001" "AFIN" " " "00000000000000" "  ",
+        "SIL" "87654321" + QString(59, u' '),
+        "EMP0111" "28123456789" + QString(20, u' ') + QString(15, u'0') + QString(17, u' '),
+        "RZS0" "1" + QStringLiteral("Talleres Zubiri, S.L.").leftJustified(55) + QString(10, u' '),
+        "TRA" "281111111140" + tipoIdentificacion + "   " "0000011111111H" + QString(37, u' '),
+        "AYN" + QStringLiteral("GARCIA").leftJustified(20) + QStringLiteral("LOPEZ").leftJustified(20) +
+            QStringLiteral("ANA").leftJustified(15) + QString(12, u' '),
+        "FAB" "MA " "01" "20020201" "05" "127" "100" "0" "N" "000" "000" " " "0000000" "19700315" "0000000"
+        "N" "N" "00" "00000000" "N" "  ",
+        "DAM" "20020201" "N" "    " "000000000000" + QString(42, u' '),
+        "ETFAFI30WST32" "12345678" "11223344" "20020305" "0900" "IN" "000001" "AFIN" " " "00001" "00000009" "   ",
+    };
+    QFile red(programa.dataFolder() + "IN000001.AFI");
+    ASSERT_TRUE(red.open(QIODevice::ReadOnly));
+    EXPECT_EQ(red.readAll(), (redEsperado.join("\r\n") + "\r\n").toLatin1());
+
+    // The diskette drive A given a folder of the user's in the general settings, with the folder dialog;
+    // then March's net pays transferred: the listing of the transfers printed to PDF and the norm-34 file
+    // written there.
+    const QString disquete = programa.programFolder() + "disquete";
+    QDir().mkpath(disquete);
+    ajusta("mnu_utilidades_datos_generales", "Genema01", [&](forms::Ventana& v) {
+        EXPECT_EQ(testkit::boxText(v, 5), "A");
+        mensajes.chooseFolder(disquete);
+        testkit::press(v, "ElegirCarpeta");
+        EXPECT_EQ(v.control("CarpetaUnidad").prop("Text").toString(), disquete + "/");
+    });
+    EXPECT_EQ(avisosNuevos(), QStringList());
+    const QString listado = programa.programFolder() + "Transferencias marzo.pdf";
+    mensajes.saveAs(listado);
+    mensajes.answer(forms::vbOK); // the file told
+    mensajes.answer(forms::vbNo); // no check listing
+    ASSERT_TRUE(elige("mnu_transferen", [](forms::Ventana& v) {
+        for (const auto& [caja, texto] : {std::pair{2, "1"}, std::pair{4, "1"}, std::pair{6, "03"}})
+            deja(v, "Text1", caja, QString::fromLatin1(texto));
+        testkit::press(v, "Pendientes");
+        testkit::press(v, "CrearDisco");
+        deja(v, "Text1", 10, "050302");
+        deja(v, "Text1", 11, "060302");
+        testkit::press(v, "CmdAceptar");
+        testkit::press(v, "Salir");
+    }));
+    EXPECT_EQ(avisosNuevos(),
+              (QStringList{"Se ha grabado el fichero " + QDir::toNativeSeparators(disquete + "/CSB34.DAT"),
+                           "IMPRIMIR LISTADO DE COMPROBACION DE LOS DATOS QUE VAN EN EL DISCO"}));
+    // A row's amount is the net pay kept as a number, so 477,50 shows as 477,5; the bank's total is
+    // 477,50 + 483,25.
+    const QString transferencias = textoPdf(listado);
+    for (const char* linea : {R"(11111111H\s+GARCIA LOPEZ ANA\s+0049-1500-06-1234567890\s+477,5\n)",
+                              R"(22222222J\s+SANCHEZ RUIZ LUIS\s+2100-0001-05-0000000001\s+483,25\n)",
+                              R"(Total Banco:\s+960,75\n)"})
+        EXPECT_TRUE(transferencias.contains(QRegularExpression(QString::fromLatin1(linea))))
+            << linea << transferencias.toStdString();
+    // The file as norm 34 has it: the company's four header records, seven records a transfer, Ana and
+    // then Luis (by their tax numbers), and the totals; 72 characters a record.
+    const QString empresa = "0306 B31000007";
+    const QString trabajador = "0606 B31000007";
+    const auto texto = [](const QString& t) { return t.leftJustified(36) + QString(7, u' '); };
+    const auto transferencia = [&](const QString& referencia, const QString& importe, const QString& cuenta,
+                                   const QString& dc, const QString& nombre, const QString& nif) {
+        const QString r = trabajador + referencia;
+        return QStringList{r + "010" + importe + cuenta + "11" "  " + dc + QString(7, u' '),
+                           r + "011" + texto(nombre),
+                           r + "012" + texto(""),
+                           r + "014" + texto(""),
+                           r + "015" + texto(""),
+                           r + "016" + texto(QStringLiteral("Liquidación nómina fecha 03/02")),
+                           r + "018" + nif.rightJustified(18, u'0') + QStringLiteral("000").rightJustified(18) +
+                               QString(7, u' ')};
+    };
+    const QStringList norma34 =
+        QStringList{empresa + QString(12, u' ') + "001" "050302" "060302" "2100" "0418" "0200051332" "0" "   "
+                              "45" + QString(7, u' '),
+                    empresa + QString(12, u' ') + "002" + texto("Talleres Zubiri, S.L."),
+                    empresa + QString(12, u' ') + "003" + texto(""),
+                    empresa + QString(12, u' ') + "004" + texto("")} +
+        transferencia("281111111140", "000000047750", "004915001234567890", "06", "GARCIA LOPEZ ANA",
+                      "11111111H") +
+        transferencia("282222222283", "000000048325", "210000010000000001", "05", "SANCHEZ RUIZ LUIS",
+                      "22222222J") +
+        QStringList{"0806 B31000007" + QString(15, u' ') + "000000096075" "00000002" "0000000019" +
+                    QString(13, u' ')};
+    QFile disco(disquete + "/CSB34.DAT");
+    ASSERT_TRUE(disco.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(disco.readAll()), norma34.join("\r\n") + "\r\n");
+
     // The payslip transfer copies the payslips stored in the payslip window, and the run keeps its own in the
     // payroll history: right after the run, March has none to copy.
     const auto traspasaMarzoAAbril = [&] {
@@ -558,8 +730,99 @@ TEST_F(Recorrido, FromAnEmptyDataFolderToPrintedPayslips) {
     ASSERT_TRUE(traspasaMarzoAAbril());
     EXPECT_EQ(avisosNuevos(), QStringList{"Se ha copiado 1 nómina."});
 
+    // A contract or notice typed in the window of a menu entry under its key and saved; the window is left as
+    // it opened, and the key typed again brings the stored document back, which is then printed to the PDF
+    // file, one copy (not the basic one, where the print dialog asks). The file's text.
+    using Cajas = std::initializer_list<std::pair<int, const char*>>;
+    const auto documento = [&](const char* entrada, const std::function<void(forms::Ventana&)>& clave,
+                               Cajas cajas, const QString& fichero) {
+        mensajes.saveAs(fichero);
+        EXPECT_TRUE(elige(entrada, [&](forms::Ventana& v) {
+            clave(v);
+            for (const auto& [caja, texto] : cajas) deja(v, "Text1", caja, QString::fromLatin1(texto));
+            testkit::press(v, "Grabar");
+            EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1)) << entrada;
+            for (const auto& [caja, texto] : cajas) EXPECT_EQ(testkit::boxText(v, caja), "") << caja;
+            clave(v);
+            for (const auto& [caja, texto] : cajas) EXPECT_EQ(testkit::boxText(v, caja), texto) << caja;
+            forms::InterceptModal impresion([this](forms::Ventana& dialogo) {
+                eligePdf(dialogo);
+                deja(dialogo, "Text1", 1, "1");
+                if (dialogo.control("Text1", 2).Visible()) deja(dialogo, "Text1", 2, "N");
+                guardaImagen(dialogo, dialogo.Name());
+                testkit::press(dialogo, "Impresora");
+                testkit::press(dialogo, "Salir");
+            });
+            testkit::press(v, "Impresora");
+            testkit::press(v, "Salir");
+        })) << entrada;
+        EXPECT_EQ(avisosNuevos(), QStringList());
+        return textoPdf(fichero);
+    };
+
+    // Ana's permanent contract, model 01: worker, situation and start date typed, the window fills the
+    // company, the centre and the worker from the payroll records; the occupation and the place and date of
+    // signing are typed. Printed, its two sheets.
+    const QString contratoPdf = programa.programFolder() + "Contrato Ana.pdf";
+    const QString contrato = documento(
+        "mnu_tiempo_indefi",
+        [](forms::Ventana& v) {
+            deja(v, "Text1", 1, QString::fromLatin1(kAna.numero));
+            deja(v, "Text1", 2, "1");
+            deja(v, "Text1", 3, "010202");
+            EXPECT_EQ(testkit::boxText(v, 22), "ANA GARCIA LOPEZ");
+        },
+        {{32, "OFICIAL ADMINISTRATIVA"}, {56, "Pamplona"}, {57, "1"}, {58, "febrero"}, {59, "02"}},
+        contratoPdf);
+    EXPECT_EQ(contrato.count(u'\f'), 2) << "two sheets";
+    for (const char* texto :
+         {"CONTRATO DE TRABAJO ORDINARIO POR TIEMPO INDEFINIDO", "Talleres Zubiri, S.L.", "B31000007",
+          "ANA GARCIA LOPEZ", "281111111140", "11111111H", "OFICIAL ADMINISTRATIVA", "Pamplona"})
+        EXPECT_TRUE(contrato.contains(QString::fromUtf8(texto))) << texto << contrato.toStdString();
+
+    // The end of Ana's contract notified: the window proposes her situation and fills the company, Ana and
+    // her contract; the end on the 31st, signed in Pamplona on 5 March. Printed, one sheet.
+    const QString notificacionPdf = programa.programFolder() + "Fin de contrato Ana.pdf";
+    const QString notificacion = documento(
+        "mnu_notifi_fincontra",
+        [](forms::Ventana& v) {
+            deja(v, "Text1", 1, QString::fromLatin1(kAna.numero));
+            EXPECT_EQ(testkit::boxText(v, 2), "001");
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(testkit::boxText(v, 7), "GARCIA LOPEZ, ANA");
+        },
+        {{10, "31"}, {11, "marzo"}, {12, "02"}, {13, "Pamplona"}, {14, "5"}, {15, "marzo"}, {16, "02"}},
+        notificacionPdf);
+    EXPECT_EQ(notificacion.count(u'\f'), 1) << "one sheet";
+    for (const char* texto : {"NOTIFICACIÓN DE FIN DE CONTRATO", "Talleres Zubiri, S.L.", "GARCIA LOPEZ, ANA",
+                              "marzo", "Pamplona", "INDEFINIDO ORDINARIO T.COMPLETO"})
+        EXPECT_TRUE(notificacion.contains(QString::fromUtf8(texto))) << texto << notificacion.toStdString();
+
+    // What the restart is to find as it was: the TA.2 movement, the contract, the notice and the files
+    // written to the data folder and the diskette.
+    const auto documentos = [&] {
+        return std::tuple{filas(ranuras::Mta2, "ICampo0_1_2_3_4", 78),
+                          filas(ranuras::CON010200, "ICampo0_1_2", 59),
+                          filas(ranuras::MNOTFINCON, "Icampo0_1", 20)};
+    };
+    const auto antes = documentos();
+    EXPECT_EQ(std::get<0>(antes).size(), 1u);
+    EXPECT_EQ(std::get<1>(antes).size(), 1u);
+    EXPECT_EQ(std::get<2>(antes).size(), 1u);
+    const auto contenido = [](const QString& fichero) {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QStringList ficheros{programa.dataFolder() + "IN000001.AFI", disquete + "/CSB34.DAT", contratoPdf,
+                               notificacionPdf};
+    QList<QByteArray> escritos;
+    for (const QString& fichero : ficheros) escritos << contenido(fichero);
+
     // Started again, the program finds it all where it was left.
     reinicia();
+    EXPECT_EQ(documentos(), antes);
+    for (qsizetype i = 0; i < ficheros.size(); ++i)
+        EXPECT_EQ(contenido(ficheros[i]), escritos[i]) << ficheros[i].toStdString();
     EXPECT_EQ(sesion->empresa().codigo, "00007");
     EXPECT_EQ(sesion->AnioTrabajo, "02");
     namespace F = campos::TrabajadoresFijo;
