@@ -1,5 +1,7 @@
 #include "contracts/impresion/impresora_contratos.h"
 
+#include <algorithm>
+
 namespace mudral {
 namespace {
 
@@ -115,8 +117,12 @@ bool ImpresoraContratos::SaltoPagina(const ModeloContrato& modelo) {
         const ModeloImpreso* impreso = modeloImpreso(modelo.Name());
         if (!impreso || impreso->primerRotuloDorso == 0) return;
         if (!estado_.papelContinuo) aviso_(QStringLiteral("Antes de Aceptar debe dar la vuelta al papel"));
-        PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical,
-                               estado_.papelContinuo);
+        // The back's tags begin nearer the top than page 1's: it takes the vertical adjustment off only as
+        // far as its highest line stays on the printable area, as page 1's lines do.
+        const double ajuste =
+            std::max(0.0, lineaMasAlta(modelo, impreso->primerRotuloDorso, impreso->primerValorDorso,
+                                       estado_.desplazamientoTag, estado_.ajusteVertical));
+        PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, ajuste, estado_.papelContinuo);
         pasada.rotulos(modelo, impreso->primerRotuloDorso, modelo.Count(Matriz::Label1));
         pasada.valores(modelo, impreso->primerValorDorso, modelo.Count(Matriz::Text1));
         if (impreso->reponeFuente) reponeFuente();

@@ -123,15 +123,17 @@ const DibujoMarco Recuadros21b = {{
                                   },
                                   FinMarco::NuevaPagina};
 
+// The account block's frame starts at 39, a millimetre higher than the form draws it: at 40 its top line ran
+// through the block's first captions ("POR LA", "Nº inspección Seguridad"), which print from 39.3.
 const DibujoMarco RecuadrosProrroga = {{
                                            {12, 17, 90, 17},
                                            {12, 38, 90, 38},
                                            {90, 38, 90, 17},
                                            {12, 17, 12, 38},
-                                           {20, 40, 130, 40},
+                                           {20, 39, 130, 39},
                                            {20, 55, 130, 55},
-                                           {20, 40, 20, 55},
-                                           {130, 40, 130, 55},
+                                           {20, 39, 20, 55},
+                                           {130, 39, 130, 55},
                                            {20, 57, 177, 57},
                                            {20, 90, 177, 90},
                                            {177, 57, 177, 90},

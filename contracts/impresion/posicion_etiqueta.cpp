@@ -50,6 +50,28 @@ bool cajaConEtiqueta(const ControlContrato& caja) {
     return !rt::Trim(caja.tag).isEmpty();
 }
 
+double lineaMasAlta(const ModeloContrato& modelo, int desdeRotulos, int desdeValores, int desplazamientoTag,
+                    double tope) {
+    double arriba = tope;
+    const auto mira = [&](const ControlContrato& control) {
+        if (const auto y = rt::textToNumber(rt::Mid(control.tag, ColumnaY + desplazamientoTag, 3)))
+            arriba = std::min(arriba, *y);
+    };
+    // Only a look: a control the pass cannot read is for the pass to report, where it meets it.
+    try {
+        recorre(modelo, Matriz::Label1, desdeRotulos, modelo.Count(Matriz::Label1),
+                [&](const ControlContrato& c) {
+                    if (rotuloImprimible(c)) mira(c);
+                });
+        recorre(modelo, Matriz::Text1, desdeValores, modelo.Count(Matriz::Text1),
+                [&](const ControlContrato& c) {
+                    if (cajaImprimible(c)) mira(c);
+                });
+    } catch (const rt::Error&) {
+    }
+    return arriba;
+}
+
 PasadaEtiquetas::PasadaEtiquetas(printer::Printer& impresora, int& desplazamientoTag, double ajusteVertical,
                                  bool obedeceBanderas)
     : prn_(impresora), desplazamientoTag_(desplazamientoTag), ajusteVertical_(ajusteVertical),

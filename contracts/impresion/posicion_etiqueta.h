@@ -20,6 +20,13 @@ using PruebaCaja = bool (*)(const ControlContrato&);
 // printer of tag or table positions places its texts this way.
 double corrimientoAlineacion(const printer::Printer& impresora, const QString& texto, int alineacion);
 
+// The highest line of a page: the least Y that the printable captions Label1(desdeRotulos) on and the
+// printable boxes Text1(desdeValores) on read in their tags with the tag column offset given, `tope` when
+// none reads less. A tag whose Y does not read as a number, and every control from one that cannot be read,
+// are passed over.
+double lineaMasAlta(const ModeloContrato& modelo, int desdeRotulos, int desdeValores, int desplazamientoTag,
+                    double tope);
+
 // One printing pass of a page printer over a window's controls, each placed at its tag print position in
 // millimetres. The tag is read by fixed columns, never by its brackets: X in columns 6-8 and Y in 10-12, or
 // 18-20 and 22-24 while the tag column offset is 12, read strictly (a slice that is not a number raises

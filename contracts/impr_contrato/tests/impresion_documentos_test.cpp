@@ -226,7 +226,7 @@ TEST_F(ImpresionDocumentos, TheExtensionNoticeFramesItsBlocksBetweenItsCaptionsA
     EXPECT_EQ(hoja.textList(), nombres("Label1", 1, 67) + nombres("Text1", 1, 45));
     EXPECT_EQ(rectangulos(hoja),
               QList<QRectF>(
-                  {QRectF(QPointF(12, 17), QPointF(90, 38)), QRectF(QPointF(20, 40), QPointF(130, 55)),
+                  {QRectF(QPointF(12, 17), QPointF(90, 38)), QRectF(QPointF(20, 39), QPointF(130, 55)),
                    QRectF(QPointF(20, 57), QPointF(177, 90)), QRectF(QPointF(20, 91), QPointF(195, 116))}));
     EXPECT_EQ(hoja.lines.first().textsBefore, 67);
     EXPECT_EQ(hoja.lines.last().textsBefore, 67);

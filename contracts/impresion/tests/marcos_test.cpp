@@ -42,7 +42,7 @@ const struct {
       QRect(QPoint(20, 70), QPoint(160, 100)), QRect(QPoint(20, 105), QPoint(160, 120))},
      FinMarco::NuevaPagina},
     {Marco::RecuadrosProrroga,
-     {QRect(QPoint(12, 17), QPoint(90, 38)), QRect(QPoint(20, 40), QPoint(130, 55)),
+     {QRect(QPoint(12, 17), QPoint(90, 38)), QRect(QPoint(20, 39), QPoint(130, 55)),
       QRect(QPoint(20, 57), QPoint(177, 90)), QRect(QPoint(20, 91), QPoint(195, 116))},
      FinMarco::Nada},
     {Marco::RecuadrosIncentivos,

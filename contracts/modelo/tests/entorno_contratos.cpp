@@ -134,9 +134,9 @@ QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica) 
     return impresora->documents().back().pages;
 }
 
-QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto) {
+QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto, double ajuste) {
     for (const printer::RecordedText& t : hoja.texts)
-        if (t.text == texto) return QPointF(t.xMm(), t.yMm() + AjusteVerticalContratos);
+        if (t.text == texto) return QPointF(t.xMm(), t.yMm() + ajuste);
     return QPointF(-1, -1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/impresion/estado_impr_contrato.h"
 #include "store/session/sesion.h"
 
 #include "platform/printer/recording_printer.h"
@@ -35,7 +36,13 @@ bool enfocada(const forms::Ventana& v, int caja);
 // on the recording printer, with the basic copy or without it; the pages of the last document, the basic
 // copy when it is asked for. Anything else than one dialog and a document each fails the test.
 QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica = false);
-// Where a text prints on a sheet, in millimetres as the tags give them; (-1, -1) when it does not.
-QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto);
+// Every model's back begins at y 12 on its tags, nearer the top than page 1's 12.7 mm adjustment allows: the
+// back prints 12 mm higher than its tags, its first line at the top of the printable area.
+inline constexpr double AjusteDorso = 12;
+// Where a text prints on a sheet, in millimetres as the tags give them (the sheet printed `ajuste` mm
+// higher);
+// (-1, -1) when it does not.
+QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto,
+                  double ajuste = AjusteVerticalContratos);
 
 } // namespace mudral::prueba

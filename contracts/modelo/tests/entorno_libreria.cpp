@@ -71,7 +71,8 @@ int hojaDe(const QList<printer::RecordedPage>& hojas, const forms::Control& cont
     const QPointF lugar(tag.mid(5, 3).toInt(), tag.mid(9, 3).toInt());
     for (int hoja = 0; hoja < hojas.size(); ++hoja)
         for (const printer::RecordedText& t : hojas[hoja].texts) {
-            const QPointF distancia = QPointF(t.xMm(), t.yMm() + AjusteVerticalContratos) - lugar;
+            const double ajuste = hoja == 0 ? AjusteVerticalContratos : AjusteDorso;
+            const QPointF distancia = QPointF(t.xMm(), t.yMm() + ajuste) - lugar;
             if (t.text == texto && std::abs(distancia.x()) < 0.001 && std::abs(distancia.y()) < 0.001)
                 return hoja;
         }

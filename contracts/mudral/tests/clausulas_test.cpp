@@ -119,8 +119,8 @@ TEST_F(ClausulasTest, ThePrintButtonPrintsTheWindowAsItStands) {
     const QPointF nombre = impresoEn(hojas[0], "PEREZ LOPEZ, JUAN");
     EXPECT_NEAR(nombre.x(), etiqueta(22).x(), 0.001);
     EXPECT_NEAR(nombre.y(), etiqueta(22).y(), 0.001);
-    EXPECT_NEAR(impresoEn(hojas[1], "Primera línea").y(), etiqueta(primera).y(), 0.001);
-    EXPECT_NEAR(impresoEn(hojas[1], "Décima línea").y(), etiqueta(primera).y() + 36, 0.001);
+    EXPECT_NEAR(impresoEn(hojas[1], "Primera línea", AjusteDorso).y(), etiqueta(primera).y(), 0.001);
+    EXPECT_NEAR(impresoEn(hojas[1], "Décima línea", AjusteDorso).y(), etiqueta(primera).y() + 36, 0.001);
     EXPECT_TRUE(contratos(MCON11aa()).empty());
     EXPECT_EQ(testkit::boxText(*v, 22), "PEREZ LOPEZ, JUAN");
 }

@@ -134,8 +134,8 @@ TEST_F(Mcon11Test, TheContractPrinterPrintsTheWindowTheTenthClauseLineBelowTheNi
     const QPointF nombre = impresoEn(hojas[0], "JUAN PEREZ LOPEZ");
     EXPECT_NEAR(nombre.x(), 25, 0.001);
     EXPECT_NEAR(nombre.y(), 116, 0.001);
-    const QPointF novena = impresoEn(hojas[1], "Novena línea");
-    const QPointF decima = impresoEn(hojas[1], "Décima línea");
+    const QPointF novena = impresoEn(hojas[1], "Novena línea", AjusteDorso);
+    const QPointF decima = impresoEn(hojas[1], "Décima línea", AjusteDorso);
     EXPECT_NEAR(novena.y(), 136, 0.001);
     EXPECT_NEAR(decima.x(), 25, 0.001);
     EXPECT_NEAR(decima.y(), 140, 0.001);

@@ -21,11 +21,16 @@
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/ventana.h"
+#include "platform/printer/printer.h"
+#include "platform/printer/printer_list.h"
+#include "platform/printer/recording_printer.h"
 #include "platform/runtime/dates.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLineF>
+#include <QRectF>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -286,6 +291,77 @@ TEST_F(Documentos, AfterASaveTheSameWorkerBringsHisDocumentBack) {
         EXPECT_EQ(testkit::boxText(v, 11), "marzo");
     });
     EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// A printed text's place on its page, in millimetres from the top left of the printable area.
+QRectF lugar(const printer::RecordedText& texto) {
+    printer::Printer medida(std::make_shared<printer::RecordingPrinter>());
+    medida.setScaleMode(printer::ScaleMillimetres);
+    medida.setFont(texto.font);
+    return QRectF(texto.xMm(), texto.yMm(), medida.TextWidth(texto.text), medida.TextHeight(texto.text));
+}
+
+// Whether a ruled line runs through a text rather than beside it.
+bool cruza(const printer::RecordedLine& linea, const QRectF& texto) {
+    const QLineF mm(linea.from / printer::TwipsPerMillimetre, linea.to / printer::TwipsPerMillimetre);
+    if (mm.y1() == mm.y2())
+        return mm.y1() > texto.top() && mm.y1() < texto.bottom() &&
+               std::max(mm.x1(), mm.x2()) > texto.left() && std::min(mm.x1(), mm.x2()) < texto.right();
+    return mm.x1() > texto.left() && mm.x1() < texto.right() && std::max(mm.y1(), mm.y2()) > texto.top() &&
+           std::min(mm.y1(), mm.y2()) < texto.bottom();
+}
+
+// Every page of the application for incentives, of model 03 and of the extension notice printed from their
+// windows keeps each of its lines inside the printable area, the continuation page as the first; on the
+// notice no text is printed over another and no frame line runs through one.
+TEST_F(Documentos, PrintedPagesKeepEveryLineInsideTheSheetAndClearOfTheOthers) {
+    com::registerLibrary(e.carpeta.programFolder(), testkit::builtLibrary("Medorn"));
+    const auto impresora = std::make_shared<printer::RecordingPrinter>();
+    const printer::PrintersOverride impresoras({impresora}, 0);
+    for (const auto& [entrada, ventana] :
+         {std::pair{"mnu_solici_incen", "MINCENTI"}, std::pair{"mnu_tiempo_parci_indefi", "MCON03"},
+          std::pair{"mnu_comunica_prorroga", "MPRORRO"}}) {
+        impresora->clear();
+        desdeElMenu(
+            entrada, ventana,
+            [&](forms::Ventana& v) {
+                testkit::typeInto(v, 1, "1");
+                testkit::pressKey(v, Qt::Key_Tab);
+                if (v.Name() == QLatin1String("MPRORRO")) testkit::setBox(v, 29, "POR SEIS MESES");
+                testkit::press(v, "Impresora");
+            },
+            [&](forms::Ventana& dialogo) {
+                testkit::setBox(dialogo, 1, "1");
+                if (dialogo.control("Text1", 2).Visible()) testkit::setBox(dialogo, 2, "N");
+                testkit::press(dialogo, "Impresora");
+            });
+        int paginas = 0;
+        for (const printer::RecordedDocument& trabajo : impresora->documents()) {
+            for (const printer::RecordedPage& hoja : trabajo.pages) {
+                ++paginas;
+                const QSizeF area = impresora->printableArea(hoja.setup).size() / printer::TwipsPerMillimetre;
+                std::vector<std::pair<QString, QRectF>> lugares;
+                for (const printer::RecordedText& texto : hoja.texts) {
+                    if (texto.text.trimmed().isEmpty()) continue;
+                    const QRectF l = lugar(texto);
+                    EXPECT_TRUE(l.top() >= 0 && l.bottom() <= area.height())
+                        << ventana << " page " << paginas << ": " << texto.text.toStdString() << " at "
+                        << l.top();
+                    lugares.emplace_back(texto.text, l);
+                }
+                if (QLatin1String(ventana) != QLatin1String("MPRORRO")) continue;
+                for (std::size_t i = 0; i < lugares.size(); ++i) {
+                    const auto& [texto, l] = lugares[i];
+                    for (std::size_t j = i + 1; j < lugares.size(); ++j)
+                        EXPECT_FALSE(l.intersects(lugares[j].second))
+                            << texto.toStdString() << " / " << lugares[j].first.toStdString();
+                    for (const printer::RecordedLine& linea : hoja.lines)
+                        EXPECT_FALSE(cruza(linea, l)) << texto.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(paginas, QLatin1String(ventana) == QLatin1String("MPRORRO") ? 1 : 2) << ventana;
+    }
 }
 
 } // namespace
