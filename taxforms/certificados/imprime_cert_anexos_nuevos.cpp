@@ -81,6 +81,10 @@ ImprimeCertAnexosNuevos::~ImprimeCertAnexosNuevos() = default;
 void ImprimeCertAnexosNuevos::onLoad() {
     for (int i = 1; i <= Cajas; ++i) control(QStringLiteral("Text1"), i).SetTabIndex(i - 1);
     records::CargaConfiguracion(modulo_.sesion);
+    const auto& panel = control(QStringLiteral("SSPanel1"), 0);
+    const auto& animacion = control(QStringLiteral("AniGIF1"));
+    banner_.coloca(*this, QRect(panel.Left() + animacion.Left(), panel.Top() + animacion.Top(),
+                                panel.Width() - 2 * animacion.Left(), animacion.Height()));
     sys::help().setHelpFile(files::programFolder() + QStringLiteral("Tribel.hlp"));
     SetHelpContextID(AyudaCertificados);
     CenterOnScreen();
@@ -101,6 +105,7 @@ void ImprimeCertAnexosNuevos::onUnload(int&) {
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
+    banner_.quita(*this);
 }
 
 void ImprimeCertAnexosNuevos::onKeyDown(int& keyCode, int) {
@@ -265,14 +270,9 @@ void ImprimeCertAnexosNuevos::consulta(int imagen) {
 }
 
 void ImprimeCertAnexosNuevos::llenaFuentes() {
-    try {
-        general::LlenaFuentes(get<forms::ListBox>(QStringLiteral("List1"), 1),
-                              general::ImpresoraElegida(get<forms::ListBox>(QStringLiteral("List1"), 0)),
-                              printer::Printer(printer::defaultPrinter()).FontName(),
-                              generales::NombreFuente.lee(modulo_.sesion.RegDatosGenerales));
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    general::LlenaFuentesListado(get<forms::ListBox>(QStringLiteral("List1"), 1),
+                                 get<forms::ListBox>(QStringLiteral("List1"), 0),
+                                 modulo_.sesion.RegDatosGenerales);
 }
 
 void ImprimeCertAnexosNuevos::salir() {

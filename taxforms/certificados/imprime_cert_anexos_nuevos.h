@@ -2,6 +2,8 @@
 
 #include "taxforms/certificados/anexos_certificado.h"
 
+#include "general/ui/banner.h"
+
 #include "platform/forms/ventana.h"
 
 #include <array>
@@ -44,6 +46,7 @@ private:
     void salir();
 
     ModuloFiscarn& modulo_;
+    general::Banner banner_;
     // The box that had the focus last, given it back after a message.
     int CampoActual = 1;
     // The column offset of the tag pair the page printer reads.
