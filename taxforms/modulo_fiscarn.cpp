@@ -3,18 +3,9 @@
 #include "general/ui/bas_general_ventanas.h"
 
 namespace fiscarn {
-namespace {
-
-class ErroresEnCaja final : public store::Avisos {
-public:
-    void MuestraError(const rt::Error& error) override { general::MuestraError(error); }
-};
-
-} // namespace
 
 ModuloFiscarn::ModuloFiscarn() {
-    static ErroresEnCaja errores;
-    sesion.avisos = &errores;
+    sesion.avisos = &general::ErroresEnCaja();
 }
 
 ModuloFiscarn& moduloFiscarn() {

@@ -1,6 +1,7 @@
 #include "taxforms/ventanas_fiscarn.h"
 
 #include "taxforms/certificados/imprime_cert_anexos_nuevos.h"
+#include "taxforms/m190_ma01.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
@@ -24,12 +25,20 @@ std::vector<Entrada>& tabla() {
         {"E110PA01", {}},
         {"M111PA01", {}},
         {"N111PA01", {}},
-        {"M190MA01", {}},
+        {"M190MA01",
+         [](ModuloFiscarn& m) {
+             M190Ma01 v(m);
+             forms::showModal(v);
+         }},
         {"IMPRIMECERTANEXOSNUEVOS",
          [](ModuloFiscarn& m) {
              ImprimeCertAnexosNuevos v(m);
              forms::showModal(v);
          }},
+        // Opened from the payee window: its summary sheet, its payee listing and its interior sheets.
+        {"M190PA01", {}},
+        {"IMPRMANT", {}},
+        {"IMPRINTE", {}},
     };
     return ventanas;
 }

@@ -1,6 +1,7 @@
 // The general module's procedures that work on a window's controls.
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/vertical.h"
+#include "store/session/sesion.h"
 
 #include "platform/forms/containers.h"
 #include "platform/forms/message_box.h"
@@ -112,6 +113,15 @@ void MuestraError(const rt::Error& error) {
     forms::MsgBox(QString::number(error.number()) + QStringLiteral("  ") + error.description());
 }
 
+store::Avisos& ErroresEnCaja() {
+    class EnCaja final : public store::Avisos {
+    public:
+        void MuestraError(const rt::Error& error) override { general::MuestraError(error); }
+    };
+    static EnCaja errores;
+    return errores;
+}
+
 void AvisaConsultaVacia(const QString& nombreConsulta) {
     forms::MsgBox(QStringLiteral("No hay datos para la consulta de %1.").arg(nombreConsulta.trimmed()),
                   forms::vbInformation);
@@ -121,7 +131,8 @@ void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const 
     AsignaToolTip(texto, y, boton, ToolTipEstandar(boton.Name(), ventana.Name()));
 }
 
-void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const std::optional<QString>& estandar) {
+void AsignaToolTip(const QString& texto, float& y, forms::Control& boton,
+                   const std::optional<QString>& estandar) {
     if (y == 0) y = float(boton.Top());
     if (!texto.isEmpty()) return boton.SetToolTipText(texto);
     if (estandar) boton.SetToolTipText(*estandar);

@@ -6,6 +6,9 @@
 #include <QString>
 #include <optional>
 
+namespace store {
+class Avisos;
+}
 namespace forms {
 class Control;
 class PictureBox;
@@ -39,6 +42,8 @@ void MarcaCasilla(forms::Control& box);
 // The standard error box: the number, two blanks and the error's text, OK only, the application title.
 void MuestraError(int numero);
 void MuestraError(const rt::Error& error);
+// Where a library's session sends the errors of the database routines: the standard error box.
+store::Avisos& ErroresEnCaja();
 
 // Tells the user that a lookup has nothing to show ("No hay datos para la consulta de Delegaciones."), in
 // place of a list window that would open empty or not at all.
@@ -48,6 +53,7 @@ void AvisaConsultaVacia(const QString& nombreConsulta);
 // empty. A `y` of 0 takes the button's top.
 void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const forms::Ventana& ventana);
 // The same with the standard text given: nothing, for a button whose name has none.
-void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const std::optional<QString>& estandar);
+void AsignaToolTip(const QString& texto, float& y, forms::Control& boton,
+                   const std::optional<QString>& estandar);
 
 } // namespace general

@@ -109,7 +109,7 @@ void VentanaEstandar::MuestraEmpresa(const QString& codigo, const QString& nombr
 }
 
 QRect VentanaEstandar::RectanguloBanner() const {
-    const forms::Control& panel = control("SSPanel1", 25);
+    const forms::Control& panel = control("SSPanel1", marco_.panelBanner);
     const forms::Control& banner = control("AniGIF1");
     return QRect(panel.Left() + banner.Left(), panel.Top() + banner.Top(), panel.Width() - 2 * banner.Left(),
                  banner.Height());

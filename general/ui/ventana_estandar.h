@@ -25,6 +25,8 @@ struct MarcoEstandar {
     // The layout of the frame: the standard one, or the frame of the contract forms (no caption bar, no
     // title panel, the buttons and the banner in a bar along the foot of the window).
     QString plantilla = QStringLiteral("ventana_estandar");
+    // The member of SSPanel1 that holds the banner AniGIF1.
+    int panelBanner = 25;
 };
 
 // The frame of a window that keeps one record at a time: save, cancel, delete, listing and calculator above,

@@ -36,6 +36,7 @@ enum KeyCode : int {
     vbKeyDivide = 111,
     vbKeyF1 = 112,
     vbKeyF2 = 113,
+    vbKeyF3 = 114,
     vbKeyF12 = 123,
 };
 

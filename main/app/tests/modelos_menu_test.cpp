@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(MenuHacienda, TheEntriesReachTheTaxFormsLibrary) {
-    for (const char* entrada : {"mnu_anuales_190", "mnu_irpf_110"}) {
+    for (const char* entrada : {"mnu_irpf_111", "mnu_irpf_110"}) {
         mensajes.answer(forms::vbOK);
         ASSERT_TRUE(llamada.ejecuta(*buscaEntrada(entrada))) << entrada;
     }

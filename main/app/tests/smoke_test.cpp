@@ -7,6 +7,7 @@
 #include "platform/dao/transaction.h"
 #include "platform/forms/browser_view.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/containers.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
@@ -184,8 +185,9 @@ TEST_F(SmokeTest, GeneralDataHiddenFrameShowsWhole) {
 class SmokeLibrerias : public Humo {
 protected:
     SmokeLibrerias()
-        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant", "Rendak", "Basteo", "Pactor", "Relavo", "Mudral",
-                "Medorn", "Perlant", "Escrivo", "Aprenz", "Plazen", "Altavo", "Vistor", "Lookra"},
+        : Humo({"Estadol", "Marcoll", "Firmex", "Obrant",  "Rendak",    "Basteo", "Pactor",
+                "Relavo",  "Mudral",  "Medorn", "Perlant", "Escrivo",   "Aprenz", "Plazen",
+                "Altavo",  "Vistor",  "Lookra", "Fiscarn", "Consultas", "Retenz"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -254,6 +256,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
         } else if (w.Name() == QLatin1String("MConceptosNom") || w.Name() == QLatin1String("MFormulasGEN")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped concepts and formulas
             w.control("Pendientes").fire(forms::Evento::Click);
+        } else if (w.Name() == QLatin1String("M190Ma01")) {
+            w.get<forms::TabControl>("SSTab1").SetTab(1); // the payee's family data
+            examina(w, QStringLiteral("M190Ma01_datos"));
         } else if (w.Name() == QLatin1String("MConGeneral")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped agreement's first category
             examina(w, QStringLiteral("MConGeneral_Inicio"));
@@ -340,6 +345,10 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     // The affiliation library's window.
     elige("mnu_ta2");
     EXPECT_EQ(vistas.last(), "MTA2");
+    // Form 190: the transfer from the payroll history and the payee window.
+    elige("mnu_tdm");
+    elige("mnu_anuales_190");
+    EXPECT_EQ(vistas.mid(vistas.size() - 2), QStringList({"Traspaso190", "M190Ma01"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

@@ -1,0 +1,198 @@
+#include "taxforms/retenz/traspaso190.h"
+
+#include "taxforms/retenz/traspaso/perceptores_empresa.h"
+#include "taxforms/retenz/traspaso/traspaso_man190.h"
+
+#include "store/schema/apertura_tablas.h"
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+
+#include "general/ui/bas_general_ventanas.h"
+#include "general/ui/consulta_vistor.h"
+
+#include "platform/dao/dao.h"
+#include "platform/files/folders.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "platform/system/help.h"
+
+#include <QApplication>
+
+namespace retenz {
+namespace {
+
+namespace E = campos::Empresas;
+using schema::DatabaseKind;
+
+const general::MarcoEstandar marco{"Traspaso Datos I.R.P.F.", {{"Grabar"}, {"Cancela"}, {"Salir"}}};
+
+constexpr int Desde = 1;
+constexpr int Hasta = 3;
+constexpr int UltimaCaja = 4;
+
+} // namespace
+
+Traspaso190::Traspaso190(ModuloRetenz& modulo)
+    : VentanaCampos("Traspaso190", marco, modulo.ventanas), modulo_(modulo) {
+    build(QStringLiteral("traspaso190"));
+    std::vector<forms::FieldRow> filas;
+    for (int caja : {Desde, Hasta})
+        filas.push_back({.control = "Text1",
+                         .index = caja,
+                         .width = E::campo0.ancho,
+                         .leave = [this, caja](forms::Control&) { dejaEmpresa(caja); },
+                         .lookup = [this, caja] { consultaEmpresas(caja); },
+                         .picture = "Image1"});
+    defineCampos(std::move(filas));
+    on("Grabar", forms::Evento::Click, [this](forms::EventArgs&) { Grabar_Click(); });
+    on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
+}
+
+void Traspaso190::onLoad() {
+    SetMousePointer(11);
+    VentanaCampos::onLoad();
+    cargaConfiguracion(estado());
+    sys::help().setHelpFile(files::programFolder() + QStringLiteral("Druvel.hlp"));
+    SetHelpContextID(50001);
+    muestraEmpresaActiva(estado());
+    SetMousePointer(0);
+}
+
+void Traspaso190::VaciaTextos(int primero, int ultimo) {
+    for (int caja = primero; caja <= ultimo; ++caja) ponTexto(caja, QString());
+}
+
+void Traspaso190::sinDatos(int indice) {
+    forms::MsgBox(QStringLiteral("No existen datos para esta empresa en este año"));
+    VaciaTextos(1, UltimaCaja);
+    campo(indice).SetFocus();
+}
+
+// A company of the range must have payroll history for the working year and stand in the companies table.
+void Traspaso190::dejaEmpresa(int indice) {
+    try {
+        const double numero = rt::Val(texto(indice));
+        if (numero == 0) {
+            PonerRangos(indice, indice == Desde ? 1 : 2);
+            return;
+        }
+        ponTexto(indice, rt::Format(numero, QStringLiteral("00000;; ")));
+        const QString codigo = texto(indice);
+        const QString anio = estado().empresa().anio;
+        if (!schema::databaseExists(schema::databasePath(estado(), DatabaseKind::CompanyYear, codigo, anio)))
+            return sinDatos(indice);
+        schema::AperturaTablas(estado()).AbreTablasEmpresa(0, codigo, anio);
+        const store::Tabla& empresas = estado().tabla(ranuras::Empresas);
+        if (!empresas || empresas->RecordCount() == 0) return sinDatos(indice);
+        empresas->setIndex(QStringLiteral("ICampo0"));
+        if (!store::hayEmpresa(*empresas, codigo)) return sinDatos(indice);
+        ponTexto(indice + 1, general::QuitaNulo(empresas->value(E::campo5)));
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+int Traspaso190::PonerRangos(int indice, int extremo) {
+    const store::Tabla& empresas = estado().tabla(ranuras::Empresas);
+    if (!empresas || empresas->RecordCount() == 0) {
+        forms::MsgBox(QStringLiteral("     No hay ninguna empresa    "));
+        VaciaTextos(1, UltimaCaja);
+        campo(Desde).SetFocus();
+        return 2;
+    }
+    const QString anio = estado().empresa().anio;
+    const auto conHistoria = [&] {
+        const QString codigo = general::QuitaNulo(empresas->value(E::campo0));
+        return schema::databaseExists(
+            schema::databasePath(estado(), DatabaseKind::CompanyYear, codigo, anio));
+    };
+    empresas->setIndex(QStringLiteral("ICampo0"));
+    if (extremo == 1) {
+        for (empresas->MoveFirst(); !empresas->Eof(); empresas->MoveNext()) {
+            if (!conHistoria()) continue;
+            ponTexto(indice + 1, general::QuitaNulo(empresas->value(E::campo5)));
+            ponTexto(indice, general::QuitaNulo(empresas->value(E::campo0)));
+            return 1;
+        }
+    } else {
+        for (empresas->MoveLast(); !empresas->Bof(); empresas->MovePrevious()) {
+            if (!conHistoria()) continue;
+            ponTexto(indice, general::QuitaNulo(empresas->value(E::campo0)));
+            ponTexto(indice + 1, general::QuitaNulo(empresas->value(E::campo5)));
+            if (texto(indice - 2) != texto(indice)) return 1;
+            dejaEmpresa(indice);
+            return 3;
+        }
+    }
+    forms::MsgBox(QStringLiteral("Noy hay datos para ninguna empresa en el año activo"));
+    return 0;
+}
+
+QString Traspaso190::PonerTC(QString& letra) {
+    letra = retenz::PonerTC(letra);
+    return letra;
+}
+
+void Traspaso190::consultaEmpresas(int indice) {
+    general::ConReloj(*this, [&] {
+        const QString linea = general::ConsultaTabla(
+            estado(), 0, {general::ColumnaConsulta(E::campo0, '1'), general::ColumnaConsulta(E::campo5, '1')},
+            QStringLiteral("SELECT Campo0,Campo5 FROM empresas group by Campo0,Campo5"),
+            schema::databasePath(estado(), DatabaseKind::General), QStringLiteral("Trabajadores"));
+        if (!linea.isEmpty()) {
+            ponTexto(indice, linea.left(E::campo0.ancho).trimmed());
+            ponTexto(indice + 1, linea.right(E::campo5.ancho).trimmed());
+        }
+        QApplication::processEvents();
+    });
+}
+
+int Traspaso190::ValidaRangoEmpresas() {
+    for (int caja : {Desde, Hasta}) {
+        if (rt::Val(texto(caja)) != 0 && texto(caja).size() == E::campo0.ancho) continue;
+        forms::MsgBox(QStringLiteral("Es preciso introducir el Código de la Empresa"));
+        campo(caja).SetFocus();
+        return -1;
+    }
+    return 0;
+}
+
+void Traspaso190::progreso(bool visible) {
+    SetMousePointer(visible ? 11 : 0);
+    for (int etiqueta : {0, 1}) control(QStringLiteral("Label2"), etiqueta).SetVisible(visible);
+}
+
+void Traspaso190::Grabar_Click() {
+    progreso(true);
+    if (ValidaRangoEmpresas() == 0) {
+        const store::Sesion& s = estado();
+        QStringList omitidos;
+        try {
+            omitidos = TraspasaEmpresas(
+                {s.RutaDatos, s.empresa().anio, s.FechaTrabajo}, static_cast<int>(rt::Val(texto(Desde))),
+                static_cast<int>(rt::Val(texto(Hasta))), [this](const QString& perceptor) {
+                    control(QStringLiteral("Label2"), 1).setProp("Caption", perceptor);
+                    QApplication::processEvents();
+                });
+        } catch (const rt::Error& error) {
+            // The company the error met keeps its rows; the boxes keep the range.
+            progreso(false);
+            general::MuestraError(error);
+            return;
+        }
+        if (!omitidos.isEmpty())
+            forms::MsgBox(QStringLiteral("Traspaso terminado. Quedan sin traspasar:\n") +
+                              omitidos.join(u'\n'),
+                          forms::vbExclamation);
+    }
+    progreso(false);
+    VaciaTextos(1, UltimaCaja);
+    campo(Desde).SetFocus();
+}
+
+void Traspaso190::Cancela_Click() {
+    VaciaTextos(1, UltimaCaja);
+}
+
+} // namespace retenz

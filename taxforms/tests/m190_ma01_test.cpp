@@ -1,0 +1,384 @@
+// The payee window of form 190 as the library's entry opens it, over its companies, NIF register and payees.
+#include "taxforms/cls_fiscarn.h"
+#include "taxforms/m190_ma01.h"
+#include "taxforms/modulo_fiscarn.h"
+#include "taxforms/ventanas_fiscarn.h"
+
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+#include "testkit/failing_table.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/registry.h"
+#include "testkit/schema_tables.h"
+#include "testkit/window_actions.h"
+
+#include "platform/com/create_object.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/containers.h"
+#include "platform/forms/layout_check.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/forms/text_box.h"
+#include "platform/runtime/dates.h"
+#include "session/module_library.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fiscarn {
+namespace {
+
+using schema::DatabaseKind;
+using testkit::rowWith;
+namespace E = campos::Empresas;
+namespace M = campos::Man190;
+namespace N = campos::NIFS;
+
+// A stored payee row: its key, its name and the amounts given by field.
+testkit::Row perceptor(const QStringList& clave, std::map<int, rt::Variant> campos = {}) {
+    for (int i = 0; i < 6; ++i) campos[M::campo0 + i] = clave[i];
+    campos.try_emplace(M::campo6, "PAYEE " + clave[1]);
+    return rowWith(101, campos);
+}
+
+// Companies 1 and 2, two NIFs, and payees: three of company 1, one of company 2.
+class Perceptores : public ::testing::Test {
+protected:
+    Perceptores() {
+        const auto general =
+            testkit::buildTables(datos, "EMPRESAS.MDB", DatabaseKind::General,
+                                 {{"Empresas",
+                                   {rowWith({{E::campo0, "00001"}, {E::campo5, "TALLERES UNO"}}),
+                                    rowWith({{E::campo0, "00002"}, {E::campo5, "TALLERES DOS"}})}},
+                                  {"NIFS",
+                                   {rowWith({{N::campo0, "11111111H"}, {N::campo1, "PEREZ GIL, ANA"}}),
+                                    rowWith({{N::campo0, "33333333P"}, {N::campo1, "RUIZ SANZ, EVA"}})}}});
+        const auto tributos = testkit::buildTables(
+            datos, "TRIBEL02.MDB", DatabaseKind::TaxForms,
+            {{"Man190",
+              {perceptor({"00001", "22222222J", "2002", "A", "00", "1"},
+                         {{M::campo7, "5"}, {M::campo80, "28"}, {M::campo93, "9"}}),
+               perceptor({"00001", "22222222J", "2002", "L", "01", "1"}),
+               perceptor({"00001", "44444444A", "2002", "A", "00", "1"}),
+               perceptor({"00002", "55555555K", "2002", "A", "00", "2"}, {{M::campo7, "77"}})}}});
+        MiBE = general;
+        MiBD = tributos;
+        MiT[ranuras::EmpresasModelos] = general->OpenRecordset("Empresas", dao::dbOpenTable);
+        MiT[ranuras::EmpresasModelos]->setIndex("Icampo0");
+        MiT[ranuras::NIFS] = general->OpenRecordset("NIFS", dao::dbOpenTable);
+        MiT[ranuras::NIFS]->setIndex("Icampo0");
+        MiT[ranuras::Man190] = tributos->OpenRecordset("Man190", dao::dbOpenTable);
+        MiT[ranuras::Man190]->setIndex("Icampo0_1_2_3_4_5");
+        sesion->setFecha(rt::DateSerial(2002, 3, 5));
+        sesion->setAnioPrograma(QStringLiteral("02"));
+    }
+    ~Perceptores() override { moduloFiscarn().sesion.MiT.assign(session::kRecordsetSlots, nullptr); }
+
+    // The window opened by the entry, used by `usuario` and closed afterwards.
+    void abre(const std::function<void(M190Ma01&)>& usuario) {
+        int abiertas = 0;
+        forms::InterceptModal intercepta([&](forms::Ventana& v) {
+            ++abiertas;
+            ASSERT_EQ(v.Name(), "M190Ma01");
+            usuario(dynamic_cast<M190Ma01&>(v));
+            if (v.isVisible()) v.Unload();
+        });
+        com::CreateObject<session::TaxFormsLibrary>(kClsFiscarnClassId)
+            ->Carga_Modelo("M190Ma01", MiBD, MiBE, MiT, sesion);
+        EXPECT_EQ(abiertas, 1);
+    }
+
+    // Box by box, each left with Tab.
+    static void teclea(M190Ma01& v, const std::vector<std::pair<int, QString>>& cajas) {
+        for (const auto& [caja, texto] : cajas) {
+            testkit::setBox(v, caja, texto);
+            testkit::pressKey(v, Qt::Key_Tab);
+        }
+    }
+    static void clave(M190Ma01& v, const QString& empresa, const QString& nif, const QString& letra,
+                      const QString& subclave, const QString& relacion) {
+        teclea(v, {{1, empresa}, {2, nif}, {3, "2002"}, {4, letra}, {5, subclave}, {6, relacion}});
+    }
+    static QStringList cajas(const M190Ma01& v, int desde, int hasta) {
+        QStringList textos;
+        for (int i = desde; i <= hasta; ++i) textos << testkit::boxText(v, i);
+        return textos;
+    }
+    static QString nombreEmpresa(const M190Ma01& v) { return v.control("Text2").prop("Text").toString(); }
+
+    std::vector<QStringList> filas() {
+        dao::Recordset& t = *MiT[ranuras::Man190];
+        return testkit::rowsOf(t, 101);
+    }
+    QStringList claves() {
+        QStringList lista;
+        for (const QStringList& f : filas()) lista << f.mid(0, 6).join(' ');
+        return lista;
+    }
+
+    testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas"}};
+    QString datos = programa.dataFolder();
+    forms::ScriptedMessages mensajes;
+    std::shared_ptr<session::ClsMarcoll> sesion =
+        com::CreateObject<session::ClsMarcoll>(session::kClsMarcollClassId);
+    std::shared_ptr<dao::Database> MiBD, MiBE;
+    session::RecordsetArray MiT = session::RecordsetArray(session::kRecordsetSlots);
+};
+
+TEST_F(Perceptores, TheWindowOpensEmptyWithItsFrame) {
+    abre([&](M190Ma01& v) {
+        EXPECT_EQ(v.Width(), 9600);
+        EXPECT_EQ(v.Height(), 7200);
+        EXPECT_EQ(v.HelpContextID(), 44005);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
+        EXPECT_EQ(cajas(v, 1, 101), QStringList(101, QString()));
+        EXPECT_EQ(forms::layoutFaults(v), QStringList());
+        testkit::showPages(v.control("Text1", 101));
+        EXPECT_EQ(forms::layoutFaults(v), QStringList());
+        EXPECT_EQ(v.control("Text1", 7).prop("MaxLength").toInt(), 42);
+        EXPECT_EQ(v.control("Text1", 93).prop("MaxLength").toInt(), 2) << "box 93 shows campo96";
+        EXPECT_EQ(v.control("Text1", 98).prop("MaxLength").toInt(), 10) << "box 98 shows campo92";
+    });
+}
+
+// Save, replace, a changed key, delete: what the table holds after each.
+TEST_F(Perceptores, TheWindowSavesReplacesAndDeletesByItsKey) {
+    abre([&](M190Ma01& v) {
+        // A new key: the NIF register names the payee, the year is proposed, subkey and type take their
+        // defaults.
+        teclea(v, {{1, "1"}});
+        EXPECT_EQ(testkit::boxText(v, 1), "00001");
+        EXPECT_EQ(nombreEmpresa(v), "TALLERES UNO");
+        teclea(v, {{2, "11111111H"}});
+        EXPECT_EQ(testkit::boxText(v, 3), "2002");
+        EXPECT_EQ(testkit::boxText(v, 7), "PEREZ GIL, ANA");
+        teclea(v, {{3, "2002"}, {4, "A"}, {5, ""}, {6, ""}, {8, "100,50"}, {13, "1000"}, {19, "1000,5"}});
+        EXPECT_EQ(cajas(v, 5, 6), QStringList({"00", "0"}));
+        EXPECT_EQ(testkit::boxText(v, 99), "2001") << "the year's social security, in whole units";
+        testkit::press(v, "Grabar");
+        // Emptied for the next payee of the company; the NIF box, which has the focus, proposes the year
+        // again.
+        EXPECT_EQ(cajas(v, 1, 101), QStringList({"00001", "", "2002"}) + QStringList(98, QString()));
+        EXPECT_EQ(nombreEmpresa(v), "TALLERES UNO");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 2));
+        EXPECT_EQ(v.get<forms::TabControl>("SSTab1").Tab(), 0);
+
+        // A stored key shows its row; saved again, every field takes its box, empty ones included.
+        clave(v, "1", "22222222J", "A", "00", "1");
+        EXPECT_EQ(testkit::boxText(v, 8), "5");
+        EXPECT_EQ(testkit::boxText(v, 81), "28");
+        teclea(v, {{8, "6"}, {81, ""}});
+        testkit::press(v, "Grabar");
+        // A changed type of relation is another row; the first stays.
+        clave(v, "1", "22222222J", "A", "00", "1");
+        teclea(v, {{6, "3"}});
+        EXPECT_EQ(testkit::boxText(v, 8), "6") << "a key not on file keeps what the boxes hold";
+        testkit::press(v, "Grabar");
+        // Deleted at once; a key without a row is told.
+        clave(v, "1", "44444444A", "A", "00", "1");
+        testkit::press(v, "Borrar");
+        EXPECT_EQ(cajas(v, 1, 4), QStringList({"00001", "", "2002", ""}));
+        EXPECT_EQ(mensajes.prompts(), QStringList());
+        clave(v, "1", "44444444A", "A", "00", "1");
+        testkit::press(v, "Borrar");
+        EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el Registro que se pretende borrar"});
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(claves(), QStringList({"00001 11111111H 2002 A 00 0", "00001 22222222J 2002 A 00 1",
+                                     "00001 22222222J 2002 A 00 3", "00001 22222222J 2002 L 01 1",
+                                     "00002 55555555K 2002 A 00 2"}));
+    const std::vector<QStringList> f = filas();
+    EXPECT_EQ(f[0][6], "PEREZ GIL, ANA");
+    EXPECT_EQ(f[0].mid(7, 13),
+              QStringList({"100,50", "", "", "", "", "1000", "", "", "", "", "", "1000,5", ""}));
+    EXPECT_EQ(f[0][93], "2001");
+    EXPECT_EQ(f[1][7], "6");
+    EXPECT_EQ(f[1][80], "") << "an emptied box empties its field";
+    EXPECT_EQ(f[1][93], "") << "the expenses follow the social security of the boxes";
+    EXPECT_EQ(f[2][7], "6");
+}
+
+// The moves follow the key order of the whole table; past a company's last payee comes the next company.
+TEST_F(Perceptores, TheMovesGoInKeyOrderAcrossCompanies) {
+    abre([&](M190Ma01& v) {
+        testkit::press(v, "Inicio");
+        EXPECT_EQ(cajas(v, 1, 6), QStringList({"00001", "22222222J", "2002", "A", "00", "1"}));
+        EXPECT_EQ(nombreEmpresa(v), "TALLERES UNO");
+        testkit::press(v, "Anterior");
+        EXPECT_EQ(testkit::boxText(v, 2), "22222222J") << "the first row holds";
+        testkit::pressKey(v, Qt::Key_End, Qt::AltModifier);
+        EXPECT_EQ(cajas(v, 1, 2), QStringList({"00002", "55555555K"}));
+        EXPECT_EQ(nombreEmpresa(v), "TALLERES DOS");
+        testkit::press(v, "Siguiente");
+        EXPECT_EQ(testkit::boxText(v, 2), "55555555K") << "the last row holds";
+        testkit::press(v, "Anterior");
+        EXPECT_EQ(cajas(v, 1, 2), QStringList({"00001", "44444444A"}));
+        EXPECT_EQ(nombreEmpresa(v), "TALLERES UNO");
+        testkit::press(v, "Siguiente");
+        EXPECT_EQ(cajas(v, 1, 2), QStringList({"00002", "55555555K"}));
+        EXPECT_EQ(testkit::boxText(v, 8), "77");
+        // A key typed that is not on file steps to the row after it.
+        testkit::press(v, "Cancela");
+        clave(v, "1", "3", "A", "00", "1");
+        testkit::press(v, "Siguiente");
+        EXPECT_EQ(cajas(v, 1, 2), QStringList({"00001", "44444444A"}));
+        EXPECT_EQ(mensajes.prompts(), QStringList());
+    });
+}
+
+TEST_F(Perceptores, TheKeyIsCheckedBeforeDataAndTheBoxesFilterTheirKeys) {
+    abre([&](M190Ma01& v) {
+        testkit::enterBox(v, 8);
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar empresa"});
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
+        teclea(v, {{1, "1"}, {2, "11111111H"}, {3, "2002"}});
+        testkit::enterBox(v, 20);
+        EXPECT_EQ(mensajes.prompts().last(), "Es preciso seleccionar Clave");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+        // One capital letter A to M, or nothing.
+        const std::pair<const char*, const char*> letras[] = {{"b", "B"}, {"m", "M"}, {"n", ""}, {"1", ""}};
+        for (const auto& [tecla, caja] : letras) {
+            testkit::typeInto(v, 4, tecla);
+            EXPECT_EQ(testkit::boxText(v, 4), caja) << tecla;
+        }
+        testkit::typeInto(v, 4, "c");
+        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), Qt::Key_Backspace);
+        EXPECT_EQ(testkit::boxText(v, 4), "");
+        teclea(v, {{4, "A"}, {5, "00"}, {6, "1"}});
+        testkit::typeInto(v, 8, "12.5x");
+        EXPECT_EQ(testkit::boxText(v, 8), "12,5");
+        testkit::typeInto(v, 80, "a");
+        EXPECT_EQ(testkit::boxText(v, 80), "X");
+        QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), Qt::Key_B);
+        EXPECT_EQ(testkit::boxText(v, 80), "");
+        testkit::typeInto(v, 83, "19a1");
+        EXPECT_EQ(testkit::boxText(v, 83), "19a1") << "the year of birth takes letters";
+        // Leaving December's social security shows the second tab; the first box wraps to the last.
+        testkit::enterBox(v, 79);
+        EXPECT_EQ(v.get<forms::TabControl>("SSTab1").Tab(), 0);
+        testkit::pressKey(v, Qt::Key_Tab);
+        EXPECT_EQ(v.get<forms::TabControl>("SSTab1").Tab(), 1);
+        testkit::enterBox(v, 1);
+        testkit::pressKey(v, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1)) << "Shift+Tab from the first box stays on it";
+        testkit::enterBox(v, 101);
+        testkit::pressKey(v, Qt::Key_Tab);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 101)) << "Tab from the last box stays on it";
+    });
+}
+
+// A save the database refuses is told, and neither the table nor the boxes lose anything.
+TEST_F(Perceptores, AFailedSaveKeepsTheBoxesAndTheTable) {
+    const std::vector<QStringList> antes = filas();
+    abre([&](M190Ma01& v) {
+        clave(v, "1", "22222222J", "A", "00", "1");
+        teclea(v, {{8, "6"}});
+        {
+            const testkit::FailingTable falla(datos + "TRIBEL02.MDB", "Man190", "UPDATE");
+            testkit::press(v, "Grabar");
+        }
+        ASSERT_EQ(mensajes.prompts().size(), 1);
+        EXPECT_EQ(cajas(v, 1, 8),
+                  QStringList({"00001", "22222222J", "2002", "A", "00", "1", "PAYEE 22222222J", "6"}));
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(testkit::boxText(v, 8), "");
+    });
+    std::vector<QStringList> despues = filas();
+    EXPECT_EQ(despues[0][7], "6");
+    despues[0][7] = antes[0][7];
+    despues[0][93] = antes[0][93];
+    EXPECT_EQ(despues, antes) << "the save that failed left no trace";
+}
+
+TEST_F(Perceptores, EscapeSavesACompleteKeyAndOtherwiseCloses) {
+    abre([&](M190Ma01& v) {
+        // Box 1 not yet left holds "7": the key check stops the save and the window stays.
+        teclea(v, {{2, "33333333P"}, {3, "2002"}, {4, "A"}});
+        testkit::setBox(v, 1, "7");
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar empresa"});
+        EXPECT_TRUE(v.isVisible());
+        clave(v, "2", "33333333P", "A", "00", "0");
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_TRUE(v.isVisible()) << "the save leaves the window open";
+        EXPECT_EQ(testkit::boxText(v, 2), "");
+        testkit::setBox(v, 1, "00000");
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_EQ(claves().filter("33333333P"), QStringList{"00002 33333333P 2002 A 00 0"});
+}
+
+// The lookups: what each puts into its box, and what a list left without a choice does.
+TEST_F(Perceptores, TheLookupsFillTheirBoxes) {
+    abre([&](M190Ma01& v) {
+        clave(v, "1", "11111111H", "A", "00", "1");
+        struct Caso {
+            int imagen;
+            const char* elige; // empty: the list is left without a choice
+            int caja;
+            const char* resultado;
+            const char* titulo;
+            int lineas;
+        };
+        const Caso casos[] = {
+            {5, "01", 5, "00", nullptr, 0}, // key A has no subkeys: no list
+            {81, "45 - TOLEDO", 81, "45", "Consulta de Paises Modelo 190", 52},
+            {85, "3 -", 85, "3", "Consulta de Situacion Modelo 190", 3},
+            {84, "2 -", 84, "2", "Consulta de discapacidades Modelo 190", 4},
+            {6, "", 6, "1", "Consulta de Claves Modelo 190", 3}, // the type of relation keeps its value
+            {4, "L ", 4, "L", "Consulta de Claves Modelo 190", 12},
+            {5, "16", 5, "16", "Consulta de SubClaves Modelo 190", 16},
+            {4, "", 4, "", "Consulta de Claves Modelo 190", 12}, // the key is emptied
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.imagen);
+            const testkit::LookupList lista =
+                testkit::pickFromLookup([&] { testkit::press(v, "Image1", c.imagen); }, c.elige);
+            EXPECT_EQ(lista.opened, c.titulo != nullptr);
+            if (c.titulo) {
+                EXPECT_EQ(lista.title, c.titulo);
+                EXPECT_EQ(lista.lines.size(), c.lineas);
+                EXPECT_EQ(lista.order, 0);
+            }
+            EXPECT_EQ(testkit::boxText(v, c.caja), c.resultado);
+        }
+        // F3 in the key box lists the company's payees; the one chosen is shown whole.
+        testkit::enterBox(v, 4);
+        const testkit::LookupList pagadores = testkit::pickFromLookup(
+            [&] { QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), Qt::Key_F3); },
+            "PAYEE 22222222J");
+        EXPECT_EQ(pagadores.title, "Consulta de NIF / CIF");
+        EXPECT_EQ(pagadores.lines.size(), 3);
+        EXPECT_EQ(cajas(v, 2, 8), QStringList({"22222222J", "2002", "A", "00", "1", "PAYEE 22222222J", "5"}));
+        // The NIF register, and the companies, which empty the record.
+        testkit::pickFromLookup([&] { testkit::press(v, "Image1", 2); }, "RUIZ SANZ");
+        EXPECT_EQ(testkit::boxText(v, 2), "33333333P");
+        EXPECT_EQ(testkit::boxText(v, 7), "RUIZ SANZ, EVA");
+        testkit::pickFromLookup([&] { testkit::press(v, "Image1", 1); }, "TALLERES DOS");
+        EXPECT_EQ(testkit::boxText(v, 1), "00002");
+        EXPECT_EQ(nombreEmpresa(v), "TALLERES DOS");
+        EXPECT_EQ(cajas(v, 2, 101), QStringList(100, QString()));
+    });
+}
+
+TEST_F(Perceptores, TheInteriorSheetLayoutAndTheButtonsNotBuiltYet) {
+    abre([&](M190Ma01& v) {
+        ModuloFiscarn& m = moduloFiscarn();
+        m.TablaDetalle[5][3] = "texto";
+        v.callByName("Formato1");
+        EXPECT_EQ(m.TablaDetalle[5], (std::array<QString, 6>{"", "19", "54", "", "", ""}));
+        EXPECT_EQ(m.TablaDetalle[7], (std::array<QString, 6>{"", "95", "50", "", "", "1"}));
+        EXPECT_EQ(m.TablaDetalle[33], (std::array<QString, 6>{"", "184", "87", "", "", ""}));
+        EXPECT_EQ(m.TablaCabecera[6], (std::array<QString, 6>{"", "130", "283", "", "", "1"}));
+        EXPECT_EQ(m.TablaDetalle[0], (std::array<QString, 6>{}));
+        for (const char* boton : {"Caratula", "Pendientes", "Impresora"}) testkit::press(v, boton);
+        EXPECT_EQ(mensajes.prompts(), QStringList(3, "Ventana no disponible todavía"));
+        EXPECT_EQ(m.FormularioListado, &v);
+        ASSERT_TRUE(m.RsListado);
+        EXPECT_EQ(m.RsListado->Index(), "Icampo0_1_2_3_4_5");
+    });
+}
+
+} // namespace
+} // namespace fiscarn
