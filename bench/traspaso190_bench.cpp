@@ -4,12 +4,14 @@
 
 #include "empresa_mes.h"
 
+#include "taxforms/retenz/traspaso/perceptores_empresa.h"
 #include "taxforms/retenz/traspaso/traspaso_man190.h"
 
 #include "platform/dao/collation.h"
 #include "platform/runtime/dates.h"
 #include "testkit/schema_tables.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -44,12 +46,13 @@ void anadeAtrasos(const EmpresaMes& empresa) {
                              schema::DatabaseKind::CompanyYear, {{QStringLiteral("Historico"), atrasos}});
 }
 
-// The same work with plain statements: the three files' payslips joined with their situations and read
-// whole, then the payee rows the transfer wrote deleted and inserted again in one transaction, into a table
-// with only its primary key.
+// The same work with plain statements: the three files' payslips joined with their situations and read, each
+// worker's employee record read, then the payee rows the transfer wrote deleted and inserted again in one
+// transaction, into a payee table of the stored schema in a file of its own.
 class TraspasoPlano {
 public:
-    TraspasoPlano(const EmpresaMes& empresa, const QString& plano) {
+    TraspasoPlano(const EmpresaMes& empresa, int trabajadores, const QString& plano)
+        : trabajadores_(trabajadores) {
         const QString datos = empresa.s.RutaDatos;
         sqlite3_open((datos + "NOM" + kEmpresa + ".MDB").toUtf8().constData(), &db_);
         dao::detail::registerCollation(db_);
@@ -69,6 +72,7 @@ public:
                   db_);
         sqlite3_prepare_v2(db_, insercion + ")", -1, &inserta_, nullptr);
         sqlite3_prepare_v2(db_, "DELETE FROM plano.Man190 WHERE campo0 = ?", -1, &borra_, nullptr);
+        sqlite3_prepare_v2(db_, "SELECT * FROM TrabajadoresFijo WHERE campo0 = ?", -1, &ficha_, nullptr);
         // The rows the transfer writes.
         sqlite3_stmt* lee = nullptr;
         sqlite3_exec(db_, ("ATTACH '" + datos + "TRIBEL02.MDB' AS tributos").toUtf8().constData(), nullptr,
@@ -89,27 +93,41 @@ public:
     ~TraspasoPlano() {
         sqlite3_finalize(inserta_);
         sqlite3_finalize(borra_);
+        sqlite3_finalize(ficha_);
         sqlite3_close(db_);
     }
 
     void ejecuta() {
+        QByteArray columnas;
+        for (const schema::Campo& campo : retenz::CamposNomina)
+            columnas += "H." + QByteArray(campo.nombre) + ", ";
         for (const char* anio : {"00", "01", "02"}) {
             const QByteArray tipos = QByteArray(anio) == "02" ? "H.campo0 NOT LIKE '4%'"
                                                               : "(H.campo0 LIKE '5%' OR H.campo0 LIKE '3%')";
             sqlite3_stmt* lee = nullptr;
-            comprueba(sqlite3_prepare_v2(
-                          db_,
-                          "SELECT H.*, V.campo0, V.campo6 FROM h" + QByteArray(anio) +
-                              ".Historico AS H LEFT JOIN TrabajadoresVar AS V ON H.campo2 = V.campo0 AND "
-                              "H.campo3 = V.campo1 WHERE " +
-                              tipos +
-                              " AND H.campo13 = '2002' ORDER BY H.campo2, H.campo4, H.campo5, H.campo6, "
-                              "H.campo1, H.campo0",
-                          -1, &lee, nullptr),
+            comprueba(sqlite3_prepare_v2(db_,
+                                         "SELECT " + columnas + "V.campo0, V.campo6 FROM h" +
+                                             QByteArray(anio) +
+                                             ".Historico AS H LEFT JOIN TrabajadoresVar AS V ON H.campo2 = "
+                                             "V.campo0 AND H.campo3 = V.campo1 WHERE " +
+                                             tipos +
+                                             " AND H.campo13 = '2002' ORDER BY H.campo2, H.campo4, H.campo5, "
+                                             "H.campo6, H.campo1, H.campo0",
+                                         -1, &lee, nullptr),
                       db_);
+            const int leidas = sqlite3_column_count(lee);
             while (sqlite3_step(lee) == SQLITE_ROW)
-                for (int i = 0; i < 32; ++i) leidos_ += sqlite3_column_bytes(lee, i);
+                for (int i = 0; i < leidas; ++i) leidos_ += sqlite3_column_bytes(lee, i);
             sqlite3_finalize(lee);
+        }
+        // Each worker's employee record, once.
+        for (int t = 1; t <= trabajadores_; ++t) {
+            const QByteArray trabajador = codigo(t).toUtf8();
+            sqlite3_bind_text(ficha_, 1, trabajador.constData(), -1, SQLITE_STATIC);
+            while (sqlite3_step(ficha_) == SQLITE_ROW)
+                for (int i = 0; i < sqlite3_column_count(ficha_); ++i)
+                    leidos_ += sqlite3_column_bytes(ficha_, i);
+            sqlite3_reset(ficha_);
         }
         sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_bind_text(borra_, 1, "00001", -1, SQLITE_STATIC);
@@ -135,6 +153,8 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* inserta_ = nullptr;
     sqlite3_stmt* borra_ = nullptr;
+    sqlite3_stmt* ficha_ = nullptr;
+    int trabajadores_;
     std::vector<std::vector<QByteArray>> filas_;
     std::size_t leidos_ = 0;
 };
@@ -150,6 +170,9 @@ void BM_Traspaso190(benchmark::State& state) {
     const int trabajadores = static_cast<int>(state.range(0));
     EmpresaMes empresa(trabajadores, kMeses);
     empresa.ejecuta();
+    // A payee of each worker: the company's workers share one NIF.
+    dao::DBEngine::OpenDatabase(empresa.anioEmpresa())
+        ->Execute(QStringLiteral("UPDATE Historico SET campo5 = campo2 & 'Z'"));
     anadeAtrasos(empresa);
     const retenz::DatosTraspaso datos{empresa.s.RutaDatos, kAnio, rt::DateSerial(2002, 12, 31)};
     const auto traspasa = [&] {
@@ -157,7 +180,7 @@ void BM_Traspaso190(benchmark::State& state) {
     };
     traspasa();
     QTemporaryDir dir;
-    TraspasoPlano plano(empresa, dir.filePath("PLANO.DB"));
+    TraspasoPlano plano(empresa, trabajadores, dir.filePath("PLANO.MDB"));
     plano.ejecuta();
     double traspaso = 0, sqlite = 0;
     for (auto _ : state) {

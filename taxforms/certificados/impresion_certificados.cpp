@@ -2,6 +2,7 @@
 
 #include "taxforms/core/estado_fiscarn.h"
 #include "taxforms/core/ventana_modelo.h"
+#include "taxforms/man190/man190.h"
 
 #include "general/core/bas_general.h"
 #include "general/core/importes.h"
@@ -34,9 +35,9 @@ double importe(dao::Recordset& tabla, int campo) {
 
 SumasRegistro sumas(dao::Recordset& registro) {
     SumasRegistro s;
-    // Six amounts a month from January's campo7; the sixth, the social-security contributions, is not read.
-    for (int mes = 0; mes < 12; ++mes) {
-        const int primero = perceptores::campo7 + 6 * mes;
+    // Six amounts a month; the sixth, the social-security contributions, is not read.
+    for (int mes = 1; mes <= 12; ++mes) {
+        const int primero = man190::CampoMes(mes, man190::Percepciones);
         s.S1 += importe(registro, primero);
         s.S2 += importe(registro, primero + 1);
         s.S3 += importe(registro, primero + 2);

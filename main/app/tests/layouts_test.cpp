@@ -58,6 +58,9 @@ const struct {
     {"ventana_ta2", {"Grabar", "Cancela", "Borrar", "Impresora", "SistemaRed", "Salir"}},
     {"imprimir_tipral", {"Impresora", "Salir"}},
     {"imprimir_impresion", {"Impresora", "Salir"}},
+    {"m190_ma01",
+     {"Grabar", "Cancela", "Borrar", "Pendientes", "Impresora", "Calculadora", "Caratula", "Inicio", "Anterior",
+      "Siguiente", "Fin", "Salir"}},
 };
 
 // Every shipped layout on the window its class gives it (the frame for the layouts built on one): each text

@@ -27,9 +27,16 @@ QString dosCifras(int anio) {
         QStringLiteral("Empresa %1, trabajador %2: %3").arg(empresa, trabajador, error.description()));
 }
 
+// A payslip field by its column in the pass's query, which lists CamposNomina in their order.
+rt::Variant leido(dao::Recordset& nominas, const schema::Campo& campo) {
+    int columna = 0;
+    while (CamposNomina[columna].posicion != campo.posicion) ++columna;
+    return nominas.value(columna);
+}
+
 // A payslip field the sums cannot do without: a Null there is no amount at all (94).
-double importe(dao::Recordset& nominas, int campo) {
-    const rt::Variant valor = nominas.value(campo);
+double importe(dao::Recordset& nominas, const schema::Campo& campo) {
+    const rt::Variant valor = leido(nominas, campo);
     if (valor.isNull()) rt::raise(94);
     return general::ConvierteNumero(valor.toString());
 }
@@ -158,20 +165,20 @@ void PerceptoresEmpresa::anadePaso(dao::Recordset& nominas, rt::Date inicioAnio,
     std::map<std::pair<QString, QString>, Grupo> grupos;
     for (; !nominas.Eof(); nominas.MoveNext()) {
         hayNominas_ = true;
-        const QString w = general::QuitaNulo(nominas.value(H::campo2));
+        const QString w = general::QuitaNulo(leido(nominas, H::campo2));
         try {
             if (nominas.value(QStringLiteral("Situacion")).isNull()) continue;
             const rt::Variant baja = nominas.value(QStringLiteral("Baja"));
             if (!baja.isNull() && baja.toDate().serial <= inicioAnio.serial) continue;
 
-            const QString letra = general::QuitaNulo(nominas.value(H::campo6));
+            const QString letra = general::QuitaNulo(leido(nominas, H::campo6));
             auto [sitio, nuevo] = grupos.try_emplace({w, letra});
             Grupo& g = sitio->second;
             if (nuevo) {
                 g.trabajador = w;
-                g.nif = general::QuitaNulo(nominas.value(H::campo5));
+                g.nif = general::QuitaNulo(leido(nominas, H::campo5));
                 if (g.nif.size() > 11) g.nif = rt::Right(g.nif, 11);
-                g.anio = general::QuitaNulo(nominas.value(H::campo13));
+                g.anio = general::QuitaNulo(leido(nominas, H::campo13));
                 g.relacion = PonerTC(letra);
             }
             const double bruto = importe(nominas, H::campo23);
@@ -188,8 +195,12 @@ void PerceptoresEmpresa::anadePaso(dao::Recordset& nominas, rt::Date inicioAnio,
             const auto celda = [&](int columna) -> std::optional<double>& {
                 return g.importes[man190::kColumnas * (mes - 1) + columna];
             };
-            for (int c = 0; c < 5; ++c)
-                suma(celda(c), general::ConvierteNumero(general::QuitaNulo(nominas.value(H::campo7 + c))));
+            suma(celda(man190::Percepciones), dinerario);
+            suma(celda(man190::Valoracion), especie);
+            for (const auto& [columna, campo] : {std::pair{man190::Retenciones, H::campo8},
+                                                 {man190::IngresoEfectuado, H::campo10},
+                                                 {man190::IngresoRepercutido, H::campo11}})
+                suma(celda(columna), general::ConvierteNumero(general::QuitaNulo(leido(nominas, campo))));
             suma(celda(man190::SeguridadSocial), cotizacion);
             const double exento = rt::Round(bruto - (dinerario + especie), 2);
             if (exento != 0) {
@@ -230,24 +241,26 @@ void PerceptoresEmpresa::anadeGrupo(const Grupo& g, bool pasoDelAnio) {
         if (g.exentos[m]) suma(l.importes[man190::kColumnas * m + man190::Percepciones], *g.exentos[m]);
 }
 
-void PerceptoresEmpresa::escribe(dao::Recordset& man190) const {
+void PerceptoresEmpresa::escribe(dao::Database& tributos) const {
+    QString insercion = QStringLiteral("INSERT INTO Man190 VALUES (?");
+    for (int campo = 1; campo < man190::kCajas; ++campo) insercion += QStringLiteral(", ?");
+    insercion += u')';
     for (const auto& [clave, f] : filas_) {
+        // A field the row does not write stays Null.
+        std::vector<rt::Variant> valores(man190::kCajas, rt::Variant(rt::Null));
+        const std::vector<rt::Variant> k = f.clave.valores();
+        std::copy(k.begin(), k.end(), valores.begin() + M::campo0);
+        valores[M::campo6] = f.nombre;
+        // Row A holds every month's six amounts, those no payslip touched empty; row L only the exempt
+        // amount of each month.
+        for (int m = 1; m <= 12; ++m)
+            for (int c = 0; c < (f.claveA ? man190::kColumnas : 1); ++c)
+                valores[man190::CampoMes(m, c)] = textoImporte(f.importes[man190::kColumnas * (m - 1) + c]);
+        if (f.provincia) valores[M::campo80] = *f.provincia;
+        for (const auto& [campo, texto] : f.familia) valores[campo] = texto;
         try {
-            man190.AddNew();
-            const std::vector<rt::Variant> k = f.clave.valores();
-            for (int i = 0; i < int(k.size()); ++i) man190.setValue(M::campo0 + i, k[i]);
-            man190.setValue(M::campo6, f.nombre);
-            // Row A holds every month's six amounts, those no payslip touched empty; row L only the exempt
-            // amount of each month.
-            for (int m = 1; m <= 12; ++m)
-                for (int c = 0; c < (f.claveA ? man190::kColumnas : 1); ++c)
-                    man190.setValue(man190::CampoMes(m, c),
-                                    textoImporte(f.importes[man190::kColumnas * (m - 1) + c]));
-            if (f.provincia) man190.setValue(M::campo80, *f.provincia);
-            for (const auto& [campo, texto] : f.familia) man190.setValue(campo, texto);
-            man190.Update();
+            tributos.Execute(insercion, valores);
         } catch (const rt::Error& error) {
-            if (man190.EditMode() != 0) man190.CancelUpdate();
             nombraTrabajador(error, empresa_, f.trabajador);
         }
     }

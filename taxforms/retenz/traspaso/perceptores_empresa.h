@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace dao {
+class Database;
 class Recordset;
-}
+} // namespace dao
 
 namespace retenz {
 
@@ -25,6 +26,14 @@ namespace retenz {
 QString PonerTC(const QString& letra);
 // A two-digit year with its century: the empty text for a blank one, 20yy up to 30, 19yy above.
 QString AnioConSiglo30(const QString& anio);
+
+// The payslip fields the transfer reads.
+inline constexpr schema::Campo CamposNomina[] = {
+    campos::Historico::campo2,  campos::Historico::campo5,  campos::Historico::campo6,
+    campos::Historico::campo7,  campos::Historico::campo8,  campos::Historico::campo9,
+    campos::Historico::campo10, campos::Historico::campo11, campos::Historico::campo13,
+    campos::Historico::campo14, campos::Historico::campo18, campos::Historico::campo23,
+};
 
 // The monthly amounts of a payee row, months 1 to 12 by the six columns; an amount that no payslip touched
 // is empty.
@@ -50,16 +59,16 @@ public:
     PerceptoresEmpresa(QString empresa, dao::Recordset& fijos, int anioReferencia,
                        std::function<void(const QString&)> avisa);
 
-    // One pass: `nominas` holds the pass's payslips (the 30 fields of Historico) joined with their situation
-    // (its worker code and leaving date as `Situacion` and `Baja`), ordered by worker and then as the group's
-    // first payslip is taken. Payslips of a situation that left on or before `inicioAnio` are left out. The
-    // working year's pass also gives the province.
+    // One pass: `nominas` holds the pass's payslips (the fields of Historico that CamposNomina names, in its
+    // order) joined with their situation (its worker code and leaving date as `Situacion` and `Baja`),
+    // ordered by worker and then as the group's first payslip is taken. Payslips of a situation that left on
+    // or before `inicioAnio` are left out. The working year's pass also gives the province.
     void anadePaso(dao::Recordset& nominas, rt::Date inicioAnio, bool pasoDelAnio);
     // Whether any pass found payslips: the company's rows are then written anew.
     bool hayNominas() const { return hayNominas_; }
 
     // The rows into the table, after the company's rows were deleted. An error names the worker.
-    void escribe(dao::Recordset& man190) const;
+    void escribe(dao::Database& tributos) const;
     // What was not transferred, one line each.
     QStringList omitidos() const;
 

@@ -29,11 +29,15 @@ QString dosCifras(int anio) {
 QString consultaPaso(const QString& fichero, bool pasoDelAnio) {
     const QString tipos = pasoDelAnio ? QStringLiteral("H.campo0 NOT LIKE '4*'")
                                       : QStringLiteral("(H.campo0 LIKE '5*' OR H.campo0 LIKE '3*')");
-    return QStringLiteral("SELECT H.*, V.campo0 AS Situacion, V.campo6 AS Baja FROM Historico IN '%1' AS H "
+    QStringList columnas;
+    for (const schema::Campo& campo : CamposNomina)
+        columnas << QStringLiteral("H.") + QLatin1String(campo.nombre);
+    return QStringLiteral("SELECT %3, V.campo0 AS Situacion, V.campo6 AS Baja FROM Historico IN '%1' AS H "
                           "LEFT JOIN TrabajadoresVar AS V ON H.campo2 = V.campo0 AND H.campo3 = V.campo1 "
                           "WHERE %2 AND H.campo13 = ? "
                           "ORDER BY H.campo2, H.campo4, H.campo5, H.campo6, H.campo1, H.campo0")
-        .arg(QString(fichero).replace(u'\'', QStringLiteral("''")), tipos);
+        .arg(QString(fichero).replace(u'\'', QStringLiteral("''")), tipos,
+             columnas.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -73,8 +77,7 @@ QStringList TraspasaEmpresas(const DatosTraspaso& datos, int desde, int hasta,
         if (!tributos) tributos = dao::DBEngine::OpenDatabase(ruta(DatabaseKind::TaxForms, {}, datos.anio));
         dao::inTransaction([&] {
             tributos->Execute(QStringLiteral("DELETE FROM Man190 WHERE campo0 = ?"), {empresa});
-            const auto man190 = tributos->OpenRecordset(QStringLiteral("Man190"), dao::dbOpenTable);
-            perceptores->escribe(*man190);
+            perceptores->escribe(*tributos);
         });
         omitidos << perceptores->omitidos();
     }
