@@ -372,6 +372,13 @@ TEST_F(Perceptores, TheInteriorSheetLayoutAndTheButtonsNotBuiltYet) {
         EXPECT_EQ(m.TablaDetalle[33], (std::array<QString, 6>{"", "184", "87", "", "", ""}));
         EXPECT_EQ(m.TablaCabecera[6], (std::array<QString, 6>{"", "130", "283", "", "", "1"}));
         EXPECT_EQ(m.TablaDetalle[0], (std::array<QString, 6>{}));
+        // The buttons' tooltips: the window's own texts, or the tax windows' standard one.
+        for (const auto& [boton, ayuda] :
+             {std::pair{"Caratula", " Caratula modelo 190 "}, std::pair{"Siguiente", " Registro siguiente "},
+              std::pair{"Grabar", " Graba los datos del modelo "}}) {
+            v.control(boton).fire(forms::Evento::MouseMove);
+            EXPECT_EQ(v.control(boton).ToolTipText(), ayuda);
+        }
         for (const char* boton : {"Caratula", "Pendientes", "Impresora"}) testkit::press(v, boton);
         EXPECT_EQ(mensajes.prompts(), QStringList(3, "Ventana no disponible todavía"));
         EXPECT_EQ(m.FormularioListado, &v);
