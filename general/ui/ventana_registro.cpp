@@ -72,10 +72,11 @@ void VentanaRegistro::afterLoad() {
 }
 
 void VentanaRegistro::onUnload(int& cancel) {
+    // The box being typed in is left first, as a save leaves it: a key that loads its record is no change.
+    if (hayCambios()) dejaCajaActual();
     if (hayCambios()) {
-        const int respuesta =
-            forms::MsgBox(QStringLiteral("¿Desea grabar los cambios?"),
-                          forms::vbYesNoCancel + forms::vbQuestion + forms::vbDefaultButton2);
+        const int respuesta = forms::MsgBox(QStringLiteral("¿Desea grabar los cambios?"),
+                                            forms::vbYesNoCancel + forms::vbQuestion);
         if (respuesta == forms::vbCancel || (respuesta == forms::vbYes && !Grabar())) {
             cancel = 1;
             return;

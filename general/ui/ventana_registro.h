@@ -41,7 +41,8 @@ protected:
     // What the boxes hold now needs no saving: the window closes without the question.
     void sinCambios();
     void afterLoad() override;
-    // With changes not saved, "¿Desea grabar los cambios?": Yes saves through Grabar and closes only when the
+    // With changes not saved once the box being edited is left (a key that loads a record changes nothing),
+    // "¿Desea grabar los cambios?", "Sí" the default: Yes saves through Grabar and closes only when the
     // record is saved, No closes, Cancel keeps the window open.
     void onUnload(int& cancel) override;
 

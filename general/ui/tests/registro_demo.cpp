@@ -19,6 +19,13 @@ RegistroDemo::RegistroDemo(general::SesionVentanas& sesion, std::shared_ptr<dao:
          .index = 1,
          .source = forms::recordField(registro, 0, 5),
          .upper = true,
+         // The code "CD" is a stored record: leaving the box with it shows it.
+         .leave =
+             [this](forms::Control& caja) {
+                 if (caja.prop("Text").toString() != "CD") return;
+                 registro = files::Record(QByteArray("CD   PEDRO     N0001"), 20);
+                 campos().show();
+             },
          .lookup = [this] { ++consultas; },
          .picture = "Image1"},
         {.control = "Text1",

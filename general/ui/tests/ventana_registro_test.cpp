@@ -242,6 +242,13 @@ TEST_F(VentanaRegistroTest, ClosingWithUnsavedChangesAsksWhetherToSaveThem) {
          true, ""},
         {"check box clicked", [&] { QTest::mouseClick(ventana->control("Check1").widget(), Qt::LeftButton); },
          forms::vbNo, false, true, ""},
+        // The box being typed in is left before the question: the record its key loads is no change.
+        {"a key typed that loads a record",
+         [&] {
+             ventana->control("Text1", 1).SetFocus();
+             QTest::keyClicks(ventana->ActiveControl()->widget()->focusWidget(), "CD");
+         },
+         0, false, true, ""},
     };
     for (const bool boton : {true, false}) {
         for (const auto& c : casos) {
@@ -270,7 +277,8 @@ TEST_F(VentanaRegistroTest, ClosingWithUnsavedChangesAsksWhetherToSaveThem) {
         ventana->Unload();
         return propios.messages().value(0).style;
     };
-    EXPECT_EQ(estilo(), forms::vbYesNoCancel + forms::vbQuestion + forms::vbDefaultButton2);
+    // "Sí" is the default: Enter keeps the edits.
+    EXPECT_EQ(estilo(), forms::vbYesNoCancel + forms::vbQuestion);
 }
 
 // The calculator button starts the calculator installed on the machine; on a machine without one it says so
