@@ -12,12 +12,13 @@ std::atomic<int> writesLeft{0}; // the failing write is the one that brings this
 std::atomic<int> failure{SQLITE_OK};
 std::atomic<bool> hasFailed{false};
 std::atomic<int> written{0};
+std::atomic<bool> failsAll{false};
 
 sqlite3_vfs* real = nullptr;
 
 int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     ++written;
-    if (writesLeft.load() > 0 && --writesLeft == 0) {
+    if (failsAll.load() || (writesLeft.load() > 0 && --writesLeft == 0)) {
         hasFailed = true;
         return failure.load();
     }
@@ -33,12 +34,14 @@ FailingDisk::FailingDisk() {
         return sqliteLayer("failing_disk", {.write = write});
     }();
     writesLeft = 0;
+    failsAll = false;
     hasFailed = false;
     sqlite3_vfs_register(layer, 1);
 }
 
 FailingDisk::~FailingDisk() {
     writesLeft = 0;
+    failsAll = false;
     sqlite3_vfs_register(real, 1);
 }
 
@@ -46,7 +49,13 @@ void FailingDisk::failWrite(int nth, int code) {
     failure = code;
     hasFailed = false;
     written = 0;
+    failsAll = false;
     writesLeft = nth;
+}
+
+void FailingDisk::failEveryWrite(int code) {
+    failWrite(0, code);
+    failsAll = true;
 }
 
 bool FailingDisk::failed() const {

@@ -15,6 +15,8 @@ public:
 
     // 0 for none.
     void failWrite(int nth, int code);
+    // Every write from now on fails with `code`, as on a disk that has become read-only (SQLITE_READONLY).
+    void failEveryWrite(int code);
     // Whether the write meant to fail has come.
     bool failed() const;
     // Writes since the last failWrite.

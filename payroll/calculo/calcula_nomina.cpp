@@ -65,6 +65,7 @@ CalculoNominas::CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, Dia
 
 void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
     sinCalcular_.clear();
+    interrumpida_ = false;
     dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
     if ((vacia(consultaTrabajadores) && dialogo_.RangoTrabajadores()) || vacia(seleccion)) return;
     seleccion->MoveFirst();
@@ -103,7 +104,10 @@ void CalculoNominas::CalculaNomina(Historia historia) {
     // Tables that did not open have shown why: the run ends there, as after any error of the engine, and
     // nothing reads the slots they left empty.
     if (!abreTablas()) {
-        if (historia == Historia::Graba && estado_.SeleccionCalculo) estado_.SeleccionCalculo->MoveLast();
+        if (historia == Historia::Graba) {
+            interrumpida_ = true;
+            if (estado_.SeleccionCalculo) estado_.SeleccionCalculo->MoveLast();
+        }
         return;
     }
 

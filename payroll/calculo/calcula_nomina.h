@@ -42,6 +42,9 @@ public:
 
     // The rows of the last run that got no payslip, in the run's order.
     const std::vector<NominaSinCalcular>& SinCalcular() const { return sinCalcular_; }
+    // Whether the last run ended at tables that did not open, which showed why: the rows from there on got
+    // no payslip, and nothing of the run is to be shown as stored.
+    bool Interrumpida() const { return interrumpida_; }
 
     // Calculates the payslip of the state's run key: opens the company's and year's tables (unless the
     // payslip before left them open), reads the
@@ -74,6 +77,7 @@ private:
     HistoricoNomina historico_;
     ValoresNomina valores_;
     std::vector<NominaSinCalcular> sinCalcular_;
+    bool interrumpida_ = false;
 };
 
 // What a run tells of the rows it left without a payslip: one line for each worker and reason.

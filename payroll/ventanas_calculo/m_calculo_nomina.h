@@ -76,7 +76,8 @@ public:
     // back to the company-range layout. False when the selection failed (after telling why): no run starts.
     bool HazSeleccion();
     // The print dialog's run: every payslip of the selection calculated and printed through `impresion`.
-    // False after the error box when the run stopped on an error; the payslips before it stay stored.
+    // False after the error box when the run stopped on an error or at tables that did not open; the payslips
+    // before it stay stored.
     bool CalculaSeleccion(ImpresionNomina& impresion);
 
     // The run's module values: the company range and the company whose databases are open.

@@ -10,8 +10,11 @@
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
 #include "store/schema/database_files.h"
+#include "testkit/failing_disk.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <sqlite3.h>
 
 namespace rendak::prueba {
@@ -133,6 +136,48 @@ TEST_F(EjecucionCalculoTest, ARunStoppedByAnErrorKeepsThePayslipsBeforeIt) {
     EXPECT_EQ(historia(), QStringList{"00001"});
     for (const char* tabla : {"HistoricoCon", "HistoricoTc"})
         for (const QStringList& fila : e.filas(tabla)) EXPECT_EQ(fila.at(2), "00001") << tabla;
+}
+
+// The disk's layer in place before the company is built, so that every file of the test is written through
+// it.
+struct ConDisco {
+    testkit::FailingDisk disco;
+};
+class SoloLecturaTest : public ConDisco, public EjecucionCalculoTest {};
+
+// A run that cannot store its payslips ends at its message, in the error box: a data folder that takes no
+// write, and tables that do not open (the company's documents database gone). No viewer opens on payslips
+// that were not stored, and nothing else is told.
+TEST_F(SoloLecturaTest, ARunThatCannotStoreEndsAtItsMessage) {
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        const char* error;
+    } casos[] = {
+        {"read-only data folder", [&] { disco.failEveryWrite(SQLITE_READONLY); }, "3027"},
+        {"tables that do not open",
+         [&] {
+             ASSERT_EQ(sqlite3_exec(conexionAnio(), "DROP TABLE HistoricoCon", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         "N0000101.MDB"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto v = abre();
+        selecciona(*v, "1", "3");
+        const qsizetype avisos = mensajes.prompts().size(), errores = e.avisos.errores.size();
+        forms::InterceptModal intercepta([](forms::Ventana&) {});
+        c.prepara();
+        testkit::press(*v, "Pantalla");
+        disco.failWrite(0, SQLITE_OK);
+        // The error box of the dialog, or the one the tables' opening shows.
+        const QStringList dichos = mensajes.prompts().mid(avisos) + e.avisos.errores.mid(errores);
+        ASSERT_EQ(dichos.size(), 1) << dichos.join(" | ").toStdString();
+        EXPECT_TRUE(dichos[0].contains(c.error)) << dichos[0].toStdString();
+        EXPECT_EQ(intercepta.count(), 0);
+        EXPECT_TRUE(historia().isEmpty());
+    }
 }
 
 // A selection that cannot be made is told and starts no run.
