@@ -4,11 +4,15 @@
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_claves_red.h"
 
-#include "platform/files/file_steps.h"
+#include "store/schema/company_change.h"
+#include "store/schema/message_change.h"
+
+#include "platform/files/folder_lock.h"
 #include "platform/files/posix_file.h"
 #include "platform/files/text_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace red {
 namespace {
@@ -17,78 +21,20 @@ namespace claves = records::claves_red;
 
 constexpr long long UltimoNumero = 999999;
 
-// A step of an undo, which cannot do more than try.
-template <class Paso> void sinFallo(Paso&& paso) noexcept {
-    try {
-        paso();
-    } catch (const rt::Error&) {
-    }
-}
-
-// The message files the new one replaces, set aside under another name until it stands, so that a failure
-// can put them back.
-class Anteriores {
-public:
-    explicit Anteriores(const QString& rutaDatos, const QString& nuevo) {
-        const QStringList nombres = QDir(rutaDatos).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& nombre : nombres)
-            if (nombre.endsWith(QLatin1String(".AFI"), Qt::CaseInsensitive) && nombre != nuevo)
-                rutas_ << rutaDatos + nombre;
-    }
-    Anteriores(const Anteriores&) = delete;
-    Anteriores& operator=(const Anteriores&) = delete;
-    ~Anteriores() {
-        if (!hecho_) devuelve();
-    }
-
-    void aparta() {
-        for (const QString& ruta : rutas_) {
-            files::renameReplacing(ruta, apartado(ruta));
-            apartadas_ << ruta;
-        }
-    }
-    // The new message stands: the earlier ones go. One that cannot be removed only stays set aside.
-    void elimina() {
-        hecho_ = true;
-        for (const QString& ruta : apartadas_) sinFallo([&] { files::removeFile(apartado(ruta)); });
-    }
-
-private:
-    static QString apartado(const QString& ruta) { return ruta + QStringLiteral(".anterior"); }
-    void devuelve() noexcept {
-        for (const QString& ruta : apartadas_)
-            sinFallo([&] { files::renameReplacing(apartado(ruta), ruta); });
-    }
-
-    QStringList rutas_;
-    QStringList apartadas_;
-    bool hecho_ = false;
-};
-
-// Each step that may have taken place is undone when a later one fails.
-void escribe(const PeticionRed& p, const QString& nombre, const QString& numero,
-             const QStringList& registros) {
-    const QString ruta = p.rutaDatos + nombre;
-    const QString numeroAnterior =
-        claves::NumeroFichero.lee(records::leeRegistro(p.rutaDatos, claves::Fichero));
-    files::PosixFile nuevo = files::PosixFile::createBeside(ruta);
+// The new message is written beside its place; then, in one change of the data folder that lands with the
+// number stored, every earlier message is set aside, the new one takes its name, and the number is stored.
+void escribe(const QString& rutaDatos, const QString& nombre, const QString& numeroAnterior,
+             const QString& numero, const QStringList& registros) {
+    files::PosixFile nuevo = files::PosixFile::createBeside(rutaDatos + nombre);
     nuevo.append(files::encodeLines(registros, files::CodePage::Cp1252));
-    Anteriores anteriores(p.rutaDatos, nombre);
-    anteriores.aparta();
-    try {
-        nuevo.replace(ruta);
-        nuevo.close();
-        try {
-            claves::grabaNumeroFichero(p.rutaDatos, numero);
-        } catch (const rt::Error&) {
-            sinFallo([&] { claves::grabaNumeroFichero(p.rutaDatos, numeroAnterior); });
-            throw;
-        }
-    } catch (const rt::Error&) {
-        sinFallo([&] { files::removeFile(ruta); });
-        throw;
-    }
-    anteriores.elimina();
+    nuevo.flush();
+    schema::CambioFicheros cambio{numeroAnterior, numero, {}};
+    const QStringList nombres = QDir(rutaDatos).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& anterior : nombres)
+        if (anterior.endsWith(QLatin1String(".AFI"), Qt::CaseInsensitive))
+            cambio.movimientos.push_back({anterior, u'.' + anterior + QStringLiteral(".anterior"), true});
+    cambio.movimientos.push_back({QFileInfo(nuevo.path()).fileName(), nombre});
+    schema::EjecutaCambioMensaje(rutaDatos, cambio, [&] { claves::grabaNumeroFichero(rutaDatos, numero); });
 }
 
 } // namespace
@@ -112,7 +58,12 @@ ResultadoRed GeneraMensajeRed(const PeticionRed& p) {
         resultado.avisos << QStringLiteral("Falta Clave Personal");
         return resultado;
     }
-    const long long ultimo = ValorNumerico(claves::NumeroFichero.lee(p.claves));
+    // The number is taken and the message put in place under the folder's lock: two writers at once each
+    // write a message of its own number, and what a stopped one left half done is completed first.
+    const files::FolderLock cerrojo(p.rutaDatos);
+    schema::CompletaCambioPendiente(p.rutaDatos);
+    const QString almacenado = claves::NumeroFichero.lee(records::leeRegistro(p.rutaDatos, claves::Fichero));
+    const long long ultimo = ValorNumerico(almacenado);
     if (ultimo >= UltimoNumero) {
         resultado.avisos << QStringLiteral("El número de fichero del Sistema Red ha llegado a 999999: no se "
                                            "pueden generar más mensajes.");
@@ -127,7 +78,8 @@ ResultadoRed GeneraMensajeRed(const PeticionRed& p) {
     }
     cabecera.numero = QStringLiteral("%1").arg(ultimo + 1, 6, 10, QChar(u'0'));
     const QString nombre = QStringLiteral("IN") + cabecera.numero + QStringLiteral(".AFI");
-    escribe(p, nombre, cabecera.numero, RegistrosMensaje(cabecera, p.empresa, p.movimientos, p.hora));
+    escribe(p.rutaDatos, nombre, almacenado, cabecera.numero,
+            RegistrosMensaje(cabecera, p.empresa, p.movimientos, p.hora));
     resultado.fichero = nombre;
     return resultado;
 }

@@ -17,8 +17,8 @@ namespace red {
 struct PeticionRed {
     QString rutaDatos; // ending in "/"
     EmpresaRed empresa;
-    // The RED keys record with its keys in clear (records::claves_red::lee), whose file number is the last
-    // one taken.
+    // The RED keys record with its keys in clear (records::claves_red::lee); the file number is read again
+    // from the file when the message is written.
     files::Record claves{records::claves_red::Fichero.longitud};
     QString fechaEnvio; // "dd/mm/yy"
     bool normal = false;
@@ -35,9 +35,10 @@ struct ResultadoRed {
 };
 
 // Writes the message "IN" + the next file number + ".AFI" into the data folder in place of every earlier
-// message file there, and stores the number in the RED keys file. Nothing is written without a movement,
-// nor when a key, the numbering or a movement stops it. Writing is all or nothing: a file error raises it
-// and leaves the folder and the stored number as they were.
+// message file there, and stores the number in the RED keys file, the number taken and the message put in
+// place under the data folder's lock. Nothing is written without a movement, nor when a key, the numbering
+// or a movement stops it. Writing is all or nothing, also when the program stops: after a file error (raised)
+// or a stop, the folder holds the earlier messages and number or the new message and number.
 ResultadoRed GeneraMensajeRed(const PeticionRed& peticion);
 
 } // namespace red

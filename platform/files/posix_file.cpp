@@ -270,8 +270,12 @@ void PosixFile::takeAccessOf(const PosixFile& other) {
     [[maybe_unused]] const int regrouped = ::fchown(fd_, static_cast<uid_t>(-1), info.st_gid);
 }
 
-void PosixFile::replace(const QString& path) {
+void PosixFile::flush() {
     syncDescriptor(fd_, path_);
+}
+
+void PosixFile::replace(const QString& path) {
+    flush();
     renameReplacing(path_, path);
     placed(path);
 }

@@ -48,6 +48,8 @@ public:
     bool isAt(const QString& path) const;
     // Gives this file the permission bits and, where the system lets us, the group of `other`.
     void takeAccessOf(const PosixFile& other);
+    // Makes the bytes written durable.
+    void flush();
     // Puts this file in the place of `path` at once, replacing what is there, and makes both the bytes and
     // the change of name durable before it returns.
     void replace(const QString& path);

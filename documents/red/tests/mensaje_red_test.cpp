@@ -2,9 +2,11 @@
 
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_claves_red.h"
+#include "store/schema/database_opening.h"
 #include "testkit/temp_program_folder.h"
 
 #include "platform/files/file_steps.h"
+#include "platform/files/folder_lock.h"
 #include "platform/runtime/dates.h"
 
 #include <QDir>
@@ -133,8 +135,11 @@ protected:
     QString numeroGuardado() const {
         return claves::NumeroFichero.lee(records::leeRegistro(carpeta.dataFolder(), claves::Fichero));
     }
+    // The data folder's files but its lock.
     QStringList enCarpeta() const {
-        return QDir(carpeta.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList ficheros = QDir(carpeta.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        ficheros.removeAll(files::FolderLock::FileName);
+        return ficheros;
     }
     // The folder as the fixture left it, and the number.
     void comoEstaban(const QString& numero = "000041") const {
@@ -287,11 +292,25 @@ TEST_F(MensajeRed, WhatStopsTheMessageLeavesTheLastOneAndTheNumber) {
     }
 }
 
-// A write stopped at any flush, change of name or removal leaves the last message and the number as they
-// were; once the number is stored the new message stands, the last one at worst set aside beside it.
-TEST_F(MensajeRed, AFailedWriteLeavesTheFolderAndTheNumberAsTheyWere) {
+// Another user wrote message 42 since this one's keys were read: the number is read again under the data
+// folder's lock, so this message is 43 and replaces 42, which keeps its own number.
+TEST_F(MensajeRed, ANumberTakenMeanwhileIsNotTakenAgain) {
+    claves::grabaNumeroFichero(carpeta.dataFolder(), "000042");
+    QFile::remove(carpeta.path("DATOS/IN000041.AFI"));
+    carpeta.writeFile("DATOS/IN000042.AFI", "mensaje de otro usuario");
+    const ResultadoRed r = GeneraMensajeRed(peticion);
+    EXPECT_EQ(r.fichero, "IN000043.AFI");
+    EXPECT_EQ(numeroGuardado(), "000043");
+    EXPECT_EQ(enCarpeta(), (QStringList{"IN000043.AFI", "NOM00997.DAT"}));
+}
+
+// Each flush, change of name or removal of the write fails in turn: the error is raised, and once the next
+// opening has completed what it left, the folder holds the last message and its number or the new message
+// and its number, and nothing beside them.
+TEST_F(MensajeRed, AFailedWriteLeavesTheLastMessageAndNumberOrTheNewOnes) {
     static int pasos;
     static int falla;
+    bool antes = false, despues = false;
     for (falla = 1;; ++falla) {
         SCOPED_TRACE(falla);
         pasos = 0;
@@ -304,26 +323,24 @@ TEST_F(MensajeRed, AFailedWriteLeavesTheFolderAndTheNumberAsTheyWere) {
             fallo = true;
         }
         files::setFileStepWatcher(nullptr);
-        if (fallo) {
+        schema::SaneaCarpetaDatos(carpeta.dataFolder());
+        if (numeroGuardado() == "000041") {
             comoEstaban();
+            antes = true;
         } else {
             EXPECT_EQ(carpeta.readFile("DATOS/IN000042.AFI"), esperado("unalta.afi"));
             EXPECT_EQ(numeroGuardado(), "000042");
-            const QStringList quedan = enCarpeta();
-            EXPECT_TRUE(quedan == (QStringList{"IN000042.AFI", "NOM00997.DAT"}) ||
-                        (pasos >= falla &&
-                         quedan == (QStringList{"IN000041.AFI.anterior", "IN000042.AFI", "NOM00997.DAT"})))
-                << quedan.join(' ').toStdString();
-            if (pasos < falla) break;
-            // Back to the folder and number of the fixture for the next step.
-            carpeta.writeFile("DATOS/IN000041.AFI", "mensaje anterior");
-            QFile::remove(carpeta.path("DATOS/IN000042.AFI"));
-            QFile::remove(carpeta.path("DATOS/IN000041.AFI.anterior"));
-            ponNumero("000041");
+            EXPECT_EQ(enCarpeta(), (QStringList{"IN000042.AFI", "NOM00997.DAT"}));
+            despues = despues || fallo;
         }
-        ASSERT_LT(falla, 30);
+        if (pasos < falla) break;
+        // Back to the folder and number of the fixture for the next step.
+        carpeta.writeFile("DATOS/IN000041.AFI", "mensaje anterior");
+        QFile::remove(carpeta.path("DATOS/IN000042.AFI"));
+        ponNumero("000041");
+        ASSERT_LT(falla, 40);
     }
-    EXPECT_GT(falla, 4) << "the message's and the number's flushes and changes of name were each failed";
+    EXPECT_TRUE(antes && despues) << "a failure before the number was stored, and one after";
 }
 
 } // namespace

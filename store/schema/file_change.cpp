@@ -1,0 +1,192 @@
+#include "store/schema/file_change.h"
+
+#include "store/schema/template_files.h"
+
+#include "platform/files/file_steps.h"
+#include "platform/files/folder_lock.h"
+#include "platform/files/posix_file.h"
+#include "platform/files/safe_names.h"
+#include "platform/runtime/error.h"
+
+#include <QFileInfo>
+
+namespace schema {
+namespace {
+
+// The note, one line each: its kind's heading, what the write changes from and to, each move ("mueve" or
+// "aparta", then both names percent-encoded), and an end line, without which it is no note of ours.
+const QByteArray kFin = "fin";
+
+[[noreturn]] void raiseNombre(int numero, const QString& nombre) {
+    throw rt::Error(numero, rt::errorText(numero) + QStringLiteral(": ") + nombre);
+}
+
+QByteArray codifica(const QString& nombre) {
+    return nombre.toUtf8().toPercentEncoding();
+}
+
+QString decodifica(const QByteArray& texto) {
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(texto));
+}
+
+void escribeNota(const TipoCambio& tipo, const QString& rutaDatos, const CambioFicheros& cambio) {
+    QByteArray texto = tipo.cabecera + '\n';
+    texto += "viejo " + codifica(cambio.viejo) + '\n';
+    texto += "nuevo " + codifica(cambio.nuevo) + '\n';
+    for (const Movimiento& m : cambio.movimientos)
+        texto += (m.aparte ? "aparta " : "mueve ") + codifica(m.desde) + ' ' + codifica(m.hasta) + '\n';
+    texto += kFin + '\n';
+    files::PosixFile nota = files::PosixFile::createBeside(rutaDatos + tipo.nota);
+    nota.append(texto);
+    nota.replace(rutaDatos + tipo.nota);
+    nota.close();
+}
+
+// The note read back; its names are taken only as plain names of the data folder.
+CambioFicheros leeNota(const TipoCambio& tipo, const QString& rutaDatos) {
+    const std::optional<files::PosixFile> fichero = files::PosixFile::openIfPresent(rutaDatos + tipo.nota);
+    const QList<QByteArray> lineas =
+        fichero ? fichero->readAt(0, fichero->size()).split('\n') : QList<QByteArray>();
+    const auto ilegible = [&] { raiseNombre(75, tipo.nota); };
+    if (lineas.size() < 4 || lineas.first() != tipo.cabecera || lineas.at(lineas.size() - 2) != kFin ||
+        !lineas.last().isEmpty())
+        ilegible();
+    CambioFicheros cambio;
+    for (qsizetype i = 1; i < lineas.size() - 2; ++i) {
+        const QList<QByteArray> partes = lineas[i].split(' ');
+        if (i == 1 && partes.size() == 2 && partes[0] == "viejo")
+            cambio.viejo = decodifica(partes[1]);
+        else if (i == 2 && partes.size() == 2 && partes[0] == "nuevo")
+            cambio.nuevo = decodifica(partes[1]);
+        else if (i > 2 && partes.size() == 3 && (partes[0] == "mueve" || partes[0] == "aparta"))
+            cambio.movimientos.push_back(
+                {decodifica(partes[1]), decodifica(partes[2]), partes[0] == "aparta"});
+        else
+            ilegible();
+    }
+    for (const Movimiento& m : cambio.movimientos) {
+        files::plainNameIn(rutaDatos, m.desde);
+        files::plainNameIn(rutaDatos, m.hasta);
+    }
+    return cambio;
+}
+
+bool existe(const QString& rutaDatos, const QString& nombre) {
+    const QFileInfo info(rutaDatos + nombre);
+    return info.exists() || info.isSymLink();
+}
+
+// Gives the file its other name; false when it was moved already.
+bool mueve(const QString& rutaDatos, const QString& desde, const QString& hasta) {
+    if (!existe(rutaDatos, desde)) return false;
+    if (!files::renameIfFree(rutaDatos + desde, rutaDatos + hasta)) raiseNombre(58, hasta);
+    return true;
+}
+
+// Puts back the moves done, the last first; the names of the files that could not go back.
+QStringList deshaz(const QString& rutaDatos, const std::vector<const Movimiento*>& hechos) {
+    QStringList quedan;
+    for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
+        try {
+            mueve(rutaDatos, (*it)->hasta, (*it)->desde);
+        } catch (const rt::Error&) {
+            quedan << (*it)->hasta;
+        }
+    }
+    return quedan;
+}
+
+// Removes the files set aside; the names of those that stay.
+QStringList quitaApartados(const QString& rutaDatos, const CambioFicheros& cambio) {
+    QStringList quedan;
+    for (const Movimiento& m : cambio.movimientos) {
+        if (!m.aparte) continue;
+        try {
+            files::removeFile(rutaDatos + m.hasta);
+        } catch (const rt::Error&) {
+            quedan << m.desde;
+        }
+    }
+    return quedan;
+}
+
+// Every move made whatever was done of it before: forward, the files set aside then removed, or back, the
+// last first. A file found under both its names raises 58.
+void completa(const TipoCambio& tipo, const QString& rutaDatos, const CambioFicheros& cambio, bool adelante) {
+    if (adelante) {
+        for (const Movimiento& m : cambio.movimientos)
+            if (existe(rutaDatos, m.desde) && existe(rutaDatos, m.hasta))
+                raiseNombre(58, m.hasta);
+            else
+                mueve(rutaDatos, m.desde, m.hasta);
+    } else {
+        for (auto it = cambio.movimientos.rbegin(); it != cambio.movimientos.rend(); ++it)
+            if (existe(rutaDatos, it->hasta) && existe(rutaDatos, it->desde))
+                raiseNombre(58, it->desde);
+            else
+                mueve(rutaDatos, it->hasta, it->desde);
+    }
+    if (!cambio.movimientos.empty()) files::syncFolderOf(rutaDatos + tipo.nota);
+    if (!adelante) return;
+    const QStringList quedan = quitaApartados(rutaDatos, cambio);
+    if (!quedan.isEmpty()) raiseNombre(75, quedan.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void EjecutaCambio(const TipoCambio& tipo, const QString& rutaDatos, const CambioFicheros& cambio,
+                   const std::function<void()>& escribe) {
+    const files::FolderLock cerrojo(rutaDatos);
+    for (const Movimiento& m : cambio.movimientos)
+        if (!ficheroEnDatos(rutaDatos, m.hasta).isEmpty() || QFileInfo(rutaDatos + m.hasta).isSymLink())
+            raiseNombre(58, m.hasta);
+    escribeNota(tipo, rutaDatos, cambio);
+    std::vector<const Movimiento*> hechos;
+    try {
+        for (const Movimiento& m : cambio.movimientos)
+            if (mueve(rutaDatos, m.desde, m.hasta)) hechos.push_back(&m);
+        if (!hechos.empty()) files::syncFolderOf(rutaDatos + tipo.nota);
+        escribe();
+    } catch (const rt::Error& error) {
+        // A write that failed once it had landed (a flush after it) leaves the change done.
+        bool llego = false;
+        try {
+            llego = tipo.llego(rutaDatos, cambio);
+        } catch (const rt::Error&) {
+        }
+        QStringList quedan;
+        if (llego) {
+            try {
+                completa(tipo, rutaDatos, cambio, true);
+            } catch (const rt::Error& otro) {
+                quedan << otro.description();
+            }
+        } else {
+            quedan = deshaz(rutaDatos, hechos);
+        }
+        if (!quedan.isEmpty())
+            throw rt::Error(error.number(), error.description() +
+                                                QStringLiteral(" (quedan con otro nombre: ") +
+                                                quedan.join(QStringLiteral(", ")) + u')');
+        try {
+            files::removeFile(rutaDatos + tipo.nota);
+        } catch (const rt::Error&) {
+            // The next opening finds every file in place and removes it.
+        }
+        throw;
+    }
+    const QStringList quedan = quitaApartados(rutaDatos, cambio);
+    if (!quedan.isEmpty()) raiseNombre(75, quedan.join(QStringLiteral(", ")));
+    files::removeFile(rutaDatos + tipo.nota);
+}
+
+void CompletaCambio(const TipoCambio& tipo, const QString& rutaDatos) {
+    if (!existe(rutaDatos, tipo.nota)) return;
+    const files::FolderLock cerrojo(rutaDatos);
+    if (!existe(rutaDatos, tipo.nota)) return;
+    const CambioFicheros cambio = leeNota(tipo, rutaDatos);
+    completa(tipo, rutaDatos, cambio, tipo.llego(rutaDatos, cambio));
+    files::removeFile(rutaDatos + tipo.nota);
+}
+
+} // namespace schema
