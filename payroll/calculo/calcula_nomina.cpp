@@ -74,6 +74,17 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
     try {
         for (int enGrupo = 1; !seleccion->Eof(); ++enGrupo) {
             TomaClaveSeleccion(estado_, *seleccion);
+            // A group writes the file of one company and year: their tables are opened between groups, as
+            // the opening may write in the company's other files (a stored query they lack).
+            if (!tablasAbiertas()) {
+                espacio.CommitTrans();
+                const bool abiertas = abreTablas();
+                espacio.BeginTrans();
+                if (!abiertas) {
+                    interrumpida_ = true;
+                    break;
+                }
+            }
             CalculaNomina(Historia::Graba);
             if (enGrupo % NominasPorGrupo == 0) {
                 espacio.CommitTrans();
@@ -139,18 +150,21 @@ void CalculoNominas::CalculaNomina(Historia historia) {
         historico_.Borra(estado_);
 }
 
+bool CalculoNominas::tablasAbiertas() const {
+    return estado_.EmpresaCalculo.text() + estado_.AnioCalculo.text() == abiertas_;
+}
+
 // Every payslip works on the tables of its company and year; they are opened again only when the slots may
 // hold others, as reopening them takes longer than the rest of a payslip. False when they did not open.
 bool CalculoNominas::abreTablas() {
-    const QString clave = estado_.EmpresaCalculo.text() + estado_.AnioCalculo.text();
-    if (clave == abiertas_) return true;
+    if (tablasAbiertas()) return true;
     abiertas_.clear();
     apertura_.AbreTablasEmpresa(ModoTodasLasTablas, estado_.EmpresaCalculo.text(),
                                 estado_.AnioCalculo.text());
     // A failed opening has shown its error and left its slots empty.
     for (ranuras::Ranura ranura : {ranuras::TrabajadoresVar, ranuras::Historico, ranuras::Cotizacion})
         if (!sesion_.tabla(ranura)) return false;
-    abiertas_ = clave;
+    abiertas_ = estado_.EmpresaCalculo.text() + estado_.AnioCalculo.text();
     return true;
 }
 

@@ -61,6 +61,8 @@ public:
     const ValoresNomina& valores() const { return valores_; }
 
 private:
+    // Whether the slots hold the tables of the run key's company and year.
+    bool tablasAbiertas() const;
     bool abreTablas();
     bool hayConceptos(Historia historia);
     bool lineasDelMes(Historia historia);

@@ -291,6 +291,7 @@ bool Connection::leaveUnwritten() noexcept {
         return false;
     }
     depth_ = 0;
+    writtenAt_.clear();
     return idle();
 }
 
@@ -413,9 +414,13 @@ void Connection::beginLevel() {
                 depth_ == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT dao_t%1").arg(depth_ + 1));
     begin.run();
     ++depth_;
+    writtenAt_.push_back(false);
 }
 
-void Connection::leaveLevel() {
+void Connection::leaveLevel(bool committed) {
+    // A nested level committed hands its writes to the level around it; one rolled back takes them away.
+    if (committed && writtenAt_.back() && depth_ > 1) writtenAt_[depth_ - 2] = true;
+    writtenAt_.pop_back();
     if (--depth_ == 0) wrote_ = false;
 }
 
@@ -423,7 +428,10 @@ void Connection::joinLevels() {
     endGroupHold();
     if (undone_) throw *undone_;
     while (depth_ < pool().transactionLevel) beginLevel();
-    if (depth_ > 0) wrote_ = true;
+    if (depth_ > 0) {
+        wrote_ = true;
+        writtenAt_.back() = true;
+    }
 }
 
 // SQLite has ended the transaction by itself after a failure: its levels are gone here, with what was
@@ -432,6 +440,7 @@ void Connection::noteEnded(const rt::Error& fault) {
     if (depth_ == 0 || !sqlite3_get_autocommit(db_)) return;
     if (wrote_) undone_ = fault;
     depth_ = 0;
+    writtenAt_.clear();
     wrote_ = false;
     catalog_->forget();
     noteWrite();
@@ -477,19 +486,31 @@ void Connection::beginAll() {
 }
 
 // A level that fails to commit stays open, for the caller's Rollback; so does one that lost writes to a
-// failure before, which is refused with that failure.
+// failure before, which is refused with that failure. A transaction that writes in more than one file is
+// refused before any of them commits: each file's commit is whole by itself only, and a stop or a failure
+// between two of them would leave the first one's writes without the second's.
 void Connection::commitAll() {
     auto& p = pool();
     if (p.transactionLevel == 0) rt::raise(3034);
     const auto connections = all();
     for (const auto& c : connections)
         if (c->undone_) throw *c->undone_;
+    if (p.transactionLevel == 1) {
+        QStringList written;
+        for (const auto& c : connections)
+            if (c->depth_ == 1 && c->writtenAt_.front()) written << QFileInfo(c->path_).fileName();
+        if (written.size() > 1)
+            throw rt::Error(3246, rt::errorText(3246) +
+                                      QStringLiteral(" Una transacción no puede grabar en varios ficheros a "
+                                                     "la vez (%1): no se ha grabado ninguno.")
+                                          .arg(written.join(QStringLiteral(", "))));
+    }
     for (const auto& c : connections) {
         if (c->depth_ < p.transactionLevel) continue;
         Query release(*c, c->depth_ == 1 ? QStringLiteral("COMMIT")
                                          : QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
         release.run();
-        c->leaveLevel();
+        c->leaveLevel(true);
     }
     if (--p.transactionLevel == 0) leftEveryLevel();
 }
@@ -505,7 +526,7 @@ void Connection::rollbackAll() {
         try {
             c->exec(c->depth_ == 1 ? QStringLiteral("ROLLBACK")
                                    : QStringLiteral("ROLLBACK TO dao_t%1; RELEASE dao_t%1").arg(c->depth_));
-            c->leaveLevel();
+            c->leaveLevel(false);
         } catch (const rt::Error& error) {
             if (!failure) failure = error;
             if (!sqlite3_get_autocommit(c->db_)) sqlite3_exec(c->db_, "ROLLBACK", nullptr, nullptr, nullptr);

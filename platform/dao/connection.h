@@ -117,7 +117,9 @@ public:
 
     // Transactions of the workspace span every open file: the outermost level begins on every connection,
     // and a connection opened inside a transaction joins it at the current level. A nested level begins on a
-    // connection only when it writes inside it, as one that only reads has nothing to undo.
+    // connection only when it writes inside it, as one that only reads has nothing to undo. Writes of one
+    // transaction go to one file: the commit of a transaction that wrote in several raises 3246 naming them
+    // and commits none, as SQLite commits each connection's file by itself.
     static void beginAll();
     static void commitAll();
     static void rollbackAll();
@@ -169,14 +171,18 @@ private:
     int attachCount_ = 0;
     // Levels of the workspace begun here and held by SQLite.
     int depth_ = 0;
-    bool wrote_ = false;     // inside them
+    bool wrote_ = false; // inside them
+    // For each level begun here, from the outermost: whether it holds writes of its own, or of nested levels
+    // committed into it.
+    std::vector<bool> writtenAt_;
     bool groupHold_ = false; // a read transaction begun for the read groups of its thread
     // The fault with which SQLite undid a transaction this connection had written in, while the workspace
     // was inside it: the outer levels lost those writes, so none of them commits until the workspace has
     // left them all.
     std::optional<rt::Error> undone_;
     void beginLevel();
-    void leaveLevel();
+    // `committed`: the level's writes stay, in the level around it.
+    void leaveLevel(bool committed);
     rt::Error errorOf(int rc, const QString& sql) const;
     void noteEnded(const rt::Error& fault);
     static void leftEveryLevel();

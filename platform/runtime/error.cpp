@@ -182,6 +182,7 @@ const QHash<int, QString>& messages() {
                "persona o proceso."},
         {3218, "No se pudo actualizar; bloqueado actualmente."},
         {3219, "Operación no válida."},
+        {3246, "Operación no admitida en transacciones."},
         {3251, "La operación no es compatible con este tipo de objeto."},
         {3260, "No se pudo actualizar; bloqueado actualmente por el usuario '|' en la máquina '|'."},
         {3262, "No se pudo bloquear la tabla '|'; actualmente en uso por el usuario '|' en la máquina '|'."},

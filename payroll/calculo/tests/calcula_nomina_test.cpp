@@ -393,6 +393,44 @@ TEST_F(CalculoConFallo, UnaEscrituraFallidaNoPierdeLoQueSeGuardaDespues) {
     }
 }
 
+// The first run on a company, whose files hold no stored query yet: its opening makes them, and its group
+// writes the payslips' history, each whole. With a write failing anywhere (a commit of any of the files
+// included), the history is stored whole when no error is shown, and none of it when one is.
+TEST_F(CalculoConFallo, UnPrimerCalculoGuardaSuHistoriaEnteraONada) {
+    const auto deNuevo = [&] {
+        for (const auto tipo : {schema::DatabaseKind::Company, schema::DatabaseKind::YearReference}) {
+            const auto base = dao::DBEngine::OpenDatabase(e.sesion.RutaDatos +
+                                                          schema::databaseFileName(tipo, "00001", "01"));
+            for (int i = base->QueryDefs().Count() - 1; i >= 0; --i)
+                if (base->QueryDefs()(i)->Name() == QLatin1String("Consulta"))
+                    base->QueryDefs().Delete("Consulta");
+        }
+        for (const char* tabla : {"Historico", "HistoricoTc", "HistoricoCon"})
+            e.anioEmpresa("01")->Execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+    };
+    deNuevo();
+    disco.failWrite(0, SQLITE_OK);
+    ejecuta();
+    const auto entera = historia();
+    ASSERT_FALSE(entera[1].empty());
+    const int escrituras = disco.writes();
+    for (int n = 1; n <= escrituras; ++n) {
+        SCOPED_TRACE(testing::Message() << "escritura " << n << " de " << escrituras);
+        deNuevo();
+        disco.failWrite(n, SQLITE_IOERR_WRITE);
+        bool error = false;
+        try {
+            ejecuta();
+        } catch (const rt::Error&) {
+            error = true;
+        }
+        error = error || !e.avisos.errores.isEmpty();
+        e.avisos.errores.clear();
+        disco.failWrite(0, SQLITE_OK);
+        EXPECT_EQ(historia(), error ? decltype(entera)(3) : entera);
+    }
+}
+
 // A run of a company that another process holds (another run of it, another user's save) shows once that the
 // company is busy and who holds it, and ends there, with no error after it about the tables it could not
 // read.

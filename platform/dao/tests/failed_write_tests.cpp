@@ -40,6 +40,42 @@ QStringList onDisk(const QString& file) {
     return marks;
 }
 
+// A transaction that writes in two files: SQLite commits each file by itself, so a failure between the two
+// commits would keep the first file's writes without the second's. Its commit is refused, naming both files,
+// before either commits, whichever write of the disk fails; the rollback leaves both as they were, and a
+// transaction of one file commits.
+TEST_F(DaoTest, ATransactionOverTwoFilesCommitsNeither) {
+    testkit::FailingDisk disk;
+    auto a = create("A.MDB");
+    auto b = create("B.MDB");
+    buildTable(*a, "T", {"200", "1"});
+    buildTable(*b, "T", {"200", "1"});
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(nth);
+        disk.failWrite(nth, SQLITE_IOERR_WRITE);
+        QString raised;
+        try {
+            dao::inTransaction([&] {
+                a->Execute("INSERT INTO T (campo0) VALUES ('a')");
+                b->Execute("INSERT INTO T (campo0) VALUES ('b')");
+            });
+        } catch (const rt::Error& error) {
+            raised = QString::number(error.number()) + ' ' + error.description();
+        }
+        const bool failed = disk.failed();
+        disk.failWrite(0, SQLITE_OK);
+        EXPECT_EQ(onDisk(path("A.MDB")), QStringList()) << raised.toStdString();
+        EXPECT_EQ(onDisk(path("B.MDB")), QStringList()) << raised.toStdString();
+        a->Execute("DELETE * FROM T");
+        b->Execute("DELETE * FROM T");
+        if (failed) continue;
+        EXPECT_TRUE(raised.startsWith("3246 ") && raised.contains("A.MDB, B.MDB")) << raised.toStdString();
+        break;
+    }
+    dao::inTransaction([&] { a->Execute("INSERT INTO T (campo0) VALUES ('a')"); });
+    EXPECT_EQ(onDisk(path("A.MDB")), QStringList{"a="});
+}
+
 // A run of the payroll's shape: an outer level that marks group a, each of groups b to d marked in a level
 // of its own, the run stopping at the first failure and committing what it did; then, in the same session,
 // one more save that marks group z. Whichever write of it fails, the failure is shown as the disk's fault
