@@ -61,6 +61,7 @@ std::vector<forms::FieldRow> VentanaMaestra::filas() {
                          .mask = caja.mascara,
                          .enter = [this](forms::Control& c) { entra(c); }});
     }
+    filas[0].key = true;
     filas[0].check = [this](forms::Control&) { return dejaClave(); };
     filas[0].lookup = [this] { consulta(); };
     filas[0].picture = QStringLiteral("Image1");

@@ -38,6 +38,8 @@ std::vector<forms::FieldRow> MIncidenciasVar::filas() {
         f.lookup = std::move(consulta);
         f.picture = QStringLiteral("Image1");
     };
+    // Month, worker, situation and concept choose the incident.
+    for (const int clave : {1, 2, 4, 5}) fila(clave).key = true;
     fila(1).leave = [this](forms::Control&) { dejaMes(); };
     fila(2).check = comprueba([this](forms::Control&) { return dejaTrabajador(); });
     consultaCon(fila(2), [this] { consultaTrabajadores(); });

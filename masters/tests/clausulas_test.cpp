@@ -160,12 +160,13 @@ TEST_F(ClausulasTest, EscapeSavesAClauseWithCodeAndTitleAndCloses) {
         QStringList guardadas; // the codes stored afterwards
         bool cierra;
         const char* aviso;
+        int respuesta; // to the question, when asked
     } casos[] = {
-        {"7", "Jornada", {"003", "007", "010"}, true, ""},
-        // No title: no save; the changes are asked about and, left unsaved, closed without.
-        {"7", "  ", {"003", "010"}, true, "¿Desea grabar los cambios?"},
+        {"7", "Jornada", {"003", "007", "010"}, true, "", 0},
+        // No title: no save; the changes are asked about and, the user saying No, closed without.
+        {"7", "  ", {"003", "010"}, true, "¿Desea grabar los cambios?", forms::vbNo},
         // A negative code is no code: the save is refused and the window stays with what was typed.
-        {"-12", "Jornada", {"003", "010"}, false, "Es preciso introducir el Código de claúsula"},
+        {"-12", "Jornada", {"003", "010"}, false, "Es preciso introducir el Código de claúsula", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " " + c.titulo);
@@ -176,6 +177,7 @@ TEST_F(ClausulasTest, EscapeSavesAClauseWithCodeAndTitleAndCloses) {
         testkit::typeInto(*v, 1, c.codigo);
         testkit::typeInto(*v, 2, c.titulo);
         testkit::setBox(*v, 3, "Línea");
+        if (c.respuesta) avisos.answer(c.respuesta);
         testkit::pressKey(*v, Qt::Key_Escape);
         EXPECT_EQ(v->isLoaded(), !c.cierra);
         EXPECT_EQ(codigos(ranuras::Clausulas), c.guardadas);

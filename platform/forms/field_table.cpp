@@ -62,10 +62,10 @@ FieldTable::FieldTable(Ventana& form, std::vector<FieldRow> rows) : form_(form),
 
 void FieldTable::attach() {
     QObject::connect(&form_, &Ventana::keyTyped, &form_, [this](Control* control) {
-        if (control && holds(*control)) touched_ = true;
+        if (control && holds(*control) && !isKey(*control)) touched_ = true;
     });
     for (const FieldRow& row : rows_) {
-        if (isCell(row)) continue;
+        if (isCell(row) || row.key) continue;
         if (auto* list = dynamic_cast<ComboBox*>(&box(row)))
             QObject::connect(list, &QComboBox::activated, list, [this] { touched_ = true; });
         if (auto* check = dynamic_cast<CheckBox*>(&box(row)))
@@ -96,7 +96,7 @@ void FieldTable::attach() {
         form_.on(name, Evento::KeyDown, [this](EventArgs& a) {
             const FieldRow* row = this->row(*a.control);
             if (row && row->lookup && a.keyCode == (row->lookupKey ? row->lookupKey : vbKeyF2)) {
-                touched_ = true;
+                touched_ = touched_ || !row->key;
                 row->lookup();
             }
         });
@@ -104,7 +104,7 @@ void FieldTable::attach() {
         form_.on(name, Evento::Click, [this](EventArgs& a) {
             const FieldRow* row = rowAt(a.control->Name(), a.index, true);
             if (row && row->lookup) {
-                touched_ = true;
+                touched_ = touched_ || !row->key;
                 row->lookup();
             }
         });
@@ -181,6 +181,11 @@ bool FieldTable::holds(const Control& control) const {
     return std::any_of(rows_.cbegin(), rows_.cend(), [&](const FieldRow& row) {
         return row.index == control.Index() && sameName(row.control, control.Name());
     });
+}
+
+bool FieldTable::isKey(const Control& control) const {
+    const FieldRow* found = row(control);
+    return found && found->key;
 }
 
 Control& FieldTable::box(const FieldRow& row) const {

@@ -45,6 +45,9 @@ struct FieldRow {
     // A lookup opened by another key than F2, and a picture whose index is not the box's (a list beside it).
     int lookupKey = 0;
     int pictureIndex = -1;
+    // A box of the record's key: what is typed or picked there chooses a record rather than changing one, so
+    // it alone is no change (edited()).
+    bool key = false;
 };
 
 // The field table of a window: one row per box, from which the boxes are shown, saved and checked. It takes
@@ -75,7 +78,8 @@ public:
     void markShown();
     // Whether the user has changed the boxes since they were last marked: typed into one of them, chose in a
     // list or check box or through a lookup, and they now hold other texts than then (blanks at either end
-    // aside). What the window writes into the boxes by itself changes nothing here.
+    // aside). What the window writes into the boxes by itself changes nothing here, nor what the user types
+    // or picks in a key box.
     bool edited() const;
 
     const std::vector<FieldRow>& rows() const { return rows_; }
@@ -89,6 +93,7 @@ private:
     const FieldRow* rowAt(const QString& name, int index, bool picture) const;
     // Whether the control is a box of the table or holds cells of it.
     bool holds(const Control& control) const;
+    bool isKey(const Control& control) const;
 
     Ventana& form_;
     std::vector<FieldRow> rows_;

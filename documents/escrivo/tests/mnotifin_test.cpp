@@ -186,6 +186,7 @@ TEST_F(MnotifinTest, AFillThatFailsIsShownAndTheWindowGoesOn) {
     EXPECT_TRUE(filas(ranuras::MNOTFINCON).empty());
     testkit::typeInto(*v, 13, "Pamplona");
     EXPECT_EQ(testkit::boxText(*v, 13), "Pamplona");
+    mensajes.answer(forms::vbNo); // ¿Desea grabar los cambios?
     testkit::press(*v, "Salir");
     EXPECT_FALSE(v->isLoaded());
 }

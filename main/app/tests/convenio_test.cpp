@@ -187,6 +187,7 @@ TEST_F(ConveniosDeEmpresa, TheCompanysAgreementsAreOfferedInTheEmployeeWindow) {
             EXPECT_EQ(categorias.trimmedLines(), QStringList({"07  APRENDIZ"}));
             EXPECT_EQ(testkit::boxText(v, 103), "07");
             EXPECT_EQ(testkit::boxText(v, 104), "APRENDIZ");
+            mensajes.answer(forms::vbNo); // ¿Desea grabar los cambios?
         }
         testkit::press(v, "Salir");
     });

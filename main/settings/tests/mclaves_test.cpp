@@ -113,6 +113,7 @@ TEST_F(MClavesTest, EscapeSavesThenClosesAndSalirClosesWithoutSaving) {
     {
         auto ventana = abre();
         testkit::typeInto(*ventana, 3, "OTRA");
+        mensajes.answer(forms::vbNo); // ¿Desea grabar los cambios?
         ventana->control("Salir").fire(forms::Evento::Click);
         EXPECT_FALSE(ventana->isVisible());
     }
