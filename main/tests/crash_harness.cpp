@@ -244,23 +244,28 @@ QStringList contenido(const Programa& programa) {
     // The databases first: opening one rolls back what a stopped write left in its journal.
     for (const QString& nombre : carpeta.entryList({QStringLiteral("*.MDB")}, QDir::Files, QDir::Name))
         lineas << tablas(carpeta.filePath(nombre), nombre);
-    for (const QString& nombre : carpeta.entryList(
-             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (nombre.endsWith(QStringLiteral(".MDB"), Qt::CaseInsensitive)) {
-            lineas << nombre;
-            continue;
-        }
-        QFile fichero(carpeta.filePath(nombre));
+    const auto linea = [&](const QDir& en, const QString& nombre, const QString& como) {
+        QFile fichero(en.filePath(nombre));
         const QByteArray bytes = fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
         // A journal whose header is still zero, as the engine writes it before its first flush, holds
         // nothing to roll back: the engine leaves it until its next write to that database.
         if (nombre.endsWith(QStringLiteral(".MDB-journal"), Qt::CaseInsensitive) &&
             bytes.left(8) == QByteArray(8, '\0'))
-            continue;
-        lineas << nombre + QStringLiteral(": ") +
+            return;
+        lineas << como + QStringLiteral(": ") +
                       QString::fromLatin1(
                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12));
+    };
+    for (const QString& nombre : carpeta.entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (nombre.endsWith(QStringLiteral(".MDB"), Qt::CaseInsensitive))
+            lineas << nombre;
+        else
+            linea(carpeta, nombre, nombre);
     }
+    const QDir unidad(programa.unidad());
+    for (const QString& nombre : unidad.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        linea(unidad, nombre, QStringLiteral("A/") + nombre);
     return lineas;
 }
 

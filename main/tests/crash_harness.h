@@ -60,6 +60,8 @@ public:
     // Ends in "/".
     QString carpeta() const { return dir_.path() + '/'; }
     QString datos() const { return carpeta() + QStringLiteral("DATOS/"); }
+    // The folder of the diskette drive A, when a step writes to it.
+    QString unidad() const { return carpeta() + QStringLiteral("A/"); }
 
 private:
     struct Vacio {};
@@ -83,7 +85,8 @@ std::pair<Final, Final> ejecutaALaVez(const Programa& programa, const Paso& paso
 
 // What the data folder holds, read as a user of its data would: one line per file (its bytes) and per table
 // of each database (its definition and its rows in key order, whatever their order on disk), each database
-// checked for damage first. Equal for folders that hold the same data.
+// checked for damage first; then one line per file of the drive folder. Equal for folders that hold the same
+// data.
 QStringList contenido(const Programa& programa);
 
 } // namespace crash

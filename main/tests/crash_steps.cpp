@@ -1,14 +1,22 @@
 #include "main/tests/crash_steps.h"
 
 #include "company/operaciones_empresa.h"
+#include "documents/red/mensaje_red.h"
 #include "empresa_nominas.h"
+#include "listings/transferencias/disco_transferencias.h"
+#include "listings/transferencias/fila_transferencia.h"
 #include "main/settings/traspaso_anual.h"
 #include "payroll/calculo/calcula_nomina.h"
+#include "store/records/reg_claves_red.h"
+#include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
+#include "store/schema/apertura_tablas.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
 #include "platform/dao/transaction.h"
+#include "platform/files/posix_file.h"
+#include "platform/runtime/dates.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +86,54 @@ public:
 private:
     store::Sesion& s_;
 };
+
+// The transfer writer's questions answered as a user who writes every group and prints no listing; what it
+// tells but the file written is an error of the step.
+class PantallaContada : public relavo::PantallaDisco {
+public:
+    explicit PantallaContada(VentanaContada& ventana) : ventana_(ventana) {}
+    void Aviso(const QString& texto) override {
+        if (texto.startsWith(QLatin1String("Se ha grabado el fichero ")))
+            ventana_.mensaje(texto, 0);
+        else
+            ventana_.muestraError(rt::Error(5, texto));
+    }
+    void MuestraError(const rt::Error& error) override { ventana_.muestraError(error); }
+    void MuestraProgreso() override {}
+    void Progreso(int, int) override {}
+    void OcultaProgreso() override {}
+    bool DiscoNuevo() override { return true; }
+    bool QuiereComprobacion() override { return false; }
+    bool Reintenta(const rt::Error& error) override {
+        ventana_.muestraError(error);
+        return false;
+    }
+    void ImprimeComprobacionDisco(const QString&, int) override {}
+
+private:
+    VentanaContada& ventana_;
+};
+
+// The transfer of a worker of payment method 01, from the company's account.
+relavo::FilaTransferencia transferencia(const char* codigo, const char* nombre, const char* importe) {
+    return {codigo,         "001",        nombre,           "2100-0001-11-0000000001",
+            importe,        "01",         "CAJA",           "2100-0418-45-0200051332",
+            "281234567840", "C/ LARGA 3", "31002 PAMPLONA", "NAVARRA",
+            "12345678Z",    "0001"};
+}
+
+// Drive A mapped to the program folder's "A".
+files::DriveMap unidades(const store::Sesion& s) {
+    files::DriveMap mapa;
+    mapa.setFolder(u'A', QDir(s.RutaDatos + QStringLiteral("../A")).absolutePath());
+    return mapa;
+}
+
+void escribeFichero(const QString& ruta, const QByteArray& bytes) {
+    QFile fichero(ruta);
+    exige(fichero.open(QIODevice::WriteOnly) && fichero.write(bytes) == bytes.size(),
+          "a file is not written");
+}
 
 // Runs `paso` to its end over the program folder, where it must show no error.
 void prepara(const Programa& programa, const Paso& paso) {
@@ -155,6 +211,67 @@ void nomina(Hijo& hijo) {
     calculo.CalculaSeleccion(nullptr);
 }
 
+void abreTablasNomina(Hijo& hijo, int ficheros) {
+    hijo.arranca();
+    hijo.arma();
+    schema::AperturaTablas apertura(hijo.sesion);
+    const QString nombres[] = {schema::databaseFileName(schema::DatabaseKind::Company, "00001", "01"),
+                               schema::databaseFileName(schema::DatabaseKind::YearReference, "00001", "01")};
+    for (int i = 0; i < ficheros; ++i)
+        exige(apertura.AbreBaseConsulta(hijo.sesion.MiBD, nombres[i]), "a database does not open");
+}
+
+void mensajeRed(Hijo& hijo) {
+    namespace claves = records::claves_red;
+    hijo.arranca();
+    red::PeticionRed peticion;
+    peticion.rutaDatos = hijo.sesion.RutaDatos;
+    peticion.empresa = {QStringLiteral("TALLERES 00001, S.L."), QStringLiteral("1")};
+    claves::ClaveAutorizacion.graba(peticion.claves, QStringLiteral("12345678"));
+    claves::ClaveSilcon.graba(peticion.claves, QStringLiteral("87654321"));
+    claves::ClavePersonal.graba(peticion.claves, QStringLiteral("11223344"));
+    peticion.fechaEnvio = QStringLiteral("05/03/02");
+    peticion.normal = true;
+    peticion.hora = [] { return QTime(10, 30); };
+    red::MovimientoRed alta;
+    alta.trabajador = QStringLiteral("00012");
+    alta.situacion = QStringLiteral("001");
+    alta.fecha = rt::DateSerial(2002, 3, 1);
+    alta.codigo = QStringLiteral("MA");
+    alta.causa = QStringLiteral("1");
+    alta.nombre = QStringLiteral("JUAN");
+    alta.apellido1 = QStringLiteral("PEREZ");
+    alta.afiliacion = QStringLiteral("311234567890");
+    alta.documento = QStringLiteral("12345678Z");
+    alta.cuenta = QStringLiteral("31123456789");
+    alta.tipoIdentificacion = QStringLiteral("1");
+    peticion.movimientos = {alta};
+    hijo.arma();
+    exige(!red::GeneraMensajeRed(peticion).fichero.isEmpty(), "no message was written");
+}
+
+void discoTransferencias(Hijo& hijo) {
+    hijo.arranca();
+    store::Sesion& s = hijo.sesion;
+    records::datos_generales::UnidadDisquete.graba(s.RegDatosGenerales, QStringLiteral("A"));
+    relavo::SeleccionTransferencia seleccion;
+    seleccion.empresa = QStringLiteral("00001");
+    seleccion.mes = QStringLiteral("03");
+    relavo::EstadoTransferencia estado;
+    estado.BaseEmpresa = schema::databaseFileName(schema::DatabaseKind::Company, "00001", {});
+    estado.MonedaEmpresa = QStringLiteral("E");
+    const relavo::PanelDisco panel{QStringLiteral("15/03/02"), QStringLiteral("16/03/02"), false, false};
+    PantallaContada pantalla(hijo.ventana);
+    hijo.arma();
+    relavo::GeneraDiscoTransferencias(
+        s, seleccion, estado, panel, [&s] { return unidades(s); }, pantalla);
+}
+
+void arranqueYUnidad(Hijo& hijo) {
+    hijo.arranca();
+    files::PosixFile::removeAbandoned(unidades(hijo.sesion).folder(u'A'));
+}
+
 Programa programaArrancado() {
     Programa programa;
     prepara(programa, arranque);
@@ -170,20 +287,31 @@ Programa programaDosEmpresas() {
             eligeEmpresa(hijo, codigo, QStringLiteral("02"));
         }
         const QString datos = hijo.sesion.RutaDatos;
-        QFile layout(datos + "PAR00003.DAT");
-        exige(layout.open(QIODevice::WriteOnly) && layout.write(QByteArray(120, 'p')) == 120, "PAR00003.DAT");
+        escribeFichero(datos + "PAR00003.DAT", QByteArray(120, 'p'));
         // A database of the old code that does not follow it, and goes with it.
         exige(QFile::copy(datos + "NOM00003.MDB", datos + "NOM00003A.MDB"), "NOM00003A.MDB");
     });
     return programa;
 }
 
-Programa programaAnioNuevo() {
+namespace {
+
+// After the first start, company 00001 saved and chosen in 2002, then `despues` run.
+Programa programaEmpresa(const Paso& despues) {
     Programa programa = programaArrancado();
-    prepara(programa, [](Hijo& hijo) {
+    prepara(programa, [&despues](Hijo& hijo) {
         hijo.arranca();
         guardaFilas(hijo.sesion, QStringLiteral("00001"));
         eligeEmpresa(hijo, QStringLiteral("00001"), QStringLiteral("02"));
+        despues(hijo);
+    });
+    return programa;
+}
+
+} // namespace
+
+Programa programaAnioNuevo() {
+    return programaEmpresa([](Hijo& hijo) {
         dao::Recordset& centros = *hijo.sesion.tabla(ranuras::Centros);
         centros.AddNew();
         centros.setValue(campos::Centros::campo0, QStringLiteral("001"));
@@ -191,7 +319,6 @@ Programa programaAnioNuevo() {
         centros.Update();
         eligeEmpresa(hijo, QStringLiteral("00001"), QStringLiteral("03"));
     });
-    return programa;
 }
 
 Programa programaNominas() {
@@ -229,6 +356,40 @@ Programa programaNominas() {
             exige(QFile::copy(datos.filePath(nombre), programa.datos() + nombre), "the payroll company");
     }
     prepara(programa, arranque);
+    return programa;
+}
+
+Programa programaPrimeraNomina() {
+    Programa programa = programaNominas();
+    prepara(programa, [](Hijo& hijo) {
+        hijo.arranca();
+        for (const auto tipo : {schema::DatabaseKind::Company, schema::DatabaseKind::YearReference})
+            dao::DBEngine::OpenDatabase(hijo.sesion.RutaDatos + schema::databaseFileName(tipo, "00001", "01"))
+                ->QueryDefs()
+                .Delete(QStringLiteral("Consulta"));
+    });
+    return programa;
+}
+
+Programa programaMensajeRed() {
+    Programa programa = programaArrancado();
+    prepara(programa, [](Hijo& hijo) {
+        hijo.arranca();
+        records::claves_red::grabaNumeroFichero(hijo.sesion.RutaDatos, QStringLiteral("000041"));
+        escribeFichero(hijo.sesion.RutaDatos + "IN000041.AFI", "mensaje anterior\r\n");
+    });
+    return programa;
+}
+
+Programa programaTransferencias() {
+    Programa programa = programaEmpresa([](Hijo& hijo) {
+        const auto base = dao::DBEngine::OpenDatabase(
+            hijo.sesion.RutaDatos + schema::databaseFileName(schema::DatabaseKind::Company, "00001", {}));
+        relavo::GrabaTransferencias(*base, {transferencia("00012", "IBANEZ MUNOZ JOSE", "1234,5"),
+                                            transferencia("10007", "ARANA LOPEZ MIREN", "1000")});
+    });
+    QDir().mkpath(programa.unidad());
+    escribeFichero(programa.unidad() + relavo::NombreFicheroDisco, "disco de febrero\r\n");
     return programa;
 }
 

@@ -28,6 +28,16 @@ int cuantasTablasTraspaso();
 void traspaso(Hijo& hijo, int tablas = cuantasTablasTraspaso());
 // The payroll of March 2001 of the two workers of company 00001.
 void nomina(Hijo& hijo);
+// The opening of company 00001's tables of 2001, as a run makes it: its company database's and then its
+// year's reference database's stored query, the first `ficheros` of them; both unless told.
+void abreTablasNomina(Hijo& hijo, int ficheros = 2);
+// The RED affiliation message of one alta of company 00001, message 42 in place of 41.
+void mensajeRed(Hijo& hijo);
+// The transfer file of company 00001's two transfers of March 2002 on drive A, in place of last month's.
+void discoTransferencias(Hijo& hijo);
+// What a writer stopped in the drive folder left there removed, as the transfer writer's next run does
+// first, after the start-up.
+void arranqueYUnidad(Hijo& hijo);
 
 // After the first start.
 Programa programaArrancado();
@@ -38,5 +48,13 @@ Programa programaAnioNuevo();
 // Company 00001 with a centre, two workers and their agreement lines of February and March 2001, February
 // run, the selection of March chosen.
 Programa programaNominas();
+// The same as a company's first run finds it: its company and year's reference databases without their
+// stored query.
+Programa programaPrimeraNomina();
+// Company 00001 active in 2002, message 41 in the data folder and its number in the RED keys record.
+Programa programaMensajeRed();
+// Company 00001 active in 2002 with two transfers in its listing work table, and last month's transfer file
+// on drive A.
+Programa programaTransferencias();
 
 } // namespace crash

@@ -11,18 +11,19 @@
 namespace crash {
 namespace {
 
-// What a program folder holds once the program has started on it.
-QStringList trasArrancar(const Programa& programa) {
-    const Final final = ejecuta(programa, arranque);
+// What a program folder holds once the program has started on it (or once `recupera` has run, for a write
+// whose leftovers another step than the start removes).
+QStringList trasArrancar(const Programa& programa, const Paso& recupera = arranque) {
+    const Final final = ejecuta(programa, recupera);
     EXPECT_EQ(final.avisos, 0) << "the start shows errors";
     return contenido(programa);
 }
 
 // What the program folder holds after `paso` and a start, on a copy of it.
-QStringList tras(const Programa& inicio, const Paso& paso) {
+QStringList tras(const Programa& inicio, const Paso& paso, const Paso& recupera) {
     const Programa programa = inicio.copia();
     EXPECT_EQ(ejecuta(programa, paso).avisos, 0) << "the whole step shows errors";
-    return trasArrancar(programa);
+    return trasArrancar(programa, recupera);
 }
 
 // The lines of `obtenido` that `esperado` lacks, and those it lacks of `esperado`.
@@ -44,23 +45,24 @@ bool esDeEstaParte(int parada) {
 }
 
 // Runs `paso` from the program folder `inicio`, killed at each of its file steps in turn, each time on a copy
-// of it, then starts the program again: the folder holds what the start gives `inicio`, or what it gives
-// after the whole step, or, for a step made of several writes each whole by itself, what it gives after one
-// of the `tramos` (each run from `inicio`).
-void interrumpeEnCadaPaso(const Programa& inicio, const Paso& paso, const std::vector<Paso>& tramos = {}) {
-    std::vector<QStringList> esperados{trasArrancar(inicio.copia())};
-    for (const Paso& tramo : tramos) esperados.push_back(tras(inicio, tramo));
+// of it, then starts the program again (or runs `recupera`): the folder holds what the start gives `inicio`,
+// or what it gives after the whole step, or, for a step made of several writes each whole by itself, what it
+// gives after one of the `tramos` (each run from `inicio`).
+void interrumpeEnCadaPaso(const Programa& inicio, const Paso& paso, const std::vector<Paso>& tramos = {},
+                          const Paso& recupera = arranque) {
+    std::vector<QStringList> esperados{trasArrancar(inicio.copia(), recupera)};
+    for (const Paso& tramo : tramos) esperados.push_back(tras(inicio, tramo, recupera));
     const Programa entero = inicio.copia();
     const Final todo = ejecuta(entero, paso);
     ASSERT_EQ(todo.avisos, 0) << "the whole step shows errors";
-    esperados.push_back(trasArrancar(entero));
+    esperados.push_back(trasArrancar(entero, recupera));
     std::printf("%d file steps\n", todo.pasos);
     for (int parada = 1; parada <= todo.pasos; ++parada) {
         if (!esDeEstaParte(parada)) continue;
         SCOPED_TRACE(testing::Message() << "killed at file step " << parada << " of " << todo.pasos);
         const Programa programa = inicio.copia();
         ASSERT_TRUE(ejecuta(programa, paso, parada).matado);
-        const QStringList obtenido = trasArrancar(programa);
+        const QStringList obtenido = trasArrancar(programa, recupera);
         if (std::find(esperados.begin(), esperados.end(), obtenido) != esperados.end()) continue;
         ADD_FAILURE() << "neither before:\n  " << diferencias(obtenido, esperados.front()).toStdString()
                       << "\nnor after:\n  " << diferencias(obtenido, esperados.back()).toStdString();
@@ -95,6 +97,40 @@ TEST(Crash, RollOver) {
 
 TEST(Crash, PayrollRun) {
     interrumpeEnCadaPaso(programaNominas(), nomina);
+}
+
+// A company's first run: the stored queries its opening makes, the company database's and then the year
+// reference database's, are each written by itself before the run's group writes the payslips' file.
+TEST(Crash, FirstPayrollRun) {
+    interrumpeEnCadaPaso(
+        programaPrimeraNomina(), nomina,
+        {[](Hijo& hijo) { abreTablasNomina(hijo, 1); }, [](Hijo& hijo) { abreTablasNomina(hijo); }});
+}
+
+// The earlier message and its number, or the new message and its number, nothing set aside.
+TEST(Crash, RedMessage) {
+    interrumpeEnCadaPaso(programaMensajeRed(), mensajeRed);
+}
+
+// Last month's transfer file or the new one; what the writer left beside it goes with its next run.
+TEST(Crash, TransferFile) {
+    interrumpeEnCadaPaso(programaTransferencias(), discoTransferencias, {}, arranqueYUnidad);
+}
+
+// Two users writing a message at once in one data folder each write one of their own number: the folder
+// holds what two messages one after the other leave, the later one and its number.
+TEST(Crash, TwoRedMessagesAtOnce) {
+    const Programa inicio = programaMensajeRed();
+    const Programa seguidos = inicio.copia();
+    for (int vez = 0; vez < 2; ++vez) ASSERT_EQ(ejecuta(seguidos, mensajeRed).avisos, 0);
+    const QStringList dosMensajes = contenido(seguidos);
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        const Programa programa = inicio.copia();
+        const auto [uno, otro] = ejecutaALaVez(programa, mensajeRed);
+        EXPECT_EQ(uno.avisos, 0);
+        EXPECT_EQ(otro.avisos, 0);
+        EXPECT_EQ(contenido(programa), dosMensajes);
+    }
 }
 
 // Two programs started at once on one empty data folder queue for its creation: both start cleanly and the
