@@ -58,9 +58,13 @@ Record RecordFile::read(qint64 number) const {
 void RecordFile::write(qint64 number, const Record& record) {
     const qint64 offset = offsetOf(number);
     if (record.length() > recordLength_) rt::raise(59);
-    const QString path = findPath(path_);
-    // The file is never written in place: a copy with the record changed takes its place in one step, so a
-    // reader sees the old records or the new ones and a save cut short leaves the old file. The lock of the
+    putBytes(path_, offset, record.bytes());
+}
+
+void putBytes(const QString& filePath, qint64 offset, const QByteArray& bytes) {
+    const QString path = findPath(filePath);
+    // The file is never written in place: a copy with the bytes changed takes its place in one step, so a
+    // reader sees the old bytes or the new ones and a save cut short leaves the old file. The lock of the
     // file in place makes the saves of other processes queue, each copying the file that the one before left.
     for (;;) {
         PosixFile current(path, PosixFile::Mode::Update);
@@ -71,8 +75,8 @@ void RecordFile::write(qint64 number, const Record& record) {
         copy.takeAccessOf(current);
         copyRange(current, copy, 0, std::min(size, offset));
         if (size < offset) appendBlanks(copy, offset - size);
-        copy.append(record.bytes());
-        copyRange(current, copy, offset + record.length(), size);
+        copy.append(bytes);
+        copyRange(current, copy, offset + bytes.size(), size);
         copy.replace(path);
         copy.close();
         current.close();

@@ -44,4 +44,9 @@ private:
     CodePage page_;
 };
 
+// Puts `bytes` at `offset` (0-based) of the file, looked up without regard to case, as RecordFile::write puts
+// a record: a changed copy takes the file's place in one step, every other byte kept; a gap before `offset`
+// is filled with spaces and a missing file is created.
+void putBytes(const QString& path, qint64 offset, const QByteArray& bytes);
+
 } // namespace files

@@ -16,14 +16,15 @@ QByteArray encodeLines(const QStringList& lines, CodePage page) {
     return bytes;
 }
 
-QStringList decodeLines(QByteArrayView bytes, CodePage page) {
-    if (bytes.endsWith(endOfFileMark)) bytes.chop(1);
+QStringList decodeLines(QByteArrayView bytes, CodePage page, LineEnds ends) {
+    if (ends == LineEnds::Any && bytes.endsWith(endOfFileMark)) bytes.chop(1);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        const bool pair = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if (ends == LineEnds::CrLf ? !pair : bytes[i] != '\r' && bytes[i] != '\n') continue;
         lines << decode(bytes.sliced(start, i - start), page);
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        if (pair) ++i;
         start = i + 1;
     }
     if (start < bytes.size()) lines << decode(bytes.sliced(start), page);
@@ -37,11 +38,11 @@ void writeLines(const QString& path, const QStringList& lines, CodePage page, Wr
     file.close();
 }
 
-QStringList readLines(const QString& path, CodePage page) {
+QStringList readLines(const QString& path, CodePage page, LineEnds ends) {
     PosixFile file(findPath(path), PosixFile::Mode::Read);
     const QByteArray bytes = file.readAt(0, file.size());
     file.close();
-    return decodeLines(bytes, page);
+    return decodeLines(bytes, page, ends);
 }
 
 } // namespace files

@@ -14,9 +14,14 @@ namespace files {
 
 // Each line followed by CR LF.
 QByteArray encodeLines(const QStringList& lines, CodePage page);
-// The lines of a text: CR LF, CR or LF ends a line, text after the last line end is a last line, and a DOS
-// end-of-file mark (Ctrl+Z) at the very end is dropped.
-QStringList decodeLines(QByteArrayView bytes, CodePage page);
+
+// How lines end in a file. Any: CR LF, CR or LF ends a line, and a DOS end-of-file mark (Ctrl+Z) at the very
+// end is dropped. CrLf: only the pair CR LF ends a line and every other byte is text, for files whose lines
+// may hold any byte (scrambled lines).
+enum class LineEnds { Any, CrLf };
+
+// The lines of a text; text after the last line end is a last line.
+QStringList decodeLines(QByteArrayView bytes, CodePage page, LineEnds ends = LineEnds::Any);
 
 enum class WriteMode { Replace, Append };
 
@@ -24,6 +29,6 @@ enum class WriteMode { Replace, Append };
 void writeLines(const QString& path, const QStringList& lines, CodePage page,
                 WriteMode mode = WriteMode::Replace);
 // The lines of the file (looked up without regard to case); a missing file raises 53.
-QStringList readLines(const QString& path, CodePage page);
+QStringList readLines(const QString& path, CodePage page, LineEnds ends = LineEnds::Any);
 
 } // namespace files

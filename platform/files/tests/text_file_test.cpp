@@ -38,6 +38,22 @@ TEST(TextFile, LinesAreSplitAtAnyLineEnd) {
               QStringList{QStringLiteral("PeÑa")});
 }
 
+TEST(TextFile, LinesThatMayHoldAnyByteEndOnlyAtTheCarriageReturnAndLineFeedPair) {
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\rb\nc\r\nd", {"a\rb\nc", "d"}},
+        {"a\n\r\nb\r", {"a\n", "b\r"}},
+        {"a\r\n\x1A", {"a", "\x1A"}},
+        {"\r\n\r\n", {"", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(files::decodeLines(c.bytes, CodePage::Cp1252, files::LineEnds::CrLf), c.lines)
+            << testing::PrintToString(c.bytes);
+}
+
 TEST(TextFile, FilesAreWrittenAppendedAndReadInTheirCodePage) {
     testkit::TempProgramFolder folder;
     const QString path = folder.dataFolder() + "SALIDA.TXT";
