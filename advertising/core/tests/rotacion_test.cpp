@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace publicidad {
@@ -266,118 +267,41 @@ TEST_F(Rotacion, ATickThatComesWhileTheSelectionLetsEventsRunDoesNothing) {
     EXPECT_EQ(estado.rotacion.ContadorSegundos, 7);
 }
 
+// A case of the validity test: the entry, its counter file, the seconds counted and the clock.
+struct Validez {
+    const char* caso;
+    const char* topeDia = "";
+    const char* topeTotal = "";
+    QByteArray contador = {};
+    const char* horas = "00002359";
+    const char* fechas = "0101200131122001";
+    const char* duracion = "10";
+    const char* pausa = "5";
+    qint64 segundos = 0;
+    QTime hora{9, 30};
+    bool valido = true;
+};
+
 TEST_F(Rotacion, AnEntryIsValidUnderItsLimitsInItsWindowsAndOutsideItsOwnPause) {
-    const struct {
-        const char* caso;
-        const char* topeDia;
-        const char* topeTotal;
-        QByteArray contador;
-        const char* horas;
-        const char* fechas;
-        const char* duracion;
-        const char* pausa;
-        qint64 segundos;
-        QTime hora;
-        bool valido;
-    } casos[] = {
-        {"daily limit 3 with 2 today",
-         "3",
-         "",
-         "2    9    \r\n",
-         "00002359",
-         "0101200131122001",
-         "10",
-         "5",
-         0,
-         {9, 30},
-         true},
-        {"daily limit 3 with 3 today",
-         "3",
-         "",
-         "3    9    \r\n",
-         "00002359",
-         "0101200131122001",
-         "10",
-         "5",
-         0,
-         {9, 30},
-         false},
-        {"total limit 3 with 2 in all",
-         "",
-         "3",
-         "9    2    \r\n",
-         "00002359",
-         "0101200131122001",
-         "10",
-         "5",
-         0,
-         {9, 30},
-         true},
-        {"total limit 3 with 3 in all",
-         "",
-         "3",
-         "9    3    \r\n",
-         "00002359",
-         "0101200131122001",
-         "10",
-         "5",
-         0,
-         {9, 30},
-         false},
-        {"limits 0 mean none",
-         "0",
-         "0",
-         "900  900  \r\n",
-         "00002359",
-         "0101200131122001",
-         "10",
-         "5",
-         0,
-         {9, 30},
-         true},
-        {"no counter file", "1", "1", "", "00002359", "0101200131122001", "10", "5", 0, {9, 30}, true},
-        {"equal hours admit their first second",
-         "",
-         "",
-         "",
-         "09300930",
-         "0101200131122001",
-         "10",
-         "5",
-         0,
-         {9, 30},
-         true},
-        {"and only that second", "", "", "", "09300930", "0101200131122001", "10", "5", 0, {9, 30, 1}, false},
-        {"a window across midnight",
-         "",
-         "",
-         "",
-         "22000600",
-         "0101200131122001",
-         "10",
-         "5",
-         0,
-         {23, 0},
-         false},
-        {"hours that are no time", "", "", "", "09  1800", "0101200131122001", "10", "5", 0, {9, 30}, false},
-        {"both date ends count", "", "", "", "00002359", "0102200101022001", "10", "5", 0, {9, 30}, true},
-        {"ended yesterday", "", "", "", "00002359", "0101200131012001", "10", "5", 0, {9, 30}, false},
-        {"starts tomorrow", "", "", "", "00002359", "0202200131122001", "10", "5", 0, {9, 30}, false},
-        {"a date that is no date", "", "", "", "00002359", "0101200130022001", "10", "5", 0, {9, 30}, false},
-        {"after a pause of 20: time 10 pause 20",
-         "",
-         "",
-         "",
-         "00002359",
-         "0101200131122001",
-         "10",
-         "20",
-         20,
-         {9, 30},
-         false},
-        {"time 30", "", "", "", "00002359", "0101200131122001", "30", "20", 20, {9, 30}, true},
-        {"time 5 pause 10", "", "", "", "00002359", "0101200131122001", "5", "10", 20, {9, 30}, true},
-        {"the first selection", "", "", "", "00002359", "0101200131122001", "0", "20", 0, {9, 30}, true},
+    const Validez casos[] = {
+        {.caso = "daily limit 3 with 2 today", .topeDia = "3", .contador = "2    9    \r\n"},
+        {.caso = "daily limit 3 with 3 today", .topeDia = "3", .contador = "3    9    \r\n", .valido = false},
+        {.caso = "total limit 3 with 2 in all", .topeTotal = "3", .contador = "9    2    \r\n"},
+        {.caso = "total limit 3 reached", .topeTotal = "3", .contador = "9    3    \r\n", .valido = false},
+        {.caso = "limits 0 mean none", .topeDia = "0", .topeTotal = "0", .contador = "900  900  \r\n"},
+        {.caso = "no counter file", .topeDia = "1", .topeTotal = "1"},
+        {.caso = "equal hours admit their first second", .horas = "09300930"},
+        {.caso = "and only that second", .horas = "09300930", .hora = {9, 30, 1}, .valido = false},
+        {.caso = "a window across midnight", .horas = "22000600", .hora = {23, 0}, .valido = false},
+        {.caso = "hours that are no time", .horas = "09  1800", .valido = false},
+        {.caso = "both date ends count", .fechas = "0102200101022001"},
+        {.caso = "ended yesterday", .fechas = "0101200131012001", .valido = false},
+        {.caso = "starts tomorrow", .fechas = "0202200131122001", .valido = false},
+        {.caso = "a date that is no date", .fechas = "0101200130022001", .valido = false},
+        {.caso = "a pause of 20 refuses time 10 pause 20", .pausa = "20", .segundos = 20, .valido = false},
+        {.caso = "time 30", .duracion = "30", .pausa = "20", .segundos = 20},
+        {.caso = "time 5 pause 10", .duracion = "5", .pausa = "10", .segundos = 20},
+        {.caso = "the first selection", .duracion = "0", .pausa = "20"},
     };
     ponTabla({{'a', "10", "5"}});
     RegistroBanner& banner = estado.datos.TablaBanners[0];
