@@ -3,6 +3,7 @@
 #include "advertising/core/registro_sucesos.h"
 #include "advertising/core/tests/prueba_publicidad.h"
 #include "platform/files/code_page.h"
+#include "platform/files/file_steps.h"
 #include "platform/files/text_file.h"
 #include "testkit/raised_error.h"
 
@@ -70,6 +71,29 @@ TEST_F(RegistroSucesos, WhatCannotBeWrittenIsLostWithoutAWord) {
     estado.CarpetaBanner = carpeta.path("no_existe/");
     RegistraImpresion(estado, "oferta.gif", "BAN01");
     EXPECT_FALSE(carpeta.exists("no_existe"));
+}
+
+TEST_F(RegistroSucesos, AnImpressionStoppedAtAnyStepLeavesEachFileOldOrNew) {
+    static int pasos;
+    static int falla;
+    const QByteArray cabecera = QByteArray(24, ' ') + "\r\n";
+    for (falla = 1;; ++falla) {
+        SCOPED_TRACE(falla);
+        QFile::remove(ruta("IMPACT05.DAT"));
+        escribe("oferta.D05", Esperado("oferta_antes.D05"));
+        pasos = 0;
+        files::setFileStepWatcher([](files::FileStep, const char*) { return ++pasos != falla; });
+        RegistraImpresion(estado, "oferta.gif", "BAN01");
+        files::setFileStepWatcher(nullptr);
+        const QByteArray log = lee("IMPACT05.DAT");
+        EXPECT_TRUE(log.isEmpty() || log == cabecera || log == Esperado("IMPACT05.DAT"));
+        const QByteArray contador = lee("oferta.D05");
+        EXPECT_TRUE(contador == Esperado("oferta_antes.D05") || contador == Esperado("oferta_impresion.D05"));
+        EXPECT_EQ(QDir(ruta("")).entryList(QDir::Files | QDir::Hidden).size(), log.isEmpty() ? 1 : 2);
+        if (pasos < falla) break;
+        ASSERT_LT(falla, 20);
+    }
+    EXPECT_GT(falla, 3) << "the log's creation and the count's rewrite were each stopped";
 }
 
 TEST(ConAccesoNormal, AnAccessErrorIsTriedThreeTimesMakingTheFileWritable) {
