@@ -7,6 +7,7 @@
 #include "platform/files/record_file.h"
 #include "platform/files/text_file.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -17,10 +18,11 @@ namespace {
 constexpr int kLongitudUltimo = 15;
 
 // A link image: a picture that will not load is passed over and the image still takes its texts.
-void LlenaEnlace(const EstadoPublicidad& estado, BarraEnlaces& barra, int indice, const QString& Imagen,
-                 const QString& Identificador, const QString& Texto, const QString& Direccion) {
-    barra.CargaImagen(indice, EnCarpetaBanner(estado, Imagen.trimmed()));
-    barra.PonTextos(indice, Identificador.trimmed(), Texto.trimmed(), Direccion.trimmed());
+void LlenaEnlace(const EstadoPublicidad& estado, BarraEnlaces& barra, int indice,
+                 const LineaPublicidad& enlace) {
+    barra.CargaImagen(indice, EnCarpetaBanner(estado, rt::Trim(enlace.Imagen)));
+    barra.PonTextos(indice, rt::Trim(enlace.Identificador), rt::Trim(enlace.Texto),
+                    rt::Trim(enlace.Direccion));
 }
 
 // Whether the line is valid today: a date that is no date (a blank line cut short) is no more valid than
@@ -33,14 +35,13 @@ bool EnFecha(const LineaPublicidad& linea, const QDate& hoy) {
 
 void LeeLinea(EstadoPublicidad& estado, BarraEnlaces& barra, const LineaPublicidad& linea, const QDate& hoy) {
     DatosPublicidad& d = estado.datos;
-    if (!EnFecha(linea, hoy) || !ExisteEnCarpetaBanner(estado, linea.Imagen.trimmed())) return;
+    if (!EnFecha(linea, hoy) || !ExisteEnCarpetaBanner(estado, rt::Trim(linea.Imagen))) return;
     const QString modo = linea.Modo.toLower();
     if (linea.Clase == QLatin1String("01")) {
         if (modo == QLatin1String("f")) {
             // Fixed links beyond the bar's images have nowhere to show.
             if (d.NumEnlacesFijos >= barra.NumeroImagenesEnlace()) return;
-            LlenaEnlace(estado, barra, d.NumEnlacesFijos, linea.Imagen, linea.Identificador, linea.Texto,
-                        linea.Direccion);
+            LlenaEnlace(estado, barra, d.NumEnlacesFijos, linea);
             ++d.NumEnlacesFijos;
         } else if (modo == QLatin1String("r")) {
             d.TablaEnlaces.push_back(linea);
@@ -50,8 +51,8 @@ void LeeLinea(EstadoPublicidad& estado, BarraEnlaces& barra, const LineaPublicid
     }
     if (linea.Clase != QLatin1String("02") || (modo != QLatin1String("f") && modo != QLatin1String("r")))
         return;
-    const QString imagen = linea.Imagen.trimmed();
-    if (d.HayUltimo && imagen == d.UltimoBanner.trimmed())
+    const QString imagen = rt::Trim(linea.Imagen);
+    if (d.HayUltimo && imagen == rt::Trim(d.UltimoBanner))
         d.PosicionUltimo = static_cast<int>(d.TablaBanners.size());
     ++(modo == QLatin1String("f") ? d.NumBannersFijos : d.NumBannersRotativos);
     d.TablaBanners.push_back(linea);
@@ -65,10 +66,8 @@ void LlenaBarra(const EstadoPublicidad& estado, BarraEnlaces& barra) {
     const DatosPublicidad& d = estado.datos;
     const int imagenes = barra.NumeroImagenesEnlace();
     const int ultima = std::min(d.NumEnlacesFijos + d.NumEnlacesRotativos - 1, imagenes - 1);
-    for (int i = d.NumEnlacesFijos; i <= ultima; ++i) {
-        const RegistroEnlace& enlace = d.TablaEnlaces[static_cast<std::size_t>(i - d.NumEnlacesFijos)];
-        LlenaEnlace(estado, barra, i, enlace.Imagen, enlace.Identificador, enlace.Texto, enlace.Direccion);
-    }
+    for (int i = d.NumEnlacesFijos; i <= ultima; ++i)
+        LlenaEnlace(estado, barra, i, d.TablaEnlaces[static_cast<std::size_t>(i - d.NumEnlacesFijos)]);
     for (int i = ultima + 1; i < imagenes; ++i) barra.OcultaImagen(i);
     barra.MuestraBotones(false, d.NumEnlacesFijos + d.NumEnlacesRotativos > imagenes);
 }
@@ -98,7 +97,7 @@ QString CargaPublicidad(EstadoPublicidad& estado, BarraEnlaces& barra) {
         for (const QString& cifrada :
              files::readLines(datos, files::CodePage::Cp1252, files::LineEnds::CrLf)) {
             const QString linea = Desencripta(cifrada, estado.Clave);
-            if (linea.trimmed().isEmpty()) continue;
+            if (rt::Trim(linea).isEmpty()) continue;
             LeeLinea(estado, barra, ConvierteLinea(linea), hoy);
         }
         LlenaBarra(estado, barra);

@@ -1,7 +1,6 @@
 #include "advertising/core/contador_banner.h"
 
 #include "advertising/core/ficheros_publicidad.h"
-#include "platform/files/posix_file.h"
 #include "platform/files/record_file.h"
 #include "store/records/campo.h"
 
@@ -33,11 +32,7 @@ void PreparaContador(const QString& ruta, const QDate& hoy) {
     PonAtributosNormales(ruta);
     const QFileInfo fichero(ruta);
     if (!fichero.exists()) {
-        // Made whole under a name of its own: a file cut short never passes for the counts. Another
-        // process that made it first wins.
-        files::PosixFile nuevo = files::PosixFile::createBeside(ruta);
-        nuevo.append(QByteArray(kLongitudCuentas, ' ') + "\r\n");
-        if (nuevo.placeAt(ruta)) nuevo.close();
+        CreaEntero(ruta, QByteArray(kLongitudCuentas, ' ') + "\r\n");
         return;
     }
     if (fichero.lastModified().date() == hoy) return;

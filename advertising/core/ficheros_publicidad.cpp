@@ -3,8 +3,10 @@
 #include "general/core/bas_general.h"
 #include "platform/files/code_page.h"
 #include "platform/files/path_lookup.h"
+#include "platform/files/posix_file.h"
 #include "platform/files/safe_names.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +43,7 @@ QString FicheroVisitas(const QString& codigo) {
 }
 
 QString FicheroContador(const QString& imagen, const QString& codigo) {
-    const QString nombre = imagen.trimmed();
+    const QString nombre = rt::Trim(imagen);
     return nombre.left(nombre.indexOf('.') + 1) + "D" + codigo;
 }
 
@@ -62,6 +64,12 @@ void PonAtributosNormales(const QString& ruta) {
     constexpr QFile::Permissions normales = QFile::ReadOwner | QFile::WriteOwner;
     if (fichero.exists() && (fichero.permissions() & normales) != normales)
         fichero.setPermissions(fichero.permissions() | normales);
+}
+
+void CreaEntero(const QString& ruta, const QByteArray& bytes) {
+    files::PosixFile nuevo = files::PosixFile::createBeside(ruta);
+    nuevo.append(bytes);
+    if (nuevo.placeAt(ruta)) nuevo.close();
 }
 
 void ConAccesoNormal(const QString& ruta, const std::function<void()>& paso) {

@@ -27,6 +27,10 @@ bool ExisteEnCarpetaBanner(const EstadoPublicidad& estado, const QString& nombre
 // files come read-only from elsewhere. A missing file is left missing.
 void PonAtributosNormales(const QString& ruta);
 
+// Makes the missing file holding `bytes`, whole under a name of its own and then renamed, so that a file cut
+// short never passes for one of the component's; when another process made it first, its file stays.
+void CreaEntero(const QString& ruta, const QByteArray& bytes);
+
 // Runs `paso` on the file; a path or file access error (70, 75) makes the file's attributes normal and the
 // step is run again, three times in all; then, as any other error, it reaches the caller.
 void ConAccesoNormal(const QString& ruta, const std::function<void()>& paso);

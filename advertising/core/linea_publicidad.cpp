@@ -1,5 +1,7 @@
 #include "advertising/core/linea_publicidad.h"
 
+#include "platform/runtime/text.h"
+
 namespace publicidad {
 namespace {
 
@@ -29,7 +31,7 @@ constexpr Tramo kTexto{372, 250};
 
 // A number of digits only; nothing for a blank or anything else.
 std::optional<int> Cifras(const QString& texto) {
-    const QString cifras = texto.trimmed();
+    const QString cifras = rt::Trim(texto);
     if (cifras.isEmpty()) return std::nullopt;
     for (QChar c : cifras)
         if (c < '0' || c > '9') return std::nullopt;

@@ -4,7 +4,6 @@
 #include "advertising/core/encriptacion.h"
 #include "advertising/core/ficheros_publicidad.h"
 #include "platform/files/code_page.h"
-#include "platform/files/posix_file.h"
 #include "platform/files/text_file.h"
 #include "platform/runtime/error.h"
 
@@ -28,12 +27,8 @@ void AnadeSuceso(const EstadoPublicidad& estado, const QString& Identificador, Q
     SinAviso([&] {
         const QString ruta = EnCarpetaBanner(estado, FicheroImpactos(estado.CodigoProgramaPublicidad));
         ConAccesoNormal(ruta, [&] {
-            if (!QFileInfo::exists(ruta)) {
-                // The first line is made whole with the file; another process that made it first wins.
-                files::PosixFile nuevo = files::PosixFile::createBeside(ruta);
-                nuevo.append(files::encodeLines({QString(kAnchoCabecera, ' ')}, files::CodePage::Cp1252));
-                if (nuevo.placeAt(ruta)) nuevo.close();
-            }
+            if (!QFileInfo::exists(ruta))
+                CreaEntero(ruta, files::encodeLines({QString(kAnchoCabecera, ' ')}, files::CodePage::Cp1252));
             const QDateTime fecha = estado.reloj();
             const QDateTime hora = estado.reloj();
             const QString linea = RegistroImpacto(fecha, hora, Identificador, TipoSuceso);

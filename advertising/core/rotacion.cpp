@@ -38,7 +38,7 @@ double Numero(const QString& campo) {
 }
 
 // "hh:mm:ss" as seconds; 13 when it is not.
-qint64 Segundos(const QString& espera) {
+qint64 SegundosDeEspera(const QString& espera) {
     const QStringList partes = espera.split(':');
     bool horas = false, minutos = false, segundos = false;
     if (partes.size() == 3) {
@@ -68,7 +68,7 @@ void RotaPublicidad(EstadoPublicidad& estado, PantallaBanner& pantalla) {
     EstadoRotacion& r = estado.rotacion;
     if (!d.HayBanners || r.Seleccionando) return;
     try {
-        if (estado.UltimaActividad.secsTo(estado.reloj()) >= Segundos(estado.TiempoEspera)) {
+        if (estado.UltimaActividad.secsTo(estado.reloj()) >= SegundosDeEspera(estado.TiempoEspera)) {
             BannerEnBlanco(estado, pantalla);
             r.EnReposo = true;
             return;
