@@ -70,6 +70,14 @@ struct ReglaEscape {
     bool fechaPorNumero;     // a start date whose leading number is not 0 (else: not blank once trimmed)
 };
 
+// A date typed in three boxes: the day, the month (its number or its name) and the year (the two digits after
+// a printed "20", or the whole year).
+struct FechaEnPartes {
+    int dia;
+    int mes;
+    int anio;
+};
+
 // What box 3 holds.
 enum class TerceraCaja {
     // The contract's start date, typed as DDMMAA: the third part of the key, kept in a date field.
@@ -171,6 +179,9 @@ struct ModelSpec {
     bool rellenoSoloConocido = false;
     // Boxes a window that keeps nothing takes as dates: typed as DDMMAA, shown as "dd/mm/yy".
     std::vector<int> fechasSinCampo = {};
+    // Dates typed in three boxes each: a part that makes the date impossible is refused as a date box refuses
+    // one, and its box gets back what it held.
+    std::vector<FechaEnPartes> fechasEnPartes = {};
     // The model's own step as a box from 4 on is left, after the box's check.
     AccionCaja alDejar = nullptr;
 

@@ -5,6 +5,7 @@
 #include "store/schema/field_code.h"
 #include "store/schema/table_schema.h"
 
+#include "general/core/fechas_nomina.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
 
@@ -63,6 +64,19 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
             fila.check = [](forms::Control& c) { return general::DejaFecha(c); };
         }
         if (i > 3 && modelo_.alDejar) fila.leave = [this, i](forms::Control&) { accionAlDejar(i); };
+        for (const FechaEnPartes& fecha : modelo_.fechasEnPartes) {
+            if (i != fecha.dia && i != fecha.mes && i != fecha.anio) continue;
+            fila.enter = [this](forms::Control& c) {
+                general::RecuerdaFecha(c);
+                entra(c);
+            };
+            fila.check = [this, fecha](forms::Control& c) {
+                if (general::PartesDeFechaPosibles(texto(fecha.dia), texto(fecha.mes), texto(fecha.anio)))
+                    return true;
+                general::RechazaFecha(c);
+                return false;
+            };
+        }
         filas.push_back(std::move(fila));
     }
     filas[0].check = [this](forms::Control&) { return dejaTrabajador(); };

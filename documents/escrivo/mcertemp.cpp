@@ -201,7 +201,10 @@ const mudral::ModelSpec& MCERTEMP() {
         .rellenoPropio = rellenaCertificado,
         .pasoDesplazamiento = 89,
         .rellenoSoloConocido = true,
-        .fechasSinCampo = {32},
+        // The worker's joining, his contract's end and his leaving the social security.
+        .fechasSinCampo = {32, 33, 35},
+        // The certificate's date at its foot.
+        .fechasEnPartes = {{87, 88, 89}},
         .alDejar = dejaCertificado,
     };
     return modelo;

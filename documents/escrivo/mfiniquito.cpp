@@ -124,6 +124,8 @@ const mudral::ModelSpec& MFINIQUITO() {
         .rellenoPropio = rellenaFiniquito,
         .desconocidoVacia = false,
         .grabarOlvidaTrabajador = true,
+        // The receipt's date: day, month and year.
+        .fechasEnPartes = {{8, 9, 10}},
     };
     return modelo;
 }

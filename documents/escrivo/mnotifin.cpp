@@ -109,6 +109,8 @@ const mudral::ModelSpec& MNOTIFIN() {
         .tercera = mudral::TerceraCaja::FechaDeEdicion,
         .rellenoPropio = rellenaNotificacion,
         .trabajadorNuevoVacia = false,
+        // The contract's end and the signature, each typed as day, month and year.
+        .fechasEnPartes = {{10, 11, 12}, {14, 15, 16}},
     };
     return modelo;
 }

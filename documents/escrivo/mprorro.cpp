@@ -32,6 +32,8 @@ const mudral::ModelSpec& MPRORRO() {
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
         .teclasSegunAspecto = true,
+        // The date of signing at the foot: day, month and the year after "de 20".
+        .fechasEnPartes = {{43, 44, 45}},
     };
     return modelo;
 }

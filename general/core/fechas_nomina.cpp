@@ -3,8 +3,12 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
+#include <QDate>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace general {
 namespace {
@@ -47,6 +51,36 @@ QString NombreMes(int mes) {
                                                         "Septiembre", "Octubre", "Noviembre", "Diciembre"};
     if (mes < 1 || mes > 12) return QString();
     return QString::fromLatin1(nombres[mes - 1]);
+}
+
+bool PartesDeFechaPosibles(const QString& dia, const QString& mes, const QString& anio) {
+    const auto cifras = [](const QString& texto) -> std::optional<int> {
+        const QString t = texto.trimmed();
+        if (t.isEmpty() || t.size() > 4 ||
+            !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt;
+        return t.toInt();
+    };
+    const auto numeroMes = [&]() -> std::optional<int> {
+        if (const auto n = cifras(mes)) return *n;
+        for (int m = 1; m <= 12; ++m)
+            if (mes.trimmed().compare(NombreMes(m), Qt::CaseInsensitive) == 0) return m;
+        // The month's other spelling.
+        if (mes.trimmed().compare(QStringLiteral("Setiembre"), Qt::CaseInsensitive) == 0) return 9;
+        return std::nullopt;
+    };
+    const bool conDia = !dia.trimmed().isEmpty();
+    const bool conMes = !mes.trimmed().isEmpty();
+    const bool conAnio = !anio.trimmed().isEmpty();
+    const std::optional<int> d = cifras(dia);
+    const std::optional<int> m = numeroMes();
+    const std::optional<int> a = cifras(anio);
+    if ((conDia && (!d || *d < 1 || *d > 31)) || (conMes && (!m || *m < 1 || *m > 12)) || (conAnio && !a))
+        return false;
+    if (!conDia || !conMes) return true;
+    // A February of no year yet may be a leap year's.
+    const int anioEntero = conAnio ? (*a < 100 ? 2000 + *a : *a) : 2000;
+    return *d <= QDate(anioEntero, *m, 1).daysInMonth();
 }
 
 } // namespace general

@@ -23,4 +23,10 @@ QString DiasMes(const QString& mes, const QString& anio);
 // "Enero" to "Diciembre"; the empty text for any other number.
 QString NombreMes(int mes);
 
+// Whether the parts of a date typed in three boxes can make one: each part typed reads as one (a day 1 to
+// 31; a month by its number or its name, in any case; a year by its number, one or two digits standing for
+// 20yy as the printed "de 20" before them says, more for the year itself), and the day is a day of the
+// month (of that year's February once the year is typed, else of any). Parts not typed yet are not judged.
+bool PartesDeFechaPosibles(const QString& dia, const QString& mes, const QString& anio);
+
 } // namespace general

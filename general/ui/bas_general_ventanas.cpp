@@ -61,12 +61,16 @@ void RecuerdaFecha(forms::Control& box) {
     box.widget()->setProperty(kFechaAlEntrar, textOf(box));
 }
 
+void RechazaFecha(forms::Control& box) {
+    forms::MsgBox(QStringLiteral("  Fecha incorrecta"));
+    refused(box);
+}
+
 QString ValidaFecha(forms::Control& box) {
     const QString typed = textOf(box);
     if (typed.isEmpty()) return QString();
     if (!EsFechaCorrecta(typed.mid(0, 2) + '/' + typed.mid(2, 2) + '/' + typed.mid(4, 2))) {
-        forms::MsgBox(QStringLiteral("  Fecha incorrecta"));
-        refused(box);
+        RechazaFecha(box);
         return QString();
     }
     // The check above wants a digit in front, so the entry reads as a number and only a leading zero

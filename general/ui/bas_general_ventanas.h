@@ -28,6 +28,9 @@ QString QuitaBarrasFecha(const forms::Control& box);
 
 // Keeps what a date box holds as it is entered, which a date refused puts back.
 void RecuerdaFecha(forms::Control& box);
+// Tells the user the date typed is no date ("Fecha incorrecta"), puts back what the box held when it was
+// entered (RecuerdaFecha) and gives it the focus back.
+void RechazaFecha(forms::Control& box);
 // Checks the DDMMAA (or DMMAA) typed into a date box as it loses the focus and answers it as "dd/mm/yy", or
 // the empty text after telling the user what is wrong, putting back what the box held when it was entered
 // (RecuerdaFecha; the text typed stays when nothing was kept) and giving the box the focus back.

@@ -159,7 +159,7 @@ TEST_F(MCertempTest, AnUnknownWorkerIsSaidAndEmptiesTheWindow) {
     EXPECT_TRUE(enfocada(*v, 1));
 }
 
-// Leaving box 35 builds section 3 from the leaving date of the situation in box 2, whatever box 35 holds:
+// Leaving box 35 builds section 3 from the leaving date of the situation in box 2, whatever date box 35 holds:
 // April and March of 2000 (the leaving closes April: six months back), then the totals. An earlier run's rows
 // go; the remarks stay.
 TEST_F(MCertempTest, LeavingTheSocialSecurityDateBuildsTheContributionTable) {
@@ -169,7 +169,7 @@ TEST_F(MCertempTest, LeavingTheSocialSecurityDateBuildsTheContributionTable) {
     testkit::setBox(*v, 41, "remark");
     for (int i : {48, 78, 79}) testkit::setBox(*v, i, "9");
     for (int vez = 0; vez < 2; ++vez) {
-        deja(*v, 35, "30/04/2000");
+        deja(*v, 35, "300400");
         EXPECT_EQ(cajas(*v, 36, 47), QStringList({"00", "04", "30", "100000", "102000", "remark", "00", "03",
                                                   "31", "90000", "90000", ""}));
         EXPECT_EQ(cajas(*v, 48, 53).join(QString()), "");
@@ -185,11 +185,11 @@ TEST_F(MCertempTest, WithoutALeavingDateOrAHistoryTheTableStaysAsItWas) {
     auto v = abre();
     deja(*v, 1, "12");
     testkit::setBox(*v, 36, "zz");
-    deja(*v, 35, "x");
+    deja(*v, 35, "300400");
     EXPECT_EQ(testkit::boxText(*v, 36), "zz") << "situation 010 has no leaving date";
     deja(*v, 2, "5");
     testkit::setBox(*v, 36, "zz");
-    deja(*v, 35, "x");
+    deja(*v, 35, "300400");
     EXPECT_EQ(testkit::boxText(*v, 36), "zz") << "situation 005 is not on file";
     EXPECT_EQ(mensajes.prompts(), QStringList({"Debe asociar un centro a este trabajador y situación"}));
 
@@ -198,7 +198,7 @@ TEST_F(MCertempTest, WithoutALeavingDateOrAHistoryTheTableStaysAsItWas) {
                                 {{QStringLiteral("Historico"), {}}});
     deja(*v, 2, "2");
     testkit::setBox(*v, 36, "zz");
-    deja(*v, 35, "x");
+    deja(*v, 35, "300400");
     EXPECT_EQ(testkit::boxText(*v, 36), "zz");
     ASSERT_EQ(mensajes.prompts().size(), 2);
     EXPECT_TRUE(mensajes.prompts()[1].startsWith("3078")) << mensajes.prompts()[1].toStdString();
@@ -247,7 +247,7 @@ TEST_F(MCertempTest, PrintsOnBlankSheetsOrOnTheForm) {
     auto v = abre();
     deja(*v, 1, "12");
     deja(*v, 2, "2");
-    deja(*v, 35, "30/04/2000");
+    deja(*v, 35, "300400");
     for (const bool blanco : {true, false}) {
         // Each print on a printer of its own, which the library then takes as chosen.
         moduloEscrivo().imprContrato = {};

@@ -194,7 +194,10 @@ TEST_F(ProrrogaIncentivosTest, ANoticeIsKeptShownAgainAndPrintedOnOneSheetACopy)
     porLaEntrada(MPRORRO(), [&](forms::Ventana& v) {
         tecleaYDeja(v, 1, "12");
         tecleaYDeja(v, 3, "010203");
-        for (int caja = 29; caja <= 45; ++caja) testkit::setBox(v, caja, QString::number(caja));
+        for (int caja = 29; caja <= 42; ++caja) testkit::setBox(v, caja, QString::number(caja));
+        // The date of signing, day, month and year.
+        for (const auto& [caja, texto] : {std::pair{43, "15"}, std::pair{44, "mayo"}, std::pair{45, "02"}})
+            testkit::setBox(v, caja, texto);
         testkit::setBox(v, 13, "AE");
         const QStringList enPantalla = cajas(v, 1, 45);
         testkit::press(v, "Grabar");
@@ -213,7 +216,7 @@ TEST_F(ProrrogaIncentivosTest, ANoticeIsKeptShownAgainAndPrintedOnOneSheetACopy)
             ASSERT_EQ(trabajo.pages.size(), 1);
             const printer::RecordedPage& hoja = trabajo.pages[0];
             for (const char* texto : {"COMUNICACIÓN DE PRORROGA DE CONTRATO DE TRABAJO", "PEREZ LOPEZ, JUAN",
-                                      "15/04/70", "45", "menor,si procede."})
+                                      "15/04/70", "mayo", "menor,si procede."})
                 EXPECT_TRUE(impreso(hoja, QString::fromUtf8(texto))) << texto;
             for (const char* texto : {"00012", "Nº de Trabajador", "01/02/03"})
                 EXPECT_FALSE(impreso(hoja, QString::fromUtf8(texto))) << texto;

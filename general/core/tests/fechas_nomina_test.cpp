@@ -36,4 +36,23 @@ TEST(NombreMes, NamesTheTwelveMonthsAndNothingElse) {
     EXPECT_EQ(general::NombreMes(13), "");
 }
 
+// The parts of a date typed apart: each part that is typed reads as one, and the day fits its month.
+TEST(PartesDeFecha, AreADateWhenEachPartReadsAndTheDayFitsItsMonth) {
+    const struct {
+        const char* dia;
+        const char* mes;
+        const char* anio;
+        bool fecha;
+    } casos[] = {
+        {"31", "marzo", "02", true}, {"31", "FEBRERO", "02", false},  {"30", "Abril", "02", true},
+        {"31", "abril", "", false},  {"29", "2", "04", true},         {"29", "02", "2002", false},
+        {"29", "febrero", "", true}, {"15", "Setiembre", "01", true}, {"0", "3", "02", false},
+        {"3a", "3", "02", false},    {"1", "marzos", "02", false},    {"1", "13", "02", false},
+        {"", "", "", true},          {"", "junio", "x", false},       {"31", "", "01", true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(general::PartesDeFechaPosibles(c.dia, c.mes, c.anio), c.fecha)
+            << c.dia << " " << c.mes << " " << c.anio;
+}
+
 } // namespace

@@ -203,7 +203,7 @@ TEST_F(Documentos, TheCertificateProposesTheHighestSituationAndShowsThePayrollRu
         deja(v, 1, "1");
         EXPECT_EQ(testkit::boxText(v, 2), "001");
         EXPECT_EQ(testkit::boxText(v, 13), "GARCIA LOPEZ, ANA");
-        deja(v, 35, "15/03/2001");
+        deja(v, 35, "150301");
         EXPECT_EQ(testkit::boxText(v, 36) + testkit::boxText(v, 37), "0102");
         EXPECT_FALSE(testkit::boxText(v, 38).isEmpty());
         EXPECT_EQ(testkit::boxText(v, 42), "");
@@ -362,6 +362,64 @@ TEST_F(Documentos, PrintedPagesKeepEveryLineInsideTheSheetAndClearOfTheOthers) {
         }
         EXPECT_EQ(paginas, QLatin1String(ventana) == QLatin1String("MPRORRO") ? 1 : 2) << ventana;
     }
+}
+
+// A date typed in parts (day, month by name or number, year) is refused as every date box refuses one: "Fecha
+// incorrecta", and the box keeps what it held; the certificate's end dates are date boxes like its others.
+TEST_F(Documentos, AnImpossibleDateIsRefusedWhereItsPartsAreTypedApart) {
+    const struct {
+        const char* entrada;
+        const char* ventana;
+        int dia; // the day box; the month and the year follow it
+        const char* anio;
+    } casos[] = {{"mnu_notifi_fincontra", "MNOTIFIN", 10, "02"},
+                 {"mnu_notifi_fincontra", "MNOTIFIN", 14, "2002"},
+                 {"mnu_finiquito", "MFINIQUITO", 8, "02"},
+                 {"mnu_comunica_prorroga", "MPRORRO", 43, "02"},
+                 {"mnu_certiempre", "MCERTEMP", 87, "02"}};
+    for (const auto& c : casos) {
+        desdeElMenu(c.entrada, c.ventana, [&](forms::Ventana& v) {
+            testkit::typeInto(v, 1, "1");
+            testkit::pressKey(v, Qt::Key_Tab);
+            for (const auto& [caja, texto] :
+                 {std::pair{c.dia, "31"}, std::pair{c.dia + 1, "marzo"}, std::pair{c.dia + 2, c.anio}})
+                testkit::typeInto(v, caja, QString::fromLatin1(texto));
+            testkit::typeInto(v, c.dia + 1, "FEBRERO");
+            qsizetype antes = mensajes.prompts().size();
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{"  Fecha incorrecta"})
+                << c.ventana << " " << c.dia;
+            EXPECT_EQ(testkit::boxText(v, c.dia + 1), "marzo") << c.ventana << " " << c.dia;
+            EXPECT_EQ(v.ActiveControl(), &v.control("Text1", c.dia + 1)) << c.ventana << " " << c.dia;
+
+            // 29 February is a date of 2004, the month typed by its number; the year 2002 then is refused.
+            const QString bisiesto = QString::fromLatin1(c.anio).replace("02", "04");
+            antes = mensajes.prompts().size();
+            testkit::typeInto(v, c.dia + 2, bisiesto);
+            testkit::typeInto(v, c.dia, "29");
+            testkit::typeInto(v, c.dia + 1, "2");
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(mensajes.prompts().mid(antes), QStringList()) << c.ventana << " " << c.dia;
+            testkit::typeInto(v, c.dia + 2, QString::fromLatin1(c.anio));
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{"  Fecha incorrecta"})
+                << c.ventana << " " << c.dia;
+            EXPECT_EQ(testkit::boxText(v, c.dia + 2), bisiesto) << c.ventana << " " << c.dia;
+        });
+    }
+    desdeElMenu("mnu_certiempre", "MCERTEMP", [&](forms::Ventana& v) {
+        testkit::typeInto(v, 1, "1");
+        testkit::pressKey(v, Qt::Key_Tab);
+        for (int caja : {33, 35}) {
+            testkit::typeInto(v, caja, "310302");
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(testkit::boxText(v, caja), "31/03/02") << caja;
+            const qsizetype antes = mensajes.prompts().size();
+            testkit::typeInto(v, caja, "310202");
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{"  Fecha incorrecta"}) << caja;
+        }
+    });
 }
 
 } // namespace
