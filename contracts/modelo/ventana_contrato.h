@@ -4,7 +4,7 @@
 #include "store/schema/campo.h"
 
 #include "general/ui/sesion_libreria.h"
-#include "general/ui/ventana_registro.h"
+#include "general/ui/ventana_formulario.h"
 
 #include "platform/dao/types.h"
 #include "platform/runtime/dates.h"
@@ -32,7 +32,7 @@ class LibreriaImprContrato;
 // leaves the window as it opened: empty, at its top, the focus in the worker box; Borrar removes the kept
 // contract at once; Cancela empties the window; Salir closes it without a question. The mouse wheel moves
 // the document as the scroll bar does.
-class VentanaContrato : public general::VentanaRegistro {
+class VentanaContrato : public general::VentanaFormulario {
     Q_OBJECT
 public:
     // `impresion`: the contract print dialog's state of the library that opens the window.
@@ -62,9 +62,6 @@ public:
     // True, after saying which and with the focus on its box, when a part of the key is missing (ValidaClave
     // of the contract models that check the key before a save).
     virtual bool FaltaClave();
-    // Where box `indice` stands on the document, in twips from its top; 0 for a box without a page.
-    int PosicionCampo(int indice) const;
-    QRect RectanguloBanner() const override;
     // The lookup pictures beside the key boxes, and F2 in those boxes: 1 the workers' list, 2 the worker's
     // situations; any other number opens nothing.
     virtual void Image1_Click(int Index);
@@ -76,11 +73,6 @@ public:
     // The print button: the contract print dialog over the window as it stands.
     void Impresora_Click();
 
-    // The box that had the focus last; 0 until a box has had it.
-    int CampoActual() const { return CampoActual_; }
-    // Whether the document is gliding to an end, box by box of 250 twips: keys typed meanwhile are dropped.
-    bool Desplazando() const { return Desplazando_; }
-
 protected:
     // A window of its own kind on the frame: it binds its boxes itself, with defineCampos.
     struct CamposPropios {};
@@ -90,9 +82,7 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onResize() override { CenterOnScreen(); }
-    void onKeyDown(int& keyCode, int shift) override;
-    void onKeyPress(int& keyAscii) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void teclaEnCaja(forms::EventArgs& args) override;
     void escribe() override;
     void teclaEscape() override;
     void onUnload(int& cancel) override;
@@ -102,7 +92,6 @@ protected:
     void entra(forms::Control& caja);
     // The number at the front of the box in the picture; zero (and a box without a number) a single blank.
     void normaliza(int caja, const QString& mascara);
-    void enfocaCampoActual();
     // The focus to the first key box still empty: the worker, else the situation.
     void enfocaClaveVacia();
     // After a save: as after the window's opening.
@@ -143,15 +132,6 @@ private:
     std::vector<forms::FieldRow> filas();
     // A document's hidden box 3 dates its last edit: today, whenever a box takes the focus.
     void fechaDeEdicion();
-    void teclaEnCaja(forms::EventArgs& args);
-    // The height of document the window shows above the button bar.
-    int alturaVisible() const;
-    // Where box `indice` stands on the screen: negative above the view, beyond the visible height below it.
-    int lugarEnPantalla(int indice) const;
-    void muestraCaja(int indice);
-    void desliza(int hasta);
-    void paginaArriba();
-    void paginaAbajo();
     void consultaTrabajador();
     void consultaSituacion();
     bool dejaTrabajador();
@@ -173,11 +153,6 @@ private:
     // The window's contract as texts, one per field of the table, as the field table shows and saves it.
     QStringList fila_;
     Cajas cajas_{*this};
-    int CampoActual_ = 0;
-    int AlturaVisible = 0;
-    // The shift state of the last key pressed or released in a box: Shift 1, Ctrl 2, Alt 4.
-    int EstadoShift = 0;
-    bool Desplazando_ = false;
 };
 
 // The start date of a contract key as the table keeps it: the box's "dd/mm/yy" (years up to 29 in this

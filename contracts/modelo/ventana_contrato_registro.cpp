@@ -185,18 +185,4 @@ void VentanaContrato::Cancela_Click() {
     SetMousePointer(0);
 }
 
-int VentanaContrato::PosicionCampo(int indice) const {
-    try {
-        const forms::Control& caja = campo(indice);
-        const QString tag = caja.Tag();
-        const QChar pagina = tag.isEmpty() ? QChar() : tag.front();
-        if (pagina < u'1' || pagina > u'3') return 0;
-        const forms::Control& panel = control(QStringLiteral("Panel") + pagina);
-        return static_cast<std::int16_t>(panel.Top() + caja.Top());
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-        return 0;
-    }
-}
-
 } // namespace mudral
