@@ -1,0 +1,141 @@
+// The boxes of returns 110 and 111 extracted from the form-190 payees, and the total with the payment part.
+#include "taxforms/declaraciones/calculos_declaracion.h"
+
+#include "../../core/tests/ventana_prueba.h"
+
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/dao/recordset.h"
+#include "testkit/schema_tables.h"
+#include "testkit/temp_program_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace fiscarn::prueba {
+namespace {
+
+namespace man190 = campos::Man190;
+
+// A month's cash amount, withholding, value in kind, payments on account made and passed on.
+using Importes = std::array<const char*, 5>;
+
+testkit::Row perceptor(const char* empresa, const char* nif, const char* clave,
+                       const std::map<int, Importes>& meses) {
+    std::map<int, rt::Variant> valores{{man190::campo0, empresa}, {man190::campo1, nif},
+                                       {man190::campo2, "2001"},  {man190::campo3, clave},
+                                       {man190::campo4, "01"},    {man190::campo5, "1"}};
+    for (const auto& [mes, importes] : meses)
+        for (int i = 0; i < 5; ++i)
+            if (importes[i] && *importes[i]) valores[man190::campo7 + 6 * (mes - 1) + i] = importes[i];
+    return testkit::rowWith(101, valores);
+}
+
+VentanaPrueba declaracion(const QString& empresa, const QString& periodo, const QString& relleno = {}) {
+    std::map<int, VentanaPrueba::Caja> cajas;
+    for (int i = 1; i <= 55; ++i) cajas[i] = {relleno};
+    cajas[4].texto = empresa;
+    cajas[6].texto = periodo;
+    return VentanaPrueba(cajas, Modelo110().indices);
+}
+
+class Calculos : public ::testing::Test {
+protected:
+    Calculos() {
+        estado.sesion.MiT[ranuras::Man190] = testkit::buildTable(
+            carpeta.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
+            {"Man190",
+             {perceptor("00001", "11111111H", "A", {{4, {"100000", "15000"}}, {7, {"2000", "300"}}}),
+              perceptor("00001", "11111111H", "B", {{5, {"50000", "12,50"}}, {6, {"", "", "3000", "450", "50"}}}),
+              perceptor("00001", "22222222J", "A", {{4, {"-500"}}}),
+              perceptor("00001", "33333333P", "J", {{4, {"3000", "450"}}}),
+              perceptor("00001", "33333333P", "G", {{7, {"1000,5"}}}),
+              perceptor("00001", "44444444A", "H", {{5, {"", "", "800", "80"}}}),
+              perceptor("00001", "55555555K", "K", {{7, {"500", "100"}}}),
+              perceptor("00001", "66666666Q", "L", {{4, {"9999", "999"}}}),
+              perceptor("00002", "77777777B", "A", {{4, {"7777", "777"}}})}});
+    }
+
+    testkit::TempProgramFolder carpeta;
+    EstadoFiscarn estado;
+};
+
+// Each section adds up its keys once over the months of the period; key L and other companies go nowhere.
+TEST_F(Calculos, TheSectionsAreTheSumsOfTheirKeysOverThePeriod) {
+    const struct {
+        const DisenoDeclaracion& diseno;
+        const char* periodo;
+        std::map<int, QString> cajas; // the others empty
+    } casos[] = {
+        // A and B: two payees in cash (the negative one not counted, but taken off), one in kind.
+        {Modelo110(),
+         "2T",
+         {{19, "2"}, {20, "149500"}, {21, "15013"}, {22, "1"}, {23, "3000"}, {24, "500"},
+          {25, "1"}, {26, "3000"}, {27, "450"},
+          {34, "1"}, {35, "800"}, {36, "80"}}},
+        {Modelo111(),
+         "07",
+         {{19, "1"}, {20, "2000"}, {21, "300"}, {25, "1"}, {26, "1001"}, {37, "1"}, {38, "500"}, {39, "100"}}},
+        {Modelo111(), "04", {{19, "1"}, {20, "99500"}, {21, "15000"}, {25, "1"}, {26, "3000"}, {27, "450"}}},
+        {Modelo110(), "4T", {}},
+    };
+    for (const auto& c : casos) {
+        VentanaPrueba v = declaracion("00001", c.periodo, "typed");
+        AlEntrar(estado, v, c.diseno);
+        for (int i = 19; i <= 42; ++i) EXPECT_EQ(v.Text1(i), c.cajas.contains(i) ? c.cajas.at(i) : QString())
+            << c.diseno.nombre << " " << c.periodo << " box " << i;
+        EXPECT_EQ(v.Text1(43), "typed") << "the total is the calculation's";
+    }
+}
+
+// A company without payees, or one after every company on file, empties the boxes.
+TEST_F(Calculos, ACompanyWithoutPayeesHasEmptyBoxes) {
+    for (const char* empresa : {"00000", "00003", "99999"}) {
+        VentanaPrueba v = declaracion(empresa, "2T", "typed");
+        AlEntrar(estado, v, Modelo110());
+        EXPECT_EQ(v.textos(19, 42), QStringList(24, QString())) << empresa;
+        EXPECT_EQ(estado.NumPerceptores, 0);
+    }
+}
+
+// The mend: an empty or zero period summed month 0, which the payee rows have no fields for.
+TEST_F(Calculos, APeriodOutsideTheYearExtractsNothing) {
+    for (const auto& [diseno, periodo] : {std::pair{&Modelo110(), ""}, std::pair{&Modelo110(), "0T"},
+                                           std::pair{&Modelo110(), "5T"}, std::pair{&Modelo111(), " "},
+                                           std::pair{&Modelo111(), "00"}, std::pair{&Modelo111(), "13"}}) {
+        VentanaPrueba v = declaracion("00001", periodo, "typed");
+        AlEntrar(estado, v, *diseno);
+        EXPECT_EQ(v.textos(19, 42), QStringList(24, "typed")) << diseno->nombre << " '" << periodo << "'";
+    }
+}
+
+TEST(MesesDelPeriodo, QuartersAndMonths) {
+    EXPECT_EQ(MesesDelPeriodo("Trimestral", "1T"), (std::pair{1, 3}));
+    EXPECT_EQ(MesesDelPeriodo("Trimestral", "4T"), (std::pair{10, 12}));
+    EXPECT_EQ(MesesDelPeriodo("Mensual", "12"), (std::pair{12, 12}));
+    EXPECT_EQ(MesesDelPeriodo("Mensual", "1T"), (std::pair{1, 1}));
+    EXPECT_EQ(MesesDelPeriodo("Anual", "01"), std::nullopt);
+}
+
+// The total adds the withholding boxes as typed, rounds once, and the payment part follows it.
+TEST_F(Calculos, TheTotalAddsTheWithholdingsAndGivesThePaymentPart) {
+    VentanaPrueba v = declaracion("00001", "1T");
+    v.SetText1(21, "100,5");
+    v.SetText1(24, "200");
+    v.SetText1(20, "99999");
+    EXPECT_EQ(CALCULOS(estado, v, Modelo110()), "301");
+    EXPECT_EQ(v.Text1(43), "301");
+    EXPECT_EQ(v.Text1(47), "301");
+    EXPECT_EQ(v.Text1(44), "");
+
+    v.SetText1(42, "-500");
+    EXPECT_EQ(CALCULOS(estado, v, Modelo110()), "-200") << "-199,5 rounded away from zero";
+    EXPECT_EQ(v.Text1(47), "");
+    EXPECT_EQ(v.Text1(44), "X");
+    v.SetText1(42, "-300,5");
+    EXPECT_EQ(CALCULOS(estado, v, Modelo110()), "");
+    EXPECT_EQ(v.Text1(44), "X");
+}
+
+} // namespace
+} // namespace fiscarn::prueba
