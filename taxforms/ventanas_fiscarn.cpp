@@ -1,6 +1,7 @@
 #include "taxforms/ventanas_fiscarn.h"
 
 #include "taxforms/certificados/imprime_cert_anexos_nuevos.h"
+#include "taxforms/declaraciones/ventana_declaracion.h"
 #include "taxforms/m190_ma01.h"
 
 #include "platform/forms/message_box.h"
@@ -20,10 +21,18 @@ struct Entrada {
 // The windows the main program and the library's own windows open by name.
 std::vector<Entrada>& tabla() {
     static std::vector<Entrada> ventanas = {
-        {"M110PA01", {}},
+        {"M110PA01",
+         [](ModuloFiscarn& m) {
+             VentanaDeclaracion v(m, Modelo110());
+             forms::showModal(v);
+         }},
         {"N110PA01", {}},
         {"E110PA01", {}},
-        {"M111PA01", {}},
+        {"M111PA01",
+         [](ModuloFiscarn& m) {
+             VentanaDeclaracion v(m, Modelo111());
+             forms::showModal(v);
+         }},
         {"N111PA01", {}},
         {"M190MA01",
          [](ModuloFiscarn& m) {

@@ -38,6 +38,8 @@ enum KeyCode : int {
     vbKeyF2 = 113,
     vbKeyF3 = 114,
     vbKeyF12 = 123,
+    vbKeyF5 = 116,
+    vbKeyF8 = 119,
 };
 
 enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };

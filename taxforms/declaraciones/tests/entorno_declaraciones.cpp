@@ -1,0 +1,144 @@
+#include "entorno_declaraciones.h"
+
+#include "taxforms/cls_fiscarn.h"
+
+#include "store/records/carga_configuracion.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/com/create_object.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/ventana.h"
+#include "platform/runtime/dates.h"
+#include "session/module_library.h"
+#include "testkit/window_actions.h"
+
+#include <QProcess>
+
+namespace fiscarn::prueba {
+namespace {
+
+namespace man190 = campos::Man190;
+
+std::shared_ptr<dao::Recordset> abreTabla(const std::shared_ptr<dao::Database>& base, const QString& tabla,
+                                          const QString& indice) {
+    auto rs = base->OpenRecordset(tabla, dao::dbOpenTable);
+    rs->setIndex(indice);
+    return rs;
+}
+
+testkit::Row perceptor(const char* nif, const char* clave, const std::map<int, std::pair<const char*, const char*>>& meses) {
+    std::map<int, rt::Variant> valores{{man190::campo0, "00001"}, {man190::campo1, nif}, {man190::campo2, "2001"},
+                                       {man190::campo3, clave},   {man190::campo4, "01"}, {man190::campo5, "1"}};
+    for (const auto& [mes, importes] : meses) {
+        valores[man190::campo7 + 6 * (mes - 1)] = importes.first;
+        valores[man190::campo8 + 6 * (mes - 1)] = importes.second;
+    }
+    return testkit::rowWith(101, valores);
+}
+
+} // namespace
+
+EntornoDeclaraciones::EntornoDeclaraciones() {
+    QByteArray generales(254, ' ');
+    generales.replace(0, 13, "Madrid-Centro");
+    generales.replace(25, 6, "Retiro");
+    generales.replace(45, 5, "28011");
+    generales.replace(202, 4, "NSP1");
+    programa.writeFile("DATOS/IMPM0999.DAT", generales);
+
+    store::Sesion& s = modulo().sesion;
+    std::map<int, rt::Variant> bernal{{0, "00001"},  {4, "B12345674"}, {5, "Zapatería Bernal, S.L."},
+                                      {6, "CL"},     {7, "Mayor"},     {8, "12"},
+                                      {12, "31001"}, {13, "Pamplona"}, {14, "Navarra"},
+                                      {15, "948123456"}};
+    for (const auto& [campo, valor] : std::map<int, const char*>{{16, "2100"}, {17, "0001"}, {18, "11"},
+                                                                  {19, "1111111111"}, {24, "0049"}, {25, "0002"},
+                                                                  {26, "22"}, {27, "2222222222"}, {36, "X"},
+                                                                  {40, "2"}})
+        bernal[campo] = valor;
+    empresas = testkit::buildTables(
+        programa.dataFolder(), "EMPRESAS.MDB", schema::DatabaseKind::General,
+        {{"Empresas", {testkit::rowWith(41, bernal), testkit::rowWith({{0, "00003"}, {5, "Almacenes Ruiz"}})}},
+         {"Delegaciones",
+          {testkit::rowWith({{0, "28600"}, {1, "Madrid"}}), testkit::rowWith({{0, "28011"}, {1, "Retiro"}}),
+           testkit::rowWith({{0, "31600"}, {1, "Navarra"}})}},
+         {"Calles", {testkit::rowWith({{0, "CL"}, {1, "Calle"}}), testkit::rowWith({{0, "PZ"}, {1, "Plaza"}})}}});
+    tribel = testkit::buildTables(
+        programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
+        {{"M110", {}},
+         {"M111", {}},
+         {"Man190",
+          {perceptor("11111111H", "A", {{4, {"100000", "15000"}}, {7, {"2000", "300"}}}),
+           perceptor("55555555K", "K", {{7, {"500", "100"}}})}}});
+    s.MiBD = tribel;
+    s.MiBE = empresas;
+    s.MiT[ranuras::Delegaciones] = abreTabla(empresas, "Delegaciones", "Icampo0");
+    s.MiT[ranuras::Calles] = abreTabla(empresas, "Calles", "Icampo0");
+    s.MiT[ranuras::EmpresasModelos] = abreTabla(empresas, "Empresas", "Icampo0");
+    s.MiT[ranuras::M110] = abreTabla(tribel, "M110", "Icampo1_3");
+    s.MiT[ranuras::M111] = abreTabla(tribel, "M111", "Icampo1_3");
+    s.MiT[ranuras::Man190] = abreTabla(tribel, "Man190", "Icampo0_1_2_3_4_5");
+    s.FechaTrabajo = rt::DateSerial(2001, 3, 5);
+    s.AnioTrabajo = "01";
+    records::CargaConfiguracion(s);
+}
+
+EntornoDeclaraciones::~EntornoDeclaraciones() {
+    ModuloFiscarn& m = modulo();
+    m.sesion.MiT.assign(session::kRecordsetSlots, nullptr);
+    m.sesion.MiBD.reset();
+    m.sesion.MiBE.reset();
+    m.OrdenConsulta = 0;
+    m.DevueltoConsulta.clear();
+    m.EmpresaNueva = false;
+    m.ModeloNuevo = false;
+    m.FormularioModelo = nullptr;
+}
+
+QStringList EntornoDeclaraciones::abre(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario) {
+    QStringList abiertas;
+    forms::InterceptModal intercepta([&](forms::Ventana& v) {
+        abiertas << v.Name();
+        usuario(v);
+    });
+    auto sesion = com::CreateObject<session::ClsMarcoll>(session::kClsMarcollClassId);
+    sesion->setFecha(rt::DateSerial(2001, 3, 5));
+    sesion->setAnioPrograma(QStringLiteral("01"));
+    auto fiscarn = com::CreateObject<session::TaxFormsLibrary>(kClsFiscarnClassId);
+    session::RecordsetArray MiT = modulo().sesion.MiT;
+    fiscarn->Carga_Modelo(ventana, tribel, empresas, MiT, sesion);
+    return abiertas;
+}
+
+std::vector<QStringList> EntornoDeclaraciones::filas(const QString& tabla, int campos) {
+    const auto base = tabla.startsWith(QLatin1String("M11")) ? tribel : empresas;
+    auto rs = base->OpenRecordset(tabla, dao::dbOpenTable);
+    return testkit::rowsOf(*rs, campos);
+}
+
+QString EntornoDeclaraciones::rutaTribel() const {
+    return programa.dataFolder() + "TRIBEL01.MDB";
+}
+
+QString EntornoDeclaraciones::rutaEmpresas() const {
+    return programa.dataFolder() + "EMPRESAS.MDB";
+}
+
+void EntornoDeclaraciones::otroTerminal(const QString& base, const QString& sql) {
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-bail"), QStringLiteral("-cmd"),
+                                            QStringLiteral(".load %1").arg(TOVEL_SQLITE_EXTENSION), base, sql});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+}
+
+void eligeDeclaracion(forms::Ventana& v, const QString& empresa, const QString& periodo) {
+    testkit::typeInto(v, 4, empresa);
+    testkit::enterBox(v, 5);
+    testkit::typeInto(v, 6, periodo);
+    testkit::enterBox(v, 19);
+}
+
+} // namespace fiscarn::prueba

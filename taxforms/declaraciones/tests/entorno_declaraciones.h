@@ -1,0 +1,54 @@
+#pragma once
+
+#include "taxforms/modulo_fiscarn.h"
+
+#include "platform/forms/scripted_messages.h"
+#include "testkit/registry.h"
+#include "testkit/schema_tables.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace forms {
+class Ventana;
+}
+
+namespace fiscarn::prueba {
+
+// The tax-forms library's module state for the working year 01 (working date 5 March 2001) over a temporary
+// program folder that registers the library, the session classes, the tax-forms lookup and the listing grid:
+// the general settings with the tax office "Madrid-Centro" / "Retiro" / "28011"; the tax offices 28600 and
+// 28011, two street types; the companies 00001 "Zapatería Bernal, S.L." (with two bank accounts, the second
+// for the debits) and 00003 "Almacenes Ruiz"; the form-190 payees of company 00001 (key A: 100000 and a
+// withholding of 15000 in April, 2000 and 300 in July; key K: 500 and 100 in July); empty returns 110 and
+// 111. Reset afterwards.
+class EntornoDeclaraciones : public ::testing::Test {
+protected:
+    EntornoDeclaraciones();
+    ~EntornoDeclaraciones() override;
+
+    ModuloFiscarn& modulo() { return moduloFiscarn(); }
+
+    // The library entry as the main program calls it for the window ("M110Pa01", "M111Pa01"); `usuario`
+    // acts on each window that opens modally. The names of the windows that opened.
+    QStringList abre(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario);
+
+    // The rows of a table of the tax-forms or companies database, their first `campos` fields as text.
+    std::vector<QStringList> filas(const QString& tabla, int campos);
+    // SQL run by another terminal: the sqlite3 shell on its own connection to the database.
+    void otroTerminal(const QString& base, const QString& sql);
+    QString rutaTribel() const;
+    QString rutaEmpresas() const;
+
+    testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Lookra"}};
+    forms::ScriptedMessages mensajes;
+    std::shared_ptr<dao::Database> tribel;
+    std::shared_ptr<dao::Database> empresas;
+};
+
+// A user's steps on a return window: the company typed and left, the period typed and left (the focus then
+// in the first box of the return).
+void eligeDeclaracion(forms::Ventana& v, const QString& empresa, const QString& periodo);
+
+} // namespace fiscarn::prueba

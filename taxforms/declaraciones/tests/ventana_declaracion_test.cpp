@@ -1,0 +1,305 @@
+// The windows of returns 110 and 111 as the library entry opens them: the boxes, the save of the company and
+// the return, the guard against another terminal, delete and empty, the bar's buttons.
+#include "entorno_declaraciones.h"
+
+#include "taxforms/declaraciones/ventana_declaracion.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/ventana.h"
+#include "testkit/failing_table.h"
+#include "testkit/window_actions.h"
+
+#include <QTest>
+
+namespace fiscarn::prueba {
+namespace {
+
+using testkit::boxText;
+using testkit::enterBox;
+using testkit::press;
+using testkit::typeInto;
+
+class VentanaDeclaraciones : public EntornoDeclaraciones {
+protected:
+    // The window of `nombre` as the entry opens it, `usuario` acting on it; the window closed after.
+    void con(const QString& nombre, const std::function<void(VentanaDeclaracion&)>& usuario) {
+        const QStringList abiertas = abre(nombre, [&](forms::Ventana& v) {
+            usuario(dynamic_cast<VentanaDeclaracion&>(v));
+            if (v.isVisible()) press(v, "Salir");
+        });
+        ASSERT_EQ(abiertas.size(), 1) << nombre.toStdString();
+    }
+    static QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
+        QStringList t;
+        for (int i = desde; i <= hasta; ++i) t << boxText(v, i);
+        return t;
+    }
+    static QString modo(const forms::Ventana& v) {
+        return v.control("Automatico").prop("Caption").toString();
+    }
+};
+
+TEST_F(VentanaDeclaraciones, EachReturnOpensOnItsLayout) {
+    const struct {
+        const char* entrada;
+        const char* nombre;
+        int ayuda;
+        bool laser;
+        const char* periodicidad;
+        int tabla;
+    } casos[] = {{"M110Pa01", "M110Pa01", 44001, true, "Trimestral", 4},
+                 {"M111Pa01", "M111pa01", 12000, false, "Mensual", 21}};
+    for (const auto& c : casos) {
+        const QStringList abiertas = abre(c.entrada, [&](forms::Ventana& v) {
+            EXPECT_EQ(v.Name(), c.nombre);
+            EXPECT_EQ(v.HelpContextID(), c.ayuda);
+            EXPECT_EQ(v.Width(), 9600);
+            EXPECT_EQ(v.control("Panel3d1").Top(), 0);
+            EXPECT_EQ(v.control("Panel3d1").Left(), -300);
+            EXPECT_EQ(v.control("Panel3d1").Height(), 19500);
+            EXPECT_EQ(v.findControl("Laser") != nullptr, c.laser);
+            EXPECT_EQ(v.findControl("VerErrorLaser") != nullptr, c.laser);
+            EXPECT_EQ(modo(v), "AUTO");
+            EXPECT_EQ(cajas(v, 1, 4), (QStringList{"Madrid-Centro            ", "Retiro              ", "28011", ""}));
+            EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+            EXPECT_EQ(modulo().Periodicidad, c.periodicidad);
+            EXPECT_EQ(modulo().TablaModelo, c.tabla);
+            for (int i = 0; i < 7; ++i) EXPECT_TRUE(v.findControl("Picture3", i)) << i;
+            press(v, "Salir");
+        });
+        EXPECT_EQ(abiertas, QStringList{c.nombre});
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// A known company fills the declarant; a period without a return is extracted from the payees in automatic
+// mode and signed on the working date; the total waits for the next box left.
+TEST_F(VentanaDeclaraciones, ANewPeriodIsExtractedAndSigned) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        EXPECT_EQ(boxText(v, 4), "00001");
+        EXPECT_EQ(boxText(v, 5), "2001");
+        EXPECT_EQ(boxText(v, 6), "2T");
+        EXPECT_EQ(cajas(v, 7, 8), (QStringList{"B12345674", "Zapatería Bernal, S.L."}));
+        EXPECT_EQ(v.get<forms::Label>("Label2").Caption(), "Zapatería Bernal, S.L.");
+        EXPECT_EQ(cajas(v, 19, 21), (QStringList{"1", "100000", "15000"}));
+        EXPECT_EQ(boxText(v, 43), "");
+        EXPECT_EQ(cajas(v, 52, 55), (QStringList{"Pamplona", "05", "Marzo", "2001"}));
+        EXPECT_TRUE(modulo().ModeloNuevo);
+        enterBox(v, 20);
+        EXPECT_EQ(boxText(v, 43), "15000");
+        EXPECT_EQ(boxText(v, 47), "15000");
+        EXPECT_EQ(cajas(v, 44, 46), (QStringList{"", "", "X"}));
+        EXPECT_EQ(cajas(v, 48, 51), (QStringList{"0049", "0002", "22", "2222222222"}));
+    });
+    con("M111Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "7");
+        EXPECT_EQ(boxText(v, 6), "07");
+        EXPECT_EQ(cajas(v, 19, 21), (QStringList{"1", "2000", "300"}));
+        EXPECT_EQ(cajas(v, 37, 39), (QStringList{"1", "500", "100"}));
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// Grabar writes the company row and the return row and empties the window; the return comes back as stored,
+// its mode and its printed mark kept.
+TEST_F(VentanaDeclaraciones, TheSaveWritesTheCompanyAndTheReturn) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        typeInto(v, 18, "948000000");
+        press(v, "Automatico");
+        EXPECT_EQ(modo(v), "MANUAL");
+        typeInto(v, 21, "123,5");
+        press(v, "Grabar");
+        EXPECT_EQ(cajas(v, 4, 6), (QStringList{"", "", ""}));
+        EXPECT_EQ(boxText(v, 1), "Madrid-Centro            ");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+        EXPECT_EQ(modo(v), "MANUAL") << "emptying keeps the mode";
+    });
+    const auto m110 = filas("M110", 42);
+    ASSERT_EQ(m110.size(), 1u);
+    EXPECT_EQ(m110[0].mid(0, 7), (QStringList{"", "00001", "2001", "2T", "1", "100000", "123,5"}));
+    EXPECT_EQ(m110[0][41], "M");
+    EXPECT_EQ(filas("Empresas", 16)[0][15], "948000000");
+    tribel->Execute("UPDATE M110 SET campo0 = 'I'");
+
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        EXPECT_FALSE(modulo().ModeloNuevo);
+        EXPECT_EQ(modo(v), "MANUAL");
+        EXPECT_EQ(boxText(v, 21), "123,5");
+        typeInto(v, 22, "4");
+        press(v, "Grabar");
+    });
+    EXPECT_EQ(filas("M110", 8)[0], (QStringList{"I", "00001", "2001", "2T", "1", "100000", "123,5", "4"}));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// The mend: an error inside the save answered success, and Grabar emptied the window. Neither row is
+// written, the window keeps its boxes and says why.
+TEST_F(VentanaDeclaraciones, ASaveThatFailsWritesNothingAndKeepsTheBoxes) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        typeInto(v, 18, "948000000");
+        const testkit::FailingTable falla(rutaTribel(), "M110", "INSERT");
+        mensajes.answer(forms::vbOK);
+        press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().size(), 1);
+        EXPECT_EQ(cajas(v, 4, 6), (QStringList{"00001", "2001", "2T"}));
+        EXPECT_EQ(boxText(v, 18), "948000000");
+    });
+    EXPECT_TRUE(filas("M110", 4).empty());
+    EXPECT_EQ(filas("Empresas", 16)[0][15], "948123456") << "the company row went back with the return";
+}
+
+// Two terminals take the same company and return for new: the second save is refused for the company with
+// every box kept, and for the return with the company written and the window emptied.
+TEST_F(VentanaDeclaraciones, ASaveRefusesWhatAnotherTerminalCreatedMeanwhile) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "9", "1");
+        EXPECT_TRUE(modulo().EmpresaNueva);
+        typeInto(v, 8, "Nueva, S.A.");
+        otroTerminal(rutaEmpresas(), "INSERT INTO Empresas (campo0, campo5) VALUES ('00009', 'Otra, S.L.')");
+        mensajes.answer(forms::vbOK);
+        press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Otro terminal ha grabado la empresa:  OTRA, S.L.  con su mismo "
+                                                  "código. Por favor cambielo."});
+        EXPECT_EQ(v.control("Text1", 4).ForeColor(), 0x0000FFu);
+        EXPECT_EQ(cajas(v, 4, 8), (QStringList{"00009", "2001", "1T", "", "Nueva, S.A."}));
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+    });
+    EXPECT_TRUE(filas("M110", 4).empty());
+
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "3");
+        typeInto(v, 18, "948000000");
+        otroTerminal(rutaTribel(), "INSERT INTO M110 (campo1, campo2, campo3, campo4) VALUES ('00001', '2001', '3T', '7')");
+        mensajes.answer(forms::vbOK);
+        press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().mid(1),
+                  QStringList{"Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"});
+        EXPECT_EQ(boxText(v, 4), "");
+    });
+    EXPECT_EQ(filas("M110", 5), (std::vector<QStringList>{{"", "00001", "2001", "3T", "7"}}));
+    EXPECT_EQ(filas("Empresas", 16)[0][15], "948000000");
+}
+
+TEST_F(VentanaDeclaraciones, DeleteRemovesTheReturnAtOnce) {
+    tribel->Execute("INSERT INTO M111 (campo1, campo2, campo3, campo4) VALUES ('00001', '2001', '07', '5')");
+    con("M111Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "8");
+        mensajes.answer(forms::vbOK);
+        press(v, "Borrar");
+        EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el Registro que se pretende borrar"});
+        EXPECT_EQ(boxText(v, 6), "08");
+        eligeDeclaracion(v, "1", "7");
+        EXPECT_EQ(boxText(v, 19), "5");
+        press(v, "Borrar");
+        EXPECT_EQ(boxText(v, 4), "");
+    });
+    EXPECT_TRUE(filas("M111", 4).empty());
+    EXPECT_EQ(filas("Empresas", 1).size(), 2u);
+}
+
+// The selection check's three messages, each putting the focus on its box; the mend: a check that fails
+// answered that the selection was complete.
+TEST_F(VentanaDeclaraciones, TheSelectionCheckSaysWhatIsMissing) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        for (int i = 0; i < 4; ++i) mensajes.answer(forms::vbOK);
+        enterBox(v, 8);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+        testkit::setBox(v, 4, "0012");
+        EXPECT_TRUE(v.CompruebaSeleccion(4, 5, 6)) << "four characters";
+        testkit::setBox(v, 4, "00012");
+        EXPECT_TRUE(v.CompruebaSeleccion(4, 5, 6));
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+        testkit::setBox(v, 5, "2001");
+        EXPECT_TRUE(v.CompruebaSeleccion(4, 5, 6));
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 6));
+        mensajes.answer(forms::vbOK);
+        EXPECT_TRUE(v.CompruebaSeleccion(4, 5, 99)) << "a box it cannot read";
+    });
+    const QStringList vistos = mensajes.prompts();
+    ASSERT_EQ(vistos.size(), 5);
+    EXPECT_EQ(vistos.mid(0, 4), (QStringList{"Es preciso seleccionar empresa", "Es preciso seleccionar empresa",
+                                             "Es preciso seleccionar Año", "Es preciso seleccionar Periodo"}));
+    EXPECT_TRUE(vistos[4].startsWith("340  ")) << vistos[4].toStdString();
+}
+
+// Escape saves a complete selection and closes the window otherwise; return 111 wants a year above 0.
+TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
+    const struct {
+        const char* entrada;
+        const char* periodo;
+        const char* anio;
+        bool graba;
+    } casos[] = {{"M110Pa01", "1", "2001", true},
+                 {"M110Pa01", "1", "0000", true},
+                 {"M111Pa01", "1", "0000", false},
+                 {"M111Pa01", "1", "2001", true}};
+    for (const auto& c : casos) {
+        bool abierta = true;
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            eligeDeclaracion(v, "3", c.periodo);
+            testkit::setBox(v, 5, c.anio);
+            enterBox(v, 19);
+            testkit::pressKey(v, Qt::Key_Escape);
+            abierta = v.isVisible();
+        });
+        EXPECT_EQ(abierta, c.graba) << c.entrada << " " << c.anio;
+        EXPECT_EQ(filas(QString(c.entrada).left(4).toUpper(), 4).size(), c.graba ? 1u : 0u) << c.entrada;
+        tribel->Execute("DELETE * FROM M110");
+        tribel->Execute("DELETE * FROM M111");
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// The mend: a company field without value stopped AsignaEmpresas, leaving the previous company's boxes.
+TEST_F(VentanaDeclaraciones, ACompanyFieldWithoutValueShowsEmpty) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        typeInto(v, 4, "1");
+        enterBox(v, 5);
+        EXPECT_EQ(boxText(v, 16), "Pamplona");
+        typeInto(v, 4, "3");
+        enterBox(v, 5);
+        EXPECT_EQ(cajas(v, 7, 18), (QStringList{"", "Almacenes Ruiz", "", "", "", "", "", "", "", "", "", ""}));
+        EXPECT_EQ(boxText(v, 1), "");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// The two payment marks exclude each other; a key never reaches a mark box.
+TEST_F(VentanaDeclaraciones, ThePaymentMarksExcludeEachOther) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        enterBox(v, 20);
+        EXPECT_EQ(cajas(v, 45, 46), (QStringList{"", "X"}));
+        typeInto(v, 45, "a");
+        EXPECT_EQ(cajas(v, 45, 46), (QStringList{"X", ""}));
+        EXPECT_EQ(cajas(v, 48, 51), (QStringList{"", "", "", ""})) << "cash needs no account";
+        typeInto(v, 46, "b");
+        EXPECT_EQ(cajas(v, 45, 46), (QStringList{"", "X"}));
+        typeInto(v, 44, "c");
+        EXPECT_EQ(boxText(v, 44), "X");
+    });
+}
+
+// Page Down needs the selection; the first boxes glide the document to its top.
+TEST_F(VentanaDeclaraciones, PageDownNeedsTheSelection) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        mensajes.answer(forms::vbOK);
+        testkit::pressKey(v, Qt::Key_PageDown);
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar empresa"});
+        EXPECT_EQ(v.get<forms::ScrollBar>("VScroll1").Value(), 0);
+        eligeDeclaracion(v, "1", "2");
+        testkit::pressKey(v, Qt::Key_PageDown);
+        EXPECT_LT(v.control("Panel3d1").Top(), 0);
+        enterBox(v, 4);
+        EXPECT_EQ(v.control("Panel3d1").Top(), 200);
+    });
+}
+
+} // namespace
+} // namespace fiscarn::prueba

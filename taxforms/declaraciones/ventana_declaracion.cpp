@@ -1,0 +1,226 @@
+#include "taxforms/declaraciones/ventana_declaracion.h"
+
+#include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/declaraciones/calculos_declaracion.h"
+#include "taxforms/modulo_fiscarn.h"
+
+#include "general/ui/bas_general_ventanas.h"
+#include "lookup/fun_ad.h"
+#include "store/records/carga_configuracion.h"
+
+#include "platform/com/create_object.h"
+#include "platform/dao/recordset.h"
+#include "platform/files/folders.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/events.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/static_controls.h"
+#include "platform/runtime/numbers.h"
+#include "platform/system/help.h"
+
+#include <QApplication>
+
+namespace fiscarn {
+namespace {
+
+const QString Auto = QStringLiteral("AUTO");
+
+// The bar's buttons, with the tooltips of their own; the others take the tax windows' standard text.
+constexpr std::pair<const char*, const char*> kBotones[] = {
+    {"Grabar", ""},
+    {"Cancela", ""},
+    {"Borrar", ""},
+    {"Pendientes", ""},
+    {"Impresora", ""},
+    {"Calculadora", ""},
+    {"Mantenimiento", " Extrae datos Modelo 190 "},
+    {"Laser", " Impresión en láser "},
+    {"VerErrorLaser", " Visualizar Fichero de Errores de la Impresión en Laser "},
+    {"Automatico", ""},
+    {"Salir", ""},
+};
+
+// The lookup pictures' tooltips.
+constexpr std::pair<int, const char*> kConsultas[] = {
+    {1, " Consulta de Delegaciones "},
+    {2, " Consulta de Administraciones "},
+    {4, " Consulta de Empresas "},
+    {9, " Consulta de Calles "},
+};
+
+general::MarcoEstandar marco(const DisenoDeclaracion& diseno) {
+    general::MarcoEstandar m{QString::fromUtf8(diseno.titulo), {}, QString::fromLatin1(diseno.layout)};
+    for (const auto& [boton, ayuda] : kBotones) m.botones.push_back({QString::fromLatin1(boton), {}, false});
+    return m;
+}
+
+general::Deslizamiento deslizamientoDe(const DisenoDeclaracion& diseno) {
+    return {.cajas = diseno.cajas, .topeArriba = 4, .topeAbajo = 44, .panelBanner = 0};
+}
+
+} // namespace
+
+VentanaDeclaracion::VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclaracion& diseno)
+    : VentanaFormulario(QString::fromLatin1(diseno.nombre), marco(diseno), modulo.ventanas, QString(),
+                        deslizamientoDe(diseno)),
+      modulo_(modulo), diseno_(diseno), cajas_(*this, diseno.indices) {
+    preparaDocumento();
+    defineCampos(filas());
+    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaPulsada(a); });
+    on("Text1", forms::Evento::Change, [this](forms::EventArgs& a) {
+        if (a.index == 8) get<forms::Label>(QStringLiteral("Label2")).SetCaption(texto(8));
+    });
+    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { Image1_Click(a.index); });
+    on("Image1", forms::Evento::MouseDown,
+       [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });
+    on("Image1", forms::Evento::MouseMove, [](forms::EventArgs& a) {
+        for (const auto& [imagen, ayuda] : kConsultas) {
+            if (imagen != a.index) continue;
+            float posicion = 0;
+            AsignaToolTipModelo(QString::fromUtf8(ayuda), posicion, *a.control);
+        }
+    });
+    for (const auto& [boton, ayuda] : kBotones) {
+        if (!findControl(QString::fromLatin1(boton))) continue;
+        const QString texto = QString::fromUtf8(ayuda);
+        on(boton, forms::Evento::MouseMove, [texto](forms::EventArgs& a) {
+            float posicion = 0;
+            AsignaToolTipModelo(texto, posicion, *a.control);
+        });
+    }
+    const auto pulsa = [this](const char* boton, void (VentanaDeclaracion::*accion)()) {
+        if (findControl(QString::fromLatin1(boton)))
+            on(boton, forms::Evento::Click, [this, accion](forms::EventArgs&) { (this->*accion)(); });
+    };
+    pulsa("Cancela", &VentanaDeclaracion::Cancela_Click);
+    pulsa("Borrar", &VentanaDeclaracion::Borrar_Click);
+    pulsa("Automatico", &VentanaDeclaracion::Automatico_Click);
+    pulsa("Mantenimiento", &VentanaDeclaracion::Mantenimiento_Click);
+    pulsa("Pendientes", &VentanaDeclaracion::Pendientes_Click);
+    pulsa("Laser", &VentanaDeclaracion::Laser_Click);
+    pulsa("VerErrorLaser", &VentanaDeclaracion::VerErrorLaser_Click);
+    // What the print dialog calls by name on the window it prints.
+    defineProcedure("AsignaEmpresas", [this](std::vector<rt::Variant>&) {
+        AsignaEmpresas();
+        return rt::Variant();
+    });
+    defineProcedure("AsignaModelo", [this](std::vector<rt::Variant>&) {
+        AsignaModelo();
+        return rt::Variant();
+    });
+}
+
+VentanaDeclaracion::~VentanaDeclaracion() {
+    if (modulo_.FormularioActivo == &cajas_) modulo_.FormularioActivo = nullptr;
+}
+
+void VentanaDeclaracion::onLoad() {
+    VentanaFormulario::onLoad();
+    try {
+        for (int i = 1; i <= diseno_.cajas; ++i) campo(i).SetTabIndex(i);
+        modulo_.FormularioActivo = &cajas_;
+        modulo_.Periodicidad = QString::fromLatin1(diseno_.periodicidad);
+        modulo_.TablaModelo = std::int16_t(diseno_.tabla);
+        records::CargaConfiguracion(modulo_.sesion);
+        for (const BarraTitulo& barra : diseno_.barras)
+            general::PintaTitulo(get<forms::PictureBox>(QStringLiteral("Picture3"), barra.indice),
+                                 QString::fromUtf8(barra.titulo), QString::fromLatin1(barra.colorInicial),
+                                 QString::fromLatin1(barra.colorFinal));
+        sys::help().setHelpFile(files::programFolder() + QStringLiteral("Tribel.hlp"));
+        SetHelpContextID(diseno_.contextoAyuda);
+        colocaDocumento();
+        QApplication::processEvents();
+        AsignaDelegacionGeneral(1, 2, 3);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void VentanaDeclaracion::onActivate() {
+    if (CampoActual() == 0 && campo(CajaEmpresa).canTakeFocus()) campo(CajaEmpresa).SetFocus();
+}
+
+void VentanaDeclaracion::onUnload(int& cancel) {
+    // What the boxes hold is saved by Grabar alone: leaving asks nothing.
+    sinCambios();
+    VentanaFormulario::onUnload(cancel);
+}
+
+void VentanaDeclaracion::onKeyDown(int& keyCode, int shift) {
+    // F5 and F8 press their buttons, and the key still reaches the box.
+    if (keyCode == forms::vbKeyF5) Mantenimiento_Click();
+    if (keyCode == forms::vbKeyF8) Automatico_Click();
+    VentanaFormulario::onKeyDown(keyCode, shift);
+}
+
+void VentanaDeclaracion::teclaEscape() {
+    const bool ejercicio = diseno_.escape == EscapeGraba::ConEjercicio ? !texto(CajaEjercicio).isEmpty()
+                                                                       : rt::Val(texto(CajaEjercicio)) != 0;
+    if (rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(texto(CajaPeriodo)) != 0 && ejercicio)
+        Grabar();
+    else
+        Salir();
+}
+
+bool VentanaDeclaracion::puedeBajarPagina() {
+    return !CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo);
+}
+
+bool VentanaDeclaracion::automatico() const {
+    return control(QStringLiteral("Automatico")).prop("Caption").toString() == Auto;
+}
+
+void VentanaDeclaracion::ponModo(bool automatico) {
+    control(QStringLiteral("Automatico")).setProp("Caption", automatico ? Auto : QStringLiteral("MANUAL"));
+}
+
+void VentanaDeclaracion::AlEntrar() {
+    fiscarn::AlEntrar(modulo_, cajas_, diseno_);
+}
+
+void VentanaDeclaracion::CALCULOS() {
+    ImporteFormateado = fiscarn::CALCULOS(modulo_, cajas_, diseno_);
+}
+
+void VentanaDeclaracion::Automatico_Click() {
+    try {
+        enfocaCampoActual();
+        QApplication::processEvents();
+        if (automatico())
+            return ponModo(false);
+        ponModo(true);
+        CALCULOS();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void VentanaDeclaracion::Mantenimiento_Click() {
+    try {
+        enfocaCampoActual();
+        QApplication::processEvents();
+        if (CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo)) return SetMousePointer(0);
+        AlEntrar();
+        if (automatico()) CALCULOS();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void VentanaDeclaracion::Pendientes_Click() {
+    try {
+        if (modelos().RecordCount() == 0) return;
+        SetMousePointer(11);
+        modulo_.FormularioModelo = this;
+        auto lista = com::CreateObject<lookup::FunAd>(lookup::kFunAdClassId);
+        store::Sesion& s = modulo_.sesion;
+        lista->Carga_ListaPendientes(QStringLiteral("DbGridListaPen"), s.MiBD, s.MiBE, s.MiT,
+                                     modulo_.Periodicidad, modulo_.TablaModelo, modulo_.FormularioModelo);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+} // namespace fiscarn

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "taxforms/cajas_ventana.h"
+#include "taxforms/declaraciones/diseno_declaracion.h"
+
+#include "general/ui/ventana_formulario.h"
+
+#include <QStringList>
+
+namespace dao {
+class Recordset;
+}
+
+namespace fiscarn {
+
+struct ModuloFiscarn;
+
+// The window of a withholding return (M110Pa01 for return 110, M111pa01 for return 111): one return per
+// company and period of the working year in the layout's table, shown as the official form. Leaving the
+// company box shows the company's data, leaving the period box its stored return, or a new one extracted
+// from the form-190 payees in automatic mode with the signature of the working date; in automatic mode the
+// total and the payment part follow the boxes. Grabar writes the company row and the return row together and
+// empties the window; Borrar removes the return at once; Cancela empties the window and keeps the mode.
+// A save refuses a company or a return that another terminal created since this one took it for new.
+class VentanaDeclaracion : public general::VentanaFormulario {
+    Q_OBJECT
+public:
+    VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclaracion& diseno);
+    ~VentanaDeclaracion() override;
+
+    const DisenoDeclaracion& diseno() const { return diseno_; }
+
+    // The current row of the return table into the return's boxes and the year box; the calculation mode
+    // from its last field, the return's own payment data for the payment part. The argument is not used.
+    void AsignaModelo(const QString& = {});
+    // The current row of the companies table into the declarant's boxes and the company box, a field without
+    // value as empty; the company's payment data. The argument is not used.
+    void AsignaEmpresas(const QString& = {});
+    // Writes the company row and the return row in one transaction. False, and every box kept, when another
+    // terminal has meanwhile stored the company under this new code, or the save failed (the error shown);
+    // true when both were written, or the company was and the return was found stored by another terminal
+    // meanwhile (said): the window's return is then given up.
+    bool grabarEmpresaModelo();
+    // The sections' boxes from the form-190 payees of the company and period on screen; the total and the
+    // payment part.
+    void AlEntrar();
+    void CALCULOS();
+    // True, after saying which and with the focus on its box, when the company, the year or the period is
+    // missing, or the check itself failed (the error shown).
+    bool CompruebaSeleccion(int empresa, int ejercicio, int periodo);
+    // Empties boxes `primera` to `ultima`, their text black, forgetting the company and period last entered
+    // as it passes their boxes.
+    void LimpiaCasillas(int primera, int ultima);
+    // The tax office of the general settings into three boxes, as stored.
+    void AsignaDelegacionGeneral(int delegacion, int administracion, int codigo);
+    // The printed mark on the current row of the return table in `tabla`: false when the user gave up on a
+    // row another user holds, or the mark failed (the error shown).
+    bool MarcaImpreso(int tabla);
+
+    // The bar.
+    bool Grabar() override;
+    void Borrar_Click();
+    void Cancela_Click();
+    void Automatico_Click();
+    void Mantenimiento_Click();
+    void Pendientes_Click();
+    void Laser_Click();
+    void VerErrorLaser_Click();
+    // The lookup pictures, and F2 in their boxes: 1 the tax offices, 2 their administrations, 4 the
+    // companies, 9 the street types, the first debit-account box the company's bank accounts.
+    void Image1_Click(int indice);
+
+    bool automatico() const;
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onResize() override { CenterOnScreen(); }
+    void onUnload(int& cancel) override;
+    void onKeyDown(int& keyCode, int shift) override;
+    void teclaEnCaja(forms::EventArgs& args) override;
+    void teclaEscape() override;
+    bool puedeBajarPagina() override;
+    void escribe() override;
+
+private:
+    enum class Grabacion { Grabada, EmpresaOcupada, ModeloOcupado, Fallida };
+
+    // ventana_declaracion_cajas.cpp: the field table and the boxes' events.
+    std::vector<forms::FieldRow> filas();
+    void entra(forms::Control& caja);
+    void deja(forms::Control& caja);
+    void dejaEmpresa();
+    void dejaPeriodo();
+    void teclaPulsada(forms::EventArgs& args);
+
+    // ventana_declaracion_registro.cpp: the save through the record window's, with what it met.
+    Grabacion graba();
+    void escribeEmpresa(dao::Recordset& empresas, bool nueva);
+    void escribeModelo(dao::Recordset& modelos, bool nuevo);
+    // The boxes into the two rows the field table shows, `cambia` the rows, the boxes from them.
+    template <class Cambio> void rellena(Cambio&& cambia);
+    bool buscaModelo(dao::Recordset& modelos) const;
+    dao::Recordset& empresas() const;
+    dao::Recordset& modelos() const;
+
+    // ventana_declaracion_impresion.cpp
+    void muestraErrores();
+    QString ficheroErrores() const;
+
+    void consultaTabla(int indice);
+    void consultaCuentas();
+    void ponModo(bool automatico);
+
+    ModuloFiscarn& modulo_;
+    const DisenoDeclaracion& diseno_;
+    CajasVentana cajas_;
+    // The return and the company as texts by field, as the field table shows and saves them.
+    QStringList filaModelo_;
+    QStringList filaEmpresa_;
+    QString EmpresaAnterior;
+    QString PeriodoAnterior;
+    // The total as the last calculation wrote it: what the payment marks assign again.
+    QString ImporteFormateado;
+    Grabacion grabacion_ = Grabacion::Grabada;
+    // The name of the company another terminal stored under the code this window took for new.
+    QString nombreOcupado_;
+};
+
+} // namespace fiscarn

@@ -1,0 +1,111 @@
+// The return window's printing through the tax agency's program, its error file and the printed mark.
+#include "taxforms/declaraciones/ventana_declaracion.h"
+
+#include "taxforms/declaraciones/laser_110.h"
+#include "taxforms/modulo_fiscarn.h"
+
+#include "general/ui/bas_general_ventanas.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/dao/dao.h"
+#include "platform/files/file_steps.h"
+#include "platform/files/path_lookup.h"
+#include "platform/forms/message_box.h"
+#include "platform/system/processes.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace fiscarn {
+namespace {
+
+constexpr int RegistroBloqueado = 3260;
+
+bool existe(const QString& ruta) {
+    return QFileInfo(files::findPath(ruta)).isFile();
+}
+
+} // namespace
+
+QString VentanaDeclaracion::ficheroErrores() const {
+    return modulo_.sesion.RutaPrograma + QStringLiteral("ERRORES.TXT");
+}
+
+// The tax agency's program prints from the file M110 and leaves ERRORES.TXT when it refuses it. Only a run
+// that left no error file saves the return, and only a return the save stored is marked printed.
+void VentanaDeclaracion::Laser_Click() {
+    SetMousePointer(11);
+    try {
+        campo(CajaEmpresa).SetFocus();
+        if (!CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo)) {
+            files::removeFile(files::findPath(ficheroErrores()));
+            const QString entrada = modulo_.sesion.RutaPrograma + QStringLiteral("M110");
+            EscribeFicheroLaser(entrada, LineaLaser110(cajas_));
+            sys::processes().run(sys::Programa::Modelo110,
+                                 ArgumentosLaser(files::findPath(entrada), modulo_.sesion.RegDatosGenerales));
+            if (existe(ficheroErrores())) {
+                if (forms::MsgBox(QStringLiteral("Visualizar fichero de errores"),
+                                  forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2,
+                                  QStringLiteral("¡¡¡Atención!!!")) == forms::vbYes)
+                    muestraErrores();
+            } else {
+                const Grabacion g = graba();
+                // The mark before the window is emptied: a row another user holds is named by its period.
+                if (g == Grabacion::Grabada && buscaModelo(modelos())) MarcaImpreso(diseno_.tabla);
+                if (g == Grabacion::Grabada || g == Grabacion::ModeloOcupado) Cancela_Click();
+            }
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void VentanaDeclaracion::VerErrorLaser_Click() {
+    SetMousePointer(11);
+    try {
+        campo(CajaEmpresa).SetFocus();
+        if (existe(ficheroErrores()))
+            muestraErrores();
+        else
+            forms::MsgBox(QStringLiteral("No Existen Errores en la Impresión en Laser "), forms::vbInformation);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+// The error file in the text editor, unless the editor this program started is still open.
+void VentanaDeclaracion::muestraErrores() {
+    campo(CajaEmpresa).SetFocus();
+    if (!sys::processes().isRunning(sys::Programa::EditorTexto))
+        sys::processes().start(sys::Programa::EditorTexto, {files::findPath(ficheroErrores())});
+    QApplication::processEvents();
+}
+
+bool VentanaDeclaracion::MarcaImpreso(int tabla) {
+    dao::Recordset& modelo = modulo_.sesion.tablaAbierta(tabla);
+    for (;;) {
+        try {
+            modelo.Edit();
+            modelo.setValue(campos::M110::campo0, QStringLiteral("I"));
+            modelo.Update();
+            dao::DBEngine::Idle();
+            return true;
+        } catch (const rt::Error& error) {
+            if (modelo.EditMode() != 0) modelo.CancelUpdate();
+            if (error.number() != RegistroBloqueado) {
+                general::MuestraError(error);
+                return false;
+            }
+            const QString aviso =
+                QStringLiteral("Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: ") +
+                general::QuitaNulo(empresas().value(campos::Empresas::campo0)) + QStringLiteral(" Periodo: ") +
+                texto(CajaPeriodo);
+            if (forms::MsgBox(aviso, forms::vbCritical + forms::vbRetryCancel) != forms::vbRetry) return false;
+        }
+    }
+}
+
+} // namespace fiscarn
