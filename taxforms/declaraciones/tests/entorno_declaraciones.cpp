@@ -69,6 +69,7 @@ EntornoDeclaraciones::EntornoDeclaraciones() {
         programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
         {{"M110", {}},
          {"M111", {}},
+         {"PendientesMensual", {}},
          {"Man190",
           {perceptor("11111111H", "A", {{4, {"100000", "15000"}}, {7, {"2000", "300"}}}),
            perceptor("55555555K", "K", {{7, {"500", "100"}}})}}});
@@ -76,10 +77,13 @@ EntornoDeclaraciones::EntornoDeclaraciones() {
     s.MiBE = empresas;
     s.MiT[ranuras::Delegaciones] = abreTabla(empresas, "Delegaciones", "Icampo0");
     s.MiT[ranuras::Calles] = abreTabla(empresas, "Calles", "Icampo0");
+    // The companies as the main program hands them over: in slot 400 and again in slot 3.
+    s.MiT[ranuras::Empresas] = abreTabla(empresas, "Empresas", "Icampo0");
     s.MiT[ranuras::EmpresasModelos] = abreTabla(empresas, "Empresas", "Icampo0");
     s.MiT[ranuras::M110] = abreTabla(tribel, "M110", "Icampo1_3");
     s.MiT[ranuras::M111] = abreTabla(tribel, "M111", "Icampo1_3");
     s.MiT[ranuras::Man190] = abreTabla(tribel, "Man190", "Icampo0_1_2_3_4_5");
+    s.MiT[ranuras::PendientesMensual] = tribel->OpenRecordset("PendientesMensual", dao::dbOpenTable);
     s.FechaTrabajo = rt::DateSerial(2001, 3, 5);
     s.AnioTrabajo = "01";
     records::CargaConfiguracion(s);

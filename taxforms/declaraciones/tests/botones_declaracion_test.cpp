@@ -1,0 +1,222 @@
+// The bar of the return windows beyond saving: the tax agency's printing program and its error file, the
+// printed mark, the pending returns, the calculation mode, the extraction and the lookups.
+#include "entorno_declaraciones.h"
+
+#include "taxforms/declaraciones/ventana_declaracion.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/containers.h"
+#include "platform/forms/data_grid.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/ventana.h"
+#include "platform/system/program_commands.h"
+#include "testkit/failing_table.h"
+#include "testkit/locking_process.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/window_actions.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace fiscarn::prueba {
+namespace {
+
+using testkit::boxText;
+using testkit::enterBox;
+using testkit::press;
+using testkit::typeInto;
+
+class BotonesDeclaracion : public EntornoDeclaraciones {
+protected:
+    // The window of `nombre` as the entry opens it, `usuario` acting on it; closed after.
+    void con(const QString& nombre, const std::function<void(VentanaDeclaracion&)>& usuario) {
+        const QStringList abiertas = abre(nombre, [&](forms::Ventana& v) {
+            usuario(dynamic_cast<VentanaDeclaracion&>(v));
+            if (v.isVisible()) press(v, "Salir");
+        });
+        ASSERT_EQ(abiertas.size(), 1) << nombre.toStdString();
+    }
+
+    // A stand-in for the tax agency's program: it keeps its arguments, one a line, and leaves an error file
+    // when told to.
+    void programaAgencia(bool rechaza) {
+        const QString guion = programa.writeFile(
+            "pfpdf.sh", QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$1\")/argumentos\"\n") +
+                            (rechaza ? "echo 'Error en la casilla 01' > \"$(dirname \"$1\")/ERRORES.TXT\"\n" : ""));
+        QFile::setPermissions(guion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        sys::setProgramCommand(sys::Programa::Modelo110, guion);
+    }
+    QStringList argumentos() const {
+        QStringList lineas = QString::fromLatin1(programa.readFile("argumentos")).split(u'\n');
+        lineas.removeLast();
+        return lineas;
+    }
+    std::vector<QStringList> m110() { return filas("M110", 4); }
+};
+
+// The program refuses the input: the user may see its error file; nothing is saved or marked, the window
+// keeps the return. An error file of an earlier run never counts for the next one.
+TEST_F(BotonesDeclaracion, AnInputTheProgramRefusesIsNeitherSavedNorMarked) {
+    const QString editor = programa.writeFile("editor.sh", "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/editado\"\n");
+    QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    sys::setProgramCommand(sys::Programa::EditorTexto, editor);
+    programaAgencia(true);
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        mensajes.answer(forms::vbYes);
+        press(v, "Laser");
+        ASSERT_EQ(mensajes.messages().size(), 1);
+        EXPECT_EQ(mensajes.messages()[0].prompt, "Visualizar fichero de errores");
+        EXPECT_EQ(mensajes.messages()[0].title, "¡¡¡Atención!!!");
+        EXPECT_EQ(mensajes.messages()[0].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+        EXPECT_EQ(boxText(v, 6), "2T");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return programa.exists("editado"); }, 10000));
+        EXPECT_EQ(programa.readFile("editado").trimmed(), programa.path("ERRORES.TXT").toUtf8());
+    });
+    EXPECT_EQ(argumentos(), (QStringList{programa.path("M110"), "", "A", "P1"}));
+    // The company's tax office is empty; the accented letter of its name a blank, where the name is cut.
+    EXPECT_TRUE(programa.readFile("M110").startsWith("11001      B12345674" + QByteArray("ZAPATER A").leftJustified(30) +
+                                                     "BERNAL  S L    CLMAYOR"));
+    EXPECT_TRUE(m110().empty());
+
+    programaAgencia(false);
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        press(v, "Laser");
+        EXPECT_EQ(boxText(v, 4), "") << "the return saved, the window empties";
+        press(v, "VerErrorLaser");
+    });
+    EXPECT_EQ(m110(), (std::vector<QStringList>{{"I", "00001", "2001", "2T"}}));
+    EXPECT_FALSE(programa.exists("ERRORES.TXT"));
+    EXPECT_EQ(mensajes.prompts().mid(1), QStringList{"No Existen Errores en la Impresión en Laser "});
+}
+
+// The mend: the return was marked even when the save had not stored it.
+TEST_F(BotonesDeclaracion, OnlyAReturnTheSaveStoredIsMarked) {
+    programaAgencia(false);
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "3");
+        otroTerminal(rutaTribel(), "INSERT INTO M110 (campo1, campo2, campo3) VALUES ('00001', '2001', '3T')");
+        mensajes.answer(forms::vbOK);
+        press(v, "Laser");
+        EXPECT_EQ(boxText(v, 4), "");
+    });
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{"Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"});
+    EXPECT_EQ(m110(), (std::vector<QStringList>{{"", "00001", "2001", "3T"}}));
+}
+
+// The mark is one update: a failing one leaves the return saved and unmarked, and says why.
+TEST_F(BotonesDeclaracion, AMarkThatFailsLeavesTheReturnUnmarked) {
+    programaAgencia(false);
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        const testkit::FailingTable falla(rutaTribel(), "M110", "UPDATE");
+        mensajes.answer(forms::vbOK);
+        press(v, "Laser");
+    });
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_EQ(m110(), (std::vector<QStringList>{{"", "00001", "2001", "2T"}}));
+}
+
+// A return another user holds: Retry once it is free marks it, Cancel leaves it as it was. The message names
+// the company and the period on screen.
+TEST_F(BotonesDeclaracion, ALockedReturnIsMarkedOnRetry) {
+    tribel->Execute("INSERT INTO M110 (campo1, campo2, campo3) VALUES ('00001', '2001', '1T')");
+    dao::DBEngine::SetLockTimeout(100);
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "1");
+        auto otro = std::make_unique<testkit::LockingProcess>(rutaTribel(), "BEGIN IMMEDIATE");
+        mensajes.answer(forms::vbCancel);
+        EXPECT_FALSE(v.MarcaImpreso(4));
+        mensajes.answer(forms::vbRetry);
+        mensajes.whileNextShown([&] { otro.reset(); });
+        EXPECT_TRUE(v.MarcaImpreso(4));
+    });
+    dao::DBEngine::SetLockTimeout(5000);
+    const QString aviso = "Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: 00001 Periodo: 1T";
+    EXPECT_EQ(mensajes.prompts(), (QStringList{aviso, aviso}));
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbCritical + forms::vbRetryCancel);
+    EXPECT_EQ(m110()[0][0], "I");
+}
+
+// The pending returns: nothing with an empty table; otherwise the listing grid with the return's slot and
+// periodicity.
+TEST_F(BotonesDeclaracion, PendingReturnsCallTheListingWithTheReturnsSlot) {
+    for (const auto& [ventana, tabla, columna] :
+         {std::tuple{"M110Pa01", "M110", "2º TRIMEST."}, std::tuple{"M111Pa01", "M111", "FEB"}}) {
+        QStringList titulos;
+        con(ventana, [&](VentanaDeclaracion& v) {
+            forms::InterceptModal lista([&](forms::Ventana& w) {
+                titulos << w.get<forms::Panel>("Titulo").Caption() << w.get<forms::DataGrid>("DBGrid1").ColumnCaption(3);
+            });
+            press(v, "Pendientes");
+            EXPECT_TRUE(titulos.isEmpty());
+            tribel->Execute(QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3) VALUES ('00001', '2001', '01')")
+                                .arg(tabla));
+            press(v, "Pendientes");
+            EXPECT_EQ(modulo().FormularioModelo, &v);
+        });
+        ASSERT_EQ(titulos.size(), 2) << ventana;
+        EXPECT_TRUE(titulos[0].contains(QStringLiteral("Modelo ") + QString(tabla).mid(1))) << titulos[0].toStdString();
+        EXPECT_EQ(titulos[1], columna);
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// F8 switches the mode, a switch to automatic calculating at once; F5 extracts in either mode, replacing
+// what was typed, and calculates only in automatic mode.
+TEST_F(BotonesDeclaracion, TheModeAndTheExtractionKeys) {
+    con("M111Pa01", [&](VentanaDeclaracion& v) {
+        typeInto(v, 4, "1");
+        enterBox(v, 5);
+        mensajes.answer(forms::vbOK);
+        press(v, "Mantenimiento");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 6));
+        EXPECT_EQ(boxText(v, 20), "");
+        typeInto(v, 6, "7");
+        enterBox(v, 19);
+        testkit::pressKey(v, Qt::Key_F8);
+        EXPECT_EQ(v.control("Automatico").prop("Caption").toString(), "MANUAL");
+        typeInto(v, 20, "5");
+        typeInto(v, 43, "9");
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(boxText(v, 20), "2000");
+        EXPECT_EQ(boxText(v, 43), "9") << "manual mode calculates nothing";
+        press(v, "Automatico");
+        EXPECT_EQ(boxText(v, 43), "400");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar Periodo"});
+}
+
+// The lookups fill their boxes; a company chosen starts its return afresh with the focus in the year; the
+// bank accounts list the company's two accounts and four empty lines.
+TEST_F(BotonesDeclaracion, TheLookupsFillTheirBoxes) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        const testkit::LookupList delegaciones = testkit::pickFromLookup([&] { press(v, "Image1", 1); }, "Navarra");
+        EXPECT_EQ(delegaciones.trimmedLines(), (QStringList{"Madrid                     28600", "Navarra                    31600"}));
+        EXPECT_EQ(testkit::boxText(v, 3), "31600");
+        const testkit::LookupList empresasVistas = testkit::pickFromLookup([&] { press(v, "Image1", 4); }, "Almacenes");
+        EXPECT_EQ(empresasVistas.lines.size(), 2);
+        EXPECT_EQ(boxText(v, 4), "00003");
+        EXPECT_EQ(boxText(v, 8), "Almacenes Ruiz");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+        typeInto(v, 4, "1");
+        enterBox(v, 5);
+        typeInto(v, 6, "1");
+        enterBox(v, 48);
+        const testkit::LookupList cuentas = testkit::pickFromLookup([&] { testkit::pressKey(v, Qt::Key_F2); }, "0049");
+        EXPECT_EQ(cuentas.title, "Consulta de Cuentas Bancarias");
+        EXPECT_EQ(cuentas.lines.size(), 6);
+        EXPECT_EQ(cuentas.trimmedLines().mid(0, 3),
+                  (QStringList{"2100  0001  11  1111111111", "0049  0002  22  2222222222", ""}));
+        QStringList caja;
+        for (int i = 48; i <= 51; ++i) caja << boxText(v, i);
+        EXPECT_EQ(caja, (QStringList{"0049", "0002", "22", "2222222222"}));
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+} // namespace
+} // namespace fiscarn::prueba
