@@ -64,7 +64,7 @@ VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreri
 VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion,
                                  LibreriaImprContrato& impresion, CamposPropios)
     : VentanaFormulario(QString::fromLatin1(modelo.nombre), marcoDe(modelo), sesion, QString(),
-                       deslizamientoDe(modelo)),
+                        deslizamientoDe(modelo)),
       modelo_(modelo), sesion_(sesion), impresion_(impresion),
       fila_(camposDeLaTabla(modelo.tabla), QString()) {
     setFont(sys::mappedFont(QStringLiteral("MS Sans Serif"), 7.8, true));

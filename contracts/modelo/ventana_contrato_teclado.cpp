@@ -1,5 +1,5 @@
-// The contract window's keys in its boxes: F2 opens a box's lookup, and the focus step that dates a document's
-// edit and takes the start date as typed.
+// The contract window's keys in its boxes: F2 opens a box's lookup, and the focus step that dates a
+// document's edit and takes the start date as typed.
 #include "contracts/modelo/ventana_contrato.h"
 
 #include "general/ui/bas_general_ventanas.h"

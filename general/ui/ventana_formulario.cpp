@@ -36,7 +36,7 @@ void tabula(bool atras) {
 } // namespace
 
 VentanaFormulario::VentanaFormulario(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion,
-                                   QString aviso, const Deslizamiento& deslizamiento)
+                                     QString aviso, const Deslizamiento& deslizamiento)
     : VentanaRegistro(nombre, std::move(marco), sesion, std::move(aviso)), deslizamiento_(deslizamiento) {
     // No caption bar, no control box, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -15,9 +15,11 @@ struct Deslizamiento {
     int topeAbajo = 0;  // a box from this one on glides it to its bottom
     int paso = 250;     // twips a step of the glide
     int minimo = 200;   // the scroll bar's top end
-    // A box above the view comes down to 200 twips below the top edge (otherwise to the lowest visible place).
+    // A box above the view comes down to 200 twips below the top edge (otherwise to the lowest visible
+    // place).
     bool bajaCajaDeArriba = true;
-    // Tab in the last box does not carry the focus round to the first box and back (otherwise box 1 takes it).
+    // Tab in the last box does not carry the focus round to the first box and back (otherwise box 1 takes
+    // it).
     bool guardaPrimeraCaja = true;
     int panelBanner = 25; // the member of SSPanel1 that holds the banner AniGIF1
 };
@@ -33,7 +35,7 @@ class VentanaFormulario : public VentanaRegistro {
     Q_OBJECT
 public:
     VentanaFormulario(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion, QString aviso,
-                     const Deslizamiento& deslizamiento);
+                      const Deslizamiento& deslizamiento);
 
     // Where box `indice` stands on the document, in twips from its top: the top of its page (the first
     // character of its tag, "1" to "3") and its own; 0 for a box without a page.

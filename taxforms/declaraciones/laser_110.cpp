@@ -77,9 +77,10 @@ std::pair<QString, QString> DivideNombre(const QString& nombre) {
 QString LineaLaser110(const VentanaModelo& v) {
     const auto caja = [&v](int indice, int ancho) { return rellena(v.Text1(indice), ancho); };
     const auto [apellidos, nombre] = DivideNombre(v.Text1(8));
-    QString linea = QStringLiteral("11001 ") + caja(3, 5) + nif(v.Text1(7)) + apellidos + nombre + caja(9, 2) +
-                    caja(10, 17) + caja(11, 4) + caja(12, 2) + caja(13, 2) + caja(14, 2) + caja(15, 5) +
-                    caja(16, 20) + caja(17, 15) + telefono(v.Text1(18)) + caja(5, 4) + caja(6, 1);
+    QString linea = QStringLiteral("11001 ") + caja(3, 5) + nif(v.Text1(7)) + apellidos + nombre +
+                    caja(9, 2) + caja(10, 17) + caja(11, 4) + caja(12, 2) + caja(13, 2) + caja(14, 2) +
+                    caja(15, 5) + caja(16, 20) + caja(17, 15) + telefono(v.Text1(18)) + caja(5, 4) +
+                    caja(6, 1);
     // Boxes 01 to 25: the payee counts (01, 04, ... 22) in six characters, the amounts in twelve.
     for (int i = 19; i <= 43; ++i) linea += importe(v.Text1(i), i <= 42 && (i - 19) % 3 == 0 ? 6 : 12);
     linea += caja(44, 1) + caja(45, 1) + caja(46, 1);

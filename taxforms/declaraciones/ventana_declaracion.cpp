@@ -187,8 +187,7 @@ void VentanaDeclaracion::Automatico_Click() {
     try {
         enfocaCampoActual();
         QApplication::processEvents();
-        if (automatico())
-            return ponModo(false);
+        if (automatico()) return ponModo(false);
         ponModo(true);
         CALCULOS();
     } catch (const rt::Error& error) {

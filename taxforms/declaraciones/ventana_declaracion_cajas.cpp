@@ -70,7 +70,8 @@ std::vector<forms::FieldRow> VentanaDeclaracion::filas() {
         if (i < CajaEmpresa || (i >= PrimeraCajaDeclarante && i <= UltimaCajaDeclarante))
             fila.source = general::enFila(filaEmpresa_, campoDe(ranuras::Empresas, campoEmpresa(i)));
         else
-            fila.source = general::enFila(filaModelo_, campoDe(diseno_.tabla, i <= CajaPeriodo ? i - 3 : i - DesfaseCampo));
+            fila.source = general::enFila(
+                filaModelo_, campoDe(diseno_.tabla, i <= CajaPeriodo ? i - 3 : i - DesfaseCampo));
         filas.push_back(std::move(fila));
     }
     return filas;
@@ -85,7 +86,8 @@ void VentanaDeclaracion::entra(forms::Control& caja) {
             ponTexto(i, rt::Format(modulo_.sesion.FechaTrabajo, QStringLiteral("YYYY")));
         if (i == CajaPeriodo) PeriodoAnterior = texto(i);
         // The declarant and the return are typed once the key is there.
-        if (i >= PrimeraCajaDeclarante && i < diseno_.cajas && CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo))
+        if (i >= PrimeraCajaDeclarante && i < diseno_.cajas &&
+            CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo))
             return;
         muestraEnfocada(caja);
     } catch (const rt::Error& error) {
@@ -97,8 +99,10 @@ void VentanaDeclaracion::teclaEnCaja(forms::EventArgs& args) {
     if (args.keyCode != forms::vbKeyF2) return;
     const int cuenta = diseno_.indices.CuentaAdeudo;
     const int i = args.index;
-    if (i == 1 || i == 2 || i == CajaEmpresa || i == 9) Image1_Click(i);
-    else if (cuenta > 0 && i >= cuenta && i <= cuenta + 3) Image1_Click(cuenta);
+    if (i == 1 || i == 2 || i == CajaEmpresa || i == 9)
+        Image1_Click(i);
+    else if (cuenta > 0 && i >= cuenta && i <= cuenta + 3)
+        Image1_Click(cuenta);
 }
 
 void VentanaDeclaracion::teclaPulsada(forms::EventArgs& a) {
@@ -161,7 +165,8 @@ void VentanaDeclaracion::dejaEmpresa() {
         LimpiaCasillas(PrimeraCajaModelo, diseno_.cajas);
     } else {
         forms::MsgBox(general::QuitaNulo(tabla.value(empresa::campo0)) + u' ' +
-                      general::QuitaNulo(tabla.value(empresa::campo5)) + u'\r' + QStringLiteral("Codigo Existente"));
+                      general::QuitaNulo(tabla.value(empresa::campo5)) + u'\r' +
+                      QStringLiteral("Codigo Existente"));
         caja.SetFocus();
     }
 }

@@ -35,13 +35,26 @@ struct Consulta {
 // The lookup of each picture; the administrations are those whose code begins as the one in box 3.
 const std::vector<Consulta>& consultas() {
     static const std::vector<Consulta> lista = {
-        {1, ranuras::Delegaciones, "Delegaciones", "Select * from Delegaciones where Right$(campo0,3) = '600'",
+        {1,
+         ranuras::Delegaciones,
+         "Delegaciones",
+         "Select * from Delegaciones where Right$(campo0,3) = '600'",
          {QStringLiteral("010"), QStringLiteral("001")}},
-        {2, ranuras::Delegaciones, "Administraciones", "Select * from Delegaciones where Left$(campo0,2) = ?",
+        {2,
+         ranuras::Delegaciones,
+         "Administraciones",
+         "Select * from Delegaciones where Left$(campo0,2) = ?",
          {QStringLiteral("010"), QStringLiteral("001")}},
-        {CajaEmpresa, ranuras::EmpresasModelos, "Empresas", "Select * from Empresas",
+        {CajaEmpresa,
+         ranuras::EmpresasModelos,
+         "Empresas",
+         "Select * from Empresas",
          {QStringLiteral("050"), QStringLiteral("001")}},
-        {9, ranuras::Calles, "Calles", "Select * from Calles", {QStringLiteral("010"), QStringLiteral("000")}},
+        {9,
+         ranuras::Calles,
+         "Calles",
+         "Select * from Calles",
+         {QStringLiteral("010"), QStringLiteral("000")}},
     };
     return lista;
 }
@@ -72,14 +85,15 @@ void VentanaDeclaracion::Image1_Click(int indice) {
 void VentanaDeclaracion::consultaTabla(int indice) {
     const auto consulta = std::find_if(consultas().begin(), consultas().end(),
                                        [indice](const Consulta& c) { return c.indice == indice; });
-    if (consulta == consultas().end() || modulo_.sesion.tablaAbierta(consulta->tabla).RecordCount() == 0) return;
+    if (consulta == consultas().end() || modulo_.sesion.tablaAbierta(consulta->tabla).RecordCount() == 0)
+        return;
     std::vector<rt::Variant> parametros;
     if (indice == 2) parametros.emplace_back(rt::Left(texto(3), 2));
     {
         std::shared_ptr<dao::Database> ninguna;
         auto lista = com::CreateObject<lookup::ClsConsultas>(lookup::kClsConsultasClassId);
-        lista->Carga_Consulta(consulta->columnas, QString::fromLatin1(consulta->sql), ninguna, modulo_.sesion.MiT,
-                              modulo_.sesion.RutaDatos + QStringLiteral("Empresas.Mdb"),
+        lista->Carga_Consulta(consulta->columnas, QString::fromLatin1(consulta->sql), ninguna,
+                              modulo_.sesion.MiT, modulo_.sesion.RutaDatos + QStringLiteral("Empresas.Mdb"),
                               QString::fromLatin1(consulta->nombre), modulo_.OrdenConsulta,
                               modulo_.DevueltoConsulta, parametros);
     }

@@ -69,7 +69,8 @@ void VentanaDeclaracion::VerErrorLaser_Click() {
         if (existe(ficheroErrores()))
             muestraErrores();
         else
-            forms::MsgBox(QStringLiteral("No Existen Errores en la Impresión en Laser "), forms::vbInformation);
+            forms::MsgBox(QStringLiteral("No Existen Errores en la Impresión en Laser "),
+                          forms::vbInformation);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -101,9 +102,10 @@ bool VentanaDeclaracion::MarcaImpreso(int tabla) {
             }
             const QString aviso =
                 QStringLiteral("Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: ") +
-                general::QuitaNulo(empresas().value(campos::Empresas::campo0)) + QStringLiteral(" Periodo: ") +
-                texto(CajaPeriodo);
-            if (forms::MsgBox(aviso, forms::vbCritical + forms::vbRetryCancel) != forms::vbRetry) return false;
+                general::QuitaNulo(empresas().value(campos::Empresas::campo0)) +
+                QStringLiteral(" Periodo: ") + texto(CajaPeriodo);
+            if (forms::MsgBox(aviso, forms::vbCritical + forms::vbRetryCancel) != forms::vbRetry)
+                return false;
         }
     }
 }

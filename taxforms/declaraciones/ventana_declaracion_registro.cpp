@@ -4,6 +4,7 @@
 #include "taxforms/core/forma_pago.h"
 #include "taxforms/modulo_fiscarn.h"
 
+#include "employees/incidencias/filas_clave.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
@@ -27,23 +28,6 @@ constexpr std::uint32_t Negro = 0x000000;
 constexpr std::uint32_t Rojo = 0x0000FF;
 // The company row a save writes: the code and the declarant's fields.
 constexpr int CamposEmpresa = empresa::campo15 + 1;
-
-// Adds the row or edits the current one, fills it and stores it; the row is left as it was when any of it
-// fails.
-template <class Relleno> void escribeFila(dao::Recordset& tabla, bool nueva, Relleno&& rellena) {
-    if (nueva)
-        tabla.AddNew();
-    else
-        tabla.Edit();
-    try {
-        rellena();
-        tabla.Update();
-    } catch (...) {
-        tabla.CancelUpdate();
-        throw;
-    }
-    dao::DBEngine::Idle();
-}
 
 } // namespace
 
@@ -97,18 +81,20 @@ void VentanaDeclaracion::AsignaEmpresas(const QString&) {
 
 void VentanaDeclaracion::escribeEmpresa(dao::Recordset& tabla, bool nueva) {
     filaEmpresa_[empresa::campo0] = filaModelo_[CajaEmpresa - 3];
-    escribeFila(tabla, nueva, [&] {
+    obrant::EscribeFila(tabla, !nueva, [&] {
         for (int c = 0; c < CamposEmpresa; ++c) tabla.setValue(c, filaEmpresa_[c]);
     });
+    dao::DBEngine::Idle();
 }
 
 void VentanaDeclaracion::escribeModelo(dao::Recordset& tabla, bool nuevo) {
-    escribeFila(tabla, nuevo, [&] {
+    obrant::EscribeFila(tabla, !nuevo, [&] {
         // The printed mark, field 0, stays as it is.
         const int modo = int(filaModelo_.size()) - 1;
         for (int c = 1; c < modo; ++c) tabla.setValue(c, filaModelo_[c]);
         tabla.setValue(modo, automatico() ? QStringLiteral("A") : QStringLiteral("M"));
     });
+    dao::DBEngine::Idle();
 }
 
 // The company row, then the return row, both in one transaction: a row the window took for new that another
@@ -151,7 +137,8 @@ VentanaDeclaracion::Grabacion VentanaDeclaracion::graba() {
         campo(CajaEmpresa).SetForeColor(Rojo);
         campo(CajaEmpresa).SetFocus();
     } else if (grabacion_ == Grabacion::ModeloOcupado) {
-        forms::MsgBox(QStringLiteral("Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"));
+        forms::MsgBox(QStringLiteral(
+            "Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"));
     }
     return grabacion_;
 }
@@ -165,7 +152,8 @@ bool VentanaDeclaracion::Grabar() {
     if (!dejaCajaActual()) return false;
     QApplication::processEvents();
     SetMousePointer(11);
-    const bool grabado = !CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo) && grabarEmpresaModelo();
+    const bool grabado =
+        !CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo) && grabarEmpresaModelo();
     if (grabado) Cancela_Click();
     SetMousePointer(0);
     return grabado;

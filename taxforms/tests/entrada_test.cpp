@@ -62,11 +62,11 @@ TEST_F(Entrada, NamesAreComparedWithoutRegardToCase) {
 }
 
 TEST_F(Entrada, AWindowOfTheTableNotBuiltYetSaysSo) {
-    for (const char* nombre : {"M110Pa01", "N110PA01", "E110PA01", "M111Pa01", "N111PA01"}) {
+    for (const char* nombre : {"N110PA01", "E110PA01", "N111PA01"}) {
         mensajes.answer(forms::vbOK);
         EXPECT_EQ(llama(nombre), QStringList()) << nombre;
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList(5, "Ventana no disponible todavía"));
+    EXPECT_EQ(mensajes.prompts(), QStringList(3, "Ventana no disponible todavía"));
     EXPECT_EQ(mensajes.messages().first().title, "Fiscarn");
 }
 

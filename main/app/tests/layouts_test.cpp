@@ -61,6 +61,12 @@ const struct {
     {"m190_ma01",
      {"Grabar", "Cancela", "Borrar", "Pendientes", "Impresora", "Calculadora", "Caratula", "Inicio", "Anterior",
       "Siguiente", "Fin", "Salir"}},
+    {"m110pa01",
+     {"Grabar", "Cancela", "Borrar", "Pendientes", "Impresora", "Calculadora", "Mantenimiento", "Laser",
+      "VerErrorLaser", "Automatico", "Salir"}},
+    {"m111pa01",
+     {"Grabar", "Cancela", "Borrar", "Pendientes", "Impresora", "Calculadora", "Mantenimiento", "Automatico",
+      "Salir"}},
 };
 
 // Every shipped layout on the window its class gives it (the frame for the layouts built on one): each text

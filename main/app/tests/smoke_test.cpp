@@ -349,6 +349,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     elige("mnu_tdm");
     elige("mnu_anuales_190");
     EXPECT_EQ(vistas.mid(vistas.size() - 2), QStringList({"Traspaso190", "M190Ma01"}));
+    // The tax-forms library's return windows.
+    for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111"}) elige(entrada);
+    EXPECT_EQ(vistas.mid(vistas.size() - 2), (QStringList{"M110Pa01", "M111pa01"}));
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

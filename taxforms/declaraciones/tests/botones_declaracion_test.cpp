@@ -29,21 +29,13 @@ using testkit::typeInto;
 
 class BotonesDeclaracion : public EntornoDeclaraciones {
 protected:
-    // The window of `nombre` as the entry opens it, `usuario` acting on it; closed after.
-    void con(const QString& nombre, const std::function<void(VentanaDeclaracion&)>& usuario) {
-        const QStringList abiertas = abre(nombre, [&](forms::Ventana& v) {
-            usuario(dynamic_cast<VentanaDeclaracion&>(v));
-            if (v.isVisible()) press(v, "Salir");
-        });
-        ASSERT_EQ(abiertas.size(), 1) << nombre.toStdString();
-    }
-
     // A stand-in for the tax agency's program: it keeps its arguments, one a line, and leaves an error file
     // when told to.
     void programaAgencia(bool rechaza) {
         const QString guion = programa.writeFile(
-            "pfpdf.sh", QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$1\")/argumentos\"\n") +
-                            (rechaza ? "echo 'Error en la casilla 01' > \"$(dirname \"$1\")/ERRORES.TXT\"\n" : ""));
+            "pfpdf.sh",
+            QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$1\")/argumentos\"\n") +
+                (rechaza ? "echo 'Error en la casilla 01' > \"$(dirname \"$1\")/ERRORES.TXT\"\n" : ""));
         QFile::setPermissions(guion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         sys::setProgramCommand(sys::Programa::Modelo110, guion);
     }
@@ -58,7 +50,8 @@ protected:
 // The program refuses the input: the user may see its error file; nothing is saved or marked, the window
 // keeps the return. An error file of an earlier run never counts for the next one.
 TEST_F(BotonesDeclaracion, AnInputTheProgramRefusesIsNeitherSavedNorMarked) {
-    const QString editor = programa.writeFile("editor.sh", "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/editado\"\n");
+    const QString editor =
+        programa.writeFile("editor.sh", "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/editado\"\n");
     QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     sys::setProgramCommand(sys::Programa::EditorTexto, editor);
     programaAgencia(true);
@@ -76,8 +69,8 @@ TEST_F(BotonesDeclaracion, AnInputTheProgramRefusesIsNeitherSavedNorMarked) {
     });
     EXPECT_EQ(argumentos(), (QStringList{programa.path("M110"), "", "A", "P1"}));
     // The company's tax office is empty; the accented letter of its name a blank, where the name is cut.
-    EXPECT_TRUE(programa.readFile("M110").startsWith("11001      B12345674" + QByteArray("ZAPATER A").leftJustified(30) +
-                                                     "BERNAL  S L    CLMAYOR"));
+    EXPECT_TRUE(programa.readFile("M110").startsWith(
+        "11001      B12345674" + QByteArray("ZAPATER A").leftJustified(30) + "BERNAL  S L    CLMAYOR"));
     EXPECT_TRUE(m110().empty());
 
     programaAgencia(false);
@@ -97,13 +90,15 @@ TEST_F(BotonesDeclaracion, OnlyAReturnTheSaveStoredIsMarked) {
     programaAgencia(false);
     con("M110Pa01", [&](VentanaDeclaracion& v) {
         eligeDeclaracion(v, "1", "3");
-        otroTerminal(rutaTribel(), "INSERT INTO M110 (campo1, campo2, campo3) VALUES ('00001', '2001', '3T')");
+        otroTerminal(rutaTribel(),
+                     "INSERT INTO M110 (campo1, campo2, campo3) VALUES ('00001', '2001', '3T')");
         mensajes.answer(forms::vbOK);
         press(v, "Laser");
         EXPECT_EQ(boxText(v, 4), "");
     });
-    EXPECT_EQ(mensajes.prompts(),
-              QStringList{"Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"});
+    EXPECT_EQ(
+        mensajes.prompts(),
+        QStringList{"Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"});
     EXPECT_EQ(m110(), (std::vector<QStringList>{{"", "00001", "2001", "3T"}}));
 }
 
@@ -135,7 +130,8 @@ TEST_F(BotonesDeclaracion, ALockedReturnIsMarkedOnRetry) {
         EXPECT_TRUE(v.MarcaImpreso(4));
     });
     dao::DBEngine::SetLockTimeout(5000);
-    const QString aviso = "Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: 00001 Periodo: 1T";
+    const QString aviso =
+        "Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: 00001 Periodo: 1T";
     EXPECT_EQ(mensajes.prompts(), (QStringList{aviso, aviso}));
     EXPECT_EQ(mensajes.messages()[0].style, forms::vbCritical + forms::vbRetryCancel);
     EXPECT_EQ(m110()[0][0], "I");
@@ -149,17 +145,20 @@ TEST_F(BotonesDeclaracion, PendingReturnsCallTheListingWithTheReturnsSlot) {
         QStringList titulos;
         con(ventana, [&](VentanaDeclaracion& v) {
             forms::InterceptModal lista([&](forms::Ventana& w) {
-                titulos << w.get<forms::Panel>("Titulo").Caption() << w.get<forms::DataGrid>("DBGrid1").ColumnCaption(3);
+                titulos << w.get<forms::Panel>("Titulo").Caption()
+                        << w.get<forms::DataGrid>("DBGrid1").ColumnCaption(3);
             });
             press(v, "Pendientes");
             EXPECT_TRUE(titulos.isEmpty());
-            tribel->Execute(QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3) VALUES ('00001', '2001', '01')")
-                                .arg(tabla));
+            tribel->Execute(
+                QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3) VALUES ('00001', '2001', '01')")
+                    .arg(tabla));
             press(v, "Pendientes");
             EXPECT_EQ(modulo().FormularioModelo, &v);
         });
         ASSERT_EQ(titulos.size(), 2) << ventana;
-        EXPECT_TRUE(titulos[0].contains(QStringLiteral("Modelo ") + QString(tabla).mid(1))) << titulos[0].toStdString();
+        EXPECT_TRUE(titulos[0].contains(QStringLiteral("Modelo ") + QString(tabla).mid(1)))
+            << titulos[0].toStdString();
         EXPECT_EQ(titulos[1], columna);
     }
     EXPECT_EQ(mensajes.prompts(), QStringList());
@@ -194,10 +193,13 @@ TEST_F(BotonesDeclaracion, TheModeAndTheExtractionKeys) {
 // bank accounts list the company's two accounts and four empty lines.
 TEST_F(BotonesDeclaracion, TheLookupsFillTheirBoxes) {
     con("M110Pa01", [&](VentanaDeclaracion& v) {
-        const testkit::LookupList delegaciones = testkit::pickFromLookup([&] { press(v, "Image1", 1); }, "Navarra");
-        EXPECT_EQ(delegaciones.trimmedLines(), (QStringList{"Madrid                     28600", "Navarra                    31600"}));
+        const testkit::LookupList delegaciones =
+            testkit::pickFromLookup([&] { press(v, "Image1", 1); }, "Navarra");
+        EXPECT_EQ(delegaciones.trimmedLines(),
+                  (QStringList{"Madrid                     28600", "Navarra                    31600"}));
         EXPECT_EQ(testkit::boxText(v, 3), "31600");
-        const testkit::LookupList empresasVistas = testkit::pickFromLookup([&] { press(v, "Image1", 4); }, "Almacenes");
+        const testkit::LookupList empresasVistas =
+            testkit::pickFromLookup([&] { press(v, "Image1", 4); }, "Almacenes");
         EXPECT_EQ(empresasVistas.lines.size(), 2);
         EXPECT_EQ(boxText(v, 4), "00003");
         EXPECT_EQ(boxText(v, 8), "Almacenes Ruiz");
@@ -206,7 +208,8 @@ TEST_F(BotonesDeclaracion, TheLookupsFillTheirBoxes) {
         enterBox(v, 5);
         typeInto(v, 6, "1");
         enterBox(v, 48);
-        const testkit::LookupList cuentas = testkit::pickFromLookup([&] { testkit::pressKey(v, Qt::Key_F2); }, "0049");
+        const testkit::LookupList cuentas =
+            testkit::pickFromLookup([&] { testkit::pressKey(v, Qt::Key_F2); }, "0049");
         EXPECT_EQ(cuentas.title, "Consulta de Cuentas Bancarias");
         EXPECT_EQ(cuentas.lines.size(), 6);
         EXPECT_EQ(cuentas.trimmedLines().mid(0, 3),

@@ -46,7 +46,8 @@ protected:
             carpeta.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
             {"Man190",
              {perceptor("00001", "11111111H", "A", {{4, {"100000", "15000"}}, {7, {"2000", "300"}}}),
-              perceptor("00001", "11111111H", "B", {{5, {"50000", "12,50"}}, {6, {"", "", "3000", "450", "50"}}}),
+              perceptor("00001", "11111111H", "B",
+                        {{5, {"50000", "12,50"}}, {6, {"", "", "3000", "450", "50"}}}),
               perceptor("00001", "22222222J", "A", {{4, {"-500"}}}),
               perceptor("00001", "33333333P", "J", {{4, {"3000", "450"}}}),
               perceptor("00001", "33333333P", "G", {{7, {"1000,5"}}}),
@@ -70,20 +71,37 @@ TEST_F(Calculos, TheSectionsAreTheSumsOfTheirKeysOverThePeriod) {
         // A and B: two payees in cash (the negative one not counted, but taken off), one in kind.
         {Modelo110(),
          "2T",
-         {{19, "2"}, {20, "149500"}, {21, "15013"}, {22, "1"}, {23, "3000"}, {24, "500"},
-          {25, "1"}, {26, "3000"}, {27, "450"},
-          {34, "1"}, {35, "800"}, {36, "80"}}},
+         {{19, "2"},
+          {20, "149500"},
+          {21, "15013"},
+          {22, "1"},
+          {23, "3000"},
+          {24, "500"},
+          {25, "1"},
+          {26, "3000"},
+          {27, "450"},
+          {34, "1"},
+          {35, "800"},
+          {36, "80"}}},
         {Modelo111(),
          "07",
-         {{19, "1"}, {20, "2000"}, {21, "300"}, {25, "1"}, {26, "1001"}, {37, "1"}, {38, "500"}, {39, "100"}}},
+         {{19, "1"},
+          {20, "2000"},
+          {21, "300"},
+          {25, "1"},
+          {26, "1001"},
+          {37, "1"},
+          {38, "500"},
+          {39, "100"}}},
         {Modelo111(), "04", {{19, "1"}, {20, "99500"}, {21, "15000"}, {25, "1"}, {26, "3000"}, {27, "450"}}},
         {Modelo110(), "4T", {}},
     };
     for (const auto& c : casos) {
         VentanaPrueba v = declaracion("00001", c.periodo, "typed");
         AlEntrar(estado, v, c.diseno);
-        for (int i = 19; i <= 42; ++i) EXPECT_EQ(v.Text1(i), c.cajas.contains(i) ? c.cajas.at(i) : QString())
-            << c.diseno.nombre << " " << c.periodo << " box " << i;
+        for (int i = 19; i <= 42; ++i)
+            EXPECT_EQ(v.Text1(i), c.cajas.contains(i) ? c.cajas.at(i) : QString())
+                << c.diseno.nombre << " " << c.periodo << " box " << i;
         EXPECT_EQ(v.Text1(43), "typed") << "the total is the calculation's";
     }
 }
@@ -100,9 +118,9 @@ TEST_F(Calculos, ACompanyWithoutPayeesHasEmptyBoxes) {
 
 // The mend: an empty or zero period summed month 0, which the payee rows have no fields for.
 TEST_F(Calculos, APeriodOutsideTheYearExtractsNothing) {
-    for (const auto& [diseno, periodo] : {std::pair{&Modelo110(), ""}, std::pair{&Modelo110(), "0T"},
-                                           std::pair{&Modelo110(), "5T"}, std::pair{&Modelo111(), " "},
-                                           std::pair{&Modelo111(), "00"}, std::pair{&Modelo111(), "13"}}) {
+    for (const auto& [diseno, periodo] :
+         {std::pair{&Modelo110(), ""}, std::pair{&Modelo110(), "0T"}, std::pair{&Modelo110(), "5T"},
+          std::pair{&Modelo111(), " "}, std::pair{&Modelo111(), "00"}, std::pair{&Modelo111(), "13"}}) {
         VentanaPrueba v = declaracion("00001", periodo, "typed");
         AlEntrar(estado, v, *diseno);
         EXPECT_EQ(v.textos(19, 42), QStringList(24, "typed")) << diseno->nombre << " '" << periodo << "'";

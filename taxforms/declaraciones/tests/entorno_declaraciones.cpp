@@ -1,6 +1,7 @@
 #include "entorno_declaraciones.h"
 
 #include "taxforms/cls_fiscarn.h"
+#include "taxforms/declaraciones/ventana_declaracion.h"
 
 #include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
@@ -28,9 +29,11 @@ std::shared_ptr<dao::Recordset> abreTabla(const std::shared_ptr<dao::Database>& 
     return rs;
 }
 
-testkit::Row perceptor(const char* nif, const char* clave, const std::map<int, std::pair<const char*, const char*>>& meses) {
-    std::map<int, rt::Variant> valores{{man190::campo0, "00001"}, {man190::campo1, nif}, {man190::campo2, "2001"},
-                                       {man190::campo3, clave},   {man190::campo4, "01"}, {man190::campo5, "1"}};
+testkit::Row perceptor(const char* nif, const char* clave,
+                       const std::map<int, std::pair<const char*, const char*>>& meses) {
+    std::map<int, rt::Variant> valores{{man190::campo0, "00001"}, {man190::campo1, nif},
+                                       {man190::campo2, "2001"},  {man190::campo3, clave},
+                                       {man190::campo4, "01"},    {man190::campo5, "1"}};
     for (const auto& [mes, importes] : meses) {
         valores[man190::campo7 + 6 * (mes - 1)] = importes.first;
         valores[man190::campo8 + 6 * (mes - 1)] = importes.second;
@@ -49,30 +52,38 @@ EntornoDeclaraciones::EntornoDeclaraciones() {
     programa.writeFile("DATOS/IMPM0999.DAT", generales);
 
     store::Sesion& s = modulo().sesion;
-    std::map<int, rt::Variant> bernal{{0, "00001"},  {4, "B12345674"}, {5, "Zapatería Bernal, S.L."},
-                                      {6, "CL"},     {7, "Mayor"},     {8, "12"},
-                                      {12, "31001"}, {13, "Pamplona"}, {14, "Navarra"},
+    std::map<int, rt::Variant> bernal{{0, "00001"},     {4, "B12345674"}, {5, "Zapatería Bernal, S.L."},
+                                      {6, "CL"},        {7, "Mayor"},     {8, "12"},
+                                      {12, "31001"},    {13, "Pamplona"}, {14, "Navarra"},
                                       {15, "948123456"}};
-    for (const auto& [campo, valor] : std::map<int, const char*>{{16, "2100"}, {17, "0001"}, {18, "11"},
-                                                                  {19, "1111111111"}, {24, "0049"}, {25, "0002"},
-                                                                  {26, "22"}, {27, "2222222222"}, {36, "X"},
-                                                                  {40, "2"}})
+    for (const auto& [campo, valor] : std::map<int, const char*>{{16, "2100"},
+                                                                 {17, "0001"},
+                                                                 {18, "11"},
+                                                                 {19, "1111111111"},
+                                                                 {24, "0049"},
+                                                                 {25, "0002"},
+                                                                 {26, "22"},
+                                                                 {27, "2222222222"},
+                                                                 {36, "X"},
+                                                                 {40, "2"}})
         bernal[campo] = valor;
     empresas = testkit::buildTables(
         programa.dataFolder(), "EMPRESAS.MDB", schema::DatabaseKind::General,
-        {{"Empresas", {testkit::rowWith(41, bernal), testkit::rowWith({{0, "00003"}, {5, "Almacenes Ruiz"}})}},
+        {{"Empresas",
+          {testkit::rowWith(41, bernal), testkit::rowWith({{0, "00003"}, {5, "Almacenes Ruiz"}})}},
          {"Delegaciones",
           {testkit::rowWith({{0, "28600"}, {1, "Madrid"}}), testkit::rowWith({{0, "28011"}, {1, "Retiro"}}),
            testkit::rowWith({{0, "31600"}, {1, "Navarra"}})}},
-         {"Calles", {testkit::rowWith({{0, "CL"}, {1, "Calle"}}), testkit::rowWith({{0, "PZ"}, {1, "Plaza"}})}}});
-    tribel = testkit::buildTables(
-        programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
-        {{"M110", {}},
-         {"M111", {}},
-         {"PendientesMensual", {}},
-         {"Man190",
-          {perceptor("11111111H", "A", {{4, {"100000", "15000"}}, {7, {"2000", "300"}}}),
-           perceptor("55555555K", "K", {{7, {"500", "100"}}})}}});
+         {"Calles",
+          {testkit::rowWith({{0, "CL"}, {1, "Calle"}}), testkit::rowWith({{0, "PZ"}, {1, "Plaza"}})}}});
+    tribel =
+        testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
+                             {{"M110", {}},
+                              {"M111", {}},
+                              {"PendientesMensual", {}},
+                              {"Man190",
+                               {perceptor("11111111H", "A", {{4, {"100000", "15000"}}, {7, {"2000", "300"}}}),
+                                perceptor("55555555K", "K", {{7, {"500", "100"}}})}}});
     s.MiBD = tribel;
     s.MiBE = empresas;
     s.MiT[ranuras::Delegaciones] = abreTabla(empresas, "Delegaciones", "Icampo0");
@@ -101,7 +112,8 @@ EntornoDeclaraciones::~EntornoDeclaraciones() {
     m.FormularioModelo = nullptr;
 }
 
-QStringList EntornoDeclaraciones::abre(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario) {
+QStringList EntornoDeclaraciones::abre(const QString& ventana,
+                                       const std::function<void(forms::Ventana&)>& usuario) {
     QStringList abiertas;
     forms::InterceptModal intercepta([&](forms::Ventana& v) {
         abiertas << v.Name();
@@ -114,6 +126,15 @@ QStringList EntornoDeclaraciones::abre(const QString& ventana, const std::functi
     session::RecordsetArray MiT = modulo().sesion.MiT;
     fiscarn->Carga_Modelo(ventana, tribel, empresas, MiT, sesion);
     return abiertas;
+}
+
+void EntornoDeclaraciones::con(const QString& ventana,
+                               const std::function<void(VentanaDeclaracion&)>& usuario) {
+    const QStringList abiertas = abre(ventana, [&](forms::Ventana& v) {
+        usuario(dynamic_cast<VentanaDeclaracion&>(v));
+        if (v.isVisible()) testkit::press(v, "Salir");
+    });
+    ASSERT_EQ(abiertas.size(), 1) << ventana.toStdString();
 }
 
 std::vector<QStringList> EntornoDeclaraciones::filas(const QString& tabla, int campos) {
@@ -132,8 +153,9 @@ QString EntornoDeclaraciones::rutaEmpresas() const {
 
 void EntornoDeclaraciones::otroTerminal(const QString& base, const QString& sql) {
     QProcess shell;
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-bail"), QStringLiteral("-cmd"),
-                                            QStringLiteral(".load %1").arg(TOVEL_SQLITE_EXTENSION), base, sql});
+    shell.start(QStringLiteral("sqlite3"),
+                {QStringLiteral("-batch"), QStringLiteral("-bail"), QStringLiteral("-cmd"),
+                 QStringLiteral(".load %1").arg(TOVEL_SQLITE_EXTENSION), base, sql});
     ASSERT_TRUE(shell.waitForFinished(60000));
     ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
 }

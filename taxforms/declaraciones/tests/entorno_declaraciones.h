@@ -14,6 +14,10 @@ namespace forms {
 class Ventana;
 }
 
+namespace fiscarn {
+class VentanaDeclaracion;
+}
+
 namespace fiscarn::prueba {
 
 // The tax-forms library's module state for the working year 01 (working date 5 March 2001) over a temporary
@@ -33,6 +37,8 @@ protected:
     // The library entry as the main program calls it for the window ("M110Pa01", "M111Pa01"); `usuario`
     // acts on each window that opens modally. The names of the windows that opened.
     QStringList abre(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario);
+    // The same for the return window alone, closed after `usuario` if it left it open.
+    void con(const QString& ventana, const std::function<void(VentanaDeclaracion&)>& usuario);
 
     // The rows of a table of the tax-forms or companies database, their first `campos` fields as text.
     std::vector<QStringList> filas(const QString& tabla, int campos);

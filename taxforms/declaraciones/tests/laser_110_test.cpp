@@ -70,42 +70,46 @@ TEST(Laser110, TheLineIsTheRecordOfTheTable) {
     const QByteArray ceros6(6, '0');
     const QByteArray ceros12(12, '0');
     QByteArray esperado;
-    esperado += "110";                            // 1-3 model
-    esperado += "01";                             // 4-5
-    esperado += " ";                              // 6
-    esperado += "28047";                          // 7-11 administration code
-    esperado += "B12345678";                      // 12-20 NIF, its last nine
+    esperado += "110";                                          // 1-3 model
+    esperado += "01";                                           // 4-5
+    esperado += " ";                                            // 6
+    esperado += "28047";                                        // 7-11 administration code
+    esperado += "B12345678";                                    // 12-20 NIF, its last nine
     esperado += QByteArray("MU\xA5OZ PEREZ").leftJustified(30); // 21-50 surnames
-    esperado += QByteArray("ANA").leftJustified(15);           // 51-65 first name
-    esperado += "CL";                             // 66-67 street type
-    esperado += "CA\xA5" "ADA REAL      ";        // 68-84 street (17)
-    esperado += "12  ";                           // 85-88 number
-    esperado += "A ";                             // 89-90 staircase
-    esperado += "3\xA7";                          // 91-92 floor
-    esperado += "B ";                             // 93-94 door
-    esperado += "28801";                          // 95-99 post code
-    esperado += "ALCALA DE HENARES   ";           // 100-119 municipality (20)
-    esperado += "MADRID         ";                // 120-134 province (15)
-    esperado += "915551234";                      // 135-143 telephone: the first nine digits
-    esperado += "2001";                           // 144-147 year
-    esperado += "3";                              // 148 quarter
-    esperado += "000003";                         // 149-154 box 01
-    esperado += "000000001235";                   // 155-166 box 02, 1234,5 rounded
-    esperado += "N00000000150";                   // 167-178 box 03, negative
-    esperado += ceros6 + ceros12;                 // 179-196 boxes 04 and 05, empty
-    esperado += "N00000000001";                   // 197-208 box 06, -0,60 rounds to 1
-    esperado += ceros6;                           // 209-214 box 07
-    esperado += "000000001000";                   // 215-226 box 08
-    esperado += "000000000150";                   // 227-238 box 09, 150,49 rounded
+    esperado += QByteArray("ANA").leftJustified(15);            // 51-65 first name
+    esperado += "CL";                                           // 66-67 street type
+    esperado += "CA\xA5"
+                "ADA REAL      ";       // 68-84 street (17)
+    esperado += "12  ";                 // 85-88 number
+    esperado += "A ";                   // 89-90 staircase
+    esperado += "3\xA7";                // 91-92 floor
+    esperado += "B ";                   // 93-94 door
+    esperado += "28801";                // 95-99 post code
+    esperado += "ALCALA DE HENARES   "; // 100-119 municipality (20)
+    esperado += "MADRID         ";      // 120-134 province (15)
+    esperado += "915551234";            // 135-143 telephone: the first nine digits
+    esperado += "2001";                 // 144-147 year
+    esperado += "3";                    // 148 quarter
+    esperado += "000003";               // 149-154 box 01
+    esperado += "000000001235";         // 155-166 box 02, 1234,5 rounded
+    esperado += "N00000000150";         // 167-178 box 03, negative
+    esperado += ceros6 + ceros12;       // 179-196 boxes 04 and 05, empty
+    esperado += "N00000000001";         // 197-208 box 06, -0,60 rounds to 1
+    esperado += ceros6;                 // 209-214 box 07
+    esperado += "000000001000";         // 215-226 box 08
+    esperado += "000000000150";         // 227-238 box 09, 150,49 rounded
     for (int fila = 0; fila < 5; ++fila) esperado += ceros6 + ceros12 + ceros12; // boxes 10 to 24
-    esperado += "000000000301";                   // 389-400 box 25
-    esperado += " X ";                            // 401-403 marks
-    esperado += "000000001234";                   // 404-415 amount paid, decimals cut
-    esperado += "2100" "0001" "12" "1234567890";  // 416-435 debit account
-    esperado += "ALCALA DE HE    ";               // 436-451 place (16)
-    esperado += "05";                             // 452-453 day
-    esperado += "MARZO     ";                     // 454-463 month (10)
-    esperado += "2001";                           // 464-467 year
+    esperado += "000000000301";                                                  // 389-400 box 25
+    esperado += " X ";                                                           // 401-403 marks
+    esperado += "000000001234"; // 404-415 amount paid, decimals cut
+    esperado += "2100"
+                "0001"
+                "12"
+                "1234567890";       // 416-435 debit account
+    esperado += "ALCALA DE HE    "; // 436-451 place (16)
+    esperado += "05";               // 452-453 day
+    esperado += "MARZO     ";       // 454-463 month (10)
+    esperado += "2001";             // 464-467 year
     esperado += "\r\n";
     ASSERT_EQ(esperado.size(), 469);
 

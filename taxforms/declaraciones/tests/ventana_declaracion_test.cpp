@@ -23,14 +23,6 @@ using testkit::typeInto;
 
 class VentanaDeclaraciones : public EntornoDeclaraciones {
 protected:
-    // The window of `nombre` as the entry opens it, `usuario` acting on it; the window closed after.
-    void con(const QString& nombre, const std::function<void(VentanaDeclaracion&)>& usuario) {
-        const QStringList abiertas = abre(nombre, [&](forms::Ventana& v) {
-            usuario(dynamic_cast<VentanaDeclaracion&>(v));
-            if (v.isVisible()) press(v, "Salir");
-        });
-        ASSERT_EQ(abiertas.size(), 1) << nombre.toStdString();
-    }
     static QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
         QStringList t;
         for (int i = desde; i <= hasta; ++i) t << boxText(v, i);
@@ -62,7 +54,8 @@ TEST_F(VentanaDeclaraciones, EachReturnOpensOnItsLayout) {
             EXPECT_EQ(v.findControl("Laser") != nullptr, c.laser);
             EXPECT_EQ(v.findControl("VerErrorLaser") != nullptr, c.laser);
             EXPECT_EQ(modo(v), "AUTO");
-            EXPECT_EQ(cajas(v, 1, 4), (QStringList{"Madrid-Centro            ", "Retiro              ", "28011", ""}));
+            EXPECT_EQ(cajas(v, 1, 4),
+                      (QStringList{"Madrid-Centro            ", "Retiro              ", "28011", ""}));
             EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
             EXPECT_EQ(modulo().Periodicidad, c.periodicidad);
             EXPECT_EQ(modulo().TablaModelo, c.tabla);
@@ -164,8 +157,9 @@ TEST_F(VentanaDeclaraciones, ASaveRefusesWhatAnotherTerminalCreatedMeanwhile) {
         otroTerminal(rutaEmpresas(), "INSERT INTO Empresas (campo0, campo5) VALUES ('00009', 'Otra, S.L.')");
         mensajes.answer(forms::vbOK);
         press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts(), QStringList{"Otro terminal ha grabado la empresa:  OTRA, S.L.  con su mismo "
-                                                  "código. Por favor cambielo."});
+        EXPECT_EQ(mensajes.prompts(),
+                  QStringList{"Otro terminal ha grabado la empresa:  OTRA, S.L.  con su mismo "
+                              "código. Por favor cambielo."});
         EXPECT_EQ(v.control("Text1", 4).ForeColor(), 0x0000FFu);
         EXPECT_EQ(cajas(v, 4, 8), (QStringList{"00009", "2001", "1T", "", "Nueva, S.A."}));
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
@@ -175,11 +169,13 @@ TEST_F(VentanaDeclaraciones, ASaveRefusesWhatAnotherTerminalCreatedMeanwhile) {
     con("M110Pa01", [&](VentanaDeclaracion& v) {
         eligeDeclaracion(v, "1", "3");
         typeInto(v, 18, "948000000");
-        otroTerminal(rutaTribel(), "INSERT INTO M110 (campo1, campo2, campo3, campo4) VALUES ('00001', '2001', '3T', '7')");
+        otroTerminal(rutaTribel(),
+                     "INSERT INTO M110 (campo1, campo2, campo3, campo4) VALUES ('00001', '2001', '3T', '7')");
         mensajes.answer(forms::vbOK);
         press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts().mid(1),
-                  QStringList{"Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"});
+        EXPECT_EQ(
+            mensajes.prompts().mid(1),
+            QStringList{"Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"});
         EXPECT_EQ(boxText(v, 4), "");
     });
     EXPECT_EQ(filas("M110", 5), (std::vector<QStringList>{{"", "00001", "2001", "3T", "7"}}));
@@ -223,8 +219,9 @@ TEST_F(VentanaDeclaraciones, TheSelectionCheckSaysWhatIsMissing) {
     });
     const QStringList vistos = mensajes.prompts();
     ASSERT_EQ(vistos.size(), 5);
-    EXPECT_EQ(vistos.mid(0, 4), (QStringList{"Es preciso seleccionar empresa", "Es preciso seleccionar empresa",
-                                             "Es preciso seleccionar Año", "Es preciso seleccionar Periodo"}));
+    EXPECT_EQ(vistos.mid(0, 4),
+              (QStringList{"Es preciso seleccionar empresa", "Es preciso seleccionar empresa",
+                           "Es preciso seleccionar Año", "Es preciso seleccionar Periodo"}));
     EXPECT_TRUE(vistos[4].startsWith("340  ")) << vistos[4].toStdString();
 }
 
@@ -264,7 +261,8 @@ TEST_F(VentanaDeclaraciones, ACompanyFieldWithoutValueShowsEmpty) {
         EXPECT_EQ(boxText(v, 16), "Pamplona");
         typeInto(v, 4, "3");
         enterBox(v, 5);
-        EXPECT_EQ(cajas(v, 7, 18), (QStringList{"", "Almacenes Ruiz", "", "", "", "", "", "", "", "", "", ""}));
+        EXPECT_EQ(cajas(v, 7, 18),
+                  (QStringList{"", "Almacenes Ruiz", "", "", "", "", "", "", "", "", "", ""}));
         EXPECT_EQ(boxText(v, 1), "");
     });
     EXPECT_EQ(mensajes.prompts(), QStringList());

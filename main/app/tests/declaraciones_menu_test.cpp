@@ -1,0 +1,108 @@
+// Returns 110 and 111 kept from the "Hacienda" menu with the real tax-forms library, for company 7 created
+// from the menu, every button of their bars pressed.
+#include "empresa_creada.h"
+
+#include "main/app/menu_table.h"
+#include "store/schema/database_files.h"
+#include "testkit/schema_tables.h"
+#include "testkit/window_actions.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/ventana.h"
+#include "platform/system/program_commands.h"
+
+#include <QFile>
+
+namespace app::prueba {
+namespace {
+
+using testkit::boxText;
+using testkit::press;
+
+class MenuDeclaraciones : public ProgramaInstalado {
+protected:
+    MenuDeclaraciones()
+        : ProgramaInstalado({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas"}) {
+        creaEmpresa();
+        eligeEmpresa();
+        tributos =
+            dao::DBEngine::OpenDatabase(schema::activeDatabasePath(sesion, schema::DatabaseKind::TaxForms));
+        std::map<int, rt::Variant> perceptor{
+            {0, "00007"}, {1, "12345678Z"},       {2, "2002"}, {3, "A"}, {4, "01"},
+            {5, "1"},     {6, "PÉREZ LÓPEZ, ANA"}};
+        for (int mes = 0; mes < 12; ++mes) {
+            perceptor[7 + 6 * mes] = "100000";
+            perceptor[8 + 6 * mes] = "15000";
+        }
+        testkit::addRows(*tributos, "Man190", {testkit::rowWith(101, perceptor)});
+        // The outside programs: a calculator, and the tax agency's program, which takes the input.
+        sys::setProgramCommand(sys::Programa::Calculadora, "true");
+        sys::setProgramCommand(sys::Programa::Modelo110, "true");
+    }
+
+    std::vector<QStringList> declaraciones(const QString& tabla) {
+        auto rs = tributos->OpenRecordset(tabla, dao::dbOpenTable);
+        return testkit::rowsOf(*rs, 7);
+    }
+
+    std::shared_ptr<dao::Database> tributos;
+};
+
+TEST_F(MenuDeclaraciones, ReturnsAreKeptFromTheMenu) {
+    QStringList vistas;
+    forms::InterceptModal usuario([&](forms::Ventana& v) {
+        vistas << v.Name();
+        if (v.Name() == u"DbGridListaPen") return;
+        const bool trimestral = v.Name() == u"M110Pa01";
+        testkit::typeInto(v, 4, "7");
+        testkit::enterBox(v, 5);
+        EXPECT_EQ(boxText(v, 8), "Talleres Zubiri, S.L.");
+        testkit::typeInto(v, 6, "1");
+        testkit::enterBox(v, 19);
+        press(v, "Automatico");
+        press(v, "Automatico");
+        press(v, "Mantenimiento");
+        press(v, "Calculadora");
+        EXPECT_EQ(boxText(v, 43), trimestral ? "45000" : "15000");
+        press(v, "Grabar");
+        EXPECT_EQ(boxText(v, 4), "");
+        press(v, "Pendientes");
+        testkit::typeInto(v, 4, "7");
+        testkit::enterBox(v, 5);
+        testkit::typeInto(v, 6, "2");
+        testkit::enterBox(v, 19);
+        press(v, "Cancela");
+        EXPECT_EQ(boxText(v, 6), "");
+        testkit::typeInto(v, 4, "7");
+        testkit::enterBox(v, 5);
+        testkit::typeInto(v, 6, "2");
+        testkit::enterBox(v, 19);
+        if (trimestral) {
+            press(v, "Laser");
+            press(v, "VerErrorLaser");
+        } else {
+            press(v, "Grabar");
+        }
+        testkit::typeInto(v, 4, "7");
+        testkit::enterBox(v, 5);
+        testkit::typeInto(v, 6, "1");
+        testkit::enterBox(v, 19);
+        EXPECT_EQ(boxText(v, 20), trimestral ? "300000" : "100000");
+        press(v, "Borrar");
+        press(v, "Salir");
+    });
+    for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111"})
+        ASSERT_TRUE(llamada.ejecuta(*buscaEntrada(entrada))) << entrada;
+    EXPECT_EQ(vistas, (QStringList{"M110Pa01", "DbGridListaPen", "M111pa01", "DbGridListaPen"}));
+    EXPECT_EQ(declaraciones("M110"),
+              (std::vector<QStringList>{{"I", "00007", "2002", "2T", "1", "300000", "45000"}}));
+    EXPECT_EQ(declaraciones("M111"),
+              (std::vector<QStringList>{{"", "00007", "2002", "02", "1", "100000", "15000"}}));
+    EXPECT_TRUE(QFile::exists(programa.programFolder() + "M110"));
+    EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No Existen Errores en la Impresión en Laser "});
+}
+
+} // namespace
+} // namespace app::prueba
