@@ -98,6 +98,7 @@ VentanaDeclaracion::VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclar
     pulsa("Automatico", &VentanaDeclaracion::Automatico_Click);
     pulsa("Mantenimiento", &VentanaDeclaracion::Mantenimiento_Click);
     pulsa("Pendientes", &VentanaDeclaracion::Pendientes_Click);
+    pulsa("Impresora", &VentanaDeclaracion::Impresora_Click);
     pulsa("Laser", &VentanaDeclaracion::Laser_Click);
     pulsa("VerErrorLaser", &VentanaDeclaracion::VerErrorLaser_Click);
     // What the print dialog calls by name on the window it prints.

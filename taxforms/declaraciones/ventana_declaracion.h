@@ -64,6 +64,7 @@ public:
     void Automatico_Click();
     void Mantenimiento_Click();
     void Pendientes_Click();
+    void Impresora_Click();
     void Laser_Click();
     void VerErrorLaser_Click();
     // The lookup pictures, and F2 in their boxes: 1 the tax offices, 2 their administrations, 4 the

@@ -4,14 +4,17 @@
 #include "taxforms/declaraciones/laser_110.h"
 #include "taxforms/modulo_fiscarn.h"
 
+#include "formprint/impresion/cls_impresion.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 
+#include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/path_lookup.h"
 #include "platform/forms/message_box.h"
+#include "platform/runtime/numbers.h"
 #include "platform/system/processes.h"
 
 #include <QApplication>
@@ -27,6 +30,54 @@ bool existe(const QString& ruta) {
 }
 
 } // namespace
+
+// The print dialog of the printing library over this window, for the company and period on screen, saved
+// first when its key is complete. The dialog loads each return it prints into the window: once it closes, the
+// window shows the saved return again, or is emptied when nothing was saved.
+void VentanaDeclaracion::Impresora_Click() {
+    SetMousePointer(11);
+    try {
+        QApplication::processEvents();
+        modulo_.FormularioModelo = this;
+        QApplication::processEvents();
+        modulo_.EmpresaImpresion.clear();
+        modulo_.PeriodoImpresion.clear();
+        const bool completa = rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(texto(CajaEjercicio)) != 0 &&
+                              rt::Val(texto(CajaPeriodo)) != 0;
+        if (completa && !grabarEmpresaModelo()) return SetMousePointer(0);
+        if (completa) {
+            modulo_.EmpresaImpresion = texto(CajaEmpresa);
+            modulo_.PeriodoImpresion = texto(CajaPeriodo);
+        }
+        {
+            store::Sesion& s = modulo_.sesion;
+            auto impresion = com::CreateObject<impresion::ClsImpresion>(impresion::kClsImpresionClassId);
+            impresion->Carga_Impresion(modulo_.FormularioModelo, QStringLiteral("Imprimir"), s.MiBD, s.MiBE,
+                                       s.MiT, modulo_.Periodicidad, modulo_.TablaModelo, texto(CajaEmpresa),
+                                       texto(8), texto(CajaPeriodo));
+        }
+        if (modulo_.PeriodoImpresion.isEmpty()) {
+            Cancela_Click();
+        } else {
+            dao::Recordset& tablaEmpresas = empresas();
+            tablaEmpresas.Seek(QStringLiteral("="), modulo_.EmpresaImpresion);
+            const bool hayEmpresa = !tablaEmpresas.NoMatch();
+            dao::Recordset& tabla = modelos();
+            tabla.Seek(QStringLiteral("="), modulo_.EmpresaImpresion, modulo_.PeriodoImpresion);
+            const bool hayModelo = !tabla.NoMatch();
+            dao::DBEngine::Idle();
+            if (hayEmpresa) AsignaEmpresas();
+            if (hayModelo) {
+                AsignaModelo();
+                ponTexto(CajaEjercicio, general::QuitaNulo(tabla.value(campos::M110::campo2)));
+                ponTexto(CajaPeriodo, general::QuitaNulo(tabla.value(campos::M110::campo3)));
+            }
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
 
 QString VentanaDeclaracion::ficheroErrores() const {
     return modulo_.sesion.RutaPrograma + QStringLiteral("ERRORES.TXT");

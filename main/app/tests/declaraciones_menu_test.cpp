@@ -10,6 +10,8 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
+#include "platform/printer/printer_list.h"
+#include "platform/printer/recording_printer.h"
 #include "platform/system/program_commands.h"
 
 #include <QFile>
@@ -23,7 +25,8 @@ using testkit::press;
 class MenuDeclaraciones : public ProgramaInstalado {
 protected:
     MenuDeclaraciones()
-        : ProgramaInstalado({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas"}) {
+        : ProgramaInstalado(
+              {"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas", "Impresion"}) {
         creaEmpresa();
         eligeEmpresa();
         tributos =
@@ -50,10 +53,11 @@ protected:
 };
 
 TEST_F(MenuDeclaraciones, ReturnsAreKeptFromTheMenu) {
+    const printer::PrintersOverride impresoras({std::make_shared<printer::RecordingPrinter>()}, 0);
     QStringList vistas;
     forms::InterceptModal usuario([&](forms::Ventana& v) {
         vistas << v.Name();
-        if (v.Name() == u"DbGridListaPen") return;
+        if (v.Name() == u"DbGridListaPen" || v.Name() == u"Imprimir") return;
         const bool trimestral = v.Name() == u"M110Pa01";
         testkit::typeInto(v, 4, "7");
         testkit::enterBox(v, 5);
@@ -89,12 +93,15 @@ TEST_F(MenuDeclaraciones, ReturnsAreKeptFromTheMenu) {
         testkit::typeInto(v, 6, "1");
         testkit::enterBox(v, 19);
         EXPECT_EQ(boxText(v, 20), trimestral ? "300000" : "100000");
+        press(v, "Impresora");
+        EXPECT_EQ(boxText(v, 6), trimestral ? "1T" : "01");
         press(v, "Borrar");
         press(v, "Salir");
     });
     for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111"})
         ASSERT_TRUE(llamada.ejecuta(*buscaEntrada(entrada))) << entrada;
-    EXPECT_EQ(vistas, (QStringList{"M110Pa01", "DbGridListaPen", "M111pa01", "DbGridListaPen"}));
+    EXPECT_EQ(vistas, (QStringList{"M110Pa01", "DbGridListaPen", "Imprimir", "M111pa01", "DbGridListaPen",
+                                   "Imprimir"}));
     EXPECT_EQ(declaraciones("M110"),
               (std::vector<QStringList>{{"I", "00007", "2002", "2T", "1", "300000", "45000"}}));
     EXPECT_EQ(declaraciones("M111"),

@@ -10,6 +10,8 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/ventana.h"
+#include "platform/printer/printer_list.h"
+#include "platform/printer/recording_printer.h"
 #include "platform/system/program_commands.h"
 #include "testkit/failing_table.h"
 #include "testkit/locking_process.h"
@@ -18,6 +20,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 namespace fiscarn::prueba {
 namespace {
@@ -44,7 +47,11 @@ protected:
         lineas.removeLast();
         return lineas;
     }
-    std::vector<QStringList> m110() { return filas("M110", 4); }
+    std::vector<QStringList> m110() {
+        std::vector<QStringList> f = filas("M110", 4);
+        std::sort(f.begin(), f.end(), [](const QStringList& a, const QStringList& b) { return a[1] < b[1]; });
+        return f;
+    }
 };
 
 // The program refuses the input: the user may see its error file; nothing is saved or marked, the window
@@ -135,6 +142,39 @@ TEST_F(BotonesDeclaracion, ALockedReturnIsMarkedOnRetry) {
     EXPECT_EQ(mensajes.prompts(), (QStringList{aviso, aviso}));
     EXPECT_EQ(mensajes.messages()[0].style, forms::vbCritical + forms::vbRetryCancel);
     EXPECT_EQ(m110()[0][0], "I");
+}
+
+// The print saves the return first and opens the print dialog on its company and period; the dialog prints
+// the range into this window, which then shows the saved return again. With the key incomplete nothing is
+// saved and the window is emptied after the dialog.
+TEST_F(BotonesDeclaracion, ThePrintShowsTheSavedReturnAgain) {
+    tribel->Execute("INSERT INTO M110 (campo1, campo2, campo3, campo4) VALUES ('00003', '2001', '2T', '9')");
+    auto impresora = std::make_shared<printer::RecordingPrinter>(QStringLiteral("Impresora de pruebas"));
+    const printer::PrintersOverride impresoras({impresora}, 0);
+    QStringList dialogo;
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        forms::InterceptModal imprimir([&](forms::Ventana& d) {
+            for (int i : {1, 2, 3, 5}) dialogo << boxText(d, i);
+            if (dialogo.size() > 4) return;
+            testkit::setBox(d, 3, "3");
+            press(d, "Impresora");
+        });
+        eligeDeclaracion(v, "1", "2");
+        press(v, "Impresora");
+        EXPECT_EQ(boxText(v, 4), "00001");
+        EXPECT_EQ(boxText(v, 8), "Zapatería Bernal, S.L.");
+        EXPECT_EQ(boxText(v, 6), "2T");
+        EXPECT_EQ(boxText(v, 19), "1") << "its own return, not the last the dialog printed";
+        testkit::typeInto(v, 6, "");
+        press(v, "Impresora");
+        EXPECT_EQ(boxText(v, 4), "");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+    });
+    EXPECT_EQ(dialogo, (QStringList{"00001", "Zapatería Bernal, S.L.", "00001", "2T", "00001",
+                                    "Zapatería Bernal, S.L.", "00001", ""}));
+    EXPECT_EQ(impresora->documents().size(), 1u);
+    EXPECT_EQ(m110(), (std::vector<QStringList>{{"I", "00001", "2001", "2T"}, {"I", "00003", "2001", "2T"}}));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 // The pending returns: nothing with an empty table; otherwise the listing grid with the return's slot and

@@ -4,11 +4,14 @@
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
 #include "store/records/carga_configuracion.h"
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
+#include "platform/files/record.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
@@ -44,12 +47,20 @@ testkit::Row perceptor(const char* nif, const char* clave,
 } // namespace
 
 EntornoDeclaraciones::EntornoDeclaraciones() {
-    QByteArray generales(254, ' ');
-    generales.replace(0, 13, "Madrid-Centro");
-    generales.replace(25, 6, "Retiro");
-    generales.replace(45, 5, "28011");
-    generales.replace(202, 4, "NSP1");
-    programa.writeFile("DATOS/IMPM0999.DAT", generales);
+    namespace generales = records::datos_generales;
+    files::Record registro(generales::Fichero.longitud);
+    for (const auto& [campo, valor] : std::vector<std::pair<records::Campo, const char*>>{
+             {generales::Delegacion, "Madrid-Centro"},
+             {generales::Administracion, "Retiro"},
+             {generales::CodigoDelegacion, "28011"},
+             {generales::NombreImpresora, "Impresora de pruebas"},
+             {*generales::TipoPapelModelo("110"), "C"},
+             {*generales::TipoPapelModelo("111"), "C"},
+             {generales::CargaFuentesLaser, "N"},
+             {generales::CopiaInteresado, "S"},
+             {generales::PuertoLaser, "P1"}})
+        campo.graba(registro, QString::fromLatin1(valor));
+    records::grabaRegistro(programa.dataFolder(), generales::Fichero, registro);
 
     store::Sesion& s = modulo().sesion;
     std::map<int, rt::Variant> bernal{{0, "00001"},     {4, "B12345674"}, {5, "Zapatería Bernal, S.L."},

@@ -21,8 +21,10 @@ class VentanaDeclaracion;
 namespace fiscarn::prueba {
 
 // The tax-forms library's module state for the working year 01 (working date 5 March 2001) over a temporary
-// program folder that registers the library, the session classes, the tax-forms lookup and the listing grid:
-// the general settings with the tax office "Madrid-Centro" / "Retiro" / "28011"; the tax offices 28600 and
+// program folder that registers the library, the session classes, the tax-forms lookup, the listing grid and
+// the tax-form printing class: the general settings with the tax office "Madrid-Centro" / "Retiro" / "28011",
+// the printer "Impresora de pruebas" on continuous paper for both returns and the laser options fonts "N",
+// copy "S", port "P1"; the tax offices 28600 and
 // 28011, two street types; the companies 00001 "Zapatería Bernal, S.L." (with two bank accounts, the second
 // for the debits) and 00003 "Almacenes Ruiz"; the form-190 payees of company 00001 (key A: 100000 and a
 // withholding of 15000 in April, 2000 and 300 in July; key K: 500 and 100 in July); empty returns 110 and
@@ -47,7 +49,7 @@ protected:
     QString rutaTribel() const;
     QString rutaEmpresas() const;
 
-    testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Lookra"}};
+    testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Lookra", "Impresion"}};
     forms::ScriptedMessages mensajes;
     std::shared_ptr<dao::Database> tribel;
     std::shared_ptr<dao::Database> empresas;
