@@ -11,7 +11,6 @@
 #include "store/schema/ranuras.h"
 
 #include "platform/dao/dao.h"
-#include "platform/dao/transaction.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
 
@@ -97,35 +96,36 @@ void VentanaDeclaracion::escribeModelo(dao::Recordset& tabla, bool nuevo) {
     dao::DBEngine::Idle();
 }
 
-// The company row, then the return row, both in one transaction: a row the window took for new that another
-// terminal has written since stops the save there, before the company or before the return.
+// The company row, then the return row, each written whole by one update: they lie in two database files,
+// which no transaction of the engine covers together. A row the window took for new that another terminal
+// has written since stops the save there, before the company or before the return.
 void VentanaDeclaracion::escribe() {
     grabacion_ = Grabacion::Grabada;
     const bool conCodigo = rt::Val(texto(CajaEmpresa)) > 0;
-    dao::inTransaction([&] {
-        dao::Recordset& tablaEmpresas = empresas();
-        bool nueva = true;
-        if (conCodigo && tablaEmpresas.RecordCount() > 0) {
-            tablaEmpresas.Seek(QStringLiteral("="), texto(CajaEmpresa));
-            dao::DBEngine::Idle();
-            if (!tablaEmpresas.NoMatch()) {
-                if (modulo_.EmpresaNueva) {
-                    grabacion_ = Grabacion::EmpresaOcupada;
-                    nombreOcupado_ = general::QuitaNulo(tablaEmpresas.value(empresa::campo5));
-                    return;
-                }
-                nueva = false;
+    dao::Recordset& tablaEmpresas = empresas();
+    bool nueva = true;
+    if (conCodigo && tablaEmpresas.RecordCount() > 0) {
+        tablaEmpresas.Seek(QStringLiteral("="), texto(CajaEmpresa));
+        dao::DBEngine::Idle();
+        if (!tablaEmpresas.NoMatch()) {
+            if (modulo_.EmpresaNueva) {
+                grabacion_ = Grabacion::EmpresaOcupada;
+                nombreOcupado_ = general::QuitaNulo(tablaEmpresas.value(empresa::campo5));
+                return;
             }
+            nueva = false;
         }
-        escribeEmpresa(tablaEmpresas, nueva);
-        dao::Recordset& tablaModelos = modelos();
-        const bool guardado = conCodigo && buscaModelo(tablaModelos);
-        if (guardado && modulo_.ModeloNuevo) {
-            grabacion_ = Grabacion::ModeloOcupado;
-            return;
-        }
-        escribeModelo(tablaModelos, !guardado);
-    });
+    }
+    escribeEmpresa(tablaEmpresas, nueva);
+    // Stored now: a save tried again after the return failed finds it as this window's own.
+    modulo_.EmpresaNueva = false;
+    dao::Recordset& tablaModelos = modelos();
+    const bool guardado = conCodigo && buscaModelo(tablaModelos);
+    if (guardado && modulo_.ModeloNuevo) {
+        grabacion_ = Grabacion::ModeloOcupado;
+        return;
+    }
+    escribeModelo(tablaModelos, !guardado);
     dao::DBEngine::Idle();
 }
 

@@ -130,21 +130,28 @@ TEST_F(VentanaDeclaraciones, TheSaveWritesTheCompanyAndTheReturn) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// The mend: an error inside the save answered success, and Grabar emptied the window. Neither row is
-// written, the window keeps its boxes and says why.
-TEST_F(VentanaDeclaraciones, ASaveThatFailsWritesNothingAndKeepsTheBoxes) {
+// The mend: an error inside the save answered success, and Grabar emptied the window. The window keeps its
+// boxes and says why. The company row, in the other database file, is stored by then: the save tried again
+// takes it for the window's own and stores the return.
+TEST_F(VentanaDeclaraciones, ASaveThatFailsKeepsTheBoxesAndSaysWhy) {
     con("M110Pa01", [&](VentanaDeclaracion& v) {
-        eligeDeclaracion(v, "1", "2");
-        typeInto(v, 18, "948000000");
-        const testkit::FailingTable falla(rutaTribel(), "M110", "INSERT");
-        mensajes.answer(forms::vbOK);
+        eligeDeclaracion(v, "9", "2");
+        typeInto(v, 8, "Nueva, S.A.");
+        {
+            const testkit::FailingTable falla(rutaTribel(), "M110", "INSERT");
+            mensajes.answer(forms::vbOK);
+            press(v, "Grabar");
+            EXPECT_EQ(mensajes.prompts().size(), 1);
+            EXPECT_EQ(cajas(v, 4, 8), (QStringList{"00009", "2001", "2T", "", "Nueva, S.A."}));
+        }
+        EXPECT_TRUE(filas("M110", 4).empty());
         press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts().size(), 1);
-        EXPECT_EQ(cajas(v, 4, 6), (QStringList{"00001", "2001", "2T"}));
-        EXPECT_EQ(boxText(v, 18), "948000000");
+        EXPECT_EQ(boxText(v, 4), "");
     });
-    EXPECT_TRUE(filas("M110", 4).empty());
-    EXPECT_EQ(filas("Empresas", 16)[0][15], "948123456") << "the company row went back with the return";
+    EXPECT_EQ(mensajes.prompts().size(), 1) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(filas("M110", 4), (std::vector<QStringList>{{"", "00009", "2001", "2T"}}));
+    EXPECT_EQ(filas("Empresas", 6).back(), (QStringList{"00009", "Madrid-Centro            ",
+                                                        "Retiro              ", "28011", "", "Nueva, S.A."}));
 }
 
 // Two terminals take the same company and return for new: the second save is refused for the company with
