@@ -114,6 +114,7 @@ VentanaDeclaracion::VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclar
 
 VentanaDeclaracion::~VentanaDeclaracion() {
     if (modulo_.FormularioActivo == &cajas_) modulo_.FormularioActivo = nullptr;
+    if (modulo_.FormularioModelo == this) modulo_.FormularioModelo = nullptr;
 }
 
 void VentanaDeclaracion::onLoad() {

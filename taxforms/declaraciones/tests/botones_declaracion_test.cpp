@@ -33,12 +33,14 @@ using testkit::typeInto;
 class BotonesDeclaracion : public EntornoDeclaraciones {
 protected:
     // A stand-in for the tax agency's program: it keeps its arguments, one a line, and leaves an error file
-    // when told to.
+    // when told to, a while after it starts (the mend: the program was not waited for, so an error file
+    // written late counted as a success).
     void programaAgencia(bool rechaza) {
         const QString guion = programa.writeFile(
             "pfpdf.sh",
             QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$1\")/argumentos\"\n") +
-                (rechaza ? "echo 'Error en la casilla 01' > \"$(dirname \"$1\")/ERRORES.TXT\"\n" : ""));
+                (rechaza ? "sleep 0.5\necho 'Error en la casilla 01' > \"$(dirname \"$1\")/ERRORES.TXT\"\n"
+                         : ""));
         QFile::setPermissions(guion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         sys::setProgramCommand(sys::Programa::Modelo110, guion);
     }
@@ -238,6 +240,15 @@ TEST_F(BotonesDeclaracion, TheLookupsFillTheirBoxes) {
         EXPECT_EQ(delegaciones.trimmedLines(),
                   (QStringList{"Madrid                     28600", "Navarra                    31600"}));
         EXPECT_EQ(testkit::boxText(v, 3), "31600");
+        testkit::setBox(v, 3, "28600");
+        const testkit::LookupList administraciones =
+            testkit::pickFromLookup([&] { press(v, "Image1", 2); }, "Retiro");
+        EXPECT_EQ(administraciones.trimmedLines(),
+                  (QStringList{"Madrid                     28600", "Retiro                     28011"}));
+        EXPECT_EQ(boxText(v, 2), QString("Retiro").leftJustified(20)) << "the line's name as it stands";
+        EXPECT_EQ(boxText(v, 3), "28011");
+        testkit::pickFromLookup([&] { press(v, "Image1", 9); }, "Plaza");
+        EXPECT_EQ(boxText(v, 9), "PZ ");
         const testkit::LookupList empresasVistas =
             testkit::pickFromLookup([&] { press(v, "Image1", 4); }, "Almacenes");
         EXPECT_EQ(empresasVistas.lines.size(), 2);

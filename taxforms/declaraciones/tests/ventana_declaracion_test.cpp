@@ -170,6 +170,17 @@ TEST_F(VentanaDeclaraciones, ASaveRefusesWhatAnotherTerminalCreatedMeanwhile) {
         EXPECT_EQ(v.control("Text1", 4).ForeColor(), 0x0000FFu);
         EXPECT_EQ(cajas(v, 4, 8), (QStringList{"00009", "2001", "1T", "", "Nueva, S.A."}));
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+        // While the code is red a code on file is refused, and a free one keeps what was typed for it.
+        mensajes.answer(forms::vbOK);
+        typeInto(v, 4, "1");
+        enterBox(v, 5);
+        EXPECT_EQ(mensajes.prompts().last(), "00001 Zapatería Bernal, S.L.\rCodigo Existente");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+        EXPECT_EQ(boxText(v, 8), "Nueva, S.A.");
+        typeInto(v, 4, "8");
+        enterBox(v, 5);
+        EXPECT_EQ(cajas(v, 4, 8), (QStringList{"00008", "2001", "1T", "", "Nueva, S.A."}));
+        EXPECT_EQ(v.control("Text1", 4).ForeColor(), 0u);
     });
     EXPECT_TRUE(filas("M110", 4).empty());
 
@@ -180,9 +191,8 @@ TEST_F(VentanaDeclaraciones, ASaveRefusesWhatAnotherTerminalCreatedMeanwhile) {
                      "INSERT INTO M110 (campo1, campo2, campo3, campo4) VALUES ('00001', '2001', '3T', '7')");
         mensajes.answer(forms::vbOK);
         press(v, "Grabar");
-        EXPECT_EQ(
-            mensajes.prompts().mid(1),
-            QStringList{"Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"});
+        EXPECT_EQ(mensajes.prompts().last(),
+                  "Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios");
         EXPECT_EQ(boxText(v, 4), "");
     });
     EXPECT_EQ(filas("M110", 5), (std::vector<QStringList>{{"", "00001", "2001", "3T", "7"}}));
@@ -288,6 +298,11 @@ TEST_F(VentanaDeclaraciones, ThePaymentMarksExcludeEachOther) {
         EXPECT_EQ(cajas(v, 45, 46), (QStringList{"", "X"}));
         typeInto(v, 44, "c");
         EXPECT_EQ(boxText(v, 44), "X");
+        // A right-aligned box takes amount keys alone; the month of the signature takes any text.
+        typeInto(v, 53, "a.5");
+        EXPECT_EQ(boxText(v, 53), ",5");
+        typeInto(v, 54, "Abril");
+        EXPECT_EQ(boxText(v, 54), "Abril");
     });
 }
 
