@@ -65,15 +65,6 @@ OpcionesDisco opcionesDe(const store::Sesion& sesion, const SeleccionTransferenc
 
 } // namespace
 
-QString RutaFicheroDisco(const files::DriveMap& unidades, const QString& unidad) {
-    const QString letra = unidad.trimmed().left(1);
-    if (letra.isEmpty() || !letra[0].isLetter() || unidades.folder(letra[0]).isEmpty())
-        throw files::driveWithoutFolder(letra.isEmpty() ? QChar(u' ') : letra[0]);
-    files::makeDefaultDriveFolder(unidades, letra[0]);
-    if (!QFileInfo(unidades.folder(letra[0])).isDir()) rt::raise(71);
-    return unidades.resolve(letra + u':' + NombreFicheroDisco);
-}
-
 void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
                                const EstadoTransferencia& estado, const PanelDisco& panel,
                                const std::function<files::DriveMap()>& unidades, PantallaDisco& pantalla) {
@@ -117,7 +108,7 @@ void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTrans
             QString ruta;
             // Each try reads the drive folders again: the user may have chosen one meanwhile.
             if (!conReintento(pantalla, [&] {
-                    ruta = RutaFicheroDisco(unidades(), unidad);
+                    ruta = files::diskettePath(unidades(), unidad, NombreFicheroDisco);
                     escribe(ruta, registros);
                 }))
                 return;

@@ -44,11 +44,6 @@ struct PanelDisco {
     bool gastosBeneficiario = false;
 };
 
-// The diskette drive's letter (UnidadDisquete) as the settings' drive folders map it: the path of the
-// transfer file there. A letter without a folder raises 68, saying where to give it one; a folder that is
-// not there (no diskette in the drive) raises 71; a letter's default folder is made on its first use.
-QString RutaFicheroDisco(const files::DriveMap& unidades, const QString& unidad);
-
 // GeneraDiscoTransferencias: writes the transfers of the work table, in payment-method order, one file per
 // payment method (the paying account), each replacing the last after the new-disk question, with the
 // check-listing question after each. Nothing is written when a transfer cannot be written right (the user is

@@ -3,6 +3,7 @@
 #include "folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -53,6 +54,15 @@ rt::Error driveWithoutFolder(QChar drive) {
     return rt::Error(68, QStringLiteral("%1: la unidad %2: no tiene carpeta. Elija la suya en Utilidades, Datos "
                                         "Generales, junto a la unidad de disquete.")
                              .arg(rt::errorText(68), QString(drive.toUpper())));
+}
+
+QString diskettePath(const DriveMap& drives, const QString& drive, const QString& name) {
+    const QString letra = drive.trimmed().left(1);
+    if (letra.isEmpty() || !letra[0].isLetter() || drives.folder(letra[0]).isEmpty())
+        throw driveWithoutFolder(letra.isEmpty() ? QChar(u' ') : letra[0]);
+    makeDefaultDriveFolder(drives, letra[0]);
+    if (!QFileInfo(drives.folder(letra[0])).isDir()) rt::raise(71);
+    return drives.resolve(letra + u':' + name);
 }
 
 } // namespace files

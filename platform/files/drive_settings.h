@@ -25,4 +25,10 @@ void makeDefaultDriveFolder(const DriveMap& drives, QChar drive);
 // Error 68 (device unavailable) for a drive letter that has no folder, saying where to give it one.
 rt::Error driveWithoutFolder(QChar drive);
 
+// The path of the file `name` on the diskette drive of the general settings (its letter is the first
+// character of `drive`) as `drives` map it. A letter without a folder raises 68, saying where to give it one;
+// a folder that is not there (no diskette in the drive) raises 71; a name that would leave the folder raises
+// 52; a letter's default folder is made on its first use.
+QString diskettePath(const DriveMap& drives, const QString& drive, const QString& name);
+
 } // namespace files

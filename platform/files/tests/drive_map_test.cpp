@@ -75,4 +75,20 @@ TEST(DriveMap, SettingsFileGivesTheLettersTheirFolders) {
     EXPECT_RAISES(drives.resolve("C:X"), 68);
 }
 
+// A diskette file: the drive letter of the settings, its folder there (made when it is the default), the
+// name inside it; no letter, no folder or no diskette are told by their errors.
+TEST(DriveMap, DiskettePathTellsWhyADriveCannotTakeTheFile) {
+    testkit::TempProgramFolder folder;
+    files::DriveMap drives = files::configuredDrives();
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(files::diskettePath(drives, "b ", "RT2001"), documentos + "/Tovel/Disquete B/RT2001");
+    EXPECT_TRUE(QFileInfo(documentos + "/Tovel/Disquete B").isDir());
+    EXPECT_RAISES(files::diskettePath(drives, "B", "..\\RT2001"), 52);
+    EXPECT_RAISES(files::diskettePath(drives, " ", "RT2001"), 68);
+    EXPECT_RAISES(files::diskettePath(drives, "C", "RT2001"), 68);
+    drives.setFolder('A', folder.programFolder() + "sin disquete");
+    EXPECT_RAISES(files::diskettePath(drives, "A", "RT2001"), 71);
+    EXPECT_FALSE(QFileInfo::exists(folder.programFolder() + "sin disquete"));
+}
+
 } // namespace
