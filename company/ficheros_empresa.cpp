@@ -67,10 +67,4 @@ std::vector<schema::Movimiento> ficherosDeCambio(const QString& rutaDatos, const
     return renombres;
 }
 
-std::vector<schema::Movimiento> apartados(const QStringList& ficheros) {
-    std::vector<schema::Movimiento> movimientos;
-    for (const QString& fichero : ficheros) movimientos.push_back({fichero, ".baja-" + fichero, true});
-    return movimientos;
-}
-
 } // namespace firmex

@@ -19,7 +19,4 @@ QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo, cons
 std::vector<schema::Movimiento> ficherosDeCambio(const QString& rutaDatos, const QString& viejo,
                                                  const QString& nuevo);
 
-// Each file set aside under a hidden name of its own, to go when the company's rows go.
-std::vector<schema::Movimiento> apartados(const QStringList& ficheros);
-
 } // namespace firmex

@@ -13,9 +13,9 @@ void daDeBaja(store::Sesion& sesion, const QString& codigo, const QString& anio)
     const TablasEmpresa tablas = TablasEmpresa::de(sesion);
     const files::FolderLock cerrojo(sesion.RutaDatos);
     schema::CompletaCambioPendiente(sesion.RutaDatos);
-    schema::EjecutaCambioEmpresa(sesion.RutaDatos,
-                                 {codigo, {}, apartados(ficherosDeBaja(sesion.RutaDatos, codigo, anio))},
-                                 [&] { dao::inTransaction([&] { borraFilas(tablas, codigo); }); });
+    schema::EjecutaCambioEmpresa(
+        sesion.RutaDatos, {codigo, {}, schema::apartados(ficherosDeBaja(sesion.RutaDatos, codigo, anio))},
+        [&] { dao::inTransaction([&] { borraFilas(tablas, codigo); }); });
 }
 
 void cambiaCodigo(store::Sesion& sesion, RegistroEmpresa registro, const QString& viejo, const QString& nuevo,
@@ -29,7 +29,7 @@ void cambiaCodigo(store::Sesion& sesion, RegistroEmpresa registro, const QString
     // What a deletion of the old code would remove and is not moved goes with the old code's rows.
     QStringList restos = ficherosDeBaja(sesion.RutaDatos, viejo, anio);
     for (const schema::Movimiento& m : cambio.movimientos) restos.removeAll(m.desde);
-    for (const schema::Movimiento& m : apartados(restos)) cambio.movimientos.push_back(m);
+    for (const schema::Movimiento& m : schema::apartados(restos)) cambio.movimientos.push_back(m);
     schema::EjecutaCambioEmpresa(sesion.RutaDatos, cambio, [&] {
         dao::inTransaction([&] {
             escribeEmpresa(tablas, registro);

@@ -21,7 +21,7 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
         {Libreria::Altavo, "{4C348B5B-EB57-456A-9EFE-A4214E060E89}", "Altavo.ClsAltavo"},
         {Libreria::Fiscarn, "{79E6CD77-2F35-4B32-8D25-09218D677DAE}", "Fiscarn.ClsFiscarn"},
         {Libreria::Retenz, "{A8DCF3A5-7935-4363-9FFA-3AE5254709B7}", "Retenz.ClsRetenz"},
-        {Libreria::Traspaso, "{63B0A990-E9C7-404C-BAB5-223C14C820CF}", "Traspaso.ClsTraspaso"},
+        {Libreria::Traspaso, "{06BB1624-2DE9-41B9-96D5-F83103AAE911}", "Traspaso.ClsTraspaso"},
         {Libreria::TablasAnuales, "{AB6A109F-6287-4F96-A03E-63BD62AE5DD1}", "TablasAnuales.ClsTablas"},
         {Libreria::DocumentosCotizacion, "{EC75B7EA-289F-48DB-B4AD-5BF9B6C0BD31}",
          "DocumentosTC.ClsDocumentos"},

@@ -6,6 +6,10 @@
 #include "listings/transferencias/disco_transferencias.h"
 #include "listings/transferencias/fila_transferencia.h"
 #include "main/settings/traspaso_anual.h"
+#include "migration/dos/convenios_dos.h"
+#include "migration/dos/ejecuta_traspaso.h"
+#include "migration/dos/pagas_dos.h"
+#include "migration/dos/tests/entorno_dos.h"
 #include "payroll/calculo/calcula_nomina.h"
 #include "store/records/reg_claves_red.h"
 #include "store/records/reg_datos_generales.h"
@@ -15,7 +19,10 @@
 #include "store/schema/database_files.h"
 
 #include "platform/dao/transaction.h"
+#include "platform/files/drive_settings.h"
+#include "platform/files/folders.h"
 #include "platform/files/posix_file.h"
+#include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
 
 #include <QDir>
@@ -134,6 +141,33 @@ void escribeFichero(const QString& ruta, const QByteArray& bytes) {
     exige(fichero.open(QIODevice::WriteOnly) && fichero.write(bytes) == bytes.size(),
           "a file is not written");
 }
+
+// The migration window's side of a run: the boxes are filled, the overwrite is answered Yes, and what it
+// shows besides reaches the child's window, which counts errors.
+class VentanaDos : public traspaso::VentanaTraspaso {
+public:
+    explicit VentanaDos(Hijo& hijo) : hijo_(hijo) {}
+    bool faltaCodigo(int) override { return false; }
+    int mensaje(const QString& texto, int estilo) override {
+        if ((estilo & 7) == forms::vbYesNo) return forms::vbYes;
+        hijo_.ventana.muestraError(rt::Error(0, texto));
+        return forms::vbOK;
+    }
+    void muestraError(const rt::Error& error) override { hijo_.ventana.muestraError(error); }
+    void olvidaEmpresaDos() override {}
+    void muestraEjecucion(const QString&) override {}
+    void DoEvents() override {}
+    void reloj(bool) override {}
+    void reinicia() override {}
+    void TraspasaTrabajadores(const traspaso::PeticionTraspaso&) override {}
+
+private:
+    Hijo& hijo_;
+};
+
+const QString kRutaDos = QStringLiteral("\\Tolvaran\\");
+
+using traspaso::prueba::registroDos;
 
 // Runs `paso` to its end over the program folder, where it must show no error.
 void prepara(const Programa& programa, const Paso& paso) {
@@ -270,6 +304,42 @@ void discoTransferencias(Hijo& hijo) {
 void arranqueYUnidad(Hijo& hijo) {
     hijo.arranca();
     files::PosixFile::removeAbandoned(unidades(hijo.sesion).folder(u'A'));
+}
+
+int cuantosPasosTraspasoDos() {
+    return 3;
+}
+
+void traspasoDos(Hijo& hijo, int pasos) {
+    hijo.arranca();
+    files::setConfiguredDrive(u'C', files::programFolder() + QStringLiteral("C"));
+    hijo.arma();
+    const traspaso::CarpetaDos carpeta(kRutaDos);
+    if (pasos > 0 && pasos < cuantosPasosTraspasoDos()) traspaso::TraspasaConGen(hijo.sesion, carpeta);
+    if (pasos > 1 && pasos < cuantosPasosTraspasoDos()) traspaso::TraspasaPagGen(hijo.sesion, carpeta);
+    if (pasos < cuantosPasosTraspasoDos()) return;
+    traspaso::PeticionTraspaso peticion{
+        QStringLiteral("001"), QStringLiteral("00003"), QStringLiteral("02"), {}};
+    peticion.grupos[traspaso::ConveniosGenerales] = peticion.grupos[traspaso::Empresas] = true;
+    VentanaDos ventana(hijo);
+    traspaso::EjecutaTraspaso(hijo.sesion, kRutaDos, peticion, ventana);
+}
+
+Programa programaTraspasoDos() {
+    Programa programa = programaDosEmpresas();
+    const QString dos = programa.carpeta() + QStringLiteral("C/Tolvaran/");
+    exige(QDir().mkpath(dos), "the DOS folder");
+    escribeFichero(dos + "Empresas.asc", registroDos(1202, {{1, "001"},
+                                                            {39, QString::fromUtf8("ASERRADEROS PEÑA, S.A.")},
+                                                            {195, "A31000001"}}));
+    QByteArray lineas;
+    for (const char* linea : {"001", "002", "003"})
+        lineas += registroDos(98, {{1, "001"}, {4, "01"}, {22, linea}, {25, "SAL.BASE"}});
+    escribeFichero(dos + "ConGen.asc", lineas);
+    escribeFichero(dos + "PagasGen.asc",
+                   registroDos(1041, {{1, "001"}, {4, "MADERA"}, {34, "06"}, {36, "VERANO"}}) +
+                       registroDos(1041, {{1, "002"}, {4, "OTRO"}}));
+    return programa;
 }
 
 Programa programaArrancado() {

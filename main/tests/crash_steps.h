@@ -38,6 +38,11 @@ void discoTransferencias(Hijo& hijo);
 // What a writer stopped in the drive folder left there removed, as the transfer writer's next run does
 // first, after the start-up.
 void arranqueYUnidad(Hijo& hijo);
+// The DOS migration's run in a folder of two companies: the DOS company 001 taken over into company 00003,
+// written over (the question answered Yes), with the general agreements and their extra pays; or the first
+// `pasos` of its steps alone, each whole by itself (the agreement lines, then their extra pays).
+int cuantosPasosTraspasoDos();
+void traspasoDos(Hijo& hijo, int pasos = cuantosPasosTraspasoDos());
 
 // After the first start.
 Programa programaArrancado();
@@ -45,6 +50,9 @@ Programa programaArrancado();
 Programa programaDosEmpresas();
 // Company 00001 with a work centre in 2002, active in 2003, whose year tables are still empty.
 Programa programaAnioNuevo();
+// Companies 00003 and 00001 as programaDosEmpresas, with the DOS programs' exports on drive C: the companies,
+// the general agreement lines and their extra pays.
+Programa programaTraspasoDos();
 // Company 00001 with a centre, two workers and their agreement lines of February and March 2001, February
 // run, the selection of March chosen.
 Programa programaNominas();

@@ -95,6 +95,16 @@ TEST(Crash, RollOver) {
         programaAnioNuevo(), [](Hijo& hijo) { traspaso(hijo); }, tramos);
 }
 
+// The general agreements' lines, then their extra pays, each whole by itself, then the company written over
+// with its files.
+TEST(Crash, DosMigration) {
+    std::vector<Paso> tramos;
+    for (int pasos = 1; pasos < cuantosPasosTraspasoDos(); ++pasos)
+        tramos.push_back([pasos](Hijo& hijo) { traspasoDos(hijo, pasos); });
+    interrumpeEnCadaPaso(
+        programaTraspasoDos(), [](Hijo& hijo) { traspasoDos(hijo); }, tramos);
+}
+
 TEST(Crash, PayrollRun) {
     interrumpeEnCadaPaso(programaNominas(), nomina);
 }

@@ -55,6 +55,17 @@ Record RecordFile::read(qint64 number) const {
     return record;
 }
 
+std::vector<Record> RecordFile::readLeading(int characters) const {
+    if (characters < 1 || characters > recordLength_) rt::raise(5);
+    std::vector<Record> records;
+    const std::optional<PosixFile> file = PosixFile::openIfPresent(findPath(path_));
+    if (!file) return records;
+    const QByteArray bytes = file->readAt(0, file->size());
+    for (qint64 offset = 0; offset + characters <= bytes.size(); offset += recordLength_)
+        records.emplace_back(bytes.mid(offset, characters), characters, page_);
+    return records;
+}
+
 void RecordFile::write(qint64 number, const Record& record) {
     const qint64 offset = offsetOf(number);
     if (record.length() > recordLength_) rt::raise(59);

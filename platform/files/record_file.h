@@ -4,6 +4,7 @@
 #include "record.h"
 
 #include <QString>
+#include <vector>
 
 namespace files {
 
@@ -32,6 +33,10 @@ public:
     qint64 recordCount() const;
 
     Record read(qint64 number) const;
+    // The first `characters` bytes of every record, from the first on, as far as the file holds them whole,
+    // read in one opening: a last record shorter than that ends the file and is not taken. None for a
+    // missing file. For the files another program exported, read once from start to end.
+    std::vector<Record> readLeading(int characters) const;
     // Writes the record's bytes at the record's place; a record shorter than the record length leaves the
     // rest of its place as it is.
     void write(qint64 number, const Record& record);

@@ -7,6 +7,8 @@
 
 #include "platform/dao/dao.h"
 
+#include <QCryptographicHash>
+
 namespace schema {
 namespace {
 
@@ -27,7 +29,56 @@ bool filasCambiadas(const QString& rutaDatos, const CambioFicheros& cambio) {
 
 const TipoCambio kCambioEmpresa{"cambio de empresa", kNotaCambio, filasCambiadas};
 
+// The fields of the row of `codigo` in the table, as text; none when it has no such row.
+QStringList filaDe(dao::Database& base, const QString& tabla, const QString& codigo) {
+    const auto filas = base.OpenRecordset(tabla, dao::dbOpenTable);
+    filas->setIndex(QStringLiteral("Icampo0"));
+    QStringList campos;
+    if (!store::hayEmpresa(*filas, codigo)) return campos;
+    for (int i = 0; i < filas->Fields().Count(); ++i) {
+        const rt::Variant valor = filas->value(i);
+        campos << (valor.isNull() ? QString() : valor.toString());
+    }
+    return campos;
+}
+
+// Whether the rows of an overwrite were committed: `viejo` is the code, `nuevo` the fingerprint of the rows
+// it writes.
+bool filasSobrescritas(const QString& rutaDatos, const CambioFicheros& cambio) {
+    const QString general = ficheroEnDatos(rutaDatos, kGeneralFile);
+    if (general.isEmpty()) return false;
+    const auto base = dao::DBEngine::OpenDatabase(general);
+    return HuellaFilasEmpresa(filaDe(*base, QStringLiteral("Empresas"), cambio.viejo),
+                              filaDe(*base, QStringLiteral("EmpresasNom"), cambio.viejo)) == cambio.nuevo;
+}
+
+const TipoCambio kSobrescritura{"sobrescritura de empresa", kNotaSobrescritura, filasSobrescritas};
+
 } // namespace
+
+std::vector<Movimiento> apartados(const QStringList& ficheros) {
+    std::vector<Movimiento> movimientos;
+    for (const QString& fichero : ficheros) movimientos.push_back({fichero, ".baja-" + fichero, true});
+    return movimientos;
+}
+
+QString HuellaFilasEmpresa(const QStringList& empresa, const QStringList& nominas) {
+    QCryptographicHash huella(QCryptographicHash::Sha256);
+    for (const QStringList* fila : {&empresa, &nominas}) {
+        huella.addData(QByteArray::number(fila->size()) + ':');
+        for (const QString& campo : *fila) {
+            const QByteArray bytes = campo.toUtf8();
+            huella.addData(QByteArray::number(bytes.size()) + ':' + bytes);
+        }
+    }
+    return QString::fromLatin1(huella.result().toHex());
+}
+
+void EjecutaSobrescrituraEmpresa(const QString& rutaDatos, const QString& codigo, const QString& huella,
+                                 const std::vector<Movimiento>& movimientos,
+                                 const std::function<void()>& filas) {
+    EjecutaCambio(kSobrescritura, rutaDatos, {codigo, huella, movimientos}, filas);
+}
 
 void EjecutaCambioEmpresa(const QString& rutaDatos, const CambioEmpresa& cambio,
                           const std::function<void()>& filas) {
@@ -36,6 +87,7 @@ void EjecutaCambioEmpresa(const QString& rutaDatos, const CambioEmpresa& cambio,
 
 void CompletaCambioPendiente(const QString& rutaDatos) {
     CompletaCambio(kCambioEmpresa, rutaDatos);
+    CompletaCambio(kSobrescritura, rutaDatos);
     CompletaMensajePendiente(rutaDatos);
 }
 

@@ -187,7 +187,7 @@ protected:
     SmokeLibrerias()
         : Humo({"Estadol", "Marcoll", "Firmex", "Obrant",  "Rendak",    "Basteo", "Pactor",
                 "Relavo",  "Mudral",  "Medorn", "Perlant", "Escrivo",   "Aprenz", "Plazen",
-                "Altavo",  "Vistor",  "Lookra", "Fiscarn", "Consultas", "Retenz"},
+                "Altavo",  "Vistor",  "Lookra", "Fiscarn", "Consultas", "Retenz", "Traspaso"},
                QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
         const QString fuentes = QStringLiteral(TOVEL_TEMPLATE_SOURCES);
         QDir().mkpath(programa.programFolder() + schema::kTemplateFolder);
@@ -352,6 +352,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     // The tax-forms library's return windows.
     for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111"}) elige(entrada);
     EXPECT_EQ(vistas.mid(vistas.size() - 2), (QStringList{"M110Pa01", "M111pa01"}));
+    // The DOS migration's window.
+    elige("mnu_tdw");
+    EXPECT_EQ(vistas.last(), "TrasNom");
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }

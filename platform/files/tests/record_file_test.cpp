@@ -227,6 +227,27 @@ TEST_F(RecordFileTest, WritersTakeTurnsAndReadersNeverSeePartOfARecord) {
             << "every writer's last save is there, record " << w;
 }
 
+// Records of 5 bytes of which 4 are read: a last record that holds those 4 is taken, one shorter ends the
+// file.
+TEST_F(RecordFileTest, LeadingCharactersOfEveryWholeRecordInOneReading) {
+    const RecordFile file(folder.dataFolder() + "E.ASC", 5, CodePage::Cp850);
+    EXPECT_TRUE(file.readLeading(4).empty()) << "a missing file holds none";
+    EXPECT_FALSE(folder.exists("DATOS/E.ASC")) << "and is not created";
+
+    const auto texts = [&] {
+        QStringList leidos;
+        for (const Record& r : file.readLeading(4)) leidos << r.field(0, 4);
+        return leidos;
+    };
+    folder.writeFile("DATOS/E.ASC", "A\xa4o1xBBBBxCCCC");
+    EXPECT_EQ(texts(), QStringList({QString::fromUtf8("Año1"), "BBBB", "CCCC"}));
+    folder.writeFile("DATOS/E.ASC", "A\xa4o1xBBBBxCCC");
+    EXPECT_EQ(texts(), QStringList({QString::fromUtf8("Año1"), "BBBB"}));
+
+    EXPECT_RAISES(RecordFile(folder.programFolder() + "NADA/E.ASC", 5).readLeading(4), 76);
+    EXPECT_RAISES(file.readLeading(6), 5);
+}
+
 TEST_F(RecordFileTest, ReadOnlyFileRaisesPermissionDenied) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     const QString path = folder.writeFile("DATOS/R.DAT", "AAAA");

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The exports of the maker's MS-DOS programs: files of fixed-length records without header, in the DOS code
+// page, read from the first record until one is not there whole. They are only read, never written.
+namespace traspaso {
+
+// The folder of the DOS program whose exports are read, named from the root of its drive: "\Druvel\" for
+// program code "04", "\Tolvaran\" for "05", empty for any other code.
+QString RutaDos(const QString& codigoPrograma);
+
+// A DOS export: its name, its record length and how many leading characters of each record are read.
+struct FicheroDos {
+    QString nombre;
+    int longitud;
+    int leidos;
+};
+
+// A position of a record, from and to a 1-based character, both included, as the record tables give them.
+struct Posicion {
+    int desde;
+    int hasta;
+};
+
+// The characters read of one record.
+class RegistroDos {
+public:
+    explicit RegistroDos(QString texto) : texto_(std::move(texto)) {}
+
+    const QString& texto() const { return texto_; }
+    // The characters of the position, with the blanks that fill it.
+    QString texto(Posicion p) const { return texto_.mid(p.desde - 1, p.hasta - p.desde + 1); }
+    // Of `ancho` characters from the 1-based `desde`.
+    QString texto(int desde, int ancho) const { return texto_.mid(desde - 1, ancho); }
+
+private:
+    QString texto_;
+};
+
+// The DOS folder (RutaDos) on this system: rooted at drive C:, whose folder the settings file of the drive
+// letters gives (Unidades.ini).
+class CarpetaDos {
+public:
+    explicit CarpetaDos(QString rutaDos) : rutaDos_(std::move(rutaDos)) {}
+
+    const QString& rutaDos() const { return rutaDos_; }
+    // Where a file of the folder lies here; `nombre` may come from input and must be a plain file name (52).
+    // C: without a folder raises 68 saying where to give it one.
+    QString ruta(const QString& nombre) const;
+    // The records of the file, each its leading characters in the DOS code page; none when the file is
+    // missing from the folder (nothing is created). A missing folder raises 76 and the file is noted among
+    // those not found.
+    std::vector<RegistroDos> lee(const FicheroDos& fichero) const;
+
+    // The files that a missing folder kept from being read, each once, in the order they were asked for.
+    const QStringList& noEncontrados() const { return noEncontrados_; }
+    // What the user is told of them: "No se encuentra en \Druvel\: ConGen.asc, PagasGen.asc".
+    QString avisoNoEncontrados() const;
+
+private:
+    QString rutaDos_;
+    mutable QStringList noEncontrados_;
+};
+
+} // namespace traspaso

@@ -1,0 +1,68 @@
+#include "entorno_dos.h"
+
+#include "platform/files/drive_settings.h"
+#include "testkit/raised_error.h"
+
+namespace traspaso::prueba {
+namespace {
+
+class FicheroDosTest : public EntornoDos {};
+
+TEST_F(FicheroDosTest, TheProgramCodeNamesTheDosFolder) {
+    EXPECT_EQ(RutaDos("04"), "\\Druvel\\");
+    EXPECT_EQ(RutaDos("05"), "\\Tolvaran\\");
+    EXPECT_EQ(RutaDos("06"), "");
+    EXPECT_EQ(RutaDos(""), "");
+}
+
+// Records of 6 bytes of which 5 are read: a last record that holds its 5 is read, one of 3 is not.
+TEST_F(FicheroDosTest, RecordsAreReadInTheDosCodePageUntilOneIsNotThereWhole) {
+    const FicheroDos fichero{"PRUEBA.ASC", 6, 5};
+    const auto textos = [&] {
+        std::vector<QString> leidos;
+        for (const RegistroDos& r : carpeta.lee(fichero)) leidos.push_back(r.texto());
+        return leidos;
+    };
+    const QByteArray primero = registroDos(6, {{1, "A"}, {2, QString::fromUtf8("ÑAÑO")}});
+    escribeDos("prueba.asc", {primero, "BBBBB\n"}, "CCCCC");
+    EXPECT_EQ(textos(), (std::vector<QString>{QString::fromUtf8("AÑAÑO"), "BBBBB", "CCCCC"}));
+    escribeDos("prueba.asc", {primero, "BBBBB\n"}, "CCC");
+    EXPECT_EQ(textos(), (std::vector<QString>{QString::fromUtf8("AÑAÑO"), "BBBBB"}));
+    EXPECT_EQ(carpeta.lee(fichero).front().texto({2, 3}), QString::fromUtf8("ÑA"));
+    EXPECT_TRUE(carpeta.noEncontrados().isEmpty());
+}
+
+TEST_F(FicheroDosTest, AMissingFileHoldsNoRecordsAndIsNotCreated) {
+    EXPECT_TRUE(carpeta.lee({"ConGen.asc", 98, 97}).empty());
+    EXPECT_FALSE(entorno.folder.exists("C/Tolvaran/ConGen.asc"));
+    EXPECT_TRUE(carpeta.noEncontrados().isEmpty());
+}
+
+TEST_F(FicheroDosTest, AMissingFolderIsErrorSeventySixAndNotesTheFile) {
+    const CarpetaDos druvel("\\Druvel\\");
+    for (const char* nombre : {"ConGen.asc", "PagasGen.asc", "ConGen.asc"})
+        EXPECT_RAISES(druvel.lee({nombre, 98, 97}), 76);
+    EXPECT_EQ(druvel.noEncontrados(), QStringList({"ConGen.asc", "PagasGen.asc"}));
+    EXPECT_FALSE(entorno.folder.exists("C/Druvel"));
+}
+
+TEST_F(FicheroDosTest, DriveCWithoutAFolderSaysWhereToGiveItOne) {
+    files::setConfiguredDrive(u'C', QString());
+    try {
+        carpeta.lee({"ConGen.asc", 98, 97});
+        ADD_FAILURE() << "read without a drive";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 68);
+        EXPECT_EQ(error.description(), files::driveWithoutFolder(u'C').description());
+    }
+}
+
+// The DOS company code is typed: a name built from it stays a file of the DOS folder.
+TEST_F(FicheroDosTest, ANameThatLeavesTheFolderIsRefused) {
+    entorno.folder.writeFile("C/ConE.asc", registroDos(82, {{1, "001"}}));
+    for (const char* nombre : {"ConE/../../ConE.asc", "../ConE.asc", "/etc/passwd"})
+        EXPECT_RAISES(carpeta.lee({nombre, 82, 81}), 52) << nombre;
+}
+
+} // namespace
+} // namespace traspaso::prueba

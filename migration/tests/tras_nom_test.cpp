@@ -1,0 +1,279 @@
+// The migration window reached through the library's entry, as the main program's menu entry calls it:
+// the run's branches as a table of cases, the code boxes and their lookups.
+#include "entorno_tras_nom.h"
+
+#include "../dos/tests/entorno_dos.h"
+#include "migration/modulo_traspaso.h"
+#include "store/schema/template_files.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/layout_check.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/ventana.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/printers.h"
+#include "testkit/window_actions.h"
+
+#include <QDir>
+
+namespace traspaso::prueba {
+namespace {
+
+constexpr int Todo = -1;
+const char* const NoTocada = nullptr;
+
+const QString Pregunta = QString::fromUtf8(
+    "Ya existe una empresa en windows con ese código ¿desea sobreescribirla y perder todos sus datos?");
+const QString SinTrabajadores = QString::fromUtf8(
+    "El traspaso de trabajadores, sus convenios, históricos e incidencias aún no está disponible: no se ha "
+    "traspasado ninguno.");
+
+// What the user does: the program code, the groups ticked (Todo for "Todo"), what is typed into the DOS
+// company's box (NoTocada: the box left untouched), the target's and the year's.
+struct Entrada {
+    const char* programa;
+    std::vector<int> grupos;
+    const char* dos;
+    const char* windows;
+    const char* anio;
+};
+// What is there before: company 00010 on file, the DOS folder; the answers to the questions.
+struct Antes {
+    bool existente;
+    bool carpeta;
+    std::vector<int> respuestas = {};
+};
+// What the run gives: the messages shown; company 00010 taken from DOS company 001; the general agreement
+// lines; company 00010's agreement lines (-1 without its database); the window cleared for the next company.
+struct Despues {
+    QStringList mensajes;
+    bool empresa;
+    int generales;
+    int deEmpresa;
+    bool limpia;
+};
+struct Caso {
+    const char* nombre;
+    Entrada entrada;
+    Antes antes;
+    Despues despues;
+};
+
+// One case over a data folder of its own: the window cleared or not, as the user saw it after the run.
+class UnCaso : public EntornoTrasNom {
+public:
+    bool ejecuta(const Entrada& e, const Antes& a) {
+        if (a.carpeta) ficherosDos(QString(e.programa) == "04" ? "Druvel" : "Tolvaran");
+        if (!a.carpeta) QDir(programa.programFolder() + "C/Druvel").removeRecursively();
+        if (a.existente) empresaExistente();
+        for (int r : a.respuestas) mensajes.answer(r);
+        QStringList limpia;
+        abre(e.programa, [&](forms::Ventana& v) {
+            if (e.dos) testkit::setBox(v, 1, e.dos);
+            if (e.windows) testkit::setBox(v, 2, e.windows);
+            testkit::typeInto(v, "Text3", -1, e.anio);
+            for (int g : e.grupos)
+                v.get<forms::CheckBox>(g == Todo ? "Check2" : "Check1", g == Todo ? -1 : g).SetValue(1);
+            testkit::press(v, "PasoW");
+            limpia << testkit::boxText(v, 1) << testkit::boxText(v, 2);
+            for (int g = 0; g < 7; ++g)
+                limpia << QString::number(v.get<forms::CheckBox>("Check1", g).Value());
+            testkit::press(v, "Salir");
+        });
+        return limpia == QStringList({"", ""}) + QStringList(7, "0");
+    }
+};
+
+TEST(TrasNom, TheRunsBranches) {
+    const int Si = forms::vbYes, No = forms::vbNo;
+    const QString debePrimero = "Debe primero traspasar la empresa ";
+    const QString sinCarpeta = "No se encuentra en \\Druvel\\: ";
+    const Antes nueva{false, true}, existente{true, true};
+    const Caso casos[] = {
+        {"the company alone, new", {"05", {1}, "1", "10", "02"}, nueva, {{}, true, 0, -1, true}},
+        {"all with 05: the hidden groups too, from \\Tolvaran\\",
+         {"05", {Todo}, "1", "10", "02"},
+         nueva,
+         {{SinTrabajadores}, true, 2, 2, true}},
+        {"the general agreements alone: no code checked, the company step with what the DOS box holds (left "
+         "empty, the file's first company)",
+         {"04", {0}, NoTocada, "10", "02"},
+         nueva,
+         {{}, true, 2, -1, true}},
+        {"the incidents alone for a new company",
+         {"04", {6}, NoTocada, "10", "02"},
+         nueva,
+         {{debePrimero}, false, 0, -1, true}},
+        {"no group for a new company",
+         {"04", {}, "1", "10", "02"},
+         nueva,
+         {{debePrimero}, false, 0, -1, true}},
+        {"no group for a company on file", {"04", {}, "1", "10", "02"}, existente, {{}, false, 0, 1, true}},
+        {"an overwrite refused",
+         {"04", {1, 2}, "1", "10", "02"},
+         {true, true, {No}},
+         {{Pregunta}, false, 0, 1, true}},
+        {"an overwrite with the company's agreements",
+         {"04", {1, 2}, "1", "10", "02"},
+         {true, true, {Si}},
+         {{Pregunta}, true, 0, 2, true}},
+        {"a new company with both levels of agreements",
+         {"04", {0, 1, 2}, "1", "10", "02"},
+         nueva,
+         {{}, true, 2, 2, true}},
+        {"no DOS folder: the steps that read it end, the run goes on and says what it did not find",
+         {"04", {0}, NoTocada, "10", "02"},
+         {false, false},
+         {{sinCarpeta + "Empresas.asc", sinCarpeta + "ConGen.asc, PagasGen.asc, Empresas.asc"},
+          false,
+          0,
+          -1,
+          true}},
+        {"no DOS folder for the company: the check says so",
+         {"04", {1}, "1", "10", "02"},
+         {false, false},
+         {{sinCarpeta + "Empresas.asc", sinCarpeta + "Empresas.asc"}, false, 0, -1, false}},
+        {"a year of one digit is written with two",
+         {"05", {1}, "1", "10", "2"},
+         nueva,
+         {{}, true, 0, -1, true}},
+        {"no year",
+         {"05", {1}, "1", "10", ""},
+         nueva,
+         {{QString::fromUtf8("El año de traspaso debe tener dos cifras")}, false, 0, -1, false}},
+        {"a DOS company the file lacks",
+         {"04", {1}, "7", "10", "02"},
+         nueva,
+         {{"No existe esa empresa en D.O.S."}, false, 0, -1, false}},
+        {"a company's agreements for a new company without its company",
+         {"04", {2}, "1", "10", "02"},
+         nueva,
+         {{debePrimero}, false, 0, -1, true}},
+        {"no target company",
+         {"04", {1}, "1", NoTocada, "02"},
+         nueva,
+         {{"Es preciso especificar Empresa Windows :"}, false, 0, -1, false}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        UnCaso unCaso;
+        const Despues& d = c.despues;
+        EXPECT_EQ(unCaso.ejecuta(c.entrada, c.antes), d.limpia);
+        EXPECT_EQ(unCaso.mensajes.prompts(), d.mensajes);
+        const auto empresa = unCaso.filas("EMPRESAS.MDB", "Empresas", 6);
+        const bool escrita = std::any_of(empresa.begin(), empresa.end(), [](const QStringList& f) {
+            return f[0] == "00010" && f[5].startsWith("TALLERES DOS");
+        });
+        EXPECT_EQ(escrita, d.empresa);
+        EXPECT_EQ(int(unCaso.filas("EMPRESAS.MDB", "ConGeneralConceptos", 1).size()), d.generales);
+        const auto lineas = unCaso.filas("NOM00010.MDB", "ConEmpresaConceptos", 2);
+        EXPECT_EQ(schema::ficheroEnDatos(unCaso.llamador.RutaDatos, "NOM00010.MDB").isEmpty()
+                      ? -1
+                      : int(lineas.size()),
+                  d.deEmpresa);
+        EXPECT_TRUE(unCaso.tablasDeLaSesion()) << "the session's company and its tables are back";
+    }
+}
+
+} // namespace
+} // namespace traspaso::prueba
+
+namespace traspaso::prueba {
+namespace {
+
+using testkit::boxText;
+using testkit::setBox;
+
+QString nombreEn(const forms::Ventana& v, int caja) {
+    return v.control("Text2", caja).prop("Text").toString();
+}
+
+// The program code "05" shows three groups and "Todo", the company, employees and history; its folder is
+// \Tolvaran\.
+TEST(TrasNom, TheCodeBoxesTakeTheirCompaniesNames) {
+    EntornoTrasNom e;
+    e.ficherosDos("Tolvaran");
+    QStringList vistos;
+    e.abre("05", [&](forms::Ventana& v) {
+        EXPECT_EQ(forms::layoutFaults(v), QStringList());
+        EXPECT_EQ(v.control("Text3").prop("Text").toString(), "02") << "the working date's year";
+        for (int g = 0; g < 7; ++g)
+            if (v.control("Check1", g).Visible()) vistos << v.control("Check1", g).prop("Caption").toString();
+        EXPECT_EQ(v.control("Check1", 3).Top(), 1080);
+
+        // Left empty, the DOS box takes the file's first company.
+        setBox(v, 1, "");
+        setBox(v, 2, "");
+        EXPECT_EQ(boxText(v, 1), "001");
+        EXPECT_EQ(nombreEn(v, 1), QString("TALLERES DOS, S.L.").leftJustified(35));
+        // Left empty, the target box proposes the next after the companies on file.
+        setBox(v, 1, "9");
+        EXPECT_EQ(boxText(v, 2), "00002");
+        EXPECT_EQ(nombreEn(v, 2), "Empresa Inexistente");
+        testkit::enterBox(v, 2);
+        EXPECT_EQ(boxText(v, 1), "009");
+        EXPECT_EQ(nombreEn(v, 1), "No existe la empresa");
+        setBox(v, 2, "1");
+        setBox(v, 1, "2");
+        EXPECT_EQ(boxText(v, 2), "00001");
+        EXPECT_EQ(nombreEn(v, 2), "TALLERES ZUBIRI, S.L.");
+
+        // Escape does nothing while both codes are there, and closes once one is empty.
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_TRUE(v.isLoaded());
+        setBox(v, 2, " ");
+        v.control("Text1", 2).setProp("Text", QString());
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_FALSE(v.isLoaded());
+    });
+    EXPECT_EQ(vistos, QStringList({"Empresas", "Trabajadores", QString::fromUtf8("Histórico")}));
+    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+}
+
+// Every company of the DOS file is listed, however many it holds; a cancelled lookup empties both boxes.
+TEST(TrasNom, TheDosLookupListsEveryCompany) {
+    EntornoTrasNom e;
+    QList<QByteArray> empresas;
+    for (int i = 1; i <= 250; ++i) {
+        const QString codigo = QString::number(i).rightJustified(3, u'0');
+        empresas << registroDos(1202, {{1, codigo}, {39, QString::fromUtf8("EMPRESA Ñ ") + codigo}});
+    }
+    e.dos("Druvel", "Empresas.asc", empresas);
+    e.abre("04", [&](forms::Ventana& v) {
+        const auto consulta = [&v] { testkit::press(v, "Image1", 1); };
+        const testkit::LookupList lista = testkit::pickFromLookup(consulta, "250");
+        EXPECT_EQ(lista.lines.size(), 250);
+        EXPECT_EQ(lista.title, "Consulta de Consulta de Empresas de Ms-Dos")
+            << "the dialog's caption before its name";
+        EXPECT_EQ(lista.lines.value(1), "002   " + QString::fromUtf8("EMPRESA Ñ 002").leftJustified(35));
+        EXPECT_EQ(boxText(v, 1), "250");
+        EXPECT_EQ(nombreEn(v, 1), QString::fromUtf8("EMPRESA Ñ 250").leftJustified(35));
+        testkit::pickFromLookup(consulta, "");
+        EXPECT_EQ(boxText(v, 1), "");
+        EXPECT_EQ(nombreEn(v, 1), "");
+
+        // The companies on file, by name: the code comes after it.
+        testkit::pickFromLookup([&v] { testkit::press(v, "Image1", 2); }, "TALLERES ZUBIRI");
+        EXPECT_EQ(boxText(v, 2), "00001");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+}
+
+// With no company in the DOS file the DOS box stays empty, and a run that needs it says so.
+TEST(TrasNom, ARunWithoutTheDosCompanyAsksForIt) {
+    EntornoTrasNom e;
+    e.dos("Druvel", "Empresas.asc", {});
+    e.abre("04", [&](forms::Ventana& v) {
+        setBox(v, 1, "");
+        setBox(v, 2, "10");
+        v.get<forms::CheckBox>("Check1", 1).SetValue(1);
+        testkit::press(v, "PasoW");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(e.mensajes.prompts(), QStringList{"Es preciso especificar Empresa Ms-Dos .:"});
+}
+
+} // namespace
+} // namespace traspaso::prueba
