@@ -67,18 +67,22 @@ EmpresaMes::EmpresaMes(int trabajadores, const QStringList& meses) {
     schema::ActualizaBaseAnual(s);
     schema::AbreFicherosEmpresa(s);
 
-    dao::inTransaction([&] {
-        anade(*s.tabla(ranuras::Empresas), {{0, kEmpresa}, {4, "B00000001"}, {5, "BANCO DE PRUEBAS"}});
-        anade(*s.tabla(ranuras::EmpresasNom), {{0, kEmpresa}, {14, "E"}});
-        anade(*s.tabla(ranuras::Centros), {{0, "01"}, {7, "28"}, {8, "1234567"}, {9, "89"}});
-        for (int t = 1; t <= trabajadores; ++t) anadeTrabajador(codigo(t), meses);
-    });
+    // A transaction writes one database file: the rows go in one per table, as the tables lie in the
+    // general, the company's and the company-year's files.
+    anade(*s.tabla(ranuras::Empresas), {{0, kEmpresa}, {4, "B00000001"}, {5, "BANCO DE PRUEBAS"}});
+    anade(*s.tabla(ranuras::EmpresasNom), {{0, kEmpresa}, {14, "E"}});
+    anade(*s.tabla(ranuras::Centros), {{0, "01"}, {7, "28"}, {8, "1234567"}, {9, "89"}});
+    for (const auto anadeFilas : {&EmpresaMes::anadeFichas, &EmpresaMes::anadeConceptos,
+                                  &EmpresaMes::anadePagas, &EmpresaMes::anadeSeleccion})
+        dao::inTransaction([&] {
+            for (int t = 1; t <= trabajadores; ++t) (this->*anadeFilas)(codigo(t), meses);
+        });
     seleccion =
         dao::DBEngine::OpenDatabase(s.RutaDatos + "EMPRESAS.MDB")
             ->OpenRecordset(QStringLiteral("SELECT * FROM Listados ORDER BY campo0"), dao::dbOpenDynaset);
 }
 
-void EmpresaMes::anadeTrabajador(const QString& t, const QStringList& meses) {
+void EmpresaMes::anadeFichas(const QString& t, const QStringList&) {
     anade(*s.tabla(ranuras::TrabajadoresFijo), {{tf::campo0, t},
                                                 {tf::campo1, "APELLIDO"},
                                                 {tf::campo2, "SEGUNDO"},
@@ -96,6 +100,9 @@ void EmpresaMes::anadeTrabajador(const QString& t, const QStringList& meses) {
                                                {tv::campo20, "00"},
                                                {tv::campo44, "12"},
                                                {tv::campo49, "01"}});
+}
+
+void EmpresaMes::anadeConceptos(const QString& t, const QStringList& meses) {
     dao::Recordset& conceptos = *s.tabla(ranuras::ConTrabajadorConceptos);
     for (const QString& mes : meses) {
         anade(conceptos, {{cc::campo0, mes},
@@ -119,6 +126,11 @@ void EmpresaMes::anadeTrabajador(const QString& t, const QStringList& meses) {
                           {cc::campo5, "L"},
                           {cc::campo6, "A"},
                           {cc::campo19, "3,00"}});
+    }
+}
+
+void EmpresaMes::anadePagas(const QString& t, const QStringList& meses) {
+    for (const QString& mes : meses)
         anade(*s.tabla(ranuras::ConTrabajadorPagas), {{cp::campo0, mes},
                                                       {cp::campo1, t},
                                                       {cp::campo2, "001"},
@@ -128,8 +140,11 @@ void EmpresaMes::anadeTrabajador(const QString& t, const QStringList& meses) {
                                                       {cp::campo9, "12"},
                                                       {cp::campo11, "0107"},
                                                       {cp::campo13, "3112"}});
+}
+
+void EmpresaMes::anadeSeleccion(const QString& t, const QStringList& meses) {
+    for (const QString& mes : meses)
         anade(*s.tabla(ranuras::Listados), {{0, t}, {1, "001"}, {2, kAnio}, {3, mes}, {4, kEmpresa}});
-    }
 }
 
 void EmpresaMes::ejecuta() {

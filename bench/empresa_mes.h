@@ -88,7 +88,11 @@ public:
     std::shared_ptr<dao::Recordset> seleccion;
 
 private:
-    void anadeTrabajador(const QString& t, const QStringList& meses);
+    // A worker's rows of one table (its records, concept lines, extra pays, selection) in each month.
+    void anadeFichas(const QString& t, const QStringList& meses);
+    void anadeConceptos(const QString& t, const QStringList& meses);
+    void anadePagas(const QString& t, const QStringList& meses);
+    void anadeSeleccion(const QString& t, const QStringList& meses);
 };
 
 } // namespace bench_nominas
