@@ -10,6 +10,7 @@
 #include "platform/forms/layout_check.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/ventana.h"
+#include "testkit/failing_table.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
 #include "testkit/window_actions.h"
@@ -273,6 +274,38 @@ TEST(TrasNom, ARunWithoutTheDosCompanyAsksForIt) {
         testkit::press(v, "Salir");
     });
     EXPECT_EQ(e.mensajes.prompts(), QStringList{"Es preciso especificar Empresa Ms-Dos .:"});
+}
+
+} // namespace
+} // namespace traspaso::prueba
+
+namespace traspaso::prueba {
+namespace {
+
+// A step that fails with another error than a missing DOS folder ends the run in the error box: nothing of
+// the step stays, the window keeps what was asked, and the session's company is back with its tables.
+TEST(TrasNom, AFailingStepIsShownAndTheSessionsCompanyComesBack) {
+    EntornoTrasNom e;
+    e.ficherosDos("Druvel");
+    std::optional<testkit::FailingTable> falla;
+    e.mensajes.whileNextShown([&] { falla.reset(); });
+    e.abre("04", [&](forms::Ventana& v) {
+        falla.emplace(e.llamador.RutaDatos + "EMPRESAS.MDB", "ConGeneralConceptos", "INSERT",
+                      "NEW.campo4 = '002'");
+        setBox(v, 1, "1");
+        setBox(v, 2, "10");
+        v.get<forms::CheckBox>("Check1", 0).SetValue(1);
+        v.get<forms::CheckBox>("Check1", 1).SetValue(1);
+        testkit::press(v, "PasoW");
+        EXPECT_EQ(boxText(v, 1), "001") << "the window is not cleared";
+        EXPECT_EQ(v.get<forms::CheckBox>("Check1", 0).Value(), 1);
+        testkit::press(v, "Salir");
+    });
+    ASSERT_EQ(e.mensajes.prompts().size(), 1);
+    EXPECT_TRUE(e.filas("EMPRESAS.MDB", "ConGeneralConceptos", 1).empty());
+    EXPECT_TRUE(e.filas("EMPRESAS.MDB", "Empresas", 1).size() == 1)
+        << "the run ended before the company step";
+    EXPECT_TRUE(e.tablasDeLaSesion());
 }
 
 } // namespace
