@@ -1,6 +1,6 @@
 #include "entorno_tras_nom.h"
 
-#include "../dos/tests/entorno_dos.h"
+#include "migration/dos/tests/entorno_dos.h"
 #include "migration/modulo_traspaso.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/company_opening.h"

@@ -2,8 +2,9 @@
 // the run's branches as a table of cases, the code boxes and their lookups.
 #include "entorno_tras_nom.h"
 
-#include "../dos/tests/entorno_dos.h"
+#include "migration/dos/tests/entorno_dos.h"
 #include "migration/modulo_traspaso.h"
+#include "store/schema/database_files.h"
 #include "store/schema/template_files.h"
 
 #include "platform/forms/buttons.h"
@@ -13,6 +14,7 @@
 #include "testkit/failing_table.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
+#include "testkit/schema_tables.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
@@ -305,6 +307,34 @@ TEST(TrasNom, AFailingStepIsShownAndTheSessionsCompanyComesBack) {
     EXPECT_TRUE(e.filas("EMPRESAS.MDB", "ConGeneralConceptos", 1).empty());
     EXPECT_TRUE(e.filas("EMPRESAS.MDB", "Empresas", 1).size() == 1)
         << "the run ended before the company step";
+    EXPECT_TRUE(e.tablasDeLaSesion());
+}
+
+} // namespace
+} // namespace traspaso::prueba
+
+namespace traspaso::prueba {
+namespace {
+
+// The target company's work tables, which the employee pass fills, are emptied when the run ends.
+TEST(TrasNom, TheTargetsWorkTablesAreEmptiedWhenTheRunEnds) {
+    EntornoTrasNom e;
+    e.ficherosDos("Druvel");
+    e.empresaExistente();
+    testkit::buildTables(
+        e.llamador.RutaDatos, "NOM00010.MDB", schema::DatabaseKind::Company,
+        {{"Temp", {testkit::rowWith({{0, "005"}})}}, {"Temp3", {testkit::rowWith({{0, "005"}})}}});
+    e.abre("04", [&](forms::Ventana& v) {
+        setBox(v, 1, "1");
+        setBox(v, 2, "10");
+        v.get<forms::CheckBox>("Check1", 2).SetValue(1);
+        testkit::press(v, "PasoW");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(e.filas("NOM00010.MDB", "ConEmpresaConceptos", 2).size(), 3u) << "the old line and the DOS two";
+    EXPECT_TRUE(e.filas("NOM00010.MDB", "Temp", 1).empty());
+    EXPECT_TRUE(e.filas("NOM00010.MDB", "Temp3", 1).empty());
     EXPECT_TRUE(e.tablasDeLaSesion());
 }
 
