@@ -1,6 +1,8 @@
 #include "taxforms/m190_ma01.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/impr_mant.h"
+#include "taxforms/listados/listado_190.h"
 #include "taxforms/ventanas_fiscarn.h"
 
 #include "store/records/carga_configuracion.h"
@@ -13,6 +15,9 @@
 #include "platform/files/folders.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 #include "platform/system/help.h"
@@ -206,11 +211,35 @@ void M190Ma01::abreListado(const QString& ventana) {
         modulo_.RsListado = perceptores().Clone();
         modulo_.RsListado->setIndex(QStringLiteral("Icampo0_1_2_3_4_5"));
         vuelveAlCampo();
-        AbreVentanaModelo(modulo_, ventana);
+        if (ventana == u"ImprMant")
+            abrePendientes();
+        else
+            AbreVentanaModelo(modulo_, ventana);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
     SetMousePointer(0);
+}
+
+// The listing of the company's payees over a period: the key box hidden, company, name and NIF given.
+void M190Ma01::abrePendientes() {
+    ImprMant listado(modulo_);
+    listado.Load();
+    listado.SetCaption(listados::TituloListado190);
+    for (const auto& [nombre, indice] : {std::pair{"Label1", 0}, std::pair{"Text1", 3}, std::pair{"Label1", 3}})
+        listado.control(QString::fromLatin1(nombre), indice).SetVisible(false);
+    listado.get<forms::Label>(QStringLiteral("Label1"), 5)
+        .SetCaption(QStringLiteral("Mes (1,2,3, Etc), Trimestre (1T, 2T, Etc) , Año (0A)"));
+    const auto pon = [&](int caja, const QString& valor) {
+        listado.get<forms::TextBox>(QStringLiteral("Text1"), caja).SetText(valor);
+    };
+    pon(1, texto(1));
+    const QString nombre = get<forms::TextBox>(QStringLiteral("Text2")).Text();
+    if (nombre != u"NO EXISTE") pon(2, nombre);
+    pon(3, texto(2));
+    for (const auto& [nombre, indice] : {std::pair{"Text1", 4}, std::pair{"Label1", 4}})
+        listado.control(QString::fromLatin1(nombre), indice).SetVisible(true);
+    forms::showModal(listado);
 }
 
 // A complete key saves; anything less closes the window.

@@ -77,6 +77,7 @@ private:
     // m190_ma01.cpp: the bar and the windows it opens.
     void navega(general::Movimiento movimiento);
     void abreListado(const QString& ventana);
+    void abrePendientes();
     void vuelveAlCampo();
     void aTab(int pestana);
     dao::Recordset& perceptores() const;

@@ -32,7 +32,7 @@ void MuestraPendientes(ModuloFiscarn& modulo, std::int16_t numTabla) {
         ventana.setTitulo(lista->title);
         ventana.data().SetRecordset(modulo.RsPendientes);
         if (lista->columns) lookup::setGridColumns(ventana.grid(), *lista->columns);
-        lookup::widenFirstColumn(ventana.grid());
+        lookup::widenColumn(ventana.grid());
         forms::showModal(ventana);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

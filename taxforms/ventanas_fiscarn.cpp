@@ -44,9 +44,8 @@ std::vector<Entrada>& tabla() {
              ImprimeCertAnexosNuevos v(m);
              forms::showModal(v);
          }},
-        // Opened from the payee window: its summary sheet, its payee listing and its interior sheets.
+        // Opened from the payee window: its summary sheet and its interior sheets.
         {"M190PA01", {}},
-        {"IMPRMANT", {}},
         {"IMPRINTE", {}},
     };
     return ventanas;

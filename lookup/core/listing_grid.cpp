@@ -45,10 +45,11 @@ void setGridColumns(forms::DataGrid& grid, const std::vector<ListingColumn>& col
     }
 }
 
-void widenFirstColumn(forms::DataGrid& grid) {
+void widenColumn(forms::DataGrid& grid, int column) {
     int others = 0;
-    for (int i = 1; i <= 13 && i < grid.ColumnCount(); ++i) others += grid.ColumnWidth(i);
-    grid.SetColumnWidth(0, std::max(0, grid.Width() - others));
+    for (int i = 0; i < grid.ColumnCount(); ++i)
+        if (i != column) others += grid.ColumnWidth(i);
+    grid.SetColumnWidth(column, std::max(0, grid.Width() - others));
 }
 
 std::vector<ListingColumn> gridColumns(const forms::DataGrid& grid) {

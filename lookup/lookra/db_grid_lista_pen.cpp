@@ -125,7 +125,7 @@ void DbGridListaPen::GeneraListadoPendientes() {
         setTitle(listing->title);
         bind(listing->table);
         if (listing->columns) setGridColumns(grid(), *listing->columns);
-        widenFirstColumn(grid());
+        widenColumn(grid());
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

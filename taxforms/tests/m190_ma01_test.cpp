@@ -379,8 +379,8 @@ TEST_F(Perceptores, TheInteriorSheetLayoutAndTheButtonsNotBuiltYet) {
             v.control(boton).fire(forms::Evento::MouseMove);
             EXPECT_EQ(v.control(boton).ToolTipText(), ayuda);
         }
-        for (const char* boton : {"Caratula", "Pendientes", "Impresora"}) testkit::press(v, boton);
-        EXPECT_EQ(mensajes.prompts(), QStringList(3, "Ventana no disponible todavía"));
+        for (const char* boton : {"Caratula", "Impresora"}) testkit::press(v, boton);
+        EXPECT_EQ(mensajes.prompts(), QStringList(2, "Ventana no disponible todavía"));
         EXPECT_EQ(m.FormularioListado, &v);
         ASSERT_TRUE(m.RsListado);
         EXPECT_EQ(m.RsListado->Index(), "Icampo0_1_2_3_4_5");

@@ -10,6 +10,8 @@
 #include "platform/dao/recordset.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
+#include "platform/printer/printer_list.h"
+#include "platform/printer/recording_printer.h"
 
 namespace app::prueba {
 namespace {
@@ -97,6 +99,45 @@ TEST_F(Hacienda190, TheTransferFillsThePayeesThatThePayeeWindowShows) {
     EXPECT_EQ(perceptores.value(campos::Man190::campo13).toString(), "1450,75");
     EXPECT_EQ(perceptores.value(campos::Man190::campo92).toString(), "300");
     EXPECT_EQ(perceptores.value(campos::Man190::campo93).toString(), "92") << "the year's social security";
+}
+
+// The payees of the company summed over the year, from the payee window's pending button, shown and printed.
+TEST_F(Hacienda190, ThePendingButtonListsTheCompanysPayeesOnScreen) {
+    namespace M = campos::Man190;
+    anade(ranuras::Man190, {{M::campo0, "00007"},
+                            {M::campo1, "44444444A"},
+                            {M::campo2, "2002"},
+                            {M::campo3, "A"},
+                            {M::campo4, "00"},
+                            {M::campo5, "1"},
+                            {M::campo6, "URIARTE GOÑI, MIREN"},
+                            {M::campo7, "1450,75"},
+                            {M::campo13, "1450,75"}});
+    const auto impresora = std::make_shared<printer::RecordingPrinter>();
+    const printer::PrintersOverride impresoras({impresora}, 0);
+    QStringList filas;
+    EXPECT_EQ(ejecuta("mnu_anuales_190",
+                      [&](forms::Ventana& v) {
+                          if (v.Name() == u"M190Ma01") {
+                              testkit::press(v, "Inicio");
+                              testkit::press(v, "Pendientes");
+                              testkit::press(v, "Salir");
+                          } else if (v.Name() == u"ImprMant") {
+                              testkit::typeKeys(v, "0");
+                              testkit::press(v, "Impresora");
+                              testkit::press(v, "Salir");
+                          } else {
+                              testkit::press(v, "Impresora");
+                              testkit::press(v, "Salir");
+                          }
+                      }),
+              (QStringList{"M190Ma01", "ImprMant", "DbGridPendientes"}));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    ASSERT_EQ(impresora->documents().size(), 1);
+    const QStringList textos = impresora->documents().back().pages.front().textList();
+    EXPECT_TRUE(textos.contains("EMPRESA: 00007 Talleres Zubiri, S.L.  PERIODO: 0A")) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains("URIARTE GOÑI, MIREN"));
+    EXPECT_EQ(textos.count("2902"), 2) << "the payee's and the total's perception";
 }
 
 } // namespace

@@ -259,6 +259,7 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
         } else if (w.Name() == QLatin1String("M190Ma01")) {
             w.get<forms::TabControl>("SSTab1").SetTab(1); // the payee's family data
             examina(w, QStringLiteral("M190Ma01_datos"));
+            w.control("Pendientes").fire(forms::Evento::Click); // the payee listing
         } else if (w.Name() == QLatin1String("MConGeneral")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped agreement's first category
             examina(w, QStringLiteral("MConGeneral_Inicio"));
@@ -348,7 +349,7 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     // Form 190: the transfer from the payroll history and the payee window.
     elige("mnu_tdm");
     elige("mnu_anuales_190");
-    EXPECT_EQ(vistas.mid(vistas.size() - 2), QStringList({"Traspaso190", "M190Ma01"}));
+    EXPECT_EQ(vistas.mid(vistas.size() - 3), QStringList({"Traspaso190", "M190Ma01", "ImprMant"}));
     // The tax-forms library's return windows.
     for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111"}) elige(entrada);
     EXPECT_EQ(vistas.mid(vistas.size() - 2), (QStringList{"M110Pa01", "M111pa01"}));
