@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lookup/listing_table.h"
 #include "session/module_library.h"
 
 #include <QString>
@@ -26,6 +27,10 @@ public:
     // whether the two order options are shown (2 + 3n). Errors reach the caller: a table that cannot be
     // opened or holds no row, more than 20 columns, no calling window.
     virtual void GTabla(const std::vector<rt::Variant>& TYNC) = 0;
+    // Shows a report's work table `table` in the listing window, modally, as lookup::showReport tells; the
+    // window has no order options. Errors reach the caller: no calling window.
+    virtual void GInforme(std::shared_ptr<dao::Recordset> table, const QString& title,
+                          const std::vector<GridColumn>& columns) = 0;
     virtual void setDba(const QString& dba) = 0;
     virtual void setTba(const QString& tba) = 0;
     // The calling window, held for the whole library; a null one counts as not given.

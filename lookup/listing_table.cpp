@@ -30,22 +30,50 @@ void showListing(const QString& database, const QString& table, const std::vecto
     grid->GTabla(description);
 }
 
-long rewriteListing(dao::Database& database, const QString& table,
-                    const std::function<void(const WriteRow&)>& rows) {
-    const auto listing = database.OpenRecordset(table, dao::dbOpenTable);
+void showReport(std::shared_ptr<dao::Recordset> table, const QString& title,
+                const std::vector<GridColumn>& columns, const forms::Ventana& caller) {
+    auto grid = com::CreateObject<FunAd>(QString::fromLatin1(kFunAdClassId));
+    grid->setFormulario(&caller);
+    grid->GInforme(std::move(table), title, columns);
+}
+
+namespace {
+
+// Empties the listing table with `empty`, then writes the rows through `listing`, in one transaction.
+long rewrite(dao::Recordset& listing, const std::function<void()>& empty,
+             const std::function<void(const WriteRow&)>& rows) {
     dao::DBEngine::Idle();
     long written = 0;
     dao::inTransaction([&] {
-        database.Execute(QStringLiteral("DELETE * FROM ") + table);
+        empty();
         rows([&](const ListingRow& row) {
-            listing->AddNew();
-            for (std::size_t i = 0; i < row.size(); ++i) listing->setValue(int(i), row[i]);
-            listing->Update();
+            listing.AddNew();
+            for (std::size_t i = 0; i < row.size(); ++i) listing.setValue(int(i), row[i]);
+            listing.Update();
             ++written;
             dao::DBEngine::Idle();
         });
     });
     return written;
+}
+
+} // namespace
+
+long rewriteListing(dao::Database& database, const QString& table,
+                    const std::function<void(const WriteRow&)>& rows) {
+    const auto listing = database.OpenRecordset(table, dao::dbOpenTable);
+    return rewrite(
+        *listing, [&] { database.Execute(QStringLiteral("DELETE * FROM ") + table); }, rows);
+}
+
+long rewriteListing(dao::Recordset& listing, const std::function<void(const WriteRow&)>& rows) {
+    return rewrite(
+        listing,
+        [&] {
+            if (listing.RecordCount() == 0) return;
+            for (listing.MoveFirst(); !listing.Eof(); listing.MoveNext()) listing.Delete();
+        },
+        rows);
 }
 
 long rewriteListing(dao::Database& database, const QString& table, const std::vector<ListingRow>& rows) {

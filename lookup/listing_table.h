@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace dao {
@@ -37,6 +38,15 @@ std::vector<rt::Variant> gridDescription(const std::vector<GridColumn>& columns,
 void showListing(const QString& database, const QString& table, const std::vector<rt::Variant>& description,
                  const forms::Ventana& caller);
 
+// A report's work table `table` (a filled listing table, shown in the order of its current index, or as
+// written when it has none) in the listing grid under the title line `title`, opened over `caller`; returns
+// when the user closes it. The grid shows one column per field of the table: the report's columns from
+// column 0, then the filler column (the one after them), which takes the width the report's columns leave
+// free (none when they take it all), and every further column hidden. An empty table shows an empty grid.
+// Errors reach the caller.
+void showReport(std::shared_ptr<dao::Recordset> table, const QString& title,
+                const std::vector<GridColumn>& columns, const forms::Ventana& caller);
+
 // One row of a listing table: the values of campo0, campo1, ... in order.
 using ListingRow = std::vector<rt::Variant>;
 using WriteRow = std::function<void(const ListingRow&)>;
@@ -47,6 +57,9 @@ using WriteRow = std::function<void(const ListingRow&)>;
 long rewriteListing(dao::Database& database, const QString& table,
                     const std::function<void(const WriteRow&)>& rows);
 long rewriteListing(dao::Database& database, const QString& table, const std::vector<ListingRow>& rows);
+// The same over a listing table open as `listing` (a table-type recordset: a table of a slot, or a clone of
+// it), whose rows are deleted through it.
+long rewriteListing(dao::Recordset& listing, const std::function<void(const WriteRow&)>& rows);
 
 // rewriteListing with the fields `fields` of the records of `source` that `include` takes (every record
 // when not given), from its first record in its current order; `source` is left after its last record.

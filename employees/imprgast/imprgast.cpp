@@ -78,6 +78,7 @@ Imprgast::Imprgast(const forms::Ventana& llamador, general::SesionLibreria& sesi
     on("Text2", forms::Evento::KeyPress, [](forms::EventArgs& a) {
         if ((a.keyAscii < '0' || a.keyAscii > '9') && a.keyAscii != forms::vbKeyBack) a.keyAscii = 0;
     });
+    defineContables();
 }
 
 void Imprgast::onLoad() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "employees/contables/consultas_contables.h"
+#include "employees/contables/informe.h"
 #include "employees/listados/comprueba_contables.h"
 #include "employees/listados/listado.h"
 #include "employees/listados/modos.h"
@@ -19,9 +21,9 @@ class Imprgast : public general::VentanaCampos {
 public:
     Imprgast(const forms::Ventana& llamador, general::SesionLibreria& sesion);
 
-    // The accounting clients, which the accounting reports open for their relation by clients; none until
-    // they do.
-    std::shared_ptr<dao::Recordset> RsClientes;
+    // The work table of the last accounting report and the accounting master cursor (the accounting clients
+    // that the criteria checks of the clients mode read), kept while the dialog is open.
+    contables::Cursores Cursores;
 
     // Whether row `fila` is shown and blank: its field then takes the focus and the user is told it is
     // required.
@@ -35,6 +37,19 @@ public:
     // the message that nothing matches.
     void GeneraListadoConceptos(int nivel);
 
+    // The accounting client listings, also called by name: by the management database's trade name (with
+    // the bank account) and company name (with the address); by the client table's code, company name and
+    // trade name. The print button of the clients mode runs the last three by RelCli.
+    void GeneraListadoClientesBanco();
+    void GeneraListadoClientesDomicilio();
+    void GeneraListadoClientesCodigo();
+    void GeneraListadoClientesRazon();
+    void GeneraListadoClientesNombre();
+    // The lookup lists of the accounting modes over the table of slot `ranura`, also called by name
+    // (ConsultaConceptos, ConsultaIngresos, ConsultaClientesCodigo, ...Razon, ...Nombre, ...Clave, ...Fecha):
+    // whether the line chosen found its row, the table's current record; false after the error box.
+    bool ConsultaContable(contables::Consulta consulta, const rt::Variant& ranura);
+
 protected:
     void onLoad() override;
     void onKeyDown(int& keyCode, int shift) override;
@@ -46,6 +61,18 @@ private:
     listados::Criterios criterios() const;
     void ponCriterios(const listados::Criterios& c);
     listados::ContextoContable contextoContable();
+    // The index of the option chosen in an option array, -1 for none.
+    int opcion(const QString& nombre) const;
+
+    // Accounting reports.
+    void defineContables();
+    contables::Eleccion eleccion() const;
+    using GeneraInforme = contables::Informe (*)(store::Sesion&, const contables::Eleccion&,
+                                                 contables::Cursores&);
+    // Runs a report and shows what it ends in; an error goes to the error box.
+    void informe(GeneraInforme genera);
+    // The client listing of the relation chosen, from the print button.
+    void imprimeClientes();
 
     void ajustaModo();
     void llenaImpresoras();

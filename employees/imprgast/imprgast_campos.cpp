@@ -1,5 +1,6 @@
 #include "employees/imprgast/imprgast.h"
 
+#include "employees/contables/listados_clientes.h"
 #include "employees/listados/comprueba_criterios.h"
 #include "employees/listados/listado_conceptos.h"
 #include "employees/listados/listado_incidencias.h"
@@ -20,14 +21,13 @@ using listados::Modo;
 
 constexpr std::uint32_t Blanco = 0xFFFFFF;
 
-// The index of the option chosen in an option array, -1 for none.
-int elegida(const forms::Ventana& v, const QString& nombre) {
-    for (int i : v.indexes(nombre))
-        if (v.get<forms::OptionButton>(nombre, i).Value()) return i;
+} // namespace
+
+int Imprgast::opcion(const QString& nombre) const {
+    for (int i : indexes(nombre))
+        if (get<forms::OptionButton>(nombre, i).Value()) return i;
     return -1;
 }
-
-} // namespace
 
 listados::Criterios Imprgast::criterios() const {
     listados::Criterios c;
@@ -48,18 +48,21 @@ listados::ContextoContable Imprgast::contextoContable() {
         x.codigoLlamador = codigo->prop("Text").toString();
     switch (modo()) {
     case Modo::Mclima01:
-        x.relacion = elegida(*this, QStringLiteral("RelCli"));
+        x.relacion = opcion(QStringLiteral("RelCli"));
+        // Until a listing puts it there, the checks take the accounting clients into the master cursor.
+        if (!Cursores.ClonMaestro && estado().MiT.at(listados::ClientesContables))
+            contables::ClonMaestroClientes(estado(), Cursores);
         break;
     case Modo::MSaldos:
-        x.relacion = elegida(*this, QStringLiteral("RelSaldo"));
+        x.relacion = opcion(QStringLiteral("RelSaldo"));
         break;
     case Modo::MSupMa01:
-        x.relacion = elegida(*this, QStringLiteral("RelSup"));
+        x.relacion = opcion(QStringLiteral("RelSup"));
         break;
     default:
         break;
     }
-    x.RsClientes = RsClientes;
+    x.RsClientes = Cursores.ClonMaestro;
     x.validaFecha = [this](const QString& fecha, int fila) {
         ponTexto(fila, fecha);
         return general::ValidaFecha(campo(fila));
@@ -184,6 +187,9 @@ void Imprgast::imprime() {
                 break;
             case listados::Generador::Conceptos:
                 GeneraListadoConceptos(modo_.nivelConceptos);
+                break;
+            case listados::Generador::ClientesContables:
+                imprimeClientes();
                 break;
             case listados::Generador::ExtractoIngresos:
             case listados::Generador::Ninguno:

@@ -17,13 +17,6 @@ namespace Contratos = campos::CON090200;
 
 const QString kIndiceComun = QStringLiteral("Icampo0_1");
 
-// Seeks, then lets go of what the seek held: whether a record was found.
-bool busca(dao::Recordset& tabla, const QString& comparacion, const std::vector<rt::Variant>& clave) {
-    tabla.Seek(comparacion, clave);
-    dao::DBEngine::Idle();
-    return !tabla.NoMatch();
-}
-
 // The accounting product's tables have no schema here: their fields are read by their names.
 QString textoDe(dao::Recordset& tabla, const char* campo) {
     return general::QuitaNulo(tabla.value(QLatin1String(campo)));
@@ -43,7 +36,7 @@ Aviso conceptos(store::Sesion& sesion, int indice, Criterios& c) {
     dao::Recordset& tabla = sesion.tablaAbierta(ConceptosContables);
     if (c.vacio(indice) || tabla.RecordCount() == 0) return {};
     c[indice] = codigoContable(c[indice], "00000;; ");
-    if (busca(tabla, QStringLiteral("="), {c[indice]})) {
+    if (Busca(tabla, QStringLiteral("="), {c[indice]})) {
         c[indice] = textoDe(tabla, "campo0");
         c[indice + 1] = textoDe(tabla, "campo1");
     } else {
@@ -58,7 +51,7 @@ Aviso clientes(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
     if (x.relacion == 0) {
         c[indice] = codigoContable(c[indice], "00000;; ");
         rs->setIndex(QStringLiteral("Icampo0"));
-        if (!busca(*rs, indice == 1 ? QStringLiteral(">=") : QStringLiteral("="), {c[indice]}))
+        if (!Busca(*rs, indice == 1 ? QStringLiteral(">=") : QStringLiteral("="), {c[indice]}))
             return vuelve(c, indice);
         BuscaDatosModo(sesion, Modo::Mclima01, indice, c, x);
         return {};
@@ -89,8 +82,8 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
         c[indice] = codigoContable(c[indice], "00000;; ");
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         const bool blanco = c.vacio(indice);
-        const bool hallado = indice == 1 ? busca(clientes, QStringLiteral(">="), {blanco ? QString() : c[1]})
-                                         : busca(clientes, QStringLiteral("<="),
+        const bool hallado = indice == 1 ? Busca(clientes, QStringLiteral(">="), {blanco ? QString() : c[1]})
+                                         : Busca(clientes, QStringLiteral("<="),
                                                  {blanco ? QStringLiteral("99999") : c[indice]});
         if (hallado)
             BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
@@ -105,8 +98,8 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
     movimientos.setIndex(QStringLiteral("Icampo4_3"));
     const bool blanco = c.vacio(indice);
     const bool hallado =
-        indice == 3 ? busca(movimientos, QStringLiteral(">="), {c[1], blanco ? QString() : c[3]})
-                    : busca(movimientos, QStringLiteral("<="),
+        indice == 3 ? Busca(movimientos, QStringLiteral(">="), {c[1], blanco ? QString() : c[3]})
+                    : Busca(movimientos, QStringLiteral("<="),
                             {c[1], blanco ? QStringLiteral("31/12/") + sesion.empresa().anio : c[5]});
     if (!hallado)
         c.limpia(indice);
@@ -124,8 +117,8 @@ Aviso ingresos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
     const bool blanco = c.vacio(indice);
     const bool hallado =
         indice == 1
-            ? busca(facturas, QStringLiteral(">="), {x.codigoLlamador, c[1], QString(), QString()})
-            : busca(facturas, QStringLiteral("<="),
+            ? Busca(facturas, QStringLiteral(">="), {x.codigoLlamador, c[1], QString(), QString()})
+            : Busca(facturas, QStringLiteral("<="),
                     {x.codigoLlamador, blanco ? QStringLiteral("31/12/") + sesion.empresa().anio : c[3],
                      QStringLiteral("ZZZ"), QStringLiteral("999999")});
     Aviso aviso;
@@ -145,8 +138,8 @@ Aviso movimientos(store::Sesion& sesion, int indice, Criterios& c, const Context
         if (tabla.RecordCount() == 0) return {};
         tabla.setIndex(kIndiceComun);
         const bool hallado =
-            indice == 1 ? busca(tabla, QStringLiteral(">="), {x.codigoLlamador, c[1]})
-                        : busca(tabla, QStringLiteral("<="),
+            indice == 1 ? Busca(tabla, QStringLiteral(">="), {x.codigoLlamador, c[1]})
+                        : Busca(tabla, QStringLiteral("<="),
                                 {x.codigoLlamador, c.vacio(indice) ? QStringLiteral("999999") : c[indice]});
         if (!hallado) {
             aviso = vuelve(c, indice);
@@ -159,7 +152,7 @@ Aviso movimientos(store::Sesion& sesion, int indice, Criterios& c, const Context
         c[indice] = x.validaFecha(general::QuitaBarrasFecha(c[indice]), indice);
         if (tabla.RecordCount() == 0) return {};
         tabla.setIndex(QStringLiteral("Icampo0_4_2_3"));
-        if (!busca(tabla, QStringLiteral(">="), {x.codigoLlamador, c[1], QString(), QString()}))
+        if (!Busca(tabla, QStringLiteral(">="), {x.codigoLlamador, c[1], QString(), QString()}))
             aviso = vuelve(c, indice);
     } else {
         return {};
@@ -172,7 +165,7 @@ Aviso fichaImportes(store::Sesion& sesion, int indice, Criterios& c, const Conte
     if (indice == 1) {
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         if (clientes.RecordCount() == 0) return {};
-        if (busca(clientes, QStringLiteral("="), {rt::Format(c[1], QStringLiteral("00000"))})) {
+        if (Busca(clientes, QStringLiteral("="), {rt::Format(c[1], QStringLiteral("00000"))})) {
             c[1] = textoDe(clientes, "campo0");
             c[2] = textoDe(clientes, "campo1");
         }
@@ -191,7 +184,7 @@ Aviso contratos09(store::Sesion& sesion, int indice, Criterios& c) {
     dao::Recordset& tabla = sesion.tablaAbierta(ranuras::CON090200);
     if (tabla.RecordCount() == 0) return {};
     tabla.setIndex(kIndiceComun);
-    if (busca(tabla, QStringLiteral("="), {rt::Format(c[indice], QStringLiteral("00000"))})) {
+    if (Busca(tabla, QStringLiteral("="), {rt::Format(c[indice], QStringLiteral("00000"))})) {
         c[indice] = TextoCampo(tabla, Contratos::campo0);
         c[indice + 1] = TextoCampo(tabla, Contratos::campo1);
         return {};
@@ -205,6 +198,12 @@ Aviso contratos09(store::Sesion& sesion, int indice, Criterios& c) {
 }
 
 } // namespace
+
+bool Busca(dao::Recordset& tabla, const QString& comparacion, const std::vector<rt::Variant>& clave) {
+    tabla.Seek(comparacion, clave);
+    dao::DBEngine::Idle();
+    return !tabla.NoMatch();
+}
 
 Aviso CompruebaContable(store::Sesion& sesion, Modo modo, int indice, Criterios& c,
                         const ContextoContable& contexto) {
@@ -236,7 +235,7 @@ void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, 
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         QString cliente;
         if (clientes.RecordCount() > 0)
-            cliente = busca(clientes, QStringLiteral("="), {factura.value(QStringLiteral("campo5"))})
+            cliente = Busca(clientes, QStringLiteral("="), {factura.value(QStringLiteral("campo5"))})
                           ? textoDe(clientes, "campo0") + QLatin1Char(' ') + textoDe(clientes, "campo1")
                           : QStringLiteral("Cliente Inexistente");
         c[indice] = fecha(factura.value(QStringLiteral("campo4")));

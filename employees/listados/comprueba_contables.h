@@ -12,13 +12,22 @@ namespace obrant::listados {
 // The slots of the recordset array that only the accounting product fills; this system has no schema for
 // them.
 enum RanuraContable : int {
-    ClientesContables = 202,      // campo0 client code, campo1 name
+    ClientesContables = 202,      // campo0 client code, campo1 name, campo5 telephone, campo7 tax number
+    Proveedores = 203,            // campo0 code, campo1 name
+    RegistroGastos = 204,         // the expense register
     FacturasIngresos = 205,       // campo0 the caller's code, campo4 date, campo5 client, campo31 total
+    BienesInversion = 206,        // the investment-goods register
     MovimientosProveedores = 207, // campo0 the caller's code, campo1 movement number, campo6 text
+    ExtractoTrabajo = 260,        // the extracts' work table
+    ClientesSaldos = 301,         // campo0 client number, campo1 the caller's code
     ConceptosContables = 302,     // campo0 code, campo1 text
     MovimientosSaldos =
-        303, // campo0 the caller's code, campo1 number, campo3 date, campo4 client, campo5 text
+        303,              // campo0 the caller's code, campo1 number, campo3 date, campo4 client, campo5 text
+    ListadoTrabajo = 360, // the listing work table: text fields, as many as the widest report and one more
 };
+
+// Seeks the table on its current index, then lets the engine free the read locks: whether a row was found.
+bool Busca(dao::Recordset& tabla, const QString& comparacion, const std::vector<rt::Variant>& clave);
 
 // What the accounting modes read besides the criteria fields.
 struct ContextoContable {

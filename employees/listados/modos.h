@@ -28,10 +28,11 @@ enum Marco : unsigned {
 // What the print button builds in a mode.
 enum class Generador {
     Ninguno,
-    TablaPen,         // sick-leave or special-situation incidents
-    IncidenciasVar,   // variable incidents of a month
-    Conceptos,        // agreement concept lines of the mode's level
-    ExtractoIngresos, // the accounting income extract, which this system does not build
+    TablaPen,          // sick-leave or special-situation incidents
+    IncidenciasVar,    // variable incidents of a month
+    Conceptos,         // agreement concept lines of the mode's level
+    ExtractoIngresos,  // the accounting income extract, which this system does not build
+    ClientesContables, // the accounting client listing of the relation chosen
 };
 
 // A criteria row as a mode sets it up: the label (with its blanks), whether the row is shown as the dialog

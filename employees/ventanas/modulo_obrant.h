@@ -9,6 +9,9 @@ namespace obrant {
 // database handles and tables, the active company, the currency flag, the working date and the program code
 // (CodigoPrograma) that only this library keeps.
 struct ModuloObrant {
+    // The library's routines show their errors (a database that does not open) in the standard error box.
+    ModuloObrant();
+
     store::Sesion sesion;
 };
 

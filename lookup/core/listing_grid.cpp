@@ -46,10 +46,11 @@ void setGridColumns(forms::DataGrid& grid, const std::vector<ListingColumn>& col
 }
 
 void widenColumn(forms::DataGrid& grid, int column) {
-    int others = 0;
+    // A wide sum: many wide columns overflow a 16-bit count of twips.
+    qint64 others = 0;
     for (int i = 0; i < grid.ColumnCount(); ++i)
         if (i != column) others += grid.ColumnWidth(i);
-    grid.SetColumnWidth(column, std::max(0, grid.Width() - others));
+    grid.SetColumnWidth(column, int(std::max<qint64>(0, grid.Width() - others)));
 }
 
 std::vector<ListingColumn> gridColumns(const forms::DataGrid& grid) {

@@ -31,7 +31,7 @@ void orderListing(forms::Data& data, const QString& index);
 
 // Widths, captions and alignments of the grid's columns from column 0.
 void setGridColumns(forms::DataGrid& grid, const std::vector<ListingColumn>& columns);
-// The column (0, unless told) takes what the grid's other columns leave of its width.
+// The column (0, unless told) takes what the grid's other columns leave of its width, never below 0.
 void widenColumn(forms::DataGrid& grid, int column = 0);
 // Every column of the grid as the print reads it.
 std::vector<ListingColumn> gridColumns(const forms::DataGrid& grid);

@@ -1,6 +1,7 @@
 #include "lookup/lookra/fun_ad_object.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "lookup/core/listing_grid.h"
 #include "lookup/lookra/db_grid_lista_pen.h"
 #include "lookup/lookra/lookra_state.h"
 #include "platform/dao/engine.h"
@@ -80,11 +81,31 @@ void FunAdObject::GTabla(const std::vector<rt::Variant>& TYNC) {
         grid.SetColumnWidth(k, 0);
         grid.SetColumnCaption(k, QString());
     }
-    if (state.callingWindow->compare("MConTrabajador", Qt::CaseInsensitive) != 0) {
-        int total = 0;
-        for (int k = 0; k < grid.ColumnCount(); ++k) total += grid.ColumnWidth(k);
-        grid.SetColumnWidth(0, std::max(0, grid.ColumnWidth(0) + grid.Width() - total));
+    if (state.callingWindow->compare("MConTrabajador", Qt::CaseInsensitive) != 0) widenColumn(grid);
+    forms::showModal(window);
+    dao::DBEngine::Idle();
+}
+
+void FunAdObject::GInforme(std::shared_ptr<dao::Recordset> table, const QString& title,
+                           const std::vector<GridColumn>& columns) {
+    const forms::ApplicationTitleScope heading(kTitle);
+    LookraState& state = lookraState();
+    if (!state.callingWindow) rt::raise(91);
+    records::CargaConfiguracion(state.sesion);
+    DbGridListaPen window(state);
+    window.Load();
+    window.bind(std::move(table));
+    window.setTitle(title);
+    for (const char* order : {"Nombre", "Codigo"}) window.control(QLatin1String(order)).SetVisible(false);
+    forms::DataGrid& grid = window.grid();
+    const int n = int(columns.size());
+    for (int k = 0; k < grid.ColumnCount(); ++k) {
+        const bool own = k < n;
+        grid.SetColumnWidth(k, own ? columns[k].width : 0);
+        if (own) grid.SetColumnAlignment(k, columns[k].alignment);
+        grid.SetColumnCaption(k, own ? columns[k].title : QString());
     }
+    if (n < grid.ColumnCount()) widenColumn(grid, n);
     forms::showModal(window);
     dao::DBEngine::Idle();
 }

@@ -7,6 +7,8 @@ namespace lookup {
 class FunAdObject final : public FunAd {
 public:
     void GTabla(const std::vector<rt::Variant>& TYNC) override;
+    void GInforme(std::shared_ptr<dao::Recordset> table, const QString& title,
+                  const std::vector<GridColumn>& columns) override;
     void setDba(const QString& dba) override { dba_ = dba; }
     void setTba(const QString& tba) override { tba_ = tba; }
     void setFormulario(const forms::Ventana* Formulario) override;

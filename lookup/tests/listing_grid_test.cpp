@@ -1,4 +1,5 @@
 #include "lookup/fun_ad.h"
+#include "lookup/listing_table.h"
 
 #include "platform/com/create_object.h"
 #include "platform/dao/recordset.h"
@@ -275,3 +276,53 @@ TEST_F(ListingGridTest, ChoosesTheConfiguredPrinterAndFontOrFallsBack) {
 }
 
 } // namespace
+
+// A report's work table: its own columns from column 0 (width, alignment, caption), the column after them
+// filling what they leave of the grid, every further column hidden and untitled, the rows as written, no
+// order options; columns wider than the grid leave the filler nothing.
+TEST_F(ListingGridTest, AReportFillsTheGridWithTheColumnAfterItsOwn) {
+    const auto db = dao::DBEngine::OpenDatabase(base);
+    const std::vector<lookup::GridColumn> eight{
+        {"Nombre", 0, 3200}, {"Codigo", 1, 750},   {"C.I.F.", 0, 1100}, {"Teléfono", 0, 1200},
+        {"Banco", 1, 700},   {"Sucursal", 1, 700}, {"D.C.", 1, 400},    {"Cuenta", 1, 1150}};
+    struct Caso {
+        std::vector<lookup::GridColumn> columns;
+        int free; // what the columns leave of the grid
+    };
+    std::vector<lookup::GridColumn> wide = eight;
+    wide[0].width = 9000;
+    for (const Caso& caso : {Caso{eight, 9600 - 9200}, Caso{wide, 0}}) {
+        int seen = 0;
+        forms::InterceptModal intercept([&](forms::Ventana& window) {
+            ++seen;
+            auto& grid = window.get<forms::DataGrid>("DBGrid1");
+            EXPECT_EQ(window.get<forms::Panel>("Titulo").Caption(), "Listado de Clientes     31/03/2001");
+            EXPECT_FALSE(window.control("Nombre").Visible());
+            EXPECT_FALSE(window.control("Codigo").Visible());
+            EXPECT_EQ(grid.Width(), 9600);
+            ASSERT_EQ(grid.ColumnCount(), 20);
+            int shown = 0;
+            for (int k = 0; k < 8; ++k) {
+                EXPECT_EQ(grid.ColumnCaption(k), caso.columns[k].title);
+                EXPECT_EQ(grid.ColumnAlignment(k), caso.columns[k].alignment);
+                EXPECT_NEAR(grid.ColumnWidth(k), caso.columns[k].width, 15);
+                shown += grid.ColumnWidth(k);
+            }
+            EXPECT_EQ(grid.ColumnCaption(8), "");
+            EXPECT_NEAR(grid.ColumnWidth(8), std::max(0, grid.Width() - shown), 15);
+            EXPECT_NEAR(grid.ColumnWidth(8), caso.free, 60) << "to the pixel of each column";
+            for (int k = 9; k < 20; ++k) {
+                EXPECT_EQ(grid.ColumnWidth(k), 0);
+                EXPECT_EQ(grid.ColumnCaption(k), "");
+            }
+            EXPECT_EQ(column(grid, 1), (QStringList{"00002", "00003", "00001"})) << "as written";
+        });
+        auto table = db->OpenRecordset("ListadosNOM", dao::dbOpenTable);
+        lookup::showReport(table, "Listado de Clientes     31/03/2001", caso.columns, caller);
+        EXPECT_EQ(seen, 1);
+    }
+    forms::InterceptModal empty(
+        [&](forms::Ventana& window) { EXPECT_EQ(window.get<forms::DataGrid>("DBGrid1").RowCount(), 0); });
+    lookup::showReport(db->OpenRecordset("ListadosTRA", dao::dbOpenTable), "Vacio", eight, caller);
+    EXPECT_EQ(empty.count(), 1) << "an empty table shows an empty grid";
+}

@@ -77,6 +77,8 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), Control(this), model_(
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
+    // A column takes the width it is given, however narrow.
+    horizontalHeader()->setMinimumSectionSize(1);
     // A row is a line of text high, and a text wider than its column is cut, not wrapped onto a second line.
     setWordWrap(false);
     fitRowHeight();

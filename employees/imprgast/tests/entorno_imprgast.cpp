@@ -62,14 +62,21 @@ void EntornoImprgast::abreDesde(const QString& nombre, const std::function<void(
 }
 
 Rejilla EntornoImprgast::imprime(forms::Ventana& dialogo, int columnas) {
+    return lee([&] { testkit::press(dialogo, "Impresora"); }, columnas);
+}
+
+Rejilla EntornoImprgast::lee(const std::function<void()>& accion, int columnas) {
     Rejilla r;
     forms::InterceptModal rejilla([&](forms::Ventana& v) {
+        EXPECT_EQ(v.Name(), "DbGridListaPen");
         r.abierta = true;
         r.titulo = v.get<forms::Panel>("Titulo").Caption();
         const auto& grid = v.get<forms::DataGrid>("DBGrid1");
+        r.anchoRejilla = grid.Width();
         for (int c = 0; c < columnas; ++c) {
             r.cabeceras << grid.ColumnCaption(c);
             r.anchos.push_back(grid.ColumnWidth(c));
+            r.alineaciones.push_back(grid.ColumnAlignment(c));
         }
         for (int f = 0; f < grid.RowCount(); ++f) {
             QStringList fila;
@@ -77,7 +84,7 @@ Rejilla EntornoImprgast::imprime(forms::Ventana& dialogo, int columnas) {
             r.filas.push_back(fila);
         }
     });
-    testkit::press(dialogo, "Impresora");
+    accion();
     return r;
 }
 

@@ -25,13 +25,16 @@ public:
     void ventanaCerrada(general::VentanaEstandar&) override {}
 };
 
-// What the listing grid showed: its title and caption row, and the first columns of its rows.
+// What the listing grid showed: its title, its width, and the caption, alignment and width of its first
+// columns with those columns of its rows.
 struct Rejilla {
     bool abierta = false;
     QString titulo;
     QStringList cabeceras;
     std::vector<QStringList> filas;
     std::vector<int> anchos;
+    std::vector<int> alineaciones;
+    int anchoRejilla = 0;
 };
 
 // Types a criteria field of the dialog and leaves it with Tab, so that its check runs.
@@ -49,6 +52,8 @@ protected:
     // Presses the dialog's print button and reads the grid it opens (closed at once), its first `columnas`
     // columns.
     Rejilla imprime(forms::Ventana& dialogo, int columnas = 5);
+    // Runs `accion` and reads the grid it opens (closed at once), its first `columnas` columns.
+    Rejilla lee(const std::function<void()>& accion, int columnas);
     // The dialog opened for a stand-in window of the name given.
     void abreDesde(const QString& nombre, const std::function<void(forms::Ventana&)>& usuario);
 

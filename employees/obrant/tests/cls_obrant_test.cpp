@@ -2,12 +2,15 @@
 
 #include "employees/ventanas/tests/empresa_obrant.h"
 
+#include "employees/ventanas/modulo_obrant.h"
 #include "session/cls_estadol.h"
+#include "store/schema/apertura_tablas.h"
 #include "store/schema/campos.h"
 
 #include "testkit/library_entry.h"
 
 #include "platform/com/create_object.h"
+#include "platform/forms/scripted_messages.h"
 #include "platform/runtime/dates.h"
 
 namespace obrant::prueba {
@@ -82,6 +85,16 @@ TEST_F(ClsObrantTest, AWorkerSavedInTheWindowLandsInTheCallersTable) {
     fijos.Seek("=", "00012");
     ASSERT_FALSE(fijos.NoMatch());
     EXPECT_EQ(fijos.value(campos::TrabajadoresFijo::campo1).toString(), "Larralde");
+}
+
+// A database of the library's routines that does not open is told in the standard error box.
+TEST(ModuloObrantTest, TheLibrarysErrorsReachTheErrorBox) {
+    forms::ScriptedMessages mensajes;
+    ModuloObrant modulo;
+    store::BaseDatos base;
+    EXPECT_FALSE(schema::AbreBaseExistente(modulo.sesion, base, "E00001GE.MDB"));
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].contains("E00001GE.MDB")) << mensajes.prompts()[0].toStdString();
 }
 
 TEST_F(ClsObrantTest, NumBasIsSharedByEveryInstance) {

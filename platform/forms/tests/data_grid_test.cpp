@@ -78,6 +78,8 @@ TEST_F(DataGridTest, ColumnsTakeCaptionsWidthsAndAlignments) {
     EXPECT_EQ(grid.ColumnCaption(0), "Nombre");
     EXPECT_EQ(grid.ColumnWidth(0), 4500);
     EXPECT_EQ(grid.ColumnWidth(1), 0) << "width 0 hides the column";
+    grid.SetColumnWidth(1, 45);
+    EXPECT_EQ(grid.ColumnWidth(1), 45) << "however narrow";
     EXPECT_EQ(grid.ColumnAlignment(1), 1);
     EXPECT_THROW(grid.SetColumnCaption(2, "x"), rt::Error);
 }

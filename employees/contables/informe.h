@@ -1,0 +1,85 @@
+#pragma once
+
+#include "employees/listados/criterios.h"
+
+#include "lookup/listing_table.h"
+#include "platform/runtime/error.h"
+#include "store/session/sesion.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+// The accounting reports of the listing-criteria dialog: listings over the records of an advisory office,
+// which another program writes into tables of the recordset array and into databases of the data folder.
+// A report reads the criteria the dialog holds, writes its rows into the listing work table and tells the
+// dialog how to show them; it needs no screen.
+namespace obrant::contables {
+
+// What a report reads of the dialog: the criteria boxes as typed and the options chosen.
+struct Eleccion {
+    listados::Criterios cajas;
+    int RelCli = 0;     // 0 by code, 1 by company name, 2 by trade name: the title of the client listings
+    bool euros = false; // Moneda(1)
+};
+
+// The cursors the reports share with the dialog while it is open. ClonListado is the work table the last
+// report filled, which its result window shows; ClonMaestro a cursor on one accounting master table, which
+// reports and the criteria checks walk and seek.
+struct Cursores {
+    std::shared_ptr<dao::Recordset> ClonListado;
+    std::shared_ptr<dao::Recordset> ClonMaestro;
+};
+
+// How a report ends.
+enum class Desenlace {
+    Ventana,  // the result window shows the work table
+    SinDatos, // "No existen datos para estas especificaciones"
+    Aviso,    // the message `aviso`, before anything was written
+    Nada,     // nothing is shown: no rows to read, or an error box already shown
+};
+
+inline const QString kSinDatos = QStringLiteral("No existen datos para estas especificaciones");
+
+struct Informe {
+    Desenlace desenlace = Desenlace::Nada;
+    QString titulo;                           // the title line
+    std::vector<lookup::GridColumn> columnas; // the report's own; the column after them fills the grid
+    QString aviso;
+    long filas = 0;
+};
+
+// The listing work table of a report, the slot that holds it (360 for most): a new clone of that table,
+// with no index, so that its rows show in the order they are written.
+std::shared_ptr<dao::Recordset> ClonTrabajo(const store::Sesion& sesion, int ranura);
+
+// Empties the work table and writes the report's rows into it in one transaction: a report that fails
+// leaves the rows of the report before it. How many rows were written.
+long Rellena(dao::Recordset& ClonListado, const std::function<void(const lookup::WriteRow&)>& filas);
+
+// The title line: the title, five blanks and the working date.
+QString LineaTitulo(const QString& titulo, rt::Date fecha);
+
+// The outcome of a report that wrote `filas` rows: the window when there are rows (or always, with
+// `vacioEnVentana`), else the no-data message.
+Informe Resultado(long filas, const QString& lineaTitulo, std::vector<lookup::GridColumn> columnas,
+                  bool vacioEnVentana = false);
+Informe Aviso(const QString& mensaje);
+
+// Opens the accounting database `fichero` of the data folder into a handle of the report's own, leaving the
+// library's MiBD as the library entry set it; none after the error box.
+store::BaseDatos AbreContable(store::Sesion& sesion, const QString& fichero);
+
+// Runs a step that a report's error path passes over when it finds no current record (error 3021): false
+// when it did; any other error goes on.
+template <class Paso> bool PasaSinRegistro(Paso&& paso) {
+    try {
+        paso();
+        return true;
+    } catch (const rt::Error& error) {
+        if (error.number() != 3021) throw;
+        return false;
+    }
+}
+
+} // namespace obrant::contables
