@@ -70,8 +70,11 @@ long rewriteListing(dao::Recordset& listing, const std::function<void(const Writ
     return rewrite(
         listing,
         [&] {
-            if (listing.RecordCount() == 0) return;
-            for (listing.MoveFirst(); !listing.Eof(); listing.MoveNext()) listing.Delete();
+            // Each time from the first row: a cursor's read-ahead does not outlive the write of a delete.
+            for (long rows = listing.RecordCount(); rows > 0; --rows) {
+                listing.MoveFirst();
+                listing.Delete();
+            }
         },
         rows);
 }

@@ -9,53 +9,61 @@
 namespace obrant::contables {
 namespace {
 
-QString texto(dao::Recordset& tabla, int campo) {
-    const rt::Variant valor = tabla.value(campo);
-    return valor.isNull() ? QString() : valor.toString();
-}
-
 // A field in a column of its own width: cut, or filled with blanks.
 QString columna(const QString& valor, int ancho) {
     return rt::LSet(valor, ancho);
 }
 
-QString fecha(dao::Recordset& tabla, int campo) {
-    const rt::Variant valor = tabla.value(campo);
+QString fecha(dao::Recordset& tabla, const char* campo) {
+    const rt::Variant valor = tabla.value(QLatin1String(campo));
     return valor.isNull() ? QString() : rt::Format(valor, QStringLiteral("DD/MM/YY"));
 }
 
 QString linea(Consulta consulta, dao::Recordset& t) {
     switch (consulta) {
     case Consulta::Conceptos:
-        return columna(texto(t, 1), 35) + QLatin1Char(' ') + texto(t, 0);
+        return columna(listados::TextoContable(t, "campo1"), 35) + QLatin1Char(' ') +
+               listados::TextoContable(t, "campo0");
     case Consulta::Ingresos: {
         // The description keeps its ten characters, so the number after it stands where the key is cut.
-        const rt::Variant descripcion = t.value(7);
+        const rt::Variant descripcion = t.value(QStringLiteral("campo7"));
         if (descripcion.isNull()) rt::raise(94);
-        return columna(texto(t, 0), 5) + QLatin1Char(' ') + columna(descripcion.toString(), 10) +
-               QLatin1Char(' ') + texto(t, 1) + QStringLiteral(" Fecha : ") + fecha(t, 4) +
-               QStringLiteral(" Cliente Nº : ") + texto(t, 5);
+        return columna(listados::TextoContable(t, "campo0"), 5) + QLatin1Char(' ') +
+               columna(descripcion.toString(), 10) + QLatin1Char(' ') + listados::TextoContable(t, "campo1") +
+               QStringLiteral(" Fecha : ") + fecha(t, "campo4") + QStringLiteral(" Cliente Nº : ") +
+               listados::TextoContable(t, "campo5");
     }
     case Consulta::ClientesCodigo:
-        return columna(texto(t, 0), 20) + QLatin1Char(' ') + texto(t, 1) + QStringLiteral("  ") + texto(t, 2);
+        return columna(listados::TextoContable(t, "campo0"), 20) + QLatin1Char(' ') +
+               listados::TextoContable(t, "campo1") + QStringLiteral("  ") +
+               listados::TextoContable(t, "campo2");
     case Consulta::ClientesRazon:
-        return columna(texto(t, 1), 35) + rt::Space(10) + texto(t, 0);
+        return columna(listados::TextoContable(t, "campo1"), 35) + rt::Space(10) +
+               listados::TextoContable(t, "campo0");
     case Consulta::ClientesNombre:
-        return columna(texto(t, 2), 35) + rt::Space(10) + texto(t, 0);
+        return columna(listados::TextoContable(t, "campo2"), 35) + rt::Space(10) +
+               listados::TextoContable(t, "campo0");
     case Consulta::ClientesClave:
-        return columna(texto(t, 1), 15) + QLatin1Char(' ') + texto(t, 5) + rt::Space(4) + texto(t, 4);
+        return columna(listados::TextoContable(t, "campo1"), 15) + QLatin1Char(' ') +
+               listados::TextoContable(t, "campo5") + rt::Space(4) + listados::TextoContable(t, "campo4");
     case Consulta::ClientesFecha:
-        return columna(fecha(t, 3), 15) + QLatin1Char(' ') + texto(t, 4) + rt::Space(4) + texto(t, 5) +
-               rt::Space(4) + texto(t, 1);
+        return columna(fecha(t, "campo3"), 15) + QLatin1Char(' ') + listados::TextoContable(t, "campo4") +
+               rt::Space(4) + listados::TextoContable(t, "campo5") + rt::Space(4) +
+               listados::TextoContable(t, "campo1");
     }
     return {};
 }
 
-const QString& titulo(Consulta consulta) {
-    static const QString conceptos = QStringLiteral("Consulta de Conceptos");
-    static const QString ingresos = QStringLiteral("Consulta de Ingresos");
-    static const QString clientes = QStringLiteral("Consulta de Clientes");
-    return consulta == Consulta::Conceptos ? conceptos : consulta == Consulta::Ingresos ? ingresos : clientes;
+// What the list is of: its window reads "Consulta de " and this.
+QString asunto(Consulta consulta) {
+    switch (consulta) {
+    case Consulta::Conceptos:
+        return QStringLiteral("Conceptos");
+    case Consulta::Ingresos:
+        return QStringLiteral("Ingresos");
+    default:
+        return QStringLiteral("Clientes");
+    }
 }
 
 // The search for the line chosen: the comparison and the keys cut out of it by position (from 1).
@@ -89,7 +97,7 @@ bool ConsultaContable(store::Sesion& sesion, Consulta consulta, int ranura, cons
     if (tabla.RecordCount() == 0) return false;
     std::vector<rt::Variant> lineas;
     for (tabla.MoveFirst(); !tabla.Eof(); tabla.MoveNext()) lineas.emplace_back(linea(consulta, tabla));
-    const QString elegida = elige(lineas, titulo(consulta));
+    const QString elegida = elige(lineas, asunto(consulta));
     tabla.MoveFirst();
     return buscaElegida(consulta, tabla, elegida);
 }

@@ -15,8 +15,10 @@ std::shared_ptr<dao::Recordset> ClonTrabajo(const store::Sesion& sesion, int ran
     return clon;
 }
 
-long Rellena(dao::Recordset& ClonListado, const std::function<void(const lookup::WriteRow&)>& filas) {
-    return lookup::rewriteListing(ClonListado, filas);
+long Rellena(dao::Recordset& ClonListado, const std::vector<lookup::ListingRow>& filas) {
+    return lookup::rewriteListing(ClonListado, [&](const lookup::WriteRow& escribe) {
+        for (const lookup::ListingRow& fila : filas) escribe(fila);
+    });
 }
 
 QString LineaTitulo(const QString& titulo, rt::Date fecha) {

@@ -54,8 +54,9 @@ struct Informe {
 std::shared_ptr<dao::Recordset> ClonTrabajo(const store::Sesion& sesion, int ranura);
 
 // Empties the work table and writes the report's rows into it in one transaction: a report that fails
-// leaves the rows of the report before it. How many rows were written.
-long Rellena(dao::Recordset& ClonListado, const std::function<void(const lookup::WriteRow&)>& filas);
+// leaves the rows of the report before it. How many rows were written. The rows are read before they are
+// written, so that no write stops the cursors of the read from reading ahead.
+long Rellena(dao::Recordset& ClonListado, const std::vector<lookup::ListingRow>& filas);
 
 // The title line: the title, five blanks and the working date.
 QString LineaTitulo(const QString& titulo, rt::Date fecha);

@@ -10,7 +10,6 @@ namespace {
 
 using lookup::GridColumn;
 using lookup::ListingRow;
-using lookup::WriteRow;
 
 const QString kIndiceCodigo = QStringLiteral("ICampo0");
 
@@ -51,9 +50,9 @@ QString lineaTitulo(const store::Sesion& sesion, int RelCli) {
     return LineaTitulo(titulo, sesion.FechaTrabajo);
 }
 
-QString texto(dao::Recordset& tabla, int campo) {
-    const rt::Variant valor = tabla.value(campo);
-    return valor.isNull() ? QString() : valor.toString();
+// A field as stored, Null kept, by its name: the accounting tables have no schema here.
+rt::Variant campo(dao::Recordset& tabla, const char* nombre) {
+    return tabla.value(QLatin1String(nombre));
 }
 
 // Texts compared character code by character code, both bounds included.
@@ -75,18 +74,26 @@ QString baseGestion(const store::Sesion& sesion) {
 }
 
 // A row of the address layout, from MClientes or the client table, whose first six fields agree.
-ListingRow filaDomicilio(dao::Recordset& cliente) {
-    return {cliente.value(1), cliente.value(0), cliente.value(2),
-            cliente.value(4), cliente.value(3), cliente.value(5)};
+ListingRow filaDomicilio(dao::Recordset& c) {
+    return {campo(c, "campo1"), campo(c, "campo0"), campo(c, "campo2"),
+            campo(c, "campo4"), campo(c, "campo3"), campo(c, "campo5")};
+}
+
+// The bank fields of a trade-name row: bank, branch, control digits and account.
+void banco(ListingRow& fila, dao::Recordset& comercial) {
+    for (const char* nombre : {"campo3", "campo4", "campo5", "campo6"})
+        fila.push_back(campo(comercial, nombre));
 }
 
 // A row of the bank layout: a trade-name row and its client; a client the table does not hold shows only
 // the code of the trade-name row.
 ListingRow filaBanco(dao::Recordset& comercial, dao::Recordset& clientes) {
-    const rt::Variant codigo = comercial.value(0);
+    const rt::Variant codigo = campo(comercial, "campo0");
     if (!listados::Busca(clientes, QStringLiteral("="), {codigo})) return {rt::Null, codigo};
-    return {comercial.value(2), clientes.value(0),  clientes.value(7),  clientes.value(5),
-            comercial.value(3), comercial.value(4), comercial.value(5), comercial.value(6)};
+    ListingRow fila{campo(comercial, "campo2"), campo(clientes, "campo0"), campo(clientes, "campo7"),
+                    campo(clientes, "campo5")};
+    banco(fila, comercial);
+    return fila;
 }
 
 // The listings of layout A: the trade-name rows in the trimmed range, by trade name. The management
@@ -104,12 +111,11 @@ Informe porNombreComercial(store::Sesion& sesion, const Eleccion& e, Cursores& c
         QStringLiteral("SELECT * From MAse_clientes ORDER BY MAse_clientes.Campo2"), dao::dbOpenDynaset);
     if (calla == Calla::SinComerciales && comerciales->Eof()) return {};
     const Nombres rango(e, true);
-    const long filas = Rellena(*cursores.ClonListado, [&](const WriteRow& escribe) {
-        for (; !comerciales->Eof(); comerciales->MoveNext())
-            if (rango.incluye(texto(*comerciales, 2)))
-                PasaSinRegistro([&] { escribe(filaBanco(*comerciales, clientes)); });
-    });
-    return Resultado(filas, lineaTitulo(sesion, e.RelCli), columnasBanco());
+    std::vector<ListingRow> filas;
+    for (; !comerciales->Eof(); comerciales->MoveNext())
+        if (rango.incluye(listados::TextoContable(*comerciales, "campo2")))
+            PasaSinRegistro([&] { filas.push_back(filaBanco(*comerciales, clientes)); });
+    return Resultado(Rellena(*cursores.ClonListado, filas), lineaTitulo(sesion, e.RelCli), columnasBanco());
 }
 
 } // namespace
@@ -135,11 +141,12 @@ Informe GeneraListadoClientesDomicilio(store::Sesion& sesion, const Eleccion& e,
     const auto clientes = gestion->OpenRecordset(
         QStringLiteral("SELECT * From MClientes ORDER BY MClientes.Campo1"), dao::dbOpenDynaset);
     const Nombres rango(e, false);
-    const long filas = Rellena(*cursores.ClonListado, [&](const WriteRow& escribe) {
-        for (; !clientes->Eof(); clientes->MoveNext())
-            if (rango.incluye(texto(*clientes, 1))) escribe(filaDomicilio(*clientes));
-    });
-    return Resultado(filas, lineaTitulo(sesion, e.RelCli), columnasDomicilio(), true);
+    std::vector<ListingRow> filas;
+    for (; !clientes->Eof(); clientes->MoveNext())
+        if (rango.incluye(listados::TextoContable(*clientes, "campo1")))
+            filas.push_back(filaDomicilio(*clientes));
+    return Resultado(Rellena(*cursores.ClonListado, filas), lineaTitulo(sesion, e.RelCli),
+                     columnasDomicilio(), true);
 }
 
 Informe GeneraListadoClientesCodigo(store::Sesion& sesion, const Eleccion& e, Cursores& cursores) {
@@ -154,21 +161,19 @@ Informe GeneraListadoClientesCodigo(store::Sesion& sesion, const Eleccion& e, Cu
     const QString& desde = e.cajas[1];
     const QString& hasta = e.cajas[3];
     if (!listados::Busca(clientes, QStringLiteral(">="), {desde})) return {};
-    const long filas = Rellena(*cursores.ClonListado, [&](const WriteRow& escribe) {
-        for (; !clientes.Eof(); clientes.MoveNext()) {
-            const rt::Variant codigo = clientes.value(0);
-            if (codigo.isNull() || !entre(codigo.toString(), desde, hasta)) break;
-            PasaSinRegistro([&] {
-                if (listados::Busca(*comerciales, QStringLiteral("="), {codigo}))
-                    escribe({codigo, comerciales->value(2), clientes.value(4), clientes.value(5),
-                             comerciales->value(3), comerciales->value(4), comerciales->value(5),
-                             comerciales->value(6)});
-                else
-                    escribe({codigo, rt::Null, clientes.value(4), clientes.value(5)});
-            });
-        }
-    });
-    return Resultado(filas, lineaTitulo(sesion, e.RelCli), columnasCodigo());
+    std::vector<ListingRow> filas;
+    for (; !clientes.Eof(); clientes.MoveNext()) {
+        const rt::Variant codigo = campo(clientes, "campo0");
+        if (codigo.isNull() || !entre(codigo.toString(), desde, hasta)) break;
+        PasaSinRegistro([&] {
+            const bool hallado = listados::Busca(*comerciales, QStringLiteral("="), {codigo});
+            ListingRow fila{codigo, hallado ? campo(*comerciales, "campo2") : rt::Null,
+                            campo(clientes, "campo4"), campo(clientes, "campo5")};
+            if (hallado) banco(fila, *comerciales);
+            filas.push_back(std::move(fila));
+        });
+    }
+    return Resultado(Rellena(*cursores.ClonListado, filas), lineaTitulo(sesion, e.RelCli), columnasCodigo());
 }
 
 Informe GeneraListadoClientesRazon(store::Sesion& sesion, const Eleccion& e, Cursores& cursores) {
@@ -178,11 +183,12 @@ Informe GeneraListadoClientesRazon(store::Sesion& sesion, const Eleccion& e, Cur
     if (clientes.RecordCount() < 1) return {};
     if (!listados::Busca(clientes, QStringLiteral(">="), {e.cajas[2]})) return {};
     const Nombres rango(e, false);
-    const long filas = Rellena(*cursores.ClonListado, [&](const WriteRow& escribe) {
-        for (; !clientes.Eof(); clientes.MoveNext())
-            if (rango.incluye(texto(clientes, 1))) escribe(filaDomicilio(clientes));
-    });
-    return Resultado(filas, lineaTitulo(sesion, e.RelCli), columnasDomicilio());
+    std::vector<ListingRow> filas;
+    for (; !clientes.Eof(); clientes.MoveNext())
+        if (rango.incluye(listados::TextoContable(clientes, "campo1")))
+            filas.push_back(filaDomicilio(clientes));
+    return Resultado(Rellena(*cursores.ClonListado, filas), lineaTitulo(sesion, e.RelCli),
+                     columnasDomicilio());
 }
 
 } // namespace obrant::contables

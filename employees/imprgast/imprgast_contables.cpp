@@ -114,8 +114,8 @@ bool Imprgast::ConsultaContable(contables::Consulta consulta, const rt::Variant&
     try {
         return contables::ConsultaContable(
             estado(), consulta, rt::CLng(ranura),
-            [this](const std::vector<rt::Variant>& lineas, const QString& titulo) {
-                return general::ConsultaLineas(estado().OrdenLista, lineas, titulo);
+            [this](const std::vector<rt::Variant>& lineas, const QString& asunto) {
+                return general::ConsultaLineas(estado().OrdenLista, lineas, asunto);
             });
     } catch (const rt::Error& error) {
         general::MuestraError(error);

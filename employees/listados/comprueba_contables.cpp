@@ -17,11 +17,6 @@ namespace Contratos = campos::CON090200;
 
 const QString kIndiceComun = QStringLiteral("Icampo0_1");
 
-// The accounting product's tables have no schema here: their fields are read by their names.
-QString textoDe(dao::Recordset& tabla, const char* campo) {
-    return general::QuitaNulo(tabla.value(QLatin1String(campo)));
-}
-
 QString codigoContable(const QString& campo, const char* mascara) {
     return rt::Format(rt::Val(campo), QLatin1String(mascara));
 }
@@ -37,8 +32,8 @@ Aviso conceptos(store::Sesion& sesion, int indice, Criterios& c) {
     if (c.vacio(indice) || tabla.RecordCount() == 0) return {};
     c[indice] = codigoContable(c[indice], "00000;; ");
     if (Busca(tabla, QStringLiteral("="), {c[indice]})) {
-        c[indice] = textoDe(tabla, "campo0");
-        c[indice + 1] = textoDe(tabla, "campo1");
+        c[indice] = TextoContable(tabla, "campo0");
+        c[indice + 1] = TextoContable(tabla, "campo1");
     } else {
         c.limpia(indice);
     }
@@ -60,8 +55,8 @@ Aviso clientes(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
     const char* nombre = x.relacion == 1 ? "campo1" : "campo2";
     const QString buscado = c[indice].trimmed();
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        if (textoDe(*rs, nombre).compare(buscado, Qt::CaseInsensitive) == 0)
-            c[indice + 1] = textoDe(*rs, "campo0");
+        if (TextoContable(*rs, nombre).compare(buscado, Qt::CaseInsensitive) == 0)
+            c[indice + 1] = TextoContable(*rs, "campo0");
     return {};
 }
 
@@ -71,7 +66,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
         if (c.vacio(indice) || movimientos.RecordCount() == 0) return {};
         c[indice] = codigoContable(c[indice], "00000;; ");
         for (movimientos.MoveFirst(); !movimientos.Eof(); movimientos.MoveNext())
-            if (textoDe(movimientos, "campo1") == c[indice]) {
+            if (TextoContable(movimientos, "campo1") == c[indice]) {
                 BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
                 return {};
             }
@@ -103,7 +98,7 @@ Aviso saldos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCont
                             {c[1], blanco ? QStringLiteral("31/12/") + sesion.empresa().anio : c[5]});
     if (!hallado)
         c.limpia(indice);
-    else if (textoDe(movimientos, "campo0") == x.codigoLlamador)
+    else if (TextoContable(movimientos, "campo0") == x.codigoLlamador)
         BuscaDatosModo(sesion, Modo::MSaldos, indice, c, x);
     movimientos.setIndex(kIndiceComun);
     return {};
@@ -124,7 +119,7 @@ Aviso ingresos(store::Sesion& sesion, int indice, Criterios& c, const ContextoCo
     Aviso aviso;
     if (!hallado)
         aviso = vuelve(c, indice);
-    else if (textoDe(facturas, "campo0") == x.codigoLlamador)
+    else if (TextoContable(facturas, "campo0") == x.codigoLlamador)
         BuscaDatosModo(sesion, Modo::MIngMa01, indice, c, x);
     facturas.setIndex(kIndiceComun);
     return aviso;
@@ -143,9 +138,9 @@ Aviso movimientos(store::Sesion& sesion, int indice, Criterios& c, const Context
                                 {x.codigoLlamador, c.vacio(indice) ? QStringLiteral("999999") : c[indice]});
         if (!hallado) {
             aviso = vuelve(c, indice);
-        } else if (textoDe(tabla, "campo0") == x.codigoLlamador) {
-            c[indice] = textoDe(tabla, "campo1");
-            c[indice + 1] = textoDe(tabla, "campo6");
+        } else if (TextoContable(tabla, "campo0") == x.codigoLlamador) {
+            c[indice] = TextoContable(tabla, "campo1");
+            c[indice + 1] = TextoContable(tabla, "campo6");
         }
     } else if (x.relacion == 2) {
         // Both fields are sought from the from-date: what the to-date would be compared with is not known.
@@ -166,8 +161,8 @@ Aviso fichaImportes(store::Sesion& sesion, int indice, Criterios& c, const Conte
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         if (clientes.RecordCount() == 0) return {};
         if (Busca(clientes, QStringLiteral("="), {rt::Format(c[1], QStringLiteral("00000"))})) {
-            c[1] = textoDe(clientes, "campo0");
-            c[2] = textoDe(clientes, "campo1");
+            c[1] = TextoContable(clientes, "campo0");
+            c[2] = TextoContable(clientes, "campo1");
         }
         return {};
     }
@@ -198,6 +193,10 @@ Aviso contratos09(store::Sesion& sesion, int indice, Criterios& c) {
 }
 
 } // namespace
+
+QString TextoContable(dao::Recordset& tabla, const char* campo) {
+    return general::QuitaNulo(tabla.value(QLatin1String(campo)));
+}
 
 bool Busca(dao::Recordset& tabla, const QString& comparacion, const std::vector<rt::Variant>& clave) {
     tabla.Seek(comparacion, clave);
@@ -235,27 +234,28 @@ void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, 
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         QString cliente;
         if (clientes.RecordCount() > 0)
-            cliente = Busca(clientes, QStringLiteral("="), {factura.value(QStringLiteral("campo5"))})
-                          ? textoDe(clientes, "campo0") + QLatin1Char(' ') + textoDe(clientes, "campo1")
-                          : QStringLiteral("Cliente Inexistente");
+            cliente =
+                Busca(clientes, QStringLiteral("="), {factura.value(QStringLiteral("campo5"))})
+                    ? TextoContable(clientes, "campo0") + QLatin1Char(' ') + TextoContable(clientes, "campo1")
+                    : QStringLiteral("Cliente Inexistente");
         c[indice] = fecha(factura.value(QStringLiteral("campo4")));
-        c[indice + 1] = cliente + QStringLiteral(" Total Factura: ") + textoDe(factura, "campo31");
+        c[indice + 1] = cliente + QStringLiteral(" Total Factura: ") + TextoContable(factura, "campo31");
         return;
     }
     case Modo::Mclima01:
-        c[indice + 1] = textoDe(*x.RsClientes, "campo1");
+        c[indice + 1] = TextoContable(*x.RsClientes, "campo1");
         return;
     case Modo::MSaldos: {
         if (x.relacion == 0 || (x.relacion == 1 && indice == 1)) {
             dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
-            c[indice] = textoDe(clientes, "campo0");
-            c[indice + 1] = textoDe(clientes, "campo1");
+            c[indice] = TextoContable(clientes, "campo0");
+            c[indice + 1] = TextoContable(clientes, "campo1");
             return;
         }
         dao::Recordset& movimientos = sesion.tablaAbierta(MovimientosSaldos);
         c[indice] = x.relacion == 1 ? fecha(movimientos.value(QStringLiteral("campo3")))
-                                    : textoDe(movimientos, "campo1");
-        c[indice + 1] = textoDe(movimientos, "campo5");
+                                    : TextoContable(movimientos, "campo1");
+        c[indice + 1] = TextoContable(movimientos, "campo5");
         return;
     }
     default:
@@ -268,9 +268,9 @@ void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool
         dao::Recordset& clientes = sesion.tablaAbierta(ClientesContables);
         if (clientes.RecordCount() == 0) return;
         clientes.MoveFirst();
-        const QString primero = textoDe(clientes, "campo0");
+        const QString primero = TextoContable(clientes, "campo0");
         clientes.MoveLast();
-        c[1] = primero + QLatin1Char('/') + textoDe(clientes, "campo0");
+        c[1] = primero + QLatin1Char('/') + TextoContable(clientes, "campo0");
         c[2] = QStringLiteral("TODOS LOS CLIENTES");
     } else if (modo == Modo::Mconma01 && (indice == 1 || indice == 3)) {
         dao::Recordset& conceptos = sesion.tablaAbierta(ConceptosContables);
@@ -279,8 +279,8 @@ void CompletaContableAlPulsar(store::Sesion& sesion, Modo modo, int indice, bool
             conceptos.MoveFirst();
         else
             conceptos.MoveLast();
-        c[indice] = textoDe(conceptos, "campo0");
-        c[indice + 1] = textoDe(conceptos, "campo1");
+        c[indice] = TextoContable(conceptos, "campo0");
+        c[indice + 1] = TextoContable(conceptos, "campo1");
     } else if (modo == Modo::MCON09 && intro && (indice == 1 || indice == 3) && c.vacio(indice)) {
         dao::Recordset& contratos = sesion.tablaAbierta(ranuras::CON090200);
         if (contratos.RecordCount() == 0) return;

@@ -26,6 +26,10 @@ enum RanuraContable : int {
     ListadoTrabajo = 360, // the listing work table: text fields, as many as the widest report and one more
 };
 
+// The text of a field of an accounting table, empty for Null. These tables have no schema here: their
+// fields are read by their names, "campo0", "campo1", ...
+QString TextoContable(dao::Recordset& tabla, const char* campo);
+
 // Seeks the table on its current index, then lets the engine free the read locks: whether a row was found.
 bool Busca(dao::Recordset& tabla, const QString& comparacion, const std::vector<rt::Variant>& clave);
 

@@ -18,7 +18,7 @@ EntornoContable::EntornoContable() {
     sesion.session.avisos = &general::ErroresEnCaja();
     sesion.session.FechaTrabajo = rt::Date{rt::daySerial(2001, 3, 31)};
     conta = dao::DBEngine::CreateDatabase(sesion.session.RutaDatos + "CONTA.MDB");
-    conta->Execute("CREATE TABLE Clientes (campo0 TEXT(5), campo1 TEXT(35), campo2 TEXT(35), campo3 TEXT(5), "
+    conta->Execute("CREATE TABLE Clientes (campo0 TEXT(5), campo1 TEXT(50), campo2 TEXT(35), campo3 TEXT(5), "
                    "campo4 TEXT(25), campo5 TEXT(12), campo6 TEXT(10), campo7 TEXT(12))");
     conta->Execute("CREATE INDEX ICampo0 ON Clientes (campo0)");
     QStringList campos;

@@ -261,6 +261,10 @@ TEST_F(ListadosClientes, EachListingReplacesTheRowsOfTheOneBefore) {
         cajas(d, "00001", "00001");
         EXPECT_EQ(informe([&] { d.callByName("GeneraListadoClientesCodigo"); }).filas,
                   (Filas{{"00001", "Alfa"}}));
+        cajas(d, "00001", "");
+        EXPECT_FALSE(informe([&] { d.callByName("GeneraListadoClientesCodigo"); }).abierta);
+        EXPECT_EQ(mensajes.prompts().last(), kSinDatos);
+        EXPECT_EQ(trabajo(), Filas()) << "a selection of nothing leaves the work table empty";
     });
 }
 
