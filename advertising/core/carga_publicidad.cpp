@@ -1,5 +1,6 @@
 #include "advertising/core/carga_publicidad.h"
 
+#include "advertising/core/barra_enlaces.h"
 #include "advertising/core/contador_banner.h"
 #include "advertising/core/encriptacion.h"
 #include "advertising/core/ficheros_publicidad.h"
@@ -16,14 +17,6 @@ namespace publicidad {
 namespace {
 
 constexpr int kLongitudUltimo = 15;
-
-// A link image: a picture that will not load is passed over and the image still takes its texts.
-void LlenaEnlace(const EstadoPublicidad& estado, BarraEnlaces& barra, int indice,
-                 const LineaPublicidad& enlace) {
-    barra.CargaImagen(indice, EnCarpetaBanner(estado, rt::Trim(enlace.Imagen)));
-    barra.PonTextos(indice, rt::Trim(enlace.Identificador), rt::Trim(enlace.Texto),
-                    rt::Trim(enlace.Direccion));
-}
 
 // Whether the line is valid today: a date that is no date (a blank line cut short) is no more valid than
 // one out of date.
@@ -102,7 +95,7 @@ QString CargaPublicidad(EstadoPublicidad& estado, BarraEnlaces& barra) {
         }
         LlenaBarra(estado, barra);
     } catch (const rt::Error& error) {
-        return QString::number(error.number()) + ' ' + error.description();
+        return TextoError(error);
     }
     d.FinVentanaEnlaces = barra.NumeroImagenesEnlace();
     return QStringLiteral("1");

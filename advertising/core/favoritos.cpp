@@ -71,7 +71,7 @@ QString CargarFavoritos(const EstadoPublicidad& estado, ImagenesEnlace& imagenes
             imagenes.PonTextos(i, Campo(linea, 70, 250), Campo(linea, 320, 250), Campo(linea, 0, 20));
         }
     } catch (const rt::Error& error) {
-        return QString::number(error.number()) + ' ' + error.description();
+        return TextoError(error);
     }
     return QStringLiteral("1");
 }

@@ -42,6 +42,22 @@ QString FicheroVisitas(const QString& codigo) {
     return "allfavor" + codigo + ".dat";
 }
 
+QString FicheroConsultas(const QString& codigo) {
+    return "CONSUL" + codigo + ".DAT";
+}
+
+QString FicheroEjecucion(const QString& codigo) {
+    return "EJECUC" + codigo + ".DAT";
+}
+
+QString FicheroDistribuidor(const QString& codigo) {
+    return "distribuidor" + codigo + ".dat";
+}
+
+QString TextoError(const rt::Error& error) {
+    return QString::number(error.number()) + ' ' + error.description();
+}
+
 QString FicheroContador(const QString& imagen, const QString& codigo) {
     const QString nombre = rt::Trim(imagen);
     return nombre.left(nombre.indexOf('.') + 1) + "D" + codigo;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advertising/core/estado_publicidad.h"
+#include "platform/runtime/error.h"
 
 #include <QString>
 #include <functional>
@@ -8,14 +9,21 @@
 namespace publicidad {
 
 // The component's files in the banner folder, each named with the program code ("05" gives public05.dat).
-QString FicheroDatos(const QString& codigo);     // the banner data file
-QString FicheroUltimo(const QString& codigo);    // the last rotating banner shown
-QString FicheroImpactos(const QString& codigo);  // the event log
-QString FicheroFavoritos(const QString& codigo); // the favourites
-QString FicheroVisitas(const QString& codigo);   // the click counters of the links
+QString FicheroDatos(const QString& codigo);        // the banner data file
+QString FicheroUltimo(const QString& codigo);       // the last rotating banner shown
+QString FicheroImpactos(const QString& codigo);     // the event log
+QString FicheroFavoritos(const QString& codigo);    // the favourites
+QString FicheroVisitas(const QString& codigo);      // the click counters of the links
+QString FicheroConsultas(const QString& codigo);    // the user's query
+QString FicheroEjecucion(const QString& codigo);    // the run log
+QString FicheroDistribuidor(const QString& codigo); // the distributor's text
 // A banner's counter file: its picture name, trimmed, up to and including the first ".", then "D" and the
 // code (oferta.gif gives oferta.D05; a name without "." gives D05).
 QString FicheroContador(const QString& imagen, const QString& codigo);
+
+// What a member of the component that reports through its text result answers for an error: the error's
+// number, one blank and its description.
+QString TextoError(const rt::Error& error);
 
 // The path of a file of the banner folder, found without regard to case; a name that would leave the folder
 // or is no file name (the banner files name pictures) raises 52.

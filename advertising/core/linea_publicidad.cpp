@@ -10,6 +10,9 @@ struct Tramo {
     int posicion;
     int ancho;
     QString lee(const QString& linea) const { return linea.mid(posicion, ancho); }
+    void pon(QString& linea, const QString& campo) const {
+        linea.replace(posicion, ancho, campo.left(ancho).leftJustified(ancho, ' '));
+    }
 };
 
 constexpr int kLongitud = 622;
@@ -46,6 +49,25 @@ LineaPublicidad ConvierteLinea(const QString& linea) {
             kPausa.lee(l),         kTopeDia.lee(l),    kTopeTotal.lee(l), kModo.lee(l),
             kFechaDesde.lee(l),    kFechaHasta.lee(l), kHoraDesde.lee(l), kHoraHasta.lee(l),
             kIdentificador.lee(l), kTexto.lee(l)};
+}
+
+QString ComponeLinea(const LineaPublicidad& c) {
+    QString l(kLongitud, ' ');
+    kClase.pon(l, c.Clase);
+    kImagen.pon(l, c.Imagen);
+    kDireccion.pon(l, c.Direccion);
+    kDuracion.pon(l, c.Duracion);
+    kPausa.pon(l, c.Pausa);
+    kTopeDia.pon(l, c.TopeDia);
+    kTopeTotal.pon(l, c.TopeTotal);
+    kModo.pon(l, c.Modo);
+    kFechaDesde.pon(l, c.FechaDesde);
+    kFechaHasta.pon(l, c.FechaHasta);
+    kHoraDesde.pon(l, c.HoraDesde);
+    kHoraHasta.pon(l, c.HoraHasta);
+    kIdentificador.pon(l, c.Identificador);
+    kTexto.pon(l, c.Texto);
+    return l;
 }
 
 std::optional<QDate> FechaCampo(const QString& campo) {

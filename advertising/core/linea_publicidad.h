@@ -28,6 +28,9 @@ struct LineaPublicidad {
 // ignored.
 LineaPublicidad ConvierteLinea(const QString& linea);
 
+// The line of the fields, each cut or padded with blanks to its width: what ConvierteLinea splits.
+QString ComponeLinea(const LineaPublicidad& linea);
+
 // A date field "ddmmyyyy": nothing when it is no calendar date (blank, not digits, 31 February).
 std::optional<QDate> FechaCampo(const QString& campo);
 // A time field "hhmm" (hours from its first two characters, minutes from its last two) as seconds from

@@ -48,7 +48,7 @@ void iniciaPublicidad(SesionPrograma& sesion, VentanaArranque& ventana) {
     publicidad.PosicionBanner(ventana.manejador(), &ventana.rectanguloBanner());
     const QPoint barra = ventana.posicionBarra();
     publicidad.MostrarBarra(ventana.manejador(), barra.x(), barra.y());
-    publicidad.setBarraBorderStyle(0);
+    publicidad.SetBarraBorderStyle(0);
     publicidad.Gradiente(0xFF8080, 0xC0C0FF);
 }
 

@@ -141,7 +141,8 @@ void MENUIH::alternaMarcaFuentes(const QString& marca) {
 }
 
 void MENUIH::abrePaginaPublicidad(const QString& ruta) {
-    forms::guarded([&] { sesion_.ObjPublicidad.creaOFalla().MostrarExplorador(kSitioFabricante + ruta); });
+    forms::guarded(
+        [&] { sesion_.ObjPublicidad.creaOFalla().MostrarExplorador(session::kSitioFabricante + ruta); });
 }
 
 } // namespace app

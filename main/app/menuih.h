@@ -88,7 +88,4 @@ inline std::uintptr_t manejadorDe(const QWidget& ventana) {
 // The title of the main program's message boxes.
 inline const QString kTituloPrograma = QStringLiteral("Pellindo Orvik");
 
-// The address of the maker's web site, without scheme; paths follow it.
-inline const QString kSitioFabricante = QStringLiteral("www.vantrel.es");
-
 } // namespace app

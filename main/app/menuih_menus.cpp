@@ -118,7 +118,7 @@ void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) 
     case Accion::Descarga: {
         Brouser navegador;
         navegador.Load();
-        navegador.navega(kSitioFabricante + e.ventana);
+        navegador.navega(session::kSitioFabricante + e.ventana);
         forms::showModal(navegador);
         break;
     }

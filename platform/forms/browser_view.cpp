@@ -67,6 +67,16 @@ BrowserView::BrowserView(QWidget* parent) : QWidget(parent), Control(this) {
         page_.reset(create(this, [this] { guarded([this] { fire(Evento::DownloadComplete); }); }));
     qInstallMessageHandler(previousHandler);
     if (page_) {
+        page_->setNavigationFilter([this](const QUrl& url) {
+            EventArgs args;
+            args.url = url.toString();
+            guarded([&] { fire(Evento::BeforeNavigate2, args); });
+            return !args.cancel;
+        });
+        page_->setNewWindowHandler([this] {
+            EventArgs args;
+            guarded([&] { fire(Evento::NewWindow2, args); });
+        });
         layout->addWidget(page_->widget());
         return;
     }

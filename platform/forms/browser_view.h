@@ -12,7 +12,9 @@ class WebPage;
 // Browser view: a web page with the original control's members. Its engine is loaded the first time a
 // browser view is made (see WebPage); where the engine is not installed the view says so in place of the
 // page. An address that cannot be reached is shown as the engine's own error page. Each page that has
-// finished loading, or failed to, fires DownloadComplete.
+// finished loading, or failed to, fires DownloadComplete. Before each navigation of the page (Navigate, a
+// link, a script, GoBack ...) BeforeNavigate2 comes with the address; its handler may cancel it. A request
+// for a new window fires NewWindow2 and opens none, whatever the handler says.
 class BrowserView : public QWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(QString LocationURL READ LocationURL)

@@ -1,5 +1,6 @@
 #include "platform/forms/control_factory.h"
 
+#include "platform/forms/animated_picture.h"
 #include "platform/forms/browser_view.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
@@ -75,6 +76,8 @@ Control* createControl(Tipo tipo, QWidget* container) {
         return new MonthView(container);
     case Tipo::WebBrowser:
         return new BrowserView(container);
+    case Tipo::AniGIF:
+        return new AnimatedPicture(container);
     }
     return new Label(container);
 }

@@ -37,6 +37,7 @@ enum class Tipo {
     FileListBox,
     MonthView,
     WebBrowser,
+    AniGIF, // the animated-picture control
 };
 
 using Propiedades = std::vector<std::pair<QString, QVariant>>;

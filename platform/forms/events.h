@@ -30,6 +30,8 @@ enum class Evento {
     GetDayBold,
     RowColChange,
     DownloadComplete,
+    BeforeNavigate2,
+    NewWindow2,
 };
 
 // Mouse buttons as the original numbered them.
@@ -47,6 +49,8 @@ struct EventArgs {
     double y = 0;
     QDate date;                           // DateClick; first day of the grid for GetDayBold
     std::vector<bool>* dayBold = nullptr; // GetDayBold: one flag per day of the grid
+    QString url;                          // BeforeNavigate2: the address the page is going to
+    bool cancel = false;                  // BeforeNavigate2, NewWindow2: true stops it
 };
 
 } // namespace forms

@@ -86,6 +86,7 @@ std::optional<Tipo> kindNamed(const QString& name) {
         {"filelistbox", Tipo::FileListBox},
         {"monthview", Tipo::MonthView},
         {"webbrowser", Tipo::WebBrowser},
+        {"anigif", Tipo::AniGIF},
     };
     const auto found = kinds.constFind(name.toLower());
     if (found == kinds.constEnd()) return std::nullopt;

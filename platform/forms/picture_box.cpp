@@ -226,6 +226,16 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), palette().color(backgroundRole()));
     else
         painter.drawImage(0, 0, canvas_);
+    if (borderStyle_ == 1) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::SetBorderStyle(int style) {
+    if (style < 0 || style > 1) rt::raise(380);
+    borderStyle_ = style;
+    update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

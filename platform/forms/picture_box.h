@@ -24,6 +24,7 @@ class PictureBox : public QWidget, public Control {
     Q_PROPERTY(qlonglong FillColor READ FillColor WRITE SetFillColor)
     Q_PROPERTY(int FillStyle READ FillStyle WRITE SetFillStyle)
     Q_PROPERTY(int DrawWidth READ DrawWidth WRITE SetDrawWidth)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE SetBorderStyle)
 public:
     // Scale modes: 1 twips, 2 points, 3 pixels, 5 inches, 6 millimetres, 7 centimetres.
     enum Scale : int {
@@ -79,6 +80,9 @@ public:
     void SetFillStyle(int style) { fillStyle_ = style; }
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int pixels);
+    // 0 none (the default here), 1 fixed single: a line round the box over its drawing. Raises 380 beyond.
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int style);
 
     QWidget* childArea(int page) override;
 
@@ -104,6 +108,7 @@ private:
     qlonglong fillColor_ = 0;
     int fillStyle_ = 1;
     int drawWidth_ = 1;
+    int borderStyle_ = 0;
 };
 
 } // namespace forms

@@ -27,6 +27,12 @@ public:
     virtual QUrl url() const = 0;
     // The page's title; the address while it has none.
     virtual QString title() const = 0;
+    // Asked before each navigation of the page's main frame, those that navigate() starts included; false
+    // stops it, and the page stays where it was.
+    virtual void setNavigationFilter(std::function<bool(const QUrl&)> filter) = 0;
+    // Told of each request of the page for a new window (a link or a script that targets one), which opens
+    // none.
+    virtual void setNewWindowHandler(std::function<void()> handler) = 0;
 };
 
 // The library's entry point: a page shown in a child widget of `parent`; `loaded` runs each time a page

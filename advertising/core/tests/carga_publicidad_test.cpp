@@ -52,6 +52,9 @@ TEST(ConvierteLinea, SplitsTheLineByPosition) {
     EXPECT_EQ(l.HoraDesde + l.HoraHasta, "llllmmmm");
     EXPECT_EQ(l.Identificador, QString(20, 'n'));
     EXPECT_EQ(l.Texto, QString(250, 'o'));
+    QString sinReservado = linea;
+    sinReservado.replace(339, 5, QString(5, ' '));
+    EXPECT_EQ(ComponeLinea(l), sinReservado) << "the fields back in their places, the reserved ones blank";
 
     const LineaPublicidad corta = ConvierteLinea("02oferta.gif");
     EXPECT_EQ(corta.Imagen, QString("oferta.gif").leftJustified(50));

@@ -66,26 +66,48 @@ public:
 // Stands in for the advertising component, under its programmatic identifier.
 class PublicidadDoble final : public session::ClsPublicidad {
 public:
+    std::uint32_t BannerBackcolor() const override { return 0; }
+    void SetBannerBackcolor(std::uint32_t) override {}
+    bool BannerTransparente() const override { return false; }
+    void SetBannerTransparente(bool) override {}
+    std::int16_t BannerAjustar() const override { return 0; }
+    void SetBannerAjustar(std::int16_t) override {}
+    std::uint32_t BarraBackColor() const override { return 0; }
+    void SetBarraBackColor(std::uint32_t) override {}
+    std::int16_t BarraBorderStyle() const override { return 0; }
+    void SetBarraBorderStyle(std::int16_t estilo) override {
+        anota(QString("BarraBorderStyle %1").arg(estilo));
+    }
+    QString Version() override { return "2.0.7"; }
+    void AvisoCierre(session::Manejador) override { anota("AvisoCierre"); }
     void IniciaPublicidad(const QString& codigo, const QString& ruta, std::int32_t espera) override {
         anota(QString("IniciaPublicidad %1 %2 %3").arg(codigo, ruta).arg(espera));
         if (doble().errorAlIniciarPublicidad != 0) rt::raise(doble().errorAlIniciarPublicidad);
     }
-    QString Version() override { return "2.0.7"; }
-    void PosicionBanner(std::uintptr_t, std::array<std::int32_t, 4>* r) override {
-        anota(QString("PosicionBanner %1 %2 %3 %4").arg((*r)[0]).arg((*r)[1]).arg((*r)[2]).arg((*r)[3]));
-    }
-    void MostrarBarra(std::uintptr_t, std::int32_t, std::int32_t) override { anota("MostrarBarra"); }
-    void setBarraBorderStyle(int estilo) override { anota(QString("BarraBorderStyle %1").arg(estilo)); }
-    void Gradiente(std::uint32_t inicio, std::uint32_t fin) override {
-        anota(QString("Gradiente %1 %2").arg(inicio, 0, 16).arg(fin, 0, 16));
-    }
     void FinalizaPublicidad() override { anota("FinalizaPublicidad"); }
-    void AvisoCierre(std::uintptr_t) override { anota("AvisoCierre"); }
+    void MostrarBarra(session::Manejador, std::int32_t, std::int32_t, std::int16_t) override {
+        anota("MostrarBarra");
+    }
+    void OcultarBarra() override {}
     std::int32_t MostrarExplorador(const QString& url) override {
         anota("MostrarExplorador " + url);
         return 0;
     }
+    void PosicionBanner(session::Manejador, session::PosicionPublicidad* r) override {
+        anota(QString("PosicionBanner %1 %2 %3 %4").arg((*r)[0]).arg((*r)[1]).arg((*r)[2]).arg((*r)[3]));
+    }
+    void SinBanner(session::Manejador) override {}
+    void ActualizaPublicidad() override {}
     void CrearConsultas() override { anota("CrearConsultas"); }
+    void Gradiente(std::uint32_t inicio, std::uint32_t fin) override {
+        anota(QString("Gradiente %1 %2").arg(inicio, 0, 16).arg(fin, 0, 16));
+    }
+    QString LeerConsultas(const QString&) override { return {}; }
+    QString GrabarConsultas(const QString&, const QString&, bool) override { return "1"; }
+    void MostrarFavoritos(session::Manejador, std::int32_t, std::int32_t) override {}
+    void MostrarDistribuidor(session::Manejador, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                             std::uint32_t, std::uint32_t) override {}
+    void OcultarFavoritos() override {}
 
 private:
     static void anota(const QString& llamada) { doble().publicidad << llamada; }
