@@ -51,24 +51,21 @@ void FrmPublicidadOculta::ColocaBanner(QWidget& anfitriona) {
     }
     const PosicionPublicidad leida = *posicion;
     Presta(Banner(), anfitriona, leida[0], leida[1], leida[2], leida[3]);
-    if (anfitriona_ != &anfitriona) {
-        QObject::disconnect(alIrseAnfitriona_);
-        anfitriona_ = &anfitriona;
-        // A window that goes while it holds the banner sends it home first.
-        alIrseAnfitriona_ = connect(&anfitriona, &QObject::destroyed, this, [this] { BannerACasa(); });
-    }
     ActivaRotacion(true);
 }
 
 void FrmPublicidadOculta::BannerACasa() {
-    QObject::disconnect(alIrseAnfitriona_);
-    anfitriona_.clear();
     Recoge(Banner());
 }
 
 void FrmPublicidadOculta::Presta(QWidget& pieza, QWidget& anfitriona, int left, int top, int width,
                                  int height) {
-    if (pieza.parentWidget() != &anfitriona) pieza.setParent(&anfitriona);
+    if (pieza.parentWidget() != &anfitriona) {
+        Recoge(pieza);
+        pieza.setParent(&anfitriona);
+        // A window that goes while it holds the piece sends it home first, where it lives on.
+        alIrse_[&pieza] = connect(&anfitriona, &QObject::destroyed, this, [this, &pieza] { Recoge(pieza); });
+    }
     ControlDe(pieza).Move(left, top, width, height);
     pieza.move(pieza.pos() + OrigenCliente(anfitriona));
     pieza.show();
@@ -76,6 +73,10 @@ void FrmPublicidadOculta::Presta(QWidget& pieza, QWidget& anfitriona, int left, 
 }
 
 void FrmPublicidadOculta::Recoge(QWidget& pieza) {
+    if (const auto a = alIrse_.find(&pieza); a != alIrse_.end()) {
+        QObject::disconnect(a->second);
+        alIrse_.erase(a);
+    }
     if (pieza.parentWidget() != this) pieza.setParent(this);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/runtime/text.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QStyle>
 
@@ -130,7 +131,7 @@ void FrmPublicidadOculta::ActivaRotacion(bool activa) {
 }
 
 void FrmPublicidadOculta::AvisoCierre(Manejador ventana) {
-    if (anfitriona_ && ManejadorDe(anfitriona_) == ventana) BannerACasa();
+    if (Banner().parentWidget() != this && ManejadorDe(Banner().parentWidget()) == ventana) BannerACasa();
 }
 
 void FrmPublicidadOculta::MostrarBarra(Manejador ventana, int PosX, int PosY) {

@@ -6,7 +6,7 @@
 #include "advertising/publicidad/imagenes_ventana.h"
 #include "platform/forms/ventana.h"
 
-#include <QPointer>
+#include <map>
 #include <memory>
 
 namespace forms {
@@ -78,9 +78,8 @@ private:
     std::unique_ptr<ImagenesVentana> favoritos_;
     PaginacionBarra paginacion_;
     bool cargada_ = false;
-    // The window that holds the banner, and how its going is heard.
-    QPointer<QWidget> anfitriona_;
-    QMetaObject::Connection alIrseAnfitriona_;
+    // How the going of the window that holds a lent piece is heard.
+    std::map<QWidget*, QMetaObject::Connection> alIrse_;
 };
 
 } // namespace publicidad

@@ -64,7 +64,7 @@ TEST_F(InicioPublicidad, WhatKeepsTheComponentStopped) {
                   forms::vbCritical, "Falta fichero"}));
 
     // The advertising switched off by the first line.
-    datos({ConvierteLinea("%%__%%__"), Banner("uno.png", "BAN01", "")});
+    lineas({"%%__%%__", ComponeLinea(Banner("uno.png", "BAN01", ""))});
     inicia();
     EXPECT_FALSE(componente.Iniciado());
     EXPECT_EQ(componente.Oculta(), nullptr);

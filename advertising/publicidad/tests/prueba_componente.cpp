@@ -3,6 +3,7 @@
 #include "advertising/core/encriptacion.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/animated_picture.h"
+#include "platform/forms/browser_view.h"
 #include "platform/runtime/dates.h"
 
 #include <QApplication>
@@ -58,8 +59,10 @@ void Anfitriona::activa() {
 PruebaComponente::PruebaComponente() {
     carpeta.writeFile("Publicidad.ini", "Clave=" + kClavePrueba.toLatin1() + "\r\n");
     QDir().mkpath(carpeta.path("banner"));
-    imagen("blanco.png");
+    imagen("blanco.gif");
     rt::setClock([this] { return ahora; });
+    // The browser window without its engine: these tests look at the window, not at pages.
+    forms::BrowserView::setEngineLibrary(carpeta.path("sin_motor.so"));
 }
 
 PruebaComponente::~PruebaComponente() {
@@ -68,6 +71,7 @@ PruebaComponente::~PruebaComponente() {
     componente.estado = {};
     componente.UltimaVentanaColocada = 0;
     rt::setClock({});
+    forms::BrowserView::setEngineLibrary({});
 }
 
 void PruebaComponente::imagen(const QString& nombre) const {
@@ -77,8 +81,14 @@ void PruebaComponente::imagen(const QString& nombre) const {
 }
 
 void PruebaComponente::datos(const QList<LineaPublicidad>& lineas) const {
+    QStringList planas;
+    for (const LineaPublicidad& l : lineas) planas << ComponeLinea(l);
+    this->lineas(planas);
+}
+
+void PruebaComponente::lineas(const QStringList& planas) const {
     QStringList cifradas;
-    for (const LineaPublicidad& l : lineas) cifradas << Encripta(ComponeLinea(l), kClavePrueba);
+    for (const QString& l : planas) cifradas << Encripta(l, kClavePrueba);
     carpeta.writeFile("banner/public05.dat", files::encodeLines(cifradas, files::CodePage::Cp1252));
 }
 

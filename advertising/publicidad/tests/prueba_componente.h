@@ -44,6 +44,7 @@ protected:
     void imagen(const QString& nombre) const;
     // The banner data file of the code 05, each line scrambled.
     void datos(const QList<LineaPublicidad>& lineas) const;
+    void lineas(const QStringList& planas) const;
     // Three rotating banners with pages of the banner folder, and their pictures.
     void datosDeTres() const;
     void inicia(std::int32_t espera = 300);
