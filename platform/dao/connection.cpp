@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -152,7 +153,11 @@ bool Query::step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
-        if (writes_) connection_.noteWrite();
+        if (writes_) {
+            connection_.noteWrite();
+            if (!connection_.attached_.isEmpty() && sqlite3_get_autocommit(connection_.db_))
+                connection_.noteAttachedChanges();
+        }
         return false;
     }
     if (writes_) connection_.noteWrite();
@@ -356,15 +361,17 @@ void Connection::exec(const QString& sql) {
     if (rc != SQLITE_OK) raise(rc, sql);
 }
 
-std::uint64_t Connection::fileVersion() {
+std::uint64_t Connection::fileVersion(const char* schema) {
     // Inside a transaction that has read the file no other process can change it, and SQLite's count is
     // current; outside one, a read of the file brings the count up to date first.
-    if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_NONE) {
-        Query read(*this, QStringLiteral("PRAGMA data_version"));
+    if (sqlite3_txn_state(db_, schema) == SQLITE_TXN_NONE) {
+        const bool main = std::strcmp(schema, "main") == 0;
+        Query read(*this, main ? QStringLiteral("PRAGMA data_version")
+                               : QStringLiteral("PRAGMA %1.data_version").arg(QLatin1String(schema)));
         read.step();
     }
     unsigned int version = 0;
-    sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    sqlite3_file_control(db_, schema, SQLITE_FCNTL_DATA_VERSION, &version);
     return version;
 }
 
@@ -384,11 +391,18 @@ QString Connection::attach(const QString& resolvedPath) {
     endGroupHold();
     if (depth_ > 0 || !sqlite3_get_autocommit(db_)) rt::raise(3219);
     if (!QFileInfo::exists(k)) rt::raise(3024, {resolvedPath});
-    // SQLite holds ten attached files at most: the one attached longest ago makes room.
+    // SQLite holds ten attached files at most: the one attached longest ago that no recordset uses makes
+    // room.
     constexpr int MaxAttached = 8;
     if (attachOrder_.size() >= MaxAttached) {
-        const QString oldest = attachOrder_.takeFirst();
-        exec(QStringLiteral("DETACH DATABASE ") + attached_.take(oldest));
+        const auto unused = std::find_if(attachOrder_.begin(), attachOrder_.end(), [&](const QString& file) {
+            return attachmentUses_.value(attached_.value(file)) == 0;
+        });
+        if (unused == attachOrder_.end()) rt::raise(3219);
+        const QString alias = attached_.take(*unused);
+        attachOrder_.erase(unused);
+        attachedVersions_.remove(alias);
+        exec(QStringLiteral("DETACH DATABASE ") + alias);
     }
     const QString alias = QStringLiteral("in%1").arg(++attachCount_);
     Query attach(*this, QStringLiteral("ATTACH DATABASE ? AS ") + alias);
@@ -400,7 +414,33 @@ QString Connection::attach(const QString& resolvedPath) {
     }
     attached_.insert(k, alias);
     attachOrder_ << k;
+    unsigned version = 0;
+    sqlite3_file_control(db_, alias.toUtf8().constData(), SQLITE_FCNTL_DATA_VERSION, &version);
+    attachedVersions_.insert(alias, version);
     return alias;
+}
+
+void Connection::useAttachment(const QString& schema, int delta) {
+    int& uses = attachmentUses_[schema];
+    uses += delta;
+    if (uses <= 0) attachmentUses_.remove(schema);
+}
+
+void Connection::noteAttachedChanges() {
+    for (auto it = attached_.cbegin(); it != attached_.cend(); ++it) {
+        unsigned version = 0;
+        sqlite3_file_control(db_, it.value().toUtf8().constData(), SQLITE_FCNTL_DATA_VERSION, &version);
+        unsigned& seen = attachedVersions_[it.value()];
+        if (version == seen) continue;
+        seen = version;
+        if (const auto own = pool().connections.value(it.key()).lock()) own->noteWrite();
+    }
+}
+
+void Connection::endAttachedGroupHolds() {
+    const std::vector<Connection*> held = heldForGroups;
+    for (Connection* c : held)
+        if (c != this && attached_.contains(c->path_)) c->endGroupHold();
 }
 
 // The outermost level is a plain transaction and the nested ones savepoints. Were the outermost a savepoint
@@ -426,6 +466,7 @@ void Connection::leaveLevel(bool committed) {
 
 void Connection::joinLevels() {
     endGroupHold();
+    if (!attached_.isEmpty()) endAttachedGroupHolds();
     if (undone_) throw *undone_;
     while (depth_ < pool().transactionLevel) beginLevel();
     if (depth_ > 0) {
@@ -505,12 +546,15 @@ void Connection::commitAll() {
                                                      "la vez (%1): no se ha grabado ninguno.")
                                           .arg(written.join(QStringLiteral(", "))));
     }
-    for (const auto& c : connections) {
-        if (c->depth_ < p.transactionLevel) continue;
-        Query release(*c, c->depth_ == 1 ? QStringLiteral("COMMIT")
-                                         : QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
+    auto ending = connections;
+    std::erase_if(ending, [&](const auto& c) { return c->depth_ < p.transactionLevel; });
+    std::stable_partition(ending.begin(), ending.end(), [](const auto& c) { return !c->writtenAt_.back(); });
+    for (const auto& c : ending) {
+        const bool outermost = c->depth_ == 1;
+        Query release(*c, outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
         release.run();
         c->leaveLevel(true);
+        if (outermost && !c->attached_.isEmpty()) c->noteAttachedChanges();
     }
     if (--p.transactionLevel == 0) leftEveryLevel();
 }

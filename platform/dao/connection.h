@@ -104,22 +104,29 @@ public:
     // rollbacks) and transactions that SQLite ended by itself. Rows written through a Query never do, so
     // the catalog does not ask for the schema's version after each of them.
     std::uint64_t definitionsGeneration() const { return definitionsGeneration_; }
-    // SQLite's count of the file's changes, this connection's and other processes' alike: what was read at
-    // one count stands while the count does.
-    std::uint64_t fileVersion();
+    // SQLite's count of the file's changes, this connection's and other connections' alike: what was read at
+    // one count stands while the count does. `schema` names the file: "main", or an attached one.
+    std::uint64_t fileVersion(const char* schema = "main");
 
     // Table-type recordsets open on each table: a table in use is neither dropped nor altered.
     void useTable(const QString& table, int delta);
     bool tableInUse(const QString& table) const;
 
-    // The schema name under which another file is attached for "IN 'file'".
+    // The schema name under which another file is attached, for "IN 'file'" and for the table-type
+    // recordsets of another file read and written through this connection (3219 inside a transaction, where
+    // SQLite attaches nothing, unless the file is attached already). An attachment in use by recordsets is
+    // kept while they last: another one makes room when SQLite's limit is near.
     QString attach(const QString& resolvedPath);
+    void useAttachment(const QString& schema, int delta);
 
     // Transactions of the workspace span every open file: the outermost level begins on every connection,
     // and a connection opened inside a transaction joins it at the current level. A nested level begins on a
     // connection only when it writes inside it, as one that only reads has nothing to undo. Writes of one
-    // transaction go to one file: the commit of a transaction that wrote in several raises 3246 naming them
-    // and commits none, as SQLite commits each connection's file by itself.
+    // transaction go through one connection: SQLite commits a connection's file and the files attached to
+    // it as one (a rollback journal for each and a super-journal naming them), but each connection by itself,
+    // so the commit of a transaction that wrote through several raises 3246 naming their files and commits
+    // none. The connections that only read commit first, letting go of the read locks that would keep the
+    // writer's commit of a file attached to it waiting.
     static void beginAll();
     static void commitAll();
     static void rollbackAll();
@@ -166,9 +173,16 @@ private:
     std::uint64_t generation_ = 1;
     std::uint64_t definitionsGeneration_ = 1;
     QHash<QString, int> tablesInUse_;
-    QHash<QString, QString> attached_;
+    QHash<QString, QString> attached_; // schema by file
     QStringList attachOrder_;
     int attachCount_ = 0;
+    QHash<QString, int> attachmentUses_;        // by schema
+    QHash<QString, unsigned> attachedVersions_; // by schema: the count of changes last seen
+    // The own connections in this process of the files attached here that changed since last seen read
+    // again what they cached: after a commit, and after a write outside a transaction.
+    void noteAttachedChanges();
+    // What a write here needs: the read locks this thread's read groups hold on the files attached, let go.
+    void endAttachedGroupHolds();
     // Levels of the workspace begun here and held by SQLite.
     int depth_ = 0;
     bool wrote_ = false; // inside them

@@ -1,6 +1,7 @@
 #include "cursor.h"
 
 #include "connection.h"
+#include "schema_changes.h"
 #include "table_writer.h"
 #include "values.h"
 
@@ -29,6 +30,10 @@ void Cursor::seek(const QString&, const std::vector<rt::Variant>&) {
 }
 void Cursor::find(const QString&, FindDirection) {
     rt::raise(3251);
+}
+
+QString Cursor::writeTarget() const {
+    return quoted(writeTable()->name);
 }
 
 Bookmark Cursor::lastModified() const {
@@ -82,13 +87,13 @@ void Cursor::update() {
         // The statement text depends only on which fields were set: made once per set.
         auto it = insertSql_.find(dirty_);
         if (it == insertSql_.end())
-            it = insertSql_.emplace(dirty_, insertSql(writeTable()->name, columns())).first;
+            it = insertSql_.emplace(dirty_, insertSql(writeTarget(), columns())).first;
         const std::int64_t rowid = insertRow(*connection_, it->second, buffer_, dirty_);
         mode_ = dbEditNone;
         lastModified_ = rowid;
         added(rowid, buffer_);
     } else {
-        updateRow(*connection_, writeTable()->name, editedRowid_, columns(), buffer_, dirty_);
+        updateRow(*connection_, writeTarget(), editedRowid_, columns(), buffer_, dirty_);
         mode_ = dbEditNone;
         lastModified_ = editedRowid_;
         edited(editedRowid_);

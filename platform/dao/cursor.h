@@ -71,6 +71,8 @@ protected:
     virtual std::int64_t currentRowid() = 0;
     // The table that writes go to, and the table column behind each field ("" for none).
     virtual std::shared_ptr<const TableSchema> writeTable() const = 0;
+    // That table as statements name it.
+    virtual QString writeTarget() const;
     virtual QString columnOf(int field) const = 0;
     virtual void added(std::int64_t rowid, const std::vector<rt::Variant>& values) = 0;
     virtual void edited(std::int64_t rowid) = 0;

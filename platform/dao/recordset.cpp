@@ -159,6 +159,13 @@ std::shared_ptr<Recordset> Recordset::Clone() {
     return copy;
 }
 
+std::shared_ptr<Recordset> Recordset::OpenThrough(const Recordset& host) {
+    detail::Cursor& own = cursor();
+    if (own.type() != dbOpenTable) rt::raise(3251);
+    host.cursor();
+    return detail::openThrough(host.database_, database_->connection, name_, own.index());
+}
+
 void Recordset::FindFirst(const QString& criteria) {
     cursor().find(criteria, detail::FindDirection::First);
 }

@@ -80,6 +80,11 @@ public:
     void setBookmark(const dao::Bookmark& bookmark);
     dao::Bookmark LastModified();
     std::shared_ptr<Recordset> Clone();
+    // Table type: this table on the same index, opened through the connection of the file `host` reads,
+    // with this table's file attached to it. Inside a transaction, what is written through both commits as
+    // one: SQLite commits the files of one connection together (3246 refuses a transaction that writes
+    // through two). Opened outside a transaction, where SQLite attaches files (3219 inside one).
+    std::shared_ptr<Recordset> OpenThrough(const Recordset& host);
 
     // Dynaset and snapshot: criteria in the engine's expression language, over the recordset's fields.
     void FindFirst(const QString& criteria);

@@ -240,7 +240,7 @@ void RowsetCursor::remove() {
     if (!updatable()) rt::raise(3027);
     const std::int64_t rowid = currentRowid();
     cancelUpdate();
-    deleteRow(*connection_, query_.updatableTable, rowid);
+    deleteRow(*connection_, quoted(query_.updatableTable), rowid);
     rows_[at_].deleted = true;
 }
 

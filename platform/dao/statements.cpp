@@ -73,6 +73,22 @@ std::shared_ptr<Recordset> openRecordset(const std::shared_ptr<DatabaseState>& d
     rt::raise(3011, {name});
 }
 
+std::shared_ptr<Recordset> openThrough(const std::shared_ptr<DatabaseState>& host,
+                                       const std::shared_ptr<Connection>& file, const QString& table,
+                                       const QString& index) {
+    Connection& through = host->use();
+    const auto schema = file->catalog().table(table);
+    if (!schema) rt::raise(3011, {table});
+    TableCursor::Attached attached;
+    if (file.get() != &through) attached = {through.attach(file->path()), file};
+    auto cursor = std::make_unique<TableCursor>(host->connection, schema, std::move(attached));
+    if (index.isEmpty())
+        cursor->start();
+    else
+        cursor->setIndex(index);
+    return adopt(host, schema->name, std::move(cursor));
+}
+
 void execute(DatabaseState& database, const QString& sql, const std::vector<rt::Variant>& parameters) {
     auto& connection = database.use();
     Translation t = translate(connection, sql, parameters);

@@ -24,15 +24,22 @@ QString join(const QStringList& parts, const char* separator) {
 
 } // namespace
 
-TableCursor::TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr<const TableSchema> schema)
-    : Cursor(std::move(connection)), schema_(std::move(schema)) {
+TableCursor::TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr<const TableSchema> schema,
+                         Attached attached)
+    : Cursor(std::move(connection)), schema_(std::move(schema)), attached_(std::move(attached)),
+      table_(quoted(schema_->name)), schemaName_("main") {
+    if (attached_.file) {
+        table_ = attached_.schema + u'.' + table_;
+        schemaName_ = attached_.schema.toUtf8();
+        connection_->useAttachment(attached_.schema, 1);
+    }
     for (const auto& f : schema_->fields) types_.push_back(f.type);
     asked_.assign(types_.size(), 0);
     selectColumns();
     // A record read by its rowid is read whole.
-    byRowid_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns_, quoted(schema_->name));
-    countAll_ = QStringLiteral("SELECT count(*) FROM %1").arg(quoted(schema_->name));
-    connection_->useTable(schema_->name, 1);
+    byRowid_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(columns_, table_);
+    countAll_ = QStringLiteral("SELECT count(*) FROM %1").arg(table_);
+    file().useTable(schema_->name, 1);
     registered_ = true;
     chooseIndex(nullptr);
 }
@@ -42,13 +49,16 @@ TableCursor::~TableCursor() {
 }
 
 void TableCursor::close() {
-    if (registered_) connection_->useTable(schema_->name, -1);
+    if (registered_) {
+        file().useTable(schema_->name, -1);
+        if (attached_.file) connection_->useAttachment(attached_.schema, -1);
+    }
     registered_ = false;
     ahead_.clear();
 }
 
 std::unique_ptr<Cursor> TableCursor::clone() {
-    auto copy = std::make_unique<TableCursor>(connection_, schema_);
+    auto copy = std::make_unique<TableCursor>(connection_, schema_, attached_);
     copy->chooseIndex(index_ ? &*index_ : nullptr);
     copy->family_ = family_;
     // A clone starts without a current record.
@@ -109,7 +119,7 @@ void TableCursor::setIndex(const QString& name) {
     if (name.isEmpty()) {
         chooseIndex(nullptr);
     } else {
-        auto fresh = connection_->catalog().table(schema_->name);
+        auto fresh = file().catalog().table(schema_->name);
         const IndexSchema* found = fresh ? fresh->index(name) : nullptr;
         if (!found) rt::raise(3015, {name});
         chooseIndex(found);
@@ -132,7 +142,12 @@ void TableCursor::start() {
 }
 
 std::int64_t TableCursor::dataVersion() const {
-    return std::int64_t(connection_->fileVersion());
+    return std::int64_t(connection_->fileVersion(schemaName_.constData()));
+}
+
+std::uint64_t TableCursor::generation() const {
+    // Both only grow, so their sum moves whenever either does.
+    return connection_->generation() + (attached_.file ? attached_.file->generation() : 0);
 }
 
 bool TableCursor::Placing::by(const QString& kind, const std::vector<rt::Variant>& values) const {
@@ -148,7 +163,7 @@ const std::vector<TableCursor::Row>* TableCursor::placed(const QString& read,
                                                          const std::vector<rt::Variant>& key) {
     if (placings_.empty()) return nullptr;
     // A write through this connection since makes them all stale: none is compared.
-    if (placingsGeneration_ != connection_->generation()) {
+    if (placingsGeneration_ != generation()) {
         placings_.clear();
         return nullptr;
     }
@@ -165,11 +180,11 @@ const std::vector<TableCursor::Row>* TableCursor::placed(const QString& read,
 void TableCursor::remember(const QString& read, std::vector<rt::Variant> key, std::vector<Row> rows) {
     for (const rt::Variant& value : key)
         if (!value.isString() && !value.isNull()) return;
-    const std::uint64_t generation = connection_->generation();
+    const std::uint64_t writes = generation();
     const std::int64_t version = dataVersion();
-    if (generation != placingsGeneration_ || version != placingsDataVersion_) {
+    if (writes != placingsGeneration_ || version != placingsDataVersion_) {
         placings_.clear();
-        placingsGeneration_ = generation;
+        placingsGeneration_ = writes;
         placingsDataVersion_ = version;
     } else {
         std::erase_if(placings_, [&](const Placing& p) { return p.by(read, key); });
@@ -269,7 +284,7 @@ QString TableCursor::selectFor(const QString& where, bool forward, int limit) {
     if (!visible_.isEmpty()) filters << visible_;
     const QString sql =
         QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
-            .arg(columns_, quoted(schema_->name),
+            .arg(columns_, table_,
                  filters.isEmpty() ? QString() : QStringLiteral(" WHERE ") + join(filters, " AND "),
                  forward ? orderUp_ : orderDown_)
             .arg(limit);
@@ -328,7 +343,7 @@ TableCursor::Row TableCursor::readRow(const Query& q, const std::vector<char>* s
 
 void TableCursor::land(const Row& row) {
     current_ = row;
-    currentGeneration_ = connection_->generation();
+    currentGeneration_ = generation();
     onRow_ = true;
     deleted_ = false;
     bof_ = eof_ = false;
@@ -363,7 +378,7 @@ void TableCursor::moveToEnd(bool first) {
     land(rows.front());
     ahead_.assign(rows.begin() + 1, rows.end());
     aheadForward_ = first;
-    aheadGeneration_ = connection_->generation();
+    aheadGeneration_ = generation();
 }
 
 void TableCursor::moveBy(bool forward) {
@@ -373,14 +388,14 @@ void TableCursor::moveBy(bool forward) {
         if (!forward && eof_ && !bof_) return moveLast();
         rt::raise(3021);
     }
-    if (!deleted_ && currentGeneration_ != connection_->generation()) {
+    if (!deleted_ && currentGeneration_ != generation()) {
         // Another write since: go on from the record's present key (or from its last key if it is gone).
         try {
             freshRow();
         } catch (const rt::Error&) {
         }
     }
-    if (!ahead_.empty() && aheadForward_ == forward && aheadGeneration_ == connection_->generation()) {
+    if (!ahead_.empty() && aheadForward_ == forward && aheadGeneration_ == generation()) {
         land(ahead_.front());
         ahead_.pop_front();
         return;
@@ -397,7 +412,7 @@ void TableCursor::moveBy(bool forward) {
     land(rows.front());
     ahead_.assign(rows.begin() + 1, rows.end());
     aheadForward_ = forward;
-    aheadGeneration_ = connection_->generation();
+    aheadGeneration_ = generation();
 }
 
 void TableCursor::moveNext() {
@@ -471,12 +486,12 @@ void TableCursor::placeBySeek(const std::vector<Row>& rows) {
 long TableCursor::recordCount() {
     // Counting reads the whole table: the count stands until this connection or another one writes.
     const std::int64_t version = dataVersion();
-    if (count_ >= 0 && countGeneration_ == connection_->generation() && countDataVersion_ == version)
+    if (count_ >= 0 && countGeneration_ == generation() && countDataVersion_ == version)
         return count_;
     Query q(*connection_, countAll_);
     q.step();
     count_ = long(q.int64(0));
-    countGeneration_ = connection_->generation();
+    countGeneration_ = generation();
     countDataVersion_ = version;
     return count_;
 }
@@ -484,7 +499,7 @@ long TableCursor::recordCount() {
 long TableCursor::absolutePosition() {
     if (!onRow_) return -1;
     const Condition before = afterCurrent(false);
-    QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoted(schema_->name), before.sql);
+    QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table_, before.sql);
     if (!visible_.isEmpty()) sql += QStringLiteral(" AND ") + visible_;
     Query q(*connection_, sql);
     q.bindAll(before.values);
@@ -495,14 +510,14 @@ long TableCursor::absolutePosition() {
 const TableCursor::Row& TableCursor::freshRow() {
     if (!onRow_) rt::raise(3021);
     if (deleted_) rt::raise(3167);
-    if (currentGeneration_ != connection_->generation()) {
+    if (currentGeneration_ != generation()) {
         auto fresh = fetchRowid(current_.rowid);
         if (!fresh) {
             deleted_ = true;
             rt::raise(3167);
         }
         current_ = std::move(*fresh);
-        currentGeneration_ = connection_->generation();
+        currentGeneration_ = generation();
     }
     return current_;
 }
@@ -547,7 +562,7 @@ void TableCursor::setBookmark(const Bookmark& bookmark) {
 void TableCursor::remove() {
     const std::int64_t rowid = currentRowid();
     cancelUpdate();
-    deleteRow(*connection_, schema_->name, rowid);
+    deleteRow(*connection_, table_, rowid);
     // The position stays on the deleted record's key, so the next move goes on from there.
     deleted_ = true;
 }

@@ -15,7 +15,14 @@ class Query;
 // survives inserts and deletes around it and the deletion of the record itself.
 class TableCursor : public Cursor {
 public:
-    TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr<const TableSchema> schema);
+    // A table of another file than the connection's own: the schema the file is attached under, and the
+    // file's own connection, whose catalog describes the table and which learns of the writes to it.
+    struct Attached {
+        QString schema;
+        std::shared_ptr<Connection> file;
+    };
+    TableCursor(std::shared_ptr<Connection> connection, std::shared_ptr<const TableSchema> schema,
+                Attached attached = {});
     ~TableCursor() override;
 
     int type() const override { return dbOpenTable; }
@@ -48,6 +55,7 @@ protected:
     rt::Variant currentValue(int field) override;
     std::int64_t currentRowid() override;
     std::shared_ptr<const TableSchema> writeTable() const override { return schema_; }
+    QString writeTarget() const override { return table_; }
     QString columnOf(int field) const override { return schema_->fields[std::size_t(field)].name; }
     void added(std::int64_t rowid, const std::vector<rt::Variant>& values) override;
     void edited(std::int64_t rowid) override;
@@ -89,13 +97,21 @@ private:
     void moveBy(bool forward);
     void leaveRecord();
     std::vector<rt::Variant> keyOf(const Row& row) const;
-    // The file's count of other connections' commits.
+    // The file's count of commits.
     std::int64_t dataVersion() const;
+    // The count of writes whose rows this cursor may hold cached: this connection's, and those of the file's
+    // own connection for a table of an attached file.
+    std::uint64_t generation() const;
+    // The connection of the table's file.
+    Connection& file() const { return attached_.file ? *attached_.file : *connection_; }
     // The rows a placing read gave last time, when nothing was written to the file since; null otherwise.
     const std::vector<Row>* placed(const QString& read, const std::vector<rt::Variant>& key);
     void remember(const QString& read, std::vector<rt::Variant> key, std::vector<Row> rows);
 
     std::shared_ptr<const TableSchema> schema_;
+    Attached attached_;
+    QString table_;            // as statements name it, with its schema
+    QByteArray schemaName_;    // "main", or the attachment's
     std::optional<IndexSchema> index_;
     std::vector<int> keyFields_;
     bool keyHasNulls_ = true; // the index may hold Nulls (neither primary nor required)

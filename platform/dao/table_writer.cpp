@@ -13,9 +13,9 @@ QString insertSql(const QString& table, const QStringList& columns) {
         names << quoted(column);
         marks << QStringLiteral("?");
     }
-    return columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+    return columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(quoted(table), names.join(','), marks.join(','));
+                                   .arg(table, names.join(','), marks.join(','));
 }
 
 namespace {
@@ -43,14 +43,14 @@ void updateRow(Connection& c, const QString& table, std::int64_t rowid, const QS
     if (columns.isEmpty()) return;
     QStringList sets;
     for (const QString& column : columns) sets << quoted(column) + QStringLiteral("=?");
-    Query update(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoted(table), sets.join(',')));
+    Query update(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table, sets.join(',')));
     update.bindInt64(bindSet(update, values, set) + 1, rowid);
     update.run();
     if (sqlite3_changes(c.handle()) == 0) rt::raise(3167);
 }
 
 void deleteRow(Connection& c, const QString& table, std::int64_t rowid) {
-    Query remove(c, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoted(table)));
+    Query remove(c, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(table));
     remove.bindInt64(1, rowid);
     remove.run();
     if (sqlite3_changes(c.handle()) == 0) rt::raise(3167);

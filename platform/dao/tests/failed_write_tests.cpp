@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "platform/dao/collation.h"
+#include "platform/dao/read_group.h"
 #include "platform/dao/transaction.h"
 #include "testkit/failing_disk.h"
 
@@ -74,6 +75,81 @@ TEST_F(DaoTest, ATransactionOverTwoFilesCommitsNeither) {
     }
     dao::inTransaction([&] { a->Execute("INSERT INTO T (campo0) VALUES ('a')"); });
     EXPECT_EQ(onDisk(path("A.MDB")), QStringList{"a="});
+}
+
+// A table of file B opened through file A's connection, B attached to it: one transaction that writes a
+// row in each commits both files as one, whichever write of the disk fails (the second file's commit
+// included): both rows old, with the failure raised, or both new. A read through B's own connection inside
+// the transaction does not keep the commit waiting, and B's own recordset then shows what B holds.
+TEST_F(DaoTest, ATableOpenedThroughAnotherFileCommitsWithIt) {
+    testkit::FailingDisk disk;
+    dao::DBEngine::SetLockTimeout(100);
+    std::shared_ptr<dao::Recordset> tables[2];
+    const QString files[] = {"A.MDB", "B.MDB"}, keys[] = {"a", "b"};
+    for (int i = 0; i < 2; ++i) {
+        auto db = create(files[i]);
+        buildTable(*db, "T", {"200", "10"}, {{"Icampo0", {"campo0"}, true}});
+        tables[i] = db->OpenRecordset("T");
+        tables[i]->setIndex("Icampo0");
+        addRow(*tables[i], {keys[i], "0"});
+    }
+    dao::Recordset &a = *tables[0], &b = *tables[1];
+    QString stored = "0";
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(nth);
+        b.Seek("=", "b");
+        ASSERT_EQ(b.value(1).toString(), stored);
+        const auto through = b.OpenThrough(a);
+        disk.failWrite(nth, SQLITE_IOERR_WRITE);
+        const QString mark = QString::number(nth);
+        QString raised;
+        try {
+            dao::inTransaction([&] {
+                for (dao::Recordset* table : {&a, &b, through.get()}) table->Seek("=", table == &a ? "a" : "b");
+                a.Edit();
+                a.setValue(1, mark);
+                a.Update();
+                through->Edit();
+                through->setValue(1, mark);
+                through->Update();
+            });
+        } catch (const rt::Error& error) {
+            raised = QString::number(error.number()) + ' ' + error.description();
+        }
+        const bool failed = disk.failed();
+        disk.failWrite(0, SQLITE_OK);
+        if (!failed) {
+            EXPECT_EQ(raised, "");
+            stored = mark;
+        } else {
+            EXPECT_NE(raised, "");
+        }
+        EXPECT_EQ(onDisk(path("A.MDB")), QStringList{"a=" + stored}) << raised.toStdString();
+        EXPECT_EQ(onDisk(path("B.MDB")), QStringList{"b=" + stored}) << raised.toStdString();
+        EXPECT_EQ(b.value(1).toString(), stored);
+        if (!failed) break;
+    }
+    dao::DBEngine::SetLockTimeout(5000);
+}
+
+// A write through a file attached lets go of the read lock that a read group holds on that file through its
+// own connection, as a write through a file's own connection does.
+TEST_F(DaoTest, AWriteThroughAnAttachedFileEndsTheReadGroupsHoldOnIt) {
+    auto a = create("A.MDB");
+    auto b = create("B.MDB");
+    buildTable(*a, "T", {"200", "10"});
+    buildTable(*b, "T", {"200", "10"});
+    const auto own = b->OpenRecordset("T");
+    const auto through = own->OpenThrough(*a->OpenRecordset("T"));
+    dao::DBEngine::SetLockTimeout(100);
+    {
+        dao::ReadGroup group;
+        EXPECT_EQ(own->RecordCount(), 0);
+        addRow(*through, {"b", "1"});
+    }
+    dao::DBEngine::SetLockTimeout(5000);
+    EXPECT_EQ(onDisk(path("B.MDB")), QStringList{"b=1"});
+    EXPECT_EQ(own->RecordCount(), 1);
 }
 
 // A run of the payroll's shape: an outer level that marks group a, each of groups b to d marked in a level
