@@ -10,6 +10,7 @@
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/lista_impresoras.h"
 #include "store/records/reg_datos_generales.h"
+#include "taxforms/impreso/marca_impreso.h"
 
 #include "platform/dao/engine.h"
 #include "platform/forms/buttons.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int Hourglass = 11;
 constexpr int ObjectVariableNotSet = 91;
-constexpr int RecordLocked = 3260;
 
 forms::Ventana& ventana(const QPointer<forms::Ventana>& puntero) {
     if (!puntero) rt::raise(ObjectVariableNotSet);
@@ -167,30 +167,9 @@ void Imprimir::rellena(forms::Ventana& modelo, int numTabla) {
     modelo.control(QStringLiteral("Text1"), 6).setProp("Text", textoCampo(tabla, "campo3"));
 }
 
-// MarcaImpreso: the printed mark "I" into the current return, one update. A return another user holds is
-// said with Retry and Cancel, Retry trying again; any other error is said. False when it is not marked.
+// The printed mark into the current return, the period as box 5 shows it.
 bool Imprimir::MarcaImpreso(int numTabla) {
-    dao::Recordset& tabla = libreria_.sesion.tablaAbierta(numTabla);
-    for (;;) {
-        try {
-            tabla.Edit();
-            tabla.setValue(QStringLiteral("campo0"), rt::Variant(QStringLiteral("I")));
-            tabla.Update();
-            dao::DBEngine::Idle();
-            return true;
-        } catch (const rt::Error& error) {
-            if (tabla.EditMode() != 0) tabla.CancelUpdate();
-            if (error.number() != RecordLocked) {
-                general::MuestraError(error);
-                return false;
-            }
-            const QString aviso =
-                QStringLiteral("Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: ") +
-                textoCampo(libreria_.empresas(), "campo0") + QStringLiteral(" Periodo: ") + texto(5);
-            if (forms::MsgBox(aviso, forms::vbCritical + forms::vbRetryCancel) != forms::vbRetry)
-                return false;
-        }
-    }
+    return fiscarn::MarcaImpreso(libreria_.sesion.tablaAbierta(numTabla), libreria_.empresas(), texto(5));
 }
 
 QString Imprimir::avisoHoja(const forms::Ventana& pagina, int numTabla) {

@@ -2,6 +2,7 @@
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
 #include "taxforms/declaraciones/laser_110.h"
+#include "taxforms/impreso/marca_impreso.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "formprint/impresion/cls_impresion.h"
@@ -22,8 +23,6 @@
 
 namespace fiscarn {
 namespace {
-
-constexpr int RegistroBloqueado = 3260;
 
 bool existe(const QString& ruta) {
     return QFileInfo(files::findPath(ruta)).isFile();
@@ -137,28 +136,7 @@ void VentanaDeclaracion::muestraErrores() {
 }
 
 bool VentanaDeclaracion::MarcaImpreso(int tabla) {
-    dao::Recordset& modelo = modulo_.sesion.tablaAbierta(tabla);
-    for (;;) {
-        try {
-            modelo.Edit();
-            modelo.setValue(campos::M110::campo0, QStringLiteral("I"));
-            modelo.Update();
-            dao::DBEngine::Idle();
-            return true;
-        } catch (const rt::Error& error) {
-            if (modelo.EditMode() != 0) modelo.CancelUpdate();
-            if (error.number() != RegistroBloqueado) {
-                general::MuestraError(error);
-                return false;
-            }
-            const QString aviso =
-                QStringLiteral("Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: ") +
-                general::QuitaNulo(empresas().value(campos::Empresas::campo0)) +
-                QStringLiteral(" Periodo: ") + texto(CajaPeriodo);
-            if (forms::MsgBox(aviso, forms::vbCritical + forms::vbRetryCancel) != forms::vbRetry)
-                return false;
-        }
-    }
+    return fiscarn::MarcaImpreso(modulo_.sesion.tablaAbierta(tabla), empresas(), texto(CajaPeriodo));
 }
 
 } // namespace fiscarn
