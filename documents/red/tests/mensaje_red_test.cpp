@@ -343,5 +343,49 @@ TEST_F(MensajeRed, AFailedWriteLeavesTheLastMessageAndNumberOrTheNewOnes) {
     EXPECT_TRUE(antes && despues) << "a failure before the number was stored, and one after";
 }
 
+// What an earlier version of the write left after a stop: the earlier messages set aside as
+// "<name>.anterior", with no note. The next opening puts them back, the new message whose number was never
+// stored going, or removes them once the new number is stored; and so again when that opening stops at any
+// of its own steps.
+TEST_F(MensajeRed, MessagesSetAsideByAnEarlierVersionArePutBackOrRemoved) {
+    const struct {
+        const char* caso;
+        QStringList ficheros; // besides message 41 set aside
+        const char* numero;
+        QStringList quedan;
+    } casos[] = {
+        {"set aside, the new one not in place", {}, "000041", {"IN000041.AFI"}},
+        {"the new one in place, its number not stored", {"IN000042.AFI"}, "000041", {"IN000041.AFI"}},
+        {"the new number stored", {"IN000042.AFI"}, "000042", {"IN000042.AFI"}},
+        {"one of two set aside", {"IN000039.AFI"}, "000041", {"IN000039.AFI", "IN000041.AFI"}},
+    };
+    static int pasos;
+    static int falla;
+    for (const auto& c : casos) {
+        for (falla = 0;; ++falla) {
+            SCOPED_TRACE(testing::Message() << c.caso << ", step " << falla << " failing");
+            for (const QString& nombre : enCarpeta())
+                if (nombre.startsWith("IN")) QFile::remove(carpeta.path("DATOS/" + nombre));
+            carpeta.writeFile("DATOS/IN000041.AFI.anterior", "mensaje anterior");
+            for (const QString& nombre : c.ficheros) carpeta.writeFile("DATOS/" + nombre, nombre.toUtf8());
+            ponNumero(c.numero);
+            pasos = 0;
+            files::setFileStepWatcher([](files::FileStep, const char*) { return ++pasos != falla; });
+            try {
+                schema::SaneaCarpetaDatos(carpeta.dataFolder());
+            } catch (const rt::Error&) {
+            }
+            files::setFileStepWatcher(nullptr);
+            schema::SaneaCarpetaDatos(carpeta.dataFolder());
+            EXPECT_EQ(enCarpeta(), c.quedan + QStringList{"NOM00997.DAT"});
+            EXPECT_EQ(numeroGuardado(), c.numero);
+            if (c.quedan.contains("IN000041.AFI")) {
+                EXPECT_EQ(carpeta.readFile("DATOS/IN000041.AFI"), "mensaje anterior");
+            }
+            if (falla > pasos) break;
+        }
+    }
+}
+
 } // namespace
 } // namespace red
