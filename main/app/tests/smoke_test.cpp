@@ -18,11 +18,13 @@
 #include "store/schema/template_files.h"
 #include "store/templates/template_builder.h"
 #include "store/templates/template_sources.h"
+#include "testkit/desktop_recorder.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -356,6 +358,66 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     // The DOS migration's window.
     elige("mnu_tdw");
     EXPECT_EQ(vistas.last(), "TrasNom");
+    EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(avisosQt(), QStringList());
+}
+
+// The advertising component and the price list through the real libraries, over the shipped settings file
+// and banner folder as the build leaves them beside the program.
+class SmokePublicidad : public Humo {
+protected:
+    SmokePublicidad()
+        : Humo({"Estadol", "Marcoll", "Publicidad", "Tarifas"}, QDateTime(QDate(2001, 3, 5), QTime(9, 0))) {
+        testkit::desktopAddresses().clear();
+        const QString enviado = QStringLiteral(TOVEL_SHIPPED_PROGRAM);
+        const QString destino = programa.programFolder();
+        EXPECT_TRUE(QFile::copy(enviado + "/Publicidad.ini", destino + "Publicidad.ini"));
+        QDir().mkpath(destino + "banner");
+        const QDir banner(enviado + "/banner");
+        for (const QString& fichero : banner.entryList({"*.gif", "*.htm", "public05.dat"}, QDir::Files))
+            EXPECT_TRUE(QFile::copy(banner.filePath(fichero), destino + "banner/" + fichero)) << fichero.toStdString();
+    }
+
+    // The banner as it stands in the main window, or null.
+    QWidget* bannerEnVentana() const {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("ControlPublicidadVantrel") && w->window() == &ventana &&
+                w->isVisible())
+                return w;
+        return nullptr;
+    }
+};
+
+TEST_F(SmokePublicidad, TheBannerShowsAtOnceAndTheComponentsWindowsShowWhole) {
+    ventana.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QElapsedTimer desde;
+    desde.start();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return bannerEnVentana() != nullptr; }, 5000));
+    EXPECT_LT(desde.elapsed(), 1000) << "the first banner within a second of the main window";
+    examina(ventana, QStringLiteral("MENUIH_publicidad"));
+
+    QStringList vistas;
+    forms::InterceptModal intercepta([&](forms::Ventana& w) {
+        vistas << w.Name();
+        examina(w, w.Name());
+        if (w.Name() == QLatin1String("frmConsultas")) w.control("cbSalir").fire(forms::Evento::Click);
+        if (w.Name() == QLatin1String("FrmTarifa")) w.control("Command1").fire(forms::Evento::Click);
+        if (w.Name() == QLatin1String("frmNavegador")) w.control("Botones", 7).fire(forms::Evento::Click);
+    });
+    // The Serv. Tec entries: the queries, the price list and the maker's two pages.
+    for (const char* entrada : {"mnu_sugerencias", "mnu_Proatel", "mnu_clientes", "mnu_stol"}) elige(entrada);
+    EXPECT_EQ(vistas, QStringList({"frmConsultas", "FrmTarifa"}));
+    EXPECT_EQ(testkit::desktopAddresses(),
+              (QList<QUrl>{QUrl("http://www.vantrel.es/remoto/altas/altacontrato.asp"),
+                           QUrl("http://www.vantrel.es/serviciotecnico/")}));
+    // The banner clicked: its page of the banner folder in the component's browser window.
+    cierraMenus();
+    QWidget* banner = bannerEnVentana();
+    ASSERT_NE(banner, nullptr);
+    dynamic_cast<forms::Control&>(*banner).fire(forms::Evento::Click);
+    EXPECT_EQ(vistas.last(), "frmNavegador");
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
