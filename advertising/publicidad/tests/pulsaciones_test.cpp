@@ -1,10 +1,13 @@
+#include "advertising/core/encriptacion.h"
 #include "advertising/core/ficheros_publicidad.h"
+#include "platform/files/text_file.h"
 #include "advertising/publicidad/tests/prueba_componente.h"
 #include "platform/forms/animated_picture.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
 #include "testkit/desktop_recorder.h"
 
 #include <QFileInfo>
@@ -120,6 +123,47 @@ TEST_F(Pulsaciones, TheBannerClickedOpensItsPageWithTheRotationHeldAndLeavesTheB
     // The blank picture still refers to the banner shown last.
     pulsa("ControlPublicidadVantrel");
     EXPECT_EQ(abiertas.size(), 2);
+}
+
+TEST_F(Pulsaciones, TheFavouritesBarShowsOnlyWithItsFileAndItsImagesOpenTheirAddress) {
+    publicidad.MostrarFavoritos(ManejadorDe(&ventana), 300, 7000);
+    EXPECT_EQ(oculta().BarraFavoritos().parentWidget(), &oculta()) << "no favourites file";
+
+    imagen("fav1.png");
+    const QString favorito = QString("FAV1").leftJustified(20) + QString("fav1.png").leftJustified(50) +
+                             QString("www.vantrel.es/fav1").leftJustified(250) +
+                             QString("Favorito 1").leftJustified(250);
+    carpeta.writeFile("banner/" + FicheroFavoritos("05"),
+                      files::encodeLines({Encripta(favorito, kClavePrueba)}, files::CodePage::Cp1252));
+    publicidad.MostrarFavoritos(ManejadorDe(&ventana), 300, 7000);
+    EXPECT_EQ(oculta().BarraFavoritos().parentWidget(), &ventana);
+    EXPECT_TRUE(oculta().BarraFavoritos().isVisible());
+    pulsa("ImagenFavoritos", 0);
+    pulsa("ImagenFavoritos", 1); // no favourite there
+    EXPECT_EQ(testkit::desktopAddresses(), QList<QUrl>{QUrl("http://www.vantrel.es/fav1")});
+    EXPECT_TRUE(carpeta.exists("banner/" + FicheroImpactos("05")));
+
+    publicidad.OcultarFavoritos();
+    EXPECT_EQ(oculta().BarraFavoritos().parentWidget(), &oculta());
+}
+
+TEST_F(Pulsaciones, TheDistributorsTextShowsWhereTheProgramPutsIt) {
+    forms::TextBox& texto = oculta().Texto();
+    publicidad.MostrarDistribuidor(ManejadorDe(&ventana), 150, 1500, 4500, 600, 0x000000, 0xFFFFFF);
+    EXPECT_EQ(texto.parentWidget(), &oculta()) << "no distributor file";
+    carpeta.writeFile("banner/" + FicheroDistribuidor("05"), "");
+    publicidad.MostrarDistribuidor(ManejadorDe(&ventana), 150, 1500, 4500, 600, 0x000000, 0xFFFFFF);
+    EXPECT_EQ(texto.parentWidget(), &oculta()) << "an empty one";
+
+    carpeta.writeFile("banner/" + FicheroDistribuidor("05"),
+                      files::encodeLines({Encripta("Distribuye: Informática Ibarra", kClavePrueba)},
+                                         files::CodePage::Cp1252));
+    publicidad.MostrarDistribuidor(ManejadorDe(&ventana), 150, 1500, 4500, 600, 0x000080, 0xFFFFFF);
+    EXPECT_EQ(texto.parentWidget(), &ventana);
+    EXPECT_EQ(texto.Text(), "Distribuye: Informática Ibarra");
+    EXPECT_EQ((PosicionPublicidad{texto.Left(), texto.Top(), texto.Width(), texto.Height()}),
+              (PosicionPublicidad{150, 1500, 4500, 600}));
+    EXPECT_EQ(texto.ForeColor(), 0x000080u);
 }
 
 // Every banner out of date: the click has no banner to refer to and does nothing.
