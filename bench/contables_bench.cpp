@@ -1,10 +1,13 @@
 // The accounting client listing by code over 20,000 clients, each with its trade-name row, beside the same
-// reads and writes done with plain SQLite statements, timed alternately in one run.
+// reads and writes done with plain SQLite statements, timed alternately in one run; and the balance relation
+// over 100,000 movements.
 
 #include "employees/contables/listados_clientes.h"
+#include "employees/contables/relaciones.h"
 #include "employees/listados/comprueba_contables.h"
 
 #include "platform/dao/collation.h"
+#include "platform/dao/transaction.h"
 #include "platform/runtime/dates.h"
 #include "testkit/schema_tables.h"
 #include "testkit/session_fixture.h"
@@ -21,18 +24,23 @@ QString codigo(int i) {
     return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
 }
 
+// The session of company 00001 of an advisory office, whose data folder is `dir`.
+void asesoria(store::Sesion& s, const QTemporaryDir& dir) {
+    s.RutaDatos = dir.path() + "/";
+    testkit::setCompany(s, {.codigo = "00001",
+                            .nombre = "ASESORIA",
+                            .anio = "01",
+                            .fecha = "31/03/01",
+                            .imputacion = {},
+                            .cambioEuro = "166,386"});
+    s.FechaTrabajo = rt::Date{rt::daySerial(2001, 3, 31)};
+}
+
 // Company 00001 of an advisory office: its clients and the listing work table in CONTA.MDB, on their slots,
 // and the clients' trade names and bank accounts in its management database.
 struct Oficina {
     explicit Oficina(int clientes) {
-        s.RutaDatos = dir.path() + "/";
-        testkit::setCompany(s, {.codigo = "00001",
-                                .nombre = "ASESORIA",
-                                .anio = "01",
-                                .fecha = "31/03/01",
-                                .imputacion = {},
-                                .cambioEuro = "166,386"});
-        s.FechaTrabajo = rt::Date{rt::daySerial(2001, 3, 31)};
+        asesoria(s, dir);
         const auto conta = dao::DBEngine::CreateDatabase(s.RutaDatos + "CONTA.MDB");
         conta->Execute(
             "CREATE TABLE Clientes (campo0 TEXT(5), campo1 TEXT(35), campo2 TEXT(35), campo3 TEXT(5), "
@@ -172,6 +180,65 @@ void BM_ListadoClientesCodigo(benchmark::State& state) {
     state.counters["veces_SQLite"] = listado / sqlite;
 }
 BENCHMARK(BM_ListadoClientesCodigo)->Arg(20000)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The balance relation of 2,000 balance clients over 100,000 movements, 50 for each client, half of them
+// flagged in euros, listed in euros (the aim: within 5 s).
+void BM_RelSaldos(benchmark::State& state) {
+    const int clientes = 2000;
+    const int movimientos = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    store::Sesion s;
+    asesoria(s, dir);
+    const auto conta = dao::DBEngine::CreateDatabase(s.RutaDatos + "CONTA.MDB");
+    QStringList campos;
+    for (int i = 0; i < 10; ++i) campos << QString("campo%1 %2").arg(i).arg(i == 3 ? "DATETIME" : "TEXT(40)");
+    conta->Execute("CREATE TABLE Movimientos (" + campos.join(", ") + ")");
+    conta->Execute("CREATE INDEX ICampo1 ON Movimientos (campo1)");
+    conta->Execute("CREATE TABLE Saldos (campo0 TEXT(5), campo1 TEXT(10))");
+    conta->Execute("CREATE INDEX ICampo0 ON Saldos (campo0)");
+    conta->Execute("CREATE TABLE Clientes (campo0 TEXT(5), campo1 TEXT(35))");
+    conta->Execute("CREATE INDEX ICampo0 ON Clientes (campo0)");
+    QStringList listado;
+    for (int i = 0; i < 9; ++i) listado << QString("campo%1 TEXT(40)").arg(i);
+    conta->Execute("CREATE TABLE Listado (" + listado.join(", ") + ")");
+    conta->Execute("CREATE INDEX ICampo0_1 ON Listado (campo0, campo1)");
+    testkit::Rows mov, saldos, nombres;
+    for (int i = 0; i < movimientos; ++i)
+        mov.push_back({"K1", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), rt::Null,
+                       rt::Date{rt::daySerial(2001, 3, 1)}, codigo(i % clientes + 1), rt::Null, rt::Null, "1000,50",
+                       "200", i % 2 ? "E" : "P"});
+    for (int i = 1; i <= clientes; ++i) {
+        saldos.push_back({codigo(i), "K1"});
+        nombres.push_back({codigo(i), "CLIENTE " + codigo(i)});
+    }
+    // One transaction for each table: a transaction writes one database file, and each table is one of them.
+    for (const auto& [tabla, filas] : {std::pair{"Movimientos", &mov}, std::pair{"Saldos", &saldos},
+                                       std::pair{"Clientes", &nombres}})
+        dao::inTransaction([&] { testkit::addRows(*conta, tabla, *filas); });
+    for (const auto& [ranura, tabla, indice] :
+         {std::tuple{obrant::listados::MovimientosSaldos, "Movimientos", "ICampo1"},
+          std::tuple{obrant::listados::ClientesSaldos, "Saldos", "ICampo0"},
+          std::tuple{obrant::listados::ClientesContables, "Clientes", "ICampo0"},
+          std::tuple{obrant::listados::ListadoTrabajo, "Listado", "ICampo0_1"}}) {
+        auto rs = conta->OpenRecordset(tabla, dao::dbOpenTable);
+        rs->setIndex(indice);
+        s.MiT[ranura] = rs;
+    }
+    obrant::contables::Eleccion eleccion;
+    eleccion.cajas[1] = codigo(1);
+    eleccion.cajas[3] = codigo(clientes);
+    eleccion.euros = true;
+    eleccion.clave = "K1";
+    obrant::contables::Cursores cursores;
+    for (auto _ : state) {
+        const auto informe =
+            obrant::contables::GeneraRelSaldos(s, eleccion, cursores, obrant::listados::MovimientosSaldos);
+        if (informe.filas != clientes) throw std::runtime_error("balance clients left out");
+    }
+    state.counters["clientes"] = clientes;
+    state.counters["movimientos"] = movimientos;
+}
+BENCHMARK(BM_RelSaldos)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

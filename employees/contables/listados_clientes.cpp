@@ -50,23 +50,13 @@ QString lineaTitulo(const store::Sesion& sesion, int RelCli) {
     return LineaTitulo(titulo, sesion.FechaTrabajo);
 }
 
-// A field as stored, Null kept, by its name: the accounting tables have no schema here.
-rt::Variant campo(dao::Recordset& tabla, const char* nombre) {
-    return tabla.value(QLatin1String(nombre));
-}
-
-// Texts compared character code by character code, both bounds included.
-bool entre(const QString& valor, const QString& desde, const QString& hasta) {
-    return rt::StrComp(valor, desde) >= 0 && rt::StrComp(valor, hasta) <= 0;
-}
-
 // The bounds of a name range, upper-cased, trimmed or as typed.
 struct Nombres {
     QString desde, hasta;
     Nombres(const Eleccion& e, bool recorta)
         : desde(rt::UCase(recorta ? rt::Trim(e.cajas[1]) : e.cajas[1])),
           hasta(rt::UCase(recorta ? rt::Trim(e.cajas[3]) : e.cajas[3])) {}
-    bool incluye(const QString& nombre) const { return entre(rt::UCase(nombre), desde, hasta); }
+    bool incluye(const QString& nombre) const { return EntreTextos(rt::UCase(nombre), desde, hasta); }
 };
 
 QString baseGestion(const store::Sesion& sesion) {
@@ -75,23 +65,23 @@ QString baseGestion(const store::Sesion& sesion) {
 
 // A row of the address layout, from MClientes or the client table, whose first six fields agree.
 ListingRow filaDomicilio(dao::Recordset& c) {
-    return {campo(c, "campo1"), campo(c, "campo0"), campo(c, "campo2"),
-            campo(c, "campo4"), campo(c, "campo3"), campo(c, "campo5")};
+    return {Campo(c, "campo1"), Campo(c, "campo0"), Campo(c, "campo2"),
+            Campo(c, "campo4"), Campo(c, "campo3"), Campo(c, "campo5")};
 }
 
 // The bank fields of a trade-name row: bank, branch, control digits and account.
 void banco(ListingRow& fila, dao::Recordset& comercial) {
     for (const char* nombre : {"campo3", "campo4", "campo5", "campo6"})
-        fila.push_back(campo(comercial, nombre));
+        fila.push_back(Campo(comercial, nombre));
 }
 
 // A row of the bank layout: a trade-name row and its client; a client the table does not hold shows only
 // the code of the trade-name row.
 ListingRow filaBanco(dao::Recordset& comercial, dao::Recordset& clientes) {
-    const rt::Variant codigo = campo(comercial, "campo0");
+    const rt::Variant codigo = Campo(comercial, "campo0");
     if (!listados::Busca(clientes, QStringLiteral("="), {codigo})) return {rt::Null, codigo};
-    ListingRow fila{campo(comercial, "campo2"), campo(clientes, "campo0"), campo(clientes, "campo7"),
-                    campo(clientes, "campo5")};
+    ListingRow fila{Campo(comercial, "campo2"), Campo(clientes, "campo0"), Campo(clientes, "campo7"),
+                    Campo(clientes, "campo5")};
     banco(fila, comercial);
     return fila;
 }
@@ -163,12 +153,12 @@ Informe GeneraListadoClientesCodigo(store::Sesion& sesion, const Eleccion& e, Cu
     if (!listados::Busca(clientes, QStringLiteral(">="), {desde})) return {};
     std::vector<ListingRow> filas;
     for (; !clientes.Eof(); clientes.MoveNext()) {
-        const rt::Variant codigo = campo(clientes, "campo0");
-        if (codigo.isNull() || !entre(codigo.toString(), desde, hasta)) break;
+        const rt::Variant codigo = Campo(clientes, "campo0");
+        if (!EntreTextos(codigo, desde, hasta)) break;
         PasaSinRegistro([&] {
             const bool hallado = listados::Busca(*comerciales, QStringLiteral("="), {codigo});
-            ListingRow fila{codigo, hallado ? campo(*comerciales, "campo2") : rt::Null,
-                            campo(clientes, "campo4"), campo(clientes, "campo5")};
+            ListingRow fila{codigo, hallado ? Campo(*comerciales, "campo2") : rt::Null,
+                            Campo(clientes, "campo4"), Campo(clientes, "campo5")};
             if (hallado) banco(fila, *comerciales);
             filas.push_back(std::move(fila));
         });

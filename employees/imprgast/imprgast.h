@@ -9,6 +9,8 @@
 #include "general/ui/sesion_libreria.h"
 #include "general/ui/ventana_campos.h"
 
+#include <functional>
+
 namespace obrant {
 
 // Imprgast, the listing-criteria dialog: the range of a listing (workers, a month, agreements) in three
@@ -49,6 +51,18 @@ public:
     // (ConsultaConceptos, ConsultaIngresos, ConsultaClientesCodigo, ...Razon, ...Nombre, ...Clave, ...Fecha):
     // whether the line chosen found its row, the table's current record; false after the error box.
     bool ConsultaContable(contables::Consulta consulta, const rt::Variant& ranura);
+    // The accounting relations with amounts, also called by name, those with an argument over the table of
+    // slot `ranura`: issued invoices (the print button of "MFImMa01" with slot 205), the register of
+    // provisions and disbursements by movement number or invoice date ("MSupMa01" by RelSup), the movements by
+    // number, the movements of a client between dates and the balances ("MSaldos" by RelSaldo, slot 303), and
+    // the concepts ("Mconma01", slot 302).
+    void GeneraRelFacturas(const rt::Variant& ranura);
+    void GeneraLibroSuplidosMovimiento();
+    void GeneraLibroSuplidosFecha();
+    void GeneraRelMovimientos(const rt::Variant& ranura);
+    void GeneraRelMovCliente(const rt::Variant& ranura);
+    void GeneraRelSaldos(const rt::Variant& ranura);
+    void GeneraRelConceptos(const rt::Variant& ranura);
 
 protected:
     void onLoad() override;
@@ -67,12 +81,22 @@ private:
     // Accounting reports.
     void defineContables();
     contables::Eleccion eleccion() const;
-    using GeneraInforme = contables::Informe (*)(store::Sesion&, const contables::Eleccion&,
-                                                 contables::Cursores&);
+    using GeneraInforme =
+        std::function<contables::Informe(store::Sesion&, const contables::Eleccion&, contables::Cursores&)>;
+    using GeneraRelacion = contables::Informe (*)(store::Sesion&, const contables::Eleccion&,
+                                                  contables::Cursores&, int);
     // Runs a report and shows what it ends in; an error goes to the error box.
-    void informe(GeneraInforme genera);
-    // The client listing of the relation chosen, from the print button.
-    void imprimeClientes();
+    void informe(const GeneraInforme& genera);
+    // Runs a report over the table of slot `ranura`.
+    void informe(GeneraRelacion genera, const rt::Variant& ranura);
+    // The accounting report of the mode and the relation chosen, from the print button.
+    void imprimeContable();
+    // The relation options of the accounting modes (RelCli, RelSaldo, RelSup): the captions and lengths of the
+    // boxes, and the third row with RelSaldo "Cliente y Fecha", follow the relation chosen; every choice
+    // empties the boxes.
+    void eligeRelacion(const QString& opcion, int miembro);
+    // The text of the opening window's first box, if it has one.
+    QString claveLlamador() const;
 
     void ajustaModo();
     void llenaImpresoras();

@@ -42,10 +42,14 @@ void Imprgast::ponCriterios(const listados::Criterios& c) {
         if (texto(i) != c[i]) ponTexto(i, c[i]);
 }
 
+QString Imprgast::claveLlamador() const {
+    const forms::Control* codigo = llamador_.findControl(QStringLiteral("Text1"), 1);
+    return codigo ? codigo->prop("Text").toString() : QString();
+}
+
 listados::ContextoContable Imprgast::contextoContable() {
     listados::ContextoContable x;
-    if (const forms::Control* codigo = llamador_.findControl(QStringLiteral("Text1"), 1))
-        x.codigoLlamador = codigo->prop("Text").toString();
+    x.codigoLlamador = claveLlamador();
     switch (modo()) {
     case Modo::Mclima01:
         x.relacion = opcion(QStringLiteral("RelCli"));
@@ -189,7 +193,11 @@ void Imprgast::imprime() {
                 GeneraListadoConceptos(modo_.nivelConceptos);
                 break;
             case listados::Generador::ClientesContables:
-                imprimeClientes();
+            case listados::Generador::RelFacturas:
+            case listados::Generador::RelSaldos:
+            case listados::Generador::LibroSuplidos:
+            case listados::Generador::RelConceptos:
+                imprimeContable();
                 break;
             case listados::Generador::ExtractoIngresos:
             case listados::Generador::Ninguno:

@@ -1,6 +1,7 @@
 #include "employees/imprgast/imprgast.h"
 
 #include "employees/contables/listados_clientes.h"
+#include "employees/contables/relaciones.h"
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/consulta_vistor.h"
@@ -35,12 +36,30 @@ void Imprgast::defineContables() {
         {"GeneraListadoClientesCodigo", &Imprgast::GeneraListadoClientesCodigo},
         {"GeneraListadoClientesRazon", &Imprgast::GeneraListadoClientesRazon},
         {"GeneraListadoClientesNombre", &Imprgast::GeneraListadoClientesNombre},
+        {"GeneraLibroSuplidosMovimiento", &Imprgast::GeneraLibroSuplidosMovimiento},
+        {"GeneraLibroSuplidosFecha", &Imprgast::GeneraLibroSuplidosFecha},
     };
     for (const auto& [nombre, listado] : listados)
         defineProcedure(QLatin1String(nombre), [this, listado](std::vector<rt::Variant>&) {
             (this->*listado)();
             return rt::Variant();
         });
+    const std::pair<const char*, void (Imprgast::*)(const rt::Variant&)> relaciones[] = {
+        {"GeneraRelFacturas", &Imprgast::GeneraRelFacturas},
+        {"GeneraRelMovimientos", &Imprgast::GeneraRelMovimientos},
+        {"GeneraRelMovCliente", &Imprgast::GeneraRelMovCliente},
+        {"GeneraRelSaldos", &Imprgast::GeneraRelSaldos},
+        {"GeneraRelConceptos", &Imprgast::GeneraRelConceptos},
+    };
+    for (const auto& [nombre, relacion] : relaciones)
+        defineProcedure(QLatin1String(nombre), [this, relacion](std::vector<rt::Variant>& a) {
+            if (a.empty()) rt::raise(449);
+            (this->*relacion)(a[0]);
+            return rt::Variant();
+        });
+    for (const char* opcion : {"RelCli", "RelSaldo", "RelSup"})
+        on(QLatin1String(opcion), forms::Evento::Click,
+           [this, opcion](forms::EventArgs& a) { eligeRelacion(QLatin1String(opcion), a.index); });
     for (const auto& c : consultasContables)
         defineProcedure(QLatin1String(c.nombre), [this, consulta = c.consulta](std::vector<rt::Variant>& a) {
             if (a.empty()) rt::raise(449);
@@ -53,10 +72,11 @@ contables::Eleccion Imprgast::eleccion() const {
     e.cajas = criterios();
     e.RelCli = opcion(QStringLiteral("RelCli"));
     e.euros = get<forms::OptionButton>(QStringLiteral("Moneda"), 1).Value();
+    e.clave = claveLlamador();
     return e;
 }
 
-void Imprgast::informe(GeneraInforme genera) {
+void Imprgast::informe(const GeneraInforme& genera) {
     try {
         const contables::Informe hecho = genera(estado(), eleccion(), Cursores);
         switch (hecho.desenlace) {
@@ -71,6 +91,7 @@ void Imprgast::informe(GeneraInforme genera) {
         case contables::Desenlace::Aviso:
             SetMousePointer(1);
             forms::MsgBox(hecho.aviso);
+            if (hecho.foco && campo(hecho.foco).Visible()) campo(hecho.foco).SetFocus();
             break;
         case contables::Desenlace::Nada:
             break;
@@ -81,14 +102,78 @@ void Imprgast::informe(GeneraInforme genera) {
     }
 }
 
-void Imprgast::imprimeClientes() {
-    switch (opcion(QStringLiteral("RelCli"))) {
-    case 0:
-        return GeneraListadoClientesCodigo();
-    case 1:
-        return GeneraListadoClientesRazon();
-    case 2:
-        return GeneraListadoClientesNombre();
+void Imprgast::informe(GeneraRelacion genera, const rt::Variant& ranura) {
+    try {
+        const int slot = rt::CLng(ranura);
+        informe([genera, slot](store::Sesion& s, const contables::Eleccion& e, contables::Cursores& c) {
+            return genera(s, e, c, slot);
+        });
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void Imprgast::eligeRelacion(const QString& opcion, int miembro) {
+    const auto rotula = [this](const char* uno, const char* tres, int longitud) {
+        control(QStringLiteral("Label1"), 1).setProp("Caption", QString::fromUtf8(uno));
+        control(QStringLiteral("Label1"), 3).setProp("Caption", QString::fromUtf8(tres));
+        if (longitud) {
+            campo(1).setProp("MaxLength", longitud);
+            campo(3).setProp("MaxLength", longitud);
+        }
+    };
+    int vacias = 4;
+    if (opcion == QLatin1String("RelCli")) {
+        if (miembro == 0) rotula("De Numero", " A Numero", 5);
+        if (miembro == 1) rotula("De Razon Soc.", " A Razon Soc.", 35);
+        if (miembro == 2) rotula("De Nombre", " A Nombre", 35);
+    } else if (opcion == QLatin1String("RelSaldo")) {
+        const bool fechas = miembro == 1;
+        if (fechas) rotula(" Cliente.", " De Fecha.", 8);
+        if (miembro == 2) rotula("De Movimiento", " A Movimiento", 5);
+        if (miembro == 0) rotula("De Numero", " A Numero", 5);
+        control(QStringLiteral("Label1"), 5).setProp("Caption", fechas ? QStringLiteral(" A Fecha.") : QString());
+        for (forms::Control* c : {&control(QStringLiteral("Label1"), 5), &campo(5), &campo(6),
+                                  &control(QStringLiteral("Image1"), 5)})
+            c->SetVisible(fechas);
+        vacias = 6;
+    } else {
+        if (miembro == 1) rotula("Nº.Movimiento", "Nº.Movimiento", 0);
+        else rotula("Fecha Factura", "Fecha Factura", 0);
+        ponTexto(1, QString());
+        ponTexto(3, QString());
+        return;
+    }
+    for (int i = 1; i <= vacias; ++i) ponTexto(i, QString());
+}
+
+void Imprgast::imprimeContable() {
+    using listados::RanuraContable;
+    switch (modo_.generador) {
+    case listados::Generador::ClientesContables: {
+        const int RelCli = opcion(QStringLiteral("RelCli"));
+        if (RelCli == 0) GeneraListadoClientesCodigo();
+        if (RelCli == 1) GeneraListadoClientesRazon();
+        if (RelCli == 2) GeneraListadoClientesNombre();
+        return;
+    }
+    case listados::Generador::RelFacturas:
+        return GeneraRelFacturas(int(RanuraContable::FacturasIngresos));
+    case listados::Generador::RelSaldos: {
+        const int RelSaldo = opcion(QStringLiteral("RelSaldo"));
+        if (RelSaldo == 0) GeneraRelSaldos(int(RanuraContable::MovimientosSaldos));
+        if (RelSaldo == 1) GeneraRelMovCliente(int(RanuraContable::MovimientosSaldos));
+        if (RelSaldo == 2) GeneraRelMovimientos(int(RanuraContable::MovimientosSaldos));
+        return;
+    }
+    case listados::Generador::LibroSuplidos: {
+        const int RelSup = opcion(QStringLiteral("RelSup"));
+        if (RelSup == 1) GeneraLibroSuplidosMovimiento();
+        if (RelSup == 2) GeneraLibroSuplidosFecha();
+        return;
+    }
+    case listados::Generador::RelConceptos:
+        return GeneraRelConceptos(int(RanuraContable::ConceptosContables));
     default:
         return;
     }
@@ -108,6 +193,27 @@ void Imprgast::GeneraListadoClientesRazon() {
 }
 void Imprgast::GeneraListadoClientesNombre() {
     informe(contables::GeneraListadoClientesNombre);
+}
+void Imprgast::GeneraLibroSuplidosMovimiento() {
+    informe(contables::GeneraLibroSuplidosMovimiento);
+}
+void Imprgast::GeneraLibroSuplidosFecha() {
+    informe(contables::GeneraLibroSuplidosFecha);
+}
+void Imprgast::GeneraRelFacturas(const rt::Variant& ranura) {
+    informe(contables::GeneraRelFacturas, ranura);
+}
+void Imprgast::GeneraRelMovimientos(const rt::Variant& ranura) {
+    informe(contables::GeneraRelMovimientos, ranura);
+}
+void Imprgast::GeneraRelMovCliente(const rt::Variant& ranura) {
+    informe(contables::GeneraRelMovCliente, ranura);
+}
+void Imprgast::GeneraRelSaldos(const rt::Variant& ranura) {
+    informe(contables::GeneraRelSaldos, ranura);
+}
+void Imprgast::GeneraRelConceptos(const rt::Variant& ranura) {
+    informe(contables::GeneraRelConceptos, ranura);
 }
 
 bool Imprgast::ConsultaContable(contables::Consulta consulta, const rt::Variant& ranura) {

@@ -33,6 +33,10 @@ enum class Generador {
     Conceptos,         // agreement concept lines of the mode's level
     ExtractoIngresos,  // the accounting income extract, which this system does not build
     ClientesContables, // the accounting client listing of the relation chosen
+    RelFacturas,       // the issued invoices
+    RelSaldos,         // the balances, the movements of a client or the movements by number, by relation
+    LibroSuplidos,     // the register of provisions and disbursements, by movement number or invoice date
+    RelConceptos,      // the accounting concepts
 };
 
 // A criteria row as a mode sets it up: the label (with its blanks), whether the row is shown as the dialog

@@ -13,6 +13,25 @@ void vacia(dao::Database& base, const QString& tabla) {
 
 } // namespace
 
+void compruebaColumnas(const Rejilla& r, const Columnas& columnas) {
+    const int n = int(columnas.size());
+    ASSERT_EQ(r.cabeceras.size(), 9) << "one column per field of the work table";
+    int ocupado = 0;
+    for (int k = 0; k < n; ++k) {
+        const auto& [cabecera, alineacion, ancho] = columnas[k];
+        EXPECT_EQ(r.cabeceras[k], cabecera);
+        EXPECT_EQ(r.alineaciones[k], alineacion) << cabecera.toStdString();
+        EXPECT_NEAR(r.anchos[k], ancho, 15) << cabecera.toStdString();
+        ocupado += r.anchos[k];
+    }
+    EXPECT_EQ(r.cabeceras[n], "");
+    EXPECT_EQ(r.anchos[n], r.anchoRejilla - ocupado) << "the filler column takes the rest";
+    for (int k = n + 1; k < 9; ++k) {
+        EXPECT_EQ(r.anchos[k], 0);
+        EXPECT_EQ(r.cabeceras[k], "");
+    }
+}
+
 EntornoContable::EntornoContable() {
     // As the library's module session does.
     sesion.session.avisos = &general::ErroresEnCaja();
@@ -22,7 +41,7 @@ EntornoContable::EntornoContable() {
                    "campo4 TEXT(25), campo5 TEXT(12), campo6 TEXT(10), campo7 TEXT(12))");
     conta->Execute("CREATE INDEX ICampo0 ON Clientes (campo0)");
     QStringList campos;
-    for (int i = 0; i < 9; ++i) campos << QString("campo%1 TEXT(40)").arg(i);
+    for (int i = 0; i < 9; ++i) campos << QString("campo%1 TEXT(50)").arg(i);
     conta->Execute("CREATE TABLE Listado (" + campos.join(", ") + ")");
     conta->Execute("CREATE INDEX ICampo0_1 ON Listado (campo0, campo1)");
     for (const auto& [ranura, tabla, indice] :

@@ -7,6 +7,12 @@
 namespace obrant::prueba {
 
 using Filas = std::vector<QStringList>;
+// A report's own columns: caption, alignment, width in twips.
+using Columnas = std::vector<std::tuple<QString, int, int>>;
+
+// Checks the result window's columns: the report's own, the column after them filling what they leave of
+// the grid, every further one hidden and untitled.
+void compruebaColumnas(const Rejilla& r, const Columnas& columnas);
 
 // The accounting program's tables as it leaves them for the dialog, over company 00001: the clients in
 // CONTA.MDB (slot 202, on its code index "ICampo0"), the listing work table there (slot 360, nine text

@@ -56,8 +56,10 @@ void EntornoImprgast::conDialogo(const std::function<void()>& accion,
     EXPECT_EQ(dialogo.count(), 1) << "the dialog opened once";
 }
 
-void EntornoImprgast::abreDesde(const QString& nombre, const std::function<void(forms::Ventana&)>& usuario) {
+void EntornoImprgast::abreDesde(const QString& nombre, const std::function<void(forms::Ventana&)>& usuario,
+                                const QString& clave) {
     forms::Ventana llamador(nombre);
+    if (!clave.isEmpty()) llamador.add({forms::Tipo::TextBox, "Text1", 1, 0, 0, 1000, 300}).setProp("Text", clave);
     conDialogo([&] { AbreImprgast(llamador, sesion); }, usuario);
 }
 

@@ -54,8 +54,9 @@ protected:
     Rejilla imprime(forms::Ventana& dialogo, int columnas = 5);
     // Runs `accion` and reads the grid it opens (closed at once), its first `columnas` columns.
     Rejilla lee(const std::function<void()>& accion, int columnas);
-    // The dialog opened for a stand-in window of the name given.
-    void abreDesde(const QString& nombre, const std::function<void(forms::Ventana&)>& usuario);
+    // The dialog opened for a stand-in window of the name given; with a key, the window's first box holds it.
+    void abreDesde(const QString& nombre, const std::function<void(forms::Ventana&)>& usuario,
+                   const QString& clave = {});
 
     forms::ScriptedMessages mensajes;
     SesionDialogo sesion;

@@ -186,7 +186,6 @@ TEST_F(ListadosClientes, RangesOfTheClientTable) {
 // column taking what they leave of the grid, the rest hidden and untitled; the title follows the relation
 // chosen, whichever listing runs.
 TEST_F(ListadosClientes, EachLayoutInTheResultWindow) {
-    using Columnas = std::vector<std::tuple<QString, int, int>>;
     const Columnas banco{{"Nombre Comercial", 0, 3200},
                          {"Codigo", 1, 750},
                          {"C.I.F.", 0, 1100},
@@ -220,22 +219,7 @@ TEST_F(ListadosClientes, EachLayoutInTheResultWindow) {
             ASSERT_TRUE(r.abierta);
             EXPECT_EQ(r.titulo,
                       "Listado de Clientes por " + QString::fromUtf8(caso.titulo) + "     31/03/2001");
-            const int n = int(caso.columnas.size());
-            ASSERT_EQ(r.cabeceras.size(), 9) << "one column per field of the work table";
-            int ocupado = 0;
-            for (int k = 0; k < n; ++k) {
-                const auto& [cabecera, alineacion, ancho] = caso.columnas[k];
-                EXPECT_EQ(r.cabeceras[k], cabecera);
-                EXPECT_EQ(r.alineaciones[k], alineacion) << cabecera.toStdString();
-                EXPECT_NEAR(r.anchos[k], ancho, 15) << cabecera.toStdString();
-                ocupado += r.anchos[k];
-            }
-            EXPECT_EQ(r.cabeceras[n], "");
-            EXPECT_EQ(r.anchos[n], r.anchoRejilla - ocupado) << "the filler column takes the rest";
-            for (int k = n + 1; k < 9; ++k) {
-                EXPECT_EQ(r.anchos[k], 0);
-                EXPECT_EQ(r.cabeceras[k], "");
-            }
+            compruebaColumnas(r, caso.columnas);
         }
     });
 }
