@@ -17,6 +17,7 @@
 #include "store/schema/apertura_tablas.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
+#include "taxforms/declaraciones/grabacion_declaracion.h"
 
 #include "platform/dao/transaction.h"
 #include "platform/files/drive_settings.h"
@@ -323,6 +324,33 @@ void traspasoDos(Hijo& hijo, int pasos) {
     peticion.grupos[traspaso::ConveniosGenerales] = peticion.grupos[traspaso::Empresas] = true;
     VentanaDos ventana(hijo);
     traspaso::EjecutaTraspaso(hijo.sesion, kRutaDos, peticion, ventana);
+}
+
+void declaracion(Hijo& hijo) {
+    hijo.arranca();
+    const store::Sesion& s = hijo.sesion;
+    const auto abre = [&](schema::DatabaseKind tipo, const char* tabla, const char* indice) {
+        auto rs = dao::DBEngine::OpenDatabase(schema::databasePath(s, tipo, {}, QStringLiteral("02")))
+                      ->OpenRecordset(QLatin1String(tabla), dao::dbOpenTable);
+        rs->setIndex(QLatin1String(indice));
+        return rs;
+    };
+    const auto empresas = abre(schema::DatabaseKind::General, "Empresas", "Icampo0");
+    const auto modelos = abre(schema::DatabaseKind::TaxForms, "M110", "Icampo1_3");
+    fiscarn::FilasDeclaracion filas;
+    filas.empresa = QStringList(campos::Empresas::campo15 + 1);
+    filas.empresa[campos::Empresas::campo0] = QStringLiteral("00001");
+    filas.empresa[campos::Empresas::campo5] = QStringLiteral("TALLERES 00001, S.L.");
+    filas.modelo = QStringList(int(modelos->Fields().Count()));
+    filas.modelo[1] = QStringLiteral("00001");
+    filas.modelo[2] = QStringLiteral("2002");
+    filas.modelo[3] = QStringLiteral("1T");
+    filas.modelo[4] = QStringLiteral("2");
+    filas.modelo.last() = QStringLiteral("A");
+    filas.empresaNueva = filas.modeloNuevo = true;
+    hijo.arma();
+    const fiscarn::ResultadoGrabacion r = fiscarn::GrabaEmpresaModelo(*empresas, *modelos, filas);
+    exige(!r.empresaOcupada && !r.modeloOcupado, "the return was not saved");
 }
 
 Programa programaTraspasoDos() {

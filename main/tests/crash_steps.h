@@ -44,6 +44,10 @@ void arranqueYUnidad(Hijo& hijo);
 int cuantosPasosTraspasoDos();
 void traspasoDos(Hijo& hijo, int pasos = cuantosPasosTraspasoDos());
 
+// Return 110 of the first quarter of 2002 of a new company 00001 saved as the return window saves it: the
+// company row in the general database, the return row in the tax-forms database of 2002.
+void declaracion(Hijo& hijo);
+
 // After the first start.
 Programa programaArrancado();
 // Companies 00003 (with its payslip layout file and a stray database of its code) and 00001, the active one.

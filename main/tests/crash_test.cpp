@@ -122,6 +122,11 @@ TEST(Crash, RedMessage) {
     interrumpeEnCadaPaso(programaMensajeRed(), mensajeRed);
 }
 
+// The company row and the return row lie in two databases, one transaction over both: neither or both.
+TEST(Crash, ReturnSave) {
+    interrumpeEnCadaPaso(programaArrancado(), declaracion);
+}
+
 // Last month's transfer file or the new one; what the writer left beside it goes with its next run.
 TEST(Crash, TransferFile) {
     interrumpeEnCadaPaso(programaTransferencias(), discoTransferencias, {}, arranqueYUnidad);

@@ -6,6 +6,7 @@
 #include "store/schema/table_builder.h"
 #include "store/schema/template_files.h"
 
+#include "platform/dao/super_journals.h"
 #include "platform/dao/transaction.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/folder_lock.h"
@@ -118,6 +119,7 @@ void SaneaCarpetaDatos(const QString& rutaDatos) {
     const files::FolderLock cerrojo(rutaDatos);
     CompletaCambioPendiente(rutaDatos);
     files::PosixFile::removeAbandoned(rutaDatos);
+    dao::removeAbandonedSuperJournals(rutaDatos);
     quitaRestos(rutaDatos, [](const QString&) { return true; });
 }
 

@@ -44,8 +44,8 @@ void completaApartadosSinNota(const QString& rutaDatos) {
     if (apartados.isEmpty()) return;
     const QString numero = numeroGuardado(rutaDatos);
     const QString actual = nombreMensaje(numero.toLongLong());
-    const bool llego = QFileInfo::exists(rutaDatos + actual) &&
-                       !apartados.contains(actual + kApartado, Qt::CaseInsensitive);
+    const bool llego =
+        QFileInfo::exists(rutaDatos + actual) && !apartados.contains(actual + kApartado, Qt::CaseInsensitive);
     if (!llego && files::removeFile(rutaDatos + nombreMensaje(numero.toLongLong() + 1)))
         files::syncFolderOf(rutaDatos + actual);
     for (const QString& apartado : apartados) {

@@ -19,8 +19,8 @@ struct ModuloFiscarn;
 // company and period of the working year in the layout's table, shown as the official form. Leaving the
 // company box shows the company's data, leaving the period box its stored return, or a new one extracted
 // from the form-190 payees in automatic mode with the signature of the working date; in automatic mode the
-// total and the payment part follow the boxes. Grabar writes the company row and the return row and empties
-// the window; Borrar removes the return at once; Cancela empties the window and keeps the mode.
+// total and the payment part follow the boxes. Grabar writes the company row and the return row together
+// and empties the window; Borrar removes the return at once; Cancela empties the window and keeps the mode.
 // A save refuses a company or a return that another terminal created since this one took it for new.
 class VentanaDeclaracion : public general::VentanaFormulario {
     Q_OBJECT
@@ -36,8 +36,8 @@ public:
     // The current row of the companies table into the declarant's boxes and the company box, a field without
     // value as empty; the company's payment data. The argument is not used.
     void AsignaEmpresas(const QString& = {});
-    // Writes the company row, then the return row, each whole. False, and every box kept, when another
-    // terminal has meanwhile stored the company under this new code, or a write failed (the error shown);
+    // Writes the company row and the return row in one transaction. False, and every box kept, when another
+    // terminal has meanwhile stored the company under this new code, or the save failed (the error shown);
     // true when both were written, or the company was and the return was found stored by another terminal
     // meanwhile (said): the window's return is then given up.
     bool grabarEmpresaModelo();
@@ -97,8 +97,6 @@ private:
 
     // ventana_declaracion_registro.cpp: the save through the record window's, with what it met.
     Grabacion graba();
-    void escribeEmpresa(dao::Recordset& empresas, bool nueva);
-    void escribeModelo(dao::Recordset& modelos, bool nuevo);
     // The boxes into the two rows the field table shows, `cambia` the rows, the boxes from them.
     template <class Cambio> void rellena(Cambio&& cambia);
     bool buscaModelo(dao::Recordset& modelos) const;

@@ -5,6 +5,7 @@
 #include "taxforms/core/firma_periodo.h"
 #include "taxforms/core/forma_pago.h"
 #include "taxforms/declaraciones/calculos_declaracion.h"
+#include "taxforms/declaraciones/grabacion_declaracion.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -185,10 +186,7 @@ void VentanaDeclaracion::dejaPeriodo() {
 }
 
 bool VentanaDeclaracion::buscaModelo(dao::Recordset& tabla) const {
-    if (tabla.RecordCount() == 0) return false;
-    tabla.Seek(QStringLiteral("="), texto(CajaEmpresa), texto(CajaPeriodo));
-    dao::DBEngine::Idle();
-    return !tabla.NoMatch();
+    return BuscaDeclaracion(tabla, texto(CajaEmpresa), texto(CajaPeriodo));
 }
 
 } // namespace fiscarn

@@ -2,9 +2,9 @@
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
 #include "taxforms/core/forma_pago.h"
+#include "taxforms/declaraciones/grabacion_declaracion.h"
 #include "taxforms/modulo_fiscarn.h"
 
-#include "employees/incidencias/filas_clave.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
@@ -78,55 +78,19 @@ void VentanaDeclaracion::AsignaEmpresas(const QString&) {
     }
 }
 
-void VentanaDeclaracion::escribeEmpresa(dao::Recordset& tabla, bool nueva) {
-    filaEmpresa_[empresa::campo0] = filaModelo_[CajaEmpresa - 3];
-    obrant::EscribeFila(tabla, !nueva, [&] {
-        for (int c = 0; c < CamposEmpresa; ++c) tabla.setValue(c, filaEmpresa_[c]);
-    });
-    dao::DBEngine::Idle();
-}
-
-void VentanaDeclaracion::escribeModelo(dao::Recordset& tabla, bool nuevo) {
-    obrant::EscribeFila(tabla, !nuevo, [&] {
-        // The printed mark, field 0, stays as it is.
-        const int modo = int(filaModelo_.size()) - 1;
-        for (int c = 1; c < modo; ++c) tabla.setValue(c, filaModelo_[c]);
-        tabla.setValue(modo, automatico() ? QStringLiteral("A") : QStringLiteral("M"));
-    });
-    dao::DBEngine::Idle();
-}
-
-// The company row, then the return row, each written whole by one update: they lie in two database files,
-// which no transaction of the engine covers together. A row the window took for new that another terminal
-// has written since stops the save there, before the company or before the return.
+// The company row and the return row, which lie in two database files, in one transaction.
 void VentanaDeclaracion::escribe() {
-    grabacion_ = Grabacion::Grabada;
-    const bool conCodigo = rt::Val(texto(CajaEmpresa)) > 0;
-    dao::Recordset& tablaEmpresas = empresas();
-    bool nueva = true;
-    if (conCodigo && tablaEmpresas.RecordCount() > 0) {
-        tablaEmpresas.Seek(QStringLiteral("="), texto(CajaEmpresa));
-        dao::DBEngine::Idle();
-        if (!tablaEmpresas.NoMatch()) {
-            if (modulo_.EmpresaNueva) {
-                grabacion_ = Grabacion::EmpresaOcupada;
-                nombreOcupado_ = general::QuitaNulo(tablaEmpresas.value(empresa::campo5));
-                return;
-            }
-            nueva = false;
-        }
-    }
-    escribeEmpresa(tablaEmpresas, nueva);
-    // Stored now: a save tried again after the return failed finds it as this window's own.
-    modulo_.EmpresaNueva = false;
-    dao::Recordset& tablaModelos = modelos();
-    const bool guardado = conCodigo && buscaModelo(tablaModelos);
-    if (guardado && modulo_.ModeloNuevo) {
-        grabacion_ = Grabacion::ModeloOcupado;
-        return;
-    }
-    escribeModelo(tablaModelos, !guardado);
-    dao::DBEngine::Idle();
+    filaEmpresa_[empresa::campo0] = filaModelo_[CajaEmpresa - 3];
+    FilasDeclaracion filas{filaEmpresa_.mid(0, CamposEmpresa), filaModelo_, modulo_.EmpresaNueva,
+                           modulo_.ModeloNuevo};
+    filas.modelo.last() = automatico() ? QStringLiteral("A") : QStringLiteral("M");
+    const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), modelos(), filas);
+    nombreOcupado_ = r.nombreOcupado;
+    // Stored now, unless another terminal's: the window's own company on a save tried again.
+    if (!r.empresaOcupada) modulo_.EmpresaNueva = false;
+    grabacion_ = r.empresaOcupada  ? Grabacion::EmpresaOcupada
+                 : r.modeloOcupado ? Grabacion::ModeloOcupado
+                                   : Grabacion::Grabada;
 }
 
 VentanaDeclaracion::Grabacion VentanaDeclaracion::graba() {

@@ -31,7 +31,8 @@ bool MarcaImpreso(dao::Recordset& modelo, dao::Recordset& empresas, const QStrin
                 QStringLiteral("Otro usuario tiene bloqueado el modelo que se pretende imprimir. Empresa: ") +
                 general::QuitaNulo(empresas.value(QStringLiteral("campo0"))) + QStringLiteral(" Periodo: ") +
                 periodo;
-            if (forms::MsgBox(aviso, forms::vbCritical + forms::vbRetryCancel) != forms::vbRetry) return false;
+            if (forms::MsgBox(aviso, forms::vbCritical + forms::vbRetryCancel) != forms::vbRetry)
+                return false;
         }
     }
 }

@@ -2,8 +2,10 @@
 
 #include "platform/dao/collation.h"
 #include "platform/dao/read_group.h"
+#include "platform/dao/super_journals.h"
 #include "platform/dao/transaction.h"
 #include "testkit/failing_disk.h"
+#include "testkit/locking_process.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -105,7 +107,8 @@ TEST_F(DaoTest, ATableOpenedThroughAnotherFileCommitsWithIt) {
         QString raised;
         try {
             dao::inTransaction([&] {
-                for (dao::Recordset* table : {&a, &b, through.get()}) table->Seek("=", table == &a ? "a" : "b");
+                for (dao::Recordset* table : {&a, &b, through.get()})
+                    table->Seek("=", table == &a ? "a" : "b");
                 a.Edit();
                 a.setValue(1, mark);
                 a.Update();
@@ -150,6 +153,26 @@ TEST_F(DaoTest, AWriteThroughAnAttachedFileEndsTheReadGroupsHoldOnIt) {
     dao::DBEngine::SetLockTimeout(5000);
     EXPECT_EQ(onDisk(path("B.MDB")), QStringList{"b=1"});
     EXPECT_EQ(own->RecordCount(), 1);
+}
+
+// What a commit over two files that stopped before its journals named its super-journal leaves: the sweep
+// removes the super-journal, but not while another connection is writing a file it names.
+TEST_F(DaoTest, TheSweepRemovesTheSuperJournalsNoCommitNeeds) {
+    create("A.MDB");
+    create("B.MDB");
+    const QString super = path("A.MDB-mj0123456AB");
+    QFile file(super);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QFile::encodeName(path("A.MDB-journal")) + '\0' + QFile::encodeName(path("B.MDB-journal")) +
+               '\0');
+    file.close();
+    {
+        const testkit::LockingProcess writer(path("B.MDB"), "BEGIN IMMEDIATE");
+        EXPECT_EQ(dao::removeAbandonedSuperJournals(dir.path()), QStringList());
+        EXPECT_TRUE(QFile::exists(super));
+    }
+    EXPECT_EQ(dao::removeAbandonedSuperJournals(dir.path()), QStringList{"A.MDB-mj0123456AB"});
+    EXPECT_FALSE(QFile::exists(super));
 }
 
 // A run of the payroll's shape: an outer level that marks group a, each of groups b to d marked in a level

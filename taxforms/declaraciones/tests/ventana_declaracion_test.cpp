@@ -130,10 +130,10 @@ TEST_F(VentanaDeclaraciones, TheSaveWritesTheCompanyAndTheReturn) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// The mend: an error inside the save answered success, and Grabar emptied the window. The window keeps its
-// boxes and says why. The company row, in the other database file, is stored by then: the save tried again
-// takes it for the window's own and stores the return.
-TEST_F(VentanaDeclaraciones, ASaveThatFailsKeepsTheBoxesAndSaysWhy) {
+// The mend: an error inside the save answered success, and Grabar emptied the window. Neither row is
+// written, the company row in the other database file neither, and the window keeps its boxes and says why;
+// the save tried again stores both.
+TEST_F(VentanaDeclaraciones, ASaveThatFailsWritesNothingAndKeepsTheBoxes) {
     con("M110Pa01", [&](VentanaDeclaracion& v) {
         eligeDeclaracion(v, "9", "2");
         typeInto(v, 8, "Nueva, S.A.");
@@ -145,6 +145,7 @@ TEST_F(VentanaDeclaraciones, ASaveThatFailsKeepsTheBoxesAndSaysWhy) {
             EXPECT_EQ(cajas(v, 4, 8), (QStringList{"00009", "2001", "2T", "", "Nueva, S.A."}));
         }
         EXPECT_TRUE(filas("M110", 4).empty());
+        EXPECT_EQ(filas("Empresas", 1).size(), 2u) << "the company row went back with the return";
         press(v, "Grabar");
         EXPECT_EQ(boxText(v, 4), "");
     });

@@ -1,0 +1,57 @@
+#include "taxforms/declaraciones/grabacion_declaracion.h"
+
+#include "employees/incidencias/filas_clave.h"
+#include "general/core/bas_general.h"
+#include "store/schema/campos.h"
+
+#include "platform/dao/dao.h"
+#include "platform/dao/transaction.h"
+#include "platform/runtime/numbers.h"
+
+namespace fiscarn {
+
+bool BuscaDeclaracion(dao::Recordset& modelos, const QString& empresa, const QString& periodo) {
+    if (modelos.RecordCount() == 0) return false;
+    modelos.Seek(QStringLiteral("="), empresa, periodo);
+    dao::DBEngine::Idle();
+    return !modelos.NoMatch();
+}
+
+ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& modelos,
+                                      const FilasDeclaracion& filas) {
+    const QString& codigo = filas.empresa.at(campos::Empresas::campo0);
+    const bool conCodigo = rt::Val(codigo) > 0;
+    const std::shared_ptr<dao::Recordset> junto = empresas.OpenThrough(modelos);
+    dao::Recordset& tablaEmpresas = *junto;
+    ResultadoGrabacion resultado;
+    dao::inTransaction([&] {
+        bool nueva = true;
+        if (conCodigo && tablaEmpresas.RecordCount() > 0) {
+            tablaEmpresas.Seek(QStringLiteral("="), codigo);
+            if (!tablaEmpresas.NoMatch()) {
+                if (filas.empresaNueva) {
+                    resultado.empresaOcupada = true;
+                    resultado.nombreOcupado =
+                        general::QuitaNulo(tablaEmpresas.value(campos::Empresas::campo5));
+                    return;
+                }
+                nueva = false;
+            }
+        }
+        obrant::EscribeFila(tablaEmpresas, !nueva, [&] {
+            for (int c = 0; c < filas.empresa.size(); ++c) tablaEmpresas.setValue(c, filas.empresa[c]);
+        });
+        const bool guardado = conCodigo && BuscaDeclaracion(modelos, filas.modelo.at(1), filas.modelo.at(3));
+        if (guardado && filas.modeloNuevo) {
+            resultado.modeloOcupado = true;
+            return;
+        }
+        obrant::EscribeFila(modelos, guardado, [&] {
+            for (int c = 1; c < filas.modelo.size(); ++c) modelos.setValue(c, filas.modelo[c]);
+        });
+    });
+    dao::DBEngine::Idle();
+    return resultado;
+}
+
+} // namespace fiscarn

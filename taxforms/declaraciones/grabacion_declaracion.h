@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace dao {
+class Recordset;
+}
+
+namespace fiscarn {
+
+// The two rows a return window saves, as texts by field: the company's, its code in field 0, and the
+// return's, its key in fields 1 to 3 and the calculation mode in its last field (field 0, the printed mark,
+// stays as stored); and whether the window took each of them for new.
+struct FilasDeclaracion {
+    QStringList empresa;
+    QStringList modelo;
+    bool empresaNueva = false;
+    bool modeloNuevo = false;
+};
+
+// What the save met besides the rows it wrote.
+struct ResultadoGrabacion {
+    bool empresaOcupada = false; // nothing was written
+    QString nombreOcupado;       // the name of the company stored under that code meanwhile
+    bool modeloOcupado = false;  // the company row alone was written
+};
+
+// Puts the return table, on its company and period index, on the return of the company and period; false
+// when it holds none.
+bool BuscaDeclaracion(dao::Recordset& modelos, const QString& empresa, const QString& periodo);
+
+// Writes the company row into the companies table `empresas` and the return row into the return table
+// `modelos`, each on its key index, in one transaction: the company row goes through the return file's
+// connection with the companies' file attached to it, and SQLite commits the files of one connection as
+// one, so both rows land or neither does. A company that the window took for new and another terminal has
+// stored since under its code stops the save before anything is written; a return taken for new that
+// another terminal has stored since is left as it is, and the company row is written alone. A failed write
+// raises its error, nothing written. Not to be called inside a transaction, where no file is attached.
+ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& modelos,
+                                      const FilasDeclaracion& filas);
+
+} // namespace fiscarn
