@@ -3,6 +3,7 @@
 #include "taxforms/certificados/imprime_cert_anexos_nuevos.h"
 #include "taxforms/declaraciones/ventana_declaracion.h"
 #include "taxforms/m190_ma01.h"
+#include "taxforms/m190_pa01.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
@@ -45,8 +46,14 @@ std::vector<Entrada>& tabla() {
              forms::showModal(v);
          }},
         // Opened from the payee window: its summary sheet and its interior sheets.
-        {"M190PA01", {}},
+        {"M190PA01",
+         [](ModuloFiscarn& m) {
+             M190Pa01 v(m);
+             forms::showModal(v);
+         }},
         {"IMPRINTE", {}},
+        // Opened from the summary sheet: the form-190 diskette file.
+        {"MODDISCO", {}},
     };
     return ventanas;
 }

@@ -26,9 +26,10 @@ qint64 ProcessTracker::start(Programa programa, const QStringList& arguments) {
     return pid;
 }
 
-int ProcessTracker::run(Programa programa, const QStringList& arguments) {
+int ProcessTracker::run(Programa programa, const QStringList& arguments, const QString& workingFolder) {
     const QStringList configured = configuredCommand(programa);
     QProcess process;
+    if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
     process.start(configured.first(), configured.mid(1) + arguments);
     if (!process.waitForStarted()) throw programNotFound(programa, configured);
     process.waitForFinished(-1);

@@ -15,9 +15,10 @@ public:
     // Raises 53 (programNotFound) when no command is configured or found, or it cannot be started.
     qint64 start(Programa programa, const QStringList& arguments = {});
 
-    // Runs the program and waits for it (the archiver); returns its exit code.
-    // Raises 53 (programNotFound) as start does.
-    int run(Programa programa, const QStringList& arguments = {});
+    // Runs the program and waits for it (the archiver, the tax agency's programs); returns its exit code.
+    // `workingFolder`: the current folder the program runs in (empty: this program's). Raises 53
+    // (programNotFound) as start does.
+    int run(Programa programa, const QStringList& arguments = {}, const QString& workingFolder = {});
 
     // Whether a process this tracker started for the program is still alive.
     bool isRunning(Programa programa) const;

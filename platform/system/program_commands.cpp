@@ -35,6 +35,8 @@ ProgramEntry entryOf(Programa programa) {
         return {"Modelo190", {}, "el programa de la Agencia Tributaria para el modelo 190"};
     case Programa::Modelo110:
         return {"Modelo110", {}, "el programa de la Agencia Tributaria para el modelo 110"};
+    case Programa::Validacion190:
+        return {"Validacion190", {}, "el programa de validación de la Agencia Tributaria para el modelo 190"};
     case Programa::VisorAyuda:
         return {"VisorAyuda", {"xdg-open"}, "el visor de la ayuda"};
     }
@@ -62,6 +64,13 @@ QStringList programCommand(Programa programa) {
     const QVariant configured = openSettings().value(settingsKey(entry));
     if (configured.isValid()) return QProcess::splitCommand(configured.toString());
     return installedDefault(entry);
+}
+
+QStringList requiredCommand(Programa programa) {
+    const QStringList command = programCommand(programa);
+    if (command.isEmpty() || QStandardPaths::findExecutable(command.first()).isEmpty())
+        throw programNotFound(programa, command);
+    return command;
 }
 
 void setProgramCommand(Programa programa, const QString& commandLine) {

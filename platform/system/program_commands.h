@@ -12,8 +12,9 @@ enum class Programa {
     Calculadora,
     EditorTexto,
     Archivador,
-    Modelo190, // the tax agency's program for form 190
-    Modelo110, // the tax agency's program for return 110
+    Modelo190,     // the tax agency's program for form 190
+    Modelo110,     // the tax agency's program for return 110
+    Validacion190, // the tax agency's validation program for the form-190 diskette file
     VisorAyuda,
 };
 
@@ -24,6 +25,10 @@ inline constexpr const char* kProgramsFile = "Programas.ini";
 // the file gets its default: the first of the usual programs of its kind installed on the machine (found on
 // the search path), or nothing when none is (always nothing for the tax agency's programs).
 QStringList programCommand(Programa programa);
+
+// The command of a program that can be started: configured (or found by default) and its executable found.
+// Raises 53 (programNotFound) otherwise.
+QStringList requiredCommand(Programa programa);
 
 // Writes a command into the settings file (used by the settings windows and tests).
 void setProgramCommand(Programa programa, const QString& commandLine);

@@ -2,6 +2,7 @@
 // the company's bank accounts.
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
+#include "taxforms/consultas_declarante.h"
 #include "taxforms/core/asigna_consultas.h"
 #include "taxforms/core/carga_consultas.h"
 #include "taxforms/modulo_fiscarn.h"
@@ -23,41 +24,6 @@ namespace {
 namespace empresa = campos::Empresas;
 
 constexpr std::uint32_t Rojo = 0x0000FF;
-
-struct Consulta {
-    int indice;
-    ranuras::Ranura tabla;
-    const char* nombre;
-    const char* sql;
-    std::vector<rt::Variant> columnas;
-};
-
-// The lookup of each picture; the administrations are those whose code begins as the one in box 3.
-const std::vector<Consulta>& consultas() {
-    static const std::vector<Consulta> lista = {
-        {1,
-         ranuras::Delegaciones,
-         "Delegaciones",
-         "Select * from Delegaciones where Right$(campo0,3) = '600'",
-         {QStringLiteral("010"), QStringLiteral("001")}},
-        {2,
-         ranuras::Delegaciones,
-         "Administraciones",
-         "Select * from Delegaciones where Left$(campo0,2) = ?",
-         {QStringLiteral("010"), QStringLiteral("001")}},
-        {CajaEmpresa,
-         ranuras::EmpresasModelos,
-         "Empresas",
-         "Select * from Empresas",
-         {QStringLiteral("050"), QStringLiteral("001")}},
-        {9,
-         ranuras::Calles,
-         "Calles",
-         "Select * from Calles",
-         {QStringLiteral("010"), QStringLiteral("000")}},
-    };
-    return lista;
-}
 
 // A part of an account as its line shows it: its width, then two blanks.
 QString parteCuenta(dao::Recordset& empresas, int campo, int ancho) {
@@ -83,32 +49,8 @@ void VentanaDeclaracion::Image1_Click(int indice) {
 }
 
 void VentanaDeclaracion::consultaTabla(int indice) {
-    const auto consulta = std::find_if(consultas().begin(), consultas().end(),
-                                       [indice](const Consulta& c) { return c.indice == indice; });
-    if (consulta == consultas().end() || modulo_.sesion.tablaAbierta(consulta->tabla).RecordCount() == 0)
-        return;
-    std::vector<rt::Variant> parametros;
-    if (indice == 2) parametros.emplace_back(rt::Left(texto(3), 2));
-    {
-        std::shared_ptr<dao::Database> ninguna;
-        auto lista = com::CreateObject<lookup::ClsConsultas>(lookup::kClsConsultasClassId);
-        lista->Carga_Consulta(consulta->columnas, QString::fromLatin1(consulta->sql), ninguna,
-                              modulo_.sesion.MiT, modulo_.sesion.RutaDatos + QStringLiteral("Empresas.Mdb"),
-                              QString::fromLatin1(consulta->nombre), modulo_.OrdenConsulta,
-                              modulo_.DevueltoConsulta, parametros);
-    }
-    switch (indice) {
-    case 1:
-        return AsignaDelegacion(modulo_, cajas_, 1);
-    case 2:
-        return AsignaAdministracion(modulo_, cajas_, 2);
-    case 9:
-        return AsignaCalle(modulo_, cajas_, 9);
-    default:
-        break;
-    }
     // A company chosen starts its return afresh, unless its code clashed with another terminal's.
-    if (!CompruebaEmpresa(modulo_) || campo(CajaEmpresa).ForeColor() == Rojo) return;
+    if (!ConsultaDeclarante(modulo_, cajas_, indice) || campo(CajaEmpresa).ForeColor() == Rojo) return;
     AsignaEmpresas();
     ponTexto(CajaEjercicio, QString());
     ponTexto(CajaPeriodo, QString());

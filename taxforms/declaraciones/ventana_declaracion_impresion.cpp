@@ -3,6 +3,7 @@
 
 #include "taxforms/declaraciones/laser_110.h"
 #include "taxforms/impreso/marca_impreso.h"
+#include "taxforms/informe_errores.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "formprint/impresion/cls_impresion.h"
@@ -19,17 +20,8 @@
 #include "platform/system/processes.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 namespace fiscarn {
-namespace {
-
-bool existe(const QString& ruta) {
-    return QFileInfo(files::findPath(ruta)).isFile();
-}
-
-} // namespace
-
 // The print dialog of the printing library over this window, for the company and period on screen, saved
 // first when its key is complete. The dialog loads each return it prints into the window: once it closes, the
 // window shows the saved return again, or is emptied when nothing was saved.
@@ -94,11 +86,8 @@ void VentanaDeclaracion::Laser_Click() {
             EscribeFicheroLaser(entrada, LineaLaser110(cajas_));
             sys::processes().run(sys::Programa::Modelo110,
                                  ArgumentosLaser(files::findPath(entrada), modulo_.sesion.RegDatosGenerales));
-            if (existe(ficheroErrores())) {
-                if (forms::MsgBox(QStringLiteral("Visualizar fichero de errores"),
-                                  forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2,
-                                  QStringLiteral("¡¡¡Atención!!!")) == forms::vbYes)
-                    muestraErrores();
+            if (HayInformeErrores(ficheroErrores())) {
+                OfreceInformeErrores(ficheroErrores());
             } else {
                 const Grabacion g = graba();
                 // The mark before the window is emptied: a row another user holds is named by its period.
@@ -116,7 +105,7 @@ void VentanaDeclaracion::VerErrorLaser_Click() {
     SetMousePointer(11);
     try {
         campo(CajaEmpresa).SetFocus();
-        if (existe(ficheroErrores()))
+        if (HayInformeErrores(ficheroErrores()))
             muestraErrores();
         else
             forms::MsgBox(QStringLiteral("No Existen Errores en la Impresión en Laser "),
@@ -130,9 +119,7 @@ void VentanaDeclaracion::VerErrorLaser_Click() {
 // The error file in the text editor, unless the editor this program started is still open.
 void VentanaDeclaracion::muestraErrores() {
     campo(CajaEmpresa).SetFocus();
-    if (!sys::processes().isRunning(sys::Programa::EditorTexto))
-        sys::processes().start(sys::Programa::EditorTexto, {files::findPath(ficheroErrores())});
-    QApplication::processEvents();
+    MuestraInformeErrores(ficheroErrores());
 }
 
 bool VentanaDeclaracion::MarcaImpreso(int tabla) {

@@ -379,8 +379,12 @@ TEST_F(Perceptores, TheInteriorSheetLayoutAndTheButtonsNotBuiltYet) {
             v.control(boton).fire(forms::Evento::MouseMove);
             EXPECT_EQ(v.control(boton).ToolTipText(), ayuda);
         }
-        for (const char* boton : {"Caratula", "Impresora"}) testkit::press(v, boton);
-        EXPECT_EQ(mensajes.prompts(), QStringList(2, "Ventana no disponible todavía"));
+        testkit::press(v, "Impresora");
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Ventana no disponible todavía"});
+        // The cover-sheet button opens the summary sheet over the payee window.
+        forms::InterceptModal caratula([&](forms::Ventana& hoja) { EXPECT_EQ(hoja.Name(), "M190PA01"); });
+        testkit::press(v, "Caratula");
+        EXPECT_EQ(caratula.count(), 1);
         EXPECT_EQ(m.FormularioListado, &v);
         ASSERT_TRUE(m.RsListado);
         EXPECT_EQ(m.RsListado->Index(), "Icampo0_1_2_3_4_5");

@@ -7,11 +7,20 @@
 #include "store/schema/ranuras.h"
 #include "testkit/window_actions.h"
 
+#include "general/core/estado_general.h"
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
+
 #include "platform/dao/recordset.h"
+#include "platform/files/drive_settings.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
 #include "platform/printer/printer_list.h"
 #include "platform/printer/recording_printer.h"
+#include "platform/system/program_commands.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace app::prueba {
 namespace {
@@ -23,8 +32,8 @@ namespace H = campos::Historico;
 class Hacienda190 : public ProgramaInstalado {
 protected:
     Hacienda190()
-        : ProgramaInstalado(
-              {"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas", "Retenz"}) {
+        : ProgramaInstalado({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas",
+                             "Retenz", "Impresion"}) {
         creaEmpresa();
         eligeEmpresa();
     }
@@ -138,6 +147,98 @@ TEST_F(Hacienda190, ThePendingButtonListsTheCompanysPayeesOnScreen) {
     EXPECT_TRUE(textos.contains("EMPRESA: 00007 Talleres Zubiri, S.L.  PERIODO: 0A")) << textos.join('|').toStdString();
     EXPECT_TRUE(textos.contains("URIARTE GOÑI, MIREN"));
     EXPECT_EQ(textos.count("2902"), 2) << "the payee's and the total's perception";
+}
+
+// Hacienda › Modelo 190 › Carátula: the summary sheet of the company made from the menu over the payee typed
+// in the payee window, and each button of its bar; the sheet printed on the official form to a PDF file. With
+// TOVEL_PDF_190 naming a folder, the file is kept there as m190pa01.pdf.
+TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
+    const QString pdf = programa.path("pdf");
+    QDir().mkpath(pdf);
+    QDir().mkpath(programa.path("IPDF2000"));
+    printer::setPdfFolder(pdf);
+    files::Record generales(general::LongitudRegDatosGenerales);
+    records::datos_generales::NombreImpresora.graba(generales, printer::Printers().last()->deviceName());
+    records::datos_generales::NombreFuente.graba(generales, "Arial");
+    records::datos_generales::UnidadDisquete.graba(generales, "A");
+    records::datos_generales::TipoPapelModelo("190")->graba(generales, "C");
+    records::grabaRegistro(sesion.RutaDatos, records::datos_generales::Fichero, generales);
+    // A diskette in drive A that holds no form-190 file yet.
+    QDir().mkpath(programa.path("disqueteA"));
+    files::setConfiguredDrive('A', programa.path("disqueteA"));
+    for (const auto programa :
+         {sys::Programa::Modelo190, sys::Programa::Validacion190, sys::Programa::Calculadora})
+        sys::setProgramCommand(programa, "true");
+    const auto hoja = [&](forms::Ventana& v) {
+        testkit::typeInto(v, 4, "7");
+        testkit::enterBox(v, 5);
+        EXPECT_EQ(testkit::boxText(v, 8), "Talleres Zubiri, S.L.");
+        EXPECT_EQ(testkit::boxText(v, 27), "1");
+        EXPECT_EQ(testkit::boxText(v, 28), "1000");
+        EXPECT_EQ(testkit::boxText(v, 29), "150");
+        EXPECT_EQ(testkit::boxText(v, 33), "05/03/2002");
+        for (const char* boton : {"Mantenimiento", "Automatico", "Automatico", "Grabar"})
+            testkit::press(v, boton);
+        EXPECT_EQ(testkit::boxText(v, 4), "");
+        testkit::typeInto(v, 4, "7");
+        testkit::enterBox(v, 5);
+        testkit::typeInto(v, 37, "Gerente");
+        {
+            QStringList abiertas;
+            forms::InterceptModal dialogos([&](forms::Ventana& d) {
+                abiertas << d.Name();
+                if (d.Name() == QLatin1String("Imprimir")) testkit::press(d, "Impresora");
+            });
+            testkit::press(v, "Pendientes");
+            testkit::press(v, "Impresora");
+            EXPECT_EQ(abiertas, QStringList({"DbGridPendientes", "Imprimir"}));
+        }
+        EXPECT_EQ(testkit::boxText(v, 37), "Gerente") << "the sheet shown again after its print";
+        testkit::press(v, "Laser");
+        EXPECT_EQ(testkit::boxText(v, 4), "") << "printed without errors";
+        testkit::typeInto(v, 4, "7");
+        testkit::enterBox(v, 5);
+        for (const char* boton : {"ValidacionDisco", "VerErrorDisco", "VerErrorLaser", "Importa", "Disco",
+                                  "Calculadora", "Borrar", "Cancela", "Salir"})
+            testkit::press(v, boton);
+    };
+    QStringList vistas;
+    forms::InterceptModal intercepta([&](forms::Ventana& v) {
+        vistas << v.Name();
+        if (v.Name() == QLatin1String("M190PA01")) return hoja(v);
+        for (const auto& [caja, texto] : {std::pair{1, "7"},
+                                          {2, "44444444A"},
+                                          {3, "2002"},
+                                          {4, "A"},
+                                          {5, "00"},
+                                          {6, "1"},
+                                          {8, "1000"},
+                                          {9, "150"}}) {
+            testkit::setBox(v, caja, texto);
+            testkit::pressKey(v, Qt::Key_Tab);
+        }
+        testkit::press(v, "Grabar");
+        testkit::press(v, "Caratula");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_TRUE(llamada.ejecuta(*buscaEntrada("mnu_anuales_190")));
+    printer::setPdfFolder({});
+    EXPECT_EQ(vistas, QStringList({"M190Ma01", "M190PA01"}));
+    const QString errorSinDisco = "53 No se ha encontrado el archivo " + programa.path("disqueteA/RT2002");
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList({"No Existen Errores en el Disco ", "No Existen Errores en la Impresión en Laser ",
+                           errorSinDisco, "Ventana no disponible todavía"}));
+    EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+    EXPECT_EQ(sesion.tabla(ranuras::C190)->RecordCount(), 0) << "the sheet printed, then deleted";
+    EXPECT_TRUE(QFile::exists(programa.path("IPDF2000/TP2002")));
+    const QStringList hechos = QDir(pdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(hechos.size(), 1);
+    const QString guardar = qEnvironmentVariable("TOVEL_PDF_190");
+    if (!guardar.isEmpty()) {
+        QDir().mkpath(guardar);
+        QFile::remove(QDir(guardar).filePath("m190pa01.pdf"));
+        QFile::copy(QDir(pdf).filePath(hechos.first()), QDir(guardar).filePath("m190pa01.pdf"));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/runtime/error.h"
 #include "platform/system/processes.h"
 #include "program_folder_fixture.h"
+#include "testkit/raised_error.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -81,6 +82,11 @@ TEST_F(ProgramCommandsTest, MissingOrUnstartableProgramRaisesFileNotFoundSayingW
     EXPECT_EQ(raised(Programa::Calculadora), "No se puede iniciar la calculadora con la orden «" +
                                                  path("no-such-program") + " -x»." + where + "Calculadora.");
     EXPECT_FALSE(tracker.isRunning(Programa::Calculadora));
+    // Asked for before anything else is done, the same answer.
+    EXPECT_RAISES(sys::requiredCommand(Programa::Calculadora), 53);
+    EXPECT_RAISES(sys::requiredCommand(Programa::Validacion190), 53);
+    sys::setProgramCommand(Programa::Validacion190, "sh -c");
+    EXPECT_EQ(sys::requiredCommand(Programa::Validacion190), (QStringList{"sh", "-c"}));
 }
 
 TEST_F(ProgramCommandsTest, StartedProgramIsTrackedUntilItEnds) {
@@ -101,4 +107,8 @@ TEST_F(ProgramCommandsTest, RunWaitsAndGivesTheExitCode) {
     sys::ProcessTracker tracker;
     EXPECT_EQ(tracker.run(Programa::Archivador, {"exit 3"}), 3);
     EXPECT_EQ(tracker.run(Programa::Archivador, {"exit 0"}), 0);
+    // In the folder it is given.
+    QTemporaryDir carpeta;
+    EXPECT_EQ(tracker.run(Programa::Archivador, {"test \"$(pwd)\" = \"$0\"", carpeta.path()}, carpeta.path()),
+              0);
 }

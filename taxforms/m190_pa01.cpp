@@ -1,0 +1,249 @@
+#include "taxforms/m190_pa01.h"
+
+#include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/modulo_fiscarn.h"
+#include "taxforms/muestra_pendientes.h"
+#include "taxforms/ventanas_fiscarn.h"
+
+#include "formprint/impresion/cls_impresion.h"
+#include "general/ui/bas_general_ventanas.h"
+#include "store/records/carga_configuracion.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/com/create_object.h"
+#include "platform/dao/dao.h"
+#include "platform/files/folders.h"
+#include "platform/forms/events.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/static_controls.h"
+#include "platform/runtime/numbers.h"
+#include "platform/system/help.h"
+
+#include <QApplication>
+
+namespace fiscarn {
+namespace {
+
+const QString Auto = QStringLiteral("AUTO");
+
+// The bar's buttons, with the tooltips of their own; the others take the tax windows' standard text.
+constexpr std::pair<const char*, const char*> kBotones[] = {
+    {"Grabar", ""},
+    {"Cancela", ""},
+    {"Borrar", ""},
+    {"Pendientes", ""},
+    {"Impresora", ""},
+    {"Calculadora", ""},
+    {"Disco", " Genera el 190 en disco "},
+    {"Mantenimiento", " Extrae datos del mantenimiento "},
+    {"Importa", " Importa datos del disco para generar caratula colectiva "},
+    {"Laser", " Impresión en láser "},
+    {"ValidacionDisco", " Validación del Disco e Impresión Caratula "},
+    {"VerErrorDisco", " Visualizar Fichero de Errores del Disco "},
+    {"VerErrorLaser", " Visualizar Fichero de Errores de la Impresión en Laser "},
+    {"Automatico", ""},
+    {"Salir", ""},
+};
+
+// The lookup pictures' tooltips.
+constexpr std::pair<int, const char*> kConsultas[] = {
+    {1, " Consulta de Delegaciones "},
+    {2, " Consulta de Administraciones "},
+    {4, " Consulta de Empresas "},
+    {9, " Consulta de Calles "},
+};
+
+// The vertical caption bars' gradient.
+const QString ColorInicial = QStringLiteral("16744576");
+const QString ColorFinal = QStringLiteral("16761024");
+
+general::MarcoEstandar marco() {
+    general::MarcoEstandar m{QStringLiteral("Resumen anual. Modelo 190"), {}, QStringLiteral("m190_pa01")};
+    for (const auto& [boton, ayuda] : kBotones) m.botones.push_back({QString::fromLatin1(boton), {}, false});
+    return m;
+}
+
+constexpr general::Deslizamiento kDeslizamiento{
+    .cajas = M190Pa01::Cajas, .topeArriba = 4, .topeAbajo = 32, .panelBanner = 0};
+
+constexpr IndicesModelo kIndices{.CampoFecha = 33};
+
+} // namespace
+
+M190Pa01::M190Pa01(ModuloFiscarn& modulo)
+    : VentanaFormulario(QStringLiteral("M190PA01"), marco(), modulo.ventanas, QString(), kDeslizamiento),
+      modulo_(modulo), cajas_(*this, kIndices) {
+    preparaDocumento();
+    defineCampos(filas());
+    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaPulsada(a); });
+    on("Text1", forms::Evento::Change, [this](forms::EventArgs& a) {
+        if (a.index == 8) get<forms::Label>(QStringLiteral("Label2")).SetCaption(texto(8));
+    });
+    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { Image1_Click(a.index); });
+    on("Image1", forms::Evento::MouseDown,
+       [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });
+    on("Image1", forms::Evento::MouseMove, [](forms::EventArgs& a) {
+        for (const auto& [imagen, ayuda] : kConsultas) {
+            if (imagen != a.index) continue;
+            float posicion = 0;
+            AsignaToolTipModelo(QString::fromUtf8(ayuda), posicion, *a.control);
+        }
+    });
+    for (const auto& [boton, ayuda] : kBotones) {
+        const QString texto = QString::fromUtf8(ayuda);
+        on(boton, forms::Evento::MouseMove, [texto](forms::EventArgs& a) {
+            float posicion = 0;
+            AsignaToolTipModelo(texto, posicion, *a.control);
+        });
+    }
+    const auto pulsa = [this](const char* boton, void (M190Pa01::*accion)()) {
+        on(boton, forms::Evento::Click, [this, accion](forms::EventArgs&) { (this->*accion)(); });
+    };
+    pulsa("Cancela", &M190Pa01::Cancela_Click);
+    pulsa("Borrar", &M190Pa01::Borrar_Click);
+    pulsa("Pendientes", &M190Pa01::Pendientes_Click);
+    pulsa("Impresora", &M190Pa01::Impresora_Click);
+    pulsa("Disco", &M190Pa01::Disco_Click);
+    pulsa("Mantenimiento", &M190Pa01::Mantenimiento_Click);
+    pulsa("Automatico", &M190Pa01::Automatico_Click);
+    pulsa("Importa", &M190Pa01::Importa_Click);
+    pulsa("Laser", &M190Pa01::Laser_Click);
+    pulsa("ValidacionDisco", &M190Pa01::ValidacionDisco_Click);
+    pulsa("VerErrorDisco", &M190Pa01::VerErrorDisco_Click);
+    pulsa("VerErrorLaser", &M190Pa01::VerErrorLaser_Click);
+    // What the print dialog and the diskette window call by name on the window they work for.
+    defineProcedure("AsignaEmpresas", [this](std::vector<rt::Variant>&) {
+        AsignaEmpresas();
+        return rt::Variant();
+    });
+    defineProcedure("AsignaModelo", [this](std::vector<rt::Variant>&) {
+        AsignaModelo();
+        return rt::Variant();
+    });
+    defineProcedure("INDICE",
+                    [this](std::vector<rt::Variant>&) { return rt::Variant(std::int16_t(CampoActual())); });
+}
+
+M190Pa01::~M190Pa01() {
+    if (modulo_.FormularioActivo == &cajas_) modulo_.FormularioActivo = nullptr;
+}
+
+void M190Pa01::onLoad() {
+    VentanaFormulario::onLoad();
+    try {
+        for (int i = 1; i <= Cajas; ++i) campo(i).SetTabIndex(i);
+        modulo_.FormularioActivo = &cajas_;
+        records::CargaConfiguracion(modulo_.sesion);
+        modulo_.Periodicidad = QStringLiteral("Anual");
+        modulo_.TablaModelo = ranuras::C190;
+        general::PintaTitulo(get<forms::PictureBox>(QStringLiteral("Picture3"), 0),
+                             QStringLiteral("Identificación (1)"), ColorInicial, ColorFinal);
+        general::PintaTitulo(get<forms::PictureBox>(QStringLiteral("Picture3"), 1),
+                             QStringLiteral("Devengo (2)"), ColorInicial, ColorFinal);
+        sys::help().setHelpFile(files::programFolder() + QStringLiteral("Modelos.hlp"));
+        SetHelpContextID(44005);
+        colocaDocumento();
+        QApplication::processEvents();
+        AsignaDatosGenerales();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void M190Pa01::onActivate() {
+    if (CampoActual() == 0 && campo(CajaEmpresa).canTakeFocus()) campo(CajaEmpresa).SetFocus();
+}
+
+void M190Pa01::onUnload(int& cancel) {
+    // What the boxes hold is saved by Grabar alone: leaving asks nothing.
+    sinCambios();
+    VentanaFormulario::onUnload(cancel);
+}
+
+void M190Pa01::onKeyDown(int& keyCode, int shift) {
+    if (keyCode == forms::vbKeyF5) Mantenimiento_Click();
+    if (keyCode == forms::vbKeyF8) Automatico_Click();
+    VentanaFormulario::onKeyDown(keyCode, shift);
+}
+
+void M190Pa01::teclaEscape() {
+    if (rt::Val(texto(CajaEmpresa)) != 0)
+        Grabar();
+    else
+        Salir();
+}
+
+bool M190Pa01::puedeBajarPagina() {
+    return CompruebaEmpresaAnio();
+}
+
+bool M190Pa01::automatico() const {
+    return control(QStringLiteral("Automatico")).prop("Caption").toString() == Auto;
+}
+
+void M190Pa01::ponModo(bool automatico) {
+    control(QStringLiteral("Automatico")).setProp("Caption", automatico ? Auto : QStringLiteral("MANUAL"));
+}
+
+void M190Pa01::Automatico_Click() {
+    enfocaCampoActual();
+    QApplication::processEvents();
+    ponModo(!automatico());
+}
+
+void M190Pa01::Mantenimiento_Click() {
+    try {
+        enfocaCampoActual();
+        QApplication::processEvents();
+        if (CompruebaEmpresaAnio()) AlEntrar();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void M190Pa01::Pendientes_Click() {
+    modulo_.FormularioModelo = this;
+    enfocaCampoActual();
+    MuestraPendientes(modulo_, ranuras::C190);
+}
+
+// The diskette window works on the summary sheet through FormularioModelo.
+void M190Pa01::Disco_Click() {
+    modulo_.FormularioModelo = this;
+    AbreVentanaModelo(modulo_, QStringLiteral("ModDisco"));
+}
+
+// The print dialog of the printing library over this window, saved first when company and year are there.
+// The dialog loads each sheet it prints into the window: once it closes, the window shows the saved sheet
+// again, or is emptied when nothing was saved.
+void M190Pa01::Impresora_Click() {
+    SetMousePointer(11);
+    try {
+        modulo_.FormularioModelo = this;
+        modulo_.EmpresaImpresion.clear();
+        const bool completa = rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(texto(CajaEjercicio)) != 0;
+        if (completa) {
+            const Grabacion g = grabarEmpresaModelo();
+            if (g == Grabacion::EmpresaOcupada || g == Grabacion::Fallida) return SetMousePointer(0);
+            modulo_.EmpresaImpresion = texto(CajaEmpresa);
+        }
+        {
+            store::Sesion& s = modulo_.sesion;
+            auto impresion = com::CreateObject<impresion::ClsImpresion>(impresion::kClsImpresionClassId);
+            impresion->Carga_Impresion(this, QStringLiteral("Imprimir"), s.MiBD, s.MiBE, s.MiT,
+                                       modulo_.Periodicidad, modulo_.TablaModelo, texto(CajaEmpresa),
+                                       texto(8), QString());
+        }
+        if (modulo_.EmpresaImpresion.isEmpty())
+            Cancela_Click();
+        else
+            recarga(modulo_.EmpresaImpresion);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+} // namespace fiscarn

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "taxforms/cajas_ventana.h"
+
+#include "general/ui/ventana_formulario.h"
+
+#include <QStringList>
+#include <cstdint>
+
+namespace dao {
+class Recordset;
+}
+
+namespace fiscarn {
+
+struct ModuloFiscarn;
+
+// M190PA01: the summary sheet of form 190, one per company in the tax-forms database of the year (C190,
+// slot 5), shown as the official form with the company's identification from the companies table (slot 3).
+// Leaving the company box shows the company and its sheet, or a new sheet with the totals from the payee
+// records in automatic mode and the signature of the working date. Grabar writes the company row and the
+// sheet and empties the window; Borrar removes the sheet at once; Cancela empties the window and keeps the
+// mode. A save refuses a company or a sheet that another terminal created since this one took it for new.
+// The bar also prints the sheet on the official form, prints the whole form 190 through the tax agency's
+// printing program, has the diskette file checked by its validation program, shows either program's error
+// report, builds a presenter's sheet from a collective diskette file and opens the diskette window.
+class M190Pa01 : public general::VentanaFormulario {
+    Q_OBJECT
+public:
+    explicit M190Pa01(ModuloFiscarn& modulo);
+    ~M190Pa01() override;
+
+    static constexpr int CajaEmpresa = 4;
+    static constexpr int CajaEjercicio = 5;
+    static constexpr int Cajas = 37;
+    // Box 4's text: black, or red while its code is one another terminal took.
+    static constexpr std::uint32_t Negro = 0x000000;
+    static constexpr std::uint32_t Rojo = 0x0000FF;
+
+    // The current row of the companies table into boxes 1 to 4 and 7 to 18, a field without value as
+    // empty; the company's payment data. The argument is not used.
+    void AsignaEmpresas(const QString& = {});
+    // The current row of the summary sheets into box 5 and boxes 19 to 37; the calculation mode from its last
+    // field. The argument is not used.
+    void AsignaModelo(const QString& = {});
+    // The sheet of the company in box 4, or a new one: the totals from the payee records in automatic mode
+    // and the working date as the signature date.
+    void BuscaModelo();
+    // Boxes 27 to 29 from the payee records of the company in box 4.
+    void AlEntrar();
+
+    // How a save of company and sheet ended.
+    enum class Grabacion {
+        Grabada,        // both written
+        EmpresaOcupada, // another terminal stored a company under this new code: nothing written, box 4 red
+        ModeloOcupado,  // the company written; another terminal stored the sheet this window took for new
+        Fallida,        // an error, shown; what was typed is kept
+    };
+    // The save with the guard against other terminals, after its messages.
+    Grabacion grabarEmpresaModelo();
+    // The printed mark on the current row of the table in slot `tabla`; false when the user gave up on a row
+    // another user holds, or the mark failed (the error shown).
+    bool MarcaImpreso(int tabla);
+
+    // False, after saying which and with the focus on its box, when the company or the year is missing.
+    bool CompruebaEmpresaAnio();
+    // Empties boxes `primera` to `ultima`, their text black, forgetting the company last entered as it passes
+    // box 4.
+    void LimpiaCasillas(int primera, int ultima);
+    // The tax office of the general settings into boxes 1 to 3.
+    void AsignaDatosGenerales();
+
+    // The bar.
+    bool Grabar() override;
+    void Borrar_Click();
+    void Cancela_Click();
+    void Pendientes_Click();
+    void Impresora_Click();
+    void Disco_Click();
+    void Mantenimiento_Click();
+    void Automatico_Click();
+    void Importa_Click();
+    void Laser_Click();
+    void ValidacionDisco_Click();
+    void VerErrorDisco_Click();
+    void VerErrorLaser_Click();
+    // The lookup pictures, and F2 in their boxes: 1 the tax offices, 2 their administrations, 4 the
+    // companies, 9 the street types.
+    void Image1_Click(int indice);
+
+    bool automatico() const;
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onResize() override { CenterOnScreen(); }
+    void onUnload(int& cancel) override;
+    void onKeyDown(int& keyCode, int shift) override;
+    void teclaEnCaja(forms::EventArgs& args) override;
+    void teclaEscape() override;
+    bool puedeBajarPagina() override;
+    void escribe() override;
+
+private:
+    // m190_pa01_cajas.cpp: the field table and the boxes' events.
+    std::vector<forms::FieldRow> filas();
+    void entra(forms::Control& caja);
+    void teclaPulsada(forms::EventArgs& args);
+    void dejaEmpresa();
+
+    // m190_pa01_registro.cpp: the rows.
+    void escribeEmpresa(dao::Recordset& empresas, bool nueva);
+    void escribeModelo(dao::Recordset& modelos, bool nuevo);
+    template <class Cambio> void rellena(Cambio&& cambia);
+    // The company and its sheet shown again from the tables after a print or a save that stands.
+    void recarga(const QString& codigo);
+    dao::Recordset& empresas() const;
+    dao::Recordset& modelos() const;
+    bool busca(dao::Recordset& tabla, const QString& codigo) const;
+
+    // m190_pa01_programas.cpp
+    void muestraInforme(const QString& ruta);
+    void ponModo(bool automatico);
+
+    ModuloFiscarn& modulo_;
+    CajasVentana cajas_;
+    // The sheet and the company as texts by field, as the field table shows and saves them.
+    QStringList filaModelo_;
+    QStringList filaEmpresa_;
+    QString EmpresaAnterior;
+    Grabacion grabacion_ = Grabacion::Grabada;
+    // The name of the company another terminal stored under the code this window took for new.
+    QString nombreOcupado_;
+};
+
+} // namespace fiscarn

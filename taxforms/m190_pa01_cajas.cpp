@@ -1,0 +1,162 @@
+// The summary window's boxes: the field table over the company row and the sheet row, and what entering,
+// typing in and leaving a box does.
+#include "taxforms/m190_pa01.h"
+
+#include "taxforms/core/firma_periodo.h"
+#include "taxforms/modelo190/totales_190.h"
+#include "taxforms/modulo_fiscarn.h"
+
+#include "general/ui/bas_general_ventanas.h"
+#include "general/ui/filas_campo.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/events.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace fiscarn {
+namespace {
+
+namespace E = campos::Empresas;
+namespace C = campos::C190;
+
+// The fields of the company row the window shows: code and tax office, then the declarant.
+constexpr std::array<schema::Campo, 16> kEmpresa = {
+    E::campo0, E::campo1, E::campo2,  E::campo3,  E::campo4,  E::campo5,  E::campo6,  E::campo7,
+    E::campo8, E::campo9, E::campo10, E::campo11, E::campo12, E::campo13, E::campo14, E::campo15};
+// The fields of the sheet row: the company, the year and boxes 19 to 37 in fields 3 to 21.
+constexpr std::array<schema::Campo, 23> kModelo = {
+    C::campo0,  C::campo1,  C::campo2,  C::campo3,  C::campo4,  C::campo5,  C::campo6,  C::campo7,
+    C::campo8,  C::campo9,  C::campo10, C::campo11, C::campo12, C::campo13, C::campo14, C::campo15,
+    C::campo16, C::campo17, C::campo18, C::campo19, C::campo20, C::campo21, C::campo22};
+
+constexpr int Marcas[] = {19, 20, 21, 22, 24, 25, 34, 35};
+
+bool esMarca(int caja) {
+    return std::find(std::begin(Marcas), std::end(Marcas), caja) != std::end(Marcas);
+}
+
+} // namespace
+
+std::vector<forms::FieldRow> M190Pa01::filas() {
+    filaEmpresa_ = QStringList(int(kEmpresa.size()), QString());
+    filaModelo_ = QStringList(int(kModelo.size()), QString());
+    std::vector<forms::FieldRow> filas;
+    for (int i = 1; i <= Cajas; ++i) {
+        forms::FieldRow fila{
+            .control = "Text1", .index = i, .enter = [this](forms::Control& c) { entra(c); }};
+        if (i <= 3)
+            fila.source = general::enFila(filaEmpresa_, kEmpresa[i]);
+        else if (i == CajaEmpresa)
+            fila.source = general::enFila(filaModelo_, C::campo1);
+        else if (i == CajaEjercicio)
+            fila.source = general::enFila(filaModelo_, C::campo2);
+        else if (i >= 7 && i <= 18)
+            fila.source = general::enFila(filaEmpresa_, kEmpresa[i - 3]);
+        else if (i >= 19)
+            fila.source = general::enFila(filaModelo_, kModelo[i - 16]);
+        // The date box takes fewer characters than its field.
+        if (i == 33) fila.width = 20;
+        if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+void M190Pa01::entra(forms::Control& caja) {
+    try {
+        if (guardaTabulacion(caja)) return;
+        const int i = caja.Index();
+        if (i == CajaEmpresa) EmpresaAnterior = texto(i);
+        if (i == CajaEjercicio && texto(i).trimmed().isEmpty())
+            ponTexto(i, rt::Format(modulo_.sesion.FechaTrabajo, QStringLiteral("YYYY")));
+        // The declarant and the sheet are typed once company and year are there.
+        if (i >= 7 && i <= 36 && !CompruebaEmpresaAnio()) return;
+        muestraEnfocada(caja);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void M190Pa01::teclaEnCaja(forms::EventArgs& args) {
+    const int i = args.index;
+    if (args.keyCode == forms::vbKeyF2 && (i == 1 || i == 2 || i == CajaEmpresa || i == 9)) Image1_Click(i);
+}
+
+// A mark box toggles with every key and keeps none; the totals and counts take amount keys only.
+void M190Pa01::teclaPulsada(forms::EventArgs& a) {
+    try {
+        auto& caja = get<forms::TextBox>(QStringLiteral("Text1"), a.index);
+        if (esMarca(a.index)) {
+            general::MarcaCasilla(caja);
+            a.keyAscii = 0;
+        } else if (a.index >= 27 && a.index <= 32) {
+            general::FiltraTeclaImporte(a.keyAscii, caja);
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+// The company typed: its row and its sheet, or a new company. A code that clashed with another terminal's
+// (box 4 red) keeps what was typed for the company under it.
+void M190Pa01::dejaEmpresa() {
+    try {
+        forms::Control& caja = campo(CajaEmpresa);
+        const double numero = rt::Val(texto(CajaEmpresa));
+        ponTexto(CajaEmpresa, rt::Format(numero, QStringLiteral("00000;; ")));
+        if (texto(CajaEmpresa) == EmpresaAnterior) return;
+        EmpresaAnterior = texto(CajaEmpresa);
+        dao::Recordset& tabla = empresas();
+        if (numero == 0 || tabla.RecordCount() == 0) {
+            LimpiaCasillas(6, Cajas);
+            caja.SetForeColor(Negro);
+            modulo_.EmpresaNueva = true;
+            return;
+        }
+        const bool rojo = caja.ForeColor() == Rojo;
+        if (!busca(tabla, texto(CajaEmpresa))) {
+            if (!rojo) LimpiaCasillas(CajaEjercicio, Cajas);
+            caja.SetForeColor(Negro);
+            modulo_.EmpresaNueva = true;
+        } else if (rojo) {
+            forms::MsgBox(general::QuitaNulo(tabla.value(E::campo0)) + u' ' +
+                          general::QuitaNulo(tabla.value(E::campo5)) + u'\r' +
+                          QStringLiteral("Codigo Existente"));
+            caja.SetFocus();
+        } else {
+            AsignaEmpresas();
+            LimpiaCasillas(19, Cajas);
+            BuscaModelo();
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void M190Pa01::BuscaModelo() {
+    dao::Recordset& tabla = modelos();
+    if (tabla.RecordCount() > 0 && busca(tabla, texto(CajaEmpresa))) return AsignaModelo();
+    modulo_.ModeloNuevo = true;
+    LimpiaCasillas(19, Cajas);
+    if (automatico()) AlEntrar();
+    AsignaFechaFirma(modulo_, cajas_, cajas_.Indices().CampoFecha, QStringLiteral("F"), 1);
+}
+
+void M190Pa01::AlEntrar() {
+    const auto totales =
+        modelo190::TotalesResumen190(modulo_.sesion.tablaAbierta(ranuras::Man190), texto(CajaEmpresa));
+    if (!totales) return;
+    for (int i = 0; i < 3; ++i) ponTexto(27 + i, (*totales)[i]);
+}
+
+} // namespace fiscarn

@@ -1,0 +1,239 @@
+// The summary window's rows: showing the company and the sheet, the save of both with the guard against
+// other terminals, deleting, emptying and the printed mark.
+#include "taxforms/m190_pa01.h"
+
+#include "taxforms/core/forma_pago.h"
+#include "taxforms/impreso/marca_impreso.h"
+#include "taxforms/modulo_fiscarn.h"
+
+#include "employees/incidencias/filas_clave.h"
+#include "general/ui/bas_general_ventanas.h"
+#include "store/records/reg_datos_generales.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/numbers.h"
+
+#include <QApplication>
+#include <cstdint>
+
+namespace fiscarn {
+namespace {
+
+namespace E = campos::Empresas;
+namespace C = campos::C190;
+namespace generales = records::datos_generales;
+
+} // namespace
+
+dao::Recordset& M190Pa01::empresas() const {
+    return modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos);
+}
+
+dao::Recordset& M190Pa01::modelos() const {
+    return modulo_.sesion.tablaAbierta(ranuras::C190);
+}
+
+bool M190Pa01::busca(dao::Recordset& tabla, const QString& codigo) const {
+    tabla.Seek(QStringLiteral("="), {codigo});
+    dao::DBEngine::Idle(dao::dbFreeLocks);
+    return !tabla.NoMatch();
+}
+
+template <class Cambio> void M190Pa01::rellena(Cambio&& cambia) {
+    campos().save();
+    cambia();
+    campos().show();
+}
+
+void M190Pa01::AsignaEmpresas(const QString&) {
+    try {
+        modulo_.EmpresaNueva = false;
+        dao::Recordset& tabla = empresas();
+        rellena([&] {
+            for (int c = 0; c < filaEmpresa_.size(); ++c)
+                filaEmpresa_[c] = general::QuitaNulo(tabla.value(c));
+            filaModelo_[C::campo1] = filaEmpresa_[E::campo0];
+        });
+        for (int i = 1; i <= 18; ++i)
+            if (i != CajaEmpresa) campo(i).SetForeColor(Negro);
+        CargaCuentasEmpresa(modulo_);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void M190Pa01::AsignaModelo(const QString&) {
+    try {
+        modulo_.ModeloNuevo = false;
+        dao::Recordset& tabla = modelos();
+        rellena([&] {
+            for (int c = C::campo2; c < filaModelo_.size(); ++c)
+                filaModelo_[c] = general::QuitaNulo(tabla.value(c));
+        });
+        for (int i = 19; i <= Cajas; ++i) campo(i).SetForeColor(Negro);
+        ponModo(filaModelo_[C::campo22] != u"M");
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void M190Pa01::escribeEmpresa(dao::Recordset& tabla, bool nueva) {
+    filaEmpresa_[E::campo0] = filaModelo_[C::campo1];
+    obrant::EscribeFila(tabla, !nueva, [&] {
+        for (int c = 0; c < filaEmpresa_.size(); ++c) tabla.setValue(c, filaEmpresa_[c]);
+    });
+    dao::DBEngine::Idle(dao::dbFreeLocks);
+}
+
+void M190Pa01::escribeModelo(dao::Recordset& tabla, bool nuevo) {
+    obrant::EscribeFila(tabla, !nuevo, [&] {
+        // The printed mark, field 0, stays as it is.
+        for (int c = C::campo1; c < C::campo22; ++c) tabla.setValue(c, filaModelo_[c]);
+        tabla.setValue(C::campo22, automatico() ? QStringLiteral("A") : QStringLiteral("M"));
+    });
+    dao::DBEngine::Idle(dao::dbFreeLocks);
+}
+
+// The company row, then the sheet row, each whole in one update (they live in two database files, which
+// one transaction cannot write together). A row the window took for new that another terminal has written
+// since stops the save there, before the company or before the sheet. Each row written is the window's from
+// then on, so that a save that failed after the company can be made again.
+void M190Pa01::escribe() {
+    grabacion_ = Grabacion::Grabada;
+    const QString codigo = texto(CajaEmpresa);
+    const bool conCodigo = rt::Val(codigo) > 0;
+    dao::Recordset& tablaEmpresas = empresas();
+    bool nueva = true;
+    if (conCodigo && tablaEmpresas.RecordCount() > 0 && busca(tablaEmpresas, codigo)) {
+        if (modulo_.EmpresaNueva) {
+            grabacion_ = Grabacion::EmpresaOcupada;
+            nombreOcupado_ = general::QuitaNulo(tablaEmpresas.value(E::campo5));
+            return;
+        }
+        nueva = false;
+    }
+    escribeEmpresa(tablaEmpresas, nueva);
+    modulo_.EmpresaNueva = false;
+    dao::Recordset& tablaModelos = modelos();
+    const bool guardado = conCodigo && tablaModelos.RecordCount() > 0 && busca(tablaModelos, codigo);
+    if (guardado && modulo_.ModeloNuevo) {
+        grabacion_ = Grabacion::ModeloOcupado;
+        return;
+    }
+    escribeModelo(tablaModelos, !guardado);
+    modulo_.ModeloNuevo = false;
+}
+
+M190Pa01::Grabacion M190Pa01::grabarEmpresaModelo() {
+    if (!VentanaFormulario::Grabar()) return Grabacion::Fallida;
+    if (grabacion_ == Grabacion::EmpresaOcupada) {
+        forms::MsgBox(QStringLiteral("Otro terminal ha grabado la empresa:  ") + nombreOcupado_.toUpper() +
+                      QStringLiteral("  con su mismo código. Por favor cambielo."));
+        campo(CajaEmpresa).SetForeColor(Rojo);
+        campo(CajaEmpresa).SetFocus();
+    } else if (grabacion_ == Grabacion::ModeloOcupado) {
+        forms::MsgBox(
+            QStringLiteral("Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los "
+                           "cambios"));
+    }
+    return grabacion_;
+}
+
+// A failed save keeps every box as typed; a save that stands, or gives the window's sheet up to another
+// terminal's, empties the window.
+bool M190Pa01::Grabar() {
+    if (!dejaCajaActual()) return false;
+    QApplication::processEvents();
+    SetMousePointer(11);
+    bool grabado = false;
+    if (CompruebaEmpresaAnio()) {
+        const Grabacion g = grabarEmpresaModelo();
+        grabado = g == Grabacion::Grabada;
+        if (grabado || g == Grabacion::ModeloOcupado) Cancela_Click();
+    }
+    SetMousePointer(0);
+    return grabado;
+}
+
+void M190Pa01::recarga(const QString& codigo) {
+    const bool hayEmpresa = busca(empresas(), codigo);
+    const bool hayModelo = busca(modelos(), codigo);
+    if (hayEmpresa) AsignaEmpresas();
+    if (hayModelo) AsignaModelo();
+}
+
+// The sheet goes at once, without a question; the company stays.
+void M190Pa01::Borrar_Click() {
+    SetMousePointer(11);
+    try {
+        dao::Recordset& tabla = modelos();
+        if (tabla.RecordCount() == 0 || !busca(tabla, texto(CajaEmpresa))) {
+            enfocaCampoActual();
+            QApplication::processEvents();
+            forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));
+        } else {
+            // A row another terminal stored for a sheet this window took for new is not this window's.
+            if (!modulo_.ModeloNuevo) tabla.Delete();
+            Cancela_Click();
+        }
+        dao::DBEngine::Idle(dao::dbFreeLocks);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void M190Pa01::Cancela_Click() {
+    SetMousePointer(11);
+    LimpiaCasillas(1, Cajas);
+    AsignaDatosGenerales();
+    try {
+        campo(CajaEmpresa).SetFocus();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void M190Pa01::LimpiaCasillas(int primera, int ultima) {
+    for (int i = primera; i <= ultima; ++i) {
+        ponTexto(i, QString());
+        campo(i).SetForeColor(Negro);
+        if (i == CajaEmpresa) EmpresaAnterior.clear();
+    }
+}
+
+void M190Pa01::AsignaDatosGenerales() {
+    const files::Record& registro = modulo_.sesion.RegDatosGenerales;
+    ponTexto(1, generales::Delegacion.lee(registro));
+    ponTexto(2, generales::Administracion.lee(registro));
+    ponTexto(3, generales::CodigoDelegacion.lee(registro));
+}
+
+bool M190Pa01::CompruebaEmpresaAnio() {
+    const QString codigo = texto(CajaEmpresa);
+    const char* aviso = nullptr;
+    int falta = 0;
+    if (codigo.size() != 5 || rt::Val(codigo) == 0)
+        falta = CajaEmpresa, aviso = "Es preciso seleccionar empresa";
+    else if (rt::Val(texto(CajaEjercicio)) == 0)
+        falta = CajaEjercicio, aviso = "Es preciso seleccionar Año";
+    if (!aviso) return true;
+    forms::MsgBox(QString::fromUtf8(aviso));
+    campo(falta).SetFocus();
+    return false;
+}
+
+bool M190Pa01::MarcaImpreso(int tabla) {
+    try {
+        return fiscarn::MarcaImpreso(modulo_.sesion.tablaAbierta(tabla), empresas(), texto(CajaEjercicio));
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+        return false;
+    }
+}
+
+} // namespace fiscarn

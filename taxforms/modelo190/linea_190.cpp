@@ -1,0 +1,101 @@
+#include "taxforms/modelo190/linea_190.h"
+
+#include "taxforms/core/campos_fichero.h"
+
+#include "general/core/bas_general.h"
+#include "general/core/importes.h"
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/numbers.h"
+
+#include <cmath>
+
+namespace modelo190 {
+
+QString Ajusta(const QString& texto, int ancho) {
+    return texto.leftJustified(ancho, u' ', true);
+}
+
+QString Identificador(const QString& texto, int ancho, bool mayusculas) {
+    QString campo = Ajusta(mayusculas ? texto.toUpper() : texto, ancho);
+    fiscarn::FormateaCampo(campo, 3, ancho);
+    return campo.right(9);
+}
+
+QString SoloDigitos(const QString& texto) {
+    QString digitos;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9') digitos += c;
+    return digitos;
+}
+
+Linea190& Linea190::fijo(const QString& texto) {
+    linea_ += texto;
+    return *this;
+}
+
+Linea190& Linea190::texto(const QString& texto, int ancho) {
+    linea_ += Ajusta(texto, ancho);
+    return *this;
+}
+
+Linea190& Linea190::blancos(int ancho) {
+    linea_ += QString(ancho, u' ');
+    return *this;
+}
+
+void Linea190::rechaza(int numero, const char* nombre, int ancho, const QString& motivo) const {
+    const qsizetype desde = linea_.size() + 1;
+    throw rt::Error(numero, QStringLiteral("%1, %2 (posiciones %3 a %4): %5")
+                                .arg(quien_, QString::fromUtf8(nombre))
+                                .arg(desde)
+                                .arg(desde + ancho - 1)
+                                .arg(motivo));
+}
+
+Linea190& Linea190::cifras(double importe, int ancho, const char* nombre) {
+    QString texto;
+    try {
+        texto =
+            general::FormateaImporte(ancho, importe, QStringLiteral("1000"), general::ReglaRedondeo::Fiscal);
+    } catch (const rt::Error& error) {
+        if (error.number() != 6) throw;
+        rechaza(6, nombre, ancho,
+                QStringLiteral("el importe %1 no cabe en %2 cifras.").arg(rt::CStr(importe)).arg(ancho));
+    }
+    // The minus sign would stand among the zeros, where the agency's programs read a digit.
+    if (texto.contains(u'-'))
+        rechaza(
+            5, nombre, ancho,
+            QStringLiteral("el importe %1 es negativo y el campo no lleva signo.").arg(rt::CStr(importe)));
+    linea_ += texto;
+    return *this;
+}
+
+Linea190& Linea190::cifras(const QString& texto, int ancho, const char* nombre) {
+    return cifras(general::ConvierteNumero(texto.left(ancho)), ancho, nombre);
+}
+
+Linea190& Linea190::conSigno(double importe, int ancho, const char* nombre) {
+    linea_ += importe < 0 ? u'N' : u' ';
+    return cifras(std::abs(importe), ancho, nombre);
+}
+
+Linea190& Linea190::nif(const QString& texto, int ancho, bool mayusculas) {
+    linea_ += Identificador(texto, ancho, mayusculas);
+    return *this;
+}
+
+Linea190& Linea190::nombre(const QString& texto) {
+    QString campo = Ajusta(texto.toUpper(), 40);
+    fiscarn::FormateaCampo(campo, 2, 40);
+    linea_ += campo;
+    return *this;
+}
+
+QString Linea190::termina(int longitud) const {
+    if (linea_.size() != longitud) rt::raise(5);
+    return linea_;
+}
+
+} // namespace modelo190

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// A record line of the form-190 files, built field by field from the left.
+namespace modelo190 {
+
+class Linea190 {
+public:
+    // `quien` names the company or payee in a refusal ("Perceptor 12345678Z").
+    explicit Linea190(QString quien) : quien_(std::move(quien)) {}
+
+    // A text as it stands.
+    Linea190& fijo(const QString& texto);
+    // The text blank-padded on the right and cut to `ancho`.
+    Linea190& texto(const QString& texto, int ancho);
+    // `ancho` blanks.
+    Linea190& blancos(int ancho);
+    // The amount rounded to a whole number (halves away from zero) with zeros on the left. A field without a
+    // sign position takes no negative amount and no amount wider than itself: either refuses the line,
+    // raising 5 or 6 with a text naming `quien` and the field by `nombre` and its positions.
+    Linea190& cifras(double importe, int ancho, const char* nombre);
+    // The same for a text read as an amount (decimal comma, empty as 0), of which only the first `ancho`
+    // characters count.
+    Linea190& cifras(const QString& texto, int ancho, const char* nombre);
+    // A sign position ("N" when negative, else a blank) and the amount's absolute value in `ancho` digits.
+    Linea190& conSigno(double importe, int ancho, const char* nombre);
+    // Identificador.
+    Linea190& nif(const QString& texto, int ancho = 12, bool mayusculas = true);
+    // A name: upper-cased, blank-padded and cut to 40, every character other than a letter A to Z, a digit,
+    // "Ñ" and the blank made a blank.
+    Linea190& nombre(const QString& texto);
+
+    // The line so far; raises 5 when it is not `longitud` characters long.
+    QString termina(int longitud) const;
+    qsizetype size() const { return linea_.size(); }
+
+private:
+    [[noreturn]] void rechaza(int numero, const char* nombre, int ancho, const QString& motivo) const;
+
+    QString quien_;
+    QString linea_;
+};
+
+// The first `ancho` characters of a text, blank-padded when shorter.
+QString Ajusta(const QString& texto, int ancho);
+// An identifier: the text blank-padded and cut to `ancho` (upper-cased unless told), its letters, digits and
+// "Ñ" kept in their order with zeros on the left up to `ancho`, then its last nine characters.
+QString Identificador(const QString& texto, int ancho, bool mayusculas);
+// The digits of a text in their order, every other character dropped.
+QString SoloDigitos(const QString& texto);
+
+} // namespace modelo190

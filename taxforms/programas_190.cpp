@@ -1,0 +1,89 @@
+#include "taxforms/programas_190.h"
+
+#include "taxforms/core/fichero_hacienda.h"
+#include "taxforms/informe_errores.h"
+#include "taxforms/modelo190/caratula_190.h"
+#include "taxforms/modelo190/declaracion_190.h"
+#include "taxforms/modelo190/programas_190.h"
+
+#include "store/records/reg_datos_generales.h"
+#include "store/schema/ranuras.h"
+#include "store/session/sesion.h"
+
+#include "platform/dao/dao.h"
+#include "platform/files/file_steps.h"
+#include "platform/files/path_lookup.h"
+#include "platform/system/processes.h"
+
+
+namespace fiscarn {
+namespace {
+
+namespace generales = records::datos_generales;
+
+// The summary sheet and the company row of the code, current in their tables.
+void buscaResumen(store::Sesion& sesion, const QString& codigo) {
+    dao::Recordset& resumenes = sesion.tablaAbierta(ranuras::C190);
+    dao::Recordset& empresas = sesion.tablaAbierta(ranuras::EmpresasModelos);
+    const auto busca = [&](dao::Recordset& tabla) {
+        tabla.Seek(QStringLiteral("="), {codigo});
+        dao::DBEngine::Idle(dao::dbFreeLocks);
+        return !tabla.NoMatch();
+    };
+    if (codigo.trimmed().isEmpty()) throw rt::Error(3021, QStringLiteral("Es preciso seleccionar empresa"));
+    if (!busca(resumenes))
+        throw rt::Error(3021, QStringLiteral("La empresa %1 no tiene grabada la hoja resumen del modelo 190.")
+                                  .arg(codigo.trimmed()));
+    if (!busca(empresas))
+        throw rt::Error(
+            3021, QStringLiteral("La empresa %1 no está en el fichero de empresas.").arg(codigo.trimmed()));
+}
+
+QString copiaInteresado(const store::Sesion& sesion) {
+    return generales::CopiaInteresado.lee(sesion.RegDatosGenerales);
+}
+
+} // namespace
+
+QString InformeLaser190(const store::Sesion& sesion) {
+    return modelo190::InformeErrores190(modelo190::CarpetaLaser190(sesion.RutaPrograma));
+}
+
+QString InformeValidacion190(const store::Sesion& sesion) {
+    return modelo190::InformeErrores190(sesion.RutaPrograma);
+}
+
+bool ImprimeLaser190(store::Sesion& sesion, const QString& codigo, const QString& cajaAnio) {
+    const modelo190::FicherosLaser ficheros = modelo190::FicherosLaser190(sesion.RutaPrograma, cajaAnio);
+    sys::requiredCommand(sys::Programa::Modelo190);
+    buscaResumen(sesion, codigo);
+    dao::Recordset& empresa = sesion.tablaAbierta(ranuras::EmpresasModelos);
+    dao::Recordset& resumen = sesion.tablaAbierta(ranuras::C190);
+    const QStringList declaracion =
+        modelo190::LineasDeclaracion190(empresa, resumen, sesion.tablaAbierta(ranuras::Man190), cajaAnio);
+    const QString caratula = modelo190::LineaCaratula(modelo190::Caratula::Laser, empresa, resumen, cajaAnio);
+    files::removeFile(ficheros.errores);
+    EscribeFicheroHacienda(ficheros.declaracion, declaracion);
+    EscribeFicheroHacienda(ficheros.caratula, {caratula});
+    sys::processes().run(sys::Programa::Modelo190,
+                         modelo190::ArgumentosLaser190(ficheros, copiaInteresado(sesion)), ficheros.carpeta);
+    return HayInformeErrores(ficheros.errores);
+}
+
+bool ValidaDisco190(store::Sesion& sesion, const QString& codigo, const QString& cajaAnio,
+                    const files::DriveMap& unidades) {
+    const modelo190::FicherosValidacion ficheros = modelo190::FicherosValidacion190(
+        sesion.RutaPrograma, unidades, generales::UnidadDisquete.lee(sesion.RegDatosGenerales), cajaAnio);
+    sys::requiredCommand(sys::Programa::Validacion190);
+    buscaResumen(sesion, codigo);
+    const QString caratula = modelo190::LineaCaratula(modelo190::Caratula::Validacion,
+                                                      sesion.tablaAbierta(ranuras::EmpresasModelos),
+                                                      sesion.tablaAbierta(ranuras::C190), cajaAnio);
+    files::removeFile(ficheros.errores);
+    EscribeFicheroHacienda(ficheros.caratula, {caratula});
+    sys::processes().run(sys::Programa::Validacion190,
+                         modelo190::ArgumentosValidacion190(ficheros, copiaInteresado(sesion)));
+    return HayInformeErrores(ficheros.errores);
+}
+
+} // namespace fiscarn

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "taxforms/m190_pa01.h"
+
+#include "store/schema/ranuras.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/printer/printer_list.h"
+#include "platform/printer/recording_printer.h"
+#include "session/module_library.h"
+#include "testkit/registry.h"
+#include "testkit/schema_tables.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fiscarn::prueba {
+
+// The summary window of form 190 as the library's entry opens it for year 01 (working date 5 March 2001):
+// companies 00001 "Construcciones Pérez, S.L." (with its sheet, three payees) and 00002 "Talleres Dos"
+// (without a sheet, one payee), the tax offices 08600 and 28600 with an administration each, two street
+// types, and the general settings' tax office, diskette drive A and additional copy "S".
+class EntornoResumen : public ::testing::Test {
+protected:
+    EntornoResumen();
+    ~EntornoResumen() override;
+
+    // The window opened by the entry, used by `usuario` and closed afterwards.
+    void abre(const std::function<void(M190Pa01&)>& usuario);
+
+    // Box by box, each left with Tab.
+    static void teclea(M190Pa01& v, const std::vector<std::pair<int, QString>>& cajas);
+    // The company typed into box 4 and left for the year box.
+    static void eligeEmpresa(M190Pa01& v, const QString& codigo);
+    static QStringList cajas(const M190Pa01& v, int desde, int hasta);
+
+    // The rows of a table in key order, as texts.
+    std::vector<QStringList> filas(ranuras::Ranura ranura, int campos);
+    QStringList fila(ranuras::Ranura ranura, const QString& codigo, int campos);
+
+    // The tax agency's two programs and the text editor as a stand-in script: each writes its current folder
+    // and then its arguments, one a line, into the file `registro` of the program folder, and the printing
+    // program and the validation program, while the file "con-errores" is there, an error report at the path
+    // of their argument that names it.
+    void programasDePrueba();
+    // What a stand-in wrote: its folder, then its arguments; empty when it did not run. The editor, which
+    // runs on its own, is waited for.
+    QStringList llamada(const QString& registro, bool espera = false);
+
+    // SQL run by another terminal: the sqlite3 shell on its own connection to the database.
+    void otroTerminal(const QString& base, const QString& sql);
+    QString rutaTribel() const { return datos + "TRIBEL01.MDB"; }
+    QString rutaEmpresas() const { return datos + "EMPRESAS.MDB"; }
+
+    testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Impresion"}};
+    QString datos = programa.dataFolder();
+    forms::ScriptedMessages mensajes;
+    std::shared_ptr<session::ClsMarcoll> sesion;
+    std::shared_ptr<dao::Database> MiBD, MiBE;
+    session::RecordsetArray MiT = session::RecordsetArray(session::kRecordsetSlots);
+    std::shared_ptr<printer::RecordingPrinter> impresora =
+        std::make_shared<printer::RecordingPrinter>(QStringLiteral("Impresora de pruebas"));
+    printer::PrintersOverride impresoras{{impresora}, 0};
+};
+
+} // namespace fiscarn::prueba

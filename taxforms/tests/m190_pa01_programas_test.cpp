@@ -1,0 +1,233 @@
+// The summary window with the tax agency's programs: the laser printing of the whole form, the validation of
+// the diskette file, their error reports, the import of a collective file, and the print on the official
+// form.
+#include "entorno_resumen.h"
+
+#include "taxforms/modulo_fiscarn.h"
+
+#include "formprint/imprimir/imprimir.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+#include "testkit/window_actions.h"
+
+#include "platform/files/file_steps.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/system/program_commands.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace fiscarn::prueba {
+namespace {
+
+namespace C = campos::C190;
+namespace M = campos::Man190;
+
+const QString Pregunta = QStringLiteral("Visualizar fichero de errores");
+
+class Programas190 : public EntornoResumen {
+protected:
+    Programas190() { programasDePrueba(); }
+
+    QString laser(const QString& nombre) const { return programa.path("IPDF2000/" + nombre); }
+    QString marca(const QString& codigo) { return fila(ranuras::C190, codigo, 23).value(C::campo0); }
+    void conErrores(bool si) {
+        if (si)
+            programa.writeFile("con-errores", "");
+        else
+            QFile::remove(programa.path("con-errores"));
+    }
+};
+
+// Without a report the sheet is saved, marked printed and the window emptied; the program ran in its folder
+// with the return, the report and the carrier sheet after their switches, and the copy for the payee.
+TEST_F(Programas190, TheLaserPrintRunsTheProgramInItsFolderAndMarksTheSheet) {
+    programa.writeFile("IPDF2000/ERRORES.TXT", "de una impresión anterior");
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        testkit::typeInto(v, 36, "Luis Mas");
+        testkit::press(v, "Laser");
+        EXPECT_EQ(mensajes.prompts(), QStringList()) << "the earlier report does not count";
+        EXPECT_EQ(testkit::boxText(v, 4), "");
+    });
+    EXPECT_EQ(llamada("laser.txt"),
+              (QStringList{QDir(laser("")).absolutePath(), "/E:", laser("TP2001"),
+                           "/R:", laser("ERRORES.TXT"), "/A:", laser("CART190"), "/C:S"}));
+    EXPECT_EQ(marca("00001"), "I");
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo20), "Luis Mas") << "saved first";
+    const QByteArray tp = programa.readFile("IPDF2000/TP2001");
+    EXPECT_EQ(tp.size(), 4 * 252) << "the declarant and the company's three payees";
+    EXPECT_TRUE(tp.startsWith("11902001")) << tp.left(20).toStdString();
+    EXPECT_EQ(tp.mid(67, 40), QByteArray("LUIS MAS").leftJustified(40));
+    const QByteArray caratula = programa.readFile("IPDF2000/CART190");
+    EXPECT_EQ(caratula.size(), 133);
+    EXPECT_EQ(caratula.mid(68, 8), "20020115");
+}
+
+// With a report nothing is marked; the window shows the sheet as saved, and the report is offered, No by
+// default, and shown in the editor on Yes; the error buttons show each program's own report.
+TEST_F(Programas190, AReportIsOfferedAndTheSheetIsNotMarked) {
+    conErrores(true);
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        mensajes.answer(forms::vbYes);
+        testkit::press(v, "Laser");
+        EXPECT_EQ(mensajes.prompts(), QStringList{Pregunta});
+        EXPECT_EQ(mensajes.messages()[0].title, "¡¡¡Atención!!!");
+        EXPECT_EQ(mensajes.messages()[0].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+        EXPECT_EQ(testkit::boxText(v, 4), "00001");
+        EXPECT_EQ(llamada("editor.txt", true).mid(1), QStringList{laser("ERRORES.TXT")});
+        testkit::press(v, "VerErrorDisco");
+        EXPECT_EQ(mensajes.prompts().back(), "No Existen Errores en el Disco ");
+    });
+    EXPECT_EQ(marca("00001"), "");
+    conErrores(false);
+    QFile::remove(laser("ERRORES.TXT"));
+    abre([&](M190Pa01& v) {
+        testkit::press(v, "VerErrorLaser");
+        EXPECT_EQ(mensajes.prompts().back(), "No Existen Errores en la Impresión en Laser ");
+    });
+}
+
+// Without a command for the program nothing is saved or marked; an amount the return cannot carry refuses
+// it before any file is written, naming the payee and the field.
+TEST_F(Programas190, NoProgramOrARefusedReturnTouchNothing) {
+    sys::setProgramCommand(sys::Programa::Modelo190, "");
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "42");
+        testkit::press(v, "Laser");
+        ASSERT_EQ(mensajes.prompts().size(), 1u);
+        EXPECT_TRUE(
+            mensajes.prompts()[0].startsWith("53  No se encuentra en este equipo el programa de la Agencia "
+                                             "Tributaria para el modelo 190."));
+    });
+    EXPECT_EQ(fila(ranuras::EmpresasModelos, "00042", 6), QStringList());
+
+    programasDePrueba();
+    programa.writeFile("IPDF2000/TP2001", "la anterior");
+    MiT[ranuras::Man190]->Seek("=",
+                               {QStringLiteral("00001"), QStringLiteral("22222222J"), QStringLiteral("2001"),
+                                QStringLiteral("A"), QStringLiteral("00"), QStringLiteral("1")});
+    MiT[ranuras::Man190]->Edit();
+    MiT[ranuras::Man190]->setValue(M::campo74, QStringLiteral("-495"));
+    MiT[ranuras::Man190]->Update();
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        testkit::press(v, "Laser");
+        EXPECT_EQ(
+            mensajes.prompts().back(),
+            "5  Perceptor 22222222J (PERCEPTOR 22222222J), las retenciones (posiciones 95 a 107): el importe "
+            "-495 es negativo y el campo no lleva signo.");
+    });
+    EXPECT_EQ(programa.readFile("IPDF2000/TP2001"), "la anterior");
+    EXPECT_FALSE(programa.exists("IPDF2000/CART190"));
+    EXPECT_EQ(llamada("laser.txt"), QStringList());
+    EXPECT_EQ(marca("00001"), "");
+}
+
+// Stopped at any step of writing its files, the print leaves each file old or new and starts no program.
+TEST_F(Programas190, AStopWhileTheFilesAreWrittenLeavesTheOldFileOrTheNew) {
+    static int pasos = 0;
+    static int falla = 0;
+    for (falla = 1;; ++falla) {
+        SCOPED_TRACE(falla);
+        programa.writeFile("IPDF2000/TP2001", "la anterior");
+        QFile::remove(programa.path("laser.txt"));
+        bool falló = false;
+        abre([&](M190Pa01& v) {
+            eligeEmpresa(v, "1");
+            pasos = 0;
+            files::setFileStepWatcher([](files::FileStep, const char*) { return ++pasos != falla; });
+            testkit::press(v, "Laser");
+            files::setFileStepWatcher(nullptr);
+            falló = pasos >= falla;
+        });
+        const QByteArray tp = programa.readFile("IPDF2000/TP2001");
+        if (!falló) {
+            EXPECT_EQ(tp.size(), 4 * 252);
+            break;
+        }
+        EXPECT_TRUE(tp == "la anterior" || tp.size() == 4 * 252) << tp.size();
+        EXPECT_EQ(llamada("laser.txt"), QStringList());
+        EXPECT_EQ(QDir(laser("")).entryList(QDir::Files | QDir::Hidden).filter(".TP"), QStringList());
+        ASSERT_LT(falla, 40);
+    }
+    EXPECT_GT(falla, 2);
+}
+
+// The validation names the diskette file of the year on drive A, the report and the carrier sheet of the
+// program folder and the switches; it saves nothing and marks nothing. Without a stored sheet it says so
+// and starts nothing.
+TEST_F(Programas190, TheValidationNamesTheDiskFileAndItsOwnCarrierSheet) {
+    conErrores(true);
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        testkit::press(v, "ValidacionDisco");
+        EXPECT_EQ(mensajes.prompts(), QStringList{Pregunta});
+        testkit::press(v, "VerErrorLaser");
+        EXPECT_EQ(mensajes.prompts().back(), "No Existen Errores en la Impresión en Laser ");
+        eligeEmpresa(v, "2");
+        testkit::press(v, "ValidacionDisco");
+        EXPECT_EQ(mensajes.prompts().back(),
+                  "3021  La empresa 00002 no tiene grabada la hoja resumen del modelo 190.");
+    });
+    const QString raiz = programa.programFolder();
+    EXPECT_EQ(llamada("validacion.txt").mid(1),
+              (QStringList{programa.path("disqueteA/RT2001"), raiz + "ERRORES.TXT", raiz + "CART190", "-A",
+                           "-P0"}));
+    const QByteArray caratula = programa.readFile("CART190");
+    EXPECT_EQ(caratula.size(), 140);
+    EXPECT_EQ(caratula.mid(73, 10), "15/01/2002");
+    EXPECT_EQ(marca("00001"), "");
+    EXPECT_TRUE(programa.exists("ERRORES.TXT"));
+}
+
+// The presenter's sheet from a collective file of two declarants, the second one's payments negative.
+TEST_F(Programas190, TheImportFillsThePresentersSheetFromACollectiveFile) {
+    QFile fuente(QStringLiteral(FICHEROS_190 "/RT2000"));
+    ASSERT_TRUE(fuente.open(QIODevice::ReadOnly));
+    programa.writeFile("disqueteA/RT2001", fuente.readAll());
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "42");
+        testkit::press(v, "Importa");
+        EXPECT_EQ(mensajes.prompts(), QStringList());
+        EXPECT_EQ(cajas(v, 7, 8), (QStringList{"B87654321", "ASESORIA LOPEZ SL                       "}));
+        EXPECT_EQ(testkit::boxText(v, 21), "X");
+        EXPECT_EQ(testkit::boxText(v, 35), "X");
+        EXPECT_EQ(cajas(v, 27, 31), (QStringList{" 5", " 200000", "100000", " 2", " 5"}));
+        EXPECT_EQ(testkit::boxText(v, 36), "Maria Lopez Garcia d");
+        EXPECT_EQ(testkit::boxText(v, 33), "05/03/2001");
+        testkit::setBox(v, 5, "2002");
+        testkit::press(v, "Importa");
+        EXPECT_EQ(mensajes.prompts().back(),
+                  "53 No se ha encontrado el archivo " + programa.path("disqueteA/RT2002"));
+    });
+    EXPECT_FALSE(programa.exists("disqueteA/RT2002"));
+    EXPECT_EQ(fila(ranuras::C190, "00042", 23), QStringList()) << "nothing is saved";
+}
+
+// The print button saves the sheet, prints it on the official form through the print dialog, and shows the
+// same company again.
+TEST_F(Programas190, ThePrintButtonSavesPrintsAndShowsTheSheetAgain) {
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        testkit::typeInto(v, 37, "Socio");
+        forms::InterceptModal dialogo([&](forms::Ventana& d) {
+            ASSERT_EQ(d.Name(), "Imprimir");
+            testkit::press(d, "Impresora");
+        });
+        testkit::press(v, "Impresora");
+        EXPECT_EQ(dialogo.count(), 1);
+        EXPECT_EQ(testkit::boxText(v, 4), "00001");
+        EXPECT_EQ(testkit::boxText(v, 37), "Socio");
+    });
+    ASSERT_EQ(impresora->documents().size(), 1);
+    const QStringList textos = impresora->documents().back().pages.front().textList();
+    EXPECT_TRUE(textos.contains("B1234567")) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains("Socio"));
+    EXPECT_EQ(marca("00001"), "I");
+}
+
+} // namespace
+} // namespace fiscarn::prueba

@@ -1,0 +1,235 @@
+// The summary window of form 190: its frame, the company box, field entry, the save with the guard against
+// other terminals, delete and empty, the totals.
+#include "entorno_resumen.h"
+
+#include "taxforms/modulo_fiscarn.h"
+
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+#include "testkit/failing_table.h"
+#include "testkit/window_actions.h"
+
+#include "platform/forms/layout_check.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/forms/text_box.h"
+
+namespace fiscarn::prueba {
+namespace {
+
+namespace C = campos::C190;
+namespace E = campos::Empresas;
+
+using Resumen190 = EntornoResumen;
+
+// The default tax office as the general settings hold it, padded to its fields.
+const QStringList Delegacion{QString("BARCELONA").leftJustified(25), QString("SANTS").leftJustified(20),
+                             "08601"};
+
+QString modo(const M190Pa01& v) {
+    return v.control("Automatico").prop("Caption").toString();
+}
+
+TEST_F(Resumen190, OpensAsTheFormWithTheDefaultTaxOffice) {
+    abre([&](M190Pa01& v) {
+        EXPECT_EQ(v.Width(), 9600);
+        EXPECT_EQ(v.Height(), forms::ScreenHeight());
+        EXPECT_EQ(v.HelpContextID(), 44005);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+        EXPECT_EQ(cajas(v, 1, 5), Delegacion + QStringList({"", ""}));
+        EXPECT_EQ(modo(v), "AUTO");
+        EXPECT_EQ(moduloFiscarn().Periodicidad, "Anual");
+        EXPECT_EQ(moduloFiscarn().TablaModelo, 5);
+        EXPECT_FALSE(v.control("Text1", 6).Visible());
+        for (const auto& [caja, ancho] :
+             {std::pair{1, 25}, {6, 2}, {8, 53}, {18, 10}, {23, 10}, {33, 20}, {37, 15}})
+            EXPECT_EQ(v.control("Text1", caja).prop("MaxLength").toInt(), ancho) << caja;
+        EXPECT_EQ(v.control("Text1", 5).Tag(), "1,N1[179,072] T01[000] T01[004] T01[008] T01[012]");
+        EXPECT_EQ(v.control("Text1", 29).prop("Alignment").toInt(), 1);
+        EXPECT_EQ(forms::layoutFaults(v), QStringList());
+    });
+}
+
+// The company box: a company and its sheet; a company without a sheet, whose totals come from the payee
+// records in automatic mode only; a code not on file; zero. Leaving the box unchanged reloads nothing.
+TEST_F(Resumen190, TheCompanyBoxShowsTheCompanyAndItsSheetOrANewOne) {
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        EXPECT_EQ(testkit::boxText(v, 4), "00001");
+        EXPECT_EQ(cajas(v, 5, 8), (QStringList{"2001", "", "B1234567", "Construcciones Pérez, S.L."}));
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"3", "4500", "675"})) << "the stored totals";
+        EXPECT_EQ(testkit::boxText(v, 33), "15/01/2002");
+        EXPECT_EQ(v.control("Label2").prop("Caption").toString(), "Construcciones Pérez, S.L.");
+        testkit::typeInto(v, 10, "Otra calle");
+        eligeEmpresa(v, "00001");
+        EXPECT_EQ(testkit::boxText(v, 10), "Otra calle");
+
+        eligeEmpresa(v, "2");
+        EXPECT_EQ(testkit::boxText(v, 8), "Talleres Dos");
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"}));
+        EXPECT_EQ(testkit::boxText(v, 33), "05/03/2001");
+        EXPECT_TRUE(moduloFiscarn().ModeloNuevo);
+
+        testkit::pressKey(v, Qt::Key_F8);
+        EXPECT_EQ(modo(v), "MANUAL");
+        eligeEmpresa(v, "1");
+        EXPECT_EQ(modo(v), "AUTO") << "the mode the sheet keeps";
+        testkit::pressKey(v, Qt::Key_F8);
+        eligeEmpresa(v, "2");
+        EXPECT_EQ(cajas(v, 27, 29), QStringList(3, QString()));
+        EXPECT_EQ(testkit::boxText(v, 33), "05/03/2001");
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"})) << "the maintenance key, in either mode";
+
+        eligeEmpresa(v, "7");
+        EXPECT_EQ(testkit::boxText(v, 4), "00007");
+        EXPECT_EQ(cajas(v, 6, 37), QStringList(32, QString()));
+        EXPECT_EQ(testkit::boxText(v, 5), "2001") << "the working year, entering the emptied box";
+        EXPECT_TRUE(moduloFiscarn().EmpresaNueva);
+
+        eligeEmpresa(v, "1");
+        testkit::typeInto(v, 4, "ab");
+        testkit::enterBox(v, 5);
+        EXPECT_EQ(testkit::boxText(v, 4), " ");
+        EXPECT_EQ(cajas(v, 6, 37), QStringList(32, QString()));
+        EXPECT_EQ(testkit::boxText(v, 5), "2001") << "box 5 keeps its text, or takes the working year";
+    });
+}
+
+TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
+    abre([&](M190Pa01& v) {
+        testkit::enterBox(v, 10);
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar empresa"});
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 4));
+        eligeEmpresa(v, "2");
+        testkit::setBox(v, 5, "");
+        testkit::enterBox(v, 10);
+        EXPECT_EQ(mensajes.prompts().back(), "Es preciso seleccionar Año");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+        EXPECT_EQ(testkit::boxText(v, 5), "2001") << "the working year, entering the empty year box";
+
+        testkit::typeInto(v, 19, "x");
+        EXPECT_EQ(testkit::boxText(v, 19), "X");
+        testkit::typeKeys(v, "X");
+        EXPECT_EQ(testkit::boxText(v, 19), "");
+        testkit::typeInto(v, 28, "12a.5-");
+        EXPECT_EQ(testkit::boxText(v, 28), "12,5");
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_EQ(fila(ranuras::C190, "00002", 23).value(C::campo12), "12,5") << "Escape saves a company";
+    });
+}
+
+// A new company and its sheet: the company row gets the sixteen fields of the window and no other, the
+// sheet its boxes and the mode; the window is emptied. A sheet saved in manual mode opens in it.
+TEST_F(Resumen190, TheSaveWritesTheCompanyAndTheSheetAndEmptiesTheWindow) {
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "42");
+        teclea(v, {{5, "2001"}, {7, "B7777777"}, {8, "Nueva, S.A."}, {16, "Reus"}, {18, "977000000"}});
+        testkit::typeInto(v, 24, "X");
+        teclea(v, {{27, "5"}, {28, "1000"}, {36, "Ana Gil"}});
+        testkit::pressKey(v, Qt::Key_F8);
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts(), QStringList());
+        EXPECT_EQ(cajas(v, 4, 37), QStringList(34, QString()));
+        EXPECT_EQ(cajas(v, 1, 3), Delegacion);
+    });
+    const QStringList empresa = fila(ranuras::EmpresasModelos, "00042", 41);
+    EXPECT_EQ(empresa.mid(0, 16), QStringList({"00042"}) + Delegacion +
+                                      QStringList({"B7777777", "Nueva, S.A.", "", "", "", "", "", "", "",
+                                                   "Reus", "", "977000000"}));
+    EXPECT_EQ(empresa.mid(16), QStringList(25, QString()));
+    const QStringList hoja = fila(ranuras::C190, "00042", 23);
+    EXPECT_EQ(hoja[C::campo0], "");
+    EXPECT_EQ(hoja[C::campo2], "2001");
+    EXPECT_EQ(hoja[C::campo8], "X");
+    EXPECT_EQ(hoja[C::campo11], "5");
+    EXPECT_EQ(hoja[C::campo20], "Ana Gil");
+    EXPECT_EQ(hoja[C::campo22], "M");
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "42");
+        EXPECT_EQ(modo(v), "MANUAL");
+        EXPECT_EQ(testkit::boxText(v, 28), "1000");
+    });
+}
+
+// Another terminal, on its own connection, stores the company this window took for new, or the sheet.
+TEST_F(Resumen190, TwoTerminalsGetBothConflictMessages) {
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "42");
+        teclea(v, {{8, "Mía, S.L."}});
+        otroTerminal(rutaEmpresas(), "INSERT INTO Empresas (campo0, campo5) VALUES ('00042', 'Otra, S.L.')");
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts(),
+                  QStringList{"Otro terminal ha grabado la empresa:  OTRA, S.L.  con su mismo "
+                              "código. Por favor cambielo."});
+        EXPECT_EQ(v.control("Text1", 4).ForeColor(), 0x0000FFu);
+        EXPECT_EQ(testkit::boxText(v, 8), "Mía, S.L.");
+        EXPECT_EQ(fila(ranuras::C190, "00042", 23), QStringList());
+        EXPECT_EQ(fila(ranuras::EmpresasModelos, "00042", 6).value(E::campo5), "Otra, S.L.");
+        // While the code is taken, a company on file is named and not taken; a free code takes what was
+        // typed.
+        eligeEmpresa(v, "1");
+        EXPECT_EQ(mensajes.prompts().back(), "00001 Construcciones Pérez, S.L.\rCodigo Existente");
+        EXPECT_EQ(testkit::boxText(v, 8), "Mía, S.L.");
+        eligeEmpresa(v, "43");
+        EXPECT_EQ(v.control("Text1", 4).ForeColor(), 0u);
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().size(), 2u);
+        EXPECT_EQ(fila(ranuras::EmpresasModelos, "00043", 6).value(E::campo5), "Mía, S.L.");
+
+        eligeEmpresa(v, "2");
+        testkit::enterBox(v, 5);
+        teclea(v, {{16, "Lleida"}, {36, "Yo"}});
+        otroTerminal(rutaTribel(),
+                     "INSERT INTO C190 (campo1, campo2, campo20) VALUES ('00002', '2001', 'Él')");
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().back(),
+                  "Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios");
+        EXPECT_EQ(testkit::boxText(v, 4), "");
+    });
+    EXPECT_EQ(fila(ranuras::EmpresasModelos, "00002", 16).value(E::campo13), "Lleida")
+        << "the company is saved";
+    EXPECT_EQ(fila(ranuras::C190, "00002", 23).value(C::campo20), "Él") << "the sheet is not";
+}
+
+// A save that fails keeps what was typed and says why; the company row written before the failure is the
+// window's, so the save can be made again.
+TEST_F(Resumen190, AFailedSaveKeepsTheBoxesAndCanBeMadeAgain) {
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "42");
+        teclea(v, {{8, "Nueva, S.A."}, {36, "Ana"}});
+        {
+            const testkit::FailingTable falla(rutaTribel(), "C190", "INSERT");
+            testkit::press(v, "Grabar");
+        }
+        ASSERT_EQ(mensajes.prompts().size(), 1u);
+        EXPECT_TRUE(mensajes.prompts()[0].startsWith("3000  ")) << mensajes.prompts()[0].toStdString();
+        EXPECT_EQ(testkit::boxText(v, 4), "00042");
+        EXPECT_EQ(testkit::boxText(v, 36), "Ana");
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().size(), 1u) << "no other terminal";
+        EXPECT_EQ(testkit::boxText(v, 4), "");
+    });
+    EXPECT_EQ(fila(ranuras::C190, "00042", 23).value(C::campo20), "Ana");
+}
+
+// Delete takes the sheet at once and keeps the company; a sheet never saved is said.
+TEST_F(Resumen190, DeleteTakesTheSheetAndKeepsTheCompany) {
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "2");
+        testkit::press(v, "Borrar");
+        EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el Registro que se pretende borrar"});
+        eligeEmpresa(v, "1");
+        testkit::press(v, "Borrar");
+        EXPECT_EQ(mensajes.prompts().size(), 1u);
+        EXPECT_EQ(cajas(v, 4, 37), QStringList(34, QString()));
+        testkit::typeInto(v, 10, "x");
+        testkit::press(v, "Cancela");
+        EXPECT_EQ(cajas(v, 1, 5), Delegacion + QStringList({"", ""}));
+    });
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23), QStringList());
+    EXPECT_EQ(fila(ranuras::EmpresasModelos, "00001", 6).value(E::campo5), "Construcciones Pérez, S.L.");
+}
+
+} // namespace
+} // namespace fiscarn::prueba
