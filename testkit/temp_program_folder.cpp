@@ -1,6 +1,7 @@
 #include "temp_program_folder.h"
 
 #include "platform/files/folders.h"
+#include "platform/system/program_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,14 +12,18 @@ namespace testkit {
 
 TempProgramFolder::TempProgramFolder()
     : dir_(QDir::tempPath() + QStringLiteral("/tovel-XXXXXX")),
-      previousProgramFolder_(files::programFolder()) {
+      previousProgramFolder_(files::programFolder()), previousSettingsFolder_(sys::programFolder()) {
     if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("DATOS")))
         throw std::runtime_error("cannot create a temporary program folder");
     files::setProgramFolder(dir_.path());
+    // The settings beside the program (the outside programs' commands among them) move with it, so that
+    // test programs running side by side never read each other's.
+    sys::setProgramFolder(dir_.path());
 }
 
 TempProgramFolder::~TempProgramFolder() {
     files::setProgramFolder(previousProgramFolder_);
+    sys::setProgramFolder(previousSettingsFolder_);
 }
 
 QString TempProgramFolder::programFolder() const {

@@ -7,7 +7,7 @@
 namespace testkit {
 
 // A program folder of its own for one test: made under the system's temporary folder with its data folder
-// "DATOS", set as the program folder while it lives, and removed with everything in it afterwards, when the
+// "DATOS", set as the program folder (of the files and of the settings beside the program) while it lives, and removed with everything in it afterwards, when the
 // program folder in use before it is set again.
 class TempProgramFolder {
 public:
@@ -31,6 +31,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousProgramFolder_;
+    QString previousSettingsFolder_;
 };
 
 } // namespace testkit

@@ -1,6 +1,7 @@
 #include "testkit/temp_program_folder.h"
 
 #include "platform/files/folders.h"
+#include "platform/system/program_commands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,10 @@ TEST(TempProgramFolder, IsTheProgramFolderWhileItLivesAndLeavesNothingBehind) {
         EXPECT_TRUE(temp.exists("DATOS/SUB/X.DAT"));
         EXPECT_FALSE(temp.exists("DATOS/Y.DAT"));
         EXPECT_TRUE(temp.readFile("DATOS/Y.DAT").isEmpty());
+
+        // A command set by one test program is never read by another one running beside it.
+        sys::setProgramCommand(sys::Programa::EditorTexto, "editor-de-prueba");
+        EXPECT_TRUE(temp.exists(sys::kProgramsFile));
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(files::programFolder(), before);
