@@ -157,10 +157,14 @@ TEST_F(Programas190, AStopWhileTheFilesAreWrittenLeavesTheOldFileOrTheNew) {
 }
 
 // The validation names the diskette file of the year on drive A, the report and the carrier sheet of the
-// program folder and the switches; it saves nothing and marks nothing. Without a stored sheet it says so
-// and starts nothing.
+// program folder and the switches; it saves nothing and marks nothing. Without a stored sheet, or without
+// the sheet's company, it says so and starts nothing.
 TEST_F(Programas190, TheValidationNamesTheDiskFileAndItsOwnCarrierSheet) {
     conErrores(true);
+    // A sheet whose company row is gone.
+    MiT[ranuras::C190]->AddNew();
+    MiT[ranuras::C190]->setValue(C::campo1, QStringLiteral("00009"));
+    MiT[ranuras::C190]->Update();
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "1");
         testkit::press(v, "ValidacionDisco");
@@ -171,6 +175,9 @@ TEST_F(Programas190, TheValidationNamesTheDiskFileAndItsOwnCarrierSheet) {
         testkit::press(v, "ValidacionDisco");
         EXPECT_EQ(mensajes.prompts().back(),
                   "3021  La empresa 00002 no tiene grabada la hoja resumen del modelo 190.");
+        eligeEmpresa(v, "9");
+        testkit::press(v, "ValidacionDisco");
+        EXPECT_EQ(mensajes.prompts().back(), "3021  La empresa 00009 no está en el fichero de empresas.");
     });
     const QString raiz = programa.programFolder();
     EXPECT_EQ(llamada("validacion.txt").mid(1),

@@ -7,6 +7,7 @@
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 #include "testkit/failing_table.h"
+#include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
 
 #include "platform/forms/layout_check.h"
@@ -171,6 +172,8 @@ TEST_F(Resumen190, TwoTerminalsGetBothConflictMessages) {
         eligeEmpresa(v, "1");
         EXPECT_EQ(mensajes.prompts().back(), "00001 Construcciones Pérez, S.L.\rCodigo Existente");
         EXPECT_EQ(testkit::boxText(v, 8), "Mía, S.L.");
+        testkit::pickFromLookup([&] { testkit::press(v, "Image1", 4); }, "Talleres Dos");
+        EXPECT_EQ(testkit::boxText(v, 8), "Mía, S.L.") << "nor from the lookup";
         eligeEmpresa(v, "43");
         EXPECT_EQ(v.control("Text1", 4).ForeColor(), 0u);
         testkit::press(v, "Grabar");
@@ -211,6 +214,59 @@ TEST_F(Resumen190, AFailedSaveKeepsTheBoxesAndCanBeMadeAgain) {
         EXPECT_EQ(testkit::boxText(v, 4), "");
     });
     EXPECT_EQ(fila(ranuras::C190, "00042", 23).value(C::campo20), "Ana");
+}
+
+// The lookups fill their boxes: a tax office, its administrations, a company, whose sheet the year box then
+// finds, and a street type by F2, a cancelled list leaving it. The lookup pictures and the program buttons
+// tell what they do; Page Down waits for company and year.
+TEST_F(Resumen190, TheLookupsFillTheirBoxesAndTheBarTellsWhatItDoes) {
+    abre([&](M190Pa01& v) {
+        for (const auto& [nombre, indice, ayuda] :
+             {std::tuple{"Image1", 1, " Consulta de Delegaciones "},
+              {"Image1", 2, " Consulta de Administraciones "},
+              {"Image1", 4, " Consulta de Empresas "},
+              {"Image1", 9, " Consulta de Calles "},
+              {"Laser", -1, " Impresión en láser "},
+              {"ValidacionDisco", -1, " Validación del Disco e Impresión Caratula "},
+              {"VerErrorDisco", -1, " Visualizar Fichero de Errores del Disco "},
+              {"VerErrorLaser", -1, " Visualizar Fichero de Errores de la Impresión en Laser "},
+              {"Importa", -1, " Importa datos del disco para generar caratula colectiva "},
+              {"Disco", -1, " Genera el 190 en disco "},
+              {"Grabar", -1, " Graba los datos del modelo "}}) {
+            forms::Control& control = indice < 0 ? v.control(nombre) : v.control(nombre, indice);
+            control.fire(forms::Evento::MouseMove);
+            EXPECT_EQ(control.ToolTipText(), ayuda) << nombre << indice;
+        }
+        testkit::pressKey(v, Qt::Key_PageDown);
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar empresa"});
+        EXPECT_EQ(v.control("Panel3d1").Top(), 0);
+
+        const testkit::LookupList delegaciones =
+            testkit::pickFromLookup([&] { testkit::press(v, "Image1", 1); }, "MADRID");
+        EXPECT_EQ(delegaciones.trimmedLines().size(), 2) << "the offices alone";
+        EXPECT_EQ(cajas(v, 1, 3), (QStringList{QString("MADRID").leftJustified(25), "", "28600"}));
+        const testkit::LookupList administraciones =
+            testkit::pickFromLookup([&] { testkit::press(v, "Image1", 2); }, "CENTRO");
+        EXPECT_EQ(administraciones.trimmedLines().size(), 2) << "those of the office in box 3";
+        EXPECT_EQ(cajas(v, 2, 3), (QStringList{QString("CENTRO").leftJustified(20), "28601"}));
+
+        testkit::pickFromLookup([&] { testkit::press(v, "Image1", 4); }, "Talleres Dos");
+        EXPECT_EQ(cajas(v, 4, 5), (QStringList{"00002", "2001"}));
+        EXPECT_EQ(testkit::boxText(v, 8), "Talleres Dos");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"})) << "the new sheet's totals";
+
+        testkit::enterBox(v, 9);
+        testkit::pickFromLookup([&] { testkit::pressKey(v, Qt::Key_F2); }, "PLAZA");
+        EXPECT_EQ(testkit::boxText(v, 9), "PZ ");
+        testkit::pickFromLookup([&] { testkit::pressKey(v, Qt::Key_F2); }, "");
+        EXPECT_EQ(testkit::boxText(v, 9), "PZ ");
+
+        testkit::enterBox(v, 7);
+        testkit::pressKey(v, Qt::Key_PageDown);
+        EXPECT_LT(v.control("Panel3d1").Top(), 0);
+        EXPECT_EQ(mensajes.prompts().size(), 1u);
+    });
 }
 
 // Delete takes the sheet at once and keeps the company; a sheet never saved is said.
