@@ -4,6 +4,7 @@
 #include "taxforms/declaraciones/ventana_declaracion.h"
 #include "taxforms/m190_ma01.h"
 #include "taxforms/m190_pa01.h"
+#include "taxforms/mod_disco.h"
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
@@ -53,7 +54,13 @@ std::vector<Entrada>& tabla() {
          }},
         {"IMPRINTE", {}},
         // Opened from the summary sheet: the form-190 diskette file.
-        {"MODDISCO", {}},
+        {"MODDISCO",
+         [](ModuloFiscarn& m) {
+             ModDisco v(m);
+             v.Load();
+             v.SetCaption(QStringLiteral("Generación del 190 en Disco"));
+             forms::showModal(v);
+         }},
     };
     return ventanas;
 }

@@ -72,7 +72,7 @@ std::optional<char> codigoDos(QChar c) {
 
 } // namespace
 
-void FormateaCampo(QString& cadena, int clase, int longitud) {
+void FormateaCampo(QString& cadena, int clase, int longitud, bool enyeDos) {
     if (clase < 1 || clase > 4) return;
     if (longitud < 0 || cadena.size() < longitud) rt::raise(5);
     QString campo;
@@ -83,7 +83,9 @@ void FormateaCampo(QString& cadena, int clase, int longitud) {
             if (esDigito(c)) campo += c;
             break;
         case 2:
-            campo += esLetraAscii(c) || esDigito(c) || c == u' ' || c == u'Ñ' || c == kEnyeDos ? c : u' ';
+            campo += esLetraAscii(c) || esDigito(c) || c == u' ' || c == u'Ñ' || (enyeDos && c == kEnyeDos)
+                         ? c
+                         : u' ';
             break;
         case 3:
             if (esLetraAscii(c) || esDigito(c) || c == u'Ñ') campo += c;

@@ -13,8 +13,9 @@ namespace fiscarn {
 // character of code 165 (the MS-DOS "Ñ"), each other character becoming a blank; class 3 keeps the letters,
 // the digits and "Ñ" and fills zeros on the left; class 4 keeps the digits and fills blanks on the right.
 // Another class leaves the text as it is. A text shorter than `longitud` raises 5: the writers pad first.
-// Class 3's "Ñ" is written as its MS-DOS code when its line goes to bytes (ConvierteCaracteresDos).
-void FormateaCampo(QString& cadena, int clase, int longitud);
+// Class 3's "Ñ" is written as its MS-DOS code when its line goes to bytes (ConvierteCaracteresDos). The
+// diskette files' cleaning (`enyeDos` false) makes the character of code 165 a blank in class 2 too.
+void FormateaCampo(QString& cadena, int clase, int longitud, bool enyeDos = true);
 
 // A record line in the bytes of the tax files: the accented vowels, "ñ", "Ñ", "ü", "Ü", "º" and "ª" as
 // their MS-DOS codes (a grave vowel as its acute twin, a capital losing its accent), every other character

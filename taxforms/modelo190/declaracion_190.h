@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxforms/modelo190/linea_190.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,7 @@ namespace modelo190 {
 // with the read locks let go after each step. The whole return is made before anything is written: a record
 // that refuses a field refuses it all.
 QStringList LineasDeclaracion190(dao::Recordset& empresa, dao::Recordset& resumen,
-                                 dao::Recordset& perceptores, const QString& cajaAnio);
+                                 dao::Recordset& perceptores, const QString& cajaAnio,
+                                 Soporte soporte = Soporte::Laser);
 
 } // namespace modelo190

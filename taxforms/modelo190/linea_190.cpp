@@ -86,9 +86,16 @@ Linea190& Linea190::nif(const QString& texto, int ancho, bool mayusculas) {
     return *this;
 }
 
-Linea190& Linea190::nombre(const QString& texto) {
-    QString campo = Ajusta(texto.toUpper(), 40);
-    fiscarn::FormateaCampo(campo, 2, 40);
+Linea190& Linea190::nombre(const QString& texto, int ancho) {
+    QString campo = Ajusta(texto.toUpper(), ancho);
+    fiscarn::FormateaCampo(campo, 2, ancho, soporte_ == Soporte::Laser);
+    linea_ += campo;
+    return *this;
+}
+
+Linea190& Linea190::digitos(const QString& texto, int ancho) {
+    QString campo = Ajusta(texto, ancho);
+    fiscarn::FormateaCampo(campo, 1, ancho);
     linea_ += campo;
     return *this;
 }

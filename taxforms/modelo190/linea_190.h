@@ -5,10 +5,15 @@
 // A record line of the form-190 files, built field by field from the left.
 namespace modelo190 {
 
+// The file a record goes to: the laser-print return of the agency's printing program, or the diskette file,
+// whose text fields are cleaned of the character of code 165 too and whose layout differs in a few fields.
+enum class Soporte { Laser, Disquete };
+
 class Linea190 {
 public:
     // `quien` names the company or payee in a refusal ("Perceptor 12345678Z").
-    explicit Linea190(QString quien) : quien_(std::move(quien)) {}
+    explicit Linea190(QString quien, Soporte soporte = Soporte::Laser)
+        : quien_(std::move(quien)), soporte_(soporte) {}
 
     // A text as it stands.
     Linea190& fijo(const QString& texto);
@@ -27,9 +32,11 @@ public:
     Linea190& conSigno(double importe, int ancho, const char* nombre);
     // Identificador.
     Linea190& nif(const QString& texto, int ancho = 12, bool mayusculas = true);
-    // A name: upper-cased, blank-padded and cut to 40, every character other than a letter A to Z, a digit,
-    // "Ñ" and the blank made a blank.
-    Linea190& nombre(const QString& texto);
+    // A name: upper-cased, blank-padded and cut to `ancho`, every character other than a letter A to Z, a
+    // digit, "Ñ" and the blank made a blank.
+    Linea190& nombre(const QString& texto, int ancho = 40);
+    // The digits of the first `ancho` characters in their order, with zeros on the left up to `ancho`.
+    Linea190& digitos(const QString& texto, int ancho);
 
     // The line so far; raises 5 when it is not `longitud` characters long.
     QString termina(int longitud) const;
@@ -39,6 +46,7 @@ private:
     [[noreturn]] void rechaza(int numero, const char* nombre, int ancho, const QString& motivo) const;
 
     QString quien_;
+    Soporte soporte_;
     QString linea_;
 };
 

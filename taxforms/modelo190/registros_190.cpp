@@ -33,14 +33,18 @@ QString Ejercicio(const QString& cajaAnio) {
     return Ajusta(cajaAnio, 4);
 }
 
-QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio) {
-    Linea190 linea(QStringLiteral("Empresa ") + lee(empresa, E::campo0));
+QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,
+                           Soporte soporte) {
+    Linea190 linea(QStringLiteral("Empresa ") + lee(empresa, E::campo0), soporte);
     linea.fijo(QStringLiteral("1190")).texto(ejercicio, 4);
     linea.nif(lee(empresa, E::campo4)).nombre(lee(empresa, E::campo5)).fijo(QStringLiteral("D"));
     linea.texto(SoloDigitos(lee(empresa, E::campo15)), 9).nombre(lee(resumen, C::campo20));
     // The return's numbers are "190" and ten digits, which the text field of the layout keeps as they are.
-    linea.fijo(QStringLiteral("190"))
-        .cifras(general::ConvierteNumero(lee(resumen, C::campo7)), 10, "el número justificante");
+    const double numero = general::ConvierteNumero(lee(resumen, C::campo7));
+    if (soporte == Soporte::Disquete && numero == 0)
+        linea.fijo(QString(13, u'0'));
+    else
+        linea.fijo(QStringLiteral("190")).cifras(numero, 10, "el número justificante");
     linea.fijo(marcado(resumen, C::campo8) ? QStringLiteral("C") : QStringLiteral(" "));
     linea.fijo(marcado(resumen, C::campo9) ? QStringLiteral("S") : QStringLiteral(" "));
     const QString anterior = lee(resumen, C::campo10);
@@ -55,7 +59,8 @@ QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, con
     return linea.blancos(75).termina(kLongitudRegistro);
 }
 
-QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarante, const QString& ejercicio) {
+QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarante, const QString& ejercicio,
+                          Soporte soporte) {
     std::array<double, man190::kColumnas> totales{};
     for (int mes = 1; mes <= 12; ++mes)
         for (int columna = 0; columna < man190::kColumnas; ++columna)
@@ -64,15 +69,23 @@ QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarant
     const QString nif = lee(perceptor, M::campo1);
     const bool representante = marcado(perceptor, M::campo79);
     Linea190 linea(
-        QStringLiteral("Perceptor %1 (%2)").arg(nif.trimmed(), lee(perceptor, M::campo6).trimmed()));
+        QStringLiteral("Perceptor %1 (%2)").arg(nif.trimmed(), lee(perceptor, M::campo6).trimmed()), soporte);
+    const bool disco = soporte == Soporte::Disquete;
     linea.fijo(QStringLiteral("2190")).texto(ejercicio, 4).nif(nifDeclarante);
     if (representante)
         linea.blancos(9).nif(nif);
     else
         linea.nif(nif).blancos(9);
     linea.nombre(lee(perceptor, M::campo6));
-    linea.texto(lee(perceptor, M::campo80), 2).texto(lee(perceptor, M::campo3), 1);
-    linea.texto(lee(perceptor, M::campo4), 2);
+    if (disco)
+        linea.cifras(lee(perceptor, M::campo80), 2, "la provincia");
+    else
+        linea.texto(lee(perceptor, M::campo80), 2);
+    linea.texto(lee(perceptor, M::campo3), 1);
+    if (disco)
+        linea.cifras(lee(perceptor, M::campo4), 2, "la subclave");
+    else
+        linea.texto(lee(perceptor, M::campo4), 2);
     linea.conSigno(totales[man190::Percepciones], 13, "las percepciones dinerarias");
     linea.cifras(totales[man190::Retenciones], 13, "las retenciones");
     linea.conSigno(totales[man190::Valoracion], 13, "la valoración en especie");
@@ -86,7 +99,10 @@ QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarant
     else
         linea.cifras(devengo, 4, "el ejercicio de devengo");
     linea.cifras(lee(perceptor, M::campo81), 1, "la marca de Ceuta o Melilla");
-    linea.cifras(lee(perceptor, M::campo5), 1, "el tipo de relación");
+    if (disco)
+        linea.texto(lee(perceptor, M::campo5), 1);
+    else
+        linea.cifras(lee(perceptor, M::campo5), 1, "el tipo de relación");
     linea.cifras(lee(perceptor, M::campo82), 4, "el año de nacimiento");
     linea.cifras(lee(perceptor, M::campo83), 1, "la minusvalía");
     linea.cifras(lee(perceptor, M::campo84), 1, "la situación familiar");

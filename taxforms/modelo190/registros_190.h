@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxforms/modelo190/linea_190.h"
+
 #include <QString>
 
 namespace dao {
@@ -20,12 +22,15 @@ inline constexpr int kLongitudRegistro = 250;
 QString Ejercicio(const QString& cajaAnio);
 
 // The declarant record of the current rows of the companies table (Empresas) and of the summary sheets
-// (C190).
-QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio);
+// (C190). On the diskette a return without a number is thirteen zeros, not "190" and ten zeros.
+QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,
+                           Soporte soporte = Soporte::Laser);
 
 // The payee record of the current row of the payee table (Man190); `nifDeclarante` is the company's
 // identifier as its row holds it. The six monthly columns are summed over the twelve months, the last one
-// left out.
-QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarante, const QString& ejercicio);
+// left out. On the diskette the province and the subkey are two digits and the relation is written as
+// stored.
+QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarante, const QString& ejercicio,
+                          Soporte soporte = Soporte::Laser);
 
 } // namespace modelo190

@@ -144,7 +144,8 @@ TEST_F(Hacienda190, ThePendingButtonListsTheCompanysPayeesOnScreen) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
     ASSERT_EQ(impresora->documents().size(), 1);
     const QStringList textos = impresora->documents().back().pages.front().textList();
-    EXPECT_TRUE(textos.contains("EMPRESA: 00007 Talleres Zubiri, S.L.  PERIODO: 0A")) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains("EMPRESA: 00007 Talleres Zubiri, S.L.  PERIODO: 0A"))
+        << textos.join('|').toStdString();
     EXPECT_TRUE(textos.contains("URIARTE GOÑI, MIREN"));
     EXPECT_EQ(textos.count("2902"), 2) << "the payee's and the total's perception";
 }
@@ -206,6 +207,7 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
     forms::InterceptModal intercepta([&](forms::Ventana& v) {
         vistas << v.Name();
         if (v.Name() == QLatin1String("M190PA01")) return hoja(v);
+        if (v.Name() == QLatin1String("ModDisco")) return testkit::press(v, "Salir");
         for (const auto& [caja, texto] : {std::pair{1, "7"},
                                           {2, "44444444A"},
                                           {3, "2002"},
@@ -223,11 +225,11 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
     });
     EXPECT_TRUE(llamada.ejecuta(*buscaEntrada("mnu_anuales_190")));
     printer::setPdfFolder({});
-    EXPECT_EQ(vistas, QStringList({"M190Ma01", "M190PA01"}));
+    EXPECT_EQ(vistas, QStringList({"M190Ma01", "M190PA01", "ModDisco"}));
     const QString errorSinDisco = "53 No se ha encontrado el archivo " + programa.path("disqueteA/RT2002");
     EXPECT_EQ(mensajes.prompts(),
               QStringList({"No Existen Errores en el Disco ", "No Existen Errores en la Impresión en Laser ",
-                           errorSinDisco, "Ventana no disponible todavía"}));
+                           errorSinDisco}));
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
     EXPECT_EQ(sesion.tabla(ranuras::C190)->RecordCount(), 0) << "the sheet printed, then deleted";
     EXPECT_TRUE(QFile::exists(programa.path("IPDF2000/TP2002")));
@@ -239,6 +241,55 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
         QFile::remove(QDir(guardar).filePath("m190pa01.pdf"));
         QFile::copy(QDir(pdf).filePath(hechos.first()), QDir(guardar).filePath("m190pa01.pdf"));
     }
+}
+
+// Hacienda › Modelo 190 › Carátula › Disco: the company's diskette file generated, printed and left.
+TEST_F(Hacienda190, TheDiskButtonWritesTheFileAndPrintsIt) {
+    namespace M = campos::Man190;
+    files::Record generales(general::LongitudRegDatosGenerales);
+    records::datos_generales::UnidadDisquete.graba(generales, "A");
+    records::datos_generales::LineasPapel.graba(generales, "66");
+    records::grabaRegistro(sesion.RutaDatos, records::datos_generales::Fichero, generales);
+    QDir().mkpath(programa.path("disqueteA"));
+    files::setConfiguredDrive('A', programa.path("disqueteA"));
+    anade(ranuras::C190, {{campos::C190::campo1, "00007"}, {campos::C190::campo2, "2002"}});
+    anade(ranuras::Man190, {{M::campo0, "00007"},
+                            {M::campo1, "44444444A"},
+                            {M::campo2, "2002"},
+                            {M::campo3, "A"},
+                            {M::campo4, "00"},
+                            {M::campo5, "1"},
+                            {M::campo6, "URIARTE GOÑI, MIREN"},
+                            {M::campo7, "1450,75"}});
+    const auto impresora = std::make_shared<printer::RecordingPrinter>();
+    const printer::PrintersOverride impresoras({impresora}, 0);
+    EXPECT_EQ(ejecuta("mnu_anuales_190",
+                      [&](forms::Ventana& v) {
+                          if (v.Name() == u"M190Ma01") {
+                              testkit::press(v, "Caratula");
+                              testkit::press(v, "Salir");
+                          } else if (v.Name() == u"M190PA01") {
+                              testkit::press(v, "Disco");
+                              testkit::press(v, "Salir");
+                          } else {
+                              testkit::typeInto(v, 1, "7");
+                              testkit::enterBox(v, 5);
+                              testkit::typeInto(v, 5, "2002");
+                              for (const char* boton : {"Genera", "Impresora", "Salir"})
+                                  testkit::press(v, boton);
+                          }
+                      }),
+              (QStringList{"M190Ma01", "M190PA01", "ModDisco"}));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    QFile fichero(programa.path("disqueteA/RT2002"));
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fichero.readAll();
+    ASSERT_EQ(bytes.size(), 2 * 252);
+    EXPECT_TRUE(bytes.mid(252 + 35, 40).startsWith("URIARTE GO\xa5I  MIREN"));
+    ASSERT_EQ(impresora->documents().size(), 1);
+    const QStringList textos = impresora->documents().back().pages.front().textList();
+    EXPECT_EQ(textos.mid(0, 2),
+              QStringList({"IMPRESION DEL CONTENIDO DEL DISCO DEL 190", "EJERCICIO.:2002"}));
 }
 
 } // namespace

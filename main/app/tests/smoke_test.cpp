@@ -262,7 +262,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             w.get<forms::TabControl>("SSTab1").SetTab(1); // the payee's family data
             examina(w, QStringLiteral("M190Ma01_datos"));
             w.control("Pendientes").fire(forms::Evento::Click); // the payee listing
-            w.control("Caratula").fire(forms::Evento::Click); // the summary sheet
+            w.control("Caratula").fire(forms::Evento::Click);   // the summary sheet
+        } else if (w.Name() == QLatin1String("M190PA01")) {
+            w.control("Disco").fire(forms::Evento::Click); // the diskette window
         } else if (w.Name() == QLatin1String("MConGeneral")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped agreement's first category
             examina(w, QStringLiteral("MConGeneral_Inicio"));
@@ -352,8 +354,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     // Form 190: the transfer from the payroll history, the payee window and its summary sheet.
     elige("mnu_tdm");
     elige("mnu_anuales_190");
-    EXPECT_EQ(vistas.mid(vistas.size() - 4),
-              QStringList({"Traspaso190", "M190Ma01", "ImprMant", "M190PA01"}));
+    EXPECT_EQ(vistas.mid(vistas.size() - 5),
+              QStringList({"Traspaso190", "M190Ma01", "ImprMant", "M190PA01", "ModDisco"}));
     // The tax-forms library's return windows.
     for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111"}) elige(entrada);
     EXPECT_EQ(vistas.mid(vistas.size() - 2), (QStringList{"M110Pa01", "M111pa01"}));

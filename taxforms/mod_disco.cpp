@@ -1,0 +1,260 @@
+#include "taxforms/mod_disco.h"
+
+#include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/modulo_fiscarn.h"
+#include "taxforms/rango_empresas.h"
+
+#include "general/core/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
+#include "store/records/carga_configuracion.h"
+#include "store/records/reg_datos_generales.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/files/drive_settings.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
+#include "platform/runtime/text.h"
+
+namespace fiscarn {
+namespace {
+
+constexpr std::uint32_t kBlanco = 0x00FFFFFF;
+constexpr std::uint32_t kGris = 0x00808080;
+constexpr int Reloj = 11;
+constexpr int CajaDesde = 1;
+constexpr int CajaNombreDesde = 2;
+constexpr int CajaHasta = 3;
+constexpr int CajaNombreHasta = 4;
+constexpr int CajaAnio = 5;
+
+} // namespace
+
+// What the window does for one calling window: its file's generate, print and exit steps.
+struct ModDisco::Rama {
+    QString ventana; // the calling window's name in capitals
+    void (ModDisco::*genera)(modelo190::RunDisco&) = nullptr;
+    void (ModDisco::*imprime)(modelo190::RunDisco&) = nullptr;
+    void (ModDisco::*sale)(modelo190::RunDisco&) = nullptr;
+};
+
+const ModDisco::Rama& ModDisco::rama() const {
+    static const std::vector<Rama> ramas = {
+        {QStringLiteral("M190PA01"), &ModDisco::Generadisco190, &ModDisco::Imprime190, &ModDisco::DSalir190},
+    };
+    static const Rama ninguna;
+    const QString nombre = modulo_.FormularioModelo ? modulo_.FormularioModelo->Name().toUpper() : QString();
+    for (const Rama& r : ramas)
+        if (r.ventana == nombre) return r;
+    return ninguna;
+}
+
+ModDisco::ModDisco(ModuloFiscarn& modulo) : Ventana(QStringLiteral("ModDisco")), modulo_(modulo) {
+    build(QStringLiteral("mod_disco"));
+    SetBorderStyle(3);
+    SetKeyPreview(true);
+    on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) { entra(a.index); });
+    on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) { deja(a.index); });
+    on("Text1", forms::Evento::Change, [this](forms::EventArgs&) { acoplaRango(); });
+    on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
+        if ((a.index != CajaDesde && a.index != CajaHasta) || a.keyCode != forms::vbKeyF2) return;
+        a.keyCode = 0;
+        consulta(a.index);
+    });
+    on("Presentacion", forms::Evento::Click, [this](forms::EventArgs&) { acoplaRango(); });
+    on("Image1", forms::Evento::MouseDown,
+       [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });
+    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { consulta(a.index); });
+    on("Genera", forms::Evento::Click, [this](forms::EventArgs&) { Genera_Click(); });
+    on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Impresora_Click(); });
+    on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Salir(); });
+    const auto ayuda = [](const QString& texto) {
+        return [texto](forms::EventArgs& a) {
+            float y = 0;
+            AsignaToolTipModelo(texto, y, *a.control);
+        };
+    };
+    on("Genera", forms::Evento::MouseMove, ayuda(QStringLiteral(" Genera el disco ")));
+    on("Impresora", forms::Evento::MouseMove, ayuda(QString()));
+    on("Salir", forms::Evento::MouseMove, ayuda(QStringLiteral(" Regresar al menu anterior  ")));
+}
+
+QString ModDisco::texto(int indice) const {
+    return get<forms::TextBox>("Text1", indice).Text();
+}
+
+bool ModDisco::colectiva() const {
+    return get<forms::OptionButton>("Presentacion", 1).Value();
+}
+
+void ModDisco::onLoad() {
+    records::CargaConfiguracion(modulo_.sesion);
+    Move(Left(), Top(), 9528, 6900);
+    const auto& panel = control("SSPanel1", 0);
+    const auto& animacion = control("AniGIF1");
+    banner_.coloca(*this, QRect(panel.Left() + animacion.Left(), panel.Top() + animacion.Top(),
+                                panel.Width() - 2 * animacion.Left(), animacion.Height()));
+    CenterOnScreen();
+}
+
+// Until a box has had the focus, it goes to the first company code not given.
+void ModDisco::onActivate() {
+    if (CampoActual != 0 || rama().ventana.isEmpty()) return;
+    int caja = 0;
+    if (general::ConvierteNumero(texto(CajaDesde)) == 0)
+        caja = CajaDesde;
+    else if (general::ConvierteNumero(texto(CajaHasta)) == 0)
+        caja = CajaHasta;
+    if (caja == 0) return;
+    forms::Control& c = control("Text1", caja);
+    if (c.canTakeFocus()) c.SetFocus();
+}
+
+void ModDisco::onKeyDown(int& keyCode, int) {
+    if (keyCode == forms::vbKeyDown) {
+        keyCode = 0;
+        tabToNext(false);
+    } else if (keyCode == forms::vbKeyUp) {
+        if (CampoActual == CajaDesde) {
+            auto& individual = get<forms::OptionButton>("Presentacion", 0);
+            (individual.Value() ? individual : get<forms::OptionButton>("Presentacion", 1)).SetFocus();
+            return;
+        }
+        keyCode = 0;
+        tabToNext(true);
+    }
+}
+
+void ModDisco::onKeyPress(int& keyAscii) {
+    if (keyAscii == forms::vbKeyReturn) {
+        keyAscii = 0;
+        tabToNext(false);
+    } else if (keyAscii == forms::vbKeyEscape) {
+        keyAscii = 0;
+        Salir();
+    }
+}
+
+// Every way out, the close box too, runs the exit step.
+void ModDisco::onUnload(int&) {
+    terminaRun();
+    CampoActual = 0;
+    if (forms::Ventana* llamadora = modulo_.FormularioModelo) {
+        const rt::Variant indice = [&] {
+            try {
+                return llamadora->callByName(QStringLiteral("INDICE"));
+            } catch (const rt::Error&) {
+                return rt::Variant();
+            }
+        }();
+        forms::Control* caja = llamadora->findControl(QStringLiteral("Text1"), indice.toInt());
+        if (caja && caja->canTakeFocus()) caja->SetFocus();
+    }
+    forms::DoEvents();
+    banner_.quita(*this);
+}
+
+void ModDisco::terminaRun() {
+    if (std::exchange(terminado_, true)) return;
+    if (const auto sale = rama().sale) (this->*sale)(run_);
+}
+
+void ModDisco::Salir() {
+    terminaRun();
+    Hide();
+    Unload();
+}
+
+void ModDisco::entra(int indice) {
+    control("Text1", indice).SetBackColor(kBlanco);
+    CampoActual = indice;
+}
+
+void ModDisco::deja(int indice) {
+    auto& caja = get<forms::TextBox>("Text1", indice);
+    caja.SetBackColor(kGris);
+    if (std::exchange(modulo_.SaltaValidacion, false)) return;
+    if (indice != CajaDesde && indice != CajaHasta) return;
+    try {
+        if (!SaleCodigoEmpresa(modulo_, caja, get<forms::TextBox>("Text1", indice + 1), false) &&
+            isVisible() && caja.canTakeFocus())
+            caja.SetFocus();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+// One company per diskette: the last company is the first.
+void ModDisco::acoplaRango() {
+    if (!get<forms::OptionButton>("Presentacion", 0).Value()) return;
+    auto& hasta = get<forms::TextBox>("Text1", CajaHasta);
+    auto& nombre = get<forms::TextBox>("Text1", CajaNombreHasta);
+    if (hasta.Text() != texto(CajaDesde)) hasta.SetText(texto(CajaDesde));
+    if (nombre.Text() != texto(CajaNombreDesde)) nombre.SetText(texto(CajaNombreDesde));
+}
+
+// A cancelled lookup leaves both boxes as they were; the focus goes on to the next code or the year.
+void ModDisco::consulta(int imagen) {
+    SetMousePointer(Reloj);
+    try {
+        if (modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos).RecordCount() > 0) {
+            ConsultaEmpresas(modulo_, get<forms::TextBox>("Text1", imagen),
+                             get<forms::TextBox>("Text1", imagen + 1));
+            forms::DoEvents();
+        }
+        forms::Control& siguiente = control("Text1", imagen + 2);
+        if (siguiente.Visible() && siguiente.canTakeFocus()) siguiente.SetFocus();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void ModDisco::Genera_Click() {
+    const auto genera = rama().genera;
+    if (!genera) return;
+    forms::Control& aviso = control("Label2");
+    aviso.SetVisible(true);
+    forms::DoEvents();
+    (this->*genera)(run_);
+    aviso.SetVisible(false);
+    forms::DoEvents();
+}
+
+void ModDisco::Impresora_Click() {
+    if (const auto imprime = rama().imprime) (this->*imprime)(run_);
+}
+
+QString ModDisco::rutaFichero190() const {
+    return files::diskettePath(files::configuredDrives(),
+                               records::datos_generales::UnidadDisquete.lee(modulo_.sesion.RegDatosGenerales),
+                               QStringLiteral("RT") + texto(CajaAnio));
+}
+
+void ModDisco::Generadisco190(modelo190::RunDisco& run) {
+    SetMousePointer(Reloj);
+    try {
+        store::Sesion& s = modulo_.sesion;
+        const modelo190::TablasDisco tablas{s.tablaAbierta(ranuras::EmpresasModelos),
+                                            s.tablaAbierta(ranuras::C190), s.tablaAbierta(ranuras::Man190)};
+        const modelo190::PeticionDisco peticion{texto(CajaDesde), texto(CajaHasta), texto(CajaAnio),
+                                                colectiva()};
+        modelo190::Generadisco190(tablas, s.RegPresentador, rutaFichero190(), peticion, run);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+void ModDisco::DSalir190(modelo190::RunDisco& run) {
+    try {
+        modelo190::DSalir190(run);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+} // namespace fiscarn

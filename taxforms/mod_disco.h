@@ -1,0 +1,67 @@
+#pragma once
+
+#include "taxforms/modelo190/disco_190.h"
+
+#include "general/ui/banner.h"
+#include "platform/forms/ventana.h"
+
+namespace printer {
+class Printer;
+}
+
+namespace fiscarn {
+
+struct ModuloFiscarn;
+
+// ModDisco: the diskette file of a summary window (FormularioModelo), one company per diskette or several
+// companies on one, for a range of companies and a year; generated any number of times while the window is
+// open, its contents printed, and finished on every way out. The calling window's name chooses the file's
+// procedures; a name without them makes the buttons do nothing.
+class ModDisco : public forms::Ventana {
+public:
+    explicit ModDisco(ModuloFiscarn& modulo);
+
+    // Generate, print and exit: the calling window's procedures.
+    void Genera_Click();
+    void Impresora_Click();
+    void Salir();
+
+    // Form 190: the file written, its contents printed, the collective file's counters written.
+    void Generadisco190(modelo190::RunDisco& run);
+    void Imprime190(modelo190::RunDisco& run);
+    void DSalir190(modelo190::RunDisco& run);
+    // One text of the printout at line `y` and `x` millimetres, its left end there (`alfaNum`) or its right.
+    void ImprimeLinea(printer::Printer& impresora, float y, float x, const QString& texto, int tamano,
+                      bool raya, bool alfaNum);
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onKeyDown(int& keyCode, int shift) override;
+    void onKeyPress(int& keyAscii) override;
+    void onUnload(int& cancel) override;
+
+private:
+    struct Rama;
+    const Rama& rama() const;
+    QString texto(int indice) const;
+    bool colectiva() const;
+    void entra(int indice);
+    void deja(int indice);
+    void acoplaRango();
+    void consulta(int imagen);
+    // The path of the file "RT" and the year on the diskette drive of the settings.
+    QString rutaFichero190() const;
+    // The exit step of the calling window, run once on whichever way out.
+    void terminaRun();
+
+    ModuloFiscarn& modulo_;
+    general::Banner banner_;
+    // The text box that had the focus last; 0 before any.
+    int CampoActual = 0;
+    // PRIMERAVEZ, TOTRETENED and TOTPERCEPT of this opening.
+    modelo190::RunDisco run_;
+    bool terminado_ = false;
+};
+
+} // namespace fiscarn

@@ -1,0 +1,238 @@
+// The diskette window opened by the summary window's diskette button: its boxes and keys, the generation in
+// both presentations, the exit step on every way out, and the printout of the file on the diskette.
+#include "entorno_resumen.h"
+
+#include "taxforms/mod_disco.h"
+
+#include "store/records/reg_datos_generales.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/window_actions.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/static_controls.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace fiscarn::prueba {
+namespace {
+
+namespace generales = records::datos_generales;
+
+class Disco : public EntornoResumen {
+protected:
+    // The diskette window from the summary window's button, used by `usuario` and then left as it is: what
+    // the user leaves open is closed as the close box closes it.
+    void disco(const std::function<void(ModDisco&)>& usuario) {
+        abre([&](M190Pa01& hoja) {
+            forms::InterceptModal intercepta([&](forms::Ventana& v) {
+                vistas << v.Name();
+                usuario(dynamic_cast<ModDisco&>(v));
+            });
+            testkit::press(hoja, "Disco");
+        });
+    }
+
+    QByteArray fichero(const QString& anio = "2001") const {
+        QFile f(programa.path("disqueteA/RT" + anio));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void codigo(ModDisco& v, int caja, const QString& texto) {
+        testkit::enterBox(v, caja);
+        testkit::setBox(v, caja, texto);
+        testkit::pressKey(v, Qt::Key_Tab);
+    }
+
+    void lineasPapel(const QString& lineas) {
+        files::Record registro = records::leeRegistro(datos, generales::Fichero);
+        generales::LineasPapel.graba(registro, lineas);
+        records::grabaRegistro(datos, generales::Fichero, registro);
+    }
+
+    QStringList vistas;
+};
+
+TEST_F(Disco, TheBoxesTheRangeAndTheKeys) {
+    disco([&](ModDisco& v) {
+        EXPECT_EQ(v.Caption(), "Generación del 190 en Disco");
+        EXPECT_TRUE(v.get<forms::OptionButton>("Presentacion", 0).Value());
+        for (int caja = 1; caja <= 5; ++caja) EXPECT_EQ(testkit::boxText(v, caja), "") << caja;
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
+        // One company per diskette: the last company repeats the first, and typing into it is undone.
+        codigo(v, 1, "1");
+        EXPECT_EQ(testkit::boxText(v, 1), "00001");
+        EXPECT_EQ(testkit::boxText(v, 2), "Construcciones Pérez, S.L.");
+        EXPECT_EQ(testkit::boxText(v, 3), "00001");
+        EXPECT_EQ(testkit::boxText(v, 4), "Construcciones Pérez, S.L.");
+        testkit::setBox(v, 3, "2");
+        EXPECT_EQ(testkit::boxText(v, 3), "00001");
+        // Several companies: the codes apart; a code above every company empties its boxes and keeps the
+        // focus.
+        v.get<forms::OptionButton>("Presentacion", 1).SetValue(true);
+        codigo(v, 3, "2");
+        EXPECT_EQ(testkit::boxText(v, 4), "Talleres Dos");
+        codigo(v, 3, "9");
+        EXPECT_EQ(testkit::boxText(v, 3), "");
+        EXPECT_EQ(testkit::boxText(v, 4), "");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 3));
+        // An empty first code is the first company; the lookup of the last one, and a cancelled lookup.
+        codigo(v, 1, "");
+        EXPECT_EQ(testkit::boxText(v, 1), "00001");
+        testkit::pickFromLookup([&] { testkit::press(v, "Image1", 3); }, "Talleres");
+        EXPECT_EQ(testkit::boxText(v, 3), "00002");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5)) << "on to the year";
+        testkit::pickFromLookup([&] { testkit::press(v, "Image1", 3); }, "");
+        EXPECT_EQ(testkit::boxText(v, 3), "00002") << "a cancelled lookup changes nothing";
+        // Up from the first code goes to the chosen presentation; from another box, one control back.
+        testkit::enterBox(v, 1);
+        testkit::pressKey(v, Qt::Key_Up);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Presentacion", 1));
+        testkit::enterBox(v, 5);
+        testkit::pressKey(v, Qt::Key_Up);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 3));
+        for (const auto& [boton, ayuda] :
+             {std::pair{"Genera", " Genera el disco "}, std::pair{"Impresora", " Impresión del modelo "},
+              std::pair{"Salir", " Regresar al menu anterior  "}}) {
+            v.control(boton).fire(forms::Evento::MouseMove);
+            EXPECT_EQ(v.control(boton).ToolTipText(), ayuda);
+        }
+        testkit::pressKey(v, Qt::Key_Escape);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_EQ(vistas, QStringList{"ModDisco"});
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// One company, generated and printed on 72 lines: the heading, the declarant's block and a line per payee.
+TEST_F(Disco, TheIndividualFileAndItsPrintout) {
+    lineasPapel("72");
+    disco([&](ModDisco& v) {
+        codigo(v, 1, "1");
+        testkit::typeInto(v, 5, "2001");
+        testkit::press(v, "Genera");
+        EXPECT_FALSE(v.control("Label2").Visible());
+        testkit::press(v, "Impresora");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QByteArray bytes = fichero();
+    ASSERT_EQ(bytes.size(), 4 * 252);
+    EXPECT_EQ(bytes.left(17), "119020010B1234567");
+    ASSERT_EQ(impresora->documents().size(), 1);
+    const auto& paginas = impresora->documents().back().pages;
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_EQ(paginas[0].setup.paperHeight, 17285);
+    EXPECT_EQ(paginas[0].setup.paperWidth, 11909);
+    QStringList lineas;
+    for (const printer::RecordedText& t : paginas[0].texts)
+        lineas << QStringLiteral("%1 %2 %3")
+                      .arg(std::lround(t.yMm() / 4.233333334))
+                      .arg(std::lround(t.xMm()))
+                      .arg(t.text.trimmed());
+    const QStringList titulosPerceptor = {
+        "8 1 CLAVE",        "8 10 SUB CL",     "8 20 N.I.F.",      "8 37 APELLIDOS Y NOMBRE O RAZON SOCIAL",
+        "8 98 PERCEPCION",  "8 117 RETENCION", "8 135 VALORACION", "8 155 ING.CUENTA",
+        "8 174 ING.REPERC", "8 191 DEVENGO"};
+    const auto perceptor = [](int linea, const char* clave, const char* nif, const char* importes) {
+        const QStringList i = QString::fromLatin1(importes).split(u' ');
+        const QString l = QString::number(linea) + u' ';
+        return QStringList{l + "1 " + clave,  l + "10 00",       l + "20 " + nif,   l + "37 PERCEPTOR " + nif,
+                           l + "100 " + i[0], l + "119 " + i[1], l + "138 " + i[2], l + "157 " + i[3],
+                           l + "177 " + i[4], l + "195 0000"};
+    };
+    EXPECT_EQ(lineas,
+              QStringList({"0 30 IMPRESION DEL CONTENIDO DEL DISCO DEL 190", "1 1 EJERCICIO.:2001",
+                           "3 1 DATOS DEL RETENEDOR - CARATULA", "4 1 N.I.F.",
+                           "4 20 APELLIDOS Y NOMBRE O RAZON SOCIAL", "4 100 PERCEPTORES",
+                           "4 130 S IMP. DINERARIAS", "4 165 IMP. RETENCION.", "5 1 0B1234567",
+                           "5 20 CONSTRUCCIONES P REZ  S L", "5 100 000000003", "5 130 000000000004500",
+                           "5 165 000000000000675", "7 1 DATOS DEL PERCEPTOR - RELACIONADOS"}) +
+                  titulosPerceptor +
+                  perceptor(9, "A", "11111111H", "00001000 00000150 00000200 00000000 00000000") +
+                  perceptor(10, "B", "11111111H", "00000501 00000000 00000000 00000030 00000000") +
+                  perceptor(11, "A", "22222222J", "00002800 00000495 00000000 00000000 00000000"));
+    const printer::RecordedText& titulo = paginas[0].texts.front();
+    EXPECT_EQ((std::tuple{titulo.font.name, titulo.font.size, titulo.font.underline}),
+              (std::tuple{QString("Arial"), 12.0f, true}));
+}
+
+// A page holds lines 0 to the paper's lines less seven; the next payee goes to the top of a new page, with
+// neither heading nor titles.
+TEST_F(Disco, APageBreaksSevenLinesBeforeThePapersEnd) {
+    QByteArray bytes = "1" + QByteArray(249, ' ') + "\r\n";
+    for (int i = 0; i < 60; ++i) bytes += "2" + QByteArray(249, ' ') + "\r\n";
+    QFile f(programa.path("disqueteA/RT2001"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    for (const auto& [lineas, ultima] : {std::pair{"72", 65}, std::pair{"66", 59}}) {
+        lineasPapel(lineas);
+        impresora->clear();
+        disco([&](ModDisco& v) {
+            testkit::typeInto(v, 5, "2001");
+            testkit::press(v, "Impresora");
+        });
+        ASSERT_EQ(impresora->documents().size(), 1) << lineas;
+        const auto& paginas = impresora->documents().back().pages;
+        ASSERT_EQ(paginas.size(), 2) << lineas;
+        const auto linea = [](const printer::RecordedText& t) { return std::lround(t.yMm() / 4.233333334); };
+        EXPECT_EQ(linea(paginas[0].texts.back()), ultima) << lineas;
+        EXPECT_EQ(linea(paginas[1].texts.front()), 0) << lineas;
+        // Ten values a payee: those that did not fit on the first page, from line 0 on.
+        EXPECT_EQ(paginas[1].texts.size(), (60 - (ultima - 8)) * 10) << lineas;
+    }
+}
+
+// Several companies, generated twice, printed between, and left by the close box: the counters of both
+// generations are in the file.
+TEST_F(Disco, ACollectiveFileIsFinishedByTheCloseBox) {
+    disco([&](ModDisco& v) {
+        v.get<forms::OptionButton>("Presentacion", 1).SetValue(true);
+        codigo(v, 1, "1");
+        codigo(v, 3, "2");
+        testkit::typeInto(v, 5, "2001");
+        testkit::press(v, "Genera");
+        EXPECT_EQ(fichero().mid(109, 14), "00000000000000");
+        testkit::press(v, "Impresora");
+        EXPECT_EQ(fichero().mid(109, 14), "00001000000003") << "the print writes the numbers so far";
+        testkit::press(v, "Genera");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QByteArray bytes = fichero();
+    EXPECT_EQ(bytes.size(), 9 * 252) << "a presenter, then the company twice with its three payees";
+    EXPECT_EQ(bytes.mid(109, 14), "00002000000006");
+    ASSERT_EQ(impresora->documents().size(), 1);
+    EXPECT_TRUE(impresora->documents().back().pages[0].textList().contains("DATOS DEL PRESENTADOR"));
+}
+
+// What refuses a generation is told and leaves the diskette as it was; a print that cannot read the
+// diskette is told and keeps the window; a missing file prints the heading alone and is not made.
+TEST_F(Disco, FailuresAreToldAndLoseNothing) {
+    disco([&](ModDisco& v) {
+        codigo(v, 1, "2");
+        testkit::typeInto(v, 5, "2001");
+        testkit::press(v, "Genera");
+        testkit::typeInto(v, 5, "01");
+        testkit::press(v, "Genera");
+        testkit::press(v, "Impresora");
+        EXPECT_TRUE(v.isVisible());
+        QFile::remove(programa.path("disqueteA"));
+        QDir(programa.path("disqueteA")).removeRecursively();
+        testkit::press(v, "Impresora");
+        EXPECT_TRUE(v.isVisible());
+        testkit::press(v, "Salir");
+    });
+    ASSERT_EQ(mensajes.prompts().size(), 3);
+    EXPECT_TRUE(mensajes.prompts()[0].contains("hoja resumen")) << mensajes.prompts()[0].toStdString();
+    EXPECT_TRUE(mensajes.prompts()[1].contains("cuatro cifras")) << mensajes.prompts()[1].toStdString();
+    EXPECT_TRUE(mensajes.prompts()[2].startsWith("71")) << mensajes.prompts()[2].toStdString();
+    EXPECT_TRUE(fichero("01").isEmpty());
+    ASSERT_EQ(impresora->documents().size(), 1) << "the print of the missing file";
+    EXPECT_EQ(impresora->documents().back().pages[0].textList(),
+              QStringList({"IMPRESION DEL CONTENIDO DEL DISCO DEL 190", "EJERCICIO.:01"}));
+}
+
+} // namespace
+} // namespace fiscarn::prueba
