@@ -109,8 +109,6 @@ private:
     void dejaEmpresa();
 
     // m190_pa01_registro.cpp: the rows.
-    void escribeEmpresa(dao::Recordset& empresas, bool nueva);
-    void escribeModelo(dao::Recordset& modelos, bool nuevo);
     template <class Cambio> void rellena(Cambio&& cambia);
     // The company and its sheet shown again from the tables after a print or a save that stands.
     void recarga(const QString& codigo);

@@ -3,10 +3,10 @@
 #include "taxforms/m190_pa01.h"
 
 #include "taxforms/core/forma_pago.h"
+#include "taxforms/declaraciones/grabacion_declaracion.h"
 #include "taxforms/impreso/marca_impreso.h"
 #include "taxforms/modulo_fiscarn.h"
 
-#include "employees/incidencias/filas_clave.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
@@ -80,51 +80,20 @@ void M190Pa01::AsignaModelo(const QString&) {
     }
 }
 
-void M190Pa01::escribeEmpresa(dao::Recordset& tabla, bool nueva) {
-    filaEmpresa_[E::campo0] = filaModelo_[C::campo1];
-    obrant::EscribeFila(tabla, !nueva, [&] {
-        for (int c = 0; c < filaEmpresa_.size(); ++c) tabla.setValue(c, filaEmpresa_[c]);
-    });
-    dao::DBEngine::Idle(dao::dbFreeLocks);
-}
-
-void M190Pa01::escribeModelo(dao::Recordset& tabla, bool nuevo) {
-    obrant::EscribeFila(tabla, !nuevo, [&] {
-        // The printed mark, field 0, stays as it is.
-        for (int c = C::campo1; c < C::campo22; ++c) tabla.setValue(c, filaModelo_[c]);
-        tabla.setValue(C::campo22, automatico() ? QStringLiteral("A") : QStringLiteral("M"));
-    });
-    dao::DBEngine::Idle(dao::dbFreeLocks);
-}
-
-// The company row, then the sheet row, each whole in one update (they live in two database files, which
-// one transaction cannot write together). A row the window took for new that another terminal has written
-// since stops the save there, before the company or before the sheet. Each row written is the window's from
-// then on, so that a save that failed after the company can be made again.
+// The company row and the sheet row, which lie in two database files, in one transaction.
 void M190Pa01::escribe() {
-    grabacion_ = Grabacion::Grabada;
-    const QString codigo = texto(CajaEmpresa);
-    const bool conCodigo = rt::Val(codigo) > 0;
-    dao::Recordset& tablaEmpresas = empresas();
-    bool nueva = true;
-    if (conCodigo && tablaEmpresas.RecordCount() > 0 && busca(tablaEmpresas, codigo)) {
-        if (modulo_.EmpresaNueva) {
-            grabacion_ = Grabacion::EmpresaOcupada;
-            nombreOcupado_ = general::QuitaNulo(tablaEmpresas.value(E::campo5));
-            return;
-        }
-        nueva = false;
-    }
-    escribeEmpresa(tablaEmpresas, nueva);
-    modulo_.EmpresaNueva = false;
-    dao::Recordset& tablaModelos = modelos();
-    const bool guardado = conCodigo && tablaModelos.RecordCount() > 0 && busca(tablaModelos, codigo);
-    if (guardado && modulo_.ModeloNuevo) {
-        grabacion_ = Grabacion::ModeloOcupado;
-        return;
-    }
-    escribeModelo(tablaModelos, !guardado);
-    modulo_.ModeloNuevo = false;
+    filaEmpresa_[E::campo0] = filaModelo_[C::campo1];
+    FilasDeclaracion filas{filaEmpresa_, filaModelo_, modulo_.EmpresaNueva, modulo_.ModeloNuevo,
+                           {filaModelo_[C::campo1]}};
+    filas.modelo[C::campo22] = automatico() ? QStringLiteral("A") : QStringLiteral("M");
+    const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), modelos(), filas);
+    nombreOcupado_ = r.nombreOcupado;
+    // Stored now, unless another terminal's: the window's own rows on a save tried again.
+    if (!r.empresaOcupada) modulo_.EmpresaNueva = false;
+    if (!r.empresaOcupada && !r.modeloOcupado) modulo_.ModeloNuevo = false;
+    grabacion_ = r.empresaOcupada  ? Grabacion::EmpresaOcupada
+                 : r.modeloOcupado ? Grabacion::ModeloOcupado
+                                   : Grabacion::Grabada;
 }
 
 M190Pa01::Grabacion M190Pa01::grabarEmpresaModelo() {

@@ -10,11 +10,19 @@
 
 namespace fiscarn {
 
-bool BuscaDeclaracion(dao::Recordset& modelos, const QString& empresa, const QString& periodo) {
+namespace {
+
+bool busca(dao::Recordset& modelos, const QStringList& clave) {
     if (modelos.RecordCount() == 0) return false;
-    modelos.Seek(QStringLiteral("="), empresa, periodo);
+    modelos.Seek(QStringLiteral("="), std::vector<rt::Variant>(clave.begin(), clave.end()));
     dao::DBEngine::Idle();
     return !modelos.NoMatch();
+}
+
+} // namespace
+
+bool BuscaDeclaracion(dao::Recordset& modelos, const QString& empresa, const QString& periodo) {
+    return busca(modelos, {empresa, periodo});
 }
 
 ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& modelos,
@@ -41,7 +49,9 @@ ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& 
         obrant::EscribeFila(tablaEmpresas, !nueva, [&] {
             for (int c = 0; c < filas.empresa.size(); ++c) tablaEmpresas.setValue(c, filas.empresa[c]);
         });
-        const bool guardado = conCodigo && BuscaDeclaracion(modelos, filas.modelo.at(1), filas.modelo.at(3));
+        const bool guardado = conCodigo && (filas.claveModelo.isEmpty()
+                                                ? BuscaDeclaracion(modelos, filas.modelo.at(1), filas.modelo.at(3))
+                                                : busca(modelos, filas.claveModelo));
         if (guardado && filas.modeloNuevo) {
             resultado.modeloOcupado = true;
             return;

@@ -17,6 +17,9 @@ struct FilasDeclaracion {
     QStringList modelo;
     bool empresaNueva = false;
     bool modeloNuevo = false;
+    // The return's key on the return table's current index; none: the company and the period of fields 1
+    // and 3, as the returns of a period have it (the form-190 summary sheet has the company alone).
+    QStringList claveModelo;
 };
 
 // What the save met besides the rows it wrote.

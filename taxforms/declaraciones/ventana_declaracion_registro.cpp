@@ -82,7 +82,7 @@ void VentanaDeclaracion::AsignaEmpresas(const QString&) {
 void VentanaDeclaracion::escribe() {
     filaEmpresa_[empresa::campo0] = filaModelo_[CajaEmpresa - 3];
     FilasDeclaracion filas{filaEmpresa_.mid(0, CamposEmpresa), filaModelo_, modulo_.EmpresaNueva,
-                           modulo_.ModeloNuevo};
+                           modulo_.ModeloNuevo, {}};
     filas.modelo.last() = automatico() ? QStringLiteral("A") : QStringLiteral("M");
     const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), modelos(), filas);
     nombreOcupado_ = r.nombreOcupado;

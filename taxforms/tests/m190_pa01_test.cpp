@@ -195,8 +195,7 @@ TEST_F(Resumen190, TwoTerminalsGetBothConflictMessages) {
     EXPECT_EQ(fila(ranuras::C190, "00002", 23).value(C::campo20), "Él") << "the sheet is not";
 }
 
-// A save that fails keeps what was typed and says why; the company row written before the failure is the
-// window's, so the save can be made again.
+// A save that fails keeps what was typed, says why and writes neither row; it can be made again.
 TEST_F(Resumen190, AFailedSaveKeepsTheBoxesAndCanBeMadeAgain) {
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "42");
@@ -209,6 +208,7 @@ TEST_F(Resumen190, AFailedSaveKeepsTheBoxesAndCanBeMadeAgain) {
         EXPECT_TRUE(mensajes.prompts()[0].startsWith("3000  ")) << mensajes.prompts()[0].toStdString();
         EXPECT_EQ(testkit::boxText(v, 4), "00042");
         EXPECT_EQ(testkit::boxText(v, 36), "Ana");
+        EXPECT_EQ(fila(ranuras::EmpresasModelos, "00042", 6), QStringList()) << "nor the company written";
         testkit::press(v, "Grabar");
         EXPECT_EQ(mensajes.prompts().size(), 1u) << "no other terminal";
         EXPECT_EQ(testkit::boxText(v, 4), "");
