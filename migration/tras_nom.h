@@ -45,7 +45,7 @@ private:
     void DoEvents() override;
     void reloj(bool encendido) override;
     void reinicia() override;
-    void TraspasaTrabajadores(const PeticionTraspaso& peticion) override;
+    void progreso(const QString& texto) override;
 
     QString cajaTexto(const QString& nombre, int indice = -1) const;
     void ponCajaTexto(const QString& nombre, int indice, const QString& texto);

@@ -67,13 +67,9 @@ void TrasNom::reinicia() {
     control(QStringLiteral("Bar1")).SetVisible(false);
 }
 
-// The employee migration is not part of the library yet: the user is told that those groups took nothing
-// over.
-void TrasNom::TraspasaTrabajadores(const PeticionTraspaso&) {
-    forms::MsgBox(
-        QStringLiteral("El traspaso de trabajadores, sus convenios, históricos e incidencias aún no está "
-                       "disponible: no se ha traspasado ninguno."),
-        forms::vbExclamation);
+void TrasNom::progreso(const QString& texto) {
+    control(QStringLiteral("Label1")).setProp("Caption", texto);
+    forms::DoEvents();
 }
 
 } // namespace traspaso

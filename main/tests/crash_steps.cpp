@@ -160,7 +160,7 @@ public:
     void DoEvents() override {}
     void reloj(bool) override {}
     void reinicia() override {}
-    void TraspasaTrabajadores(const traspaso::PeticionTraspaso&) override {}
+    void progreso(const QString&) override {}
 
 private:
     Hijo& hijo_;
@@ -351,6 +351,40 @@ void declaracion(Hijo& hijo) {
     hijo.arma();
     const fiscarn::ResultadoGrabacion r = fiscarn::GrabaEmpresaModelo(*empresas, *modelos, filas);
     exige(!r.empresaOcupada && !r.modeloOcupado, "the return was not saved");
+}
+
+void trabajadoresDos(Hijo& hijo) {
+    hijo.arranca();
+    files::setConfiguredDrive(u'C', files::programFolder() + QStringLiteral("C"));
+    hijo.sesion.CodigoPrograma = QStringLiteral("04");
+    hijo.arma();
+    traspaso::PeticionTraspaso peticion{
+        QStringLiteral("001"), QStringLiteral("00003"), QStringLiteral("02"), {}};
+    for (const traspaso::Grupo g : {traspaso::Trabajadores, traspaso::ConveniosTrabajadores, traspaso::Incidencias})
+        peticion.grupos[g] = true;
+    VentanaDos ventana(hijo);
+    traspaso::EjecutaTraspaso(hijo.sesion, kRutaDos, peticion, ventana);
+}
+
+Programa programaTrabajadoresDos() {
+    Programa programa = programaTraspasoDos();
+    const QString dos = programa.carpeta() + QStringLiteral("C/Tolvaran/");
+    const auto trabajador = [](const char* codigo, const char* ss, const char* alta) {
+        return registroDos(1002, {{1, codigo}, {4, ss}, {16, QString::fromUtf8("IBÁÑEZ ORTIZ JON")}, {245, alta}});
+    };
+    escribeFichero(dos + "Trab001.Asc", trabajador("001", "311111111111", "010390") +
+                                            trabajador("002", "311111111111", "010595") +
+                                            trabajador("003", "312222222222", "010100"));
+    QByteArray conceptos;
+    for (const char* t : {"001", "002", "003"})
+        for (const char* mes : {"01", "02"})
+            conceptos += registroDos(98, {{1, mes}, {3, t}, {6, "001"}, {9, "SAL.BASE"}, {32, "  95000"}});
+    escribeFichero(dos + "Con001.asc", conceptos);
+    escribeFichero(dos + "Pag001.asc", registroDos(1041, {{1, "01"}, {3, "002"}, {6, "01VERANO"}}));
+    escribeFichero(dos + "Inc001.asc", registroDos(226, {{1, "001"}, {4, "02"}, {6, "01021993"}}) +
+                                           registroDos(226, {{1, "003"}, {4, "07"}, {6, "01082001"}}) +
+                                           registroDos(226, {{1, "003"}, {4, "01"}, {6, "15032002"}, {22, "001"}}));
+    return programa;
 }
 
 Programa programaTraspasoDos() {

@@ -43,6 +43,9 @@ void arranqueYUnidad(Hijo& hijo);
 // `pasos` of its steps alone, each whole by itself (the agreement lines, then their extra pays).
 int cuantosPasosTraspasoDos();
 void traspasoDos(Hijo& hijo, int pasos = cuantosPasosTraspasoDos());
+// The DOS migration's employee pass into company 00003 of 2002: three DOS records, two of one person, with
+// their concepts, extra pays and incidents; the question to overwrite answered Yes.
+void trabajadoresDos(Hijo& hijo);
 
 // Return 110 of the first quarter of 2002 of a new company 00001 saved as the return window saves it: the
 // company row in the general database, the return row in the tax-forms database of 2002.
@@ -57,6 +60,8 @@ Programa programaAnioNuevo();
 // Companies 00003 and 00001 as programaDosEmpresas, with the DOS programs' exports on drive C: the companies,
 // the general agreement lines and their extra pays.
 Programa programaTraspasoDos();
+// programaTraspasoDos with the DOS company 001's employees, their concepts, extra pays and incidents.
+Programa programaTrabajadoresDos();
 // Company 00001 with a centre, two workers and their agreement lines of February and March 2001, February
 // run, the selection of March chosen.
 Programa programaNominas();

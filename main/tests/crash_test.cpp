@@ -105,6 +105,12 @@ TEST(Crash, DosMigration) {
         programaTraspasoDos(), [](Hijo& hijo) { traspasoDos(hijo); }, tramos);
 }
 
+// The employee pass writes its files one after the other, each whole: wherever it stops, running the migration
+// again gives what an uninterrupted run and a second one give.
+TEST(Crash, DosEmployees) {
+    interrumpeEnCadaPaso(programaTrabajadoresDos(), trabajadoresDos, {}, trabajadoresDos);
+}
+
 TEST(Crash, PayrollRun) {
     interrumpeEnCadaPaso(programaNominas(), nomina);
 }

@@ -26,16 +26,8 @@ constexpr int MarcaCotizacion = 38;
 constexpr int PrimeraMarca = 39;
 constexpr Posicion Importe{48, 54};
 
-QString tipo(const QString& dos) {
-    const QString t = rt::Trim(dos);
-    if (t.isEmpty()) return QStringLiteral("VAR");
-    if (t == QLatin1String("F")) return QStringLiteral("FI");
-    if (t == QLatin1String("SC")) return {};
-    return t;
-}
-
 QString marca(const RegistroDos& r, int posicion) {
-    return r.texto(posicion, 1) == QLatin1String("S") ? QStringLiteral("X") : QString();
+    return MarcaConcepto(r.texto(posicion, 1));
 }
 
 void escribeLinea(dao::Recordset& conceptos, const RegistroDos& r) {
@@ -51,7 +43,7 @@ void escribeLinea(dao::Recordset& conceptos, const RegistroDos& r) {
     conceptos.setValue(C::campo3, r.texto(NombreCategoria));
     conceptos.setValue(C::campo4, r.texto(Linea));
     conceptos.setValue(C::campo5, r.texto(Concepto));
-    conceptos.setValue(C::campo6, tipo(r.texto(Tipo)));
+    conceptos.setValue(C::campo6, TipoConcepto(r.texto(Tipo)));
     conceptos.setValue(C::campo7, r.texto(AbonoDeduccion));
     conceptos.setValue(C::campo8, marca(r, MarcaCotizacion));
     conceptos.setValue(C::campo9, marca(r, MarcaCotizacion));
@@ -62,6 +54,18 @@ void escribeLinea(dao::Recordset& conceptos, const RegistroDos& r) {
 }
 
 } // namespace
+
+QString TipoConcepto(const QString& dos) {
+    const QString t = rt::Trim(dos);
+    if (t.isEmpty()) return QStringLiteral("VAR");
+    if (t == QLatin1String("F")) return QStringLiteral("FI");
+    if (t == QLatin1String("SC")) return {};
+    return t;
+}
+
+QString MarcaConcepto(const QString& caracter) {
+    return caracter == QLatin1String("S") ? QStringLiteral("X") : QString();
+}
 
 FicheroDos ConEmpresa(const QString& codigoDos) {
     return {QStringLiteral("ConE") + codigoDos + QStringLiteral(".asc"), 82, 81};

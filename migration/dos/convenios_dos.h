@@ -21,6 +21,11 @@ FicheroDos ConEmpresa(const QString& codigoDos);
 // is no number as it stands.
 QString ClaveConvenio(const QString& codigoDos);
 
+// A concept kind of the DOS programs as this system's: blank "VAR", "F" "FI", "SC" none, any other trimmed.
+QString TipoConcepto(const QString& dos);
+// A mark: "S" is "X", anything else none.
+QString MarcaConcepto(const QString& caracter);
+
 // Each line of the file into the table, on the key agreement, category and line number: added, or written
 // over field by field where the key is there (a later record of a key over an earlier one), the name
 // "CONVENIO" until the extra-pay step gives the agreement's own. Lines the file lacks stay. All of it in one

@@ -4,6 +4,7 @@
 #include "migration/dos/empresas_dos.h"
 #include "migration/dos/pagas_dos.h"
 #include "migration/dos/traspasa_empresa.h"
+#include "migration/dos/traspasa_trabajadores.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/company_opening.h"
 #include "store/schema/database_files.h"
@@ -156,7 +157,7 @@ void Ejecucion::corre() {
         abreEmpresaDestino();
         if (marcado(ConveniosGenerales)) conveniosGenerales();
         if (marcado(ConveniosEmpresas)) conveniosEmpresa();
-        if (algunoDe(Trabajadores, Incidencias)) accion([&] { v_.TraspasaTrabajadores(p_); });
+        if (algunoDe(Trabajadores, Incidencias)) accion([&] { TraspasaTrabajadores(s_, carpeta_, p_, v_); });
         return;
     }
     if (marcado(ConveniosGenerales)) conveniosGenerales();
@@ -174,7 +175,7 @@ void Ejecucion::corre() {
     ponEmpresaDestino();
     if (algunoDe(ConveniosEmpresas, Incidencias)) abreEmpresaDestino();
     if (marcado(ConveniosEmpresas)) conveniosEmpresa();
-    if (algunoDe(Trabajadores, Incidencias)) accion([&] { v_.TraspasaTrabajadores(p_); });
+    if (algunoDe(Trabajadores, Incidencias)) accion([&] { TraspasaTrabajadores(s_, carpeta_, p_, v_); });
 }
 
 bool tieneFilas(const store::Tabla& tabla) {

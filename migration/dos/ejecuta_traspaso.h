@@ -51,8 +51,8 @@ public:
     virtual void reloj(bool encendido) = 0;
     // The window cleared for the next company: boxes, names, groups, progress; the year stays.
     virtual void reinicia() = 0;
-    // The employee migration of the groups 3 to 6, over the target company's tables.
-    virtual void TraspasaTrabajadores(const PeticionTraspaso& peticion) = 0;
+    // The progress of the employee pass, Label1, shown at once.
+    virtual void progreso(const QString& texto) = 0;
 };
 
 // One run over the library's session, reading the DOS files from the folder `rutaDos` (RutaDos). A year that

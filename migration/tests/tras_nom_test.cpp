@@ -27,9 +27,8 @@ const char* const NoTocada = nullptr;
 
 const QString Pregunta = QString::fromUtf8(
     "Ya existe una empresa en windows con ese código ¿desea sobreescribirla y perder todos sus datos?");
-const QString SinTrabajadores = QString::fromUtf8(
-    "El traspaso de trabajadores, sus convenios, históricos e incidencias aún no está disponible: no se ha "
-    "traspasado ninguno.");
+const QString SinHistoricos =
+    QString::fromUtf8("El traspaso de históricos aún no está disponible: no se ha traspasado ninguno.");
 
 // What the user does: the program code, the groups ticked (Todo for "Todo"), what is typed into the DOS
 // company's box (NoTocada: the box left untouched), the target's and the year's.
@@ -97,7 +96,7 @@ TEST(TrasNom, TheRunsBranches) {
         {"all with 05: the hidden groups too, from \\Tolvaran\\",
          {"05", {Todo}, "1", "10", "02"},
          nueva,
-         {{SinTrabajadores}, true, 2, 2, true}},
+         {{SinHistoricos}, true, 2, 2, true}},
         {"the general agreements alone: no code checked, the company step with what the DOS box holds (left "
          "empty, the file's first company)",
          {"04", {0}, NoTocada, "10", "02"},
@@ -335,6 +334,48 @@ TEST(TrasNom, TheTargetsWorkTablesAreEmptiedWhenTheRunEnds) {
     EXPECT_EQ(e.filas("NOM00010.MDB", "ConEmpresaConceptos", 2).size(), 3u) << "the old line and the DOS two";
     EXPECT_TRUE(e.filas("NOM00010.MDB", "Temp", 1).empty());
     EXPECT_TRUE(e.filas("NOM00010.MDB", "Temp3", 1).empty());
+    EXPECT_TRUE(e.tablasDeLaSesion());
+}
+
+// From the menu: the employees of a company on file, one person of two DOS records, with an incident; a
+// second run asks before it writes them over, and No leaves them.
+TEST(TrasNom, TheEmployeeGroupsTakeTheWorkersOver) {
+    EntornoTrasNom e;
+    e.ficherosDos("Druvel");
+    e.empresaExistente();
+    const auto trabajador = [](const char* codigo, const char* alta) {
+        return registroDos(1002, {{1, codigo}, {4, "311111111111"}, {16, "GARCIA LOPEZ JUAN"}, {245, alta}});
+    };
+    e.dos("Druvel", "Trab001.Asc", {trabajador("004", "010390"), trabajador("009", "010595")});
+    e.dos("Druvel", "Inc001.asc", {registroDos(226, {{1, "009"}, {4, "07"}, {6, "01082001"}})});
+    const auto corre = [&] {
+        e.abre("04", [&](forms::Ventana& v) {
+            setBox(v, 1, "1");
+            setBox(v, 2, "10");
+            v.get<forms::CheckBox>("Check1", 3).SetValue(1);
+            v.get<forms::CheckBox>("Check1", 6).SetValue(1);
+            testkit::press(v, "PasoW");
+            EXPECT_EQ(v.control("Label1").prop("Caption").toString(), "");
+            testkit::press(v, "Salir");
+        });
+    };
+    corre();
+    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresFijo", 4),
+              (std::vector<QStringList>{{"00004", "GARCIA", "LOPEZ", "JUAN"}}));
+    EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresVar", 2),
+              (std::vector<QStringList>{{"00004", "001"}, {"00004", "002"}}));
+    EXPECT_EQ(e.filas("NOM00010.MDB", "TincidenciasESP", 3),
+              (std::vector<QStringList>{{"00004", "GARCIA LOPEZ, JUAN", "1"}}));
+    EXPECT_TRUE(e.filas("NOM00010.MDB", "Temp", 1).empty());
+    EXPECT_TRUE(e.tablasDeLaSesion());
+
+    e.mensajes.answer(forms::vbNo);
+    corre();
+    EXPECT_EQ(e.mensajes.prompts().last(),
+              QString::fromUtf8("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
+                                "sobreescribirlos?"));
+    EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresVar", 2).size(), 2u);
     EXPECT_TRUE(e.tablasDeLaSesion());
 }
 

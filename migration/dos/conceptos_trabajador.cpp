@@ -1,0 +1,72 @@
+#include "migration/dos/conceptos_trabajador.h"
+
+#include "migration/dos/convenios_dos.h"
+#include "store/schema/campos.h"
+
+#include "platform/dao/recordset.h"
+
+namespace traspaso {
+namespace {
+
+namespace C = campos::ConTrabajadorConceptos;
+namespace N = campos::ConceptosNOM;
+
+constexpr Posicion Mes{1, 2};
+constexpr Posicion Numero{6, 8};
+constexpr Posicion Texto{9, 16};
+constexpr Posicion Tipo{17, 19};
+constexpr Posicion AbonoDeduccion{20, 20};
+// Marks 1 to 11, one a position, into campo7 to campo17.
+constexpr int PrimeraMarca = 21;
+constexpr int Marcas = 11;
+constexpr Posicion Importe{32, 38};
+
+} // namespace
+
+ConceptoDos ConceptoDeRegistro(const QString& registro) {
+    const RegistroDos r(registro);
+    return {r.texto(Numero), r.texto(Texto)};
+}
+
+void GrabarDatosConceptos(dao::Recordset& conceptos, const std::vector<FilaTemp3>& filas, const QString& Traba,
+                          const QString& Situ, const std::function<void()>& progreso) {
+    conceptos.setIndex(QStringLiteral("ICampo0_1_2_3"));
+    for (const FilaTemp3& fila : filas) {
+        if (fila.concepto.isEmpty()) continue;
+        const RegistroDos r(fila.concepto);
+        progreso();
+        conceptos.Seek(QStringLiteral("="), r.texto(Mes), Traba, Situ, r.texto(Numero));
+        if (conceptos.NoMatch())
+            conceptos.AddNew();
+        else
+            conceptos.Edit();
+        conceptos.setValue(C::campo0, r.texto(Mes));
+        conceptos.setValue(C::campo1, Traba);
+        conceptos.setValue(C::campo2, Situ);
+        conceptos.setValue(C::campo3, r.texto(Numero));
+        conceptos.setValue(C::campo4, r.texto(Texto));
+        conceptos.setValue(C::campo5, TipoConcepto(r.texto(Tipo)));
+        conceptos.setValue(C::campo6, r.texto(AbonoDeduccion));
+        for (int m = 0; m < Marcas; ++m)
+            conceptos.setValue(C::campo7 + m, MarcaConcepto(r.texto(PrimeraMarca + m, 1)));
+        conceptos.setValue(C::campo18, QString());
+        conceptos.setValue(C::campo19, r.texto(Importe));
+        conceptos.Update();
+    }
+}
+
+void AnadeConceptosQueFaltan(dao::Recordset& catalogo, const std::vector<ConceptoDos>& conceptos) {
+    if (catalogo.RecordCount() == 0) return;
+    catalogo.setIndex(QStringLiteral("Icampo0"));
+    for (const ConceptoDos& c : conceptos) {
+        catalogo.Seek(QStringLiteral("="), c.numero);
+        if (!catalogo.NoMatch()) continue;
+        catalogo.AddNew();
+        catalogo.setValue(N::campo0, c.numero);
+        catalogo.setValue(N::campo1, c.texto);
+        catalogo.setValue(N::campo2, c.texto);
+        catalogo.Update();
+    }
+}
+
+} // namespace traspaso

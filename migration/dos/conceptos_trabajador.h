@@ -1,0 +1,32 @@
+#pragma once
+
+#include "migration/dos/temp_dos.h"
+
+#include <QString>
+#include <functional>
+
+namespace dao {
+class Recordset;
+}
+
+// A worker's agreement concepts of the DOS program, one line a month and concept, into ConTrabajadorConceptos.
+namespace traspaso {
+
+// The concept record's number and short text.
+struct ConceptoDos {
+    QString numero;
+    QString texto;
+};
+ConceptoDos ConceptoDeRegistro(const QString& registro);
+
+// The concept records of the worker's Temp3 rows, each onto its line (month, Traba, Situ, concept): written
+// over where the key is there, else added; kinds and marks translated as for the agreements. `progreso`
+// is told of each line.
+void GrabarDatosConceptos(dao::Recordset& conceptos, const std::vector<FilaTemp3>& filas, const QString& Traba,
+                          const QString& Situ, const std::function<void()>& progreso);
+
+// Each concept number of the records that a catalogue holding at least one row lacks, added with its short
+// text as both of its texts; an empty catalogue stays empty.
+void AnadeConceptosQueFaltan(dao::Recordset& catalogo, const std::vector<ConceptoDos>& conceptos);
+
+} // namespace traspaso

@@ -1,0 +1,292 @@
+#include "migration/dos/traspasa_trabajadores.h"
+
+#include "migration/dos/conceptos_trabajador.h"
+#include "migration/dos/datos_trabajador.h"
+#include "migration/dos/incidencias_dos.h"
+#include "migration/dos/pagas_dos.h"
+#include "store/schema/campos.h"
+#include "store/schema/database_files.h"
+#include "store/session/sesion.h"
+
+#include "general/core/bas_general.h"
+#include "general/core/compone_nombre.h"
+
+#include "platform/dao/transaction.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+
+#include <unordered_map>
+
+namespace traspaso {
+namespace {
+
+namespace F = campos::TrabajadoresFijo;
+namespace T = campos::Temp;
+
+// A record taken over, with the name its worker's incidents carry.
+struct Hecho {
+    TrabajadorTraspasado trabajador;
+    QString nombre;
+};
+
+class PasoTrabajadores {
+public:
+    PasoTrabajadores(store::Sesion& s, const CarpetaDos& carpeta, const PeticionTraspaso& p, VentanaTraspaso& v,
+                     const TraspasoHistorico& historico)
+        : s_(s), carpeta_(carpeta), p_(p), v_(v), historico_(historico),
+          conceptos_(p.grupos[ConveniosTrabajadores] && s.CodigoPrograma == QLatin1String("04")) {}
+
+    void corre();
+
+private:
+    bool marcado(Grupo g) const { return p_.grupos[g]; }
+    bool escenifica();
+    void empresa(bool borraSituaciones);
+    void catalogo();
+    void anual();
+    void avisos();
+    QString nombreDe(const QString& Traba);
+
+    store::Sesion& s_;
+    const CarpetaDos& carpeta_;
+    const PeticionTraspaso& p_;
+    VentanaTraspaso& v_;
+    const TraspasoHistorico& historico_;
+    const bool conceptos_;
+    std::unordered_map<QString, std::vector<RegistroDos>> pagas_;
+    std::vector<Hecho> hechos_;
+    QStringList faltan_;
+    QStringList omitidas_;
+};
+
+// What fails while a DOS record is taken over names the record.
+template <class Paso> void delRegistro(const QString& trabajadorDos, Paso&& paso) {
+    try {
+        paso();
+    } catch (const rt::Error& error) {
+        throw rt::Error(error.number(),
+                        error.description() + QStringLiteral(" (trabajador D.O.S. %1)").arg(trabajadorDos));
+    }
+}
+
+QString lista(const QStringList& elementos) {
+    return elementos.join(QStringLiteral(", "));
+}
+
+// Staging, and the checks of the groups that need workers. False when the pass ends there.
+bool PasoTrabajadores::escenifica() {
+    const QString& c = p_.empresaDos;
+    const std::vector<RegistroDos> trabajadores = carpeta_.lee(TrabajadoresDos(c));
+    dao::Recordset& var = s_.tablaAbierta(ranuras::TrabajadoresVar);
+    const QString anual = schema::databasePath(
+        s_, schema::DatabaseKind::CompanyYear, rt::Format(rt::Variant(p_.empresaWindows), QStringLiteral("00000;; ")),
+        p_.anio);
+    const bool hayTrabajadores =
+        var.RecordCount() > 0 || marcado(Trabajadores) || !schema::databaseExists(anual);
+    Temp3Dos temp3;
+    QString falta;
+    const auto grupo = [&](Grupo g, const QString& mensaje, auto&& carga) {
+        if (!falta.isEmpty() || !marcado(g)) return;
+        if (hayTrabajadores)
+            carga();
+        else
+            falta = mensaje;
+    };
+    grupo(ConveniosTrabajadores, QStringLiteral("Debe traspasar los trabajadores antes que los convenios"),
+          [&] { temp3.conceptos(carpeta_.lee(ConceptosTrabajadoresDos(c))); });
+    grupo(Historico, QStringLiteral("Debe Traspasar los trabajadores antes que los históricos"),
+          [&] { temp3.historico(carpeta_.lee(HistoricoDos(c))); });
+    grupo(Incidencias, QStringLiteral("Debe Traspasar los trabajadores antes que las Incidencias"),
+          [&] { temp3.incidencias(carpeta_.lee(IncidenciasDos(c))); });
+    if (falta.isEmpty() && conceptos_)
+        for (RegistroDos& r : carpeta_.lee(PagasTrabajador(c))) pagas_[r.texto(3, 3)].push_back(std::move(r));
+
+    s_.MiBD = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(s_, schema::DatabaseKind::Company));
+    QStringList rechazados;
+    dao::inTransaction([&] {
+        s_.MiBD->Execute(QStringLiteral("delete * from Temp"));
+        s_.MiBD->Execute(QStringLiteral("delete * from Temp3"));
+        rechazados = CargaTemp(s_.tablaAbierta(ranuras::Temp), trabajadores);
+        temp3.graba(s_.tablaAbierta(ranuras::Temp3));
+    });
+    dao::DBEngine::Idle();
+    if (rechazados.size() == 1)
+        v_.mensaje(QStringLiteral("El Trabajador %1 no se puede traspasar porque su fecha alta/baja no es válida")
+                       .arg(rechazados.front()),
+                   forms::vbOKOnly);
+    else if (!rechazados.isEmpty())
+        v_.mensaje(QStringLiteral("Los trabajadores %1 no se pueden traspasar porque su fecha alta/baja no es "
+                                  "válida")
+                       .arg(lista(rechazados)),
+                   forms::vbOKOnly);
+    if (!falta.isEmpty()) {
+        v_.mensaje(falta, forms::vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+QString PasoTrabajadores::nombreDe(const QString& Traba) {
+    dao::Recordset& fijo = s_.tablaAbierta(ranuras::TrabajadoresFijo);
+    fijo.setIndex(QStringLiteral("ICampo0"));
+    fijo.Seek(QStringLiteral("="), Traba);
+    if (fijo.NoMatch()) return {};
+    QString ape1 = general::QuitaNulo(fijo.value(F::campo1));
+    QString ape2 = general::QuitaNulo(fijo.value(F::campo2));
+    QString nombre = general::QuitaNulo(fijo.value(F::campo3));
+    return general::ComponeNombre(ape1, ape2, nombre);
+}
+
+// The company file's writes: the situations removed when asked, then each staged record in index order.
+void PasoTrabajadores::empresa(bool borraSituaciones) {
+    dao::Recordset& temp = s_.tablaAbierta(ranuras::Temp);
+    dao::Recordset& fijo = s_.tablaAbierta(ranuras::TrabajadoresFijo);
+    dao::Recordset& var = s_.tablaAbierta(ranuras::TrabajadoresVar);
+    dao::Recordset& temp3 = s_.tablaAbierta(ranuras::Temp3);
+    dao::inTransaction([&] {
+        if (borraSituaciones) s_.MiBD->Execute(QStringLiteral("delete * from trabajadoresvar"));
+        temp.setIndex(QStringLiteral("ICampo1_2_3_23"));
+        if (temp.RecordCount() == 0) return;
+        QString clave, nombre, Traba;
+        bool primero = true;
+        for (temp.MoveFirst(); !temp.Eof(); temp.MoveNext()) {
+            const QString dos = general::QuitaNulo(temp.value(T::campo0));
+            delRegistro(dos, [&] {
+                const QString suClave = general::QuitaNulo(temp.value(T::campo1)) +
+                                        general::QuitaNulo(temp.value(T::campo2)) +
+                                        general::QuitaNulo(temp.value(T::campo3));
+                const QString suNombre = rt::Trim(general::QuitaNulo(temp.value(T::campo4)));
+                bool nuevo = primero || suClave != clave;
+                if (!nuevo && rt::Trim(suClave).isEmpty() && suNombre != nombre) nuevo = true;
+                if (nuevo) {
+                    if (primero || suClave != clave) clave = suClave;
+                    nombre = suNombre;
+                    Traba = rt::Format(rt::Variant(dos), QStringLiteral("00000;;"));
+                    primero = false;
+                }
+                fijo.setIndex(QStringLiteral("ICampo0"));
+                fijo.Seek(QStringLiteral("="), Traba);
+                const bool existe = !fijo.NoMatch();
+                dao::DBEngine::Idle();
+                QString Situ;
+                if (marcado(Trabajadores)) {
+                    if (existe)
+                        fijo.Edit();
+                    else
+                        fijo.AddNew();
+                    GrabarDatosTraFijos(fijo, temp, Traba, Origen::Traspaso);
+                    fijo.Update();
+                    Situ = GrabarDatosTraVar(var, temp, Traba, Origen::Traspaso);
+                } else if (existe) {
+                    Situ = UltimaSituacion(var, Traba);
+                } else {
+                    faltan_ << dos;
+                    return;
+                }
+                Hecho hecho{{dos, Traba, Situ}, {}};
+                if (marcado(Incidencias)) {
+                    v_.progreso(QStringLiteral("Traspasando Incidencias del trabajador  ") + Traba);
+                    hecho.nombre = nombreDe(Traba);
+                    omitidas_ << GrabaIncidenciasFijas(s_.tablaAbierta(ranuras::TincidenciasIT),
+                                                       s_.tablaAbierta(ranuras::TincidenciasESP),
+                                                       LeeTemp3(temp3, dos), Traba, hecho.nombre);
+                }
+                hechos_.push_back(std::move(hecho));
+            });
+        }
+    });
+}
+
+// The concepts the catalogue lacks, from every concept record that goes to a worker, in the pass's order.
+void PasoTrabajadores::catalogo() {
+    if (!conceptos_) return;
+    dao::Recordset& temp3 = s_.tablaAbierta(ranuras::Temp3);
+    std::vector<ConceptoDos> conceptos;
+    for (const Hecho& h : hechos_)
+        for (const FilaTemp3& f : LeeTemp3(temp3, h.trabajador.trabajadorDos))
+            if (!f.concepto.isEmpty()) conceptos.push_back(ConceptoDeRegistro(f.concepto));
+    dao::inTransaction([&] { AnadeConceptosQueFaltan(s_.tablaAbierta(ranuras::ConceptosNOM), conceptos); });
+}
+
+// The company-year file's writes, record by record.
+void PasoTrabajadores::anual() {
+    const bool historico = marcado(Historico) && historico_;
+    if (!conceptos_ && !historico && !marcado(Incidencias)) return;
+    dao::Recordset& temp3 = s_.tablaAbierta(ranuras::Temp3);
+    static const std::vector<RegistroDos> ninguna;
+    s_.tablaAbierta(ranuras::ConTrabajadorPagas).setIndex(QStringLiteral("ICampo0_1_2"));
+    dao::inTransaction([&] {
+        for (const Hecho& h : hechos_) {
+            const TrabajadorTraspasado& t = h.trabajador;
+            delRegistro(t.trabajadorDos, [&] {
+                const std::vector<FilaTemp3> filas = LeeTemp3(temp3, t.trabajadorDos);
+                if (conceptos_) {
+                    GrabarDatosConceptos(s_.tablaAbierta(ranuras::ConTrabajadorConceptos), filas, t.Traba, t.Situ,
+                                         [&] {
+                                             v_.progreso(QStringLiteral("Traspasando convenios del trabajador  ") +
+                                                         t.Traba);
+                                         });
+                    const auto pagas = pagas_.find(t.trabajadorDos);
+                    GrabarDatosPagas(s_.tablaAbierta(ranuras::ConTrabajadorPagas),
+                                     pagas == pagas_.end() ? ninguna : pagas->second, t.trabajadorDos, t.Traba,
+                                     t.Situ);
+                }
+                if (historico) historico_(s_, filas, t);
+                if (marcado(Incidencias))
+                    GrabaIncidenciasVariables(s_.tablaAbierta(ranuras::TIncidenciasVar),
+                                              s_.tablaAbierta(ranuras::ConceptosNOM), filas, t.Traba, t.Situ,
+                                              h.nombre, p_.anio);
+            });
+        }
+    });
+}
+
+void PasoTrabajadores::avisos() {
+    if (!faltan_.isEmpty())
+        v_.mensaje(QStringLiteral("No se han traspasado los datos de los trabajadores D.O.S. %1: no están en la "
+                                  "empresa. Traspase antes los trabajadores.")
+                       .arg(lista(faltan_)),
+                   forms::vbExclamation);
+    if (!omitidas_.isEmpty())
+        v_.mensaje(QStringLiteral("No se han traspasado estas incidencias, cuyas fechas no son válidas: %1")
+                       .arg(omitidas_.join(QStringLiteral("; "))),
+                   forms::vbExclamation);
+    if (marcado(Historico) && !historico_)
+        v_.mensaje(QStringLiteral("El traspaso de históricos aún no está disponible: no se ha traspasado ninguno."),
+                   forms::vbExclamation);
+}
+
+void PasoTrabajadores::corre() {
+    if (!escenifica()) return;
+    bool borra = false;
+    if (marcado(Trabajadores) && !marcado(Empresas) &&
+        s_.tablaAbierta(ranuras::TrabajadoresVar).RecordCount() > 0) {
+        if (v_.mensaje(QStringLiteral("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
+                                      "sobreescribirlos?"),
+                       forms::vbYesNo) != forms::vbYes)
+            return;
+        borra = true;
+    }
+    empresa(borra);
+    catalogo();
+    anual();
+    v_.progreso(QString());
+    avisos();
+}
+
+} // namespace
+
+void TraspasaTrabajadores(store::Sesion& sesion, const CarpetaDos& carpeta, const PeticionTraspaso& peticion,
+                          VentanaTraspaso& ventana, const TraspasoHistorico& historico) {
+    ventana.reloj(true);
+    try {
+        PasoTrabajadores(sesion, carpeta, peticion, ventana, historico).corre();
+    } catch (...) {
+        ventana.reloj(false);
+        throw;
+    }
+    ventana.reloj(false);
+}
+
+} // namespace traspaso
