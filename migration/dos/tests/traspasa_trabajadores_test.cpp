@@ -192,6 +192,16 @@ TEST_F(PasoTrabajadoresTest, EachPersonBecomesOneWorkerWithASituationForEachOfIt
     EXPECT_EQ(ventana.relojes, QList<bool>({true, false}));
 }
 
+TEST_F(PasoTrabajadoresTest, RecordsRefusedForTheirDatesAreToldInOneMessage) {
+    escribeDos("Trab001.Asc", {trabajador("001", "", "RUIZ ANA", "000000"),
+                               trabajador("002", "", "SOLA PIO", "010100"),
+                               trabajador("003", "", "VIDAL EVA", "320100")});
+    pasa({false, false, false, true, false, false, false});
+    EXPECT_EQ(ventana.mensajes, QStringList({QString::fromUtf8("Los trabajadores 001, 003 no se pueden traspasar "
+                                                               "porque su fecha alta/baja no es válida")}));
+    EXPECT_EQ(situaciones(), (std::vector<Fila>{{"00002", "001", "01/01/2000", "0000003"}}));
+}
+
 TEST_F(PasoTrabajadoresTest, WorkersOnFileAreWrittenOverOnlyAfterYes) {
     pasa(SinEmpresa);
     dao::inTransaction([&] {
