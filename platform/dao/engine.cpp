@@ -41,6 +41,11 @@ std::shared_ptr<Database> handleOn(const QString& name, std::shared_ptr<detail::
     return std::make_shared<Database>(state);
 }
 
+bool healthy(detail::Connection& connection) {
+    detail::Query check(connection, QStringLiteral("PRAGMA integrity_check"));
+    return check.step() && check.text(0) == QLatin1String("ok");
+}
+
 } // namespace
 
 std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path, bool, bool, const QString&) {
@@ -103,16 +108,16 @@ void DBEngine::Idle(int) {
     for (const auto& connection : detail::Connection::all()) sqlite3_db_release_memory(connection->handle());
 }
 
+void DBEngine::CheckDatabase(const QString& path) {
+    if (!healthy(*detail::Connection::open(existingFile(path)))) rt::raise(3049, {path});
+}
+
 void DBEngine::RepairDatabase(const QString& path) {
     auto connection = detail::Connection::open(existingFile(path));
-    auto healthy = [&] {
-        detail::Query check(*connection, QStringLiteral("PRAGMA integrity_check"));
-        return check.step() && check.text(0) == QLatin1String("ok");
-    };
-    const bool wasHealthy = healthy();
+    const bool wasHealthy = healthy(*connection);
     // Indexes are rebuilt in any case: a damaged index is the common fault, and they follow the collation.
     connection->exec(QStringLiteral("REINDEX"));
-    if (!wasHealthy && !healthy()) rt::raise(3049, {path});
+    if (!wasHealthy && !healthy(*connection)) rt::raise(3049, {path});
     connection->exec(QStringLiteral("VACUUM"));
 }
 

@@ -29,6 +29,8 @@ public:
                                                     const QString& locale = dbLangGeneral, int options = 0);
     // Lets go of read locks and cached statements, so that other processes can write.
     static void Idle(int options = dbFreeLocks);
+    // The integrity check of a database; a damaged one fails with 3049.
+    static void CheckDatabase(const QString& path);
     // Integrity check, index rebuild and VACUUM; a file beyond repair fails with 3049.
     static void RepairDatabase(const QString& path);
     // A compacted copy of a closed database; 3204 when the target exists.

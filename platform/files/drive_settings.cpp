@@ -50,6 +50,16 @@ void makeDefaultDriveFolder(const DriveMap& drives, QChar drive) {
     if (!folder.isEmpty() && drives.folder(drive) == folder + u'/') QDir().mkpath(folder);
 }
 
+QString readyDriveFolder(const DriveMap& drives, const QString& unidad) {
+    const QString letter = unidad.trimmed().left(1);
+    if (letter.isEmpty() || !letter[0].isLetter() || drives.folder(letter[0]).isEmpty())
+        throw driveWithoutFolder(letter.isEmpty() ? QChar(u' ') : letter[0]);
+    makeDefaultDriveFolder(drives, letter[0]);
+    const QString folder = drives.folder(letter[0]);
+    if (!QFileInfo(folder).isDir()) rt::raise(71);
+    return folder;
+}
+
 rt::Error driveWithoutFolder(QChar drive) {
     return rt::Error(68, QStringLiteral("%1: la unidad %2: no tiene carpeta. Elija la suya en Utilidades, Datos "
                                         "Generales, junto a la unidad de disquete.")
@@ -57,12 +67,8 @@ rt::Error driveWithoutFolder(QChar drive) {
 }
 
 QString diskettePath(const DriveMap& drives, const QString& drive, const QString& name) {
-    const QString letra = drive.trimmed().left(1);
-    if (letra.isEmpty() || !letra[0].isLetter() || drives.folder(letra[0]).isEmpty())
-        throw driveWithoutFolder(letra.isEmpty() ? QChar(u' ') : letra[0]);
-    makeDefaultDriveFolder(drives, letra[0]);
-    if (!QFileInfo(drives.folder(letra[0])).isDir()) rt::raise(71);
-    return drives.resolve(letra + u':' + name);
+    readyDriveFolder(drives, drive);
+    return drives.resolve(drive.trimmed().left(1) + u':' + name);
 }
 
 } // namespace files

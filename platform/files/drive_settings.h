@@ -22,6 +22,11 @@ void setConfiguredDrive(QChar drive, const QString& folder);
 // there must not be made into an empty folder).
 void makeDefaultDriveFolder(const DriveMap& drives, QChar drive);
 
+// The folder, ending in "/", of the diskette letter that `unidad` starts with (the general settings' field),
+// ready for a file to be written there: a default folder is made on its first use. A letter without a folder
+// raises 68 (driveWithoutFolder); a folder chosen that is not there (a removable disk not mounted) raises 71.
+QString readyDriveFolder(const DriveMap& drives, const QString& unidad);
+
 // Error 68 (device unavailable) for a drive letter that has no folder, saying where to give it one.
 rt::Error driveWithoutFolder(QChar drive);
 

@@ -52,4 +52,13 @@ QString findPath(const QString& path) {
     return resolved;
 }
 
+QStringList filesMatching(const QString& folder, const QStringList& masks) {
+    QStringList filters = masks;
+    for (QString& f : filters)
+        if (f.trimmed() == u"*.*") f = QStringLiteral("*");
+    QDir dir(folder);
+    dir.setNameFilters(filters); // matched without regard to case
+    return dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
 } // namespace files

@@ -164,6 +164,14 @@ PosixFile PosixFile::createBeside(const QString& path) {
     }
 }
 
+QString PosixFile::freeNameBeside(const QString& path) {
+    const QFileInfo info(path);
+    for (;;) {
+        const QString name = temporaryBeside(info);
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
+    }
+}
+
 QStringList PosixFile::removeAbandoned(const QString& folder) {
     const QDir dir(folder);
     const QStringList names =
@@ -281,7 +289,7 @@ void PosixFile::replace(const QString& path) {
 }
 
 bool PosixFile::placeAt(const QString& path) {
-    if (fd_ >= 0) syncDescriptor(fd_, path_);
+    if (fd_ >= 0) flush();
     if (!renameIfFree(path_, path)) return false;
     placed(path);
     return true;

@@ -28,6 +28,10 @@ public:
     // stopped before it put its file in place, with the database engine's journal beside such a file;
     // returns the names removed.
     static QStringList removeAbandoned(const QString& folder);
+    // A hidden name beside `path` of the form createBeside gives, free when asked, for a file that another
+    // layer makes there (the database engine's compacted copy): removeAbandoned takes such a file once no one
+    // holds it locked.
+    static QString freeNameBeside(const QString& path);
 
     PosixFile(PosixFile&& other) noexcept;
     PosixFile& operator=(PosixFile&&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/forms/file_lists.h"
 
+#include "platform/files/path_lookup.h"
 #include "platform/forms/ventana.h"
 
 #include <QDir>
@@ -76,13 +77,7 @@ QString FileListBox::List(int index) const {
 void FileListBox::Refresh() {
     clear();
     if (path_.isEmpty()) return;
-    QDir dir(path_);
-    QStringList filters = pattern_.split(u';', Qt::SkipEmptyParts);
-    // "*.*" matched every file in the original, names without an extension too.
-    for (QString& f : filters)
-        if (f.trimmed() == u"*.*") f = QStringLiteral("*");
-    dir.setNameFilters(filters); // matched without regard to case
-    addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    addItems(files::filesMatching(path_, pattern_.split(u';', Qt::SkipEmptyParts)));
 }
 
 } // namespace forms

@@ -26,15 +26,20 @@ qint64 ProcessTracker::start(Programa programa, const QStringList& arguments) {
     return pid;
 }
 
-int ProcessTracker::run(Programa programa, const QStringList& arguments, const QString& workingFolder) {
+ProcessTracker::Ended ProcessTracker::run(Programa programa, const QStringList& arguments,
+                                          const QString& workingFolder) {
     const QStringList configured = configuredCommand(programa);
     QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
     if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
     process.start(configured.first(), configured.mid(1) + arguments);
     if (!process.waitForStarted()) throw programNotFound(programa, configured);
     process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit) return -1;
-    return process.exitCode();
+    Ended ended;
+    ended.output = process.readAll();
+    if (process.exitStatus() == QProcess::NormalExit) ended.exitCode = process.exitCode();
+    return ended;
 }
 
 bool ProcessTracker::isRunning(Programa programa) const {

@@ -2,6 +2,7 @@
 
 #include "platform/system/program_commands.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -15,10 +16,16 @@ public:
     // Raises 53 (programNotFound) when no command is configured or found, or it cannot be started.
     qint64 start(Programa programa, const QStringList& arguments = {});
 
-    // Runs the program and waits for it (the archiver, the tax agency's programs); returns its exit code.
-    // `workingFolder`: the current folder the program runs in (empty: this program's). Raises 53
-    // (programNotFound) as start does.
-    int run(Programa programa, const QStringList& arguments = {}, const QString& workingFolder = {});
+    // How a program run to its end ended: its exit code (-1 when it crashed or was killed) and what it wrote,
+    // its output and its errors in the order written.
+    struct Ended {
+        int exitCode = -1;
+        QByteArray output;
+    };
+    // Runs the program in `workingFolder` (this process's own when empty) and waits for it (the archiver, the tax agency's programs).
+    // Its input is closed, so a program that asks a question fails at once instead of waiting for an answer
+    // no one gives. Raises 53 (programNotFound) as start does.
+    Ended run(Programa programa, const QStringList& arguments = {}, const QString& workingFolder = {});
 
     // Whether a process this tracker started for the program is still alive.
     bool isRunning(Programa programa) const;

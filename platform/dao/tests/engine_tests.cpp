@@ -208,7 +208,8 @@ TEST_F(Engine, RepairAndCompactionKeepTheData) {
     EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::RepairDatabase(path("NADA.MDB")); }), 3024);
 }
 
-TEST_F(Engine, RepairRefusesAFileBeyondRepair) {
+TEST_F(Engine, CheckAndRepairRefuseAFileBeyondRepair) {
+    dao::DBEngine::CheckDatabase(path("A.MDB"));
     a->Close();
     b->Close();
     a.reset();
@@ -218,8 +219,10 @@ TEST_F(Engine, RepairRefusesAFileBeyondRepair) {
     file.seek(4096);
     file.write(QByteArray(4096, '\xff'));
     file.close();
-    const int error = testkit::raisedError([&] { dao::DBEngine::RepairDatabase(path("A.MDB")); });
-    EXPECT_TRUE(error == 3049 || error == 3343) << error;
+    for (const auto& step : {dao::DBEngine::CheckDatabase, dao::DBEngine::RepairDatabase}) {
+        const int error = testkit::raisedError([&] { step(path("A.MDB")); });
+        EXPECT_TRUE(error == 3049 || error == 3343) << error;
+    }
 }
 
 } // namespace

@@ -42,6 +42,26 @@ TEST(PathLookup, ExactSpellingWinsOverOtherCases) {
     EXPECT_EQ(files::findPath(data + "a.DAT"), data + "A.DAT");
 }
 
+// The masks of the backup groups take the files the original's file system gave them, whatever their case.
+TEST(PathLookup, MasksMatchWithoutRegardToCaseEachFileOnce) {
+    testkit::TempProgramFolder folder;
+    for (const char* name : {"n0000101.mdb", "NOM00001.MDB", "Doc00001.mdb", "PAR00001.DAT", "EMPRESAS.MDB",
+                             "leeme", ".N0000101.MDB.0000000000abc"})
+        folder.writeFile(QStringLiteral("DATOS/") + name, "x");
+    folder.writeFile("DATOS/NUEVA/N0000102.MDB", "x");
+    const struct {
+        QStringList masks;
+        QStringList found;
+    } cases[] = {
+        {{"N*.MDB"}, {"n0000101.mdb", "NOM00001.MDB"}},
+        {{"N*.MDB", "DOC*.MDB", "PAR*.DAT", "nom*.*"}, {"Doc00001.mdb", "n0000101.mdb", "NOM00001.MDB", "PAR00001.DAT"}},
+        {{"*.*"}, {"Doc00001.mdb", "EMPRESAS.MDB", "leeme", "n0000101.mdb", "NOM00001.MDB", "PAR00001.DAT"}},
+        {{"empresas.mdb"}, {"EMPRESAS.MDB"}},
+        {{"E0000701.MDB"}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::filesMatching(folder.dataFolder(), c.masks), c.found) << c.masks.join(' ').toStdString();
+}
+
 TEST(PathLookup, OriginalSeparatorsAreConverted) {
     EXPECT_EQ(files::fromOriginalPath("DATOS\\SUB\\X.DAT"), QStringLiteral("DATOS/SUB/X.DAT"));
     EXPECT_EQ(files::fromOriginalPath("/tmp/x"), QStringLiteral("/tmp/x"));

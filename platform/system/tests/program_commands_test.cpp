@@ -3,7 +3,9 @@
 #include "program_folder_fixture.h"
 #include "testkit/raised_error.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -102,13 +104,26 @@ TEST_F(ProgramCommandsTest, StartedProgramIsTrackedUntilItEnds) {
     EXPECT_FALSE(tracker.isRunning(Programa::Calculadora));
 }
 
-TEST_F(ProgramCommandsTest, RunWaitsAndGivesTheExitCode) {
+// The archiver runs in the folder given, with its input closed (a question it asks fails at once) and its
+// output, errors included, kept for the message that names a failure.
+TEST_F(ProgramCommandsTest, RunWaitsInItsFolderWithInputClosedAndGivesTheExitCodeAndOutput) {
     sys::setProgramCommand(Programa::Archivador, "sh -c");
     sys::ProcessTracker tracker;
-    EXPECT_EQ(tracker.run(Programa::Archivador, {"exit 3"}), 3);
-    EXPECT_EQ(tracker.run(Programa::Archivador, {"exit 0"}), 0);
-    // In the folder it is given.
-    QTemporaryDir carpeta;
-    EXPECT_EQ(tracker.run(Programa::Archivador, {"test \"$(pwd)\" = \"$0\"", carpeta.path()}, carpeta.path()),
-              0);
+    const QString folder = path("trabajo");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* script;
+        int exitCode;
+        QByteArray output;
+    } cases[] = {
+        {"exit 3", 3, ""},
+        {"pwd; echo fallo >&2", 0, QFile::encodeName(QDir(folder).canonicalPath()) + "\nfallo\n"},
+        {"read respuesta || { echo sin respuesta; exit 2; }", 2, "sin respuesta\n"},
+        {"kill -9 $$", -1, ""},
+    };
+    for (const auto& c : cases) {
+        const sys::ProcessTracker::Ended ended = tracker.run(Programa::Archivador, {c.script}, folder);
+        EXPECT_EQ(ended.exitCode, c.exitCode) << c.script;
+        EXPECT_EQ(ended.output, c.output) << c.script;
+    }
 }

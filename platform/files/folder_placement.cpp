@@ -1,0 +1,138 @@
+#include "folder_placement.h"
+
+#include "file_steps.h"
+#include "path_lookup.h"
+#include "posix_file.h"
+#include "safe_names.h"
+
+#include "platform/runtime/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <vector>
+
+namespace files {
+namespace {
+
+const QString kWorkFolder = QStringLiteral(".NUEVOS");
+const QString kNote = QStringLiteral(".NUEVOS.COLOCA");
+// The note, one line each: its heading, each move (both names percent-encoded), and an end line, without
+// which it is no note of ours.
+const QByteArray kHeading = "colocacion";
+const QByteArray kEnd = "fin";
+
+// A file of the work folder and the name it takes in the folder; plain names.
+struct Move {
+    QString from;
+    QString to;
+};
+
+QString withSlash(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString workOf(const QString& folder) {
+    return withSlash(folder) + kWorkFolder + u'/';
+}
+
+bool present(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+[[noreturn]] void raiseNamed(int number, const QString& name) {
+    throw rt::Error(number, rt::errorText(number) + QStringLiteral(": ") + name);
+}
+
+void writeNote(const QString& folder, const std::vector<Move>& moves) {
+    QByteArray text = kHeading + '\n';
+    for (const Move& m : moves)
+        text += m.from.toUtf8().toPercentEncoding() + ' ' + m.to.toUtf8().toPercentEncoding() + '\n';
+    text += kEnd + '\n';
+    PosixFile note = PosixFile::createBeside(folder + kNote);
+    note.append(text);
+    note.replace(folder + kNote);
+    note.close();
+}
+
+// The note read back; its names are taken only as plain names.
+std::vector<Move> readNote(const QString& folder) {
+    const std::optional<PosixFile> file = PosixFile::openIfPresent(folder + kNote);
+    const QList<QByteArray> lines = file ? file->readAt(0, file->size()).split('\n') : QList<QByteArray>();
+    if (lines.size() < 3 || lines.first() != kHeading || lines.at(lines.size() - 2) != kEnd ||
+        !lines.last().isEmpty())
+        raiseNamed(75, kNote);
+    std::vector<Move> moves;
+    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
+        const QList<QByteArray> names = lines[i].split(' ');
+        if (names.size() != 2) raiseNamed(75, kNote);
+        const Move m{QString::fromUtf8(QByteArray::fromPercentEncoding(names[0])),
+                     QString::fromUtf8(QByteArray::fromPercentEncoding(names[1]))};
+        plainNameIn(folder, m.from);
+        plainNameIn(folder, m.to);
+        moves.push_back(m);
+    }
+    return moves;
+}
+
+// Each file still in the work folder takes its place; those moved before a stop are gone from it.
+void applyMoves(const QString& folder, const std::vector<Move>& moves) {
+    const QString work = workOf(folder);
+    for (const Move& m : moves)
+        if (present(work + m.from)) renameReplacing(work + m.from, folder + m.to);
+    syncFolderOf(folder + kNote);
+}
+
+void removeWorkFolder(const QString& folder) {
+    const QString work = workOf(folder);
+    const QDir dir(work);
+    if (!dir.exists()) return;
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            removeFile(entry.filePath());
+    }
+    if (!QDir(folder).rmdir(kWorkFolder)) raiseNamed(75, work);
+}
+
+} // namespace
+
+QString freshWorkFolder(const QString& folder) {
+    completePlacement(folder);
+    const QString work = workOf(folder);
+    if (!QDir().mkpath(work)) raiseNamed(75, work);
+    return work;
+}
+
+void placeWorkFolder(const QString& folder) {
+    const QString into = withSlash(folder);
+    const QString work = workOf(into);
+    std::vector<Move> moves;
+    for (const QString& name : QDir(work).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        // The file it replaces is found as the original's file system found names.
+        moves.push_back({name, QFileInfo(findPath(into + name)).fileName()});
+        PosixFile(work + name, PosixFile::Mode::Read).flush();
+    }
+    if (!moves.empty()) {
+        syncFolderOf(work + moves.front().from);
+        writeNote(into, moves);
+        applyMoves(into, moves);
+        removeFile(into + kNote);
+    }
+    removeWorkFolder(into);
+}
+
+void completePlacement(const QString& folder) {
+    const QString into = withSlash(folder);
+    if (present(into + kNote)) {
+        applyMoves(into, readNote(into));
+        removeFile(into + kNote);
+    }
+    removeWorkFolder(into);
+    // A note being written when the program stopped.
+    PosixFile::removeAbandoned(into);
+}
+
+} // namespace files

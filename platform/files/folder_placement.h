@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace files {
+
+// A set of files made in a work folder and put in place of their namesakes in a folder as one step, whatever
+// stops the program: the archives of one backup run on the drive, the files of one restore in the data
+// folder. The work folder is a hidden folder inside the folder, so that every move is a change of name on
+// one disk. Where other programs write in the folder, these run under its lock (FolderLock).
+
+// The work folder of `folder` (ending in "/"), made empty: what a stopped run left there goes first, once a
+// placement it had begun is finished.
+QString freshWorkFolder(const QString& folder);
+
+// Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
+// without regard to case (under its own name when none does), and removes the work folder. Once the files
+// are durable there, a note in the folder names them; from then on the placement is done, here or, after a
+// stop, by completePlacement. A failure before the note leaves `folder` as it was.
+void placeWorkFolder(const QString& folder);
+
+// Finishes the placement whose note a stopped program left in `folder` and removes a work folder left without
+// one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none is there. A move that fails raises its error, and the note stays.
+void completePlacement(const QString& folder);
+
+} // namespace files

@@ -1,0 +1,106 @@
+#include "platform/files/folder_placement.h"
+#include "testkit/stopped_run.h"
+#include "testkit/temp_program_folder.h"
+
+#include <QDir>
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a folder holds, hidden entries included: name and bytes of each file, "<folder>" for a folder.
+QMap<QString, QByteArray> contents(const QString& folder) {
+    QMap<QString, QByteArray> all;
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isDir()) {
+            all[entry.fileName()] = "<folder>";
+            continue;
+        }
+        QFile file(entry.filePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        all[entry.fileName()] = file.readAll();
+    }
+    return all;
+}
+
+class FolderPlacementTest : public testing::Test {
+protected:
+    // The folder before: two databases and a file no restore brings; the work folder with the new files, one
+    // spelt in another case than the file it replaces and one new.
+    void SetUp() override {
+        program.writeFile("DATOS/EMPRESAS.MDB", "empresas viejo");
+        program.writeFile("DATOS/NOM00001.MDB", "nomina viejo");
+        program.writeFile("DATOS/IMPM0999.DAT", "ajustes");
+        const QString work = files::freshWorkFolder(data());
+        EXPECT_EQ(work, data() + ".NUEVOS/");
+        program.writeFile("DATOS/.NUEVOS/empresas.mdb", "empresas nuevo");
+        program.writeFile("DATOS/.NUEVOS/NOM00001.MDB", "nomina nuevo");
+        program.writeFile("DATOS/.NUEVOS/DOC00001.MDB", "documentos");
+    }
+    QString data() const { return program.dataFolder(); }
+
+    testkit::TempProgramFolder program;
+    const QMap<QString, QByteArray> before{
+        {"EMPRESAS.MDB", "empresas viejo"}, {"NOM00001.MDB", "nomina viejo"}, {"IMPM0999.DAT", "ajustes"}};
+    const QMap<QString, QByteArray> after{{"EMPRESAS.MDB", "empresas nuevo"},
+                                          {"NOM00001.MDB", "nomina nuevo"},
+                                          {"DOC00001.MDB", "documentos"},
+                                          {"IMPM0999.DAT", "ajustes"}};
+};
+
+TEST_F(FolderPlacementTest, FilesTakeThePlaceOfTheirNamesakesWhateverTheCase) {
+    files::placeWorkFolder(data());
+    EXPECT_EQ(contents(data()), after);
+    files::completePlacement(data());
+    EXPECT_EQ(contents(data()), after) << "nothing left to finish";
+}
+
+// A run stopped before its note leaves a work folder that the next run (or a start) clears.
+TEST_F(FolderPlacementTest, AWorkFolderLeftWithoutNoteIsRemoved) {
+    EXPECT_EQ(contents(data()).value(".NUEVOS"), "<folder>");
+    EXPECT_EQ(files::freshWorkFolder(data()), data() + ".NUEVOS/");
+    EXPECT_TRUE(QDir(data() + ".NUEVOS").isEmpty());
+    files::completePlacement(data());
+    EXPECT_EQ(contents(data()), before);
+}
+
+// Killed at each file step, the placement leaves, once a start has finished what the note says, the old files
+// or the new ones, never some of each.
+TEST_F(FolderPlacementTest, AStopAtAnyFileStepLeavesTheOldFilesOrTheNew) {
+    const QString setUp = program.programFolder() + "inicial";
+    const auto restart = [&] {
+        QDir(data()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(data()));
+        for (const QString& name : QDir(setUp).entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::copy(setUp + '/' + name, data() + name));
+        ASSERT_TRUE(QDir().mkpath(data() + ".NUEVOS"));
+        for (const QString& name : QDir(setUp + "/nuevos").entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(setUp + "/nuevos/" + name, data() + ".NUEVOS/" + name));
+    };
+    ASSERT_TRUE(QDir().mkpath(setUp + "/nuevos"));
+    for (const QString& name : QDir(data()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(data() + name, setUp + '/' + name));
+    for (const QString& name : QDir(data() + ".NUEVOS").entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(data() + ".NUEVOS/" + name, setUp + "/nuevos/" + name));
+
+    const int steps = testkit::runStoppedAt(data(), 0, [&] { files::placeWorkFolder(data()); }).steps;
+    EXPECT_EQ(contents(data()), after);
+    ASSERT_GT(steps, 5);
+    int old = 0, made = 0;
+    for (int stop = 1; stop <= steps; ++stop) {
+        restart();
+        const testkit::StoppedRun run =
+            testkit::runStoppedAt(data(), stop, [&] { files::placeWorkFolder(data()); });
+        EXPECT_TRUE(run.killed) << stop;
+        files::completePlacement(data());
+        const QMap<QString, QByteArray> found = contents(data());
+        EXPECT_TRUE(found == before || found == after) << "stopped at step " << stop;
+        old += found == before;
+        made += found == after;
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(made, 0);
+}
+
+} // namespace
