@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const auto textosQt = forms::spanishToolkitTexts();
     // One copy at a time: a second one ends before any window or file is touched. A lock file that cannot be
     // made is no other copy: the user is told why the program cannot start.
-    sys::SingleInstance unico(QStringLiteral("Tovel.lck"));
+    sys::SingleInstance unico(QString::fromLatin1(sys::kMainProgramLock));
     if (!unico.acquire()) {
         if (unico.heldByAnother()) return 0;
         forms::MsgBox(QStringLiteral("No se puede crear el fichero de bloqueo %1: la carpeta del programa no "

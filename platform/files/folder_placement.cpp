@@ -75,11 +75,18 @@ std::vector<Move> readNote(const QString& folder) {
     return moves;
 }
 
-// Each file still in the work folder takes its place; those moved before a stop are gone from it.
+// Each file still in the work folder takes its place; those moved before a stop are gone from it. The
+// database engine's journals of a file replaced were the old file's: one left by a program that stopped
+// inside a transaction would be played back onto the new file, so they go first, every time.
 void applyMoves(const QString& folder, const std::vector<Move>& moves) {
     const QString work = workOf(folder);
-    for (const Move& m : moves)
+    for (const Move& m : moves) {
+        for (const char16_t* companion : kDatabaseCompanions) {
+            const QString journal = folder + m.to + QString::fromUtf16(companion);
+            if (present(journal)) removeFile(journal);
+        }
         if (present(work + m.from)) renameReplacing(work + m.from, folder + m.to);
+    }
     syncFolderOf(folder + kNote);
 }
 

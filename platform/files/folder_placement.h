@@ -14,7 +14,8 @@ namespace files {
 QString freshWorkFolder(const QString& folder);
 
 // Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
-// without regard to case (under its own name when none does), and removes the work folder. Once the files
+// without regard to case (under its own name when none does), the database engine's journals of a file
+// replaced going with it, and removes the work folder. Once the files
 // are durable there, a note in the folder names them; from then on the placement is done, here or, after a
 // stop, by completePlacement. A failure before the note leaves `folder` as it was.
 void placeWorkFolder(const QString& folder);

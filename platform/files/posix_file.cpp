@@ -76,7 +76,7 @@ bool isTemporaryName(QStringView name) {
 // The database engine's own files beside a database built in a temporary: the temporary's name, empty for
 // another name.
 QStringView temporaryOfCompanion(QStringView name) {
-    for (const QStringView suffix : {u"-journal", u"-wal", u"-shm"})
+    for (const QStringView suffix : kDatabaseCompanions)
         if (name.endsWith(suffix)) {
             const QStringView temporary = name.chopped(suffix.size());
             return isTemporaryName(temporary) ? temporary : QStringView();

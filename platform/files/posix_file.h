@@ -3,9 +3,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace files {
+
+// The files the database engine keeps beside a database, named after it with these endings: its journals.
+inline constexpr std::array<const char16_t*, 3> kDatabaseCompanions{u"-journal", u"-wal", u"-shm"};
 
 // A file descriptor held for one routine, as the original opened, used and closed its files in one go.
 // Every failure raises the runtime error of file_error.h.

@@ -5,6 +5,9 @@
 
 namespace sys {
 
+// The main program's lock: held while it runs, it tells the backup program to leave the data alone.
+inline constexpr const char* kMainProgramLock = "Tovel.lck";
+
 // One copy of the program at a time: a lock file in the program folder held while the program runs.
 // A lock left by a program that died is taken over.
 class SingleInstance {

@@ -10,6 +10,7 @@
 #include "platform/dao/transaction.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/folder_lock.h"
+#include "platform/files/folder_placement.h"
 #include "platform/files/posix_file.h"
 
 #include <QDir>
@@ -118,6 +119,8 @@ void construyeBase(store::Sesion& s, const QString& fichero, std::optional<Datab
 void SaneaCarpetaDatos(const QString& rutaDatos) {
     const files::FolderLock cerrojo(rutaDatos);
     CompletaCambioPendiente(rutaDatos);
+    // A restore of the backup program that stopped once its files were noted.
+    files::completePlacement(rutaDatos);
     files::PosixFile::removeAbandoned(rutaDatos);
     dao::removeAbandonedSuperJournals(rutaDatos);
     quitaRestos(rutaDatos, [](const QString&) { return true; });

@@ -1,6 +1,7 @@
 #include "main/app/arranque.h"
 #include "main/app/tests/libreria_doble.h"
 #include "platform/dao/dao.h"
+#include "platform/files/folder_placement.h"
 #include "platform/runtime/dates.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
@@ -8,6 +9,7 @@
 #include "store/schema/slot_map.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
+#include "testkit/stopped_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,6 +214,27 @@ TEST_F(ArranqueTest, TheStartRemovesWhatStoppedWritersLeftAndNothingElse) {
         EXPECT_FALSE(programa.exists("DATOS/" + nombre)) << nombre.toStdString();
     for (const QString& nombre : ajenos)
         EXPECT_TRUE(programa.exists("DATOS/" + nombre)) << nombre.toStdString();
+}
+
+// A restore of the backup program stopped once its files were noted is finished before anything opens them.
+TEST_F(ArranqueTest, ARestoreTheBackupProgramNotedIsFinishedByTheStart) {
+    const QString datos = programa.dataFolder();
+    const auto restauraHasta = [&](int parada) {
+        programa.writeFile("DATOS/PAR00001.DAT", "vieja");
+        files::freshWorkFolder(datos);
+        programa.writeFile("DATOS/.NUEVOS/PAR00001.DAT", "restaurada");
+        return testkit::runStoppedAt(programa.programFolder(), parada, [&] { files::placeWorkFolder(datos); });
+    };
+    const int pasos = restauraHasta(0).steps;
+    // The last stop that leaves the old file is the one at its rename, the restore noted by then.
+    int parada = pasos;
+    while (parada > 0 && (restauraHasta(parada), programa.readFile("DATOS/PAR00001.DAT") != "vieja")) --parada;
+    ASSERT_GT(parada, 0);
+    ASSERT_EQ(programa.readFile("DATOS/.NUEVOS/PAR00001.DAT"), "restaurada");
+
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_EQ(programa.readFile("DATOS/PAR00001.DAT"), "restaurada");
+    EXPECT_FALSE(QDir(datos + ".NUEVOS").exists());
 }
 
 // An active company that is not on file (deleted, or given another code, by another program) is said once,

@@ -26,11 +26,13 @@ QMap<QString, QByteArray> contents(const QString& folder) {
 
 class FolderPlacementTest : public testing::Test {
 protected:
-    // The folder before: two databases and a file no restore brings; the work folder with the new files, one
-    // spelt in another case than the file it replaces and one new.
+    // The folder before: two databases, one with the journal of a transaction its program never ended, and a
+    // file no restore brings; the work folder with the new files, one spelt in another case than the file it
+    // replaces and one new.
     void SetUp() override {
         program.writeFile("DATOS/EMPRESAS.MDB", "empresas viejo");
         program.writeFile("DATOS/NOM00001.MDB", "nomina viejo");
+        program.writeFile("DATOS/NOM00001.MDB-journal", "diario viejo");
         program.writeFile("DATOS/IMPM0999.DAT", "ajustes");
         const QString work = files::freshWorkFolder(data());
         EXPECT_EQ(work, data() + ".NUEVOS/");
@@ -41,15 +43,18 @@ protected:
     QString data() const { return program.dataFolder(); }
 
     testkit::TempProgramFolder program;
-    const QMap<QString, QByteArray> before{
-        {"EMPRESAS.MDB", "empresas viejo"}, {"NOM00001.MDB", "nomina viejo"}, {"IMPM0999.DAT", "ajustes"}};
+    const QMap<QString, QByteArray> before{{"EMPRESAS.MDB", "empresas viejo"},
+                                           {"NOM00001.MDB", "nomina viejo"},
+                                           {"NOM00001.MDB-journal", "diario viejo"},
+                                           {"IMPM0999.DAT", "ajustes"}};
     const QMap<QString, QByteArray> after{{"EMPRESAS.MDB", "empresas nuevo"},
                                           {"NOM00001.MDB", "nomina nuevo"},
                                           {"DOC00001.MDB", "documentos"},
                                           {"IMPM0999.DAT", "ajustes"}};
 };
 
-TEST_F(FolderPlacementTest, FilesTakeThePlaceOfTheirNamesakesWhateverTheCase) {
+// The old file's journal would be played back onto the new one: it goes with the file.
+TEST_F(FolderPlacementTest, FilesTakeThePlaceOfTheirNamesakesWhateverTheCaseWithoutTheOldJournals) {
     files::placeWorkFolder(data());
     EXPECT_EQ(contents(data()), after);
     files::completePlacement(data());
@@ -84,14 +89,14 @@ TEST_F(FolderPlacementTest, AStopAtAnyFileStepLeavesTheOldFilesOrTheNew) {
     for (const QString& name : QDir(data() + ".NUEVOS").entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(data() + ".NUEVOS/" + name, setUp + "/nuevos/" + name));
 
-    const int steps = testkit::runStoppedAt(data(), 0, [&] { files::placeWorkFolder(data()); }).steps;
+    const int steps = testkit::runStoppedAt(program.programFolder(), 0, [&] { files::placeWorkFolder(data()); }).steps;
     EXPECT_EQ(contents(data()), after);
     ASSERT_GT(steps, 5);
     int old = 0, made = 0;
     for (int stop = 1; stop <= steps; ++stop) {
         restart();
         const testkit::StoppedRun run =
-            testkit::runStoppedAt(data(), stop, [&] { files::placeWorkFolder(data()); });
+            testkit::runStoppedAt(program.programFolder(), stop, [&] { files::placeWorkFolder(data()); });
         EXPECT_TRUE(run.killed) << stop;
         files::completePlacement(data());
         const QMap<QString, QByteArray> found = contents(data());

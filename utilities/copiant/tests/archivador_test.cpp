@@ -1,0 +1,116 @@
+#include "utilities/copiant/copias.h"
+#include "utilities/copiant/grupos_copia.h"
+#include "utilities/copiant/tests/carpetas_copia.h"
+
+#include "platform/system/program_commands.h"
+#include "testkit/raised_error.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using copiant::Orden;
+
+const QStringList Interruptores{"-jyokv", "-va"};
+
+TEST(Archivador, CommandsAreArgumentListsWithTheirSwitches) {
+    const struct {
+        Orden orden;
+        QStringList ficheros;
+        QStringList argumentos;
+    } casos[] = {
+        {Orden::Anade, {"EMPRESAS.MDB"}, QStringList{"a", "/u/X.ARJ", "EMPRESAS.MDB"} + Interruptores},
+        {Orden::AnadeEmpresa, {"N 1.MDB", "b;c"}, QStringList{"A", "/u/X.ARJ", "N 1.MDB", "b;c"} + Interruptores},
+        {Orden::Extrae, {}, QStringList{"E", "/u/X.ARJ"} + Interruptores},
+        {Orden::Prueba, {}, QStringList{"T", "/u/X.ARJ"} + Interruptores},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(copiant::ArgumentosArchivador(c.orden, "/u/X.ARJ", c.ficheros), c.argumentos);
+}
+
+// Code "7" becomes "00007" in the window; year "01": three archives, in this order, with their files.
+TEST(Archivador, ACompanyAndYearMakeThreeArchivesInOrder) {
+    const std::vector<copiant::Copia> copias = copiant::CopiasEmpresa("00007", "01");
+    ASSERT_EQ(copias.size(), 3u);
+    const struct {
+        const char* archivo;
+        QStringList ficheros;
+    } esperadas[] = {
+        {"E0000701.ARJ", {"E00007GE.MDB", "E0000701.MDB"}},
+        {"D0000701.ARJ", {"DOC00007.MDB", "PAR00007.DAT"}},
+        {"N0000701.ARJ", {"NOM00007.MDB", "N0000701.MDB"}},
+    };
+    for (size_t i = 0; i < copias.size(); ++i) {
+        EXPECT_EQ(copias[i].archivo, esperadas[i].archivo);
+        EXPECT_EQ(copias[i].mascaras, esperadas[i].ficheros);
+        EXPECT_EQ(copias[i].orden, Orden::AnadeEmpresa);
+    }
+    // A year typed with a mask or a separator would take other files or another folder.
+    for (const char* anio : {"*1", "/0", "?"})
+        EXPECT_EQ(testkit::raisedError([&] { copiant::CopiasEmpresa("00007", anio); }), 52) << anio;
+}
+
+// The archiver runs in the data folder with the bare names it finds there whatever their case, and tests each
+// archive it made; an archive with no file to hold is not made.
+TEST(Archivador, ACompanyBackupRunsInTheDataFolderWithTheNamesFound) {
+    CarpetasCopia carpetas;
+    const QString guion = carpetas.carpeta.writeFile(
+        "archivador.sh", "echo \"$PWD|$*\" >> \"$REGISTRO\"\ncase \"$1\" in A) echo x > \"$2\";; esac\n");
+    const QString registro = carpetas.programa() + "registro.txt";
+    qputenv("REGISTRO", QFile::encodeName(registro));
+    sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
+    CarpetasCopia::escribe(carpetas.datos(), {{"nom00007.mdb", "n"},
+                                             {"N0000701.MDB", "a"},
+                                             {"DOC00007.MDB", "d"},
+                                             {"PAR00007.DAT", "p"},
+                                             {"N0000702.MDB", "otro año"}});
+
+    const copiant::CopiasHechas hechas =
+        copiant::HazCopias(carpetas.datos(), carpetas.unidad(), copiant::CopiasEmpresa("00007", "01"));
+
+    const QString datos = carpetas.datos().chopped(1), obra = carpetas.unidad() + ".NUEVOS/";
+    QFile leido(registro);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(leido.readAll()).split('\n', Qt::SkipEmptyParts),
+              (QStringList{
+                  datos + "|A " + obra + "D0000701.ARJ DOC00007.MDB PAR00007.DAT -jyokv -va",
+                  datos + "|T " + obra + "D0000701.ARJ -jyokv -va",
+                  datos + "|A " + obra + "N0000701.ARJ N0000701.MDB nom00007.mdb -jyokv -va",
+                  datos + "|T " + obra + "N0000701.ARJ -jyokv -va",
+              }));
+    EXPECT_EQ(hechas.hechas, (QStringList{carpetas.unidad() + "D0000701.ARJ", carpetas.unidad() + "N0000701.ARJ"}));
+    EXPECT_EQ(hechas.sinFicheros, QStringList{"E0000701.ARJ"});
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(), (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
+    qunsetenv("REGISTRO");
+}
+
+// A group is offered when its files or programs are there; the payroll program here is "Tovel".
+TEST(Archivador, GroupsAreEnabledByTheFilesPresent) {
+    const std::vector<copiant::GrupoCopia>& grupos = copiant::GruposCopia();
+    ASSERT_EQ(grupos.size(), 9u);
+    EXPECT_EQ(grupos[0].copia.archivo, "EMPREBAK.ARJ");
+    EXPECT_EQ(grupos[8].copia.mascaras, (QStringList{"N*.MDB", "DOC*.MDB", "PAR*.DAT"}));
+    const struct {
+        QStringList enPrograma;
+        QStringList enDatos;
+        std::vector<int> habilitados;
+    } casos[] = {
+        {{}, {}, {0}},
+        {{"Tovel"}, {"tribel99.mdb"}, {0, 4, 8}},
+        {{"TOVEL.EXE", "quarne.exe"}, {"TRIBEL96.MDB", "TRIBEL01.MDB", "TRIBEL02.MDB"}, {0, 1, 6, 7, 8}},
+        {{"Belmit", "Vorsk"}, {"TRIBEL00.MDB.bak"}, {0, 7, 8}},
+    };
+    for (const auto& c : casos) {
+        CarpetasCopia carpetas;
+        for (const QString& f : c.enPrograma) carpetas.carpeta.writeFile(f, "x");
+        for (const QString& f : c.enDatos) carpetas.carpeta.writeFile("DATOS/" + f, "x");
+        std::vector<int> habilitados;
+        for (size_t i = 0; i < grupos.size(); ++i)
+            if (copiant::GrupoDisponible(grupos[i], carpetas.programa(), carpetas.datos()))
+                habilitados.push_back(int(i));
+        EXPECT_EQ(habilitados, c.habilitados) << c.enPrograma.join(' ').toStdString();
+    }
+}
+
+} // namespace
