@@ -21,7 +21,11 @@ QString itemText(const QListWidget& list, int index) {
 
 } // namespace
 
-DirListBox::DirListBox(QWidget* parent) : QListWidget(parent), Control(this) {}
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent), Control(this) {
+    // A double-click opens the folder, as the original's list did by itself.
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { guarded([&] { SetPath(item->text()); }); });
+}
 
 void DirListBox::SetPath(const QString& path) {
     const QDir dir = existingFolder(path);

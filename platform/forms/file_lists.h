@@ -6,7 +6,8 @@
 
 namespace forms {
 
-// Folder list: the subfolders of Path, List(i) their full paths in name order. A new Path raises Change.
+// Folder list: the subfolders of Path, List(i) their full paths in name order. A new Path raises Change; a
+// double-click on a folder makes it the Path.
 class DirListBox : public QListWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(QString Path READ Path WRITE SetPath)

@@ -270,6 +270,11 @@ TEST_F(ControlsTest, FileListMatchesPatternsWithoutRegardToCase) {
     folders.SetPath(dir.path());
     EXPECT_EQ(folders.ListCount(), 1);
     EXPECT_EQ(folders.List(0), QDir(dir.path()).filePath("DATOS"));
+    int changes = 0;
+    window.on("Dir1", Evento::Change, [&](EventArgs&) { ++changes; });
+    emit folders.itemDoubleClicked(folders.item(0));
+    EXPECT_EQ(folders.Path(), QDir(dir.path()).filePath("DATOS"));
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(testkit::raisedError([&] { folders.SetPath(dir.filePath("nada")); }), 76);
 }
 

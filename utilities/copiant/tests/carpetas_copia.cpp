@@ -1,5 +1,6 @@
 #include "utilities/copiant/tests/carpetas_copia.h"
 
+#include "platform/files/drive_settings.h"
 #include "platform/files/folder_lock.h"
 #include "platform/system/program_folder.h"
 
@@ -8,9 +9,10 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-CarpetasCopia::CarpetasCopia() {
+CarpetasCopia::CarpetasCopia(const QStringList& librerias) : carpeta(librerias) {
     sys::setProgramFolder(programa());
     QDir().mkpath(unidad());
+    files::setConfiguredDrive(u'A', unidad());
 }
 
 CarpetasCopia::~CarpetasCopia() {

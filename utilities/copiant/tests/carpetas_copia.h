@@ -1,17 +1,17 @@
 #pragma once
 
-#include "testkit/temp_program_folder.h"
+#include "testkit/registry.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
-// A program folder for the backup program's tests: its data folder and a folder for drive A beside it, the
-// archiver the installed arj.
+// A program folder for the backup program's tests: its data folder and a folder for drive A beside it, kept
+// in the drive settings, the archiver the installed arj, and a class registry of the libraries given.
 class CarpetasCopia {
 public:
-    CarpetasCopia();
+    explicit CarpetasCopia(const QStringList& librerias = {});
     ~CarpetasCopia();
 
     // Each ends in "/".
@@ -28,5 +28,5 @@ public:
     // arj itself run in `en` with these arguments, its input closed; its exit code.
     static int arj(const QStringList& argumentos, const QString& en, QByteArray* salida = nullptr);
 
-    testkit::TempProgramFolder carpeta;
+    testkit::TempRegistry carpeta;
 };

@@ -1,0 +1,82 @@
+#include "utilities/copiant/m_dir.h"
+
+#include "utilities/copiant/reparacion.h"
+
+#include "general/ui/bas_general_ventanas.h"
+#include "platform/files/drive_settings.h"
+#include "platform/files/folders.h"
+#include "platform/forms/drive_list.h"
+#include "platform/forms/file_lists.h"
+#include "platform/forms/message_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace copiant {
+
+MDir::MDir(QString carpetaDatos, QWidget* parent)
+    : Ventana(QStringLiteral("MDir"), parent), carpetaDatos_(std::move(carpetaDatos)) {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    SetBorderStyle(4);
+    SetStartUpPosition(2);
+    build(QStringLiteral("m_dir"));
+    on("Drive1", forms::Evento::Change, [this](forms::EventArgs&) { unidadElegida(); });
+    on("Dir1", forms::Evento::Change, [this](forms::EventArgs&) { carpetaElegida(); });
+    on("File1", forms::Evento::Click, [this](forms::EventArgs&) { ficheroElegido(); });
+    on("ProcesarReparar", forms::Evento::Click,
+       [this](forms::EventArgs&) { procesa(ReparaBase, QStringLiteral("Reparación finalizada.")); });
+    on("ProcesarCompactar", forms::Evento::Click,
+       [this](forms::EventArgs&) { procesa(CompactaBase, QStringLiteral("Compactación finalizada.")); });
+    on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Unload(); });
+}
+
+void MDir::onLoad() {
+    Move(Left(), Top(), 6480, 4140);
+    auto& unidades = get<forms::DriveListBox>(QStringLiteral("Drive1"));
+    unidades.SetDrives(files::configuredDrives());
+    // The lists start in the data folder, or the program folder where there is none.
+    const QString inicio = QFileInfo(unidades.Folder()).isDir() ? unidades.Folder() : files::programFolder();
+    get<forms::DirListBox>(QStringLiteral("Dir1")).SetPath(inicio);
+    carpetaElegida();
+}
+
+void MDir::unidadElegida() {
+    try {
+        const auto& unidades = get<forms::DriveListBox>(QStringLiteral("Drive1"));
+        const files::DriveMap configuradas = files::configuredDrives();
+        files::makeDefaultDriveFolder(configuradas, unidades.Drive().at(0).toUpper());
+        get<forms::DirListBox>(QStringLiteral("Dir1")).SetPath(unidades.Folder());
+    } catch (const rt::Error& error) {
+        // A drive whose folder is not there (a disk not mounted): the lists stay where they were.
+        general::MuestraError(error);
+    }
+}
+
+void MDir::carpetaElegida() {
+    get<forms::FileListBox>(QStringLiteral("File1")).SetPath(get<forms::DirListBox>(QStringLiteral("Dir1")).Path());
+}
+
+void MDir::ficheroElegido() {
+    const auto& ficheros = get<forms::FileListBox>(QStringLiteral("File1"));
+    if (ficheros.FileName().isEmpty()) return;
+    const QString carpeta = ficheros.Path();
+    control(QStringLiteral("Text1"))
+        .setProp(QStringLiteral("Text"),
+                 carpeta + (carpeta.endsWith(u'/') ? QString() : QStringLiteral("/")) + ficheros.FileName());
+}
+
+void MDir::procesa(void (*operacion)(const QString&, const QString&), const QString& fin) {
+    SetMousePointer(11);
+    const QString ruta = control(QStringLiteral("Text1")).prop(QStringLiteral("Text")).toString().trimmed();
+    if (!ruta.isEmpty()) {
+        try {
+            operacion(carpetaDatos_, ruta);
+            forms::MsgBox(fin);
+        } catch (const rt::Error& error) {
+            general::MuestraError(error);
+        }
+    }
+    SetMousePointer(0);
+}
+
+} // namespace copiant

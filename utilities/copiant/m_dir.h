@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/forms/ventana.h"
+
+namespace copiant {
+
+// The picker of the database to repair or compact: a file of any drive, chosen in the lists or typed.
+class MDir : public forms::Ventana {
+    Q_OBJECT
+public:
+    // `carpetaDatos`: the data folder, whose lock the operations take.
+    explicit MDir(QString carpetaDatos, QWidget* parent = nullptr);
+
+protected:
+    void onLoad() override;
+
+private:
+    void unidadElegida();
+    void carpetaElegida();
+    void ficheroElegido();
+    // Runs the repair or the compaction on the chosen path under the hourglass and says when it has ended;
+    // nothing for an empty path; a failure goes to the standard error box and the path stays.
+    void procesa(void (*operacion)(const QString&, const QString&), const QString& fin);
+
+    QString carpetaDatos_;
+};
+
+} // namespace copiant

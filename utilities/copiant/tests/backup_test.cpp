@@ -1,0 +1,265 @@
+#include "utilities/copiant/backup.h"
+#include "utilities/copiant/tests/carpetas_copia.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/file_lists.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/scripted_messages.h"
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
+#include "store/schema/campos.h"
+#include "testkit/lookup_pick.h"
+#include "testkit/schema_tables.h"
+#include "testkit/window_actions.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ficheros = QMap<QString, QByteArray>;
+using copiant::Backup;
+
+class BackupTest : public testing::Test {
+protected:
+    BackupTest() {
+        unidad("A");
+        testkit::buildTables(carpetas.datos(), "EMPRESAS.MDB", schema::DatabaseKind::General,
+                             {{"Empresas",
+                               {testkit::rowWith({{campos::Empresas::campo0, "00007"},
+                                                  {campos::Empresas::campo5, "TALLERES SIETE, S.L."}}),
+                                testkit::rowWith({{campos::Empresas::campo0, "00012"},
+                                                  {campos::Empresas::campo5, "DOCE, S.A."}})}}})
+            ->Close();
+        carpetas.carpeta.writeFile("Tovel", "el programa de nóminas");
+        CarpetasCopia::escribe(carpetas.datos(), nomina);
+    }
+    // The diskette letter of the general settings.
+    void unidad(const QString& letra) {
+        files::Record registro(records::datos_generales::Fichero.longitud);
+        records::datos_generales::UnidadDisquete.graba(registro, letra);
+        records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, registro);
+    }
+    Backup& abre() {
+        ventana = std::make_unique<Backup>();
+        ventana->Show();
+        return *ventana;
+    }
+    void marca(int grupo) { ventana->get<forms::CheckBox>("Check1", grupo).SetValue(1); }
+    bool habilitado(const QString& nombre, int indice = -1) { return ventana->control(nombre, indice).Enabled(); }
+    Ficheros datos() const {
+        Ficheros d = CarpetasCopia::contenido(carpetas.datos());
+        d.remove("EMPRESAS.MDB");
+        d.remove("IMPM0999.DAT");
+        return d;
+    }
+    // The year typed and the box left with Enter, as a user starts a company operation.
+    void empresaYAnio(const QString& codigo, const QString& anio) {
+        testkit::typeInto(*ventana, "Text1", 1, codigo);
+        testkit::pressKey(*ventana, Qt::Key_Return);
+        testkit::typeInto(*ventana, "Text1", 2, anio);
+        testkit::pressKey(*ventana, Qt::Key_Return);
+    }
+
+    CarpetasCopia carpetas{{"Vistor"}};
+    forms::ScriptedMessages mensajes;
+    std::unique_ptr<Backup> ventana;
+    const Ficheros nomina{{"NOM00007.MDB", "empresa 7"},    {"N0000701.MDB", "empresa 7, 2001"},
+                          {"DOC00007.MDB", "documentos 7"}, {"PAR00007.DAT", "disposición 7"},
+                          {"N0001201.MDB", "empresa 12, 2001"}};
+};
+
+// The general database's group always, a tax-forms year by its database, the payroll group by the payroll
+// program; the others stay disabled.
+TEST_F(BackupTest, GroupsAreEnabledByWhatThereIs) {
+    carpetas.carpeta.writeFile("DATOS/TRIBEL99.MDB", "x");
+    abre();
+    std::vector<int> habilitados;
+    for (int i = 0; i <= 8; ++i)
+        if (habilitado("Check1", i)) habilitados.push_back(i);
+    EXPECT_EQ(habilitados, (std::vector<int>{0, 4, 8}));
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_F(BackupTest, TheGroupsTickedAreBackedUpToTheDriveFolderAndRestored) {
+    abre();
+    marca(0);
+    marca(8);
+    testkit::press(*ventana, "Back");
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"Copias de seguridad hechas:\n  " + carpetas.unidad() + "EMPREBAK.ARJ\n  " +
+                               carpetas.unidad() + "NOMINBAK.ARJ",
+                           Backup::EsperaDisquetera}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(), (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
+
+    CarpetasCopia::escribe(carpetas.datos(), {{"NOM00007.MDB", "cambiada"}});
+    testkit::press(*ventana, "Restore");
+    EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+    EXPECT_EQ(datos(), nomina);
+}
+
+// A backup or a restore that fails says why, naming the archive, and never tells to wait for the drive.
+TEST_F(BackupTest, ASpoiledArchiveIsRefusedAndNoWaitingMessageFollows) {
+    abre();
+    marca(8);
+    CarpetasCopia::escribe(carpetas.unidad(), {{"NOMINBAK.ARJ", "no es una copia"}});
+    testkit::press(*ventana, "Restore");
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].startsWith("75  No se pudo restaurar la copia NOMINBAK.ARJ"))
+        << mensajes.prompts()[0].toStdString();
+    EXPECT_EQ(datos(), nomina);
+}
+
+// Without a data folder, or with a letter that has no folder, the drive's message is given and only the
+// repair and the exit are offered.
+TEST_F(BackupTest, WithoutDataFolderOrDriveFolderOnlyRepairAndExitAreOffered) {
+    const QStringList datosYUnidad{"Back", "Restore", "CopiaEmpresa", "RestauraEmpresa"};
+    unidad("C");
+    abre();
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].contains("la unidad C: no tiene carpeta")) << mensajes.prompts()[0].toStdString();
+    EXPECT_TRUE(mensajes.prompts()[0].endsWith("Solo puede reparar una base de datos o salir."));
+    for (const QString& boton : datosYUnidad) EXPECT_FALSE(habilitado(boton)) << boton.toStdString();
+    EXPECT_TRUE(habilitado("Reparar"));
+    EXPECT_TRUE(habilitado("Salir"));
+    ventana.reset();
+
+    QDir(carpetas.datos()).removeRecursively();
+    abre();
+    ASSERT_EQ(mensajes.prompts().size(), 2);
+    EXPECT_TRUE(mensajes.prompts()[1].contains(QDir::toNativeSeparators(carpetas.datos())));
+    for (const QString& boton : datosYUnidad) EXPECT_FALSE(habilitado(boton)) << boton.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(carpetas.datos())) << "nothing is made in its place";
+}
+
+// Code "7", year "01", the year box left with Enter: three archives, the sibling products' one left out for
+// want of files.
+TEST_F(BackupTest, ACompanyIsBackedUpWhenItsYearBoxIsLeft) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    EXPECT_TRUE(ventana->control("Frame1").Visible());
+    testkit::typeInto(*ventana, "Text1", 1, "7");
+    testkit::pressKey(*ventana, Qt::Key_Return);
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00007");
+    EXPECT_EQ(ventana->control("Text2").prop("Text").toString(), "TALLERES SIETE, S.L.");
+    EXPECT_EQ(ventana->control("Text1", 1).BackColor(), 0x00808080u);
+    testkit::typeInto(*ventana, "Text1", 2, "01");
+    testkit::pressKey(*ventana, Qt::Key_Return);
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"Copias de seguridad hechas:\n  " + carpetas.unidad() + "D0000701.ARJ\n  " +
+                               carpetas.unidad() + "N0000701.ARJ\nSin ficheros que copiar:\n  E0000701.ARJ",
+                           Backup::EsperaDisquetera}));
+    EXPECT_FALSE(ventana->control("Frame1").Visible());
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(), (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
+}
+
+// A restore asks first; No, Escape and Salir leave the data as they are.
+TEST_F(BackupTest, ACompanyRestoreAsksFirstAndStartsNothingOnNoEscapeOrSalir) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    CarpetasCopia::escribe(carpetas.datos(), {{"NOM00007.MDB", "cambiada"}});
+    const Ficheros cambiados = datos();
+    mensajes.answer(forms::vbNo);
+    testkit::press(*ventana, "RestauraEmpresa");
+    empresaYAnio("7", "01");
+    EXPECT_EQ(mensajes.messages().last().prompt,
+              "Se restaurarán las copias D0000701.ARJ, N0000701.ARJ de " + carpetas.unidad() +
+                  " sobre los datos de la empresa 00007 del año 01, que se perderán. ¿Continuar?");
+    EXPECT_EQ(mensajes.messages().last().style, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2);
+    EXPECT_EQ(datos(), cambiados);
+    const qsizetype preguntas = mensajes.messages().size();
+
+    // The year typed again, and the window left by Salir, then by Escape: no question, nothing restored.
+    testkit::typeInto(*ventana, "Text1", 2, "01");
+    testkit::press(*ventana, "Salir");
+    EXPECT_FALSE(ventana->isLoaded());
+    abre();
+    testkit::press(*ventana, "RestauraEmpresa");
+    testkit::typeInto(*ventana, "Text1", 2, "01");
+    testkit::pressKey(*ventana, Qt::Key_Escape);
+    EXPECT_FALSE(ventana->isLoaded());
+    EXPECT_EQ(mensajes.messages().size(), preguntas);
+    EXPECT_EQ(datos(), cambiados);
+
+    abre();
+    mensajes.answer(forms::vbYes);
+    testkit::press(*ventana, "RestauraEmpresa");
+    empresaYAnio("7", "01");
+    EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+    EXPECT_EQ(datos(), nomina);
+}
+
+// A code that reads as no number is refused before any name is made of it; a code not on file is said.
+TEST_F(BackupTest, AnEmptyOrLetterCodeIsRefusedAndAnUnknownOneSaid) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("AB", "01");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), " ");
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No Existe Empresa"});
+    testkit::typeInto(*ventana, "Text1", 1, "99");
+    testkit::pressKey(*ventana, Qt::Key_Return);
+    EXPECT_EQ(mensajes.prompts(), (QStringList{"No Existe Empresa", "No Existe Empresa"}));
+    EXPECT_TRUE(CarpetasCopia::contenido(carpetas.unidad()).isEmpty());
+}
+
+// The lookup lists the companies by code, name first, and fills both boxes; Escape changes nothing.
+TEST_F(BackupTest, TheCompanyLookupFillsCodeAndName) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    const testkit::LookupList lista = testkit::pickFromLookup([&] { testkit::press(*ventana, "Image1", 1); }, "DOCE");
+    EXPECT_EQ(lista.title, "Consulta de Empresas");
+    EXPECT_EQ(lista.lines, (QStringList{QString("TALLERES SIETE, S.L.").leftJustified(53) + "  00007",
+                                        QString("DOCE, S.A.").leftJustified(53) + "  00012"}));
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00012");
+    EXPECT_EQ(ventana->control("Text2").prop("Text").toString(), "DOCE, S.A.");
+    testkit::pickFromLookup([&] { testkit::press(*ventana, "Image1", 1); }, "");
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00012");
+}
+
+// Without the general database the company frame still backs up; the program stays.
+TEST_F(BackupTest, AMissingGeneralDatabaseIsSaidAndTheProgramStays) {
+    ASSERT_TRUE(QFile::remove(carpetas.datos() + "EMPRESAS.MDB"));
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Error no se pudo abrir la Bases de datos"});
+    EXPECT_TRUE(ventana->isLoaded());
+    empresaYAnio("7", "01");
+    EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+}
+
+// The repair warning answered Cancel opens nothing; OK opens the picker, where a file clicked gives its path
+// and the compaction ends with its message, a work file left by an earlier one in no way.
+TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa"); // the program's own hold on the general database
+    int abiertas = 0;
+    forms::InterceptModal picker([&](forms::Ventana& mdir) {
+        ++abiertas;
+        EXPECT_EQ(mdir.Name(), "MDir");
+        auto& ficheros = mdir.get<forms::FileListBox>("File1");
+        EXPECT_EQ(QDir(ficheros.Path()), QDir(carpetas.datos()));
+        ficheros.SetFileName("EMPRESAS.MDB");
+        EXPECT_EQ(mdir.control("Text1").prop("Text").toString(), carpetas.datos() + "EMPRESAS.MDB");
+        testkit::press(mdir, "ProcesarCompactar");
+        testkit::press(mdir, "Salir");
+    });
+    mensajes.answer(forms::vbCancel);
+    testkit::press(*ventana, "Reparar");
+    EXPECT_EQ(abiertas, 0);
+    EXPECT_EQ(mensajes.messages().last(),
+              (forms::ScriptedMessages::Shown{"Antes de Reparar debe sacar Copias de Seguridad. ¿Continuar?",
+                                              forms::vbOKCancel, "¡¡¡Atención!!!"}));
+    carpetas.carpeta.writeFile("DATOS/COMPACTA.MDB", "de una compactación anterior");
+    mensajes.answer(forms::vbOK);
+    testkit::press(*ventana, "Reparar");
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(mensajes.prompts().last(), "Compactación finalizada.");
+    const auto empresas = dao::DBEngine::OpenDatabase(carpetas.datos() + "EMPRESAS.MDB");
+    EXPECT_EQ(empresas->TableDefs()("Empresas")->RecordCount(), 2);
+}
+
+} // namespace
