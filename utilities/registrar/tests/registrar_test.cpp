@@ -1,0 +1,77 @@
+#include "utilities/registrar/frm_crearegistro.h"
+#include "utilities/registrar/frm_registrar.h"
+#include "utilities/registrar/registrar_librerias.h"
+
+#include "platform/com/registry_file.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/modal.h"
+#include "testkit/temp_program_folder.h"
+#include "testkit/window_actions.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kCounter = "{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}";
+
+// A program folder whose path holds blanks, with a class library, a plain library, the files every
+// capitalisation of the program's own library would have, and a file that is not a library at all.
+class RegistrarTest : public testing::Test {
+protected:
+    RegistrarTest() {
+        EXPECT_TRUE(QFile::copy(TEST_CLASSES_LIBRARY, carpeta() + "libcom_test_classes.so"));
+        EXPECT_TRUE(QFile::copy(TEST_PLAIN_LIBRARY, carpeta() + "libcom_test_plain.so"));
+        programa.writeFile("PROGRAM.DLL", "x");
+        programa.writeFile("LibProgram.SO", "x");
+        programa.writeFile("leeme.txt", "x");
+    }
+    QString carpeta() const { return programa.programFolder(); }
+
+    testkit::TempProgramFolder programa;
+};
+
+TEST_F(RegistrarTest, ClassLibrariesAreRegisteredAndOnlyTheyGetALine) {
+    EXPECT_EQ(registrar::RegistrarLibrerias(carpeta()), QStringList{"Registrando libcom_test_classes.so... OK"});
+    EXPECT_EQ(com::RegistryFile(carpeta()).libraryFor(kCounter), carpeta() + "libcom_test_classes.so");
+}
+
+// " OK" says a library was registered; a registry that cannot be written ends its line with the error.
+TEST_F(RegistrarTest, ALibraryThatCouldNotBeRegisteredEndsInItsError) {
+    ASSERT_TRUE(QDir(carpeta()).mkdir(com::kRegistryFileName));
+    const QStringList registro = registrar::RegistrarLibrerias(carpeta());
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_TRUE(registro[0].startsWith("Registrando libcom_test_classes.so... ERROR (75 ")) << registro[0].toStdString();
+    EXPECT_TRUE(registro[0].endsWith(")"));
+}
+
+TEST_F(RegistrarTest, AFolderThatCannotBeReadGetsALineOfItsOwn) {
+    const QStringList registro = registrar::RegistrarLibrerias(carpeta() + "no existe");
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_TRUE(registro[0].contains("ERROR (76 ")) << registro[0].toStdString();
+}
+
+// Registrar leads to the log window, which shows up with the whole log and Salir enabled.
+TEST_F(RegistrarTest, TheFirstWindowLeadsToTheLogWindow) {
+    registrar::frmRegistrar inicio;
+    inicio.Show();
+    EXPECT_EQ(inicio.Caption(), "Registrar");
+    EXPECT_TRUE(inicio.control("lbTexto").prop("Caption").toString().contains("LIBRERIAS de los programas de Quimbel"));
+    QStringList vistas;
+    bool salirHabilitado = false;
+    forms::InterceptModal registro([&](forms::Ventana& ventana) {
+        EXPECT_EQ(ventana.Caption(), "Espere mientras se realizan las operaciones");
+        auto& acciones = ventana.get<forms::ListBox>("lstAcciones");
+        for (int i = 0; i < acciones.ListCount(); ++i) vistas << acciones.List(i);
+        salirHabilitado = ventana.control("Command1").Enabled();
+        testkit::press(ventana, "Command1");
+    });
+    testkit::press(inicio, "cmdRegistrar");
+    EXPECT_EQ(registro.count(), 1);
+    EXPECT_FALSE(inicio.isLoaded());
+    EXPECT_EQ(vistas, QStringList{"Registrando libcom_test_classes.so... OK"});
+    EXPECT_TRUE(salirHabilitado);
+}
+
+} // namespace
