@@ -81,19 +81,22 @@ void Vertical::drawCaption(int width, int height) {
     font.setUnderline(boxFont.underline());
     font.setStrikeOut(boxFont.strikeOut());
 
-    // The reference point is the top centre of the text as it runs upwards.
-    const double x = std::floor(width / 2.0 - box_->FontSize());
-    const double y = std::floor((height - caption_.size()) / 2.0);
-    // A caption longer than the room above and below that point is written smaller, so it shows whole.
+    const bool centred = placement_ == CaptionPlacement::Centred;
+    // The reference point is the top centre of the text as it runs upwards, or its top start at the lower left.
+    constexpr int LowerLeftRise = 16;
+    const double x = centred ? std::floor(width / 2.0 - box_->FontSize()) : 0;
+    const double y = centred ? std::floor((height - caption_.size()) / 2.0) : height - LowerLeftRise;
+    // A centred caption longer than the room above and below that point is written smaller, so it shows whole.
     const double largo = QFontMetricsF(font, &box_->canvas()).horizontalAdvance(caption_);
-    if (largo > 2 * y) font.setPixelSize(std::max(int(font.pixelSize() * 2 * y / largo), 1));
+    if (centred && largo > 2 * y) font.setPixelSize(std::max(int(font.pixelSize() * 2 * y / largo), 1));
     QPainter painter(&box_->canvas());
     painter.setFont(font);
     painter.setPen(forms::colorFromOle(box_->ForeColor()));
     painter.translate(x, y);
     painter.rotate(-90);
     const QFontMetricsF metrics(font, &box_->canvas());
-    painter.drawText(QPointF(-metrics.horizontalAdvance(caption_) / 2, metrics.ascent()), caption_);
+    const double start = centred ? -metrics.horizontalAdvance(caption_) / 2 : 0;
+    painter.drawText(QPointF(start, metrics.ascent()), caption_);
 }
 
 } // namespace general

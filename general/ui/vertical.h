@@ -25,6 +25,11 @@ public:
     std::int32_t EndColor() const { return endColor_; }
     void SetEndColor(std::int32_t color);
 
+    // Where the caption goes: centred on the bar (the caption bar's), or running up from 16 pixels above the
+    // lower left corner (the advertising component's link bar).
+    enum class CaptionPlacement { Centred, LowerLeft };
+    void SetCaptionPlacement(CaptionPlacement placement) { placement_ = placement; }
+
     // Paints the whole bar and the caption, then refreshes the box. A box less than a pixel high gets
     // nothing visible and no caption; nothing is reported.
     void Draw();
@@ -44,6 +49,7 @@ private:
     std::int32_t endColor_ = 0;
     Rgb start_;
     Rgb end_;
+    CaptionPlacement placement_ = CaptionPlacement::Centred;
 };
 
 } // namespace general

@@ -28,6 +28,12 @@ std::optional<Cripto> carga() {
     rutina(c.decryptInit, "EVP_DecryptInit_ex");
     rutina(c.decryptUpdate, "EVP_DecryptUpdate");
     rutina(c.decryptFinal, "EVP_DecryptFinal_ex");
+    rutina(c.publicKeyNew, "EVP_PKEY_new_raw_public_key");
+    rutina(c.keyFree, "EVP_PKEY_free");
+    rutina(c.mdCtxNew, "EVP_MD_CTX_new");
+    rutina(c.mdCtxFree, "EVP_MD_CTX_free");
+    rutina(c.verifyInit, "EVP_DigestVerifyInit");
+    rutina(c.verify, "EVP_DigestVerify");
     if (!completa) return std::nullopt;
     return c;
 }

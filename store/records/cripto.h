@@ -19,6 +19,13 @@ struct Cripto {
     decltype(&EVP_DecryptInit_ex) decryptInit;
     decltype(&EVP_DecryptUpdate) decryptUpdate;
     decltype(&EVP_DecryptFinal_ex) decryptFinal;
+    // The check of a signature: the update files' digest list is signed with the maker's key.
+    decltype(&EVP_PKEY_new_raw_public_key) publicKeyNew;
+    decltype(&EVP_PKEY_free) keyFree;
+    decltype(&EVP_MD_CTX_new) mdCtxNew;
+    decltype(&EVP_MD_CTX_free) mdCtxFree;
+    decltype(&EVP_DigestVerifyInit) verifyInit;
+    decltype(&EVP_DigestVerify) verify;
 };
 
 // The routines, loaded once; error 48 when the library or one of them cannot be loaded.
