@@ -1,0 +1,102 @@
+// The backup of a data folder of 50 companies (about 200 MB, made here) to the drive folder by the backup
+// program, beside plain "arj a" of the same files, timed alternately in one run. The backup tests each archive
+// it makes; that check is timed apart, so the ratio compares the same work.
+
+#include "utilities/copiant/copias.h"
+#include "utilities/copiant/grupos_copia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int Empresas = 50;
+
+// Text that packs as a database's rows do: words of a small vocabulary, codes and amounts.
+QByteArray filas(quint32 semilla, qint64 tamano) {
+    static const char* const palabras[] = {"TALLERES ", "GARCIA ", "S.L. ",    "MADRID ", "OFICIAL ",  "1a ",
+                                           "PEON ",     "EUROS ",  "000125 ", "28015 ",  "CONVENIO ", "METAL "};
+    QByteArray texto;
+    texto.reserve(tamano);
+    quint32 x = semilla * 2654435761u + 7;
+    while (texto.size() < tamano) {
+        x = x * 1103515245u + 12345u;
+        texto += palabras[(x >> 16) % 12];
+        if ((x >> 8) % 5 == 0) texto += QByteArray::number((x >> 4) % 100000).rightJustified(7, '0');
+    }
+    texto.truncate(tamano);
+    return texto;
+}
+
+void escribe(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw std::runtime_error("cannot write");
+}
+
+double segundos(const std::function<void()>& trabajo) {
+    const auto inicio = std::chrono::steady_clock::now();
+    trabajo();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void arj(const QStringList& argumentos, const QString& en) {
+    QProcess p;
+    p.setWorkingDirectory(en);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("arj"), argumentos);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) throw std::runtime_error("arj failed");
+}
+
+// "veces_arj": the backup's time, its test of the archive left out, over plain arj's; the test's own time
+// beside.
+void BM_CopiaNominas(benchmark::State& state) {
+    QTemporaryDir raiz;
+    const QString datos = raiz.filePath("DATOS/"), unidad = raiz.filePath("disquete/"),
+                  plana = raiz.filePath("plana/");
+    QDir().mkpath(datos), QDir().mkpath(unidad), QDir().mkpath(plana);
+    qint64 bytes = 0;
+    for (int e = 1; e <= Empresas; ++e) {
+        const QString codigo = QString::number(e).rightJustified(5, u'0');
+        const struct {
+            QString nombre;
+            qint64 tamano;
+        } ficheros[] = {{"NOM" + codigo + ".MDB", 700'000},
+                        {"N" + codigo + "02.MDB", 3'000'000},
+                        {"DOC" + codigo + ".MDB", 300'000},
+                        {"PAR" + codigo + ".DAT", 2'000}};
+        for (const auto& f : ficheros) {
+            escribe(datos + f.nombre, filas(quint32(e * 16 + f.nombre.size()), f.tamano));
+            bytes += f.tamano;
+        }
+    }
+    const copiant::Copia nominas = copiant::GruposCopia()[8].copia;
+    const QStringList nombres = QDir(datos).entryList(QDir::Files, QDir::Name);
+
+    double copia = 0, prueba = 0, plano = 0;
+    for (auto _ : state) {
+        const double t = segundos([&] { copiant::HazCopias(datos, unidad, {nominas}); });
+        const double p = segundos([&] { arj({"t", unidad + nominas.archivo}, datos); });
+        QFile::remove(plana + nominas.archivo);
+        const double a = segundos([&] { arj(QStringList{"a", plana + nominas.archivo} + nombres, datos); });
+        state.SetIterationTime(t - p);
+        copia += t - p;
+        prueba += p;
+        plano += a;
+    }
+    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["s_prueba"] = benchmark::Counter(prueba, benchmark::Counter::kAvgIterations);
+    state.counters["s_arj"] = benchmark::Counter(plano, benchmark::Counter::kAvgIterations);
+    state.counters["veces_arj"] = copia / plano;
+}
+BENCHMARK(BM_CopiaNominas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+} // namespace
+
+BENCHMARK_MAIN();
