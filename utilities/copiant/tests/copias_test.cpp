@@ -179,6 +179,26 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
     actuales["NOM00001.MDB-journal"] = "diario de una transacción sin terminar";
     Ficheros restaurados = datos;
 
+    // An archive is read as what it holds: its bytes change with the time it was made.
+    const auto estado = [&](const QString& carpeta) {
+        Ficheros hallado = CarpetasCopia::contenido(carpeta);
+        if (carpeta == carpetas.unidad())
+            for (auto it = hallado.begin(); it != hallado.end(); ++it) {
+                const Ficheros dentro = extraidoPorArj(carpetas.unidad() + it.key());
+                it.value() = QStringList(dentro.keys()).join(' ').toUtf8();
+                for (const QByteArray& bytes : dentro) it.value() += '|' + bytes;
+            }
+        return hallado;
+    };
+    const auto prepara = [&] {
+        QDir(carpetas.datos()).removeRecursively();
+        CarpetasCopia::escribe(carpetas.datos(), actuales);
+        QDir(carpetas.unidad()).removeRecursively();
+        CarpetasCopia::escribe(carpetas.unidad(), copiaVieja);
+    };
+    prepara();
+    const Ficheros archivosViejos = estado(carpetas.unidad());
+
     const struct {
         const char* que;
         QString carpeta;
@@ -187,22 +207,17 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
     } pasos[] = {
         {"restore", carpetas.datos(), [&] { copiant::RestauraCopias(carpetas.datos(), hechas.hechas); }, actuales},
         {"backup", carpetas.unidad(), [&] { copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos()); },
-         copiaVieja},
+         archivosViejos},
     };
     for (const auto& p : pasos) {
-        const auto prepara = [&] {
-            QDir(carpetas.datos()).removeRecursively();
-            CarpetasCopia::escribe(carpetas.datos(), actuales);
-            QDir(carpetas.unidad()).removeRecursively();
-            CarpetasCopia::escribe(carpetas.unidad(), copiaVieja);
-        };
         prepara();
         const testkit::StoppedRun entera = testkit::runStoppedAt(carpetas.programa(), 0, p.paso);
         ASSERT_TRUE(entera.error.isEmpty()) << entera.error.toStdString();
-        const Ficheros despues = CarpetasCopia::contenido(p.carpeta);
+        const Ficheros despues = estado(p.carpeta);
         if (p.carpeta == carpetas.datos()) {
             EXPECT_EQ(despues, restaurados);
         }
+        ASSERT_NE(despues, p.antes);
         ASSERT_GT(entera.steps, 4) << p.que;
         int viejos = 0, nuevos = 0;
         for (int parada = 1; parada <= entera.steps; ++parada) {
@@ -210,7 +225,7 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
             const testkit::StoppedRun run = testkit::runStoppedAt(carpetas.programa(), parada, p.paso);
             EXPECT_TRUE(run.killed) << p.que << " step " << parada << ' ' << run.error.toStdString();
             copiant::CompletaPendientes(carpetas.datos(), carpetas.unidad());
-            const Ficheros hallado = CarpetasCopia::contenido(p.carpeta);
+            const Ficheros hallado = estado(p.carpeta);
             EXPECT_TRUE(hallado == p.antes || hallado == despues) << p.que << " stopped at step " << parada;
             viejos += hallado == p.antes;
             nuevos += hallado == despues;
