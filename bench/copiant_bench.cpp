@@ -5,6 +5,7 @@
 #include "utilities/copiant/copias.h"
 #include "utilities/copiant/grupos_copia.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -99,4 +100,10 @@ BENCHMARK(BM_CopiaNominas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The archiver is named in Programas.ini, read from the program folder, which needs the application object.
+int main(int argc, char** argv) {
+    const QCoreApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
