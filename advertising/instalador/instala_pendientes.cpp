@@ -47,11 +47,14 @@ void InstalaPendientes(const QString& carpetaAplicacion, const QString& codigoPr
     if (ficheros.isEmpty()) return;
     const QMap<QString, QByteArray> digestos = DigestosFirmados(espera, aplicacion);
     try {
+        // The copies that a run stopped before it put them in place.
+        files::PosixFile::removeAbandoned(aplicacion);
         for (const QString& nombre : ficheros) {
             if (nombre == QLatin1String(kListaDigestos) || nombre == QLatin1String(kFirmaLista)) continue;
             const auto digesto = digestos.constFind(nombre);
             if (digesto == digestos.constEnd()) continue;
-            QFile::setPermissions(espera + nombre, QFile::permissions(espera + nombre) | QFileDevice::WriteOwner);
+            QFile::setPermissions(espera + nombre,
+                                  QFile::permissions(espera + nombre) | QFileDevice::WriteOwner);
             instala(espera + nombre, aplicacion + nombre, *digesto);
         }
     } catch (const rt::Error&) {

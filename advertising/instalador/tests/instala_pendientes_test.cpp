@@ -1,6 +1,7 @@
 #include "advertising/instalador/instala_pendientes.h"
 #include "advertising/instalador/lista_firmada.h"
 
+#include "testkit/stopped_run.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QCryptographicHash>
@@ -54,7 +55,8 @@ protected:
         QByteArray lista;
         for (auto it = listados.begin(); it != listados.end(); ++it)
             lista += digesto(it.value()) + "  " + it.key().toUtf8() + '\n';
-        for (auto it = ficheros.begin(); it != ficheros.end(); ++it) programa.writeFile("temp05/" + it.key(), it.value());
+        for (auto it = ficheros.begin(); it != ficheros.end(); ++it)
+            programa.writeFile("temp05/" + it.key(), it.value());
         programa.writeFile("temp05/SHA256SUMS", lista);
         programa.writeFile("temp05/SHA256SUMS.sig", firmante.firma(lista));
     }
@@ -76,9 +78,12 @@ TEST_F(InstalaPendientesTest, OnlyFilesMatchingTheSignedListAreInstalled) {
     programa.writeFile("libPublicidad.so", "viejo");
     programa.writeFile("libRendak.so", "viejo");
     programa.writeFile("libTarifas.so", "viejo");
-    actualizacion({{"libPublicidad.so", "nuevo"}, {"libRendak.so", "alterado"}, {"libTarifas.so", "nuevo"},
+    actualizacion({{"libPublicidad.so", "nuevo"},
+                   {"libRendak.so", "alterado"},
+                   {"libTarifas.so", "nuevo"},
                    {"libVistor.so", "sin digesto"}},
-                  {{"libPublicidad.so", "nuevo"}, {"libRendak.so", "nuevo"}, {"libTarifas.so", "nuevo"}}, maker);
+                  {{"libPublicidad.so", "nuevo"}, {"libRendak.so", "nuevo"}, {"libTarifas.so", "nuevo"}},
+                  maker);
     instala();
     EXPECT_EQ(programa.readFile("libPublicidad.so"), "nuevo");
     EXPECT_EQ(programa.readFile("libRendak.so"), "viejo");
@@ -124,15 +129,16 @@ TEST_F(InstalaPendientesTest, ReadOnlyFilesAreReplacedKeepingTheTargetsPermissio
     QFile::setPermissions(programa.path("temp05/Tovel"), QFileDevice::ReadOwner);
     instala();
     EXPECT_EQ(programa.readFile("Tovel"), "nuevo");
-    EXPECT_EQ(QFile::permissions(destino) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner),
+    EXPECT_EQ(QFile::permissions(destino) &
+                  (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // A target that cannot be replaced ends the run there: the files after it wait for the next start or stop.
 TEST_F(InstalaPendientesTest, ATargetThatCannotBeReplacedEndsTheRun) {
     ASSERT_TRUE(QDir(programa.programFolder()).mkdir("libB.so"));
-    actualizacion({{"libA.so", "a"}, {"libB.so", "b"}, {"libC.so", "c"}}, {{"libA.so", "a"}, {"libB.so", "b"}, {"libC.so", "c"}},
-                  maker);
+    actualizacion({{"libA.so", "a"}, {"libB.so", "b"}, {"libC.so", "c"}},
+                  {{"libA.so", "a"}, {"libB.so", "b"}, {"libC.so", "c"}}, maker);
     instala();
     EXPECT_EQ(programa.readFile("libA.so"), "a");
     EXPECT_FALSE(programa.exists("libC.so"));
@@ -140,6 +146,36 @@ TEST_F(InstalaPendientesTest, ATargetThatCannotBeReplacedEndsTheRun) {
     instala();
     EXPECT_EQ(programa.readFile("libB.so"), "b");
     EXPECT_EQ(programa.readFile("libC.so"), "c");
+}
+
+// Killed at each file step, a run leaves every program file old or new and whole; the next run installs what
+// is left and removes the copies the stopped one left beside their targets.
+TEST_F(InstalaPendientesTest, AStopAtAnyFileStepLeavesEachProgramFileOldOrNew) {
+    const QByteArray nuevo(3 << 20, 'n');
+    const QMap<QString, QByteArray> ficheros{{"Tovel", nuevo}, {"libRendak.so", "nuevo"}};
+    actualizacion(ficheros, ficheros, maker);
+    const auto prepara = [&] {
+        programa.writeFile("Tovel", "viejo");
+        programa.writeFile("libRendak.so", "viejo");
+    };
+    prepara();
+    const testkit::StoppedRun entera = testkit::runStoppedAt(programa.programFolder(), 0, [&] { instala(); });
+    ASSERT_TRUE(entera.error.isEmpty()) << entera.error.toStdString();
+    ASSERT_GE(entera.steps, 4);
+    for (int parada = 1; parada <= entera.steps; ++parada) {
+        prepara();
+        EXPECT_TRUE(testkit::runStoppedAt(programa.programFolder(), parada, [&] { instala(); }).killed);
+        for (auto it = ficheros.begin(); it != ficheros.end(); ++it) {
+            const QByteArray hallado = programa.readFile(it.key());
+            EXPECT_TRUE(hallado == "viejo" || hallado == it.value())
+                << it.key().toStdString() << " at " << parada;
+        }
+        instala();
+        EXPECT_EQ(programa.readFile("Tovel"), nuevo) << "stopped at " << parada;
+        EXPECT_EQ(programa.readFile("libRendak.so"), "nuevo");
+        EXPECT_TRUE(QDir(programa.programFolder()).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty())
+            << "stopped at " << parada;
+    }
 }
 
 } // namespace
