@@ -1,6 +1,6 @@
 // The backup of a data folder of 50 companies (about 200 MB, made here) to the drive folder by the backup
-// program, beside plain "arj a" of the same files, timed alternately in one run. The backup tests each archive
-// it makes; that check is timed apart, so the ratio compares the same work.
+// program, beside plain "arj a" of the same files, timed alternately in one run. The backup tests each
+// archive it makes; that check is timed apart, so the ratio compares the same work.
 
 #include "utilities/copiant/copias.h"
 #include "utilities/copiant/grupos_copia.h"
@@ -21,8 +21,9 @@ constexpr int Empresas = 50;
 
 // Text that packs as a database's rows do: words of a small vocabulary, codes and amounts.
 QByteArray filas(quint32 semilla, qint64 tamano) {
-    static const char* const palabras[] = {"TALLERES ", "GARCIA ", "S.L. ",    "MADRID ", "OFICIAL ",  "1a ",
-                                           "PEON ",     "EUROS ",  "000125 ", "28015 ",  "CONVENIO ", "METAL "};
+    static const char* const palabras[] = {"TALLERES ", "GARCIA ", "S.L. ",     "MADRID ",
+                                           "OFICIAL ",  "1a ",     "PEON ",     "EUROS ",
+                                           "000125 ",   "28015 ",  "CONVENIO ", "METAL "};
     QByteArray texto;
     texto.reserve(tamano);
     quint32 x = semilla * 2654435761u + 7;
@@ -37,7 +38,8 @@ QByteArray filas(quint32 semilla, qint64 tamano) {
 
 void escribe(const QString& ruta, const QByteArray& bytes) {
     QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw std::runtime_error("cannot write");
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write");
 }
 
 double segundos(const std::function<void()>& trabajo) {

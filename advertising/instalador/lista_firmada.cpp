@@ -25,8 +25,8 @@ bool firmaValida(const QByteArray& lista, const QByteArray& firma, const QByteAr
     try {
         const records::Cripto& c = records::cripto();
         const std::unique_ptr<EVP_PKEY, decltype(c.keyFree)> publica(
-            c.publicKeyNew(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(clave.constData()),
-                           size_t(clave.size())),
+            c.publicKeyNew(EVP_PKEY_ED25519, nullptr,
+                           reinterpret_cast<const unsigned char*>(clave.constData()), size_t(clave.size())),
             c.keyFree);
         const std::unique_ptr<EVP_MD_CTX, decltype(c.mdCtxFree)> contexto(c.mdCtxNew(), c.mdCtxFree);
         if (!publica || !contexto) return false;

@@ -7,12 +7,14 @@
 namespace publicidad {
 
 // What an update delivers in its waiting folder so that its files can be verified before they replace program
-// files: a digest list in the form sha256sum writes ("<64 hexadecimal digits>  <name>" a line, or " *<name>"),
-// and the maker's Ed25519 signature of the list's exact bytes (64 bytes, as "openssl pkeyutl -sign -rawin"
-// writes it). The maker's public key is a setting of the program folder; without it no update is installed.
+// files: a digest list in the form sha256sum writes ("<64 hexadecimal digits>  <name>" a line, or "
+// *<name>"), and the maker's Ed25519 signature of the list's exact bytes (64 bytes, as "openssl pkeyutl -sign
+// -rawin" writes it). The maker's public key is a setting of the program folder; without it no update is
+// installed.
 inline constexpr const char* kListaDigestos = "SHA256SUMS";
 inline constexpr const char* kFirmaLista = "SHA256SUMS.sig";
-// The settings file and key of the maker's public key: [Actualizaciones] ClavePublica=<the 32 bytes in base64>.
+// The settings file and key of the maker's public key: [Actualizaciones] ClavePublica=<the 32 bytes in
+// base64>.
 inline constexpr const char* kFicheroClave = "Actualizaciones.ini";
 inline constexpr const char* kClaveClave = "Actualizaciones/ClavePublica";
 

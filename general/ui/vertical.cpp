@@ -82,11 +82,13 @@ void Vertical::drawCaption(int width, int height) {
     font.setStrikeOut(boxFont.strikeOut());
 
     const bool centred = placement_ == CaptionPlacement::Centred;
-    // The reference point is the top centre of the text as it runs upwards, or its top start at the lower left.
+    // The reference point is the top centre of the text as it runs upwards, or its top start at the lower
+    // left.
     constexpr int LowerLeftRise = 16;
     const double x = centred ? std::floor(width / 2.0 - box_->FontSize()) : 0;
     const double y = centred ? std::floor((height - caption_.size()) / 2.0) : height - LowerLeftRise;
-    // A centred caption longer than the room above and below that point is written smaller, so it shows whole.
+    // A centred caption longer than the room above and below that point is written smaller, so it shows
+    // whole.
     const double largo = QFontMetricsF(font, &box_->canvas()).horizontalAdvance(caption_);
     if (centred && largo > 2 * y) font.setPixelSize(std::max(int(font.pixelSize() * 2 * y / largo), 1));
     QPainter painter(&box_->canvas());

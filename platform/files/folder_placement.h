@@ -21,7 +21,8 @@ QString freshWorkFolder(const QString& folder);
 void placeWorkFolder(const QString& folder);
 
 // Finishes the placement whose note a stopped program left in `folder` and removes a work folder left without
-// one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none is there. A move that fails raises its error, and the note stays.
+// one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none is there. A move
+// that fails raises its error, and the note stays.
 void completePlacement(const QString& folder);
 
 } // namespace files

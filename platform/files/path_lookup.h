@@ -14,9 +14,9 @@ QString fromOriginalPath(const QString& path);
 // it was given. Backslashes are read as separators.
 QString findPath(const QString& path);
 
-// The plain files of a folder (hidden ones left out) that match any of the masks, "*" and "?" as the original's
-// file system read them and without regard to case ("N*.MDB" takes "n0000101.mdb"; "*.*" takes every file,
-// names without an extension too), each once, in name order.
+// The plain files of a folder (hidden ones left out) that match any of the masks, "*" and "?" as the
+// original's file system read them and without regard to case ("N*.MDB" takes "n0000101.mdb"; "*.*" takes
+// every file, names without an extension too), each once, in name order.
 QStringList filesMatching(const QString& folder, const QStringList& masks);
 
 } // namespace files

@@ -24,14 +24,15 @@ QString finDeSalida(const QByteArray& salida) {
 
 void ejecuta(Orden orden, const QString& archivo, const QStringList& ficheros, const QString& carpeta,
              const QString& nombre) {
-    const sys::ProcessTracker::Ended fin =
-        sys::processes().run(sys::Programa::Archivador, ArgumentosArchivador(orden, archivo, ficheros), carpeta);
+    const sys::ProcessTracker::Ended fin = sys::processes().run(
+        sys::Programa::Archivador, ArgumentosArchivador(orden, archivo, ficheros), carpeta);
     if (fin.exitCode == 0) return;
     const QString dicho = finDeSalida(fin.output);
-    throw rt::Error(75, QStringLiteral("No se pudo %1 la copia %2 (el archivador terminó con el código %3)%4")
-                            .arg(orden == Orden::Extrae ? QStringLiteral("restaurar") : QStringLiteral("hacer"),
-                                 nombre, QString::number(fin.exitCode),
-                                 dicho.isEmpty() ? QString() : QStringLiteral(":\n") + dicho));
+    throw rt::Error(75,
+                    QStringLiteral("No se pudo %1 la copia %2 (el archivador terminó con el código %3)%4")
+                        .arg(orden == Orden::Extrae ? QStringLiteral("restaurar") : QStringLiteral("hacer"),
+                             nombre, QString::number(fin.exitCode),
+                             dicho.isEmpty() ? QString() : QStringLiteral(":\n") + dicho));
 }
 
 } // namespace

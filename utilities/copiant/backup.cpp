@@ -70,7 +70,8 @@ void Backup::onLoad() {
     }
     const std::vector<GrupoCopia>& grupos = GruposCopia();
     for (size_t i = 0; i < grupos.size(); ++i)
-        control(QStringLiteral("Check1"), int(i)).SetEnabled(GrupoDisponible(grupos[i], rutaPrograma_, rutaDatos_));
+        control(QStringLiteral("Check1"), int(i))
+            .SetEnabled(GrupoDisponible(grupos[i], rutaPrograma_, rutaDatos_));
 }
 
 void Backup::afterLoad() {
@@ -137,7 +138,8 @@ void Backup::ejecuta(const std::function<void()>& operacion) {
 
 void Backup::avisaCopias(const QStringList& hechas, const QStringList& sinFicheros) {
     if (hechas.isEmpty()) {
-        forms::MsgBox(QStringLiteral("No se ha hecho ninguna copia: no hay ficheros para") + lista(sinFicheros),
+        forms::MsgBox(QStringLiteral("No se ha hecho ninguna copia: no hay ficheros para") +
+                          lista(sinFicheros),
                       forms::vbExclamation);
         return;
     }
@@ -149,9 +151,10 @@ void Backup::avisaCopias(const QStringList& hechas, const QStringList& sinFicher
 
 void Backup::avisaAusentes(const QStringList& ausentes, const QString& carpeta) {
     if (ausentes.isEmpty()) return;
-    forms::MsgBox(QStringLiteral("No están en %1 y no se han restaurado:").arg(QDir::toNativeSeparators(carpeta)) +
-                      lista(ausentes),
-                  forms::vbExclamation);
+    forms::MsgBox(
+        QStringLiteral("No están en %1 y no se han restaurado:").arg(QDir::toNativeSeparators(carpeta)) +
+            lista(ausentes),
+        forms::vbExclamation);
 }
 
 void Backup::copiaGrupos() {

@@ -85,13 +85,16 @@ void Backup::consultaEmpresa() {
         for (empresas_->MoveFirst(); !empresas_->Eof(); empresas_->MoveNext())
             lineas.emplace_back(general::QuitaNulo(empresas_->value(campos::Empresas::campo5))
                                     .leftJustified(AnchoNombre, u' ', true) +
-                                QStringLiteral("  ") + general::QuitaNulo(empresas_->value(campos::Empresas::campo0)));
+                                QStringLiteral("  ") +
+                                general::QuitaNulo(empresas_->value(campos::Empresas::campo0)));
         const QString elegida = general::ConsultaLineas(0, lineas, QStringLiteral("Empresas"));
         empresas_->Seek(QStringLiteral("="), elegida.mid(AnchoNombre + 2, 5));
         dao::DBEngine::Idle(dao::dbFreeLocks);
         if (empresas_->NoMatch()) return;
-        control(QStringLiteral("Text1"), 1).setProp(QStringLiteral("Text"), general::QuitaNulo(empresas_->value(campos::Empresas::campo0)));
-        control(QStringLiteral("Text2")).setProp(QStringLiteral("Text"), general::QuitaNulo(empresas_->value(campos::Empresas::campo5)));
+        control(QStringLiteral("Text1"), 1)
+            .setProp(QStringLiteral("Text"), general::QuitaNulo(empresas_->value(campos::Empresas::campo0)));
+        control(QStringLiteral("Text2"))
+            .setProp(QStringLiteral("Text"), general::QuitaNulo(empresas_->value(campos::Empresas::campo5)));
     });
 }
 
@@ -100,7 +103,8 @@ void Backup::compruebaCodigo() {
     static const QRegularExpression cifras(QStringLiteral("^\\s*(\\d+)"));
     const QRegularExpressionMatch leido = cifras.match(caja.prop(QStringLiteral("Text")).toString());
     const int numero = leido.hasMatch() ? leido.captured(1).toInt() : 0;
-    const QString codigo = numero == 0 ? QStringLiteral(" ") : QString::number(numero).rightJustified(5, u'0');
+    const QString codigo =
+        numero == 0 ? QStringLiteral(" ") : QString::number(numero).rightJustified(5, u'0');
     caja.setProp(QStringLiteral("Text"), codigo);
     if (numero == 0 || !empresas_) return;
     ejecuta([&] {
@@ -111,7 +115,8 @@ void Backup::compruebaCodigo() {
             forms::MsgBox(NoExisteEmpresa);
             return;
         }
-        control(QStringLiteral("Text2")).setProp(QStringLiteral("Text"), general::QuitaNulo(empresas_->value(campos::Empresas::campo5)));
+        control(QStringLiteral("Text2"))
+            .setProp(QStringLiteral("Text"), general::QuitaNulo(empresas_->value(campos::Empresas::campo5)));
     });
 }
 
@@ -150,8 +155,9 @@ void Backup::restauraEmpresa(const QString& codigo, const QString& anio) {
     QStringList nombres;
     for (const QString& ruta : enUnidad.presentes) nombres << QFileInfo(ruta).fileName();
     const QString pregunta =
-        QStringLiteral("Se restaurarán las copias %1 de %2 sobre los datos de la empresa %3 del año %4, que se "
-                       "perderán. ¿Continuar?")
+        QStringLiteral(
+            "Se restaurarán las copias %1 de %2 sobre los datos de la empresa %3 del año %4, que se "
+            "perderán. ¿Continuar?")
             .arg(nombres.join(QStringLiteral(", ")), QDir::toNativeSeparators(carpeta), codigo, anio);
     if (forms::MsgBox(pregunta, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) != forms::vbYes)
         return;

@@ -12,7 +12,8 @@ namespace copiant {
 // operation's length.
 class ExclusionDatos {
 public:
-    // Takes the lock of `carpetaDatos` (none when there is no such folder: a repair still runs); raises 70 asking to close the payroll program when it is running
+    // Takes the lock of `carpetaDatos` (none when there is no such folder: a repair still runs); raises 70
+    // asking to close the payroll program when it is running
     // ("Cierre el programa de nóminas antes de " followed by `accion`, "restaurar").
     ExclusionDatos(const QString& carpetaDatos, const QString& accion);
 

@@ -54,7 +54,8 @@ bool GrupoDisponible(const GrupoCopia& grupo, const QString& carpetaPrograma, co
     for (const QString& fichero : grupo.enDatos)
         if (existe(carpetaDatos, fichero)) return true;
     for (const QString& programa : grupo.programas)
-        if (existe(carpetaPrograma, programa) || existe(carpetaPrograma, QFileInfo(programa).completeBaseName()))
+        if (existe(carpetaPrograma, programa) ||
+            existe(carpetaPrograma, QFileInfo(programa).completeBaseName()))
             return true;
     return false;
 }
@@ -62,7 +63,8 @@ bool GrupoDisponible(const GrupoCopia& grupo, const QString& carpetaPrograma, co
 std::vector<Copia> CopiasEmpresa(const QString& codigo, const QString& anio) {
     const auto copia = [&](const QString& letra, const QString& primero, const QString& segundo) {
         Copia c{letra + codigo + anio + QStringLiteral(".ARJ"), {primero, segundo}, Orden::AnadeEmpresa};
-        for (const QString& nombre : QStringList{c.archivo} + c.mascaras) files::plainNameIn(QString(), nombre);
+        for (const QString& nombre : QStringList{c.archivo} + c.mascaras)
+            files::plainNameIn(QString(), nombre);
         return c;
     };
     return {copia(QStringLiteral("E"), u'E' + codigo + QStringLiteral("GE.MDB"),

@@ -53,7 +53,8 @@ void MDir::unidadElegida() {
 }
 
 void MDir::carpetaElegida() {
-    get<forms::FileListBox>(QStringLiteral("File1")).SetPath(get<forms::DirListBox>(QStringLiteral("Dir1")).Path());
+    get<forms::FileListBox>(QStringLiteral("File1"))
+        .SetPath(get<forms::DirListBox>(QStringLiteral("Dir1")).Path());
 }
 
 void MDir::ficheroElegido() {

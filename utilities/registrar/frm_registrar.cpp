@@ -24,9 +24,10 @@ void frmRegistrar::onLoad() {
     Move(Left(), Top(), 6960, 3600);
     control(QStringLiteral("lbTexto"))
         .setProp(QStringLiteral("Caption"),
-                 QStringLiteral("     Este programa registra en el sistema las LIBRERIAS de los programas de Quimbel "
-                                "\n\n     El uso indebido puede provocar el mal  funcionamiento de los programas o "
-                                "la pérdida de datos."));
+                 QStringLiteral(
+                     "     Este programa registra en el sistema las LIBRERIAS de los programas de Quimbel "
+                     "\n\n     El uso indebido puede provocar el mal  funcionamiento de los programas o "
+                     "la pérdida de datos."));
 }
 
 } // namespace registrar

@@ -50,7 +50,16 @@ protected:
     forms::PictureBox& caja(int alto, int ancho) {
         ventana = std::make_unique<forms::Ventana>("MPrueba");
         auto& box = static_cast<forms::PictureBox&>(
-            ventana->add({forms::Tipo::PictureBox, "ControlBarraVantrel", -1, 0, 0, ancho * 15, alto * 15, {}, {}, {},
+            ventana->add({forms::Tipo::PictureBox,
+                          "ControlBarraVantrel",
+                          -1,
+                          0,
+                          0,
+                          ancho * 15,
+                          alto * 15,
+                          {},
+                          {},
+                          {},
                           {{"FontName", "Arial"}, {"FontSize", 9.75}, {"ForeColor", qlonglong(0xFFFFFF)}}}));
         ventana->Move(0, 0, (ancho + 20) * 15, (alto + 20) * 15);
         ventana->Show();
@@ -83,7 +92,8 @@ TEST_F(Barra, TheSameColourAtBothEndsPaintsAPlainBand) {
     logo.SetDrawingObject(box);
     logo.Draw();
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 300; ++x) ASSERT_EQ(box.canvas().pixelColor(x, y), QColor(255, 192, 192)) << x << ',' << y;
+        for (int x = 0; x < 300; ++x)
+            ASSERT_EQ(box.canvas().pixelColor(x, y), QColor(255, 192, 192)) << x << ',' << y;
 }
 
 // A caption is written upwards from 16 pixels above the lower edge at the left border, not centred as the

@@ -223,12 +223,14 @@ TEST_F(ArranqueTest, ARestoreTheBackupProgramNotedIsFinishedByTheStart) {
         programa.writeFile("DATOS/PAR00001.DAT", "vieja");
         files::freshWorkFolder(datos);
         programa.writeFile("DATOS/.NUEVOS/PAR00001.DAT", "restaurada");
-        return testkit::runStoppedAt(programa.programFolder(), parada, [&] { files::placeWorkFolder(datos); });
+        return testkit::runStoppedAt(programa.programFolder(), parada,
+                                     [&] { files::placeWorkFolder(datos); });
     };
     const int pasos = restauraHasta(0).steps;
     // The last stop that leaves the old file is the one at its rename, the restore noted by then.
     int parada = pasos;
-    while (parada > 0 && (restauraHasta(parada), programa.readFile("DATOS/PAR00001.DAT") != "vieja")) --parada;
+    while (parada > 0 && (restauraHasta(parada), programa.readFile("DATOS/PAR00001.DAT") != "vieja"))
+        --parada;
     ASSERT_GT(parada, 0);
     ASSERT_EQ(programa.readFile("DATOS/.NUEVOS/PAR00001.DAT"), "restaurada");
 

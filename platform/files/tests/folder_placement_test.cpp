@@ -89,7 +89,8 @@ TEST_F(FolderPlacementTest, AStopAtAnyFileStepLeavesTheOldFilesOrTheNew) {
     for (const QString& name : QDir(data() + ".NUEVOS").entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(data() + ".NUEVOS/" + name, setUp + "/nuevos/" + name));
 
-    const int steps = testkit::runStoppedAt(program.programFolder(), 0, [&] { files::placeWorkFolder(data()); }).steps;
+    const int steps =
+        testkit::runStoppedAt(program.programFolder(), 0, [&] { files::placeWorkFolder(data()); }).steps;
     EXPECT_EQ(contents(data()), after);
     ASSERT_GT(steps, 5);
     int old = 0, made = 0;

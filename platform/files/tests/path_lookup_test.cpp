@@ -54,12 +54,15 @@ TEST(PathLookup, MasksMatchWithoutRegardToCaseEachFileOnce) {
         QStringList found;
     } cases[] = {
         {{"N*.MDB"}, {"n0000101.mdb", "NOM00001.MDB"}},
-        {{"N*.MDB", "DOC*.MDB", "PAR*.DAT", "nom*.*"}, {"Doc00001.mdb", "n0000101.mdb", "NOM00001.MDB", "PAR00001.DAT"}},
+        {{"N*.MDB", "DOC*.MDB", "PAR*.DAT", "nom*.*"},
+         {"Doc00001.mdb", "n0000101.mdb", "NOM00001.MDB", "PAR00001.DAT"}},
         {{"*.*"}, {"Doc00001.mdb", "EMPRESAS.MDB", "leeme", "n0000101.mdb", "NOM00001.MDB", "PAR00001.DAT"}},
         {{"empresas.mdb"}, {"EMPRESAS.MDB"}},
         {{"E0000701.MDB"}, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(files::filesMatching(folder.dataFolder(), c.masks), c.found) << c.masks.join(' ').toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(files::filesMatching(folder.dataFolder(), c.masks), c.found)
+            << c.masks.join(' ').toStdString();
 }
 
 TEST(PathLookup, OriginalSeparatorsAreConverted) {

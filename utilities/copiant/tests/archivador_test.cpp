@@ -21,7 +21,9 @@ TEST(Archivador, CommandsAreArgumentListsWithTheirSwitches) {
         QStringList argumentos;
     } casos[] = {
         {Orden::Anade, {"EMPRESAS.MDB"}, QStringList{"a", "/u/X.ARJ", "EMPRESAS.MDB"} + Interruptores},
-        {Orden::AnadeEmpresa, {"N 1.MDB", "b;c"}, QStringList{"A", "/u/X.ARJ", "N 1.MDB", "b;c"} + Interruptores},
+        {Orden::AnadeEmpresa,
+         {"N 1.MDB", "b;c"},
+         QStringList{"A", "/u/X.ARJ", "N 1.MDB", "b;c"} + Interruptores},
         {Orden::Extrae, {}, QStringList{"E", "/u/X.ARJ"} + Interruptores},
         {Orden::Prueba, {}, QStringList{"T", "/u/X.ARJ"} + Interruptores},
     };
@@ -61,10 +63,10 @@ TEST(Archivador, ACompanyBackupRunsInTheDataFolderWithTheNamesFound) {
     qputenv("REGISTRO", QFile::encodeName(registro));
     sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
     CarpetasCopia::escribe(carpetas.datos(), {{"nom00007.mdb", "n"},
-                                             {"N0000701.MDB", "a"},
-                                             {"DOC00007.MDB", "d"},
-                                             {"PAR00007.DAT", "p"},
-                                             {"N0000702.MDB", "otro año"}});
+                                              {"N0000701.MDB", "a"},
+                                              {"DOC00007.MDB", "d"},
+                                              {"PAR00007.DAT", "p"},
+                                              {"N0000702.MDB", "otro año"}});
 
     const copiant::CopiasHechas hechas =
         copiant::HazCopias(carpetas.datos(), carpetas.unidad(), copiant::CopiasEmpresa("00007", "01"));
@@ -79,9 +81,11 @@ TEST(Archivador, ACompanyBackupRunsInTheDataFolderWithTheNamesFound) {
                   datos + "|A " + obra + "N0000701.ARJ N0000701.MDB nom00007.mdb -jyokv -va",
                   datos + "|T " + obra + "N0000701.ARJ -jyokv -va",
               }));
-    EXPECT_EQ(hechas.hechas, (QStringList{carpetas.unidad() + "D0000701.ARJ", carpetas.unidad() + "N0000701.ARJ"}));
+    EXPECT_EQ(hechas.hechas,
+              (QStringList{carpetas.unidad() + "D0000701.ARJ", carpetas.unidad() + "N0000701.ARJ"}));
     EXPECT_EQ(hechas.sinFicheros, QStringList{"E0000701.ARJ"});
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(), (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
+              (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
     qunsetenv("REGISTRO");
 }
 

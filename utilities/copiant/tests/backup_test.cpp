@@ -49,7 +49,9 @@ protected:
         return *ventana;
     }
     void marca(int grupo) { ventana->get<forms::CheckBox>("Check1", grupo).SetValue(1); }
-    bool habilitado(const QString& nombre, int indice = -1) { return ventana->control(nombre, indice).Enabled(); }
+    bool habilitado(const QString& nombre, int indice = -1) {
+        return ventana->control(nombre, indice).Enabled();
+    }
     Ficheros datos() const {
         Ficheros d = CarpetasCopia::contenido(carpetas.datos());
         d.remove("EMPRESAS.MDB");
@@ -67,8 +69,10 @@ protected:
     CarpetasCopia carpetas{{"Vistor"}};
     forms::ScriptedMessages mensajes;
     std::unique_ptr<Backup> ventana;
-    const Ficheros nomina{{"NOM00007.MDB", "empresa 7"},    {"N0000701.MDB", "empresa 7, 2001"},
-                          {"DOC00007.MDB", "documentos 7"}, {"PAR00007.DAT", "disposición 7"},
+    const Ficheros nomina{{"NOM00007.MDB", "empresa 7"},
+                          {"N0000701.MDB", "empresa 7, 2001"},
+                          {"DOC00007.MDB", "documentos 7"},
+                          {"PAR00007.DAT", "disposición 7"},
                           {"N0001201.MDB", "empresa 12, 2001"}};
 };
 
@@ -89,11 +93,11 @@ TEST_F(BackupTest, TheGroupsTickedAreBackedUpToTheDriveFolderAndRestored) {
     marca(0);
     marca(8);
     testkit::press(*ventana, "Back");
-    EXPECT_EQ(mensajes.prompts(),
-              (QStringList{"Copias de seguridad hechas:\n  " + carpetas.unidad() + "EMPREBAK.ARJ\n  " +
-                               carpetas.unidad() + "NOMINBAK.ARJ",
-                           Backup::EsperaDisquetera}));
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(), (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
+    EXPECT_EQ(mensajes.prompts(), (QStringList{"Copias de seguridad hechas:\n  " + carpetas.unidad() +
+                                                   "EMPREBAK.ARJ\n  " + carpetas.unidad() + "NOMINBAK.ARJ",
+                                               Backup::EsperaDisquetera}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
+              (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
 
     CarpetasCopia::escribe(carpetas.datos(), {{"NOM00007.MDB", "cambiada"}});
     testkit::press(*ventana, "Restore");
@@ -120,7 +124,8 @@ TEST_F(BackupTest, WithoutDataFolderOrDriveFolderOnlyRepairAndExitAreOffered) {
     unidad("C");
     abre();
     ASSERT_EQ(mensajes.prompts().size(), 1);
-    EXPECT_TRUE(mensajes.prompts()[0].contains("la unidad C: no tiene carpeta")) << mensajes.prompts()[0].toStdString();
+    EXPECT_TRUE(mensajes.prompts()[0].contains("la unidad C: no tiene carpeta"))
+        << mensajes.prompts()[0].toStdString();
     EXPECT_TRUE(mensajes.prompts()[0].endsWith("Solo puede reparar una base de datos o salir."));
     for (const QString& boton : datosYUnidad) EXPECT_FALSE(habilitado(boton)) << boton.toStdString();
     EXPECT_TRUE(habilitado("Reparar"));
@@ -153,7 +158,8 @@ TEST_F(BackupTest, ACompanyIsBackedUpWhenItsYearBoxIsLeft) {
                                carpetas.unidad() + "N0000701.ARJ\nSin ficheros que copiar:\n  E0000701.ARJ",
                            Backup::EsperaDisquetera}));
     EXPECT_FALSE(ventana->control("Frame1").Visible());
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(), (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
+              (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
 }
 
 // A restore asks first; No, Escape and Salir leave the data as they are.
@@ -210,7 +216,8 @@ TEST_F(BackupTest, AnEmptyOrLetterCodeIsRefusedAndAnUnknownOneSaid) {
 TEST_F(BackupTest, TheCompanyLookupFillsCodeAndName) {
     abre();
     testkit::press(*ventana, "CopiaEmpresa");
-    const testkit::LookupList lista = testkit::pickFromLookup([&] { testkit::press(*ventana, "Image1", 1); }, "DOCE");
+    const testkit::LookupList lista =
+        testkit::pickFromLookup([&] { testkit::press(*ventana, "Image1", 1); }, "DOCE");
     EXPECT_EQ(lista.title, "Consulta de Empresas");
     EXPECT_EQ(lista.lines, (QStringList{QString("TALLERES SIETE, S.L.").leftJustified(53) + "  00007",
                                         QString("DOCE, S.A.").leftJustified(53) + "  00012"}));

@@ -64,7 +64,8 @@ TEST_F(CopiasTest, ABackupMakesArchivesArjReadsAndTheirRestoreBringsTheFilesBack
     const copiant::CopiasHechas hechas = copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
     EXPECT_EQ(hechas.hechas, (QStringList{enUnidad("EMPREBAK.ARJ"), enUnidad("NOMINBAK.ARJ")}));
     EXPECT_TRUE(hechas.sinFicheros.isEmpty());
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(), (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
+              (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
     EXPECT_EQ(listaArj(enUnidad("EMPREBAK.ARJ")), QStringList{"EMPRESAS.MDB"});
     EXPECT_EQ(listaArj(enUnidad("NOMINBAK.ARJ")),
               (QStringList{"Doc00001.mdb", "n0000101.mdb", "NOM00001.MDB", "PAR00001.DAT"}));
@@ -74,7 +75,9 @@ TEST_F(CopiasTest, ABackupMakesArchivesArjReadsAndTheirRestoreBringsTheFilesBack
     EXPECT_EQ(extraidoPorArj(enUnidad("NOMINBAK.ARJ")), nomina);
 
     // The data change; the restore brings back what was backed up and leaves the rest.
-    CarpetasCopia::escribe(carpetas.datos(), {{"EMPRESAS.MDB", "cambiada"}, {"NOM00001.MDB", "cambiada"}, {"N0000201.MDB", "nueva"}});
+    CarpetasCopia::escribe(
+        carpetas.datos(),
+        {{"EMPRESAS.MDB", "cambiada"}, {"NOM00001.MDB", "cambiada"}, {"N0000201.MDB", "nueva"}});
     copiant::RestauraCopias(carpetas.datos(), hechas.hechas);
     Ficheros restaurados = datos;
     restaurados["N0000201.MDB"] = "nueva";
@@ -84,12 +87,16 @@ TEST_F(CopiasTest, ABackupMakesArchivesArjReadsAndTheirRestoreBringsTheFilesBack
 // An archive made by arj itself, with names in capitals, restores over the files of the data folder in their
 // own case.
 TEST_F(CopiasTest, AnArchiveMadeByArjItselfIsRestoredOverTheFilesWhateverTheirCase) {
-    CarpetasCopia::escribe(carpetas.programa() + "origen", {{"N0000101.MDB", "de la copia"}, {"PAR00001.DAT", "de la copia"}});
-    ASSERT_EQ(CarpetasCopia::arj({"a", enUnidad("NOMINBAK.ARJ"), "N0000101.MDB", "PAR00001.DAT"}, carpetas.programa() + "origen"), 0);
+    CarpetasCopia::escribe(carpetas.programa() + "origen",
+                           {{"N0000101.MDB", "de la copia"}, {"PAR00001.DAT", "de la copia"}});
+    ASSERT_EQ(CarpetasCopia::arj({"a", enUnidad("NOMINBAK.ARJ"), "N0000101.MDB", "PAR00001.DAT"},
+                                 carpetas.programa() + "origen"),
+              0);
     CarpetasCopia::escribe(carpetas.datos(), {{"n0000101.mdb", "actual"}, {"IMPM0999.DAT", "ajustes"}});
     copiant::RestauraCopias(carpetas.datos(), {enUnidad("NOMINBAK.ARJ")});
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()),
-              (Ficheros{{"n0000101.mdb", "de la copia"}, {"PAR00001.DAT", "de la copia"}, {"IMPM0999.DAT", "ajustes"}}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), (Ficheros{{"n0000101.mdb", "de la copia"},
+                                                                    {"PAR00001.DAT", "de la copia"},
+                                                                    {"IMPM0999.DAT", "ajustes"}}));
 }
 
 // Adding to last time's archive kept the files deleted since; a new backup holds only what is there now.
@@ -98,7 +105,8 @@ TEST_F(CopiasTest, ABackupReplacesTheOldArchiveWhole) {
     copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
     ASSERT_TRUE(QFile::remove(carpetas.datos() + "NOM00001.MDB"));
     copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
-    EXPECT_EQ(listaArj(enUnidad("NOMINBAK.ARJ")), (QStringList{"Doc00001.mdb", "n0000101.mdb", "PAR00001.DAT"}));
+    EXPECT_EQ(listaArj(enUnidad("NOMINBAK.ARJ")),
+              (QStringList{"Doc00001.mdb", "n0000101.mdb", "PAR00001.DAT"}));
 }
 
 // A spoiled archive restores nothing: the error names it with what the archiver said, the data stay.
@@ -119,17 +127,20 @@ TEST_F(CopiasTest, ASpoiledArchiveIsRefusedAndTheDataStay) {
         ADD_FAILURE() << "restored";
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number(), 75);
-        EXPECT_TRUE(e.description().startsWith("No se pudo restaurar la copia NOMINBAK.ARJ (el archivador terminó "
-                                               "con el código 3):\n"))
+        EXPECT_TRUE(
+            e.description().startsWith("No se pudo restaurar la copia NOMINBAK.ARJ (el archivador terminó "
+                                       "con el código 3):\n"))
             << e.description().toStdString();
         EXPECT_TRUE(e.description().contains("error")) << e.description().toStdString();
     }
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), actuales) << "the first archive is not restored alone";
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), actuales)
+        << "the first archive is not restored alone";
 }
 
 // A backup that fails at its second archive leaves the drive's archives as they were, the first one too.
 TEST_F(CopiasTest, AFailedBackupLeavesTheOldArchives) {
-    CarpetasCopia::escribe(carpetas.unidad(), {{"EMPREBAK.ARJ", "copia de ayer"}, {"NOMINBAK.ARJ", "copia de ayer"}});
+    CarpetasCopia::escribe(carpetas.unidad(),
+                           {{"EMPREBAK.ARJ", "copia de ayer"}, {"NOMINBAK.ARJ", "copia de ayer"}});
     const QString guion = carpetas.carpeta.writeFile(
         "archivador.sh", "case \"$2\" in *NOMINBAK*) echo 'No hay espacio en el disco'; exit 2;; esac\n"
                          "arj \"$@\"\n");
@@ -139,8 +150,9 @@ TEST_F(CopiasTest, AFailedBackupLeavesTheOldArchives) {
         copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
         ADD_FAILURE() << "backed up";
     } catch (const rt::Error& e) {
-        EXPECT_EQ(e.description(), "No se pudo hacer la copia NOMINBAK.ARJ (el archivador terminó con el código "
-                                   "2):\nNo hay espacio en el disco");
+        EXPECT_EQ(e.description(),
+                  "No se pudo hacer la copia NOMINBAK.ARJ (el archivador terminó con el código "
+                  "2):\nNo hay espacio en el disco");
     }
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()),
               (Ficheros{{"EMPREBAK.ARJ", "copia de ayer"}, {"NOMINBAK.ARJ", "copia de ayer"}}));
@@ -205,9 +217,10 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
         std::function<void()> paso;
         Ficheros antes;
     } pasos[] = {
-        {"restore", carpetas.datos(), [&] { copiant::RestauraCopias(carpetas.datos(), hechas.hechas); }, actuales},
-        {"backup", carpetas.unidad(), [&] { copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos()); },
-         archivosViejos},
+        {"restore", carpetas.datos(), [&] { copiant::RestauraCopias(carpetas.datos(), hechas.hechas); },
+         actuales},
+        {"backup", carpetas.unidad(),
+         [&] { copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos()); }, archivosViejos},
     };
     for (const auto& p : pasos) {
         prepara();

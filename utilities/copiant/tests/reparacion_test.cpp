@@ -51,12 +51,14 @@ TEST_F(ReparacionTest, CompactionGivesBackRoomKeepsTheRowsAndIsNotStoppedByWorkF
     copiant::CompactaBase(carpetas.datos(), ruta);
     EXPECT_LT(tamano(), antes);
     EXPECT_EQ(leeFilas(), filas);
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()).keys(), (QStringList{"COMPACTA.MDB", "NOM00001.MDB"}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()).keys(),
+              (QStringList{"COMPACTA.MDB", "NOM00001.MDB"}));
 
     // A copy that a stopped compaction left beside the file goes at the next one.
     QFile::copy(ruta, files::PosixFile::freeNameBeside(ruta));
     copiant::CompactaBase(carpetas.datos(), ruta);
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()).keys(), (QStringList{"COMPACTA.MDB", "NOM00001.MDB"}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()).keys(),
+              (QStringList{"COMPACTA.MDB", "NOM00001.MDB"}));
     EXPECT_EQ(leeFilas(), filas);
 }
 
@@ -73,8 +75,8 @@ TEST_F(ReparacionTest, RepairAndCompactionAreRefusedWhileThePayrollProgramRuns) 
     ASSERT_TRUE(nominas.tryLock(0));
     const QByteArray antes = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
     using Paso = void (*)(const QString&, const QString&);
-    for (const auto& [paso, texto] :
-         {std::pair<Paso, const char*>{copiant::ReparaBase, "reparar"}, {copiant::CompactaBase, "compactar"}}) {
+    for (const auto& [paso, texto] : {std::pair<Paso, const char*>{copiant::ReparaBase, "reparar"},
+                                      {copiant::CompactaBase, "compactar"}}) {
         try {
             paso(carpetas.datos(), ruta);
             ADD_FAILURE() << texto;

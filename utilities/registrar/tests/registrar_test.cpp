@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(RegistrarTest, ClassLibrariesAreRegisteredAndOnlyTheyGetALine) {
-    EXPECT_EQ(registrar::RegistrarLibrerias(carpeta()), QStringList{"Registrando libcom_test_classes.so... OK"});
+    EXPECT_EQ(registrar::RegistrarLibrerias(carpeta()),
+              QStringList{"Registrando libcom_test_classes.so... OK"});
     EXPECT_EQ(com::RegistryFile(carpeta()).libraryFor(kCounter), carpeta() + "libcom_test_classes.so");
 }
 
@@ -42,7 +43,8 @@ TEST_F(RegistrarTest, ALibraryThatCouldNotBeRegisteredEndsInItsError) {
     ASSERT_TRUE(QDir(carpeta()).mkdir(com::kRegistryFileName));
     const QStringList registro = registrar::RegistrarLibrerias(carpeta());
     ASSERT_EQ(registro.size(), 1);
-    EXPECT_TRUE(registro[0].startsWith("Registrando libcom_test_classes.so... ERROR (75 ")) << registro[0].toStdString();
+    EXPECT_TRUE(registro[0].startsWith("Registrando libcom_test_classes.so... ERROR (75 "))
+        << registro[0].toStdString();
     EXPECT_TRUE(registro[0].endsWith(")"));
 }
 
@@ -57,7 +59,8 @@ TEST_F(RegistrarTest, TheFirstWindowLeadsToTheLogWindow) {
     registrar::frmRegistrar inicio;
     inicio.Show();
     EXPECT_EQ(inicio.Caption(), "Registrar");
-    EXPECT_TRUE(inicio.control("lbTexto").prop("Caption").toString().contains("LIBRERIAS de los programas de Quimbel"));
+    EXPECT_TRUE(inicio.control("lbTexto").prop("Caption").toString().contains(
+        "LIBRERIAS de los programas de Quimbel"));
     QStringList vistas;
     bool salirHabilitado = false;
     forms::InterceptModal registro([&](forms::Ventana& ventana) {
