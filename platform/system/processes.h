@@ -22,9 +22,9 @@ public:
         int exitCode = -1;
         QByteArray output;
     };
-    // Runs the program in `workingFolder` (this process's own when empty) and waits for it (the archiver, the tax agency's programs).
-    // Its input is closed, so a program that asks a question fails at once instead of waiting for an answer
-    // no one gives. Raises 53 (programNotFound) as start does.
+    // Runs the program in `workingFolder` (this process's own when empty) and waits for it (the archiver, the
+    // tax agency's programs). Its input is closed, so a program that asks a question fails at once instead of
+    // waiting for an answer no one gives. Raises 53 (programNotFound) as start does.
     Ended run(Programa programa, const QStringList& arguments = {}, const QString& workingFolder = {});
 
     // Whether a process this tracker started for the program is still alive.
