@@ -1,7 +1,8 @@
 // The accounting client listing by code over 20,000 clients, each with its trade-name row, beside the same
-// reads and writes done with plain SQLite statements, timed alternately in one run; and the balance relation
-// over 100,000 movements.
+// reads and writes done with plain SQLite statements, timed alternately in one run; the balance relation
+// over 100,000 movements; and the income extract of 1,000 clients with 50 entries each.
 
+#include "employees/contables/extractos.h"
 #include "employees/contables/listados_clientes.h"
 #include "employees/contables/relaciones.h"
 #include "employees/listados/comprueba_contables.h"
@@ -239,6 +240,64 @@ void BM_RelSaldos(benchmark::State& state) {
     state.counters["movimientos"] = movimientos;
 }
 BENCHMARK(BM_RelSaldos)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The income extract of 1,000 clients with 50 entries each, with the quarters (the aim: within 5 s).
+void BM_ExtractoIngresos(benchmark::State& state) {
+    const int clientes = 1000;
+    const int entradas = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    store::Sesion s;
+    asesoria(s, dir);
+    const auto conta = dao::DBEngine::CreateDatabase(s.RutaDatos + "CONTA.MDB");
+    conta->Execute("CREATE TABLE Clientes (campo0 TEXT(5), campo1 TEXT(35))");
+    conta->Execute("CREATE INDEX ICampo0 ON Clientes (campo0)");
+    QStringList extracto;
+    for (int i = 0; i < 9; ++i) extracto << QString("campo%1 TEXT(40)").arg(i);
+    conta->Execute("CREATE TABLE Extracto (" + extracto.join(", ") + ")");
+    s.MiBD = dao::DBEngine::CreateDatabase(s.RutaDatos + "E00001GE.MDB");
+    QStringList campos;
+    for (int i = 0; i < 32; ++i) campos << QString("campo%1 %2").arg(i).arg(i == 4 ? "DATETIME" : "TEXT(20)");
+    s.MiBD->Execute("CREATE TABLE MIngresos (" + campos.join(", ") + ")");
+    s.MiBD->Execute("CREATE INDEX ICampo5 ON MIngresos (campo5)");
+    testkit::Rows nombres, ingresos;
+    for (int i = 1; i <= clientes; ++i) {
+        nombres.push_back({codigo(i), "CLIENTE " + codigo(i)});
+        for (int k = 0; k < entradas; ++k) {
+            testkit::Row fila(32, rt::Null);
+            fila[4] = rt::Date{rt::daySerial(2001, 1 + k % 12, 1 + k % 28)};
+            fila[5] = codigo(i);
+            fila[7] = "IGUALA";
+            fila[9] = "100,5";
+            fila[11] = "16,08";
+            fila[15] = "15";
+            fila[31] = "101,58";
+            ingresos.push_back(fila);
+        }
+    }
+    // One transaction for each table: a transaction writes one database file.
+    dao::inTransaction([&] { testkit::addRows(*conta, "Clientes", nombres); });
+    dao::inTransaction([&] { testkit::addRows(*s.MiBD, "MIngresos", ingresos); });
+    for (const auto& [ranura, tabla, indice] :
+         {std::tuple{obrant::listados::ClientesContables, "Clientes", "ICampo0"},
+          std::tuple{obrant::listados::ExtractoTrabajo, "Extracto", ""}}) {
+        auto rs = conta->OpenRecordset(tabla, dao::dbOpenTable);
+        if (*indice) rs->setIndex(indice);
+        s.MiT[ranura] = rs;
+    }
+    obrant::contables::Eleccion eleccion;
+    eleccion.cajas[1] = codigo(1);
+    eleccion.cajas[3] = codigo(clientes);
+    eleccion.desglose = true;
+    obrant::contables::Cursores cursores;
+    for (auto _ : state) {
+        const auto informe = obrant::contables::GeneraRelExtractoIngresos(s, eleccion, cursores);
+        // Each client: its entries, a blank row, four quarters, a blank row, its total and a blank row.
+        if (informe.filas != clientes * (entradas + 8)) throw std::runtime_error("income rows left out");
+    }
+    state.counters["clientes"] = clientes;
+    state.counters["entradas"] = clientes * entradas;
+}
+BENCHMARK(BM_ExtractoIngresos)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -23,6 +23,7 @@ struct Eleccion {
     listados::Criterios cajas;
     int RelCli = 0;     // 0 by code, 1 by company name, 2 by trade name: the title of the client listings
     bool euros = false; // Moneda(1)
+    bool desglose = false; // Desglose(0) "Con Desglose": the extracts' quarters
     // The first box of the accounting window that opened the dialog: the key under which that program files
     // the movements, incomes and balances of the records it shows.
     QString clave;

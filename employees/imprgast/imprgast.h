@@ -59,6 +59,8 @@ public:
     void GeneraRelFacturas(const rt::Variant& ranura);
     void GeneraLibroSuplidosMovimiento();
     void GeneraLibroSuplidosFecha();
+    void GeneraRelExtractoGastos();
+    void GeneraRelExtractoIngresos();
     void GeneraRelMovimientos(const rt::Variant& ranura);
     void GeneraRelMovCliente(const rt::Variant& ranura);
     void GeneraRelSaldos(const rt::Variant& ranura);
@@ -91,10 +93,12 @@ private:
     void informe(GeneraRelacion genera, const rt::Variant& ranura);
     // The accounting report of the mode and the relation chosen, from the print button.
     void imprimeContable();
-    // The relation options of the accounting modes (RelCli, RelSaldo, RelSup): the captions and lengths of the
-    // boxes, and the third row with RelSaldo "Cliente y Fecha", follow the relation chosen; every choice
-    // empties the boxes.
+    // The relation options of the accounting modes (RelCli, RelSaldo, RelSup): the captions, widths and
+    // lengths of the boxes, and the third row with RelSaldo "Cliente y Fecha", follow the relation chosen;
+    // every choice empties the boxes.
     void eligeRelacion(const QString& opcion, int miembro);
+    // The extract type (TExtracto) that gains or loses the focus: the captions of the range rows.
+    void eligeExtracto(int miembro);
     // The text of the opening window's first box, if it has one.
     QString claveLlamador() const;
 

@@ -197,9 +197,10 @@ void Imprgast::imprime() {
             case listados::Generador::RelSaldos:
             case listados::Generador::LibroSuplidos:
             case listados::Generador::RelConceptos:
+            case listados::Generador::Extractos:
+            case listados::Generador::ExtractoGastos:
                 imprimeContable();
                 break;
-            case listados::Generador::ExtractoIngresos:
             case listados::Generador::Ninguno:
                 break;
             }

@@ -1,5 +1,6 @@
 #include "employees/imprgast/imprgast.h"
 
+#include "employees/contables/extractos.h"
 #include "employees/contables/listados_clientes.h"
 #include "employees/contables/relaciones.h"
 
@@ -25,6 +26,10 @@ const struct {
     {"ConsultaClientesFecha", Consulta::ClientesFecha},
 };
 
+// Twips between a typed box and its lookup image, and between the image and the name box, as designed.
+constexpr int SeparaImagen = 40;
+constexpr int SeparaNombre = 60;
+
 } // namespace
 
 // The reports and lookups are public procedures of the dialog, for the accounting program's windows that
@@ -38,6 +43,8 @@ void Imprgast::defineContables() {
         {"GeneraListadoClientesNombre", &Imprgast::GeneraListadoClientesNombre},
         {"GeneraLibroSuplidosMovimiento", &Imprgast::GeneraLibroSuplidosMovimiento},
         {"GeneraLibroSuplidosFecha", &Imprgast::GeneraLibroSuplidosFecha},
+        {"GeneraRelExtractoGastos", &Imprgast::GeneraRelExtractoGastos},
+        {"GeneraRelExtractoIngresos", &Imprgast::GeneraRelExtractoIngresos},
     };
     for (const auto& [nombre, listado] : listados)
         defineProcedure(QLatin1String(nombre), [this, listado](std::vector<rt::Variant>&) {
@@ -60,6 +67,8 @@ void Imprgast::defineContables() {
     for (const char* opcion : {"RelCli", "RelSaldo", "RelSup"})
         on(QLatin1String(opcion), forms::Evento::Click,
            [this, opcion](forms::EventArgs& a) { eligeRelacion(QLatin1String(opcion), a.index); });
+    for (forms::Evento evento : {forms::Evento::GotFocus, forms::Evento::LostFocus})
+        on(QStringLiteral("TExtracto"), evento, [this](forms::EventArgs& a) { eligeExtracto(a.index); });
     for (const auto& c : consultasContables)
         defineProcedure(QLatin1String(c.nombre), [this, consulta = c.consulta](std::vector<rt::Variant>& a) {
             if (a.empty()) rt::raise(449);
@@ -72,6 +81,7 @@ contables::Eleccion Imprgast::eleccion() const {
     e.cajas = criterios();
     e.RelCli = opcion(QStringLiteral("RelCli"));
     e.euros = get<forms::OptionButton>(QStringLiteral("Moneda"), 1).Value();
+    e.desglose = get<forms::OptionButton>(QStringLiteral("Desglose"), 0).Value();
     e.clave = claveLlamador();
     return e;
 }
@@ -113,11 +123,25 @@ void Imprgast::informe(GeneraRelacion genera, const rt::Variant& ranura) {
     }
 }
 
+// A relation option re-labels the range rows and sizes them for what they take: a number in a narrow box
+// with a wide name beside it, or a name in a wide box (35 characters) with a narrow one; the boxes are
+// emptied. The typed boxes keep their left, so the lookup image and the name box go just right of them.
 void Imprgast::eligeRelacion(const QString& opcion, int miembro) {
-    const auto rotula = [this](const char* uno, const char* tres, int longitud) {
+    const auto coloca = [this](int fila, int ancho, int anchoNombre) {
+        forms::Control& tecleo = campo(fila);
+        forms::Control& imagen = control(QStringLiteral("Image1"), fila);
+        forms::Control& nombre = campo(fila + 1);
+        tecleo.SetWidth(ancho);
+        nombre.SetWidth(anchoNombre);
+        imagen.SetLeft(tecleo.Left() + ancho + SeparaImagen);
+        nombre.SetLeft(imagen.Left() + imagen.Width() + SeparaNombre);
+    };
+    const auto rotula = [this, &coloca](const char* uno, const char* tres, int longitud) {
         control(QStringLiteral("Label1"), 1).setProp("Caption", QString::fromUtf8(uno));
         control(QStringLiteral("Label1"), 3).setProp("Caption", QString::fromUtf8(tres));
         if (longitud) {
+            const bool nombres = longitud == 35;
+            for (int fila : {1, 3}) coloca(fila, nombres ? 3828 : 948, nombres ? 1164 : 4116);
             campo(1).setProp("MaxLength", longitud);
             campo(3).setProp("MaxLength", longitud);
         }
@@ -132,6 +156,7 @@ void Imprgast::eligeRelacion(const QString& opcion, int miembro) {
         if (fechas) rotula(" Cliente.", " De Fecha.", 8);
         if (miembro == 2) rotula("De Movimiento", " A Movimiento", 5);
         if (miembro == 0) rotula("De Numero", " A Numero", 5);
+        if (fechas) coloca(5, 948, 4116);
         control(QStringLiteral("Label1"), 5).setProp("Caption", fechas ? QStringLiteral(" A Fecha.") : QString());
         for (forms::Control* c : {&control(QStringLiteral("Label1"), 5), &campo(5), &campo(6),
                                   &control(QStringLiteral("Image1"), 5)})
@@ -145,6 +170,16 @@ void Imprgast::eligeRelacion(const QString& opcion, int miembro) {
         return;
     }
     for (int i = 1; i <= vacias; ++i) ponTexto(i, QString());
+}
+
+// The range rows of the extract type that holds the focus, or last held it: suppliers for the expenses and
+// the investment goods, clients for the income.
+void Imprgast::eligeExtracto(int miembro) {
+    const bool clientes = miembro == 1;
+    control(QStringLiteral("Label1"), 1)
+        .setProp("Caption", clientes ? QStringLiteral("De Cliente") : QStringLiteral("De Proveedor"));
+    control(QStringLiteral("Label1"), 3)
+        .setProp("Caption", clientes ? QStringLiteral("A  Cliente") : QStringLiteral("A  Proveedor"));
 }
 
 void Imprgast::imprimeContable() {
@@ -174,6 +209,12 @@ void Imprgast::imprimeContable() {
     }
     case listados::Generador::RelConceptos:
         return GeneraRelConceptos(int(RanuraContable::ConceptosContables));
+    // Of the three extract types only the income extract is built from this mode.
+    case listados::Generador::Extractos:
+        if (opcion(QStringLiteral("TExtracto")) == 1) GeneraRelExtractoIngresos();
+        return;
+    case listados::Generador::ExtractoGastos:
+        return GeneraRelExtractoGastos();
     default:
         return;
     }
@@ -199,6 +240,12 @@ void Imprgast::GeneraLibroSuplidosMovimiento() {
 }
 void Imprgast::GeneraLibroSuplidosFecha() {
     informe(contables::GeneraLibroSuplidosFecha);
+}
+void Imprgast::GeneraRelExtractoGastos() {
+    informe(contables::GeneraRelExtractoGastos);
+}
+void Imprgast::GeneraRelExtractoIngresos() {
+    informe(contables::GeneraRelExtractoIngresos);
 }
 void Imprgast::GeneraRelFacturas(const rt::Variant& ranura) {
     informe(contables::GeneraRelFacturas, ranura);

@@ -23,7 +23,8 @@ enum class Modo {
     MCON09,
     MCalculoNomina,
     MTrabajador,
-    MENUIH, // "MENUIH   ", with its three trailing blanks
+    MENUIH,   // "MENUIH   ", with its three trailing blanks
+    MGasMa01, // the expense extract's window
 };
 
 // What the criteria rows hold: the typed field of each row (Text1(1), Text1(3), Text1(5)) and the name shown

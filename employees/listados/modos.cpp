@@ -115,7 +115,8 @@ const std::vector<DefinicionModo>& modos() {
              {oculta, oculta, oculta},
              MarcoCopias | MarcoImpresion | MarcoTextoConcepto},
             {Modo::MTrabajador, "MTrabajador", false, {}, 0, Generador::Ninguno, 0},
-            {Modo::MENUIH, "MENUIH   ", false, {}, 0, Generador::ExtractoIngresos, 0},
+            {Modo::MENUIH, "MENUIH   ", false, {}, 0, Generador::Extractos, 0},
+            {Modo::MGasMa01, "MGasMa01", false, {}, 0, Generador::ExtractoGastos, 0},
         };
     }();
     return tabla;

@@ -31,7 +31,8 @@ enum class Generador {
     TablaPen,          // sick-leave or special-situation incidents
     IncidenciasVar,    // variable incidents of a month
     Conceptos,         // agreement concept lines of the mode's level
-    ExtractoIngresos,  // the accounting income extract, which this system does not build
+    Extractos,         // the accounting extract of the extract type chosen
+    ExtractoGastos,    // the accounting expense extract
     ClientesContables, // the accounting client listing of the relation chosen
     RelFacturas,       // the issued invoices
     RelSaldos,         // the balances, the movements of a client or the movements by number, by relation

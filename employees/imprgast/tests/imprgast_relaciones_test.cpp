@@ -230,6 +230,76 @@ TEST_F(Relaciones, TheRelationChosenLaysOutTheBoxes) {
     });
 }
 
+// Each layout sizes the rows it touches: a number in a narrow box with a wide name beside it, a name in a wide
+// box with a narrow one; the typed boxes keep their left, and the lookup image and the name box stand right of
+// them, so that no row lays one control over another. The message for an empty box ends with its caption.
+TEST_F(Relaciones, TheRelationSizesTheRowsWithoutOverlap) {
+    const auto fila = [](forms::Ventana& d, int f) {
+        forms::Control& tecleo = d.control("Text1", f);
+        forms::Control& imagen = d.control("Image1", f);
+        forms::Control& nombre = d.control("Text1", f + 1);
+        EXPECT_LE(tecleo.Left() + tecleo.Width(), imagen.Left()) << f;
+        EXPECT_LE(imagen.Left() + imagen.Width(), nombre.Left()) << f;
+        return QString("%1/%2").arg(tecleo.Width()).arg(nombre.Width());
+    };
+    const struct {
+        const char* modo;
+        const char* opcion;
+        int miembro;
+        const char* filas;
+    } casos[] = {
+        {"Mclima01", "RelCli", 1, "3828/1164 3828/1164"}, {"Mclima01", "RelCli", 2, "3828/1164 3828/1164"},
+        {"Mclima01", "RelCli", 0, "948/4116 948/4116"},   {"MSaldos", "RelSaldo", 1, "948/4116 948/4116 948/4116"},
+        {"MSaldos", "RelSaldo", 2, "948/4116 948/4116"},  {"MSaldos", "RelSaldo", 0, "948/4116 948/4116"},
+    };
+    for (const auto& caso : casos) {
+        abreDesde(caso.modo, [&](forms::Ventana& d) {
+            const int izquierda = d.control("Text1", 1).Left();
+            if (caso.miembro == 0) elige(d, caso.opcion, 1);
+            elige(d, caso.opcion, caso.miembro);
+            QStringList filas{fila(d, 1), fila(d, 3)};
+            if (d.control("Text1", 5).Visible()) filas << fila(d, 5);
+            EXPECT_EQ(filas.join(' '), caso.filas) << caso.opcion << caso.miembro;
+            EXPECT_EQ(d.control("Text1", 1).Left(), izquierda);
+            if (QString(caso.opcion) == "RelCli" && caso.miembro == 0) {
+                cajas(d, "00001", "");
+                testkit::press(d, "Impresora");
+                EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1), "Es preciso especificar  A Numero");
+                EXPECT_EQ(d.ActiveControl(), &d.control("Text1", 3));
+            }
+        });
+    }
+}
+
+// In the extract mode the range rows take the captions of the extract type that holds the focus, or last
+// held it: suppliers for the expenses and the investment goods, clients for the income; what the boxes hold
+// stays. Before any type has had the focus the rows have no caption.
+TEST_F(Relaciones, TheExtractTypeInFocusNamesTheRows) {
+    abreDesde("MENUIH   ", [&](forms::Ventana& d) {
+        const auto rotulos = [&] {
+            return d.control("Label1", 1).prop("Caption").toString() + "|" +
+                   d.control("Label1", 3).prop("Caption").toString();
+        };
+        EXPECT_EQ(rotulos(), "|");
+        testkit::press(d, "Impresora");
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso especificar "});
+        cajas(d, "00001", "00002", "00003");
+        const struct {
+            int miembro;
+            const char* rotulos;
+        } casos[] = {{1, "De Cliente|A  Cliente"}, {2, "De Proveedor|A  Proveedor"},
+                     {1, "De Cliente|A  Cliente"}, {0, "De Proveedor|A  Proveedor"}};
+        for (const auto& caso : casos) {
+            d.control("TExtracto", caso.miembro).SetFocus();
+            EXPECT_EQ(rotulos(), caso.rotulos) << caso.miembro;
+        }
+        d.control("TExtracto", 1).SetFocus();
+        d.control("Text1", 1).SetFocus();
+        EXPECT_EQ(rotulos(), "De Cliente|A  Cliente") << "the option left";
+        EXPECT_EQ(testkit::boxText(d, 1) + testkit::boxText(d, 3) + testkit::boxText(d, 5), "000010000200003");
+    });
+}
+
 // Each relation's columns as the window shows them: caption, alignment and width of its own, the column after
 // them filling what they leave of the grid, the rest hidden and untitled.
 TEST_F(Movimientos, EachRelationInTheResultWindow) {
