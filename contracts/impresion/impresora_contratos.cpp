@@ -129,6 +129,10 @@ bool ImpresoraContratos::SaltoPagina(const ModeloContrato& modelo) {
     });
 }
 
+bool ImpresoraContratos::SaltoPagina1(const ModeloContrato& modelo) {
+    return SaltoPagina(modelo);
+}
+
 void ImpresoraContratos::basica(const ModeloContrato& modelo) {
     preparaPagina();
     const ModeloImpreso* impreso = modeloImpreso(modelo.Name());

@@ -31,6 +31,9 @@ public:
     // has; on loose sheets the user is first asked to turn the paper over. An error ends it where it stands,
     // shown in the error box; false then. A window with no back prints nothing and asks nothing.
     bool SaltoPagina(const ModeloContrato& modelo);
+    // The dialog's second printer of the back, which no command offers: it prints what SaltoPagina prints,
+    // from the same first label and value, so that with page 1 every element of a model prints once.
+    bool SaltoPagina1(const ModeloContrato& modelo);
     // The basic copy's first sheet: the first group's models here, any other window through basica2. No
     // error is trapped.
     void basica(const ModeloContrato& modelo);

@@ -279,5 +279,97 @@ TEST_F(ImpresionContratos, TheBackAsksToTurnThePaperOnlyWhenItHasSomethingToPrin
     }
 }
 
+// The second printer of the back prints what the first prints, on both papers, for every model it serves.
+TEST_F(ImpresionContratos, TheSecondBackPrinterPrintsWhatTheFirstPrints) {
+    const char* const modelos[] = {"MINCENTI", "MCON21b", "MCON03", "MCON01",  "MCON04",  "MCON02", "MCON11c",
+                                   "MCON11b",  "MCON05",  "MCON11aa", "MCON14", "MCON16", "MCON18", "MCON11",
+                                   "MCON21",   "MCON21a", "MCON36", "MCON39",  "MCON09",  "MCON85", "MCON95"};
+    const auto impreso = [&](int trabajo) {
+        QStringList textos;
+        for (const printer::RecordedText& t : pagina(trabajo, 0).texts)
+            textos << QStringLiteral("%1@%2,%3 %4 %5").arg(t.text).arg(t.xMm()).arg(t.yMm()).arg(t.font.name).arg(t.font.size);
+        return textos;
+    };
+    for (const char* nombre : modelos)
+        for (bool continuo : {true, false}) {
+            SCOPED_TRACE(std::string(nombre) + (continuo ? " continuo" : " hojas"));
+            dispositivo->clear();
+            avisos.clear();
+            estado.papelContinuo = continuo;
+            prn.setScaleMode(printer::ScaleMillimetres);
+            const ModeloPrueba modelo = modeloDePrueba(nombre);
+            EXPECT_TRUE(impresora.SaltoPagina(modelo));
+            prn.EndDoc();
+            EXPECT_TRUE(impresora.SaltoPagina1(modelo));
+            prn.EndDoc();
+            ASSERT_EQ(dispositivo->documents().size(), 2);
+            EXPECT_FALSE(impreso(0).isEmpty());
+            EXPECT_EQ(impreso(1), impreso(0));
+            EXPECT_EQ(avisos, continuo ? QStringList() : QStringList(2, "Antes de Aceptar debe dar la vuelta al papel"));
+        }
+}
+
+// Page 1 and the second printer's back print every caption and value of these models once.
+TEST_F(ImpresionContratos, PageOneAndTheSecondBackPrintEveryElementOnce) {
+    for (const char* nombre : {"MCON01", "MCON02", "MCON11c", "MCON14"}) {
+        SCOPED_TRACE(nombre);
+        dispositivo->clear();
+        const ModeloPrueba modelo = modeloDePrueba(nombre);
+        EXPECT_TRUE(impresora.ImprimePagina(modelo));
+        EXPECT_TRUE(impresora.SaltoPagina1(modelo));
+        prn.EndDoc();
+        QStringList impresos;
+        for (const QStringList& pagina : trabajos().value(0))
+            for (const QString& texto : pagina)
+                if (texto.startsWith("Label1(") || texto.startsWith("Text1(")) impresos << texto;
+        impresos.sort();
+        QStringList todos = L(1, modelo.Count(Matriz::Label1)) + T(1, modelo.Count(Matriz::Text1));
+        todos.sort();
+        EXPECT_EQ(impresos, todos);
+    }
+}
+
+// On continuous paper, through the second back printer: a "D" moves what follows it, the values included,
+// by its offsets, negative ones too; the values print in the last caption's font, in their character boxes
+// or right-aligned on X; a "C" reads the second pair from then on, so that a tag without one raises 13, shown
+// in the error box, and nothing after it prints.
+TEST_F(ImpresionContratos, TheSecondBackPrinterPlacesByTheFlagsAndStopsAtAMissingPair) {
+    ModeloPrueba modelo = modeloDePrueba("MCON11c");
+    const printer::Font times{QStringLiteral("Times New Roman"), 12, true};
+    modelo.control(Matriz::Label1, 97).tag = "2,N1[050,100] D1[005,-03]";
+    modelo.control(Matriz::Label1, 123).fuente = times;
+    modelo.control(Matriz::Text1, 61).tag = "2,N1[030,040] T02[000] T03[010]";
+    modelo.control(Matriz::Text1, 61).texto = "ABCDE";
+    modelo.control(Matriz::Text1, 62).alineacion = 1;
+    modelo.control(Matriz::Text1, 63).tag = "2,N1[030,040] C1[060,070]";
+    modelo.control(Matriz::Text1, 64).tag = "2,N1[030,044]";
+
+    EXPECT_TRUE(impresora.ImprimePagina(modelo));
+    EXPECT_FALSE(impresora.SaltoPagina1(modelo));
+    prn.EndDoc();
+    const printer::RecordedPage& dorso = pagina(0, 1);
+    const QPointF d(5, -3);
+    esperaEn(dorso, "Label1(96)", par(modelo.control(Matriz::Label1, 96).tag, 6));
+    esperaEn(dorso, "Label1(97)", QPointF(55, 97));
+    esperaEn(dorso, "Label1(98)", par(modelo.control(Matriz::Label1, 98).tag, 6) + d);
+    esperaEn(dorso, "AB", QPointF(35, 37));
+    esperaEn(dorso, "CDE", QPointF(45, 37));
+    const QPointF x62 = par(modelo.control(Matriz::Text1, 62).tag, 6) + d;
+    const QPointF impreso62 = dondeSeImprimio(dorso, "Text1(62)");
+    const double derecha = impreso62.x() + printer::textWidthTwips(times, "Text1(62)") / printer::TwipsPerMillimetre;
+    EXPECT_GE(derecha, x62.x() - 0.001);
+    EXPECT_LT(derecha, x62.x() + 1);
+    esperaEn(dorso, "Text1(63)", QPointF(60, 70));
+    for (const printer::RecordedText& t : dorso.texts) {
+        EXPECT_FALSE(t.text == "Text1(64)" || t.text == "Text1(65)");
+        if (!t.text.startsWith("Label1")) {
+            EXPECT_EQ(t.font, times) << t.text.toStdString();
+        }
+    }
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_EQ(errores[0].number(), 13);
+    EXPECT_EQ(estado.desplazamientoTag, 12);
+}
+
 } // namespace
 } // namespace modelo_prueba
