@@ -5,6 +5,8 @@
 #include "advertising/core/encriptacion.h"
 #include "advertising/core/ficheros_publicidad.h"
 #include "advertising/core/primera_linea.h"
+#include "advertising/instalador/frm_esperar.h"
+#include "advertising/instalador/instala_pendientes.h"
 #include "advertising/publicidad/frm_consultas.h"
 #include "advertising/publicidad/frm_navegador.h"
 #include "advertising/publicidad/frm_publicidad_oculta.h"
@@ -78,6 +80,7 @@ void Componente::IniciaPublicidad(const QString& CodPrograma, const QString& rut
         return;
     }
     estado.CodigoProgramaPublicidad = rt::Format(CodPrograma, QStringLiteral("00"));
+    MuestraEspera(estado.CarpetaAplicacion, estado.CodigoProgramaPublicidad);
     // An unreadable data file (an empty one, one without read access) or a missing key fail as a data file
     // that cannot be loaded: the component says so and stops, instead of raising into the program half
     // started.
@@ -107,6 +110,7 @@ void Componente::IniciaPublicidad(const QString& CodPrograma, const QString& rut
 void Componente::FinalizaPublicidad() {
     if (!Iniciado()) return;
     escucha_.Retira();
+    InstalaPendientes(estado.CarpetaAplicacion, estado.CodigoProgramaPublicidad);
     CierraOculta();
     forms::DoEvents();
 }

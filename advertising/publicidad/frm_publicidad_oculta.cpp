@@ -5,7 +5,7 @@
 #include "advertising/core/favoritos.h"
 #include "advertising/core/primera_linea.h"
 #include "advertising/core/registro_sucesos.h"
-#include "general/ui/vertical.h"
+#include "advertising/instalador/c_logo.h"
 #include "platform/forms/animated_picture.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/message_box.h"
@@ -175,7 +175,7 @@ void FrmPublicidadOculta::MostrarDistribuidor(Manejador ventana, int PosX, int P
 }
 
 void FrmPublicidadOculta::Gradiente(std::uint32_t color_inicio, std::uint32_t color_final) {
-    general::Vertical logo;
+    cLogo logo;
     logo.SetStartColor(static_cast<std::int32_t>(color_inicio));
     logo.SetEndColor(static_cast<std::int32_t>(color_final));
     logo.SetDrawingObject(Barra());

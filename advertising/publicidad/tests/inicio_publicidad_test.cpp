@@ -1,5 +1,6 @@
 #include "advertising/publicidad/tests/prueba_componente.h"
 #include "platform/forms/animated_picture.h"
+#include "platform/forms/modal.h"
 #include "platform/forms/picture_box.h"
 
 #include <QTest>
@@ -32,6 +33,24 @@ TEST_F(InicioPublicidad, AGoodStartOpensTheHiddenWindowOnTheFirstBannerAndTheSto
     EXPECT_TRUE(componente.Iniciado()) << "stopped, the component keeps its code: its pages still open";
     EXPECT_EQ(carpeta.readFile("banner/EJECUC05.DAT"), "050301  0907060320011830\r\n");
     EXPECT_EQ(carpeta.readFile("banner/ULTIMO05.DAT"), "uno.png        ");
+}
+
+// The waiting window installs the update's waiting files at every start: once the data file is found and the
+// code taken, before the banner data are read.
+TEST_F(InicioPublicidad, EveryStartWaitsForTheUpdateBeforeReadingTheBanners) {
+    QStringList vistas;
+    forms::InterceptModal intercepta([&](forms::Ventana& w) {
+        vistas << QString("%1 %2 %3").arg(w.Name(), componente.estado.CodigoProgramaPublicidad,
+                                          componente.Oculta() ? "oculta" : "sin oculta");
+    });
+    inicia(); // no data file
+    publicidad.IniciaPublicidad("5", carpeta.programFolder(), 300);
+    EXPECT_EQ(vistas, QStringList());
+    datosDeTres();
+    inicia();
+    publicidad.FinalizaPublicidad();
+    inicia();
+    EXPECT_EQ(vistas, QStringList(2, "frmEsperar 05 sin oculta"));
 }
 
 TEST_F(InicioPublicidad, TheSameFolderWithOrWithoutItsLastSeparator) {
