@@ -6,6 +6,7 @@
 #include "taxforms/impr_mant_ramas.h"
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
+#include "taxforms/teclas_listado.h"
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -126,37 +127,15 @@ void ImprMant::onActivate() {
 }
 
 void ImprMant::onKeyDown(int& keyCode, int) {
-    if (keyCode == forms::vbKeyDown) {
-        keyCode = 0;
-        tabToNext(false);
-    } else if (keyCode == forms::vbKeyUp) {
-        if (CampoActual == CajaEmpresa) {
-            auto& hojas = get<forms::OptionButton>("Papel", 0);
-            (hojas.Value() ? hojas : get<forms::OptionButton>("Papel", 1)).SetFocus();
-            return;
-        }
-        keyCode = 0;
-        tabToNext(true);
-    }
+    TeclaFlechaListado(*this, keyCode, CampoActual, CajaEmpresa, QStringLiteral("Papel"));
 }
 
 void ImprMant::onKeyPress(int& keyAscii) {
-    if (keyAscii == forms::vbKeyReturn) {
-        keyAscii = 0;
-        tabToNext(false);
-    } else if (keyAscii == forms::vbKeyEscape) {
-        keyAscii = 0;
-        Salir();
-    }
+    if (TeclaSalidaListado(*this, keyAscii)) Salir();
 }
 
 void ImprMant::onUnload(int&) {
-    if (forms::Ventana* llamadora = modulo_.FormularioListado) {
-        llamadora->SetEnabled(true);
-        const int indice = llamadora->callByName(QStringLiteral("INDICE")).toInt();
-        forms::Control* caja = llamadora->findControl(QStringLiteral("Text1"), indice);
-        if (caja && caja->canTakeFocus()) caja->SetFocus();
-    }
+    DevuelveFocoListado(modulo_.FormularioListado);
     banner_.quita(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "taxforms/m190_ma01.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/impr_inte.h"
 #include "taxforms/impr_mant.h"
 #include "taxforms/listados/listado_190.h"
 #include "taxforms/ventanas_fiscarn.h"
@@ -214,7 +215,7 @@ void M190Ma01::abreListado(const QString& ventana) {
         if (ventana == u"ImprMant")
             abrePendientes();
         else
-            AbreVentanaModelo(modulo_, ventana);
+            abreHojasInteriores();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -240,6 +241,27 @@ void M190Ma01::abrePendientes() {
     for (const auto& [nombre, indice] : {std::pair{"Text1", 4}, std::pair{"Label1", 4}})
         listado.control(QString::fromLatin1(nombre), indice).SetVisible(true);
     forms::showModal(listado);
+}
+
+// The interior sheets of the company's payees: the range starts and ends at the company, the key and
+// period boxes hidden (the key box holds the payee's NIF).
+void M190Ma01::abreHojasInteriores() {
+    ImprInte hojas(modulo_);
+    hojas.Load();
+    hojas.SetCaption(QStringLiteral("Relación de Perceptores Hojas Interiores. Modelo 190"));
+    for (int etiqueta = 5; etiqueta <= 8; ++etiqueta)
+        hojas.get<forms::Label>(QStringLiteral("Label1"), etiqueta).SetCaption(QString());
+    const auto pon = [&](int caja, const QString& valor) {
+        hojas.get<forms::TextBox>(QStringLiteral("Text1"), caja).SetText(valor);
+    };
+    const QString nombre = get<forms::TextBox>(QStringLiteral("Text2")).Text();
+    for (int caja : {1, 3}) {
+        pon(caja, texto(1));
+        if (nombre != u"NO EXISTE") pon(caja + 1, nombre);
+    }
+    pon(5, texto(2));
+    for (int caja : {5, 6}) hojas.control(QStringLiteral("Text1"), caja).SetVisible(false);
+    forms::showModal(hojas);
 }
 
 // A complete key saves; anything less closes the window.

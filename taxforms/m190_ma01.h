@@ -78,6 +78,7 @@ private:
     void navega(general::Movimiento movimiento);
     void abreListado(const QString& ventana);
     void abrePendientes();
+    void abreHojasInteriores();
     void vuelveAlCampo();
     void aTab(int pestana);
     dao::Recordset& perceptores() const;

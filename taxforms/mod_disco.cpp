@@ -3,6 +3,7 @@
 #include "taxforms/asigna_tooltip_modelo.h"
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
+#include "taxforms/teclas_listado.h"
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -23,7 +24,6 @@ namespace fiscarn {
 namespace {
 
 constexpr std::uint32_t kBlanco = 0x00FFFFFF;
-constexpr std::uint32_t kGris = 0x00808080;
 constexpr int Reloj = 11;
 constexpr int CajaDesde = 1;
 constexpr int CajaNombreDesde = 2;
@@ -114,28 +114,11 @@ void ModDisco::onActivate() {
 }
 
 void ModDisco::onKeyDown(int& keyCode, int) {
-    if (keyCode == forms::vbKeyDown) {
-        keyCode = 0;
-        tabToNext(false);
-    } else if (keyCode == forms::vbKeyUp) {
-        if (CampoActual == CajaDesde) {
-            auto& individual = get<forms::OptionButton>("Presentacion", 0);
-            (individual.Value() ? individual : get<forms::OptionButton>("Presentacion", 1)).SetFocus();
-            return;
-        }
-        keyCode = 0;
-        tabToNext(true);
-    }
+    TeclaFlechaListado(*this, keyCode, CampoActual, CajaDesde, QStringLiteral("Presentacion"));
 }
 
 void ModDisco::onKeyPress(int& keyAscii) {
-    if (keyAscii == forms::vbKeyReturn) {
-        keyAscii = 0;
-        tabToNext(false);
-    } else if (keyAscii == forms::vbKeyEscape) {
-        keyAscii = 0;
-        Salir();
-    }
+    if (TeclaSalidaListado(*this, keyAscii)) Salir();
 }
 
 // Every way out, the close box too, runs the exit step.
@@ -174,17 +157,7 @@ void ModDisco::entra(int indice) {
 }
 
 void ModDisco::deja(int indice) {
-    auto& caja = get<forms::TextBox>("Text1", indice);
-    caja.SetBackColor(kGris);
-    if (std::exchange(modulo_.SaltaValidacion, false)) return;
-    if (indice != CajaDesde && indice != CajaHasta) return;
-    try {
-        if (!SaleCodigoEmpresa(modulo_, caja, get<forms::TextBox>("Text1", indice + 1), false) &&
-            isVisible() && caja.canTakeFocus())
-            caja.SetFocus();
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    DejaCajaRango(modulo_, *this, indice, CajaDesde, CajaHasta);
 }
 
 // One company per diskette: the last company is the first.

@@ -3,6 +3,7 @@
 #include "taxforms/core/estado_fiscarn.h"
 
 #include "general/core/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
 #include "lookup/cls_consultas.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
@@ -12,6 +13,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/ventana.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 
@@ -64,6 +66,20 @@ bool ConsultaEmpresas(EstadoFiscarn& estado, forms::TextBox& codigo, forms::Text
     codigo.SetText(rt::Mid(linea, 56, 5));
     nombre.SetText(rt::Mid(linea, 1, 55));
     return true;
+}
+
+void DejaCajaRango(EstadoFiscarn& estado, forms::Ventana& ventana, int indice, int desde, int hasta) {
+    auto& caja = ventana.get<forms::TextBox>(QStringLiteral("Text1"), indice);
+    caja.SetBackColor(0x00808080);
+    if (std::exchange(estado.SaltaValidacion, false)) return;
+    if (indice != desde && indice != hasta) return;
+    try {
+        if (!SaleCodigoEmpresa(estado, caja, ventana.get<forms::TextBox>(QStringLiteral("Text1"), indice + 1), false) &&
+            ventana.isVisible() && caja.canTakeFocus())
+            caja.SetFocus();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
 }
 
 } // namespace fiscarn

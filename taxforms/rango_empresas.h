@@ -2,7 +2,8 @@
 
 namespace forms {
 class TextBox;
-}
+class Ventana;
+} // namespace forms
 
 namespace fiscarn {
 
@@ -22,5 +23,11 @@ bool SaleCodigoEmpresa(EstadoFiscarn& estado, forms::TextBox& codigo, forms::Tex
 // lookup picture sets by its mouse button); the company chosen goes into the two boxes. Opens nothing with no
 // company at all; answers whether a company was chosen. Errors go to the caller.
 bool ConsultaEmpresas(EstadoFiscarn& estado, forms::TextBox& codigo, forms::TextBox& nombre);
+
+// Leaving a box Text1 of a window with a company range (boxes `desde` and `hasta`, each with its name box
+// after it): the box grey again; unless a lookup has just moved the focus, a range code goes through
+// SaleCodigoEmpresa (the first company at or after it) and takes the focus back when none qualifies. Errors
+// go to the standard error box.
+void DejaCajaRango(EstadoFiscarn& estado, forms::Ventana& ventana, int indice, int desde, int hasta);
 
 } // namespace fiscarn

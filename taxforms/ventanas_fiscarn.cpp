@@ -46,13 +46,12 @@ std::vector<Entrada>& tabla() {
              ImprimeCertAnexosNuevos v(m);
              forms::showModal(v);
          }},
-        // Opened from the payee window: its summary sheet and its interior sheets.
+        // Opened from the payee window: its summary sheet.
         {"M190PA01",
          [](ModuloFiscarn& m) {
              M190Pa01 v(m);
              forms::showModal(v);
          }},
-        {"IMPRINTE", {}},
         // Opened from the summary sheet: the form-190 diskette file.
         {"MODDISCO",
          [](ModuloFiscarn& m) {

@@ -362,7 +362,7 @@ TEST_F(Perceptores, TheLookupsFillTheirBoxes) {
     });
 }
 
-TEST_F(Perceptores, TheInteriorSheetLayoutAndTheButtonsNotBuiltYet) {
+TEST_F(Perceptores, TheInteriorSheetLayoutTheTooltipsAndTheSheetButtons) {
     abre([&](M190Ma01& v) {
         ModuloFiscarn& m = moduloFiscarn();
         m.TablaDetalle[5][3] = "texto";
@@ -379,8 +379,10 @@ TEST_F(Perceptores, TheInteriorSheetLayoutAndTheButtonsNotBuiltYet) {
             v.control(boton).fire(forms::Evento::MouseMove);
             EXPECT_EQ(v.control(boton).ToolTipText(), ayuda);
         }
+        // The print button opens the interior sheets over the payee window.
+        forms::InterceptModal hojas([&](forms::Ventana& listado) { EXPECT_EQ(listado.Name(), "ImprInte"); });
         testkit::press(v, "Impresora");
-        EXPECT_EQ(mensajes.prompts(), QStringList{"Ventana no disponible todavía"});
+        EXPECT_EQ(hojas.count(), 1);
         // The cover-sheet button opens the summary sheet over the payee window.
         forms::InterceptModal caratula([&](forms::Ventana& hoja) { EXPECT_EQ(hoja.Name(), "M190PA01"); });
         testkit::press(v, "Caratula");

@@ -1,0 +1,230 @@
+#include "taxforms/impr_inte.h"
+
+#include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/modulo_fiscarn.h"
+#include "taxforms/rango_empresas.h"
+#include "taxforms/teclas_listado.h"
+
+#include "general/core/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
+#include "general/ui/lista_impresoras.h"
+#include "store/records/carga_configuracion.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
+#include "platform/runtime/text.h"
+
+#include <cmath>
+
+namespace fiscarn {
+namespace {
+
+constexpr std::uint32_t kBlanco = 0x00FFFFFF;
+constexpr int Reloj = 11;
+constexpr int DeEmpresa = 1;
+constexpr int NombreDe = 2;
+constexpr int AEmpresa = 3;
+constexpr int Clave = 5;
+constexpr int Periodo = 6;
+constexpr double TwipsPorMilimetro = 56.71;
+
+// The calling windows this window prints for: the key accepted, the listing and the sheet's width and
+// heights (single sheets, continuous paper) in millimetres.
+struct RamaHojas {
+    QString ventana; // in capitals
+    QString claves;  // empty: as typed
+    void (ImprInte::*genera)() = nullptr;
+    double ancho = 213;
+    double alto = 297;
+    double altoContinuo = 304.8;
+};
+
+const RamaHojas& rama(const forms::Ventana* llamadora) {
+    static const RamaHojas ramas[] = {{"M190MA01", "ABCDEFGHIJKL", &ImprInte::Genera190}};
+    static const RamaHojas ninguna{};
+    const QString nombre = llamadora ? llamadora->Name().toUpper() : QString();
+    for (const RamaHojas& r : ramas)
+        if (r.ventana == nombre) return r;
+    return ninguna;
+}
+
+} // namespace
+
+ImprInte::ImprInte(ModuloFiscarn& modulo) : Ventana(QStringLiteral("ImprInte")), modulo_(modulo) {
+    build(QStringLiteral("impr_inte"));
+    SetBorderStyle(3);
+    SetKeyPreview(true);
+    on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) { entra(a.index); });
+    on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) { deja(a.index); });
+    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
+        if (a.index != Clave) return;
+        const QString& claves = rama(modulo_.FormularioListado).claves;
+        const QString tecla = QString(QChar(a.keyAscii)).toUpper();
+        QString clave = QString(QChar(a.keyAscii));
+        if (!claves.isEmpty()) clave = claves.contains(tecla) && a.keyAscii >= 32 ? tecla : QString();
+        get<forms::TextBox>("Text1", Clave).SetText(clave);
+        a.keyAscii = 0;
+    });
+    on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
+        if ((a.index != DeEmpresa && a.index != AEmpresa) || a.keyCode != forms::vbKeyF2) return;
+        a.keyCode = 0;
+        consulta(a.index);
+    });
+    on("Image1", forms::Evento::MouseDown,
+       [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });
+    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { consulta(a.index); });
+    on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
+        if (a.index == 0)
+            general::LlenaFuentesListado(get<forms::ListBox>("List1", 1), get<forms::ListBox>("List1", 0),
+                                         modulo_.sesion.RegDatosGenerales);
+    });
+    on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { Impresora_Click(); });
+    on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Salir(); });
+    const auto ayuda = [](const QString& texto) {
+        return [texto](forms::EventArgs& a) {
+            float y = 0;
+            AsignaToolTipModelo(texto, y, *a.control);
+        };
+    };
+    on("Impresora", forms::Evento::MouseMove, ayuda(QStringLiteral(" Impresión del modelo ")));
+    on("Salir", forms::Evento::MouseMove, ayuda(QStringLiteral(" Regresar al menu anterior  ")));
+}
+
+QString ImprInte::texto(int indice) const {
+    return get<forms::TextBox>("Text1", indice).Text();
+}
+
+bool ImprInte::continuo() const {
+    return get<forms::OptionButton>("Papel", 1).Value();
+}
+
+void ImprInte::onLoad() {
+    Move(Left(), Top(), 9528, 6900);
+    const auto& panel = control("SSPanel1", 0);
+    const auto& animacion = control("AniGIF1");
+    banner_.coloca(*this, QRect(animacion.Left() + panel.Left(), animacion.Top() + panel.Top(),
+                                panel.Width() - 2 * animacion.Left(), animacion.Height()));
+    records::CargaConfiguracion(modulo_.sesion);
+    CenterOnScreen();
+    general::LlenaImpresorasListado(get<forms::ListBox>("List1", 0), modulo_.sesion.RegDatosGenerales);
+    get<forms::TextBox>("Text1", 7).SetText(QStringLiteral("9"));
+}
+
+// The calling window stays disabled while this one is active; the first activation places the focus.
+void ImprInte::onActivate() {
+    if (modulo_.FormularioListado) modulo_.FormularioListado->SetEnabled(false);
+    if (CampoActual != 0) {
+        forms::Control& caja = control("Text1", CampoActual);
+        if (caja.canTakeFocus()) caja.SetFocus();
+        return;
+    }
+    if (rama(modulo_.FormularioListado).ventana.isEmpty()) return;
+    forms::Control* destino = &control("Text1", DeEmpresa);
+    if (general::ConvierteNumero(texto(DeEmpresa)) != 0)
+        destino = general::ConvierteNumero(texto(AEmpresa)) != 0 ? &control("Impresora") : &control("Text1", AEmpresa);
+    if (destino->canTakeFocus()) destino->SetFocus();
+}
+
+void ImprInte::onKeyDown(int& keyCode, int) {
+    TeclaFlechaListado(*this, keyCode, CampoActual, DeEmpresa, QStringLiteral("Papel"));
+}
+
+void ImprInte::onKeyPress(int& keyAscii) {
+    if (TeclaSalidaListado(*this, keyAscii)) Salir();
+}
+
+void ImprInte::onUnload(int&) {
+    CampoActual = 0;
+    DevuelveFocoListado(modulo_.FormularioListado);
+    banner_.quita(*this);
+}
+
+void ImprInte::Salir() {
+    forms::DoEvents();
+    Hide();
+    forms::DoEvents();
+    Unload();
+}
+
+void ImprInte::entra(int indice) {
+    control("Text1", indice).SetBackColor(kBlanco);
+    CampoActual = indice;
+}
+
+void ImprInte::deja(int indice) {
+    DejaCajaRango(modulo_, *this, indice, DeEmpresa, AEmpresa);
+}
+
+// A cancelled lookup leaves both boxes as they were; after the first company, the last company's code.
+void ImprInte::consulta(int indice) {
+    SetMousePointer(Reloj);
+    try {
+        if (modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos).RecordCount() > 0) {
+            modulo_.SaltaValidacion = true;
+            ConsultaEmpresas(modulo_, get<forms::TextBox>("Text1", indice), get<forms::TextBox>("Text1", indice + 1));
+            forms::Control& siguiente = control("Text1", indice + 2);
+            if (siguiente.Visible() && siguiente.canTakeFocus()) siguiente.SetFocus();
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+    SetMousePointer(0);
+}
+
+int ImprInte::CompruebaCampo(int indice) {
+    auto& caja = get<forms::TextBox>("Text1", indice);
+    if (!caja.Visible() || !rt::Trim(caja.Text()).isEmpty()) return 0;
+    caja.SetFocus();
+    forms::DoEvents();
+    forms::MsgBox(QStringLiteral("Es preciso especificar ") + get<forms::Label>("Label1", indice).Caption());
+    return -1;
+}
+
+void ImprInte::Impresora_Click() {
+    if (CompruebaCampo(DeEmpresa) != 0) return;
+    // The name box takes no focus and has no label: a blank name is told as the first company's.
+    if (rt::Trim(texto(NombreDe)).isEmpty()) {
+        control("Text1", DeEmpresa).SetFocus();
+        forms::DoEvents();
+        forms::MsgBox(QStringLiteral("Es preciso especificar ") + get<forms::Label>("Label1", DeEmpresa).Caption());
+        return;
+    }
+    for (int caja : {Clave, Periodo})
+        if (CompruebaCampo(caja) != 0) return;
+    forms::Control& ultima = control("Text1", CampoActual == 0 ? DeEmpresa : CampoActual);
+    if (ultima.canTakeFocus()) ultima.SetFocus();
+    forms::DoEvents();
+    SetMousePointer(Reloj);
+    const RamaHojas& r = rama(modulo_.FormularioListado);
+    fallo_ = false;
+    try {
+        const printer::DevicePtr dispositivo = general::ImpresoraElegida(get<forms::ListBox>("List1", 0));
+        if (!dispositivo) rt::raise(484);
+        impresora_ = std::make_unique<printer::Printer>(dispositivo);
+        impresora_->setPrintQuality(-1);
+        impresora_->setOrientation(1);
+        impresora_->setHeight(int(std::lround((continuo() ? r.altoContinuo : r.alto) * TwipsPorMilimetro)));
+        impresora_->setWidth(int(std::lround(r.ancho * TwipsPorMilimetro)));
+        impresora_->setScaleMode(printer::ScaleMillimetres);
+        if (r.genera) (this->*r.genera)();
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+        fallo_ = true;
+    }
+    SetMousePointer(0);
+    if (!impresora_) return;
+    // A listing that printed nothing sends nothing, and says so.
+    const bool vacio = impresora_->PageIsBlank() && impresora_->Page() == 1;
+    impresora_->EndDoc();
+    impresora_.reset();
+    if (vacio && !fallo_) forms::MsgBox(QStringLiteral("No hay datos que imprimir"), forms::vbInformation);
+}
+
+} // namespace fiscarn
