@@ -2,10 +2,14 @@
 
 #include "migration/dos/clientes_dos.h"
 #include "platform/dao/tests/fixture.h"
+#include "platform/dao/transaction.h"
+#include "testkit/failing_disk.h"
 #include "testkit/failing_table.h"
 #include "testkit/printers.h"
 
 #include <QDir>
+
+#include <sqlite3.h>
 
 namespace traspaso::prueba {
 namespace {
@@ -114,6 +118,57 @@ TEST_F(ClientesDosTest, AMissingFileAddsNoneAndIsNotMade) {
     traspasa();
     EXPECT_TRUE(testkit::rowsOf(*clientes, 1).empty());
     EXPECT_FALSE(QFile::exists(entorno.folder.programFolder() + "C/Brindol/CLIEN001.ASC"));
+}
+
+// The disk under the stand-in tables, there before they are opened.
+struct ConDisco {
+    testkit::FailingDisk disco;
+};
+class ClientesSobreDisco : public ConDisco, public ClientesDosTest {
+protected:
+    std::pair<std::vector<Fila>, std::vector<Fila>> estado() {
+        return {testkit::rowsOf(*clientes, 10), testkit::rowsOf(*detalles, 94)};
+    }
+    void vacia() {
+        dao::inTransaction([&] {
+            base->Execute("delete * from Clientes");
+            base->Execute("delete * from DetalleClientes");
+        });
+    }
+};
+
+// Whichever write of the disk fails, the run says so and both tables hold no client or every one.
+TEST_F(ClientesSobreDisco, AFailingWriteLeavesBothTablesEmptyOrWhole) {
+    escribe({cliente("00012"), cliente("00007"), cliente("00003")});
+    traspasa();
+    const auto todos = estado();
+    ASSERT_EQ(todos.first.size(), 3u);
+    vacia();
+    int fallidas = 0;
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(nth);
+        disco.failWrite(nth, SQLITE_IOERR_WRITE);
+        bool fallo = false;
+        try {
+            traspasa();
+        } catch (const rt::Error&) {
+            fallo = true;
+        }
+        const bool fallado = disco.failed();
+        disco.failWrite(0, SQLITE_OK);
+        EXPECT_EQ(fallo, fallado);
+        const auto ahora = estado();
+        if (fallo) {
+            EXPECT_TRUE(ahora.first.empty() && ahora.second.empty());
+            ++fallidas;
+        } else {
+            EXPECT_EQ(ahora, todos);
+        }
+        vacia();
+        if (!fallado) break;
+        ASSERT_LT(nth, 200);
+    }
+    EXPECT_GT(fallidas, 0);
 }
 
 } // namespace
