@@ -12,6 +12,7 @@ class Printer;
 namespace fiscarn {
 
 struct ModuloFiscarn;
+struct ImpresoDisco;
 
 // ModDisco: the diskette file of a summary window (FormularioModelo), one company per diskette or several
 // companies on one, for a range of companies and a year; generated any number of times while the window is
@@ -52,6 +53,8 @@ private:
     void consulta(int imagen);
     // The path of the file "RT" and the year on the diskette drive of the settings.
     QString rutaFichero190() const;
+    // The printout of the file at `ruta` as the model reads it.
+    void imprimeDisco(const ImpresoDisco& impreso, const QString& ruta);
     // The exit step of the calling window, run once on whichever way out.
     void terminaRun();
 

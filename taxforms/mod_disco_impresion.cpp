@@ -1,6 +1,8 @@
-// The printout of the form-190 file on the diskette: a heading with the year, then record by record the
-// presenter's data, each declarant's data with its payees' titles, and one line per payee.
+// The printout of a model's file on the diskette: a heading with the year, then record by record the
+// presenter's data, each declarant's data with its titles, and one line per record of the declarant; the
+// form-190 file's blocks.
 #include "taxforms/mod_disco.h"
+#include "taxforms/mod_disco_impreso.h"
 
 #include "taxforms/modulo_fiscarn.h"
 
@@ -20,22 +22,9 @@ namespace {
 
 constexpr double MilimetrosPorLinea = 4.233333334;
 constexpr double TwipsPorMilimetro = 56.71;
-constexpr int LongitudRegistro = 252;
-constexpr int CaracteresLeidos = 187;
 constexpr int Titulo = 12;
 constexpr int Seccion = 9;
 constexpr int Dato = 7;
-
-// A column of a block: its title at `columnaTitulo`, the value of positions `desde` to `hasta` at
-// `columnaDato`, as a number when told.
-struct Columna {
-    float columnaTitulo;
-    const char* titulo;
-    float columnaDato;
-    int desde;
-    int hasta;
-    bool numero = false;
-};
 
 const Columna Presentador[] = {
     {1, "N.I.F.", 1, 9, 17},          {20, "APELLIDOS Y NOMBRE O RAZON SOCIAL", 20, 18, 57},
@@ -66,6 +55,27 @@ const Columna Perceptor[] = {
     {191, "DEVENGO", 195, 148, 151},
 };
 
+const Paso PasosDeclarante[] = {
+    {Paso::Vacia},
+    {Paso::Seccion, "DATOS DEL RETENEDOR - CARATULA"},
+    {Paso::Titulos, nullptr, Declarante},
+    {Paso::Datos, nullptr, Declarante},
+    {Paso::Vacia},
+    {Paso::Seccion, "DATOS DEL PERCEPTOR - RELACIONADOS"},
+    {Paso::Titulos, nullptr, Perceptor},
+};
+
+const ImpresoDisco Impreso190{"IMPRESION DEL CONTENIDO DEL DISCO DEL 190",
+                              252,
+                              187,
+                              1,
+                              '0',
+                              '1',
+                              '2',
+                              Presentador,
+                              PasosDeclarante,
+                              Perceptor};
+
 // "00000000": a text that reads as a whole number (leading blanks allowed) with at least eight digits; any
 // other text as it stands.
 QString cifras(const QString& texto) {
@@ -90,6 +100,12 @@ void ModDisco::ImprimeLinea(printer::Printer& impresora, float y, float x, const
 }
 
 void ModDisco::Imprime190(modelo190::RunDisco& run) {
+    // A collective file carries the numbers reached so far.
+    DSalir190(run);
+    imprimeDisco(Impreso190, rutaFichero190());
+}
+
+void ModDisco::imprimeDisco(const ImpresoDisco& impreso, const QString& ruta) {
     SetMousePointer(11);
     printer::Printer impresora(printer::defaultPrinter());
     try {
@@ -107,16 +123,14 @@ void ModDisco::Imprime190(modelo190::RunDisco& run) {
         impresora.setFontSize(Dato);
         impresora.setFontUnderline(false);
 
-        // A collective file carries the numbers reached so far.
-        DSalir190(run);
         const std::vector<files::Record> registros =
-            files::RecordFile(rutaFichero190(), LongitudRegistro).readLeading(CaracteresLeidos);
+            files::RecordFile(ruta, impreso.longitud).readLeading(impreso.leidos);
 
         float linea = 0;
         const auto imprime = [&](float x, const QString& texto, int tamano, bool raya) {
             ImprimeLinea(impresora, linea, x, texto, tamano, raya, true);
         };
-        imprime(30, QStringLiteral("IMPRESION DEL CONTENIDO DEL DISCO DEL 190"), Titulo, true);
+        imprime(30, QString::fromUtf8(impreso.titulo), Titulo, true);
         linea = 1;
         imprime(1, QStringLiteral("EJERCICIO.:") + get<forms::TextBox>("Text1", 5).Text(), Seccion, true);
         const auto avanza = [&] {
@@ -125,48 +139,46 @@ void ModDisco::Imprime190(modelo190::RunDisco& run) {
                 linea = 0;
             }
         };
-        const auto titulos = [&](const auto& columnas) {
+        const auto titulos = [&](std::span<const Columna> columnas) {
             for (const Columna& c : columnas)
                 imprime(c.columnaTitulo, QString::fromUtf8(c.titulo), Dato, true);
         };
-        const auto datos = [&](const auto& columnas, const files::Record& registro) {
+        const auto datos = [&](std::span<const Columna> columnas, const files::Record& registro, bool raya) {
             for (const Columna& c : columnas) {
                 const QString valor = registro.field(c.desde - 1, c.hasta - c.desde + 1);
-                imprime(c.columnaDato, c.numero ? cifras(valor) : valor, Dato, false);
+                imprime(c.columnaDato, c.numero ? cifras(valor) : valor, Dato, raya);
             }
         };
         for (const files::Record& registro : registros) {
-            switch (registro.field(0, 1).at(0).unicode()) {
-            case u'0': {
+            const QChar tipo = registro.field(impreso.posicionTipo - 1, 1).at(0);
+            if (tipo == QLatin1Char(impreso.presentador)) {
                 const float inicio = linea;
                 linea = inicio + 1;
                 imprime(1, QStringLiteral("DATOS DEL PRESENTADOR"), Seccion, true);
                 linea = inicio + 2;
-                titulos(Presentador);
+                titulos(impreso.columnasPresentador);
                 linea = inicio + 3;
-                datos(Presentador, registro);
-                break;
-            }
-            case u'1':
+                datos(impreso.columnasPresentador, registro, false);
+            } else if (tipo == QLatin1Char(impreso.declarante)) {
+                for (const Paso& paso : impreso.pasosDeclarante) {
+                    avanza();
+                    switch (paso.tipo) {
+                    case Paso::Vacia:
+                        break;
+                    case Paso::Seccion:
+                        imprime(1, QString::fromUtf8(paso.seccion), Seccion, true);
+                        break;
+                    case Paso::Titulos:
+                        titulos(paso.columnas);
+                        break;
+                    case Paso::Datos:
+                        datos(paso.columnas, registro, paso.raya);
+                        break;
+                    }
+                }
+            } else if (tipo == QLatin1Char(impreso.detalle)) {
                 avanza();
-                avanza();
-                imprime(1, QStringLiteral("DATOS DEL RETENEDOR - CARATULA"), Seccion, true);
-                avanza();
-                titulos(Declarante);
-                avanza();
-                datos(Declarante, registro);
-                avanza();
-                avanza();
-                imprime(1, QStringLiteral("DATOS DEL PERCEPTOR - RELACIONADOS"), Seccion, true);
-                avanza();
-                titulos(Perceptor);
-                break;
-            case u'2':
-                avanza();
-                datos(Perceptor, registro);
-                break;
-            default:
-                break;
+                datos(impreso.columnasDetalle, registro, false);
             }
         }
         impresora.EndDoc();

@@ -16,6 +16,8 @@
 #include "platform/files/record_file.h"
 #include "platform/runtime/error.h"
 
+#include <algorithm>
+
 namespace modelo190 {
 namespace {
 
@@ -30,42 +32,9 @@ constexpr int AnchoPerceptores = 9;
     throw rt::Error(5, motivo);
 }
 
-bool anioValido(const QString& anio) {
-    if (anio.size() != 4) return false;
-    for (const QChar c : anio)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
 QString contadores(int declarantes, int perceptores) {
     return QString::number(declarantes).rightJustified(AnchoDeclarantes, u'0') +
            QString::number(perceptores).rightJustified(AnchoPerceptores, u'0');
-}
-
-// The companies of the range that have a summary sheet, each as its records, in code order.
-std::vector<QStringList> empresasDelRango(const TablasDisco& tablas, const PeticionDisco& peticion,
-                                          int& perceptores) {
-    const auto empresas = tablas.empresas.Clone();
-    empresas->setIndex(QStringLiteral("Icampo0"));
-    const auto resumenes = tablas.resumenes.Clone();
-    resumenes->setIndex(QStringLiteral("Icampo1"));
-    std::vector<QStringList> companias;
-    perceptores = 0;
-    empresas->Seek(QStringLiteral(">="), {peticion.desde});
-    dao::DBEngine::Idle(dao::dbFreeLocks);
-    if (empresas->NoMatch()) return companias;
-    for (; !empresas->Eof(); empresas->MoveNext(), dao::DBEngine::Idle(dao::dbFreeLocks)) {
-        const QString codigo = general::QuitaNulo(empresas->value(campos::Empresas::campo0));
-        if (codigo > peticion.hasta) break;
-        resumenes->Seek(QStringLiteral("="), {codigo});
-        dao::DBEngine::Idle(dao::dbFreeLocks);
-        if (resumenes->NoMatch()) continue;
-        QStringList lineas =
-            LineasDeclaracion190(*empresas, *resumenes, tablas.perceptores, peticion.anio, Soporte::Disquete);
-        perceptores += int(lineas.size()) - 1;
-        companias.push_back(std::move(lineas));
-    }
-    return companias;
 }
 
 QByteArray contenido(const QString& ruta) {
@@ -75,10 +44,11 @@ QByteArray contenido(const QString& ruta) {
 
 } // namespace
 
-QString RegistroPresentador(const files::Record& presentador, const QString& ejercicio) {
+QString RegistroPresentador(const files::Record& presentador, const QString& ejercicio,
+                            const QString& modelo) {
     const auto lee = [&](const records::Campo& campo) { return campo.lee(presentador); };
     Linea190 linea(QStringLiteral("Presentador"), Soporte::Disquete);
-    linea.fijo(QStringLiteral("0190")).texto(ejercicio, 4);
+    linea.fijo(QStringLiteral("0") + modelo).texto(ejercicio, 4);
     // The entry box takes twelve characters of the thirteen the record keeps.
     linea.nif(lee(P::Nif).left(12)).nombre(lee(P::Nombre), 40).fijo(QStringLiteral("CL"));
     linea.nombre(lee(P::Via), 20).digitos(QStringLiteral("  ") + lee(P::Numero), 5);
@@ -89,15 +59,42 @@ QString RegistroPresentador(const files::Record& presentador, const QString& eje
     return linea.blancos(77).termina(kLongitudRegistro);
 }
 
-int Generadisco190(const TablasDisco& tablas, const files::Record& presentador, const QString& ruta,
-                   const PeticionDisco& peticion, RunDisco& run) {
-    if (!anioValido(peticion.anio))
+std::vector<QStringList> EmpresasDelRango(dao::Recordset& empresas, dao::Recordset& resumenes,
+                                          const QString& indiceResumen, const PeticionDisco& peticion,
+                                          const RegistrosEmpresa& registros) {
+    const auto empresa = empresas.Clone();
+    empresa->setIndex(QStringLiteral("Icampo0"));
+    const auto resumen = resumenes.Clone();
+    resumen->setIndex(indiceResumen);
+    std::vector<QStringList> companias;
+    empresa->Seek(QStringLiteral(">="), {peticion.desde});
+    dao::DBEngine::Idle(dao::dbFreeLocks);
+    if (empresa->NoMatch()) return companias;
+    for (; !empresa->Eof(); empresa->MoveNext(), dao::DBEngine::Idle(dao::dbFreeLocks)) {
+        const QString codigo = general::QuitaNulo(empresa->value(campos::Empresas::campo0));
+        if (codigo > peticion.hasta) break;
+        resumen->Seek(QStringLiteral("="), {codigo});
+        dao::DBEngine::Idle(dao::dbFreeLocks);
+        if (resumen->NoMatch()) continue;
+        companias.push_back(registros(*empresa, *resumen));
+    }
+    return companias;
+}
+
+void CompruebaAnio(const QString& anio) {
+    const bool cifras = std::all_of(anio.begin(), anio.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (anio.size() != 4 || !cifras)
         rechaza(QStringLiteral("El año del disco ha de tener cuatro cifras: no se ha grabado nada."));
-    int perceptores = 0;
-    const std::vector<QStringList> companias = empresasDelRango(tablas, peticion, perceptores);
+}
+
+int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Generacion& generacion,
+                    RunDisco& run) {
+    CompruebaAnio(peticion.anio);
+    const std::vector<QStringList>& companias = generacion.companias;
     if (companias.empty())
-        rechaza(QStringLiteral("Ninguna empresa de las elegidas tiene hoja resumen del modelo 190: no se ha "
-                               "grabado nada."));
+        rechaza(QStringLiteral("Ninguna empresa de las elegidas tiene hoja resumen del modelo %1: no se ha "
+                               "grabado nada.")
+                    .arg(generacion.modelo));
     if (!peticion.colectiva && companias.size() > 1)
         rechaza(QStringLiteral("La presentación individual es de una sola empresa: elija la presentación "
                                "colectiva para grabar varias en un disco."));
@@ -113,16 +110,20 @@ int Generadisco190(const TablasDisco& tablas, const files::Record& presentador, 
                                    "ha grabado nada.")
                         .arg(ruta));
     } else if (peticion.colectiva) {
-        lineas << RegistroPresentador(presentador, Ejercicio(peticion.anio));
+        lineas << generacion.presentador;
     }
-    for (const QStringList& compania : companias) lineas += compania;
-    if (!continua && run.ruta != ruta) DSalir190(run);
+    int detalles = 0;
+    for (const QStringList& compania : companias) {
+        lineas += compania;
+        detalles += int(compania.size()) - 1;
+    }
+    if (!continua && run.ruta != ruta && generacion.termina) generacion.termina(run);
     const QByteArray bytes = anteriores + fiscarn::BytesHacienda(lineas);
     const auto anota = [&] {
         if (!continua) run = RunDisco{peticion.colectiva, 0, 0, ruta};
-        if (!peticion.colectiva) return;
+        if (!peticion.colectiva || !generacion.termina) return;
         run.declarantes += int(companias.size());
-        run.perceptores += perceptores;
+        run.perceptores += detalles;
     };
     try {
         fiscarn::EscribeFicheroHacienda(ruta, bytes);
@@ -134,6 +135,19 @@ int Generadisco190(const TablasDisco& tablas, const files::Record& presentador, 
     }
     anota();
     return int(companias.size());
+}
+
+int Generadisco190(const TablasDisco& tablas, const files::Record& presentador, const QString& ruta,
+                   const PeticionDisco& peticion, RunDisco& run) {
+    CompruebaAnio(peticion.anio);
+    const auto registros = [&](dao::Recordset& empresa, dao::Recordset& resumen) {
+        return LineasDeclaracion190(empresa, resumen, tablas.perceptores, peticion.anio, Soporte::Disquete);
+    };
+    Generacion generacion{
+        QStringLiteral("190"), RegistroPresentador(presentador, Ejercicio(peticion.anio)),
+        EmpresasDelRango(tablas.empresas, tablas.resumenes, QStringLiteral("Icampo1"), peticion, registros),
+        DSalir190};
+    return GrabaGeneracion(ruta, peticion, generacion, run);
 }
 
 bool DSalir190(const RunDisco& run) {
