@@ -42,9 +42,11 @@ public:
     QString termina(int longitud) const;
     qsizetype size() const { return linea_.size(); }
 
-private:
+    // Refuses the line over the field of `ancho` that would come next: raises `numero` with a text naming
+    // `quien`, the field and its positions, and `motivo`.
     [[noreturn]] void rechaza(int numero, const char* nombre, int ancho, const QString& motivo) const;
 
+private:
     QString quien_;
     Soporte soporte_;
     QString linea_;

@@ -33,8 +33,8 @@ FicherosLaser FicherosLaser190(const QString& rutaPrograma, const QString& cajaA
 QStringList ArgumentosLaser190(const FicherosLaser& ficheros, const QString& copiaInteresado);
 
 // The form-190 diskette file RT and the year on the diskette drive `unidad` (the general settings' letter) as
-// the drive folders map it, by the diskette rule of the file layer (68 for a letter without a folder, 71 for a
-// folder that is not there, 52 for a year that would leave it).
+// the drive folders map it, by the diskette rule of the file layer (68 for a letter without a folder, 71 for
+// a folder that is not there, 52 for a year that would leave it).
 QString FicheroDisco190(const files::DriveMap& unidades, const QString& unidad, const QString& cajaAnio);
 
 // The validation program's files: the diskette file RT and the year on the drive of the general settings,
