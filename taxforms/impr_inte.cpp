@@ -1,6 +1,8 @@
 #include "taxforms/impr_inte.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/cajas_ventana.h"
+#include "taxforms/impr_inte_ramas.h"
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
 #include "taxforms/teclas_listado.h"
@@ -35,24 +37,8 @@ constexpr int Clave = 5;
 constexpr int Periodo = 6;
 constexpr double TwipsPorMilimetro = 56.71;
 
-// The calling windows this window prints for: the key accepted, the listing and the sheet's width and
-// heights (single sheets, continuous paper) in millimetres.
-struct RamaHojas {
-    QString ventana; // in capitals
-    QString claves;  // empty: as typed
-    void (ImprInte::*genera)() = nullptr;
-    double ancho = 213;
-    double alto = 297;
-    double altoContinuo = 304.8;
-};
-
 const RamaHojas& rama(const forms::Ventana* llamadora) {
-    static const RamaHojas ramas[] = {{"M190MA01", "ABCDEFGHIJKL", &ImprInte::Genera190}};
-    static const RamaHojas ninguna{};
-    const QString nombre = llamadora ? llamadora->Name().toUpper() : QString();
-    for (const RamaHojas& r : ramas)
-        if (r.ventana == nombre) return r;
-    return ninguna;
+    return RamaDeHojas(llamadora ? llamadora->Name() : QString());
 }
 
 } // namespace
@@ -63,15 +49,7 @@ ImprInte::ImprInte(ModuloFiscarn& modulo) : Ventana(QStringLiteral("ImprInte")),
     SetKeyPreview(true);
     on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) { entra(a.index); });
     on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) { deja(a.index); });
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
-        if (a.index != Clave) return;
-        const QString& claves = rama(modulo_.FormularioListado).claves;
-        const QString tecla = QString(QChar(a.keyAscii)).toUpper();
-        QString clave = QString(QChar(a.keyAscii));
-        if (!claves.isEmpty()) clave = claves.contains(tecla) && a.keyAscii >= 32 ? tecla : QString();
-        get<forms::TextBox>("Text1", Clave).SetText(clave);
-        a.keyAscii = 0;
-    });
+    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaCaja(a.index, a.keyAscii); });
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if ((a.index != DeEmpresa && a.index != AEmpresa) || a.keyCode != forms::vbKeyF2) return;
         a.keyCode = 0;
@@ -125,11 +103,48 @@ void ImprInte::onActivate() {
         if (caja.canTakeFocus()) caja.SetFocus();
         return;
     }
-    if (rama(modulo_.FormularioListado).ventana.isEmpty()) return;
+    const RamaHojas& r = rama(modulo_.FormularioListado);
+    if (r.ventana.isEmpty()) return;
+    const auto lleno = [this](int indice) { return !rt::Trim(texto(indice)).isEmpty(); };
     forms::Control* destino = &control("Text1", DeEmpresa);
-    if (general::ConvierteNumero(texto(DeEmpresa)) != 0)
-        destino = general::ConvierteNumero(texto(AEmpresa)) != 0 ? &control("Impresora") : &control("Text1", AEmpresa);
+    if (general::ConvierteNumero(texto(DeEmpresa)) != 0) switch (r.foco) {
+        case FocoHojas::ImpresoraOUltima:
+            destino = general::ConvierteNumero(texto(AEmpresa)) != 0 ? &control("Impresora")
+                                                                     : &control("Text1", AEmpresa);
+            break;
+        case FocoHojas::PeriodoOClave:
+            destino = &control("Text1", lleno(Clave) ? Periodo : Clave);
+            break;
+        case FocoHojas::Periodo:
+            destino = &control("Text1", Periodo);
+            break;
+        case FocoHojas::ImpresoraOClaves:
+            destino = !lleno(Clave)     ? &control("Text1", Clave)
+                      : !lleno(Periodo) ? &control("Text1", Periodo)
+                                        : &control("Impresora");
+            break;
+        case FocoHojas::Ninguno:
+            return;
+        }
     if (destino->canTakeFocus()) destino->SetFocus();
+}
+
+// The key box takes the calling window's keys, the period box its period rule; each key replaces the box.
+void ImprInte::teclaCaja(int indice, int& keyAscii) {
+    const RamaHojas& r = rama(modulo_.FormularioListado);
+    auto& caja = get<forms::TextBox>("Text1", indice);
+    const QString tecla = QString(QChar(keyAscii)).toUpper();
+    if (indice == Clave) {
+        QString clave = QString(QChar(keyAscii));
+        if (!r.claves.isEmpty()) clave = r.claves.contains(tecla) && keyAscii >= 32 ? tecla : QString();
+        caja.SetText(clave);
+        keyAscii = 0;
+    } else if (indice == Periodo && r.periodo == PeriodoHojas::MensualODetallado) {
+        caja.SetText(tecla == u"M" || tecla == u"D" ? tecla : QString());
+        keyAscii = 0;
+    } else if (indice == Periodo && r.periodo == PeriodoHojas::TrimestralAnual) {
+        FiltraTeclaPeriodo(caja, keyAscii, QStringLiteral("TrimestralAnual"));
+    }
 }
 
 void ImprInte::onKeyDown(int& keyCode, int) {

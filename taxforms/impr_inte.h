@@ -5,8 +5,9 @@
 #include "platform/printer/printer.h"
 #include "taxforms/listados/hojas_interiores.h"
 
+#include <functional>
 #include <memory>
-#include <utility>
+#include <vector>
 
 namespace fiscarn {
 
@@ -39,6 +40,9 @@ public:
     void ImprimeCuerpo(int linea, double desplazamiento, const QString& formato);
     // The interior sheets of the current payee's company: its payees that the run prints, four to a sheet.
     QString CuentaHojas190();
+    // Whether the current record belongs to the group of the block held ("A1", "C1": field 2, "194A1":
+    // field 1, against column 4 of the block's row 1); false for the other codes.
+    bool ComparaCabecera(const QString& formato);
 
 protected:
     void onLoad() override;
@@ -48,7 +52,39 @@ protected:
     void onUnload(int& cancel) override;
 
 private:
+    // The header items of a model's sheet, in order from item 1.
+    enum class DatoCabecera { Nif, Anio, AnioCorto, Periodo, Hoja, Hojas, EmpresaCampo2, EmpresaCampo3 };
+    // Which record test applies: the record the seek lands on, the next ones while the first to print is
+    // looked for, the records of the run.
+    enum class Fase { Primero, Buscando, Bucle };
+    // One model's run over RsListado: the keys of its first seek, whether a record prints, whether the
+    // first company past the range is read as text (else by value), the format code and its block, whether
+    // Formato1 is given the code, the header items and the page counter, whether records of the block's group
+    // join the block held (ComparaCabecera) and the header takes the group's items (LLenaCabecera), and the
+    // block's filling and its totals.
+    struct ModeloHojas {
+        std::vector<rt::Variant> claves{};
+        std::function<bool(Fase)> imprime{};
+        bool paradaTexto = false;
+        QString formato{};
+        listados::Bloque bloque{};
+        bool conArgumento = false;
+        std::vector<DatoCabecera> cabecera{};
+        QString (ImprInte::*hojas)() = nullptr;
+        bool agrupa = false;
+        std::function<void()> llenaCabecera{};
+        std::function<void()> llena{};
+        std::function<void()> acumula{};
+    };
+    // The common run of the models: each company's records of the range that print, a block each (or a
+    // block each group) at the model's blocks to a sheet, every company on its own sheets numbered from
+    // "01", each sheet with its header and the totals of its blocks.
+    void generaHojas(const ModeloHojas& modelo);
+    // The header of a sheet of the current record's company (its code when the companies table lacks it).
+    void cabeceraHoja(const ModeloHojas& modelo, const QString& hoja);
+    QString campo(int numero) const;
     bool hayImportes();
+    void teclaCaja(int indice, int& keyAscii);
     void entra(int indice);
     void deja(int indice);
     void consulta(int indice);
@@ -57,8 +93,6 @@ private:
     // The font of the font list at the size of its box ("9" when that holds no size), on the printer.
     void fuente();
     template <class Tabla> void imprime(const Tabla& tabla, int hasta, double bajada, const listados::Margen& m);
-    // The header of a sheet of the current payee's company: its NIF, the year, the sheet, the sheets.
-    void cabecera190(const QString& hoja);
 
     ModuloFiscarn& modulo_;
     general::Banner banner_;
@@ -68,10 +102,13 @@ private:
 
     // The current payee's annual sums (social security takes no part).
     listados::Sumas190 sumas_{};
-    // The company of the sheet being printed (its code) and its name and NIF, empty when the companies
-    // table lacks it.
+    // The company of the sheet being printed (its code) and its items, empty when the companies table
+    // lacks it.
+    struct EmpresaHoja {
+        QString nombre, nif, campo2, campo3;
+    };
     QString claveHoja_;
-    std::pair<QString, QString> empresaHoja_;
+    EmpresaHoja empresaHoja_;
     // The listing ended on an error, already told.
     bool fallo_ = false;
     std::unique_ptr<printer::Printer> impresora_;

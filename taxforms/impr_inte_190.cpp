@@ -22,17 +22,10 @@ namespace fiscarn {
 namespace {
 
 namespace M = campos::Man190;
-constexpr int UltimaCabecera = 6;
-constexpr int UltimaFila = 33;
 const QString Formato190 = QStringLiteral("190");
 
 bool conImportes(const listados::Sumas190& sumas) {
     return std::any_of(sumas.begin(), sumas.end(), [](double suma) { return suma > 0; });
-}
-
-// The next sheet number: one more, as two digits.
-QString siguienteHoja(const QString& hoja) {
-    return QString::number(int(rt::Val(hoja)) + 1).rightJustified(2, u'0');
 }
 
 } // namespace
@@ -57,84 +50,17 @@ QString ImprInte::CuentaHojas190() {
     return listados::CuentaHojas(filas, 4);
 }
 
-// The sheet follows the payee's company; a company the table lacks leaves its NIF empty.
-void ImprInte::cabecera190(const QString& hoja) {
-    const QString empresa = general::QuitaNulo(modulo_.RsListado->value(M::campo0));
-    dao::Recordset& empresas = modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos);
-    empresas.Seek("=", empresa);
-    dao::DBEngine::Idle();
-    empresaHoja_ = {};
-    claveHoja_ = empresa;
-    if (!empresas.NoMatch()) {
-        claveHoja_ = general::TextoCampo(empresas, campos::Empresas::campo0);
-        empresaHoja_ = std::pair(general::TextoCampo(empresas, campos::Empresas::campo5),
-                                 general::TextoCampo(empresas, campos::Empresas::campo4));
-    }
-    auto& cabecera = modulo_.TablaCabecera;
-    cabecera[1][3] = empresaHoja_.second;
-    cabecera[2][3] = QStringLiteral("20") + modulo_.sesion.AnioTrabajo;
-    cabecera[3][3] = hoja;
-    cabecera[4][3] = CuentaHojas190();
-}
-
 void ImprInte::Genera190() {
-    try {
-        if (!modulo_.RsListado) rt::raise(91);
-        dao::Recordset& perceptores = *modulo_.RsListado;
-        if (perceptores.RecordCount() == 0) return;
-        perceptores.Seek(">", texto(1), QString(), QString(), QString(), QString(), QString());
-        dao::DBEngine::Idle();
-        if (perceptores.NoMatch()) return;
-        const double ultima = rt::Val(texto(3));
-        const auto empresa = [&] { return general::QuitaNulo(perceptores.value(M::campo0)); };
-        for (;; perceptores.MoveNext()) {
-            if (perceptores.Eof() || rt::Val(empresa()) > ultima) return;
-            if (hayImportes()) break;
-        }
-        const listados::Bloque bloque = *listados::BloqueDeFormato(Formato190);
-        int bloques = 0;
-        QString hoja;
-        modulo_.FormularioListado->callByName(QStringLiteral("Formato1"));
-        auto& cabecera = modulo_.TablaCabecera;
-        auto& cuerpo = modulo_.TablaDetalle;
-        cabecera190(hoja);
-        listados::LlenaTabla190(perceptores, sumas_, cuerpo);
-        perceptores.MoveNext();
-        dao::DBEngine::Idle();
-        for (; !perceptores.Eof(); perceptores.MoveNext(), dao::DBEngine::Idle()) {
-            const QString codigo = empresa();
-            if (codigo < texto(1) || codigo > texto(3)) break;
-            if (!hayImportes()) continue;
-            listados::AcumulaEnCabecera190(cuerpo, cabecera);
-            ImprimeCuerpo(bloques, bloque.alto, Formato190);
-            ++bloques;
-            listados::BorraTabla(cuerpo, 1, UltimaFila);
-            listados::LlenaTabla190(perceptores, sumas_, cuerpo);
-            if (listados::NecesitaSaltoPagina(bloques, bloque.porHoja, Formato190, claveHoja_, codigo, {}, {}, {})) {
-                hoja = siguienteHoja(hoja);
-                cabecera[3][3] = hoja;
-                ImprimeCabPie(Formato190);
-                if (codigo != claveHoja_) hoja = QStringLiteral("0");
-                listados::BorraTabla(cabecera, 1, UltimaCabecera);
-                bloques = 0;
-                cabecera190(hoja);
-            }
-        }
-        if (listados::HayDatosFilas(cuerpo, 1, UltimaFila)) {
-            listados::AcumulaEnCabecera190(cuerpo, cabecera);
-            ImprimeCuerpo(bloques, bloque.alto, Formato190);
-            ++bloques;
-            listados::BorraTabla(cuerpo, 1, UltimaFila);
-        }
-        if (bloques >= 1) {
-            cabecera[3][3] = siguienteHoja(hoja);
-            ImprimeCabPie(Formato190);
-            listados::BorraTabla(cabecera, 1, UltimaCabecera);
-        }
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-        fallo_ = true;
-    }
+    auto& cuerpo = modulo_.TablaDetalle;
+    using D = DatoCabecera;
+    generaHojas({.claves = {texto(1), QString(), QString(), QString(), QString(), QString()},
+                 .imprime = [this](Fase) { return hayImportes(); },
+                 .formato = Formato190,
+                 .bloque = *listados::BloqueDeFormato(Formato190),
+                 .cabecera = {D::Nif, D::Anio, D::Hoja, D::Hojas},
+                 .hojas = &ImprInte::CuentaHojas190,
+                 .llena = [&] { listados::LlenaTabla190(*modulo_.RsListado, sumas_, cuerpo); },
+                 .acumula = [&] { listados::AcumulaEnCabecera190(cuerpo, modulo_.TablaCabecera); }});
 }
 
 void ImprInte::fuente() {
@@ -186,8 +112,8 @@ void ImprInte::ImprimeCabPie(const QString& formato) {
 void ImprInte::ImprimeCuerpo(int linea, double desplazamiento, const QString& formato) {
     fuente();
     if (!continuo() && linea == 0)
-        forms::MsgBox(QStringLiteral("Introduzca Nueva Hoja\r") + empresaHoja_.first + u'\r' + claveHoja_ +
-                      QStringLiteral(" NIF: ") + empresaHoja_.second);
+        forms::MsgBox(QStringLiteral("Introduzca Nueva Hoja\r") + empresaHoja_.nombre + u'\r' + claveHoja_ +
+                      QStringLiteral(" NIF: ") + empresaHoja_.nif);
     auto& cuerpo = modulo_.TablaDetalle;
     if (formato == u"A2" || formato == u"C2" || formato == u"194A2") cuerpo[1][3] = QString::number(linea + 1);
     imprime(cuerpo, int(cuerpo.size()) - 1, linea * desplazamiento,

@@ -1,0 +1,146 @@
+// The common run of the interior-sheet listings: a model's records over the company range, a block each on
+// sheets of the model's size, each company on its own sheets with their header and totals.
+#include "taxforms/impr_inte.h"
+#include "taxforms/modulo_fiscarn.h"
+
+#include "general/core/bas_general.h"
+#include "general/ui/bas_general_ventanas.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/text_box.h"
+#include "platform/runtime/numbers.h"
+
+namespace fiscarn {
+namespace {
+
+// The next sheet number: one more, as two digits.
+QString siguienteHoja(const QString& hoja) {
+    return QString::number(int(rt::Val(hoja)) + 1).rightJustified(2, u'0');
+}
+
+template <class Tabla> int ultimaFila(const Tabla& tabla) {
+    return int(tabla.size()) - 1;
+}
+
+} // namespace
+
+QString ImprInte::campo(int numero) const {
+    return general::QuitaNulo(modulo_.RsListado->value(numero));
+}
+
+bool ImprInte::ComparaCabecera(const QString& formato) {
+    const QString& grupo = modulo_.TablaDetalle[1][4];
+    if (formato == u"A1" || formato == u"C1") return campo(2) == grupo;
+    if (formato == u"194A1") return campo(1) == grupo;
+    return false;
+}
+
+// The sheet follows the record's company; a company the table lacks leaves its items empty.
+void ImprInte::cabeceraHoja(const ModeloHojas& modelo, const QString& hoja) {
+    const QString empresa = campo(0);
+    dao::Recordset& empresas = modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos);
+    empresas.Seek("=", empresa);
+    dao::DBEngine::Idle();
+    empresaHoja_ = {};
+    claveHoja_ = empresa;
+    if (!empresas.NoMatch()) {
+        namespace E = campos::Empresas;
+        claveHoja_ = general::TextoCampo(empresas, E::campo0);
+        empresaHoja_ = {general::TextoCampo(empresas, E::campo5), general::TextoCampo(empresas, E::campo4),
+                        general::TextoCampo(empresas, E::campo2), general::TextoCampo(empresas, E::campo3)};
+    }
+    const QString& anio = modulo_.sesion.AnioTrabajo;
+    int item = 1;
+    for (const DatoCabecera dato : modelo.cabecera) {
+        QString& celda = modulo_.TablaCabecera[item++][3];
+        switch (dato) {
+        case DatoCabecera::Nif: celda = empresaHoja_.nif; break;
+        case DatoCabecera::Anio: celda = QStringLiteral("20") + anio; break;
+        case DatoCabecera::AnioCorto: celda = anio; break;
+        case DatoCabecera::Periodo: celda = texto(6); break;
+        case DatoCabecera::Hoja: celda = hoja; break;
+        case DatoCabecera::Hojas: celda = (this->*modelo.hojas)(); break;
+        case DatoCabecera::EmpresaCampo2: celda = empresaHoja_.campo2; break;
+        case DatoCabecera::EmpresaCampo3: celda = empresaHoja_.campo3; break;
+        }
+    }
+    if (modelo.llenaCabecera) modelo.llenaCabecera();
+}
+
+void ImprInte::generaHojas(const ModeloHojas& modelo) {
+    try {
+        if (!modulo_.RsListado) rt::raise(91);
+        dao::Recordset& filas = *modulo_.RsListado;
+        if (filas.RecordCount() == 0) return;
+        filas.Seek(">", modelo.claves);
+        dao::DBEngine::Idle();
+        if (filas.NoMatch()) return;
+        // Past the last company of the range, the record the seek lands on included.
+        const double ultima = rt::Val(texto(3));
+        const auto pasada = [&] {
+            return modelo.paradaTexto ? texto(3) < campo(0) : rt::Val(campo(0)) > ultima;
+        };
+        if (pasada()) return;
+        if (!modelo.imprime(Fase::Primero))
+            for (;;) {
+                filas.MoveNext();
+                dao::DBEngine::Idle();
+                if (filas.Eof() || pasada()) return;
+                if (modelo.imprime(Fase::Buscando)) break;
+            }
+        if (modelo.conArgumento)
+            modulo_.FormularioListado->callByName(QStringLiteral("Formato1"), {rt::Variant(modelo.formato)});
+        else
+            modulo_.FormularioListado->callByName(QStringLiteral("Formato1"));
+        auto& cabecera = modulo_.TablaCabecera;
+        auto& cuerpo = modulo_.TablaDetalle;
+        int celdaHoja = 1;
+        while (modelo.cabecera.at(celdaHoja - 1) != DatoCabecera::Hoja) ++celdaHoja;
+        int lineas = 0;
+        QString hoja;
+        cabeceraHoja(modelo, hoja);
+        modelo.llena();
+        const auto imprimeBloque = [&] {
+            modelo.acumula();
+            ImprimeCuerpo(lineas, modelo.bloque.alto, modelo.formato);
+            ++lineas;
+            listados::BorraTabla(cuerpo, 1, ultimaFila(cuerpo));
+        };
+        const auto cierraHoja = [&] {
+            hoja = siguienteHoja(hoja);
+            cabecera[celdaHoja][3] = hoja;
+            ImprimeCabPie(modelo.formato);
+        };
+        for (filas.MoveNext(), dao::DBEngine::Idle(); !filas.Eof(); filas.MoveNext(), dao::DBEngine::Idle()) {
+            const QString empresa = campo(0);
+            if (empresa < texto(1) || empresa > texto(3)) break;
+            if (!modelo.imprime(Fase::Bucle)) continue;
+            if (modelo.agrupa && ComparaCabecera(modelo.formato)) {
+                modelo.llena();
+                continue;
+            }
+            imprimeBloque();
+            modelo.llena();
+            if (listados::NecesitaSaltoPagina(lineas, modelo.bloque.porHoja, modelo.formato, claveHoja_, empresa,
+                                              campo(1), campo(2), cabecera[1][4])) {
+                cierraHoja();
+                if (empresa != claveHoja_) hoja = QStringLiteral("0");
+                listados::BorraTabla(cabecera, 1, ultimaFila(cabecera));
+                lineas = 0;
+                cabeceraHoja(modelo, hoja);
+            }
+        }
+        if (listados::HayDatosFilas(cuerpo, 1, ultimaFila(cuerpo))) imprimeBloque();
+        if (lineas >= 1) {
+            cierraHoja();
+            listados::BorraTabla(cabecera, 1, ultimaFila(cabecera));
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+        fallo_ = true;
+    }
+}
+
+} // namespace fiscarn
