@@ -1,6 +1,7 @@
 // The form-190 run of the paper listing window and its page printer: the payees of each company of the range,
 // four blocks to a sheet at the places of the official interior sheet, each sheet with its header and totals.
 #include "taxforms/impr_inte.h"
+#include "taxforms/listados/bloques_modelos.h"
 #include "taxforms/man190/man190.h"
 #include "taxforms/modulo_fiscarn.h"
 
@@ -51,7 +52,7 @@ QString ImprInte::CuentaHojas190() {
 }
 
 void ImprInte::Genera190() {
-    auto& cuerpo = modulo_.TablaDetalle;
+    auto& cuerpo = modulo_.TablaCuerpo;
     using D = DatoCabecera;
     generaHojas({.claves = {texto(1), QString(), QString(), QString(), QString(), QString()},
                  .imprime = [this](Fase) { return hayImportes(); },
@@ -60,7 +61,7 @@ void ImprInte::Genera190() {
                  .cabecera = {D::Nif, D::Anio, D::Hoja, D::Hojas},
                  .hojas = &ImprInte::CuentaHojas190,
                  .llena = [&] { listados::LlenaTabla190(*modulo_.RsListado, sumas_, cuerpo); },
-                 .acumula = [&] { listados::AcumulaEnCabecera190(cuerpo, modulo_.TablaCabecera); }});
+                 .acumula = [&] { listados::AcumulaEnCabecera(Formato190, cuerpo, modulo_.TablaCabecera); }});
 }
 
 void ImprInte::fuente() {
@@ -114,7 +115,7 @@ void ImprInte::ImprimeCuerpo(int linea, double desplazamiento, const QString& fo
     if (!continuo() && linea == 0)
         forms::MsgBox(QStringLiteral("Introduzca Nueva Hoja\r") + empresaHoja_.nombre + u'\r' + claveHoja_ +
                       QStringLiteral(" NIF: ") + empresaHoja_.nif);
-    auto& cuerpo = modulo_.TablaDetalle;
+    auto& cuerpo = modulo_.TablaCuerpo;
     if (formato == u"A2" || formato == u"C2" || formato == u"194A2") cuerpo[1][3] = QString::number(linea + 1);
     imprime(cuerpo, int(cuerpo.size()) - 1, linea * desplazamiento,
             listados::MargenPapel(listados::Pieza::Cuerpo, formato, continuo()));

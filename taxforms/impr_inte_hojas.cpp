@@ -31,10 +31,7 @@ QString ImprInte::campo(int numero) const {
 }
 
 bool ImprInte::ComparaCabecera(const QString& formato) {
-    const QString& grupo = modulo_.TablaDetalle[1][4];
-    if (formato == u"A1" || formato == u"C1") return campo(2) == grupo;
-    if (formato == u"194A1") return campo(1) == grupo;
-    return false;
+    return listados::ComparaCabecera(formato, *modulo_.RsListado, modulo_.TablaCuerpo);
 }
 
 // The sheet follows the record's company; a company the table lacks leaves its items empty.
@@ -95,7 +92,7 @@ void ImprInte::generaHojas(const ModeloHojas& modelo) {
         else
             modulo_.FormularioListado->callByName(QStringLiteral("Formato1"));
         auto& cabecera = modulo_.TablaCabecera;
-        auto& cuerpo = modulo_.TablaDetalle;
+        auto& cuerpo = modulo_.TablaCuerpo;
         int celdaHoja = 1;
         while (modelo.cabecera.at(celdaHoja - 1) != DatoCabecera::Hoja) ++celdaHoja;
         int lineas = 0;
@@ -123,8 +120,8 @@ void ImprInte::generaHojas(const ModeloHojas& modelo) {
             }
             imprimeBloque();
             modelo.llena();
-            if (listados::NecesitaSaltoPagina(lineas, modelo.bloque.porHoja, modelo.formato, claveHoja_, empresa,
-                                              campo(1), campo(2), cabecera[1][4])) {
+            if (listados::NecesitaSaltoPagina(lineas, modelo.bloque.porHoja, modelo.formato, claveHoja_, filas,
+                                              cabecera)) {
                 cierraHoja();
                 if (empresa != claveHoja_) hoja = QStringLiteral("0");
                 listados::BorraTabla(cabecera, 1, ultimaFila(cabecera));

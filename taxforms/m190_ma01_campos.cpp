@@ -258,8 +258,8 @@ void M190Ma01::Formato1() {
         {152, 75, true},  {189, 75, true},  {14, 87, false},  {29, 87, false},  {47, 87, false},
         {70, 87, false},  {85, 87, false},  {100, 87, false}, {112, 87, false}, {131, 87, false},
         {146, 87, false}, {166, 87, false}, {184, 87, false}};
-    const auto coloca = [](auto& tabla, const auto& sitios) {
-        tabla = {};
+    const auto coloca = [](TablaHoja& tabla, const auto& sitios) {
+        tabla.Dimensiona(int(std::size(sitios)));
         int fila = 1;
         for (const Sitio& s : sitios) {
             tabla[fila][1] = QString::number(s.x);
@@ -269,7 +269,7 @@ void M190Ma01::Formato1() {
         }
     };
     coloca(modulo_.TablaCabecera, cabecera);
-    coloca(modulo_.TablaDetalle, detalle);
+    coloca(modulo_.TablaCuerpo, detalle);
 }
 
 } // namespace fiscarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/session/sesion.h"
+#include "taxforms/core/tabla_hoja.h"
 
 #include <QString>
 #include <array>
@@ -22,9 +23,6 @@ inline constexpr int FilaMarcas = 2;
 inline constexpr int MarcaAdeudo = 0;       // "X": paid by debit to the account
 inline constexpr int MarcaEfectivo = 1;     // "X": paid in cash
 inline constexpr int MarcaSinActividad = 2; // the no-activity mark
-
-// A table of texts by row and column, for the print layouts of the form-190 listings.
-template <int Filas> using TablaTextos = std::array<std::array<QString, 6>, Filas>;
 
 // What the tax-forms library's windows and shared procedures exchange, apart from the windows themselves:
 // one per loaded library, kept from one call of the entry to the next. The session holds the two database
@@ -59,14 +57,15 @@ struct EstadoFiscarn {
     bool SaltaValidacion = false;
     QString HastaRango;
 
-    // The form-190 totals and the print layouts of its listings.
+    // The running totals of the listings (the paper formats of forms 180, 193 and 194 carry a record's sums in
+    // the first two), and the layout tables of the interior sheets, which the calling record window sizes.
     double TotalImportes = 0;
     double TotalRetenciones = 0;
     double TotalValoracion = 0;
     std::int16_t NumPerceptores = 0;
     std::int16_t NumPerceptoresEspecie = 0;
-    TablaTextos<7> TablaCabecera{};
-    TablaTextos<34> TablaDetalle{};
+    TablaHoja TablaCabecera;
+    TablaHoja TablaCuerpo;
 };
 
 } // namespace fiscarn

@@ -15,17 +15,22 @@ namespace listados {
 namespace {
 
 namespace M = campos::Man190;
-
-constexpr int Texto = 3;
+constexpr int Texto = fiscarn::TablaHoja::Texto;
+constexpr int Clave = fiscarn::TablaHoja::Clave;
 
 } // namespace
 
+QString CampoListado(dao::Recordset& registro, int n) {
+    return general::QuitaNulo(registro.value(QStringLiteral("campo%1").arg(n)));
+}
+
 std::optional<Bloque> BloqueDeFormato(const QString& formato, bool continuo) {
     static const std::map<QString, Bloque> bloques = {
-        {"190", {59.3, 4}},   {"180", {25.3, 8}},   {"415", {8.5, 10}},   {"347_1", {38, 5}},
-        {"347_2", {46.5, 5}}, {"349_1", {8.5, 20}}, {"349_2", {8.5, 20}}, {"349_3", {8.5, 20}},
-        {"349_4", {8.5, 20}}, {"A1", {42, 5}},      {"C1", {29.5, 7}},    {"A2", {21, 10}},
-        {"C2", {21, 10}},     {"194A1", {42, 5}},   {"194A2", {21, 10}},
+        {"190", {59.3, 4, 33, 6}},   {"180", {25.3, 8, 9, 6}},    {"415", {8.5, 10, 8, 7}},
+        {"347_1", {38, 5, 8, 5}},    {"347_2", {46.5, 5, 2, 0}},  {"349_1", {8.5, 20, 5, 6}},
+        {"349_2", {8.5, 20, 4, 6}},  {"349_3", {8.5, 20, 8, 6}},  {"349_4", {8.5, 20, 7, 6}},
+        {"A1", {42, 5, 24, 5}},      {"C1", {29.5, 7, 15, 5}},    {"A2", {21, 10, 7, 15}},
+        {"C2", {21, 10, 6, 8}},      {"194A1", {42, 5, 18, 5}},   {"194A2", {21, 10, 6, 11}},
     };
     const auto b = bloques.find(formato);
     if (b == bloques.end()) return std::nullopt;
@@ -43,7 +48,7 @@ Sumas190 SumasAnuales190(dao::Recordset& perceptor) {
     return sumas;
 }
 
-void LlenaTabla190(dao::Recordset& perceptor, const Sumas190& sumas, fiscarn::TablaTextos<34>& cuerpo) {
+void LlenaTabla190(dao::Recordset& perceptor, const Sumas190& sumas, fiscarn::TablaHoja& cuerpo) {
     const auto lee = [&](int campo) { return general::QuitaNulo(perceptor.value(campo)); };
     const bool representante = lee(M::campo79) == u"X";
     cuerpo[1][Texto] = representante ? QString() : lee(M::campo1);
@@ -62,10 +67,14 @@ void LlenaTabla190(dao::Recordset& perceptor, const Sumas190& sumas, fiscarn::Ta
     for (int i = 0; i < int(sumas.size()); ++i) cuerpo[7 + i][Texto] = rt::CStr(sumas[i]);
 }
 
-void AcumulaEnCabecera190(const fiscarn::TablaTextos<34>& cuerpo, fiscarn::TablaTextos<7>& cabecera) {
-    const auto n = [](const QString& texto) { return general::ConvierteNumero(texto); };
-    cabecera[5][Texto] = rt::CStr(n(cabecera[5][Texto]) + n(cuerpo[7][Texto]) + n(cuerpo[9][Texto]));
-    cabecera[6][Texto] = rt::CStr(n(cabecera[6][Texto]) + n(cuerpo[8][Texto]) + n(cuerpo[10][Texto]));
+bool HayDatosFilas(const fiscarn::TablaHoja& tabla, int inicio, int fin) {
+    for (int fila = inicio; fila <= fin; ++fila)
+        if (!tabla[fila][Texto].trimmed().isEmpty()) return true;
+    return false;
+}
+
+void BorraTabla(fiscarn::TablaHoja& tabla, int inicio, int fin) {
+    for (int fila = inicio; fila <= fin; ++fila) tabla[fila][Texto].clear(), tabla[fila][Clave].clear();
 }
 
 Margen MargenPapel(Pieza pieza, const QString& formato, bool continuo) {
@@ -104,12 +113,15 @@ QString CuentaHojas(int filas, int porHoja) {
 }
 
 bool NecesitaSaltoPagina(int linea, int ultima, const QString& formato, const QString& clave,
-                         const QString& empresa, const QString& grupo1, const QString& grupo2,
-                         const QString& grupoHoja) {
-    if (linea == ultima || empresa != clave) return true;
-    if (formato == u"A2" || formato == u"C2") return grupo2 != grupoHoja;
-    if (formato == u"194A2") return grupo1 != grupoHoja;
-    return false;
+                         dao::Recordset& registro, const fiscarn::TablaHoja& cabecera) {
+    if (linea == ultima || CampoListado(registro, 0) != clave) return true;
+    const int grupo = formato == u"A2" || formato == u"C2" ? 2 : formato == u"194A2" ? 1 : 0;
+    return grupo != 0 && CampoListado(registro, grupo) != cabecera[1][Clave];
+}
+
+bool ComparaCabecera(const QString& formato, dao::Recordset& registro, const fiscarn::TablaHoja& cuerpo) {
+    const int grupo = formato == u"A1" || formato == u"C1" ? 2 : formato == u"194A1" ? 1 : 0;
+    return grupo != 0 && CampoListado(registro, grupo) == cuerpo[1][Clave];
 }
 
 } // namespace listados

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taxforms/core/estado_fiscarn.h"
+#include "taxforms/core/tabla_hoja.h"
 
 #include <QPointF>
 #include <QString>
@@ -15,14 +15,21 @@ class Recordset;
 // operations that fill the sheet's header table and the record block from the current record.
 namespace listados {
 
-// A format code's block: its height in millimetres and the blocks a sheet holds.
+// A format code's block: its height in millimetres and the blocks a sheet holds, and the least rows the
+// calling window's layout gives the block table and the header table for the operations of the code.
 struct Bloque {
     double alto = 0;
     int porHoja = 0;
+    int filasCuerpo = 0;
+    int filasCabecera = 0;
 };
 // The block of a format code ("190", "180", "415", "347_1", "347_2", "349_1" to "349_4", "A1", "C1", "A2",
 // "C2", "194A1", "194A2"); none for another code. Continuous paper gives "A1" and "194A1" 42.1 mm.
 std::optional<Bloque> BloqueDeFormato(const QString& formato, bool continuo = false);
+
+// Field `n` of the current record of a listing's table (the tax forms' record tables name their fields
+// "campo" and the number) as text; a field without value reads as the empty text.
+QString CampoListado(dao::Recordset& registro, int n);
 
 // A payee's annual sums of form 190: cash perceptions, withholdings, valuation in kind, payments on account
 // made and passed on (social security left out).
@@ -33,31 +40,21 @@ Sumas190 SumasAnuales190(dao::Recordset& perceptor);
 // LlenaTabla "190": the payee's 33 items into column 3 of the block, its NIF in the representative's box
 // when the row's mark is exactly "X" and in the payee's box otherwise, the sums as plain number texts
 // ("1200,5", "0" for zero).
-void LlenaTabla190(dao::Recordset& perceptor, const Sumas190& sumas, fiscarn::TablaTextos<34>& cuerpo);
-// AcumulaEnCabecera "190": item 5 of the header adds the block's cash perceptions and valuation in kind,
-// item 6 its withholdings and payments on account made; the payments passed on are added to nothing.
-void AcumulaEnCabecera190(const fiscarn::TablaTextos<34>& cuerpo, fiscarn::TablaTextos<7>& cabecera);
+void LlenaTabla190(dao::Recordset& perceptor, const Sumas190& sumas, fiscarn::TablaHoja& cuerpo);
 
 // HayDatosFilas: whether column 3 of any row from `inicio` to `fin` holds more than blanks.
-template <std::size_t Filas>
-bool HayDatosFilas(const std::array<std::array<QString, 6>, Filas>& tabla, int inicio, int fin) {
-    for (int fila = inicio; fila <= fin; ++fila)
-        if (!tabla.at(fila)[3].trimmed().isEmpty()) return true;
-    return false;
-}
+bool HayDatosFilas(const fiscarn::TablaHoja& tabla, int inicio, int fin);
 // BorraTabla: columns 3 and 4 of the rows from `inicio` to `fin` emptied, the layout left.
-template <std::size_t Filas>
-void BorraTabla(std::array<std::array<QString, 6>, Filas>& tabla, int inicio, int fin) {
-    for (int fila = inicio; fila <= fin; ++fila) tabla.at(fila)[3].clear(), tabla.at(fila)[4].clear();
-}
+void BorraTabla(fiscarn::TablaHoja& tabla, int inicio, int fin);
 
 // NecesitaSaltoPagina: the sheet closes before the next block when it holds `ultima` blocks, when the
-// record (`empresa` its company, `grupo1` and `grupo2` its fields 1 and 2) belongs to another company than
-// the sheet's `clave`, or, for "A2" and "C2" (field 2) and "194A2" (field 1), to another group than the
-// sheet's (`grupoHoja`, column 4 of the header's row 1).
+// current record of `registro` belongs to another company (field 0) than the sheet's `clave`, or, for "A2"
+// and "C2" (field 2) and "194A2" (field 1), to another group than the sheet's (column 4 of the header's row 1).
 bool NecesitaSaltoPagina(int linea, int ultima, const QString& formato, const QString& clave,
-                         const QString& empresa, const QString& grupo1, const QString& grupo2,
-                         const QString& grupoHoja);
+                         dao::Recordset& registro, const fiscarn::TablaHoja& cabecera);
+// ComparaCabecera: whether the current record belongs to the group of the block, column 4 of its row 1:
+// by field 2 for "A1" and "C1", by field 1 for "194A1"; false for every other code.
+bool ComparaCabecera(const QString& formato, dao::Recordset& registro, const fiscarn::TablaHoja& cuerpo);
 
 // The page printer's three pieces: the header alone, the header with its footer (the sheet's end), a block.
 enum class Pieza { Cabecera, CabeceraPie, Cuerpo };

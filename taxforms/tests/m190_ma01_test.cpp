@@ -365,13 +365,16 @@ TEST_F(Perceptores, TheLookupsFillTheirBoxes) {
 TEST_F(Perceptores, TheInteriorSheetLayoutTheTooltipsAndTheSheetButtons) {
     abre([&](M190Ma01& v) {
         ModuloFiscarn& m = moduloFiscarn();
-        m.TablaDetalle[5][3] = "texto";
         v.callByName("Formato1");
-        EXPECT_EQ(m.TablaDetalle[5], (std::array<QString, 6>{"", "19", "54", "", "", ""}));
-        EXPECT_EQ(m.TablaDetalle[7], (std::array<QString, 6>{"", "95", "50", "", "", "1"}));
-        EXPECT_EQ(m.TablaDetalle[33], (std::array<QString, 6>{"", "184", "87", "", "", ""}));
+        m.TablaCuerpo[5][3] = "texto";
+        v.callByName("Formato1");
+        EXPECT_EQ(m.TablaCuerpo.size(), 34);
+        EXPECT_EQ(m.TablaCabecera.size(), 7);
+        EXPECT_EQ(m.TablaCuerpo[5], (std::array<QString, 6>{"", "19", "54", "", "", ""}));
+        EXPECT_EQ(m.TablaCuerpo[7], (std::array<QString, 6>{"", "95", "50", "", "", "1"}));
+        EXPECT_EQ(m.TablaCuerpo[33], (std::array<QString, 6>{"", "184", "87", "", "", ""}));
         EXPECT_EQ(m.TablaCabecera[6], (std::array<QString, 6>{"", "130", "283", "", "", "1"}));
-        EXPECT_EQ(m.TablaDetalle[0], (std::array<QString, 6>{}));
+        EXPECT_EQ(m.TablaCuerpo[0], (std::array<QString, 6>{}));
         // The buttons' tooltips: the window's own texts, or the tax windows' standard one.
         for (const auto& [boton, ayuda] :
              {std::pair{"Caratula", " Caratula modelo 190 "}, std::pair{"Siguiente", " Registro siguiente "},

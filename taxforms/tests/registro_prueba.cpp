@@ -47,15 +47,15 @@ void RegistroPrueba::abreHojas(const QString& empresa, const std::function<void(
 
 void RegistroPrueba::formato1(const QString& formato) {
     formatos << formato;
-    const auto coloca = [](auto& tabla, double (*x)(int), double y) {
-        tabla = {};
+    const auto coloca = [](TablaHoja& tabla, int ultima, double (*x)(int), double y) {
+        tabla.Dimensiona(ultima);
         for (int i = 1; i < int(tabla.size()); ++i) {
             tabla[i][1] = QString::number(x(i));
             tabla[i][2] = QString::number(y);
         }
     };
-    coloca(modulo_.TablaCabecera, XCabecera, YCabecera);
-    coloca(modulo_.TablaDetalle, XCuerpo, YCuerpo);
+    coloca(modulo_.TablaCabecera, 6, XCabecera, YCabecera);
+    coloca(modulo_.TablaCuerpo, 33, XCuerpo, YCuerpo);
 }
 
 } // namespace fiscarn::prueba

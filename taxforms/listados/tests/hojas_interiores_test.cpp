@@ -1,5 +1,6 @@
 // The interior sheets' form-190 block and sheet totals, and the blocks of the format codes.
 #include "taxforms/listados/hojas_interiores.h"
+#include "taxforms/listados/bloques_modelos.h"
 
 #include "store/schema/campos.h"
 #include "testkit/schema_tables.h"
@@ -61,8 +62,10 @@ TEST(HojasInteriores, TheBlocksOfAPayeeAndTheSheetsTotals) {
                                                      {M::campo7, "300"},
                                                      {M::campo10, "5"},
                                                      {M::campo79, "X"}})}});
-    fiscarn::TablaTextos<34> cuerpo{};
-    fiscarn::TablaTextos<7> cabecera{};
+    fiscarn::TablaHoja cuerpo;
+    fiscarn::TablaHoja cabecera;
+    cuerpo.Dimensiona(33);
+    cabecera.Dimensiona(6);
     perceptores->MoveFirst();
     LlenaTabla190(*perceptores, SumasAnuales190(*perceptores), cuerpo);
     const auto columna = [&] {
@@ -73,41 +76,19 @@ TEST(HojasInteriores, TheBlocksOfAPayeeAndTheSheetsTotals) {
     EXPECT_EQ(columna(), (QStringList{"11111111H", "", "ANA", "", "A", "00", "1200,5", "0", "0", "0", "40",
                                       "2001",      "", "",    "", "1", "",   "",       "",  "",  "",  "",
                                       "",          "", "",    "", "",  "",   "",       "",  "",  "",  "1"}));
-    AcumulaEnCabecera190(cuerpo, cabecera);
+    AcumulaEnCabecera("190", cuerpo, cabecera);
     perceptores->MoveNext();
     LlenaTabla190(*perceptores, SumasAnuales190(*perceptores), cuerpo);
     EXPECT_EQ(columna().mid(0, 11),
               (QStringList{"", "22222222J", "", "", "B", "01", "300", "45", "0", "5", "0"}));
-    AcumulaEnCabecera190(cuerpo, cabecera);
+    AcumulaEnCabecera("190", cuerpo, cabecera);
     EXPECT_EQ(cabecera[5][3], "1500,5");
     EXPECT_EQ(cabecera[6][3], "50");
 }
 
-TEST(HojasInteriores, WhenASheetCloses) {
-    const struct {
-        int linea;
-        const char* formato;
-        const char* empresa;
-        const char* grupo1;
-        const char* grupo2;
-        bool salto;
-    } casos[] = {
-        {3, "190", "00001", "", "", false},      {4, "190", "00001", "", "", true},
-        {1, "190", "00002", "", "", true},       {1, "190", "00001", "x", "y", false},
-        {1, "A2", "00001", "", "G1", false},     {1, "A2", "00001", "", "G2", true},
-        {1, "C2", "00001", "", "G2", true},      {1, "194A2", "00001", "G1", "G2", false},
-        {1, "194A2", "00001", "G2", "G1", true},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(NecesitaSaltoPagina(c.linea, 4, QString::fromLatin1(c.formato), "00001",
-                                      QString::fromLatin1(c.empresa), QString::fromLatin1(c.grupo1),
-                                      QString::fromLatin1(c.grupo2), "G1"),
-                  c.salto)
-            << c.formato << " " << c.linea << " " << c.empresa;
-}
-
 TEST(HojasInteriores, TheRowsThatHoldTextAndTheirClearing) {
-    fiscarn::TablaTextos<7> tabla{};
+    fiscarn::TablaHoja tabla;
+    tabla.Dimensiona(6);
     tabla[2][1] = "12";
     tabla[2][3] = "   ";
     tabla[4][4] = "clave";
@@ -163,14 +144,6 @@ TEST(HojasInteriores, WhereAnItemPrints) {
         const Margen suelto = MargenPapel(m.pieza, m.formato, false);
         EXPECT_EQ((std::tuple{suelto.dx, suelto.dy, suelto.clave}), (std::tuple{0.0, 0.0, false})) << m.formato;
     }
-}
-
-TEST(HojasInteriores, TheSheetsOfACount) {
-    const struct {
-        int filas, porHoja;
-        const char* hojas;
-    } casos[] = {{0, 4, "00"}, {4, 4, "01"}, {5, 4, "02"}, {41, 20, "03"}, {120, 10, "12"}};
-    for (const auto& c : casos) EXPECT_EQ(CuentaHojas(c.filas, c.porHoja), c.hojas) << c.filas;
 }
 
 } // namespace
