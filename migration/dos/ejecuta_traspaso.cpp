@@ -2,6 +2,7 @@
 
 #include "migration/dos/convenios_dos.h"
 #include "migration/dos/empresas_dos.h"
+#include "migration/dos/historico_dos.h"
 #include "migration/dos/pagas_dos.h"
 #include "migration/dos/traspasa_empresa.h"
 #include "migration/dos/traspasa_trabajadores.h"
@@ -57,6 +58,7 @@ private:
     void conveniosGenerales();
     void conveniosEmpresa();
     ResultadoEmpresa empresa();
+    void trabajadores();
 
     store::Sesion& s_;
     CarpetaDos carpeta_;
@@ -137,6 +139,19 @@ ResultadoEmpresa Ejecucion::empresa() {
     }
 }
 
+// The employee pass, with the history when its group is ticked; the payslips whose lines lost their hours
+// are told after it.
+void Ejecucion::trabajadores() {
+    accion([&] {
+        if (!marcado(Historico)) return TraspasaTrabajadores(s_, carpeta_, p_, v_);
+        HistoricoTraspaso historico(empresas_dos::Lee(carpeta_, p_.empresaDos),
+                                    [&](const QString& texto) { v_.progreso(texto); });
+        TraspasaTrabajadores(s_, carpeta_, p_, v_, std::ref(historico));
+        if (const QString aviso = historico.avisoSinHoras(); !aviso.isEmpty())
+            v_.mensaje(aviso, forms::vbExclamation);
+    });
+}
+
 // The steps of the groups ticked, in their order, for a new or an existing target company. A refused
 // overwrite, or a new company without the company group, ends the run at once.
 void Ejecucion::corre() {
@@ -157,7 +172,7 @@ void Ejecucion::corre() {
         abreEmpresaDestino();
         if (marcado(ConveniosGenerales)) conveniosGenerales();
         if (marcado(ConveniosEmpresas)) conveniosEmpresa();
-        if (algunoDe(Trabajadores, Incidencias)) accion([&] { TraspasaTrabajadores(s_, carpeta_, p_, v_); });
+        if (algunoDe(Trabajadores, Incidencias)) trabajadores();
         return;
     }
     if (marcado(ConveniosGenerales)) conveniosGenerales();
@@ -175,7 +190,7 @@ void Ejecucion::corre() {
     ponEmpresaDestino();
     if (algunoDe(ConveniosEmpresas, Incidencias)) abreEmpresaDestino();
     if (marcado(ConveniosEmpresas)) conveniosEmpresa();
-    if (algunoDe(Trabajadores, Incidencias)) accion([&] { TraspasaTrabajadores(s_, carpeta_, p_, v_); });
+    if (algunoDe(Trabajadores, Incidencias)) trabajadores();
 }
 
 bool tieneFilas(const store::Tabla& tabla) {

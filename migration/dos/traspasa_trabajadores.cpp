@@ -252,9 +252,6 @@ void PasoTrabajadores::avisos() {
         v_.mensaje(QStringLiteral("No se han traspasado estas incidencias, cuyas fechas no son válidas: %1")
                        .arg(omitidas_.join(QStringLiteral("; "))),
                    forms::vbExclamation);
-    if (marcado(Historico) && !historico_)
-        v_.mensaje(QStringLiteral("El traspaso de históricos aún no está disponible: no se ha traspasado ninguno."),
-                   forms::vbExclamation);
 }
 
 void PasoTrabajadores::corre() {

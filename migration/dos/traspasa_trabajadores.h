@@ -21,7 +21,7 @@ struct TrabajadorTraspasado {
 };
 
 // The history step, called in the company-year file's writing for each record whose worker is there, with
-// the record's rows of Temp3.
+// the record's rows of Temp3 (HistoricoTraspaso). Without one the history is not written.
 using TraspasoHistorico = std::function<void(store::Sesion& sesion, const std::vector<FilaTemp3>& filas,
                                              const TrabajadorTraspasado& trabajador)>;
 

@@ -3,6 +3,7 @@
 #include "general/core/bas_general.h"
 #include "platform/dao/transaction.h"
 #include "store/schema/campos.h"
+#include "store/schema/historico_pago.h"
 
 namespace rendak {
 namespace {
@@ -37,15 +38,8 @@ std::vector<LineaConceptoHistorico> LineasConceptos(const EstadoCalculo& estado)
     return lineas;
 }
 
-void BorraClaveHistorico(dao::Database& base, const QString& tabla, const std::vector<rt::Variant>& clave) {
-    // One statement for all the key's rows, where seeking would take one search per row.
-    base.Execute(QLatin1String("DELETE FROM ") + tabla +
-                     QLatin1String(" WHERE campo0 = ? AND campo1 = ? AND campo2 = ? AND campo3 = ?"),
-                 clave);
-}
-
 void BorraHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave) {
-    BorraClaveHistorico(base, QStringLiteral("HistoricoCon"), clave);
+    schema::BorraClaveHistorico(base, QStringLiteral("HistoricoCon"), clave);
 }
 
 void BorraHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado) {

@@ -27,11 +27,6 @@ struct LineaConceptoHistorico {
 // 23), with the three amounts as the matrix holds them.
 std::vector<LineaConceptoHistorico> LineasConceptos(const EstadoCalculo& estado);
 
-// Deletes the rows of a payslip key (kind key, month, worker, situation) from one of the history tables
-// (HistoricoCon, Historico, HistoricoTc) of `base`, the payslip's own company-year database. Rows of other
-// keys, such as the numbered arrears rows ("31" and on) that the payslip window writes, stay.
-void BorraClaveHistorico(dao::Database& base, const QString& tabla, const std::vector<rt::Variant>& clave);
-
 // Deletes the concept history rows of a payslip key.
 void BorraHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave);
 void BorraHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado);

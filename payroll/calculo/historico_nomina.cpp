@@ -11,6 +11,7 @@
 #include "payroll/calculo/periodo_nomina.h"
 #include "platform/dao/transaction.h"
 #include "store/schema/campos.h"
+#include "store/schema/historico_pago.h"
 
 namespace rendak {
 namespace {
@@ -355,10 +356,10 @@ void HistoricoNomina::Graba(const store::Sesion& sesion, const HistoriaNomina& h
     dao::inTransaction([&] {
         BorraHistoricoConceptos(*base_, historia.clave);
         EscribeHistoricoConceptos(*conceptos_, historia.clave, historia.conceptos, historia.moneda);
-        BorraClaveHistorico(*base_, QStringLiteral("Historico"), historia.clave);
+        schema::BorraClaveHistorico(*base_, QStringLiteral("Historico"), historia.clave);
         const ResultadoCoste coste = costeEmpresa(sesion, historia, valores);
         grabaRegistro(*historico_, historia, valores, coste);
-        BorraClaveHistorico(*base_, QStringLiteral("HistoricoTc"), historia.clave);
+        schema::BorraClaveHistorico(*base_, QStringLiteral("HistoricoTc"), historia.clave);
         grabaLineas(*lineas_, historia, valores.datos, LineasTC(historia, valores, coste));
     });
 }
@@ -369,10 +370,7 @@ void HistoricoNomina::Graba(const store::Sesion& sesion, const EstadoCalculo& es
 }
 
 void HistoricoNomina::Borra(const std::vector<rt::Variant>& clave) {
-    dao::inTransaction([&] {
-        for (const char* tabla : {"HistoricoCon", "Historico", "HistoricoTc"})
-            BorraClaveHistorico(*base_, QLatin1String(tabla), clave);
-    });
+    schema::BorraHistoricoPago(*base_, clave);
 }
 
 void HistoricoNomina::Borra(const EstadoCalculo& estado) {

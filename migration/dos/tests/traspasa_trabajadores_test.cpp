@@ -9,43 +9,12 @@
 #include "platform/dao/transaction.h"
 #include "platform/forms/message_box.h"
 
-#include <deque>
 #include <sqlite3.h>
 
 namespace traspaso::prueba {
 namespace {
 
 using Fila = QStringList;
-
-// The window as the pass sees it: the messages it was shown, the answers it gives, the last progress text.
-class Ventana : public VentanaTraspaso {
-public:
-    bool faltaCodigo(int) override { return false; }
-    // A question takes the next answer.
-    int mensaje(const QString& texto, int estilo) override {
-        mensajes << texto;
-        if (estilo != forms::vbYesNo) return forms::vbOK;
-        EXPECT_FALSE(respuestas.empty()) << "unanswered: " << texto.toStdString();
-        if (respuestas.empty()) return forms::vbNo;
-        const int r = respuestas.front();
-        respuestas.pop_front();
-        return r;
-    }
-    void muestraError(const rt::Error& error) override { mensajes << error.description(); }
-    void olvidaEmpresaDos() override {}
-    void muestraEjecucion(const QString&) override {}
-    void DoEvents() override {}
-    void reloj(bool encendido) override { relojes << encendido; }
-    void reinicia() override {}
-    void progreso(const QString& texto) override {
-        if (!texto.isEmpty()) progresos << texto;
-    }
-
-    QStringList mensajes;
-    std::deque<int> respuestas;
-    QStringList progresos;
-    QList<bool> relojes;
-};
 
 // Employee record positions: code 1, social-security number 4-15, name 16, hire date 245, leave date 286,
 // birth date 303, agreement 729.
@@ -260,8 +229,6 @@ TEST_F(PasoTrabajadoresTest, TheOtherGroupsNeedTheEmployeesAndTheirConceptsThePr
     EXPECT_TRUE(filas(ranuras::ConTrabajadorConceptos, 1).empty());
     EXPECT_TRUE(filas(ranuras::ConTrabajadorPagas, 1).empty());
     EXPECT_EQ(filas(ranuras::TincidenciasIT, 1).size(), 5u);
-    EXPECT_EQ(ventana.mensajes.back(),
-              QString::fromUtf8("El traspaso de históricos aún no está disponible: no se ha traspasado ninguno."));
 }
 
 TEST_F(PasoTrabajadoresTest, AFailureNamesTheRecordAndLeavesTheFileItMetAsItWas) {
