@@ -5,125 +5,18 @@
 // The employee pass over a company of 1,000 workers, each with 12 months of 15 concept lines and of extra
 // pays and 3 incidents, with every employee group ticked. The goal: under 60 s.
 
+#include "bench/empresa_dos.h"
 #include "migration/dos/convenios_dos.h"
 #include "migration/dos/pagas_dos.h"
 #include "migration/dos/traspasa_trabajadores.h"
-#include "store/records/reg_empresa_activa.h"
-#include "store/schema/company_opening.h"
-#include "store/schema/database_files.h"
-#include "store/schema/general_opening.h"
-#include "store/schema/general_upgrade.h"
-#include "store/schema/year_upgrade.h"
-#include "store/session/sesion.h"
 
-#include "platform/files/code_page.h"
-#include "platform/files/drive_settings.h"
-#include "platform/files/folders.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <sqlite3.h>
 
 namespace {
 
-constexpr int Convenios = 500;
-constexpr int LineasPorConvenio = 40;
-constexpr int Trabajadores = 1000;
-constexpr int Meses = 12;
-constexpr int ConceptosPorMes = 15;
-constexpr int Incidencias = 3;
-
-class Silent : public store::Avisos {
-public:
-    void MuestraError(const rt::Error&) override {}
-};
-
-class VentanaMuda : public traspaso::VentanaTraspaso {
-public:
-    bool faltaCodigo(int) override { return false; }
-    int mensaje(const QString&, int) override { return 6; }
-    void muestraError(const rt::Error&) override {}
-    void olvidaEmpresaDos() override {}
-    void muestraEjecucion(const QString&) override {}
-    void DoEvents() override {}
-    void reloj(bool) override {}
-    void reinicia() override {}
-    void progreso(const QString&) override {}
-};
-
-QByteArray registro(int longitud, const std::vector<std::pair<int, QByteArray>>& textos) {
-    QByteArray bytes(longitud, ' ');
-    for (const auto& [posicion, texto] : textos) bytes.replace(posicion - 1, texto.size(), texto);
-    return bytes;
-}
-
-QByteArray cifras(int n, int ancho) {
-    return QByteArray::number(n).rightJustified(ancho, '0');
-}
-
-// A program folder whose drive C: holds the two exports, and the companies database with its tables.
-class Carpeta {
-public:
-    Carpeta() {
-        files::setProgramFolder(dir_.path() + "/");
-        QDir().mkpath(dir_.path() + "/DATOS");
-        QDir().mkpath(dir_.path() + "/C/Druvel");
-        files::setConfiguredDrive(u'C', dir_.path() + "/C");
-        QByteArray lineas, pagas;
-        for (int c = 1; c <= Convenios; ++c) {
-            for (int l = 1; l <= LineasPorConvenio; ++l)
-                lineas += registro(98, {{1, cifras(c, 3)},
-                                        {4, cifras(l % 5, 2)},
-                                        {6, "OFICIAL"},
-                                        {22, cifras(l, 3)},
-                                        {25, "SAL.BASE"},
-                                        {38, "SSNNSNNSNS"},
-                                        {48, "  95000"}});
-            QByteArray bloque;
-            for (int k = 0; k < 8; ++k)
-                bloque += cifras(k + 1, 2) + QByteArray("PAGA").leftJustified(20) + "  01A  31C";
-            pagas += registro(1041, {{1, cifras(c, 3)}, {4, "CONVENIO " + cifras(c, 3)}, {34, bloque}});
-        }
-        escribe("C/Druvel/ConGen.asc", lineas);
-        escribe("C/Druvel/PagasGen.asc", pagas);
-        s.RutaPrograma = dir_.path() + "/";
-        s.RutaDatos = dir_.path() + "/DATOS/";
-        s.AnioTrabajo = "02";
-        s.avisos = &avisos_;
-        schema::ActualizaFicherosGenerales(s);
-        schema::AbreFicherosGenerales(s);
-    }
-    ~Carpeta() {
-        for (store::Tabla& t : s.MiT) t.reset();
-        s.MiBD.reset();
-        s.MiBE.reset();
-        files::setProgramFolder({});
-    }
-
-    void vacia() {
-        const auto base = dao::DBEngine::OpenDatabase(s.RutaDatos + schema::kGeneralFile);
-        base->Execute("DELETE FROM ConGeneralConceptos");
-        base->Execute("DELETE FROM ConGeneralPagas");
-    }
-    QString ruta(const QString& nombre) const { return dir_.path() + "/" + nombre; }
-
-    store::Sesion s;
-    const traspaso::CarpetaDos carpeta{"\\Druvel\\"};
-
-protected:
-    void escribe(const QString& nombre, const QByteArray& bytes) {
-        QFile f(ruta(nombre));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            throw std::runtime_error("export");
-    }
-
-private:
-    QTemporaryDir dir_;
-    Silent avisos_;
-};
+using namespace bench_dos;
 
 // The same lines inserted with plain prepared statements, in one transaction.
 double insercionesPlanas(const QString& ruta, const std::vector<traspaso::RegistroDos>& registros) {
@@ -191,51 +84,6 @@ void BM_TraspasaConveniosGenerales(benchmark::State& state) {
     state.counters["veces_SQLite"] = conceptos / planas;
 }
 BENCHMARK(BM_TraspasaConveniosGenerales)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Carpeta with company 00001 of 2002 open, and the DOS company 001's employee exports. DOS worker codes are
-// three characters: the 1,000 workers are told apart by their codes "000" to "999".
-class Empresa : public Carpeta {
-public:
-    Empresa() {
-        QByteArray trabajadores, conceptos, pagas, incidencias;
-        for (int t = 0; t < Trabajadores; ++t) {
-            const QByteArray codigo = cifras(t, 3);
-            trabajadores += registro(1002, {{1, codigo},
-                                            {4, "28" + cifras(t, 8) + "00"},
-                                            {16, "GARCIA LOPEZ JUAN " + codigo},
-                                            {245, "010395"},
-                                            {303, "250260"},
-                                            {729, "0000001"}});
-            for (int m = 1; m <= Meses; ++m) {
-                for (int c = 1; c <= ConceptosPorMes; ++c)
-                    conceptos += registro(98, {{1, cifras(m, 2)},
-                                               {3, codigo},
-                                               {6, cifras(c, 3)},
-                                               {9, "CONCEPTO"},
-                                               {20, "A"},
-                                               {21, "SNSNSNSNSNS"},
-                                               {32, "  95000"}});
-                pagas += registro(1041, {{1, cifras(m, 2)}, {3, codigo}, {6, "01PAGA VERANO"}});
-            }
-            for (int i = 0; i < Incidencias; ++i)
-                incidencias += registro(226, {{1, codigo},
-                                              {4, i == 0 ? "01" : i == 1 ? "02" : "07"},
-                                              {6, "01" + cifras(i + 1, 2) + "2002"},
-                                              {22, "001"},
-                                              {25, "0001000"},
-                                              {32, "0000001"}});
-        }
-        escribe("C/Druvel/Trab001.Asc", trabajadores);
-        escribe("C/Druvel/Con001.asc", conceptos);
-        escribe("C/Druvel/Pag001.asc", pagas);
-        escribe("C/Druvel/Inc001.asc", incidencias);
-        s.CodigoPrograma = "04";
-        records::empresa_activa::Codigo.graba(s.RegEmpresaActiva, "00001");
-        records::empresa_activa::Anio.graba(s.RegEmpresaActiva, "02");
-        schema::ActualizaBaseAnual(s);
-        schema::AbreFicherosEmpresa(s);
-    }
-};
 
 void BM_TraspasaTrabajadores(benchmark::State& state) {
     Empresa e;

@@ -360,7 +360,8 @@ void trabajadoresDos(Hijo& hijo) {
     hijo.arma();
     traspaso::PeticionTraspaso peticion{
         QStringLiteral("001"), QStringLiteral("00003"), QStringLiteral("02"), {}};
-    for (const traspaso::Grupo g : {traspaso::Trabajadores, traspaso::ConveniosTrabajadores, traspaso::Incidencias})
+    for (const traspaso::Grupo g :
+         {traspaso::Trabajadores, traspaso::ConveniosTrabajadores, traspaso::Historico, traspaso::Incidencias})
         peticion.grupos[g] = true;
     VentanaDos ventana(hijo);
     traspaso::EjecutaTraspaso(hijo.sesion, kRutaDos, peticion, ventana);
@@ -381,6 +382,12 @@ Programa programaTrabajadoresDos() {
             conceptos += registroDos(98, {{1, mes}, {3, t}, {6, "001"}, {9, "SAL.BASE"}, {32, "  95000"}});
     escribeFichero(dos + "Con001.asc", conceptos);
     escribeFichero(dos + "Pag001.asc", registroDos(1041, {{1, "01"}, {3, "002"}, {6, "01VERANO"}}));
+    QByteArray historico;
+    for (const char* t : {"001", "003"})
+        historico += registroDos(602, {{1, "01N"}, {4, t}, {7, " 100000"}, {105, "30"}, {137, " 150000"},
+                                       {157, " 140000"}, {375, "  98000"}, {382, "   1700"}}) +
+                     registroDos(602, {{1, "06E"}, {4, t}, {137, "  80000"}, {157, "  80000"}, {375, "  80000"}});
+    escribeFichero(dos + "Hist001.asc", historico);
     escribeFichero(dos + "Inc001.asc", registroDos(226, {{1, "001"}, {4, "02"}, {6, "01021993"}}) +
                                            registroDos(226, {{1, "003"}, {4, "07"}, {6, "01082001"}}) +
                                            registroDos(226, {{1, "003"}, {4, "01"}, {6, "15032002"}, {22, "001"}}));

@@ -27,8 +27,6 @@ const char* const NoTocada = nullptr;
 
 const QString Pregunta = QString::fromUtf8(
     "Ya existe una empresa en windows con ese código ¿desea sobreescribirla y perder todos sus datos?");
-const QString SinHistoricos =
-    QString::fromUtf8("El traspaso de históricos aún no está disponible: no se ha traspasado ninguno.");
 
 // What the user does: the program code, the groups ticked (Todo for "Todo"), what is typed into the DOS
 // company's box (NoTocada: the box left untouched), the target's and the year's.
@@ -96,7 +94,7 @@ TEST(TrasNom, TheRunsBranches) {
         {"all with 05: the hidden groups too, from \\Tolvaran\\",
          {"05", {Todo}, "1", "10", "02"},
          nueva,
-         {{SinHistoricos}, true, 2, 2, true}},
+         {{}, true, 2, 2, true}},
         {"the general agreements alone: no code checked, the company step with what the DOS box holds (left "
          "empty, the file's first company)",
          {"04", {0}, NoTocada, "10", "02"},
@@ -376,6 +374,48 @@ TEST(TrasNom, TheEmployeeGroupsTakeTheWorkersOver) {
               QString::fromUtf8("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
                                 "sobreescribirlos?"));
     EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresVar", 2).size(), 2u);
+    EXPECT_TRUE(e.tablasDeLaSesion());
+}
+
+// From the menu with "Histórico" ticked: the employee's payslip of the DOS history file and its arrears, each
+// with its contribution line; the lines whose hours pass 999 are named at the end.
+TEST(TrasNom, TheHistoryGroupTakesThePayslipsOver) {
+    EntornoTrasNom e;
+    e.ficherosDos("Druvel");
+    e.empresaExistente();
+    // Daily hours 40 at 432, over 30 days.
+    e.dos("Druvel", "Trab001.Asc",
+          {registroDos(1002, {{1, "004"}, {16, "GARCIA LOPEZ JUAN"}, {245, "010390"}, {432, "     40"}})});
+    e.dos("Druvel", "Hist001.asc",
+          {registroDos(602, {{1, "03N004"},
+                             {7, " 100000"},
+                             {105, "30"},
+                             {137, " 150000"},
+                             {144, "   2000"},
+                             {157, " 150000"},
+                             {164, "   2000"},
+                             {375, "  98000"},
+                             {382, "   1700"}})});
+    e.abre("04", [&](forms::Ventana& v) {
+        setBox(v, 1, "1");
+        setBox(v, 2, "10");
+        testkit::typeInto(v, "Text3", -1, "02");
+        v.get<forms::CheckBox>("Check1", 3).SetValue(1);
+        v.get<forms::CheckBox>("Check1", 5).SetValue(1);
+        testkit::press(v, "PasoW");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(e.mensajes.prompts(),
+              QStringList({QString::fromUtf8("Se han traspasado sin horas las líneas de cotización de estas nóminas, "
+                                             "cuyas horas pasan de 999: trabajador 00004, mes 03")}));
+    EXPECT_EQ(e.filas("N0001002.MDB", "Historico", 4),
+              (std::vector<QStringList>{{"30", "03", "00004", "001"}, {"1 ", "03", "00004", "001"}}))
+        << "the arrears first";
+    std::vector<QStringList> lineas;
+    for (const QStringList& f : e.filas("N0001002.MDB", "HistoricoTc", 20))
+        lineas.push_back({f[0], f[1], f[2], f[3], f[7], f[10], f[11], f[18]});
+    EXPECT_EQ(lineas, (std::vector<QStringList>{{"30", "03", "00004", "001", "01", "00", "2000", ""},
+                                                {"1 ", "03", "00004", "001", "01", "00", "150000", ""}}));
     EXPECT_TRUE(e.tablasDeLaSesion());
 }
 
