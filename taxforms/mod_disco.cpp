@@ -14,6 +14,7 @@
 #include "platform/files/drive_settings.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/static_controls.h"
@@ -193,6 +194,8 @@ void ModDisco::Genera_Click() {
     aviso.SetVisible(true);
     forms::DoEvents();
     (this->*genera)(run_);
+    // A collective file is named by its year: the year stays as long as the file is open.
+    get<forms::TextBox>("Text1", CajaAnio).SetLocked(run_.presentador);
     aviso.SetVisible(false);
     forms::DoEvents();
 }
@@ -201,10 +204,24 @@ void ModDisco::Impresora_Click() {
     if (const auto imprime = rama().imprime) (this->*imprime)(run_);
 }
 
-QString ModDisco::rutaFichero190() const {
+QString ModDisco::rutaDisco(const QString& nombre) const {
     return files::diskettePath(files::configuredDrives(),
                                records::datos_generales::UnidadDisquete.lee(modulo_.sesion.RegDatosGenerales),
-                               QStringLiteral("RT") + texto(CajaAnio));
+                               nombre);
+}
+
+QString ModDisco::rutaFichero190() const {
+    return rutaDisco(QStringLiteral("RT") + texto(CajaAnio));
+}
+
+bool ModDisco::sustituyeOtroModelo(const QString& ruta, const QString& modelo) const {
+    const QString otro = ModeloDelFicheroDisco(ruta);
+    if (otro.isEmpty() || otro == modelo) return true;
+    return forms::MsgBox(
+               QStringLiteral("El fichero %1 del disco contiene el modelo %2. ¿Desea sustituirlo por "
+                              "el modelo %3?")
+                   .arg(ruta, otro, modelo),
+               forms::vbOKCancel + forms::vbQuestion + forms::vbDefaultButton2) == forms::vbOK;
 }
 
 void ModDisco::Generadisco190(modelo190::RunDisco& run) {

@@ -51,8 +51,13 @@ private:
     void deja(int indice);
     void acoplaRango();
     void consulta(int imagen);
-    // The path of the file "RT" and the year on the diskette drive of the settings.
+    // The path of a diskette file on the diskette drive of the settings.
+    QString rutaDisco(const QString& nombre) const;
+    // The path of the file "RT" and the year.
     QString rutaFichero190() const;
+    // Whether a generation of `modelo` may write `ruta`: a file of another model of the same name is
+    // replaced only when the user agrees.
+    bool sustituyeOtroModelo(const QString& ruta, const QString& modelo) const;
     // The printout of the file at `ruta` as the model reads it.
     void imprimeDisco(const ImpresoDisco& impreso, const QString& ruta);
     // The exit step of the calling window, run once on whichever way out.

@@ -149,6 +149,25 @@ void ModDisco::imprimeDisco(const ImpresoDisco& impreso, const QString& ruta) {
                 imprime(c.columnaDato, c.numero ? cifras(valor) : valor, Dato, raya);
             }
         };
+        const auto pasos = [&](std::span<const Paso> lineas, const files::Record& registro) {
+            for (const Paso& paso : lineas) {
+                avanza();
+                switch (paso.tipo) {
+                case Paso::Vacia:
+                    break;
+                case Paso::Seccion:
+                    imprime(1, QString::fromUtf8(paso.seccion), Seccion, true);
+                    break;
+                case Paso::Titulos:
+                    titulos(paso.columnas);
+                    break;
+                case Paso::Datos:
+                    datos(paso.columnas, registro, paso.raya);
+                    break;
+                }
+            }
+        };
+        bool cabeceraOtro = false;
         for (const files::Record& registro : registros) {
             const QChar tipo = registro.field(impreso.posicionTipo - 1, 1).at(0);
             if (tipo == QLatin1Char(impreso.presentador)) {
@@ -160,25 +179,17 @@ void ModDisco::imprimeDisco(const ImpresoDisco& impreso, const QString& ruta) {
                 linea = inicio + 3;
                 datos(impreso.columnasPresentador, registro, false);
             } else if (tipo == QLatin1Char(impreso.declarante)) {
-                for (const Paso& paso : impreso.pasosDeclarante) {
-                    avanza();
-                    switch (paso.tipo) {
-                    case Paso::Vacia:
-                        break;
-                    case Paso::Seccion:
-                        imprime(1, QString::fromUtf8(paso.seccion), Seccion, true);
-                        break;
-                    case Paso::Titulos:
-                        titulos(paso.columnas);
-                        break;
-                    case Paso::Datos:
-                        datos(paso.columnas, registro, paso.raya);
-                        break;
-                    }
-                }
+                pasos(impreso.pasosDeclarante, registro);
+                cabeceraOtro = true;
             } else if (tipo == QLatin1Char(impreso.detalle)) {
-                avanza();
-                datos(impreso.columnasDetalle, registro, false);
+                if (impreso.posicionClase == 0 ||
+                    registro.field(impreso.posicionClase - 1, 1).at(0) == QLatin1Char(impreso.claseDetalle)) {
+                    avanza();
+                    datos(impreso.columnasDetalle, registro, false);
+                    continue;
+                }
+                if (std::exchange(cabeceraOtro, false)) pasos(impreso.pasosCabeceraOtro, registro);
+                pasos(impreso.pasosOtro, registro);
             }
         }
         impresora.EndDoc();

@@ -40,6 +40,13 @@ struct ImpresoDisco {
     std::span<const Columna> columnasPresentador;
     std::span<const Paso> pasosDeclarante;
     std::span<const Columna> columnasDetalle;
+    // A second kind of detail record (form 347's properties): one whose character at `posicionClase` (from
+    // 1; 0 for none) is not `claseDetalle` prints `pasosOtro`, the first such record after each declarant
+    // preceded by `pasosCabeceraOtro`.
+    int posicionClase = 0;
+    char claseDetalle = 0;
+    std::span<const Paso> pasosCabeceraOtro = {};
+    std::span<const Paso> pasosOtro = {};
 };
 
 } // namespace fiscarn

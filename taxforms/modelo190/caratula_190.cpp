@@ -17,13 +17,12 @@ namespace {
 namespace E = campos::Empresas;
 namespace C = campos::C190;
 
-// A signature date that reads as a date as year, month and day run together; any other text as it is.
-QString fechaLaser(const QString& fecha) {
+} // namespace
+
+QString FechaCaratula(const QString& fecha) {
     const std::optional<rt::Date> dia = rt::textToDate(fecha);
     return dia ? rt::Format(rt::Variant(*dia), QStringLiteral("yyyymmdd")) : fecha;
 }
-
-} // namespace
 
 QString LineaCaratula(Caratula destino, dao::Recordset& empresa, dao::Recordset& resumen,
                       const QString& cajaAnio) {
@@ -40,7 +39,7 @@ QString LineaCaratula(Caratula destino, dao::Recordset& empresa, dao::Recordset&
     linea.cifras(postal, 2, "la provincia").cifras(postal, 5, "el código postal");
     const QString fecha = lee(resumen, C::campo17);
     if (laser)
-        linea.texto(fechaLaser(fecha), 8);
+        linea.texto(FechaCaratula(fecha), 8);
     else
         linea.texto(fecha, 10);
     linea.texto(lee(resumen, C::campo20), 30).texto(lee(resumen, C::campo21), 25);

@@ -14,6 +14,9 @@ namespace modelo190 {
 // "yyyymmdd"); the validation program's 138 (street 17, municipality 20, the date as stored in 10).
 enum class Caratula { Laser, Validacion };
 
+// A signature date that reads as a date as year, month and day run together; any other text as it is.
+QString FechaCaratula(const QString& fecha);
+
 // The record of the current rows of the companies table (Empresas) and of the summary sheets (C190), for
 // the text of the year box. Texts are neither upper-cased nor filtered; an amount that its field cannot
 // carry refuses the record as the return's records do.

@@ -11,9 +11,6 @@
 #include "general/core/bas_general.h"
 
 #include "platform/dao/dao.h"
-#include "platform/files/path_lookup.h"
-#include "platform/files/posix_file.h"
-#include "platform/files/record_file.h"
 #include "platform/runtime/error.h"
 
 #include <algorithm>
@@ -23,39 +20,34 @@ namespace {
 
 namespace P = records::presentador;
 
-// Where the presenter record's counters stand (positions 110-114 and 115-123).
-constexpr int InicioContadores = 109;
-constexpr int AnchoDeclarantes = 5;
-constexpr int AnchoPerceptores = 9;
-
 [[noreturn]] void rechaza(const QString& motivo) {
     throw rt::Error(5, motivo);
 }
 
-QString contadores(int declarantes, int perceptores) {
-    return QString::number(declarantes).rightJustified(AnchoDeclarantes, u'0') +
-           QString::number(perceptores).rightJustified(AnchoPerceptores, u'0');
-}
-
-QByteArray contenido(const QString& ruta) {
-    const std::optional<files::PosixFile> fichero = files::PosixFile::openIfPresent(files::findPath(ruta));
-    return fichero ? fichero->readAt(0, fichero->size()) : QByteArray();
-}
-
 } // namespace
 
-QString RegistroPresentador(const files::Record& presentador, const QString& ejercicio,
-                            const QString& modelo) {
+QString RegistroPresentador(const files::Record& presentador, const QString& ejercicio, const QString& modelo,
+                            FormaPresentador forma) {
     const auto lee = [&](const records::Campo& campo) { return campo.lee(presentador); };
+    const bool limpia = forma == FormaPresentador::Limpia;
     Linea190 linea(QStringLiteral("Presentador"), Soporte::Disquete);
     linea.fijo(QStringLiteral("0") + modelo).texto(ejercicio, 4);
     // The entry box takes twelve characters of the thirteen the record keeps.
     linea.nif(lee(P::Nif).left(12)).nombre(lee(P::Nombre), 40).fijo(QStringLiteral("CL"));
     linea.nombre(lee(P::Via), 20).digitos(QStringLiteral("  ") + lee(P::Numero), 5);
-    linea.texto(lee(P::Escalera), 2).texto(lee(P::Piso), 2).texto(lee(P::Puerta), 2);
+    for (const records::Campo* campo : {&P::Escalera, &P::Piso, &P::Puerta}) {
+        if (limpia)
+            linea.digitos(lee(*campo).left(2), 2);
+        else
+            linea.texto(lee(*campo), 2);
+    }
     linea.texto(lee(P::CodigoPostal), 5).nombre(lee(P::Municipio).left(12), 12);
-    linea.texto(lee(P::CodigoPostal), 2).fijo(contadores(0, 0)).fijo(QStringLiteral("D"));
-    linea.texto(SoloDigitos(lee(P::Telefono)), 9).texto(lee(P::PersonaContacto), 40);
+    linea.texto(lee(P::CodigoPostal), 2).fijo(QString(14, u'0')).fijo(QStringLiteral("D"));
+    linea.texto(SoloDigitos(lee(P::Telefono)), 9);
+    if (limpia)
+        linea.nombre(lee(P::PersonaContacto), 40);
+    else
+        linea.texto(lee(P::PersonaContacto), 40);
     return linea.blancos(77).termina(kLongitudRegistro);
 }
 
@@ -99,41 +91,21 @@ int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Ge
         rechaza(QStringLiteral("La presentación individual es de una sola empresa: elija la presentación "
                                "colectiva para grabar varias en un disco."));
 
-    // A collective run goes on in its own file; one that moves to another file is finished first.
-    const bool continua = peticion.colectiva && run.presentador && run.ruta == ruta;
-    QByteArray anteriores;
-    QStringList lineas;
-    if (continua) {
-        anteriores = contenido(ruta);
-        if (anteriores.isEmpty())
-            rechaza(QStringLiteral("El fichero %1 de la presentación colectiva ya no está en el disco: no se "
-                                   "ha grabado nada.")
-                        .arg(ruta));
-    } else if (peticion.colectiva) {
-        lineas << generacion.presentador;
-    }
     int detalles = 0;
+    QStringList lineas;
     for (const QStringList& compania : companias) {
         lineas += compania;
         detalles += int(compania.size()) - 1;
     }
-    if (!continua && run.ruta != ruta && generacion.termina) generacion.termina(run);
-    const QByteArray bytes = anteriores + fiscarn::BytesHacienda(lineas);
-    const auto anota = [&] {
-        if (!continua) run = RunDisco{peticion.colectiva, 0, 0, ruta};
-        if (!peticion.colectiva || !generacion.termina) return;
-        run.declarantes += int(companias.size());
-        run.perceptores += detalles;
-    };
-    try {
-        fiscarn::EscribeFicheroHacienda(ruta, bytes);
-    } catch (const rt::Error&) {
-        // A failure once the new copy has taken the file's place (the flush of the folder) leaves the
-        // generation in the file: the run counts it.
-        if (contenido(ruta) == bytes) anota();
-        throw;
-    }
-    anota();
+    // A model without a leaving step counts nothing, so that nothing is ever written into its records.
+    const bool cuenta = bool(generacion.termina);
+    fiscarn::GeneracionDisco escritura{
+        peticion.colectiva,
+        {{ruta, fiscarn::BytesHacienda({generacion.presentador}), fiscarn::BytesHacienda(lineas)}},
+        cuenta ? int(companias.size()) : 0,
+        cuenta ? generacion.declarados.value_or(detalles) : 0};
+    escritura.ficheros.insert(escritura.ficheros.end(), generacion.anejos.begin(), generacion.anejos.end());
+    fiscarn::EscribeGeneracionDisco(escritura, run);
     return int(companias.size());
 }
 
@@ -150,11 +122,8 @@ int Generadisco190(const TablasDisco& tablas, const files::Record& presentador, 
     return GrabaGeneracion(ruta, peticion, generacion, run);
 }
 
-bool DSalir190(const RunDisco& run) {
-    if (!run.presentador || run.declarantes == 0 || run.perceptores == 0) return false;
-    if (!files::PosixFile::openIfPresent(files::findPath(run.ruta))) return false;
-    files::putBytes(run.ruta, InicioContadores, contadores(run.declarantes, run.perceptores).toLatin1());
-    return true;
+bool DSalir190(RunDisco& run) {
+    return fiscarn::TerminaRunDisco(run);
 }
 
 } // namespace modelo190

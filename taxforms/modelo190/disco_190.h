@@ -1,11 +1,14 @@
 #pragma once
 
+#include "taxforms/core/run_disco.h"
+
 #include "platform/files/record.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dao {
@@ -17,14 +20,7 @@ class Recordset;
 // collective presentation, whose counters the exit step writes into the presenter record.
 namespace modelo190 {
 
-// One opening of the diskette window: whether its collective file has been begun (the presenter record
-// written) and the declarant and payee records written into it since, and the file they went to.
-struct RunDisco {
-    bool presentador = false;
-    int declarantes = 0;
-    int perceptores = 0;
-    QString ruta;
-};
+using fiscarn::RunDisco;
 
 // What the window asks for: the company range as its code boxes hold them, the year as typed, and the kind
 // of presentation.
@@ -43,10 +39,15 @@ struct TablasDisco {
     dao::Recordset& perceptores;
 };
 
-// The presenter record (type 0) of the model's file ("190" or "180", whose records are alike) from the filer
-// record (IMPM1600.DAT), its counters as zeros.
+// How a model writes the filer's staircase, floor and door and the contact person: as stored (forms 190 and
+// 180), or cleaned as digits and as a name (form 347).
+enum class FormaPresentador { TalCual, Limpia };
+
+// The presenter record (type 0) of the model's file from the filer record (IMPM1600.DAT), its counters as
+// zeros, the telephone's digits.
 QString RegistroPresentador(const files::Record& presentador, const QString& ejercicio,
-                            const QString& modelo = QStringLiteral("190"));
+                            const QString& modelo = QStringLiteral("190"),
+                            FormaPresentador forma = FormaPresentador::TalCual);
 
 // The records of one company of the range: its declarant record first, from the current rows of the
 // companies table and of the model's summary table.
@@ -72,36 +73,32 @@ struct Generacion {
     std::vector<QStringList> companias;
     // The leaving step that writes a collective run's counters into its file; a model without one counts
     // nothing.
-    std::function<bool(const RunDisco&)> termina;
+    std::function<bool(RunDisco&)> termina;
+    // The declared persons counted, when not every record after a declarant's (form 347 leaves its
+    // properties out).
+    std::optional<int> declarados = std::nullopt;
+    // The files written with the main one (form 347's carrier file), in their bytes.
+    std::vector<fiscarn::EscrituraDisco> anejos = {};
 };
 
-// Writes a generation into `ruta` as a whole new copy that takes the file's place in one step: the
-// individual presentation and the first generation of a collective one replace the file, a later
-// generation of the same run adds its companies to the copy of the file as it stands. The run's counters
-// change only once the file is in place; a collective run that a generation moves to another file (another
-// year) is finished first. Refused before anything is written, with 5 and a Spanish message: a year that is
-// not four digits, a generation without any company, an individual presentation of more than one company,
-// a later generation whose file is gone. Answers the companies written.
+// Writes a generation into `ruta` and its further files as EscribeGeneracionDisco writes them: each a whole
+// new copy that takes the file's place in one step, a failed generation leaving every file as it was.
+// Refused before anything is written, with 5 and a Spanish message: a year that is not four digits, a
+// generation without any company, an individual presentation of more than one company, a later generation
+// whose file is gone. Answers the companies written.
 int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Generacion& generacion,
                     RunDisco& run);
 
 // Generadisco190: the companies from `desde` to `hasta` (codes compared as text) that have a summary sheet,
 // in code order, each with its declarant record and its payee records in key order, written into `ruta`.
-// Every record is made before anything is written, and the file is written as a whole new copy that takes
-// its place in one step: the individual presentation and the first generation of a collective one replace
-// the file, a later generation of the same run adds its companies to the copy of the file as it stands.
-// The run's counters change only once the file is in place; a collective run that a generation moves to
-// another file (another year) is finished first. Refused before anything is written, with
-// 5 and a Spanish message: a year that is not four digits, a range without any company with a summary
-// sheet, an individual presentation of more than one company, a later generation whose file is gone; a
-// field that cannot be carried refuses with the record's own message (5 or 6). Answers the companies
-// written.
+// Every record is made before anything is written, and the file is written by GrabaGeneracion. Refused
+// before anything is written as GrabaGeneracion refuses; a field that cannot be carried refuses with the
+// record's own message (5 or 6). Answers the companies written.
 int Generadisco190(const TablasDisco& tablas, const files::Record& presentador, const QString& ruta,
                    const PeticionDisco& peticion, RunDisco& run);
 
-// DSalir190: the numbers of declarants and payees of the run written into positions 110-123 of the
-// presenter record of its file, in one step, when the run is collective, has written both, and its file is
-// there. Answers whether it wrote them.
-bool DSalir190(const RunDisco& run);
+// DSalir190: the exit step of the run (TerminaRunDisco): the numbers of declarants and payees written into
+// the presenter record. Answers whether it wrote them.
+bool DSalir190(RunDisco& run);
 
 } // namespace modelo190

@@ -1,0 +1,139 @@
+// A diskette run of two files: the generations of a collective presentation and its exit step, a stop at
+// each step of each write, an individual file written over a collective one, and the model a file holds.
+#include "taxforms/core/run_disco.h"
+
+#include "testkit/raised_error.h"
+#include "testkit/temp_program_folder.h"
+
+#include "platform/files/file_steps.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace fiscarn {
+namespace {
+
+QByteArray registro(const char* inicio) {
+    return QByteArray(inicio).leftJustified(250, ' ') + "\r\n";
+}
+
+class RunDiscoPrueba : public ::testing::Test {
+protected:
+    RunDiscoPrueba() {
+        principal = carpeta.writeFile("A/OP2000", "anterior\r\n");
+        carta = carpeta.path("A/CART");
+    }
+
+    // A generation of `empresa`: a declarant and `personas` declared persons in the main file, a line in the
+    // carrier file.
+    GeneracionDisco generacion(bool colectiva, char empresa, int personas) const {
+        QByteArray cuerpo = registro(QByteArray("1347").append(empresa));
+        for (int i = 0; i < personas; ++i) cuerpo += registro(QByteArray("2347").append(empresa));
+        return {colectiva,
+                {{principal, registro("0347PRESENTADOR"), cuerpo},
+                 {carta, "FILER\r\n", QByteArray("DECLARANTE ").append(empresa) + "\r\n"}},
+                1,
+                personas};
+    }
+
+    QByteArray lee(const QString& ruta) const {
+        return carpeta.readFile(ruta.mid(carpeta.programFolder().size()));
+    }
+
+    testkit::TempProgramFolder carpeta;
+    QString principal;
+    QString carta;
+    RunDisco run;
+};
+
+TEST_F(RunDiscoPrueba, TwoGenerationsOfACollectiveFileAndTheirExit) {
+    EscribeGeneracionDisco(generacion(true, 'a', 2), run);
+    EscribeGeneracionDisco(generacion(true, 'b', 1), run);
+    EXPECT_EQ(lee(carta), "FILER\r\nDECLARANTE a\r\nDECLARANTE b\r\n");
+    EXPECT_TRUE(TerminaRunDisco(run));
+    QByteArray presentador = registro("0347PRESENTADOR");
+    presentador.replace(109, 14, "00002000000003");
+    EXPECT_EQ(lee(principal), presentador + registro("1347a") + registro("2347a") + registro("2347a") +
+                                  registro("1347b") + registro("2347b"));
+}
+
+// An individual file written over the collective one of the same name ends the collective run: its exit
+// writes no counters into the declarant record now first.
+TEST_F(RunDiscoPrueba, AnIndividualFileTakesNoCounters) {
+    EscribeGeneracionDisco(generacion(true, 'a', 2), run);
+    EscribeGeneracionDisco(generacion(false, 'b', 1), run);
+    EXPECT_FALSE(TerminaRunDisco(run));
+    EXPECT_EQ(lee(principal), registro("1347b") + registro("2347b"));
+    EXPECT_EQ(lee(carta), "DECLARANTE b\r\n");
+}
+
+// Each step of the second generation failed in turn: both files as the first left them and the run with
+// them; then the generation and the exit step go through.
+TEST_F(RunDiscoPrueba, AFailedGenerationLeavesBothFilesAsTheyWere) {
+    static int pasos = 0;
+    static int falla = 0;
+    struct Quita {
+        ~Quita() { files::setFileStepWatcher(nullptr); }
+    } quita;
+    files::setFileStepWatcher([](files::FileStep, const char*) { return ++pasos != falla; });
+    EscribeGeneracionDisco(generacion(true, 'a', 2), run);
+    const QByteArray primero = lee(principal);
+    const QByteArray primera = lee(carta);
+    int fallos = 0;
+    for (int paso = 1;; ++paso) {
+        pasos = 0;
+        falla = paso;
+        RunDisco intento = run;
+        if (testkit::raisedError([&] { EscribeGeneracionDisco(generacion(true, 'b', 1), intento); }) == 0) {
+            run = intento;
+            break;
+        }
+        ++fallos;
+        EXPECT_EQ(lee(principal), primero) << "step " << paso;
+        EXPECT_EQ(lee(carta), primera) << "step " << paso;
+        EXPECT_EQ((std::tuple{intento.declarantes, intento.perceptores}), (std::tuple{1, 2}))
+            << "step " << paso;
+    }
+    EXPECT_GE(fallos, 6) << "the flush, the change of name and the folder's flush of each file";
+    falla = 0;
+    EXPECT_TRUE(TerminaRunDisco(run));
+    EXPECT_EQ(lee(principal).mid(109, 14), "00002000000003");
+    EXPECT_EQ(lee(carta), "FILER\r\nDECLARANTE a\r\nDECLARANTE b\r\n");
+}
+
+// A carrier file left behind by a stop (written by an earlier generation, not by the run's last) is written
+// again by the exit step; a main file gone is not made again.
+TEST_F(RunDiscoPrueba, TheExitFinishesTheFilesAsTheRunWroteThem) {
+    EscribeGeneracionDisco(generacion(true, 'a', 2), run);
+    carpeta.writeFile("A/CART", "FILER\r\n");
+    EXPECT_TRUE(TerminaRunDisco(run));
+    EXPECT_EQ(lee(carta), "FILER\r\nDECLARANTE a\r\n");
+    QFile::remove(principal);
+    EXPECT_FALSE(TerminaRunDisco(run));
+    EXPECT_FALSE(QFile::exists(principal));
+    EXPECT_RAISES(EscribeGeneracionDisco(generacion(true, 'b', 1), run), 5)
+        << "a later generation's file is gone";
+}
+
+TEST(ModeloDelFicheroDisco, TheFirstRecordTellsIt) {
+    testkit::TempProgramFolder carpeta;
+    const struct {
+        const char* inicio;
+        const char* modelo;
+    } casos[] = {
+        {"0347PRESENTADOR", "347"},
+        {"1347", "347"},
+        {"4151", "415"},
+        {"4152", "415"},
+        {"1180", "180"},
+        {"2190", "190"},
+        {"anterior", ""},
+        {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ModeloDelFicheroDisco(carpeta.writeFile("OP", registro(c.inicio))), c.modelo) << c.inicio;
+    EXPECT_EQ(ModeloDelFicheroDisco(carpeta.path("OTRO")), "") << "a missing file";
+}
+
+} // namespace
+} // namespace fiscarn
