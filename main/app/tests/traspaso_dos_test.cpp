@@ -12,6 +12,7 @@
 #include "platform/runtime/dates.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
+#include "testkit/schema_tables.h"
 #include "testkit/window_actions.h"
 
 #include <QApplication>
@@ -67,6 +68,42 @@ TEST_F(TraspasoDosMenu, TheEntryOpensTheMigrationWindowAndItsCompanyIsOnFileAfte
     dao::Recordset& nominas = *sesion.tabla(ranuras::EmpresasNom);
     nominas.Seek("=", QString("00003"));
     EXPECT_FALSE(nominas.NoMatch());
+}
+
+// With "Trabajadores" and "Histórico" ticked the worker's payslip of the DOS history file and its arrears go
+// into the new company's history of the year, each with its contribution line.
+TEST_F(TraspasoDosMenu, TheHistoryGroupTakesTheWorkersPayslipsOver) {
+    using traspaso::prueba::registroDos;
+    programa.writeFile("C/Tolvaran/Trab001.Asc",
+                       registroDos(1002, {{1, "004"}, {16, "GARCIA LOPEZ JUAN"}, {245, "010390"}}));
+    programa.writeFile("C/Tolvaran/Hist001.asc", registroDos(602, {{1, "02N004"},
+                                                                   {105, "28"},
+                                                                   {137, " 150000"},
+                                                                   {144, "   3000"},
+                                                                   {157, " 150000"},
+                                                                   {164, "   3000"},
+                                                                   {375, "  98000"},
+                                                                   {382, "   2500"}}));
+    forms::InterceptModal usuario([&](forms::Ventana& v) {
+        testkit::setBox(v, 1, "1");
+        testkit::setBox(v, 2, "3");
+        for (const int grupo : {1, 3, 5}) v.get<forms::CheckBox>("Check1", grupo).SetValue(1);
+        testkit::press(v, "PasoW");
+        testkit::press(v, "Salir");
+    });
+    ventana.pulsa("mnu_tdw");
+    ASSERT_EQ(usuario.count(), 1);
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    const auto anual = dao::DBEngine::OpenDatabase(programa.dataFolder() + "N0000302.MDB");
+    const auto pagos = anual->OpenRecordset("Historico", dao::dbOpenTable);
+    pagos->setIndex("ICampo0_1_2_3");
+    EXPECT_EQ(testkit::rowsOf(*pagos, 4),
+              (std::vector<QStringList>{{"1 ", "02", "00004", "001"}, {"30", "02", "00004", "001"}}));
+    const auto lineas = anual->OpenRecordset("HistoricoTc", dao::dbOpenTable);
+    lineas->setIndex("ICampo0_1_2_3_7");
+    std::vector<QStringList> claves;
+    for (const QStringList& f : testkit::rowsOf(*lineas, 12)) claves.push_back({f[0], f[7], f[9], f[10], f[11]});
+    EXPECT_EQ(claves, (std::vector<QStringList>{{"1 ", "01", "28", "00", "150000"}, {"30", "01", "28", "00", "3000"}}));
 }
 
 } // namespace
