@@ -29,12 +29,13 @@ ConceptoDos ConceptoDeRegistro(const QString& registro) {
 }
 
 void GrabarDatosConceptos(dao::Recordset& conceptos, const std::vector<FilaTemp3>& filas, const QString& Traba,
-                          const QString& Situ, const std::function<void()>& progreso) {
+                          const QString& Situ, Origen origen, const std::function<void()>& progreso) {
+    const bool traspaso = origen == Origen::Traspaso;
     conceptos.setIndex(QStringLiteral("ICampo0_1_2_3"));
     for (const FilaTemp3& fila : filas) {
         if (fila.concepto.isEmpty()) continue;
         const RegistroDos r(fila.concepto);
-        progreso();
+        if (progreso) progreso();
         conceptos.Seek(QStringLiteral("="), r.texto(Mes), Traba, Situ, r.texto(Numero));
         if (conceptos.NoMatch())
             conceptos.AddNew();
@@ -45,11 +46,13 @@ void GrabarDatosConceptos(dao::Recordset& conceptos, const std::vector<FilaTemp3
         conceptos.setValue(C::campo2, Situ);
         conceptos.setValue(C::campo3, r.texto(Numero));
         conceptos.setValue(C::campo4, r.texto(Texto));
-        conceptos.setValue(C::campo5, TipoConcepto(r.texto(Tipo)));
+        conceptos.setValue(C::campo5, traspaso ? TipoConcepto(r.texto(Tipo)) : r.texto(Tipo));
         conceptos.setValue(C::campo6, r.texto(AbonoDeduccion));
-        for (int m = 0; m < Marcas; ++m)
-            conceptos.setValue(C::campo7 + m, MarcaConcepto(r.texto(PrimeraMarca + m, 1)));
-        conceptos.setValue(C::campo18, QString());
+        for (int m = 0; m < Marcas; ++m) {
+            const QString marca = r.texto(PrimeraMarca + m, 1);
+            conceptos.setValue(C::campo7 + m, traspaso ? MarcaConcepto(marca) : marca);
+        }
+        conceptos.setValue(C::campo18, traspaso ? QString() : QStringLiteral("0"));
         conceptos.setValue(C::campo19, r.texto(Importe));
         conceptos.Update();
     }

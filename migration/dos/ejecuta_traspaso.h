@@ -34,25 +34,30 @@ struct PeticionTraspaso {
     std::array<bool, NumeroGrupos> grupos{};
 };
 
-// What the run asks of the migration window.
-class VentanaTraspaso {
+// What the employee pass asks of its window, the migration's or the employee import's.
+class VentanaPaso {
 public:
-    virtual ~VentanaTraspaso() = default;
+    virtual ~VentanaPaso() = default;
+    virtual int mensaje(const QString& texto, int estilo) = 0;
+    virtual void reloj(bool encendido) = 0;
+    // The progress of the employee pass, the status line, shown at once.
+    virtual void progreso(const QString& texto) = 0;
+};
+
+// What the run asks of the migration window.
+class VentanaTraspaso : public VentanaPaso {
+public:
     // When code box `caja` (1 the DOS company, 2 the target) is shown and blank: gives it the focus, says
     // "Es preciso especificar " followed by its label and answers true.
     virtual bool faltaCodigo(int caja) = 0;
-    virtual int mensaje(const QString& texto, int estilo) = 0;
     virtual void muestraError(const rt::Error& error) = 0;
     // The DOS company is not in the DOS file: its boxes emptied, the focus on its code.
     virtual void olvidaEmpresaDos() = 0;
     // The run's banner, Label2(0).
     virtual void muestraEjecucion(const QString& texto) = 0;
     virtual void DoEvents() = 0;
-    virtual void reloj(bool encendido) = 0;
     // The window cleared for the next company: boxes, names, groups, progress; the year stays.
     virtual void reinicia() = 0;
-    // The progress of the employee pass, Label1, shown at once.
-    virtual void progreso(const QString& texto) = 0;
 };
 
 // One run over the library's session, reading the DOS files from the folder `rutaDos` (RutaDos). A year that

@@ -1,8 +1,11 @@
 #include "migration/dos/fichero_dos.h"
 
 #include "platform/files/drive_settings.h"
+#include "platform/files/path_lookup.h"
 #include "platform/files/record_file.h"
 #include "platform/files/safe_names.h"
+
+#include <QFileInfo>
 
 namespace traspaso {
 namespace {
@@ -18,7 +21,14 @@ QString RutaDos(const QString& codigoPrograma) {
     return {};
 }
 
+CarpetaDos CarpetaDos::local(const QString& carpeta) {
+    CarpetaDos c(carpeta);
+    c.local_ = carpeta;
+    return c;
+}
+
 QString CarpetaDos::ruta(const QString& nombre) const {
+    if (!local_.isEmpty()) return files::plainNameIn(local_, nombre);
     const files::DriveMap unidades = files::configuredDrives();
     if (unidades.folder(UnidadDos).isEmpty()) throw files::driveWithoutFolder(UnidadDos);
     return files::plainNameIn(unidades.resolve(QString(UnidadDos) + u':' + rutaDos_), nombre);
@@ -38,6 +48,10 @@ std::vector<RegistroDos> CarpetaDos::lee(const FicheroDos& fichero) const {
     registros.reserve(leidos.size());
     for (const files::Record& r : leidos) registros.emplace_back(r.field(0, fichero.leidos));
     return registros;
+}
+
+bool CarpetaDos::existe(const FicheroDos& fichero) const {
+    return QFileInfo(files::findPath(ruta(fichero.nombre))).isFile();
 }
 
 QString CarpetaDos::avisoNoEncontrados() const {

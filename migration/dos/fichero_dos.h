@@ -45,6 +45,8 @@ private:
 class CarpetaDos {
 public:
     explicit CarpetaDos(QString rutaDos) : rutaDos_(std::move(rutaDos)) {}
+    // A folder of this system given whole, as the program folder that the employee import reads.
+    static CarpetaDos local(const QString& carpeta);
 
     const QString& rutaDos() const { return rutaDos_; }
     // Where a file of the folder lies here; `nombre` may come from input and must be a plain file name (52).
@@ -54,6 +56,8 @@ public:
     // missing from the folder (nothing is created). A missing folder raises 76 and the file is noted among
     // those not found.
     std::vector<RegistroDos> lee(const FicheroDos& fichero) const;
+    // Whether the file is there (its name's letter case disregarded); nothing is created.
+    bool existe(const FicheroDos& fichero) const;
 
     // The files that a missing folder kept from being read, each once, in the order they were asked for.
     const QStringList& noEncontrados() const { return noEncontrados_; }
@@ -62,6 +66,7 @@ public:
 
 private:
     QString rutaDos_;
+    QString local_;
     mutable QStringList noEncontrados_;
 };
 

@@ -67,13 +67,20 @@ FicheroDos IncidenciasDos(const QString& codigoDos) {
     return fichero(QStringLiteral("Inc"), codigoDos, QStringLiteral(".asc"), 226);
 }
 
-QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros) {
+FicheroDos TrabajadoresImportacion(const QString& codigo) {
+    return fichero(QStringLiteral("Tra"), codigo, QStringLiteral(".Dat"), 1007);
+}
+FicheroDos ConceptosImportacion(const QString& codigo) {
+    return fichero(QStringLiteral("Con"), codigo, QStringLiteral(".Dat"), 101);
+}
+
+QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros, int inicio) {
     const QStringList& codigos = schema::tableForSlot(ranuras::Temp)->codes;
     QStringList rechazados;
     std::vector<rt::Variant> valores(codigos.size());
     for (const RegistroDos& r : registros) {
         bool rechazado = false;
-        int posicion = 1;
+        int posicion = inicio;
         for (int k = 0; k < codigos.size(); ++k) {
             if (codigos[k] == QLatin1String("F08")) {
                 const std::optional<rt::Variant> f = fecha(r.texto(posicion, AnchoFecha));
@@ -87,7 +94,7 @@ QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& regi
             }
         }
         if (rechazado) {
-            rechazados << r.texto(1, 3);
+            rechazados << r.texto(inicio, 3);
             continue;
         }
         temp.AddNew();

@@ -19,12 +19,16 @@ FicheroDos TrabajadoresDos(const QString& codigoDos);
 FicheroDos ConceptosTrabajadoresDos(const QString& codigoDos);
 FicheroDos HistoricoDos(const QString& codigoDos);
 FicheroDos IncidenciasDos(const QString& codigoDos);
+// The DOS employee file and concept file of the employee import, in the program folder, named by a
+// five-digit company code: the employee record five characters on, the concept record three.
+FicheroDos TrabajadoresImportacion(const QString& codigo);
+FicheroDos ConceptosImportacion(const QString& codigo);
 
-// Every record of the DOS employee file into a Temp row, its fields cut by Temp's own widths: texts as they
-// stand, dates from six characters (day, month, two-digit year; blanks an empty date). A record whose hire
-// or leave date is no date is left out and its DOS code (its first three characters) returned; any other
-// date that is none stays empty.
-QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros);
+// Every record of the DOS employee file into a Temp row, its fields cut by Temp's own widths from the
+// character `inicio` on: texts as they stand, dates from six characters (day, month, two-digit year; blanks
+// an empty date). A record whose hire or leave date is no date is left out and its DOS code (the three
+// characters at `inicio`) returned; any other date that is none stays empty.
+QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros, int inicio = 1);
 
 // One Temp3 row: at most one record of each kind. An empty text is an empty field.
 struct FilaTemp3 {

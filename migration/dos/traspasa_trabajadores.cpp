@@ -4,6 +4,7 @@
 #include "migration/dos/datos_trabajador.h"
 #include "migration/dos/incidencias_dos.h"
 #include "migration/dos/pagas_dos.h"
+#include "store/records/reg_empresa_activa.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 #include "store/session/sesion.h"
@@ -32,10 +33,12 @@ struct Hecho {
 
 class PasoTrabajadores {
 public:
-    PasoTrabajadores(store::Sesion& s, const CarpetaDos& carpeta, const PeticionTraspaso& p, VentanaTraspaso& v,
-                     const TraspasoHistorico& historico)
-        : s_(s), carpeta_(carpeta), p_(p), v_(v), historico_(historico),
-          conceptos_(p.grupos[ConveniosTrabajadores] && s.CodigoPrograma == QLatin1String("04")) {}
+    PasoTrabajadores(store::Sesion& s, const CarpetaDos& carpeta, const PeticionTraspaso& p, VentanaPaso& v,
+                     Origen origen, const TraspasoHistorico& historico = {}, const Avance& avance = {})
+        : s_(s), carpeta_(carpeta), p_(p), v_(v), historico_(historico), avance_(avance), origen_(origen),
+          importa_(origen == Origen::Importacion),
+          conceptos_(p.grupos[ConveniosTrabajadores] &&
+                     (importa_ || s.CodigoPrograma == QLatin1String("04"))) {}
 
     void corre();
 
@@ -47,14 +50,20 @@ private:
     void anual();
     void avisos();
     QString nombreDe(const QString& Traba);
+    std::vector<FilaTemp3> filasDe(const QString& trabajadorDos);
 
     store::Sesion& s_;
     const CarpetaDos& carpeta_;
     const PeticionTraspaso& p_;
-    VentanaTraspaso& v_;
-    const TraspasoHistorico& historico_;
+    VentanaPaso& v_;
+    const TraspasoHistorico historico_;
+    const Avance avance_;
+    const Origen origen_;
+    const bool importa_;
     const bool conceptos_;
     std::unordered_map<QString, std::vector<RegistroDos>> pagas_;
+    // The import's concept records, by DOS worker code, as the migration's concept records stand.
+    std::unordered_map<QString, std::vector<FilaTemp3>> conceptosImportados_;
     std::vector<Hecho> hechos_;
     QStringList faltan_;
     QStringList omitidas_;
@@ -77,7 +86,8 @@ QString lista(const QStringList& elementos) {
 // Staging, and the checks of the groups that need workers. False when the pass ends there.
 bool PasoTrabajadores::escenifica() {
     const QString& c = p_.empresaDos;
-    const std::vector<RegistroDos> trabajadores = carpeta_.lee(TrabajadoresDos(c));
+    const std::vector<RegistroDos> trabajadores =
+        carpeta_.lee(importa_ ? TrabajadoresImportacion(c) : TrabajadoresDos(c));
     dao::Recordset& var = s_.tablaAbierta(ranuras::TrabajadoresVar);
     const QString anual = schema::databasePath(
         s_, schema::DatabaseKind::CompanyYear, rt::Format(rt::Variant(p_.empresaWindows), QStringLiteral("00000;; ")),
@@ -99,15 +109,19 @@ bool PasoTrabajadores::escenifica() {
           [&] { temp3.historico(carpeta_.lee(HistoricoDos(c))); });
     grupo(Incidencias, QStringLiteral("Debe Traspasar los trabajadores antes que las Incidencias"),
           [&] { temp3.incidencias(carpeta_.lee(IncidenciasDos(c))); });
-    if (falta.isEmpty() && conceptos_)
+    if (importa_) {
+        for (const RegistroDos& r : carpeta_.lee(ConceptosImportacion(c)))
+            conceptosImportados_[r.texto(6, 3)].push_back({r.texto().mid(3), {}, {}, {}});
+    } else if (falta.isEmpty() && conceptos_) {
         for (RegistroDos& r : carpeta_.lee(PagasTrabajador(c))) pagas_[r.texto(3, 3)].push_back(std::move(r));
+    }
 
     s_.MiBD = dao::DBEngine::OpenDatabase(schema::activeDatabasePath(s_, schema::DatabaseKind::Company));
     QStringList rechazados;
     dao::inTransaction([&] {
         s_.MiBD->Execute(QStringLiteral("delete * from Temp"));
         s_.MiBD->Execute(QStringLiteral("delete * from Temp3"));
-        rechazados = CargaTemp(s_.tablaAbierta(ranuras::Temp), trabajadores);
+        rechazados = CargaTemp(s_.tablaAbierta(ranuras::Temp), trabajadores, importa_ ? 6 : 1);
         temp3.graba(s_.tablaAbierta(ranuras::Temp3));
     });
     dao::DBEngine::Idle();
@@ -147,7 +161,10 @@ void PasoTrabajadores::empresa(bool borraSituaciones) {
     dao::inTransaction([&] {
         if (borraSituaciones) s_.MiBD->Execute(QStringLiteral("delete * from trabajadoresvar"));
         temp.setIndex(QStringLiteral("ICampo1_2_3_23"));
-        if (temp.RecordCount() == 0) return;
+        const long total = temp.RecordCount();
+        if (total == 0) return;
+        if (avance_) avance_(0, total);
+        long hechos = 0;
         QString clave, nombre, Traba;
         bool primero = true;
         for (temp.MoveFirst(); !temp.Eof(); temp.MoveNext()) {
@@ -158,7 +175,8 @@ void PasoTrabajadores::empresa(bool borraSituaciones) {
                                         general::QuitaNulo(temp.value(T::campo3));
                 const QString suNombre = rt::Trim(general::QuitaNulo(temp.value(T::campo4)));
                 bool nuevo = primero || suClave != clave;
-                if (!nuevo && rt::Trim(suClave).isEmpty() && suNombre != nombre) nuevo = true;
+                // The import joins the records of one number alone, a blank one as well.
+                if (!nuevo && !importa_ && rt::Trim(suClave).isEmpty() && suNombre != nombre) nuevo = true;
                 if (nuevo) {
                     if (primero || suClave != clave) clave = suClave;
                     nombre = suNombre;
@@ -175,9 +193,9 @@ void PasoTrabajadores::empresa(bool borraSituaciones) {
                         fijo.Edit();
                     else
                         fijo.AddNew();
-                    GrabarDatosTraFijos(fijo, temp, Traba, Origen::Traspaso);
+                    GrabarDatosTraFijos(fijo, temp, Traba, origen_);
                     fijo.Update();
-                    Situ = GrabarDatosTraVar(var, temp, Traba, Origen::Traspaso);
+                    Situ = GrabarDatosTraVar(var, temp, Traba, origen_);
                 } else if (existe) {
                     Situ = UltimaSituacion(var, Traba);
                 } else {
@@ -194,13 +212,14 @@ void PasoTrabajadores::empresa(bool borraSituaciones) {
                 }
                 hechos_.push_back(std::move(hecho));
             });
+            if (avance_) avance_(++hechos, total);
         }
     });
 }
 
 // The concepts the catalogue lacks, from every concept record that goes to a worker, in the pass's order.
 void PasoTrabajadores::catalogo() {
-    if (!conceptos_) return;
+    if (!conceptos_ || importa_) return;
     dao::Recordset& temp3 = s_.tablaAbierta(ranuras::Temp3);
     std::vector<ConceptoDos> conceptos;
     for (const Hecho& h : hechos_)
@@ -209,24 +228,34 @@ void PasoTrabajadores::catalogo() {
     dao::inTransaction([&] { AnadeConceptosQueFaltan(s_.tablaAbierta(ranuras::ConceptosNOM), conceptos); });
 }
 
+std::vector<FilaTemp3> PasoTrabajadores::filasDe(const QString& trabajadorDos) {
+    if (!importa_) return LeeTemp3(s_.tablaAbierta(ranuras::Temp3), trabajadorDos);
+    const auto filas = conceptosImportados_.find(trabajadorDos);
+    return filas == conceptosImportados_.end() ? std::vector<FilaTemp3>{} : filas->second;
+}
+
 // The company-year file's writes, record by record.
 void PasoTrabajadores::anual() {
     const bool historico = marcado(Historico) && historico_;
     if (!conceptos_ && !historico && !marcado(Incidencias)) return;
-    dao::Recordset& temp3 = s_.tablaAbierta(ranuras::Temp3);
     static const std::vector<RegistroDos> ninguna;
-    s_.tablaAbierta(ranuras::ConTrabajadorPagas).setIndex(QStringLiteral("ICampo0_1_2"));
+    if (conceptos_ && !importa_)
+        s_.tablaAbierta(ranuras::ConTrabajadorPagas).setIndex(QStringLiteral("ICampo0_1_2"));
     dao::inTransaction([&] {
         for (const Hecho& h : hechos_) {
             const TrabajadorTraspasado& t = h.trabajador;
             delRegistro(t.trabajadorDos, [&] {
-                const std::vector<FilaTemp3> filas = LeeTemp3(temp3, t.trabajadorDos);
+                const std::vector<FilaTemp3> filas = filasDe(t.trabajadorDos);
                 if (conceptos_) {
+                    std::function<void()> progreso;
+                    if (!importa_)
+                        progreso = [&] {
+                            v_.progreso(QStringLiteral("Traspasando convenios del trabajador  ") + t.Traba);
+                        };
                     GrabarDatosConceptos(s_.tablaAbierta(ranuras::ConTrabajadorConceptos), filas, t.Traba, t.Situ,
-                                         [&] {
-                                             v_.progreso(QStringLiteral("Traspasando convenios del trabajador  ") +
-                                                         t.Traba);
-                                         });
+                                         origen_, progreso);
+                }
+                if (conceptos_ && !importa_) {
                     const auto pagas = pagas_.find(t.trabajadorDos);
                     GrabarDatosPagas(s_.tablaAbierta(ranuras::ConTrabajadorPagas),
                                      pagas == pagas_.end() ? ninguna : pagas->second, t.trabajadorDos, t.Traba,
@@ -256,6 +285,8 @@ void PasoTrabajadores::avisos() {
 
 void PasoTrabajadores::corre() {
     if (!escenifica()) return;
+    // An import with no record to take asks nothing and changes nothing.
+    if (importa_ && s_.tablaAbierta(ranuras::Temp).RecordCount() == 0) return;
     bool borra = false;
     if (marcado(Trabajadores) && !marcado(Empresas) &&
         s_.tablaAbierta(ranuras::TrabajadoresVar).RecordCount() > 0) {
@@ -272,18 +303,40 @@ void PasoTrabajadores::corre() {
     avisos();
 }
 
-} // namespace
-
-void TraspasaTrabajadores(store::Sesion& sesion, const CarpetaDos& carpeta, const PeticionTraspaso& peticion,
-                          VentanaTraspaso& ventana, const TraspasoHistorico& historico) {
+// The pass with the busy pointer on, off on every way out.
+template <class Paso> void conReloj(VentanaPaso& ventana, Paso&& paso) {
     ventana.reloj(true);
     try {
-        PasoTrabajadores(sesion, carpeta, peticion, ventana, historico).corre();
+        paso();
     } catch (...) {
         ventana.reloj(false);
         throw;
     }
     ventana.reloj(false);
+}
+
+} // namespace
+
+void TraspasaTrabajadores(store::Sesion& sesion, const CarpetaDos& carpeta, const PeticionTraspaso& peticion,
+                          VentanaTraspaso& ventana, const TraspasoHistorico& historico) {
+    conReloj(ventana, [&] {
+        PasoTrabajadores(sesion, carpeta, peticion, ventana, Origen::Traspaso, historico).corre();
+    });
+}
+
+void ImportaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, VentanaPaso& ventana,
+                         const Avance& avance) {
+    const QString codigo = records::empresa_activa::Codigo.lee(sesion.RegEmpresaActiva);
+    const FicheroDos fichero = TrabajadoresImportacion(codigo);
+    if (!programa.existe(fichero)) {
+        ventana.mensaje(QStringLiteral("No existe el fichero ") + fichero.nombre, forms::vbExclamation);
+        return;
+    }
+    PeticionTraspaso peticion{codigo, codigo, records::empresa_activa::Anio.lee(sesion.RegEmpresaActiva), {}};
+    peticion.grupos[Trabajadores] = peticion.grupos[ConveniosTrabajadores] = true;
+    conReloj(ventana, [&] {
+        PasoTrabajadores(sesion, programa, peticion, ventana, Origen::Importacion, {}, avance).corre();
+    });
 }
 
 } // namespace traspaso

@@ -43,4 +43,16 @@ using TraspasoHistorico = std::function<void(store::Sesion& sesion, const std::v
 void TraspasaTrabajadores(store::Sesion& sesion, const CarpetaDos& carpeta, const PeticionTraspaso& peticion,
                           VentanaTraspaso& ventana, const TraspasoHistorico& historico = {});
 
+// The records the import has turned into employee data, of the records it staged.
+using Avance = std::function<void(long hechos, long total)>;
+
+// The employee import: the DOS employee file Tra<c>.Dat of the folder `programa` (the program folder), c the
+// session's active company, into that company's workers, as the pass above takes the employees with their
+// concepts, but for the import's own record cut, its writers' variants (Origen::Importacion) and its concept
+// lines, from Con<c>.Dat as they stand; the catalogue of concepts is left alone. Records of one
+// social-security number, a blank one too, make one worker. A missing file is told ("No existe el fichero
+// Tra00001.Dat") and a file without a record to take changes nothing; either way no question is asked.
+void ImportaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, VentanaPaso& ventana,
+                         const Avance& avance = {});
+
 } // namespace traspaso
