@@ -1,6 +1,7 @@
 #include "migration/cls_traspaso_object.h"
 
 #include "migration/modulo_traspaso.h"
+#include "migration/mtrama01.h"
 #include "migration/tras_nom.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/session/entrada_libreria.h"
@@ -11,15 +12,18 @@
 namespace traspaso {
 namespace {
 
+template <class Ventana> void muestra(ModuloTraspaso& modulo) {
+    general::SesionLibreria sesion(modulo.sesion);
+    Ventana ventana(sesion);
+    forms::showModal(ventana);
+}
+
 void abreVentana(const QString& nombre, ModuloTraspaso& modulo) {
     const forms::ApplicationTitleScope titulo(QStringLiteral("Traspaso"));
-    // "Mtrama01", the employee import window, is a name of this library too; until it is built it opens
-    // nothing.
-    if (nombre == QLatin1String("TrasNom")) {
-        general::SesionLibreria sesion(modulo.sesion);
-        TrasNom ventana(sesion);
-        forms::showModal(ventana);
-    }
+    if (nombre == QLatin1String("Mtrama01"))
+        muestra<MTraMa01>(modulo);
+    else if (nombre == QLatin1String("TrasNom"))
+        muestra<TrasNom>(modulo);
 }
 
 } // namespace

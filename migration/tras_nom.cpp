@@ -1,6 +1,7 @@
 #include "migration/tras_nom.h"
 
 #include "migration/dos/empresas_dos.h"
+#include "migration/empresa_windows.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 
@@ -30,7 +31,6 @@ general::MarcoEstandar marco(const QString& rutaDos) {
     return {tituloDe(rutaDos), {{"Salir", " Salir "}}};
 }
 
-const QString Inexistente = QStringLiteral("Empresa Inexistente");
 constexpr int AnchoNombre = 35;
 
 } // namespace
@@ -123,28 +123,11 @@ void TrasNom::dejaEmpresaWindows() {
     try {
         const store::Tabla& empresas = estado_.tabla(ranuras::Empresas);
         const long filas = empresas ? empresas->RecordCount() : 0;
-        if (rt::Val(texto(2)) == 0)
-            ponTexto(2, rt::Format(rt::Variant(double(filas + 1)), QStringLiteral("00000;; ")));
-        if (filas == 0) {
-            ponCajaTexto(QStringLiteral("Text2"), 2, Inexistente);
-            return;
-        }
-        empresas->setIndex(QStringLiteral("Icampo0"));
-        empresas->Seek(QStringLiteral("="), texto(2));
-        dao::DBEngine::Idle();
-        if (empresas->NoMatch())
-            ponCajaTexto(QStringLiteral("Text2"), 2, Inexistente);
-        else
-            MuestraEmpresa(2);
+        DejaEmpresaWindows(estado_, campo(2), control(QStringLiteral("Text2"), 2),
+                           rt::Format(rt::Variant(double(filas + 1)), QStringLiteral("00000;; ")));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
-}
-
-void TrasNom::MuestraEmpresa(int caja) {
-    dao::Recordset& empresas = estado_.tablaAbierta(ranuras::Empresas);
-    ponTexto(caja, general::QuitaNulo(empresas.value(E::campo0)));
-    ponCajaTexto(QStringLiteral("Text2"), caja, general::QuitaNulo(empresas.value(E::campo5)));
 }
 
 // Every company of the DOS file, its code and its name; a cancelled lookup empties both boxes.
@@ -176,7 +159,7 @@ void TrasNom::consultaEmpresasWindows() {
         if (linea.isEmpty()) return;
         empresas->setIndex(QStringLiteral("Icampo0"));
         empresas->Seek(QStringLiteral("="), linea.mid(E::campo5.ancho + 2, E::campo0.ancho));
-        if (!empresas->NoMatch()) MuestraEmpresa(2);
+        if (!empresas->NoMatch()) MuestraEmpresaWindows(estado_, campo(2), control(QStringLiteral("Text2"), 2));
     });
 }
 

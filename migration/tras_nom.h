@@ -30,7 +30,6 @@ private:
     void dejaEmpresaWindows();
     void consultaEmpresasDos();
     void consultaEmpresasWindows();
-    void MuestraEmpresa(int caja);
     void Todo_Click();
     void LimpiaTextos(int primera, int ultima);
     // An error of a handler: a DOS folder that is not there says what it did not find.

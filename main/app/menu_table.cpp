@@ -197,6 +197,8 @@ std::vector<EntradaMenu> utilidades() {
                  Durante::Deshabilitada),
         libreria("mnu_TDN", "Traspaso de Nómina", C::Empresa, L::Rendak, "TraspNomina", 0, Durante::Reloj),
         {"mnu_tdw", "Traspaso D.O.S. a Windows", Accion::TraspasoDos, C::Ninguna, L::Traspaso, "TrasNom"},
+        {"mnu_itd", "Importación de Trabajadores D.O.S.", Accion::TraspasoDos, C::Ninguna, L::Traspaso,
+         "Mtrama01"},
         separador("guion_UT"),
         accion("mnu_descarga", "Descarga de Programas Quimbel vía Internet", Accion::Descarga, C::Ninguna,
                "/Asesorias/"),

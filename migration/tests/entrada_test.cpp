@@ -12,13 +12,13 @@ namespace {
 
 namespace activa = records::empresa_activa;
 
-// Only the exact name opens the window; the currency flag goes back whatever was opened.
-TEST(EntradaTraspaso, OpensTheMigrationWindowByItsExactNameWithTheSessionValues) {
+// Only the exact name opens its window; the currency flag goes back whatever was opened.
+TEST(EntradaTraspaso, OpensEachWindowByItsExactNameWithTheSessionValues) {
     EntornoTrasNom e;
     const struct {
         const char* nombre;
         QStringList abre;
-    } casos[] = {{"TrasNom", {"TrasNom"}}, {"trasnom", {}}, {"Mtrama01", {}}, {"MTraMa01", {}}, {"", {}}};
+    } casos[] = {{"TrasNom", {"TrasNom"}}, {"trasnom", {}}, {"Mtrama01", {"MTraMa01"}}, {"MTraMa01", {}}, {"", {}}};
     for (const auto& c : casos) {
         e.entrada.ObjEstadol->setEUROS("E");
         e.entrada.ObjEstadol->setTipoNomina("04");

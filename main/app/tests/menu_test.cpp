@@ -51,7 +51,8 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
         {"mnuformulasempresa", teclas("%C", 7)},
         {"mnu_utilidades_seleccion_fecha_en_curso", teclas("%U", 2)},
         {"mnu_tdw", teclas("%U", 8)},
-        {"mnu_descarga", teclas("%U", 9)},
+        {"mnu_itd", teclas("%U", 9)},
+        {"mnu_descarga", teclas("%U", 10)},
         {"mnu_clientes", teclas("%T", 0)},
         {"mnu_Proatel", teclas("%T", 2)},
     };

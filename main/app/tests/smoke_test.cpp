@@ -359,9 +359,11 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     // The tax-forms library's return windows.
     for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111"}) elige(entrada);
     EXPECT_EQ(vistas.mid(vistas.size() - 2), (QStringList{"M110Pa01", "M111pa01"}));
-    // The DOS migration's window.
+    // The DOS migration's window and the employee import's.
     elige("mnu_tdw");
     EXPECT_EQ(vistas.last(), "TrasNom");
+    elige("mnu_itd");
+    EXPECT_EQ(vistas.last(), "MTraMa01");
     EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
