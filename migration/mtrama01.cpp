@@ -17,21 +17,22 @@ namespace {
 
 namespace activa = records::empresa_activa;
 
-const general::MarcoEstandar marco{{}, {{"Salir", " Salir "}}};
+const general::MarcoEstandar marco{QStringLiteral("Importación de Trabajadores D.O.S."),
+                                   {{"Salir", " Salir "}}};
 
 } // namespace
 
 MTraMa01::MTraMa01(general::SesionLibreria& sesion)
     : VentanaCampos("MTraMa01", marco, sesion), estado_(sesion.sesion) {
     build(QStringLiteral("mtrama01"));
-    defineCampos({{.control = "Text1",
-                   .index = 1,
-                   .width = campos::Empresas::campo0.ancho,
-                   .mask = "00000;; ",
-                   .leave = [this](forms::Control&) { dejaEmpresa(); },
-                   .enter = [](forms::Control& caja) {
-                       caja.setProp("SelStart", caja.prop("Text").toString().size());
-                   }}});
+    defineCampos(
+        {{.control = "Text1",
+          .index = 1,
+          .width = campos::Empresas::campo0.ancho,
+          .mask = "00000;; ",
+          .leave = [this](forms::Control&) { dejaEmpresa(); },
+          .enter =
+              [](forms::Control& caja) { caja.setProp("SelStart", caja.prop("Text").toString().size()); }}});
     on("PasoW", forms::Evento::Click, [this](forms::EventArgs&) { PasoW_Click(); });
     on("PasoW", forms::Evento::MouseMove, [this](forms::EventArgs& a) {
         float y = 0;
@@ -70,7 +71,8 @@ void MTraMa01::PasoW_Click() {
         return;
     }
     if (general::ConvierteNumero(texto(1)) != general::ConvierteNumero(activaCodigo)) {
-        forms::MsgBox(QStringLiteral("Solo se pueden importar trabajadores en la empresa activa ") + activaCodigo,
+        forms::MsgBox(QStringLiteral("Solo se pueden importar trabajadores en la empresa activa ") +
+                          activaCodigo,
                       forms::vbExclamation);
         return;
     }

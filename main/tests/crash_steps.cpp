@@ -8,6 +8,7 @@
 #include "main/settings/traspaso_anual.h"
 #include "migration/dos/convenios_dos.h"
 #include "migration/dos/ejecuta_traspaso.h"
+#include "migration/dos/traspasa_trabajadores.h"
 #include "migration/dos/pagas_dos.h"
 #include "migration/dos/tests/entorno_dos.h"
 #include "payroll/calculo/calcula_nomina.h"
@@ -391,6 +392,29 @@ Programa programaTrabajadoresDos() {
     escribeFichero(dos + "Inc001.asc", registroDos(226, {{1, "001"}, {4, "02"}, {6, "01021993"}}) +
                                            registroDos(226, {{1, "003"}, {4, "07"}, {6, "01082001"}}) +
                                            registroDos(226, {{1, "003"}, {4, "01"}, {6, "15032002"}, {22, "001"}}));
+    return programa;
+}
+
+void importaTrabajadores(Hijo& hijo) {
+    hijo.arranca();
+    hijo.arma();
+    VentanaDos ventana(hijo);
+    traspaso::ImportaTrabajadores(hijo.sesion, traspaso::CarpetaDos::local(files::programFolder()), ventana);
+}
+
+Programa programaImportacionTrabajadores() {
+    Programa programa = programaDosEmpresas();
+    const auto trabajador = [](const char* codigo, const char* ss, const char* alta) {
+        return registroDos(1007, {{6, codigo}, {9, ss}, {21, QString::fromUtf8("IBÁÑEZ ORTIZ JON")}, {250, alta}});
+    };
+    escribeFichero(programa.carpeta() + "Tra00001.Dat", trabajador("001", "311111111111", "010390") +
+                                                           trabajador("002", "311111111111", "010595") +
+                                                           trabajador("003", "312222222222", "010100"));
+    QByteArray conceptos;
+    for (const char* t : {"001", "002", "003"})
+        for (const char* mes : {"01", "02"})
+            conceptos += registroDos(101, {{4, mes}, {6, t}, {9, "001"}, {12, "SAL.BASE"}, {35, "  95000"}});
+    escribeFichero(programa.carpeta() + "Con00001.Dat", conceptos);
     return programa;
 }
 

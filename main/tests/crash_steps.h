@@ -46,6 +46,10 @@ void traspasoDos(Hijo& hijo, int pasos = cuantosPasosTraspasoDos());
 // The DOS migration's employee pass into company 00003 of 2002: three DOS records, two of one person, with
 // their concepts, extra pays and incidents; the question to overwrite answered Yes.
 void trabajadoresDos(Hijo& hijo);
+// The employee import into the active company 00001 of 2002: Tra00001.Dat of the program folder, three
+// records, two of one person, with their concept lines of Con00001.Dat; the question to overwrite answered
+// Yes.
+void importaTrabajadores(Hijo& hijo);
 
 // Return 110 of the first quarter of 2002 of a new company 00001 saved as the return window saves it: the
 // company row in the general database, the return row in the tax-forms database of 2002.
@@ -62,6 +66,8 @@ Programa programaAnioNuevo();
 Programa programaTraspasoDos();
 // programaTraspasoDos with the DOS company 001's employees, their concepts, extra pays and incidents.
 Programa programaTrabajadoresDos();
+// programaDosEmpresas with the employee import's Tra00001.Dat and Con00001.Dat in the program folder.
+Programa programaImportacionTrabajadores();
 // Company 00001 with a centre, two workers and their agreement lines of February and March 2001, February
 // run, the selection of March chosen.
 Programa programaNominas();

@@ -111,6 +111,11 @@ TEST(Crash, DosEmployees) {
     interrumpeEnCadaPaso(programaTrabajadoresDos(), trabajadoresDos, {}, trabajadoresDos);
 }
 
+// The import as well: each file whole by itself, and running it again completes it.
+TEST(Crash, EmployeeImport) {
+    interrumpeEnCadaPaso(programaImportacionTrabajadores(), importaTrabajadores, {}, importaTrabajadores);
+}
+
 TEST(Crash, PayrollRun) {
     interrumpeEnCadaPaso(programaNominas(), nomina);
 }

@@ -51,9 +51,10 @@ protected:
         const auto trabajador = [](const char* codigo, const char* ss, const char* nombre, const char* alta) {
             return registroDos(1007, {{6, codigo}, {9, ss}, {21, nombre}, {250, alta}, {734, "0000003"}});
         };
-        programa.writeFile("Tra00001.Dat", trabajador("012", "281111111111", "GARCIA LOPEZ JUAN", "010390") +
-                                               trabajador("015", "281111111111", "GARCIA LOPEZ JUAN", "010595") +
-                                               trabajador("020", "289999999999", "PEREZ GIL ANA", "150301"));
+        programa.writeFile("Tra00001.Dat",
+                           trabajador("012", "281111111111", "GARCIA LOPEZ JUAN", "010390") +
+                               trabajador("015", "281111111111", "GARCIA LOPEZ JUAN", "010595") +
+                               trabajador("020", "289999999999", "PEREZ GIL ANA", "150301"));
         QByteArray conceptos;
         for (const char* t : {"012", "015", "020"})
             conceptos += registroDos(101, {{4, "01"}, {6, t}, {9, "001"}, {12, "SAL.BASE"}, {35, "  95000"}});
@@ -103,16 +104,16 @@ TEST_F(ImportacionDosMenu, AnEmptyCodeProposesTheActiveCompanyWhoseWorkersAreImp
     });
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     const auto primera = empleados();
-    EXPECT_EQ(primera[0], std::vector<Fila>({{"00012", "GARCIA", "LOPEZ", "JUAN"}, {"00020", "PEREZ", "GIL", "ANA"}}));
+    EXPECT_EQ(primera[0],
+              std::vector<Fila>({{"00012", "GARCIA", "LOPEZ", "JUAN"}, {"00020", "PEREZ", "GIL", "ANA"}}));
     EXPECT_EQ(primera[1], std::vector<Fila>({{"00012", "001", "", "01/03/1990"},
                                              {"00012", "002", "", "01/05/1995"},
                                              {"00020", "001", "", "15/03/2001"}}));
-    EXPECT_EQ(primera[2], std::vector<Fila>({Fila{"01", "00012", "001", "001", "SAL.BASE", "   ", " "} + Marcas +
-                                                 Fila{"  95000"},
-                                             Fila{"01", "00012", "002", "001", "SAL.BASE", "   ", " "} + Marcas +
-                                                 Fila{"  95000"},
-                                             Fila{"01", "00020", "001", "001", "SAL.BASE", "   ", " "} + Marcas +
-                                                 Fila{"  95000"}}));
+    EXPECT_EQ(primera[2],
+              std::vector<Fila>(
+                  {Fila{"01", "00012", "001", "001", "SAL.BASE", "   ", " "} + Marcas + Fila{"  95000"},
+                   Fila{"01", "00012", "002", "001", "SAL.BASE", "   ", " "} + Marcas + Fila{"  95000"},
+                   Fila{"01", "00020", "001", "001", "SAL.BASE", "   ", " "} + Marcas + Fila{"  95000"}}));
 
     // Again, the overwrite answered Yes: the same rows, no concept line twice.
     mensajes.answer(forms::vbYes);
@@ -120,9 +121,10 @@ TEST_F(ImportacionDosMenu, AnEmptyCodeProposesTheActiveCompanyWhoseWorkersAreImp
         testkit::typeInto(v, 1, "1");
         testkit::press(v, "PasoW");
     });
-    EXPECT_EQ(mensajes.prompts(),
-              QStringList({QString::fromUtf8(
-                  "Atencion: Existen trabajadores dados de alta para esta empresa ¿desea sobreescribirlos?")}));
+    EXPECT_EQ(
+        mensajes.prompts(),
+        QStringList({QString::fromUtf8(
+            "Atencion: Existen trabajadores dados de alta para esta empresa ¿desea sobreescribirlos?")}));
     EXPECT_EQ(empleados(), primera);
 }
 

@@ -2,6 +2,7 @@
 #include "entorno_dos.h"
 
 #include "migration/dos/traspasa_trabajadores.h"
+#include "store/schema/database_files.h"
 #include "testkit/printers.h"
 
 #include "platform/forms/message_box.h"
@@ -54,8 +55,8 @@ QByteArray trabajador(const QString& codigo, const QString& ss, const QString& n
 }
 // A record of Con<c>.Dat (101 bytes): month 4-5, DOS worker 6-8, concept 9-11, text 12-19, kind 20-22,
 // credit 23, marks 24-34, amount 35-41.
-QByteArray concepto(const QString& mes, const QString& trabajadorDos, const QString& numero, const QString& texto,
-                    const QString& tipo, const QString& importe) {
+QByteArray concepto(const QString& mes, const QString& trabajadorDos, const QString& numero,
+                    const QString& texto, const QString& tipo, const QString& importe) {
     return registroDos(101, {{1, "XXX"},
                              {4, mes},
                              {6, trabajadorDos},
@@ -75,10 +76,11 @@ protected:
             entorno.putTable(r);
         entorno.putTable(ranuras::ConceptosNOM, {{"001", "SALARIO BASE", "SAL.BASE"}});
         // One person twice, 1990 and 1995, the second record later in the file; another person.
-        programa("Tra00007.Dat", {trabajador("015", "281111111111", "GARCIA LOPEZ JUAN JOSE", "010595", "      "),
-                                  trabajador("012", "281111111111", "GARCIA LOPEZ JUAN", "010390", "250260"),
-                                  trabajador("020", "289999999999", "PEREZ GIL MARIA DE LOS ANGELES", "150301",
-                                             "020375", "311201")});
+        programa("Tra00007.Dat",
+                 {trabajador("015", "281111111111", "GARCIA LOPEZ JUAN JOSE", "010595", "      "),
+                  trabajador("012", "281111111111", "GARCIA LOPEZ JUAN", "010390", "250260"),
+                  trabajador("020", "289999999999", "PEREZ GIL MARIA DE LOS ANGELES", "150301", "020375",
+                             "311201")});
         programa("Con00007.Dat", {concepto("01", "012", "001", "SAL.BASE", "F  ", "  95000"),
                                   concepto("02", "015", "001", "SAL.BASE", "   ", "  96000"),
                                   concepto("02", "015", "001", "SAL.BASE", "   ", "  97000"),
@@ -99,13 +101,15 @@ protected:
     // Each worker: code, surnames, name, identification type and number, birth date.
     std::vector<Fila> fijos() {
         std::vector<Fila> r;
-        for (const Fila& f : filas(ranuras::TrabajadoresFijo, 20)) r.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[19]});
+        for (const Fila& f : filas(ranuras::TrabajadoresFijo, 20))
+            r.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[19]});
         return r;
     }
     // Each situation: worker, number, start, leave, agreement.
     std::vector<Fila> situaciones() {
         std::vector<Fila> r;
-        for (const Fila& f : filas(ranuras::TrabajadoresVar, 11)) r.push_back({f[0], f[1], f[3], f[4], f[10]});
+        for (const Fila& f : filas(ranuras::TrabajadoresVar, 11))
+            r.push_back({f[0], f[1], f[3], f[4], f[10]});
         return r;
     }
     std::array<std::vector<Fila>, 3> todo() {
@@ -136,18 +140,19 @@ TEST_F(ImportacionTest, EachPersonBecomesOneWorkerCodedByItsFirstRecordWithASitu
     EXPECT_EQ(ventana.mensajes, QStringList());
     // The record cut five characters on, its two characters at 303 into two fields.
     const std::vector<Fila> staged = testkit::rowsOf(*s.tabla(ranuras::Temp), 33, "dd/mm/yy");
-    const auto registro = std::find_if(staged.begin(), staged.end(), [](const Fila& f) { return f[0] == "015"; });
+    const auto registro =
+        std::find_if(staged.begin(), staged.end(), [](const Fila& f) { return f[0] == "015"; });
     ASSERT_NE(registro, staged.end());
     const Fila& primero = *registro;
     EXPECT_EQ(primero.mid(0, 5),
               Fila({"015", "28", "11111111", "11", QString("GARCIA LOPEZ JUAN JOSE").leftJustified(35)}));
     EXPECT_EQ(primero[15], "15000000P");
-    EXPECT_EQ(primero.mid(23, 10),
-              Fila({"01/05/95", "", QString(29, ' '), "", "", "A", "B", "C", "DE", ""}));
+    EXPECT_EQ(primero.mid(23, 10), Fila({"01/05/95", "", QString(29, ' '), "", "", "A", "B", "C", "DE", ""}));
     // The fixed data of the person's last record in hire order, the name divided 20, 20 and 15; the
     // birth date of the first record, as the last has none.
-    EXPECT_EQ(fijos(), std::vector<Fila>({{"00012", "GARCIA", "LOPEZ", "JUAN JOSE", "1", "15000000P", "25/02/1960"},
-                                          Trabajadores[1]}));
+    EXPECT_EQ(fijos(),
+              std::vector<Fila>({{"00012", "GARCIA", "LOPEZ", "JUAN JOSE", "1", "15000000P", "25/02/1960"},
+                                 Trabajadores[1]}));
     EXPECT_EQ(situaciones(), Situaciones);
     EXPECT_EQ(filas(ranuras::ConTrabajadorConceptos, 20), Conceptos);
     // The catalogue of concepts is left alone.
@@ -184,11 +189,21 @@ TEST_F(ImportacionTest, ABadHireOrLeaveDateRefusesItsRecordAndABadBirthDateStays
                               trabajador("020", "289999999999", "PEREZ GIL ANA", "320301", "020375"),
                               trabajador("030", "283333333333", "SOLA PIO", "010301", "020375", "AB0101")});
     importa();
-    EXPECT_EQ(ventana.mensajes,
-              QStringList({QString::fromUtf8("Los trabajadores 020, 030 no se pueden traspasar porque su fecha "
-                                             "alta/baja no es válida")}));
+    EXPECT_EQ(ventana.mensajes, QStringList({QString::fromUtf8(
+                                    "Los trabajadores 020, 030 no se pueden traspasar porque su fecha "
+                                    "alta/baja no es válida")}));
     EXPECT_EQ(fijos(), std::vector<Fila>({{"00012", "GARCIA", "LOPEZ", "JUAN", "1", "15000000P", ""}}));
     EXPECT_EQ(situaciones(), std::vector<Fila>({{"00012", "001", "01/03/1990", "", "0000003"}}));
+}
+
+// Temp is emptied in the active company's database, whichever database the session's handle was left on.
+TEST_F(ImportacionTest, TempIsEmptiedInTheActiveCompanysDatabase) {
+    importa();
+    s.MiBD = dao::DBEngine::OpenDatabase(s.RutaDatos + schema::kGeneralFile);
+    ventana.respuestas = {forms::vbYes};
+    importa();
+    EXPECT_EQ(s.tabla(ranuras::Temp)->RecordCount(), 3);
+    EXPECT_EQ(todo()[1], Situaciones);
 }
 
 // Nothing to take asks nothing, changes nothing and makes no file.
