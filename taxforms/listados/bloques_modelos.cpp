@@ -132,14 +132,9 @@ void dosCasillas(TablaHoja& cuerpo, dao::Recordset& registro, bool segunda) {
     cuerpo[2][Texto] = segunda ? nif : QString();
 }
 
-// A mark field's value, which tells a field without value from an empty one.
-rt::Variant marca(dao::Recordset& registro, int n) {
-    return registro.value(QStringLiteral("campo%1").arg(n));
-}
-
 // Whether a mark field puts form 347's NIF into the second row: "X", or no value.
 bool segunda347(dao::Recordset& registro, int n) {
-    const rt::Variant valor = marca(registro, n);
+    const rt::Variant valor = ValorListado(registro, n);
     return valor.isNull() || valor.toString() == u"X";
 }
 
@@ -158,7 +153,7 @@ void LlenaTabla(const QString& formato, dao::Recordset& registro, fiscarn::Estad
     if (const int par = primerPar(formato)) sumaPares(registro, par, estado);
     if (formato == u"180") {
         // Field 10 empty puts the NIF into the first row; any text, or no value, into the second.
-        const rt::Variant representante = marca(registro, 10);
+        const rt::Variant representante = ValorListado(registro, 10);
         dosCasillas(cuerpo, registro, representante.isNull() || !representante.toString().isEmpty());
         const QString devengo = CampoListado(registro, 3);
         cuerpo[9][Texto] = devengo == QStringLiteral("20") + estado.sesion.AnioTrabajo ? QString() : devengo;

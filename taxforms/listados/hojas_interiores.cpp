@@ -20,8 +20,12 @@ constexpr int Clave = fiscarn::TablaHoja::Clave;
 
 } // namespace
 
+rt::Variant ValorListado(dao::Recordset& registro, int n) {
+    return registro.value(QStringLiteral("campo%1").arg(n));
+}
+
 QString CampoListado(dao::Recordset& registro, int n) {
-    return general::QuitaNulo(registro.value(QStringLiteral("campo%1").arg(n)));
+    return general::QuitaNulo(ValorListado(registro, n));
 }
 
 std::optional<Bloque> BloqueDeFormato(const QString& formato, bool continuo) {

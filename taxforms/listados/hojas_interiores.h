@@ -2,6 +2,8 @@
 
 #include "taxforms/core/tabla_hoja.h"
 
+#include "platform/runtime/variant.h"
+
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -28,7 +30,8 @@ struct Bloque {
 std::optional<Bloque> BloqueDeFormato(const QString& formato, bool continuo = false);
 
 // Field `n` of the current record of a listing's table (the tax forms' record tables name their fields
-// "campo" and the number) as text; a field without value reads as the empty text.
+// "campo" and the number): its value, and its text, the empty text for a field without value.
+rt::Variant ValorListado(dao::Recordset& registro, int n);
 QString CampoListado(dao::Recordset& registro, int n);
 
 // A payee's annual sums of form 190: cash perceptions, withholdings, valuation in kind, payments on account
