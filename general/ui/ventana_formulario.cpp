@@ -29,8 +29,8 @@ constexpr int MargenSuperior = 200;
 
 // Tab and Shift+Tab are typed as the user types them, so that the focus step reads the Tab key held down and
 // the shift state of the keys around it whatever sent them.
-void tabula(bool atras) {
-    forms::SendKeys(atras ? QStringLiteral("+{TAB}") : QStringLiteral("{TAB}"));
+void tabula(const QWidget& ventana, bool atras) {
+    forms::SendKeys(atras ? QStringLiteral("+{TAB}") : QStringLiteral("{TAB}"), &ventana);
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void VentanaFormulario::onKeyDown(int& keyCode, int shift) {
             break;
         case forms::vbKeyUp:
         case forms::vbKeyDown:
-            tabula(keyCode == forms::vbKeyUp);
+            tabula(*this, keyCode == forms::vbKeyUp);
             keyCode = 0;
             break;
         default:
@@ -158,7 +158,7 @@ void VentanaFormulario::onKeyPress(int& keyAscii) {
         }
         if (keyAscii == forms::vbKeyReturn) {
             keyAscii = 0;
-            tabula(false);
+            tabula(*this, false);
         } else if (keyAscii == forms::vbKeyEscape) {
             keyAscii = 0;
             teclaEscape();

@@ -104,7 +104,7 @@ void MENUIH::muestraError(const rt::Error& error) {
 void MENUIH::enviaTeclas(const QString& teclas) {
     // The keystrokes go to the window in front, which a closed modal window may have left as none.
     activateWindow();
-    forms::SendKeys(teclas);
+    forms::SendKeys(teclas, this);
 }
 
 void MENUIH::punteroReloj(bool reloj) {

@@ -144,7 +144,7 @@ void MENUIH::ejecutaEntrada(const EntradaMenu& e, const PosicionMenu& posicion) 
         muestraAyuda();
         return;
     case Accion::AyudaContenido:
-        forms::SendKeys(QStringLiteral("{F1}"));
+        forms::SendKeys(QStringLiteral("{F1}"), this);
         return;
     case Accion::Salir:
         Unload();

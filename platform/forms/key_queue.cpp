@@ -1,5 +1,6 @@
 #include "platform/forms/key_queue.h"
 
+#include "platform/forms/keyboard_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ventana.h"
 
@@ -44,8 +45,8 @@ KeyQueue::KeyQueue() {
     connect(&retry_, &QTimer::timeout, this, [this] { deliverNext(); });
 }
 
-void KeyQueue::post(const KeyStroke& stroke, bool press) {
-    pending_.push_back({stroke, press});
+void KeyQueue::post(const KeyStroke& stroke, bool press, const QWidget* owner) {
+    pending_.push_back({stroke, press, owner, owner != nullptr});
     schedule();
 }
 
@@ -66,8 +67,9 @@ void KeyQueue::deliverNext() {
     if (pending_.empty()) return;
     const Target target = keyTarget();
     const Pending& front = pending_.front();
+    const bool ownerGone = front.owned && !front.owner;
     const bool shortcut = front.press && (front.stroke.shift & (vbCtrlMask | vbAltMask));
-    if (shortcut && !target.ready && waits_ < kMaxWaits) {
+    if (!ownerGone && shortcut && !target.ready && waits_ < kMaxWaits) {
         ++waits_;
         retry_.start(kWaitMs);
         return;
@@ -75,8 +77,12 @@ void KeyQueue::deliverNext() {
     waits_ = 0;
     const Pending next = pending_.front();
     pending_.pop_front();
-    // With no window to take it after the wait, the keystroke is lost, as with nothing in front.
-    if (target.widget) type(target.widget, next);
+    // With no window to take it after the wait, the keystroke is lost, as with nothing in front; so is one
+    // whose window has gone. A lost keystroke leaves its key up, whether or not its press was typed.
+    if (ownerGone || !target.widget)
+        setKeyDown(next.stroke.keyCode, false);
+    else
+        type(target.widget, next);
     schedule();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/send_keys.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <deque>
 
@@ -15,12 +16,15 @@ namespace forms {
 // typed at that moment would: to an open menu, else to the focused control of the active window, after
 // the window's shortcuts (menu mnemonics, "&" keys of buttons) have had their chance. A key with Ctrl or
 // Alt waits a little for Qt to activate that window (a window just shown or enabled again is activated
-// a moment later), since shortcuts only work in the active window.
+// a moment later), since shortcuts only work in the active window. A keystroke sent for a window is
+// lost once that window is destroyed, with the key left held up: it was meant for that window's work,
+// not for a window opened after it.
 class KeyQueue : public QObject {
 public:
     static KeyQueue& instance();
 
-    void post(const KeyStroke& stroke, bool press);
+    // `owner`: the window the keystroke is for; none when no window was in front as it was sent.
+    void post(const KeyStroke& stroke, bool press, const QWidget* owner);
     bool empty() const { return pending_.empty(); }
 
 protected:
@@ -30,6 +34,8 @@ private:
     struct Pending {
         KeyStroke stroke;
         bool press;
+        QPointer<const QWidget> owner;
+        bool owned;
     };
 
     KeyQueue();

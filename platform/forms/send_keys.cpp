@@ -2,6 +2,7 @@
 
 #include "platform/forms/key_queue.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/ventana.h"
 #include "platform/runtime/error.h"
 
 #include <QHash>
@@ -128,8 +129,9 @@ bool KeysPending() {
     return !KeyQueue::instance().empty();
 }
 
-void SendKeys(const QString& keys) {
+void SendKeys(const QString& keys, const QWidget* para) {
     KeyQueue& queue = KeyQueue::instance();
+    const QWidget* owner = para ? para : Ventana::activeWindow();
     static constexpr struct {
         int mask;
         int code;
@@ -140,14 +142,14 @@ void SendKeys(const QString& keys) {
         int held = 0;
         for (const auto& m : kModifiers)
             if (stroke.shift & m.mask) {
-                queue.post({m.code, held, {}}, true);
+                queue.post({m.code, held, {}}, true, owner);
                 held |= m.mask;
             }
-        queue.post(stroke, true);
-        queue.post(stroke, false);
+        queue.post(stroke, true, owner);
+        queue.post(stroke, false, owner);
         for (const auto& m : kModifiers)
             if (stroke.shift & m.mask) {
-                queue.post({m.code, held, {}}, false);
+                queue.post({m.code, held, {}}, false, owner);
                 held &= ~m.mask;
             }
     }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+class QWidget;
+
 namespace forms {
 
 // One keystroke of a keystroke string: the original key code, the shift state (1 Shift, 2 Ctrl,
@@ -21,7 +23,9 @@ std::vector<KeyStroke> parseKeys(const QString& keys);
 
 // Queues the keystrokes for the window in front, to be typed after the current handler returns,
 // each to whatever control has the focus by then (modifier keys pressed and released around it).
-void SendKeys(const QString& keys);
+// They are for `para`, or without it for the window in front as they are sent: once that window is
+// destroyed, those not yet typed are lost.
+void SendKeys(const QString& keys, const QWidget* para = nullptr);
 // Whether keystrokes that SendKeys queued are still to be typed.
 bool KeysPending();
 

@@ -1,11 +1,13 @@
 #include "demo_window.h"
 
+#include "platform/forms/keyboard_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/send_keys.h"
 #include "platform/forms/text_box.h"
 
 #include "testkit/printers.h"
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,26 @@ TEST(SendKeys, QueuedKeysReachTheFocusedControlOfTheActiveWindowLater) {
     EXPECT_EQ(window.ActiveControl(), &window.control("Salir"));
     EXPECT_EQ(shifts, QList<int>{1}) << "the Shift key itself reaches the field first";
     EXPECT_EQ(window.get<TextBox>("Text1", 1).Text(), "");
+}
+
+// Keys sent for a window and not yet typed when it is destroyed are lost: a window opened later (the next
+// run of a program in the same process) never receives them, nor finds their key held down, while it gets
+// the keys sent for itself.
+TEST(SendKeys, KeysNotYetTypedDieWithTheirWindow) {
+    {
+        DemoWindow sender;
+        sender.Show();
+        SendKeys("{TAB}ab", &sender);
+        EXPECT_TRUE(QTest::qWaitFor([] { return isKeyDown(vbKeyTab); }, 2000)) << "the Tab is pressed";
+        EXPECT_TRUE(KeysPending());
+    }
+    DemoWindow later;
+    later.Show();
+    SendKeys("c", &later);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !KeysPending(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(later.get<TextBox>("Text1", 1).Text(), "c");
+    EXPECT_FALSE(isKeyDown(vbKeyTab)) << "the Tab's release is lost with its window, not its key held";
 }
 
 } // namespace
