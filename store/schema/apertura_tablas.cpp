@@ -47,7 +47,7 @@ const std::vector<Grupo>& grupos() {
         {K::YearReference, 4,
          tablas({R::Contratos, R::Cotizacion, R::CotizacionEuros, R::IRPFE, R::IRPF, R::ListadosCON})},
         {K::TaxForms, 6,
-         tablas({R::Man190, R::M110, R::C190, R::PendientesMensual, R::M111, R::N110, R::N111})},
+         tablas({R::Man190, R::M110, R::C190, R::PendientesMensual, R::M111, R::N110, R::N111, R::E110})},
     };
     return todos;
 }

@@ -149,6 +149,7 @@ void ActualizaFicherosGenerales(store::Sesion& s) {
     if (man190Antigua) actualizaMan190(s); // its errors reach the caller
     try {
         creaSiFalta(s, ranuras::N111, "N111");
+        creaSiFalta(s, ranuras::E110, "E110");
     } catch (const rt::Error& e) {
         s.muestraError(e);
     }

@@ -20,6 +20,7 @@ const std::vector<SlotMapEntry>& slotMap() {
         {R::PendientesMensual, "PendientesMensual", K::TaxForms, "Icampo1"},
         {R::N110, "N110", K::TaxForms, "Icampo1_3"},
         {R::N111, "N111", K::TaxForms, "Icampo1_3"},
+        {R::E110, "E110", K::TaxForms, "Icampo1_3"},
         {R::ListadosTRA, "ListadosTRA", K::CompanyYear, "Icampo0_1"},
         {R::Empresas, "Empresas", K::General, "Icampo0"},
         {R::EmpresasNom, "EmpresasNom", K::General, "Icampo0"},
@@ -115,8 +116,8 @@ const std::vector<SlotOpening>& generalOpeningOrder(DatabaseKind kind) {
                         R::ConGeneralConceptos, R::ConGeneralPagas, R::FormulasGen, R::Listados,
                         R::EntidadesACC, R::EmpresasNom, R::NIFS});
     static const std::vector<SlotOpening> taxForms = [] {
-        auto order =
-            withMapIndexes({R::C190, R::Man190, R::M110, R::M111, R::PendientesMensual, R::N110, R::N111});
+        auto order = withMapIndexes(
+            {R::C190, R::Man190, R::M110, R::M111, R::PendientesMensual, R::N110, R::N111, R::E110});
         order[1].table = QStringLiteral("MAN190"); // the opener's spelling; names ignore case
         return order;
     }();
@@ -176,7 +177,8 @@ const std::vector<R::Ranura>& creationOrder(DatabaseKind kind) {
          {R::ConceptosNOM, R::Delegaciones, R::Calles, R::EmpresasNom, R::Empresas, R::NIFS, R::Epigrafes,
           R::EntidadesACC, R::Listados, R::ConGeneralConceptos, R::ConGeneralPagas, R::FormulasGen,
           R::Clausulas}},
-        {K::TaxForms, {R::Man190, R::M110, R::M111, R::C190, R::PendientesMensual, R::N110, R::N111}},
+        {K::TaxForms,
+         {R::Man190, R::M110, R::M111, R::C190, R::PendientesMensual, R::N110, R::N111, R::E110}},
         {K::YearReference,
          {R::Contratos, R::Cotizacion, R::CotizacionEuros, R::ListadosCON, R::IRPF, R::IRPFE}},
         {K::Company,

@@ -83,6 +83,7 @@ const std::vector<Ranura> kModelos = {
     {R::M111, "M111", "Icampo1_3"},
     {R::N110, "N110", "Icampo1_3"},
     {R::N111, "N111", "Icampo1_3"},
+    {R::E110, "E110", "Icampo1_3"},
 };
 
 std::vector<Ranura> une(std::initializer_list<const std::vector<Ranura>*> grupos) {

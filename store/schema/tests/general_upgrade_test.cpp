@@ -5,6 +5,9 @@
 #include "store/schema/table_builder.h"
 #include "store/schema/tests/data_folder.h"
 #include "store/templates/template_sources.h"
+#include "testkit/failing_disk.h"
+
+#include <sqlite3.h>
 
 namespace schema::testing {
 namespace {
@@ -19,13 +22,14 @@ protected:
         return {};
     }
 
-    // A tax-forms file of the older layout: no N110 and N111, and Man190 without its last five fields.
+    // A tax-forms file of the older layout: no N110, N111 and E110, and Man190 without its last five fields.
     void olderTaxForms(int payees) {
         ActualizaFicherosGenerales(s);
         releaseAll();
         const store::BaseDatos db = open("TRIBEL02.MDB");
         db->Execute("Drop table N110");
         db->Execute("Drop table N111");
+        db->Execute("Drop table E110");
         db->Execute("Drop table Man190");
         QStringList fields;
         for (int i = 0; i < 96; ++i)
@@ -44,7 +48,7 @@ TEST_F(GeneralUpgrade, AnEmptyFolderGetsBothGeneralDatabasesAndTheTemplateRows) 
     ActualizaFicherosGenerales(s);
     EXPECT_TRUE(avisos.errores.empty());
     EXPECT_EQ(tables("EMPRESAS.MDB").size(), 13);
-    EXPECT_EQ(tables("TRIBEL02.MDB").size(), 7);
+    EXPECT_EQ(tables("TRIBEL02.MDB").size(), 8);
     for (const SlotOpening& t : generalReferenceTables()) {
         const auto expected = sourceRows(t.table);
         EXPECT_EQ(rows("EMPRESAS.MDB", t.table), long(expected.size())) << t.table.toStdString();
@@ -53,6 +57,7 @@ TEST_F(GeneralUpgrade, AnEmptyFolderGetsBothGeneralDatabasesAndTheTemplateRows) 
     EXPECT_EQ(open("TRIBEL02.MDB")->TableDefs()("Man190")->Fields().Count(), 101);
     EXPECT_FALSE(s.MiT[ranuras::N110]);
     EXPECT_FALSE(s.MiT[ranuras::N111]);
+    EXPECT_FALSE(s.MiT[ranuras::E110]);
 }
 
 TEST_F(GeneralUpgrade, TemplateRowsArriveAsTextWithMissingValuesEmpty) {
@@ -96,6 +101,7 @@ TEST_F(GeneralUpgrade, AnOlderTaxFormsDatabaseGetsTheLaterTablesAndFields) {
     EXPECT_TRUE(avisos.errores.empty());
     EXPECT_TRUE(tables("TRIBEL02.MDB").contains("N110"));
     EXPECT_TRUE(tables("TRIBEL02.MDB").contains("N111"));
+    EXPECT_TRUE(tables("TRIBEL02.MDB").contains("E110"));
     const auto man190 = open("TRIBEL02.MDB")->TableDefs()("Man190");
     ASSERT_EQ(man190->Fields().Count(), 101);
     EXPECT_EQ(man190->Fields()(campos::Man190::campo96).Size(), 2);
@@ -146,6 +152,58 @@ TEST_F(GeneralUpgrade, ADatabaseWithN110ButNotN111OnlyGetsN111) {
     EXPECT_TRUE(avisos.errores.empty());
 }
 
+// The disk under the data folder's files, there before they are opened.
+struct ConDisco {
+    testkit::FailingDisk disco;
+};
+
+class InterruptedUpgrade : public ConDisco, public GeneralUpgrade {
+protected:
+    bool hasE110() { return tables("TRIBEL02.MDB").contains("E110"); }
+    // The tax-forms database of a build before the euro return: the rest as the upgrade leaves it.
+    void withoutE110() {
+        disco.failWrite(0, SQLITE_OK);
+        if (hasE110()) open("TRIBEL02.MDB")->Execute("Drop table E110");
+        disco.failWrite(0, SQLITE_OK);
+    }
+};
+
+// The upgrade that adds E110, stopped by a failing write at any point: the tax-forms database opens with its
+// tables and rows as they were, E110 absent or whole with its key, and the next start adds what is missing.
+TEST_F(InterruptedUpgrade, AddsE110WholeOrNotAtAll) {
+    ActualizaFicherosGenerales(s);
+    open("TRIBEL02.MDB")->Execute("INSERT INTO N110 (campo1, campo2, campo3) VALUES ('00001', '2002', '1T')");
+    withoutE110();
+    ActualizaFicherosGenerales(s);
+    const int escrituras = disco.writes();
+    ASSERT_GT(escrituras, 0);
+    int fallidos = 0;
+    for (int n = 1; n <= escrituras; ++n) {
+        SCOPED_TRACE(::testing::Message() << "write " << n << " of " << escrituras);
+        withoutE110();
+        avisos.errores.clear();
+        disco.failWrite(n, SQLITE_IOERR_WRITE);
+        ActualizaFicherosGenerales(s);
+        const bool fallo = disco.failed();
+        disco.failWrite(0, SQLITE_OK);
+        releaseAll();
+        EXPECT_EQ(rows("TRIBEL02.MDB", "N110"), 1);
+        EXPECT_EQ(tables("TRIBEL02.MDB").size(), hasE110() ? 8 : 7);
+        if (hasE110()) {
+            const auto e110 = open("TRIBEL02.MDB")->TableDefs()("E110");
+            EXPECT_EQ(e110->Fields().Count(), 43);
+            EXPECT_TRUE(e110->Indexes()("Icampo1_3")->Primary());
+        } else {
+            EXPECT_TRUE(fallo);
+            EXPECT_FALSE(avisos.errores.empty()) << "the stop is told";
+            ++fallidos;
+        }
+        ActualizaFicherosGenerales(s);
+        EXPECT_TRUE(hasE110());
+    }
+    EXPECT_GT(fallidos, 0);
+}
+
 TEST_F(GeneralUpgrade, AMan190AlreadyUpgradedIsNotUpgradedTwice) {
     ActualizaFicherosGenerales(s);
     open("TRIBEL02.MDB")->Execute("Drop table N110");
@@ -154,7 +212,7 @@ TEST_F(GeneralUpgrade, AMan190AlreadyUpgradedIsNotUpgradedTwice) {
     EXPECT_TRUE(avisos.errores.empty());
 }
 
-TEST_F(GeneralUpgrade, TheGeneralOpeningFillsTwentySlotsWithTheirIndexes) {
+TEST_F(GeneralUpgrade, TheGeneralOpeningFillsTwentyOneSlotsWithTheirIndexes) {
     ActualizaFicherosGenerales(s);
     AbreFicherosGenerales(s);
     for (DatabaseKind kind : {DatabaseKind::General, DatabaseKind::TaxForms})

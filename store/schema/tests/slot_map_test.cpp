@@ -66,7 +66,7 @@ TEST(SlotMap, CompanySideOpeningFillsFiftyThreeSlots) {
     EXPECT_EQ(slotList, 53u);
     EXPECT_EQ(generalOpeningOrder(DatabaseKind::General).size() +
                   generalOpeningOrder(DatabaseKind::TaxForms).size(),
-              20u);
+              21u);
 }
 
 TEST(DatabaseFiles, NamesAreBuiltFromCompanyAndYear) {

@@ -22,7 +22,7 @@ const KindCounts kCounts[] = {
      {59, 63, 80, 88, 90, 82, 89, 84, 72, 83, 84, 88, 63, 100, 75, 83, 102, 80, 104, 18, 78, 51, 45, 20, 11}},
     {DatabaseKind::YearReference, {101, 75, 17, 101, 75, 13}},
     {DatabaseKind::General, {2, 2, 8, 41, 15, 12, 3, 4, 2, 21, 109, 4, 20}},
-    {DatabaseKind::TaxForms, {42, 23, 101, 42, 14, 43, 43}},
+    {DatabaseKind::TaxForms, {42, 23, 101, 42, 14, 43, 43, 43}},
 };
 
 TEST(TableSchema, EveryKindHasItsTablesWithTheirFieldCounts) {
@@ -39,7 +39,7 @@ TEST(TableSchema, EveryKindHasItsTablesWithTheirFieldCounts) {
         }
         total += int(tables.size());
     }
-    EXPECT_EQ(total, 73);
+    EXPECT_EQ(total, 74);
 }
 
 TEST(TableSchema, SlotsAndNamesAreUniqueAcrossKinds) {
