@@ -20,22 +20,22 @@ struct Entrada {
     AbreVentana abre; // none while the window is not built
 };
 
+// The return window on one of its layouts.
+AbreVentana declaracion(const DisenoDeclaracion& (*diseno)()) {
+    return [diseno](ModuloFiscarn& m) {
+        VentanaDeclaracion v(m, diseno());
+        forms::showModal(v);
+    };
+}
+
 // The windows the main program and the library's own windows open by name.
 std::vector<Entrada>& tabla() {
     static std::vector<Entrada> ventanas = {
-        {"M110PA01",
-         [](ModuloFiscarn& m) {
-             VentanaDeclaracion v(m, Modelo110());
-             forms::showModal(v);
-         }},
-        {"N110PA01", {}},
-        {"E110PA01", {}},
-        {"M111PA01",
-         [](ModuloFiscarn& m) {
-             VentanaDeclaracion v(m, Modelo111());
-             forms::showModal(v);
-         }},
-        {"N111PA01", {}},
+        {"M110PA01", declaracion(Modelo110)},
+        {"N110PA01", declaracion(ModeloN110)},
+        {"E110PA01", declaracion(ModeloE110)},
+        {"M111PA01", declaracion(Modelo111)},
+        {"N111PA01", declaracion(ModeloN111)},
         {"M190MA01",
          [](ModuloFiscarn& m) {
              M190Ma01 v(m);

@@ -85,6 +85,8 @@ std::optional<std::pair<int, int>> MesesDelPeriodo(const QString& periodicidad, 
 }
 
 void AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclaracion& diseno) {
+    // A layout whose sections are typed reads no payee.
+    if (diseno.grupos.empty()) return;
     const auto meses = MesesDelPeriodo(QString::fromLatin1(diseno.periodicidad), ventana.Text1(CajaPeriodo));
     if (!meses) return;
     dao::Recordset& perceptores = estado.sesion.tablaAbierta(ranuras::Man190);
@@ -107,11 +109,20 @@ void AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclara
 }
 
 QString CALCULOS(const EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclaracion& diseno) {
+    const auto formatea = [&](double importe) {
+        return general::FormateaImporte(AnchoImporte, importe, QString::fromLatin1(diseno.formato),
+                                        general::ReglaRedondeo::Fiscal);
+    };
     double total = 0;
     for (int caja : diseno.sumandos) total += general::ConvierteNumero(ventana.Text1(caja));
-    const QString texto = general::FormateaImporte(AnchoImporte, total, QString::fromLatin1(diseno.formato),
-                                                   general::ReglaRedondeo::Fiscal);
+    QString texto = formatea(total);
     ventana.SetText1(diseno.cajaTotal, texto);
+    if (diseno.cajaResultado > 0) {
+        // The total as rounded is what the deduction comes off.
+        texto = formatea(general::ConvierteNumero(texto) -
+                         general::ConvierteNumero(ventana.Text1(diseno.cajaDeduccion)));
+        ventana.SetText1(diseno.cajaResultado, texto);
+    }
     AsignaFormaPago(estado, ventana, texto, ventana.Text1(CajaPeriodo));
     return texto;
 }

@@ -33,12 +33,13 @@ std::optional<std::pair<int, int>> MesesDelPeriodo(const QString& periodicidad, 
 
 // AlEntrar: the sections' boxes from the form-190 payees (slot 6) of the company of box 4 in the months of
 // the period of box 6, each box the sum over its section's keys, written as "100 N" in 12 characters (an
-// empty box for 0). A period outside the year extracts nothing. The table's errors go to the caller, the
+// empty box for 0). A period outside the year, or a layout without sections, extracts nothing. The table's errors go to the caller, the
 // boxes written by then keep their new text.
 void AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclaracion& diseno);
 
 // CALCULOS: the total box from the boxes it adds (each read with its decimal comma), written in the layout's
-// format, then the result and payment part from it. Returns the total's text (ImporteFormateado).
+// format; in a layout with a complementary return the result box, the total as written less the deduction
+// box; then the payment part from the result. Returns the result's text (ImporteFormateado).
 QString CALCULOS(const EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclaracion& diseno);
 
 } // namespace fiscarn

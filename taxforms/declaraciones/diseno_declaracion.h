@@ -61,20 +61,34 @@ struct DisenoDeclaracion {
     int cajas;                // Text1(1) to Text1(cajas)
     IndicesModelo indices;    // its result and payment boxes
     std::vector<int> marcas;  // the mark boxes: a key toggles "X"
-    std::vector<GrupoClaves> grupos;
+    std::vector<GrupoClaves> grupos; // none: the sections are typed
     // The total: the sum of these boxes into the total box, as `formato` writes amounts.
     std::vector<int> sumandos;
     int cajaTotal;
+    // A complementary return's result: the total as written less the deduction box (what the earlier
+    // returns of the period paid) into the result box. 0, 0: the total is the result.
+    int cajaDeduccion;
+    int cajaResultado;
     const char* formato;
     int contextoAyuda;
     EscapeGraba escape;
-    // The printing through the tax agency's program (Laser, VerErrorLaser) and the printed mark.
-    bool laser;
+    // The lookup picture of the company's bank accounts.
+    int imagenCuentas;
+    // Whether the pointer passing over Borrar gives it its tooltip.
+    bool ayudaBorrar;
+    // Where a layout's printing is not available, what Impresora and Laser say instead (nullptr: they print).
+    const char* avisoImpresora;
+    const char* avisoLaser;
     std::vector<BarraTitulo> barras;
 };
 
 // The quarterly return 110 (window M110Pa01, table M110) and the monthly return 111 (M111pa01, M111).
 const DisenoDeclaracion& Modelo110();
 const DisenoDeclaracion& Modelo111();
+// Their later layouts, with the complementary return: the quarterly return 110 (N110Pa01, table N110), the
+// monthly return 111 (N111Pa01, N111) and return 110 with its amounts in euros (E110Pa01, E110).
+const DisenoDeclaracion& ModeloN110();
+const DisenoDeclaracion& ModeloN111();
+const DisenoDeclaracion& ModeloE110();
 
 } // namespace fiscarn

@@ -83,6 +83,7 @@ VentanaDeclaracion::VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclar
     });
     for (const auto& [boton, ayuda] : kBotones) {
         if (!findControl(QString::fromLatin1(boton))) continue;
+        if (!diseno.ayudaBorrar && QLatin1String(boton) == u"Borrar") continue;
         const QString texto = QString::fromUtf8(ayuda);
         on(boton, forms::Evento::MouseMove, [texto](forms::EventArgs& a) {
             float posicion = 0;

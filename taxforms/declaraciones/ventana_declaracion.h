@@ -15,8 +15,9 @@ namespace fiscarn {
 
 struct ModuloFiscarn;
 
-// The window of a withholding return (M110Pa01 for return 110, M111pa01 for return 111): one return per
-// company and period of the working year in the layout's table, shown as the official form. Leaving the
+// The window of a withholding return (M110Pa01 for return 110, M111pa01 for return 111, and their later
+// layouts N110Pa01, N111Pa01 and E110Pa01 in euros): one return per company and period of the working year in
+// the layout's table, shown as the official form. Leaving the
 // company box shows the company's data, leaving the period box its stored return, or a new one extracted
 // from the form-190 payees in automatic mode with the signature of the working date; in automatic mode the
 // total and the payment part follow the boxes. Grabar writes the company row and the return row together
@@ -104,6 +105,7 @@ private:
     dao::Recordset& modelos() const;
 
     // ventana_declaracion_impresion.cpp
+    void avisaSinImpresion(const char* aviso);
     void muestraErrores();
     QString ficheroErrores() const;
 

@@ -37,7 +37,8 @@ void VentanaDeclaracion::Image1_Click(int indice) {
     SetMousePointer(11);
     try {
         modulo_.DevueltoConsulta.clear();
-        if (indice == diseno_.indices.CuentaAdeudo)
+        // The accounts' picture, and F2 in the debit account's boxes.
+        if (indice == diseno_.imagenCuentas || indice == diseno_.indices.CuentaAdeudo)
             consultaCuentas();
         else
             consultaTabla(indice);

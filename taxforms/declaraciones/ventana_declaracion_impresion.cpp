@@ -26,6 +26,7 @@ namespace fiscarn {
 // first when its key is complete. The dialog loads each return it prints into the window: once it closes, the
 // window shows the saved return again, or is emptied when nothing was saved.
 void VentanaDeclaracion::Impresora_Click() {
+    if (diseno_.avisoImpresora) return avisaSinImpresion(diseno_.avisoImpresora);
     SetMousePointer(11);
     try {
         QApplication::processEvents();
@@ -70,6 +71,11 @@ void VentanaDeclaracion::Impresora_Click() {
     SetMousePointer(0);
 }
 
+// A layout the tax agency has not published for printing: the button says so and changes nothing.
+void VentanaDeclaracion::avisaSinImpresion(const char* aviso) {
+    forms::MsgBox(QString::fromUtf8(aviso), forms::vbInformation);
+}
+
 QString VentanaDeclaracion::ficheroErrores() const {
     return modulo_.sesion.RutaPrograma + QStringLiteral("ERRORES.TXT");
 }
@@ -77,6 +83,7 @@ QString VentanaDeclaracion::ficheroErrores() const {
 // The tax agency's program prints from the file M110 and leaves ERRORES.TXT when it refuses it. Only a run
 // that left no error file saves the return, and only a return the save stored is marked printed.
 void VentanaDeclaracion::Laser_Click() {
+    if (diseno_.avisoLaser) return avisaSinImpresion(diseno_.avisoLaser);
     SetMousePointer(11);
     try {
         campo(CajaEmpresa).SetFocus();

@@ -63,6 +63,7 @@ TEST_F(Entrada, NamesAreComparedWithoutRegardToCase) {
 
 TEST_F(Entrada, AWindowOfTheTableNotBuiltYetSaysSo) {
     for (const char* nombre : {"N110PA01", "E110PA01", "N111PA01"}) {
+        const SustituyeVentana sinVentana(nombre, {});
         mensajes.answer(forms::vbOK);
         EXPECT_EQ(llama(nombre), QStringList()) << nombre;
     }

@@ -1,5 +1,5 @@
-// Returns 110 and 111 kept from the "Hacienda" menu with the real tax-forms library, for company 7 created
-// from the menu, every button of their bars pressed.
+// Returns 110 and 111, in each layout, kept from the "Hacienda" menu with the real tax-forms library, for
+// company 7 created from the menu, every button of their bars pressed.
 #include "empresa_creada.h"
 
 #include "main/app/menu_table.h"
@@ -109,6 +109,63 @@ TEST_F(MenuDeclaraciones, ReturnsAreKeptFromTheMenu) {
     EXPECT_TRUE(QFile::exists(programa.programFolder() + "M110"));
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
     EXPECT_EQ(mensajes.prompts(), QStringList{"No Existen Errores en la Impresión en Laser "});
+}
+
+// The later layouts and the euro one: their print buttons only say why they print nothing.
+TEST_F(MenuDeclaraciones, ReturnsInTheLaterLayoutsAreKeptFromTheMenu) {
+    QStringList vistas;
+    forms::InterceptModal usuario([&](forms::Ventana& v) {
+        vistas << v.Name();
+        if (v.Name() == u"DbGridListaPen") return;
+        const bool euros = v.Name() == u"E110Pa01";
+        const auto elige = [&](const char* periodo) {
+            testkit::typeInto(v, 4, "7");
+            testkit::enterBox(v, 5);
+            testkit::typeInto(v, 6, periodo);
+            testkit::enterBox(v, 19);
+        };
+        elige("1");
+        EXPECT_EQ(boxText(v, 8), "Talleres Zubiri, S.L.");
+        press(v, "Automatico");
+        press(v, "Automatico");
+        press(v, "Mantenimiento");
+        press(v, "Calculadora");
+        if (euros) testkit::typeInto(v, 21, "12,5");
+        testkit::enterBox(v, 19);
+        EXPECT_EQ(boxText(v, 40), euros ? "12,50" : v.Name() == u"N110Pa01" ? "45000" : "15000");
+        press(v, "Grabar");
+        EXPECT_EQ(boxText(v, 4), "");
+        press(v, "Pendientes");
+        elige("2");
+        press(v, "Cancela");
+        EXPECT_EQ(boxText(v, 6), "");
+        elige("1");
+        for (const char* boton : {"Impresora", "Laser", "VerErrorLaser"}) {
+            mensajes.answer(forms::vbOK);
+            press(v, boton);
+        }
+        press(v, "Borrar");
+        elige("2");
+        press(v, "Grabar");
+        press(v, "Salir");
+    });
+    for (const char* entrada : {"mnu_irpf_110_nuevo", "mnu_irpf_111_nuevo", "mnu_irpf_110_euros"})
+        ASSERT_TRUE(llamada.ejecuta(*buscaEntrada(entrada))) << entrada;
+    EXPECT_EQ(vistas, (QStringList{"N110Pa01", "DbGridListaPen", "N111Pa01", "DbGridListaPen", "E110Pa01",
+                                   "DbGridListaPen"}));
+    EXPECT_EQ(declaraciones("N110"),
+              (std::vector<QStringList>{{"", "00007", "2002", "2T", "1", "300000", "45000"}}));
+    EXPECT_EQ(declaraciones("N111"),
+              (std::vector<QStringList>{{"", "00007", "2002", "02", "1", "100000", "15000"}}));
+    EXPECT_EQ(declaraciones("E110"), (std::vector<QStringList>{{"", "00007", "2002", "2T", "", "", ""}}));
+    EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+    const QStringList vistos = mensajes.prompts();
+    ASSERT_EQ(vistos.size(), 9);
+    EXPECT_EQ(vistos.mid(6), (QStringList{"Impresión del modelo 110 en Euros, no disponible por falta de "
+                                          "existencia en la Agencia Tributaria.",
+                                          "Impresión del modelo 110 en Euros, no disponible por falta de envio "
+                                          "de PDF por la Agencia Tributaria.",
+                                          "No Existen Errores en la Impresión en Laser "}));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST(MenuReturn, KeystrokesCountEntriesAboveSkippingSeparators) {
         {"mnu_liscos", teclas("%N", 10)},
         {"mnu_tc2", teclas("%S", 0)},
         {"mnu_ta2", teclas("%S", 4)},
-        {"mnu_varios_certificado_anexos", teclas("%H", 5)},
+        {"mnu_varios_certificado_anexos", teclas("%H", 8)},
         {"mnu_traba_desem", teclas("%I", 17)},
         {"mnu_conver_indefi", teclas("%I", 7, 0)},
         {"mnu_conv_indef_fijo_dis", teclas("%I", 7, 3)},

@@ -122,7 +122,7 @@ TEST_F(MenuihTest, MenuReturnKeystrokesReopenEveryEntry) {
             }
         };
     for (const MenuPrincipal& m : barra) recorre(m.entradas, {m.control});
-    EXPECT_EQ(probadas, 86);
+    EXPECT_EQ(probadas, 89);
 }
 
 // "&Convenio" shares its letter with the command "A&cerca de": each return to the menu opens the menu again,

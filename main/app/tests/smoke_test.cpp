@@ -357,8 +357,11 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     EXPECT_EQ(vistas.mid(vistas.size() - 5),
               QStringList({"Traspaso190", "M190Ma01", "ImprMant", "M190PA01", "ModDisco"}));
     // The tax-forms library's return windows.
-    for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111"}) elige(entrada);
-    EXPECT_EQ(vistas.mid(vistas.size() - 2), (QStringList{"M110Pa01", "M111pa01"}));
+    for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111", "mnu_irpf_110_nuevo", "mnu_irpf_111_nuevo",
+                                "mnu_irpf_110_euros"})
+        elige(entrada);
+    EXPECT_EQ(vistas.mid(vistas.size() - 5),
+              (QStringList{"M110Pa01", "M111pa01", "N110Pa01", "N111Pa01", "E110Pa01"}));
     // The DOS migration's window and the employee import's.
     elige("mnu_tdw");
     EXPECT_EQ(vistas.last(), "TrasNom");

@@ -183,7 +183,9 @@ TEST_F(BotonesDeclaracion, ThePrintShowsTheSavedReturnAgain) {
 // periodicity.
 TEST_F(BotonesDeclaracion, PendingReturnsCallTheListingWithTheReturnsSlot) {
     for (const auto& [ventana, tabla, columna] :
-         {std::tuple{"M110Pa01", "M110", "2º TRIMEST."}, std::tuple{"M111Pa01", "M111", "FEB"}}) {
+         {std::tuple{"M110Pa01", "M110", "2º TRIMEST."}, std::tuple{"M111Pa01", "M111", "FEB"},
+          std::tuple{"N110Pa01", "N110", "2º TRIMEST."}, std::tuple{"N111Pa01", "N111", "FEB"},
+          std::tuple{"E110Pa01", "E110", "2º TRIMEST."}}) {
         QStringList titulos;
         con(ventana, [&](VentanaDeclaracion& v) {
             forms::InterceptModal lista([&](forms::Ventana& w) {

@@ -1,4 +1,5 @@
-// The boxes of returns 110 and 111 extracted from the form-190 payees, and the total with the payment part.
+// The boxes of returns 110 and 111, in each layout, extracted from the form-190 payees, and the total with the
+// payment part.
 #include "taxforms/declaraciones/calculos_declaracion.h"
 
 #include "../../core/tests/ventana_prueba.h"
@@ -31,12 +32,17 @@ testkit::Row perceptor(const char* empresa, const char* nif, const char* clave,
     return testkit::rowWith(101, valores);
 }
 
-VentanaPrueba declaracion(const QString& empresa, const QString& periodo, const QString& relleno = {}) {
+VentanaPrueba declaracion(const DisenoDeclaracion& diseno, const QString& empresa, const QString& periodo,
+                          const QString& relleno = {}) {
     std::map<int, VentanaPrueba::Caja> cajas;
-    for (int i = 1; i <= 55; ++i) cajas[i] = {relleno};
+    for (int i = 1; i <= diseno.cajas; ++i) cajas[i] = {relleno};
     cajas[4].texto = empresa;
     cajas[6].texto = periodo;
-    return VentanaPrueba(cajas, Modelo110().indices);
+    return VentanaPrueba(cajas, diseno.indices);
+}
+
+VentanaPrueba declaracion(const QString& empresa, const QString& periodo, const QString& relleno = {}) {
+    return declaracion(Modelo110(), empresa, periodo, relleno);
 }
 
 class Calculos : public ::testing::Test {
@@ -53,7 +59,12 @@ protected:
               perceptor("00001", "33333333P", "G", {{7, {"1000,5"}}}),
               perceptor("00001", "44444444A", "H", {{5, {"", "", "800", "80"}}}),
               perceptor("00001", "55555555K", "K", {{7, {"500", "100"}}}),
-              perceptor("00001", "66666666Q", "L", {{4, {"9999", "999"}}}),
+              perceptor("00001", "66666666Q", "L", {{4, {"9999", "999"}}, {3, {"5", "1"}}}),
+              // March: image rights in cash and in kind, and in kind alone; economic activities; work in kind.
+              perceptor("00001", "88888888Y", "J", {{3, {"700", "70", "300", "30", "5"}}}),
+              perceptor("00001", "99999999R", "J", {{3, {"", "", "200", "20"}}}),
+              perceptor("00001", "44444444B", "H", {{3, {"400", "40"}}}),
+              perceptor("00001", "11111111J", "B", {{3, {"", "", "600", "60"}}}),
               perceptor("00002", "77777777B", "A", {{4, {"7777", "777"}}})}});
     }
 
@@ -66,7 +77,7 @@ TEST_F(Calculos, TheSectionsAreTheSumsOfTheirKeysOverThePeriod) {
     const struct {
         const DisenoDeclaracion& diseno;
         const char* periodo;
-        std::map<int, QString> cajas; // the others empty
+        std::map<int, QString> cajas; // the others up to the section's last box empty
     } casos[] = {
         // A and B: two payees in cash (the negative one not counted, but taken off), one in kind.
         {Modelo110(),
@@ -95,15 +106,31 @@ TEST_F(Calculos, TheSectionsAreTheSumsOfTheirKeysOverThePeriod) {
           {39, "100"}}},
         {Modelo111(), "04", {{19, "1"}, {20, "99500"}, {21, "15000"}, {25, "1"}, {26, "3000"}, {27, "450"}}},
         {Modelo110(), "4T", {}},
+        // The later layouts: work A to F, economic activities G to I, prizes K, image rights J with its cash
+        // and kind in one row and only the payees in cash counted.
+        {ModeloN110(), "3T", {{19, "1"}, {20, "2000"}, {21, "300"}, {25, "1"}, {26, "1001"}, {31, "1"},
+                              {32, "500"}, {33, "100"}}},
+        {ModeloN111(),
+         "03",
+         {{22, "1"}, {23, "600"}, {24, "60"}, {25, "1"}, {26, "400"}, {27, "40"}, {37, "1"}, {38, "1200"},
+          {39, "125"}}},
+        {ModeloN110(), "2T", {{19, "2"}, {20, "149500"}, {21, "15013"}, {22, "1"}, {23, "3000"}, {24, "500"},
+                              {28, "1"}, {29, "800"}, {30, "80"}, {37, "1"}, {38, "3000"}, {39, "450"}}},
     };
     for (const auto& c : casos) {
-        VentanaPrueba v = declaracion("00001", c.periodo, "typed");
+        VentanaPrueba v = declaracion(c.diseno, "00001", c.periodo, "typed");
         AlEntrar(estado, v, c.diseno);
-        for (int i = 19; i <= 42; ++i)
+        const int ultima = c.diseno.grupos.back().cajas[IngresosCuenta];
+        for (int i = 19; i <= ultima; ++i)
             EXPECT_EQ(v.Text1(i), c.cajas.contains(i) ? c.cajas.at(i) : QString())
                 << c.diseno.nombre << " " << c.periodo << " box " << i;
-        EXPECT_EQ(v.Text1(43), "typed") << "the total is the calculation's";
+        for (int i = ultima + 1; i <= c.diseno.indices.ImporteI; ++i)
+            EXPECT_EQ(v.Text1(i), "typed") << c.diseno.nombre << " box " << i << " is the calculation's";
     }
+    // The euro layout's sections are typed.
+    VentanaPrueba euros = declaracion(ModeloE110(), "00001", "3T", "typed");
+    AlEntrar(estado, euros, ModeloE110());
+    EXPECT_EQ(euros.textos(19, 43), QStringList(25, "typed"));
 }
 
 // A company without payees, or one after every company on file, empties the boxes.
@@ -120,8 +147,9 @@ TEST_F(Calculos, ACompanyWithoutPayeesHasEmptyBoxes) {
 TEST_F(Calculos, APeriodOutsideTheYearExtractsNothing) {
     for (const auto& [diseno, periodo] :
          {std::pair{&Modelo110(), ""}, std::pair{&Modelo110(), "0T"}, std::pair{&Modelo110(), "5T"},
-          std::pair{&Modelo111(), " "}, std::pair{&Modelo111(), "00"}, std::pair{&Modelo111(), "13"}}) {
-        VentanaPrueba v = declaracion("00001", periodo, "typed");
+          std::pair{&Modelo111(), " "}, std::pair{&Modelo111(), "00"}, std::pair{&Modelo111(), "13"},
+          std::pair{&ModeloN111(), "00"}, std::pair{&ModeloN111(), "0"}}) {
+        VentanaPrueba v = declaracion(*diseno, "00001", periodo, "typed");
         AlEntrar(estado, v, *diseno);
         EXPECT_EQ(v.textos(19, 42), QStringList(24, "typed")) << diseno->nombre << " '" << periodo << "'";
     }
@@ -153,6 +181,33 @@ TEST_F(Calculos, TheTotalAddsTheWithholdingsAndGivesThePaymentPart) {
     v.SetText1(42, "-300,5");
     EXPECT_EQ(CALCULOS(estado, v, Modelo110()), "");
     EXPECT_EQ(v.Text1(44), "X");
+}
+
+// The later layouts: box 22 the sum, box 24 box 22 as written less box 23, the payment part from box 24; the
+// euro layout writes two decimals.
+TEST_F(Calculos, TheResultIsTheTotalLessWhatEarlierReturnsPaid) {
+    const struct {
+        const DisenoDeclaracion& diseno;
+        const char* deducido;
+        QStringList total; // boxes 40 to 45: total, deduction, result, amount paid in, cash and debit marks
+        const char* negativa;
+    } casos[] = {
+        {ModeloN110(), "", {"301", "", "301", "301", "", ""}, ""},
+        {ModeloN111(), "50,4", {"301", "50,4", "251", "251", "", ""}, ""},
+        {ModeloE110(), "50", {"300,75", "50", "250,75", "250,75", "", ""}, ""},
+        {ModeloN110(), "301", {"301", "301", "", "", "", ""}, "X"},
+        {ModeloE110(), "400", {"300,75", "400", "-99,25", "", "", ""}, "X"},
+    };
+    for (const auto& c : casos) {
+        VentanaPrueba v = declaracion(c.diseno, "00001", "1T");
+        v.SetText1(21, "100,5");
+        v.SetText1(24, "200,25");
+        v.SetText1(20, "99999");
+        v.SetText1(41, c.deducido);
+        EXPECT_EQ(CALCULOS(estado, v, c.diseno), c.total[2]) << c.diseno.nombre << " " << c.deducido;
+        EXPECT_EQ(v.textos(40, 45), c.total) << c.diseno.nombre << " " << c.deducido;
+        EXPECT_EQ(v.Text1(54), c.negativa) << c.diseno.nombre << " " << c.deducido;
+    }
 }
 
 } // namespace

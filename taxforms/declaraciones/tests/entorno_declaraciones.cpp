@@ -91,6 +91,9 @@ EntornoDeclaraciones::EntornoDeclaraciones() {
         testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
                              {{"M110", {}},
                               {"M111", {}},
+                              {"N110", {}},
+                              {"N111", {}},
+                              {"E110", {}},
                               {"PendientesMensual", {}},
                               {"Man190",
                                {perceptor("11111111H", "A", {{4, {"100000", "15000"}}, {7, {"2000", "300"}}}),
@@ -104,6 +107,9 @@ EntornoDeclaraciones::EntornoDeclaraciones() {
     s.MiT[ranuras::EmpresasModelos] = abreTabla(empresas, "Empresas", "Icampo0");
     s.MiT[ranuras::M110] = abreTabla(tribel, "M110", "Icampo1_3");
     s.MiT[ranuras::M111] = abreTabla(tribel, "M111", "Icampo1_3");
+    s.MiT[ranuras::N110] = abreTabla(tribel, "N110", "Icampo1_3");
+    s.MiT[ranuras::N111] = abreTabla(tribel, "N111", "Icampo1_3");
+    s.MiT[ranuras::E110] = abreTabla(tribel, "E110", "Icampo1_3");
     s.MiT[ranuras::Man190] = abreTabla(tribel, "Man190", "Icampo0_1_2_3_4_5");
     s.MiT[ranuras::PendientesMensual] = tribel->OpenRecordset("PendientesMensual", dao::dbOpenTable);
     s.FechaTrabajo = rt::DateSerial(2001, 3, 5);
@@ -149,7 +155,7 @@ void EntornoDeclaraciones::con(const QString& ventana,
 }
 
 std::vector<QStringList> EntornoDeclaraciones::filas(const QString& tabla, int campos) {
-    const auto base = tabla.startsWith(QLatin1String("M11")) ? tribel : empresas;
+    const auto base = tabla == u"Empresas" ? empresas : tribel;
     auto rs = base->OpenRecordset(tabla, dao::dbOpenTable);
     return testkit::rowsOf(*rs, campos);
 }
@@ -176,6 +182,16 @@ void eligeDeclaracion(forms::Ventana& v, const QString& empresa, const QString& 
     testkit::enterBox(v, 5);
     testkit::typeInto(v, 6, periodo);
     testkit::enterBox(v, 19);
+}
+
+QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
+    QStringList t;
+    for (int i = desde; i <= hasta; ++i) t << testkit::boxText(v, i);
+    return t;
+}
+
+QString modo(const forms::Ventana& v) {
+    return v.control("Automatico").prop("Caption").toString();
 }
 
 } // namespace fiscarn::prueba

@@ -28,7 +28,7 @@ namespace fiscarn::prueba {
 // 28011, two street types; the companies 00001 "Zapatería Bernal, S.L." (with two bank accounts, the second
 // for the debits) and 00003 "Almacenes Ruiz"; the form-190 payees of company 00001 (key A: 100000 and a
 // withholding of 15000 in April, 2000 and 300 in July; key K: 500 and 100 in July); empty returns 110 and
-// 111. Reset afterwards.
+// 111 in each layout. Reset afterwards.
 class EntornoDeclaraciones : public ::testing::Test {
 protected:
     EntornoDeclaraciones();
@@ -36,7 +36,7 @@ protected:
 
     ModuloFiscarn& modulo() { return moduloFiscarn(); }
 
-    // The library entry as the main program calls it for the window ("M110Pa01", "M111Pa01"); `usuario`
+    // The library entry as the main program calls it for the window ("M110Pa01", "N111Pa01"...); `usuario`
     // acts on each window that opens modally. The names of the windows that opened.
     QStringList abre(const QString& ventana, const std::function<void(forms::Ventana&)>& usuario);
     // The same for the return window alone, closed after `usuario` if it left it open.
@@ -58,5 +58,8 @@ protected:
 // A user's steps on a return window: the company typed and left, the period typed and left (the focus then
 // in the first box of the return).
 void eligeDeclaracion(forms::Ventana& v, const QString& empresa, const QString& periodo);
+// The texts of boxes `desde` to `hasta`; the calculation mode the window shows.
+QStringList cajas(const forms::Ventana& v, int desde, int hasta);
+QString modo(const forms::Ventana& v);
 
 } // namespace fiscarn::prueba

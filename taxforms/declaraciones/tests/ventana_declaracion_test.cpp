@@ -21,17 +21,7 @@ using testkit::enterBox;
 using testkit::press;
 using testkit::typeInto;
 
-class VentanaDeclaraciones : public EntornoDeclaraciones {
-protected:
-    static QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
-        QStringList t;
-        for (int i = desde; i <= hasta; ++i) t << boxText(v, i);
-        return t;
-    }
-    static QString modo(const forms::Ventana& v) {
-        return v.control("Automatico").prop("Caption").toString();
-    }
-};
+using VentanaDeclaraciones = EntornoDeclaraciones;
 
 TEST_F(VentanaDeclaraciones, EachReturnOpensOnItsLayout) {
     const struct {
@@ -132,25 +122,29 @@ TEST_F(VentanaDeclaraciones, TheSaveWritesTheCompanyAndTheReturn) {
 
 // The mend: an error inside the save answered success, and Grabar emptied the window. Neither row is
 // written, the company row in the other database file neither, and the window keeps its boxes and says why;
-// the save tried again stores both.
+// the save tried again stores both. The euro window has a table of its own now.
 TEST_F(VentanaDeclaraciones, ASaveThatFailsWritesNothingAndKeepsTheBoxes) {
-    con("M110Pa01", [&](VentanaDeclaracion& v) {
-        eligeDeclaracion(v, "9", "2");
-        typeInto(v, 8, "Nueva, S.A.");
-        {
-            const testkit::FailingTable falla(rutaTribel(), "M110", "INSERT");
-            mensajes.answer(forms::vbOK);
+    for (const auto& [ventana, tabla] : {std::pair{"M110Pa01", "M110"}, std::pair{"E110Pa01", "E110"}}) {
+        con(ventana, [&](VentanaDeclaracion& v) {
+            eligeDeclaracion(v, "9", "2");
+            typeInto(v, 8, "Nueva, S.A.");
+            {
+                const testkit::FailingTable falla(rutaTribel(), tabla, "INSERT");
+                mensajes.answer(forms::vbOK);
+                press(v, "Grabar");
+                EXPECT_EQ(cajas(v, 4, 8), (QStringList{"00009", "2001", "2T", "", "Nueva, S.A."})) << ventana;
+            }
+            EXPECT_TRUE(filas(tabla, 4).empty());
+            EXPECT_EQ(filas("Empresas", 1).size(), 2u) << "the company row went back with the return";
             press(v, "Grabar");
-            EXPECT_EQ(mensajes.prompts().size(), 1);
-            EXPECT_EQ(cajas(v, 4, 8), (QStringList{"00009", "2001", "2T", "", "Nueva, S.A."}));
-        }
-        EXPECT_TRUE(filas("M110", 4).empty());
-        EXPECT_EQ(filas("Empresas", 1).size(), 2u) << "the company row went back with the return";
-        press(v, "Grabar");
-        EXPECT_EQ(boxText(v, 4), "");
-    });
-    EXPECT_EQ(mensajes.prompts().size(), 1) << mensajes.prompts().join(" | ").toStdString();
-    EXPECT_EQ(filas("M110", 4), (std::vector<QStringList>{{"", "00009", "2001", "2T"}}));
+            EXPECT_EQ(boxText(v, 4), "");
+        });
+        EXPECT_EQ(filas(tabla, 4), (std::vector<QStringList>{{"", "00009", "2001", "2T"}})) << ventana;
+        // The next window finds the company new again.
+        if (QLatin1String(tabla) == u"M110")
+            empresas->Execute("DELETE * FROM Empresas WHERE campo0 = '00009'");
+    }
+    EXPECT_EQ(mensajes.prompts().size(), 2) << mensajes.prompts().join(" | ").toStdString();
     EXPECT_EQ(filas("Empresas", 6).back(), (QStringList{"00009", "Madrid-Centro            ",
                                                         "Retiro              ", "28011", "", "Nueva, S.A."}));
 }
@@ -243,7 +237,8 @@ TEST_F(VentanaDeclaraciones, TheSelectionCheckSaysWhatIsMissing) {
     EXPECT_TRUE(vistos[4].startsWith("340  ")) << vistos[4].toStdString();
 }
 
-// Escape saves a complete selection and closes the window otherwise; return 111 wants a year above 0.
+// Escape saves a complete selection and closes the window otherwise; return 111 in its first layout wants a
+// year above 0.
 TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
     const struct {
         const char* entrada;
@@ -253,7 +248,8 @@ TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
     } casos[] = {{"M110Pa01", "1", "2001", true},
                  {"M110Pa01", "1", "0000", true},
                  {"M111Pa01", "1", "0000", false},
-                 {"M111Pa01", "1", "2001", true}};
+                 {"M111Pa01", "1", "2001", true},
+                 {"N111Pa01", "1", "0000", true}};
     for (const auto& c : casos) {
         bool abierta = true;
         con(c.entrada, [&](VentanaDeclaracion& v) {
@@ -267,6 +263,7 @@ TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
         EXPECT_EQ(filas(QString(c.entrada).left(4).toUpper(), 4).size(), c.graba ? 1u : 0u) << c.entrada;
         tribel->Execute("DELETE * FROM M110");
         tribel->Execute("DELETE * FROM M111");
+        tribel->Execute("DELETE * FROM N111");
     }
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
