@@ -15,18 +15,15 @@
 #include "platform/dao/dao.h"
 #include "platform/files/folders.h"
 #include "platform/forms/events.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/picture_box.h"
-#include "platform/forms/static_controls.h"
 #include "platform/runtime/numbers.h"
 #include "platform/system/help.h"
 
 #include <QApplication>
+#include <cstdint>
 
 namespace fiscarn {
 namespace {
-
-const QString Auto = QStringLiteral("AUTO");
 
 // The bar's buttons, with the tooltips of their own; the others take the tax windows' standard text.
 constexpr std::pair<const char*, const char*> kBotones[] = {
@@ -47,14 +44,6 @@ constexpr std::pair<const char*, const char*> kBotones[] = {
     {"Salir", ""},
 };
 
-// The lookup pictures' tooltips.
-constexpr std::pair<int, const char*> kConsultas[] = {
-    {1, " Consulta de Delegaciones "},
-    {2, " Consulta de Administraciones "},
-    {4, " Consulta de Empresas "},
-    {9, " Consulta de Calles "},
-};
-
 // The vertical caption bars' gradient.
 const QString ColorInicial = QStringLiteral("16744576");
 const QString ColorFinal = QStringLiteral("16761024");
@@ -73,24 +62,11 @@ constexpr IndicesModelo kIndices{.CampoFecha = 33};
 } // namespace
 
 M190Pa01::M190Pa01(ModuloFiscarn& modulo)
-    : VentanaFormulario(QStringLiteral("M190PA01"), marco(), modulo.ventanas, QString(), kDeslizamiento),
-      modulo_(modulo), cajas_(*this, kIndices) {
+    : VentanaEmpresaModelo(modulo, QStringLiteral("M190PA01"), marco(), kDeslizamiento),
+      cajas_(*this, kIndices) {
     preparaDocumento();
     defineCampos(filas());
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaPulsada(a); });
-    on("Text1", forms::Evento::Change, [this](forms::EventArgs& a) {
-        if (a.index == 8) get<forms::Label>(QStringLiteral("Label2")).SetCaption(texto(8));
-    });
-    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { Image1_Click(a.index); });
-    on("Image1", forms::Evento::MouseDown,
-       [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });
-    on("Image1", forms::Evento::MouseMove, [](forms::EventArgs& a) {
-        for (const auto& [imagen, ayuda] : kConsultas) {
-            if (imagen != a.index) continue;
-            float posicion = 0;
-            AsignaToolTipModelo(QString::fromUtf8(ayuda), posicion, *a.control);
-        }
-    });
     for (const auto& [boton, ayuda] : kBotones) {
         const QString texto = QString::fromUtf8(ayuda);
         on(boton, forms::Evento::MouseMove, [texto](forms::EventArgs& a) {
@@ -113,15 +89,6 @@ M190Pa01::M190Pa01(ModuloFiscarn& modulo)
     pulsa("ValidacionDisco", &M190Pa01::ValidacionDisco_Click);
     pulsa("VerErrorDisco", &M190Pa01::VerErrorDisco_Click);
     pulsa("VerErrorLaser", &M190Pa01::VerErrorLaser_Click);
-    // What the print dialog and the diskette window call by name on the window they work for.
-    defineProcedure("AsignaEmpresas", [this](std::vector<rt::Variant>&) {
-        AsignaEmpresas();
-        return rt::Variant();
-    });
-    defineProcedure("AsignaModelo", [this](std::vector<rt::Variant>&) {
-        AsignaModelo();
-        return rt::Variant();
-    });
     defineProcedure("INDICE",
                     [this](std::vector<rt::Variant>&) { return rt::Variant(std::int16_t(CampoActual())); });
 }
@@ -131,7 +98,7 @@ M190Pa01::~M190Pa01() {
 }
 
 void M190Pa01::onLoad() {
-    VentanaFormulario::onLoad();
+    VentanaEmpresaModelo::onLoad();
     try {
         for (int i = 1; i <= Cajas; ++i) campo(i).SetTabIndex(i);
         modulo_.FormularioActivo = &cajas_;
@@ -152,22 +119,6 @@ void M190Pa01::onLoad() {
     }
 }
 
-void M190Pa01::onActivate() {
-    if (CampoActual() == 0 && campo(CajaEmpresa).canTakeFocus()) campo(CajaEmpresa).SetFocus();
-}
-
-void M190Pa01::onUnload(int& cancel) {
-    // What the boxes hold is saved by Grabar alone: leaving asks nothing.
-    sinCambios();
-    VentanaFormulario::onUnload(cancel);
-}
-
-void M190Pa01::onKeyDown(int& keyCode, int shift) {
-    if (keyCode == forms::vbKeyF5) Mantenimiento_Click();
-    if (keyCode == forms::vbKeyF8) Automatico_Click();
-    VentanaFormulario::onKeyDown(keyCode, shift);
-}
-
 void M190Pa01::teclaEscape() {
     if (rt::Val(texto(CajaEmpresa)) != 0)
         Grabar();
@@ -177,14 +128,6 @@ void M190Pa01::teclaEscape() {
 
 bool M190Pa01::puedeBajarPagina() {
     return CompruebaEmpresaAnio();
-}
-
-bool M190Pa01::automatico() const {
-    return control(QStringLiteral("Automatico")).prop("Caption").toString() == Auto;
-}
-
-void M190Pa01::ponModo(bool automatico) {
-    control(QStringLiteral("Automatico")).setProp("Caption", automatico ? Auto : QStringLiteral("MANUAL"));
 }
 
 void M190Pa01::Automatico_Click() {
@@ -225,7 +168,7 @@ void M190Pa01::Impresora_Click() {
         modulo_.EmpresaImpresion.clear();
         const bool completa = rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(texto(CajaEjercicio)) != 0;
         if (completa) {
-            const Grabacion g = grabarEmpresaModelo();
+            const Grabacion g = graba();
             if (g == Grabacion::EmpresaOcupada || g == Grabacion::Fallida) return SetMousePointer(0);
             modulo_.EmpresaImpresion = texto(CajaEmpresa);
         }

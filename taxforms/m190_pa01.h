@@ -2,10 +2,9 @@
 
 #include "taxforms/cajas_ventana.h"
 
-#include "general/ui/ventana_formulario.h"
+#include "taxforms/ventana_empresa_modelo.h"
 
 #include <QStringList>
-#include <cstdint>
 
 namespace dao {
 class Recordset;
@@ -24,40 +23,27 @@ struct ModuloFiscarn;
 // The bar also prints the sheet on the official form, prints the whole form 190 through the tax agency's
 // printing program, has the diskette file checked by its validation program, shows either program's error
 // report, builds a presenter's sheet from a collective diskette file and opens the diskette window.
-class M190Pa01 : public general::VentanaFormulario {
+class M190Pa01 : public VentanaEmpresaModelo {
     Q_OBJECT
 public:
     explicit M190Pa01(ModuloFiscarn& modulo);
     ~M190Pa01() override;
 
-    static constexpr int CajaEmpresa = 4;
     static constexpr int CajaEjercicio = 5;
     static constexpr int Cajas = 37;
-    // Box 4's text: black, or red while its code is one another terminal took.
-    static constexpr std::uint32_t Negro = 0x000000;
-    static constexpr std::uint32_t Rojo = 0x0000FF;
 
     // The current row of the companies table into boxes 1 to 4 and 7 to 18, a field without value as
     // empty; the company's payment data. The argument is not used.
-    void AsignaEmpresas(const QString& = {});
+    void AsignaEmpresas(const QString& = {}) override;
     // The current row of the summary sheets into box 5 and boxes 19 to 37; the calculation mode from its last
     // field. The argument is not used.
-    void AsignaModelo(const QString& = {});
+    void AsignaModelo(const QString& = {}) override;
     // The sheet of the company in box 4, or a new one: the totals from the payee records in automatic mode
     // and the working date as the signature date.
     void BuscaModelo();
     // Boxes 27 to 29 from the payee records of the company in box 4.
     void AlEntrar();
 
-    // How a save of company and sheet ended.
-    enum class Grabacion {
-        Grabada,        // both written
-        EmpresaOcupada, // another terminal stored a company under this new code: nothing written, box 4 red
-        ModeloOcupado,  // the company written; another terminal stored the sheet this window took for new
-        Fallida,        // an error, shown; what was typed is kept
-    };
-    // The save with the guard against other terminals, after its messages.
-    Grabacion grabarEmpresaModelo();
     // The printed mark on the current row of the table in slot `tabla`; false when the user gave up on a row
     // another user holds, or the mark failed (the error shown).
     bool MarcaImpreso(int tabla);
@@ -77,8 +63,8 @@ public:
     void Pendientes_Click();
     void Impresora_Click();
     void Disco_Click();
-    void Mantenimiento_Click();
-    void Automatico_Click();
+    void Mantenimiento_Click() override;
+    void Automatico_Click() override;
     void Importa_Click();
     void Laser_Click();
     void ValidacionDisco_Click();
@@ -86,16 +72,10 @@ public:
     void VerErrorLaser_Click();
     // The lookup pictures, and F2 in their boxes: 1 the tax offices, 2 their administrations, 4 the
     // companies, 9 the street types.
-    void Image1_Click(int indice);
-
-    bool automatico() const;
+    void Image1_Click(int indice) override;
 
 protected:
     void onLoad() override;
-    void onActivate() override;
-    void onResize() override { CenterOnScreen(); }
-    void onUnload(int& cancel) override;
-    void onKeyDown(int& keyCode, int shift) override;
     void teclaEnCaja(forms::EventArgs& args) override;
     void teclaEscape() override;
     bool puedeBajarPagina() override;
@@ -109,26 +89,19 @@ private:
     void dejaEmpresa();
 
     // m190_pa01_registro.cpp: the rows.
-    template <class Cambio> void rellena(Cambio&& cambia);
     // The company and its sheet shown again from the tables after a print or a save that stands.
     void recarga(const QString& codigo);
-    dao::Recordset& empresas() const;
     dao::Recordset& modelos() const;
     bool busca(dao::Recordset& tabla, const QString& codigo) const;
 
     // m190_pa01_programas.cpp
     void muestraInforme(const QString& ruta);
-    void ponModo(bool automatico);
 
-    ModuloFiscarn& modulo_;
     CajasVentana cajas_;
     // The sheet and the company as texts by field, as the field table shows and saves them.
     QStringList filaModelo_;
     QStringList filaEmpresa_;
     QString EmpresaAnterior;
-    Grabacion grabacion_ = Grabacion::Grabada;
-    // The name of the company another terminal stored under the code this window took for new.
-    QString nombreOcupado_;
 };
 
 } // namespace fiscarn

@@ -36,7 +36,7 @@ void M190Pa01::Laser_Click() {
             // Nothing is saved for a program that is not there.
             sys::requiredCommand(sys::Programa::Modelo190);
             const QString codigo = texto(CajaEmpresa);
-            const Grabacion g = grabarEmpresaModelo();
+            const Grabacion g = graba();
             if (g == Grabacion::ModeloOcupado) Cancela_Click();
             if (g == Grabacion::Grabada) {
                 recarga(codigo);

@@ -28,10 +28,6 @@ namespace generales = records::datos_generales;
 
 } // namespace
 
-dao::Recordset& M190Pa01::empresas() const {
-    return modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos);
-}
-
 dao::Recordset& M190Pa01::modelos() const {
     return modulo_.sesion.tablaAbierta(ranuras::C190);
 }
@@ -40,12 +36,6 @@ bool M190Pa01::busca(dao::Recordset& tabla, const QString& codigo) const {
     tabla.Seek(QStringLiteral("="), {codigo});
     dao::DBEngine::Idle(dao::dbFreeLocks);
     return !tabla.NoMatch();
-}
-
-template <class Cambio> void M190Pa01::rellena(Cambio&& cambia) {
-    campos().save();
-    cambia();
-    campos().show();
 }
 
 void M190Pa01::AsignaEmpresas(const QString&) {
@@ -83,32 +73,14 @@ void M190Pa01::AsignaModelo(const QString&) {
 // The company row and the sheet row, which lie in two database files, in one transaction.
 void M190Pa01::escribe() {
     filaEmpresa_[E::campo0] = filaModelo_[C::campo1];
-    FilasDeclaracion filas{filaEmpresa_, filaModelo_, modulo_.EmpresaNueva, modulo_.ModeloNuevo,
-                           {filaModelo_[C::campo1]}};
+    FilasDeclaracion filas{
+        filaEmpresa_, filaModelo_, modulo_.EmpresaNueva, modulo_.ModeloNuevo, {filaModelo_[C::campo1]}};
     filas.modelo[C::campo22] = automatico() ? QStringLiteral("A") : QStringLiteral("M");
     const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), modelos(), filas);
-    nombreOcupado_ = r.nombreOcupado;
+    anota(r);
     // Stored now, unless another terminal's: the window's own rows on a save tried again.
     if (!r.empresaOcupada) modulo_.EmpresaNueva = false;
     if (!r.empresaOcupada && !r.modeloOcupado) modulo_.ModeloNuevo = false;
-    grabacion_ = r.empresaOcupada  ? Grabacion::EmpresaOcupada
-                 : r.modeloOcupado ? Grabacion::ModeloOcupado
-                                   : Grabacion::Grabada;
-}
-
-M190Pa01::Grabacion M190Pa01::grabarEmpresaModelo() {
-    if (!VentanaFormulario::Grabar()) return Grabacion::Fallida;
-    if (grabacion_ == Grabacion::EmpresaOcupada) {
-        forms::MsgBox(QStringLiteral("Otro terminal ha grabado la empresa:  ") + nombreOcupado_.toUpper() +
-                      QStringLiteral("  con su mismo código. Por favor cambielo."));
-        campo(CajaEmpresa).SetForeColor(Rojo);
-        campo(CajaEmpresa).SetFocus();
-    } else if (grabacion_ == Grabacion::ModeloOcupado) {
-        forms::MsgBox(
-            QStringLiteral("Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los "
-                           "cambios"));
-    }
-    return grabacion_;
 }
 
 // A failed save keeps every box as typed; a save that stands, or gives the window's sheet up to another
@@ -119,7 +91,7 @@ bool M190Pa01::Grabar() {
     SetMousePointer(11);
     bool grabado = false;
     if (CompruebaEmpresaAnio()) {
-        const Grabacion g = grabarEmpresaModelo();
+        const Grabacion g = graba();
         grabado = g == Grabacion::Grabada;
         if (grabado || g == Grabacion::ModeloOcupado) Cancela_Click();
     }

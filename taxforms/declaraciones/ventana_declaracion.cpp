@@ -13,9 +13,7 @@
 #include "platform/files/folders.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/events.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/picture_box.h"
-#include "platform/forms/static_controls.h"
 #include "platform/runtime/numbers.h"
 #include "platform/system/help.h"
 
@@ -23,8 +21,6 @@
 
 namespace fiscarn {
 namespace {
-
-const QString Auto = QStringLiteral("AUTO");
 
 // The bar's buttons, with the tooltips of their own; the others take the tax windows' standard text.
 constexpr std::pair<const char*, const char*> kBotones[] = {
@@ -41,14 +37,6 @@ constexpr std::pair<const char*, const char*> kBotones[] = {
     {"Salir", ""},
 };
 
-// The lookup pictures' tooltips.
-constexpr std::pair<int, const char*> kConsultas[] = {
-    {1, " Consulta de Delegaciones "},
-    {2, " Consulta de Administraciones "},
-    {4, " Consulta de Empresas "},
-    {9, " Consulta de Calles "},
-};
-
 general::MarcoEstandar marco(const DisenoDeclaracion& diseno) {
     general::MarcoEstandar m{QString::fromUtf8(diseno.titulo), {}, QString::fromLatin1(diseno.layout)};
     for (const auto& [boton, ayuda] : kBotones) m.botones.push_back({QString::fromLatin1(boton), {}, false});
@@ -62,25 +50,12 @@ general::Deslizamiento deslizamientoDe(const DisenoDeclaracion& diseno) {
 } // namespace
 
 VentanaDeclaracion::VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclaracion& diseno)
-    : VentanaFormulario(QString::fromLatin1(diseno.nombre), marco(diseno), modulo.ventanas, QString(),
-                        deslizamientoDe(diseno)),
-      modulo_(modulo), diseno_(diseno), cajas_(*this, diseno.indices) {
+    : VentanaEmpresaModelo(modulo, QString::fromLatin1(diseno.nombre), marco(diseno),
+                           deslizamientoDe(diseno)),
+      diseno_(diseno), cajas_(*this, diseno.indices) {
     preparaDocumento();
     defineCampos(filas());
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaPulsada(a); });
-    on("Text1", forms::Evento::Change, [this](forms::EventArgs& a) {
-        if (a.index == 8) get<forms::Label>(QStringLiteral("Label2")).SetCaption(texto(8));
-    });
-    on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { Image1_Click(a.index); });
-    on("Image1", forms::Evento::MouseDown,
-       [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });
-    on("Image1", forms::Evento::MouseMove, [](forms::EventArgs& a) {
-        for (const auto& [imagen, ayuda] : kConsultas) {
-            if (imagen != a.index) continue;
-            float posicion = 0;
-            AsignaToolTipModelo(QString::fromUtf8(ayuda), posicion, *a.control);
-        }
-    });
     for (const auto& [boton, ayuda] : kBotones) {
         if (!findControl(QString::fromLatin1(boton))) continue;
         if (!diseno.ayudaBorrar && QLatin1String(boton) == u"Borrar") continue;
@@ -102,15 +77,6 @@ VentanaDeclaracion::VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclar
     pulsa("Impresora", &VentanaDeclaracion::Impresora_Click);
     pulsa("Laser", &VentanaDeclaracion::Laser_Click);
     pulsa("VerErrorLaser", &VentanaDeclaracion::VerErrorLaser_Click);
-    // What the print dialog calls by name on the window it prints.
-    defineProcedure("AsignaEmpresas", [this](std::vector<rt::Variant>&) {
-        AsignaEmpresas();
-        return rt::Variant();
-    });
-    defineProcedure("AsignaModelo", [this](std::vector<rt::Variant>&) {
-        AsignaModelo();
-        return rt::Variant();
-    });
 }
 
 VentanaDeclaracion::~VentanaDeclaracion() {
@@ -119,7 +85,7 @@ VentanaDeclaracion::~VentanaDeclaracion() {
 }
 
 void VentanaDeclaracion::onLoad() {
-    VentanaFormulario::onLoad();
+    VentanaEmpresaModelo::onLoad();
     try {
         for (int i = 1; i <= diseno_.cajas; ++i) campo(i).SetTabIndex(i);
         modulo_.FormularioActivo = &cajas_;
@@ -140,23 +106,6 @@ void VentanaDeclaracion::onLoad() {
     }
 }
 
-void VentanaDeclaracion::onActivate() {
-    if (CampoActual() == 0 && campo(CajaEmpresa).canTakeFocus()) campo(CajaEmpresa).SetFocus();
-}
-
-void VentanaDeclaracion::onUnload(int& cancel) {
-    // What the boxes hold is saved by Grabar alone: leaving asks nothing.
-    sinCambios();
-    VentanaFormulario::onUnload(cancel);
-}
-
-void VentanaDeclaracion::onKeyDown(int& keyCode, int shift) {
-    // F5 and F8 press their buttons, and the key still reaches the box.
-    if (keyCode == forms::vbKeyF5) Mantenimiento_Click();
-    if (keyCode == forms::vbKeyF8) Automatico_Click();
-    VentanaFormulario::onKeyDown(keyCode, shift);
-}
-
 void VentanaDeclaracion::teclaEscape() {
     const bool ejercicio = diseno_.escape == EscapeGraba::ConEjercicio ? !texto(CajaEjercicio).isEmpty()
                                                                        : rt::Val(texto(CajaEjercicio)) != 0;
@@ -168,14 +117,6 @@ void VentanaDeclaracion::teclaEscape() {
 
 bool VentanaDeclaracion::puedeBajarPagina() {
     return !CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo);
-}
-
-bool VentanaDeclaracion::automatico() const {
-    return control(QStringLiteral("Automatico")).prop("Caption").toString() == Auto;
-}
-
-void VentanaDeclaracion::ponModo(bool automatico) {
-    control(QStringLiteral("Automatico")).setProp("Caption", automatico ? Auto : QStringLiteral("MANUAL"));
 }
 
 void VentanaDeclaracion::AlEntrar() {

@@ -3,7 +3,7 @@
 #include "taxforms/cajas_ventana.h"
 #include "taxforms/declaraciones/diseno_declaracion.h"
 
-#include "general/ui/ventana_formulario.h"
+#include "taxforms/ventana_empresa_modelo.h"
 
 #include <QStringList>
 
@@ -23,7 +23,7 @@ struct ModuloFiscarn;
 // total and the payment part follow the boxes. Grabar writes the company row and the return row together
 // and empties the window; Borrar removes the return at once; Cancela empties the window and keeps the mode.
 // A save refuses a company or a return that another terminal created since this one took it for new.
-class VentanaDeclaracion : public general::VentanaFormulario {
+class VentanaDeclaracion : public VentanaEmpresaModelo {
     Q_OBJECT
 public:
     VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclaracion& diseno);
@@ -33,10 +33,10 @@ public:
 
     // The current row of the return table into the return's boxes and the year box; the calculation mode
     // from its last field, the return's own payment data for the payment part. The argument is not used.
-    void AsignaModelo(const QString& = {});
+    void AsignaModelo(const QString& = {}) override;
     // The current row of the companies table into the declarant's boxes and the company box, a field without
     // value as empty; the company's payment data. The argument is not used.
-    void AsignaEmpresas(const QString& = {});
+    void AsignaEmpresas(const QString& = {}) override;
     // Writes the company row and the return row in one transaction. False, and every box kept, when another
     // terminal has meanwhile stored the company under this new code, or the save failed (the error shown);
     // true when both were written, or the company was and the return was found stored by another terminal
@@ -62,32 +62,24 @@ public:
     bool Grabar() override;
     void Borrar_Click();
     void Cancela_Click();
-    void Automatico_Click();
-    void Mantenimiento_Click();
+    void Automatico_Click() override;
+    void Mantenimiento_Click() override;
     void Pendientes_Click();
     void Impresora_Click();
     void Laser_Click();
     void VerErrorLaser_Click();
     // The lookup pictures, and F2 in their boxes: 1 the tax offices, 2 their administrations, 4 the
     // companies, 9 the street types, the first debit-account box the company's bank accounts.
-    void Image1_Click(int indice);
-
-    bool automatico() const;
+    void Image1_Click(int indice) override;
 
 protected:
     void onLoad() override;
-    void onActivate() override;
-    void onResize() override { CenterOnScreen(); }
-    void onUnload(int& cancel) override;
-    void onKeyDown(int& keyCode, int shift) override;
     void teclaEnCaja(forms::EventArgs& args) override;
     void teclaEscape() override;
     bool puedeBajarPagina() override;
     void escribe() override;
 
 private:
-    enum class Grabacion { Grabada, EmpresaOcupada, ModeloOcupado, Fallida };
-
     // ventana_declaracion_cajas.cpp: the field table and the boxes' events.
     std::vector<forms::FieldRow> filas();
     void entra(forms::Control& caja);
@@ -96,12 +88,8 @@ private:
     void dejaPeriodo();
     void teclaPulsada(forms::EventArgs& args);
 
-    // ventana_declaracion_registro.cpp: the save through the record window's, with what it met.
-    Grabacion graba();
-    // The boxes into the two rows the field table shows, `cambia` the rows, the boxes from them.
-    template <class Cambio> void rellena(Cambio&& cambia);
+    // ventana_declaracion_registro.cpp
     bool buscaModelo(dao::Recordset& modelos) const;
-    dao::Recordset& empresas() const;
     dao::Recordset& modelos() const;
 
     // ventana_declaracion_impresion.cpp
@@ -111,9 +99,7 @@ private:
 
     void consultaTabla(int indice);
     void consultaCuentas();
-    void ponModo(bool automatico);
 
-    ModuloFiscarn& modulo_;
     const DisenoDeclaracion& diseno_;
     CajasVentana cajas_;
     // The return and the company as texts by field, as the field table shows and saves them.
@@ -123,9 +109,6 @@ private:
     QString PeriodoAnterior;
     // The total as the last calculation wrote it: what the payment marks assign again.
     QString ImporteFormateado;
-    Grabacion grabacion_ = Grabacion::Grabada;
-    // The name of the company another terminal stored under the code this window took for new.
-    QString nombreOcupado_;
 };
 
 } // namespace fiscarn

@@ -27,15 +27,11 @@
 #include "platform/runtime/numbers.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace fiscarn {
 namespace {
 
 namespace empresa = campos::Empresas;
-
-constexpr std::uint32_t Negro = 0x000000;
-constexpr std::uint32_t Rojo = 0x0000FF;
 
 // A field of a slot's table by its position, as a field table reads and writes it.
 schema::Campo campoDe(int ranura, int posicion) {

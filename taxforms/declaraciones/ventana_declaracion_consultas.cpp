@@ -23,8 +23,6 @@ namespace {
 
 namespace empresa = campos::Empresas;
 
-constexpr std::uint32_t Rojo = 0x0000FF;
-
 // A part of an account as its line shows it: its width, then two blanks.
 QString parteCuenta(dao::Recordset& empresas, int campo, int ancho) {
     return rt::Left(general::QuitaNulo(empresas.value(campo)) + QString(ancho, u' '), ancho) +

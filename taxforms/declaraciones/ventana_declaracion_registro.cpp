@@ -23,25 +23,13 @@ namespace {
 namespace empresa = campos::Empresas;
 namespace generales = records::datos_generales;
 
-constexpr std::uint32_t Negro = 0x000000;
-constexpr std::uint32_t Rojo = 0x0000FF;
 // The company row a save writes: the code and the declarant's fields.
 constexpr int CamposEmpresa = empresa::campo15 + 1;
 
 } // namespace
 
-dao::Recordset& VentanaDeclaracion::empresas() const {
-    return modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos);
-}
-
 dao::Recordset& VentanaDeclaracion::modelos() const {
     return modulo_.sesion.tablaAbierta(diseno_.tabla);
-}
-
-template <class Cambio> void VentanaDeclaracion::rellena(Cambio&& cambia) {
-    campos().save();
-    cambia();
-    campos().show();
 }
 
 void VentanaDeclaracion::AsignaModelo(const QString&) {
@@ -81,30 +69,13 @@ void VentanaDeclaracion::AsignaEmpresas(const QString&) {
 // The company row and the return row, which lie in two database files, in one transaction.
 void VentanaDeclaracion::escribe() {
     filaEmpresa_[empresa::campo0] = filaModelo_[CajaEmpresa - 3];
-    FilasDeclaracion filas{filaEmpresa_.mid(0, CamposEmpresa), filaModelo_, modulo_.EmpresaNueva,
-                           modulo_.ModeloNuevo, {}};
+    FilasDeclaracion filas{
+        filaEmpresa_.mid(0, CamposEmpresa), filaModelo_, modulo_.EmpresaNueva, modulo_.ModeloNuevo, {}};
     filas.modelo.last() = automatico() ? QStringLiteral("A") : QStringLiteral("M");
     const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), modelos(), filas);
-    nombreOcupado_ = r.nombreOcupado;
+    anota(r);
     // Stored now, unless another terminal's: the window's own company on a save tried again.
     if (!r.empresaOcupada) modulo_.EmpresaNueva = false;
-    grabacion_ = r.empresaOcupada  ? Grabacion::EmpresaOcupada
-                 : r.modeloOcupado ? Grabacion::ModeloOcupado
-                                   : Grabacion::Grabada;
-}
-
-VentanaDeclaracion::Grabacion VentanaDeclaracion::graba() {
-    if (!VentanaRegistro::Grabar()) return Grabacion::Fallida;
-    if (grabacion_ == Grabacion::EmpresaOcupada) {
-        forms::MsgBox(QStringLiteral("Otro terminal ha grabado la empresa:  ") + nombreOcupado_.toUpper() +
-                      QStringLiteral("  con su mismo código. Por favor cambielo."));
-        campo(CajaEmpresa).SetForeColor(Rojo);
-        campo(CajaEmpresa).SetFocus();
-    } else if (grabacion_ == Grabacion::ModeloOcupado) {
-        forms::MsgBox(QStringLiteral(
-            "Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios"));
-    }
-    return grabacion_;
 }
 
 bool VentanaDeclaracion::grabarEmpresaModelo() {
