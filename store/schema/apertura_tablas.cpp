@@ -47,7 +47,8 @@ const std::vector<Grupo>& grupos() {
         {K::YearReference, 4,
          tablas({R::Contratos, R::Cotizacion, R::CotizacionEuros, R::IRPFE, R::IRPF, R::ListadosCON})},
         {K::TaxForms, 6,
-         tablas({R::Man190, R::M110, R::C190, R::PendientesMensual, R::M111, R::N110, R::N111, R::E110})},
+         tablas({R::Man190, R::M110, R::C190, R::PendientesMensual, R::M111, R::N110, R::N111, R::C347,
+                 R::Man347Rel, R::Man347Inm, R::C180, R::Man180, R::C415, R::Man415, R::E110})},
     };
     return todos;
 }

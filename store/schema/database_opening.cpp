@@ -96,8 +96,8 @@ void construyeBase(store::Sesion& s, const QString& fichero, std::optional<Datab
         // time would only flush it once a table.
         if (kind)
             dao::inTransaction([&] {
-                for (int ranura : creationOrder(*kind))
-                    ConstruyeTablaEn(s, obra, fichero, *tableForSlot(ranura), general);
+                for (const TableSchema* tabla : creationTables(*kind))
+                    ConstruyeTablaEn(s, obra, fichero, *tabla, general);
             });
         const bool completa = !kind || faltasDe(*creada, *kind).ninguna();
         // The file is renamed only once no handle holds it.

@@ -84,20 +84,25 @@ bool abreCompleta(store::Sesion& s, const QString& fichero, DatabaseKind kind) {
     return true;
 }
 
-// Opens a later table of the tax-forms database only to learn whether it exists, and creates it when missing;
-// false when the database does not open (its error has been shown).
-bool creaSiFalta(store::Sesion& s, int ranura, const QString& tabla) {
+// Creates a later table of the tax-forms database when the database lacks it, leaving its slot (if it has
+// one) empty; false when the database does not open (its error has been shown).
+bool creaSiFalta(store::Sesion& s, const TableSchema& tabla) {
     if (abreBaseDatos(s, s.MiBD, ficheroTributos(s)) == Apertura::Fallida) return false;
     avisaVentana(s);
-    try {
-        s.MiT[ranura] = s.MiBD->OpenRecordset(tabla, dao::dbOpenTable);
-        s.MiT[ranura].reset();
-        return true;
-    } catch (const rt::Error& e) {
-        if (e.number() != kTableNotFound) throw;
-    }
-    CreaTablaGeneral(s, ranura);
+    if (tabla.hasSlot()) s.MiT[tabla.slot].reset();
+    if (!siExiste([&] { return s.MiBD->TableDefs()(tabla.name); })) CreaTablaGeneral(s, tabla);
     return true;
+}
+
+// The tables later builds added to the tax-forms database after N110, in the order the upgrade adds them.
+// Each is made whole or not at all by itself, so a stop between two leaves a database whose tables are
+// whole, and the next start makes the rest.
+const char* const kTablasPosteriores[] = {"N111",   "E110",   "C347",    "Man347Rel", "Man347Inm",
+                                          "C180",   "Man180", "C415",    "Man415",    "Man349",
+                                          "Man193", "Man194", "E347Rel", "E347Inm"};
+
+const TableSchema& tablaTributos(const char* nombre) {
+    return *tableNamed(DatabaseKind::TaxForms, QString::fromLatin1(nombre));
 }
 
 } // namespace
@@ -140,7 +145,7 @@ void ActualizaFicherosGenerales(store::Sesion& s) {
         }
         if (!abreCompleta(s, ficheroTributos(s), DatabaseKind::TaxForms)) return;
         man190Antigua = faltanCamposMan190(*s.MiBE);
-        conTributos = creaSiFalta(s, ranuras::N110, "N110");
+        conTributos = creaSiFalta(s, tablaTributos("N110"));
     } catch (const rt::Error& e) {
         s.muestraError(e);
         return;
@@ -148,8 +153,8 @@ void ActualizaFicherosGenerales(store::Sesion& s) {
     if (!conTributos) return;              // the open has shown its error
     if (man190Antigua) actualizaMan190(s); // its errors reach the caller
     try {
-        creaSiFalta(s, ranuras::N111, "N111");
-        creaSiFalta(s, ranuras::E110, "E110");
+        for (const char* tabla : kTablasPosteriores)
+            if (!creaSiFalta(s, tablaTributos(tabla))) return;
     } catch (const rt::Error& e) {
         s.muestraError(e);
     }

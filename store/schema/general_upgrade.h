@@ -8,10 +8,10 @@ namespace schema {
 // Makes sure EMPRESAS.MDB holds its reference tables with their indexes and fills each from the shipped
 // template of the working year, each in one transaction (see CopiaTablaGeneral: an empty table or one whose
 // fill was cut short); makes sure the tax-forms database of the working year exists with its indexes and
-// holds N110, N111 and E110 (each table made in one transaction), and brings the payee table Man190 of an
-// older tax-forms database up to its current fields in one transaction (whenever it lacks one of them). All
-// of it under the data folder's lock. An error shows the error box and ends it; an error inside the Man190
-// upgrade reaches the caller.
+// holds the tables later builds added (N110, N111, E110 and those of forms 347, 180, 415, 349, 193 and 194), each
+// made whole by itself, and brings the payee table Man190 of an older tax-forms database up to its current
+// fields in one transaction (whenever it lacks one of them). All of it under the data folder's lock. An error
+// shows the error box and ends it; an error inside the Man190 upgrade reaches the caller.
 void ActualizaFicherosGenerales(store::Sesion& s);
 
 // Opens the file into the handle and EMPRESAS.MDB into MiBE, then the table from the handle into the slot

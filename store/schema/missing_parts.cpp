@@ -26,7 +26,7 @@ void anadeIndices(store::Sesion& s, dao::Database& base, const std::vector<Indic
     try {
         const files::FolderLock cerrojo(s.RutaDatos);
         for (const IndiceQueFalta& falta : indices) {
-            s.MiT[falta.tabla->slot].reset();
+            if (falta.tabla->hasSlot()) s.MiT[falta.tabla->slot].reset();
             const auto tabla = base.TableDefs()(falta.tabla->name);
             CreaIndice(s, *tabla, tabla->CreateIndex(falta.indice->name), *falta.indice);
         }

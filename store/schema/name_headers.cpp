@@ -3,6 +3,7 @@
 #include "store/schema/field_code.h"
 
 #include <QSet>
+#include <algorithm>
 #include <map>
 
 namespace schema {
@@ -21,18 +22,27 @@ struct Slot {
 std::map<int, Slot> slotsOf(const std::vector<ParsedSchema>& schemas) {
     std::map<int, Slot> bySlot;
     QSet<QString> names;
-    const auto add = [&](int number, const QString& name, const QString& table) {
+    const auto name = [&](const QString& given) {
+        if (names.contains(given.toLower()))
+            throw NotationError("the name " + given.toStdString() + " is given twice");
+        names.insert(given.toLower());
+    };
+    const auto add = [&](int number, const QString& given, const QString& table) {
         if (bySlot.count(number))
             throw NotationError(QStringLiteral("slot %1 is given twice").arg(number).toStdString());
-        if (names.contains(name.toLower()))
-            throw NotationError("the name " + name.toStdString() + " is given twice");
-        names.insert(name.toLower());
-        bySlot.emplace(number, Slot{name, table});
+        name(given);
+        bySlot.emplace(number, Slot{given, table});
     };
-    for (const ParsedSchema& schema : schemas)
-        for (const TableSchema& t : schema.tables) add(t.slot, t.name, t.name);
+    // A table without a slot takes no number, but its name all the same: its users open it by that name.
     QSet<QString> tables;
-    for (const auto& [number, slot] : bySlot) tables.insert(slot.table.toLower());
+    for (const ParsedSchema& schema : schemas)
+        for (const TableSchema& t : schema.tables) {
+            if (t.hasSlot())
+                add(t.slot, t.name, t.name);
+            else
+                name(t.name);
+            tables.insert(t.name.toLower());
+        }
     for (const ParsedSchema& schema : schemas)
         for (const NamedSlot& s : schema.namedSlots) {
             if (!s.table.isEmpty() && !tables.contains(s.table.toLower()))
@@ -88,14 +98,18 @@ QString typeName(int type) {
 }
 
 QString camposHeader(const std::vector<ParsedSchema>& schemas) {
-    std::map<int, const TableSchema*> tables;
+    // In slot order, the tables without a slot after them in the order their schemas list them.
+    std::vector<const TableSchema*> tables;
     for (const ParsedSchema& schema : schemas)
-        for (const TableSchema& t : schema.tables) tables.emplace(t.slot, &t);
+        for (const TableSchema& t : schema.tables) tables.push_back(&t);
+    std::stable_sort(tables.begin(), tables.end(), [](const TableSchema* a, const TableSchema* b) {
+        return a->hasSlot() && (!b->hasSlot() || a->slot < b->slot);
+    });
     QString text = kBanner;
     text += "#include \"store/schema/campo.h\"\n\n"
             "// The fields of every table, by table: campos::<table>::campo<i>.\n"
             "namespace campos {\n";
-    for (const auto& [slot, table] : tables) {
+    for (const TableSchema* table : tables) {
         text += QStringLiteral("\nnamespace %1 {\n").arg(table->name);
         for (int i = 0; i < table->fieldCount(); ++i) {
             const FieldSpec spec = fieldFromCode(table->codes[i]);

@@ -111,7 +111,7 @@ void finish(TableInProgress& t, std::vector<TableSchema>& tables) {
 } // namespace
 
 ParsedSchema parseSchema(const QString& text) {
-    static const QRegularExpression tableLine(R"(^table\s+(\d+)\s+(\w+)\s+(\d+)$)");
+    static const QRegularExpression tableLine(R"(^table\s+(\d+|-)\s+(\w+)\s+(\d+)$)");
     static const QRegularExpression fieldLine(R"(^campo(\d+)(?:-campo(\d+))?:\s*(.+)$)");
     static const QRegularExpression blockLine(R"(^block\s+(\w+):\s*(.+)$)");
     static const QRegularExpression indexLine(R"(^index\s+(.+)$)");
@@ -145,7 +145,10 @@ ParsedSchema parseSchema(const QString& text) {
             if (!kindSeen) fail(line, "a table before the kind line");
             if (current) finish(*current, parsed.tables);
             current = TableInProgress{};
-            current->table.slot = m.captured(1).toInt();
+            if (m.captured(1) != "-") {
+                current->table.slot = m.captured(1).toInt();
+                if (!current->table.hasSlot()) fail(line, "slot 0 is no slot; \"-\" gives a table none");
+            }
             current->table.name = m.captured(2);
             current->table.kind = parsed.kind;
             current->declaredFields = m.captured(3).toInt();

@@ -30,8 +30,10 @@ struct ParsedSchema {
 
 // Reads the table notation of the shipped schema files. Every field line must cover exactly the range it
 // names, the ranges must follow on from campo0 without gaps, and a table must end with the field count its
-// heading gives; anything else throws NotationError naming the line. A line "slot <number> <name> [<table>]"
-// names a slot without a table of its own and may stand in a text without a kind line.
+// heading gives; anything else throws NotationError naming the line. A heading "table - <name> <count>"
+// gives a table without a slot, which its users open by name; a slot number is 1 or more. A line "slot
+// <number> <name> [<table>]" names a slot without a table of its own and may stand in a text without a kind
+// line.
 ParsedSchema parseSchema(const QString& text);
 
 } // namespace schema

@@ -21,6 +21,13 @@ const std::vector<SlotMapEntry>& slotMap() {
         {R::N110, "N110", K::TaxForms, "Icampo1_3"},
         {R::N111, "N111", K::TaxForms, "Icampo1_3"},
         {R::E110, "E110", K::TaxForms, "Icampo1_3"},
+        {R::C415, "C415", K::TaxForms, "Icampo0"},
+        {R::Man415, "Man415", K::TaxForms, "Icampo0_1_2"},
+        {R::Man347Rel, "Man347Rel", K::TaxForms, "Icampo0_1_2_4"},
+        {R::Man347Inm, "Man347Inm", K::TaxForms, "Icampo0_1_2"},
+        {R::Man180, "Man180", K::TaxForms, "Icampo0_1_2_3"},
+        {R::C180, "C180", K::TaxForms, "Icampo0"},
+        {R::C347, "C347", K::TaxForms, "Icampo0"},
         {R::ListadosTRA, "ListadosTRA", K::CompanyYear, "Icampo0_1"},
         {R::Empresas, "Empresas", K::General, "Icampo0"},
         {R::EmpresasNom, "EmpresasNom", K::General, "Icampo0"},
@@ -116,8 +123,9 @@ const std::vector<SlotOpening>& generalOpeningOrder(DatabaseKind kind) {
                         R::ConGeneralConceptos, R::ConGeneralPagas, R::FormulasGen, R::Listados,
                         R::EntidadesACC, R::EmpresasNom, R::NIFS});
     static const std::vector<SlotOpening> taxForms = [] {
-        auto order = withMapIndexes(
-            {R::C190, R::Man190, R::M110, R::M111, R::PendientesMensual, R::N110, R::N111, R::E110});
+        auto order = withMapIndexes({R::C190, R::Man190, R::M110, R::M111, R::PendientesMensual, R::N110,
+                                     R::N111, R::C347, R::Man347Rel, R::Man347Inm, R::C180, R::Man180,
+                                     R::C415, R::Man415, R::E110});
         order[1].table = QStringLiteral("MAN190"); // the opener's spelling; names ignore case
         return order;
     }();
@@ -178,7 +186,8 @@ const std::vector<R::Ranura>& creationOrder(DatabaseKind kind) {
           R::EntidadesACC, R::Listados, R::ConGeneralConceptos, R::ConGeneralPagas, R::FormulasGen,
           R::Clausulas}},
         {K::TaxForms,
-         {R::Man190, R::M110, R::M111, R::C190, R::PendientesMensual, R::N110, R::N111, R::E110}},
+         {R::Man190, R::M110, R::M111, R::C190, R::PendientesMensual, R::N110, R::N111, R::C347, R::Man347Rel,
+          R::Man347Inm, R::C180, R::Man180, R::C415, R::Man415, R::E110}},
         {K::YearReference,
          {R::Contratos, R::Cotizacion, R::CotizacionEuros, R::ListadosCON, R::IRPF, R::IRPFE}},
         {K::Company,
@@ -195,6 +204,14 @@ const std::vector<R::Ranura>& creationOrder(DatabaseKind kind) {
                         R::CON11c0200, R::MSOL0499,    R::MPRO1098,   R::MNOTFINCON, R::MFINIQUITO}},
     };
     return orders.at(kind);
+}
+
+std::vector<const TableSchema*> creationTables(DatabaseKind kind) {
+    std::vector<const TableSchema*> tables;
+    for (R::Ranura slot : creationOrder(kind)) tables.push_back(tableForSlot(slot));
+    for (const TableSchema& t : tablesOf(kind))
+        if (!t.hasSlot()) tables.push_back(&t);
+    return tables;
 }
 
 const std::vector<SlotOpening>& generalReferenceTables() {

@@ -37,6 +37,10 @@ const std::vector<SlotOpening>& yearUpgradeOrder(DatabaseKind kind);
 // The slots whose tables a new database file of a kind receives, in creation order.
 const std::vector<ranuras::Ranura>& creationOrder(DatabaseKind kind);
 
+// Every table a new database file of a kind receives, in creation order: the tables of its slots, then
+// those without a slot in the order their schema lists them.
+std::vector<const TableSchema*> creationTables(DatabaseKind kind);
+
 // The reference tables of EMPRESAS.MDB and of the year reference database that the template fills, in order.
 const std::vector<SlotOpening>& generalReferenceTables();
 const std::vector<SlotOpening>& yearReferenceTables();

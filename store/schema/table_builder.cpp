@@ -102,9 +102,12 @@ void CreaTablaEmpresa(store::Sesion& s, int ranura) {
 }
 
 void CreaTablaGeneral(store::Sesion& s, int ranura) {
-    const TableSchema* tabla = tableForSlot(ranura);
-    if (!tabla || (tabla->kind != DatabaseKind::General && tabla->kind != DatabaseKind::TaxForms)) return;
-    ConstruyeTablaGeneral(s, databaseFileName(tabla->kind, QString(), s.AnioTrabajo), *tabla);
+    if (const TableSchema* tabla = tableForSlot(ranura)) CreaTablaGeneral(s, *tabla);
+}
+
+void CreaTablaGeneral(store::Sesion& s, const TableSchema& tabla) {
+    if (tabla.kind != DatabaseKind::General && tabla.kind != DatabaseKind::TaxForms) return;
+    ConstruyeTablaGeneral(s, databaseFileName(tabla.kind, QString(), s.AnioTrabajo), tabla);
 }
 
 } // namespace schema

@@ -36,5 +36,7 @@ void CreaTablaEmpresa(store::Sesion& s, int ranura);
 // Builds the table of a slot of the companies or tax-forms database (the latter of the working year); any
 // other slot does nothing.
 void CreaTablaGeneral(store::Sesion& s, int ranura);
+// The same for a table of those databases, a table without a slot included.
+void CreaTablaGeneral(store::Sesion& s, const TableSchema& tabla);
 
 } // namespace schema

@@ -56,6 +56,7 @@ const std::vector<TableSchema>& tablesOf(DatabaseKind kind) {
 }
 
 const TableSchema* tableForSlot(int slot) {
+    if (slot == kNoSlot) return nullptr;
     for (DatabaseKind kind : kKinds)
         for (const TableSchema& t : tablesOf(kind))
             if (t.slot == slot) return &t;

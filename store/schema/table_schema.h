@@ -21,16 +21,18 @@ struct IndexDef {
     bool present() const { return !name.isEmpty(); }
 };
 
-// A table's fixed schema: its slot in the recordset array, its name, the ordered field codes (field i is
-// campo<i>) and three index definitions in build order.
+// A table's fixed schema: its slot in the recordset array (kNoSlot for a table its users reach by name), its
+// name, the ordered field codes (field i is campo<i>) and three index definitions in build order.
+inline constexpr int kNoSlot = 0;
 struct TableSchema {
-    int slot = 0;
+    int slot = kNoSlot;
     QString name;
     QStringList codes;
     std::array<IndexDef, 3> indexes;
     DatabaseKind kind = DatabaseKind::General;
 
     int fieldCount() const { return static_cast<int>(codes.size()); }
+    bool hasSlot() const { return slot != kNoSlot; }
 };
 
 // Every table of one database kind, in the order its schema lists them. It serves the schema lists of both
@@ -38,7 +40,7 @@ struct TableSchema {
 // company-year, documents and year reference kinds).
 const std::vector<TableSchema>& tablesOf(DatabaseKind kind);
 
-// The table whose slot this is, across all kinds; nullptr for a slot that no table has.
+// The table whose slot this is, across all kinds; nullptr for a slot that no table has (kNoSlot included).
 const TableSchema* tableForSlot(int slot);
 
 // The table of this name in a kind, matched without regard to case; nullptr when it has none.

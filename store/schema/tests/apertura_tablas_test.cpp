@@ -83,6 +83,13 @@ const std::vector<Ranura> kModelos = {
     {R::M111, "M111", "Icampo1_3"},
     {R::N110, "N110", "Icampo1_3"},
     {R::N111, "N111", "Icampo1_3"},
+    {R::C347, "C347", "Icampo0"},
+    {R::Man347Rel, "Man347Rel", "Icampo0_1_2_4"},
+    {R::Man347Inm, "Man347Inm", "Icampo0_1_2"},
+    {R::C180, "C180", "Icampo0"},
+    {R::Man180, "Man180", "Icampo0_1_2_3"},
+    {R::C415, "C415", "Icampo0"},
+    {R::Man415, "Man415", "Icampo0_1_2"},
     {R::E110, "E110", "Icampo1_3"},
 };
 

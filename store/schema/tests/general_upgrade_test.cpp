@@ -1,7 +1,9 @@
+#include "platform/dao/transaction.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_opening.h"
 #include "store/schema/general_opening.h"
 #include "store/schema/general_upgrade.h"
+#include "store/schema/missing_parts.h"
 #include "store/schema/table_builder.h"
 #include "store/schema/tests/data_folder.h"
 #include "store/templates/template_sources.h"
@@ -11,6 +13,10 @@
 
 namespace schema::testing {
 namespace {
+
+// The tables of the further tax models, which later builds added to the tax-forms database.
+const char* const kTablasPosteriores[] = {"C347",   "Man347Rel", "Man347Inm", "C180",   "Man180",  "C415",
+                                          "Man415", "Man349",    "Man193",    "Man194", "E347Rel", "E347Inm"};
 
 class GeneralUpgrade : public DataFolder {
 protected:
@@ -22,14 +28,15 @@ protected:
         return {};
     }
 
-    // A tax-forms file of the older layout: no N110, N111 and E110, and Man190 without its last five fields.
+    // A tax-forms file of the older layout: no N110 and N111 nor the later tables, and Man190 without its
+    // last five fields.
     void olderTaxForms(int payees) {
         ActualizaFicherosGenerales(s);
         releaseAll();
         const store::BaseDatos db = open("TRIBEL02.MDB");
         db->Execute("Drop table N110");
         db->Execute("Drop table N111");
-        db->Execute("Drop table E110");
+        for (const char* table : kTablasPosteriores) db->Execute(QStringLiteral("Drop table ") + table);
         db->Execute("Drop table Man190");
         QStringList fields;
         for (int i = 0; i < 96; ++i)
@@ -48,7 +55,7 @@ TEST_F(GeneralUpgrade, AnEmptyFolderGetsBothGeneralDatabasesAndTheTemplateRows) 
     ActualizaFicherosGenerales(s);
     EXPECT_TRUE(avisos.errores.empty());
     EXPECT_EQ(tables("EMPRESAS.MDB").size(), 13);
-    EXPECT_EQ(tables("TRIBEL02.MDB").size(), 8);
+    EXPECT_EQ(tables("TRIBEL02.MDB").size(), 20);
     for (const SlotOpening& t : generalReferenceTables()) {
         const auto expected = sourceRows(t.table);
         EXPECT_EQ(rows("EMPRESAS.MDB", t.table), long(expected.size())) << t.table.toStdString();
@@ -101,7 +108,7 @@ TEST_F(GeneralUpgrade, AnOlderTaxFormsDatabaseGetsTheLaterTablesAndFields) {
     EXPECT_TRUE(avisos.errores.empty());
     EXPECT_TRUE(tables("TRIBEL02.MDB").contains("N110"));
     EXPECT_TRUE(tables("TRIBEL02.MDB").contains("N111"));
-    EXPECT_TRUE(tables("TRIBEL02.MDB").contains("E110"));
+    for (const char* table : kTablasPosteriores) EXPECT_TRUE(tables("TRIBEL02.MDB").contains(table)) << table;
     const auto man190 = open("TRIBEL02.MDB")->TableDefs()("Man190");
     ASSERT_EQ(man190->Fields().Count(), 101);
     EXPECT_EQ(man190->Fields()(campos::Man190::campo96).Size(), 2);
@@ -159,28 +166,45 @@ struct ConDisco {
 
 class InterruptedUpgrade : public ConDisco, public GeneralUpgrade {
 protected:
-    bool hasE110() { return tables("TRIBEL02.MDB").contains("E110"); }
-    // The tax-forms database of a build before the euro return: the rest as the upgrade leaves it.
-    void withoutE110() {
+    // The tax-forms database of a build before the later tables; the rest as the upgrade leaves it.
+    void withoutTheLaterTables() {
         disco.failWrite(0, SQLITE_OK);
-        if (hasE110()) open("TRIBEL02.MDB")->Execute("Drop table E110");
+        const QStringList present = tables("TRIBEL02.MDB");
+        const store::BaseDatos db = open("TRIBEL02.MDB");
+        dao::inTransaction([&] {
+            for (const char* table : kTablasPosteriores)
+                if (present.contains(table)) db->Execute(QStringLiteral("Drop table ") + table);
+        });
         disco.failWrite(0, SQLITE_OK);
+    }
+
+    // Whether the table is there with every field and index of its schema; it must be, or be absent.
+    bool whole(dao::Database& db, const char* name) {
+        const TableSchema& schema = *tableNamed(DatabaseKind::TaxForms, name);
+        const auto table = db.TableDefs()(name);
+        bool indexes = true;
+        for (const IndexDef& index : schema.indexes)
+            if (index.present())
+                indexes = indexes && siExiste([&] { return std::optional(table->Indexes()(index.name)); }) &&
+                          table->Indexes()(index.name)->Primary() == index.primary;
+        return table->Fields().Count() == schema.fieldCount() && indexes;
     }
 };
 
-// The upgrade that adds E110, stopped by a failing write at any point: the tax-forms database opens with its
-// tables and rows as they were, E110 absent or whole with its key, and the next start adds what is missing.
-TEST_F(InterruptedUpgrade, AddsE110WholeOrNotAtAll) {
+// The upgrade that adds the later tables, stopped by a failing write at any point: the tax-forms database
+// keeps its rows, each of those tables is absent or whole with its keys, the stop is told, the program opens
+// it, and the next start adds what is missing.
+TEST_F(InterruptedUpgrade, AddsEachLaterTableWholeOrNotAtAll) {
     ActualizaFicherosGenerales(s);
     open("TRIBEL02.MDB")->Execute("INSERT INTO N110 (campo1, campo2, campo3) VALUES ('00001', '2002', '1T')");
-    withoutE110();
+    withoutTheLaterTables();
     ActualizaFicherosGenerales(s);
     const int escrituras = disco.writes();
     ASSERT_GT(escrituras, 0);
-    int fallidos = 0;
+    int cortados = 0;
     for (int n = 1; n <= escrituras; ++n) {
         SCOPED_TRACE(::testing::Message() << "write " << n << " of " << escrituras);
-        withoutE110();
+        withoutTheLaterTables();
         avisos.errores.clear();
         disco.failWrite(n, SQLITE_IOERR_WRITE);
         ActualizaFicherosGenerales(s);
@@ -188,20 +212,34 @@ TEST_F(InterruptedUpgrade, AddsE110WholeOrNotAtAll) {
         disco.failWrite(0, SQLITE_OK);
         releaseAll();
         EXPECT_EQ(rows("TRIBEL02.MDB", "N110"), 1);
-        EXPECT_EQ(tables("TRIBEL02.MDB").size(), hasE110() ? 8 : 7);
-        if (hasE110()) {
-            const auto e110 = open("TRIBEL02.MDB")->TableDefs()("E110");
-            EXPECT_EQ(e110->Fields().Count(), 43);
-            EXPECT_TRUE(e110->Indexes()("Icampo1_3")->Primary());
-        } else {
+        const QStringList present = tables("TRIBEL02.MDB");
+        int absent = 0;
+        {
+            const store::BaseDatos db = open("TRIBEL02.MDB");
+            for (const char* table : kTablasPosteriores) {
+                if (present.contains(table))
+                    EXPECT_TRUE(whole(*db, table)) << table;
+                else
+                    ++absent;
+            }
+        }
+        if (absent > 0) {
             EXPECT_TRUE(fallo);
             EXPECT_FALSE(avisos.errores.empty()) << "the stop is told";
-            ++fallidos;
+            if (++cortados == 1) {
+                // The program opens such a database, every slot of it filled.
+                AbreFicherosGenerales(s);
+                for (const SlotOpening& t : generalOpeningOrder(DatabaseKind::TaxForms))
+                    EXPECT_TRUE(s.MiT[t.slot]) << t.table.toStdString();
+                releaseAll();
+            }
         }
         ActualizaFicherosGenerales(s);
-        EXPECT_TRUE(hasE110());
+        releaseAll();
+        const QStringList completed = tables("TRIBEL02.MDB");
+        for (const char* table : kTablasPosteriores) EXPECT_TRUE(completed.contains(table)) << table;
     }
-    EXPECT_GT(fallidos, 0);
+    EXPECT_GT(cortados, 0);
 }
 
 TEST_F(GeneralUpgrade, AMan190AlreadyUpgradedIsNotUpgradedTwice) {
@@ -212,7 +250,7 @@ TEST_F(GeneralUpgrade, AMan190AlreadyUpgradedIsNotUpgradedTwice) {
     EXPECT_TRUE(avisos.errores.empty());
 }
 
-TEST_F(GeneralUpgrade, TheGeneralOpeningFillsTwentyOneSlotsWithTheirIndexes) {
+TEST_F(GeneralUpgrade, TheGeneralOpeningFillsTwentyEightSlotsWithTheirIndexes) {
     ActualizaFicherosGenerales(s);
     AbreFicherosGenerales(s);
     for (DatabaseKind kind : {DatabaseKind::General, DatabaseKind::TaxForms})

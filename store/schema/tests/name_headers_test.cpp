@@ -10,6 +10,8 @@ table 7 Delegaciones 3
     campo0-campo2: 5, "F08", "M12"
 table 2 Calles 1
     campo0: 15
+table - Callejero 1
+    campo0: 4
 )";
 
 TEST(NameHeaders, NamesEverySlotInOrderAndEveryFieldWithItsTypeAndWidth) {
@@ -36,16 +38,23 @@ TEST(NameHeaders, NamesEverySlotInOrderAndEveryFieldWithItsTypeAndWidth) {
                           "inline constexpr schema::Campo campo0{\"campo0\", 0, schema::kTextType, 5};\n"
                           "inline constexpr schema::Campo campo1{\"campo1\", 1, schema::kDateType, 0};\n"
                           "inline constexpr schema::Campo campo2{\"campo2\", 2, schema::kMemoType, 0};\n"
-                          "} // namespace Delegaciones\n"))
+                          "} // namespace Delegaciones\n"
+                          "\n"
+                          "namespace Callejero {\n"
+                          "inline constexpr schema::Campo campo0{\"campo0\", 0, schema::kTextType, 4};\n"
+                          "} // namespace Callejero\n"))
         << h.campos.toStdString();
+    EXPECT_FALSE(h.ranuras.contains("Callejero")) << "a table without a slot has no slot name";
 }
 
 TEST(NameHeaders, RefusesSlotsThatClash) {
     const char* bad[] = {
-        "slot 7 Otra\n",                  // the number of a table
-        "slot 3 A\nslot 3 B\n",           // one number twice
-        "slot 3 calles\n",                // a table's name in another case
-        "slot 3 CallesCopia Callejero\n", // a table that no schema defines
+        "slot 7 Otra\n",                                // the number of a table
+        "slot 3 A\nslot 3 B\n",                         // one number twice
+        "slot 3 calles\n",                              // a table's name in another case
+        "slot 3 CallesCopia Callejo\n",                 // a table that no schema defines
+        "slot 3 callejero\n",                           // the name of a table without a slot
+        "kind general\ntable - Calles 1\n campo0: 5\n", // a table's name for a table without a slot
     };
     for (const char* named : bad)
         EXPECT_THROW(nameHeaders({parseSchema(kCompany), parseSchema(named)}), NotationError) << named;

@@ -29,7 +29,7 @@ TEST_F(Opening, AFreshFolderOpensEveryCompanyAndGeneralSlotWithItsIndex) {
         EXPECT_EQ(s.MiT[e.slot]->Index().compare(e.index, Qt::CaseInsensitive), 0) << e.slot;
         ++filled;
     }
-    EXPECT_EQ(filled, 53 + 21);
+    EXPECT_EQ(filled, 53 + 28);
     for (DatabaseKind kind : kCompanySide)
         EXPECT_EQ(tables(databaseFileName(kind, "00001", "02")).size(), qsizetype(tablesOf(kind).size()));
     EXPECT_TRUE(s.MiBD->Name().endsWith("NOM00A02.MDB", Qt::CaseInsensitive));

@@ -38,6 +38,19 @@ TEST(SchemaNotation, NamedSlotsEndATableAndNeedNoKind) {
         << "a field line after a slot line belongs to no table";
 }
 
+TEST(SchemaNotation, ATableWithoutASlotIsReadWithAllItsParts) {
+    const ParsedSchema parsed =
+        parseSchema("kind taxforms\ntable - Man349 2\n campo0-campo1: 5, 2\n"
+                    " index Icampo0_1 (Campo0, Campo1)\ntable 119 C347 1\n campo0: 5\n");
+    ASSERT_EQ(parsed.tables.size(), 2u);
+    const TableSchema& t = parsed.tables.front();
+    EXPECT_EQ(t.name, "Man349");
+    EXPECT_FALSE(t.hasSlot());
+    EXPECT_EQ(t.codes, QStringList({"5", "2"}));
+    EXPECT_EQ(t.indexes[0].keyFields, QStringList({"Campo0", "Campo1"}));
+    EXPECT_EQ(parsed.tables.back().slot, 119);
+}
+
 TEST(SchemaNotation, RefusesTextsWhoseCountsDisagree) {
     const char* bad[] = {
         "kind company\ntable 1 T 3\n campo0-campo1: 5, 5\n",                // fewer fields than the heading
@@ -47,6 +60,8 @@ TEST(SchemaNotation, RefusesTextsWhoseCountsDisagree) {
         "kind company\ntable 1 T 1\n campo0: 5\n index -\n index -\n index -\n index -\n", // four definitions
         "kind company\ntable 1 T 1\n campo0: 5 x\n",                                       // unreadable code
         "table 1 T 1\n campo0: 5\n",                                                       // no kind
+        "kind company\ntable 0 T 1\n campo0: 5\n",                                         // slot 0
+        "kind company\ntable -1 T 1\n campo0: 5\n",                                        // no slot number
     };
     for (const char* text : bad) EXPECT_THROW(parseSchema(text), NotationError) << text;
 }

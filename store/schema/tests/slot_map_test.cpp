@@ -39,7 +39,8 @@ TEST(SlotMap, EveryEntryHasItsGeneratedNameAndIsATableOfItsKindWithAnIndexItsSch
 TEST(SlotMap, OrdersCoverEachKindExactlyOnce) {
     for (DatabaseKind kind : kAllKinds) {
         QSet<int> schemaSlots;
-        for (const TableSchema& t : tablesOf(kind)) schemaSlots.insert(t.slot);
+        for (const TableSchema& t : tablesOf(kind))
+            if (t.hasSlot()) schemaSlots.insert(t.slot);
         auto slotsOf = [](const std::vector<SlotOpening>& order) {
             QList<int> slotList;
             for (const SlotOpening& o : order) slotList << o.slot;
@@ -48,6 +49,15 @@ TEST(SlotMap, OrdersCoverEachKindExactlyOnce) {
         const QList<int> created(creationOrder(kind).begin(), creationOrder(kind).end());
         EXPECT_EQ(QSet<int>(created.begin(), created.end()), schemaSlots);
         EXPECT_EQ(created.size(), schemaSlots.size());
+        // A new file receives every table of its kind, those without a slot last.
+        QList<const TableSchema*> schemaTables;
+        for (const TableSchema& t : tablesOf(kind)) schemaTables << &t;
+        const std::vector<const TableSchema*> made = creationTables(kind);
+        EXPECT_EQ(QSet<const TableSchema*>(made.begin(), made.end()),
+                  QSet<const TableSchema*>(schemaTables.begin(), schemaTables.end()));
+        EXPECT_EQ(made.size(), std::size_t(schemaTables.size()));
+        for (std::size_t i = 0; i < made.size(); ++i)
+            EXPECT_EQ(made[i]->hasSlot(), qsizetype(i) < created.size()) << made[i]->name.toStdString();
         const bool general = kind == DatabaseKind::General || kind == DatabaseKind::TaxForms;
         for (const auto* order : general ? std::vector{&generalOpeningOrder(kind)}
                                          : std::vector{&companyOpeningOrder(kind), &yearUpgradeOrder(kind)}) {
@@ -66,7 +76,7 @@ TEST(SlotMap, CompanySideOpeningFillsFiftyThreeSlots) {
     EXPECT_EQ(slotList, 53u);
     EXPECT_EQ(generalOpeningOrder(DatabaseKind::General).size() +
                   generalOpeningOrder(DatabaseKind::TaxForms).size(),
-              21u);
+              28u);
 }
 
 TEST(DatabaseFiles, NamesAreBuiltFromCompanyAndYear) {

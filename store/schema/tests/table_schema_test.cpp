@@ -9,7 +9,8 @@
 namespace schema {
 namespace {
 
-// Field counts per table, in slot order, as the published layouts of each database kind give them.
+// Field counts per table, in slot order and then the tables without a slot, as the published layouts of each
+// database kind give them.
 struct KindCounts {
     DatabaseKind kind;
     std::vector<int> fields;
@@ -22,7 +23,7 @@ const KindCounts kCounts[] = {
      {59, 63, 80, 88, 90, 82, 89, 84, 72, 83, 84, 88, 63, 100, 75, 83, 102, 80, 104, 18, 78, 51, 45, 20, 11}},
     {DatabaseKind::YearReference, {101, 75, 17, 101, 75, 13}},
     {DatabaseKind::General, {2, 2, 8, 41, 15, 12, 3, 4, 2, 21, 109, 4, 20}},
-    {DatabaseKind::TaxForms, {42, 23, 101, 42, 14, 43, 43, 43}},
+    {DatabaseKind::TaxForms, {42, 23, 101, 42, 19, 10, 14, 13, 15, 36, 43, 43, 21, 23, 43, 12, 43, 37, 13, 15}},
 };
 
 TEST(TableSchema, EveryKindHasItsTablesWithTheirFieldCounts) {
@@ -31,15 +32,20 @@ TEST(TableSchema, EveryKindHasItsTablesWithTheirFieldCounts) {
         const auto& tables = tablesOf(k.kind);
         ASSERT_EQ(tables.size(), k.fields.size()) << int(k.kind);
         int previousSlot = 0;
+        bool slotless = false;
         for (size_t i = 0; i < tables.size(); ++i) {
-            EXPECT_GT(tables[i].slot, previousSlot) << tables[i].name.toStdString();
-            previousSlot = tables[i].slot;
+            if (tables[i].hasSlot()) {
+                EXPECT_FALSE(slotless) << tables[i].name.toStdString();
+                EXPECT_GT(tables[i].slot, previousSlot) << tables[i].name.toStdString();
+                previousSlot = tables[i].slot;
+            }
+            slotless = !tables[i].hasSlot();
             EXPECT_EQ(tables[i].fieldCount(), k.fields[i]) << tables[i].name.toStdString();
             EXPECT_EQ(tables[i].kind, k.kind);
         }
         total += int(tables.size());
     }
-    EXPECT_EQ(total, 74);
+    EXPECT_EQ(total, 86);
 }
 
 TEST(TableSchema, SlotsAndNamesAreUniqueAcrossKinds) {
@@ -47,13 +53,15 @@ TEST(TableSchema, SlotsAndNamesAreUniqueAcrossKinds) {
     QSet<QString> names;
     for (const KindCounts& k : kCounts)
         for (const TableSchema& t : tablesOf(k.kind)) {
-            EXPECT_FALSE(slotList.contains(t.slot)) << t.slot;
             EXPECT_FALSE(names.contains(t.name.toLower())) << t.name.toStdString();
-            slotList.insert(t.slot);
             names.insert(t.name.toLower());
+            EXPECT_EQ(tableNamed(k.kind, t.name.toUpper()), &t);
+            if (!t.hasSlot()) continue;
+            EXPECT_FALSE(slotList.contains(t.slot)) << t.slot;
+            slotList.insert(t.slot);
             EXPECT_EQ(tableForSlot(t.slot), &t);
         }
-    EXPECT_EQ(tableForSlot(0), nullptr);
+    EXPECT_EQ(tableForSlot(kNoSlot), nullptr) << "the tables without a slot have none";
     EXPECT_EQ(tableForSlot(ranuras::EmpresasModelos), nullptr); // a borrowed slot, not a table of its own
     EXPECT_EQ(tableForSlot(485), nullptr);
 }
@@ -99,6 +107,43 @@ TEST(TableSchema, CentrosKeepsItsSecondIndexInTheThirdDefinition) {
     EXPECT_TRUE(centros.indexes[0].present());
     EXPECT_FALSE(centros.indexes[1].present());
     EXPECT_EQ(centros.indexes[2].name, "ICampo1");
+}
+
+// The tables of the further tax models: their slot (or none, reached by name), and the indexes the readers
+// seek on, led by the company code and as long as the longest seek's keys.
+TEST(TableSchema, TheFurtherModelsTablesHaveTheKeysTheirReadersSeekOn) {
+    struct Case {
+        const char* name;
+        int slot;
+        const char* primary; // or the only index, when not unique
+        bool unique;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"C347", 119, "Icampo0", true, ""},
+        {"Man347Rel", 61, "Icampo0_1_2_4", true, ""},
+        {"Man347Inm", 62, "Icampo0_1_2", true, "Icampo0_2_1"},
+        {"E347Rel", kNoSlot, "Icampo0_1_2_4", true, ""},
+        {"E347Inm", kNoSlot, "Icampo0_1_2", true, "Icampo0_2_1"},
+        {"C180", 117, "Icampo0", true, ""},
+        {"Man180", 111, "Icampo0_1_2_3", true, ""},
+        {"C415", 32, "Icampo0", true, ""},
+        {"Man415", 34, "Icampo0_1_2", true, ""},
+        {"Man349", kNoSlot, "Icampo0_1_2_3_4_6", false, ""},
+        {"Man193", kNoSlot, "Icampo0_1_2_3", false, ""},
+        {"Man194", kNoSlot, "Icampo0_1_2", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TableSchema* t = tableNamed(DatabaseKind::TaxForms, c.name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->slot, c.slot);
+        EXPECT_EQ(t->indexes[0].name, c.primary);
+        EXPECT_EQ(t->indexes[0].primary, c.unique);
+        EXPECT_EQ(t->indexes[1].name, c.second);
+        EXPECT_FALSE(t->indexes[1].primary);
+        EXPECT_FALSE(t->indexes[2].present());
+    }
 }
 
 TEST(TableSchema, TablesAreFoundByNameWithoutRegardToCase) {
