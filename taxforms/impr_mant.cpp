@@ -16,6 +16,7 @@
 #include "store/schema/ranuras.h"
 
 #include "platform/dao/dao.h"
+#include "platform/dao/transaction.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/data_control.h"
 #include "platform/forms/data_grid.h"
@@ -245,28 +246,49 @@ void ImprMant::Impresora_Click() {
     SetMousePointer(0);
 }
 
-void ImprMant::renuevaPendientes() {
-    modulo_.RsPendientes = modulo_.sesion.tablaAbierta(ranuras::PendientesMensual).Clone();
-    // In the order the listing writes its rows.
-    modulo_.RsPendientes->setIndex(QString());
-    dao::DBEngine::Idle();
+void ImprMant::generaListado(DbGridPendientes& grid, const QString& titulo,
+                             std::vector<lookup::ListingColumn> columnas, int ancha,
+                             const std::function<bool(dao::Recordset&, dao::Recordset&)>& llena,
+                             const QString& indice, const std::function<bool()>& previo) {
+    try {
+        modulo_.RsPendientes = modulo_.sesion.tablaAbierta(ranuras::PendientesMensual).Clone();
+        modulo_.RsPendientes->setIndex(indice);
+        dao::DBEngine::Idle();
+        if (!modulo_.RsListado) rt::raise(91);
+        dao::Recordset& modelo = *modulo_.RsListado;
+        if (modelo.RecordCount() == 0) return;
+        if (previo && !previo()) return;
+        dao::Recordset& pendientes = *modulo_.RsPendientes;
+        bool hayFilas = false;
+        dao::inTransaction([&] {
+            listados::VaciaPendientes(pendientes);
+            hayFilas = llena(modelo, pendientes);
+        });
+        if (!hayFilas) {
+            forms::MsgBox(QStringLiteral("No existen detos para estas especificaciones"));
+            return;
+        }
+        pendientes.MoveFirst();
+        forms::DoEvents();
+        grid.setTitulo(titulo + QString(5, u' ') + rt::dateText(modulo_.sesion.FechaTrabajo));
+        grid.data().SetRecordset(modulo_.RsPendientes);
+        // The columns not laid out are hidden, and the grid's print stops at the first without a caption.
+        while (int(columnas.size()) < grid.grid().ColumnCount()) columnas.push_back({});
+        lookup::setGridColumns(grid.grid(), columnas);
+        lookup::widenColumn(grid.grid(), ancha);
+        forms::showModal(grid);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
 }
 
-void ImprMant::muestraPendientes(DbGridPendientes& grid, bool hayFilas, const QString& titulo,
-                                 std::vector<lookup::ListingColumn> columnas, int ancha) {
-    if (!hayFilas) {
-        forms::MsgBox(QStringLiteral("No existen detos para estas especificaciones"));
-        return;
-    }
-    modulo_.RsPendientes->MoveFirst();
-    forms::DoEvents();
-    grid.setTitulo(titulo + QString(5, u' ') + rt::dateText(modulo_.sesion.FechaTrabajo));
-    grid.data().SetRecordset(modulo_.RsPendientes);
-    // The columns not laid out are hidden, and the grid's print stops at the first without a caption.
-    while (int(columnas.size()) < grid.grid().ColumnCount()) columnas.push_back({});
-    lookup::setGridColumns(grid.grid(), columnas);
-    lookup::widenColumn(grid.grid(), ancha);
-    forms::showModal(grid);
+std::optional<listados::Meses> ImprMant::mesesDelPeriodo() {
+    const std::optional<listados::Meses> meses = listados::MesesPeriodo(texto(CajaPeriodo));
+    if (!meses)
+        forms::MsgBox(
+            QStringLiteral("El periodo ha de ser un mes (1 a 12), un trimestre (1T a 4T) o el año (0A)."),
+            forms::vbExclamation);
+    return meses;
 }
 
 } // namespace fiscarn

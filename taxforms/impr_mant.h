@@ -3,8 +3,15 @@
 #include "general/ui/banner.h"
 #include "lookup/core/listing_print.h"
 #include "platform/forms/ventana.h"
+#include "taxforms/listados/listado_190.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
+
+namespace dao {
+class Recordset;
+}
 
 namespace fiscarn {
 
@@ -32,6 +39,13 @@ public:
     // The listings, one for each calling window: each fills the work table from RsListado and shows it in
     // `grid`, or says that there is nothing to show.
     void Genera190(DbGridPendientes& grid);
+    void Genera349(DbGridPendientes& grid);
+    void Genera415(DbGridPendientes& grid);
+    void Genera347MA01(DbGridPendientes& grid);
+    void Genera347MA02(DbGridPendientes& grid);
+    void Genera193(DbGridPendientes& grid);
+    void Genera194(DbGridPendientes& grid);
+    void Genera180(DbGridPendientes& grid);
 
 protected:
     void onLoad() override;
@@ -48,13 +62,20 @@ private:
     void consulta();
     void llenaFuentes();
     QString texto(int indice) const;
-    // RsPendientes on a new copy of the work table, in the order the listing writes its rows.
-    void renuevaPendientes();
-    // The grid over RsPendientes, titled with the working date after `titulo`, its columns laid out (the
-    // ones not given hidden, column `ancha` taking what the others leave), shown modally; with no row, the
-    // user told instead.
-    void muestraPendientes(DbGridPendientes& grid, bool hayFilas, const QString& titulo,
-                           std::vector<lookup::ListingColumn> columnas, int ancha);
+    // Every listing: RsPendientes on a new copy of the work table (on `indice`, or in the order the rows are
+    // written), nothing at all when RsListado holds no record, then `previo` (false: it has told the user
+    // why not), the work table emptied and filled by `llena` in one transaction, and the grid over it, titled
+    // with the working date after `titulo`, its columns laid out (the ones not given hidden, column `ancha`
+    // taking what the others leave), shown modally; when `llena` wrote no row, the user told instead.
+    // Errors go to the standard error box.
+    void generaListado(DbGridPendientes& grid, const QString& titulo,
+                       std::vector<lookup::ListingColumn> columnas, int ancha,
+                       const std::function<bool(dao::Recordset& modelo, dao::Recordset& pendientes)>& llena,
+                       const QString& indice = {}, const std::function<bool()>& previo = {});
+    // The months of the period box; none after telling the user that it is no period.
+    std::optional<listados::Meses> mesesDelPeriodo();
+    // Characters 2 to 4 of the calling window's name, the model number some titles end with.
+    QString numeroModelo() const;
 
     ModuloFiscarn& modulo_;
     general::Banner banner_;
