@@ -40,9 +40,30 @@ public:
     void ImprimeCuerpo(int linea, double desplazamiento, const QString& formato);
     // The interior sheets of the current payee's company: its payees that the run prints, four to a sheet.
     QString CuentaHojas190();
-    // Whether the current record belongs to the group of the block held ("A1", "C1": field 2, "194A1":
-    // field 1, against column 4 of the block's row 1); false for the other codes.
-    bool ComparaCabecera(const QString& formato);
+
+    // The listings of the further tax forms' record windows, over the company range: form 349 by key and
+    // period, 415 by key, 347 third parties by key and properties, 193 by key and kind ("D" grouped by payee,
+    // "M" a line each), 194 by kind, 180.
+    void Genera349();
+    void Genera415();
+    void Genera347_1();
+    void Genera347_2();
+    void Genera193();
+    void Genera194();
+    void Genera180();
+    // Form 180: the current record's twelve month pairs summed into TotalImportes and TotalRetenciones
+    // (TotalValoracion emptied); whether either total, as its text read back by value, is above 0.
+    bool HayImportes180();
+    // The interior sheets of the current record's company in form 180: its records that print, eight to a
+    // sheet.
+    QString CuentaHojas180();
+
+    // For the record windows, which fill the listing grid's work table (RsPendientes) from RsListado: form
+    // 349's operations of a company and period and their total, each adding its base alone; a company's
+    // records of a key with their sums over months `mesI` to `mesF`, two amounts a month (form 180) or three.
+    void Suma349(const QString& empresa, const QString& periodo);
+    void Suma180(const QString& empresa, const QString& clave, int mesI, int mesF);
+    void Suma190para110(const QString& empresa, const QString& clave, int mesI, int mesF);
 
 protected:
     void onLoad() override;
@@ -54,6 +75,7 @@ protected:
 private:
     // The header items of a model's sheet, in order from item 1.
     enum class DatoCabecera { Nif, Anio, AnioCorto, Periodo, Hoja, Hojas, EmpresaCampo2, EmpresaCampo3 };
+    using D = DatoCabecera;
     // Which record test applies: the record the seek lands on, the next ones while the first to print is
     // looked for, the records of the run.
     enum class Fase { Primero, Buscando, Bucle };
@@ -70,7 +92,7 @@ private:
         listados::Bloque bloque{};
         bool conArgumento = false;
         std::vector<DatoCabecera> cabecera{};
-        QString (ImprInte::*hojas)() = nullptr;
+        std::function<QString()> hojas{};
         bool agrupa = false;
         std::function<void()> llenaCabecera{};
         std::function<void()> llena{};
@@ -82,6 +104,15 @@ private:
     void generaHojas(const ModeloHojas& modelo);
     // The header of a sheet of the current record's company (its code when the companies table lacks it).
     void cabeceraHoja(const ModeloHojas& modelo, const QString& hoja);
+    // A model of format code `formato` with its block on the chosen paper, the keys of its first seek, its
+    // header items, and the block filled and totalled by the code.
+    ModeloHojas modelo(const QString& formato, std::vector<rt::Variant> claves, std::vector<DatoCabecera> cabecera);
+    void grupos(ModeloHojas& modelo);
+    // The records of the current record's company that `imprime` takes, walked on a copy of the listing's
+    // table.
+    int registrosEmpresa(const std::function<bool(dao::Recordset&)>& imprime);
+    // The work table written by `escribe` from the listing's table in one transaction.
+    template <class Suma> void suma(Suma&& escribe);
     QString campo(int numero) const;
     bool hayImportes();
     void teclaCaja(int indice, int& keyAscii);

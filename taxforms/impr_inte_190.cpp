@@ -38,28 +38,18 @@ bool ImprInte::hayImportes() {
 
 // Counted with the run's own test, so that the count is the sheets the run prints.
 QString ImprInte::CuentaHojas190() {
-    const QString empresa = general::QuitaNulo(modulo_.RsListado->value(M::campo0));
-    const auto perceptores = modulo_.RsListado->Clone();
-    perceptores->setIndex(QStringLiteral("Icampo0_1_2_3_4_5"));
-    perceptores->Seek(">=", empresa);
-    int filas = 0;
-    if (!perceptores->NoMatch())
-        for (; !perceptores->Eof() && general::QuitaNulo(perceptores->value(M::campo0)) == empresa;
-             perceptores->MoveNext())
-            if (conImportes(listados::SumasAnuales190(*perceptores))) ++filas;
-    dao::DBEngine::Idle();
-    return listados::CuentaHojas(filas, 4);
+    return listados::CuentaHojas(
+        registrosEmpresa([](dao::Recordset& r) { return conImportes(listados::SumasAnuales190(r)); }), 4);
 }
 
 void ImprInte::Genera190() {
     auto& cuerpo = modulo_.TablaCuerpo;
-    using D = DatoCabecera;
     generaHojas({.claves = {texto(1), QString(), QString(), QString(), QString(), QString()},
                  .imprime = [this](Fase) { return hayImportes(); },
                  .formato = Formato190,
                  .bloque = *listados::BloqueDeFormato(Formato190),
                  .cabecera = {D::Nif, D::Anio, D::Hoja, D::Hojas},
-                 .hojas = &ImprInte::CuentaHojas190,
+                 .hojas = [this] { return CuentaHojas190(); },
                  .llena = [&] { listados::LlenaTabla190(*modulo_.RsListado, sumas_, cuerpo); },
                  .acumula = [&] { listados::AcumulaEnCabecera(Formato190, cuerpo, modulo_.TablaCabecera); }});
 }

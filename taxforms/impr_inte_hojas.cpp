@@ -20,18 +20,26 @@ QString siguienteHoja(const QString& hoja) {
     return QString::number(int(rt::Val(hoja)) + 1).rightJustified(2, u'0');
 }
 
-template <class Tabla> int ultimaFila(const Tabla& tabla) {
-    return int(tabla.size()) - 1;
+int ultimaFila(const TablaHoja& tabla) {
+    return tabla.size() - 1;
 }
 
 } // namespace
 
 QString ImprInte::campo(int numero) const {
-    return general::QuitaNulo(modulo_.RsListado->value(numero));
+    return listados::CampoListado(*modulo_.RsListado, numero);
 }
 
-bool ImprInte::ComparaCabecera(const QString& formato) {
-    return listados::ComparaCabecera(formato, *modulo_.RsListado, modulo_.TablaCuerpo);
+int ImprInte::registrosEmpresa(const std::function<bool(dao::Recordset&)>& imprime) {
+    const QString empresa = campo(0);
+    const auto copia = modulo_.RsListado->Clone();
+    copia->Seek(">=", empresa);
+    int filas = 0;
+    if (!copia->NoMatch())
+        for (; !copia->Eof() && listados::CampoListado(*copia, 0) == empresa; copia->MoveNext())
+            if (imprime(*copia)) ++filas;
+    dao::DBEngine::Idle();
+    return filas;
 }
 
 // The sheet follows the record's company; a company the table lacks leaves its items empty.
@@ -58,7 +66,7 @@ void ImprInte::cabeceraHoja(const ModeloHojas& modelo, const QString& hoja) {
         case DatoCabecera::AnioCorto: celda = anio; break;
         case DatoCabecera::Periodo: celda = texto(6); break;
         case DatoCabecera::Hoja: celda = hoja; break;
-        case DatoCabecera::Hojas: celda = (this->*modelo.hojas)(); break;
+        case DatoCabecera::Hojas: celda = modelo.hojas(); break;
         case DatoCabecera::EmpresaCampo2: celda = empresaHoja_.campo2; break;
         case DatoCabecera::EmpresaCampo3: celda = empresaHoja_.campo3; break;
         }
@@ -71,7 +79,8 @@ void ImprInte::generaHojas(const ModeloHojas& modelo) {
         if (!modulo_.RsListado) rt::raise(91);
         dao::Recordset& filas = *modulo_.RsListado;
         if (filas.RecordCount() == 0) return;
-        filas.Seek(">", modelo.claves);
+        // At or after the keys: a record whose key fields after them are empty is the first of its run.
+        filas.Seek(">=", modelo.claves);
         dao::DBEngine::Idle();
         if (filas.NoMatch()) return;
         // Past the last company of the range, the record the seek lands on included.
@@ -114,7 +123,7 @@ void ImprInte::generaHojas(const ModeloHojas& modelo) {
             const QString empresa = campo(0);
             if (empresa < texto(1) || empresa > texto(3)) break;
             if (!modelo.imprime(Fase::Bucle)) continue;
-            if (modelo.agrupa && ComparaCabecera(modelo.formato)) {
+            if (modelo.agrupa && listados::ComparaCabecera(modelo.formato, filas, cuerpo)) {
                 modelo.llena();
                 continue;
             }

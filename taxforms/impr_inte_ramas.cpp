@@ -11,15 +11,15 @@ const RamaHojas& RamaDeHojas(const QString& ventana) {
     using P = PeriodoHojas;
     static const std::vector<RamaHojas> ramas = {
         {"M190MA01", "ABCDEFGHIJKL", P::ComoSeTeclea, F::ImpresoraOUltima, &ImprInte::Genera190},
-        {"M180MA01", "12", P::ComoSeTeclea, F::ImpresoraOUltima},
-        {"M193MA01", "ABC", P::MensualODetallado, F::PeriodoOClave},
-        {"M194MA01", "", P::MensualODetallado, F::Periodo},
-        {"M347MA01", "ABCDE", P::ComoSeTeclea, F::ImpresoraOUltima},
-        {"E347MA01", "", P::ComoSeTeclea, F::ImpresoraOUltima},
-        {"M347MA02", "", P::ComoSeTeclea, F::ImpresoraOUltima},
-        {"E347MA02", "", P::ComoSeTeclea, F::ImpresoraOUltima},
-        {"M415MA01", "CVP", P::ComoSeTeclea, F::ImpresoraOUltima, nullptr, 298, 205.2, 67.733333344},
-        {"M349MA01", "1234", P::TrimestralAnual, F::ImpresoraOClaves},
+        {"M180MA01", "12", P::ComoSeTeclea, F::ImpresoraOUltima, &ImprInte::Genera180},
+        {"M193MA01", "ABC", P::MensualODetallado, F::PeriodoOClave, &ImprInte::Genera193},
+        {"M194MA01", "", P::MensualODetallado, F::Periodo, &ImprInte::Genera194},
+        {"M347MA01", "ABCDE", P::ComoSeTeclea, F::ImpresoraOUltima, &ImprInte::Genera347_1},
+        {"E347MA01", "", P::ComoSeTeclea, F::ImpresoraOUltima, &ImprInte::Genera347_1},
+        {"M347MA02", "", P::ComoSeTeclea, F::ImpresoraOUltima, &ImprInte::Genera347_2},
+        {"E347MA02", "", P::ComoSeTeclea, F::ImpresoraOUltima, &ImprInte::Genera347_2},
+        {"M415MA01", "CVP", P::ComoSeTeclea, F::ImpresoraOUltima, &ImprInte::Genera415, 298, 205.2, 67.733333344},
+        {"M349MA01", "1234", P::TrimestralAnual, F::ImpresoraOClaves, &ImprInte::Genera349},
     };
     static const RamaHojas ninguna;
     const QString nombre = ventana.toUpper();

@@ -44,9 +44,9 @@ QString CuentaHojas347Inm(dao::Database& bd, const QString& empresa, const QStri
                      QStringLiteral("campo4"), QStringLiteral("347_2"));
 }
 
-QString CuentaHojas349(dao::Database& bd, const QString& empresa, const QString& clave) {
-    return cuenta(bd, QStringLiteral("Man349"), QStringLiteral("campo2 = ? AND Val(campo7) > 0"), {empresa, clave},
-                  QStringLiteral("349_1"));
+QString CuentaHojas349(dao::Database& bd, const QString& empresa, const QString& clave, const QString& periodo) {
+    return cuenta(bd, QStringLiteral("Man349"), QStringLiteral("campo2 = ? AND campo1 = ? AND Val(campo7) > 0"),
+                  {empresa, clave, periodo}, QStringLiteral("349_1"));
 }
 
 } // namespace listados

@@ -17,7 +17,8 @@ QString CuentaHojas415(dao::Database& bd, const QString& empresa, const QString&
 // the regional format, or the others'.
 QString CuentaHojas347Rel(dao::Database& bd, const QString& empresa, const QString& formulario);
 QString CuentaHojas347Inm(dao::Database& bd, const QString& empresa, const QString& formulario);
-// Form 349: the company's records of key `clave` (field 2) with an amount (field 7) above 0, twenty to a sheet.
-QString CuentaHojas349(dao::Database& bd, const QString& empresa, const QString& clave);
+// Form 349: the company's records of key `clave` (field 2) and period `periodo` (field 1), the ones its
+// listing prints, with an amount (field 7) above 0, twenty to a sheet.
+QString CuentaHojas349(dao::Database& bd, const QString& empresa, const QString& clave, const QString& periodo);
 
 } // namespace listados

@@ -131,9 +131,9 @@ bool sumaMeses(dao::Recordset& modelo, dao::Recordset& pendientes, const Selecci
 } // namespace
 
 bool Suma349(dao::Recordset& modelo, dao::Recordset& pendientes, const QString& empresa,
-             const QString& periodo) {
+             const QString& periodo, Importe349 importe) {
     return sumaFilas(modelo, pendientes, {{empresa, periodo}, 4},
-                     {{1, 2, 3, 4, 6, 7, 8, 9, 10, 11}, 7, 8, 4, 5});
+                     {{1, 2, 3, 4, 6, 7, 8, 9, 10, 11}, 7, importe == Importe349::Base ? Vacia : 8, 4, 5});
 }
 
 bool Suma415(dao::Recordset& modelo, dao::Recordset& pendientes, const QString& empresa,

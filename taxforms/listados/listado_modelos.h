@@ -24,8 +24,10 @@ inline const QString EtiquetaTotalModelos = QStringLiteral("TOTAL:");
 // stand, then (whenever the seek found a record, even of another company) the totals row: "TOTAL:" and the
 // total of the amounts. Form 349 adds its base with the sign of campo8 put in front of campo7; 415 adds
 // campo9, the 347 third parties campo10, the 347 properties campo4.
+// The paper listing window's form 349 adds each base alone.
+enum class Importe349 { SignoYBase, Base };
 bool Suma349(dao::Recordset& modelo, dao::Recordset& pendientes, const QString& empresa,
-             const QString& periodo);
+             const QString& periodo, Importe349 importe = Importe349::SignoYBase);
 bool Suma415(dao::Recordset& modelo, dao::Recordset& pendientes, const QString& empresa,
              const QString& clave);
 bool Suma347MA01(dao::Recordset& modelo, dao::Recordset& pendientes, const QString& empresa,

@@ -42,20 +42,29 @@ void RegistroPrueba::abreHojas(const QString& empresa, const std::function<void(
     for (const auto& [caja, texto] : std::map<int, QString>{
              {1, empresa}, {2, nombre}, {3, empresa}, {4, nombre}, {5, clave}, {6, periodo}})
         listado.get<forms::TextBox>(QStringLiteral("Text1"), caja).SetText(texto);
+    for (int caja : ocultas) listado.control(QStringLiteral("Text1"), caja).SetVisible(false);
     forms::showModal(listado);
 }
 
 void RegistroPrueba::formato1(const QString& formato) {
     formatos << formato;
+    // The last rows of the header and of the block of each format code; without a code, the window's own.
+    static const std::map<QString, std::pair<int, int>> filas = {
+        {"M180MA01", {6, 9}}, {"M415MA01", {7, 8}}, {"M347MA01", {5, 8}}, {"E347MA01", {5, 8}},
+        {"M347MA02", {4, 14}}, {"E347MA02", {4, 14}}, {"349_1", {6, 5}}, {"349_2", {6, 4}},
+        {"349_3", {6, 8}}, {"349_4", {6, 7}}, {"A1", {5, 24}}, {"C1", {5, 15}},
+        {"A2", {15, 7}}, {"C2", {8, 6}}, {"194A1", {5, 18}}, {"194A2", {11, 6}}};
+    const auto f = filas.find(formato == u"-" ? Name().toUpper() : formato);
+    if (f == filas.end()) return;
     const auto coloca = [](TablaHoja& tabla, int ultima, double (*x)(int), double y) {
         tabla.Dimensiona(ultima);
-        for (int i = 1; i < int(tabla.size()); ++i) {
+        for (int i = 1; i <= ultima; ++i) {
             tabla[i][1] = QString::number(x(i));
             tabla[i][2] = QString::number(y);
         }
     };
-    coloca(modulo_.TablaCabecera, 6, XCabecera, YCabecera);
-    coloca(modulo_.TablaCuerpo, 33, XCuerpo, YCuerpo);
+    coloca(modulo_.TablaCabecera, f->second.first, XCabecera, YCabecera);
+    coloca(modulo_.TablaCuerpo, f->second.second, XCuerpo, YCuerpo);
 }
 
 } // namespace fiscarn::prueba

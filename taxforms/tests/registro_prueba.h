@@ -30,9 +30,11 @@ public:
     // The listing window opened on company `empresa` (the range from it to it), `hojas` acting on it.
     void abreHojas(const QString& empresa, const std::function<void(ImprInte&)>& hojas);
 
-    // What the window gives the key and period boxes before showing the listing window.
+    // What the window gives the key and period boxes before showing the listing window, and the boxes it
+    // hides.
     QString clave;
     QString periodo;
+    QList<int> ocultas;
     // The arguments of each call of Formato1, "-" for a call without one.
     QStringList formatos;
 

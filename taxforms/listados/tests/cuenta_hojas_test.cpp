@@ -39,7 +39,7 @@ protected:
     std::shared_ptr<dao::Database> base;
 };
 
-// Each counter takes the company's rows of its key with an amount above 0 (a leading number, or for the
+// Each counter takes the company's rows of its key (and form 349's of its period) with an amount above 0 (a leading number, or for the
 // E347 windows' tables a regional number), rounded up to its sheets; values are bound, never pasted in.
 TEST_F(Contadores, EachFormCountsTheRowsThatPrint) {
     tabla("Man415", 10,
@@ -51,9 +51,10 @@ TEST_F(Contadores, EachFormCountsTheRowsThatPrint) {
            {1, {{0, "00001"}, {1, "B"}, {9, "12abc"}}},
            {1, {{0, "00002"}, {1, "A"}, {9, "5"}}}});
     tabla("Man349", 8,
-          {{41, {{0, "00001"}, {2, "A"}, {7, "100"}}},
-           {1, {{0, "00001"}, {2, "A"}, {7, "-100"}}},
-           {1, {{0, "00001"}, {2, "B"}, {7, "1"}}}});
+          {{41, {{0, "00001"}, {1, "1T"}, {2, "A"}, {7, "100"}}},
+           {1, {{0, "00001"}, {1, "1T"}, {2, "A"}, {7, "-100"}}},
+           {20, {{0, "00001"}, {1, "2T"}, {2, "A"}, {7, "100"}}},
+           {1, {{0, "00001"}, {1, "1T"}, {2, "B"}, {7, "1"}}}});
     tabla("Man347Rel", 11, {{5, {{0, "00001"}, {10, "100"}}}, {1, {{0, "00001"}, {10, "0,5"}}}});
     tabla("E347Rel", 11, {{5, {{0, "00001"}, {10, "100"}}}, {1, {{0, "00001"}, {10, "0,5"}}}});
     tabla("Man347Inm", 5, {{6, {{0, "00001"}, {4, "1"}}}, {1, {{0, "00002"}, {4, "1"}}}});
@@ -66,8 +67,9 @@ TEST_F(Contadores, EachFormCountsTheRowsThatPrint) {
         {"415 00001 B", CuentaHojas415(*base, "00001", "B"), "01"},
         {"415 00003 A", CuentaHojas415(*base, "00003", "A"), "00"},
         {"415 bound key", CuentaHojas415(*base, "00001", "A' OR '1'='1"), "00"},
-        {"349 00001 A", CuentaHojas349(*base, "00001", "A"), "03"},
-        {"349 00001 B", CuentaHojas349(*base, "00001", "B"), "01"},
+        {"349 00001 A 1T", CuentaHojas349(*base, "00001", "A", "1T"), "03"},
+        {"349 00001 A 2T", CuentaHojas349(*base, "00001", "A", "2T"), "01"},
+        {"349 00001 B 1T", CuentaHojas349(*base, "00001", "B", "1T"), "01"},
         {"347Rel M347MA01", CuentaHojas347Rel(*base, "00001", "M347MA01"), "01"},
         {"347Rel e347ma01", CuentaHojas347Rel(*base, "00001", "e347ma01"), "02"},
         {"347Inm M347MA02", CuentaHojas347Inm(*base, "00001", "M347MA02"), "02"},

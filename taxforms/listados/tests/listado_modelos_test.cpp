@@ -142,7 +142,8 @@ TEST_F(ListadoModelos, WhatTheListingsWriteWhenNoRecordMatches) {
     EXPECT_TRUE(filas(4).empty());
 }
 
-// Form 349 adds each base with its sign; the rows keep the amount texts, the total is rounded to units.
+// Form 349 adds each base with its sign (on paper, without); the rows keep the amount texts, the total is
+// rounded to units.
 TEST_F(ListadoModelos, Form349AddsEachBaseWithItsSign) {
     const auto rs =
         modelo("Man349",
@@ -153,6 +154,9 @@ TEST_F(ListadoModelos, Form349AddsEachBaseWithItsSign) {
     EXPECT_EQ(filas(6), (std::vector<QStringList>{{"1T", "A", "", "B1", "UNA", "10,5"},
                                                   {"1T", "A", "", "B2", "OTRA", "8"},
                                                   {"", "", "", "", "TOTAL:", "3"}}));
+    base->Execute("DELETE * FROM PendientesMensual");
+    EXPECT_TRUE(Suma349(*rs, *pendientes, "00001", "1T", Importe349::Base));
+    EXPECT_EQ(filas(6).back(), (QStringList{"", "", "", "", "TOTAL:", "19"}));
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// Form 180 on the interior sheets: which lessors' records print, and the sheets of a company.
+#include "taxforms/impr_inte.h"
+#include "taxforms/modulo_fiscarn.h"
+
+#include "general/core/bas_general.h"
+
+#include "platform/dao/dao.h"
+#include "platform/runtime/numbers.h"
+
+#include <utility>
+
+namespace fiscarn {
+namespace {
+
+// A record's twelve month pairs summed: the bases, the withholdings.
+std::pair<double, double> sumas180(dao::Recordset& registro) {
+    std::pair<double, double> sumas;
+    for (int campo = 11; campo <= 33; campo += 2) {
+        sumas.first += general::ConvierteNumero(listados::CampoListado(registro, campo));
+        sumas.second += general::ConvierteNumero(listados::CampoListado(registro, campo + 1));
+    }
+    return sumas;
+}
+
+// A total counts when its text, read back by value, is above 0: under the decimal comma one below 1 does not.
+bool conImportes180(const std::pair<double, double>& sumas) {
+    return rt::Val(rt::CStr(sumas.first)) > 0 || rt::Val(rt::CStr(sumas.second)) > 0;
+}
+
+} // namespace
+
+bool ImprInte::HayImportes180() {
+    const auto sumas = sumas180(*modulo_.RsListado);
+    modulo_.TotalImportes = sumas.first;
+    modulo_.TotalRetenciones = sumas.second;
+    modulo_.TotalValoracion = 0;
+    return conImportes180(sumas);
+}
+
+// Counted with the run's own test, so that the count is the sheets the run prints.
+QString ImprInte::CuentaHojas180() {
+    return listados::CuentaHojas(
+        registrosEmpresa([](dao::Recordset& r) { return conImportes180(sumas180(r)); }), 8);
+}
+
+} // namespace fiscarn
