@@ -18,6 +18,11 @@ double numero(const QString& texto) {
     return general::ConvierteNumero(texto);
 }
 
+// Forms 193 and 194: kind "D" lists the records of classes below 3, "M" the others.
+bool delTipo(const QString& tipo, double clase) {
+    return (tipo == u"D" && clase < 3) || (tipo == u"M" && clase > 2);
+}
+
 listados::Bloque bloqueDe(const QString& formato, bool continuo) {
     return listados::BloqueDeFormato(formato, continuo).value_or(listados::Bloque{});
 }
@@ -86,8 +91,8 @@ void ImprInte::Genera347_2() {
     generaHojas(m);
 }
 
-// Kind "D" the records of kinds below 3, grouped by payee; "M" the others, a line each, a payee a sheet.
-// Single sheets give key C its own layouts; any other key there has none.
+// Kind "D" grouped by payee ("A1", "C1"), "M" a line each and a payee a sheet ("A2", "C2"); single sheets
+// give key C its own layouts and a key other than A, B or C none; continuous paper has A's for every key.
 void ImprInte::Genera193() {
     const QString clave = texto(5);
     const QString tipo = texto(6);
@@ -99,10 +104,7 @@ void ImprInte::Genera193() {
         grupo.clear();
     const QString formato = grupo.isEmpty() || parte.isEmpty() ? QString() : grupo + parte;
     ModeloHojas m = modelo(formato, {texto(1), clave, QString(), QString()}, {D::Nif, D::AnioCorto, D::Hoja});
-    m.imprime = [=, this](Fase) {
-        const double grupo = rt::Val(campo(13));
-        return campo(1) == clave && ((tipo == u"D" && grupo < 3) || (tipo == u"M" && grupo > 2));
-    };
+    m.imprime = [=, this](Fase) { return campo(1) == clave && delTipo(tipo, rt::Val(campo(13))); };
     grupos(m);
     generaHojas(m);
 }
@@ -113,10 +115,7 @@ void ImprInte::Genera194() {
                             : tipo == u"M" ? QStringLiteral("194A2")
                                            : QString();
     ModeloHojas m = modelo(formato, {texto(1), QString(), QString()}, {D::Nif, D::AnioCorto, D::Hoja});
-    m.imprime = [=, this](Fase) {
-        const double grupo = rt::Val(campo(7));
-        return (tipo == u"D" && grupo < 3) || (tipo == u"M" && grupo > 2);
-    };
+    m.imprime = [=, this](Fase) { return delTipo(tipo, rt::Val(campo(7))); };
     grupos(m);
     generaHojas(m);
 }

@@ -74,6 +74,7 @@ TEST_F(HojasDeModelos, Form349TwentyOperationsToASheetByKeyAndPeriod) {
     filas.push_back(operacion("00003", "1T", "1", 31, "300"));
     filas.push_back(operacion("00004", "1T", "1", 41, "40"));
     filas.push_back(operacion("00004", "1T", "1", 42, "2"));
+    filas.back()[8] = QStringLiteral("-");
     filas.push_back(operacion("00006", "1T", "1", 61, "6"));
     testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
                          {{"Man349", filas}});
@@ -108,6 +109,17 @@ TEST_F(HojasDeModelos, Form349TwentyOperationsToASheetByKeyAndPeriod) {
     // The company missing from the companies keeps both its lines on one sheet.
     EXPECT_EQ(fila(hojas[2], 2, 0, 8.5, 2, 6), "NIF41");
     EXPECT_EQ(fila(hojas[2], 2, 1, 8.5, 2, 6), "NIF42");
+
+    // The window's form-349 sum for the record windows adds each base alone, its sign left out.
+    RegistroPrueba suma(modulo(), "M349MA01", tabla(), "Icampo0_1_2_3_4_6");
+    suma.clave = "1";
+    suma.periodo = "1T";
+    modulo().RsPendientes = tribel->OpenRecordset("PendientesMensual", dao::dbOpenTable);
+    suma.abreHojas("00004", [&](ImprInte& v) { v.Suma349("00004", "1T"); });
+    EXPECT_EQ(testkit::rowsOf(*modulo().RsPendientes, 6),
+              (std::vector<QStringList>{{"1T", "1", "DE", "NIF41", "CLIENTE", "40"},
+                                        {"1T", "1", "DE", "NIF42", "CLIENTE", "2"},
+                                        {"", "", "", "", "TOTAL:", "42"}}));
 
     // A range whose first record lies past its last company prints nothing.
     impresora->clear();
