@@ -45,6 +45,7 @@ struct ModDisco::Rama {
 const ModDisco::Rama& ModDisco::rama() const {
     static const std::vector<Rama> ramas = {
         {QStringLiteral("M190PA01"), &ModDisco::Generadisco190, &ModDisco::Imprime190, &ModDisco::DSalir190},
+        {QStringLiteral("M347PA01"), &ModDisco::Generadisco347, &ModDisco::Imprime347, &ModDisco::DSalir347},
     };
     static const Rama ninguna;
     const QString nombre = modulo_.FormularioModelo ? modulo_.FormularioModelo->Name().toUpper() : QString();

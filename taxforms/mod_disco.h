@@ -31,6 +31,11 @@ public:
     void Generadisco190(modelo190::RunDisco& run);
     void Imprime190(modelo190::RunDisco& run);
     void DSalir190(modelo190::RunDisco& run);
+    // Form 347: the main file and its carrier file written, the main file printed, the collective file's
+    // counters written.
+    void Generadisco347(RunDisco& run);
+    void Imprime347(RunDisco& run);
+    void DSalir347(RunDisco& run);
     // One text of the printout at line `y` and `x` millimetres, its left end there (`alfaNum`) or its right.
     void ImprimeLinea(printer::Printer& impresora, float y, float x, const QString& texto, int tamano,
                       bool raya, bool alfaNum);
@@ -55,6 +60,8 @@ private:
     QString rutaDisco(const QString& nombre) const;
     // The path of the file "RT" and the year.
     QString rutaFichero190() const;
+    // The path of form 347's main file, "OP" and the year.
+    QString rutaFichero347() const;
     // Whether a generation of `modelo` may write `ruta`: a file of another model of the same name is
     // replaced only when the user agrees.
     bool sustituyeOtroModelo(const QString& ruta, const QString& modelo) const;

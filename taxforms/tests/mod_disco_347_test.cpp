@@ -1,0 +1,245 @@
+// Form 347 on the diskette window, which the record window of the form (not part of the system) opens: here
+// a stand-in window of that name. Two generations of a collective diskette, the year kept while its file is
+// open, the printout on 66 lines (of a missing file: the heading alone), and the leave; the question before
+// a form-415 file of the same name.
+#include "entorno_resumen.h"
+#include "registro_prueba.h"
+
+#include "taxforms/mod_disco.h"
+#include "taxforms/modulo_fiscarn.h"
+#include "taxforms/ventanas_fiscarn.h"
+
+#include "store/schema/campos.h"
+#include "testkit/window_actions.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/modal.h"
+#include "platform/forms/text_box.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace fiscarn::prueba {
+namespace {
+
+using testkit::rowWith;
+namespace C = campos::C347;
+namespace R = campos::Man347Rel;
+namespace I = campos::Man347Inm;
+
+// Company 00001 with its summary, two related persons and a property; 00002 with a summary alone.
+class Disco347Ventana : public EntornoResumen {
+protected:
+    Disco347Ventana() {
+        tablas347 = testkit::buildTables(
+            datos, "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
+            {{"C347",
+              {rowWith({{C::campo0, "00001"}, {C::campo11, "2"}, {C::campo12, "300"}, {C::campo21, "Ana"}}),
+               rowWith({{C::campo0, "00002"}})}},
+             {"Man347Rel",
+              {rowWith({{R::campo0, "00001"},
+                        {R::campo1, "A"},
+                        {R::campo2, "22222222J"},
+                        {R::campo4, "Uno"},
+                        {R::campo5, "08"},
+                        {R::campo10, "100"}}),
+               rowWith({{R::campo0, "00001"},
+                        {R::campo1, "B"},
+                        {R::campo2, "33333333P"},
+                        {R::campo4, "Dos"},
+                        {R::campo5, "28"},
+                        {R::campo10, "200"},
+                        {R::campo12, "X"}})}},
+             {"Man347Inm",
+              {rowWith({{I::campo0, "00001"},
+                        {I::campo1, "1"},
+                        {I::campo2, "44444444A"},
+                        {I::campo3, "Local"},
+                        {I::campo4, "1234,5"},
+                        {I::campo7, "Sabadell"}})}}});
+        const auto abre = [&](const QString& tabla, const QString& indice) {
+            auto rs = tablas347->OpenRecordset(tabla, dao::dbOpenTable);
+            rs->setIndex(indice);
+            return rs;
+        };
+        MiT[ranuras::C347] = abre("C347", "Icampo0");
+        MiT[ranuras::Man347Rel] = abre("Man347Rel", "Icampo0_1_2_4");
+        MiT[ranuras::Man347Inm] = abre("Man347Inm", "Icampo0_1_2");
+    }
+
+    // The diskette window as the form-347 record window opens it, used by `usuario`; what is left open is
+    // closed as the close box closes it.
+    void disco(const std::function<void(ModDisco&)>& usuario) {
+        abre([&](M190Pa01&) {
+            ModuloFiscarn& modulo = moduloFiscarn();
+            RegistroPrueba registro(modulo, QStringLiteral("M347PA01"));
+            modulo.FormularioModelo = &registro;
+            forms::InterceptModal intercepta([&](forms::Ventana& v) {
+                if (auto* disco = dynamic_cast<ModDisco*>(&v)) usuario(*disco);
+            });
+            AbreVentanaModelo(modulo, QStringLiteral("ModDisco"));
+        });
+    }
+
+    QByteArray fichero(const QString& nombre) const { return programa.readFile("disqueteA/" + nombre); }
+
+    static void genera(ModDisco& v, const QString& desde, const QString& hasta) {
+        for (const auto& [caja, codigo] : {std::pair{1, desde}, std::pair{3, hasta}}) {
+            testkit::enterBox(v, caja);
+            testkit::setBox(v, caja, codigo);
+            testkit::pressKey(v, Qt::Key_Tab);
+        }
+        testkit::press(v, "Genera");
+    }
+
+    std::shared_ptr<dao::Database> tablas347;
+};
+
+TEST_F(Disco347Ventana, ACollectiveDisketteItsPrintoutAndTheLeave) {
+    disco([&](ModDisco& v) {
+        v.get<forms::OptionButton>("Presentacion", 1).SetValue(true);
+        testkit::typeInto(v, 5, "2001");
+        testkit::press(v, "Impresora");
+        EXPECT_FALSE(programa.exists("disqueteA/OP2001")) << "the print of a missing file makes none";
+        genera(v, "1", "1");
+        EXPECT_TRUE(v.get<forms::TextBox>("Text1", 5).Locked()) << "the collective file's year stays";
+        testkit::press(v, "Impresora");
+        genera(v, "2", "2");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QByteArray op = fichero("OP2001");
+    ASSERT_EQ(op.size(), 6 * 252) << "the presenter, 00001 with two persons and a property, 00002";
+    EXPECT_EQ(op.left(8), "03472001");
+    EXPECT_EQ(op.mid(109, 14), "00002000000002") << "two declarants, two related persons";
+    EXPECT_EQ(fichero("CART347").size(), 3 * 134);
+
+    ASSERT_EQ(impresora->documents().size(), 2);
+    EXPECT_EQ(impresora->documents().front().pages[0].textList(),
+              QStringList({"IMPRESION DEL CONTENIDO DEL DISCO DEL 347", "EJERCICIO.:2001"}));
+    // The printout of the first generation, its counters written first.
+    const auto& paginas = impresora->documents().back().pages;
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_EQ(paginas[0].setup.paperHeight, 15845) << "66 lines";
+    QStringList lineas;
+    for (const printer::RecordedText& t : paginas[0].texts)
+        lineas << QStringLiteral("%1 %2 %3")
+                      .arg(std::lround(t.yMm() / 4.233333334))
+                      .arg(std::lround(t.xMm()))
+                      .arg(t.text.trimmed());
+    EXPECT_EQ(lineas, QStringList({
+                          "0 30 IMPRESION DEL CONTENIDO DEL DISCO DEL 347",
+                          "1 1 EJERCICIO.:2001",
+                          "2 1 DATOS DEL PRESENTADOR",
+                          "3 1 N.I.F.",
+                          "3 20 APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                          "3 73 SG",
+                          "3 78 NOMBRE VIA PUBLICA",
+                          "3 118 NUM",
+                          "3 125 POSTAL",
+                          "3 136 MUNICIPIO",
+                          "3 160 TELEFONO",
+                          "3 175 DECLAR.",
+                          "3 187 DECLARAD.",
+                          "4 1 000000000",
+                          "4 20 ",
+                          "4 73 CL",
+                          "4 78 ",
+                          "4 118 00000",
+                          "4 125 ",
+                          "4 136 ",
+                          "4 160 ",
+                          "4 175 00001",
+                          "4 187 000000002",
+                          "6 1 DATOS DEL RETENEDOR - CARATULA",
+                          "7 1 N.I.F.",
+                          "7 20 APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                          "7 70 Nº ENTIDADES",
+                          "7 90 IMP. OPERACIONES",
+                          "7 125 Nº INMUEBLES",
+                          "7 165 IMP. INMUEBLES",
+                          "8 1 0B1234567",
+                          "8 20 CONSTRUCCIONES P REZ  S L",
+                          "8 70 000000002",
+                          "8 90 000000000000300",
+                          "8 125 000000000",
+                          "8 165 000000000000000",
+                          "10 1 DATOS DEL PERCEPTOR - RELACIONADOS",
+                          "11 1 CLAVE",
+                          "11 20 N.I.F.",
+                          "11 50 N.I.F. REP.",
+                          "11 80 APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                          "11 145 POSTAL",
+                          "11 160 IMP.  OPERACION",
+                          "11 190 O",
+                          "11 195 A",
+                          "12 1 A",
+                          "12 20 22222222J",
+                          "12 50 ",
+                          "12 80 UNO",
+                          "12 145 08000",
+                          "12 160 000000000000100",
+                          "12 190 ",
+                          "12 195 ",
+                          "13 1 B",
+                          "13 20 ",
+                          "13 50 33333333P",
+                          "13 80 DOS",
+                          "13 145 28000",
+                          "13 160 000000000000200",
+                          "13 190 ",
+                          "13 195 ",
+                          "15 1 DATOS DEL INMUEBLE",
+                          "16 1 N.I.F.",
+                          "16 20 APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                          "16 100 IMP.  OPERACION",
+                          "16 125 MUNICIPIO",
+                          "17 20 REFERENCIA CATASTRAL",
+                          "17 75 SG",
+                          "17 85 NOMBRE DE LA VIA PULICA",
+                          "17 145 NUMERO",
+                          "17 165 ESC",
+                          "17 175 PISO",
+                          "17 185 PTA",
+                          "18 1 44444444A",
+                          "18 20 LOCAL",
+                          "18 100 000000000001235",
+                          "18 125 SABADELL",
+                          "19 20 ",
+                          "19 75 ",
+                          "19 85 ",
+                          "19 145 00000",
+                          "19 165 ",
+                          "19 175 ",
+                          "19 185 ",
+                      }));
+    const printer::RecordedText& titulo = paginas[0].texts.front();
+    EXPECT_EQ((std::tuple{titulo.font.name, titulo.font.size, titulo.font.underline}),
+              (std::tuple{QString("Arial"), 12.0f, true}));
+}
+
+// A form-415 file of the same name is replaced only when the user agrees: Cancel, the default, keeps it and
+// writes no carrier file either; OK writes both.
+TEST_F(Disco347Ventana, TheQuestionBeforeAForm415File) {
+    const QByteArray op415 = "4151" + QByteArray(138, ' ') + "\r\n";
+    programa.writeFile("disqueteA/OP2001", op415);
+    disco([&](ModDisco& v) {
+        testkit::typeInto(v, 5, "2001");
+        genera(v, "1", "1");
+        EXPECT_EQ(fichero("OP2001"), op415);
+        EXPECT_FALSE(programa.exists("disqueteA/CART347"));
+        mensajes.answer(forms::vbOK);
+        testkit::press(v, "Genera");
+        testkit::press(v, "Salir");
+    });
+    ASSERT_EQ(mensajes.messages().size(), 2);
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbOKCancel + forms::vbQuestion + forms::vbDefaultButton2);
+    EXPECT_TRUE(
+        mensajes.prompts()[0].contains("contiene el modelo 415. ¿Desea sustituirlo por el modelo 347?"))
+        << mensajes.prompts()[0].toStdString();
+    EXPECT_EQ(fichero("OP2001").size(), 4 * 252) << "00001, two related persons and a property";
+    EXPECT_EQ(fichero("CART347").size(), 134);
+}
+
+} // namespace
+} // namespace fiscarn::prueba
