@@ -11,54 +11,52 @@
 namespace listados {
 namespace {
 
-// `veces` rows of company `empresa` with the fields given.
+// `veces` rows with the fields given.
 struct Filas {
     int veces;
     std::map<int, rt::Variant> campos;
 };
 
-class Contadores : public ::testing::Test {
-protected:
-    Contadores() : base(dao::DBEngine::CreateDatabase(carpeta.dataFolder() + "TRIBEL01.MDB")) {}
-
-    void tabla(const QString& nombre, int campos, const std::vector<Filas>& filas) {
-        const auto definicion = base->CreateTableDef(nombre);
-        for (int n = 0; n < campos; ++n) {
-            dao::Field campo = definicion->CreateField(QStringLiteral("campo%1").arg(n), dao::dbText, 12);
-            campo.setAllowZeroLength(true);
-            definicion->Fields().Append(campo);
+// The rows of a table, field `unica` numbered from 1 so that each key is its own.
+testkit::TableRows tabla(const QString& nombre, int unica, const std::vector<Filas>& filas) {
+    testkit::TableRows t{nombre, {}};
+    for (const Filas& f : filas)
+        for (int vez = 0; vez < f.veces; ++vez) {
+            auto campos = f.campos;
+            campos[unica] = QString::number(int(t.rows.size()) + 1);
+            t.rows.push_back(testkit::rowWith(campos));
         }
-        base->TableDefs().Append(definicion);
-        testkit::Rows registros;
-        for (const Filas& f : filas)
-            for (int vez = 0; vez < f.veces; ++vez) registros.push_back(testkit::rowWith(campos, f.campos));
-        testkit::addRows(*base, nombre, registros);
-    }
+    return t;
+}
 
+// Each counter takes the company's rows of its key (and form 349's of its period) with an amount above 0 (a
+// leading number, or for the E347 windows' tables a regional number), rounded up to its sheets; values are
+// bound, never pasted in.
+TEST(Contadores, EachFormCountsTheRowsThatPrint) {
     testkit::TempProgramFolder carpeta;
-    std::shared_ptr<dao::Database> base;
-};
-
-// Each counter takes the company's rows of its key (and form 349's of its period) with an amount above 0 (a leading number, or for the
-// E347 windows' tables a regional number), rounded up to its sheets; values are bound, never pasted in.
-TEST_F(Contadores, EachFormCountsTheRowsThatPrint) {
-    tabla("Man415", 10,
-          {{11, {{0, "00001"}, {1, "A"}, {9, "5"}}},
-           {1, {{0, "00001"}, {1, "A"}, {9, "0"}}},
-           {1, {{0, "00001"}, {1, "A"}, {9, "0,5"}}},
-           {1, {{0, "00001"}, {1, "A"}}},
-           {1, {{0, "00001"}, {1, "A"}, {9, ""}}},
-           {1, {{0, "00001"}, {1, "B"}, {9, "12abc"}}},
-           {1, {{0, "00002"}, {1, "A"}, {9, "5"}}}});
-    tabla("Man349", 8,
-          {{41, {{0, "00001"}, {1, "1T"}, {2, "A"}, {7, "100"}}},
-           {1, {{0, "00001"}, {1, "1T"}, {2, "A"}, {7, "-100"}}},
-           {20, {{0, "00001"}, {1, "2T"}, {2, "A"}, {7, "100"}}},
-           {1, {{0, "00001"}, {1, "1T"}, {2, "B"}, {7, "1"}}}});
-    tabla("Man347Rel", 11, {{5, {{0, "00001"}, {10, "100"}}}, {1, {{0, "00001"}, {10, "0,5"}}}});
-    tabla("E347Rel", 11, {{5, {{0, "00001"}, {10, "100"}}}, {1, {{0, "00001"}, {10, "0,5"}}}});
-    tabla("Man347Inm", 5, {{6, {{0, "00001"}, {4, "1"}}}, {1, {{0, "00002"}, {4, "1"}}}});
-    tabla("E347Inm", 5, {{1, {{0, "00001"}, {4, "2"}}}});
+    const auto base = testkit::buildTables(
+        carpeta.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
+        {tabla("Man415", 2,
+               {{11, {{0, "00001"}, {1, "A"}, {9, "5"}}},
+                {1, {{0, "00001"}, {1, "A"}, {9, "0"}}},
+                {1, {{0, "00001"}, {1, "A"}, {9, "0,5"}}},
+                {1, {{0, "00001"}, {1, "A"}}},
+                {1, {{0, "00001"}, {1, "A"}, {9, ""}}},
+                {1, {{0, "00001"}, {1, "B"}, {9, "12abc"}}},
+                {1, {{0, "00002"}, {1, "A"}, {9, "5"}}}}),
+         tabla("Man349", 3,
+               {{41, {{0, "00001"}, {1, "1T"}, {2, "A"}, {7, "100"}}},
+                {1, {{0, "00001"}, {1, "1T"}, {2, "A"}, {7, "-100"}}},
+                {20, {{0, "00001"}, {1, "2T"}, {2, "A"}, {7, "100"}}},
+                {1, {{0, "00001"}, {1, "1T"}, {2, "B"}, {7, "1"}}}}),
+         tabla("Man347Rel", 2,
+               {{5, {{0, "00001"}, {1, "1"}, {4, "A"}, {10, "100"}}},
+                {1, {{0, "00001"}, {1, "1"}, {4, "A"}, {10, "0,5"}}}}),
+         tabla("E347Rel", 2,
+               {{5, {{0, "00001"}, {1, "1"}, {4, "A"}, {10, "100"}}},
+                {1, {{0, "00001"}, {1, "1"}, {4, "A"}, {10, "0,5"}}}}),
+         tabla("Man347Inm", 2, {{6, {{0, "00001"}, {1, "1"}, {4, "1"}}}, {1, {{0, "00002"}, {1, "1"}, {4, "1"}}}}),
+         tabla("E347Inm", 2, {{1, {{0, "00001"}, {1, "1"}, {4, "2"}}}})});
     const struct {
         const char* contador;
         QString hojas, esperado;
