@@ -45,6 +45,8 @@ struct ModDisco::Rama {
 const ModDisco::Rama& ModDisco::rama() const {
     static const std::vector<Rama> ramas = {
         {QStringLiteral("M190PA01"), &ModDisco::Generadisco190, &ModDisco::Imprime190, &ModDisco::DSalir190},
+        {QStringLiteral("M180PA01"), &ModDisco::Generadisco180, &ModDisco::Imprime180, &ModDisco::DSalir180},
+        {QStringLiteral("M415PA01"), &ModDisco::Generadisco415, &ModDisco::Imprime415},
         {QStringLiteral("M347PA01"), &ModDisco::Generadisco347, &ModDisco::Imprime347, &ModDisco::DSalir347},
     };
     static const Rama ninguna;
@@ -211,8 +213,12 @@ QString ModDisco::rutaDisco(const QString& nombre) const {
                                nombre);
 }
 
+QString ModDisco::rutaDelAnio(const QString& prefijo) const {
+    return rutaDisco(prefijo + texto(CajaAnio));
+}
+
 QString ModDisco::rutaFichero190() const {
-    return rutaDisco(QStringLiteral("RT") + texto(CajaAnio));
+    return rutaDelAnio(QStringLiteral("RT"));
 }
 
 bool ModDisco::sustituyeOtroModelo(const QString& ruta, const QString& modelo) const {
@@ -225,27 +231,36 @@ bool ModDisco::sustituyeOtroModelo(const QString& ruta, const QString& modelo) c
                forms::vbOKCancel + forms::vbQuestion + forms::vbDefaultButton2) == forms::vbOK;
 }
 
-void ModDisco::Generadisco190(modelo190::RunDisco& run) {
+void ModDisco::generaDisco(int resumenes, int detalles, const EscritorDisco& escribe) {
     SetMousePointer(Reloj);
     try {
-        store::Sesion& s = modulo_.sesion;
-        const modelo190::TablasDisco tablas{s.tablaAbierta(ranuras::EmpresasModelos),
-                                            s.tablaAbierta(ranuras::C190), s.tablaAbierta(ranuras::Man190)};
-        const modelo190::PeticionDisco peticion{texto(CajaDesde), texto(CajaHasta), texto(CajaAnio),
-                                                colectiva()};
-        modelo190::Generadisco190(tablas, s.RegPresentador, rutaFichero190(), peticion, run);
+        const store::Sesion& s = modulo_.sesion;
+        escribe(
+            {s.tablaAbierta(ranuras::EmpresasModelos), s.tablaAbierta(resumenes), s.tablaAbierta(detalles)},
+            {texto(CajaDesde), texto(CajaHasta), texto(CajaAnio), colectiva()});
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
     SetMousePointer(0);
 }
 
-void ModDisco::DSalir190(modelo190::RunDisco& run) {
+void ModDisco::terminaDisco(const std::function<bool(modelo190::RunDisco&)>& termina,
+                            modelo190::RunDisco& run) {
     try {
-        modelo190::DSalir190(run);
+        termina(run);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
+}
+
+void ModDisco::Generadisco190(modelo190::RunDisco& run) {
+    generaDisco(ranuras::C190, ranuras::Man190, [&](const auto& tablas, const auto& peticion) {
+        modelo190::Generadisco190(tablas, modulo_.sesion.RegPresentador, rutaFichero190(), peticion, run);
+    });
+}
+
+void ModDisco::DSalir190(modelo190::RunDisco& run) {
+    terminaDisco(modelo190::DSalir190, run);
 }
 
 } // namespace fiscarn

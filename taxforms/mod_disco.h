@@ -36,6 +36,13 @@ public:
     void Generadisco347(RunDisco& run);
     void Imprime347(RunDisco& run);
     void DSalir347(RunDisco& run);
+    // Form 180: the file written, its contents printed, the collective file's counters written.
+    void Generadisco180(modelo190::RunDisco& run);
+    void Imprime180(modelo190::RunDisco& run);
+    void DSalir180(modelo190::RunDisco& run);
+    // Form 415: the file written and its contents printed; it has no exit step.
+    void Generadisco415(modelo190::RunDisco& run);
+    void Imprime415(modelo190::RunDisco& run);
     // One text of the printout at line `y` and `x` millimetres, its left end there (`alfaNum`) or its right.
     void ImprimeLinea(printer::Printer& impresora, float y, float x, const QString& texto, int tamano,
                       bool raya, bool alfaNum);
@@ -58,6 +65,8 @@ private:
     void consulta(int imagen);
     // The path of a diskette file on the diskette drive of the settings.
     QString rutaDisco(const QString& nombre) const;
+    // The path of a model's file: its prefix ("RT", "RTPA", "OP") and the year.
+    QString rutaDelAnio(const QString& prefijo) const;
     // The path of the file "RT" and the year.
     QString rutaFichero190() const;
     // The path of form 347's main file, "OP" and the year.
@@ -65,6 +74,13 @@ private:
     // Whether a generation of `modelo` may write `ruta`: a file of another model of the same name is
     // replaced only when the user agrees.
     bool sustituyeOtroModelo(const QString& ruta, const QString& modelo) const;
+    // A generation of the model whose summary sheets and detail rows are in the slots given, from the boxes,
+    // with the waiting pointer; its refusals and errors shown.
+    using EscritorDisco =
+        std::function<void(const modelo190::TablasDisco& tablas, const modelo190::PeticionDisco& peticion)>;
+    void generaDisco(int resumenes, int detalles, const EscritorDisco& escribe);
+    // A model's exit step on the run, its errors shown.
+    void terminaDisco(const std::function<bool(modelo190::RunDisco&)>& termina, modelo190::RunDisco& run);
     // The printout of the file at `ruta` as the model reads it.
     void imprimeDisco(const ImpresoDisco& impreso, const QString& ruta);
     // The exit step of the calling window, run once on whichever way out.

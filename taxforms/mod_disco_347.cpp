@@ -103,7 +103,7 @@ const ImpresoDisco Impreso347{"IMPRESION DEL CONTENIDO DEL DISCO DEL 347",
 } // namespace
 
 QString ModDisco::rutaFichero347() const {
-    return rutaDisco(QStringLiteral("OP") + texto(CajaAnio));
+    return rutaDelAnio(QStringLiteral("OP"));
 }
 
 void ModDisco::Generadisco347(RunDisco& run) {
@@ -135,11 +135,7 @@ void ModDisco::Imprime347(RunDisco& run) {
 }
 
 void ModDisco::DSalir347(RunDisco& run) {
-    try {
-        modelo347::DSalir347(run);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    terminaDisco(modelo347::DSalir347, run);
 }
 
 } // namespace fiscarn

@@ -1,5 +1,6 @@
 #include "taxforms/modelo190/declaracion_190.h"
 
+#include "taxforms/modelo190/disco_190.h"
 #include "taxforms/modelo190/registros_190.h"
 
 #include "store/schema/campos.h"
@@ -16,16 +17,10 @@ QStringList LineasDeclaracion190(dao::Recordset& empresa, dao::Recordset& resume
     const QString codigo = general::QuitaNulo(empresa.value(campos::Empresas::campo0));
     const QString nif = general::QuitaNulo(empresa.value(campos::Empresas::campo4));
     QStringList lineas{RegistroDeclarante(empresa, resumen, ejercicio, soporte)};
-    const std::shared_ptr<dao::Recordset> tabla = perceptores.Clone();
-    tabla->setIndex(QStringLiteral("Icampo0_1_2_3_4_5"));
-    tabla->Seek(QStringLiteral(">="), {codigo, QString(), QString(), QString(), QString(), QString()});
-    dao::DBEngine::Idle(dao::dbFreeLocks);
-    if (tabla->NoMatch()) return lineas;
-    while (!tabla->Eof() && general::QuitaNulo(tabla->value(campos::Man190::campo0)) == codigo) {
-        lineas << RegistroPerceptor(*tabla, nif, ejercicio, soporte);
-        tabla->MoveNext();
-        dao::DBEngine::Idle(dao::dbFreeLocks);
-    }
+    lineas += RegistrosDetalle(
+        perceptores, QStringLiteral("Icampo0_1_2_3_4_5"),
+        {codigo, QString(), QString(), QString(), QString(), QString()},
+        [&](dao::Recordset& fila) { return RegistroPerceptor(fila, nif, ejercicio, soporte); });
     return lineas;
 }
 

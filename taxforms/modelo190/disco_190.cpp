@@ -79,6 +79,24 @@ void CompruebaAnio(const QString& anio) {
         rechaza(QStringLiteral("El año del disco ha de tener cuatro cifras: no se ha grabado nada."));
 }
 
+QStringList RegistrosDetalle(dao::Recordset& detalles, const QString& indice,
+                             const std::vector<rt::Variant>& clave,
+                             const std::function<QString(dao::Recordset&)>& registro) {
+    QStringList lineas;
+    const QString codigo = clave.front().toString();
+    const std::shared_ptr<dao::Recordset> tabla = detalles.Clone();
+    tabla->setIndex(indice);
+    tabla->Seek(QStringLiteral(">="), clave);
+    dao::DBEngine::Idle(dao::dbFreeLocks);
+    if (tabla->NoMatch()) return lineas;
+    while (!tabla->Eof() && general::QuitaNulo(tabla->value(campos::Man190::campo0)) == codigo) {
+        lineas << registro(*tabla);
+        tabla->MoveNext();
+        dao::DBEngine::Idle(dao::dbFreeLocks);
+    }
+    return lineas;
+}
+
 int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Generacion& generacion,
                     RunDisco& run) {
     CompruebaAnio(peticion.anio);

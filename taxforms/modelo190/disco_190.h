@@ -3,6 +3,7 @@
 #include "taxforms/core/run_disco.h"
 
 #include "platform/files/record.h"
+#include "platform/runtime/variant.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,8 +32,9 @@ struct PeticionDisco {
     bool colectiva = false;
 };
 
-// The tables a generation reads: the companies (slot 3), the summary sheets (slot 5) and the payee records
-// (slot 6). Each is walked through a cursor of its own, so that no window's current row moves.
+// The tables a generation reads: the companies (slot 3), the model's summary sheets (for form 190 slot 5)
+// and its detail rows (payees, lessors, declared parties; for form 190 slot 6). Each is walked through a
+// cursor of its own, so that no window's current row moves.
 struct TablasDisco {
     dao::Recordset& empresas;
     dao::Recordset& resumenes;
@@ -62,6 +64,13 @@ std::vector<QStringList> EmpresasDelRango(dao::Recordset& empresas, dao::Records
 
 // Refuses with 5 a year box that is not four digits, before anything is read or written.
 void CompruebaAnio(const QString& anio);
+
+// The records of one company's detail rows (payees, lessors, declared parties), each made by `registro`:
+// from the first row at or after `clave` (the company code first) in the index `indice`, while the rows are
+// the company's (campo0), read through a cursor of their own with the read locks let go after each step.
+QStringList RegistrosDetalle(dao::Recordset& detalles, const QString& indice,
+                             const std::vector<rt::Variant>& clave,
+                             const std::function<QString(dao::Recordset&)>& registro);
 
 // One generation of a diskette file, every record made before anything is written.
 struct Generacion {

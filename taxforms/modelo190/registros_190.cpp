@@ -20,7 +20,7 @@ namespace C = campos::C190;
 namespace M = campos::Man190;
 
 QString lee(dao::Recordset& fila, int campo) {
-    return general::QuitaNulo(fila.value(campo));
+    return LeeCampo(fila, campo);
 }
 
 bool marcado(dao::Recordset& fila, int campo) {
@@ -28,6 +28,10 @@ bool marcado(dao::Recordset& fila, int campo) {
 }
 
 } // namespace
+
+QString LeeCampo(dao::Recordset& fila, int campo) {
+    return general::QuitaNulo(fila.value(campo));
+}
 
 QString Ejercicio(const QString& cajaAnio) {
     return Ajusta(cajaAnio, 4);

@@ -18,6 +18,9 @@ namespace modelo190 {
 
 inline constexpr int kLongitudRegistro = 250;
 
+// A field of a row as text, a missing value as the empty text.
+QString LeeCampo(dao::Recordset& fila, int campo);
+
 // The year as the records carry it: the first four characters of the year box, blank-padded.
 QString Ejercicio(const QString& cajaAnio);
 

@@ -4,6 +4,8 @@
 #include "taxforms/modelo190/disco_190.h"
 #include "taxforms/modelo190/registros_190.h"
 
+#include "disco_prueba.h"
+
 #include "store/records/reg_presentador.h"
 #include "store/schema/campos.h"
 #include "testkit/raised_error.h"
@@ -26,15 +28,7 @@ namespace M = campos::Man190;
 namespace P = records::presentador;
 
 QByteArray esperado(const char* nombre) {
-    QFile f(QStringLiteral(FICHEROS_190 "/") + nombre);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
-    return f.readAll();
-}
-
-testkit::Row empresa(const QString& codigo, const QString& nif, const QString& nombre,
-                     const QString& telefono) {
-    return testkit::rowWith(
-        41, {{E::campo0, codigo}, {E::campo4, nif}, {E::campo5, nombre}, {E::campo15, telefono}});
+    return prueba::Esperado(QStringLiteral(FICHEROS_190), nombre);
 }
 
 testkit::Row resumen(const QString& codigo, std::map<int, rt::Variant> campos) {
@@ -75,12 +69,13 @@ protected:
         empresas = testkit::buildTable(
             carpeta.dataFolder(), "EMPRESAS.MDB", schema::DatabaseKind::General,
             {"Empresas",
-             {empresa("00001", "A-08000001", "Alfa, S.A.", "931111111"),
-              empresa("00002", "A08000002", "Beta Hermanos", "93 2222222"),
-              empresa("00003", "A08000003", "Gamma", ""), empresa("00004", "A08000004", "Delta", ""),
-              empresa("00005", "A08000005", "Épsilon", "935555555"),
-              empresa("00006", "A08000006", "Sin perceptores", ""),
-              empresa("00007", "b1234567", "Construcciones Peña, S.L.", "93-4567890")}});
+             {prueba::Empresa("00001", "A-08000001", "Alfa, S.A.", "931111111"),
+              prueba::Empresa("00002", "A08000002", "Beta Hermanos", "93 2222222"),
+              prueba::Empresa("00003", "A08000003", "Gamma", ""),
+              prueba::Empresa("00004", "A08000004", "Delta", ""),
+              prueba::Empresa("00005", "A08000005", "Épsilon", "935555555"),
+              prueba::Empresa("00006", "A08000006", "Sin perceptores", ""),
+              prueba::Empresa("00007", "b1234567", "Construcciones Peña, S.L.", "93-4567890")}});
         resumenes = testkit::buildTable(
             carpeta.dataFolder(), "TRIBEL00.MDB", schema::DatabaseKind::TaxForms,
             {"C190",
@@ -128,21 +123,6 @@ protected:
         perceptores = testkit::buildTable(carpeta.dataFolder(), "TRIBEL00.MDB",
                                           schema::DatabaseKind::TaxForms, {"Man190", filas});
 
-        const auto pon = [&](const records::Campo& campo, const QString& texto) {
-            campo.graba(filer, texto);
-        };
-        pon(P::Nif, "B-12.345.678");
-        pon(P::Nombre, "Asesoría Núñez, S.L.");
-        pon(P::Telefono, "93-4567890");
-        pon(P::CodigoPostal, "08001");
-        pon(P::Via, "Gran Vía");
-        pon(P::Numero, "12");
-        pon(P::Escalera, "A");
-        pon(P::Piso, "3º");
-        pon(P::Puerta, "2ª");
-        pon(P::Municipio, "Barcelona");
-        pon(P::Provincia, "Barcelona");
-        pon(P::PersonaContacto, "Núñez Roca, Pilar");
         ruta = carpeta.path("disquete/RT2000");
         QDir().mkpath(carpeta.path("disquete"));
     }
@@ -153,16 +133,13 @@ protected:
         return Generadisco190(tablas(), filer, ruta, {desde, hasta, anio, colectiva}, run);
     }
 
-    QByteArray fichero() const {
-        QFile f(ruta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray fichero() const { return prueba::Contenido(ruta); }
 
     testkit::TempProgramFolder carpeta;
     std::shared_ptr<dao::Recordset> empresas;
     std::shared_ptr<dao::Recordset> resumenes;
     std::shared_ptr<dao::Recordset> perceptores;
-    files::Record filer{P::Fichero.longitud};
+    files::Record filer = prueba::Filer();
     QString ruta;
     RunDisco run;
 };
@@ -258,12 +235,6 @@ TEST_F(Disco190, ARefusedGenerationLeavesTheDisketteAsItWas) {
 // A step of a generation or of the exit step that fails leaves the file as it was before it or as it is
 // after it, and the run's counters with it: every step failed in turn.
 TEST_F(Disco190, EachWriteIsWholeWhereverItFails) {
-    static int pasos = 0;
-    static int falla = 0;
-    struct Quita {
-        ~Quita() { files::setFileStepWatcher(nullptr); }
-    } quita;
-    files::setFileStepWatcher([](files::FileStep, const char*) { return ++pasos != falla; });
     genera("00001", "00003", true);
     const QByteArray primera = fichero();
     const RunDisco antes = run;
@@ -271,35 +242,31 @@ TEST_F(Disco190, EachWriteIsWholeWhereverItFails) {
     const QByteArray segunda = fichero();
     const RunDisco despues = run;
     const auto vuelve = [&](const QByteArray& bytes, const RunDisco& estado) {
-        falla = 0;
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        run = estado;
-        pasos = 0;
+        return [this, bytes, estado] {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            run = estado;
+        };
     };
     const auto cuenta = [](const RunDisco& r) { return std::tuple{r.declarantes, r.perceptores}; };
-    int fallos = 0;
-    for (int paso = 1;; ++paso) {
-        vuelve(primera, antes);
-        falla = paso;
-        if (testkit::raisedError([&] { genera("00005", "00005", true); }) == 0) break;
-        ++fallos;
-        const QByteArray queda = fichero();
-        EXPECT_TRUE(queda == primera || queda == segunda) << "step " << paso;
-        EXPECT_EQ(cuenta(run), cuenta(queda == primera ? antes : despues)) << "step " << paso;
-    }
-    EXPECT_GE(fallos, 3) << "the copy's flush, its change of name, the folder's flush";
-    fallos = 0;
-    for (int paso = 1;; ++paso) {
-        vuelve(segunda, despues);
-        falla = paso;
-        if (testkit::raisedError([&] { DSalir190(run); }) == 0) break;
-        ++fallos;
-        const QByteArray queda = fichero();
-        EXPECT_TRUE(queda == segunda || queda == esperado("disco_colectivo")) << "exit step " << paso;
-    }
-    EXPECT_GE(fallos, 3);
+    EXPECT_GE(prueba::FallaCadaPaso(
+                  vuelve(primera, antes), [&] { genera("00005", "00005", true); },
+                  [&](int paso) {
+                      const QByteArray queda = fichero();
+                      EXPECT_TRUE(queda == primera || queda == segunda) << "step " << paso;
+                      EXPECT_EQ(cuenta(run), cuenta(queda == primera ? antes : despues)) << "step " << paso;
+                  }),
+              3)
+        << "the copy's flush, its change of name, the folder's flush";
+    EXPECT_GE(prueba::FallaCadaPaso(
+                  vuelve(segunda, despues), [&] { DSalir190(run); },
+                  [&](int paso) {
+                      const QByteArray queda = fichero();
+                      EXPECT_TRUE(queda == segunda || queda == esperado("disco_colectivo"))
+                          << "exit step " << paso;
+                  }),
+              3);
     EXPECT_EQ(fichero(), esperado("disco_colectivo"));
 }
 

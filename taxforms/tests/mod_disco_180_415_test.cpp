@@ -1,0 +1,298 @@
+// The diskette window opened by stand-ins of the form-180 and form-415 summary windows, which lie outside
+// the system: each model's file generated and printed on 66 lines, the form-180 counts written by the
+// print and the exit, and the print of a missing file.
+#include "entorno_fiscarn.h"
+
+#include "taxforms/mod_disco.h"
+#include "taxforms/modelo190/tests/disco_prueba.h"
+#include "taxforms/ventanas_fiscarn.h"
+
+#include "store/records/reg_datos_generales.h"
+#include "store/records/reg_presentador.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
+#include "testkit/window_actions.h"
+
+#include "platform/dao/dao.h"
+#include "platform/files/drive_settings.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+namespace fiscarn::prueba {
+namespace {
+
+class DiscoModelos : public EntornoFiscarn {
+protected:
+    DiscoModelos() {
+        files::Record generales =
+            records::leeRegistro(programa.dataFolder(), records::datos_generales::Fichero);
+        records::datos_generales::UnidadDisquete.graba(generales, "A");
+        records::grabaRegistro(programa.dataFolder(), records::datos_generales::Fichero, generales);
+        QDir(programa.programFolder()).mkpath("disqueteA");
+        files::setConfiguredDrive('A', programa.path("disqueteA"));
+        records::grabaRegistro(programa.dataFolder(), records::presentador::Fichero,
+                               modelo190::prueba::Filer());
+
+        const auto base =
+            testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
+                                 {{"C180",
+                                   {testkit::rowWith({{campos::C180::campo0, "00001"},
+                                                      {campos::C180::campo11, "1"},
+                                                      {campos::C180::campo12, "1000"},
+                                                      {campos::C180::campo13, "190"}}),
+                                    testkit::rowWith({{campos::C180::campo0, "00002"}})}},
+                                  {"Man180",
+                                   {testkit::rowWith({{campos::Man180::campo0, "00001"},
+                                                      {campos::Man180::campo1, "1"},
+                                                      {campos::Man180::campo2, "12345678Z"},
+                                 {campos::Man180::campo3, ""},
+                                                      {campos::Man180::campo4, "Ruiz Gil, Pedro"},
+                                                      {campos::Man180::campo11, "1000"},
+                                                      {campos::Man180::campo12, "190"},
+                                                      {campos::Man180::campo35, "19"}})}},
+                                  {"C415",
+                                   {testkit::rowWith({{campos::C415::campo0, "00001"},
+                                                      {campos::C415::campo11, "100"},
+                                                      {campos::C415::campo12, "200"},
+                                                      {campos::C415::campo13, "1"},
+                                                      {campos::C415::campo14, "100"}})}},
+                                  {"Man415",
+                                   {testkit::rowWith({{campos::Man415::campo0, "00001"},
+                                                      {campos::Man415::campo1, "C"},
+                                                      {campos::Man415::campo2, "12345678Z"},
+                                                      {campos::Man415::campo3, "Ruiz Gil, Pedro"},
+                                                      {campos::Man415::campo4, "08001"},
+                                                      {campos::Man415::campo9, "100"}})}}});
+        store::Sesion& s = modulo().sesion;
+        for (const auto& [ranura, tabla] :
+             {std::pair{ranuras::C180, "C180"}, std::pair{ranuras::Man180, "Man180"},
+              std::pair{ranuras::C415, "C415"}, std::pair{ranuras::Man415, "Man415"}})
+            s.MiT[ranura] = base->OpenRecordset(tabla, dao::dbOpenTable);
+    }
+
+    // The diskette window from the button of a stand-in of the record window `nombre`, used by `usuario`.
+    void disco(const QString& nombre, const std::function<void(ModDisco&)>& usuario) {
+        forms::Ventana suplente(nombre);
+        suplente.add({forms::Tipo::CommandButton, "Disco", -1, 100, 100, 516, 516});
+        suplente.on("Disco", forms::Evento::Click, [&](forms::EventArgs&) {
+            modulo().FormularioModelo = &suplente;
+            AbreVentanaModelo(modulo(), "ModDisco");
+        });
+        forms::InterceptModal intercepta([&](forms::Ventana& v) { usuario(dynamic_cast<ModDisco&>(v)); });
+        testkit::press(suplente, "Disco");
+    }
+
+    QByteArray fichero(const QString& nombre) const {
+        QFile f(programa.path("disqueteA/" + nombre));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The last document's one page on the current printer, each text as its line, its column and itself
+    // trimmed.
+    QStringList lineas() const {
+        QStringList textos;
+        EXPECT_EQ(otra->documents().size(), 1);
+        if (otra->documents().isEmpty()) return textos;
+        const auto& paginas = otra->documents().back().pages;
+        EXPECT_EQ(paginas.size(), 1);
+        EXPECT_EQ(paginas[0].setup.paperHeight, 15845) << "66 lines";
+        for (const printer::RecordedText& t : paginas[0].texts)
+            textos << QStringLiteral("%1 %2 %3%4")
+                          .arg(std::lround(t.yMm() / 4.233333334))
+                          .arg(std::lround(t.xMm()))
+                          .arg(t.font.underline ? "_" : "")
+                          .arg(t.text.trimmed());
+        return textos;
+    }
+
+    static void rango(ModDisco& v, bool colectiva) {
+        v.get<forms::OptionButton>("Presentacion", colectiva ? 1 : 0).SetValue(true);
+        testkit::typeInto(v, 1, "00001");
+        testkit::typeInto(v, 3, colectiva ? "00002" : "00001");
+        testkit::typeInto(v, 5, "2001");
+    }
+};
+
+// A collective file printed after its generation: the print writes the counts, the exit writes them again.
+TEST_F(DiscoModelos, TheForm180FileAndItsPrintout) {
+    disco("M180PA01", [&](ModDisco& v) {
+        rango(v, true);
+        testkit::press(v, "Genera");
+        EXPECT_EQ(fichero("RTPA2001").mid(109, 14), "00000000000000");
+        testkit::press(v, "Impresora");
+        EXPECT_EQ(fichero("RTPA2001").mid(109, 14), "00002000000001");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(fichero("RTPA2001").size(), 4 * 252);
+    const QString ancho = "000000000";
+    EXPECT_EQ(lineas(), (QStringList{
+                            "0 30 _IMPRESION DEL CONTENIDO DEL DISCO DEL 180",
+                            "1 1 _EJERCICIO.:2001",
+                            "2 1 _DATOS DEL PRESENTADOR",
+                            "3 1 _N.I.F.",
+                            "3 20 _APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                            "3 70 _SG",
+                            "3 75 _NOMBRE VIA PUBLICA",
+                            "3 114 _NUM",
+                            "3 122 _POSTAL",
+                            "3 133 _MUNICIPIO",
+                            "3 157 _TELEFONO",
+                            "3 177 _RETEN.",
+                            "3 189 _ARRENDA.",
+                            "4 1 B12345678",
+                            "4 20 ASESOR A N \u00A5EZ  S L",
+                            "4 70 CL",
+                            "4 75 GRAN V A",
+                            "4 114 00012",
+                            "4 122 08001",
+                            "4 133 BARCELONA",
+                            "4 157 934567890",
+                            "4 177 00002",
+                            "4 189 000000001",
+                            "6 1 _DATOS DEL RETENEDOR - CARATULA",
+                            "7 1 _N.I.F.",
+                            "7 20 _APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                            "7 80 _ARRENDA.",
+                            "7 100 _S BASE RET. E ING. CTA.",
+                            "7 140 _RET. E ING. CTA.",
+                            "8 1 000000000",
+                            "8 20 ZAPATER A BERNAL",
+                            "8 80 000000001",
+                            "8 100 000000000001000",
+                            "8 140 000000000000190",
+                            "10 1 _DATOS DEL ARRENDADOR - RELACIONADOS",
+                            "11 1 _CLAVE",
+                            "11 10 _N.I.F.",
+                            "11 30 _APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                            "11 100 _S BASE RET. E ING. CTA.",
+                            "11 140 _RET. E ING. CTA.",
+                            "11 170 _ENT.",
+                            "11 180 _DEC.",
+                            "11 190 _DEV.",
+                            "12 1 1",
+                            "12 10 12345678Z",
+                            "12 30 RUIZ GIL  PEDRO",
+                            "12 100 0000000001000",
+                            "12 140 0000000000190",
+                            "12 170 19",
+                            "12 180 00",
+                            "12 190 0000",
+                            "14 1 _DATOS DEL RETENEDOR - CARATULA",
+                            "15 1 _N.I.F.",
+                            "15 20 _APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                            "15 80 _ARRENDA.",
+                            "15 100 _S BASE RET. E ING. CTA.",
+                            "15 140 _RET. E ING. CTA.",
+                            "16 1 " + ancho,
+                            "16 20 ALMACENES RUIZ",
+                            "16 80 " + ancho,
+                            "16 100 000000000000000",
+                            "16 140 000000000000000",
+                            "18 1 _DATOS DEL ARRENDADOR - RELACIONADOS",
+                            "19 1 _CLAVE",
+                            "19 10 _N.I.F.",
+                            "19 30 _APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                            "19 100 _S BASE RET. E ING. CTA.",
+                            "19 140 _RET. E ING. CTA.",
+                            "19 170 _ENT.",
+                            "19 180 _DEC.",
+                            "19 190 _DEV.",
+                        }));
+}
+
+// One company on its diskette: no presenter, the declarant's identifier and name underlined, and an exit
+// that writes nothing.
+TEST_F(DiscoModelos, TheForm415FileAndItsPrintout) {
+    disco("M415PA01", [&](ModDisco& v) {
+        rango(v, false);
+        testkit::press(v, "Genera");
+        testkit::press(v, "Impresora");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QByteArray bytes = fichero("OP2001");
+    EXPECT_EQ(bytes.size(), 2 * 144);
+    EXPECT_EQ(bytes.left(4), "4152");
+    EXPECT_EQ(lineas(), (QStringList{
+                            "0 30 _IMPRESION DEL CONTENIDO DEL DISCO DEL 415",
+                            "1 1 _EJERCICIO.:2001",
+                            "3 1 _DATOS DEL RETENEDOR - CARATULA",
+                            "4 1 _N.I.F.",
+                            "4 20 _APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                            "5 1 _000000000",
+                            "5 20 _ZAPATER A BERNAL",
+                            "6 1 _CASIL. 05",
+                            "6 20 _CASIL. 06",
+                            "6 40 _ENTIDAD C",
+                            "6 56 _IMPORTE C",
+                            "6 80 _ENTIDAD V",
+                            "6 96 _IMPORTE V",
+                            "6 120 _ENTIDAD P",
+                            "6 136 _IMPORTE P",
+                            "7 1 0000000000100",
+                            "7 20 0000000000200",
+                            "7 40 00001",
+                            "7 56 0000000000100",
+                            "7 80 00000",
+                            "7 96 0000000000000",
+                            "7 120 00000",
+                            "7 136 0000000000000",
+                            "9 1 _DATOS DEL PERCEPTOR - RELACIONADOS",
+                            "10 1 _CLAVE",
+                            "10 20 _N.I.F.",
+                            "10 40 _APELLIDOS Y NOMBRE O RAZON SOCIAL",
+                            "10 125 _POSTAL",
+                            "10 140 _IMP.  OPERACION",
+                            "11 1 C",
+                            "11 20 12345678Z",
+                            "11 40 RUIZ GIL  PEDRO",
+                            "11 125 08001",
+                            "11 140 0000000000100",
+                        }));
+}
+
+// Form 347's file bears the same name: it is replaced only after the question, and Cancel keeps it.
+TEST_F(DiscoModelos, AForm347FileOfTheSameNameIsReplacedOnlyWhenTheUserAgrees) {
+    const QByteArray otro = "1347" + QByteArray(246, ' ') + "\r\n";
+    programa.writeFile("disqueteA/OP2001", otro);
+    mensajes.answer(forms::vbCancel);
+    mensajes.answer(forms::vbOK);
+    disco("M415PA01", [&](ModDisco& v) {
+        rango(v, false);
+        testkit::press(v, "Genera");
+        EXPECT_EQ(fichero("OP2001"), otro);
+        testkit::press(v, "Genera");
+        testkit::press(v, "Salir");
+    });
+    ASSERT_EQ(mensajes.prompts().size(), 2);
+    EXPECT_TRUE(mensajes.prompts()[0].contains("contiene el modelo 347"))
+        << mensajes.prompts()[0].toStdString();
+    EXPECT_EQ(fichero("OP2001").left(4), "4152");
+}
+
+// A file that is not on the diskette prints the heading alone and is not made.
+TEST_F(DiscoModelos, AMissingFilePrintsTheHeadingAlone) {
+    for (const auto& [ventana, nombre] :
+         {std::pair{"M180PA01", "RTPA2001"}, std::pair{"M415PA01", "OP2001"}}) {
+        otra->clear();
+        disco(ventana, [&](ModDisco& v) {
+            testkit::typeInto(v, 5, "2001");
+            testkit::press(v, "Impresora");
+            testkit::press(v, "Salir");
+        });
+        ASSERT_EQ(otra->documents().size(), 1) << ventana;
+        EXPECT_EQ(otra->documents().back().pages[0].textList(),
+                  (QStringList{QString("IMPRESION DEL CONTENIDO DEL DISCO DEL ") + QString(ventana).mid(1, 3),
+                               "EJERCICIO.:2001"}));
+        EXPECT_FALSE(QFile::exists(programa.path(QString("disqueteA/") + nombre))) << ventana;
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+} // namespace
+} // namespace fiscarn::prueba
