@@ -75,7 +75,8 @@ void VentanaFormulario::colocaDocumento() {
     barra.Move(Width() - (AnchoBarraDesplazamiento + 20), 0, AnchoBarraDesplazamiento,
                Height() - alturaBarra);
     // The bottom end first: the top end of 200 would otherwise pull the value of 0 the window opens with.
-    barra.SetMax(static_cast<std::int16_t>(-(documento.Height() - AlturaVisible + 150)));
+    const int vista = deslizamiento_.pieSobreBarra ? alturaVisible() : AlturaVisible;
+    barra.SetMax(static_cast<std::int16_t>(-(documento.Height() - vista + 150)));
     barra.SetMin(deslizamiento_.minimo);
 }
 

@@ -22,6 +22,9 @@ struct Deslizamiento {
     // it).
     bool guardaPrimeraCaja = true;
     int panelBanner = 25; // the member of SSPanel1 that holds the banner AniGIF1
+    // The scroll range lifts the document's foot above the button bar (otherwise the bar covers its last
+    // twips), for documents whose last boxes stand there.
+    bool pieSobreBarra = false;
 };
 
 // The frame of the windows that show an official form: its pages one below the other on a document

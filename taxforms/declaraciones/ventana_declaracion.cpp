@@ -44,7 +44,8 @@ general::MarcoEstandar marco(const DisenoDeclaracion& diseno) {
 }
 
 general::Deslizamiento deslizamientoDe(const DisenoDeclaracion& diseno) {
-    return {.cajas = diseno.cajas, .topeArriba = 4, .topeAbajo = 44, .panelBanner = 0};
+    return {.cajas = diseno.cajas, .topeArriba = 4, .topeAbajo = 44, .panelBanner = 0,
+            .pieSobreBarra = true};
 }
 
 } // namespace

@@ -73,8 +73,14 @@ TEST_F(VentanaComplementaria, EachLayoutOpensOnItsForm) {
             const forms::Control& pagina = v.control("Panel3d1");
             EXPECT_EQ(pagina.Width(), 9996);
             EXPECT_EQ(pagina.Height(), c.alto);
-            EXPECT_EQ(v.get<forms::ScrollBar>("VScroll1").Max(),
-                      -(c.alto - (forms::ScreenHeight() - 400) + 150));
+            const int vista = forms::ScreenHeight() - 400 - v.control("barra").Height();
+            EXPECT_EQ(v.get<forms::ScrollBar>("VScroll1").Max(), -(c.alto - vista + 150));
+            // The receipt number, the last box, stands at the document's foot: taking the focus it shows
+            // above the button bar, not under it.
+            enterBox(v, 56);
+            const forms::Control& ultima = v.control("Text1", 56);
+            EXPECT_LE(pagina.Top() + dynamic_cast<VentanaDeclaracion&>(v).PosicionCampo(56) + ultima.Height(),
+                      vista);
             EXPECT_EQ(modulo().TablaModelo, c.tabla);
             EXPECT_EQ(modulo().Periodicidad, c.periodicidad);
             const auto rotulo = [&](int i) { return v.get<forms::Label>("Label1", i).Caption(); };
