@@ -6,7 +6,6 @@
 #include "taxforms/m190_pa01.h"
 #include "taxforms/mod_disco.h"
 
-#include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/error.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 struct Entrada {
     QString nombre;   // in capitals
-    AbreVentana abre; // none while the window is not built
+    AbreVentana abre;
 };
 
 // The return window on one of its layouts.
@@ -75,12 +74,7 @@ Entrada* entrada(const QString& nombre) {
 
 void AbreVentanaModelo(ModuloFiscarn& modulo, const QString& nombre) {
     const Entrada* e = entrada(nombre);
-    if (!e) return;
-    if (!e->abre) {
-        forms::MsgBox(QStringLiteral("Ventana no disponible todavía"), forms::vbInformation);
-        return;
-    }
-    e->abre(modulo);
+    if (e) e->abre(modulo);
 }
 
 SustituyeVentana::SustituyeVentana(const QString& nombre, AbreVentana abre) : nombre_(nombre) {

@@ -11,9 +11,8 @@ struct ModuloFiscarn;
 using AbreVentana = std::function<void(ModuloFiscarn&)>;
 
 // Opens the library's window of `nombre`, letter case ignored ("M110PA01", "N110PA01", "E110PA01",
-// "M111PA01", "N111PA01", "M190MA01", "IMPRIMECERTANEXOSNUEVOS"), and returns when it closes. A window of
-// the table not built yet says "Ventana no disponible todavía"; any other name opens nothing. An error of
-// the window's load goes to the caller.
+// "M111PA01", "N111PA01", "M190MA01", "IMPRIMECERTANEXOSNUEVOS"), and returns when it closes; any other name
+// opens nothing. An error of the window's load goes to the caller.
 void AbreVentanaModelo(ModuloFiscarn& modulo, const QString& nombre);
 
 // While it lives, the table's window of `nombre` (in capitals) is opened by `abre`: a stand-in window.

@@ -61,16 +61,6 @@ TEST_F(Entrada, NamesAreComparedWithoutRegardToCase) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-TEST_F(Entrada, AWindowOfTheTableNotBuiltYetSaysSo) {
-    for (const char* nombre : {"N110PA01", "E110PA01", "N111PA01"}) {
-        const SustituyeVentana sinVentana(nombre, {});
-        mensajes.answer(forms::vbOK);
-        EXPECT_EQ(llama(nombre), QStringList()) << nombre;
-    }
-    EXPECT_EQ(mensajes.prompts(), QStringList(3, "Ventana no disponible todavía"));
-    EXPECT_EQ(mensajes.messages().first().title, "Fiscarn");
-}
-
 // The mend: a window whose load fails used to open nothing and say nothing.
 TEST_F(Entrada, AWindowWhoseLoadFailsIsReported) {
     const SustituyeVentana m110("M110PA01", [](ModuloFiscarn&) { rt::raise(76); });
