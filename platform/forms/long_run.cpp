@@ -1,0 +1,39 @@
+#include "platform/forms/long_run.h"
+
+#include "platform/forms/control.h"
+#include "platform/forms/ventana.h"
+
+namespace forms {
+
+namespace {
+
+QByteArray propertyOf(const QString& name) {
+    return "tovel.longRun." + name.toLower().toUtf8();
+}
+
+} // namespace
+
+LongRun::LongRun(Ventana& window, const QString& name, std::initializer_list<Control*> starters)
+    : window_(&window), property_(propertyOf(name)) {
+    if (window.property(property_.constData()).toBool()) return;
+    started_ = true;
+    window.setProperty(property_.constData(), true);
+    for (Control* control : starters) {
+        if (!control) continue;
+        starters_.push_back({control, control->Enabled()});
+        control->SetEnabled(false);
+    }
+}
+
+LongRun::~LongRun() {
+    // The window may be gone when its run ends (the run unloaded and deleted it): nothing is left to restore.
+    if (!started_ || !window_) return;
+    for (const Starter& s : starters_) s.control->SetEnabled(s.wasEnabled);
+    window_->setProperty(property_.constData(), QVariant());
+}
+
+bool LongRun::running(const Ventana& window, const QString& name) {
+    return window.property(propertyOf(name).constData()).toBool();
+}
+
+} // namespace forms

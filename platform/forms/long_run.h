@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+namespace forms {
+
+class Control;
+class Ventana;
+
+// A run that lets pending events through (its progress bar, its status line, a wait on another program)
+// ignores a second start of itself until it ends: while it runs, the controls that start it are disabled,
+// and a start that reaches its handler anyway (a click queued before the disable, a key, a call by name)
+// finds the run going and is told so by started().
+//
+//   forms::LongRun run(*this, "PasoW", {&control("PasoW")});
+//   if (!run.started()) return;
+//
+// The run is known by its name on its window, so two windows of one kind run apart. The controls get back
+// the Enabled state they had when the run began, whatever the run did on the way out of every path.
+class LongRun {
+public:
+    LongRun(Ventana& window, const QString& name, std::initializer_list<Control*> starters = {});
+    ~LongRun();
+    LongRun(const LongRun&) = delete;
+    LongRun& operator=(const LongRun&) = delete;
+
+    // False when a run of this name on this window was already going: this one does nothing.
+    bool started() const { return started_; }
+
+    // True while a run of this name is going on the window.
+    static bool running(const Ventana& window, const QString& name);
+
+private:
+    struct Starter {
+        Control* control;
+        bool wasEnabled;
+    };
+    QPointer<Ventana> window_;
+    QByteArray property_;
+    bool started_ = false;
+    std::vector<Starter> starters_;
+};
+
+} // namespace forms

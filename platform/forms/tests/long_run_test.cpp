@@ -1,0 +1,58 @@
+#include "demo_window.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/long_run.h"
+#include "platform/forms/screen.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+// A click that arrives while the run lets events through (queued before the button was disabled, or
+// the default button's Enter) finds the run going and starts nothing; the button is off during the run
+// and back as it was after it, also when the run ends by an error.
+TEST(LongRun, ASecondStartDuringTheRunIsIgnoredAndTheButtonComesBack) {
+    DemoWindow window;
+    window.Show();
+    Control& grabar = window.control("Grabar");
+    int runs = 0, refused = 0;
+    bool disabledDuringRun = false;
+    window.afterGrabar = [&](EventArgs&) {
+        LongRun run(window, "Grabar", {&grabar});
+        if (!run.started()) {
+            ++refused;
+            return;
+        }
+        ++runs;
+        disabledDuringRun = !grabar.Enabled() && LongRun::running(window, "grabar");
+        QTimer::singleShot(0, &window, [&] { grabar.fire(Evento::Click); });
+        for (int i = 0; i < 5; ++i) DoEvents();
+    };
+    grabar.fire(Evento::Click);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(disabledDuringRun);
+    EXPECT_TRUE(grabar.Enabled());
+    EXPECT_FALSE(LongRun::running(window, "Grabar"));
+
+    // A run that fails still lets the next one start.
+    window.afterGrabar = [&](EventArgs&) {
+        LongRun run(window, "Grabar", {&grabar});
+        ASSERT_TRUE(run.started());
+        ++runs;
+        rt::raise(5);
+    };
+    EXPECT_ANY_THROW(grabar.fire(Evento::Click));
+    EXPECT_TRUE(grabar.Enabled());
+    EXPECT_FALSE(LongRun::running(window, "Grabar"));
+}
+
+// A button the window had disabled before the run stays disabled after it.
+TEST(LongRun, AStarterDisabledBeforeTheRunStaysDisabled) {
+    DemoWindow window;
+    Control& salir = window.control("Salir");
+    salir.SetEnabled(false);
+    { LongRun run(window, "Grabar", {&salir}); }
+    EXPECT_FALSE(salir.Enabled());
+}
