@@ -20,6 +20,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/text_box.h"
@@ -57,7 +58,6 @@ ImprimeCertAnexosNuevos::ImprimeCertAnexosNuevos(ModuloFiscarn& modulo)
     });
     on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
         a.control->SetBackColor(kGris);
-        if (std::exchange(modulo_.SaltaValidacion, false)) return;
         saleCaja(a.index);
     });
     on("Image1", forms::Evento::MouseDown,
@@ -153,6 +153,9 @@ bool ImprimeCertAnexosNuevos::firmando() const {
 }
 
 void ImprimeCertAnexosNuevos::Imprimir() {
+    // The run lets events through (its loose-sheet prompts): a press or an Enter meanwhile starts nothing.
+    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control(QStringLiteral("Impresora"))});
+    if (!run.started()) return;
     SetMousePointer(Reloj);
     const auto codigo = [this](int i) { return get<forms::TextBox>(QStringLiteral("Text1"), i).Text(); };
     if (general::ConvierteNumero(codigo(1)) == 0 || general::ConvierteNumero(codigo(3)) == 0) {
@@ -217,10 +220,13 @@ void ImprimeCertAnexosNuevos::imprimeCertificados() {
     };
     // One document for the run: what printed before an error is sent all the same.
     printer::Printer impresora(ajustes.impresora ? ajustes.impresora : printer::defaultPrinter());
+    int certificados = 0;
     try {
         ImprimeCertificados(modulo_, peticion, hoja.cajas(), [&](const QString& destinatario) {
+            ++certificados;
             ImprimePagina(impresora, hoja.modelo(), ajustes, DesplazamientoTag, destinatario, pregunta);
         });
+        if (certificados == 0) avisaSinCertificados(peticion);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -229,6 +235,19 @@ void ImprimeCertAnexosNuevos::imprimeCertificados() {
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
+}
+
+void ImprimeCertAnexosNuevos::avisaSinCertificados(const PeticionCertificados& peticion) {
+    // A bound left blank is named so: it is what most often leaves the run without a payee.
+    const auto limite = [](const QString& texto) {
+        return rt::Trim(texto).isEmpty() ? QStringLiteral("(en blanco)") : texto;
+    };
+    forms::MsgBox(
+        QStringLiteral("No se ha impreso ningún certificado: ningún perceptor de las empresas %1 a %2 "
+                       "con NIF de %3 a %4 tiene importes en este certificado.")
+            .arg(limite(peticion.deEmpresa), limite(peticion.aEmpresa), limite(peticion.dePerceptor),
+                 limite(peticion.aPerceptor)),
+        forms::vbInformation);
 }
 
 void ImprimeCertAnexosNuevos::saleCaja(int indice) {
@@ -258,8 +277,8 @@ void ImprimeCertAnexosNuevos::saleCaja(int indice) {
 
 void ImprimeCertAnexosNuevos::consulta(int imagen) {
     try {
-        // The focus the lookup moves is no leaving of a box to check.
-        modulo_.SaltaValidacion = true;
+        // The box the lookup's move of the focus leaves is checked like any other: a code typed there
+        // before the lookup is completed, not left as typed.
         ConsultaEmpresas(modulo_, get<forms::TextBox>(QStringLiteral("Text1"), imagen),
                          get<forms::TextBox>(QStringLiteral("Text1"), imagen + 1));
         forms::Control& siguiente = control(QStringLiteral("Text1"), imagen + 2);

@@ -13,6 +13,7 @@ namespace fiscarn {
 
 class ModeloCertificado;
 struct ModuloFiscarn;
+struct PeticionCertificados;
 
 // The certificate print window: which certificates of withholdings to print (companies, payee numbers, the
 // annex), how (the official form or blank paper, loose sheets or continuous paper, printer and font) and,
@@ -39,6 +40,7 @@ private:
     void abreFirma();
     void cierraFirma();
     void imprimeCertificados();
+    void avisaSinCertificados(const PeticionCertificados& peticion);
     ModeloCertificado& modelo(Anexo anexo);
     void saleCaja(int indice);
     void consulta(int imagen);

@@ -160,6 +160,47 @@ TEST_F(VentanaCertificados, TheCompanyLookupAndTheArrows) {
     });
 }
 
+// A code typed into the first company and the last company picked with the lookup: the lookup's move of the
+// focus leaves the typed box, which is completed like any other, and the certificates print.
+TEST_F(VentanaCertificados, ACodeTypedBeforeALookupIsCompletedAndPrints) {
+    abre([&](forms::Ventana& v) {
+        testkit::typeInto(v, 1, "1");
+        testkit::pickFromLookup([&] { QTest::mouseClick(v.control("Image1", 3).widget(), Qt::LeftButton); },
+                                "Almacenes");
+        EXPECT_EQ(testkit::boxText(v, 1), "00001");
+        EXPECT_EQ(testkit::boxText(v, 2), "Zapatería Bernal, S.L.");
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+        pressKey(v, Qt::Key_Return);
+        pressKey(v, Qt::Key_Return);
+        press(v, "Impresora");
+        press(v, "Impresora");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    ASSERT_EQ(documentos().size(), 1);
+    EXPECT_EQ(documentos()[0].size(), 3) << "two payees of 00001 and one of 00003";
+}
+
+// A run that finds nothing to print says so, naming the ranges, and sends no document: the payee boxes
+// never visited, then a company without payees.
+TEST_F(VentanaCertificados, ARunWithNothingToPrintSaysSo) {
+    abre([&](forms::Ventana& v) {
+        setBox(v, 1, "1");
+        setBox(v, 3, "3");
+        press(v, "Impresora");
+        press(v, "Impresora");
+        eligeRangos(v, "7", "7");
+        press(v, "Impresora");
+        press(v, "Impresora");
+    });
+    const QString aviso =
+        QStringLiteral("No se ha impreso ningún certificado: ningún perceptor de las empresas "
+                       "%1 con NIF de %2 tiene importes en este certificado.");
+    EXPECT_EQ(mensajes.prompts(), (QStringList{aviso.arg("00001 a 00003", "(en blanco) a (en blanco)"),
+                                               aviso.arg("00007 a 00007", "000000000000 a zzzzzzzzzzzz")}));
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
+    EXPECT_TRUE(impresora->documents().isEmpty());
+}
+
 // The first press asks for the signature, the second prints; Escape goes back without printing.
 TEST_F(VentanaCertificados, TheFirstPressOpensTheSignatureAndTheSecondPrints) {
     abre([&](forms::Ventana& v) {
@@ -232,6 +273,24 @@ TEST_F(VentanaCertificados, LooseSheetsAskForEachCertificate) {
     EXPECT_TRUE(paginas[0].textList().contains("PÉREZ LÓPEZ, ANA"));
     EXPECT_TRUE(paginas[0].textList().contains("Datos correspondientes al ejercicio 2001"));
     EXPECT_TRUE(paginas[1].textList().contains("SAN JUAN, EVA"));
+}
+
+// A press of the print button while the run waits on a loose-sheet prompt starts nothing: the run ends
+// once, back on the selection panel.
+TEST_F(VentanaCertificados, APressDuringTheRunIsIgnored) {
+    abre([&](forms::Ventana& v) {
+        eligeRangos(v, "1", "3");
+        marca(v, "Papel", 0);
+        press(v, "Impresora");
+        mensajes.whileNextShown([&] { v.control("Impresora").fire(forms::Evento::Click); });
+        press(v, "Impresora");
+        EXPECT_TRUE(visible(v, "Picture2"));
+        EXPECT_FALSE(visible(v, "firma"));
+        EXPECT_TRUE(v.control("Impresora").Enabled());
+    });
+    EXPECT_EQ(mensajes.prompts().size(), 3);
+    ASSERT_EQ(documentos().size(), 1);
+    EXPECT_EQ(documentos()[0].size(), 3);
 }
 
 // A printer that fails mid-run: the error box, what reached the printer sent as the document, and the next
