@@ -18,10 +18,13 @@ constexpr int InicioContadores = 109;
 constexpr int AnchoDeclarantes = 5;
 constexpr int AnchoPerceptores = 9;
 
+// Each count in its width, zeros on the left; one wider than its field keeps its last digits, as every count
+// of the file does, so that it never runs into the next position.
 QByteArray contadores(int declarantes, int perceptores) {
-    return (QString::number(declarantes).rightJustified(AnchoDeclarantes, u'0') +
-            QString::number(perceptores).rightJustified(AnchoPerceptores, u'0'))
-        .toLatin1();
+    const auto cifras = [](int numero, int ancho) {
+        return QByteArray::number(numero).rightJustified(ancho, '0').right(ancho);
+    };
+    return cifras(declarantes, AnchoDeclarantes) + cifras(perceptores, AnchoPerceptores);
 }
 
 // The file's bytes; none for a missing file.

@@ -32,11 +32,11 @@ QString LineaCaratula(Caratula destino, dao::Recordset& empresa, dao::Recordset&
     Linea190 linea(QStringLiteral("Empresa ") + lee(empresa, E::campo0));
     linea.fijo(QStringLiteral("1190")).cifras(Ajusta(cajaAnio, 4), 4, "el ejercicio");
     linea.nif(lee(empresa, E::campo4), 9, false);
-    linea.cifras(lee(empresa, E::campo3), 5, "el código de administración");
+    linea.cifras(lee(empresa, E::campo3).left(5), 5, "el código de administración");
     linea.texto(lee(empresa, E::campo6), 2).texto(lee(empresa, E::campo7), laser ? 20 : 17);
-    linea.cifras(lee(empresa, E::campo8), 5, "el número de la calle");
+    linea.cifras(lee(empresa, E::campo8).left(5), 5, "el número de la calle");
     linea.texto(lee(empresa, E::campo13), laser ? 12 : 20);
-    linea.cifras(postal, 2, "la provincia").cifras(postal, 5, "el código postal");
+    linea.cifras(postal.left(2), 2, "la provincia").cifras(postal.left(5), 5, "el código postal");
     const QString fecha = lee(resumen, C::campo17);
     if (laser)
         linea.texto(FechaCaratula(fecha), 8);

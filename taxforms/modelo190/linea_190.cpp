@@ -5,6 +5,7 @@
 #include "general/core/bas_general.h"
 #include "general/core/importes.h"
 
+#include "platform/files/code_page.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/numbers.h"
 
@@ -13,7 +14,7 @@
 namespace modelo190 {
 
 QString Ajusta(const QString& texto, int ancho) {
-    return texto.leftJustified(ancho, u' ', true);
+    return files::fixedField(texto, ancho, files::CodePage::Cp1252);
 }
 
 QString Identificador(const QString& texto, int ancho, bool mayusculas) {
@@ -73,7 +74,7 @@ Linea190& Linea190::cifras(double importe, int ancho, const char* nombre) {
 }
 
 Linea190& Linea190::cifras(const QString& texto, int ancho, const char* nombre) {
-    return cifras(general::ConvierteNumero(texto.left(ancho)), ancho, nombre);
+    return cifras(general::ConvierteNumero(texto), ancho, nombre);
 }
 
 Linea190& Linea190::conSigno(double importe, int ancho, const char* nombre) {
@@ -101,7 +102,12 @@ Linea190& Linea190::digitos(const QString& texto, int ancho) {
 }
 
 QString Linea190::termina(int longitud) const {
-    if (linea_.size() != longitud) rt::raise(5);
+    const qsizetype bytes = fiscarn::ConvierteCaracteresDos(linea_).size();
+    if (bytes != longitud)
+        throw rt::Error(5, QStringLiteral("%1: el registro tiene %2 bytes en lugar de %3.")
+                               .arg(quien_)
+                               .arg(bytes)
+                               .arg(longitud));
     return linea_;
 }
 

@@ -17,7 +17,7 @@ public:
 
     // A text as it stands.
     Linea190& fijo(const QString& texto);
-    // The text blank-padded on the right and cut to `ancho`.
+    // The text blank-padded on the right and cut to `ancho` bytes, as Ajusta makes it.
     Linea190& texto(const QString& texto, int ancho);
     // `ancho` blanks.
     Linea190& blancos(int ancho);
@@ -25,8 +25,9 @@ public:
     // sign position takes no negative amount and no amount wider than itself: either refuses the line,
     // raising 5 or 6 with a text naming `quien` and the field by `nombre` and its positions.
     Linea190& cifras(double importe, int ancho, const char* nombre);
-    // The same for a text read as an amount (decimal comma, empty as 0), of which only the first `ancho`
-    // characters count.
+    // The same for the whole of a text read as an amount (decimal comma, empty as 0): a text wider than the
+    // field is refused, never cut to a smaller figure. A field taken from the first characters of its text
+    // is given them.
     Linea190& cifras(const QString& texto, int ancho, const char* nombre);
     // A sign position ("N" when negative, else a blank) and the amount's absolute value in `ancho` digits.
     Linea190& conSigno(double importe, int ancho, const char* nombre);
@@ -38,7 +39,7 @@ public:
     // The digits of the first `ancho` characters in their order, with zeros on the left up to `ancho`.
     Linea190& digitos(const QString& texto, int ancho);
 
-    // The line so far; raises 5 when it is not `longitud` characters long.
+    // The line so far; raises 5 naming `quien` when its bytes in the file are not `longitud`.
     QString termina(int longitud) const;
     qsizetype size() const { return linea_.size(); }
 
@@ -52,7 +53,9 @@ private:
     QString linea_;
 };
 
-// The first `ancho` characters of a text, blank-padded when shorter.
+// A text as a field of `ancho` bytes of the tax files (files::fixedField): cut to its first `ancho`, blank-
+// padded when shorter, a character the Windows page cannot hold (one outside the Basic Multilingual Plane
+// too) being one "?".
 QString Ajusta(const QString& texto, int ancho);
 // An identifier: the text blank-padded and cut to `ancho` (upper-cased unless told), its letters, digits and
 // "Ñ" kept in their order with zeros on the left up to `ancho`, then its last nine characters.

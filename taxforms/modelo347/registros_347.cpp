@@ -112,11 +112,11 @@ QString LineaCaratulaPresentador(const files::Record& presentador, const QString
     const auto dato = [&](const records::Campo& campo) { return campo.lee(presentador); };
     const QString postal = dato(P::CodigoPostal);
     Linea190 linea(QStringLiteral("Presentador"), Soporte::Disquete);
-    linea.fijo(QStringLiteral("0347")).cifras(cajaAnio, 4, "el ejercicio").nif(dato(P::Nif).left(12));
-    linea.cifras(codigoAdministracion, 5, "el código de administración").fijo(QStringLiteral("CL"));
-    linea.nombre(dato(P::Via), 20).cifras(dato(P::Numero), 5, "el número de la calle");
+    linea.fijo(QStringLiteral("0347")).cifras(cajaAnio.left(4), 4, "el ejercicio").nif(dato(P::Nif).left(12));
+    linea.cifras(codigoAdministracion.left(5), 5, "el código de administración").fijo(QStringLiteral("CL"));
+    linea.nombre(dato(P::Via), 20).cifras(dato(P::Numero).left(5), 5, "el número de la calle");
     linea.fijo(limpio(dato(P::Municipio).left(12), 12));
-    linea.cifras(postal, 2, "la provincia").cifras(postal, 5, "el código postal");
+    linea.cifras(postal.left(2), 2, "la provincia").cifras(postal.left(5), 5, "el código postal");
     linea.fijo(hoy.toString(QStringLiteral("yyyyMMdd"))).fijo(limpio(dato(P::PersonaContacto).left(30), 30));
     return linea.blancos(26).termina(kLongitudCaratula);
 }
@@ -124,11 +124,14 @@ QString LineaCaratulaPresentador(const files::Record& presentador, const QString
 QString LineaCaratulaDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& cajaAnio) {
     const QString postal = lee(empresa, E::campo12);
     Linea190 linea(QStringLiteral("Empresa ") + lee(empresa, E::campo0), Soporte::Disquete);
-    linea.fijo(QStringLiteral("1347")).cifras(cajaAnio, 4, "el ejercicio").nif(lee(empresa, E::campo4));
-    linea.cifras(lee(empresa, E::campo3), 5, "el código de administración");
+    linea.fijo(QStringLiteral("1347"))
+        .cifras(cajaAnio.left(4), 4, "el ejercicio")
+        .nif(lee(empresa, E::campo4));
+    linea.cifras(lee(empresa, E::campo3).left(5), 5, "el código de administración");
     linea.texto(lee(empresa, E::campo6), 2).texto(lee(empresa, E::campo7), 20);
-    linea.cifras(lee(empresa, E::campo8), 5, "el número de la calle").texto(lee(empresa, E::campo13), 12);
-    linea.cifras(postal, 2, "la provincia").cifras(postal, 5, "el código postal");
+    linea.cifras(lee(empresa, E::campo8).left(5), 5, "el número de la calle")
+        .texto(lee(empresa, E::campo13), 12);
+    linea.cifras(postal.left(2), 2, "la provincia").cifras(postal.left(5), 5, "el código postal");
     linea.texto(modelo190::FechaCaratula(lee(resumen, C::campo18)), 8);
     linea.texto(lee(resumen, C::campo21), 30).texto(lee(resumen, C::campo22), 26);
     return linea.termina(kLongitudCaratula);

@@ -57,6 +57,16 @@ TEST_F(RunDiscoPrueba, TwoGenerationsOfACollectiveFileAndTheirExit) {
                                   registro("1347b") + registro("2347b"));
 }
 
+// A count wider than its field keeps its last digits: the field after it stays as it was.
+TEST_F(RunDiscoPrueba, ACounterWiderThanItsFieldKeepsItsLastDigits) {
+    GeneracionDisco primera = generacion(true, 'a', 2);
+    primera.ficheros[0].cabecera = registro(QByteArray("0347PRESENTADOR").leftJustified(123, ' ') + "D");
+    EscribeGeneracionDisco(primera, run);
+    run.declarantes = 100001;
+    EXPECT_TRUE(TerminaRunDisco(run));
+    EXPECT_EQ(lee(principal).mid(109, 15), "00001000000002D");
+}
+
 // An individual file written over the collective one of the same name ends the collective run: its exit
 // writes no counters into the declarant record now first.
 TEST_F(RunDiscoPrueba, AnIndividualFileTakesNoCounters) {

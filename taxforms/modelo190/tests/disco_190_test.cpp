@@ -160,6 +160,31 @@ TEST_F(Disco190, OneCompanyAloneOnItsDiskette) {
     EXPECT_EQ(fichero(), bytes);
 }
 
+// An emoji typed in a payee's name is one byte of the name: the province and the amounts after it stand at
+// their positions.
+TEST_F(Disco190, ACharacterOutsideTheBasicPlaneTakesOneByte) {
+    perceptores->AddNew();
+    for (const auto& [campo, valor] :
+         std::map<int, QString>{{M::campo0, "00006"},
+                                {M::campo1, "55555555K"},
+                                {M::campo2, "2000"},
+                                {M::campo3, "A"},
+                                {M::campo4, "01"},
+                                {M::campo5, "1"},
+                                {M::campo6, QStringLiteral("Gil \U0001F600 Sanz")},
+                                {M::campo7, "150"},
+                                {M::campo80, "08"}})
+        perceptores->setValue(campo, valor);
+    perceptores->Update();
+    genera("00006", "00006", false);
+    const QByteArray bytes = fichero();
+    ASSERT_EQ(bytes.size(), 2 * 252);
+    const QByteArray perceptor = bytes.mid(252, 252);
+    EXPECT_EQ(perceptor.mid(35, 42), QByteArray("GIL   SANZ").leftJustified(40, ' ') + "08");
+    EXPECT_EQ(perceptor.mid(80, 14), " 0000000000150");
+    EXPECT_EQ(perceptor.right(14), QByteArray(12, ' ') + "\r\n");
+}
+
 TEST_F(Disco190, TwoGenerationsOfACollectiveDisketteAndItsCounters) {
     EXPECT_EQ(genera("00001", "00003", true), 3);
     const QByteArray primera = fichero();
