@@ -61,12 +61,13 @@ QString RegistroArrendador180(const Arrendador180& arrendador, const QString& ni
     // Hundredths of the percentage: its whole part in two digits, then its hundredths.
     linea.cifras(general::ConvierteNumero(arrendador.porcentaje) * 100, 4, "el porcentaje de retención");
     linea.cifras(std::abs(arrendador.retencion), 13, "la retención");
+    // The two-digit year with its century, compared with the four-digit year box: the return's own year, as
+    // no year, is "0000" ("00" is 2000, another year than 2001's).
     const QString devengo = arrendador.devengo.trimmed();
-    const double anio = general::ConvierteNumero(devengo);
-    if (anio == 0 || anio == general::ConvierteNumero(cajaAnio)) {
+    const QString conSiglo = devengo.size() == 4 ? devengo : general::AnioConSiglo(devengo);
+    if (conSiglo.isEmpty() || general::ConvierteNumero(conSiglo) == general::ConvierteNumero(cajaAnio)) {
         linea.fijo(QStringLiteral("0000"));
     } else {
-        const QString conSiglo = general::AnioConSiglo(devengo);
         if (conSiglo.size() != 4 ||
             !std::all_of(conSiglo.begin(), conSiglo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             linea.rechaza(5, "el ejercicio de devengo", 4,

@@ -19,16 +19,22 @@ Arrendador180 arrendador() {
     return a;
 }
 
+// The year of accrual takes its century and is compared with the year box as a year: the return's own year
+// is "0000", as no year is.
 TEST(Arrendador180, TheYearOfAccrualWithItsCentury) {
     const struct {
         const char* devengo;
+        const char* anio;
         const char* escrito;
-    } casos[] = {{"98", "1998"}, {"99", "1999"}, {"00", "0000"},
-                 {"01", "2001"}, {"", "0000"},   {"1999", "0000"}};
+    } casos[] = {
+        {"98", "1999", "1998"}, {"99", "1999", "0000"},   {"00", "1999", "2000"}, {"01", "1999", "2001"},
+        {"", "1999", "0000"},   {"1999", "1999", "0000"}, {"01", "2001", "0000"}, {"00", "2001", "2000"},
+    };
     for (const auto& c : casos) {
         Arrendador180 a = arrendador();
         a.devengo = c.devengo;
-        EXPECT_EQ(RegistroArrendador180(a, "A08000001", "1999").mid(109, 4), c.escrito) << c.devengo;
+        EXPECT_EQ(RegistroArrendador180(a, "A08000001", c.anio).mid(109, 4), c.escrito)
+            << c.devengo << " in " << c.anio;
     }
 }
 
