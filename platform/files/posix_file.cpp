@@ -262,6 +262,13 @@ void PosixFile::lock() {
     if (result != 0 && errno != ENOLCK && errno != EOPNOTSUPP) raiseFileError(errno, path_);
 }
 
+bool PosixFile::tryLock() {
+    if (lockDescriptor(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) return false;
+    if (errno != ENOLCK && errno != EOPNOTSUPP) raiseFileError(errno, path_);
+    return true;
+}
+
 bool PosixFile::isAt(const QString& path) const {
     struct stat held {};
     struct stat named {};

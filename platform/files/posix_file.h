@@ -52,6 +52,9 @@ public:
     void append(const QByteArray& bytes);
     // Waits for the exclusive lock of the file, held until it is closed: writers of other processes queue.
     void lock();
+    // Takes the exclusive lock when no other open file holds it, without waiting: false when one does. As
+    // lock() on a file system without locks.
+    bool tryLock();
     // Whether `path` still names this open file, not one put in its place since it was opened.
     bool isAt(const QString& path) const;
     // Gives this file the permission bits and, where the system lets us, the group of `other`.

@@ -78,6 +78,18 @@ TEST(PosixFileTest, RemoveAbandonedLeavesATemporaryItsWriterHolds) {
     EXPECT_EQ(entries(folder), QStringList{"IMPM0999.DAT"});
 }
 
+// A lock held by another open file is not waited for: tryLock says so, and takes it once it is let go.
+TEST(PosixFileTest, TryLockDoesNotWaitForAnotherHolder) {
+    testkit::TempProgramFolder program;
+    const QString path = program.dataFolder() + "EN.USO";
+    std::optional<PosixFile> first(std::in_place, path, PosixFile::Mode::Update);
+    PosixFile second(path, PosixFile::Mode::Update);
+    EXPECT_TRUE(first->tryLock());
+    EXPECT_FALSE(second.tryLock());
+    first.reset();
+    EXPECT_TRUE(second.tryLock());
+}
+
 // The error a step raises, with its text; "none" when it raises none.
 std::string raised(const std::function<void()>& step) {
     try {
