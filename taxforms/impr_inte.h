@@ -1,6 +1,7 @@
 #pragma once
 
 #include "general/ui/banner.h"
+#include "platform/dao/types.h"
 #include "platform/forms/ventana.h"
 #include "platform/printer/printer.h"
 #include "taxforms/listados/hojas_interiores.h"
@@ -38,8 +39,6 @@ public:
     void ImprimeCab(const QString& formato);
     void ImprimeCabPie(const QString& formato);
     void ImprimeCuerpo(int linea, double desplazamiento, const QString& formato);
-    // The interior sheets of the current payee's company: its payees that the run prints, four to a sheet.
-    QString CuentaHojas190();
 
     // The listings of the further tax forms' record windows, over the company range: form 349 by key and
     // period, 415 by key, 347 third parties by key and properties, 193 by key and kind ("D" grouped by payee,
@@ -54,9 +53,6 @@ public:
     // Form 180: the current record's twelve month pairs summed into TotalImportes and TotalRetenciones
     // (TotalValoracion emptied); whether either total, as its text read back by value, is above 0.
     bool HayImportes180();
-    // The interior sheets of the current record's company in form 180: its records that print, eight to a
-    // sheet.
-    QString CuentaHojas180();
 
     // For the record windows, which fill the listing grid's work table (RsPendientes) from RsListado: form
     // 349's operations of a company and period and their total, each adding its base alone; a company's
@@ -79,20 +75,20 @@ private:
     // Which record test applies: the record the seek lands on, the next ones while the first to print is
     // looked for, the records of the run.
     enum class Fase { Primero, Buscando, Bucle };
-    // One model's run over RsListado: the keys of its first seek, whether a record prints, whether the
-    // first company past the range is read as text (else by value), the format code and its block, whether
-    // Formato1 is given the code, the header items and the page counter, whether records of the block's group
-    // join the block held (ComparaCabecera) and the header takes the group's items (LLenaCabecera), and the
-    // block's filling and its totals.
+    // One model's run over RsListado: the keys of its first seek, whether a record prints at a step of the
+    // run (read from the record given, with no other effect: the sheet count asks it too), whether the first
+    // company past the range is read as text (else by value), the format code and its block, whether
+    // Formato1 is given the code, the header items, whether records of the block's group join the block held
+    // (ComparaCabecera) and the header takes the group's items (LLenaCabecera), and the block's filling and
+    // its totals.
     struct ModeloHojas {
         std::vector<rt::Variant> claves{};
-        std::function<bool(Fase)> imprime{};
+        std::function<bool(dao::Recordset&, Fase)> imprime{};
         bool paradaTexto = false;
         QString formato{};
         listados::Bloque bloque{};
         bool conArgumento = false;
         std::vector<DatoCabecera> cabecera{};
-        std::function<QString()> hojas{};
         bool agrupa = false;
         std::function<void()> llenaCabecera{};
         std::function<void()> llena{};
@@ -106,15 +102,15 @@ private:
     void cabeceraHoja(const ModeloHojas& modelo, const QString& hoja);
     // A model of format code `formato` with its block on the chosen paper, the keys of its first seek, its
     // header items, and the block filled and totalled by the code.
-    ModeloHojas modelo(const QString& formato, std::vector<rt::Variant> claves, std::vector<DatoCabecera> cabecera);
+    ModeloHojas modelo(const QString& formato, std::vector<rt::Variant> claves,
+                       std::vector<DatoCabecera> cabecera);
     void grupos(ModeloHojas& modelo);
-    // The records of the current record's company that `imprime` takes, walked on a copy of the listing's
-    // table.
-    int registrosEmpresa(const std::function<bool(dao::Recordset&)>& imprime);
+    // The sheets of the current record's company: the blocks the run prints for it, counted on a copy of the
+    // listing's table with the model's own test, from the run's first record on.
+    QString hojasEmpresa(const ModeloHojas& modelo);
     // The work table written by `escribe` from the listing's table in one transaction.
     template <class Suma> void suma(Suma&& escribe);
     QString campo(int numero) const;
-    bool hayImportes();
     void teclaCaja(int indice, int& keyAscii);
     void entra(int indice);
     void deja(int indice);
@@ -123,7 +119,8 @@ private:
     bool continuo() const;
     // The font of the font list at the size of its box ("9" when that holds no size), on the printer.
     void fuente();
-    template <class Tabla> void imprime(const Tabla& tabla, int hasta, double bajada, const listados::Margen& m);
+    template <class Tabla>
+    void imprime(const Tabla& tabla, int hasta, double bajada, const listados::Margen& m);
 
     ModuloFiscarn& modulo_;
     general::Banner banner_;
@@ -131,8 +128,12 @@ private:
     // The header rows of a sheet: without its last row (the header alone) or all of them.
     void imprimeCabecera(listados::Pieza pieza, const QString& formato);
 
-    // The current payee's annual sums (social security takes no part).
-    listados::Sumas190 sumas_{};
+    // Where the run printed its first block: the record and its company.
+    struct InicioListado {
+        dao::Bookmark marca;
+        QString empresa;
+    };
+    InicioListado inicio_;
     // The company of the sheet being printed (its code) and its items, empty when the companies table
     // lacks it.
     struct EmpresaHoja {

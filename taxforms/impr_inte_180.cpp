@@ -1,4 +1,4 @@
-// Form 180 on the interior sheets: which lessors' records print, and the sheets of a company.
+// Form 180 on the interior sheets: which lessors' records print, and its run.
 #include "taxforms/impr_inte.h"
 #include "taxforms/modulo_fiscarn.h"
 
@@ -37,10 +37,16 @@ bool ImprInte::HayImportes180() {
     return conImportes180(sumas);
 }
 
-// Counted with the run's own test, so that the count is the sheets the run prints.
-QString ImprInte::CuentaHojas180() {
-    return listados::CuentaHojas(
-        registrosEmpresa([](dao::Recordset& r) { return conImportes180(sumas180(r)); }), 8);
+// HayImportes180 sets the totals that the block shows, right before the block takes the record.
+void ImprInte::Genera180() {
+    ModeloHojas m = modelo(QStringLiteral("180"), {texto(1), QString(), QString(), QString()},
+                           {D::Nif, D::Anio, D::Hoja, D::Hojas});
+    m.imprime = [](dao::Recordset& r, Fase) { return conImportes180(sumas180(r)); };
+    m.llena = [this, llena = m.llena] {
+        HayImportes180();
+        llena();
+    };
+    generaHojas(m);
 }
 
 } // namespace fiscarn

@@ -31,26 +31,18 @@ bool conImportes(const listados::Sumas190& sumas) {
 
 } // namespace
 
-bool ImprInte::hayImportes() {
-    sumas_ = listados::SumasAnuales190(*modulo_.RsListado);
-    return conImportes(sumas_);
-}
-
-// Counted with the run's own test, so that the count is the sheets the run prints.
-QString ImprInte::CuentaHojas190() {
-    return listados::CuentaHojas(
-        registrosEmpresa([](dao::Recordset& r) { return conImportes(listados::SumasAnuales190(r)); }), 4);
-}
-
 void ImprInte::Genera190() {
     auto& cuerpo = modulo_.TablaCuerpo;
     generaHojas({.claves = {texto(1), QString(), QString(), QString(), QString(), QString()},
-                 .imprime = [this](Fase) { return hayImportes(); },
+                 .imprime = [](dao::Recordset& r, Fase) { return conImportes(listados::SumasAnuales190(r)); },
                  .formato = Formato190,
                  .bloque = *listados::BloqueDeFormato(Formato190),
                  .cabecera = {D::Nif, D::Anio, D::Hoja, D::Hojas},
-                 .hojas = [this] { return CuentaHojas190(); },
-                 .llena = [&] { listados::LlenaTabla190(*modulo_.RsListado, sumas_, cuerpo); },
+                 .llena =
+                     [&] {
+                         dao::Recordset& perceptor = *modulo_.RsListado;
+                         listados::LlenaTabla190(perceptor, listados::SumasAnuales190(perceptor), cuerpo);
+                     },
                  .acumula = [&] { listados::AcumulaEnCabecera(Formato190, cuerpo, modulo_.TablaCabecera); }});
 }
 
@@ -72,7 +64,8 @@ void ImprInte::imprime(const Tabla& tabla, int hasta, double bajada, const lista
     for (int fila = 1; fila <= hasta; ++fila) {
         const QString& valor = tabla.at(fila)[3];
         if (valor.isEmpty()) continue;
-        const QPointF sitio = listados::PosicionItem(tabla.at(fila), impresora_->TextWidth(valor), bajada, margen);
+        const QPointF sitio =
+            listados::PosicionItem(tabla.at(fila), impresora_->TextWidth(valor), bajada, margen);
         impresora_->setCurrentX(float(sitio.x()));
         impresora_->setCurrentY(float(sitio.y()));
         impresora_->Print({valor});
@@ -106,7 +99,8 @@ void ImprInte::ImprimeCuerpo(int linea, double desplazamiento, const QString& fo
         forms::MsgBox(QStringLiteral("Introduzca Nueva Hoja\r") + empresaHoja_.nombre + u'\r' + claveHoja_ +
                       QStringLiteral(" NIF: ") + empresaHoja_.nif);
     auto& cuerpo = modulo_.TablaCuerpo;
-    if (formato == u"A2" || formato == u"C2" || formato == u"194A2") cuerpo[1][3] = QString::number(linea + 1);
+    if (formato == u"A2" || formato == u"C2" || formato == u"194A2")
+        cuerpo[1][3] = QString::number(linea + 1);
     imprime(cuerpo, int(cuerpo.size()) - 1, linea * desplazamiento,
             listados::MargenPapel(listados::Pieza::Cuerpo, formato, continuo()));
 }

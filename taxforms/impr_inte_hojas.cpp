@@ -30,16 +30,29 @@ QString ImprInte::campo(int numero) const {
     return listados::CampoListado(*modulo_.RsListado, numero);
 }
 
-int ImprInte::registrosEmpresa(const std::function<bool(dao::Recordset&)>& imprime) {
+// One counter for every model that numbers its sheets (CuentaHojas190, CuentaHojas180, CuentaHojas349,
+// CuentaHojas415, CuentaHojas347Rel, CuentaHojas347Inm): the blocks the run prints, a record each (these
+// models join no records), so that "01 of 02" never names a sheet the run does not print. The company the run
+// starts on counts from its first block, which the first steps' tests chose; every other from its first
+// record.
+QString ImprInte::hojasEmpresa(const ModeloHojas& modelo) {
     const QString empresa = campo(0);
     const auto copia = modulo_.RsListado->Clone();
-    copia->Seek(">=", empresa);
-    int filas = 0;
-    if (!copia->NoMatch())
+    int bloques = 0;
+    bool hallada = true;
+    if (empresa == inicio_.empresa) {
+        copia->setBookmark(inicio_.marca);
+        bloques = 1;
+        copia->MoveNext();
+    } else {
+        copia->Seek(">=", empresa);
+        hallada = !copia->NoMatch();
+    }
+    if (hallada)
         for (; !copia->Eof() && listados::CampoListado(*copia, 0) == empresa; copia->MoveNext())
-            if (imprime(*copia)) ++filas;
+            if (modelo.imprime(*copia, Fase::Bucle)) ++bloques;
     dao::DBEngine::Idle();
-    return filas;
+    return listados::CuentaHojas(bloques, modelo.bloque.porHoja);
 }
 
 // The sheet follows the record's company; a company the table lacks leaves its items empty.
@@ -61,14 +74,30 @@ void ImprInte::cabeceraHoja(const ModeloHojas& modelo, const QString& hoja) {
     for (const DatoCabecera dato : modelo.cabecera) {
         QString& celda = modulo_.TablaCabecera[item++][3];
         switch (dato) {
-        case DatoCabecera::Nif: celda = empresaHoja_.nif; break;
-        case DatoCabecera::Anio: celda = QStringLiteral("20") + anio; break;
-        case DatoCabecera::AnioCorto: celda = anio; break;
-        case DatoCabecera::Periodo: celda = texto(6); break;
-        case DatoCabecera::Hoja: celda = hoja; break;
-        case DatoCabecera::Hojas: celda = modelo.hojas(); break;
-        case DatoCabecera::EmpresaCampo2: celda = empresaHoja_.campo2; break;
-        case DatoCabecera::EmpresaCampo3: celda = empresaHoja_.campo3; break;
+        case DatoCabecera::Nif:
+            celda = empresaHoja_.nif;
+            break;
+        case DatoCabecera::Anio:
+            celda = QStringLiteral("20") + anio;
+            break;
+        case DatoCabecera::AnioCorto:
+            celda = anio;
+            break;
+        case DatoCabecera::Periodo:
+            celda = texto(6);
+            break;
+        case DatoCabecera::Hoja:
+            celda = hoja;
+            break;
+        case DatoCabecera::Hojas:
+            celda = hojasEmpresa(modelo);
+            break;
+        case DatoCabecera::EmpresaCampo2:
+            celda = empresaHoja_.campo2;
+            break;
+        case DatoCabecera::EmpresaCampo3:
+            celda = empresaHoja_.campo3;
+            break;
         }
     }
     if (modelo.llenaCabecera) modelo.llenaCabecera();
@@ -89,13 +118,14 @@ void ImprInte::generaHojas(const ModeloHojas& modelo) {
             return modelo.paradaTexto ? texto(3) < campo(0) : rt::Val(campo(0)) > ultima;
         };
         if (pasada()) return;
-        if (!modelo.imprime(Fase::Primero))
+        if (!modelo.imprime(filas, Fase::Primero))
             for (;;) {
                 filas.MoveNext();
                 dao::DBEngine::Idle();
                 if (filas.Eof() || pasada()) return;
-                if (modelo.imprime(Fase::Buscando)) break;
+                if (modelo.imprime(filas, Fase::Buscando)) break;
             }
+        inicio_ = {filas.Bookmark(), campo(0)};
         if (modelo.conArgumento)
             modulo_.FormularioListado->callByName(QStringLiteral("Formato1"), {rt::Variant(modelo.formato)});
         else
@@ -122,15 +152,15 @@ void ImprInte::generaHojas(const ModeloHojas& modelo) {
         for (filas.MoveNext(), dao::DBEngine::Idle(); !filas.Eof(); filas.MoveNext(), dao::DBEngine::Idle()) {
             const QString empresa = campo(0);
             if (empresa < texto(1) || empresa > texto(3)) break;
-            if (!modelo.imprime(Fase::Bucle)) continue;
+            if (!modelo.imprime(filas, Fase::Bucle)) continue;
             if (modelo.agrupa && listados::ComparaCabecera(modelo.formato, filas, cuerpo)) {
                 modelo.llena();
                 continue;
             }
             imprimeBloque();
             modelo.llena();
-            if (listados::NecesitaSaltoPagina(lineas, modelo.bloque.porHoja, modelo.formato, claveHoja_, filas,
-                                              cabecera)) {
+            if (listados::NecesitaSaltoPagina(lineas, modelo.bloque.porHoja, modelo.formato, claveHoja_,
+                                              filas, cabecera)) {
                 cierraHoja();
                 if (empresa != claveHoja_) hoja = QStringLiteral("0");
                 listados::BorraTabla(cabecera, 1, ultimaFila(cabecera));

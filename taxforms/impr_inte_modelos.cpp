@@ -1,8 +1,7 @@
 // The interior-sheet runs of the further tax forms: each model's first seek, the records it prints, its
-// format code and block, its sheet header and page counter, over the common run.
+// format code and block, its sheet header, over the common run.
 #include "taxforms/impr_inte.h"
 #include "taxforms/listados/bloques_modelos.h"
-#include "taxforms/listados/cuenta_hojas.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "general/core/bas_general.h"
@@ -16,6 +15,10 @@ namespace {
 
 double numero(const QString& texto) {
     return general::ConvierteNumero(texto);
+}
+
+QString campoDe(dao::Recordset& registro, int n) {
+    return listados::CampoListado(registro, n);
 }
 
 // Forms 193 and 194: kind "D" lists the records of classes below 3, "M" the others.
@@ -37,19 +40,23 @@ ImprInte::ModeloHojas ImprInte::modelo(const QString& formato, std::vector<rt::V
     m.bloque = bloqueDe(formato, continuo());
     m.cabecera = std::move(cabecera);
     m.llena = [this, formato] { listados::LlenaTabla(formato, *modulo_.RsListado, modulo_); };
-    m.acumula = [this, formato] { listados::AcumulaEnCabecera(formato, modulo_.TablaCuerpo, modulo_.TablaCabecera); };
+    m.acumula = [this, formato] {
+        listados::AcumulaEnCabecera(formato, modulo_.TablaCuerpo, modulo_.TablaCabecera);
+    };
     return m;
 }
 
 void ImprInte::Genera349() {
     const QString clave = texto(5);
     const QString periodo = texto(6);
-    ModeloHojas m = modelo(QStringLiteral("349_") + clave, {texto(1), periodo, clave, QString(), QString(), QString()},
-                           {D::Nif, D::Anio, D::Periodo, D::Hoja, D::Hojas});
-    m.imprime = [=, this](Fase) { return campo(2) == clave && campo(1) == periodo && numero(campo(7)) > 0; };
+    ModeloHojas m =
+        modelo(QStringLiteral("349_") + clave, {texto(1), periodo, clave, QString(), QString(), QString()},
+               {D::Nif, D::Anio, D::Periodo, D::Hoja, D::Hojas});
+    m.imprime = [=](dao::Recordset& r, Fase) {
+        return campoDe(r, 2) == clave && campoDe(r, 1) == periodo && numero(campoDe(r, 7)) > 0;
+    };
     m.paradaTexto = true;
     m.conArgumento = true;
-    m.hojas = [=, this] { return listados::CuentaHojas349(*modulo_.sesion.MiBD, campo(0), clave, periodo); };
     m.agrupa = true;
     generaHojas(m);
 }
@@ -58,8 +65,7 @@ void ImprInte::Genera415() {
     const QString clave = texto(5);
     ModeloHojas m = modelo(QStringLiteral("415"), {texto(1), clave, QString()},
                            {D::EmpresaCampo2, D::EmpresaCampo3, D::AnioCorto, D::Nif, D::Hoja, D::Hojas});
-    m.imprime = [=, this](Fase) { return campo(1) == clave && rt::Val(campo(9)) > 0; };
-    m.hojas = [=, this] { return listados::CuentaHojas415(*modulo_.sesion.MiBD, campo(0), clave); };
+    m.imprime = [=](dao::Recordset& r, Fase) { return campoDe(r, 1) == clave && rt::Val(campoDe(r, 9)) > 0; };
     generaHojas(m);
 }
 
@@ -67,13 +73,10 @@ void ImprInte::Genera415() {
 void ImprInte::Genera347_1() {
     ModeloHojas m = modelo(QStringLiteral("347_1"), {texto(1), texto(5), QString(), QString()},
                            {D::Nif, D::Anio, D::Hoja, D::Hojas});
-    m.imprime = [this](Fase fase) {
-        const QString importe = campo(10);
+    m.imprime = [](dao::Recordset& r, Fase fase) {
+        const QString importe = campoDe(r, 10);
         if (fase == Fase::Primero) return numero(importe) > 0;
         return (fase == Fase::Buscando ? rt::Val(importe) : numero(importe)) != 0;
-    };
-    m.hojas = [this] {
-        return listados::CuentaHojas347Rel(*modulo_.sesion.MiBD, campo(0), modulo_.FormularioListado->Name());
     };
     generaHojas(m);
 }
@@ -81,12 +84,9 @@ void ImprInte::Genera347_1() {
 void ImprInte::Genera347_2() {
     ModeloHojas m = modelo(QStringLiteral("347_2"), {texto(1), QString(), QString()},
                            {D::Nif, D::Anio, D::Hoja, D::Hojas});
-    m.imprime = [this](Fase fase) {
-        const QString importe = campo(4);
+    m.imprime = [](dao::Recordset& r, Fase fase) {
+        const QString importe = campoDe(r, 4);
         return (fase == Fase::Buscando ? rt::Val(importe) : numero(importe)) > 0;
-    };
-    m.hojas = [this] {
-        return listados::CuentaHojas347Inm(*modulo_.sesion.MiBD, campo(0), modulo_.FormularioListado->Name());
     };
     generaHojas(m);
 }
@@ -104,7 +104,9 @@ void ImprInte::Genera193() {
         grupo.clear();
     const QString formato = grupo.isEmpty() || parte.isEmpty() ? QString() : grupo + parte;
     ModeloHojas m = modelo(formato, {texto(1), clave, QString(), QString()}, {D::Nif, D::AnioCorto, D::Hoja});
-    m.imprime = [=, this](Fase) { return campo(1) == clave && delTipo(tipo, rt::Val(campo(13))); };
+    m.imprime = [=](dao::Recordset& r, Fase) {
+        return campoDe(r, 1) == clave && delTipo(tipo, rt::Val(campoDe(r, 13)));
+    };
     grupos(m);
     generaHojas(m);
 }
@@ -115,7 +117,7 @@ void ImprInte::Genera194() {
                             : tipo == u"M" ? QStringLiteral("194A2")
                                            : QString();
     ModeloHojas m = modelo(formato, {texto(1), QString(), QString()}, {D::Nif, D::AnioCorto, D::Hoja});
-    m.imprime = [=, this](Fase) { return delTipo(tipo, rt::Val(campo(7))); };
+    m.imprime = [=](dao::Recordset& r, Fase) { return delTipo(tipo, rt::Val(campoDe(r, 7))); };
     grupos(m);
     generaHojas(m);
 }
@@ -129,14 +131,6 @@ void ImprInte::grupos(ModeloHojas& m) {
     m.llenaCabecera = [this, formato = m.formato] {
         listados::LLenaCabecera(formato, *modulo_.RsListado, modulo_.TablaCabecera);
     };
-}
-
-void ImprInte::Genera180() {
-    ModeloHojas m = modelo(QStringLiteral("180"), {texto(1), QString(), QString(), QString()},
-                           {D::Nif, D::Anio, D::Hoja, D::Hojas});
-    m.imprime = [this](Fase) { return HayImportes180(); };
-    m.hojas = [this] { return CuentaHojas180(); };
-    generaHojas(m);
 }
 
 } // namespace fiscarn

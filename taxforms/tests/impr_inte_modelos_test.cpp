@@ -57,17 +57,25 @@ protected:
 };
 
 // Company 00001 (B1): twenty operations of key 1 in the first quarter, and one each of another key, another
-// quarter and no amount; 00003 (B3): one; 00004, missing from the companies: two; 00006, past 00005 (B5): one.
+// quarter and no amount; 00003 (B3): one; 00004, missing from the companies: two; 00006, past 00005 (B5):
+// one.
 TEST_F(HojasDeModelos, Form349TwentyOperationsToASheetByKeyAndPeriod) {
     const auto operacion = [](const QString& empresa, const QString& periodo, const QString& clave, int n,
                               const QString& base) {
-        return testkit::rowWith(12, {{0, empresa}, {1, periodo}, {2, clave}, {3, "DE"},
-                                     {4, QString("NIF%1").arg(n, 2, 10, QChar('0'))}, {6, "CLIENTE"}, {7, base},
+        return testkit::rowWith(12, {{0, empresa},
+                                     {1, periodo},
+                                     {2, clave},
+                                     {3, "DE"},
+                                     {4, QString("NIF%1").arg(n, 2, 10, QChar('0'))},
+                                     {6, "CLIENTE"},
+                                     {7, base},
                                      {11, "T"}});
     };
     // The first operation of the key and period has its further key fields empty.
-    testkit::Rows filas{testkit::rowWith(12, {{0, "00001"}, {1, "1T"}, {2, "1"}, {3, ""}, {4, ""}, {6, ""}, {7, "20,5"}})};
-    for (int n = 1; n <= 19; ++n) filas.push_back(operacion("00001", "1T", "1", n, QString::number(n) + ",5"));
+    testkit::Rows filas{
+        testkit::rowWith(12, {{0, "00001"}, {1, "1T"}, {2, "1"}, {3, ""}, {4, ""}, {6, ""}, {7, "20,5"}})};
+    for (int n = 1; n <= 19; ++n)
+        filas.push_back(operacion("00001", "1T", "1", n, QString::number(n) + ",5"));
     filas.push_back(operacion("00001", "1T", "2", 90, "100"));
     filas.push_back(operacion("00001", "2T", "1", 91, "100"));
     filas.push_back(operacion("00001", "1T", "1", 92, "0"));
@@ -105,7 +113,8 @@ TEST_F(HojasDeModelos, Form349TwentyOperationsToASheetByKeyAndPeriod) {
     EXPECT_EQ(fila(hojas[0], 1, 1, 8.5, 2, 6), "DE");
     EXPECT_EQ(fila(hojas[0], 3, 1, 8.5, 2, 6), "CLIENTE");
     EXPECT_EQ(fila(hojas[0], 5, 1, 8.5, 2, 6), "T");
-    for (const char* fuera : {"NIF90", "NIF91", "NIF92", "NIF61"}) EXPECT_FALSE(hojas[0].textList().contains(fuera));
+    for (const char* fuera : {"NIF90", "NIF91", "NIF92", "NIF61"})
+        EXPECT_FALSE(hojas[0].textList().contains(fuera));
     // The company missing from the companies keeps both its lines on one sheet.
     EXPECT_EQ(fila(hojas[2], 2, 0, 8.5, 2, 6), "NIF41");
     EXPECT_EQ(fila(hojas[2], 2, 1, 8.5, 2, 6), "NIF42");
@@ -135,15 +144,22 @@ TEST_F(HojasDeModelos, Form349TwentyOperationsToASheetByKeyAndPeriod) {
 // (B3): one with a withholding alone.
 TEST_F(HojasDeModelos, Form180EightLessorsToASheetWithTheirYearsSums) {
     const auto arrendador = [](const QString& empresa, int n, std::map<int, rt::Variant> campos) {
-        for (const auto& [campo, valor] : std::map<int, rt::Variant>{
-                 {0, empresa}, {1, "1"}, {2, QString("NIF%1").arg(n, 2, 10, QChar('0'))}, {3, "00"},
-                 {4, "ARRENDADOR"}, {9, "01"}, {10, ""}, {35, "18"}})
+        for (const auto& [campo, valor] :
+             std::map<int, rt::Variant>{{0, empresa},
+                                        {1, "1"},
+                                        {2, QString("NIF%1").arg(n, 2, 10, QChar('0'))},
+                                        {3, "00"},
+                                        {4, "ARRENDADOR"},
+                                        {9, "01"},
+                                        {10, ""},
+                                        {35, "18"}})
             campos.emplace(campo, valor);
         return testkit::rowWith(36, campos);
     };
     testkit::Rows filas;
     for (int n = 1; n <= 9; ++n)
-        filas.push_back(arrendador("00001", n, {{11, "100"}, {12, "18"}, {33, n == 1 ? "50,5" : "0"}, {34, "1"}}));
+        filas.push_back(
+            arrendador("00001", n, {{11, "100"}, {12, "18"}, {33, n == 1 ? "50,5" : "0"}, {34, "1"}}));
     filas.push_back(arrendador("00001", 20, {{11, "0"}, {12, "0"}}));
     filas.push_back(arrendador("00001", 21, {{13, "0,5"}}));
     filas.push_back(arrendador("00003", 31, {{10, "X"}, {14, "7"}}));
@@ -178,7 +194,8 @@ TEST_F(HojasDeModelos, Form180EightLessorsToASheetWithTheirYearsSums) {
 // Form 415 by key: company 00001 (its tax office 28001) with a party of key C, one without amount and one of
 // key P read past; 00003 with one of key C.
 TEST_F(HojasDeModelos, Form415ByKeyOnItsOwnSheetSize) {
-    const auto parte = [](const QString& empresa, const QString& clave, const QString& nif, const QString& importe) {
+    const auto parte = [](const QString& empresa, const QString& clave, const QString& nif,
+                          const QString& importe) {
         return testkit::rowWith(10, {{0, empresa}, {1, clave}, {2, nif}, {3, "TERCERO"}, {9, importe}});
     };
     testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
@@ -190,7 +207,8 @@ TEST_F(HojasDeModelos, Form415ByKeyOnItsOwnSheetSize) {
     empresas.Edit();
     empresas.setValue("campo3", QStringLiteral("28001"));
     empresas.Update();
-    RegistroPrueba registro(modulo(), "M415MA01", tribel->OpenRecordset("Man415", dao::dbOpenTable), "Icampo0_1_2");
+    RegistroPrueba registro(modulo(), "M415MA01", tribel->OpenRecordset("Man415", dao::dbOpenTable),
+                            "Icampo0_1_2");
     registro.clave = "C";
     registro.ocultas = {6};
     imprime(registro, "00001", "00003");
@@ -199,7 +217,8 @@ TEST_F(HojasDeModelos, Form415ByKeyOnItsOwnSheetSize) {
     EXPECT_EQ(hojas[0].setup.paperWidth, 16900) << "298 mm";
     EXPECT_EQ(hojas[0].setup.paperHeight, 3841) << "67.73 mm of continuous paper";
     // Header: the company's tax office, the year, its NIF, sheet, sheets, total; 2 mm right and 6 mm down.
-    const QStringList cabeceras[] = {{"28001", "01", "B1", "01", "01", "10"}, {"<nada>", "01", "B3", "01", "01", "40"}};
+    const QStringList cabeceras[] = {{"28001", "01", "B1", "01", "01", "10"},
+                                     {"<nada>", "01", "B3", "01", "01", "40"}};
     for (int h = 0; h < 2; ++h)
         for (int i = 2; i <= 7; ++i) EXPECT_EQ(item(hojas[h], i, 2, 6), cabeceras[h][i - 2]) << h << " " << i;
     EXPECT_EQ(fila(hojas[0], 1, 0, 8.5, 0, 3), "N1");
@@ -213,8 +232,9 @@ TEST_F(HojasDeModelos, Form347NegativeAmountsPrintOnceTheRunHasStarted) {
     testkit::Rows filas;
     int n = 0;
     for (const char* importe : {"-5", "0", "100", "-20", "0"})
-        filas.push_back(testkit::rowWith(13, {{0, "00001"}, {1, "A"}, {2, QString("N%1").arg(++n)}, {4, "TERCERO"},
-                                              {10, importe}, {12, ""}}));
+        filas.push_back(testkit::rowWith(
+            13,
+            {{0, "00001"}, {1, "A"}, {2, QString("N%1").arg(++n)}, {4, "TERCERO"}, {10, importe}, {12, ""}}));
     testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
                          {{"Man347Rel", filas}});
     RegistroPrueba registro(modulo(), "M347MA01", tribel->OpenRecordset("Man347Rel", dao::dbOpenTable),
@@ -234,11 +254,82 @@ TEST_F(HojasDeModelos, Form347NegativeAmountsPrintOnceTheRunHasStarted) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(item(hojas[0], i, 1, 5), cabecera[i - 1]) << i;
 }
 
+// Every sheet's count of sheets is the number of sheets printed for its company: an amount below 1 with a
+// decimal comma prints and is counted, and so, once form 347's run has started, is a negative one; the third
+// parties count, for the first company, the keys printed from the chosen key on, and every key for the next.
+TEST_F(HojasDeModelos, EachSheetCountsTheSheetsPrintedForItsCompany) {
+    const auto operacion349 = [](const QString& empresa, int n, const QString& base) {
+        return testkit::rowWith(
+            12, {{0, empresa}, {1, "1T"}, {2, "1"}, {3, "DE"}, {4, QString("N%1").arg(n)}, {7, base}});
+    };
+    const auto tercero = [](const QString& empresa, const QString& clave, int n, const QString& importe) {
+        return testkit::rowWith(
+            13,
+            {{0, empresa}, {1, clave}, {2, QString("N%1").arg(n)}, {4, "TERCERO"}, {10, importe}, {12, ""}});
+    };
+    const auto inmueble = [](const QString& empresa, int n, const QString& importe) {
+        return testkit::rowWith(
+            {{0, empresa}, {1, "1"}, {2, QString("R%1").arg(n, 2, 10, QChar('0'))}, {4, importe}});
+    };
+    struct Caso {
+        const char* ventana;
+        const char* tabla;
+        const char* indice;
+        const char* clave;
+        QList<int> ocultas;
+        testkit::Rows filas;
+        int itemHojas;
+        double dx, dy;
+        std::map<QString, int> hojas; // sheets printed by company NIF
+    };
+    std::vector<Caso> casos{
+        {"M349MA01", "Man349", "Icampo0_1_2_3_4_6", "1", {}, {}, 5, 2, 6, {{"B1", 2}, {"B3", 1}}},
+        {"M347MA01", "Man347Rel", "Icampo0_1_2_4", "B", {6}, {}, 4, 1, 5, {{"B1", 1}, {"B3", 2}}},
+        {"M347MA02", "Man347Inm", "Icampo0_1_2", "", {5, 6}, {}, 4, 1, 5, {{"B1", 2}}},
+    };
+    int n = 0;
+    for (int i = 0; i < 20; ++i) casos[0].filas.push_back(operacion349("00001", ++n, "100"));
+    casos[0].filas.push_back(operacion349("00001", ++n, "0,50"));
+    casos[0].filas.push_back(operacion349("00001", ++n, "-100"));
+    casos[0].filas.push_back(operacion349("00003", ++n, "0,50"));
+    for (int i = 0; i < 5; ++i) casos[1].filas.push_back(tercero("00001", "A", ++n, "100"));
+    casos[1].filas.push_back(tercero("00001", "B", ++n, "100"));
+    casos[1].filas.push_back(tercero("00001", "B", ++n, "-20"));
+    for (int i = 0; i < 5; ++i) casos[1].filas.push_back(tercero("00003", "A", ++n, "-5"));
+    casos[1].filas.push_back(tercero("00003", "B", ++n, "100"));
+    casos[2].filas.push_back(inmueble("00001", 1, "0,50"));
+    for (int i = 2; i <= 6; ++i) casos[2].filas.push_back(inmueble("00001", i, "100"));
+
+    for (const Caso& c : casos) {
+        impresora->clear();
+        testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
+                             {{c.tabla, c.filas}});
+        RegistroPrueba registro(modulo(), c.ventana, tribel->OpenRecordset(c.tabla, dao::dbOpenTable),
+                                c.indice);
+        registro.clave = c.clave;
+        registro.periodo = "1T";
+        registro.ocultas = c.ocultas;
+        imprime(registro, "00001", "00003");
+        ASSERT_EQ(impresora->documents().size(), 1) << c.ventana;
+        std::map<QString, int> impresas;
+        for (const auto& hoja : impresora->documents().back().pages) ++impresas[item(hoja, 1, c.dx, c.dy)];
+        EXPECT_EQ(impresas, c.hojas) << c.ventana;
+        for (const auto& hoja : impresora->documents().back().pages) {
+            const QString nif = item(hoja, 1, c.dx, c.dy);
+            EXPECT_EQ(item(hoja, c.itemHojas, c.dx, c.dy),
+                      QString("%1").arg(impresas[nif], 2, 10, QChar('0')))
+                << c.ventana << " " << nif.toStdString();
+        }
+    }
+}
+
 // Form 193: key C, payee 01 twice and 02 once of kinds below 3; payee 03 of kind 3. The paper, the key and
 // the kind choose the layout, and kind D joins a payee's records in one line.
 TEST_F(HojasDeModelos, Form193LaysItsLinesOutByPaperKeyAndKind) {
-    const auto perceptor = [](const QString& clave, const QString& codigo, const QString& nif, const QString& tipo) {
-        return testkit::rowWith(43, {{0, "00001"}, {1, clave}, {2, codigo}, {3, nif}, {4, "P" + codigo}, {13, tipo}});
+    const auto perceptor = [](const QString& clave, const QString& codigo, const QString& nif,
+                              const QString& tipo) {
+        return testkit::rowWith(
+            43, {{0, "00001"}, {1, clave}, {2, codigo}, {3, nif}, {4, "P" + codigo}, {13, tipo}});
     };
     testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
                          {{"Man193",
@@ -285,8 +376,9 @@ TEST_F(HojasDeModelos, Form194ByKind) {
     const auto perceptor = [](const QString& codigo, const QString& nif, const QString& tipo) {
         return testkit::rowWith(37, {{0, "00001"}, {1, codigo}, {2, nif}, {3, "P" + codigo}, {7, tipo}});
     };
-    testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
-                         {{"Man194", {perceptor("01", "Z1", "1"), perceptor("01", "Z2", "2"), perceptor("02", "Z3", "4")}}});
+    testkit::buildTables(
+        programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
+        {{"Man194", {perceptor("01", "Z1", "1"), perceptor("01", "Z2", "2"), perceptor("02", "Z3", "4")}}});
     for (const auto& [tipo, formato] : {std::pair{"D", "194A1"}, std::pair{"M", "194A2"}}) {
         impresora->clear();
         RegistroPrueba registro(modulo(), "M194MA01", tribel->OpenRecordset("Man194", dao::dbOpenTable),
@@ -299,7 +391,8 @@ TEST_F(HojasDeModelos, Form194ByKind) {
         ASSERT_EQ(hojas.size(), 1) << formato;
         if (QString(tipo) == "D") {
             EXPECT_EQ(fila(hojas[0], 1, 0, 42.1, 0, 3), "P01");
-            EXPECT_EQ(fila(hojas[0], 15, 0, 42.1, 0, 3), "Z2") << "the payee's second record in the second part";
+            EXPECT_EQ(fila(hojas[0], 15, 0, 42.1, 0, 3), "Z2")
+                << "the payee's second record in the second part";
             EXPECT_EQ(fila(hojas[0], 1, 1, 42.1, 0, 3), "<nada>");
         } else {
             EXPECT_EQ(fila(hojas[0], 1, 0, 21, 0, 3), "1");
