@@ -1,4 +1,5 @@
 #include "formprint/imprimir/imprimir.h"
+#include "formprint/paginas/modelos_fijos.h"
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -33,29 +34,6 @@ general::MarcoEstandar marco(const VarianteImprimir& variante) {
     return {QStringLiteral("Imprimir"),
             {{"Impresora", QStringLiteral(" Impresión del modelo ")}, {"Salir", QStringLiteral(" Salir ")}},
             variante.disposicion};
-}
-
-// The rows of "Tipo de Impreso" for the transfer-tax models; none for any other model.
-QStringList administraciones(const QString& modelo) {
-    if (modelo == u"600")
-        return {"Nacional",
-                "Gobierno de Canarias",
-                "Comunidad de Madrid",
-                "Govern Balear",
-                "Junta de Andalucia",
-                "Generalitat de Catalunya",
-                "Junta de Castilla y León",
-                "Generalitat Valenciana",
-                "Xunta de Galicia",
-                "Principado de Asturias",
-                "Gobierno de La Rioja"};
-    if (modelo == u"610" || modelo == u"651")
-        return {"Nacional", "Comunidad de Madrid", "Generalitat Valenciana"};
-    if (modelo == u"620") return {"Principado de Asturias", "Comunidad de Madrid", "Generalitat Valenciana"};
-    if (modelo == u"650")
-        return {"Principado de Asturias", "Comunidad de Madrid", "Generalitat Valenciana",
-                "Gobierno de Canarias"};
-    return {};
 }
 
 bool conPaginas(const QString& periodicidad) {
@@ -256,7 +234,7 @@ void Imprimir::ponAdministraciones() {
     if (!guardada) return;
     auto& lista = get<forms::ListBox>(QStringLiteral("List1"), 2);
     lista.Clear();
-    for (const QString& fila : administraciones(numero)) lista.AddItem(fila);
+    for (const QString& fila : AdministracionesModelo(numero)) lista.AddItem(fila);
     lista.SetListIndex(int(rt::Val(guardada->lee(libreria_.sesion.RegDatosGenerales))));
     control(QStringLiteral("TipoImpreso")).SetVisible(true);
 }

@@ -32,7 +32,10 @@ struct Fija {
 // administrations whose sheet is laid out otherwise.
 enum class Siguiente600 { Rejilla, Andalucia, Castilla, Valenciana };
 
+// A row of model 600's "Tipo de Impreso" list: the administration's text beside the layout it prints, so
+// that the list and the printer read one table.
 struct Caso600 {
+    const char* administracion;
     std::array<int, 4> formatos; // by Bloque
     // First page on continuous paper; Comunidad de Madrid moves members 67 onwards further down.
     Desplazamiento primera;
@@ -48,17 +51,17 @@ struct Caso600 {
 
 using S = Siguiente600;
 constexpr Caso600 Casos600[] = {
-    {{10, 10, 9, 9}, {0, 3}, 3, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 3}},   // Nacional
-    {{4, 4, 4, 4}, {0, 4}, 4, S::Rejilla, 9.5, 9.5, {0, 4}, {0, 4}},     // Gobierno de Canarias
-    {{11, 11, 11, 11}, {0, 3}, 9, S::Rejilla, 8.5, 8.5, {0, 3}, {0, 3}}, // Comunidad de Madrid
-    {{12, 12, 12, 12}, {0, 0}, 0, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 0}}, // Govern Balear
-    {{15, 15, 15, 15}, {0, 4}, 4, S::Andalucia, 17, 17, {0, 4}, {0, 0}}, // Junta de Andalucia
-    {{6, 6, 6, 6}, {0, 4}, 4, S::Castilla, 0, 0, {0, 4}, {0, 4}},        // row 5
-    {{2, 7, 2, 7}, {0, 0}, 0, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 0}},     // row 6
-    {{5, 5, 5, 5}, {3, 4}, 4, S::Valenciana, 8.5, 8.5, {2, 4}, {2, 4}},  // Generalitat Valenciana
-    {{3, 7, 3, 7}, {0, 0}, 0, S::Rejilla, 10, 8.5, {0, 0}, {0, 0}},      // Xunta de Galicia
-    {{13, 13, 2, 2}, {0, 0}, 0, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 0}},   // Principado de Asturias
-    {{14, 14, 2, 2}, {0, 0}, 0, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 0}},   // Gobierno de La Rioja
+    {"Nacional", {10, 10, 9, 9}, {0, 3}, 3, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 3}},
+    {"Gobierno de Canarias", {4, 4, 4, 4}, {0, 4}, 4, S::Rejilla, 9.5, 9.5, {0, 4}, {0, 4}},
+    {"Comunidad de Madrid", {11, 11, 11, 11}, {0, 3}, 9, S::Rejilla, 8.5, 8.5, {0, 3}, {0, 3}},
+    {"Govern Balear", {12, 12, 12, 12}, {0, 0}, 0, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 0}},
+    {"Junta de Andalucia", {15, 15, 15, 15}, {0, 4}, 4, S::Andalucia, 17, 17, {0, 4}, {0, 0}},
+    {"Junta de Castilla y León", {6, 6, 6, 6}, {0, 4}, 4, S::Castilla, 0, 0, {0, 4}, {0, 4}},
+    {"Generalitat de Catalunya", {2, 7, 2, 7}, {0, 0}, 0, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 0}},
+    {"Generalitat Valenciana", {5, 5, 5, 5}, {3, 4}, 4, S::Valenciana, 8.5, 8.5, {2, 4}, {2, 4}},
+    {"Xunta de Galicia", {3, 7, 3, 7}, {0, 0}, 0, S::Rejilla, 10, 8.5, {0, 0}, {0, 0}},
+    {"Principado de Asturias", {13, 13, 2, 2}, {0, 0}, 0, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 0}},
+    {"Gobierno de La Rioja", {14, 14, 2, 2}, {0, 0}, 0, S::Rejilla, 8.5, 8.5, {0, 0}, {0, 0}},
 };
 constexpr int Andalucia = 4;
 constexpr int PrimerMiembroMadridBajo = 67;
@@ -113,7 +116,7 @@ void siguiente600(PasadasFijas& p, const Caso600& caso, bool continuo) {
     }
 }
 
-void modelo600(PasadasFijas& p, int fila, bool primera, bool continuo) {
+void ImpresionModelo600(PasadasFijas& p, int fila, bool primera, bool continuo) {
     const Caso600& caso = Casos600[fila];
     p.formato(caso.formatos[bloque(primera, continuo)]);
     if (!primera) return siguiente600(p, caso, continuo);
@@ -128,11 +131,20 @@ void modelo600(PasadasFijas& p, int fila, bool primera, bool continuo) {
 
 // --- Models 610, 620, 650 and 651 ------------------------------------------------------------------------
 
-// dy of the first page on continuous paper, by row; loose sheets shift nothing.
-constexpr double PrimeraContinuo610[] = {3, 4, 4};
-constexpr double PrimeraContinuo620[] = {3, 4, 4};
-constexpr double PrimeraContinuo651[] = {3, 4, 3};
-constexpr double PrimeraContinuo650[] = {3, 4, 4, 4};
+// A row of the "Tipo de Impreso" list of models 610, 620, 650 and 651: the administration, and the dy of its
+// first page on continuous paper (loose sheets shift nothing).
+struct Fila6xx {
+    const char* administracion;
+    double dyContinuo;
+};
+constexpr Fila6xx Filas610[] = {{"Nacional", 3}, {"Comunidad de Madrid", 4}, {"Generalitat Valenciana", 4}};
+constexpr Fila6xx Filas620[] = {
+    {"Principado de Asturias", 3}, {"Comunidad de Madrid", 4}, {"Generalitat Valenciana", 4}};
+constexpr Fila6xx Filas651[] = {{"Nacional", 3}, {"Comunidad de Madrid", 4}, {"Generalitat Valenciana", 3}};
+constexpr Fila6xx Filas650[] = {{"Principado de Asturias", 3},
+                                {"Comunidad de Madrid", 4},
+                                {"Generalitat Valenciana", 4},
+                                {"Gobierno de Canarias", 4}};
 
 // A later page of model 610: eight boxes a row.
 struct Siguiente610 {
@@ -150,6 +162,7 @@ constexpr Siguiente610 Siguientes610[][2] = {
     {{2, 20, 8.5, false, 0, 0}, {2, 20, 8.5, true, 4, 4}},
     {{1, 20, 8.5, false, 0, 0}, {1, 20, 8.5, true, 4, 4}},
 };
+static_assert(std::size(Siguientes610) == std::size(Filas610));
 
 // Model 650's fixed prints on loose sheets, by row, made before the first-page pass.
 const std::vector<Fija> FijasSueltas650[] = {
@@ -158,55 +171,81 @@ const std::vector<Fija> FijasSueltas650[] = {
     {{67, 190, 140}},
     {{67, 190, 159}, {99, 90, 248}},
 };
-
-template <std::size_t N> bool filaDe(const double (&)[N], int fila) {
-    return fila >= 0 && fila < int(N);
-}
+static_assert(std::size(FijasSueltas650) == std::size(Filas650));
 
 // The first page of a model whose layout method is Formato<row + 1>, with the continuous-paper dy of its row.
 template <std::size_t N>
-void primeraSola(PasadasFijas& p, const double (&dyContinuo)[N], int fila, bool continuo) {
+void primeraSola(PasadasFijas& p, const Fila6xx (&filas)[N], int fila, bool continuo) {
     p.formato(fila + 1);
-    p.primeraPagina(0, continuo ? dyContinuo[fila] : 0);
+    p.primeraPagina(0, continuo ? filas[fila].dyContinuo : 0);
 }
 
-void modelo610(PasadasFijas& p, int fila, bool primera, bool continuo) {
-    if (primera) return primeraSola(p, PrimeraContinuo610, fila, continuo);
+void ImpresionModelo610(PasadasFijas& p, int fila, bool primera, bool continuo) {
+    if (primera) return primeraSola(p, Filas610, fila, continuo);
     const Siguiente610& caso = Siguientes610[fila][continuo ? 1 : 0];
     p.formato(caso.formato);
     p.rejilla(ColumnasRejilla610, filas(0, caso.ultimaFila), caso.paso, caso.salto, 0, caso.dyRejilla);
     p.cabeceras(0, caso.dyCabeceras);
 }
 
-void modelo650(PasadasFijas& p, int fila, bool continuo) {
+// Models 620, 650 and 651 have a first page only.
+void ImpresionModelo620(PasadasFijas& p, int fila, bool primera, bool continuo) {
+    if (primera) primeraSola(p, Filas620, fila, continuo);
+}
+
+void ImpresionModelo651(PasadasFijas& p, int fila, bool primera, bool continuo) {
+    if (primera) primeraSola(p, Filas651, fila, continuo);
+}
+
+void ImpresionModelo650(PasadasFijas& p, int fila, bool primera, bool continuo) {
+    if (!primera) return;
     p.formato(fila + 1);
     if (!continuo)
         for (const Fija& f : FijasSueltas650[fila]) p.fijaAlineada(f.miembro, f.x, f.y);
-    p.primeraPagina(0, continuo ? PrimeraContinuo650[fila] : 0);
+    p.primeraPagina(0, continuo ? Filas650[fila].dyContinuo : 0);
+}
+
+// --- The five printers ------------------------------------------------------------------------------------
+
+template <class Fila, std::size_t N> QStringList textos(const Fila (&filas)[N]) {
+    QStringList lista;
+    for (const Fila& f : filas) lista << QString::fromUtf8(f.administracion);
+    return lista;
+}
+
+// Each model's printer beside its list's rows, row n of the list being the case n of the printer.
+struct ModeloFijo {
+    const char* numero;
+    void (*imprime)(PasadasFijas& p, int fila, bool primera, bool continuo);
+    QStringList administraciones;
+};
+
+const ModeloFijo* modeloFijo(const QString& numero) {
+    static const ModeloFijo modelos[] = {
+        {"600", ImpresionModelo600, textos(Casos600)}, {"610", ImpresionModelo610, textos(Filas610)},
+        {"620", ImpresionModelo620, textos(Filas620)}, {"650", ImpresionModelo650, textos(Filas650)},
+        {"651", ImpresionModelo651, textos(Filas651)},
+    };
+    for (const ModeloFijo& m : modelos)
+        if (numero == QLatin1String(m.numero)) return &m;
+    return nullptr;
 }
 
 } // namespace
 
+QStringList AdministracionesModelo(const QString& modelo) {
+    const ModeloFijo* fijo = modeloFijo(modelo);
+    return fijo ? fijo->administraciones : QStringList();
+}
+
 bool ImpresionModeloFijo(const QString& modelo, printer::Printer& impresora, const TablasPosicion& tablas,
                          const PaginaFija& pagina, const EleccionFija& eleccion) {
+    const ModeloFijo* fijo = modeloFijo(modelo);
+    if (!fijo) return false;
     const bool primera = numeroPagina(pagina.modelo.Name()) == 1;
     PasadasFijas p(impresora, tablas, pagina, eleccion.margenSuperior);
     const int fila = eleccion.administracion.value_or(-1);
-    if (modelo == u"600") {
-        if (fila >= 0 && fila < int(std::size(Casos600))) modelo600(p, fila, primera, eleccion.continuo);
-    } else if (modelo == u"610") {
-        if (filaDe(PrimeraContinuo610, fila)) modelo610(p, fila, primera, eleccion.continuo);
-    } else if (modelo == u"620") {
-        if (primera && filaDe(PrimeraContinuo620, fila))
-            primeraSola(p, PrimeraContinuo620, fila, eleccion.continuo);
-    } else if (modelo == u"651") {
-        if (primera && filaDe(PrimeraContinuo651, fila))
-            primeraSola(p, PrimeraContinuo651, fila, eleccion.continuo);
-    } else if (modelo == u"650") {
-        if (primera && filaDe(PrimeraContinuo650, fila)) modelo650(p, fila, eleccion.continuo);
-    } else {
-        return false;
-    }
+    if (fila >= 0 && fila < fijo->administraciones.size()) fijo->imprime(p, fila, primera, eleccion.continuo);
     return true;
 }
 

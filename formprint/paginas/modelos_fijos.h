@@ -2,6 +2,7 @@
 
 #include "formprint/paginas/pasadas_fijas.h"
 
+#include <QStringList>
 #include <optional>
 
 namespace tipral {
@@ -14,10 +15,15 @@ struct EleccionFija {
     double margenSuperior = 12.7;
 };
 
-// The fixed-layout printers of the models 600 (ImpresionModelo600), 610, 620, 650 and 651: the layout method
-// of the case (administration, first or later page, paper) is called on the page window and the case's
-// passes print it. A row the model has no case for, and a later page of 620, 650 and 651, print nothing. They
-// neither start nor end pages. False for a model that has no fixed layout, which prints nothing.
+// The rows of the "Tipo de Impreso" list of a model with a fixed layout, in the order of its printer's
+// cases (row n prints the layout of the administration the list shows at n); none for another model.
+QStringList AdministracionesModelo(const QString& modelo);
+
+// The fixed-layout printers of the models 600, 610, 620, 650 and 651 (ImpresionModelo600,
+// ImpresionModelo610, ImpresionModelo620, ImpresionModelo650, ImpresionModelo651): the layout method of the
+// case (administration, first or later page, paper) is called on the page window and the case's passes print
+// it. A row the model has no case for, and a later page of 620, 650 and 651, print nothing. They neither
+// start nor end pages. False for a model that has no fixed layout, which prints nothing.
 bool ImpresionModeloFijo(const QString& modelo, printer::Printer& impresora, const TablasPosicion& tablas,
                          const PaginaFija& pagina, const EleccionFija& eleccion);
 

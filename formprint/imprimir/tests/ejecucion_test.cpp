@@ -214,6 +214,37 @@ TEST_F(Ejecucion, Model600PagesPrintInTheirFixedLayout) {
     EXPECT_EQ(marcas().first(), u"00001/2T=");
 }
 
+// The administration chosen by its text in "Tipo de Impreso" prints its own layout, on loose sheets and on
+// continuous paper.
+TEST_F(Ejecucion, Model600PrintsTheLayoutOfTheAdministrationChosen) {
+    const auto m600 = nuevoModelo(QStringLiteral("M600Pa01"), {{1, {}}});
+    trabajo110(QStringLiteral("600"), QStringLiteral("00001"), QString());
+    libreria.trabajo.FormularioModelo = m600.get();
+    libreria.trabajo.PaginasModelo = {nullptr, m600.get()};
+    const struct {
+        const char* administracion;
+        int papel;
+        const char* formato;
+    } casos[] = {
+        {"Junta de Castilla y León", 0, "Formato6"}, {"Generalitat de Catalunya", 0, "Formato2"},
+        {"Generalitat de Catalunya", 1, "Formato7"}, {"Xunta de Galicia", 0, "Formato3"},
+        {"Gobierno de La Rioja", 1, "Formato14"},
+    };
+    for (const auto& c : casos) {
+        m600->llamadas.clear();
+        mensajes.answer(vbOK);
+        abre([&](Imprimir& v) {
+            auto& lista = v.get<forms::ListBox>("List1", 2);
+            for (int fila = 0; fila < lista.ListCount(); ++fila)
+                if (lista.List(fila) == QString::fromUtf8(c.administracion)) lista.SetListIndex(fila);
+            ASSERT_EQ(lista.Text(), QString::fromUtf8(c.administracion));
+            elige(v, "Papel", c.papel);
+            imprime(v);
+        });
+        EXPECT_EQ(m600->llamadas, QStringList{c.formato}) << c.administracion << " " << c.papel;
+    }
+}
+
 // An error in the middle of a run is said; the pages printed before it go as the document, and the return
 // whose page failed is not marked.
 TEST_F(Ejecucion, AFailingPageEndsTheRunWithThePagesPrinted) {

@@ -171,7 +171,8 @@ TEST_F(Dialogo, TheAdministrationListOfTheTransferTaxModels) {
             EXPECT_EQ(lista.ListCount(), c.filas) << c.modelo;
             EXPECT_EQ(lista.ListIndex(), c.elegida) << c.modelo << " " << c.guardado;
             if (numero == u"600") {
-                EXPECT_EQ(lista.List(5), u"Generalitat de Catalunya");
+                EXPECT_EQ(lista.List(5), u"Junta de Castilla y León");
+                EXPECT_EQ(lista.List(6), u"Generalitat de Catalunya");
             }
             v.get<forms::ListBox>("List1", 2).SetListIndex(1);
         });
