@@ -8,6 +8,7 @@
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/small_controls.h"
@@ -56,8 +57,12 @@ void MTraMa01::dejaEmpresa() {
     }
 }
 
-// The workers go into the session's company only: the box must name it.
+// The workers go into the session's company only: the box must name it. The import lets pending events
+// through (its bar): a second start while it goes is ignored, and the window cannot be closed under it.
 void MTraMa01::PasoW_Click() {
+    forms::LongRun run(*this, QStringLiteral("PasoW"),
+                       {&control(QStringLiteral("PasoW")), &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     const QString activaCodigo = activa::Codigo.lee(estado_.RegEmpresaActiva);
     if (texto(1).trimmed().isEmpty()) {
         campo(1).SetFocus();
@@ -100,6 +105,14 @@ void MTraMa01::avance(long hechos, long total) {
     }
     barra.SetValue(int(hechos));
     forms::DoEvents();
+}
+
+void MTraMa01::onUnload(int& cancel) {
+    if (forms::LongRun::running(*this, QStringLiteral("PasoW"))) {
+        cancel = 1;
+        return;
+    }
+    VentanaCampos::onUnload(cancel);
 }
 
 // Escape closes the window while the box holds no code.

@@ -22,6 +22,7 @@ public:
 
 protected:
     void onLoad() override;
+    void onUnload(int& cancel) override;
     void teclaEscape() override;
 
 private:

@@ -3,17 +3,31 @@
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/small_controls.h"
 
 namespace traspaso {
 
+// The run lets pending events through (its status line): a second start while it goes is ignored, and the
+// window cannot be closed under it.
 void TrasNom::PasoW_Click() {
+    forms::LongRun run(*this, QStringLiteral("PasoW"),
+                       {&control(QStringLiteral("PasoW")), &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     PeticionTraspaso peticion{texto(1), texto(2), cajaTexto(QStringLiteral("Text3")), {}};
     for (int grupo = 0; grupo < NumeroGrupos; ++grupo)
         peticion.grupos[grupo] = get<forms::CheckBox>(QStringLiteral("Check1"), grupo).Value() == 1;
     EjecutaTraspaso(estado_, rutaDos_, peticion, *this);
+}
+
+void TrasNom::onUnload(int& cancel) {
+    if (forms::LongRun::running(*this, QStringLiteral("PasoW"))) {
+        cancel = 1;
+        return;
+    }
+    VentanaCampos::onUnload(cancel);
 }
 
 bool TrasNom::faltaCodigo(int caja) {

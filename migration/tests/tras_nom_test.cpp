@@ -18,6 +18,7 @@
 #include "testkit/window_actions.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace traspaso::prueba {
 namespace {
@@ -377,6 +378,40 @@ TEST(TrasNom, TheEmployeeGroupsTakeTheWorkersOver) {
     EXPECT_TRUE(e.tablasDeLaSesion());
 }
 
+// A click on PasoW that arrives while the run lets events through (queued before the button went off)
+// starts nothing, and the window is not closed under the run: one migration, its workers written once.
+TEST(TrasNom, ASecondClickDuringTheRunIsIgnored) {
+    EntornoTrasNom e;
+    e.ficherosDos("Druvel");
+    e.empresaExistente();
+    e.dos("Druvel", "Trab001.Asc",
+          {registroDos(1002, {{1, "004"}, {4, "311111111111"}, {16, "GARCIA LOPEZ JUAN"}, {245, "010390"}}),
+           registroDos(1002, {{1, "009"}, {4, "322222222222"}, {16, "RUIZ PEREZ ANA"}, {245, "010595"}})});
+    bool apagados = false, abierta = false;
+    e.abre("04", [&](forms::Ventana& v) {
+        setBox(v, 1, "1");
+        setBox(v, 2, "10");
+        v.get<forms::CheckBox>("Check1", 3).SetValue(1);
+        QTimer::singleShot(0, &v, [&] {
+            apagados = !v.control("PasoW").Enabled() && !v.control("Salir").Enabled();
+            testkit::press(v, "PasoW");
+            testkit::press(v, "Salir");
+            abierta = v.isLoaded();
+        });
+        testkit::press(v, "PasoW");
+        EXPECT_TRUE(v.control("PasoW").Enabled());
+        EXPECT_TRUE(v.control("Salir").Enabled());
+        testkit::press(v, "Salir");
+        EXPECT_FALSE(v.isLoaded()) << "the window closes once the run is over";
+    });
+    EXPECT_TRUE(apagados) << "PasoW and Salir are off during the run";
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresVar", 2),
+              (std::vector<QStringList>{{"00004", "001"}, {"00009", "001"}}));
+    EXPECT_TRUE(e.tablasDeLaSesion());
+}
+
 // From the menu with "Histórico" ticked: the employee's payslip of the DOS history file and its arrears, each
 // with its contribution line; the lines whose hours pass 999 are named at the end.
 TEST(TrasNom, TheHistoryGroupTakesThePayslipsOver) {
@@ -406,8 +441,9 @@ TEST(TrasNom, TheHistoryGroupTakesThePayslipsOver) {
         testkit::press(v, "Salir");
     });
     EXPECT_EQ(e.mensajes.prompts(),
-              QStringList({QString::fromUtf8("Se han traspasado sin horas las líneas de cotización de estas nóminas, "
-                                             "cuyas horas pasan de 999: trabajador 00004, mes 03")}));
+              QStringList(
+                  {QString::fromUtf8("Se han traspasado sin horas las líneas de cotización de estas nóminas, "
+                                     "cuyas horas pasan de 999: trabajador 00004, mes 03")}));
     EXPECT_EQ(e.filas("N0001002.MDB", "Historico", 4),
               (std::vector<QStringList>{{"30", "03", "00004", "001"}, {"1 ", "03", "00004", "001"}}))
         << "the arrears first";

@@ -21,6 +21,13 @@ LongRun::LongRun(Ventana& window, const QString& name, std::initializer_list<Con
     for (Control* control : starters) {
         if (!control) continue;
         starters_.push_back({control, control->Enabled()});
+        // Disabled with the focus, it would pass the focus on to the next control: the window takes it.
+        QWidget* const widget = control->widget();
+        if (QWidget* const focus = window.focusWidget();
+            focus && (focus == widget || widget->isAncestorOf(focus))) {
+            focused_ = focus;
+            window.setFocus(Qt::OtherFocusReason);
+        }
         control->SetEnabled(false);
     }
 }
@@ -30,6 +37,8 @@ LongRun::~LongRun() {
     if (!started_ || !window_) return;
     for (const Starter& s : starters_) s.control->SetEnabled(s.wasEnabled);
     window_->setProperty(property_.constData(), QVariant());
+    if (focused_ && focused_->isEnabled() && window_->focusWidget() == window_.data())
+        focused_->setFocus(Qt::OtherFocusReason);
 }
 
 bool LongRun::running(const Ventana& window, const QString& name) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <initializer_list>
 #include <vector>
 
@@ -19,7 +20,9 @@ class Ventana;
 //   if (!run.started()) return;
 //
 // The run is known by its name on its window, so two windows of one kind run apart. The controls get back
-// the Enabled state they had when the run began, whatever the run did on the way out of every path.
+// the Enabled state they had when the run began, whatever the run did on the way out of every path. A starter
+// that had the focus keeps it: the focus is not handed on to the next box while the run goes (whose enter
+// and leave steps would then run in the middle of the run and after it), unless the run put it elsewhere.
 class LongRun {
 public:
     LongRun(Ventana& window, const QString& name, std::initializer_list<Control*> starters = {});
@@ -42,6 +45,7 @@ private:
     QByteArray property_;
     bool started_ = false;
     std::vector<Starter> starters_;
+    QPointer<QWidget> focused_;
 };
 
 } // namespace forms

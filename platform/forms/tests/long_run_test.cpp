@@ -56,3 +56,24 @@ TEST(LongRun, AStarterDisabledBeforeTheRunStaysDisabled) {
     { LongRun run(window, "Grabar", {&salir}); }
     EXPECT_FALSE(salir.Enabled());
 }
+
+// The focused button the run turns off keeps the focus: the next box does not take it during the run, so
+// neither its enter step runs then nor its leave step afterwards.
+TEST(LongRun, AFocusedStarterKeepsTheFocus) {
+    DemoWindow window;
+    window.Show();
+    DoEvents();
+    Control& grabar = window.control("Grabar");
+    grabar.SetFocus();
+    ASSERT_TRUE(grabar.widget()->hasFocus());
+    window.log.clear();
+    window.afterGrabar = [&](EventArgs&) {
+        LongRun run(window, "Grabar", {&grabar});
+        for (int i = 0; i < 3; ++i) DoEvents();
+    };
+    grabar.fire(Evento::Click);
+    DoEvents();
+    EXPECT_EQ(window.log, QStringList());
+    EXPECT_EQ(window.ActiveControl(), &grabar);
+    EXPECT_TRUE(grabar.widget()->hasFocus());
+}
