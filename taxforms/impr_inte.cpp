@@ -183,7 +183,8 @@ void ImprInte::consulta(int indice) {
     try {
         if (modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos).RecordCount() > 0) {
             modulo_.SaltaValidacion = true;
-            ConsultaEmpresas(modulo_, get<forms::TextBox>("Text1", indice), get<forms::TextBox>("Text1", indice + 1));
+            ConsultaEmpresas(modulo_, get<forms::TextBox>("Text1", indice),
+                             get<forms::TextBox>("Text1", indice + 1));
             forms::Control& siguiente = control("Text1", indice + 2);
             if (siguiente.Visible() && siguiente.canTakeFocus()) siguiente.SetFocus();
         }
@@ -208,11 +209,13 @@ void ImprInte::Impresora_Click() {
     if (rt::Trim(texto(NombreDe)).isEmpty()) {
         control("Text1", DeEmpresa).SetFocus();
         forms::DoEvents();
-        forms::MsgBox(QStringLiteral("Es preciso especificar ") + get<forms::Label>("Label1", DeEmpresa).Caption());
+        forms::MsgBox(QStringLiteral("Es preciso especificar ") +
+                      get<forms::Label>("Label1", DeEmpresa).Caption());
         return;
     }
     for (int caja : {Clave, Periodo})
         if (CompruebaCampo(caja) != 0) return;
+    if (!CompruebaRangoEmpresas(modulo_, *this, DeEmpresa, AEmpresa)) return;
     forms::Control& ultima = control("Text1", CampoActual == 0 ? DeEmpresa : CampoActual);
     if (ultima.canTakeFocus()) ultima.SetFocus();
     forms::DoEvents();

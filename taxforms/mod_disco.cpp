@@ -192,7 +192,7 @@ void ModDisco::consulta(int imagen) {
 
 void ModDisco::Genera_Click() {
     const auto genera = rama().genera;
-    if (!genera) return;
+    if (!genera || !CompruebaRangoEmpresas(modulo_, *this, CajaDesde, CajaHasta)) return;
     forms::Control& aviso = control("Label2");
     aviso.SetVisible(true);
     forms::DoEvents();

@@ -11,6 +11,7 @@
 #include "platform/com/create_object.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/recordset.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
@@ -74,12 +75,44 @@ void DejaCajaRango(EstadoFiscarn& estado, forms::Ventana& ventana, int indice, i
     if (std::exchange(estado.SaltaValidacion, false)) return;
     if (indice != desde && indice != hasta) return;
     try {
-        if (!SaleCodigoEmpresa(estado, caja, ventana.get<forms::TextBox>(QStringLiteral("Text1"), indice + 1), false) &&
+        if (!SaleCodigoEmpresa(estado, caja, ventana.get<forms::TextBox>(QStringLiteral("Text1"), indice + 1),
+                               false) &&
             ventana.isVisible() && caja.canTakeFocus())
             caja.SetFocus();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
+}
+
+bool CompruebaRangoEmpresas(EstadoFiscarn& estado, forms::Ventana& ventana, int desde, int hasta) {
+    const QString de = ventana.get<forms::TextBox>(QStringLiteral("Text1"), desde).Text();
+    const QString a = ventana.get<forms::TextBox>(QStringLiteral("Text1"), hasta).Text();
+    QString motivo;
+    try {
+        if (de > a) {
+            motivo = QStringLiteral("está al revés: De Empresa va después de A Empresa.");
+        } else {
+            const auto empresas = tablaEmpresas(estado).Clone();
+            empresas->Seek(">=", de);
+            dao::DBEngine::Idle();
+            if (empresas->NoMatch() || general::TextoCampo(*empresas, empresas::campo0) > a)
+                motivo = QStringLiteral("no tiene ninguna empresa.");
+        }
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+        return false;
+    }
+    if (motivo.isEmpty()) return true;
+    forms::MsgBox(QStringLiteral("El rango de empresas %1 a %2 ").arg(LimiteRango(de), LimiteRango(a)) +
+                      motivo,
+                  forms::vbExclamation);
+    forms::Control& caja = ventana.control(QStringLiteral("Text1"), desde);
+    if (caja.canTakeFocus()) caja.SetFocus();
+    return false;
+}
+
+QString LimiteRango(const QString& texto) {
+    return rt::Trim(texto).isEmpty() ? QStringLiteral("(en blanco)") : texto;
 }
 
 } // namespace fiscarn

@@ -163,7 +163,7 @@ void ImprimeCertAnexosNuevos::Imprimir() {
         forms::Control& caja = control(QStringLiteral("Text1"), CampoActual);
         if (caja.canTakeFocus()) caja.SetFocus();
     } else if (!firmando()) {
-        abreFirma();
+        if (CompruebaRangoEmpresas(modulo_, *this, 1, 3)) abreFirma();
     } else {
         imprimeCertificados();
     }
@@ -239,14 +239,11 @@ void ImprimeCertAnexosNuevos::imprimeCertificados() {
 
 void ImprimeCertAnexosNuevos::avisaSinCertificados(const PeticionCertificados& peticion) {
     // A bound left blank is named so: it is what most often leaves the run without a payee.
-    const auto limite = [](const QString& texto) {
-        return rt::Trim(texto).isEmpty() ? QStringLiteral("(en blanco)") : texto;
-    };
     forms::MsgBox(
         QStringLiteral("No se ha impreso ningún certificado: ningún perceptor de las empresas %1 a %2 "
                        "con NIF de %3 a %4 tiene importes en este certificado.")
-            .arg(limite(peticion.deEmpresa), limite(peticion.aEmpresa), limite(peticion.dePerceptor),
-                 limite(peticion.aPerceptor)),
+            .arg(LimiteRango(peticion.deEmpresa), LimiteRango(peticion.aEmpresa),
+                 LimiteRango(peticion.dePerceptor), LimiteRango(peticion.aPerceptor)),
         forms::vbInformation);
 }
 

@@ -201,7 +201,8 @@ TEST_F(VentanaCertificados, ARunWithNothingToPrintSaysSo) {
     EXPECT_TRUE(impresora->documents().isEmpty());
 }
 
-// The first press asks for the signature, the second prints; Escape goes back without printing.
+// The first press checks the range and asks for the signature, the second prints; Escape goes back without
+// printing.
 TEST_F(VentanaCertificados, TheFirstPressOpensTheSignatureAndTheSecondPrints) {
     abre([&](forms::Ventana& v) {
         enterBox(v, 5);
@@ -209,6 +210,12 @@ TEST_F(VentanaCertificados, TheFirstPressOpensTheSignatureAndTheSecondPrints) {
         EXPECT_EQ(mensajes.prompts(),
                   QStringList{"Faltan Datos. Es preciso especificar:\rDe Empresa:\rA Empresa:"});
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+        EXPECT_TRUE(visible(v, "Picture2"));
+        eligeRangos(v, "3", "1");
+        press(v, "Impresora");
+        EXPECT_EQ(mensajes.prompts().last(),
+                  "El rango de empresas 00003 a 00001 está al revés: De Empresa va "
+                  "después de A Empresa.");
         EXPECT_TRUE(visible(v, "Picture2"));
 
         eligeRangos(v, "1", "1", "12345678Z", "12345678Z");
