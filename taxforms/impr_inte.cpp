@@ -17,6 +17,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/static_controls.h"
@@ -155,13 +156,19 @@ void ImprInte::onKeyPress(int& keyAscii) {
     if (TeclaSalidaListado(*this, keyAscii)) Salir();
 }
 
-void ImprInte::onUnload(int&) {
+void ImprInte::onUnload(int& cancel) {
+    // Not closed under its own run.
+    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) {
+        cancel = 1;
+        return;
+    }
     CampoActual = 0;
     DevuelveFocoListado(modulo_.FormularioListado);
     banner_.quita(*this);
 }
 
 void ImprInte::Salir() {
+    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) return;
     forms::DoEvents();
     Hide();
     forms::DoEvents();
@@ -204,6 +211,10 @@ int ImprInte::CompruebaCampo(int indice) {
 }
 
 void ImprInte::Impresora_Click() {
+    // The run lets events through (its new-sheet prompts): a press meanwhile starts nothing, and the window
+    // is not left under it.
+    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control("Impresora"), &control("Salir")});
+    if (!run.started()) return;
     if (CompruebaCampo(DeEmpresa) != 0) return;
     // The name box takes no focus and has no label: a blank name is told as the first company's.
     if (rt::Trim(texto(NombreDe)).isEmpty()) {

@@ -22,6 +22,7 @@
 #include "platform/forms/data_grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/screen.h"
@@ -135,12 +136,18 @@ void ImprMant::onKeyPress(int& keyAscii) {
     if (TeclaSalidaListado(*this, keyAscii)) Salir();
 }
 
-void ImprMant::onUnload(int&) {
+void ImprMant::onUnload(int& cancel) {
+    // Not closed under its own run.
+    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) {
+        cancel = 1;
+        return;
+    }
     DevuelveFocoListado(modulo_.FormularioListado);
     banner_.quita(*this);
 }
 
 void ImprMant::Salir() {
+    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) return;
     forms::DoEvents();
     Hide();
     forms::DoEvents();
@@ -158,8 +165,8 @@ void ImprMant::deja(int indice) {
     if (std::exchange(modulo_.SaltaValidacion, false)) return;
     try {
         if (indice == CajaEmpresa) {
-            if (!SaleCodigoEmpresa(modulo_, caja, get<forms::TextBox>("Text1", CajaNombre), false) && isVisible() &&
-                caja.canTakeFocus())
+            if (!SaleCodigoEmpresa(modulo_, caja, get<forms::TextBox>("Text1", CajaNombre), false) &&
+                isVisible() && caja.canTakeFocus())
                 caja.SetFocus();
         } else if (indice == CajaPeriodo && rt::Trim(caja.Text()).size() == 1) {
             caja.SetText(rt::Format(general::ConvierteNumero(caja.Text()), QStringLiteral("00;; ")));
@@ -218,6 +225,9 @@ int ImprMant::CompruebaCampo(int indice) {
 }
 
 void ImprMant::Impresora_Click() {
+    // The run lets events through before its grid opens: a press meanwhile starts nothing.
+    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control("Impresora"), &control("Salir")});
+    if (!run.started()) return;
     for (int caja : {CajaEmpresa, CajaClave, CajaPeriodo})
         if (CompruebaCampo(caja) != 0) return;
     forms::Control& ultima = control("Text1", CampoActual == 0 ? CajaEmpresa : CampoActual);
@@ -229,8 +239,10 @@ void ImprMant::Impresora_Click() {
         grid.Load();
         grid.ocultaOrden();
         QString subtitulo = QStringLiteral("EMPRESA: ") + texto(CajaEmpresa) + u' ' + texto(CajaNombre);
-        if (control("Text1", CajaClave).Visible()) subtitulo += QStringLiteral("  CLAVE: ") + texto(CajaClave);
-        if (control("Text1", CajaPeriodo).Visible()) subtitulo += QStringLiteral("  PERIODO: ") + texto(CajaPeriodo);
+        if (control("Text1", CajaClave).Visible())
+            subtitulo += QStringLiteral("  CLAVE: ") + texto(CajaClave);
+        if (control("Text1", CajaPeriodo).Visible())
+            subtitulo += QStringLiteral("  PERIODO: ") + texto(CajaPeriodo);
         grid.setSubtitulo(subtitulo);
         // The grid's print reads the printer, the font and the paper of this window.
         forms::Ventana* const modelo = std::exchange(modulo_.FormularioModelo, this);

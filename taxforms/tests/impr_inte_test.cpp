@@ -118,7 +118,10 @@ TEST_F(HojasInteriores, EachCompanyOnItsOwnSheetsFourPayeesToASheet) {
     // Header: NIF, year, sheet, sheets; 4 mm lower on continuous paper, 12.7 mm up from the layout.
     const struct {
         const char *nif, *hoja, *hojas;
-    } cabeceras[] = {{"B1", "01", "02"}, {"B1", "02", "02"}, {"B3", "01", "01"}, {"<nada>", "01", "01"},
+    } cabeceras[] = {{"B1", "01", "02"},
+                     {"B1", "02", "02"},
+                     {"B3", "01", "01"},
+                     {"<nada>", "01", "01"},
                      {"B5", "01", "01"}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(en(hojas[i], 12, 19.3), cabeceras[i].nif) << i;
@@ -126,8 +129,8 @@ TEST_F(HojasInteriores, EachCompanyOnItsOwnSheetsFourPayeesToASheet) {
         EXPECT_EQ(en(hojas[i], 74, 19.3), cabeceras[i].hoja) << i;
         EXPECT_EQ(en(hojas[i], 85, 19.3), cabeceras[i].hojas) << i;
     }
-    // The payees' NIFs at X 30, block k 59.3 mm below block 0: the one with social security alone is left out,
-    // and the company missing from the table keeps its two payees on one sheet.
+    // The payees' NIFs at X 30, block k 59.3 mm below block 0: the one with social security alone is left
+    // out, and the company missing from the table keeps its two payees on one sheet.
     const auto nifs = [&](int i) {
         QStringList n;
         for (int k = 0; k < 4; ++k) n << en(hojas[i], 30, 41 + k * 59.3 - 12.7 + 4);
@@ -157,11 +160,19 @@ TEST_F(HojasInteriores, EachCompanyOnItsOwnSheetsFourPayeesToASheet) {
         }
 }
 
+// A second press and Escape while the first prompt is shown neither start another listing nor close the
+// window under the run.
 TEST_F(HojasInteriores, SingleSheetsAskForEachSheetOfTheCompanyBeforeIt) {
     abre("3", [&](ImprInte& v) {
         v.get<forms::OptionButton>("Papel", 0).SetValue(true);
+        mensajes.whileNextShown([&] {
+            v.control("Impresora").fire(forms::Evento::Click);
+            testkit::pressKey(v, Qt::Key_Escape);
+        });
         imprimeHasta(v, "4");
         EXPECT_EQ(testkit::boxText(v, 3), "00005") << "the next company there is";
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_TRUE(v.control("Impresora").Enabled());
     });
     // A company missing from the table is named by its code.
     EXPECT_EQ(mensajes.prompts(), (QStringList{"Introduzca Nueva Hoja\rAlmacenes Ruiz\r00003 NIF: B3",

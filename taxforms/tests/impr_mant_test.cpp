@@ -111,8 +111,8 @@ TEST_F(Listado, ThePayeesOfTheCompanyOverTheQuarterInTheGridAndItsPrint) {
     EXPECT_EQ(vistas, (QStringList{"M190Ma01", "ImprMant", "DbGridPendientes"}));
     EXPECT_EQ(subtitulo, (QStringList{"Relación de Perceptores. Modelo 190     05/03/2001",
                                       "EMPRESA: 00001 Zapatería Bernal  PERIODO: 2T"}));
-    EXPECT_EQ(columnas, (QStringList{"Nif", "Nombre", "Cl", "Sub", "Rel", "Percepción", "Retención", "Valoración",
-                                     "Ing.Efect.", "Ing.Reper.", "Seg.Soc.", "", "", ""}));
+    EXPECT_EQ(columnas, (QStringList{"Nif", "Nombre", "Cl", "Sub", "Rel", "Percepción", "Retención",
+                                     "Valoración", "Ing.Efect.", "Ing.Reper.", "Seg.Soc.", "", "", ""}));
     // Widths go to whole pixels of 15 twips; "Ing.Reper." takes what the others leave of the 9600.
     const std::vector<int> esperados{950, 2000, 400, 425, 425, 950, 850, 850, 850, 1100, 800, 0, 0, 0};
     ASSERT_EQ(anchos.size(), esperados.size());
@@ -138,7 +138,8 @@ TEST_F(Listado, TheBoxesRulesAndTheirMessages) {
         testkit::typeKeys(v, "3");
         testkit::pressKey(v, Qt::Key_Tab);
         EXPECT_EQ(testkit::boxText(v, 4), "03");
-        for (const auto& [teclas, periodo] : {std::pair{"0", "0A"}, std::pair{"5T", "5"}, std::pair{"13", "1"}}) {
+        for (const auto& [teclas, periodo] :
+             {std::pair{"0", "0A"}, std::pair{"5T", "5"}, std::pair{"13", "1"}}) {
             testkit::setBox(v, 4, "");
             testkit::enterBox(v, 4);
             testkit::typeKeys(v, teclas);
@@ -149,8 +150,16 @@ TEST_F(Listado, TheBoxesRulesAndTheirMessages) {
         testkit::enterBox(v, 1);
         testkit::pressKey(v, Qt::Key_Tab);
         EXPECT_EQ(testkit::boxText(v, 2), "Almacenes Ruiz");
+        // A press and Escape while the run's message is shown start nothing and close nothing.
+        const auto antes = mensajes.prompts().size();
+        mensajes.whileNextShown([&] {
+            v.control("Impresora").fire(forms::Evento::Click);
+            testkit::pressKey(v, Qt::Key_Escape);
+        });
         testkit::press(v, "Impresora");
+        EXPECT_EQ(mensajes.prompts().size(), antes + 1);
         EXPECT_EQ(mensajes.prompts().last(), "No existen detos para estas especificaciones");
+        EXPECT_TRUE(v.isVisible());
         // A code above every company empties both boxes and keeps the focus.
         testkit::setBox(v, 1, "7");
         testkit::enterBox(v, 1);
