@@ -62,18 +62,34 @@ void GrabarDatosTraFijos(dao::Recordset& fijo, dao::Recordset& temp, const QStri
     fijo.setValue(F::campo3, rt::Left(rt::Trim(nombre), traspaso ? 14 : 15));
     fijo.setValue(F::campo4, traspaso ? TipoIdentificacion(texto(temp, 15)) : QStringLiteral("1"));
     copia(fijo, temp,
-          {{F::campo5, 15}, {F::campo6, 1},   {F::campo7, 2},   {F::campo8, 3},   {F::campo9, 5},
-           {F::campo10, 6}, {F::campo11, 7},  {F::campo12, 8},  {F::campo13, 9},  {F::campo14, 10},
-           {F::campo15, 11}, {F::campo16, 12}, {F::campo17, 13}, {F::campo18, 14}});
+          {{F::campo5, 15},
+           {F::campo6, 1},
+           {F::campo7, 2},
+           {F::campo8, 3},
+           {F::campo9, 5},
+           {F::campo10, 6},
+           {F::campo11, 7},
+           {F::campo12, 8},
+           {F::campo13, 9},
+           {F::campo14, 10},
+           {F::campo15, 11},
+           {F::campo16, 12},
+           {F::campo17, 13},
+           {F::campo18, 14}});
     fecha(fijo, F::campo19, temp, 32);
     for (int campo = F::campo20; campo <= F::campo84; ++campo)
         fijo.setValue(campo, campo == F::campo80 ? QStringLiteral("0") : QString());
-    copia(fijo, temp, {{F::campo85, 57}, {F::campo86, 58}, {F::campo87, 59}, {F::campo88, 60}, {F::campo89, 56}});
+    copia(fijo, temp,
+          {{F::campo85, 57}, {F::campo86, 58}, {F::campo87, 59}, {F::campo88, 60}, {F::campo89, 56}});
     fijo.setValue(F::campo90, QString());
 }
 
 QString UltimaSituacion(dao::Recordset& var, const QString& Traba) {
     return numeroSituacion(ultimoNumero(var, Traba).value_or(1));
+}
+
+bool TieneSituaciones(dao::Recordset& var, const QString& Traba) {
+    return ultimoNumero(var, Traba).has_value();
 }
 
 QString GrabarDatosTraVar(dao::Recordset& var, dao::Recordset& temp, const QString& Traba, Origen origen) {
@@ -104,12 +120,13 @@ QString GrabarDatosTraVar(dao::Recordset& var, dao::Recordset& temp, const QStri
     const bool autonomo = recortado(temp, 19) == QLatin1String("99");
     var.setValue(V::campo17, traspaso && autonomo ? QStringLiteral("01") : recortado(temp, 19));
     var.setValue(V::campo18, QString());
-    copia(var, temp, {{V::campo19, 36}, {V::campo20, 37}, {V::campo21, 38}, {V::campo22, 39}, {V::campo23, 40}});
+    copia(var, temp,
+          {{V::campo19, 36}, {V::campo20, 37}, {V::campo21, 38}, {V::campo22, 39}, {V::campo23, 40}});
     fecha(var, V::campo24, temp, 41);
     fecha(var, V::campo25, temp, 42);
     if (!traspaso) var.setValue(V::campo26, QString());
-    for (const int campo : {+V::campo27, +V::campo28, +V::campo29, +V::campo32, +V::campo33, +V::campo34,
-                            +V::campo35})
+    for (const int campo :
+         {+V::campo27, +V::campo28, +V::campo29, +V::campo32, +V::campo33, +V::campo34, +V::campo35})
         var.setValue(campo, QString());
     copia(var, temp, {{V::campo38, 43}, {V::campo39, 44}});
     var.setValue(V::campo40, traspaso ? recortado(temp, 49) : QString());
@@ -125,7 +142,8 @@ QString GrabarDatosTraVar(dao::Recordset& var, dao::Recordset& temp, const QStri
     var.setValue(V::campo45, QString());
     var.setValue(V::campo46, texto(temp, 68));
     var.setValue(V::campo47, autonomo ? QStringLiteral("1") : QStringLiteral("0"));
-    var.setValue(V::campo48, recortado(temp, 74) == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
+    var.setValue(V::campo48,
+                 recortado(temp, 74) == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
     copia(var, temp, {{V::campo49, 54}});
     var.setValue(V::campo50, QString());
     copia(var, temp, {{V::campo51, 55}});

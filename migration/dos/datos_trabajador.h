@@ -29,4 +29,7 @@ QString GrabarDatosTraVar(dao::Recordset& var, dao::Recordset& temp, const QStri
 // The worker's highest situation, "001" when there is none; nothing is written.
 QString UltimaSituacion(dao::Recordset& var, const QString& Traba);
 
+// Whether the worker has a situation.
+bool TieneSituaciones(dao::Recordset& var, const QString& Traba);
+
 } // namespace traspaso

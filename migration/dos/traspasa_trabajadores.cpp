@@ -31,6 +31,38 @@ struct Hecho {
     QString nombre;
 };
 
+// The worker each staged record joins, walking Temp in index order: the record before it's when both have
+// the same social-security number (for the migration, a blank one with the same name as well), else a new
+// worker coded by its DOS code.
+class Agrupacion {
+public:
+    explicit Agrupacion(bool importa) : importa_(importa) {}
+
+    // Of the current row of Temp.
+    QString trabajador(dao::Recordset& temp) {
+        const QString clave = general::QuitaNulo(temp.value(T::campo1)) +
+                              general::QuitaNulo(temp.value(T::campo2)) +
+                              general::QuitaNulo(temp.value(T::campo3));
+        const QString nombre = rt::Trim(general::QuitaNulo(temp.value(T::campo4)));
+        bool nuevo = primero_ || clave != clave_;
+        // The import joins the records of one number alone, a blank one as well.
+        if (!nuevo && !importa_ && rt::Trim(clave).isEmpty() && nombre != nombre_) nuevo = true;
+        if (nuevo) {
+            clave_ = clave;
+            nombre_ = nombre;
+            Traba_ =
+                rt::Format(rt::Variant(general::QuitaNulo(temp.value(T::campo0))), QStringLiteral("00000;;"));
+            primero_ = false;
+        }
+        return Traba_;
+    }
+
+private:
+    const bool importa_;
+    bool primero_ = true;
+    QString clave_, nombre_, Traba_;
+};
+
 class PasoTrabajadores {
 public:
     PasoTrabajadores(store::Sesion& s, const CarpetaDos& carpeta, const PeticionTraspaso& p, VentanaPaso& v,
@@ -45,7 +77,9 @@ public:
 private:
     bool marcado(Grupo g) const { return p_.grupos[g]; }
     bool escenifica();
-    void empresa(bool borraSituaciones);
+    QStringList trabajadoresEnLaEmpresa();
+    bool sustituye(const QStringList& trabajadores);
+    void empresa(const QStringList& sustituidos);
     void catalogo();
     void anual();
     void avisos();
@@ -89,9 +123,9 @@ bool PasoTrabajadores::escenifica() {
     const std::vector<RegistroDos> trabajadores =
         carpeta_.lee(importa_ ? TrabajadoresImportacion(c) : TrabajadoresDos(c));
     dao::Recordset& var = s_.tablaAbierta(ranuras::TrabajadoresVar);
-    const QString anual = schema::databasePath(
-        s_, schema::DatabaseKind::CompanyYear, rt::Format(rt::Variant(p_.empresaWindows), QStringLiteral("00000;; ")),
-        p_.anio);
+    const QString anual =
+        schema::databasePath(s_, schema::DatabaseKind::CompanyYear,
+                             rt::Format(rt::Variant(p_.empresaWindows), QStringLiteral("00000;; ")), p_.anio);
     const bool hayTrabajadores =
         var.RecordCount() > 0 || marcado(Trabajadores) || !schema::databaseExists(anual);
     Temp3Dos temp3;
@@ -126,14 +160,16 @@ bool PasoTrabajadores::escenifica() {
     });
     dao::DBEngine::Idle();
     if (rechazados.size() == 1)
-        v_.mensaje(QStringLiteral("El Trabajador %1 no se puede traspasar porque su fecha alta/baja no es válida")
-                       .arg(rechazados.front()),
-                   forms::vbOKOnly);
+        v_.mensaje(
+            QStringLiteral("El Trabajador %1 no se puede traspasar porque su fecha alta/baja no es válida")
+                .arg(rechazados.front()),
+            forms::vbOKOnly);
     else if (!rechazados.isEmpty())
-        v_.mensaje(QStringLiteral("Los trabajadores %1 no se pueden traspasar porque su fecha alta/baja no es "
-                                  "válida")
-                       .arg(lista(rechazados)),
-                   forms::vbOKOnly);
+        v_.mensaje(
+            QStringLiteral("Los trabajadores %1 no se pueden traspasar porque su fecha alta/baja no es "
+                           "válida")
+                .arg(lista(rechazados)),
+            forms::vbOKOnly);
     if (!falta.isEmpty()) {
         v_.mensaje(falta, forms::vbOKOnly);
         return false;
@@ -152,37 +188,26 @@ QString PasoTrabajadores::nombreDe(const QString& Traba) {
     return general::ComponeNombre(ape1, ape2, nombre);
 }
 
-// The company file's writes: the situations removed when asked, then each staged record in index order.
-void PasoTrabajadores::empresa(bool borraSituaciones) {
+// The company file's writes: the situations of the workers `sustituidos` removed, then each staged record in
+// index order.
+void PasoTrabajadores::empresa(const QStringList& sustituidos) {
     dao::Recordset& temp = s_.tablaAbierta(ranuras::Temp);
     dao::Recordset& fijo = s_.tablaAbierta(ranuras::TrabajadoresFijo);
     dao::Recordset& var = s_.tablaAbierta(ranuras::TrabajadoresVar);
     dao::Recordset& temp3 = s_.tablaAbierta(ranuras::Temp3);
     dao::inTransaction([&] {
-        if (borraSituaciones) s_.MiBD->Execute(QStringLiteral("delete * from trabajadoresvar"));
+        for (const QString& Traba : sustituidos)
+            s_.MiBD->Execute(QStringLiteral("delete * from trabajadoresvar where campo0 = ?"), {Traba});
         temp.setIndex(QStringLiteral("ICampo1_2_3_23"));
         const long total = temp.RecordCount();
         if (total == 0) return;
         if (avance_) avance_(0, total);
         long hechos = 0;
-        QString clave, nombre, Traba;
-        bool primero = true;
+        Agrupacion agrupacion(importa_);
         for (temp.MoveFirst(); !temp.Eof(); temp.MoveNext()) {
             const QString dos = general::QuitaNulo(temp.value(T::campo0));
             delRegistro(dos, [&] {
-                const QString suClave = general::QuitaNulo(temp.value(T::campo1)) +
-                                        general::QuitaNulo(temp.value(T::campo2)) +
-                                        general::QuitaNulo(temp.value(T::campo3));
-                const QString suNombre = rt::Trim(general::QuitaNulo(temp.value(T::campo4)));
-                bool nuevo = primero || suClave != clave;
-                // The import joins the records of one number alone, a blank one as well.
-                if (!nuevo && !importa_ && rt::Trim(suClave).isEmpty() && suNombre != nombre) nuevo = true;
-                if (nuevo) {
-                    if (primero || suClave != clave) clave = suClave;
-                    nombre = suNombre;
-                    Traba = rt::Format(rt::Variant(dos), QStringLiteral("00000;;"));
-                    primero = false;
-                }
+                const QString Traba = agrupacion.trabajador(temp);
                 fijo.setIndex(QStringLiteral("ICampo0"));
                 fijo.Seek(QStringLiteral("="), Traba);
                 const bool existe = !fijo.NoMatch();
@@ -252,14 +277,14 @@ void PasoTrabajadores::anual() {
                         progreso = [&] {
                             v_.progreso(QStringLiteral("Traspasando convenios del trabajador  ") + t.Traba);
                         };
-                    GrabarDatosConceptos(s_.tablaAbierta(ranuras::ConTrabajadorConceptos), filas, t.Traba, t.Situ,
-                                         origen_, progreso);
+                    GrabarDatosConceptos(s_.tablaAbierta(ranuras::ConTrabajadorConceptos), filas, t.Traba,
+                                         t.Situ, origen_, progreso);
                 }
                 if (conceptos_ && !importa_) {
                     const auto pagas = pagas_.find(t.trabajadorDos);
                     GrabarDatosPagas(s_.tablaAbierta(ranuras::ConTrabajadorPagas),
-                                     pagas == pagas_.end() ? ninguna : pagas->second, t.trabajadorDos, t.Traba,
-                                     t.Situ);
+                                     pagas == pagas_.end() ? ninguna : pagas->second, t.trabajadorDos,
+                                     t.Traba, t.Situ);
                 }
                 if (historico) historico_(s_, filas, t);
                 if (marcado(Incidencias))
@@ -273,30 +298,66 @@ void PasoTrabajadores::anual() {
 
 void PasoTrabajadores::avisos() {
     if (!faltan_.isEmpty())
-        v_.mensaje(QStringLiteral("No se han traspasado los datos de los trabajadores D.O.S. %1: no están en la "
-                                  "empresa. Traspase antes los trabajadores.")
-                       .arg(lista(faltan_)),
-                   forms::vbExclamation);
+        v_.mensaje(
+            QStringLiteral("No se han traspasado los datos de los trabajadores D.O.S. %1: no están en la "
+                           "empresa. Traspase antes los trabajadores.")
+                .arg(lista(faltan_)),
+            forms::vbExclamation);
     if (!omitidas_.isEmpty())
         v_.mensaje(QStringLiteral("No se han traspasado estas incidencias, cuyas fechas no son válidas: %1")
                        .arg(omitidas_.join(QStringLiteral("; "))),
                    forms::vbExclamation);
 }
 
+// The workers the staged records go to that the company already has, each once, in the walk's order.
+QStringList PasoTrabajadores::trabajadoresEnLaEmpresa() {
+    dao::Recordset& temp = s_.tablaAbierta(ranuras::Temp);
+    dao::Recordset& fijo = s_.tablaAbierta(ranuras::TrabajadoresFijo);
+    dao::Recordset& var = s_.tablaAbierta(ranuras::TrabajadoresVar);
+    fijo.setIndex(QStringLiteral("ICampo0"));
+    temp.setIndex(QStringLiteral("ICampo1_2_3_23"));
+    Agrupacion agrupacion(importa_);
+    QStringList enLaEmpresa;
+    if (temp.RecordCount() == 0) return enLaEmpresa;
+    QString previo;
+    for (temp.MoveFirst(); !temp.Eof(); temp.MoveNext()) {
+        // A worker's records are one after the other.
+        const QString Traba = agrupacion.trabajador(temp);
+        if (Traba == previo) continue;
+        previo = Traba;
+        fijo.Seek(QStringLiteral("="), Traba);
+        if (!fijo.NoMatch() || TieneSituaciones(var, Traba)) enLaEmpresa << Traba;
+    }
+    dao::DBEngine::Idle();
+    return enLaEmpresa;
+}
+
+// The question before the workers on file that the file brings are written over: true to go on.
+bool PasoTrabajadores::sustituye(const QStringList& trabajadores) {
+    if (trabajadores.isEmpty()) return true;
+    constexpr int Nombrados = 10;
+    QString cuales = trabajadores.mid(0, Nombrados).join(QStringLiteral(", "));
+    if (trabajadores.size() > Nombrados)
+        cuales += QStringLiteral(" y %1 más").arg(trabajadores.size() - Nombrados);
+    return v_.mensaje(
+               QStringLiteral("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
+                              "sobreescribirlos?\nSe sustituirán los datos y las situaciones de los "
+                              "trabajadores que trae el fichero: %1. Los demás trabajadores de la empresa "
+                              "no cambian.")
+                   .arg(cuales),
+               forms::vbYesNo) == forms::vbYes;
+}
+
 void PasoTrabajadores::corre() {
     if (!escenifica()) return;
     // An import with no record to take asks nothing and changes nothing.
     if (importa_ && s_.tablaAbierta(ranuras::Temp).RecordCount() == 0) return;
-    bool borra = false;
-    if (marcado(Trabajadores) && !marcado(Empresas) &&
-        s_.tablaAbierta(ranuras::TrabajadoresVar).RecordCount() > 0) {
-        if (v_.mensaje(QStringLiteral("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
-                                      "sobreescribirlos?"),
-                       forms::vbYesNo) != forms::vbYes)
-            return;
-        borra = true;
+    QStringList sustituidos;
+    if (marcado(Trabajadores) && !marcado(Empresas)) {
+        sustituidos = trabajadoresEnLaEmpresa();
+        if (!sustituye(sustituidos)) return;
     }
-    empresa(borra);
+    empresa(sustituidos);
     catalogo();
     anual();
     v_.progreso(QString());

@@ -27,8 +27,9 @@ using TraspasoHistorico = std::function<void(store::Sesion& sesion, const std::v
 
 // The DOS employee file staged into Temp and, for the groups ticked, the worker concept, history and
 // incident files into Temp3 (both emptied first); records refused for their dates told in one message. The
-// groups other than the employees' need workers on file or the employees ticked. Workers on file are
-// written over only after Yes to the question, which removes their situations first. Then each staged
+// groups other than the employees' need workers on file or the employees ticked. Workers on file that the
+// file brings are written over only after Yes to the question that names them, which removes their
+// situations first; the company's other workers stay as they are. Then each staged
 // record, in the order of social-security number and hire date, joins the worker of the record before it
 // (same number, or no number and the same name) or starts one coded by its DOS code; it becomes a new
 // situation of that worker, or, without the employees ticked, goes to the worker's last situation. Its

@@ -371,9 +371,11 @@ TEST(TrasNom, TheEmployeeGroupsTakeTheWorkersOver) {
 
     e.mensajes.answer(forms::vbNo);
     corre();
-    EXPECT_EQ(e.mensajes.prompts().last(),
-              QString::fromUtf8("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
-                                "sobreescribirlos?"));
+    EXPECT_EQ(
+        e.mensajes.prompts().last(),
+        QString::fromUtf8("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
+                          "sobreescribirlos?\nSe sustituirán los datos y las situaciones de los trabajadores "
+                          "que trae el fichero: 00004. Los demás trabajadores de la empresa no cambian."));
     EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresVar", 2).size(), 2u);
     EXPECT_TRUE(e.tablasDeLaSesion());
 }

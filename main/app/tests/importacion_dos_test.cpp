@@ -124,7 +124,10 @@ TEST_F(ImportacionDosMenu, AnEmptyCodeProposesTheActiveCompanyWhoseWorkersAreImp
     EXPECT_EQ(
         mensajes.prompts(),
         QStringList({QString::fromUtf8(
-            "Atencion: Existen trabajadores dados de alta para esta empresa ¿desea sobreescribirlos?")}));
+            "Atencion: Existen trabajadores dados de alta para esta empresa ¿desea sobreescribirlos?\nSe "
+            "sustituirán los datos y las situaciones de los trabajadores que trae el fichero: 00012, 00020. "
+            "Los "
+            "demás trabajadores de la empresa no cambian.")}));
     EXPECT_EQ(empleados(), primera);
 }
 

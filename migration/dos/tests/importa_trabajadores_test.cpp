@@ -119,8 +119,11 @@ protected:
     Ventana ventana;
 };
 
-const QString Sobreescribir = QString::fromUtf8(
-    "Atencion: Existen trabajadores dados de alta para esta empresa ¿desea sobreescribirlos?");
+const QString Sobreescribir = QString::fromUtf8("Atencion: Existen trabajadores dados de alta para esta "
+                                                "empresa ¿desea sobreescribirlos?\nSe sustituirán los "
+                                                "datos y las situaciones de los trabajadores que trae el "
+                                                "fichero: 00012, 00020. Los demás trabajadores de la "
+                                                "empresa no cambian.");
 
 const std::vector<Fila> Trabajadores = {
     {"00012", "GARCIA", "LOPEZ", "JUAN JOSE", "1", "15000000P", ""},
@@ -161,8 +164,9 @@ TEST_F(ImportacionTest, EachPersonBecomesOneWorkerCodedByItsFirstRecordWithASitu
     EXPECT_EQ(ventana.relojes, QList<bool>({true, false}));
 }
 
-// A second import asks first: No leaves everything as it was, Yes gives the rows of the first import.
-TEST_F(ImportacionTest, ASecondImportAsksAndChangesNothing) {
+// A second import asks first, naming the workers it brings: No leaves everything as it was, Yes gives them
+// the rows of the first import and leaves a worker it does not bring as he was.
+TEST_F(ImportacionTest, ASecondImportAsksAndReplacesOnlyTheWorkersItBrings) {
     importa();
     const auto primera = todo();
     dao::Recordset& var = *s.tabla(ranuras::TrabajadoresVar);
@@ -170,6 +174,11 @@ TEST_F(ImportacionTest, ASecondImportAsksAndChangesNothing) {
     var.Seek("=", QString("00012"), QString("001"));
     var.Edit();
     var.setValue(campos::TrabajadoresVar::campo10, QString("0000009"));
+    var.Update();
+    // A worker entered after the first import, whom the file does not hold.
+    var.AddNew();
+    var.setValue(campos::TrabajadoresVar::campo0, QString("00050"));
+    var.setValue(campos::TrabajadoresVar::campo1, QString("001"));
     var.Update();
     const auto cambiada = todo();
 
@@ -180,7 +189,9 @@ TEST_F(ImportacionTest, ASecondImportAsksAndChangesNothing) {
 
     ventana.respuestas = {forms::vbYes};
     importa();
-    EXPECT_EQ(todo(), primera);
+    auto esperada = primera;
+    esperada[1].push_back({"00050", "001", "", "", ""});
+    EXPECT_EQ(todo(), esperada);
     EXPECT_EQ(filas(ranuras::ConTrabajadorConceptos, 20).size(), 3u) << "no concept line doubled";
 }
 

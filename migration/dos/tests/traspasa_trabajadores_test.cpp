@@ -20,11 +20,12 @@ using Fila = QStringList;
 // birth date 303, agreement 729.
 QByteArray trabajador(const QString& codigo, const QString& ss, const QString& nombre, const QString& alta,
                       const QString& nacimiento = "      ") {
-    return registroDos(1002, {{1, codigo}, {4, ss}, {16, nombre}, {245, alta}, {303, nacimiento}, {729, "0000003"}});
+    return registroDos(
+        1002, {{1, codigo}, {4, ss}, {16, nombre}, {245, alta}, {303, nacimiento}, {729, "0000003"}});
 }
 // Concept record: month 1, worker 3, number 6, text 9, kind 17, credit 20, marks 21-31, amount 32.
-QByteArray concepto(const QString& mes, const QString& trabajadorDos, const QString& numero, const QString& texto,
-                    const QString& tipo, const QString& importe) {
+QByteArray concepto(const QString& mes, const QString& trabajadorDos, const QString& numero,
+                    const QString& texto, const QString& tipo, const QString& importe) {
     return registroDos(98, {{1, mes},
                             {3, trabajadorDos},
                             {6, numero},
@@ -58,31 +59,28 @@ protected:
         entorno.putTable(ranuras::ConceptosNOM, {{"001", "SALARIO BASE", "SAL.BASE"}});
         s.CodigoPrograma = "04";
         // One person twice (1990 and 1995; the second birth date no date), two records without a
-        // social-security number and of one name, a third of another name, one record whose hire date is none.
-        escribeDos("Trab001.Asc", {trabajador("010", "281111111111", "GARCIA LOPEZ JUAN", "010390", "250260"),
-                                   trabajador("020", "281111111111", "GARCIA LOPEZ JUAN", "010595", "310260"),
-                                   trabajador("030", "", "RUIZ ANA", "010198"),
-                                   trabajador("031", "", "RUIZ ANA", "010199"),
-                                   trabajador("040", "", "SOLA PIO", "010100"),
-                                   trabajador("050", "289999999999", "VIDAL EVA", "000000")});
+        // social-security number and of one name, a third of another name, one record whose hire date is
+        // none.
+        escribeDos("Trab001.Asc",
+                   {trabajador("010", "281111111111", "GARCIA LOPEZ JUAN", "010390", "250260"),
+                    trabajador("020", "281111111111", "GARCIA LOPEZ JUAN", "010595", "310260"),
+                    trabajador("030", "", "RUIZ ANA", "010198"), trabajador("031", "", "RUIZ ANA", "010199"),
+                    trabajador("040", "", "SOLA PIO", "010100"),
+                    trabajador("050", "289999999999", "VIDAL EVA", "000000")});
         escribeDos("Con001.asc", {concepto("01", "010", "001", "SAL.BASE", "   ", "  95000"),
                                   concepto("01", "020", "001", "SAL.BASE", "F  ", "  99000"),
                                   concepto("01", "020", "001", "SAL.BASE", "SC ", "  99999"),
                                   concepto("02", "030", "777", "NUEVO", "TM ", "   1000")});
         escribeDos("Pag001.asc", {registroDos(1041, {{1, "01"}, {3, "010"}, {6, "01PAGA VERANO"}}),
                                   registroDos(1041, {{1, "01"}, {3, "099"}, {6, "01PAGA OTRA"}})});
-        escribeDos("Inc001.asc", {incidencia("010", "01", "15032002", "", "001", "0001000", "0001234"),
-                                  incidencia("010", "01", "15032001", "", "001", "0002000", "0000001"),
-                                  incidencia("010", "02", "01021993", "15021993"),
-                                  incidencia("010", " 3", "01061993"),
-                                  incidencia("020", "04", "01011996"),
-                                  incidencia("020", "05", "01021996"),
-                                  incidencia("020", "06", "01031996"),
-                                  incidencia("030", "07", "01081998", "31081998"),
-                                  incidencia("030", "08", "01091998"),
-                                  incidencia("030", "09", "01101998"),
-                                  incidencia("030", "00", "01111998"),
-                                  incidencia("040", "02", "32011999")});
+        escribeDos("Inc001.asc",
+                   {incidencia("010", "01", "15032002", "", "001", "0001000", "0001234"),
+                    incidencia("010", "01", "15032001", "", "001", "0002000", "0000001"),
+                    incidencia("010", "02", "01021993", "15021993"), incidencia("010", " 3", "01061993"),
+                    incidencia("020", "04", "01011996"), incidencia("020", "05", "01021996"),
+                    incidencia("020", "06", "01031996"), incidencia("030", "07", "01081998", "31081998"),
+                    incidencia("030", "08", "01091998"), incidencia("030", "09", "01101998"),
+                    incidencia("030", "00", "01111998"), incidencia("040", "02", "32011999")});
     }
 
     void pasa(std::array<bool, NumeroGrupos> grupos) {
@@ -108,12 +106,15 @@ protected:
     static constexpr std::array<bool, NumeroGrupos> SinEmpresa{false, false, false, true, true, false, true};
 };
 
-const QString Rechazado = QString::fromUtf8(
-    "El Trabajador 050 no se puede traspasar porque su fecha alta/baja no es válida");
+const QString Rechazado =
+    QString::fromUtf8("El Trabajador 050 no se puede traspasar porque su fecha alta/baja no es válida");
 const QString IncidenciaOmitida = QString::fromUtf8(
     "No se han traspasado estas incidencias, cuyas fechas no son válidas: trabajador 00040, 32/01/1999");
-const QString Sobreescribir = QString::fromUtf8(
-    "Atencion: Existen trabajadores dados de alta para esta empresa ¿desea sobreescribirlos?");
+const QString Sobreescribir = QString::fromUtf8("Atencion: Existen trabajadores dados de alta para esta "
+                                                "empresa ¿desea sobreescribirlos?\nSe sustituirán los "
+                                                "datos y las situaciones de los trabajadores que trae el "
+                                                "fichero: 00030, 00040, 00010. Los demás trabajadores "
+                                                "de la empresa no cambian.");
 
 const std::vector<Fila> SituacionesDelTraspaso = {{"00010", "001", "01/03/1990", "0000003"},
                                                   {"00010", "002", "01/05/1995", "0000003"},
@@ -162,12 +163,13 @@ TEST_F(PasoTrabajadoresTest, EachPersonBecomesOneWorkerWithASituationForEachOfIt
 }
 
 TEST_F(PasoTrabajadoresTest, RecordsRefusedForTheirDatesAreToldInOneMessage) {
-    escribeDos("Trab001.Asc", {trabajador("001", "", "RUIZ ANA", "000000"),
-                               trabajador("002", "", "SOLA PIO", "010100"),
-                               trabajador("003", "", "VIDAL EVA", "320100")});
+    escribeDos("Trab001.Asc",
+               {trabajador("001", "", "RUIZ ANA", "000000"), trabajador("002", "", "SOLA PIO", "010100"),
+                trabajador("003", "", "VIDAL EVA", "320100")});
     pasa({false, false, false, true, false, false, false});
-    EXPECT_EQ(ventana.mensajes, QStringList({QString::fromUtf8("Los trabajadores 001, 003 no se pueden traspasar "
-                                                               "porque su fecha alta/baja no es válida")}));
+    EXPECT_EQ(ventana.mensajes,
+              QStringList({QString::fromUtf8("Los trabajadores 001, 003 no se pueden traspasar "
+                                             "porque su fecha alta/baja no es válida")}));
     EXPECT_EQ(situaciones(), (std::vector<Fila>{{"00002", "001", "01/01/2000", "0000003"}}));
 }
 
@@ -202,17 +204,21 @@ TEST_F(PasoTrabajadoresTest, WorkersOnFileAreWrittenOverOnlyAfterYes) {
 TEST_F(PasoTrabajadoresTest, WithoutTheEmployeesARecordGoesToItsWorkersLastSituation) {
     pasa({false, false, false, true, false, false, false});
     EXPECT_TRUE(filas(ranuras::TincidenciasIT, 1).empty()) << "no incident without its group";
-    dao::inTransaction([&] { dao::DBEngine::OpenDatabase(entorno.folder.dataFolder() + "NOM00007.MDB")
-                                 ->Execute("delete from TrabajadoresFijo where campo0 = '00040'"); });
+    dao::inTransaction([&] {
+        dao::DBEngine::OpenDatabase(entorno.folder.dataFolder() + "NOM00007.MDB")
+            ->Execute("delete from TrabajadoresFijo where campo0 = '00040'");
+    });
     ventana.mensajes.clear();
     pasa({false, false, false, false, false, false, true});
     EXPECT_EQ(situaciones(), SituacionesDelTraspaso) << "no situation is written";
-    EXPECT_EQ(filas(ranuras::TIncidenciasVar, 4), (std::vector<Fila>{{"03", "00010", "GARCIA LOPEZ, JUAN", "002"}}))
+    EXPECT_EQ(filas(ranuras::TIncidenciasVar, 4),
+              (std::vector<Fila>{{"03", "00010", "GARCIA LOPEZ, JUAN", "002"}}))
         << "the variable incident of DOS record 010 goes to its worker's last situation";
-    EXPECT_EQ(ventana.mensajes,
-              QStringList({Rechazado, QString::fromUtf8("No se han traspasado los datos de los trabajadores D.O.S. "
-                                                        "040: no están en la empresa. Traspase antes los "
-                                                        "trabajadores.")}));
+    EXPECT_EQ(
+        ventana.mensajes,
+        QStringList({Rechazado, QString::fromUtf8("No se han traspasado los datos de los trabajadores D.O.S. "
+                                                  "040: no están en la empresa. Traspase antes los "
+                                                  "trabajadores.")}));
 }
 
 TEST_F(PasoTrabajadoresTest, TheOtherGroupsNeedTheEmployeesAndTheirConceptsTheProgram04) {
