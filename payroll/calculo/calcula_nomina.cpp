@@ -144,10 +144,16 @@ void CalculoNominas::CalculaNomina(Historia historia) {
     RestableceBases(estado_, v.bases);
     if (historia == Historia::SoloPresenta) return;
 
-    if (general::ConvierteNumero(v.liquido.Liquido) > 0 || v.basesIT.HayMaternidad)
+    if (general::ConvierteNumero(v.liquido.Liquido) > 0 || v.basesIT.HayMaternidad) {
         historico_.Graba(sesion_, estado_, v);
-    else
-        historico_.Borra(estado_);
+        return;
+    }
+    historico_.Borra(estado_);
+    sinNomina(
+        historia,
+        QStringLiteral("líquido no positivo en el mes %1: %2.")
+            .arg(mesAnio(estado_.MesCalculo.text(), estado_.AnioCalculo.text()), v.liquido.Liquido.trimmed()),
+        true);
 }
 
 bool CalculoNominas::tablasAbiertas() const {
@@ -212,14 +218,15 @@ bool CalculoNominas::lineasDelMes(Historia historia) {
     return false;
 }
 
-void CalculoNominas::sinNomina(Historia historia, const QString& motivo) {
+void CalculoNominas::sinNomina(Historia historia, const QString& motivo, bool calculada) {
     if (historia != Historia::Graba) return;
     const QString trabajador = estado_.TrabajadorCalculo.text();
     sinCalcular_.push_back({estado_.EmpresaCalculo.text(), trabajador, estado_.SituacionCalculo.text(),
                             estado_.AnioCalculo.text(), estado_.MesCalculo.text(),
                             QStringLiteral("%1 %2 (situación %3) %4")
                                 .arg(trabajador, valores_.datos.NombreTrabajador.trimmed(),
-                                     estado_.SituacionCalculo.text(), motivo)});
+                                     estado_.SituacionCalculo.text(), motivo),
+                            calculada});
 }
 
 // Leaves the selection on the last of the consecutive rows of the run key's worker, so that the run goes
@@ -245,14 +252,25 @@ void CalculoNominas::saltaTrabajador(Historia historia, const QString& motivo) {
 
 QString AvisoSinCalcular(const std::vector<NominaSinCalcular>& sinCalcular) {
     QStringList lineas;
-    for (const NominaSinCalcular& n : sinCalcular)
-        if (!lineas.contains(n.motivo)) lineas << n.motivo;
-    const qsizetype resto = lineas.size() - LineasAviso;
-    if (resto > 0) {
-        lineas.resize(LineasAviso);
-        lineas << QStringLiteral("Y %1 más.").arg(resto);
+    int dichas = 0;
+    qsizetype resto = 0;
+    for (const bool calculadas : {false, true}) {
+        QStringList grupo;
+        for (const NominaSinCalcular& n : sinCalcular)
+            if (n.calculada == calculadas && !grupo.contains(n.motivo)) grupo << n.motivo;
+        if (grupo.isEmpty()) continue;
+        lineas << (calculadas ? QStringLiteral("Estas nóminas se han calculado pero no se guardan:")
+                              : QStringLiteral("No se han calculado estas nóminas:"));
+        for (const QString& linea : grupo)
+            if (dichas < LineasAviso) {
+                lineas << linea;
+                ++dichas;
+            } else {
+                ++resto;
+            }
     }
-    return QStringLiteral("No se han calculado estas nóminas:\n") + lineas.join(u'\n');
+    if (resto > 0) lineas << QStringLiteral("Y %1 más.").arg(resto);
+    return lineas.join(u'\n');
 }
 
 } // namespace rendak

@@ -17,6 +17,9 @@ struct NominaSinCalcular {
     QString anio;
     QString mes;
     QString motivo;
+    // The payslip was calculated and presented but not stored (a net pay of 0 or less): the viewer still
+    // pages it, for the user to see why.
+    bool calculada = false;
 };
 
 // The payroll calculation of the payroll library: its run loop over a run's selection and the calculation
@@ -68,7 +71,7 @@ private:
     bool lineasDelMes(Historia historia);
     void saltaTrabajador(Historia historia, const QString& motivo);
     // Notes the run key's row as one without a payslip, for `motivo` said of the worker.
-    void sinNomina(Historia historia, const QString& motivo);
+    void sinNomina(Historia historia, const QString& motivo, bool calculada = false);
 
     store::Sesion& sesion_;
     EstadoCalculo& estado_;
@@ -82,7 +85,8 @@ private:
     bool interrumpida_ = false;
 };
 
-// What a run tells of the rows it left without a payslip: one line for each worker and reason.
+// What a run tells of the rows it left without a payslip: one line for each worker and reason, those not
+// calculated first, then those calculated and not stored.
 QString AvisoSinCalcular(const std::vector<NominaSinCalcular>& sinCalcular);
 
 // Copies the current row of a run's selection (worker, situation, year "yy", month, company) into the

@@ -182,9 +182,10 @@ void QuitaSinCalcular(dao::Database& bdEmpresas, const std::vector<NominaSinCalc
     if (sinCalcular.empty()) return;
     dao::inTransaction([&] {
         for (const NominaSinCalcular& n : sinCalcular)
-            bdEmpresas.Execute(QStringLiteral("DELETE FROM Listados WHERE campo0 = ? AND campo1 = ? AND "
-                                              "campo2 = ? AND campo3 = ? AND campo4 = ?"),
-                               {n.trabajador, n.situacion, n.anio, n.mes, n.empresa});
+            if (!n.calculada)
+                bdEmpresas.Execute(QStringLiteral("DELETE FROM Listados WHERE campo0 = ? AND campo1 = ? AND "
+                                                  "campo2 = ? AND campo3 = ? AND campo4 = ?"),
+                                   {n.trabajador, n.situacion, n.anio, n.mes, n.empresa});
     });
 }
 

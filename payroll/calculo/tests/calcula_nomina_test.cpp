@@ -131,22 +131,39 @@ TEST_F(CalculoPrueba, UnaEjecucionMuertaEntreElRegistroYSusLineasDejaLaHistoriaC
 }
 
 // A payslip recalculated with a net pay of 0 or less stores nothing, and keeps nothing of what an earlier
-// calculation stored.
+// calculation stored; the run's end message names the worker and why.
 TEST_F(CalculoPrueba, UnaNominaSinLiquidoNoDejaLaHistoriaAnterior) {
     ejecuta({"00001"});
     ASSERT_EQ(e.filas("Historico").size(), 1u);
-    e.anade(ranuras::ConTrabajadorConceptos, {{cc::campo0, "03"},
-                                              {cc::campo1, "00001"},
-                                              {cc::campo2, "001"},
-                                              {cc::campo3, "152"},
-                                              {cc::campo4, "EMBARGO"},
-                                              {cc::campo5, "FI"},
-                                              {cc::campo6, "D"},
-                                              {cc::campo19, "900000"}});
-    ejecuta({"00001"});
-    EXPECT_TRUE(e.filas("Historico").empty());
-    EXPECT_TRUE(e.filas("HistoricoCon").empty());
-    EXPECT_TRUE(e.filas("HistoricoTc").empty());
+    ASSERT_TRUE(dialogo.avisos.isEmpty());
+    e.embargo("00001", "03", "900000");
+    ejecuta({"00001", "00002"});
+    ASSERT_EQ(e.filas("Historico").size(), 1u);
+    EXPECT_EQ(e.filas("Historico").front().at(2), "00002");
+    for (const QStringList& fila : e.filas("HistoricoCon")) EXPECT_NE(fila.at(2), "00001");
+    for (const QStringList& fila : e.filas("HistoricoTc")) EXPECT_NE(fila.at(2), "00001");
+    EXPECT_EQ(dialogo.avisos, QStringList{"Estas nóminas se han calculado pero no se guardan:\n00001 GARCIA "
+                                          "LOPEZ, ANA (situación 001) líquido no positivo en el mes 03/01: "
+                                          "-791342."});
+}
+
+// The end message: the rows not calculated under their heading, then those calculated and not stored under
+// theirs, each worker and reason once, ten lines at the most and the rest counted.
+TEST(AvisoSinCalcular, AgrupaCadaMotivoUnaVezYCuentaLoQueNoCabe) {
+    std::vector<rendak::NominaSinCalcular> filas;
+    const auto fila = [&filas](const QString& motivo, bool calculada) {
+        filas.push_back({"00001", "00001", "001", "01", "03", motivo, calculada});
+    };
+    fila("A sin conceptos", false);
+    fila("B líquido", true);
+    fila("A sin conceptos", false);
+    EXPECT_EQ(rendak::AvisoSinCalcular(filas), "No se han calculado estas nóminas:\nA sin conceptos\nEstas "
+                                               "nóminas se han calculado pero no se guardan:\nB líquido");
+    for (int i = 1; i <= 10; ++i) fila(QStringLiteral("L%1").arg(i), true);
+    const QStringList lineas = rendak::AvisoSinCalcular(filas).split(u'\n');
+    ASSERT_EQ(lineas.size(), 13);
+    EXPECT_EQ(lineas.at(11), "L8");
+    EXPECT_EQ(lineas.at(12), "Y 2 más.");
 }
 
 // The viewer's recalculation of the payslip it shows presents it and stores nothing.

@@ -194,6 +194,18 @@ void EmpresaNominas::lineas(const QString& trabajador, const QString& mes, const
     anade(ranuras::ConTrabajadorConceptos, transporte);
 }
 
+void EmpresaNominas::embargo(const QString& trabajador, const QString& mes, const QString& importe) {
+    namespace cc = campos::ConTrabajadorConceptos;
+    anade(ranuras::ConTrabajadorConceptos, {{cc::campo0, mes},
+                                            {cc::campo1, trabajador},
+                                            {cc::campo2, "001"},
+                                            {cc::campo3, "152"},
+                                            {cc::campo4, "EMBARGO"},
+                                            {cc::campo5, "FI"},
+                                            {cc::campo6, "D"},
+                                            {cc::campo19, importe}});
+}
+
 void EmpresaNominas::pagas(const QString& trabajador, const QString& mes,
                            std::initializer_list<Paga> bloques) {
     namespace cp = campos::ConTrabajadorPagas;

@@ -74,6 +74,8 @@ public:
     // transport allowance 004 (per working day, marked CC DE FGS FP HA) of a month.
     void lineas(const QString& trabajador, const QString& mes, const QString& salario, const QString& plus);
     void pagas(const QString& trabajador, const QString& mes, std::initializer_list<Paga> bloques);
+    // A fixed deduction 152 "EMBARGO" of a month, in situation 001: large enough, it leaves no net pay.
+    void embargo(const QString& trabajador, const QString& mes, const QString& importe);
     // Runs the selection of the workers given for the state's month, as the run dialog leaves it.
     void ejecuta(rendak::EstadoCalculo estado, const QStringList& trabajadores, DialogoGrabado& dialogo);
 

@@ -94,6 +94,33 @@ TEST_F(EjecucionCalculoTest, AScreenRunForARangeOfWorkersIsPagedInTheViewer) {
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
 }
 
+// A payslip whose net pay is 0 or less is not stored: the viewer still pages it, and the run's end message
+// names the worker and why.
+TEST_F(EjecucionCalculoTest, APayslipWithoutNetPayIsShownAndNamedButNotStored) {
+    e.embargo("00002", "03", "900000");
+    auto v = abre();
+    selecciona(*v, "1", "2");
+    const qsizetype avisos = mensajes.prompts().size();
+    QStringList vistos;
+    forms::InterceptModal intercepta([&](forms::Ventana& ventana) {
+        auto& visor = dynamic_cast<McdNomina&>(ventana);
+        vistos << testkit::boxText(visor, 3);
+        testkit::press(visor, "Siguiente");
+        vistos << testkit::boxText(visor, 3);
+        testkit::pressKey(visor, Qt::Key_Escape);
+    });
+    testkit::press(*v, "Pantalla");
+
+    EXPECT_EQ(vistos, (QStringList{"GARCIA LOPEZ, ANA", "SANCHEZ RUIZ, LUIS"}));
+    EXPECT_EQ(historia(), QStringList{"00001"});
+    const QStringList dichos = mensajes.prompts().mid(avisos);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(
+        dichos[0].startsWith("Estas nóminas se han calculado pero no se guardan:\n00002 SANCHEZ RUIZ, "
+                             "LUIS (situación 001) líquido no positivo en el mes 03/01: -"))
+        << dichos[0].toStdString();
+}
+
 // The print button opens the print dialog, which makes the selection and runs it: each payslip is printed
 // through the dialog's printing.
 TEST_F(EjecucionCalculoTest, APrintRunPrintsEachPayslipThroughThePrintDialog) {
