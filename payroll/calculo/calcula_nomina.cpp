@@ -149,11 +149,13 @@ void CalculoNominas::CalculaNomina(Historia historia) {
         return;
     }
     historico_.Borra(estado_);
-    sinNomina(
-        historia,
-        QStringLiteral("líquido no positivo en el mes %1: %2.")
-            .arg(mesAnio(estado_.MesCalculo.text(), estado_.AnioCalculo.text()), v.liquido.Liquido.trimmed()),
-        true);
+    // A zero amount is written blank.
+    const QString liquido = v.liquido.Liquido.trimmed();
+    sinNomina(historia,
+              QStringLiteral("líquido no positivo en el mes %1: %2.")
+                  .arg(mesAnio(estado_.MesCalculo.text(), estado_.AnioCalculo.text()),
+                       liquido.isEmpty() ? QStringLiteral("0") : liquido),
+              true);
 }
 
 bool CalculoNominas::tablasAbiertas() const {

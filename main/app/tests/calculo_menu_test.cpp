@@ -136,7 +136,7 @@ TEST_F(CalculoDesdeMenu, ARunThatCalculatesNothingSaysWhyAndOpensNoViewer) {
 }
 
 // In a run where one worker's payslip is calculated and another's is not, the viewer pages the one calculated
-// and the run names the other.
+// and the run names the other; the one calculated, of no net pay, is named as not stored.
 TEST_F(CalculoDesdeMenu, TheViewerPagesOnlyThePayslipsTheRunCalculated) {
     e.lineas(kAna.codigo, "06", "900,00", "3,00");
     e.pagas(kAna.codigo, "06", {{"07", "0101", "3006"}});
@@ -159,7 +159,8 @@ TEST_F(CalculoDesdeMenu, TheViewerPagesOnlyThePayslipsTheRunCalculated) {
         desde(mensajes, antes),
         QStringList{"No se han calculado estas nóminas:\n00002 SANCHEZ RUIZ, LUIS (situación 001) no tiene "
                     "conceptos en el mes 07/02 ni en el 06/02, de donde se traspasan: Convenio › Traspaso "
-                    "de Convenio."});
+                    "de Convenio.\nEstas nóminas se han calculado pero no se guardan:\n00001 GARCIA LOPEZ, "
+                    "ANA (situación 001) líquido no positivo en el mes 07/02: 0."});
 }
 
 // The arrears dialog keeps what the user typed: choosing a kind fills no box by itself, and choosing the
