@@ -62,6 +62,7 @@ private:
     void Progreso(int valor, int maximo) override;
     void OcultaProgreso() override;
     bool DiscoNuevo() override;
+    std::optional<QString> OtraCarpeta(const QString& fichero) override;
     bool QuiereComprobacion() override;
     bool Reintenta(const rt::Error& error) override;
     void ImprimeComprobacionDisco(const QString& fichero, int registros) override;

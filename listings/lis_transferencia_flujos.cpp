@@ -21,6 +21,8 @@
 #include "platform/runtime/dates.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace relavo {
 namespace {
@@ -200,6 +202,18 @@ void LisTransferencia::OcultaProgreso() {
 
 bool LisTransferencia::DiscoNuevo() {
     return forms::MsgBox(PreguntaDiscoNuevo, forms::vbOKCancel, TituloAtencion) == forms::vbOK;
+}
+
+std::optional<QString> LisTransferencia::OtraCarpeta(const QString& fichero) {
+    const QString carpeta = QDir::toNativeSeparators(QFileInfo(fichero).absolutePath());
+    const QString aviso =
+        QStringLiteral("La carpeta %1 tiene aún el fichero %2 del banco anterior, grabado ahora: no se "
+                       "sustituye.\nPulse Aceptar para elegir otra carpeta para el fichero del siguiente "
+                       "banco, o Cancelar para no grabarlo.")
+            .arg(carpeta, QFileInfo(fichero).fileName());
+    if (forms::MsgBox(aviso, forms::vbOKCancel | forms::vbExclamation, TituloAtencion) != forms::vbOK)
+        return std::nullopt;
+    return forms::FolderBox({QStringLiteral("Carpeta del fichero del siguiente banco:"), carpeta});
 }
 
 bool LisTransferencia::QuiereComprobacion() {

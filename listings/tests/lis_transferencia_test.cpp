@@ -54,8 +54,8 @@ protected:
         pon(v, FormaPagoHasta, "02");
         pon(v, Mes, "03");
     }
-    QByteArray fichero() const {
-        QFile f(disquete + NombreFicheroDisco);
+    QByteArray fichero(const QString& carpeta = {}) const {
+        QFile f((carpeta.isEmpty() ? disquete : carpeta) + NombreFicheroDisco);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
@@ -330,25 +330,42 @@ TEST_F(LisTransferenciaTest, TheDiskPanelWritesTheFileAndPrintsItsCheckListing) 
     EXPECT_EQ(caja(*v, FechaEmision), "16/03/01");
     opcion(*v, ConRelacion).SetValue(true);
 
+    // The disk is not changed: the folder still holds the first bank's file, and the second goes to another.
+    const QString otra = disquete + "otra/";
+    QDir().mkpath(otra);
     mensajes.answer(forms::vbOK);  // the first bank's file told
     mensajes.answer(forms::vbYes); // its check listing
     mensajes.answer(forms::vbOK);  // the disk for the second bank
-    mensajes.answer(forms::vbOK);  // its file told
+    mensajes.answer(forms::vbOK);  // the folder still holds the first file: another is chosen
+    mensajes.chooseFolder(otra);
+    mensajes.answer(forms::vbOK); // the second file told
     mensajes.answer(forms::vbNo);
-    QByteArray primerDisco;
     press(*v, "CmdAceptar");
-    const QString grabado = "Se ha grabado el fichero " + QDir::toNativeSeparators(disquete + NombreFicheroDisco);
-    EXPECT_EQ(mensajes.prompts(), (QStringList{"Debe introducir la fecha de envio", grabado, PreguntaComprobacion,
-                                               PreguntaDiscoNuevo, grabado, PreguntaComprobacion}));
+    const auto grabado = [](const QString& carpeta) {
+        return "Se ha grabado el fichero " + QDir::toNativeSeparators(carpeta + NombreFicheroDisco);
+    };
+    const QString ocupada =
+        "La carpeta " + QDir::toNativeSeparators(disquete.chopped(1)) +
+        " tiene aún el fichero CSB34.DAT del banco anterior, grabado ahora: no se "
+        "sustituye.\nPulse Aceptar para elegir otra carpeta para el fichero del siguiente "
+        "banco, o Cancelar para no grabarlo.";
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"Debe introducir la fecha de envio", grabado(disquete), PreguntaComprobacion,
+                           PreguntaDiscoNuevo, ocupada, grabado(otra), PreguntaComprobacion}));
     EXPECT_EQ(mensajes.messages().at(2).title, TituloAtencion);
     EXPECT_EQ(mensajes.messages().at(2).style, forms::vbYesNo | forms::vbQuestion);
     EXPECT_EQ(mensajes.messages().at(3).style, forms::vbOKCancel);
+    EXPECT_EQ(mensajes.messages().at(4).style, forms::vbOKCancel | forms::vbExclamation);
+    ASSERT_EQ(mensajes.folderBoxes().size(), 1);
+    EXPECT_EQ(mensajes.folderBoxes()[0].proposed, QDir::toNativeSeparators(disquete.chopped(1)));
+    EXPECT_EQ(files::decodeLines(fichero(), files::CodePage::Cp1252).value(0).mid(49, 10), "0200051332")
+        << "the first bank's file stays";
     EXPECT_FALSE(visible(*v, "PBarra"));
     EXPECT_FALSE(visible(*v, "lbPor"));
     EXPECT_EQ(v->control("lbPor").prop("Caption").toString(), "100%");
     EXPECT_TRUE(visible(*v, "PanelDisco")) << "the panel stays open";
 
-    const QStringList registros = files::decodeLines(fichero(), files::CodePage::Cp1252);
+    const QStringList registros = files::decodeLines(fichero(otra), files::CodePage::Cp1252);
     ASSERT_EQ(registros.size(), 12) << "the second bank's file";
     EXPECT_EQ(registros[0], "0306 B31000001" + QString(12, ' ') + "001150301160301" + "30350222" +
                                 "2220012345" + "1" + "   " + "61" + QString(7, ' '));

@@ -42,12 +42,22 @@ template <class Paso> bool conReintento(PantallaDisco& pantalla, Paso&& paso) {
 
 // The new file is written beside its place and takes it whole in one step, so the last group's file stands
 // until then. What a writer stopped part-way left beside it goes first.
-void escribe(const QString& ruta, const QStringList& registros) {
+void escribe(const QString& ruta, const QByteArray& bytes) {
     files::PosixFile::removeAbandoned(QFileInfo(ruta).absolutePath());
     files::PosixFile fichero = files::PosixFile::createBeside(ruta);
-    fichero.append(files::encodeLines(registros, PaginaNorma34));
+    fichero.append(bytes);
     fichero.replace(ruta);
     fichero.close();
+}
+
+// Whether `ruta` holds one of the files this run wrote: the disk was not changed after the new-disk question
+// (a folder standing for a drive letter stays as it was), and writing there would lose the last bank's file.
+// No two banks' files have the same bytes.
+bool esDeEstaEjecucion(const QString& ruta, const std::vector<QByteArray>& escritos) {
+    const std::optional<files::PosixFile> fichero = files::PosixFile::openIfPresent(ruta);
+    if (!fichero) return false;
+    const QByteArray bytes = fichero->readAt(0, fichero->size());
+    return std::find(escritos.begin(), escritos.end(), bytes) != escritos.end();
 }
 
 OpcionesDisco opcionesDe(const store::Sesion& sesion, const SeleccionTransferencia& seleccion,
@@ -94,6 +104,7 @@ void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTrans
         const QString unidad = records::datos_generales::UnidadDisquete.lee(sesion.RegDatosGenerales);
         const int maximo = int(filas.size()) + 1;
         int hechas = 0;
+        std::vector<QByteArray> escritos;
         for (auto inicio = filas.begin(); inicio != filas.end();) {
             if (inicio != filas.begin() && !pantalla.DiscoNuevo()) return;
             const auto fin = std::find_if(inicio, filas.end(), [&](const FilaTransferencia& f) {
@@ -105,13 +116,25 @@ void GeneraDiscoTransferencias(const store::Sesion& sesion, const SeleccionTrans
                 pantalla.Progreso(++hechas, maximo);
             }
             const QStringList registros = fichero.registros();
+            const QByteArray bytes = files::encodeLines(registros, PaginaNorma34);
             QString ruta;
-            // Each try reads the drive folders again: the user may have chosen one meanwhile.
-            if (!conReintento(pantalla, [&] {
-                    ruta = files::diskettePath(unidades(), unidad, NombreFicheroDisco);
-                    escribe(ruta, registros);
-                }))
-                return;
+            // The drive's folder, or the one the user chose because it still holds a file of this run.
+            std::optional<QString> carpeta;
+            for (bool ocupada = true; ocupada;) {
+                // Each try reads the drive folders again: the user may have chosen one meanwhile.
+                if (!conReintento(pantalla, [&] {
+                        ruta = carpeta ? files::plainNameIn(*carpeta, NombreFicheroDisco)
+                                       : files::diskettePath(unidades(), unidad, NombreFicheroDisco);
+                        ocupada = esDeEstaEjecucion(ruta, escritos);
+                        if (!ocupada) escribe(ruta, bytes);
+                    }))
+                    return;
+                if (ocupada) {
+                    carpeta = pantalla.OtraCarpeta(ruta);
+                    if (!carpeta) return;
+                }
+            }
+            escritos.push_back(bytes);
             pantalla.Aviso(QStringLiteral("Se ha grabado el fichero ") + QDir::toNativeSeparators(ruta));
             if (fin == filas.end()) pantalla.Progreso(maximo, maximo);
             if (pantalla.QuiereComprobacion() && !conReintento(pantalla, [&] {

@@ -112,6 +112,7 @@ public:
     void Progreso(int, int) override {}
     void OcultaProgreso() override {}
     bool DiscoNuevo() override { return true; }
+    std::optional<QString> OtraCarpeta(const QString&) override { return std::nullopt; }
     bool QuiereComprobacion() override { return false; }
     bool Reintenta(const rt::Error& error) override {
         ventana_.muestraError(error);

@@ -33,6 +33,10 @@ public:
         if (alCambiarDisco) alCambiarDisco();
         return discoNuevo;
     }
+    std::optional<QString> OtraCarpeta(const QString& fichero) override {
+        pasos << "otra carpeta " + fichero;
+        return carpetas.empty() ? std::nullopt : carpetas.takeFirst();
+    }
     bool QuiereComprobacion() override {
         pasos << "comprobacion";
         return comprobacion;
@@ -54,6 +58,8 @@ public:
     QString textoError;
     QList<QByteArray> impresos;
     bool discoNuevo = true;
+    // The answers to the folder question in turn; Cancel once they are used up.
+    QList<std::optional<QString>> carpetas;
     bool comprobacion = true;
     std::function<void()> alCambiarDisco;
     std::function<bool()> alReintentar;
@@ -74,7 +80,8 @@ protected:
     }
 
     void genera() {
-        GeneraDiscoTransferencias(sesion(), seleccion, estado, panel, [this] { return unidades; }, pantalla);
+        GeneraDiscoTransferencias(
+            sesion(), seleccion, estado, panel, [this] { return unidades; }, pantalla);
     }
     // The message that ends each file written.
     QString grabado() const { return "aviso: Se ha grabado el fichero " + disquete + NombreFicheroDisco; }
@@ -127,7 +134,8 @@ TEST_F(Disco, OneGroupIsWrittenAsTheBanksLayoutSaysByteForByte) {
         genera();
         EXPECT_EQ(lineas(fichero()), lineas(esperado(c.esperado)));
         EXPECT_EQ(fichero(), esperado(c.esperado));
-        EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", grabado(), "comprobacion", "imprime 19", "oculta"}));
+        EXPECT_EQ(pantalla.pasos,
+                  (QStringList{"progreso", grabado(), "comprobacion", "imprime 19", "oculta"}));
         EXPECT_EQ(pantalla.progreso, (QStringList{"33", "66", "100"}));
         ASSERT_EQ(pantalla.impresos.size(), 1);
         EXPECT_EQ(pantalla.impresos[0], esperado(c.esperado)) << "the listing reads the file whole";
@@ -158,17 +166,71 @@ TEST_F(Disco, EveryRecordTakesItsBytesWhateverTheText) {
     EXPECT_EQ(lineas(bytes), lineas(conCambios));
 }
 
-TEST_F(Disco, EachPaymentMethodReplacesTheLastFileAfterTheNewDiskQuestion) {
+// Each payment method gets its file after the new-disk question. A disk changed at the question takes the
+// next bank's file; a folder that still holds the file this run wrote keeps it: the user is told and
+// chooses another folder (which gets the file) or cancels (nothing more is written).
+TEST_F(Disco, EachPaymentMethodGetsItsOwnFileAfterTheNewDiskQuestion) {
     dosBancos();
-    pantalla.comprobacion = false;
-    QByteArray primero;
-    pantalla.alCambiarDisco = [&] { primero = fichero(); };
-    genera();
-    EXPECT_EQ(primero, esperado("grupo1.dat"));
-    EXPECT_EQ(fichero(), esperado("grupo2.dat"));
-    EXPECT_EQ(pantalla.pasos,
-              (QStringList{"progreso", grabado(), "comprobacion", "disco nuevo", grabado(), "comprobacion",
-                           "oculta"}));
+    const QString otra = fixture.folder.programFolder() + "otra";
+    QDir().mkpath(otra);
+    const QString ocupada = "otra carpeta " + disquete + NombreFicheroDisco;
+    const QString enOtra = "aviso: Se ha grabado el fichero " + otra + "/" + NombreFicheroDisco;
+    const struct {
+        const char* caso;
+        bool cambiaDisco;
+        QList<std::optional<QString>> carpetas;
+        QStringList pasos;
+        const char* enDisquete;
+        const char* enOtra;
+    } casos[] = {
+        {"disk changed",
+         true,
+         {},
+         {"progreso", grabado(), "comprobacion", "disco nuevo", grabado(), "comprobacion", "oculta"},
+         "grupo2.dat",
+         nullptr},
+        {"disk kept, another folder",
+         false,
+         {otra},
+         {"progreso", grabado(), "comprobacion", "disco nuevo", ocupada, enOtra, "comprobacion", "oculta"},
+         "grupo1.dat",
+         "grupo2.dat"},
+        {"disk kept, the same folder chosen again, then cancel",
+         false,
+         {disquete},
+         {"progreso", grabado(), "comprobacion", "disco nuevo", ocupada, ocupada, "oculta"},
+         "grupo1.dat",
+         nullptr},
+        {"disk kept, cancel",
+         false,
+         {},
+         {"progreso", grabado(), "comprobacion", "disco nuevo", ocupada, "oculta"},
+         "grupo1.dat",
+         nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(otra + "/" + NombreFicheroDisco);
+        pantalla = {};
+        pantalla.comprobacion = false;
+        pantalla.carpetas = c.carpetas;
+        QByteArray primero;
+        pantalla.alCambiarDisco = [&] {
+            primero = fichero();
+            if (c.cambiaDisco) QFile::remove(disquete + NombreFicheroDisco);
+        };
+        genera();
+        EXPECT_EQ(primero, esperado("grupo1.dat"));
+        EXPECT_EQ(pantalla.pasos, c.pasos);
+        EXPECT_EQ(fichero(), esperado(c.enDisquete));
+        QFile enLaOtra(otra + "/" + NombreFicheroDisco);
+        if (c.enOtra) {
+            ASSERT_TRUE(enLaOtra.open(QIODevice::ReadOnly));
+            EXPECT_EQ(enLaOtra.readAll(), esperado(c.enOtra));
+        } else {
+            EXPECT_FALSE(enLaOtra.exists());
+        }
+    }
 
     // Cancel at the new disk: the first bank's file stays whole and the second is not written.
     pantalla = {};
@@ -192,8 +254,8 @@ TEST_F(Disco, ADeviceErrorHalfWayLeavesNoFileAndRetryCompletesIt) {
     };
     genera();
     EXPECT_EQ(fichero(), esperado("grupo2.dat"));
-    EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", grabado(), "comprobacion", "disco nuevo", "reintenta 71",
-                                           grabado(), "comprobacion", "oculta"}));
+    EXPECT_EQ(pantalla.pasos, (QStringList{"progreso", grabado(), "comprobacion", "disco nuevo",
+                                           "reintenta 71", grabado(), "comprobacion", "oculta"}));
     EXPECT_EQ(QDir(disquete).entryList(QDir::Files | QDir::Hidden), QStringList{NombreFicheroDisco})
         << "nothing is left beside the file";
 }

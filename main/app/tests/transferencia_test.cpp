@@ -104,7 +104,8 @@ TEST_F(Transferencia, TheMenuEntryPrintsTheTransfersAndWritesTheDisks) {
     const QString ana = liquido("00001"), luis = liquido("00002");
     ASSERT_FALSE(ana.isEmpty());
     ASSERT_FALSE(luis.isEmpty());
-    QByteArray primerDisco;
+    const QString otra = e.carpeta.programFolder() + "otra";
+    QDir().mkpath(otra);
     forms::InterceptModal usuario([&](forms::Ventana& v) {
         ASSERT_EQ(v.Name(), "LisTransferencia");
         testkit::typeInto(v, 2, "1");
@@ -114,9 +115,12 @@ TEST_F(Transferencia, TheMenuEntryPrintsTheTransfersAndWritesTheDisks) {
         testkit::press(v, "CrearDisco");
         testkit::typeInto(v, 10, "310301");
         testkit::typeInto(v, 11, "310301");
-        // Each file told as written, the check listing, the new disk, the second file and its listing.
-        for (const int respuesta : {forms::vbOK, forms::vbYes, forms::vbOK, forms::vbOK, forms::vbYes})
+        // Each file told as written, the check listing, the new disk; the disk not changed, the folder still
+        // holding the first file, another folder is chosen for the second file and its listing.
+        for (const int respuesta :
+             {forms::vbOK, forms::vbYes, forms::vbOK, forms::vbOK, forms::vbOK, forms::vbYes})
             mensajes.answer(respuesta);
+        mensajes.chooseFolder(otra);
         testkit::press(v, "CmdAceptar");
         testkit::press(v, "Salir");
     });
@@ -153,10 +157,11 @@ TEST_F(Transferencia, TheMenuEntryPrintsTheTransfersAndWritesTheDisks) {
         EXPECT_TRUE(listado.contains(nombre)) << listado.join(" | ").toStdString();
         EXPECT_TRUE(listado.contains("31/03/01"));
     }
-    EXPECT_EQ(mensajes.prompts().count("Se ha grabado el fichero " + disquete + "CSB34.DAT"), 2)
-        << mensajes.prompts().join(" | ").toStdString();
-    const QFile fichero(disquete + "CSB34.DAT");
-    EXPECT_EQ(fichero.size(), 12 * 74) << "the second bank's file";
+    for (const QString& carpeta : {disquete, otra + "/"})
+        EXPECT_EQ(mensajes.prompts().count("Se ha grabado el fichero " + carpeta + "CSB34.DAT"), 1)
+            << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(QFile(disquete + "CSB34.DAT").size(), 12 * 74) << "the first bank's file";
+    EXPECT_EQ(QFile(otra + "/CSB34.DAT").size(), 12 * 74) << "the second bank's file";
     EXPECT_EQ(impresora->documents().at(0).pages.at(0).setup.paperHeight, 15364) << "66 lines of paper";
 }
 
