@@ -88,6 +88,20 @@ QString UltimaSituacion(dao::Recordset& var, const QString& Traba) {
     return numeroSituacion(ultimoNumero(var, Traba).value_or(1));
 }
 
+QString SituacionDelRegistro(dao::Recordset& var, dao::Recordset& temp, const QString& Traba, int orden) {
+    const QString alta = texto(temp, 23);
+    var.setIndex(QStringLiteral("ICampo0_1"));
+    var.Seek(QStringLiteral(">="), Traba, QString());
+    std::optional<QString> hallada;
+    for (; !var.NoMatch() && !var.Eof() && general::QuitaNulo(var.value(V::campo0)) == Traba;
+         var.MoveNext()) {
+        if (general::QuitaNulo(var.value(V::campo3)) != alta) continue;
+        hallada = general::QuitaNulo(var.value(V::campo1));
+        if (orden-- == 0) break;
+    }
+    return hallada ? *hallada : UltimaSituacion(var, Traba);
+}
+
 bool TieneSituaciones(dao::Recordset& var, const QString& Traba) {
     return ultimoNumero(var, Traba).has_value();
 }

@@ -29,6 +29,12 @@ QString GrabarDatosTraVar(dao::Recordset& var, dao::Recordset& temp, const QStri
 // The worker's highest situation, "001" when there is none; nothing is written.
 QString UltimaSituacion(dao::Recordset& var, const QString& Traba);
 
+// The situation of the worker that the pass made of the staged record (the current row of Temp), found again
+// by its start, the record's hire date: of the worker's situations that start then, the one at `orden` (0 the
+// first) in number order, as the worker's records of one hire date were taken in order; the worker's last
+// situation when none starts then. Nothing is written.
+QString SituacionDelRegistro(dao::Recordset& var, dao::Recordset& temp, const QString& Traba, int orden);
+
 // Whether the worker has a situation.
 bool TieneSituaciones(dao::Recordset& var, const QString& Traba);
 

@@ -204,6 +204,11 @@ void PasoTrabajadores::empresa(const QStringList& sustituidos) {
         if (avance_) avance_(0, total);
         long hechos = 0;
         Agrupacion agrupacion(importa_);
+        // The worker and hire date of the record before, and how many before it had both.
+        struct {
+            QString Traba, alta;
+        } previo;
+        int mismaAlta = 0;
         for (temp.MoveFirst(); !temp.Eof(); temp.MoveNext()) {
             const QString dos = general::QuitaNulo(temp.value(T::campo0));
             delRegistro(dos, [&] {
@@ -222,7 +227,11 @@ void PasoTrabajadores::empresa(const QStringList& sustituidos) {
                     fijo.Update();
                     Situ = GrabarDatosTraVar(var, temp, Traba, origen_);
                 } else if (existe) {
-                    Situ = UltimaSituacion(var, Traba);
+                    // Where the pass that took the employees put the record's rows, whatever is ticked now.
+                    const QString alta = general::QuitaNulo(temp.value(T::campo23));
+                    mismaAlta = Traba == previo.Traba && alta == previo.alta ? mismaAlta + 1 : 0;
+                    previo = {Traba, alta};
+                    Situ = SituacionDelRegistro(var, temp, Traba, mismaAlta);
                 } else {
                     faltan_ << dos;
                     return;

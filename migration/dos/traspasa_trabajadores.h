@@ -29,11 +29,12 @@ using TraspasoHistorico = std::function<void(store::Sesion& sesion, const std::v
 // incident files into Temp3 (both emptied first); records refused for their dates told in one message. The
 // groups other than the employees' need workers on file or the employees ticked. Workers on file that the
 // file brings are written over only after Yes to the question that names them, which removes their
-// situations first; the company's other workers stay as they are. Then each staged
-// record, in the order of social-security number and hire date, joins the worker of the record before it
-// (same number, or no number and the same name) or starts one coded by its DOS code; it becomes a new
-// situation of that worker, or, without the employees ticked, goes to the worker's last situation. Its
-// concepts and extra pays (program code "04"), history and incidents go to that worker and situation.
+// situations first; the company's other workers stay as they are. Then each staged record, in the order of
+// social-security number and hire date, joins the worker of the record before it (same number, or no
+// number and the same name) or starts one coded by its DOS code; it becomes a new situation of that worker,
+// or, without the employees ticked, goes to the situation an earlier pass made of it (SituacionDelRegistro),
+// so that a rerun writes its rows over where they are. Its concepts and extra pays (program code "04"),
+// history and incidents go to that worker and situation.
 //
 // Each database file takes its writes in one transaction, in this order: the company's (situations, fixed
 // data, sick leaves and holidays), the catalogue of concepts, the company-year's (concept lines, extra pays,

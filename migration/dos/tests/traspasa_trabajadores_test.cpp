@@ -201,19 +201,24 @@ TEST_F(PasoTrabajadoresTest, WorkersOnFileAreWrittenOverOnlyAfterYes) {
     EXPECT_FALSE(ventana.mensajes.contains(Sobreescribir));
 }
 
-TEST_F(PasoTrabajadoresTest, WithoutTheEmployeesARecordGoesToItsWorkersLastSituation) {
-    pasa({false, false, false, true, false, false, false});
-    EXPECT_TRUE(filas(ranuras::TincidenciasIT, 1).empty()) << "no incident without its group";
+// Without the employees ticked, each record's rows go where the pass that took the employees put them: to
+// the situation made of that record, so a rerun of the other groups writes each row over, none twice.
+TEST_F(PasoTrabajadoresTest, WithoutTheEmployeesARecordGoesToTheSituationMadeOfIt) {
+    pasa(SinEmpresa);
+    const auto conceptos = filas(ranuras::ConTrabajadorConceptos, 20);
+    const auto variables = filas(ranuras::TIncidenciasVar, 8);
+    ASSERT_EQ(variables.size(), 1u);
+    EXPECT_EQ(variables[0].mid(0, 4), (Fila{"03", "00010", "GARCIA LOPEZ, JUAN", "001"}))
+        << "DOS record 010, the first of its worker";
     dao::inTransaction([&] {
         dao::DBEngine::OpenDatabase(entorno.folder.dataFolder() + "NOM00007.MDB")
             ->Execute("delete from TrabajadoresFijo where campo0 = '00040'");
     });
     ventana.mensajes.clear();
-    pasa({false, false, false, false, false, false, true});
+    pasa({false, false, false, false, true, false, true});
     EXPECT_EQ(situaciones(), SituacionesDelTraspaso) << "no situation is written";
-    EXPECT_EQ(filas(ranuras::TIncidenciasVar, 4),
-              (std::vector<Fila>{{"03", "00010", "GARCIA LOPEZ, JUAN", "002"}}))
-        << "the variable incident of DOS record 010 goes to its worker's last situation";
+    EXPECT_EQ(filas(ranuras::ConTrabajadorConceptos, 20), conceptos);
+    EXPECT_EQ(filas(ranuras::TIncidenciasVar, 8), variables);
     EXPECT_EQ(
         ventana.mensajes,
         QStringList({Rechazado, QString::fromUtf8("No se han traspasado los datos de los trabajadores D.O.S. "
