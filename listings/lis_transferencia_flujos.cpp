@@ -16,6 +16,7 @@
 #include "platform/files/drive_settings.h"
 #include "platform/files/safe_names.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/small_controls.h"
 #include "platform/runtime/dates.h"
@@ -82,6 +83,10 @@ bool LisTransferencia::extrae() {
 }
 
 void LisTransferencia::Imprime() {
+    forms::LongRun run(*this, Ejecucion,
+                       {&control(QStringLiteral("Pendientes")), &control(QStringLiteral("CrearDisco")),
+                        &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     general::ConReloj(*this, [this] {
         if (!ValidaSeleccion() || !extrae()) return;
         printer::Printer& impresora = modulo_.impresora();
@@ -102,6 +107,8 @@ void LisTransferencia::Imprime() {
 }
 
 void LisTransferencia::AbrePanelDisco() {
+    // The panel is not opened nor closed under a run.
+    if (forms::LongRun::running(*this, Ejecucion)) return;
     try {
         if (!ValidaSeleccion()) return;
     } catch (const rt::Error& error) {
@@ -119,6 +126,10 @@ void LisTransferencia::AbrePanelDisco() {
 }
 
 void LisTransferencia::GeneraDisco() {
+    forms::LongRun run(*this, Ejecucion,
+                       {&control(QStringLiteral("CmdAceptar")), &control(QStringLiteral("CmdCancelar")),
+                        &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     if (texto(FechaEnvio).trimmed().isEmpty())
         return (void)falta(FechaEnvio, "Debe introducir la fecha de envio");
     if (texto(FechaEmision).trimmed().isEmpty())
@@ -132,6 +143,7 @@ void LisTransferencia::GeneraDisco() {
 }
 
 void LisTransferencia::CierraPanelDisco() {
+    if (forms::LongRun::running(*this, Ejecucion)) return;
     control(QStringLiteral("PanelDisco")).SetVisible(false);
     for (const char* nombre : {"FrameDatos", "CrearDisco", "Pendientes"})
         control(QLatin1String(nombre)).SetEnabled(true);

@@ -13,6 +13,7 @@
 #include "general/ui/consulta_vistor.h"
 
 #include "platform/files/safe_names.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,9 @@ bool ListadosNom::ValidaRangos() {
 }
 
 void ListadosNom::Imprime() {
+    forms::LongRun run(*this, Ejecucion,
+                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     SetMousePointer(11);
     try {
         if (ValidaRangos()) {

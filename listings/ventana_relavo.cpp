@@ -7,6 +7,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/keyboard_state.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/format.h"
 
@@ -35,6 +36,10 @@ void VentanaRelavo::onLoad() {
 }
 
 void VentanaRelavo::onUnload(int& cancel) {
+    if (forms::LongRun::running(*this, Ejecucion)) {
+        cancel = 1;
+        return;
+    }
     VentanaCampos::onUnload(cancel);
     forms::setInsertMode(insercionAnterior_);
 }

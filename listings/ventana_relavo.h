@@ -23,6 +23,7 @@ protected:
     void construye(const QString& disposicion, std::vector<forms::FieldRow> filas);
 
     void onLoad() override;
+    // Not closed under its own run (Ejecucion).
     void onUnload(int& cancel) override;
     // Resizing centres the window on the screen.
     void onResize() override;
@@ -39,6 +40,10 @@ protected:
     // The companies lookup: the code and name of the line chosen; none when the active company's table of
     // companies is empty or nothing was chosen.
     std::optional<std::pair<QString, QString>> eligeEmpresa();
+
+    // The name of the window's runs (its listing, its file) as forms::LongRun knows them: they let events
+    // through (their messages, their progress), and one at a time runs on a window.
+    static inline const QString Ejecucion = QStringLiteral("Ejecucion");
 
     ModuloRelavo& modulo_;
     store::Sesion& sesion_;

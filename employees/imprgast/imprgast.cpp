@@ -8,6 +8,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/numbers.h"
@@ -89,6 +90,14 @@ void Imprgast::onLoad() {
     control(QStringLiteral("Moneda"), 0).SetForeColor(Rojo);
     ajustaModo();
     llenaImpresoras();
+}
+
+void Imprgast::onUnload(int& cancel) {
+    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) {
+        cancel = 1;
+        return;
+    }
+    VentanaCampos::onUnload(cancel);
 }
 
 bool Imprgast::esContable() const {

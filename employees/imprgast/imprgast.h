@@ -53,9 +53,9 @@ public:
     bool ConsultaContable(contables::Consulta consulta, const rt::Variant& ranura);
     // The accounting relations with amounts, also called by name, those with an argument over the table of
     // slot `ranura`: issued invoices (the print button of "MFImMa01" with slot 205), the register of
-    // provisions and disbursements by movement number or invoice date ("MSupMa01" by RelSup), the movements by
-    // number, the movements of a client between dates and the balances ("MSaldos" by RelSaldo, slot 303), and
-    // the concepts ("Mconma01", slot 302).
+    // provisions and disbursements by movement number or invoice date ("MSupMa01" by RelSup), the movements
+    // by number, the movements of a client between dates and the balances ("MSaldos" by RelSaldo, slot 303),
+    // and the concepts ("Mconma01", slot 302).
     void GeneraRelFacturas(const rt::Variant& ranura);
     void GeneraLibroSuplidosMovimiento();
     void GeneraLibroSuplidosFecha();
@@ -68,6 +68,8 @@ public:
 
 protected:
     void onLoad() override;
+    // Not closed under its own listing.
+    void onUnload(int& cancel) override;
     void onKeyDown(int& keyCode, int shift) override;
 
 private:

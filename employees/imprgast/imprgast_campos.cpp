@@ -11,6 +11,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 
@@ -173,6 +174,11 @@ void Imprgast::LimpiaRango(int fila) {
 }
 
 void Imprgast::imprime() {
+    // The listing lets events through (its messages, the window it is shown in): a press meanwhile starts
+    // nothing.
+    forms::LongRun run(*this, QStringLiteral("Impresora"),
+                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     for (int fila : {1, 3, 5})
         if (FaltaCriterio(fila)) return;
     dao::DBEngine::Idle();

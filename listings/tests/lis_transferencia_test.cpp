@@ -308,6 +308,37 @@ TEST_F(LisTransferenciaTest, ASelectionThatFindsNothingSaysSoInBothFlows) {
     EXPECT_TRUE(fichero().isEmpty());
 }
 
+// The listing and the file let events through (their messages): a press of any of the window's buttons
+// meanwhile, or a close, starts nothing and closes nothing, and the panel stays as the run found it.
+TEST_F(LisTransferenciaTest, APressDuringARunIsIgnored) {
+    for (const char* boton : {"Pendientes", "CmdAceptar"}) {
+        SCOPED_TRACE(boton);
+        auto v = abre();
+        marzo(*v);
+        pon(*v, Mes, "04");
+        const bool disco = QLatin1String(boton) == QLatin1String("CmdAceptar");
+        if (disco) {
+            press(*v, "CrearDisco");
+            typeInto(*v, FechaEnvio, "150301");
+            typeInto(*v, FechaEmision, "160301");
+        }
+        forms::ScriptedMessages avisos;
+        avisos.whileNextShown([&] {
+            EXPECT_FALSE(v->control(boton).Enabled());
+            EXPECT_FALSE(v->control("Salir").Enabled());
+            for (const char* otro : {"Pendientes", "CrearDisco", "CmdAceptar", "CmdCancelar"})
+                v->control(otro).fire(forms::Evento::Click);
+            v->Unload();
+        });
+        press(*v, boton);
+        EXPECT_EQ(avisos.prompts(), QStringList{SinRegistros});
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_EQ(visible(*v, "PanelDisco"), disco);
+        EXPECT_TRUE(v->control(boton).Enabled());
+        EXPECT_TRUE(v->control("Salir").Enabled());
+    }
+}
+
 TEST_F(LisTransferenciaTest, TheDiskPanelWritesTheFileAndPrintsItsCheckListing) {
     impresoraGuardada("Impresora de pruebas");
     auto v = abre();

@@ -8,6 +8,7 @@
 #include "store/schema/campos.h"
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/format.h"
@@ -105,6 +106,11 @@ void MCalculoNomina::onLoad() {
 
 // Closing after working on another company gives the library back the active company's tables.
 void MCalculoNomina::onUnload(int& cancel) {
+    // Not closed under its own run.
+    if (forms::LongRun::running(*this, Ejecucion)) {
+        cancel = 1;
+        return;
+    }
     const store::EmpresaActiva empresa = s_.empresa();
     if (empresaAbierta_ != empresa.codigo) apertura_.AbreTablasEmpresa(0, empresa.codigo, empresa.anio);
     VentanaCampos::onUnload(cancel);

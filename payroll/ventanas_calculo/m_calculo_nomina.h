@@ -140,7 +140,10 @@ private:
     void entraFecha();
     void dejaFecha();
 
-    // m_calculo_nomina_ejecucion.cpp: the runs.
+    // m_calculo_nomina_ejecucion.cpp: the runs. They let events through (their messages, the viewer, the
+    // print dialog) and are one run as forms::LongRun knows them: one at a time, the dialog not closed under
+    // it.
+    static inline const QString Ejecucion = QStringLiteral("Calculo");
     void Pantalla_Click();
     void Impresora_Click();
     void nuevaEjecucion();

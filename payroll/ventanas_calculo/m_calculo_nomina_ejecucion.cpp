@@ -9,6 +9,7 @@
 
 #include "platform/dao/engine.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
@@ -97,6 +98,10 @@ void MCalculoNomina::nuevaEjecucion() {
 }
 
 void MCalculoNomina::Pantalla_Click() {
+    forms::LongRun run(*this, Ejecucion,
+                       {&control(QStringLiteral("Pantalla")), &control(QStringLiteral("Impresora")),
+                        &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     if (!ValidaSeleccion()) {
         SetMousePointer(0);
         return;
@@ -137,6 +142,10 @@ void MCalculoNomina::Pantalla_Click() {
 }
 
 void MCalculoNomina::Impresora_Click() {
+    forms::LongRun run(*this, Ejecucion,
+                       {&control(QStringLiteral("Pantalla")), &control(QStringLiteral("Impresora")),
+                        &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     if (!ValidaSeleccion()) {
         SetMousePointer(0);
         return;

@@ -12,6 +12,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 
@@ -223,6 +224,10 @@ void ImprNomina::restablece(const EleccionImpresion& e) {
 }
 
 void ImprNomina::imprime() {
+    // The print lets events through (its messages, the run of the payroll dialog): a press meanwhile starts
+    // nothing.
+    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control(QStringLiteral("Impresora"))});
+    if (!run.started()) return;
     try {
         if (esCalculo() && llamador_.imprime) {
             // The run: its selection, then the dialog hides and the run prints each payslip through it.

@@ -10,6 +10,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/small_controls.h"
 #include "platform/runtime/dates.h"
@@ -168,8 +169,12 @@ void TraspNomina::progreso(int hechas, int total) {
 }
 
 void TraspNomina::Traspasa() {
-    if (!ValidaDatos()) return;
-    habilita(false);
+    if (forms::LongRun::running(*this, Copia) || !ValidaDatos()) return;
+    // The copy lets events through (its progress, its messages): its boxes and buttons stay off, a press
+    // meanwhile starts nothing, and the window does not close until the copy has ended.
+    forms::LongRun run(*this, Copia,
+                       {&control(QStringLiteral("Frame1")), &control(QStringLiteral("cmdTraspasar")),
+                        &control(QStringLiteral("Cancela")), &control(QStringLiteral("Salir"))});
     control(QStringLiteral("lbNomina")).SetVisible(true);
     control(QStringLiteral("lbPorc")).setProp("Caption", QStringLiteral("0%"));
     SetMousePointer(11);
@@ -199,23 +204,14 @@ void TraspNomina::Traspasa() {
     SetMousePointer(0);
     control(QStringLiteral("FrameP")).SetVisible(false);
     control(QStringLiteral("lbNomina")).SetVisible(false);
-    habilita(true);
-}
-
-// The window lets events through while it copies: its boxes and buttons stay off and it does not close
-// until the copy has ended.
-void TraspNomina::habilita(bool si) {
-    copiando_ = !si;
-    for (const char* nombre : {"Frame1", "cmdTraspasar", "Cancela", "Salir"})
-        control(QLatin1String(nombre)).SetEnabled(si);
 }
 
 void TraspNomina::teclaEscape() {
-    if (!copiando_) VentanaCampos::teclaEscape();
+    if (!forms::LongRun::running(*this, Copia)) VentanaCampos::teclaEscape();
 }
 
 void TraspNomina::onUnload(int& cancel) {
-    if (copiando_) {
+    if (forms::LongRun::running(*this, Copia)) {
         cancel = 1;
         return;
     }

@@ -31,10 +31,10 @@ private:
     void LimpiaCajas(int primera, int ultima);
     void progreso(int hechas, int total);
 
-    void habilita(bool si);
+    // The copy's name as forms::LongRun knows it.
+    static inline const QString Copia = QStringLiteral("cmdTraspasar");
 
     general::SesionLibreria& sesion_;
-    bool copiando_ = false;
 };
 
 } // namespace rendak

@@ -121,6 +121,34 @@ TEST_F(EjecucionCalculoTest, APayslipWithoutNetPayIsShownAndNamedButNotStored) {
         << dichos[0].toStdString();
 }
 
+// The run lets events through while it tells what it did: a press of either run button meanwhile, or a
+// close, starts nothing and closes nothing; the buttons are off during the run and back on after it.
+TEST_F(EjecucionCalculoTest, APressDuringTheRunIsIgnored) {
+    e.embargo("00002", "03", "900000");
+    auto v = abre();
+    selecciona(*v, "1", "2");
+    const qsizetype avisos = mensajes.prompts().size();
+    bool apagados = false;
+    mensajes.whileNextShown([&] {
+        apagados = !v->control("Pantalla").Enabled() && !v->control("Impresora").Enabled() &&
+                   !v->control("Salir").Enabled();
+        for (const char* boton : {"Pantalla", "Impresora"}) v->control(boton).fire(forms::Evento::Click);
+        v->Unload();
+    });
+    forms::InterceptModal intercepta(
+        [&](forms::Ventana& visor) { testkit::pressKey(visor, Qt::Key_Escape); });
+    testkit::press(*v, "Pantalla");
+
+    EXPECT_TRUE(apagados);
+    EXPECT_EQ(intercepta.count(), 1) << "one viewer, of the one run";
+    EXPECT_EQ(mensajes.prompts().mid(avisos).size(), 1)
+        << mensajes.prompts().mid(avisos).join(" | ").toStdString();
+    EXPECT_TRUE(v->isVisible());
+    for (const char* boton : {"Pantalla", "Impresora", "Salir"})
+        EXPECT_TRUE(v->control(boton).Enabled()) << boton;
+    EXPECT_EQ(historia(), QStringList{"00001"});
+}
+
 // The print button opens the print dialog, which makes the selection and runs it: each payslip is printed
 // through the dialog's printing.
 TEST_F(EjecucionCalculoTest, APrintRunPrintsEachPayslipThroughThePrintDialog) {
