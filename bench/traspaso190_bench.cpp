@@ -8,7 +8,6 @@
 #include "taxforms/retenz/traspaso/traspaso_man190.h"
 
 #include "platform/dao/collation.h"
-#include "platform/runtime/dates.h"
 #include "testkit/schema_tables.h"
 
 #include <QFileInfo>
@@ -174,9 +173,11 @@ void BM_Traspaso190(benchmark::State& state) {
     dao::DBEngine::OpenDatabase(empresa.anioEmpresa())
         ->Execute(QStringLiteral("UPDATE Historico SET campo5 = campo2 & 'Z'"));
     anadeAtrasos(empresa);
-    const retenz::DatosTraspaso datos{empresa.s.RutaDatos, kAnio, rt::DateSerial(2002, 12, 31)};
+    const retenz::DatosTraspaso datos{empresa.s.RutaDatos, kAnio};
     const auto traspasa = [&] {
-        if (!retenz::TraspasaEmpresas(datos, 1, 1).isEmpty()) throw std::runtime_error("payslips left out");
+        const retenz::ResultadoTraspaso r = retenz::TraspasaEmpresas(datos, 1, 1);
+        if (r.error) throw *r.error;
+        if (!r.omitidos.isEmpty()) throw std::runtime_error("payslips left out");
     };
     traspasa();
     QTemporaryDir dir;

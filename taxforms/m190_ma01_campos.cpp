@@ -3,7 +3,6 @@
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 
-#include "general/core/importes.h"
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/dao.h"
@@ -236,11 +235,9 @@ void M190Ma01::RefrescaEmpresa() {
 // --- Amounts and the interior sheets ----------------------------------------------------------------------
 
 void M190Ma01::CALCULOS() {
-    double gastos = 0;
-    for (int mes = 1; mes <= 12; ++mes)
-        gastos += general::ConvierteNumero(texto(man190::CampoMes(mes, man190::SeguridadSocial) + 1));
-    ponTexto(99,
-             general::FormateaImporte(12, gastos, QStringLiteral("100 N"), general::ReglaRedondeo::Fiscal));
+    // A month's field n shows in box n + 1.
+    ponTexto(99, man190::GastosDeducibles(
+                     [this](int mes) { return texto(man190::CampoMes(mes, man190::SeguridadSocial) + 1); }));
 }
 
 void M190Ma01::Formato1() {

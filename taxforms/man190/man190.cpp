@@ -1,5 +1,8 @@
 #include "taxforms/man190/man190.h"
 
+#include "general/core/bas_general.h"
+#include "general/core/importes.h"
+
 #include "platform/dao/dao.h"
 
 namespace man190 {
@@ -8,6 +11,12 @@ int CampoDeCaja(int caja) {
     if (caja >= 98) return campos::Man190::campo92 + (caja - 98);
     if (caja >= 93) return campos::Man190::campo96 + (caja - 93);
     return campos::Man190::campo0 + (caja - 1);
+}
+
+QString GastosDeducibles(const std::function<QString(int mes)>& seguridadSocial) {
+    double gastos = 0;
+    for (int mes = 1; mes <= 12; ++mes) gastos += general::ConvierteNumero(seguridadSocial(mes));
+    return general::FormateaImporte(12, gastos, QStringLiteral("100 N"), general::ReglaRedondeo::Fiscal);
 }
 
 std::vector<rt::Variant> Clave::valores() const {

@@ -33,6 +33,12 @@ constexpr int CampoMes(int mes, int columna) {
     return campos::Man190::campo7 + kColumnas * (mes - 1) + columna;
 }
 
+// The deductible expenses of a payee row (campo93): the year's social security, the twelve months' amounts
+// (`seguridadSocial` gives month 1 to 12 as its text) read with their decimal comma and added, in whole units
+// as the payee window shows them ("100 N" in 12), the empty text for 0. The payee window and the transfer
+// both write it, so that a row reads the same however it was made.
+QString GastosDeducibles(const std::function<QString(int mes)>& seguridadSocial);
+
 // A row's key, the six fields of the primary index in its order.
 struct Clave {
     QString empresa;  // campo0

@@ -1,7 +1,10 @@
 #include "taxforms/retenz/traspaso190.h"
 
+#include "taxforms/retenz/traspaso/aviso_traspaso.h"
 #include "taxforms/retenz/traspaso/perceptores_empresa.h"
 #include "taxforms/retenz/traspaso/traspaso_man190.h"
+
+#include "general/core/fechas_nomina.h"
 
 #include "store/schema/apertura_tablas.h"
 #include "store/schema/campos.h"
@@ -12,9 +15,11 @@
 
 #include "platform/dao/dao.h"
 #include "platform/files/folders.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 #include "platform/system/help.h"
 
 #include <QApplication>
@@ -163,32 +168,56 @@ void Traspaso190::progreso(bool visible) {
     for (int etiqueta : {0, 1}) control(QStringLiteral("Label2"), etiqueta).SetVisible(visible);
 }
 
+// The companies' payees in the tax-forms database of the working year, replaced only at the user's word for
+// a company that holds some already (typed or corrected in the payee window among them). What was written,
+// kept and left out is told, also when an error stops the run, before the error itself.
 void Traspaso190::Grabar_Click() {
+    forms::LongRun run(*this, QStringLiteral("Grabar"), {&control(QStringLiteral("Grabar"))});
+    if (!run.started()) return;
     progreso(true);
     if (ValidaRangoEmpresas() == 0) {
         const store::Sesion& s = estado();
-        QStringList omitidos;
-        try {
-            omitidos = TraspasaEmpresas(
-                {s.RutaDatos, s.empresa().anio, s.FechaTrabajo}, static_cast<int>(rt::Val(texto(Desde))),
-                static_cast<int>(rt::Val(texto(Hasta))), [this](const QString& perceptor) {
-                    control(QStringLiteral("Label2"), 1).setProp("Caption", perceptor);
-                    QApplication::processEvents();
-                });
-        } catch (const rt::Error& error) {
+        AvisosTraspaso avisos;
+        avisos.perceptor = [this](const QString& perceptor) {
+            control(QStringLiteral("Label2"), 1).setProp("Caption", perceptor);
+            QApplication::processEvents();
+        };
+        avisos.reemplaza = [this](const QString& empresa, int perceptores) {
+            return preguntaReemplazo(empresa, perceptores);
+        };
+        const ResultadoTraspaso r =
+            TraspasaEmpresas({s.RutaDatos, s.empresa().anio}, static_cast<int>(rt::Val(texto(Desde))),
+                             static_cast<int>(rt::Val(texto(Hasta))), avisos);
+        progreso(false);
+        forms::MsgBox(AvisoTraspaso(r, texto(Desde), texto(Hasta), general::AnioConSiglo(s.empresa().anio)),
+                      r.error || !r.omitidos.isEmpty() || r.traspasadas.isEmpty() ? forms::vbExclamation
+                                                                                  : forms::vbInformation);
+        if (r.error) {
             // The company the error met keeps its rows; the boxes keep the range.
-            progreso(false);
-            general::MuestraError(error);
+            general::MuestraError(*r.error);
             return;
         }
-        if (!omitidos.isEmpty())
-            forms::MsgBox(QStringLiteral("Traspaso terminado. Quedan sin traspasar:\n") +
-                              omitidos.join(u'\n'),
-                          forms::vbExclamation);
     }
     progreso(false);
     VaciaTextos(1, UltimaCaja);
     campo(Desde).SetFocus();
+}
+
+bool Traspaso190::preguntaReemplazo(const QString& empresa, int perceptores) {
+    QString nombre;
+    if (const store::Tabla& empresas = estado().tabla(ranuras::Empresas); empresas) {
+        empresas->setIndex(QStringLiteral("ICampo0"));
+        if (store::hayEmpresa(*empresas, empresa))
+            nombre = u' ' + rt::Trim(general::QuitaNulo(empresas->value(E::campo5)));
+    }
+    const QString pregunta =
+        QStringLiteral("La empresa %1%2 ya tiene %3 en el Modelo 190 de %4. El traspaso los borra todos, "
+                       "también los introducidos o corregidos a mano, y escribe los de sus nóminas.\n\n"
+                       "¿Desea sustituirlos?")
+            .arg(empresa, nombre, Cuenta(perceptores, "perceptor", "perceptores"),
+                 general::AnioConSiglo(estado().empresa().anio));
+    return forms::MsgBox(pregunta, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) ==
+           forms::vbYes;
 }
 
 void Traspaso190::Cancela_Click() {

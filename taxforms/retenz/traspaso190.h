@@ -22,8 +22,9 @@ public:
     int PonerRangos(int indice, int extremo);
     // The contract letter as form 190's type of relation, into the letter and as the result.
     QString PonerTC(QString& letra);
-    // The save button: the range checked, then the transfer of every company of it; the boxes are emptied
-    // afterwards, unless an error stopped it.
+    // The save button: the range checked, then the transfer of every company of it, asking before it
+    // replaces a company's payees, and what it wrote told; the boxes are emptied afterwards, unless an error
+    // stopped it. A press while it runs is ignored.
     void Grabar_Click();
     void Cancela_Click();
 
@@ -37,6 +38,7 @@ private:
     int ValidaRangoEmpresas();
     void VaciaTextos(int primero, int ultimo);
     void progreso(bool visible);
+    bool preguntaReemplazo(const QString& empresa, int perceptores);
     store::Sesion& estado() const { return modulo_.sesion; }
 
     ModuloRetenz& modulo_;

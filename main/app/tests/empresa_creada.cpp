@@ -6,6 +6,7 @@
 #include "testkit/printers.h"
 #include "testkit/window_actions.h"
 
+#include "platform/dao/recordset.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
@@ -51,6 +52,13 @@ void ProgramaInstalado::eligeEmpresa() {
     testkit::setBox(eleccion, 2, sesion.AnioTrabajo);
     EXPECT_EQ(eleccion.control("Text2").prop("Text").toString(), "Talleres Zubiri, S.L.");
     testkit::press(eleccion, "Grabar");
+}
+
+void ProgramaInstalado::anade(ranuras::Ranura ranura, const std::map<int, rt::Variant>& campos) {
+    dao::Recordset& tabla = *sesion.tabla(ranura);
+    tabla.AddNew();
+    for (const auto& [campo, valor] : campos) tabla.setValue(campo, valor);
+    tabla.Update();
 }
 
 } // namespace app::prueba

@@ -3,12 +3,14 @@
 #include "main/app/arranque.h"
 #include "main/app/llamada_libreria.h"
 #include "main/settings/sesion_ajustes.h"
+#include "store/schema/ranuras.h"
 
 #include "platform/forms/scripted_messages.h"
 #include "testkit/registry.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace app::prueba {
 
@@ -60,6 +62,8 @@ protected:
     void creaEmpresa();
     // The company chosen in the settings window, for the working year.
     void eligeEmpresa();
+    // A row with the values given by field into the session's table of the slot.
+    void anade(ranuras::Ranura ranura, const std::map<int, rt::Variant>& campos);
 
     testkit::TempRegistry programa;
     forms::ScriptedMessages mensajes;

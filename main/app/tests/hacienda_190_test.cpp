@@ -38,13 +38,6 @@ protected:
         eligeEmpresa();
     }
 
-    void anade(ranuras::Ranura ranura, const std::map<int, rt::Variant>& campos) {
-        dao::Recordset& tabla = *sesion.tabla(ranura);
-        tabla.AddNew();
-        for (const auto& [campo, valor] : campos) tabla.setValue(campo, valor);
-        tabla.Update();
-    }
-
     // Each window the menu entry opens goes to `usuario`; their names.
     QStringList ejecuta(const char* entrada, const std::function<void(forms::Ventana&)>& usuario) {
         QStringList vistas;
@@ -85,7 +78,10 @@ TEST_F(Hacienda190, TheTransferFillsThePayeesThatThePayeeWindowShows) {
                           testkit::press(v, "Salir");
                       }),
               QStringList{"Traspaso190"});
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(
+        mensajes.prompts()[0].startsWith("Traspaso terminado.\nSe ha escrito 1 perceptor de 1 empresa"))
+        << mensajes.prompts()[0].toStdString();
 
     EXPECT_EQ(ejecuta("mnu_anuales_190",
                       [](forms::Ventana& v) {

@@ -104,6 +104,17 @@ protected:
         return filas;
     }
 
+    // The range 1 to 3 transferred from the window; `durante` runs at the first message shown.
+    void traspasaRango(const std::function<void(forms::Ventana&)>& durante = {}) {
+        abre([&](forms::Ventana& v) {
+            deja(v, 1, "1");
+            deja(v, 3, "3");
+            if (durante) mensajes.whileNextShown([&] { durante(v); });
+            testkit::press(v, "Grabar");
+            testkit::pressKey(v, Qt::Key_Escape);
+        });
+    }
+
     testkit::TempRegistry programa{{"Retenz", "Estadol", "Vistor"}};
     QString datos = programa.dataFolder();
     forms::ScriptedMessages mensajes;
@@ -175,10 +186,12 @@ TEST_F(Ventana, TheSaveButtonTransfersTheRange) {
         deja(v, 3, "");
         mensajes.answer(forms::vbOK);
         testkit::press(v, "Grabar");
-        EXPECT_EQ(
-            mensajes.prompts().last(),
-            "Traspaso terminado. Quedan sin traspasar:\nEmpresa 00003, trabajador 00001: 1 nómina con el "
-            "mes de imputación 0 no se ha traspasado.");
+        EXPECT_EQ(mensajes.prompts().last(),
+                  "Traspaso terminado.\nSe han escrito 2 perceptores de 2 empresas (00001, 00003) en el "
+                  "Modelo 190 de 2002, en " +
+                      datos +
+                      "TRIBEL02.MDB.\nQuedan sin traspasar:\nEmpresa 00003, trabajador 00001: 1 nómina con "
+                      "el mes de imputación 0 no se ha traspasado.");
         EXPECT_EQ(cajas(v), QStringList(4, QString()));
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
         EXPECT_FALSE(v.control("Label2", 0).prop("Visible").toBool());
@@ -186,6 +199,96 @@ TEST_F(Ventana, TheSaveButtonTransfersTheRange) {
     });
     EXPECT_EQ(perceptores(), QStringList({"00001 11111111H 2002 A 00 1 PEREZ , ANA 100,5",
                                           "00003 11111111H 2002 A 00 1 PEREZ , ANA 300"}));
+}
+
+// A rerun asks once per company that holds payees, naming it: "No" keeps every row of that company, a payee
+// typed by hand among them, and goes on; "Yes" replaces them. A press of the button while the question is up
+// starts nothing.
+TEST_F(Ventana, ARerunAsksBeforeItReplacesACompanysPayees) {
+    traspasaRango();
+    const auto tributos = dao::DBEngine::OpenDatabase(datos + "TRIBEL02.MDB");
+    tributos->Execute("INSERT INTO Man190 (campo0, campo1, campo2, campo3, campo4, campo5, campo6, campo7) "
+                      "VALUES ('00001', '22222222J', '2002', 'G', '00', '0', 'A MANO', '50')");
+    tributos->Execute("UPDATE Man190 SET campo7 = '1' WHERE campo0 = '00003'");
+    mensajes.answer(forms::vbNo);
+    mensajes.answer(forms::vbYes);
+    bool activo = true;
+    traspasaRango([&](forms::Ventana& v) {
+        activo = v.control("Grabar").Enabled();
+        v.control("Grabar").fire(forms::Evento::Click);
+    });
+    EXPECT_FALSE(activo) << "the button is disabled while the transfer runs";
+    const QList<forms::ScriptedMessages::Shown> vistos = mensajes.messages().mid(1);
+    ASSERT_EQ(vistos.size(), 3) << mensajes.prompts().join(" | ").toStdString();
+    const QString pregunta =
+        "La empresa %1 ya tiene %2 en el Modelo 190 de 2002. El traspaso los borra todos, también los "
+        "introducidos o corregidos a mano, y escribe los de sus nóminas.\n\n¿Desea sustituirlos?";
+    EXPECT_EQ(vistos[0].prompt, pregunta.arg("00001 TALLERES UNO", "2 perceptores"));
+    EXPECT_EQ(vistos[0].style, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2);
+    EXPECT_EQ(vistos[1].prompt, pregunta.arg("00003 TALLERES TRES", "1 perceptor"));
+    EXPECT_EQ(vistos[2].prompt,
+              "Traspaso terminado.\nSe ha escrito 1 perceptor de 1 empresa (00003) en el Modelo 190 de 2002, "
+              "en " +
+                  datos +
+                  "TRIBEL02.MDB.\nConservan sus perceptores, sin traspasar: 00001.\nQuedan sin "
+                  "traspasar:\nEmpresa 00003, trabajador 00001: 1 nómina con el mes de imputación 0 no se ha "
+                  "traspasado.");
+    EXPECT_EQ(perceptores(), QStringList({"00001 11111111H 2002 A 00 1 PEREZ , ANA 100,5",
+                                          "00001 22222222J 2002 G 00 0 A MANO 50",
+                                          "00003 11111111H 2002 A 00 1 PEREZ , ANA 300"}));
+}
+
+// A company that fails after others were transferred: what was written and left out before it is told,
+// then the error, naming the field; the boxes keep the range.
+TEST_F(Ventana, AFailureLaterInTheRangeStillTellsWhatWasDone) {
+    testkit::buildTables(datos, "N0000102.MDB", DatabaseKind::CompanyYear,
+                         {{"Historico",
+                           {rowWith({{H::campo0, "1"},
+                                     {H::campo1, "01"},
+                                     {H::campo2, "00001"},
+                                     {H::campo3, "001"},
+                                     {H::campo5, "11111111H"},
+                                     {H::campo6, "G"},
+                                     {H::campo7, "100,5"},
+                                     {H::campo9, "0"},
+                                     {H::campo13, "2002"},
+                                     {H::campo14, "01"},
+                                     {H::campo18, "0"},
+                                     {H::campo23, "100,5"}}),
+                            rowWith({{H::campo0, "1"},
+                                     {H::campo1, "02"},
+                                     {H::campo2, "00001"},
+                                     {H::campo3, "001"},
+                                     {H::campo5, "11111111H"},
+                                     {H::campo6, "G"},
+                                     {H::campo7, "1"},
+                                     {H::campo9, "0"},
+                                     {H::campo13, "2002"},
+                                     {H::campo14, "0"},
+                                     {H::campo18, "0"},
+                                     {H::campo23, "1"}})}}});
+    dao::DBEngine::OpenDatabase(datos + "NOM00003.MDB")
+        ->Execute("UPDATE TrabajadoresFijo SET campo23 = '1234567890123'");
+    abre([&](forms::Ventana& v) {
+        deja(v, 1, "1");
+        deja(v, 3, "3");
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(cajas(v), QStringList({"00001", "TALLERES UNO", "00003", "TALLERES TRES"}));
+        EXPECT_FALSE(v.control("Label2", 0).prop("Visible").toBool());
+        testkit::pressKey(v, Qt::Key_Escape);
+    });
+    ASSERT_EQ(mensajes.prompts().size(), 2);
+    EXPECT_EQ(
+        mensajes.prompts()[0],
+        "El traspaso se ha detenido por un error en la empresa 00003, que conserva sus perceptores como "
+        "estaban; las empresas siguientes no se han traspasado.\nSe ha escrito 1 perceptor de 1 empresa "
+        "(00001) en el Modelo 190 de 2002, en " +
+            datos +
+            "TRIBEL02.MDB.\nQuedan sin traspasar:\nEmpresa 00001, trabajador 00001: 1 nómina con el mes "
+            "de imputación 0 no se ha traspasado.");
+    EXPECT_EQ(mensajes.prompts()[1], "3163  Empresa 00003, trabajador 00001: el NIF del cónyuge (campo85), "
+                                     "\"1234567890123\", tiene 13 caracteres y el Modelo 190 admite 12.");
+    EXPECT_EQ(perceptores(), QStringList{"00001 11111111H 2002 A 00 1 PEREZ , ANA 100,5"});
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "general/core/bas_general.h"
 #include "general/core/compone_nombre.h"
+#include "store/schema/field_code.h"
+#include "store/schema/ranuras.h"
+#include "store/schema/table_schema.h"
 
 #include "platform/dao/dao.h"
 #include "platform/runtime/dates.h"
@@ -53,6 +56,41 @@ QString numero(int n) {
 // them.
 QString textoImporte(const std::optional<double>& total) {
     return total ? rt::CStr(rt::Round(*total, 2)) : QString();
+}
+
+// The payee fields a worker's record fills, by what they hold, so that a value too long for its field is
+// told by name.
+QString nombreCampo(int campo) {
+    static const std::map<int, const char*> nombres = {
+        {M::campo1, "el NIF"},
+        {M::campo6, "los apellidos y nombre"},
+        {M::campo80, "la provincia"},
+        {M::campo83, "el grado de discapacidad"},
+        {M::campo84, "la situación familiar"},
+        {M::campo85, "el NIF del cónyuge"},
+        {M::campo92, "las reducciones"},
+        {M::campo94, "la pensión compensatoria"},
+        {M::campo95, "las anualidades por alimentos"},
+    };
+    const auto nombre = nombres.find(campo);
+    const QString campoN = schema::fieldName(campo);
+    return nombre == nombres.end() ? QStringLiteral("el campo ") + campoN
+                                   : QString::fromUtf8(nombre->second) + QStringLiteral(" (") + campoN + u')';
+}
+
+// A text wider than its payee field, refused before the row is written, naming the field (3163).
+void compruebaAnchos(const std::vector<rt::Variant>& valores) {
+    static const schema::TableSchema* const tabla = schema::tableForSlot(ranuras::Man190);
+    for (int campo = 0; campo < int(valores.size()) && campo < tabla->fieldCount(); ++campo) {
+        if (valores[campo].isNull()) continue;
+        const QString texto = valores[campo].toString();
+        const int ancho = schema::fieldFromCode(tabla->codes[campo]).size;
+        if (ancho <= 0 || texto.size() <= ancho) continue;
+        throw rt::Error(3163, QStringLiteral("%1, \"%2\", tiene %3 caracteres y el Modelo 190 admite %4.")
+                                  .arg(nombreCampo(campo), texto)
+                                  .arg(texto.size())
+                                  .arg(ancho));
+    }
 }
 
 QString claveMapa(const man190::Clave& c) {
@@ -114,7 +152,9 @@ DatosTrabajador LeeTrabajador(dao::Recordset& fijos, int anioReferencia) {
     for (int i = 0; i < 6; ++i)
         d.familia.emplace_back(M::campo86 + i, hijos[i] ? numero(*hijos[i]) : QString());
 
-    for (int i = 0; i < 4; ++i) d.familia.emplace_back(M::campo92 + i, texto(F::campo76 + i));
+    // The reductions, the compensatory pension and the child-support annuities; the deductible expenses
+    // between them (campo93) are the year's social security, not the record's figure.
+    for (int i : {0, 2, 3}) d.familia.emplace_back(M::campo92 + i, texto(F::campo76 + i));
 
     int ascendientes = 0, ascendientesEnteros = 0, discapacidad1 = 0, discapacidad2 = 0;
     for (int i = 0; i < 10; ++i) {
@@ -258,7 +298,12 @@ void PerceptoresEmpresa::escribe(dao::Database& tributos) const {
                 valores[man190::CampoMes(m, c)] = textoImporte(f.importes[man190::kColumnas * (m - 1) + c]);
         if (f.provincia) valores[M::campo80] = *f.provincia;
         for (const auto& [campo, texto] : f.familia) valores[campo] = texto;
+        if (f.claveA)
+            valores[M::campo93] = man190::GastosDeducibles([&](int mes) {
+                return textoImporte(f.importes[man190::kColumnas * (mes - 1) + man190::SeguridadSocial]);
+            });
         try {
+            compruebaAnchos(valores);
             tributos.Execute(insercion, valores);
         } catch (const rt::Error& error) {
             nombraTrabajador(error, empresa_, f.trabajador);

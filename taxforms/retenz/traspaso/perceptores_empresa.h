@@ -43,10 +43,10 @@ using Importes = std::array<std::optional<double>, 12 * man190::kColumnas>;
 struct DatosTrabajador {
     QString nombre;                               // campo6
     QString provincia;                            // campo80
-    std::vector<std::pair<int, QString>> familia; // campo82 to campo100, by field
+    std::vector<std::pair<int, QString>> familia; // campo82 to campo100 but campo93, by field
 };
-// The employee record on which TrabajadoresFijo stands; the reference year (four digits) gives the ages of
-// the descendants.
+// The employee record on which TrabajadoresFijo stands; the reference year (four digits, the return's year)
+// gives the ages of the descendants.
 DatosTrabajador LeeTrabajador(dao::Recordset& fijos, int anioReferencia);
 
 // The payee rows of one company as the passes over its payslips build them: each pass's payslips grouped by

@@ -40,48 +40,67 @@ QString consultaPaso(const QString& fichero, bool pasoDelAnio) {
              columnas.join(QStringLiteral(", ")));
 }
 
+int perceptoresDe(dao::Database& tributos, const QString& empresa) {
+    const auto cuenta = tributos.OpenRecordset(QStringLiteral("SELECT count(*) FROM Man190 WHERE campo0 = ?"),
+                                               dao::dbOpenSnapshot, {empresa});
+    return cuenta->value(0).toLong();
+}
+
 } // namespace
 
-QStringList TraspasaEmpresas(const DatosTraspaso& datos, int desde, int hasta,
-                             const std::function<void(const QString&)>& avisa) {
+ResultadoTraspaso TraspasaEmpresas(const DatosTraspaso& datos, int desde, int hasta,
+                                   const AvisosTraspaso& avisos) {
     const QString anioCompleto = general::AnioConSiglo(datos.anio);
     const int anio = static_cast<int>(rt::Val(anioCompleto));
-    const int anioReferencia =
-        static_cast<int>(rt::Val(AnioConSiglo30(dosCifras(rt::Year(datos.FechaTrabajo)))));
     const rt::Date inicioAnio = rt::DateSerial(anio, 1, 1);
     const auto ruta = [&](DatabaseKind tipo, const QString& empresa, const QString& anioFichero) {
         return datos.RutaDatos + schema::databaseFileName(tipo, empresa, anioFichero);
     };
 
+    ResultadoTraspaso resultado;
+    resultado.fichero = ruta(DatabaseKind::TaxForms, {}, datos.anio);
     std::shared_ptr<dao::Database> tributos;
-    QStringList omitidos;
     for (int c = desde; c <= hasta; ++c) {
         const QString empresa = rt::Format(c, QStringLiteral("00000"));
-        std::shared_ptr<dao::Database> base;
-        std::shared_ptr<dao::Recordset> fijos;
-        std::unique_ptr<PerceptoresEmpresa> perceptores;
-        for (int p = 2; p >= 0; --p) {
-            const QString fichero = ruta(DatabaseKind::CompanyYear, empresa, dosCifras(anio - p));
-            if (!schema::databaseExists(fichero)) continue;
-            if (!base) {
-                base = dao::DBEngine::OpenDatabase(ruta(DatabaseKind::Company, empresa, {}));
-                fijos = base->OpenRecordset(QStringLiteral("TrabajadoresFijo"), dao::dbOpenTable);
-                fijos->setIndex(QStringLiteral("ICampo0"));
-                perceptores = std::make_unique<PerceptoresEmpresa>(empresa, *fijos, anioReferencia, avisa);
+        try {
+            std::shared_ptr<dao::Database> base;
+            std::shared_ptr<dao::Recordset> fijos;
+            std::unique_ptr<PerceptoresEmpresa> perceptores;
+            for (int p = 2; p >= 0; --p) {
+                const QString fichero = ruta(DatabaseKind::CompanyYear, empresa, dosCifras(anio - p));
+                if (!schema::databaseExists(fichero)) continue;
+                if (!base) {
+                    base = dao::DBEngine::OpenDatabase(ruta(DatabaseKind::Company, empresa, {}));
+                    fijos = base->OpenRecordset(QStringLiteral("TrabajadoresFijo"), dao::dbOpenTable);
+                    fijos->setIndex(QStringLiteral("ICampo0"));
+                    perceptores =
+                        std::make_unique<PerceptoresEmpresa>(empresa, *fijos, anio, avisos.perceptor);
+                }
+                const auto nominas =
+                    base->OpenRecordset(consultaPaso(fichero, p == 0), dao::dbOpenSnapshot, {anioCompleto});
+                perceptores->anadePaso(*nominas, inicioAnio, p == 0);
             }
-            const auto nominas =
-                base->OpenRecordset(consultaPaso(fichero, p == 0), dao::dbOpenSnapshot, {anioCompleto});
-            perceptores->anadePaso(*nominas, inicioAnio, p == 0);
+            if (!perceptores || !perceptores->hayNominas()) continue;
+            if (!tributos) tributos = dao::DBEngine::OpenDatabase(resultado.fichero);
+            const int existentes = perceptoresDe(*tributos, empresa);
+            if (existentes > 0 && avisos.reemplaza && !avisos.reemplaza(empresa, existentes)) {
+                resultado.conservadas << empresa;
+                continue;
+            }
+            dao::inTransaction([&] {
+                tributos->Execute(QStringLiteral("DELETE FROM Man190 WHERE campo0 = ?"), {empresa});
+                perceptores->escribe(*tributos);
+            });
+            resultado.traspasadas << empresa;
+            resultado.perceptores += perceptores->filas().size();
+            resultado.omitidos << perceptores->omitidos();
+        } catch (const rt::Error& error) {
+            resultado.error = error;
+            resultado.empresaError = empresa;
+            break;
         }
-        if (!perceptores || !perceptores->hayNominas()) continue;
-        if (!tributos) tributos = dao::DBEngine::OpenDatabase(ruta(DatabaseKind::TaxForms, {}, datos.anio));
-        dao::inTransaction([&] {
-            tributos->Execute(QStringLiteral("DELETE FROM Man190 WHERE campo0 = ?"), {empresa});
-            perceptores->escribe(*tributos);
-        });
-        omitidos << perceptores->omitidos();
     }
-    return omitidos;
+    return resultado;
 }
 
 } // namespace retenz

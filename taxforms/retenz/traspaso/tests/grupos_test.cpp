@@ -87,8 +87,8 @@ protected:
                                  {{"Historico", filas}});
     }
 
-    QStringList traspasa(int desde = 1, int hasta = 1) {
-        return TraspasaEmpresas({datos, "02", rt::DateSerial(2002, 3, 5)}, desde, hasta);
+    ResultadoTraspaso traspasa(int desde = 1, int hasta = 1) {
+        return TraspasaEmpresas({datos, "02"}, desde, hasta);
     }
 
     // Every payee row in key order, all its fields.
@@ -189,7 +189,7 @@ TEST_F(Traspaso, ThePayslipsGroupIntoPayeeRows) {
         datos = otra.dataFolder();
         testkit::buildTables(datos, "TRIBEL02.MDB", DatabaseKind::TaxForms, {{"Man190", {}}});
         empresa("00001", caso.fijos, caso.situaciones, caso.nominas);
-        EXPECT_EQ(traspasa(), caso.omitidos);
+        EXPECT_EQ(traspasa().omitidos, caso.omitidos);
         EXPECT_EQ(resumen(), caso.filas);
     }
 }
@@ -205,6 +205,7 @@ TEST_F(Traspaso, RowAHoldsThePayeesPersonalAndFamilyData) {
                                   {F::campo23, "22222222J"},
                                   {F::campo24, "1"},
                                   {F::campo76, "10"},
+                                  {F::campo77, "999"},
                                   {F::campo79, "4,5"}});
     // Descendants: aged 1, 7, 22 (counted whole), 32 with disability 1, 27 without, 25 with disability 2.
     const std::vector<std::tuple<const char*, const char*, const char*>> hijos = {
@@ -219,15 +220,19 @@ TEST_F(Traspaso, RowAHoldsThePayeesPersonalAndFamilyData) {
     ficha[F::campo55] = "1";
     ficha[F::campo56] = "2";
     ficha[F::campo57] = "2";
-    empresa("00001", {ficha}, {situacion("00001")}, {{.letra = "R"}});
+    empresa("00001", {ficha}, {situacion("00001")},
+            {{.letra = "R", .cotizacion = "78,4"}, {.mes = "02", .letra = "R", .cotizacion = "21,5"}});
     traspasa();
     const QStringList f = perceptores().at(0);
     EXPECT_EQ(f.mid(0, 7), (QStringList{"00001", "11111111H", "2002", "A", "00", "3", "PEREZ GIL, ANA"}));
     // A month with payslips holds its six amounts, zeros included; a month without any, empty texts.
-    EXPECT_EQ(f.mid(7, 12), (QStringList{"100", "0", "0", "0", "0", "0", "", "", "", "", "", ""}));
+    EXPECT_EQ(f.mid(7, 18), (QStringList{"100", "0", "0", "0", "0", "78,4", "100", "0", "0", "0", "0", "21,5",
+                                         "", "", "", "", "", ""}));
+    // The deductible expenses (campo93) are the year's social security in whole units, as the payee window
+    // writes them, not the employee record's figure.
     EXPECT_EQ(f.mid(79, 22), (QStringList{"", "45", "", "1970", "1", "2", "22222222J",
                                           // under 3, 3 to 16, 16 to 25, disability 1, disability 2, total
-                                          "1", "1", "1", "1", "1", "5", "10", "", "", "4,5",
+                                          "1", "1", "1", "1", "1", "5", "10", "100", "", "4,5",
                                           // whole, ascendants, whole, disability 1, disability 2
                                           "1", "2", "1", "0", "1"}));
     // A worker without descendants: the counts stay empty, the total and the ascendants read 0.
@@ -259,14 +264,14 @@ TEST_F(Traspaso, AnErrorLeavesTheCompanysRowsAsTheyWereAndNamesTheWorker) {
     fijos->setValue(F::campo23, "1234567890123");
     fijos->Update();
     fijos->Close();
-    try {
-        traspasa(1, 3);
-        ADD_FAILURE() << "the transfer reported success";
-    } catch (const rt::Error& error) {
-        EXPECT_EQ(error.number(), 3163);
-        EXPECT_TRUE(error.description().startsWith("Empresa 00002, trabajador 00002: "))
-            << error.description().toStdString();
-    }
+    const ResultadoTraspaso r = traspasa(1, 3);
+    EXPECT_EQ(r.traspasadas, QStringList{"00001"});
+    EXPECT_EQ(r.perceptores, 1);
+    EXPECT_EQ(r.empresaError, "00002");
+    ASSERT_TRUE(r.error) << "the transfer reported success";
+    EXPECT_EQ(r.error->number(), 3163);
+    EXPECT_EQ(r.error->description(), "Empresa 00002, trabajador 00002: el NIF del cónyuge (campo85), "
+                                      "\"1234567890123\", tiene 13 caracteres y el Modelo 190 admite 12.");
     std::vector<QStringList> despues = perceptores();
     ASSERT_EQ(despues.size(), 3u);
     EXPECT_EQ(despues[0][7], "2") << "the company before the error stays transferred";
@@ -278,7 +283,7 @@ TEST_F(Traspaso, ACompanyWithoutHistoryForTheYearKeepsItsRows) {
     traspasa();
     // Its only payslip now belongs to 2001: the company has no history imputed to 2002.
     empresa("00001", {trabajador("00001", "PEREZ")}, {situacion("00001")}, {{.anioImputacion = "2001"}});
-    EXPECT_EQ(traspasa(3, 1), QStringList()) << "a first company after the last transfers nothing";
+    EXPECT_TRUE(traspasa(3, 1).traspasadas.isEmpty()) << "a first company after the last transfers nothing";
     traspasa(1, 5);
     EXPECT_EQ(resumen(), QStringList{"A 00 1 11111111H: campo7=100"});
 }

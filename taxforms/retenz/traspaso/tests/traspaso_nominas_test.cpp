@@ -10,7 +10,6 @@
 #include "general/core/bas_general.h"
 
 #include "platform/dao/dao.h"
-#include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +66,11 @@ protected:
                              {{"Historico", {atrasos}}});
     }
 
+    // The omitted, after an error raised again.
     QStringList traspasa() {
-        return TraspasaEmpresas({e.sesion.RutaDatos, "02", rt::DateSerial(2002, 3, 5)}, 1, 1);
+        const ResultadoTraspaso r = TraspasaEmpresas({e.sesion.RutaDatos, "02"}, 1, 1);
+        if (r.error) throw *r.error;
+        return r.omitidos;
     }
 
     std::vector<QStringList> perceptores() {
