@@ -84,13 +84,14 @@ std::optional<std::pair<int, int>> MesesDelPeriodo(const QString& periodicidad, 
     return std::nullopt;
 }
 
-void AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclaracion& diseno) {
+Extraccion AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclaracion& diseno) {
     // A layout whose sections are typed reads no payee.
-    if (diseno.grupos.empty()) return;
+    if (diseno.grupos.empty()) return Extraccion::Tecleada;
     const auto meses = MesesDelPeriodo(QString::fromLatin1(diseno.periodicidad), ventana.Text1(CajaPeriodo));
-    if (!meses) return;
+    if (!meses) return Extraccion::FueraDelAnio;
     dao::Recordset& perceptores = estado.sesion.tablaAbierta(ranuras::Man190);
     const QString empresa = ventana.Text1(CajaEmpresa);
+    bool hayCifras = false;
     for (const GrupoClaves& grupo : diseno.grupos) {
         SumaPerceptores seccion{};
         for (const char* clave = grupo.claves; *clave; ++clave) {
@@ -98,6 +99,7 @@ void AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclara
                                                         meses->first, meses->second);
             for (int cifra = 0; cifra < NumeroCifras; ++cifra) seccion[cifra] += suma[cifra];
         }
+        for (double cifra : seccion) hayCifras = hayCifras || cifra != 0;
         // Figures given the same box add up in it, in the order of the figures.
         std::map<int, double> cajas;
         for (int cifra = 0; cifra < NumeroCifras; ++cifra)
@@ -106,6 +108,7 @@ void AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclara
             ventana.SetText1(caja, general::FormateaImporte(AnchoImporte, valor, FormatoCasilla,
                                                             general::ReglaRedondeo::Fiscal));
     }
+    return hayCifras ? Extraccion::Extraida : Extraccion::SinPerceptores;
 }
 
 QString CALCULOS(const EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclaracion& diseno) {

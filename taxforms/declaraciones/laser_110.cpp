@@ -7,9 +7,11 @@
 #include "general/core/importes.h"
 #include "store/records/reg_datos_generales.h"
 
+#include "platform/files/code_page.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/posix_file.h"
 #include "platform/files/record.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
@@ -29,9 +31,9 @@ QString mayusculas(QString texto) {
     return texto;
 }
 
-// Left-aligned in `ancho` characters: blanks after it, cut on the right.
+// Left-aligned in `ancho` bytes of the file: blanks after it, cut on the right.
 QString rellena(const QString& texto, int ancho) {
-    return rt::Left(texto + QString(ancho, u' '), ancho);
+    return files::fixedField(texto, ancho, files::CodePage::Cp1252);
 }
 
 // A settlement box: its value without sign, rounded and zero-filled; "N" in place of the first digit of a
@@ -92,9 +94,15 @@ QString LineaLaser110(const VentanaModelo& v) {
 }
 
 void EscribeFicheroLaser(const QString& ruta, const QString& linea) {
+    const QByteArray bytes = ConvierteCaracteresDos(linea);
+    if (bytes.size() != LongitudLaser110)
+        throw rt::Error(5, QStringLiteral("Modelo 110, fichero %1: la línea tiene %2 bytes en lugar de %3.")
+                               .arg(ruta)
+                               .arg(bytes.size())
+                               .arg(LongitudLaser110));
     const QString destino = files::findPath(ruta);
     files::PosixFile fichero = files::PosixFile::createBeside(destino);
-    fichero.append(ConvierteCaracteresDos(linea) + QByteArrayLiteral("\r\n"));
+    fichero.append(bytes + QByteArrayLiteral("\r\n"));
     fichero.replace(destino);
     fichero.close();
 }

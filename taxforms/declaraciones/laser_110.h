@@ -12,8 +12,12 @@ namespace fiscarn {
 
 class VentanaModelo;
 
-// The input of the tax agency's printing program for return 110: one line of 467 characters built from the
-// window's boxes as they stand, in capitals. Amounts are whole, zero-filled, without sign; a negative one
+// The bytes of the line, without its line end.
+inline constexpr int LongitudLaser110 = 467;
+
+// The input of the tax agency's printing program for return 110: one line of 467 bytes in the file built
+// from the window's boxes as they stand, in capitals, each text field cut and padded by its bytes (a
+// character the file cannot hold is one "?"). Amounts are whole, zero-filled, without sign; a negative one
 // that rounds to something other than 0 has "N" in place of its first digit. Raises 6 for an amount wider
 // than its field.
 QString LineaLaser110(const VentanaModelo& ventana);
@@ -25,7 +29,8 @@ QString LineaLaser110(const VentanaModelo& ventana);
 std::pair<QString, QString> DivideNombre(const QString& nombre);
 
 // The file M110 in the program folder: the line in the MS-DOS bytes of the tax files and CR LF, written
-// beside its place and put there in one step.
+// beside its place and put there in one step; a line of other than 467 bytes is refused (5) and nothing is
+// written.
 void EscribeFicheroLaser(const QString& ruta, const QString& linea);
 
 // The program's arguments after its path: the input file, then "S" to load its fonts, "A" for the copy for

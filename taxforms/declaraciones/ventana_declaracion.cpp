@@ -13,6 +13,7 @@
 #include "platform/files/folders.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/events.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/runtime/numbers.h"
 #include "platform/system/help.h"
@@ -44,8 +45,7 @@ general::MarcoEstandar marco(const DisenoDeclaracion& diseno) {
 }
 
 general::Deslizamiento deslizamientoDe(const DisenoDeclaracion& diseno) {
-    return {.cajas = diseno.cajas, .topeArriba = 4, .topeAbajo = 44, .panelBanner = 0,
-            .pieSobreBarra = true};
+    return {.cajas = diseno.cajas, .topeArriba = 4, .topeAbajo = 44, .panelBanner = 0, .pieSobreBarra = true};
 }
 
 } // namespace
@@ -120,8 +120,21 @@ bool VentanaDeclaracion::puedeBajarPagina() {
     return !CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo);
 }
 
-void VentanaDeclaracion::AlEntrar() {
-    fiscarn::AlEntrar(modulo_, cajas_, diseno_);
+void VentanaDeclaracion::AlEntrar(bool pedida) {
+    const Extraccion extraccion = fiscarn::AlEntrar(modulo_, cajas_, diseno_);
+    if (extraccion == Extraccion::Tecleada && pedida)
+        forms::MsgBox(QStringLiteral("Las casillas de este modelo se escriben a mano: no se extraen de los "
+                                     "perceptores del Modelo 190."),
+                      forms::vbInformation);
+    // The payees come from the payroll only through the transfer; a code not on file has none to look for.
+    if (extraccion == Extraccion::SinPerceptores && !modulo_.EmpresaNueva)
+        forms::MsgBox(
+            QStringLiteral("La empresa %1 no tiene perceptores del Modelo 190 con importes en el "
+                           "periodo %2: las casillas de la liquidación quedan vacías. Los perceptores "
+                           "se toman de las nóminas con Hacienda › \"Traspaso de Datos a Modelo "
+                           "I.R.P.F.\"; después, F5 extrae de nuevo los datos.")
+                .arg(texto(CajaEmpresa), texto(CajaPeriodo)),
+            forms::vbInformation);
 }
 
 void VentanaDeclaracion::CALCULOS() {
@@ -145,7 +158,7 @@ void VentanaDeclaracion::Mantenimiento_Click() {
         enfocaCampoActual();
         QApplication::processEvents();
         if (CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo)) return SetMousePointer(0);
-        AlEntrar();
+        AlEntrar(true);
         if (automatico()) CALCULOS();
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -42,9 +42,10 @@ public:
     // true when both were written, or the company was and the return was found stored by another terminal
     // meanwhile (said): the window's return is then given up.
     bool grabarEmpresaModelo();
-    // The sections' boxes from the form-190 payees of the company and period on screen; the total and the
-    // payment part.
-    void AlEntrar();
+    // The sections' boxes from the form-190 payees of the company and period on screen. A company on file
+    // whose payees give the period nothing is told so, with the step that brings them; a layout whose boxes
+    // are typed says so when the user asked for the extraction (`pedida`).
+    void AlEntrar(bool pedida);
     void CALCULOS();
     // True, after saying which and with the focus on its box, when the company, the year or the period is
     // missing, or the check itself failed (the error shown).
@@ -90,6 +91,8 @@ private:
 
     // ventana_declaracion_registro.cpp
     bool buscaModelo(dao::Recordset& modelos) const;
+    // The box of the amount the payment part follows: the result of a complementary return, else the total.
+    int cajaImporte() const;
     dao::Recordset& modelos() const;
 
     // ventana_declaracion_impresion.cpp
@@ -107,7 +110,8 @@ private:
     QStringList filaEmpresa_;
     QString EmpresaAnterior;
     QString PeriodoAnterior;
-    // The total as the last calculation wrote it: what the payment marks assign again.
+    // The total as the last calculation wrote it, or as the return was loaded: what the payment marks
+    // assign again.
     QString ImporteFormateado;
 };
 

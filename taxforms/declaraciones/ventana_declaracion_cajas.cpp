@@ -177,7 +177,7 @@ void VentanaDeclaracion::dejaPeriodo() {
     modulo_.ModeloNuevo = true;
     LimpiaCasillas(PrimeraCajaModelo, diseno_.cajas);
     LimpiaCuentasModelo(modulo_);
-    if (automatico()) fiscarn::AlEntrar(modulo_, cajas_, diseno_);
+    if (automatico()) AlEntrar(false);
     AsignaFechaFirma(modulo_, cajas_, diseno_.indices.CampoFecha, QStringLiteral("S"), 4);
 }
 

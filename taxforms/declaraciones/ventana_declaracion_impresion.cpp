@@ -88,6 +88,8 @@ void VentanaDeclaracion::Laser_Click() {
     try {
         campo(CajaEmpresa).SetFocus();
         if (!CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo)) {
+            // Without the agency's program nothing is written: neither its input nor the old error file go.
+            sys::requiredCommand(sys::Programa::Modelo110);
             files::removeFile(files::findPath(ficheroErrores()));
             const QString entrada = modulo_.sesion.RutaPrograma + QStringLiteral("M110");
             EscribeFicheroLaser(entrada, LineaLaser110(cajas_));

@@ -28,6 +28,10 @@ constexpr int CamposEmpresa = empresa::campo15 + 1;
 
 } // namespace
 
+int VentanaDeclaracion::cajaImporte() const {
+    return diseno_.cajaResultado > 0 ? diseno_.cajaResultado : diseno_.cajaTotal;
+}
+
 dao::Recordset& VentanaDeclaracion::modelos() const {
     return modulo_.sesion.tablaAbierta(diseno_.tabla);
 }
@@ -42,6 +46,8 @@ void VentanaDeclaracion::AsignaModelo(const QString&) {
                 filaModelo_[i - DesfaseCampo] = general::QuitaNulo(tabla.value(i - DesfaseCampo));
         });
         for (int i = PrimeraCajaModelo; i <= diseno_.cajas; ++i) campo(i).SetForeColor(Negro);
+        // What the payment marks assign again is the stored return's own total, before any box is left.
+        ImporteFormateado = texto(cajaImporte());
         // The last field keeps the calculation mode.
         ponModo(general::QuitaNulo(tabla.value(filaModelo_.size() - 1)) != u"M");
         CargaCuentasModelo(modulo_, cajas_, std::int16_t(diseno_.tabla));
@@ -134,6 +140,7 @@ void VentanaDeclaracion::LimpiaCasillas(int primera, int ultima) {
             campo(i).SetForeColor(Negro);
             if (i == CajaEmpresa) EmpresaAnterior.clear();
             if (i == CajaPeriodo) PeriodoAnterior.clear();
+            if (i == cajaImporte()) ImporteFormateado.clear();
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);

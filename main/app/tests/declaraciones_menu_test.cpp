@@ -160,12 +160,15 @@ TEST_F(MenuDeclaraciones, ReturnsInTheLaterLayoutsAreKeptFromTheMenu) {
     EXPECT_EQ(declaraciones("E110"), (std::vector<QStringList>{{"", "00007", "2002", "2T", "", "", ""}}));
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
     const QStringList vistos = mensajes.prompts();
-    ASSERT_EQ(vistos.size(), 9);
-    EXPECT_EQ(vistos.mid(6), (QStringList{"Impresión del modelo 110 en Euros, no disponible por falta de "
-                                          "existencia en la Agencia Tributaria.",
-                                          "Impresión del modelo 110 en Euros, no disponible por falta de envio "
-                                          "de PDF por la Agencia Tributaria.",
-                                          "No Existen Errores en la Impresión en Laser "}));
+    ASSERT_EQ(vistos.size(), 10);
+    EXPECT_EQ(vistos.mid(6),
+              (QStringList{"Las casillas de este modelo se escriben a mano: no se extraen de los "
+                           "perceptores del Modelo 190.",
+                           "Impresión del modelo 110 en Euros, no disponible por falta de "
+                           "existencia en la Agencia Tributaria.",
+                           "Impresión del modelo 110 en Euros, no disponible por falta de envio "
+                           "de PDF por la Agencia Tributaria.",
+                           "No Existen Errores en la Impresión en Laser "}));
 }
 
 } // namespace

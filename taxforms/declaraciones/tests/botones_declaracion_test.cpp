@@ -94,6 +94,22 @@ TEST_F(BotonesDeclaracion, AnInputTheProgramRefusesIsNeitherSavedNorMarked) {
     EXPECT_EQ(mensajes.prompts().mid(1), QStringList{"No Existen Errores en la Impresión en Laser "});
 }
 
+// The mend: the input file went into the program folder before the program was found missing. Without the
+// program nothing is written, the error file of an earlier run left as it was, and the return not saved.
+TEST_F(BotonesDeclaracion, WithoutTheAgencysProgramNothingIsWritten) {
+    programa.writeFile("ERRORES.TXT", "Error en la casilla 01\n");
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        press(v, "Laser");
+        EXPECT_EQ(boxText(v, 6), "2T");
+    });
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].startsWith("53  ")) << mensajes.prompts()[0].toStdString();
+    EXPECT_FALSE(programa.exists("M110"));
+    EXPECT_EQ(programa.readFile("ERRORES.TXT"), "Error en la casilla 01\n");
+    EXPECT_TRUE(m110().empty());
+}
+
 // The mend: the return was marked even when the save had not stored it.
 TEST_F(BotonesDeclaracion, OnlyAReturnTheSaveStoredIsMarked) {
     programaAgencia(false);
@@ -233,6 +249,59 @@ TEST_F(BotonesDeclaracion, TheModeAndTheExtractionKeys) {
     EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar Periodo"});
 }
 
+// The mend: with no payee of the company in the period (the transfer not run yet) the boxes came out empty
+// without a word. An extraction, on entering a period or by F5, that finds nothing says so and names the
+// step that brings the payees; a layout whose boxes are typed says so on F5; a company not on file, which
+// has no payees to look for, says nothing.
+TEST_F(BotonesDeclaracion, AnExtractionThatFindsNothingSaysSo) {
+    const QString tecleada =
+        "Las casillas de este modelo se escriben a mano: no se extraen de los perceptores del Modelo 190.";
+    const struct {
+        const char* ventana;
+        const char* empresa;
+        const char* periodo;
+        bool f5;
+        QStringList avisos;
+    } casos[] = {
+        {"M110Pa01", "1", "1", false, {sinPerceptores("00001", "1T")}},
+        {"M111Pa01", "1", "8", true, {sinPerceptores("00001", "08"), sinPerceptores("00001", "08")}},
+        {"M110Pa01", "1", "2", true, {}},
+        {"M110Pa01", "9", "1", true, {}},
+        {"E110Pa01", "1", "1", true, {tecleada}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.ventana << " " << c.empresa << " " << c.periodo);
+        const qsizetype antes = mensajes.prompts().size();
+        con(c.ventana, [&](VentanaDeclaracion& v) {
+            eligeDeclaracion(v, c.empresa, c.periodo);
+            if (c.f5) testkit::pressKey(v, Qt::Key_F5);
+        });
+        EXPECT_EQ(mensajes.prompts().mid(antes), c.avisos);
+    }
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
+}
+
+// The mend: a stored return loaded in automatic mode kept the total of the return before it (none, in a
+// window just opened) for the payment marks, so marking cash made it a nil return until a box was left.
+TEST_F(BotonesDeclaracion, AStoredReturnsPaymentMarkFollowsItsOwnTotal) {
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        enterBox(v, 20);
+        EXPECT_EQ(boxText(v, 43), "15000");
+        press(v, "Grabar");
+    });
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        typeInto(v, 4, "1");
+        enterBox(v, 5);
+        typeInto(v, 6, "2");
+        enterBox(v, 7);
+        EXPECT_FALSE(modulo().ModeloNuevo);
+        typeInto(v, 45, "a");
+        EXPECT_EQ(cajas(v, 43, 47), (QStringList{"15000", "", "X", "", "15000"}));
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
 // The lookups fill their boxes; a company chosen starts its return afresh with the focus in the year; the
 // bank accounts list the company's two accounts and four empty lines.
 TEST_F(BotonesDeclaracion, TheLookupsFillTheirBoxes) {
@@ -271,7 +340,7 @@ TEST_F(BotonesDeclaracion, TheLookupsFillTheirBoxes) {
         for (int i = 48; i <= 51; ++i) caja << boxText(v, i);
         EXPECT_EQ(caja, (QStringList{"0049", "0002", "22", "2222222222"}));
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList{sinPerceptores("00001", "1T")});
 }
 
 } // namespace

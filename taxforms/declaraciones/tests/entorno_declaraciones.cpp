@@ -190,6 +190,15 @@ QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
     return t;
 }
 
+QString sinPerceptores(const QString& empresa, const QString& periodo) {
+    return QStringLiteral(
+               "La empresa %1 no tiene perceptores del Modelo 190 con importes en el periodo %2: las "
+               "casillas de la liquidación quedan vacías. Los perceptores se toman de las nóminas "
+               "con Hacienda › \"Traspaso de Datos a Modelo I.R.P.F.\"; después, F5 extrae de "
+               "nuevo los datos.")
+        .arg(empresa, periodo);
+}
+
 QString modo(const forms::Ventana& v) {
     return v.control("Automatico").prop("Caption").toString();
 }

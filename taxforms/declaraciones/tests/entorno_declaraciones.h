@@ -60,6 +60,8 @@ protected:
 void eligeDeclaracion(forms::Ventana& v, const QString& empresa, const QString& periodo);
 // The texts of boxes `desde` to `hasta`; the calculation mode the window shows.
 QStringList cajas(const forms::Ventana& v, int desde, int hasta);
+// What an extraction says when the company's payees give the period nothing.
+QString sinPerceptores(const QString& empresa, const QString& periodo);
 QString modo(const forms::Ventana& v);
 
 } // namespace fiscarn::prueba

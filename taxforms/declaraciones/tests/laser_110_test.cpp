@@ -131,6 +131,30 @@ TEST(Laser110, EmptyAndLongBoxesKeepTheWidths) {
     EXPECT_EQ(larga.mid(99, 20), QString(20, u'Y'));
 }
 
+// The mend: a character outside the Basic Multilingual Plane took two characters of its field and one byte of
+// the file, so that the line came out short and every later field one byte early.
+TEST(Laser110, EachFieldIsCountedInTheBytesOfTheFile) {
+    testkit::TempProgramFolder carpeta;
+    const QString ruta = carpeta.programFolder() + "M110";
+    EscribeFicheroLaser(ruta, LineaLaser110(declaracion({{10, "Mayor \U0001F600 bajo"}, {11, "12"}})));
+    const QByteArray linea = lee(ruta);
+    ASSERT_EQ(linea.size(), LongitudLaser110 + 2);
+    EXPECT_EQ(linea.mid(67, 17), "MAYOR ? BAJO     ");
+    EXPECT_EQ(linea.mid(84, 4), "12  ");
+    EXPECT_EQ(linea.mid(148, 6), "000000") << "the settlement where it belongs";
+
+    // A line of any other length is refused before the file is touched.
+    try {
+        EscribeFicheroLaser(ruta, QString(466, u'X'));
+        ADD_FAILURE() << "a short line was written";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 5);
+        EXPECT_EQ(error.description(),
+                  "Modelo 110, fichero " + ruta + ": la línea tiene 466 bytes en lugar de 467.");
+    }
+    EXPECT_EQ(lee(ruta), linea);
+}
+
 // The mend: an amount too wide for its field stops the line instead of losing its leading digits.
 TEST(Laser110, AnAmountWiderThanItsFieldIsRefused) {
     try {

@@ -52,18 +52,44 @@ TEST_F(VentanaComplementaria, EachLayoutOpensOnItsForm) {
         int sinCuentas;
         const char* columnaIV;
     } casos[] = {
-        {"n110pa01", "N110Pa01", 114, "Trimestral", 18288, "110",
+        {"n110pa01",
+         "N110Pa01",
+         114,
+         "Trimestral",
+         18288,
+         "110",
          "Rendimientos del trabajo, de determinadas actividades económicas, premios y determinadas "
          "imputaciones de renta",
-         "Declaración - Documento de ingreso", {0, 1, 2, 3, 4, 5, 6}, 48, 46, "Importe de las percepciones"},
-        {"N111PA01", "N111Pa01", 115, "Mensual", 18288, "111",
+         "Declaración - Documento de ingreso",
+         {0, 1, 2, 3, 4, 5, 6},
+         48,
+         46,
+         "Importe de las percepciones"},
+        {"N111PA01",
+         "N111Pa01",
+         115,
+         "Mensual",
+         18288,
+         "111",
          "Rendimientos del trabajo, de actividades profesionales, de actividades agrícolas y ganaderas y "
          "premios.",
-         "Declaración - Documento de ingreso", {0, 1, 2, 3, 4, 5, 6}, 48, 46, "Importe de las percepciones"},
-        {"E110Pa01", "E110Pa01", 120, "Trimestral", 18800, "110",
+         "Declaración - Documento de ingreso",
+         {0, 1, 2, 3, 4, 5, 6},
+         48,
+         46,
+         "Importe de las percepciones"},
+        {"E110Pa01",
+         "E110Pa01",
+         120,
+         "Trimestral",
+         18800,
+         "110",
          "Rendimientos del trabajo, de determinadas actividades económicas, premios y determinadas "
          "imputaciones de renta.",
-         "Declaración - Documento de ingreso en euros", {0, 2, 3, 4, 5, 6, 7}, 46, 48,
+         "Declaración - Documento de ingreso en euros",
+         {0, 2, 3, 4, 5, 6, 7},
+         46,
+         48,
          "Contraprestaciones satisfechas"},
     };
     for (const auto& c : casos) {
@@ -109,9 +135,9 @@ TEST_F(VentanaComplementaria, EachLayoutOpensOnItsForm) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// A return is typed, worked out, saved with its mode, loaded and deleted in each layout; the euro window keeps
-// two decimals. Box 22 adds the withholdings, box 24 is box 22 less box 23, the amount paid in follows it on
-// the company's debit account, and a new return is signed on the working date.
+// A return is typed, worked out, saved with its mode, loaded and deleted in each layout; the euro window
+// keeps two decimals. Box 22 adds the withholdings, box 24 is box 22 less box 23, the amount paid in follows
+// it on the company's debit account, and a new return is signed on the working date.
 TEST_F(VentanaComplementaria, AReturnIsSavedLoadedAndDeleted) {
     const struct {
         Ventana ventana;
@@ -156,7 +182,9 @@ TEST_F(VentanaComplementaria, AReturnIsSavedLoadedAndDeleted) {
         EXPECT_TRUE(this->filas(ventana.tabla, 4).empty()) << ventana.tabla;
         EXPECT_EQ(this->filas("Empresas", 1).size(), 2u);
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    // The euro layout's boxes are typed: it extracts nothing and says nothing of it.
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{sinPerceptores("00001", "1T"), sinPerceptores("00001", "01")}));
 }
 
 // Cash and debit exclude each other, the nil and complementary marks toggle, the receipt number takes amount
@@ -184,7 +212,7 @@ TEST_F(VentanaComplementaria, TheMarksTheReceiptAndTheAccounts) {
             EXPECT_EQ(cajas(v, 46, 49), (QStringList{"2100", "0001", "11", "1111111111"})) << ventana;
         });
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList{sinPerceptores("00001", "1T")});
 }
 
 // Two terminals take the same new company, then the same new return: the second save is refused for the
@@ -208,10 +236,9 @@ TEST_F(VentanaComplementaria, ASaveRefusesWhatAnotherTerminalCreatedMeanwhile) {
         con(ventana.entrada, [&](VentanaDeclaracion& v) {
             eligeDeclaracion(v, "1", "2");
             typeInto(v, 18, "948000000");
-            otroTerminal(rutaTribel(),
-                         QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo4) "
-                                        "VALUES ('00001', '2001', '%2', '7')")
-                             .arg(ventana.tabla, boxText(v, 6)));
+            otroTerminal(rutaTribel(), QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo4) "
+                                                      "VALUES ('00001', '2001', '%2', '7')")
+                                           .arg(ventana.tabla, boxText(v, 6)));
             mensajes.answer(forms::vbOK);
             press(v, "Grabar");
             EXPECT_EQ(boxText(v, 4), "");
@@ -224,9 +251,13 @@ TEST_F(VentanaComplementaria, ASaveRefusesWhatAnotherTerminalCreatedMeanwhile) {
         empresas->Execute("UPDATE Empresas SET campo15 = '948123456' WHERE campo0 = '00001'");
     }
     QStringList avisos;
-    for (int i = 0; i < 3; ++i)
-        avisos << "Otro terminal ha grabado la empresa:  OTRA, S.L.  con su mismo código. Por favor cambielo."
-               << "Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios";
+    for (int i = 0; i < 3; ++i) {
+        avisos
+            << "Otro terminal ha grabado la empresa:  OTRA, S.L.  con su mismo código. Por favor cambielo.";
+        // The new company has no payees to look for; company 1 has none in February.
+        if (i == 1) avisos << sinPerceptores("00001", "02");
+        avisos << "Otro terminal ha grabado este modelo antes que usted.\rSe cancelarán los cambios";
+    }
     EXPECT_EQ(mensajes.prompts(), avisos);
 }
 
@@ -237,9 +268,11 @@ TEST_F(VentanaComplementaria, ThePrintButtonsOnlySayPrintingIsUnavailable) {
         const char* impresora;
         const char* laser;
     } casos[] = {
-        {kVentanas[0], "Impresión del modelo 110 no disponible por falta de existencia en la Agencia Tributaria.",
+        {kVentanas[0],
+         "Impresión del modelo 110 no disponible por falta de existencia en la Agencia Tributaria.",
          "Impresión del modelo 110 no disponible por falta de envio de PDF por la Agencia Tributaria."},
-        {kVentanas[1], "Impresión del modelo 111 no disponible por falta de existencia en la Agencia Tributaria.",
+        {kVentanas[1],
+         "Impresión del modelo 111 no disponible por falta de existencia en la Agencia Tributaria.",
          "Impresión del modelo 111 no disponible por falta de envio de PDF por la Agencia Tributaria."},
         {kVentanas[2],
          "Impresión del modelo 110 en Euros, no disponible por falta de existencia en la Agencia Tributaria.",

@@ -200,7 +200,8 @@ TEST_F(VentanaDeclaraciones, DeleteRemovesTheReturnAtOnce) {
         eligeDeclaracion(v, "1", "8");
         mensajes.answer(forms::vbOK);
         press(v, "Borrar");
-        EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el Registro que se pretende borrar"});
+        EXPECT_EQ(mensajes.prompts(), (QStringList{sinPerceptores("00001", "08"),
+                                                   "No existe el Registro que se pretende borrar"}));
         EXPECT_EQ(boxText(v, 6), "08");
         eligeDeclaracion(v, "1", "7");
         EXPECT_EQ(boxText(v, 19), "5");
@@ -265,7 +266,9 @@ TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
         tribel->Execute("DELETE * FROM M111");
         tribel->Execute("DELETE * FROM N111");
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), (QStringList{sinPerceptores("00003", "1T"), sinPerceptores("00003", "1T"),
+                                               sinPerceptores("00003", "01"), sinPerceptores("00003", "01"),
+                                               sinPerceptores("00003", "01")}));
 }
 
 // The mend: a company field without value stopped AsignaEmpresas, leaving the previous company's boxes.
