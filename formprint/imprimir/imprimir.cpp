@@ -13,6 +13,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
@@ -291,6 +292,11 @@ void Imprimir::onResize() {
 }
 
 void Imprimir::onUnload(int& cancel) {
+    // Not closed under its own run.
+    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) {
+        cancel = 1;
+        return;
+    }
     VentanaCampos::onUnload(cancel);
     guardaGenerales();
 }

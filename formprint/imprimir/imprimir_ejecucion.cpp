@@ -15,6 +15,7 @@
 #include "platform/dao/engine.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
@@ -40,6 +41,10 @@ bool sinPeriodo(const QString& periodicidad) {
 } // namespace
 
 void Imprimir::imprime() {
+    // The run lets events through (its loose-sheet prompts): a press meanwhile starts nothing.
+    forms::LongRun run(*this, QStringLiteral("Impresora"),
+                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))});
+    if (!run.started()) return;
     SetMousePointer(Hourglass);
     if (INDICE > 0) foco(INDICE);
     QCoreApplication::processEvents();

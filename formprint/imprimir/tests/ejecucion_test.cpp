@@ -190,6 +190,22 @@ TEST_F(Ejecucion, DatedModelsPrintTheFirstCompanyUnmarked) {
     EXPECT_EQ(marcas(), (QStringList{"00001/2T=", "00001/3T=", "00002/2T=I", "00003/2T="}));
 }
 
+// A press and Escape while the run asks for a loose sheet start no second run and close nothing.
+TEST_F(Ejecucion, APressDuringTheRunIsIgnored) {
+    abre([&](Imprimir& v) {
+        elige(v, "Papel", 0);
+        mensajes.whileNextShown([&] {
+            v.control("Impresora").fire(forms::Evento::Click);
+            testkit::pressKey(v, Qt::Key_Escape);
+        });
+        rango(v, "1", "3");
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_TRUE(v.control("Impresora").Enabled());
+    });
+    EXPECT_EQ(mensajes.prompts().size(), 3) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(trabajos(), (QList<Trabajo>{{Uno, Dos, Tres}}));
+}
+
 // Periodicity "600": the page windows go to the fixed layouts, laid out by their Formato methods.
 TEST_F(Ejecucion, Model600PagesPrintInTheirFixedLayout) {
     const auto m600 = nuevoModelo(QStringLiteral("M600Pa01"), {{1, {}}, {2, {}}});
