@@ -7,6 +7,8 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
+#include <algorithm>
+
 namespace pactor::extras {
 namespace {
 
@@ -16,6 +18,11 @@ constexpr int Coma = ',';
 
 bool esLetra(int tecla) {
     return (tecla >= 'A' && tecla <= 'Z') || (tecla >= 'a' && tecla <= 'z');
+}
+
+// A percentage has no sign: the box's value is read from its digits, and a sign would be kept as a figure.
+bool esSigno(int tecla) {
+    return tecla == '-' || tecla == '+';
 }
 
 double valor(const QString& texto) {
@@ -50,7 +57,7 @@ void teclaAnio(const ReglasCajas& reglas, TeclaCaja& t) {
 
 // Two whole digits, then the comma the box puts in itself, then three decimals; or 100.
 void teclaPorcentaje(TeclaCaja& t) {
-    if (esLetra(t.tecla) || t.texto == QLatin1String("100")) {
+    if (esLetra(t.tecla) || esSigno(t.tecla) || t.texto == QLatin1String("100")) {
         t.tecla = 0;
         return;
     }
@@ -118,7 +125,11 @@ bool EnOrden(const ReglasCajas& reglas, int caja, const QStringList& cajas) {
                (reglas.primeraFilaIgual && segunda == propio);
     }
     if (enFilaSiguiente(caja)) return propio == 0 || de(caja - 2) < propio;
-    if (claseCaja(caja) == Caja::Porcentaje) return general::ConvierteNumero(cajas.value(caja - 1)) <= 100;
+    if (claseCaja(caja) == Caja::Porcentaje) {
+        const QString texto = cajas.value(caja - 1);
+        return std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return esSigno(c.unicode()); }) &&
+               general::ConvierteNumero(texto) <= 100;
+    }
     return true;
 }
 

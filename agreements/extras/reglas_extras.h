@@ -27,14 +27,14 @@ struct TeclaCaja {
 
 // Months take 01 to 12 and days 01 to 31 as two digits (a digit that cannot start two stands alone), year
 // letters "A" or "C" in capitals (anything else beeps and empties the box), percentages two digits, a
-// comma the box puts in itself and three decimals, or "100". Enter and Backspace always pass; no box takes
-// more than its length.
+// comma the box puts in itself and three decimals, or "100", never a letter or a sign. Enter and Backspace
+// always pass; no box takes more than its length.
 void FiltraTecla(const ReglasCajas& reglas, int caja, TeclaCaja& tecla);
 
 // Whether a box left with its value keeps its column in order: the extra pays' months never go down, the
 // seniority years and the complement days rise strictly from row to row; a value of 0 takes part in no
-// order. A percentage is at most 100 (no key makes more, a paste may). `cajas` holds the texts of the 124
-// boxes.
+// order. A percentage is at most 100 and has no sign (no key makes either, a paste may). `cajas` holds the
+// texts of the 124 boxes.
 bool EnOrden(const ReglasCajas& reglas, int caja, const QStringList& cajas);
 
 } // namespace pactor::extras

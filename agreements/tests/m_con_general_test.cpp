@@ -405,8 +405,8 @@ TEST_F(ConveniosGenerales, CancelEmptiesWhatThePageHolds) {
     EXPECT_EQ(generales().size(), 5u);
 }
 
-// The extras pages hide the category and the buttons of the lines; an extras value out of its column's order
-// is refused with ten beeps, the box emptied and the focus kept in it.
+// The extras pages hide the category and the buttons of the lines; an extras value out of its column's order,
+// or a percentage with a sign, is refused with ten beeps, the box emptied and the focus kept in it.
 TEST_F(ConveniosGenerales, TheExtrasPagesHideTheCategoryAndKeepTheirColumnsInOrder) {
     auto& paginas = v->get<forms::TabControl>("SSTab1");
     const char* deLineas[] = {"Pendientes", "ConsultaNomina", "ConsultaFormula"};
@@ -428,6 +428,14 @@ TEST_F(ConveniosGenerales, TheExtrasPagesHideTheCategoryAndKeepTheirColumnsInOrd
     EXPECT_EQ(texto(*v, "Text3", 64), "C");
     EXPECT_EQ(paginas.Tab(), 2) << "Tab from the last pay reaches the seniority page";
     EXPECT_TRUE(enfocada(*v, "Text3", 65));
+
+    // A percentage pasted with a sign is refused so too, rather than kept as another figure.
+    v->control("Text3", 85).SetFocus();
+    v->control("Text3", 85).setProp("Text", "-12,5");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(mensajes.beeps(), 20);
+    EXPECT_EQ(texto(*v, "Text3", 85), " ");
+    EXPECT_TRUE(enfocada(*v, "Text3", 85));
 }
 
 // The buttons beside the bar open the concept catalogue and the level's formulas; the type list fills the

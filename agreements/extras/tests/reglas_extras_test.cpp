@@ -66,6 +66,8 @@ TEST(ReglasExtras, EachBoxTakesTheKeysOfWhatItHolds) {
         {&General, 105, "5,", "05,", 0},
         {&General, 105, "99,9999", "99,999", 0},
         {&General, 105, "1a2", "12", 0},
+        {&General, 85, "-12,5", "12,5", 0},
+        {&General, 123, "+7", "7", 0},
         // The other boxes take any key up to their length.
         {&General, 2, "Paga de Navidad de 2001", "Paga de Navidad de 2", 0},
         {&General, 66, "1.234,56x", "1.234,56x", 0},
@@ -116,6 +118,10 @@ TEST(ReglasExtras, ColumnsKeepTheirOrder) {
         {&General, {{85, "100,00"}}, 85, true},
         {&General, {{123, "100,5"}}, 123, false},
         {&General, {{105, "150"}}, 105, false},
+        // Nor a sign, wherever a paste puts it.
+        {&General, {{85, "-12,5"}}, 85, false},
+        {&General, {{87, "12,5-"}}, 87, false},
+        {&General, {{123, "+5"}}, 123, false},
         {&General, {{3, "31"}, {11, "01"}}, 11, true},
     };
     for (const auto& c : casos) {
