@@ -1,6 +1,7 @@
 #include "taxforms/cls_fiscarn_object.h"
 
 #include "taxforms/modulo_fiscarn.h"
+#include "taxforms/pendientes_terminal.h"
 #include "taxforms/ventanas_fiscarn.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -16,6 +17,12 @@ void ClsFiscarnObject::Carga_Modelo(const QString& NombreForm, std::shared_ptr<d
     ModuloFiscarn& modulo = moduloFiscarn();
     store::TomaSesionModelos(modulo.sesion, MiBD, MiBE, MiT, ObjVarGlobalModelos);
     const forms::ApplicationTitleScope titulo(QStringLiteral("Fiscarn"));
+    try {
+        AbrePendientesTerminal(modulo);
+    } catch (const rt::Error& error) {
+        // The window still opens; its lists then fill the table the main program opened.
+        general::MuestraError(error);
+    }
     try {
         AbreVentanaModelo(modulo, NombreForm);
     } catch (const rt::Error& error) {

@@ -1,6 +1,7 @@
 #include "taxforms/db_grid_pendientes.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/listados/listado_190.h"
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/relaciones.h"
 
@@ -9,6 +10,7 @@
 #include "lookup/core/listing_grid.h"
 #include "lookup/core/recordset_rows.h"
 #include "store/records/reg_datos_generales.h"
+#include "store/schema/ranuras.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
@@ -99,7 +101,8 @@ void DbGridPendientes::onResize() {
 
 void DbGridPendientes::onActivate() {
     if (!data().Recordset() || !control("Nombre").Visible()) return;
-    const bool porCodigo = data().Recordset()->Index().compare(lookup::kOrderByCode, Qt::CaseInsensitive) == 0;
+    const bool porCodigo =
+        data().Recordset()->Index().compare(lookup::kOrderByCode, Qt::CaseInsensitive) == 0;
     auto& elegida = get<forms::OptionButton>(porCodigo ? "Codigo" : "Nombre");
     const QSignalBlocker quieta(&elegida);
     elegida.SetValue(true);
@@ -126,8 +129,7 @@ void DbGridPendientes::Salir() {
     forms::DoEvents();
     Unload();
     try {
-        if (!modulo_.sesion.MiBD) rt::raise(91);
-        modulo_.sesion.MiBD->Execute(QStringLiteral("DELETE * From PendientesMensual"));
+        listados::VaciaPendientes(modulo_.sesion.tablaAbierta(ranuras::PendientesMensual));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -5,6 +5,9 @@
 
 #include "general/ui/sesion_libreria.h"
 
+#include <QTemporaryDir>
+#include <memory>
+
 namespace forms {
 class Ventana;
 }
@@ -28,6 +31,11 @@ struct ModuloFiscarn : EstadoFiscarn {
     forms::Ventana* FormularioListado = nullptr;
 
     general::SesionLibreria ventanas{sesion};
+
+    // This terminal's own pending-returns work table (AbrePendientesTerminal): its folder, then its database,
+    // so that the database is let go before the folder goes.
+    std::unique_ptr<QTemporaryDir> CarpetaPendientes;
+    std::shared_ptr<dao::Database> BasePendientes;
 };
 
 ModuloFiscarn& moduloFiscarn();

@@ -3,6 +3,7 @@
 #include "taxforms/asigna_tooltip_modelo.h"
 #include "taxforms/db_grid_pendientes.h"
 #include "taxforms/modulo_fiscarn.h"
+#include "taxforms/pendientes_terminal.h"
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -71,9 +72,8 @@ Relaciones::Relaciones(ModuloFiscarn& modulo, DbGridPendientes& lista)
         a.keyCode = 0;
         consulta(a.index <= 2 ? 1 : 3);
     });
-    on("Image1", forms::Evento::MouseDown, [this](forms::EventArgs& a) {
-        modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1;
-    });
+    on("Image1", forms::Evento::MouseDown,
+       [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });
     on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { consulta(a.index); });
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
         if (a.index == 0) llenaFuentes();
@@ -187,8 +187,8 @@ void Relaciones::compruebaExtremo(int indice) {
             break;
         case 4: {
             const QString nombre = rt::RTrim(caja.Text()).isEmpty() ? kUltimoNombre : caja.Text();
-            const QString codigo = rt::Trim(codigoA.Text()).isEmpty() ? QString(codigoA.MaxLength(), u'Z')
-                                                                      : codigoA.Text();
+            const QString codigo =
+                rt::Trim(codigoA.Text()).isEmpty() ? QString(codigoA.MaxLength(), u'Z') : codigoA.Text();
             filas.Seek("<=", nombre, codigo);
             break;
         }
@@ -220,8 +220,7 @@ void Relaciones::consulta(int imagen) {
             std::shared_ptr<dao::Database> ninguna;
             auto consultas = com::CreateObject<lookup::ClsConsultas>(lookup::kClsConsultasClassId);
             consultas->Carga_Consulta(columnas, QStringLiteral("Select * from PendientesMensual"), ninguna,
-                                      e.sesion.MiT,
-                                      e.sesion.RutaDatos + "Tribel" + e.sesion.AnioTrabajo + ".Mdb",
+                                      e.sesion.MiT, RutaPendientesTerminal(modulo_),
                                       empresas ? QStringLiteral("Empresas") : QStringLiteral("Nif"),
                                       e.OrdenConsulta, e.DevueltoConsulta);
             if (LeePendientes()) PoneExtremo(porNombre() ? imagen + 1 : imagen);

@@ -1,5 +1,7 @@
 #include "entorno_fiscarn.h"
 
+#include "taxforms/pendientes_terminal.h"
+
 #include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
@@ -18,17 +20,18 @@ EntornoFiscarn::EntornoFiscarn(const QString& lineas, const QString& modoImpreso
     programa.writeFile("DATOS/IMPM0999.DAT", generales);
 
     store::Sesion& s = modulo().sesion;
-    const auto empresas = testkit::buildTables(
-        programa.dataFolder(), "EMPRESAS.MDB", schema::DatabaseKind::General,
-        {{"Empresas",
-          {testkit::rowWith({{0, "00001"}, {5, "Zapatería Bernal"}}),
-           testkit::rowWith({{0, "00002"}, {5, "Almacenes Ruiz"}}),
-           testkit::rowWith({{0, "00003"}, {5, "Almacenes Ruiz"}})}}});
+    const auto empresas =
+        testkit::buildTables(programa.dataFolder(), "EMPRESAS.MDB", schema::DatabaseKind::General,
+                             {{"Empresas",
+                               {testkit::rowWith({{0, "00001"}, {5, "Zapatería Bernal"}}),
+                                testkit::rowWith({{0, "00002"}, {5, "Almacenes Ruiz"}}),
+                                testkit::rowWith({{0, "00003"}, {5, "Almacenes Ruiz"}})}}});
     tribel = testkit::buildTables(programa.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
                                   {{"C190", {}}, {"M110", {}}, {"M111", {}}, {"PendientesMensual", {}}});
     s.MiBD = tribel;
     s.MiBE = empresas;
-    const auto abre = [](const std::shared_ptr<dao::Database>& base, const QString& tabla, const QString& indice) {
+    const auto abre = [](const std::shared_ptr<dao::Database>& base, const QString& tabla,
+                         const QString& indice) {
         auto rs = base->OpenRecordset(tabla, dao::dbOpenTable);
         rs->setIndex(indice);
         return rs;
@@ -37,7 +40,8 @@ EntornoFiscarn::EntornoFiscarn(const QString& lineas, const QString& modoImpreso
     s.MiT[ranuras::C190] = abre(tribel, "C190", "Icampo1");
     s.MiT[ranuras::M110] = abre(tribel, "M110", "Icampo1_3");
     s.MiT[ranuras::M111] = abre(tribel, "M111", "Icampo1_3");
-    s.MiT[ranuras::PendientesMensual] = abre(tribel, "PendientesMensual", "Icampo1");
+    AbrePendientesTerminal(modulo());
+    pendientes = modulo().BasePendientes;
     s.FechaTrabajo = rt::DateSerial(2001, 3, 5);
     s.AnioTrabajo = "01";
     records::CargaConfiguracion(s);
@@ -52,6 +56,8 @@ EntornoFiscarn::~EntornoFiscarn() {
     m.FormularioModelo = nullptr;
     m.Periodicidad.clear();
     m.SaltaValidacion = false;
+    m.BasePendientes.reset();
+    m.CarpetaPendientes.reset();
 }
 
 void EntornoFiscarn::declaraciones(const QString& tabla, const testkit::Rows& filas) {
@@ -60,7 +66,7 @@ void EntornoFiscarn::declaraciones(const QString& tabla, const testkit::Rows& fi
 }
 
 std::vector<QStringList> EntornoFiscarn::trabajo() {
-    auto rs = tribel->OpenRecordset("PendientesMensual", dao::dbOpenTable);
+    auto rs = pendientes->OpenRecordset("PendientesMensual", dao::dbOpenTable);
     rs->setIndex("Icampo1");
     std::vector<QStringList> filas;
     for (const QStringList& f : testkit::rowsOf(*rs, 14)) filas.push_back(QStringList{f[1], f[0]} + f.mid(2));

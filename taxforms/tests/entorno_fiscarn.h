@@ -17,7 +17,8 @@ namespace fiscarn::prueba {
 // The library's module state as a call of the entry for year 01 leaves it, over a temporary program folder
 // whose registry names the library and the tax-forms lookup: the companies 00001 "Zapatería Bernal", 00002
 // "Almacenes Ruiz" and 00003 "Almacenes Ruiz" in slot 3, the tax-forms tables of TRIBEL01.MDB in their
-// slots, the working date 5 March 2001, paper of 66 lines (or the lines given) on the recording printer
+// slots but the pending-returns work table, which is the terminal's own (`pendientes`), the working date 5
+// March 2001, paper of 66 lines (or the lines given) on the recording printer
 // "Impresora de pruebas", which is the second of two printers. Reset after each test.
 class EntornoFiscarn : public ::testing::Test {
 protected:
@@ -41,6 +42,7 @@ protected:
         std::make_shared<printer::RecordingPrinter>(QStringLiteral("Otra impresora"));
     printer::PrintersOverride impresoras{{otra, impresora}, 0};
     std::shared_ptr<dao::Database> tribel;
+    std::shared_ptr<dao::Database> pendientes;
     const QString rutaTribel = programa.dataFolder() + "TRIBEL01.MDB";
 };
 

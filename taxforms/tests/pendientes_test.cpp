@@ -68,19 +68,28 @@ TEST_F(Pendientes, OneRowPerCompanyWithTheMarksOfItsPeriods) {
         std::vector<QStringList> filas;
         std::vector<std::pair<int, QString>> captions; // column, caption
     } casos[] = {
-        {"Anual", "C190", ranuras::C190,
+        {"Anual",
+         "C190",
+         ranuras::C190,
          {{rt::Null, "00001"}, {"I", "00002"}},
-         {fila("00002", "Almacenes Ruiz", {{6, "IMPRESO"}}), fila("00001", "Zapatería Bernal", {{6, "EXISTE"}})},
+         {fila("00002", "Almacenes Ruiz", {{6, "IMPRESO"}}),
+          fila("00001", "Zapatería Bernal", {{6, "EXISTE"}})},
          {{2, "1º TRIMEST."}, {6, "ANUAL"}, {7, ""}}},
-        {"Trimestral", "M110", ranuras::M110,
+        {"Trimestral",
+         "M110",
+         ranuras::M110,
          {{rt::Null, "00001", "", "3T"}, {"I", "00001", "", "1T"}},
          {fila("00001", "Zapatería Bernal", {{2, "IMPRESO"}, {4, "EXISTE"}})},
          {{4, "3º TRIMEST."}}},
-        {"Mensual", "M111", ranuras::M111,
+        {"Mensual",
+         "M111",
+         ranuras::M111,
          {{"I", "00002", "", "11"}, {rt::Null, "00002", "", "2"}},
          {fila("00002", "Almacenes Ruiz", {{3, "EXI"}, {12, "IMP"}})},
          {{12, "NOV"}, {13, "DIC"}}},
-        {"TrimestralMensual", "M111", ranuras::M111,
+        {"TrimestralMensual",
+         "M111",
+         ranuras::M111,
          {{rt::Null, "00001", "", "2T"}, {"I", "00001", "", "5"}},
          {fila("00001", "Zapatería Bernal", {{6, "IMP"}, {7, "E2T"}})},
          {{6, "MAY"}, {7, "JUN"}}},
@@ -141,8 +150,44 @@ TEST_F(Pendientes, TheEntryOpensTheListFromTheFormWindowsPendingButton) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
+// The mend: the work table was the shared tax-forms database's, so another terminal's list, which empties it
+// as its window closes, emptied this one's on screen, and this one's exit emptied the other's. The entry
+// puts the library's slot on this terminal's own table, whatever the main program opened there.
+TEST_F(Pendientes, AnotherTerminalsListLeavesThisOneAlone) {
+    std::vector<QStringList> enPantalla;
+    const SustituyeVentana m190("M190MA01", [&](ModuloFiscarn& m) {
+        m.Periodicidad = "Anual";
+        forms::Ventana suplente("M190PA01");
+        m.FormularioModelo = &suplente;
+        forms::InterceptModal lista([&](forms::Ventana& v) {
+            // Another terminal closes its list, then builds the next one, in the shared database.
+            tribel->Execute("DELETE * FROM PendientesMensual");
+            tribel->Execute(
+                "INSERT INTO PendientesMensual (campo0, campo1) VALUES ('Otra terminal', '00009')");
+            enPantalla = testkit::rowsOf(*m.RsPendientes, 2);
+            testkit::pressKey(v, Qt::Key_Escape);
+        });
+        MuestraPendientes(m, ranuras::C190);
+    });
+    declaraciones("C190", {{rt::Null, "00001"}, {"I", "00002"}});
+    session::RecordsetArray MiT = modulo().sesion.MiT;
+    MiT[ranuras::PendientesMensual] = tribel->OpenRecordset("PendientesMensual", dao::dbOpenTable);
+    MiT[ranuras::PendientesMensual]->setIndex("Icampo1");
+    auto llamada = com::CreateObject<session::ClsMarcoll>(session::kClsMarcollClassId);
+    llamada->setAnioPrograma(QStringLiteral("01"));
+    com::CreateObject<session::TaxFormsLibrary>(kClsFiscarnClassId)
+        ->Carga_Modelo("M190Ma01", tribel, modulo().sesion.MiBE, MiT, llamada);
+    EXPECT_EQ(enPantalla,
+              (std::vector<QStringList>{{"Almacenes Ruiz", "00002"}, {"Zapatería Bernal", "00001"}}));
+    const auto compartida = tribel->OpenRecordset("PendientesMensual", dao::dbOpenTable);
+    EXPECT_EQ(testkit::rowsOf(*compartida, 2), (std::vector<QStringList>{{"Otra terminal", "00009"}}))
+        << "the other terminal's list stays";
+    EXPECT_TRUE(trabajo().empty()) << "this terminal's list is emptied as it closes";
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
 TEST_F(Pendientes, AnEmptyReturnTableIsToldAndLeavesTheWorkTable) {
-    testkit::addRows(*tribel, "PendientesMensual", {{"Otra lista", "00009"}});
+    testkit::addRows(*pendientes, "PendientesMensual", {{"Otra lista", "00009"}});
     int vistas = 0;
     muestra("Anual", ranuras::C190, [&](DbGridPendientes&) { ++vistas; });
     EXPECT_EQ(vistas, 0);
@@ -155,7 +200,8 @@ TEST_F(Pendientes, AListStoppedHalfWayLeavesNothingForTheNextOne) {
     declaraciones("C190", {{rt::Null, "00001"}, {"I", "00002"}});
     int vistas = 0;
     {
-        const testkit::FailingTable falla(rutaTribel, "PendientesMensual", "INSERT", "NEW.campo1 = '00002'");
+        const testkit::FailingTable falla(pendientes->Name(), "PendientesMensual", "INSERT",
+                                          "NEW.campo1 = '00002'");
         mensajes.answer(forms::vbOK);
         muestra("Anual", ranuras::C190, [&](DbGridPendientes&) { ++vistas; });
     }
@@ -233,8 +279,9 @@ protected:
         modulo().FormularioModelo = &listado;
         testkit::Rows filas;
         for (int i = 1; i <= 58; ++i)
-            filas.push_back({QString("Perceptor %1").arg(i, 2, 10, QChar(u'0')), QString("%1").arg(i, 5, 10, QChar(u'0'))});
-        testkit::addRows(*tribel, "PendientesMensual", filas);
+            filas.push_back({QString("Perceptor %1").arg(i, 2, 10, QChar(u'0')),
+                             QString("%1").arg(i, 5, 10, QChar(u'0'))});
+        testkit::addRows(*pendientes, "PendientesMensual", filas);
     }
 
     void imprime() {

@@ -26,7 +26,7 @@ const QString kTitulo = "Relación de empresas,  Modelo 190     05/03/2001";
 class RelacionesTest : public EntornoFiscarn {
 protected:
     RelacionesTest() {
-        testkit::addRows(*tribel, "PendientesMensual",
+        testkit::addRows(*pendientes, "PendientesMensual",
                          {{"Almacenes Ruiz", "00005", "EXISTE"},
                           {"Bodegas Sur", "00010", "IMPRESO"},
                           {"Carpintería Vidal", "00012", "EXISTE"},
@@ -43,8 +43,9 @@ protected:
         lista.Load();
         lista.setTitulo(kTitulo);
         lista.data().SetRecordset(modulo().RsPendientes);
-        lookup::setGridColumns(lista.grid(), {{"NOMBRE O RAZON SOCIAL", 3600, 0}, {"CODIGO", 750, 0},
-                                              {"ANUAL", 1050, 0}, {"", 0, 0}});
+        lookup::setGridColumns(
+            lista.grid(),
+            {{"NOMBRE O RAZON SOCIAL", 3600, 0}, {"CODIGO", 750, 0}, {"ANUAL", 1050, 0}, {"", 0, 0}});
         int abiertas = 0;
         forms::InterceptModal intercepta([&](forms::Ventana& v) {
             ++abiertas;
@@ -74,7 +75,8 @@ protected:
         QStringList nombres;
         for (const QStringList& pagina : paginas())
             for (const QString& t : pagina)
-                if (t == "Almacenes Ruiz" || t == "Bodegas Sur" || t.startsWith("Carpinter") || t.startsWith("Zapat"))
+                if (t == "Almacenes Ruiz" || t == "Bodegas Sur" || t.startsWith("Carpinter") ||
+                    t.startsWith("Zapat"))
                     nombres << t;
         return nombres;
     }
@@ -82,7 +84,8 @@ protected:
 
 TEST_F(RelacionesTest, ByCodeEachEndTakesACompanyOfTheList) {
     abre(false, [&](Relaciones& v) {
-        EXPECT_EQ(v.get<forms::ListBox>("List1", 0).Text(), "Impresora de pruebas") << "the configured printer";
+        EXPECT_EQ(v.get<forms::ListBox>("List1", 0).Text(), "Impresora de pruebas")
+            << "the configured printer";
         EXPECT_TRUE(v.get<forms::OptionButton>("Papel", 1).Value());
         EXPECT_FALSE(v.control("Text1", 2).Enabled()) << "by code the names only show";
         teclea(v, 1, "12");
@@ -98,8 +101,9 @@ TEST_F(RelacionesTest, ByCodeEachEndTakesACompanyOfTheList) {
         EXPECT_EQ(extremo(v, 1), (QStringList{"", ""})) << "beyond the last code";
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1)) << "the focus stays on the box";
     });
-    EXPECT_EQ(mensajes.prompts(), (QStringList{"No hay empresas en la lista a partir de ese valor.",
-                                               "Faltan Datos. Es preciso especificar:\nDe Empresa:\nA Empresa:"}));
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"No hay empresas en la lista a partir de ese valor.",
+                           "Faltan Datos. Es preciso especificar:\nDe Empresa:\nA Empresa:"}));
     EXPECT_TRUE(paginas().empty()) << "a missing end prints nothing";
 }
 
@@ -142,7 +146,8 @@ TEST_F(RelacionesTest, AReversedNameRangePrintsBackwards) {
         EXPECT_EQ(extremo(v, 3), (QStringList{"00020", "Almacenes Ruiz"})) << "the last of the name";
         testkit::press(v, "Impresora");
     });
-    EXPECT_EQ(impresas(), (QStringList{"Carpintería Vidal", "Bodegas Sur", "Almacenes Ruiz", "Almacenes Ruiz"}));
+    EXPECT_EQ(impresas(),
+              (QStringList{"Carpintería Vidal", "Bodegas Sur", "Almacenes Ruiz", "Almacenes Ruiz"}));
     const auto& documento = impresora->documents().back();
     ASSERT_EQ(documento.pages.size(), 1);
     const auto& pagina = documento.pages.front();
@@ -159,11 +164,11 @@ TEST_F(RelacionesTest, AReversedNameRangePrintsBackwards) {
 TEST_F(RelacionesTest, AnErrorEndsTheDocumentWithThePagesPrintedAndIsTold) {
     testkit::Rows filas;
     for (int i = 40; i < 100; ++i) filas.push_back({QString("Empresa %1").arg(i), QString("000%1").arg(i)});
-    testkit::addRows(*tribel, "PendientesMensual", filas);
+    testkit::addRows(*pendientes, "PendientesMensual", filas);
     int documentosAlAviso = -1;
     mensajes.whileNextShown([&] {
         mensajes.whileNextShown([&] {
-            tribel->Close();
+            pendientes->Close();
             mensajes.whileNextShown([&] { documentosAlAviso = int(impresora->documents().size()); });
         });
     });
