@@ -51,6 +51,13 @@ struct Pool {
     std::vector<Kept> kept; // the one let go last at the end
     int busyTimeout = 5000;
     int transactionLevel = 0;
+    // Files let go inside the workspace's levels with writes of them in it, and the outermost level that held
+    // those writes: closing undid them, so no level commits until the one that held them is rolled back.
+    struct Lost {
+        QString file;
+        int level;
+    };
+    std::vector<Lost> lost;
 
     static constexpr std::size_t MaxKept = 12;
     static inline bool gone = false;
@@ -78,7 +85,10 @@ Pool& pool() {
 // transaction closes, which undoes its part of the transaction.
 void letGo(Connection* connection) {
     std::unique_ptr<Connection> owned(connection);
-    if (Pool::gone || !owned->leaveUnwritten()) return;
+    if (Pool::gone) return;
+    if (const int level = owned->levelOfWrites())
+        pool().lost.push_back({QFileInfo(owned->path()).fileName(), level});
+    if (!owned->leaveUnwritten()) return;
     const auto stamp = FileStamp::of(owned->path());
     if (!stamp || stamp->id != owned->fileId()) return;
     auto& kept = pool().kept;
@@ -282,6 +292,13 @@ Connection::~Connection() {
 
 bool Connection::idle() const {
     return depth_ == 0 && sqlite3_get_autocommit(db_);
+}
+
+int Connection::levelOfWrites() const {
+    // SQLite undid the whole transaction already.
+    if (undone_) return 1;
+    const auto written = std::find(writtenAt_.begin(), writtenAt_.end(), true);
+    return written == writtenAt_.end() ? 0 : int(written - writtenAt_.begin()) + 1;
 }
 
 bool Connection::leaveUnwritten() noexcept {
@@ -517,6 +534,7 @@ void Connection::endGroupHold() {
 
 void Connection::leftEveryLevel() {
     for (const auto& c : all()) c->undone_.reset();
+    pool().lost.clear();
 }
 
 void Connection::beginAll() {
@@ -527,15 +545,26 @@ void Connection::beginAll() {
 }
 
 // A level that fails to commit stays open, for the caller's Rollback; so does one that lost writes to a
-// failure before, which is refused with that failure. A transaction that writes in more than one file is
-// refused before any of them commits: each file's commit is whole by itself only, and a stop or a failure
-// between two of them would leave the first one's writes without the second's.
+// failure before, which is refused with that failure, or to a file let go inside it, which is refused naming
+// the file. A transaction that writes in more than one file is refused before any of them commits: each
+// file's commit is whole by itself only, and a stop or a failure between two of them would leave the first
+// one's writes without the second's.
 void Connection::commitAll() {
     auto& p = pool();
     if (p.transactionLevel == 0) rt::raise(3034);
     const auto connections = all();
     for (const auto& c : connections)
         if (c->undone_) throw *c->undone_;
+    if (!p.lost.empty()) {
+        QStringList files;
+        for (const auto& lost : p.lost)
+            if (!files.contains(lost.file)) files << lost.file;
+        throw rt::Error(
+            3246, rt::errorText(3246) +
+                      QStringLiteral(" Se ha cerrado %1 dentro de la transacción, lo que ha deshecho lo "
+                                     "que se había grabado en él: no se ha grabado nada.")
+                          .arg(files.join(QStringLiteral(", "))));
+    }
     if (p.transactionLevel == 1) {
         QStringList written;
         for (const auto& c : connections)
@@ -551,7 +580,8 @@ void Connection::commitAll() {
     std::stable_partition(ending.begin(), ending.end(), [](const auto& c) { return !c->writtenAt_.back(); });
     for (const auto& c : ending) {
         const bool outermost = c->depth_ == 1;
-        Query release(*c, outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
+        Query release(*c, outermost ? QStringLiteral("COMMIT")
+                                    : QStringLiteral("RELEASE dao_t%1").arg(c->depth_));
         release.run();
         c->leaveLevel(true);
         if (outermost && !c->attached_.isEmpty()) c->noteAttachedChanges();
@@ -578,6 +608,8 @@ void Connection::rollbackAll() {
         }
         c->catalog().forget();
     }
+    // Writes lost inside the level are undone with it anyway.
+    std::erase_if(p.lost, [&](const Pool::Lost& lost) { return lost.level >= p.transactionLevel; });
     if (--p.transactionLevel == 0) leftEveryLevel();
     if (failure) throw *failure;
 }

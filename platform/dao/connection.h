@@ -85,6 +85,9 @@ public:
     const QString& path() const { return path_; }
     // Outside every transaction: nothing of it is undone when it closes.
     bool idle() const;
+    // The outermost level of the workspace that holds writes of it, which closing it undoes (1-based; 0 for
+    // none).
+    int levelOfWrites() const;
     // Leaves the transactions it is in when it wrote nothing inside them, so that it is idle; false when it
     // wrote, as closing it is what undoes that.
     bool leaveUnwritten() noexcept;

@@ -139,8 +139,9 @@ TEST_F(Engine, TransactionsSpanEveryOpenDatabase) {
 }
 
 // A file let go inside a transaction after reads only is taken again inside it and joins it; one let go after
-// writes closes, which undoes them.
-TEST_F(Engine, AFileLetGoInsideATransactionUndoesOnlyItsWrites) {
+// writes closes, which undoes them, so no commit of the levels that held them reports success: it is
+// refused naming the file, whatever else the transaction wrote, until those levels are rolled back.
+TEST_F(Engine, AFileLetGoInsideATransactionUndoesItsWritesAndRefusesTheCommit) {
     auto& ws = dao::DBEngine::Workspaces(0);
     ws.BeginTrans();
     EXPECT_EQ(count(*b), 0);
@@ -150,11 +151,28 @@ TEST_F(Engine, AFileLetGoInsideATransactionUndoesOnlyItsWrites) {
     ws.Rollback();
     EXPECT_EQ(count(*b), 0);
 
+    auto reopenedA = [&] { return count(*dao::DBEngine::OpenDatabase(path("A.MDB"))); };
     ws.BeginTrans();
     a->Execute("INSERT INTO T (campo0) VALUES ('a')");
     a.reset();
+    b->Execute("INSERT INTO T (campo0) VALUES ('b')");
+    const QString refused = raisedText([&] { ws.CommitTrans(); });
+    EXPECT_TRUE(refused.contains("A.MDB") && !refused.contains("B.MDB")) << refused.toStdString();
+    EXPECT_RAISES(ws.CommitTrans(), 3246);
+    ws.Rollback();
+    EXPECT_EQ(count(*b), 0);
+    EXPECT_EQ(reopenedA(), 0);
+
+    // Lost in a nested level: its commit is refused; rolled back, the outer level lost nothing and commits.
+    ws.BeginTrans();
+    b->Execute("INSERT INTO T (campo0) VALUES ('b')");
+    ws.BeginTrans();
+    dao::DBEngine::OpenDatabase(path("A.MDB"))->Execute("INSERT INTO T (campo0) VALUES ('a')");
+    EXPECT_RAISES(ws.CommitTrans(), 3246);
+    ws.Rollback();
     ws.CommitTrans();
-    EXPECT_EQ(count(*dao::DBEngine::OpenDatabase(path("A.MDB"))), 0);
+    EXPECT_EQ(count(*b), 1);
+    EXPECT_EQ(reopenedA(), 0);
 }
 
 TEST_F(Engine, ALockedDatabaseFailsAfterTheTimeoutAsALockedRecord) {

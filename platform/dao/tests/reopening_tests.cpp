@@ -94,13 +94,23 @@ TEST_F(Reopening, AFileReadAheadIsReadAsItIsWhenOpened) {
     EXPECT_EQ(rowsOf("B.MDB"), QStringList{"c"});
 }
 
+// Closed inside a transaction, a file loses its part of it; the commit says so instead of reporting the
+// writes done, and the file opened again reads as it was.
 TEST_F(Reopening, AFileClosedInsideATransactionLosesItsPartOfIt) {
     auto db = withRows("A.MDB", {"x"});
-    dao::DBEngine::Workspaces(0).BeginTrans();
+    auto& ws = dao::DBEngine::Workspaces(0);
+    ws.BeginTrans();
     db->Execute("INSERT INTO T (campo0) VALUES ('y')");
     db->Close();
     db.reset();
-    dao::DBEngine::Workspaces(0).CommitTrans();
+    try {
+        ws.CommitTrans();
+        ADD_FAILURE() << "the commit reported the lost writes done";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 3246);
+        EXPECT_TRUE(error.description().contains("A.MDB")) << error.description().toStdString();
+    }
+    ws.Rollback();
     EXPECT_EQ(rowsOf("A.MDB"), QStringList{"x"});
 }
 
