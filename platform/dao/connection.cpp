@@ -7,6 +7,8 @@
 #include "sql_translation_cache.h"
 #include "values.h"
 
+#include "platform/files/file_error.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -245,10 +247,13 @@ Connection::Connection(const QString& path, Opening opening)
     configureSqlite();
     // Found before the opening: a file put in its place meanwhile is then never taken for the one read.
     if (const auto stamp = FileStamp::of(path)) fileId_ = stamp->id;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A link put in the file's place since it was looked up is refused as the lookup refuses it.
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         closeHandle();
+        if (rc == SQLITE_CANTOPEN_SYMLINK) files::raiseSymbolicLink(path);
         rt::raise(3049, {path});
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -407,6 +412,7 @@ QString Connection::attach(const QString& resolvedPath) {
     if (auto it = attached_.find(k); it != attached_.end()) return it.value();
     endGroupHold();
     if (depth_ > 0 || !sqlite3_get_autocommit(db_)) rt::raise(3219);
+    if (QFileInfo(k).isSymLink()) files::raiseSymbolicLink(resolvedPath);
     if (!QFileInfo::exists(k)) rt::raise(3024, {resolvedPath});
     // SQLite holds ten attached files at most: the one attached longest ago that no recordset uses makes
     // room.

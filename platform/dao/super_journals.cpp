@@ -36,7 +36,8 @@ bool takeForWrite(const QString& journal, std::vector<Handle>& taken) {
     const QString file = journal.chopped(int(sizeof "-journal") - 1);
     if (!QFile::exists(file)) return true;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Handle handle(db);
     if (rc != SQLITE_OK) return false;
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;

@@ -7,8 +7,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace files {
 namespace {
@@ -18,6 +22,58 @@ std::atomic<FileStepWatcher> watcher{nullptr};
 // Asks the watcher; a refused step fails as an I/O error.
 void allow(FileStep step, const QByteArray& path) {
     if (!fileStepAllowed(step, path.constData())) raiseFileError(EIO, QFile::decodeName(path));
+}
+
+// A folder opened without following a link, closed when it goes; negative, with errno, when it failed.
+struct OpenFolder {
+    int fd;
+    OpenFolder(int parent, const char* name) {
+        do fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+    }
+    ~OpenFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+};
+
+// The names in the open folder, read before any goes.
+std::vector<QByteArray> namesIn(int folder, const QByteArray& path) {
+    const int own = ::dup(folder);
+    DIR* dir = own < 0 ? nullptr : ::fdopendir(own);
+    if (!dir) {
+        const int error = errno;
+        if (own >= 0) ::close(own);
+        raiseFileError(error, QFile::decodeName(path));
+    }
+    std::vector<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+// Removes what the open folder holds. A folder inside is opened without following a link; what is no
+// folder when opened (a link, also one put in a folder's place meanwhile) is unlinked as it is.
+void emptyFolder(int folder, const QByteArray& path) {
+    for (const QByteArray& name : namesIn(folder, path)) {
+        const QByteArray entry = path + '/' + name;
+        bool isFolder = false;
+        {
+            const OpenFolder inner(folder, name.constData());
+            if (inner.fd >= 0) {
+                isFolder = true;
+                emptyFolder(inner.fd, entry);
+            } else if (errno != ENOTDIR && errno != ELOOP && errno != ENOENT) {
+                raiseFileError(errno, QFile::decodeName(entry));
+            }
+        }
+        allow(FileStep::Unlink, entry);
+        if (::unlinkat(folder, name.constData(), isFolder ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT)
+            raiseFileError(errno, QFile::decodeName(entry));
+    }
 }
 
 } // namespace
@@ -75,6 +131,24 @@ bool removeFile(const QString& path) {
     if (::unlink(name.constData()) == 0) return true;
     if (errno == ENOENT) return false;
     raiseFileError(errno, path);
+}
+
+bool removeFolder(const QString& path) {
+    QString named = path;
+    while (named.size() > 1 && named.endsWith(u'/')) named.chop(1);
+    const QByteArray name = QFile::encodeName(named);
+    {
+        const OpenFolder folder(AT_FDCWD, name.constData());
+        if (folder.fd < 0) {
+            if (errno == ENOENT) return false;
+            if (errno == ENOTDIR || errno == ELOOP) return removeFile(named);
+            raiseFileError(errno, named);
+        }
+        emptyFolder(folder.fd, name);
+    }
+    allow(FileStep::Unlink, name);
+    if (::rmdir(name.constData()) != 0) raiseFileError(errno, named);
+    return true;
 }
 
 } // namespace files

@@ -27,5 +27,9 @@ void renameReplacing(const QString& from, const QString& to);
 bool renameIfFree(const QString& from, const QString& to);
 // Removes the file; false when there was none.
 bool removeFile(const QString& path);
+// Removes the folder with all it holds; false when there was none. Each entry goes through its folder's own
+// descriptor, opened without following a link: a link met anywhere, `path` itself included, is removed as
+// a link and nothing it points to is touched.
+bool removeFolder(const QString& path);
 
 } // namespace files

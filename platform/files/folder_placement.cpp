@@ -1,5 +1,6 @@
 #include "folder_placement.h"
 
+#include "file_error.h"
 #include "file_steps.h"
 #include "path_lookup.h"
 #include "posix_file.h"
@@ -33,6 +34,14 @@ QString withSlash(const QString& folder) {
 
 QString workOf(const QString& folder) {
     return withSlash(folder) + kWorkFolder + u'/';
+}
+
+// The work folder, to move files out of or into: refused when it is a link, as the moves would take files
+// out of wherever it points, or put them there.
+QString realWorkOf(const QString& folder) {
+    const QString work = workOf(folder);
+    if (QFileInfo(work.chopped(1)).isSymLink()) raiseSymbolicLink(work.chopped(1));
+    return work;
 }
 
 bool present(const QString& path) {
@@ -79,7 +88,7 @@ std::vector<Move> readNote(const QString& folder) {
 // database engine's journals of a file replaced were the old file's: one left by a program that stopped
 // inside a transaction would be played back onto the new file, so they go first, every time.
 void applyMoves(const QString& folder, const std::vector<Move>& moves) {
-    const QString work = workOf(folder);
+    const QString work = realWorkOf(folder);
     for (const Move& m : moves) {
         for (const char16_t* companion : kDatabaseCompanions) {
             const QString journal = folder + m.to + QString::fromUtf16(companion);
@@ -90,18 +99,9 @@ void applyMoves(const QString& folder, const std::vector<Move>& moves) {
     syncFolderOf(folder + kNote);
 }
 
+// A link in the work folder's place goes as a link: what it points to is no folder of ours.
 void removeWorkFolder(const QString& folder) {
-    const QString work = workOf(folder);
-    const QDir dir(work);
-    if (!dir.exists()) return;
-    for (const QFileInfo& entry :
-         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            removeFile(entry.filePath());
-    }
-    if (!QDir(folder).rmdir(kWorkFolder)) raiseNamed(75, work);
+    removeFolder(workOf(folder));
 }
 
 } // namespace
@@ -110,14 +110,16 @@ QString freshWorkFolder(const QString& folder) {
     completePlacement(folder);
     const QString work = workOf(folder);
     if (!QDir().mkpath(work)) raiseNamed(75, work);
-    return work;
+    return realWorkOf(folder);
 }
 
 void placeWorkFolder(const QString& folder) {
     const QString into = withSlash(folder);
-    const QString work = workOf(into);
+    const QString work = realWorkOf(into);
     std::vector<Move> moves;
     for (const QString& name : QDir(work).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        // A link would put in the folder a name for wherever it points.
+        if (QFileInfo(work + name).isSymLink()) raiseSymbolicLink(work + name);
         // The file it replaces is found as the original's file system found names.
         moves.push_back({name, QFileInfo(findPath(into + name)).fileName()});
         PosixFile(work + name, PosixFile::Mode::Read).flush();

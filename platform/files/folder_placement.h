@@ -10,14 +10,16 @@ namespace files {
 // one disk. Where other programs write in the folder, these run under its lock (FolderLock).
 
 // The work folder of `folder` (ending in "/"), made empty: what a stopped run left there goes first, once a
-// placement it had begun is finished.
+// placement it had begun is finished. A link found in its place, or in it, goes as a link, never what it
+// points to.
 QString freshWorkFolder(const QString& folder);
 
 // Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
 // without regard to case (under its own name when none does), the database engine's journals of a file
 // replaced going with it, and removes the work folder. Once the files
 // are durable there, a note in the folder names them; from then on the placement is done, here or, after a
-// stop, by completePlacement. A failure before the note leaves `folder` as it was.
+// stop, by completePlacement. A failure before the note leaves `folder` as it was. A work folder that is a
+// link, and a link among its files, are refused (75) naming them, before anything moves.
 void placeWorkFolder(const QString& folder);
 
 // Finishes the placement whose note a stopped program left in `folder` and removes a work folder left without

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSysInfo>
+#include <functional>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -173,6 +174,43 @@ TEST_F(Engine, AFileLetGoInsideATransactionUndoesItsWritesAndRefusesTheCommit) {
     ws.CommitTrans();
     EXPECT_EQ(count(*b), 1);
     EXPECT_EQ(reopenedA(), 0);
+}
+
+// A database is read and written where it is, as record files are: every way of reaching a file refuses a
+// link in its place, naming it, and what the link points to stays as it was.
+TEST_F(Engine, ADatabaseIsNeverOpenedThroughALink) {
+    a->Execute("INSERT INTO T (campo0) VALUES ('a')");
+    a->Close();
+    ASSERT_TRUE(QFile::link(path("A.MDB"), path("ENLACE.MDB")));
+    ASSERT_TRUE(QFile::link(path("NADA.MDB"), path("SUELTO.MDB")));
+    const struct {
+        const char* what;
+        std::function<void()> reach;
+        const char* named;
+    } cases[] = {
+        {"open", [&] { dao::DBEngine::OpenDatabase(path("ENLACE.MDB")); }, "ENLACE.MDB"},
+        {"open in another case", [&] { dao::DBEngine::OpenDatabase(path("enlace.mdb")); }, "ENLACE.MDB"},
+        {"check", [&] { dao::DBEngine::CheckDatabase(path("ENLACE.MDB")); }, "ENLACE.MDB"},
+        {"repair", [&] { dao::DBEngine::RepairDatabase(path("ENLACE.MDB")); }, "ENLACE.MDB"},
+        {"compact from", [&] { dao::DBEngine::CompactDatabase(path("ENLACE.MDB"), path("C.MDB")); },
+         "ENLACE.MDB"},
+        {"compact into", [&] { dao::DBEngine::CompactDatabase(path("B.MDB"), path("SUELTO.MDB")); },
+         "SUELTO.MDB"},
+        {"IN 'file'",
+         [&] { b->OpenRecordset("SELECT * FROM T IN '" + path("ENLACE.MDB") + "'", dao::dbOpenSnapshot); },
+         "ENLACE.MDB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_RAISES(c.reach(), 75);
+        const QString refused = raisedText(c.reach);
+        EXPECT_TRUE(refused.contains(c.named) && refused.contains("enlace simbólico"))
+            << refused.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("NADA.MDB")));
+    EXPECT_FALSE(QFile::exists(path("C.MDB")));
+    auto reopened = dao::DBEngine::OpenDatabase(path("A.MDB"));
+    EXPECT_EQ(column(*reopened->OpenRecordset("T"), 0), QStringList{"a"});
 }
 
 TEST_F(Engine, ALockedDatabaseFailsAfterTheTimeoutAsALockedRecord) {

@@ -1,25 +1,33 @@
 #include "platform/files/folder_placement.h"
+#include "platform/runtime/error.h"
 #include "testkit/stopped_run.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QDir>
 #include <QMap>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// What a folder holds, hidden entries included: name and bytes of each file, "<folder>" for a folder.
-QMap<QString, QByteArray> contents(const QString& folder) {
+// What a folder holds, hidden entries and subfolders included: path and bytes of each file, "<folder>" for a
+// folder, "<link>" for a link, which is not followed.
+QMap<QString, QByteArray> contents(const QString& folder, const QString& prefix = {}) {
     QMap<QString, QByteArray> all;
     const QDir dir(folder);
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entry.isDir()) {
-            all[entry.fileName()] = "<folder>";
-            continue;
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString name = prefix + entry.fileName();
+        if (entry.isSymLink()) {
+            all[name] = "<link>";
+        } else if (entry.isDir()) {
+            all[name] = "<folder>";
+            all.insert(contents(entry.filePath(), name + '/'));
+        } else {
+            QFile file(entry.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            all[name] = file.readAll();
         }
-        QFile file(entry.filePath());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        all[entry.fileName()] = file.readAll();
     }
     return all;
 }
@@ -68,6 +76,69 @@ TEST_F(FolderPlacementTest, AWorkFolderLeftWithoutNoteIsRemoved) {
     EXPECT_TRUE(QDir(data() + ".NUEVOS").isEmpty());
     files::completePlacement(data());
     EXPECT_EQ(contents(data()), before);
+}
+
+// A link in the work folder's place or inside it is removed as a link, by a start and by every run, and what
+// it points to (a folder with a subfolder) is never emptied; a work folder that is a link when its files are
+// placed, and a link among those files, are refused, naming them, and nothing moves.
+TEST_F(FolderPlacementTest, ALinkGoesAsALinkAndIsNeverWorkedThrough) {
+    program.writeFile("FUERA/A.MDB", "ajeno");
+    program.writeFile("FUERA/SUB/B.MDB", "ajeno");
+    const QString outside = program.path("FUERA");
+    const QMap<QString, QByteArray> outsideBefore = contents(outside);
+    const QString work = data() + ".NUEVOS";
+    const auto workIsALink = [&] {
+        ASSERT_TRUE(QDir(work).removeRecursively());
+        ASSERT_TRUE(QFile::link(outside, work));
+    };
+    const auto linksInsideWork = [&] {
+        ASSERT_TRUE(QFile::link(outside + "/A.MDB", work + "/IMPM0999.DAT"));
+        ASSERT_TRUE(QFile::link(outside, work + "/SUB"));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<void()> run;
+        QString refused; // the name the refusal gives; empty when the run goes on
+    };
+    const Case cases[] = {
+        {"a start with the work folder a link", workIsALink, [&] { files::completePlacement(data()); }, {}},
+        {"a run with the work folder a link",
+         workIsALink,
+         [&] {
+             EXPECT_EQ(files::freshWorkFolder(data()), data() + ".NUEVOS/");
+             EXPECT_FALSE(QFileInfo(work).isSymLink());
+         },
+         {}},
+        {"a start with links inside the work folder",
+         linksInsideWork,
+         [&] { files::completePlacement(data()); },
+         {}},
+        {"a placement with the work folder a link", workIsALink, [&] { files::placeWorkFolder(data()); },
+         ".NUEVOS"},
+        {"a placement with a link among the files", linksInsideWork, [&] { files::placeWorkFolder(data()); },
+         ".NUEVOS/IMPM0999.DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!QFileInfo(work).isDir() || QFileInfo(work).isSymLink()) {
+            QFile::remove(work);
+            files::freshWorkFolder(data());
+        }
+        c.arrange();
+        try {
+            c.run();
+            EXPECT_TRUE(c.refused.isEmpty()) << "not refused";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 75) << error.description().toStdString();
+            EXPECT_TRUE(!c.refused.isEmpty() && error.description().contains(c.refused) &&
+                        error.description().contains("enlace simbólico"))
+                << error.description().toStdString();
+        }
+        files::completePlacement(data());
+        EXPECT_EQ(contents(data()), before);
+        EXPECT_EQ(contents(outside), outsideBefore);
+    }
 }
 
 // Killed at each file step, the placement leaves, once a start has finished what the note says, the old files
