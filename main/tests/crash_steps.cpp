@@ -8,17 +8,20 @@
 #include "main/settings/traspaso_anual.h"
 #include "migration/dos/convenios_dos.h"
 #include "migration/dos/ejecuta_traspaso.h"
-#include "migration/dos/traspasa_trabajadores.h"
 #include "migration/dos/pagas_dos.h"
 #include "migration/dos/tests/entorno_dos.h"
+#include "migration/dos/traspasa_trabajadores.h"
 #include "payroll/calculo/calcula_nomina.h"
 #include "store/records/reg_claves_red.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
+#include "store/records/reg_presentador.h"
 #include "store/schema/apertura_tablas.h"
 #include "store/schema/campos.h"
 #include "store/schema/database_files.h"
+#include "taxforms/core/run_disco.h"
 #include "taxforms/declaraciones/grabacion_declaracion.h"
+#include "taxforms/modelo347/disco_347.h"
 
 #include "platform/dao/transaction.h"
 #include "platform/files/drive_settings.h"
@@ -328,17 +331,52 @@ void traspasoDos(Hijo& hijo, int pasos) {
     traspaso::EjecutaTraspaso(hijo.sesion, kRutaDos, peticion, ventana);
 }
 
+namespace {
+
+// A table of the general or the tax-forms database of 2002 on its index.
+std::shared_ptr<dao::Recordset> abre(const store::Sesion& s, schema::DatabaseKind tipo, const char* tabla,
+                                     const char* indice) {
+    auto rs = dao::DBEngine::OpenDatabase(schema::databasePath(s, tipo, {}, QStringLiteral("02")))
+                  ->OpenRecordset(QLatin1String(tabla), dao::dbOpenTable);
+    rs->setIndex(QLatin1String(indice));
+    return rs;
+}
+
+// Form 347's pair of files of company `codigo` alone on its diskette, in drive A, as the diskette window
+// writes them; the file-step watcher armed first when told.
+void disco347De(Hijo& hijo, const QString& codigo, bool arma) {
+    const store::Sesion& s = hijo.sesion;
+    const auto empresas = abre(s, schema::DatabaseKind::General, "Empresas", "Icampo0");
+    const auto resumenes = abre(s, schema::DatabaseKind::TaxForms, "C347", "Icampo0");
+    const auto relacionados = abre(s, schema::DatabaseKind::TaxForms, "Man347Rel", "Icampo0_1_2_4");
+    const auto inmuebles = abre(s, schema::DatabaseKind::TaxForms, "Man347Inm", "Icampo0_1_2");
+    const files::Record filer(records::presentador::Fichero.longitud);
+    const QString unidad = files::programFolder() + QStringLiteral("A/");
+    fiscarn::RunDisco run;
+    if (arma) hijo.arma();
+    modelo347::Generadisco347({*empresas, *resumenes, *relacionados, *inmuebles},
+                              {filer, QStringLiteral("08101"), QDate(2002, 3, 5)},
+                              {unidad + QStringLiteral("OP2002"), unidad + QStringLiteral("CART347")},
+                              {codigo, codigo, QStringLiteral("2002"), false}, run);
+}
+
+} // namespace
+
+void disco347(Hijo& hijo) {
+    hijo.arranca();
+    disco347De(hijo, QStringLiteral("00001"), true);
+}
+
+void arranqueYDisco(Hijo& hijo) {
+    hijo.arranca();
+    fiscarn::CompletaDisco(files::programFolder() + QStringLiteral("A"));
+}
+
 void declaracion(Hijo& hijo) {
     hijo.arranca();
     const store::Sesion& s = hijo.sesion;
-    const auto abre = [&](schema::DatabaseKind tipo, const char* tabla, const char* indice) {
-        auto rs = dao::DBEngine::OpenDatabase(schema::databasePath(s, tipo, {}, QStringLiteral("02")))
-                      ->OpenRecordset(QLatin1String(tabla), dao::dbOpenTable);
-        rs->setIndex(QLatin1String(indice));
-        return rs;
-    };
-    const auto empresas = abre(schema::DatabaseKind::General, "Empresas", "Icampo0");
-    const auto modelos = abre(schema::DatabaseKind::TaxForms, "M110", "Icampo1_3");
+    const auto empresas = abre(s, schema::DatabaseKind::General, "Empresas", "Icampo0");
+    const auto modelos = abre(s, schema::DatabaseKind::TaxForms, "M110", "Icampo1_3");
     fiscarn::FilasDeclaracion filas;
     filas.empresa = QStringList(campos::Empresas::campo15 + 1);
     filas.empresa[campos::Empresas::campo0] = QStringLiteral("00001");
@@ -362,8 +400,8 @@ void trabajadoresDos(Hijo& hijo) {
     hijo.arma();
     traspaso::PeticionTraspaso peticion{
         QStringLiteral("001"), QStringLiteral("00003"), QStringLiteral("02"), {}};
-    for (const traspaso::Grupo g :
-         {traspaso::Trabajadores, traspaso::ConveniosTrabajadores, traspaso::Historico, traspaso::Incidencias})
+    for (const traspaso::Grupo g : {traspaso::Trabajadores, traspaso::ConveniosTrabajadores,
+                                    traspaso::Historico, traspaso::Incidencias})
         peticion.grupos[g] = true;
     VentanaDos ventana(hijo);
     traspaso::EjecutaTraspaso(hijo.sesion, kRutaDos, peticion, ventana);
@@ -373,7 +411,8 @@ Programa programaTrabajadoresDos() {
     Programa programa = programaTraspasoDos();
     const QString dos = programa.carpeta() + QStringLiteral("C/Tolvaran/");
     const auto trabajador = [](const char* codigo, const char* ss, const char* alta) {
-        return registroDos(1002, {{1, codigo}, {4, ss}, {16, QString::fromUtf8("IBÁÑEZ ORTIZ JON")}, {245, alta}});
+        return registroDos(1002,
+                           {{1, codigo}, {4, ss}, {16, QString::fromUtf8("IBÁÑEZ ORTIZ JON")}, {245, alta}});
     };
     escribeFichero(dos + "Trab001.Asc", trabajador("001", "311111111111", "010390") +
                                             trabajador("002", "311111111111", "010595") +
@@ -386,13 +425,21 @@ Programa programaTrabajadoresDos() {
     escribeFichero(dos + "Pag001.asc", registroDos(1041, {{1, "01"}, {3, "002"}, {6, "01VERANO"}}));
     QByteArray historico;
     for (const char* t : {"001", "003"})
-        historico += registroDos(602, {{1, "01N"}, {4, t}, {7, " 100000"}, {105, "30"}, {137, " 150000"},
-                                       {157, " 140000"}, {375, "  98000"}, {382, "   1700"}}) +
-                     registroDos(602, {{1, "06E"}, {4, t}, {137, "  80000"}, {157, "  80000"}, {375, "  80000"}});
+        historico +=
+            registroDos(602, {{1, "01N"},
+                              {4, t},
+                              {7, " 100000"},
+                              {105, "30"},
+                              {137, " 150000"},
+                              {157, " 140000"},
+                              {375, "  98000"},
+                              {382, "   1700"}}) +
+            registroDos(602, {{1, "06E"}, {4, t}, {137, "  80000"}, {157, "  80000"}, {375, "  80000"}});
     escribeFichero(dos + "Hist001.asc", historico);
-    escribeFichero(dos + "Inc001.asc", registroDos(226, {{1, "001"}, {4, "02"}, {6, "01021993"}}) +
-                                           registroDos(226, {{1, "003"}, {4, "07"}, {6, "01082001"}}) +
-                                           registroDos(226, {{1, "003"}, {4, "01"}, {6, "15032002"}, {22, "001"}}));
+    escribeFichero(dos + "Inc001.asc",
+                   registroDos(226, {{1, "001"}, {4, "02"}, {6, "01021993"}}) +
+                       registroDos(226, {{1, "003"}, {4, "07"}, {6, "01082001"}}) +
+                       registroDos(226, {{1, "003"}, {4, "01"}, {6, "15032002"}, {22, "001"}}));
     return programa;
 }
 
@@ -406,11 +453,12 @@ void importaTrabajadores(Hijo& hijo) {
 Programa programaImportacionTrabajadores() {
     Programa programa = programaDosEmpresas();
     const auto trabajador = [](const char* codigo, const char* ss, const char* alta) {
-        return registroDos(1007, {{6, codigo}, {9, ss}, {21, QString::fromUtf8("IBÁÑEZ ORTIZ JON")}, {250, alta}});
+        return registroDos(1007,
+                           {{6, codigo}, {9, ss}, {21, QString::fromUtf8("IBÁÑEZ ORTIZ JON")}, {250, alta}});
     };
     escribeFichero(programa.carpeta() + "Tra00001.Dat", trabajador("001", "311111111111", "010390") +
-                                                           trabajador("002", "311111111111", "010595") +
-                                                           trabajador("003", "312222222222", "010100"));
+                                                            trabajador("002", "311111111111", "010595") +
+                                                            trabajador("003", "312222222222", "010100"));
     QByteArray conceptos;
     for (const char* t : {"001", "002", "003"})
         for (const char* mes : {"01", "02"})
@@ -554,6 +602,40 @@ Programa programaTransferencias() {
     });
     QDir().mkpath(programa.unidad());
     escribeFichero(programa.unidad() + relavo::NombreFicheroDisco, "disco de febrero\r\n");
+    return programa;
+}
+
+Programa programaDisco347() {
+    Programa programa = programaArrancado();
+    prepara(programa, [](Hijo& hijo) {
+        hijo.arranca();
+        store::Sesion& s = hijo.sesion;
+        const auto anade = [&](const char* tabla, const char* indice, const std::map<int, QString>& campos) {
+            const auto rs = abre(s, schema::DatabaseKind::TaxForms, tabla, indice);
+            rs->AddNew();
+            for (const auto& [campo, valor] : campos) rs->setValue(campo, valor);
+            rs->Update();
+        };
+        namespace C = campos::C347;
+        namespace R = campos::Man347Rel;
+        for (const char* codigo : {"00003", "00001"}) {
+            guardaFilas(s, QString::fromLatin1(codigo));
+            anade("C347", "Icampo0", {{C::campo0, codigo}, {C::campo11, "1"}, {C::campo12, "300"}});
+            anade("Man347Rel", "Icampo0_1_2_4",
+                  {{R::campo0, codigo},
+                   {R::campo1, "A"},
+                   {R::campo2, "22222222J"},
+                   {R::campo4, "ARANA LOPEZ MIREN"},
+                   {R::campo10, "300"}});
+        }
+        anade("Man347Inm", "Icampo0_1_2",
+              {{campos::Man347Inm::campo0, "00001"},
+               {campos::Man347Inm::campo1, "1"},
+               {campos::Man347Inm::campo2, "44444444A"},
+               {campos::Man347Inm::campo4, "1234,5"}});
+        QDir().mkpath(files::programFolder() + QStringLiteral("A"));
+        disco347De(hijo, QStringLiteral("00003"), false);
+    });
     return programa;
 }
 

@@ -51,6 +51,13 @@ void trabajadoresDos(Hijo& hijo);
 // Yes.
 void importaTrabajadores(Hijo& hijo);
 
+// Form 347's two files of company 00001 alone on its diskette, on drive A, in place of those of company
+// 00003.
+void disco347(Hijo& hijo);
+// What a stopped diskette writer left on drive A completed, as the diskette window's next opening does,
+// after the start-up.
+void arranqueYDisco(Hijo& hijo);
+
 // Return 110 of the first quarter of 2002 of a new company 00001 saved as the return window saves it: the
 // company row in the general database, the return row in the tax-forms database of 2002.
 void declaracion(Hijo& hijo);
@@ -76,6 +83,9 @@ Programa programaNominas();
 Programa programaPrimeraNomina();
 // Company 00001 active in 2002, message 41 in the data folder and its number in the RED keys record.
 Programa programaMensajeRed();
+// Companies 00003 and 00001 with a form-347 summary and a related person each, 00001 a property too, and
+// the pair of form-347 files of company 00003 on drive A.
+Programa programaDisco347();
 // Company 00001 active in 2002 with two transfers in its listing work table, and last month's transfer file
 // on drive A.
 Programa programaTransferencias();

@@ -105,8 +105,8 @@ TEST(Crash, DosMigration) {
         programaTraspasoDos(), [](Hijo& hijo) { traspasoDos(hijo); }, tramos);
 }
 
-// The employee pass writes its files one after the other, each whole: wherever it stops, running the migration
-// again gives what an uninterrupted run and a second one give.
+// The employee pass writes its files one after the other, each whole: wherever it stops, running the
+// migration again gives what an uninterrupted run and a second one give.
 TEST(Crash, DosEmployees) {
     interrumpeEnCadaPaso(programaTrabajadoresDos(), trabajadoresDos, {}, trabajadoresDos);
 }
@@ -141,6 +141,12 @@ TEST(Crash, ReturnSave) {
 // Last month's transfer file or the new one; what the writer left beside it goes with its next run.
 TEST(Crash, TransferFile) {
     interrumpeEnCadaPaso(programaTransferencias(), discoTransferencias, {}, arranqueYUnidad);
+}
+
+// Form 347's main file and its carrier file are one step: both of the earlier company or both of the new
+// one, whatever the step a stop comes at, once the diskette window's next opening completes what it left.
+TEST(Crash, Form347Pair) {
+    interrumpeEnCadaPaso(programaDisco347(), disco347, {}, arranqueYDisco);
 }
 
 // Two users writing a message at once in one data folder each write one of their own number: the folder

@@ -1,6 +1,7 @@
 #include "taxforms/core/run_disco.h"
 
-#include "taxforms/core/fichero_hacienda.h"
+#include "taxforms/core/cerrojo_disco.h"
+#include "taxforms/core/reemplazo_disco.h"
 
 #include "platform/files/file_steps.h"
 #include "platform/files/path_lookup.h"
@@ -8,6 +9,8 @@
 #include "platform/files/record_file.h"
 #include "platform/runtime/error.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <optional>
 
 namespace fiscarn {
@@ -34,86 +37,134 @@ std::optional<QByteArray> contenido(const QString& ruta) {
     return fichero->readAt(0, fichero->size());
 }
 
-// Puts a file back as it was before a failed generation: its old bytes, or no file.
-void devuelve(const QString& ruta, const std::optional<QByteArray>& antes) {
-    try {
-        if (contenido(ruta) == antes) return;
-        if (antes)
-            EscribeFicheroHacienda(ruta, *antes);
-        else
-            files::removeFile(files::findPath(ruta));
-    } catch (const rt::Error&) {
-        // The exit step writes the run's files again (TerminaRunDisco).
-    }
+// The first record of a file as the run wrote it, with its line end: a collective file's presenter record,
+// or the filer's line of its carrier file.
+QByteArray primerRegistro(const QByteArray& bytes) {
+    const qsizetype fin = bytes.indexOf("\r\n");
+    return fin < 0 ? bytes : bytes.left(fin + 2);
 }
 
-bool mismosFicheros(const GeneracionDisco& generacion, const RunDisco& run) {
-    if (generacion.ficheros.size() != run.ficheros.size()) return false;
+[[noreturn]] void rechazaAjeno(const QString& ruta) {
+    throw rt::Error(5,
+                    QStringLiteral("El fichero %1 ya no empieza por el registro de presentador de esta "
+                                   "presentación colectiva: el disco se ha cambiado o el fichero es de otro "
+                                   "programa. No se ha grabado nada.")
+                        .arg(QDir::toNativeSeparators(ruta)));
+}
+
+// The run's files on the diskette, each as it is there now (none for one gone), every one there beginning
+// with the run's own first record.
+std::vector<std::optional<QByteArray>> ficherosDelRun(const RunDisco& run) {
+    std::vector<std::optional<QByteArray>> hay;
+    for (const FicheroRun& fichero : run.ficheros) {
+        hay.push_back(contenido(fichero.ruta));
+        if (hay.back() && !hay.back()->startsWith(primerRegistro(fichero.bytes))) rechazaAjeno(fichero.ruta);
+    }
+    return hay;
+}
+
+// The files a generation writes, not those it removes.
+std::vector<const EscrituraDisco*> escritos(const GeneracionDisco& generacion) {
+    std::vector<const EscrituraDisco*> ficheros;
+    for (const EscrituraDisco& e : generacion.ficheros)
+        if (!e.quita) ficheros.push_back(&e);
+    return ficheros;
+}
+
+bool mismosFicheros(const std::vector<const EscrituraDisco*>& ficheros, const RunDisco& run) {
+    if (ficheros.size() != run.ficheros.size()) return false;
     for (std::size_t i = 0; i < run.ficheros.size(); ++i)
-        if (generacion.ficheros[i].ruta != run.ficheros[i].ruta) return false;
+        if (ficheros[i]->ruta != run.ficheros[i].ruta) return false;
     return true;
+}
+
+QString carpetaDe(const QString& ruta) {
+    return QFileInfo(ruta).absolutePath();
 }
 
 } // namespace
 
 void EscribeGeneracionDisco(const GeneracionDisco& generacion, RunDisco& run) {
-    const bool continua = generacion.colectiva && run.presentador && mismosFicheros(generacion, run);
-    std::vector<FicheroRun> nuevos;
-    for (std::size_t i = 0; i < generacion.ficheros.size(); ++i) {
-        const EscrituraDisco& escritura = generacion.ficheros[i];
-        if (continua && !contenido(escritura.ruta))
-            throw rt::Error(5, QStringLiteral("El fichero %1 de la presentación colectiva ya no está en el "
-                                              "disco: no se ha grabado nada.")
-                                   .arg(escritura.ruta));
-        const QByteArray inicio = continua               ? run.ficheros[i].bytes
-                                  : generacion.colectiva ? escritura.cabecera
-                                                         : QByteArray();
-        nuevos.push_back({escritura.ruta, inicio + escritura.cuerpo});
-    }
-    if (!continua && run.presentador && run.ruta() != generacion.ficheros.front().ruta) TerminaRunDisco(run);
+    std::vector<std::shared_ptr<CerrojoDisco>> cerrojos;
+    for (const EscrituraDisco& e : generacion.ficheros)
+        cerrojos.push_back(std::make_shared<CerrojoDisco>(e.ruta));
+    CompletaDisco(carpetaDe(generacion.ficheros.front().ruta));
 
-    std::vector<std::optional<QByteArray>> antes;
-    try {
-        for (const FicheroRun& fichero : nuevos) {
-            antes.push_back(contenido(fichero.ruta));
-            EscribeFicheroHacienda(fichero.ruta, fichero.bytes);
-        }
-    } catch (const rt::Error&) {
-        for (std::size_t i = 0; i < antes.size(); ++i) devuelve(nuevos[i].ruta, antes[i]);
-        throw;
+    const std::vector<const EscrituraDisco*> ficheros = escritos(generacion);
+    const bool continua = generacion.colectiva && run.presentador && mismosFicheros(ficheros, run);
+    if (continua) {
+        const std::vector<std::optional<QByteArray>> hay = ficherosDelRun(run);
+        for (std::size_t i = 0; i < hay.size(); ++i)
+            if (!hay[i])
+                throw rt::Error(5,
+                                QStringLiteral("El fichero %1 de la presentación colectiva ya no está en el "
+                                               "disco: no se ha grabado nada.")
+                                    .arg(QDir::toNativeSeparators(run.ficheros[i].ruta)));
     }
-    if (!continua) run = RunDisco{generacion.colectiva, 0, 0, {}};
+    std::vector<FicheroRun> nuevos;
+    std::vector<FicheroDisco> pasos;
+    for (const EscrituraDisco& e : generacion.ficheros) {
+        if (e.quita) {
+            pasos.push_back({e.ruta, std::nullopt});
+            continue;
+        }
+        const std::size_t i = nuevos.size();
+        const QByteArray inicio = continua               ? run.ficheros[i].bytes
+                                  : generacion.colectiva ? e.cabecera
+                                                         : QByteArray();
+        nuevos.push_back({e.ruta, inicio + e.cuerpo});
+        pasos.push_back({e.ruta, nuevos.back().bytes});
+    }
+    if (!continua && run.presentador && run.ruta() != nuevos.front().ruta) TerminaRunDisco(run);
+
+    ReemplazaFicherosDisco(pasos);
+    if (!continua) run = RunDisco{generacion.colectiva, 0, 0, {}, {}};
     run.ficheros = std::move(nuevos);
     if (!generacion.colectiva) return;
+    // The names of the files the run goes on writing; a file removed is no longer the run's.
+    run.cerrojos.clear();
+    for (std::size_t i = 0; i < generacion.ficheros.size(); ++i)
+        if (!generacion.ficheros[i].quita) run.cerrojos.push_back(cerrojos[i]);
     run.declarantes += generacion.declarantes;
     run.perceptores += generacion.perceptores;
 }
 
 bool TerminaRunDisco(RunDisco& run) {
     if (!run.presentador || run.ficheros.empty()) return false;
-    const bool cuenta = run.declarantes > 0 && run.perceptores > 0;
+    CompletaDisco(carpetaDe(run.ruta()));
+    const std::vector<std::optional<QByteArray>> hay = ficherosDelRun(run);
+    const bool cuenta = run.declarantes > 0 && run.perceptores > 0 && hay.front();
     const QByteArray numeros = contadores(run.declarantes, run.perceptores);
-    bool escritos = false;
+    std::vector<QByteArray> destinos;
+    std::vector<FicheroDisco> enteros;
+    bool soloNumeros = false;
     for (std::size_t i = 0; i < run.ficheros.size(); ++i) {
-        FicheroRun& fichero = run.ficheros[i];
-        const std::optional<QByteArray> hay = contenido(fichero.ruta);
-        if (!hay) continue;
-        const bool contados = i == 0 && cuenta;
-        QByteArray destino = fichero.bytes;
-        if (contados) destino.replace(InicioContadores, numeros.size(), numeros);
-        if (*hay != destino) {
-            // A file that differs from the run's only in its counters takes them in one step.
-            QByteArray conNumeros = *hay;
-            if (contados) conNumeros.replace(InicioContadores, numeros.size(), numeros);
-            if (contados && conNumeros == destino)
-                files::putBytes(fichero.ruta, InicioContadores, numeros);
-            else
-                EscribeFicheroHacienda(fichero.ruta, destino);
-        }
-        fichero.bytes = destino;
-        escritos = escritos || contados;
+        destinos.push_back(run.ficheros[i].bytes);
+        if (i == 0 && cuenta) destinos.back().replace(InicioContadores, numeros.size(), numeros);
+        if (!hay[i] || *hay[i] == destinos.back()) continue;
+        // A file that differs from the run's only in its counters takes them in place.
+        QByteArray conNumeros = *hay[i];
+        if (i == 0 && cuenta) conNumeros.replace(InicioContadores, numeros.size(), numeros);
+        if (i == 0 && cuenta && conNumeros == destinos.back())
+            soloNumeros = true;
+        else
+            enteros.push_back({run.ficheros[i].ruta, destinos.back()});
     }
-    return escritos;
+    if (soloNumeros && enteros.empty())
+        files::putBytes(run.ruta(), InicioContadores, numeros);
+    else if (soloNumeros)
+        enteros.insert(enteros.begin(), {run.ruta(), destinos.front()});
+    ReemplazaFicherosDisco(enteros);
+    for (std::size_t i = 0; i < run.ficheros.size(); ++i)
+        if (hay[i]) run.ficheros[i].bytes = destinos[i];
+    return cuenta;
+}
+
+void CompletaDisco(const QString& carpeta) {
+    if (!QFileInfo(carpeta).isDir()) return;
+    files::PosixFile::removeAbandoned(carpeta);
+    CompletaReemplazosDisco(carpeta);
+    CerrojoDisco::quitaAbandonados(carpeta);
 }
 
 QString ModeloDelFicheroDisco(const QString& ruta) {

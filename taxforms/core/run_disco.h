@@ -2,13 +2,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // The diskette files of the tax forms, whatever the model: one company per diskette (the individual
 // presentation) or a collective file begun with a presenter record and grown by several generations while the
 // diskette window stays open, whose counters the exit step writes into that record. Each generation writes
-// every file of the model whole: a failed one leaves every file as it was.
+// every file of the model whole and together: a failed one leaves every file as it was. A run writes only
+// under the names it holds, and into a collective file only while it still begins with the run's own first
+// record.
 namespace fiscarn {
+
+class CerrojoDisco;
 
 // A file as the run last wrote it.
 struct FicheroRun {
@@ -17,24 +22,28 @@ struct FicheroRun {
 };
 
 // One opening of the diskette window (PRIMERAVEZ, TOTRETENED, TOTPERCEPT): whether its collective file has
-// been begun, the declarant records and the declared-person records written into it since, and each of its
-// files (the main file first) as the run wrote it.
+// been begun, the declarant records and the declared-person records written into it since, each of its
+// files (the main file first) as the run wrote it, and the names of a collective run's files, held from its
+// first generation until the run goes (CerrojoDisco), so that a second user is told they are in use.
 struct RunDisco {
     bool presentador = false;
     int declarantes = 0;
     int perceptores = 0;
     std::vector<FicheroRun> ficheros;
+    std::vector<std::shared_ptr<CerrojoDisco>> cerrojos;
 
     // The main file of the run; empty before any generation.
     QString ruta() const { return ficheros.empty() ? QString() : ficheros.front().ruta; }
 };
 
 // One file of a generation, in the bytes of its file: what a new collective file begins with (the presenter
-// record, the filer's carrier line) and what the generation adds.
+// record, the filer's carrier line) and what the generation adds; or a file the generation removes (the
+// form-347 carrier file of a form-347 file that a form-415 file replaces).
 struct EscrituraDisco {
     QString ruta;
     QByteArray cabecera;
     QByteArray cuerpo;
+    bool quita = false;
 };
 
 // One generation: its files, the main one first, and the records it counts.
@@ -45,20 +54,28 @@ struct GeneracionDisco {
     int perceptores = 0;
 };
 
-// Writes a generation. An individual one, or the first of a collective run, replaces each file by its
-// header (collective only) and its body; a later generation of the same run (same files) adds its bodies to
-// the files as the run wrote them, refusing with 5 when one of them is gone from the diskette. A collective
-// run that a generation moves to other files is finished first. Every file is written as a whole copy that
-// takes its place in one step; when one fails, those already replaced are put back as they were, the run
-// unchanged; a stop between two replacements leaves whole files, which the next generation rewrites. The
-// run counts the generation once every file is in place.
+// Writes a generation. It first takes the names of its files, raising 70 naming the one another user holds,
+// and completes what a stopped program left in their folder (CompletaDisco). An individual one, or the first
+// of a collective run, replaces each file by its header (collective only) and its body; a later generation
+// of the same run (same files) adds its bodies to the files as the run wrote them, refusing with 5 and a
+// Spanish text, writing nothing, when one of them is gone from the diskette or no longer begins with the
+// run's first record (another diskette, another program's file). A collective run that a generation moves
+// to other files is finished first. The files are put in place together (ReemplazaFicherosDisco), so a
+// failure leaves every one as it was, the run unchanged. The run counts the generation once every file is
+// in place; a collective one keeps the names until the run goes.
 void EscribeGeneracionDisco(const GeneracionDisco& generacion, RunDisco& run);
 
 // The exit step: the numbers of declarants and of declared persons of a collective run written into
 // positions 110-114 and 115-123 of its presenter record, when both are above zero and the main file is
-// there, in one step; a file of the run that is there but no longer as the run wrote it (a generation that
-// failed and could not be put back) is first written again whole. Answers whether the counters were written.
+// there. A file of the run on the diskette that no longer begins with the run's first record refuses the
+// step with 5 and a Spanish text, nothing written; one that begins so but differs from what the run wrote (a
+// generation that failed and could not be put back) is written again whole, with the others, in one step.
+// Answers whether the counters were written.
 bool TerminaRunDisco(RunDisco& run);
+
+// What a stopped program left in a diskette folder: its temporaries, a replacement of several files half
+// made (completed), and the locks of names nobody holds. What another program still holds is left to it.
+void CompletaDisco(const QString& carpeta);
 
 // The model of a diskette file, told by its first record: "347", "180" or "190" (type first, then the
 // model) or "415" (model first); empty for a missing file or any other.

@@ -123,6 +123,7 @@ int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Ge
         cuenta ? int(companias.size()) : 0,
         cuenta ? generacion.declarados.value_or(detalles) : 0};
     escritura.ficheros.insert(escritura.ficheros.end(), generacion.anejos.begin(), generacion.anejos.end());
+    for (const QString& quitado : peticion.quita) escritura.ficheros.push_back({quitado, {}, {}, true});
     fiscarn::EscribeGeneracionDisco(escritura, run);
     return int(companias.size());
 }

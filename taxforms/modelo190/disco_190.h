@@ -23,13 +23,15 @@ namespace modelo190 {
 
 using fiscarn::RunDisco;
 
-// What the window asks for: the company range as its code boxes hold them, the year as typed, and the kind
-// of presentation.
+// What the window asks for: the company range as its code boxes hold them, the year as typed, the kind of
+// presentation, and the files the generation removes with its own (the form-347 carrier file of a form-347
+// file that a form-415 file replaces).
 struct PeticionDisco {
     QString desde;
     QString hasta;
     QString anio;
     bool colectiva = false;
+    QStringList quita = {};
 };
 
 // The tables a generation reads: the companies (slot 3), the model's summary sheets (for form 190 slot 5)
@@ -90,11 +92,12 @@ struct Generacion {
     std::vector<fiscarn::EscrituraDisco> anejos = {};
 };
 
-// Writes a generation into `ruta` and its further files as EscribeGeneracionDisco writes them: each a whole
-// new copy that takes the file's place in one step, a failed generation leaving every file as it was.
+// Writes a generation into `ruta` and its further files, removing those the request names, as
+// EscribeGeneracionDisco writes them: all in one step, a failed generation leaving every file as it was.
 // Refused before anything is written, with 5 and a Spanish message: a year that is not four digits, a
 // generation without any company, an individual presentation of more than one company, a later generation
-// whose file is gone. Answers the companies written.
+// whose file is gone or no longer the run's; with 70 a file another user holds. Answers the companies
+// written.
 int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Generacion& generacion,
                     RunDisco& run);
 

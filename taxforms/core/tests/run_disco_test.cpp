@@ -7,8 +7,12 @@
 
 #include "platform/files/file_steps.h"
 
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fiscarn {
 namespace {
@@ -123,6 +127,88 @@ TEST_F(RunDiscoPrueba, TheExitFinishesTheFilesAsTheRunWroteThem) {
     EXPECT_FALSE(QFile::exists(principal));
     EXPECT_RAISES(EscribeGeneracionDisco(generacion(true, 'b', 1), run), 5)
         << "a later generation's file is gone";
+}
+
+// A file that no longer begins with the run's presenter record (another diskette put in, another program's
+// file) is neither added to nor written over: a later generation and the exit step say so and write nothing.
+TEST_F(RunDiscoPrueba, AFileThatIsNoLongerTheRunsIsLeftAsItIs) {
+    EscribeGeneracionDisco(generacion(true, 'a', 2), run);
+    const QByteArray ajeno = registro("0190OTRO DISCO") + registro("1190OTRA");
+    carpeta.writeFile("A/OP2000", ajeno);
+    const QByteArray carta0 = lee(carta);
+    for (const auto& [paso, escribe] :
+         {std::pair<const char*, std::function<void()>>{
+              "a later generation", [&] { EscribeGeneracionDisco(generacion(true, 'b', 1), run); }},
+          {"the exit step", [&] { TerminaRunDisco(run); }}}) {
+        try {
+            escribe();
+            ADD_FAILURE() << paso;
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 5) << paso;
+            EXPECT_TRUE(error.description().contains("ya no empieza por el registro de presentador"))
+                << error.description().toStdString();
+        }
+        EXPECT_EQ(lee(principal), ajeno) << paso;
+        EXPECT_EQ(lee(carta), carta0) << paso;
+    }
+}
+
+// Two programs on one drive: while the first's collective presentation is open, the second is told the
+// file is in use and writes nothing, in either presentation; the first's file holds both of its generations
+// and their counters, and nothing is left beside it.
+TEST_F(RunDiscoPrueba, ASecondUserIsToldTheFileIsInUse) {
+    int listo[2], sigue[2];
+    ASSERT_EQ(::pipe(listo), 0);
+    ASSERT_EQ(::pipe(sigue), 0);
+    const pid_t primero = ::fork();
+    ASSERT_GE(primero, 0);
+    if (primero == 0) {
+        int codigo = 1;
+        try {
+            RunDisco suyo;
+            EscribeGeneracionDisco(generacion(true, 'a', 2), suyo);
+            char c = 1;
+            if (::write(listo[1], &c, 1) == 1 && ::read(sigue[0], &c, 1) == 1) {
+                EscribeGeneracionDisco(generacion(true, 'b', 1), suyo);
+                codigo = TerminaRunDisco(suyo) ? 0 : 1;
+            }
+        } catch (const rt::Error&) {
+        }
+        ::_exit(codigo);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    const QByteArray antes = lee(principal);
+    const pid_t segundo = ::fork();
+    ASSERT_GE(segundo, 0);
+    if (segundo == 0) {
+        int enUso = 0;
+        for (const bool colectiva : {true, false}) {
+            try {
+                RunDisco suyo;
+                EscribeGeneracionDisco(generacion(colectiva, 'c', 1), suyo);
+            } catch (const rt::Error& error) {
+                if (error.number() == 70 && error.description().contains("en uso")) ++enUso;
+            }
+        }
+        ::_exit(enUso == 2 ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(segundo, &estado, 0), segundo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second user is told, both times";
+    EXPECT_EQ(lee(principal), antes) << "the second user wrote nothing";
+    ASSERT_EQ(::write(sigue[1], &c, 1), 1);
+    ASSERT_EQ(::waitpid(primero, &estado, 0), primero);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    for (int fd : {listo[0], listo[1], sigue[0], sigue[1]}) ::close(fd);
+
+    QByteArray presentador = registro("0347PRESENTADOR");
+    presentador.replace(109, 14, "00002000000003");
+    EXPECT_EQ(lee(principal), presentador + registro("1347a") + registro("2347a") + registro("2347a") +
+                                  registro("1347b") + registro("2347b"));
+    EXPECT_EQ(lee(carta), "FILER\r\nDECLARANTE a\r\nDECLARANTE b\r\n");
+    EXPECT_EQ(QDir(carpeta.path("A")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"CART", "OP2000"}));
 }
 
 TEST(ModeloDelFicheroDisco, TheFirstRecordTellsIt) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The files of one diskette folder replaced as one step (form 347's main file and its carrier file, or one
+// file alone): a failure leaves every file as it was, and a stop at any moment every file as it was or
+// every file new, once the next opening has completed what the stop left.
+namespace fiscarn {
+
+// A file of the step: its new bytes, or none to remove it.
+struct FicheroDisco {
+    QString ruta;
+    std::optional<QByteArray> bytes;
+};
+
+// Puts the files, all of one folder, in place in one step; the caller holds their names (CerrojoDisco). Each
+// new file is written whole under a waiting name beside its place and made durable; then a note of the step,
+// made durable, and the moves: each file there set aside, each new one given its name; then what was set
+// aside goes, and the note. A failure before the note leaves every file as it was; one among the moves puts
+// back what was moved and raises, or, when that fails too, leaves the note for the next opening, which
+// completes the step.
+void ReemplazaFicherosDisco(const std::vector<FicheroDisco>& ficheros);
+
+// Completes in the folder each step a stopped program left: with its note, every file takes its new bytes
+// and what was set aside goes; without one, the waiting files go and the old ones stand. A step whose names
+// another program holds is in progress and left to it.
+void CompletaReemplazosDisco(const QString& carpeta);
+
+} // namespace fiscarn
