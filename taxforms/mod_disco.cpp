@@ -12,14 +12,19 @@
 #include "store/schema/ranuras.h"
 
 #include "platform/files/drive_settings.h"
+#include "platform/files/path_lookup.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/text.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace fiscarn {
 namespace {
@@ -31,23 +36,32 @@ constexpr int CajaNombreDesde = 2;
 constexpr int CajaHasta = 3;
 constexpr int CajaNombreHasta = 4;
 constexpr int CajaAnio = 5;
+// The generation's run on this window (forms::LongRun).
+const QString kGenera = QStringLiteral("Genera");
 
 } // namespace
 
-// What the window does for one calling window: its file's generate, print and exit steps.
+// What the window does for one calling window: its file's generate, print and exit steps, the prefix of its
+// file's name and what its declared persons are called.
 struct ModDisco::Rama {
     QString ventana; // the calling window's name in capitals
     void (ModDisco::*genera)(modelo190::RunDisco&) = nullptr;
     void (ModDisco::*imprime)(modelo190::RunDisco&) = nullptr;
-    void (ModDisco::*sale)(modelo190::RunDisco&) = nullptr;
+    bool (ModDisco::*sale)(modelo190::RunDisco&) = nullptr;
+    QString prefijo;
+    const char* declarados = nullptr;
 };
 
 const ModDisco::Rama& ModDisco::rama() const {
     static const std::vector<Rama> ramas = {
-        {QStringLiteral("M190PA01"), &ModDisco::Generadisco190, &ModDisco::Imprime190, &ModDisco::DSalir190},
-        {QStringLiteral("M180PA01"), &ModDisco::Generadisco180, &ModDisco::Imprime180, &ModDisco::DSalir180},
-        {QStringLiteral("M415PA01"), &ModDisco::Generadisco415, &ModDisco::Imprime415},
-        {QStringLiteral("M347PA01"), &ModDisco::Generadisco347, &ModDisco::Imprime347, &ModDisco::DSalir347},
+        {QStringLiteral("M190PA01"), &ModDisco::Generadisco190, &ModDisco::Imprime190, &ModDisco::DSalir190,
+         QStringLiteral("RT"), "perceptores"},
+        {QStringLiteral("M180PA01"), &ModDisco::Generadisco180, &ModDisco::Imprime180, &ModDisco::DSalir180,
+         QStringLiteral("RTPA"), "arrendadores"},
+        {QStringLiteral("M415PA01"), &ModDisco::Generadisco415, &ModDisco::Imprime415, nullptr,
+         QStringLiteral("OP")},
+        {QStringLiteral("M347PA01"), &ModDisco::Generadisco347, &ModDisco::Imprime347, &ModDisco::DSalir347,
+         QStringLiteral("OP"), "personas relacionadas"},
     };
     static const Rama ninguna;
     const QString nombre = modulo_.FormularioModelo ? modulo_.FormularioModelo->Name().toUpper() : QString();
@@ -96,6 +110,14 @@ bool ModDisco::colectiva() const {
 
 void ModDisco::onLoad() {
     records::CargaConfiguracion(modulo_.sesion);
+    // What a stopped generation left on the diskette is completed before anything reads it; a diskette
+    // that cannot be read now is told by the step that needs it.
+    const QString letra =
+        records::datos_generales::UnidadDisquete.lee(modulo_.sesion.RegDatosGenerales).trimmed().left(1);
+    try {
+        if (!letra.isEmpty()) CompletaDisco(files::configuredDrives().folder(letra[0]));
+    } catch (const rt::Error&) {
+    }
     Move(Left(), Top(), 9528, 6900);
     const auto& panel = control("SSPanel1", 0);
     const auto& animacion = control("AniGIF1");
@@ -125,8 +147,12 @@ void ModDisco::onKeyPress(int& keyAscii) {
     if (TeclaSalidaListado(*this, keyAscii)) Salir();
 }
 
-// Every way out, the close box too, runs the exit step.
-void ModDisco::onUnload(int&) {
+// Every way out, the close box too, runs the exit step; none while a generation goes.
+void ModDisco::onUnload(int& cancel) {
+    if (forms::LongRun::running(*this, kGenera)) {
+        cancel = 1;
+        return;
+    }
     terminaRun();
     CampoActual = 0;
     if (forms::Ventana* llamadora = modulo_.FormularioModelo) {
@@ -144,12 +170,24 @@ void ModDisco::onUnload(int&) {
     banner_.quita(*this);
 }
 
+// The presentation ends with the window: its counters written and told, its files' names let go.
 void ModDisco::terminaRun() {
     if (std::exchange(terminado_, true)) return;
-    if (const auto sale = rama().sale) (this->*sale)(run_);
+    const Rama& r = rama();
+    const RunDisco run = run_;
+    if (r.sale && (this->*r.sale)(run_))
+        forms::MsgBox(
+            QStringLiteral("Se han grabado en el fichero %1 el número de declarantes (%2) y el de %3 (%4).")
+                .arg(QDir::toNativeSeparators(run.ruta()))
+                .arg(run.declarantes)
+                .arg(QString::fromUtf8(r.declarados))
+                .arg(run.perceptores),
+            forms::vbInformation);
+    run_ = {};
 }
 
 void ModDisco::Salir() {
+    if (forms::LongRun::running(*this, kGenera)) return;
     terminaRun();
     Hide();
     Unload();
@@ -190,9 +228,13 @@ void ModDisco::consulta(int imagen) {
     SetMousePointer(0);
 }
 
+// A second press while a generation goes (its questions and its messages let presses through) starts
+// nothing; the print and the exit wait for it too.
 void ModDisco::Genera_Click() {
     const auto genera = rama().genera;
-    if (!genera || !CompruebaRangoEmpresas(modulo_, *this, CajaDesde, CajaHasta)) return;
+    if (!genera) return;
+    forms::LongRun enCurso(*this, kGenera, {&control("Genera"), &control("Impresora"), &control("Salir")});
+    if (!enCurso.started() || !CompruebaRangoEmpresas(modulo_, *this, CajaDesde, CajaHasta)) return;
     forms::Control& aviso = control("Label2");
     aviso.SetVisible(true);
     forms::DoEvents();
@@ -204,6 +246,7 @@ void ModDisco::Genera_Click() {
 }
 
 void ModDisco::Impresora_Click() {
+    if (forms::LongRun::running(*this, kGenera)) return;
     if (const auto imprime = rama().imprime) (this->*imprime)(run_);
 }
 
@@ -217,50 +260,90 @@ QString ModDisco::rutaDelAnio(const QString& prefijo) const {
     return rutaDisco(prefijo + texto(CajaAnio));
 }
 
-QString ModDisco::rutaFichero190() const {
-    return rutaDelAnio(QStringLiteral("RT"));
+QString ModDisco::rutaFichero() const {
+    return rutaDelAnio(rama().prefijo);
 }
 
-bool ModDisco::sustituyeOtroModelo(const QString& ruta, const QString& modelo) const {
+std::optional<QStringList> ModDisco::sustituye(const QString& ruta, const QString& modelo,
+                                               const RunDisco& run) const {
+    const auto pregunta = [](const QString& texto) {
+        return forms::MsgBox(texto, forms::vbOKCancel + forms::vbQuestion + forms::vbDefaultButton2) ==
+               forms::vbOK;
+    };
+    const QString nombre = QDir::toNativeSeparators(ruta);
+    if (!colectiva() && run.presentador && run.ruta() == ruta &&
+        !pregunta(QStringLiteral("La presentación colectiva del fichero %1 sigue abierta. ¿Desea sustituirla "
+                                 "por la presentación individual? Las empresas grabadas en ella se perderán.")
+                      .arg(nombre)))
+        return std::nullopt;
     const QString otro = ModeloDelFicheroDisco(ruta);
-    if (otro.isEmpty() || otro == modelo) return true;
-    return forms::MsgBox(
-               QStringLiteral("El fichero %1 del disco contiene el modelo %2. ¿Desea sustituirlo por "
-                              "el modelo %3?")
-                   .arg(ruta, otro, modelo),
-               forms::vbOKCancel + forms::vbQuestion + forms::vbDefaultButton2) == forms::vbOK;
+    if (otro.isEmpty() || otro == modelo) return QStringList();
+    // Form 347's carrier file goes with its main file.
+    const QString caratula = rutaDisco(QStringLiteral("CART347"));
+    const bool conCaratula = otro == u"347" && QFileInfo::exists(files::findPath(caratula));
+    QString texto = QStringLiteral("El fichero %1 del disco contiene el modelo %2. ¿Desea sustituirlo por el "
+                                   "modelo %3?")
+                        .arg(nombre, otro, modelo);
+    if (conCaratula)
+        texto += QStringLiteral(" Se borrará también su fichero de carátula %1.")
+                     .arg(QDir::toNativeSeparators(caratula));
+    if (!pregunta(texto)) return std::nullopt;
+    return conCaratula ? QStringList{caratula} : QStringList();
 }
 
-void ModDisco::generaDisco(int resumenes, int detalles, const EscritorDisco& escribe) {
+modelo190::TablasDisco ModDisco::tablas(int resumenes, int detalles) const {
+    const store::Sesion& s = modulo_.sesion;
+    return {s.tablaAbierta(ranuras::EmpresasModelos), s.tablaAbierta(resumenes), s.tablaAbierta(detalles)};
+}
+
+void ModDisco::generaDisco(const QString& modelo, const RunDisco& run, const EscritorDisco& escribe) {
     SetMousePointer(Reloj);
     try {
-        const store::Sesion& s = modulo_.sesion;
-        escribe(
-            {s.tablaAbierta(ranuras::EmpresasModelos), s.tablaAbierta(resumenes), s.tablaAbierta(detalles)},
-            {texto(CajaDesde), texto(CajaHasta), texto(CajaAnio), colectiva()});
+        modelo190::PeticionDisco peticion{texto(CajaDesde), texto(CajaHasta), texto(CajaAnio), colectiva()};
+        // The year names the file: it is checked before any question about the file.
+        modelo190::CompruebaAnio(peticion.anio);
+        const QString ruta = rutaFichero();
+        if (const std::optional<QStringList> quita = sustituye(ruta, modelo, run)) {
+            peticion.quita = *quita;
+            escribe(peticion);
+            QStringList grabados;
+            for (const FicheroRun& fichero : run.ficheros) grabados << QDir::toNativeSeparators(fichero.ruta);
+            QString aviso = grabados.size() == 1
+                                ? QStringLiteral("Se ha grabado el fichero %1").arg(grabados.front())
+                                : QStringLiteral("Se han grabado los ficheros %1")
+                                      .arg(grabados.join(QStringLiteral(" y ")));
+            for (const QString& quitado : peticion.quita)
+                aviso +=
+                    QStringLiteral("\nSe ha borrado el fichero %1.").arg(QDir::toNativeSeparators(quitado));
+            SetMousePointer(0);
+            forms::MsgBox(aviso, forms::vbInformation);
+        }
     } catch (const rt::Error& error) {
+        SetMousePointer(0);
         general::MuestraError(error);
     }
     SetMousePointer(0);
 }
 
-void ModDisco::terminaDisco(const std::function<bool(modelo190::RunDisco&)>& termina,
+bool ModDisco::terminaDisco(const std::function<bool(modelo190::RunDisco&)>& termina,
                             modelo190::RunDisco& run) {
     try {
-        termina(run);
+        return termina(run);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
+        return false;
     }
 }
 
 void ModDisco::Generadisco190(modelo190::RunDisco& run) {
-    generaDisco(ranuras::C190, ranuras::Man190, [&](const auto& tablas, const auto& peticion) {
-        modelo190::Generadisco190(tablas, modulo_.sesion.RegPresentador, rutaFichero190(), peticion, run);
+    generaDisco(QStringLiteral("190"), run, [&](const modelo190::PeticionDisco& peticion) {
+        modelo190::Generadisco190(tablas(ranuras::C190, ranuras::Man190), modulo_.sesion.RegPresentador,
+                                  rutaFichero(), peticion, run);
     });
 }
 
-void ModDisco::DSalir190(modelo190::RunDisco& run) {
-    terminaDisco(modelo190::DSalir190, run);
+bool ModDisco::DSalir190(modelo190::RunDisco& run) {
+    return terminaDisco(modelo190::DSalir190, run);
 }
 
 } // namespace fiscarn

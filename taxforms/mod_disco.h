@@ -27,19 +27,20 @@ public:
     void Impresora_Click();
     void Salir();
 
-    // Form 190: the file written, its contents printed, the collective file's counters written.
+    // Form 190: the file written, its contents printed, the collective file's counters written (answers
+    // whether they were).
     void Generadisco190(modelo190::RunDisco& run);
     void Imprime190(modelo190::RunDisco& run);
-    void DSalir190(modelo190::RunDisco& run);
+    bool DSalir190(modelo190::RunDisco& run);
     // Form 347: the main file and its carrier file written, the main file printed, the collective file's
     // counters written.
     void Generadisco347(RunDisco& run);
     void Imprime347(RunDisco& run);
-    void DSalir347(RunDisco& run);
+    bool DSalir347(RunDisco& run);
     // Form 180: the file written, its contents printed, the collective file's counters written.
     void Generadisco180(modelo190::RunDisco& run);
     void Imprime180(modelo190::RunDisco& run);
-    void DSalir180(modelo190::RunDisco& run);
+    bool DSalir180(modelo190::RunDisco& run);
     // Form 415: the file written and its contents printed; it has no exit step.
     void Generadisco415(modelo190::RunDisco& run);
     void Imprime415(modelo190::RunDisco& run);
@@ -67,20 +68,23 @@ private:
     QString rutaDisco(const QString& nombre) const;
     // The path of a model's file: its prefix ("RT", "RTPA", "OP") and the year.
     QString rutaDelAnio(const QString& prefijo) const;
-    // The path of the file "RT" and the year.
-    QString rutaFichero190() const;
-    // The path of form 347's main file, "OP" and the year.
-    QString rutaFichero347() const;
-    // Whether a generation of `modelo` may write `ruta`: a file of another model of the same name is
-    // replaced only when the user agrees.
-    bool sustituyeOtroModelo(const QString& ruta, const QString& modelo) const;
-    // A generation of the model whose summary sheets and detail rows are in the slots given, from the boxes,
-    // with the waiting pointer; its refusals and errors shown.
-    using EscritorDisco =
-        std::function<void(const modelo190::TablasDisco& tablas, const modelo190::PeticionDisco& peticion)>;
-    void generaDisco(int resumenes, int detalles, const EscritorDisco& escribe);
-    // A model's exit step on the run, its errors shown.
-    void terminaDisco(const std::function<bool(modelo190::RunDisco&)>& termina, modelo190::RunDisco& run);
+    // The path of the calling window's model's file.
+    QString rutaFichero() const;
+    // Whether a generation may write `ruta`, asked when it would replace what the user may want kept: an
+    // individual file over the collective one this opening still has open, or a file of another model of
+    // the same name (a form-347 file also takes its carrier file with it, which the answer removes). The
+    // files the generation removes; none when the user keeps the file.
+    std::optional<QStringList> sustituye(const QString& ruta, const QString& modelo,
+                                         const RunDisco& run) const;
+    // The tables of the slots given, walked by a generation.
+    modelo190::TablasDisco tablas(int resumenes, int detalles) const;
+    // A generation of `modelo` on `run` from the boxes, with the waiting pointer: the year checked and the
+    // questions asked first, then `escribe` with the request; the files written told with their full paths,
+    // the refusals and errors shown.
+    using EscritorDisco = std::function<void(const modelo190::PeticionDisco& peticion)>;
+    void generaDisco(const QString& modelo, const RunDisco& run, const EscritorDisco& escribe);
+    // A model's exit step on the run, its errors shown; whether it wrote the counters.
+    bool terminaDisco(const std::function<bool(modelo190::RunDisco&)>& termina, modelo190::RunDisco& run);
     // The printout of the file at `ruta` as the model reads it.
     void imprimeDisco(const ImpresoDisco& impreso, const QString& ruta);
     // The exit step of the calling window, run once on whichever way out.

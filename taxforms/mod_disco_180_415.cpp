@@ -11,25 +11,23 @@
 namespace fiscarn {
 
 void ModDisco::Generadisco180(modelo190::RunDisco& run) {
-    generaDisco(ranuras::C180, ranuras::Man180, [&](const auto& tablas, const auto& peticion) {
-        modelo180::Generadisco180(tablas, modulo_.sesion.RegPresentador, rutaDelAnio(QStringLiteral("RTPA")),
-                                  peticion, run);
+    generaDisco(QStringLiteral("180"), run, [&](const modelo190::PeticionDisco& peticion) {
+        modelo180::Generadisco180(tablas(ranuras::C180, ranuras::Man180), modulo_.sesion.RegPresentador,
+                                  rutaFichero(), peticion, run);
     });
 }
 
-void ModDisco::DSalir180(modelo190::RunDisco& run) {
-    terminaDisco(modelo180::DSalir180, run);
+bool ModDisco::DSalir180(modelo190::RunDisco& run) {
+    return terminaDisco(modelo180::DSalir180, run);
 }
 
+// Form 347's file bears the same name: generaDisco asks before it replaces one.
 void ModDisco::Generadisco415(modelo190::RunDisco& run) {
-    generaDisco(ranuras::C415, ranuras::Man415, [&](const auto& tablas, const auto& peticion) {
-        // Form 347's file bears the same name.
-        const QString ruta = rutaDelAnio(QStringLiteral("OP"));
-        if (!sustituyeOtroModelo(ruta, QStringLiteral("415"))) return;
+    generaDisco(QStringLiteral("415"), run, [&](const modelo190::PeticionDisco& peticion) {
         store::Sesion& s = modulo_.sesion;
-        modelo415::Generadisco415(tablas, s.RegPresentador,
-                                  records::datos_generales::CodigoDelegacion.lee(s.RegDatosGenerales), ruta,
-                                  peticion, run);
+        modelo415::Generadisco415(tablas(ranuras::C415, ranuras::Man415), s.RegPresentador,
+                                  records::datos_generales::CodigoDelegacion.lee(s.RegDatosGenerales),
+                                  rutaFichero(), peticion, run);
     });
 }
 

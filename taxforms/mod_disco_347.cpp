@@ -15,11 +15,6 @@
 namespace fiscarn {
 namespace {
 
-constexpr int Reloj = 11;
-constexpr int CajaDesde = 1;
-constexpr int CajaHasta = 3;
-constexpr int CajaAnio = 5;
-
 const Columna Presentador[] = {
     {1, "N.I.F.", 1, 9, 17},          {20, "APELLIDOS Y NOMBRE O RAZON SOCIAL", 20, 18, 47},
     {73, "SG", 73, 58, 59},           {78, "NOMBRE VIA PUBLICA", 78, 60, 79},
@@ -102,40 +97,27 @@ const ImpresoDisco Impreso347{"IMPRESION DEL CONTENIDO DEL DISCO DEL 347",
 
 } // namespace
 
-QString ModDisco::rutaFichero347() const {
-    return rutaDelAnio(QStringLiteral("OP"));
-}
-
+// Form 415 writes its file under the same name: generaDisco asks before it replaces one.
 void ModDisco::Generadisco347(RunDisco& run) {
-    SetMousePointer(Reloj);
-    try {
+    generaDisco(QStringLiteral("347"), run, [&](const modelo190::PeticionDisco& peticion) {
         store::Sesion& s = modulo_.sesion;
-        const modelo190::PeticionDisco peticion{texto(CajaDesde), texto(CajaHasta), texto(CajaAnio),
-                                                colectiva()};
-        modelo190::CompruebaAnio(peticion.anio);
-        const QString principal = rutaFichero347();
-        // Form 415 writes its file under the same name.
-        if (sustituyeOtroModelo(principal, QStringLiteral("347")))
-            modelo347::Generadisco347(
-                {s.tablaAbierta(ranuras::EmpresasModelos), s.tablaAbierta(ranuras::C347),
-                 s.tablaAbierta(ranuras::Man347Rel), s.tablaAbierta(ranuras::Man347Inm)},
-                {s.RegPresentador, records::datos_generales::CodigoDelegacion.lee(s.RegDatosGenerales),
-                 QDate::currentDate()},
-                {principal, rutaDisco(QStringLiteral("CART347"))}, peticion, run);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
-    SetMousePointer(0);
+        modelo347::Generadisco347({s.tablaAbierta(ranuras::EmpresasModelos), s.tablaAbierta(ranuras::C347),
+                                   s.tablaAbierta(ranuras::Man347Rel), s.tablaAbierta(ranuras::Man347Inm)},
+                                  {s.RegPresentador,
+                                   records::datos_generales::CodigoDelegacion.lee(s.RegDatosGenerales),
+                                   QDate::currentDate()},
+                                  {rutaFichero(), rutaDisco(QStringLiteral("CART347"))}, peticion, run);
+    });
 }
 
 void ModDisco::Imprime347(RunDisco& run) {
     // A collective file carries the numbers reached so far.
     DSalir347(run);
-    imprimeDisco(Impreso347, rutaFichero347());
+    imprimeDisco(Impreso347, rutaFichero());
 }
 
-void ModDisco::DSalir347(RunDisco& run) {
-    terminaDisco(modelo347::DSalir347, run);
+bool ModDisco::DSalir347(RunDisco& run) {
+    return terminaDisco(modelo347::DSalir347, run);
 }
 
 } // namespace fiscarn

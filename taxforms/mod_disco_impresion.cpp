@@ -102,7 +102,7 @@ void ModDisco::ImprimeLinea(printer::Printer& impresora, float y, float x, const
 void ModDisco::Imprime190(modelo190::RunDisco& run) {
     // A collective file carries the numbers reached so far.
     DSalir190(run);
-    imprimeDisco(Impreso190, rutaFichero190());
+    imprimeDisco(Impreso190, rutaFichero());
 }
 
 void ModDisco::imprimeDisco(const ImpresoDisco& impreso, const QString& ruta) {

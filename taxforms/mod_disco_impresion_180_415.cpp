@@ -109,11 +109,11 @@ const ImpresoDisco Impreso415{"IMPRESION DEL CONTENIDO DEL DISCO DEL 415",
 void ModDisco::Imprime180(modelo190::RunDisco& run) {
     // A collective file carries the numbers reached so far.
     DSalir180(run);
-    imprimeDisco(Impreso180, rutaDelAnio(QStringLiteral("RTPA")));
+    imprimeDisco(Impreso180, rutaFichero());
 }
 
 void ModDisco::Imprime415(modelo190::RunDisco&) {
-    imprimeDisco(Impreso415, rutaDelAnio(QStringLiteral("OP")));
+    imprimeDisco(Impreso415, rutaFichero());
 }
 
 } // namespace fiscarn

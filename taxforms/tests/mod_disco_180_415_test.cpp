@@ -49,7 +49,7 @@ protected:
                                    {testkit::rowWith({{campos::Man180::campo0, "00001"},
                                                       {campos::Man180::campo1, "1"},
                                                       {campos::Man180::campo2, "12345678Z"},
-                                 {campos::Man180::campo3, ""},
+                                                      {campos::Man180::campo3, ""},
                                                       {campos::Man180::campo4, "Ruiz Gil, Pedro"},
                                                       {campos::Man180::campo11, "1000"},
                                                       {campos::Man180::campo12, "190"},
@@ -127,7 +127,11 @@ TEST_F(DiscoModelos, TheForm180FileAndItsPrintout) {
         EXPECT_EQ(fichero("RTPA2001").mid(109, 14), "00002000000001");
         testkit::press(v, "Salir");
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QString ruta = QDir::toNativeSeparators(programa.path("disqueteA/RTPA2001"));
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"Se ha grabado el fichero " + ruta,
+                           "Se han grabado en el fichero " + ruta +
+                               " el número de declarantes (2) y el de arrendadores (1)."}));
     EXPECT_EQ(fichero("RTPA2001").size(), 4 * 252);
     const QString ancho = "000000000";
     EXPECT_EQ(lineas(), (QStringList{
@@ -214,7 +218,9 @@ TEST_F(DiscoModelos, TheForm415FileAndItsPrintout) {
         testkit::press(v, "Impresora");
         testkit::press(v, "Salir");
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " +
+                                              QDir::toNativeSeparators(programa.path("disqueteA/OP2001"))});
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
     const QByteArray bytes = fichero("OP2001");
     EXPECT_EQ(bytes.size(), 2 * 144);
     EXPECT_EQ(bytes.left(4), "4152");
@@ -256,23 +262,40 @@ TEST_F(DiscoModelos, TheForm415FileAndItsPrintout) {
                         }));
 }
 
-// Form 347's file bears the same name: it is replaced only after the question, and Cancel keeps it.
+// Form 347's file bears the same name: the year is checked before any question; the file is replaced only
+// after the question, which names the carrier file that goes with it; Cancel keeps both.
 TEST_F(DiscoModelos, AForm347FileOfTheSameNameIsReplacedOnlyWhenTheUserAgrees) {
     const QByteArray otro = "1347" + QByteArray(246, ' ') + "\r\n";
-    programa.writeFile("disqueteA/OP2001", otro);
-    mensajes.answer(forms::vbCancel);
-    mensajes.answer(forms::vbOK);
+    const QByteArray caratula = "1347" + QByteArray(128, ' ') + "\r\n";
+    for (const char* nombre : {"OP01", "OP2001"}) programa.writeFile(QString("disqueteA/") + nombre, otro);
+    programa.writeFile("disqueteA/CART347", caratula);
     disco("M415PA01", [&](ModDisco& v) {
         rango(v, false);
+        testkit::typeInto(v, 5, "01");
+        testkit::press(v, "Genera");
+        testkit::typeInto(v, 5, "2001");
+        mensajes.answer(forms::vbCancel);
         testkit::press(v, "Genera");
         EXPECT_EQ(fichero("OP2001"), otro);
+        EXPECT_EQ(fichero("CART347"), caratula);
+        mensajes.answer(forms::vbOK);
         testkit::press(v, "Genera");
         testkit::press(v, "Salir");
     });
-    ASSERT_EQ(mensajes.prompts().size(), 2);
-    EXPECT_TRUE(mensajes.prompts()[0].contains("contiene el modelo 347"))
-        << mensajes.prompts()[0].toStdString();
+    const QString op = QDir::toNativeSeparators(programa.path("disqueteA/OP2001"));
+    const QString cart = QDir::toNativeSeparators(programa.path("disqueteA/CART347"));
+    const QString pregunta = "El fichero " + op +
+                             " del disco contiene el modelo 347. ¿Desea sustituirlo por el modelo 415? Se "
+                             "borrará también su fichero de carátula " +
+                             cart + ".";
+    ASSERT_EQ(mensajes.prompts().size(), 4) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_TRUE(mensajes.prompts()[0].contains("cuatro cifras")) << "no question before the year's check";
+    EXPECT_EQ(mensajes.prompts().mid(1, 2), (QStringList{pregunta, pregunta}));
+    EXPECT_EQ(mensajes.prompts()[3],
+              "Se ha grabado el fichero " + op + "\nSe ha borrado el fichero " + cart + ".");
+    EXPECT_EQ(fichero("OP01"), otro);
     EXPECT_EQ(fichero("OP2001").left(4), "4152");
+    EXPECT_FALSE(programa.exists("disqueteA/CART347"));
 }
 
 // A file that is not on the diskette prints the heading alone and is not made.

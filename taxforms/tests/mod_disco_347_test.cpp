@@ -12,10 +12,12 @@
 #include "store/schema/campos.h"
 #include "testkit/window_actions.h"
 
+#include "platform/files/file_steps.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_box.h"
 
+#include <QDir>
 #include <QFile>
 #include <cmath>
 
@@ -107,7 +109,13 @@ TEST_F(Disco347Ventana, ACollectiveDisketteItsPrintoutAndTheLeave) {
         genera(v, "2", "2");
         testkit::press(v, "Salir");
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QString ruta = QDir::toNativeSeparators(programa.path("disqueteA/OP2001"));
+    const QString grabados = "Se han grabado los ficheros " + ruta + " y " +
+                             QDir::toNativeSeparators(programa.path("disqueteA/CART347"));
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{grabados, grabados,
+                           "Se han grabado en el fichero " + ruta +
+                               " el número de declarantes (2) y el de personas relacionadas (2)."}));
     const QByteArray op = fichero("OP2001");
     ASSERT_EQ(op.size(), 6 * 252) << "the presenter, 00001 with two persons and a property, 00002";
     EXPECT_EQ(op.left(8), "03472001");
@@ -218,6 +226,52 @@ TEST_F(Disco347Ventana, ACollectiveDisketteItsPrintoutAndTheLeave) {
               (std::tuple{QString("Arial"), 12.0f, true}));
 }
 
+// A generation whose every file step fails from one on, the putting back included, as a stop there would
+// leave it: the next opening of the window completes it, so the diskette holds both files as they were or
+// both new, and nothing beside them. Each step in turn.
+TEST_F(Disco347Ventana, TheNextOpeningCompletesAGenerationStoppedAtAnyStep) {
+    static int pasos = 0;
+    static int desde = 0;
+    struct Quita {
+        ~Quita() { files::setFileStepWatcher(nullptr); }
+    } quita;
+    const auto individual = [&] {
+        disco([&](ModDisco& v) {
+            testkit::typeInto(v, 5, "2001");
+            genera(v, "1", "1");
+        });
+    };
+    const auto par = [&] { return std::pair{fichero("OP2001"), fichero("CART347")}; };
+    const auto anterior = std::pair{QByteArray("op anterior\r\n"), QByteArray("carta anterior\r\n")};
+    const auto pon = [&](const std::pair<QByteArray, QByteArray>& ficheros) {
+        programa.writeFile("disqueteA/OP2001", ficheros.first);
+        programa.writeFile("disqueteA/CART347", ficheros.second);
+    };
+    pon(anterior);
+    individual();
+    const auto nuevo = par();
+    ASSERT_NE(nuevo, anterior);
+    files::setFileStepWatcher([](files::FileStep, const char*) { return desde == 0 || ++pasos < desde; });
+    int fallos = 0;
+    for (desde = 1;; ++desde) {
+        pon(anterior);
+        pasos = 0;
+        const qsizetype vistos = mensajes.prompts().size();
+        individual();
+        const bool fallo = !mensajes.prompts().at(vistos).startsWith("Se han grabado");
+        const int paso = std::exchange(desde, 0);
+        disco([](ModDisco& v) { testkit::press(v, "Salir"); });
+        desde = paso;
+        EXPECT_TRUE(par() == anterior || par() == nuevo) << "failing from step " << desde;
+        EXPECT_EQ(QDir(programa.path("disqueteA")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"CART347", "OP2001"}))
+            << "failing from step " << desde;
+        if (!fallo) break;
+        ++fallos;
+    }
+    EXPECT_GE(fallos, 10) << "each file's copy, the note and the moves";
+}
+
 // A form-415 file of the same name is replaced only when the user agrees: Cancel, the default, keeps it and
 // writes no carrier file either; OK writes both.
 TEST_F(Disco347Ventana, TheQuestionBeforeAForm415File) {
@@ -232,8 +286,9 @@ TEST_F(Disco347Ventana, TheQuestionBeforeAForm415File) {
         testkit::press(v, "Genera");
         testkit::press(v, "Salir");
     });
-    ASSERT_EQ(mensajes.messages().size(), 2);
+    ASSERT_EQ(mensajes.messages().size(), 3) << "the question twice, then the files written";
     EXPECT_EQ(mensajes.messages()[0].style, forms::vbOKCancel + forms::vbQuestion + forms::vbDefaultButton2);
+    EXPECT_TRUE(mensajes.prompts()[2].startsWith("Se han grabado los ficheros "));
     EXPECT_TRUE(
         mensajes.prompts()[0].contains("contiene el modelo 415. ¿Desea sustituirlo por el modelo 347?"))
         << mensajes.prompts()[0].toStdString();

@@ -12,7 +12,9 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/static_controls.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <cmath>
 
 namespace fiscarn::prueba {
@@ -116,7 +118,8 @@ TEST_F(Disco, TheIndividualFileAndItsPrintout) {
         testkit::press(v, "Impresora");
         testkit::press(v, "Salir");
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " +
+                                              QDir::toNativeSeparators(programa.path("disqueteA/RT2001"))});
     const QByteArray bytes = fichero();
     ASSERT_EQ(bytes.size(), 4 * 252);
     EXPECT_EQ(bytes.left(17), "119020010B1234567");
@@ -199,12 +202,72 @@ TEST_F(Disco, ACollectiveFileIsFinishedByTheCloseBox) {
         EXPECT_EQ(fichero().mid(109, 14), "00001000000003") << "the print writes the numbers so far";
         testkit::press(v, "Genera");
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QString ruta = QDir::toNativeSeparators(programa.path("disqueteA/RT2001"));
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"Se ha grabado el fichero " + ruta, "Se ha grabado el fichero " + ruta,
+                           "Se han grabado en el fichero " + ruta +
+                               " el número de declarantes (2) y el de perceptores (6)."}));
     const QByteArray bytes = fichero();
     EXPECT_EQ(bytes.size(), 9 * 252) << "a presenter, then the company twice with its three payees";
     EXPECT_EQ(bytes.mid(109, 14), "00002000000006");
     ASSERT_EQ(impresora->documents().size(), 1);
     EXPECT_TRUE(impresora->documents().back().pages[0].textList().contains("DATOS DEL PRESENTADOR"));
+}
+
+// A press of the generate button that arrives while a generation goes (queued before its pending events are
+// let through) starts nothing: the buttons are disabled meanwhile and given back; the file holds the company
+// once.
+TEST_F(Disco, ASecondPressDuringAGenerationStartsNothing) {
+    QStringList durante;
+    disco([&](ModDisco& v) {
+        v.get<forms::OptionButton>("Presentacion", 1).SetValue(true);
+        codigo(v, 1, "1");
+        codigo(v, 3, "1");
+        testkit::typeInto(v, 5, "2001");
+        QTimer::singleShot(0, &v, [&] {
+            for (const char* boton : {"Genera", "Impresora", "Salir"})
+                if (!v.control(boton).Enabled()) durante << boton;
+            v.control("Genera").fire(forms::Evento::Click);
+            testkit::press(v, "Salir");
+        });
+        testkit::press(v, "Genera");
+        EXPECT_TRUE(v.isVisible()) << "the exit waited for the generation";
+        EXPECT_TRUE(v.control("Genera").Enabled());
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(durante, (QStringList{"Genera", "Impresora", "Salir"}));
+    EXPECT_EQ(fichero().size(), 5 * 252) << "the presenter, the company and its three payees, once";
+    EXPECT_EQ(fichero().mid(109, 14), "00001000000003");
+}
+
+// An individual generation over the collective file this opening still has open asks first: Cancel keeps
+// the collective file and its run, OK replaces it.
+TEST_F(Disco, AnIndividualFileOverTheOpenCollectiveOneAsksFirst) {
+    disco([&](ModDisco& v) {
+        v.get<forms::OptionButton>("Presentacion", 1).SetValue(true);
+        codigo(v, 1, "1");
+        codigo(v, 3, "1");
+        testkit::typeInto(v, 5, "2001");
+        testkit::press(v, "Genera");
+        const QByteArray colectivo = fichero();
+        v.get<forms::OptionButton>("Presentacion", 0).SetValue(true);
+        mensajes.answer(forms::vbCancel);
+        testkit::press(v, "Genera");
+        EXPECT_EQ(fichero(), colectivo);
+        mensajes.answer(forms::vbOK);
+        testkit::press(v, "Genera");
+        EXPECT_EQ(fichero().left(1), "1") << "the individual file, without a presenter";
+        testkit::press(v, "Salir");
+    });
+    const QString ruta = QDir::toNativeSeparators(programa.path("disqueteA/RT2001"));
+    const QString pregunta =
+        "La presentación colectiva del fichero " + ruta +
+        " sigue abierta. ¿Desea sustituirla por la presentación individual? Las empresas "
+        "grabadas en ella se perderán.";
+    EXPECT_EQ(mensajes.prompts(), (QStringList{"Se ha grabado el fichero " + ruta, pregunta, pregunta,
+                                               "Se ha grabado el fichero " + ruta}));
+    EXPECT_EQ(mensajes.messages()[1].style, forms::vbOKCancel + forms::vbQuestion + forms::vbDefaultButton2);
+    EXPECT_EQ(fichero().size(), 4 * 252);
 }
 
 // What refuses a generation is told and leaves the diskette as it was; a print that cannot read the

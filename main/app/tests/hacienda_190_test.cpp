@@ -276,7 +276,8 @@ TEST_F(Hacienda190, TheDiskButtonWritesTheFileAndPrintsIt) {
                           }
                       }),
               (QStringList{"M190Ma01", "M190PA01", "ModDisco"}));
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " +
+                                              QDir::toNativeSeparators(programa.path("disqueteA/RT2002"))});
     QFile fichero(programa.path("disqueteA/RT2002"));
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     const QByteArray bytes = fichero.readAll();
