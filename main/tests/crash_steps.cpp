@@ -149,13 +149,16 @@ void escribeFichero(const QString& ruta, const QByteArray& bytes) {
 }
 
 // The migration window's side of a run: the boxes are filled, the overwrite is answered Yes, and what it
-// shows besides reaches the child's window, which counts errors.
+// shows besides the end of a whole run reaches the child's window, which counts errors.
 class VentanaDos : public traspaso::VentanaTraspaso {
 public:
     explicit VentanaDos(Hijo& hijo) : hijo_(hijo) {}
     bool faltaCodigo(int) override { return false; }
     int mensaje(const QString& texto, int estilo) override {
         if ((estilo & 7) == forms::vbYesNo) return forms::vbYes;
+        if (texto.startsWith(QStringLiteral("Traspaso terminado. ")) ||
+            texto.startsWith(QStringLiteral("Importación terminada. ")))
+            return forms::vbOK;
         hijo_.ventana.muestraError(rt::Error(0, texto));
         return forms::vbOK;
     }

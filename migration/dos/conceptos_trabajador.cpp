@@ -1,5 +1,7 @@
 #include "migration/dos/conceptos_trabajador.h"
 
+#include <QSet>
+
 #include "migration/dos/convenios_dos.h"
 #include "store/schema/campos.h"
 
@@ -28,10 +30,11 @@ ConceptoDos ConceptoDeRegistro(const QString& registro) {
     return {r.texto(Numero), r.texto(Texto)};
 }
 
-void GrabarDatosConceptos(dao::Recordset& conceptos, const std::vector<FilaTemp3>& filas, const QString& Traba,
-                          const QString& Situ, Origen origen, const std::function<void()>& progreso) {
+int GrabarDatosConceptos(dao::Recordset& conceptos, const std::vector<FilaTemp3>& filas, const QString& Traba,
+                         const QString& Situ, Origen origen, const std::function<void()>& progreso) {
     const bool traspaso = origen == Origen::Traspaso;
     conceptos.setIndex(QStringLiteral("ICampo0_1_2_3"));
+    QSet<QString> lineas;
     for (const FilaTemp3& fila : filas) {
         if (fila.concepto.isEmpty()) continue;
         const RegistroDos r(fila.concepto);
@@ -55,7 +58,9 @@ void GrabarDatosConceptos(dao::Recordset& conceptos, const std::vector<FilaTemp3
         conceptos.setValue(C::campo18, traspaso ? QString() : QStringLiteral("0"));
         conceptos.setValue(C::campo19, r.texto(Importe));
         conceptos.Update();
+        lineas.insert(r.texto(Mes) + r.texto(Numero));
     }
+    return int(lineas.size());
 }
 
 void AnadeConceptosQueFaltan(dao::Recordset& catalogo, const std::vector<ConceptoDos>& conceptos) {

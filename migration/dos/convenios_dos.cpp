@@ -1,5 +1,7 @@
 #include "migration/dos/convenios_dos.h"
 
+#include <QSet>
+
 #include "store/schema/campos.h"
 #include "store/session/sesion.h"
 
@@ -30,7 +32,8 @@ QString marca(const RegistroDos& r, int posicion) {
     return MarcaConcepto(r.texto(posicion, 1));
 }
 
-void escribeLinea(dao::Recordset& conceptos, const RegistroDos& r) {
+// Returns the line's key.
+QString escribeLinea(dao::Recordset& conceptos, const RegistroDos& r) {
     const QString clave = ClaveConvenio(r.texto(Convenio));
     conceptos.Seek(QStringLiteral("="), {clave, r.texto(Categoria), r.texto(Linea)});
     if (conceptos.NoMatch())
@@ -51,6 +54,7 @@ void escribeLinea(dao::Recordset& conceptos, const RegistroDos& r) {
     conceptos.setValue(C::campo19, QString());
     conceptos.setValue(C::campo20, rt::Trim(r.texto(Importe)));
     conceptos.Update();
+    return clave + r.texto(Categoria) + r.texto(Linea);
 }
 
 } // namespace
@@ -75,20 +79,23 @@ QString ClaveConvenio(const QString& codigoDos) {
     return rt::Format(rt::Variant(codigoDos), QStringLiteral("0000000;"));
 }
 
-void TraspasaConceptos(const CarpetaDos& carpeta, const FicheroDos& fichero, dao::Recordset& conceptos) {
+int TraspasaConceptos(const CarpetaDos& carpeta, const FicheroDos& fichero, dao::Recordset& conceptos) {
     const std::vector<RegistroDos> registros = carpeta.lee(fichero);
     conceptos.setIndex(QStringLiteral("Icampo0_2_4"));
+    QSet<QString> lineas;
     dao::inTransaction([&] {
-        for (const RegistroDos& r : registros) escribeLinea(conceptos, r);
+        for (const RegistroDos& r : registros) lineas.insert(escribeLinea(conceptos, r));
     });
+    return int(lineas.size());
 }
 
-void TraspasaConGen(store::Sesion& sesion, const CarpetaDos& carpeta) {
-    TraspasaConceptos(carpeta, ConGen, sesion.tablaAbierta(ranuras::ConGeneralConceptos));
+int TraspasaConGen(store::Sesion& sesion, const CarpetaDos& carpeta) {
+    return TraspasaConceptos(carpeta, ConGen, sesion.tablaAbierta(ranuras::ConGeneralConceptos));
 }
 
-void TraspasaConEmp(store::Sesion& sesion, const CarpetaDos& carpeta, const QString& codigoDos) {
-    TraspasaConceptos(carpeta, ConEmpresa(codigoDos), sesion.tablaAbierta(ranuras::ConEmpresaConceptos));
+int TraspasaConEmp(store::Sesion& sesion, const CarpetaDos& carpeta, const QString& codigoDos) {
+    return TraspasaConceptos(carpeta, ConEmpresa(codigoDos),
+                             sesion.tablaAbierta(ranuras::ConEmpresaConceptos));
 }
 
 } // namespace traspaso

@@ -29,13 +29,13 @@ QString MarcaConcepto(const QString& caracter);
 // Each line of the file into the table, on the key agreement, category and line number: added, or written
 // over field by field where the key is there (a later record of a key over an earlier one), the name
 // "CONVENIO" until the extra-pay step gives the agreement's own. Lines the file lacks stay. All of it in one
-// transaction; a missing file changes nothing.
-void TraspasaConceptos(const CarpetaDos& carpeta, const FicheroDos& fichero, dao::Recordset& conceptos);
+// transaction; a missing file changes nothing. Returns how many lines it wrote.
+int TraspasaConceptos(const CarpetaDos& carpeta, const FicheroDos& fichero, dao::Recordset& conceptos);
 
 // The general agreements' lines into the session's ConGeneralConceptos.
-void TraspasaConGen(store::Sesion& sesion, const CarpetaDos& carpeta);
+int TraspasaConGen(store::Sesion& sesion, const CarpetaDos& carpeta);
 // The DOS company's agreement lines into the session's ConEmpresaConceptos, the target company's once its
 // tables are open.
-void TraspasaConEmp(store::Sesion& sesion, const CarpetaDos& carpeta, const QString& codigoDos);
+int TraspasaConEmp(store::Sesion& sesion, const CarpetaDos& carpeta, const QString& codigoDos);
 
 } // namespace traspaso

@@ -2,6 +2,7 @@
 
 #include "migration/dos/convenios_dos.h"
 #include "migration/dos/empresas_dos.h"
+#include "migration/dos/fin_traspaso.h"
 #include "migration/dos/historico_dos.h"
 #include "migration/dos/pagas_dos.h"
 #include "migration/dos/traspasa_empresa.h"
@@ -49,6 +50,7 @@ private:
     void corre();
     void cierre();
     void avisaNoEncontrados();
+    void avisaFin();
 
     // A step of the run: one that meets a missing DOS folder, or no current record, is left where it
     // stands and the run goes on; any other error ends the run.
@@ -67,6 +69,16 @@ private:
     QString destino_;
     QString codigoSesion_;
     QString anioSesion_;
+
+    // What the run brought and what it did not, for its end message.
+    QString empresa_;
+    int generales_ = 0;
+    int deEmpresa_ = 0;
+    TrabajadoresTraspasados trabajadores_;
+    int nominas_ = 0;
+    QStringList fallos_;
+    // The run ended at a refusal that the user has been told of.
+    bool detenida_ = false;
 };
 
 template <class Paso> void Ejecucion::accion(Paso&& paso) {
@@ -76,7 +88,10 @@ template <class Paso> void Ejecucion::accion(Paso&& paso) {
     } catch (const rt::Error& error) {
         if (error.number() != PathNotFound && error.number() != NoCurrentRecord) throw;
         // A DOS file that a missing folder kept from being read is told at the end, with the others.
-        if (carpeta_.noEncontrados().size() == faltaban) v_.muestraError(error);
+        if (carpeta_.noEncontrados().size() == faltaban) {
+            v_.muestraError(error);
+            fallos_ << QStringLiteral("Un paso se ha detenido: ") + error.description();
+        }
     }
 }
 
@@ -116,12 +131,12 @@ void Ejecucion::abreEmpresaDestino() {
 }
 
 void Ejecucion::conveniosGenerales() {
-    accion([&] { TraspasaConGen(s_, carpeta_); });
+    accion([&] { generales_ += TraspasaConGen(s_, carpeta_); });
     accion([&] { TraspasaPagGen(s_, carpeta_); });
 }
 
 void Ejecucion::conveniosEmpresa() {
-    accion([&] { TraspasaConEmp(s_, carpeta_, p_.empresaDos); });
+    accion([&] { deEmpresa_ += TraspasaConEmp(s_, carpeta_, p_.empresaDos); });
     accion([&] { TraspasaPagEmp(s_, carpeta_, p_.empresaDos); });
 }
 
@@ -129,9 +144,21 @@ void Ejecucion::conveniosEmpresa() {
 ResultadoEmpresa Ejecucion::empresa() {
     const qsizetype faltaban = carpeta_.noEncontrados().size();
     try {
-        return TraspasaEmpresa(s_, carpeta_, p_.empresaDos, destino_, [&](const QString& pregunta) {
-            return v_.mensaje(pregunta, forms::vbYesNo) == forms::vbYes;
-        });
+        const ResultadoEmpresa resultado =
+            TraspasaEmpresa(s_, carpeta_, p_.empresaDos, destino_, [&](const QString& pregunta) {
+                return v_.mensaje(pregunta, forms::vbYesNo) == forms::vbYes;
+            });
+        if (resultado == EmpresaEscrita) {
+            const std::optional<RegistroDos> dos = empresas_dos::Lee(carpeta_, p_.empresaDos);
+            empresa_ = QStringLiteral("Empresa %1: %2")
+                           .arg(destino_, dos ? dos->texto(empresas_dos::Nombre).trimmed() : QString());
+        } else if (resultado == EmpresaRehusada) {
+            detenida_ = true;
+        } else {
+            fallos_ << QStringLiteral("La empresa: el fichero %1 no tiene la empresa D.O.S. \"%2\".")
+                           .arg(empresas_dos::Fichero.nombre, p_.empresaDos);
+        }
+        return resultado;
     } catch (const rt::Error& error) {
         v_.reloj(false);
         if (carpeta_.noEncontrados().size() == faltaban) v_.muestraError(error);
@@ -143,12 +170,17 @@ ResultadoEmpresa Ejecucion::empresa() {
 // are told after it.
 void Ejecucion::trabajadores() {
     accion([&] {
-        if (!marcado(Historico)) return TraspasaTrabajadores(s_, carpeta_, p_, v_);
-        HistoricoTraspaso historico(empresas_dos::Lee(carpeta_, p_.empresaDos),
-                                    [&](const QString& texto) { v_.progreso(texto); });
-        TraspasaTrabajadores(s_, carpeta_, p_, v_, std::ref(historico));
-        if (const QString aviso = historico.avisoSinHoras(); !aviso.isEmpty())
-            v_.mensaje(aviso, forms::vbExclamation);
+        if (!marcado(Historico)) {
+            trabajadores_ = TraspasaTrabajadores(s_, carpeta_, p_, v_);
+        } else {
+            HistoricoTraspaso historico(empresas_dos::Lee(carpeta_, p_.empresaDos),
+                                        [&](const QString& texto) { v_.progreso(texto); });
+            trabajadores_ = TraspasaTrabajadores(s_, carpeta_, p_, v_, std::ref(historico));
+            nominas_ = historico.nominas();
+            if (const QString aviso = historico.avisoSinHoras(); !aviso.isEmpty())
+                v_.mensaje(aviso, forms::vbExclamation);
+        }
+        detenida_ = detenida_ || trabajadores_.detenido;
     });
 }
 
@@ -178,6 +210,7 @@ void Ejecucion::corre() {
     if (marcado(ConveniosGenerales)) conveniosGenerales();
     if (!marcado(Empresas) && (!marcado(ConveniosGenerales) || deEmpresa)) {
         v_.mensaje(QStringLiteral("Debe primero traspasar la empresa "), forms::vbOKOnly);
+        detenida_ = true;
         return;
     }
     v_.reloj(true);
@@ -236,6 +269,37 @@ void Ejecucion::avisaNoEncontrados() {
     v_.mensaje(carpeta_.avisoNoEncontrados(), forms::vbExclamation);
 }
 
+// What the run brought and where, what it did not, and what the company lacks to be worked with; nothing
+// after a refusal that brought nothing, which the user has been told of.
+void Ejecucion::avisaFin() {
+    FinTraspaso fin{QStringLiteral("Traspaso terminado"),
+                    QStringLiteral("Traspaso incompleto"),
+                    s_.RutaDatos,
+                    {},
+                    {},
+                    carpeta_.cambios(),
+                    {}};
+    if (!empresa_.isEmpty()) fin.traido << empresa_;
+    const auto lineas = [](int n) { return Cuenta(n, QStringLiteral("línea"), QStringLiteral("líneas")); };
+    if (generales_ > 0) fin.traido << QStringLiteral("Convenios generales: %1.").arg(lineas(generales_));
+    if (deEmpresa_ > 0) fin.traido << QStringLiteral("Convenios de la empresa: %1.").arg(lineas(deEmpresa_));
+    fin.traido << trabajadores_.lineas();
+    if (nominas_ > 0)
+        fin.traido << QStringLiteral("Histórico: %1.")
+                          .arg(Cuenta(nominas_, QStringLiteral("nómina"), QStringLiteral("nóminas")));
+    if (!carpeta_.noEncontrados().isEmpty()) fin.faltas << carpeta_.avisoNoEncontrados() + u'.';
+    fin.faltas << carpeta_.faltas() << fallos_;
+    if (detenida_ && fin.traido.isEmpty() && fin.faltas.isEmpty() && fin.cambios.isEmpty()) return;
+    const bool enLaEmpresa =
+        !empresa_.isEmpty() || deEmpresa_ > 0 || trabajadores_.trabajadores > 0 || nominas_ > 0;
+    try {
+        if (enLaEmpresa) fin.centro = AvisoSinCentro(s_, destino_, p_.anio);
+    } catch (const rt::Error& error) {
+        v_.muestraError(error);
+    }
+    v_.mensaje(fin.texto(), fin.estilo());
+}
+
 void Ejecucion::ejecuta() {
     static const QRegularExpression dosCifras(QStringLiteral("^[0-9]{2}$"));
     if (!dosCifras.match(p_.anio).hasMatch()) {
@@ -259,8 +323,9 @@ void Ejecucion::ejecuta() {
     }
     cierre();
     // After an error the window keeps what it was asked, to be looked at.
-    if (!error) v_.reinicia();
-    avisaNoEncontrados();
+    if (error) return avisaNoEncontrados();
+    v_.reinicia();
+    avisaFin();
 }
 
 } // namespace

@@ -62,9 +62,12 @@ public:
 
 // One run over the library's session, reading the DOS files from the folder `rutaDos` (RutaDos). A year that
 // is not two digits is refused first. Every way out after the checks puts the session's company back and
-// opens its tables again. A step that meets a DOS folder that is not there ends there and the run goes on;
-// at its end it says which files it did not find. Any other error is shown and ends the run, which gives the
-// company back all the same.
+// opens its tables again. A step that meets a DOS folder that is not there ends there and the run goes on.
+// The run ends saying what it wrote (company, agreement lines, workers, payslips) and where, what it could
+// not bring (a folder or a file not there, a file cut short, a step that stopped), what it brought otherwise
+// than it stood (control characters as blanks), and that the company needs a work centre before its
+// workers are opened; a run that a refusal ended with nothing written says nothing more. Any other error
+// is shown and ends the run, which gives the company back all the same.
 void EjecutaTraspaso(store::Sesion& sesion, const QString& rutaDos, const PeticionTraspaso& peticion,
                      VentanaTraspaso& ventana);
 

@@ -49,12 +49,15 @@ public:
     static CarpetaDos local(const QString& carpeta);
 
     const QString& rutaDos() const { return rutaDos_; }
+    // Where the folder lies here. C: without a folder raises 68 saying where to give it one.
+    QString carpeta() const;
     // Where a file of the folder lies here; `nombre` may come from input and must be a plain file name (52).
-    // C: without a folder raises 68 saying where to give it one.
     QString ruta(const QString& nombre) const;
-    // The records of the file, each its leading characters in the DOS code page; none when the file is
-    // missing from the folder (nothing is created). A missing folder raises 76 and the file is noted among
-    // those not found.
+    // The records of the file, each its leading characters in the DOS code page, a control character (NUL and
+    // the like) taken as a blank; none when the file is missing from the folder (nothing is created). A
+    // missing folder raises 76 and the file is noted among those not found; a file that cannot be read raises
+    // 70 naming it. A missing file, a last record cut short and records that held control characters are
+    // noted for faltas() and cambios().
     std::vector<RegistroDos> lee(const FicheroDos& fichero) const;
     // Whether the file is there (its name's letter case disregarded); nothing is created.
     bool existe(const FicheroDos& fichero) const;
@@ -64,10 +67,26 @@ public:
     // What the user is told of them: "No se encuentra en \Druvel\: ConGen.asc, PagasGen.asc".
     QString avisoNoEncontrados() const;
 
+    // What the reads did not take, a line for each, in the order the files were read: the files missing
+    // from the folder and those whose last record was cut short (not taken).
+    QStringList faltas() const;
+    // What the reads took otherwise than it stood: the records whose control characters were taken as blanks.
+    QStringList cambios() const;
+
 private:
+    struct Aviso {
+        QString fichero;
+        bool leido = false; // noted once, however often it is read
+        bool falta = false;
+        qint64 cortado = 0;      // the number of the record cut short
+        QList<qint64> controles; // the records that held control characters
+    };
+    Aviso& aviso(const QString& fichero) const;
+
     QString rutaDos_;
     QString local_;
     mutable QStringList noEncontrados_;
+    mutable std::vector<Aviso> avisos_;
 };
 
 } // namespace traspaso

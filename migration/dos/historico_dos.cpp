@@ -106,6 +106,7 @@ void HistoricoTraspaso::historico(store::Sesion& s, int tipo, const RegistroDos&
     fila.setValue(h::campo23, rt::CStr(bruto));
     fila.setValue(h::campo29, QStringLiteral("P"));
     fila.Update();
+    ++nominas_;
 
     const ComunesTc comunes = ComunesTcDos(fijo, var, empresaDos_, t.Traba, t.Situ);
     dao::Recordset& linea = s.tablaAbierta(ranuras::HistoricoTc);

@@ -31,6 +31,8 @@ public:
     // What the user is told of the payslips whose lines went without their hours, which passed 999 (each
     // worker and month once); empty when none did.
     QString avisoSinHoras() const;
+    // How many payslip rows it wrote.
+    int nominas() const { return nominas_; }
 
 private:
     void historico(store::Sesion& s, int tipo, const RegistroDos& registro, const TrabajadorTraspasado& t);
@@ -39,6 +41,7 @@ private:
     std::function<void(const QString&)> progreso_;
     std::shared_ptr<dao::Database> anual_;
     QStringList sinHoras_;
+    int nominas_ = 0;
 };
 
 } // namespace traspaso

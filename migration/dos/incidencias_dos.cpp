@@ -57,9 +57,10 @@ QString NombreIncidencias(const QString& compuesto) {
 
 } // namespace
 
-QStringList GrabaIncidenciasFijas(dao::Recordset& it, dao::Recordset& esp, const std::vector<FilaTemp3>& filas,
-                                  const QString& Traba, const QString& nombre) {
-    QStringList omitidas;
+IncidenciasGrabadas GrabaIncidenciasFijas(dao::Recordset& it, dao::Recordset& esp,
+                                          const std::vector<FilaTemp3>& filas, const QString& Traba,
+                                          const QString& nombre) {
+    IncidenciasGrabadas grabadas;
     for (const FilaTemp3& fila : filas) {
         if (fila.incidencia.isEmpty()) continue;
         const RegistroDos r(fila.incidencia);
@@ -69,8 +70,8 @@ QStringList GrabaIncidenciasFijas(dao::Recordset& it, dao::Recordset& esp, const
         const bool conFin = !rt::Trim(r.texto(Fin)).isEmpty();
         const std::optional<rt::Date> fin = conFin ? fecha(r, Fin.desde) : std::nullopt;
         if (!inicio || (conFin && !fin)) {
-            omitidas << QStringLiteral("trabajador %1, %2/%3/%4")
-                            .arg(Traba, r.texto(6, 2), r.texto(8, 2), r.texto(10, 4));
+            grabadas.omitidas << QStringLiteral("trabajador %1, %2/%3/%4")
+                                     .arg(Traba, r.texto(6, 2), r.texto(8, 2), r.texto(10, 4));
             continue;
         }
         dao::Recordset& tabla = clase <= 6 ? it : esp;
@@ -86,13 +87,15 @@ QStringList GrabaIncidenciasFijas(dao::Recordset& it, dao::Recordset& esp, const
         tabla.setValue(I::campo3, rt::Variant(*inicio));
         if (fin) tabla.setValue(I::campo4, rt::Variant(*fin));
         tabla.Update();
+        ++grabadas.escritas;
     }
-    return omitidas;
+    return grabadas;
 }
 
-void GrabaIncidenciasVariables(dao::Recordset& var, dao::Recordset& catalogo, const std::vector<FilaTemp3>& filas,
-                               const QString& Traba, const QString& Situ, const QString& nombre,
-                               const QString& anio) {
+int GrabaIncidenciasVariables(dao::Recordset& var, dao::Recordset& catalogo,
+                              const std::vector<FilaTemp3>& filas, const QString& Traba, const QString& Situ,
+                              const QString& nombre, const QString& anio) {
+    int escritas = 0;
     var.setIndex(QStringLiteral("ICampo0_1_3_4"));
     catalogo.setIndex(QStringLiteral("Icampo0"));
     for (const FilaTemp3& fila : filas) {
@@ -116,7 +119,9 @@ void GrabaIncidenciasVariables(dao::Recordset& var, dao::Recordset& catalogo, co
         var.setValue(IV::campo6, r.texto(Importe));
         var.setValue(IV::campo7, rt::Right(r.texto(Unidades), 5));
         var.Update();
+        ++escritas;
     }
+    return escritas;
 }
 
 } // namespace traspaso

@@ -13,16 +13,25 @@ class Recordset;
 // 01 the variable incidents of the transfer year (TIncidenciasVar). Any other kind is passed over.
 namespace traspaso {
 
+// How many incidents were written, and the description of those that were not ("trabajador 00012,
+// 03/15/1999").
+struct IncidenciasGrabadas {
+    int escritas = 0;
+    QStringList omitidas;
+};
+
 // The sick leaves, accidents, holidays and strikes of the worker's rows, each on its key (worker, start date)
 // written over or added; the end date only where the record has one. A record whose dates are no calendar
-// days is not written: its description ("trabajador 00012, 03/15/1999") is returned.
-QStringList GrabaIncidenciasFijas(dao::Recordset& it, dao::Recordset& esp, const std::vector<FilaTemp3>& filas,
-                                  const QString& Traba, const QString& nombre);
+// days is not written.
+IncidenciasGrabadas GrabaIncidenciasFijas(dao::Recordset& it, dao::Recordset& esp,
+                                          const std::vector<FilaTemp3>& filas, const QString& Traba,
+                                          const QString& nombre);
 
 // The worker's variable incidents of the year `anio` (two digits), each on its key (month, Traba, Situ,
-// concept) written over or added, with the concept's text of the catalogue (its first 8 characters).
-void GrabaIncidenciasVariables(dao::Recordset& var, dao::Recordset& catalogo, const std::vector<FilaTemp3>& filas,
-                               const QString& Traba, const QString& Situ, const QString& nombre,
-                               const QString& anio);
+// concept) written over or added, with the concept's text of the catalogue (its first 8 characters). Returns
+// how many it wrote.
+int GrabaIncidenciasVariables(dao::Recordset& var, dao::Recordset& catalogo,
+                              const std::vector<FilaTemp3>& filas, const QString& Traba, const QString& Situ,
+                              const QString& nombre, const QString& anio);
 
 } // namespace traspaso

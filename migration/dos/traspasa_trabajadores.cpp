@@ -2,6 +2,7 @@
 
 #include "migration/dos/conceptos_trabajador.h"
 #include "migration/dos/datos_trabajador.h"
+#include "migration/dos/fin_traspaso.h"
 #include "migration/dos/incidencias_dos.h"
 #include "migration/dos/pagas_dos.h"
 #include "store/records/reg_empresa_activa.h"
@@ -17,6 +18,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 
+#include <QFileInfo>
 #include <unordered_map>
 
 namespace traspaso {
@@ -72,7 +74,7 @@ public:
           conceptos_(p.grupos[ConveniosTrabajadores] &&
                      (importa_ || s.CodigoPrograma == QLatin1String("04"))) {}
 
-    void corre();
+    TrabajadoresTraspasados corre();
 
 private:
     bool marcado(Grupo g) const { return p_.grupos[g]; }
@@ -101,6 +103,7 @@ private:
     std::vector<Hecho> hechos_;
     QStringList faltan_;
     QStringList omitidas_;
+    TrabajadoresTraspasados traspasados_;
 };
 
 // What fails while a DOS record is taken over names the record.
@@ -137,8 +140,11 @@ bool PasoTrabajadores::escenifica() {
         else
             falta = mensaje;
     };
-    grupo(ConveniosTrabajadores, QStringLiteral("Debe traspasar los trabajadores antes que los convenios"),
-          [&] { temp3.conceptos(carpeta_.lee(ConceptosTrabajadoresDos(c))); });
+    // The import's concepts are its own file's, read below.
+    if (!importa_)
+        grupo(ConveniosTrabajadores,
+              QStringLiteral("Debe traspasar los trabajadores antes que los convenios"),
+              [&] { temp3.conceptos(carpeta_.lee(ConceptosTrabajadoresDos(c))); });
     grupo(Historico, QStringLiteral("Debe Traspasar los trabajadores antes que los históricos"),
           [&] { temp3.historico(carpeta_.lee(HistoricoDos(c))); });
     grupo(Incidencias, QStringLiteral("Debe Traspasar los trabajadores antes que las Incidencias"),
@@ -195,6 +201,7 @@ void PasoTrabajadores::empresa(const QStringList& sustituidos) {
     dao::Recordset& fijo = s_.tablaAbierta(ranuras::TrabajadoresFijo);
     dao::Recordset& var = s_.tablaAbierta(ranuras::TrabajadoresVar);
     dao::Recordset& temp3 = s_.tablaAbierta(ranuras::Temp3);
+    TrabajadoresTraspasados escritos;
     dao::inTransaction([&] {
         for (const QString& Traba : sustituidos)
             s_.MiBD->Execute(QStringLiteral("delete * from trabajadoresvar where campo0 = ?"), {Traba});
@@ -226,6 +233,9 @@ void PasoTrabajadores::empresa(const QStringList& sustituidos) {
                     GrabarDatosTraFijos(fijo, temp, Traba, origen_);
                     fijo.Update();
                     Situ = GrabarDatosTraVar(var, temp, Traba, origen_);
+                    // A worker's records are one after the other.
+                    if (hechos_.empty() || hechos_.back().trabajador.Traba != Traba) ++escritos.trabajadores;
+                    ++escritos.situaciones;
                 } else if (existe) {
                     // Where the pass that took the employees put the record's rows, whatever is ticked now.
                     const QString alta = general::QuitaNulo(temp.value(T::campo23));
@@ -240,15 +250,20 @@ void PasoTrabajadores::empresa(const QStringList& sustituidos) {
                 if (marcado(Incidencias)) {
                     v_.progreso(QStringLiteral("Traspasando Incidencias del trabajador  ") + Traba);
                     hecho.nombre = nombreDe(Traba);
-                    omitidas_ << GrabaIncidenciasFijas(s_.tablaAbierta(ranuras::TincidenciasIT),
-                                                       s_.tablaAbierta(ranuras::TincidenciasESP),
-                                                       LeeTemp3(temp3, dos), Traba, hecho.nombre);
+                    const IncidenciasGrabadas grabadas = GrabaIncidenciasFijas(
+                        s_.tablaAbierta(ranuras::TincidenciasIT), s_.tablaAbierta(ranuras::TincidenciasESP),
+                        LeeTemp3(temp3, dos), Traba, hecho.nombre);
+                    escritos.incidencias += grabadas.escritas;
+                    omitidas_ << grabadas.omitidas;
                 }
                 hechos_.push_back(std::move(hecho));
             });
             if (avance_) avance_(++hechos, total);
         }
     });
+    traspasados_.trabajadores = escritos.trabajadores;
+    traspasados_.situaciones = escritos.situaciones;
+    traspasados_.incidencias = escritos.incidencias;
 }
 
 // The concepts the catalogue lacks, from every concept record that goes to a worker, in the pass's order.
@@ -275,6 +290,7 @@ void PasoTrabajadores::anual() {
     static const std::vector<RegistroDos> ninguna;
     if (conceptos_ && !importa_)
         s_.tablaAbierta(ranuras::ConTrabajadorPagas).setIndex(QStringLiteral("ICampo0_1_2"));
+    int conceptos = 0, incidencias = 0;
     dao::inTransaction([&] {
         for (const Hecho& h : hechos_) {
             const TrabajadorTraspasado& t = h.trabajador;
@@ -286,8 +302,8 @@ void PasoTrabajadores::anual() {
                         progreso = [&] {
                             v_.progreso(QStringLiteral("Traspasando convenios del trabajador  ") + t.Traba);
                         };
-                    GrabarDatosConceptos(s_.tablaAbierta(ranuras::ConTrabajadorConceptos), filas, t.Traba,
-                                         t.Situ, origen_, progreso);
+                    conceptos += GrabarDatosConceptos(s_.tablaAbierta(ranuras::ConTrabajadorConceptos), filas,
+                                                      t.Traba, t.Situ, origen_, progreso);
                 }
                 if (conceptos_ && !importa_) {
                     const auto pagas = pagas_.find(t.trabajadorDos);
@@ -297,12 +313,14 @@ void PasoTrabajadores::anual() {
                 }
                 if (historico) historico_(s_, filas, t);
                 if (marcado(Incidencias))
-                    GrabaIncidenciasVariables(s_.tablaAbierta(ranuras::TIncidenciasVar),
-                                              s_.tablaAbierta(ranuras::ConceptosNOM), filas, t.Traba, t.Situ,
-                                              h.nombre, p_.anio);
+                    incidencias += GrabaIncidenciasVariables(s_.tablaAbierta(ranuras::TIncidenciasVar),
+                                                             s_.tablaAbierta(ranuras::ConceptosNOM), filas,
+                                                             t.Traba, t.Situ, h.nombre, p_.anio);
             });
         }
     });
+    traspasados_.conceptos = conceptos;
+    traspasados_.incidencias += incidencias;
 }
 
 void PasoTrabajadores::avisos() {
@@ -344,33 +362,32 @@ QStringList PasoTrabajadores::trabajadoresEnLaEmpresa() {
 // The question before the workers on file that the file brings are written over: true to go on.
 bool PasoTrabajadores::sustituye(const QStringList& trabajadores) {
     if (trabajadores.isEmpty()) return true;
-    constexpr int Nombrados = 10;
-    QString cuales = trabajadores.mid(0, Nombrados).join(QStringLiteral(", "));
-    if (trabajadores.size() > Nombrados)
-        cuales += QStringLiteral(" y %1 más").arg(trabajadores.size() - Nombrados);
     return v_.mensaje(
                QStringLiteral("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
                               "sobreescribirlos?\nSe sustituirán los datos y las situaciones de los "
                               "trabajadores que trae el fichero: %1. Los demás trabajadores de la empresa "
                               "no cambian.")
-                   .arg(cuales),
+                   .arg(ListaCorta(trabajadores)),
                forms::vbYesNo) == forms::vbYes;
 }
 
-void PasoTrabajadores::corre() {
-    if (!escenifica()) return;
+TrabajadoresTraspasados PasoTrabajadores::corre() {
+    TrabajadoresTraspasados detenido;
+    detenido.detenido = true;
+    if (!escenifica()) return detenido;
     // An import with no record to take asks nothing and changes nothing.
-    if (importa_ && s_.tablaAbierta(ranuras::Temp).RecordCount() == 0) return;
+    if (importa_ && s_.tablaAbierta(ranuras::Temp).RecordCount() == 0) return traspasados_;
     QStringList sustituidos;
     if (marcado(Trabajadores) && !marcado(Empresas)) {
         sustituidos = trabajadoresEnLaEmpresa();
-        if (!sustituye(sustituidos)) return;
+        if (!sustituye(sustituidos)) return detenido;
     }
     empresa(sustituidos);
     catalogo();
     anual();
     v_.progreso(QString());
     avisos();
+    return traspasados_;
 }
 
 // The pass with the busy pointer on, off on every way out.
@@ -387,26 +404,75 @@ template <class Paso> void conReloj(VentanaPaso& ventana, Paso&& paso) {
 
 } // namespace
 
-void TraspasaTrabajadores(store::Sesion& sesion, const CarpetaDos& carpeta, const PeticionTraspaso& peticion,
-                          VentanaTraspaso& ventana, const TraspasoHistorico& historico) {
-    conReloj(ventana, [&] {
-        PasoTrabajadores(sesion, carpeta, peticion, ventana, Origen::Traspaso, historico).corre();
-    });
+QStringList TrabajadoresTraspasados::lineas() const {
+    QStringList lineas;
+    if (trabajadores > 0)
+        lineas << QStringLiteral("Trabajadores: %1, con %2.")
+                      .arg(trabajadores)
+                      .arg(Cuenta(situaciones, QStringLiteral("situación"), QStringLiteral("situaciones")));
+    if (conceptos > 0)
+        lineas << QStringLiteral("Convenios de los trabajadores: %1.")
+                      .arg(Cuenta(conceptos, QStringLiteral("línea"), QStringLiteral("líneas")));
+    if (incidencias > 0) lineas << QStringLiteral("Incidencias: %1.").arg(incidencias);
+    return lineas;
 }
+
+TrabajadoresTraspasados TraspasaTrabajadores(store::Sesion& sesion, const CarpetaDos& carpeta,
+                                             const PeticionTraspaso& peticion, VentanaTraspaso& ventana,
+                                             const TraspasoHistorico& historico) {
+    TrabajadoresTraspasados traspasados;
+    conReloj(ventana, [&] {
+        traspasados =
+            PasoTrabajadores(sesion, carpeta, peticion, ventana, Origen::Traspaso, historico).corre();
+    });
+    return traspasados;
+}
+
+namespace {
+
+// What the import says of an employee file it cannot find: the folder, and why it is not there to read.
+QString sinFichero(const CarpetaDos& programa, const FicheroDos& fichero) {
+    const QFileInfo carpeta(programa.carpeta());
+    if (!carpeta.isDir())
+        return QStringLiteral("No existe la carpeta %1: no se ha importado ningún trabajador.")
+            .arg(programa.carpeta());
+    if (!carpeta.isReadable() || !carpeta.isExecutable())
+        return QStringLiteral(
+                   "No se puede leer la carpeta %1 (no tiene permiso de lectura): no se ha importado "
+                   "ningún trabajador.")
+            .arg(programa.carpeta());
+    return QStringLiteral("No existe el fichero %1 en la carpeta %2: no se ha importado ningún trabajador.")
+        .arg(fichero.nombre, programa.carpeta());
+}
+
+} // namespace
 
 void ImportaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, VentanaPaso& ventana,
                          const Avance& avance) {
     const QString codigo = records::empresa_activa::Codigo.lee(sesion.RegEmpresaActiva);
+    const QString anio = records::empresa_activa::Anio.lee(sesion.RegEmpresaActiva);
     const FicheroDos fichero = TrabajadoresImportacion(codigo);
     if (!programa.existe(fichero)) {
-        ventana.mensaje(QStringLiteral("No existe el fichero ") + fichero.nombre, forms::vbExclamation);
+        ventana.mensaje(sinFichero(programa, fichero), forms::vbExclamation);
         return;
     }
-    PeticionTraspaso peticion{codigo, codigo, records::empresa_activa::Anio.lee(sesion.RegEmpresaActiva), {}};
+    PeticionTraspaso peticion{codigo, codigo, anio, {}};
     peticion.grupos[Trabajadores] = peticion.grupos[ConveniosTrabajadores] = true;
+    TrabajadoresTraspasados traspasados;
     conReloj(ventana, [&] {
-        PasoTrabajadores(sesion, programa, peticion, ventana, Origen::Importacion, {}, avance).corre();
+        traspasados =
+            PasoTrabajadores(sesion, programa, peticion, ventana, Origen::Importacion, {}, avance).corre();
     });
+    if (traspasados.detenido) return;
+    FinTraspaso fin{QStringLiteral("Importación terminada"),
+                    QStringLiteral("Importación incompleta"),
+                    sesion.RutaDatos,
+                    traspasados.lineas(),
+                    programa.faltas(),
+                    programa.cambios(),
+                    {}};
+    if (traspasados.trabajadores > 0) fin.centro = AvisoSinCentro(sesion, codigo, anio, true);
+    ventana.mensaje(fin.texto(), fin.estilo());
 }
 
 } // namespace traspaso

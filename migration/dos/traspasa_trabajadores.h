@@ -20,6 +20,17 @@ struct TrabajadorTraspasado {
     QString Situ;
 };
 
+// What the employee pass wrote, for the end message of its run.
+struct TrabajadoresTraspasados {
+    bool detenido = false; // it stopped at a check or at No, and wrote nothing
+    int trabajadores = 0;  // the workers whose fixed data it wrote
+    int situaciones = 0;
+    int conceptos = 0; // the lines of the workers' agreements
+    int incidencias = 0;
+    // A line for each thing written: "Trabajadores: 2, con 3 situaciones.".
+    QStringList lineas() const;
+};
+
 // The history step, called in the company-year file's writing for each record whose worker is there, with
 // the record's rows of Temp3 (HistoricoTraspaso). Without one the history is not written.
 using TraspasoHistorico = std::function<void(store::Sesion& sesion, const std::vector<FilaTemp3>& filas,
@@ -42,8 +53,9 @@ using TraspasoHistorico = std::function<void(store::Sesion& sesion, const std::v
 // DOS worker record it met and goes to the caller; running the pass again gives the rows of a pass that
 // never stopped. Records whose worker is not on file, and incidents that could not be written, are named
 // at the end.
-void TraspasaTrabajadores(store::Sesion& sesion, const CarpetaDos& carpeta, const PeticionTraspaso& peticion,
-                          VentanaTraspaso& ventana, const TraspasoHistorico& historico = {});
+TrabajadoresTraspasados TraspasaTrabajadores(store::Sesion& sesion, const CarpetaDos& carpeta,
+                                             const PeticionTraspaso& peticion, VentanaTraspaso& ventana,
+                                             const TraspasoHistorico& historico = {});
 
 // The records the import has turned into employee data, of the records it staged.
 using Avance = std::function<void(long hechos, long total)>;
@@ -52,8 +64,10 @@ using Avance = std::function<void(long hechos, long total)>;
 // session's active company, into that company's workers, as the pass above takes the employees with their
 // concepts, but for the import's own record cut, its writers' variants (Origen::Importacion) and its concept
 // lines, from Con<c>.Dat as they stand; the catalogue of concepts is left alone. Records of one
-// social-security number, a blank one too, make one worker. A missing file is told ("No existe el fichero
-// Tra00001.Dat") and a file without a record to take changes nothing; either way no question is asked.
+// social-security number, a blank one too, make one worker. A missing file is told, naming the folder, and a
+// file without a record to take changes nothing; either way no question is asked. The import ends saying
+// what it wrote and where, what it could not read whole, and that the company needs a work centre when its
+// year has none.
 void ImportaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, VentanaPaso& ventana,
                          const Avance& avance = {});
 

@@ -40,7 +40,16 @@ TEST(MTraMa01, ASecondClickDuringTheImportIsIgnored) {
               QStringList{"MTraMa01"});
     EXPECT_TRUE(apagados) << "PasoW and Salir are off during the import";
     EXPECT_TRUE(abierta);
-    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(
+        e.mensajes.prompts(),
+        QStringList(
+            {QString::fromUtf8("Importación incompleta. Datos escritos en ") + e.llamador.RutaDatos +
+             QString::fromUtf8(":\n- Trabajadores: 2, con 2 situaciones.\n\nFaltan datos:\n- No está el "
+                               "fichero Con00001.Dat en ") +
+             e.programa.programFolder() +
+             QString::fromUtf8(".\n\nLa empresa 00001 no tiene ningún centro de trabajo en el año 02: "
+                               "antes de abrir sus trabajadores o su histórico, "
+                               "dé de alta un centro en Archivos › Centros.")}));
     EXPECT_EQ(e.filas("NOM00001.MDB", "TrabajadoresVar", 2),
               (std::vector<QStringList>{{"00004", "001"}, {"00009", "001"}}));
 }

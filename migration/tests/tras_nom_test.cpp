@@ -29,6 +29,24 @@ const char* const NoTocada = nullptr;
 const QString Pregunta = QString::fromUtf8(
     "Ya existe una empresa en windows con ese código ¿desea sobreescribirla y perder todos sus datos?");
 
+// The end of a run that wrote company 00010, whose year has no work centre: "{datos}" stands for the data
+// folder, "{C}" for the folder of drive C:.
+const QString SinCentro = QString::fromUtf8(
+    "La empresa 00010 no tiene ningún centro de trabajo en el año 02: antes de abrir sus trabajadores o su "
+    "histórico, active la empresa y dé de alta un centro en Archivos › Centros.");
+QString terminado(const char* traido) {
+    return "Traspaso terminado. Datos escritos en {datos}:\n" + QString::fromUtf8(traido) + "\n\n" +
+           SinCentro;
+}
+const char* const Empresa10 = "- Empresa 00010: TALLERES DOS, S.L.";
+
+// The prompts with the folders of the case's own.
+QStringList enSusCarpetas(QStringList prompts, const EntornoTrasNom& e) {
+    for (QString& p : prompts)
+        p.replace("{datos}", e.llamador.RutaDatos).replace("{C}", e.programa.programFolder() + "C");
+    return prompts;
+}
+
 // What the user does: the program code, the groups ticked (Todo for "Todo"), what is typed into the DOS
 // company's box (NoTocada: the box left untouched), the target's and the year's.
 struct Entrada {
@@ -91,16 +109,33 @@ TEST(TrasNom, TheRunsBranches) {
     const QString sinCarpeta = "No se encuentra en \\Druvel\\: ";
     const Antes nueva{false, true}, existente{true, true};
     const Caso casos[] = {
-        {"the company alone, new", {"05", {1}, "1", "10", "02"}, nueva, {{}, true, 0, -1, true}},
-        {"all with 05: the hidden groups too, from \\Tolvaran\\",
+        {"the company alone, new",
+         {"05", {1}, "1", "10", "02"},
+         nueva,
+         {{terminado(Empresa10)}, true, 0, -1, true}},
+        {"all with 05: the hidden groups too, from \\Tolvaran\\; the employee files it lacks are told",
          {"05", {Todo}, "1", "10", "02"},
          nueva,
-         {{}, true, 2, 2, true}},
+         {{QString::fromUtf8(
+               "Traspaso incompleto. Datos escritos en {datos}:\n- Empresa 00010: TALLERES DOS, "
+               "S.L.\n- Convenios generales: 2 líneas.\n- Convenios de la empresa: 2 líneas.\n\n"
+               "Faltan datos:\n- No está el fichero Trab001.Asc en {C}/Tolvaran.\n- No está el "
+               "fichero Con001.asc en {C}/Tolvaran.\n- No está el fichero Hist001.asc en "
+               "{C}/Tolvaran.\n- No está el fichero Inc001.asc en {C}/Tolvaran.\n\n") +
+           SinCentro},
+          true,
+          2,
+          2,
+          true}},
         {"the general agreements alone: no code checked, the company step with what the DOS box holds (left "
          "empty, the file's first company)",
          {"04", {0}, NoTocada, "10", "02"},
          nueva,
-         {{}, true, 2, -1, true}},
+         {{terminado("- Empresa 00010: TALLERES DOS, S.L.\n- Convenios generales: 2 líneas.")},
+          true,
+          2,
+          -1,
+          true}},
         {"the incidents alone for a new company",
          {"04", {6}, NoTocada, "10", "02"},
          nueva,
@@ -109,7 +144,10 @@ TEST(TrasNom, TheRunsBranches) {
          {"04", {}, "1", "10", "02"},
          nueva,
          {{debePrimero}, false, 0, -1, true}},
-        {"no group for a company on file", {"04", {}, "1", "10", "02"}, existente, {{}, false, 0, 1, true}},
+        {"no group for a company on file",
+         {"04", {}, "1", "10", "02"},
+         existente,
+         {{QString::fromUtf8("Traspaso terminado: no se ha escrito ningún dato.")}, false, 0, 1, true}},
         {"an overwrite refused",
          {"04", {1, 2}, "1", "10", "02"},
          {true, true, {No}},
@@ -117,15 +155,27 @@ TEST(TrasNom, TheRunsBranches) {
         {"an overwrite with the company's agreements",
          {"04", {1, 2}, "1", "10", "02"},
          {true, true, {Si}},
-         {{Pregunta}, true, 0, 2, true}},
+         {{Pregunta, terminado("- Empresa 00010: TALLERES DOS, S.L.\n- Convenios de la empresa: 2 líneas.")},
+          true,
+          0,
+          2,
+          true}},
         {"a new company with both levels of agreements",
          {"04", {0, 1, 2}, "1", "10", "02"},
          nueva,
-         {{}, true, 2, 2, true}},
+         {{terminado(
+              "- Empresa 00010: TALLERES DOS, S.L.\n- Convenios generales: 2 líneas.\n- Convenios de la "
+              "empresa: 2 líneas.")},
+          true,
+          2,
+          2,
+          true}},
         {"no DOS folder: the steps that read it end, the run goes on and says what it did not find",
          {"04", {0}, NoTocada, "10", "02"},
          {false, false},
-         {{sinCarpeta + "Empresas.asc", sinCarpeta + "ConGen.asc, PagasGen.asc, Empresas.asc"},
+         {{sinCarpeta + "Empresas.asc",
+           QString::fromUtf8("Traspaso incompleto: no se ha escrito ningún dato.\n\nFaltan datos:\n- ") +
+               sinCarpeta + "ConGen.asc, PagasGen.asc, Empresas.asc."},
           false,
           0,
           -1,
@@ -137,7 +187,7 @@ TEST(TrasNom, TheRunsBranches) {
         {"a year of one digit is written with two",
          {"05", {1}, "1", "10", "2"},
          nueva,
-         {{}, true, 0, -1, true}},
+         {{terminado(Empresa10)}, true, 0, -1, true}},
         {"no year",
          {"05", {1}, "1", "10", ""},
          nueva,
@@ -160,7 +210,7 @@ TEST(TrasNom, TheRunsBranches) {
         UnCaso unCaso;
         const Despues& d = c.despues;
         EXPECT_EQ(unCaso.ejecuta(c.entrada, c.antes), d.limpia);
-        EXPECT_EQ(unCaso.mensajes.prompts(), d.mensajes);
+        EXPECT_EQ(unCaso.mensajes.prompts(), enSusCarpetas(d.mensajes, unCaso));
         const auto empresa = unCaso.filas("EMPRESAS.MDB", "Empresas", 6);
         const bool escrita = std::any_of(empresa.begin(), empresa.end(), [](const QStringList& f) {
             return f[0] == "00010" && f[5].startsWith("TALLERES DOS");
@@ -329,7 +379,7 @@ TEST(TrasNom, TheTargetsWorkTablesAreEmptiedWhenTheRunEnds) {
         testkit::press(v, "PasoW");
         testkit::press(v, "Salir");
     });
-    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(e.mensajes.prompts(), enSusCarpetas({terminado("- Convenios de la empresa: 2 líneas.")}, e));
     EXPECT_EQ(e.filas("NOM00010.MDB", "ConEmpresaConceptos", 2).size(), 3u) << "the old line and the DOS two";
     EXPECT_TRUE(e.filas("NOM00010.MDB", "Temp", 1).empty());
     EXPECT_TRUE(e.filas("NOM00010.MDB", "Temp3", 1).empty());
@@ -359,7 +409,8 @@ TEST(TrasNom, TheEmployeeGroupsTakeTheWorkersOver) {
         });
     };
     corre();
-    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(e.mensajes.prompts(),
+              enSusCarpetas({terminado("- Trabajadores: 1, con 2 situaciones.\n- Incidencias: 1.")}, e));
     EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresFijo", 4),
               (std::vector<QStringList>{{"00004", "GARCIA", "LOPEZ", "JUAN"}}));
     EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresVar", 2),
@@ -408,7 +459,7 @@ TEST(TrasNom, ASecondClickDuringTheRunIsIgnored) {
     });
     EXPECT_TRUE(apagados) << "PasoW and Salir are off during the run";
     EXPECT_TRUE(abierta);
-    EXPECT_TRUE(e.mensajes.prompts().isEmpty()) << e.mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(e.mensajes.prompts(), enSusCarpetas({terminado("- Trabajadores: 2, con 2 situaciones.")}, e));
     EXPECT_EQ(e.filas("NOM00010.MDB", "TrabajadoresVar", 2),
               (std::vector<QStringList>{{"00004", "001"}, {"00009", "001"}}));
     EXPECT_TRUE(e.tablasDeLaSesion());
@@ -442,10 +493,12 @@ TEST(TrasNom, TheHistoryGroupTakesThePayslipsOver) {
         testkit::press(v, "PasoW");
         testkit::press(v, "Salir");
     });
-    EXPECT_EQ(e.mensajes.prompts(),
-              QStringList(
-                  {QString::fromUtf8("Se han traspasado sin horas las líneas de cotización de estas nóminas, "
-                                     "cuyas horas pasan de 999: trabajador 00004, mes 03")}));
+    EXPECT_EQ(
+        e.mensajes.prompts(),
+        enSusCarpetas({QString::fromUtf8("Se han traspasado sin horas las líneas de cotización de estas "
+                                         "nóminas, cuyas horas pasan de 999: trabajador 00004, mes 03"),
+                       terminado("- Trabajadores: 1, con 1 situación.\n- Histórico: 2 nóminas.")},
+                      e));
     EXPECT_EQ(e.filas("N0001002.MDB", "Historico", 4),
               (std::vector<QStringList>{{"30", "03", "00004", "001"}, {"1 ", "03", "00004", "001"}}))
         << "the arrears first";

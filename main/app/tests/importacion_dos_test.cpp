@@ -102,7 +102,13 @@ TEST_F(ImportacionDosMenu, AnEmptyCodeProposesTheActiveCompanyWhoseWorkersAreImp
         EXPECT_FALSE(v.control("Label2", 0).Visible());
         testkit::press(v, "Salir");
     });
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    const QString terminada =
+        QString::fromUtf8("Importación terminada. Datos escritos en ") + sesion.RutaDatos +
+        QString::fromUtf8(":\n- Trabajadores: 2, con 3 situaciones.\n- Convenios de los "
+                          "trabajadores: 3 líneas.\n\nLa empresa 00001 no tiene ningún "
+                          "centro de trabajo en el año 01: antes de abrir sus trabajadores o "
+                          "su histórico, dé de alta un centro en Archivos › Centros.");
+    EXPECT_EQ(mensajes.prompts(), QStringList({terminada}));
     const auto primera = empleados();
     EXPECT_EQ(primera[0],
               std::vector<Fila>({{"00012", "GARCIA", "LOPEZ", "JUAN"}, {"00020", "PEREZ", "GIL", "ANA"}}));
@@ -121,13 +127,14 @@ TEST_F(ImportacionDosMenu, AnEmptyCodeProposesTheActiveCompanyWhoseWorkersAreImp
         testkit::typeInto(v, 1, "1");
         testkit::press(v, "PasoW");
     });
-    EXPECT_EQ(
-        mensajes.prompts(),
-        QStringList({QString::fromUtf8(
-            "Atencion: Existen trabajadores dados de alta para esta empresa ¿desea sobreescribirlos?\nSe "
-            "sustituirán los datos y las situaciones de los trabajadores que trae el fichero: 00012, 00020. "
-            "Los "
-            "demás trabajadores de la empresa no cambian.")}));
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList(
+                  {terminada,
+                   QString::fromUtf8("Atencion: Existen trabajadores dados de alta para esta empresa ¿desea "
+                                     "sobreescribirlos?\nSe sustituirán los datos y las situaciones de los "
+                                     "trabajadores que trae el fichero: 00012, 00020. Los demás "
+                                     "trabajadores de la empresa no cambian."),
+                   terminada}));
     EXPECT_EQ(empleados(), primera);
 }
 

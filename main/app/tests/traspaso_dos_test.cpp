@@ -36,6 +36,15 @@ protected:
                 1202, {{1, "001"}, {39, QString::fromUtf8("ASERRADEROS PEÑA, S.A.")}, {195, "A31000001"}}));
         ventana.Show();
     }
+    // The end of a run that made company 00003, whose year has no work centre.
+    QString terminado(const QString& traido) const {
+        return QString::fromUtf8("Traspaso terminado. Datos escritos en ") + programa.dataFolder() +
+               QString::fromUtf8(":\n- Empresa 00003: ASERRADEROS PEÑA, S.A.") + traido +
+               QString::fromUtf8(
+                   "\n\nLa empresa 00003 no tiene ningún centro de trabajo en el año 02: antes de "
+                   "abrir sus trabajadores o su histórico, active la empresa y dé de alta un centro "
+                   "en Archivos › Centros.");
+    }
     ~TraspasoDosMenu() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* menu = qobject_cast<QMenu*>(w)) menu->hide();
@@ -59,7 +68,7 @@ TEST_F(TraspasoDosMenu, TheEntryOpensTheMigrationWindowAndItsCompanyIsOnFileAfte
     });
     ventana.pulsa("mnu_tdw");
     ASSERT_EQ(usuario.count(), 1);
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(), QStringList({terminado({})}));
     dao::Recordset& empresas = *sesion.tabla(ranuras::Empresas);
     empresas.Seek("=", QString("00003"));
     ASSERT_FALSE(empresas.NoMatch());
@@ -93,7 +102,8 @@ TEST_F(TraspasoDosMenu, TheHistoryGroupTakesTheWorkersPayslipsOver) {
     });
     ventana.pulsa("mnu_tdw");
     ASSERT_EQ(usuario.count(), 1);
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(), QStringList({terminado(QString::fromUtf8(
+                                      "\n- Trabajadores: 1, con 1 situación.\n- Histórico: 2 nóminas."))}));
     const auto anual = dao::DBEngine::OpenDatabase(programa.dataFolder() + "N0000302.MDB");
     const auto pagos = anual->OpenRecordset("Historico", dao::dbOpenTable);
     pagos->setIndex("ICampo0_1_2_3");
@@ -102,8 +112,10 @@ TEST_F(TraspasoDosMenu, TheHistoryGroupTakesTheWorkersPayslipsOver) {
     const auto lineas = anual->OpenRecordset("HistoricoTc", dao::dbOpenTable);
     lineas->setIndex("ICampo0_1_2_3_7");
     std::vector<QStringList> claves;
-    for (const QStringList& f : testkit::rowsOf(*lineas, 12)) claves.push_back({f[0], f[7], f[9], f[10], f[11]});
-    EXPECT_EQ(claves, (std::vector<QStringList>{{"1 ", "01", "28", "00", "150000"}, {"30", "01", "28", "00", "3000"}}));
+    for (const QStringList& f : testkit::rowsOf(*lineas, 12))
+        claves.push_back({f[0], f[7], f[9], f[10], f[11]});
+    EXPECT_EQ(claves, (std::vector<QStringList>{{"1 ", "01", "28", "00", "150000"},
+                                                {"30", "01", "28", "00", "3000"}}));
 }
 
 } // namespace

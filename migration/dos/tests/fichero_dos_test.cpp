@@ -26,10 +26,40 @@ TEST_F(FicheroDosTest, RecordsAreReadInTheDosCodePageUntilOneIsNotThereWhole) {
     const QByteArray primero = registroDos(6, {{1, "A"}, {2, QString::fromUtf8("ÑAÑO")}});
     escribeDos("prueba.asc", {primero, "BBBBB\n"}, "CCCCC");
     EXPECT_EQ(textos(), (std::vector<QString>{QString::fromUtf8("AÑAÑO"), "BBBBB", "CCCCC"}));
+    EXPECT_EQ(carpeta.faltas(), QStringList());
     escribeDos("prueba.asc", {primero, "BBBBB\n"}, "CCC");
     EXPECT_EQ(textos(), (std::vector<QString>{QString::fromUtf8("AÑAÑO"), "BBBBB"}));
     EXPECT_EQ(carpeta.lee(fichero).front().texto({2, 3}), QString::fromUtf8("ÑA"));
     EXPECT_TRUE(carpeta.noEncontrados().isEmpty());
+}
+
+// What a read did not take whole is noted once a file, however often it is read: a last record cut short
+// (the end-of-file mark alone is no record), control characters taken as blanks, a missing file.
+TEST_F(FicheroDosTest, ACutFileControlCharactersAndAMissingFileAreNoted) {
+    const FicheroDos fichero{"Trab001.Asc", 6, 5};
+    escribeDos("Trab001.Asc",
+               {QByteArray("A\0B\x01"
+                           "C\n",
+                           6),
+                "BBBBB\n", "C\x7f  D\n"},
+               "EE");
+    for (int vez = 0; vez < 2; ++vez) {
+        std::vector<QString> leidos;
+        for (const RegistroDos& r : carpeta.lee(fichero)) leidos.push_back(r.texto());
+        EXPECT_EQ(leidos, (std::vector<QString>{"A B C", "BBBBB", "C   D"}));
+    }
+    carpeta.lee({"Hist001.asc", 602, 601});
+    escribeDos("Inc001.asc", {"IIIII\n"}, "\x1a");
+    EXPECT_EQ(carpeta.lee({"Inc001.asc", 6, 5}).size(), 1u);
+    const QString aqui = entorno.folder.programFolder() + "C/Tolvaran";
+    EXPECT_EQ(carpeta.faltas(),
+              QStringList(
+                  {QString::fromUtf8("El fichero Trab001.Asc está cortado: su registro 4 no está entero y no "
+                                     "se ha traspasado."),
+                   QString::fromUtf8("No está el fichero Hist001.asc en ") + aqui + "."}));
+    EXPECT_EQ(carpeta.cambios(),
+              QStringList({"El fichero Trab001.Asc tiene caracteres de control, traspasados como "
+                           "blancos, en los registros 1, 3."}));
 }
 
 TEST_F(FicheroDosTest, AMissingFileHoldsNoRecordsAndIsNotCreated) {

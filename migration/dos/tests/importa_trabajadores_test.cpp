@@ -115,6 +115,14 @@ protected:
     std::array<std::vector<Fila>, 3> todo() {
         return {fijos(), situaciones(), filas(ranuras::ConTrabajadorConceptos, 20)};
     }
+    // The end message of an import of the company without a centre, `traido` the lines of what it wrote.
+    QString fin(const QString& traido) {
+        return QString::fromUtf8("Importación terminada. Datos escritos en ") + s.RutaDatos + ":\n" + traido +
+               QString::fromUtf8(
+                   "\n\nLa empresa 00007 no tiene ningún centro de trabajo en el año 02: antes de "
+                   "abrir sus trabajadores o su histórico, dé de alta un centro "
+                   "en Archivos › Centros.");
+    }
 
     Ventana ventana;
 };
@@ -138,9 +146,12 @@ const std::vector<Fila> Conceptos = {
     Fila{"01", "00020", "001", "777", "NUEVO   ", "SC ", "A"} + Marcas + Fila{"   1000"},
     Fila{"02", "00012", "002", "001", "SAL.BASE", "   ", "A"} + Marcas + Fila{"  97000"}};
 
+const QString Importados =
+    QString::fromUtf8("- Trabajadores: 2, con 3 situaciones.\n- Convenios de los trabajadores: 3 líneas.");
+
 TEST_F(ImportacionTest, EachPersonBecomesOneWorkerCodedByItsFirstRecordWithASituationForEachRecord) {
     importa();
-    EXPECT_EQ(ventana.mensajes, QStringList());
+    EXPECT_EQ(ventana.mensajes, QStringList({fin(Importados)}));
     // The record cut five characters on, its two characters at 303 into two fields.
     const std::vector<Fila> staged = testkit::rowsOf(*s.tabla(ranuras::Temp), 33, "dd/mm/yy");
     const auto registro =
@@ -168,6 +179,7 @@ TEST_F(ImportacionTest, EachPersonBecomesOneWorkerCodedByItsFirstRecordWithASitu
 // the rows of the first import and leaves a worker it does not bring as he was.
 TEST_F(ImportacionTest, ASecondImportAsksAndReplacesOnlyTheWorkersItBrings) {
     importa();
+    ventana.mensajes.clear();
     const auto primera = todo();
     dao::Recordset& var = *s.tabla(ranuras::TrabajadoresVar);
     var.setIndex("ICampo0_1");
@@ -189,6 +201,7 @@ TEST_F(ImportacionTest, ASecondImportAsksAndReplacesOnlyTheWorkersItBrings) {
 
     ventana.respuestas = {forms::vbYes};
     importa();
+    EXPECT_EQ(ventana.mensajes, QStringList({Sobreescribir, Sobreescribir, fin(Importados)}));
     auto esperada = primera;
     esperada[1].push_back({"00050", "001", "", "", ""});
     EXPECT_EQ(todo(), esperada);
@@ -200,9 +213,12 @@ TEST_F(ImportacionTest, ABadHireOrLeaveDateRefusesItsRecordAndABadBirthDateStays
                               trabajador("020", "289999999999", "PEREZ GIL ANA", "320301", "020375"),
                               trabajador("030", "283333333333", "SOLA PIO", "010301", "020375", "AB0101")});
     importa();
-    EXPECT_EQ(ventana.mensajes, QStringList({QString::fromUtf8(
-                                    "Los trabajadores 020, 030 no se pueden traspasar porque su fecha "
-                                    "alta/baja no es válida")}));
+    EXPECT_EQ(
+        ventana.mensajes,
+        QStringList({QString::fromUtf8("Los trabajadores 020, 030 no se pueden traspasar porque su fecha "
+                                       "alta/baja no es válida"),
+                     fin(QString::fromUtf8("- Trabajadores: 1, con 1 situación.\n- Convenios de los "
+                                           "trabajadores: 1 línea."))}));
     EXPECT_EQ(fijos(), std::vector<Fila>({{"00012", "GARCIA", "LOPEZ", "JUAN", "1", "15000000P", ""}}));
     EXPECT_EQ(situaciones(), std::vector<Fila>({{"00012", "001", "01/03/1990", "", "0000003"}}));
 }
@@ -217,21 +233,56 @@ TEST_F(ImportacionTest, TempIsEmptiedInTheActiveCompanysDatabase) {
     EXPECT_EQ(todo()[1], Situaciones);
 }
 
-// Nothing to take asks nothing, changes nothing and makes no file.
+// Nothing to take asks nothing, changes nothing and makes no file; a missing file or folder is named.
 TEST_F(ImportacionTest, AMissingOrEmptyFileImportsNothing) {
     importa();
+    ventana.mensajes.clear();
     const auto antes = todo();
     QFile::remove(entorno.folder.programFolder() + "Tra00007.Dat");
     importa();
-    EXPECT_EQ(ventana.mensajes, QStringList({"No existe el fichero Tra00007.Dat"}));
+    EXPECT_EQ(ventana.mensajes,
+              QStringList({QString::fromUtf8("No existe el fichero Tra00007.Dat en la carpeta ") +
+                           entorno.folder.programFolder() +
+                           QString::fromUtf8(": no se ha importado ningún trabajador.")}));
     EXPECT_FALSE(QFileInfo::exists(entorno.folder.programFolder() + "Tra00007.Dat"));
     EXPECT_EQ(todo(), antes);
 
     ventana.mensajes.clear();
+    const QString sinCarpeta = entorno.folder.programFolder() + "NO/";
+    ImportaTrabajadores(s, CarpetaDos::local(sinCarpeta), ventana);
+    EXPECT_EQ(ventana.mensajes, QStringList({QString::fromUtf8("No existe la carpeta ") + sinCarpeta +
+                                             QString::fromUtf8(": no se ha importado ningún trabajador.")}));
+
+    ventana.mensajes.clear();
     programa("Tra00007.Dat", {});
     importa();
-    EXPECT_EQ(ventana.mensajes, QStringList());
+    EXPECT_EQ(ventana.mensajes,
+              QStringList({QString::fromUtf8("Importación terminada: no se ha escrito ningún dato.")}));
     EXPECT_EQ(todo(), antes);
+}
+
+// What the import could not take as it stood is told at its end: control characters, taken as blanks, and a
+// last record cut short. The migration's concept file of the program folder is none of the import's, and a
+// company year with a work centre needs none.
+TEST_F(ImportacionTest, BadBytesAndACutRecordAreToldAtTheEnd) {
+    QByteArray nulo = trabajador("020", "289999999999", "PEREZ GIL ANA", "150301", "020375");
+    nulo[21] = '\0';
+    programa("Tra00007.Dat",
+             {trabajador("012", "281111111111", "GARCIA LOPEZ JUAN", "010390", "250260"), nulo, "CORTADO"});
+    programa("Con00007.asc", {registroDos(98, {{1, "01"}, {3, "012"}, {6, "001"}})});
+    entorno.buildCompanyTables(schema::DatabaseKind::CompanyYear, "02",
+                               {{"Centros", {testkit::rowWith({{0, "001"}})}}});
+    importa();
+    EXPECT_EQ(
+        ventana.mensajes,
+        QStringList({QString::fromUtf8("Importación incompleta. Datos escritos en ") + s.RutaDatos +
+                     QString::fromUtf8(":\n- Trabajadores: 2, con 2 situaciones.\n- Convenios de los "
+                                       "trabajadores: 2 líneas.\n\nFaltan datos:\n- El fichero "
+                                       "Tra00007.Dat está cortado: su registro 3 no está entero y no se ha "
+                                       "traspasado.\n\nAvisos:\n- El fichero Tra00007.Dat tiene caracteres "
+                                       "de control, traspasados como blancos, en el registro 2.")}));
+    EXPECT_EQ(fijos()[1].mid(0, 4), (Fila{"00020", "P", "REZ", "GIL ANA"})) << "the NUL a blank";
+    EXPECT_EQ(s.tabla(ranuras::Temp3)->RecordCount(), 0);
 }
 
 // Records of no social-security number make one worker, whatever their names; the concepts of a worker
