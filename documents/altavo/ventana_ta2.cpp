@@ -21,6 +21,7 @@ namespace altavo {
 namespace {
 
 constexpr int TotalCajas = 72;
+constexpr int CajaDiaNacimiento = 15;
 constexpr std::uint32_t Blanco = 0xFFFFFF;
 constexpr std::uint32_t Gris = 0x808080;
 constexpr std::uint32_t Negro = 0x000000;
@@ -217,6 +218,13 @@ void VentanaTa2::option1_Click(int Index) {
     }
 }
 
+// The year of the date split from box `dia` on, with its century: a birth is never after the working date.
+QString VentanaTa2::anioDeFecha(int dia) const {
+    const QString anio = texto(dia + 2);
+    if (dia != CajaDiaNacimiento) return anioEntero(anio);
+    return general::AnioNacimientoConSiglo(anio, texto(dia), texto(dia + 1), estado().FechaTrabajo);
+}
+
 void VentanaTa2::muestraFechaEliminada() {
     campo(9).SetVisible(true);
     control(QStringLiteral("Image1"), 9).SetVisible(true);
@@ -266,7 +274,7 @@ void VentanaTa2::dejaCaja(int caja) {
         case 17:
         case 35:
         case 43:
-            ponTexto(caja, anioEntero(t));
+            ponTexto(caja, anioDeFecha(caja - 2));
             break;
         case 38:
             if (!t.isEmpty()) ponOculto(QStringLiteral("Text4"), 2, t);
@@ -417,7 +425,8 @@ bool VentanaTa2::buscaContrato(dao::Recordset& movimientos) {
     movimientos.setIndex(QStringLiteral("ICampo0_1_2_3_4"));
     const rt::Date fecha = mudral::fechaDeClave(texto(3));
     const QString causa = causaDeClave();
-    movimientos.Seek(QStringLiteral("="), texto(1), texto(2), fecha, oculto(QStringLiteral("Text2"), 4), causa);
+    movimientos.Seek(QStringLiteral("="), texto(1), texto(2), fecha, oculto(QStringLiteral("Text2"), 4),
+                     causa);
     // Earlier versions kept a cause of one figure picked from its list with the list's blank after it.
     if (movimientos.NoMatch() && causa.size() == 1)
         movimientos.Seek(QStringLiteral("="), texto(1), texto(2), fecha, oculto(QStringLiteral("Text2"), 4),

@@ -78,6 +78,7 @@ private:
     // working day; emptied when the working day is 0 or either is no number.
     void coeficiente();
     void muestraFechaEliminada();
+    QString anioDeFecha(int dia) const;
     // The cause as the key keeps it: the hidden cause for the codes that carry one, "00" for the others.
     QString causaDeClave() const;
 

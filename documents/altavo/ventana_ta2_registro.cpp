@@ -77,7 +77,9 @@ void VentanaTa2::AsignaRegistro() {
         std::vector<QString> partidas;
         for (const FechaPartida& f : FechasPartidas) {
             // Earlier versions kept the years of two digits as typed.
-            const QString fecha = general::FechaConSiglo(fila[f.campo]);
+            const QString fecha = f.campo == M::campo10
+                                      ? general::FechaNacimientoConSiglo(fila[f.campo], estado().FechaTrabajo)
+                                      : general::FechaConSiglo(fila[f.campo]);
             if (fecha.isEmpty()) {
                 partidas.insert(partidas.end(), {QString(), QString(), QString()});
                 continue;
@@ -155,7 +157,7 @@ VentanaTa2::CamposRegistro VentanaTa2::CopiaCamposRegistro() {
                 valor = texto(f.dia).trimmed().isEmpty()
                             ? QString()
                             : dosCifras(texto(f.dia)) + u'/' + dosCifras(texto(f.dia + 1)) + u'/' +
-                                  anioEntero(texto(f.dia + 2)).trimmed();
+                                  anioDeFecha(f.dia).trimmed();
     for (const GrupoOpciones& g : Grupos)
         for (int i = 0; i < 3; ++i)
             if (marcada(QStringLiteral("option2"), g.primera + i))

@@ -38,7 +38,8 @@ struct MovimientoRed {
 };
 
 // The movements of the company database's Mta2 that carry the message mark, in the message's order: account,
-// social-security number, second date from the latest, date.
-std::vector<MovimientoRed> LeeMovimientosMarcados(dao::Database& base);
+// social-security number, second date from the latest, date. A birth year kept with two digits by an earlier
+// version takes the century that puts the birth on or before `fechaTrabajo`.
+std::vector<MovimientoRed> LeeMovimientosMarcados(dao::Database& base, rt::Date fechaTrabajo);
 
 } // namespace red

@@ -1,5 +1,6 @@
 #include "general/core/fechas_nomina.h"
 
+#include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
@@ -26,6 +27,25 @@ QString AnioConSiglo(const QString& anio) {
 QString FechaConSiglo(const QString& fecha) {
     if (fecha.size() != 8 || fecha[2] != u'/' || fecha[5] != u'/') return fecha;
     return fecha.left(6) + AnioConSiglo(fecha.mid(6, 2));
+}
+
+QString AnioNacimientoConSiglo(const QString& anio, const QString& dia, const QString& mes,
+                               rt::Date fechaTrabajo) {
+    const QString cifras = rt::Trim(anio);
+    if (cifras.isEmpty() || cifras.size() > 2) return anio;
+    const int dosCifras = static_cast<int>(rt::Val(cifras));
+    const int numeroMes = static_cast<int>(rt::Val(mes));
+    const int numeroDia = static_cast<int>(rt::Val(dia));
+    const int m = numeroMes >= 1 && numeroMes <= 12 ? numeroMes : 1;
+    const int d = numeroDia >= 1 && numeroDia <= rt::daysInMonth(2000 + dosCifras, m) ? numeroDia : 1;
+    const bool futura = rt::daySerial(2000 + dosCifras, m, d) > fechaTrabajo.serial;
+    return QString::number((futura ? 1900 : 2000) + dosCifras);
+}
+
+QString FechaNacimientoConSiglo(const QString& fecha, rt::Date fechaTrabajo) {
+    if (fecha.size() != 8 || fecha[2] != u'/' || fecha[5] != u'/') return fecha;
+    return fecha.left(6) +
+           AnioNacimientoConSiglo(fecha.mid(6, 2), fecha.left(2), fecha.mid(3, 2), fechaTrabajo);
 }
 
 int AnioCompleto(int anio) {

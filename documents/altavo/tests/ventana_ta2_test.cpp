@@ -240,7 +240,7 @@ TEST_F(VentanaTa2Test, WhatIsPickedIsTakenAndAPickedMovementComesBack) {
 
 // The dates split in three boxes (birth, movement, contract start) are kept "dd/mm/yyyy" as the RED message
 // reads them, whatever year was typed; one kept by an earlier version with a year of two digits shows its
-// century by the message's rule.
+// century by the message's rule, a birth never after the working date.
 TEST_F(VentanaTa2Test, TheSplitDatesAreKeptWithTheirCentury) {
     auto v = conTrabajador();
     movimiento(*v, 1, 0, "", 5, "1");
@@ -260,12 +260,15 @@ TEST_F(VentanaTa2Test, TheSplitDatesAreKeptWithTheirCentury) {
                                                 {M::campo2, rt::DateSerial(2001, 3, 1)},
                                                 {M::campo3, "MA"},
                                                 {M::campo4, "1"},
+                                                {M::campo10, "30/09/48"},
                                                 {M::campo34, "01/03/40"}})});
     tecleaYDeja(*v, 1, "12");
     tecleaYDeja(*v, 3, "010301");
     movimiento(*v, 1, 0, "", 5, "1");
     EXPECT_EQ((QStringList{boxText(*v, 41), boxText(*v, 42), boxText(*v, 43)}),
               (QStringList{"01", "03", "2040"}));
+    EXPECT_EQ((QStringList{boxText(*v, 15), boxText(*v, 16), boxText(*v, 17)}),
+              (QStringList{"30", "09", "1948"}));
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
@@ -534,16 +537,17 @@ TEST_F(VentanaTa2Test, TheFormPrintsToAPdfOfOnePage) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// What the boxes make of what is typed as they are left: codes with their zeros, a birth year with its
-// century.
+// What the boxes make of what is typed as they are left: codes with their zeros, a year with its century, a
+// birth year never after the working date (20 March 2001; the birth day 5, no month).
 TEST_F(VentanaTa2Test, TypedCodesAndYearsTakeTheirForm) {
     const struct {
         int caja;
         const char* tecleado;
         const char* queda;
     } casos[] = {
-        {2, "7", "007"},    {2, "0", " "},      {15, "5", "05"},      {16, "0", " "}, {17, "75", "1975"},
-        {17, "50", "2050"}, {17, "51", "1951"}, {17, "1980", "1980"}, {17, "", ""},
+        {2, "7", "007"},    {2, "0", " "},      {15, "5", "05"},      {16, "0", " "},     {17, "75", "1975"},
+        {17, "50", "1950"}, {17, "51", "1951"}, {17, "1980", "1980"}, {17, "", ""},       {17, "48", "1948"},
+        {17, "01", "2001"}, {17, "02", "1902"}, {35, "50", "2050"},   {43, "02", "2002"},
     };
     auto v = abre();
     for (const auto& c : casos) {

@@ -1,6 +1,8 @@
 #include "general/core/fechas_nomina.h"
 #include "testkit/printers.h"
 
+#include "platform/runtime/dates.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +16,28 @@ TEST(AnioConSiglo, PutsYearsUpToFiftyInThisCenturyAndTheRestInTheLast) {
         {"5", "205"},   {"", ""},       {"  ", ""},     {"AB", "20AB"},
     };
     for (const auto& c : casos) EXPECT_EQ(general::AnioConSiglo(c.anio), c.resultado) << c.anio;
+}
+
+// A birth year of two digits is never in the future: on 20 March 2001, 48 is 1948 and 01 is 2001 for a
+// birth before that day, 1901 for one after it.
+TEST(AnioNacimientoConSiglo, PutsNoBirthAfterTheWorkingDate) {
+    const rt::Date trabajo = rt::DateSerial(2001, 3, 20);
+    const struct {
+        const char* anio;
+        const char* dia;
+        const char* mes;
+        const char* resultado;
+    } casos[] = {
+        {"48", "15", "03", "1948"}, {"00", "01", "01", "2000"}, {"01", "20", "03", "2001"},
+        {"01", "21", "03", "1901"}, {"1", "", "", "2001"},      {"02", "", "", "1902"},
+        {"75", "31", "02", "1975"}, {"", "15", "03", ""},       {"1948", "15", "03", "1948"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(general::AnioNacimientoConSiglo(c.anio, c.dia, c.mes, trabajo), c.resultado)
+            << c.dia << "/" << c.mes << "/" << c.anio;
+    EXPECT_EQ(general::FechaNacimientoConSiglo("15/03/48", trabajo), "15/03/1948");
+    EXPECT_EQ(general::FechaNacimientoConSiglo("15/03/01", trabajo), "15/03/2001");
+    EXPECT_EQ(general::FechaNacimientoConSiglo("30/09/1965", trabajo), "30/09/1965");
 }
 
 TEST(DiasMes, GivesTheDaysOfAMonthWithLeapYearsByTheTwoDigitYear) {
