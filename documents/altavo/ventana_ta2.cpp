@@ -1,6 +1,7 @@
 #include "documents/altavo/ventana_ta2.h"
 
 #include "documents/altavo/mta2.h"
+#include "store/schema/campos.h"
 
 #include "general/core/bas_general.h"
 #include "general/core/fechas_nomina.h"
@@ -19,6 +20,8 @@
 
 namespace altavo {
 namespace {
+
+namespace M = campos::Mta2;
 
 constexpr int TotalCajas = 72;
 constexpr int CajaDiaNacimiento = 15;
@@ -238,6 +241,9 @@ void VentanaTa2::dejaCaja(int caja) {
         case 2:
             normaliza(2, QStringLiteral("000;; "));
             break;
+        case 3:
+            buscaMovimientoDelDia();
+            break;
         case 4:
         case 6:
             tomaCodigo(caja);
@@ -437,6 +443,26 @@ bool VentanaTa2::buscaContrato(dao::Recordset& movimientos) {
 void VentanaTa2::buscaMovimiento() {
     dao::Recordset& movimientos = tabla();
     if (movimientos.RecordCount() > 0 && buscaContrato(movimientos)) AsignaRegistro();
+}
+
+void VentanaTa2::buscaMovimientoDelDia() {
+    if (!oculto(QStringLiteral("Text2"), 4).isEmpty()) return buscaMovimiento();
+    dao::Recordset& movimientos = tabla();
+    if (movimientos.RecordCount() == 0 || texto(3).trimmed().isEmpty()) return;
+    movimientos.setIndex(QStringLiteral("ICampo0_1_2_3_4"));
+    const rt::Date fecha = mudral::fechaDeClave(texto(3));
+    const auto delDia = [&] {
+        return !movimientos.Eof() && general::QuitaNulo(movimientos.value(M::campo0)) == texto(1) &&
+               general::QuitaNulo(movimientos.value(M::campo1)) == texto(2) &&
+               movimientos.value(M::campo2).toDate() == fecha;
+    };
+    movimientos.Seek(QStringLiteral("="), texto(1), texto(2), fecha);
+    if (movimientos.NoMatch()) return;
+    // Of two movements on one day the user chooses one, by its kind or from the worker's list.
+    movimientos.MoveNext();
+    const bool otro = delDia();
+    movimientos.Seek(QStringLiteral("="), texto(1), texto(2), fecha);
+    if (!otro) AsignaRegistro();
 }
 
 } // namespace altavo

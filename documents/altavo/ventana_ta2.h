@@ -54,7 +54,8 @@ public:
     // Shows the send date and the message kind.
     void Mensaje_Click();
     void SalirMensaje_Click();
-    // The RED message of every marked movement, sent on `fecha`; what it could not include is told.
+    // The RED message of every marked movement, sent on `fecha`; what it could not include is told, and the
+    // file written is named with its full path.
     void IncluirRed(const QString& fecha);
 
 protected:
@@ -74,6 +75,9 @@ private:
     void tomaCodigo(int caja);
     // Shows the movement kept under the key on screen, when there is one.
     void buscaMovimiento();
+    // The date left: the movement kept under the key on screen, or, while no movement kind is chosen, the
+    // only one kept under the worker, situation and date.
+    void buscaMovimientoDelDia();
     // The part-time coefficient: the last hours given of day, week, month and year, times 1000, over the full
     // working day; emptied when the working day is 0 or either is no number.
     void coeficiente();

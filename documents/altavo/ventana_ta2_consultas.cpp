@@ -162,8 +162,10 @@ void VentanaTa2::consultaMovimientos(int caja) {
         ponTexto(caja, ActiveControl() == &campo(caja) ? general::QuitaBarrasFecha(fecha) : fecha);
     };
     ponFecha();
-    // The movement picked is shown whole: its codes into the key, then the movement kept under it.
+    // The movement picked is shown whole: its codes into the key, then the movement kept under it, sought by
+    // the date as a date.
     if (caja == 3) {
+        ponTexto(caja, fecha);
         std::size_t elegida = 0;
         while (elegida + 1 < lineas.size() && lineas[elegida].toString() != linea) ++elegida;
         const auto& [movimiento, causa] = codigos[elegida];

@@ -15,6 +15,8 @@
 #include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
 
+#include <QDir>
+
 namespace altavo {
 namespace {
 
@@ -166,6 +168,10 @@ void VentanaTa2::IncluirRed(const QString& fecha) {
         const red::ResultadoRed resultado = red::GeneraMensajeRed(peticion);
         SetMousePointer(0);
         for (const QString& aviso : resultado.avisos) forms::MsgBox(aviso);
+        if (!resultado.fichero.isEmpty())
+            forms::MsgBox(QStringLiteral("Se ha grabado el mensaje del Sistema Red en el fichero ") +
+                              QDir::toNativeSeparators(s.RutaDatos + resultado.fichero),
+                          forms::vbInformation);
     } catch (const rt::Error& error) {
         SetMousePointer(0);
         general::MuestraError(error);

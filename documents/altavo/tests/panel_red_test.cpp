@@ -12,6 +12,7 @@
 #include "platform/runtime/dates.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <optional>
 
@@ -137,9 +138,10 @@ TEST_F(PanelRedTest, TheRedButtonWantsTheWholeKey) {
         SCOPED_TRACE(c.aviso);
         forms::ScriptedMessages vistos;
         auto v = abre();
+        // A day without movements kept: one alone would come back with its whole key.
         if (*c.trabajador) {
             tecleaYDeja(*v, 1, c.trabajador);
-            tecleaYDeja(*v, 3, "010301");
+            tecleaYDeja(*v, 3, "020301");
         }
         press(*v, "SistemaRed");
         EXPECT_EQ(vistos.prompts(), QStringList{c.aviso});
@@ -199,7 +201,8 @@ TEST_F(PanelRedTest, MovementsAreTakenOutOneByOneOrAllTogether) {
 }
 
 // The A.F.I. button shows the send date and the kind; leaving the date writes the message of every marked
-// movement into the data folder, a test message when "Normal" is not chosen, and the marks stay.
+// movement into the data folder, a test message when "Normal" is not chosen, says so with the file's full
+// path, and the marks stay.
 TEST_F(PanelRedTest, TheSendDateWritesTheMessage) {
     QByteArray claves(256, ' ');
     claves.replace(8, 8, "12345678")
@@ -227,7 +230,10 @@ TEST_F(PanelRedTest, TheSendDateWritesTheMessage) {
 
     fechaEnvio(*v, "010203");
     EXPECT_EQ(v->control("Text3", 1).prop("Text").toString(), "01/02/03");
-    EXPECT_EQ(mensajes.prompts(), QStringList{"Debe rellenar Fecha Envío"});
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"Debe rellenar Fecha Envío",
+                           "Se ha grabado el mensaje del Sistema Red en el fichero " +
+                               QDir::toNativeSeparators(programa.dataFolder() + "IN000042.AFI")}));
     QFile mensaje(programa.dataFolder() + "IN000042.AFI");
     ASSERT_TRUE(mensaje.open(QIODevice::ReadOnly));
     const QList<QByteArray> registros = mensaje.readAll().split('\n');

@@ -186,6 +186,39 @@ TEST_F(VentanaTa2Test, MovementsAreSavedShownAgainFromTheHistoryAndDeleted) {
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
 }
 
+// A kept movement comes back both ways: its worker, situation and date retyped bring it while it is the only
+// one of that day (of two, the user chooses), and a pick from the worker's movements, opened with F2 in the
+// date box, shows the one picked.
+TEST_F(VentanaTa2Test, AKeptMovementComesBackByItsDayOrFromTheList) {
+    auto v = conTrabajador();
+    movimiento(*v, 1, 0, "", 5, "1");
+    testkit::setBox(*v, 32, "Contratación");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "010301");
+    EXPECT_EQ(boxText(*v, 32), "Contratación");
+    EXPECT_TRUE(v->control("option1", 1).prop("Value").toBool());
+    EXPECT_EQ(boxText(*v, 5), "1");
+    EXPECT_EQ(oculto(*v, "Text2", 4), "MA");
+
+    movimiento(*v, 2, 0, "", 7, "54");
+    testkit::setBox(*v, 32, "Despido");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 2U);
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "010301");
+    EXPECT_EQ(boxText(*v, 32), "");
+
+    testkit::enterBox(*v, 3);
+    pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "00012  010  01/03/01  Baja no voluntaria");
+    EXPECT_EQ(boxText(*v, 32), "Despido");
+    EXPECT_TRUE(v->control("option1", 2).prop("Value").toBool());
+    EXPECT_EQ(boxText(*v, 3), "010301") << "the box being typed into keeps the typed form";
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
 // A code or cause picked from its list is taken as it is picked, in the one form typing gives it; a movement
 // picked from the worker's history comes back whole, and saving it again edits it, whether its cause was kept
 // so or with the list's blank after it by an earlier version.
