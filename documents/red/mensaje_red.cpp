@@ -39,6 +39,10 @@ void escribe(const QString& rutaDatos, const QString& nombre, const QString& num
 
 } // namespace
 
+bool ClaveSilconValida(const QString& clave) {
+    return ValorNumerico(LIMPIA(clave, 8)) != 0;
+}
+
 ResultadoRed GeneraMensajeRed(const PeticionRed& p) {
     ResultadoRed resultado;
     if (p.movimientos.empty()) return resultado;
@@ -52,8 +56,7 @@ ResultadoRed GeneraMensajeRed(const PeticionRed& p) {
         resultado.avisos << QStringLiteral("Falta Clave de Autorización");
         return resultado;
     }
-    if (ValorNumerico(LIMPIA(cabecera.claveSilcon, 8)) == 0)
-        resultado.avisos << QStringLiteral("Falta Clave Silcon ");
+    if (!ClaveSilconValida(cabecera.claveSilcon)) resultado.avisos << QStringLiteral("Falta Clave Silcon ");
     if (ValorNumerico(RELLENA(cabecera.clavePersonal, 8, Relleno::CerosIzquierda)) == 0) {
         resultado.avisos << QStringLiteral("Falta Clave Personal");
         return resultado;

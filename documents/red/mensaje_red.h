@@ -34,6 +34,10 @@ struct ResultadoRed {
     QString fichero;
 };
 
+// Whether the message takes `clave` as its SILCON key: its first eight characters, cleaned as the message
+// writes them, begin with a number other than 0. Without one the message warns "Falta Clave Silcon ".
+bool ClaveSilconValida(const QString& clave);
+
 // Writes the message "IN" + the next file number + ".AFI" into the data folder in place of every earlier
 // message file there, and stores the number in the RED keys file, the number taken and the message put in
 // place under the data folder's lock. Nothing is written without a movement, nor when a key, the numbering

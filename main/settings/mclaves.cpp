@@ -1,10 +1,13 @@
 #include "mclaves.h"
 
+#include "documents/red/mensaje_red.h"
 #include "store/records/reg_claves_red.h"
 
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
 #include "store/records/carga_configuracion.h"
+
+#include "platform/forms/message_box.h"
 
 namespace settings {
 namespace {
@@ -15,6 +18,18 @@ const general::MarcoEstandar marco{
     "Claves Sistemas",
     {{"Grabar", " Graba las Claves del Sistema "}, {"Calculadora"}, {"Salir"}},
 };
+
+// A SILCON key the RED message would not take is refused as it is typed, rather than when the message is
+// written; an empty one is left for a company without it.
+bool dejaClaveSilcon(forms::Control& caja) {
+    const QString clave = caja.prop("Text").toString();
+    if (clave.trimmed().isEmpty() || red::ClaveSilconValida(clave)) return true;
+    forms::MsgBox(
+        QStringLiteral("La Clave Silcon debe empezar por su número, distinto de cero: el mensaje del "
+                       "Sistema Red no toma otra."),
+        forms::vbExclamation);
+    return false;
+}
 
 } // namespace
 
@@ -33,7 +48,10 @@ MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
          .index = 2,
          .source = general::enRegistro(registro, claves::ClaveAutorizacion),
          .mask = "00000000;"},
-        {.control = "Text1", .index = 3, .source = general::enRegistro(registro, claves::ClaveSilcon)},
+        {.control = "Text1",
+         .index = 3,
+         .source = general::enRegistro(registro, claves::ClaveSilcon),
+         .check = dejaClaveSilcon},
         {.control = "Text1",
          .index = 4,
          .source = general::enRegistro(registro, claves::NumeroFichero),

@@ -100,8 +100,29 @@ TEST_F(MClavesTest, LeavingABoxFormatsWhatWasTyped) {
     EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Grabar"));
 }
 
+// A SILCON key the RED message would refuse is refused as it is typed, by the message's own rule: it must
+// begin with a number other than 0; the box keeps the focus for it to be corrected. An empty key is left.
+TEST_F(MClavesTest, ASilconKeyTheRedMessageWouldRefuseIsRefusedAsItIsTyped) {
+    const QString aviso = QStringLiteral("La Clave Silcon debe empezar por su número, distinto de cero: el "
+                                         "mensaje del Sistema Red no toma otra.");
+    const struct {
+        const char* clave;
+        bool tomada;
+    } casos[] = {
+        {"SILCON01", false}, {"0000ABCD", false}, {"  ", true}, {"11223344", true}, {"1122ABCD", true}};
+    auto ventana = abre();
+    for (const auto& c : casos) {
+        const qsizetype antes = mensajes.prompts().size();
+        testkit::typeInto(*ventana, 3, c.clave);
+        ventana->control("Text1", 4).SetFocus();
+        EXPECT_EQ(mensajes.prompts().mid(antes), c.tomada ? QStringList() : QStringList{aviso}) << c.clave;
+        EXPECT_EQ(ventana->ActiveControl() == &ventana->control("Text1", 3), !c.tomada) << c.clave;
+        ventana->control("Text1", 3).setProp("Text", QString());
+    }
+}
+
 TEST_F(MClavesTest, EscapeSavesThenClosesAndSalirClosesWithoutSaving) {
-    guardaEnFichero("", "", "VIEJA", "000001", "");
+    guardaEnFichero("", "", "33333333", "000001", "");
     {
         auto ventana = abre();
         testkit::typeInto(*ventana, 4, "7");
@@ -109,15 +130,15 @@ TEST_F(MClavesTest, EscapeSavesThenClosesAndSalirClosesWithoutSaving) {
         EXPECT_FALSE(ventana->isVisible());
     }
     EXPECT_EQ(claves::NumeroFichero.lee(leido()), "000007"); // formatted by the leave check before the save
-    EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "VIEJA   ");
+    EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "33333333");
     {
         auto ventana = abre();
-        testkit::typeInto(*ventana, 3, "OTRA");
+        testkit::typeInto(*ventana, 3, "44444444");
         mensajes.answer(forms::vbNo); // ¿Desea grabar los cambios?
         ventana->control("Salir").fire(forms::Evento::Click);
         EXPECT_FALSE(ventana->isVisible());
     }
-    EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "VIEJA   ");
+    EXPECT_EQ(claves::ClaveSilcon.lee(leido()), "33333333");
     EXPECT_EQ(sesion.avisos,
               (QStringList{"abierta MClaves", "cerrada MClaves", "abierta MClaves", "cerrada MClaves"}));
 }
