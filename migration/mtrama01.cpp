@@ -1,5 +1,6 @@
 #include "migration/mtrama01.h"
 
+#include "migration/configuracion_traspaso.h"
 #include "migration/dos/traspasa_trabajadores.h"
 #include "migration/empresa_windows.h"
 #include "store/records/reg_empresa_activa.h"
@@ -43,7 +44,7 @@ MTraMa01::MTraMa01(general::SesionLibreria& sesion)
 
 void MTraMa01::onLoad() {
     VentanaCampos::onLoad();
-    cargaConfiguracion(estado_);
+    CargaConfiguracionTraspaso(estado_);
     muestraEmpresaActiva(estado_);
 }
 

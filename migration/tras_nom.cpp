@@ -1,5 +1,6 @@
 #include "migration/tras_nom.h"
 
+#include "migration/configuracion_traspaso.h"
 #include "migration/dos/empresas_dos.h"
 #include "migration/empresa_windows.h"
 #include "store/schema/campos.h"
@@ -9,10 +10,12 @@
 #include "general/ui/consulta_vistor.h"
 
 #include "platform/dao/dao.h"
+#include "platform/files/folders.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
+#include "platform/system/help.h"
 
 namespace traspaso {
 namespace {
@@ -71,13 +74,14 @@ TrasNom::TrasNom(general::SesionLibreria& sesion)
 
 void TrasNom::onLoad() {
     VentanaCampos::onLoad();
-    cargaConfiguracion(estado_);
+    CargaConfiguracionTraspaso(estado_);
     muestraEmpresaActiva(estado_);
     if (estado_.CodigoPrograma == QLatin1String("05")) {
         for (int grupo : {ConveniosGenerales, ConveniosEmpresas, ConveniosTrabajadores, Incidencias})
             control(QStringLiteral("Check1"), grupo).SetVisible(false);
         control(QStringLiteral("Check1"), Trabajadores).SetTop(1080);
     }
+    sys::help().setHelpFile(files::programFolder() + QStringLiteral("Druvel.hlp"));
     SetHelpContextID(3005);
     ponCajaTexto(QStringLiteral("Text3"), -1,
                  rt::Format(estado_.FechaTrabajo, QStringLiteral("DD/MM/YY")).right(2));
@@ -159,7 +163,8 @@ void TrasNom::consultaEmpresasWindows() {
         if (linea.isEmpty()) return;
         empresas->setIndex(QStringLiteral("Icampo0"));
         empresas->Seek(QStringLiteral("="), linea.mid(E::campo5.ancho + 2, E::campo0.ancho));
-        if (!empresas->NoMatch()) MuestraEmpresaWindows(estado_, campo(2), control(QStringLiteral("Text2"), 2));
+        if (!empresas->NoMatch())
+            MuestraEmpresaWindows(estado_, campo(2), control(QStringLiteral("Text2"), 2));
     });
 }
 

@@ -11,9 +11,9 @@
 
 #include "platform/dao/dao.h"
 #include "platform/files/drive_settings.h"
-#include "platform/forms/message_box.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_list.h"
 
@@ -30,6 +30,9 @@ const general::MarcoEstandar marco{
 };
 
 constexpr int vbKeyF9 = forms::vbKeyF1 + 8;
+
+// The drive letters whose folders the window shows, in the order of its CarpetaUnidad boxes.
+constexpr QChar Unidades[] = {u'A', u'B', u'C'};
 
 QString lineaDelegacion(dao::Recordset& tabla) {
     return general::QuitaNulo(tabla.value(campos::Delegaciones::campo1))
@@ -60,8 +63,6 @@ Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, s
     forms::FieldRow delegacion = caja(1, generales::Delegacion);
     delegacion.lookup = [this] { consultaDelegacion(); };
     delegacion.picture = QStringLiteral("Image1");
-    forms::FieldRow unidadDisquete = caja(5, generales::UnidadDisquete, "A");
-    unidadDisquete.leave = [this](forms::Control&) { muestraCarpeta(); };
     forms::FieldRow administracion = caja(2, generales::Administracion);
     administracion.lookup = [this] { consultaAdministracion(); };
     administracion.picture = QStringLiteral("Image1");
@@ -71,13 +72,13 @@ Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, s
         administracion,
         caja(3, generales::CodigoDelegacion),
         caja(4, generales::LineasPapel, "72"),
-        unidadDisquete,
+        caja(5, generales::UnidadDisquete, "A"),
         caja(6, generales::ImprimirNumEmpresa, "N"),
         caja(7, generales::CargaFuentesLaser, "N"),
         caja(8, generales::CopiaInteresado, "S"),
         caja(9, generales::PuertoLaser, "P1"),
     });
-    on("ElegirCarpeta", forms::Evento::Click, [this](forms::EventArgs&) { eligeCarpeta(); });
+    on("ElegirCarpeta", forms::Evento::Click, [this](forms::EventArgs& a) { eligeCarpeta(a.index); });
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
         if (a.index == 0 && !llenando_) llenaFuentes();
     });
@@ -91,30 +92,27 @@ void Genema01::onLoad() {
     try {
         generales::aplicaValoresIniciales(sesion_.estado().RegDatosGenerales);
         campos().show();
-        muestraCarpeta();
+        muestraCarpetas();
         llenaImpresoras();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
 }
 
-QChar Genema01::unidad() const {
-    const QString letra = texto(5).trimmed();
-    return letra.isEmpty() ? QChar(u'A') : letra[0].toUpper();
-}
-
-void Genema01::muestraCarpeta() {
-    const QString carpeta = files::configuredDrives().folder(unidad());
-    control(QStringLiteral("CarpetaUnidad"))
-        .setProp("Text", carpeta.isEmpty() ? QStringLiteral("Sin carpeta") : QDir::toNativeSeparators(carpeta));
-}
-
-void Genema01::eligeCarpeta() {
-    const QChar letra = unidad();
-    if (!letra.isLetter()) {
-        forms::MsgBox(QStringLiteral("La unidad de disquete ha de ser una letra (A o B)"), forms::vbExclamation);
-        return;
+void Genema01::muestraCarpetas() {
+    const files::DriveMap unidades = files::configuredDrives();
+    for (int i = 0; i < int(std::size(Unidades)); ++i) {
+        const QString carpeta = unidades.folder(Unidades[i]);
+        forms::Control& caja = control(QStringLiteral("CarpetaUnidad"), i);
+        caja.setProp("Text",
+                     carpeta.isEmpty() ? QStringLiteral("Sin carpeta") : QDir::toNativeSeparators(carpeta));
+        // A long folder shows whole on the pointer.
+        caja.SetToolTipText(QDir::toNativeSeparators(carpeta));
     }
+}
+
+void Genema01::eligeCarpeta(int indice) {
+    const QChar letra = Unidades[indice];
     const std::optional<QString> carpeta = forms::FolderBox(
         {QStringLiteral("Carpeta de la unidad %1:").arg(letra), files::configuredDrives().folder(letra)});
     if (!carpeta) return;
@@ -123,7 +121,7 @@ void Genema01::eligeCarpeta() {
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
-    muestraCarpeta();
+    muestraCarpetas();
 }
 
 void Genema01::llenaImpresoras() {

@@ -6,9 +6,10 @@
 
 namespace settings {
 
-// The installation's general settings: tax office and administration, paper lines, diskette drive and the
-// folder that stands for it, company number on the forms, printer and font, laser options and the hidden
-// module reduction (IMPM0999.DAT; the drive folders in the drive settings file).
+// The installation's general settings: tax office and administration, paper lines, diskette drive, company
+// number on the forms, printer and font, laser options and the hidden module reduction (IMPM0999.DAT); and
+// the folders that stand for the drive letters the program uses, the diskettes A and B and C, where the DOS
+// programs' folders lie (kept in the drive settings file).
 class Genema01 : public general::VentanaRegistro {
     Q_OBJECT
 public:
@@ -32,11 +33,11 @@ private:
     bool eligeDelegacion(const QString& titulo, const QStringList& lineas);
     void consultaDelegacion();
     void consultaAdministracion();
-    // The diskette letter of box 5, "A" when blank, and its folder shown beside it.
-    QChar unidad() const;
-    void muestraCarpeta();
-    // The standard folder dialog for the letter's folder, kept in the drive settings at once.
-    void eligeCarpeta();
+    // The folder of each drive letter the program uses (A, B, C), beside its letter.
+    void muestraCarpetas();
+    // The standard folder dialog for the folder of letter `indice` of them, kept in the drive settings at
+    // once.
+    void eligeCarpeta(int indice);
 
     SesionAjustes& sesion_;
     bool llenando_ = false;

@@ -102,11 +102,12 @@ bool Ejecucion::compruebaCajas() {
     try {
         hay = empresas_dos::Lee(carpeta_, p_.empresaDos).has_value();
     } catch (const rt::Error& error) {
-        if (error.number() == PathNotFound && !carpeta_.noEncontrados().isEmpty()) {
+        // The DOS file could not be read: the company is not said to be missing from it.
+        if (error.number() == PathNotFound && !carpeta_.noEncontrados().isEmpty())
             avisaNoEncontrados();
-            return false;
-        }
-        v_.muestraError(error);
+        else
+            v_.muestraError(error);
+        return false;
     }
     if (!hay) {
         v_.mensaje(QStringLiteral("No existe esa empresa en D.O.S."), forms::vbOKOnly);
@@ -315,7 +316,7 @@ void Ejecucion::ejecuta() {
     try {
         corre();
     } catch (const rt::Error& e) {
-        error = e;
+        error = ConCarpetaDeDatos(e, s_.RutaDatos);
     }
     if (error) {
         v_.reloj(false);

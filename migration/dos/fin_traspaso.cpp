@@ -6,10 +6,16 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/message_box.h"
 
+#include <QFileInfo>
+
 namespace traspaso {
 namespace {
 
 constexpr int TablaQueFalta = 3011;
+constexpr int SoloLectura = 3027;
+constexpr int PermisoDenegado = 70;
+constexpr int ErrorDeAcceso = 75;
+constexpr int NoSePuedeAbrir = 3051;
 
 QString lineas(const QStringList& lista) {
     return QStringLiteral("- ") + lista.join(QStringLiteral("\n- "));
@@ -44,6 +50,18 @@ QString AvisoSinCentro(const general::EstadoGeneral& estado, const QString& empr
     return QStringLiteral("La empresa %1 no tiene ningún centro de trabajo en el año %2: antes de abrir sus "
                           "trabajadores o su histórico, %3dé de alta un centro en Archivos › Centros.")
         .arg(empresa, anio, activa ? QString() : QStringLiteral("active la empresa y "));
+}
+
+rt::Error ConCarpetaDeDatos(const rt::Error& error, const QString& rutaDatos) {
+    const int n = error.number();
+    const bool denegado = n == PermisoDenegado || n == ErrorDeAcceso || n == NoSePuedeAbrir;
+    if (n != SoloLectura && !(denegado && !QFileInfo(rutaDatos).isWritable())) return error;
+    QString texto = error.description().trimmed();
+    if (!texto.endsWith(u'.')) texto += u'.';
+    return rt::Error(
+        n, texto + QStringLiteral(" No se pueden escribir los datos en %1: la carpeta o sus ficheros son "
+                                  "de sólo lectura.")
+                       .arg(rutaDatos));
 }
 
 QString FinTraspaso::texto() const {

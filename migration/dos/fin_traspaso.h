@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/error.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,10 @@ QString ListaCorta(const QStringList& elementos, int nombrados = 10);
 // database holds no centre, `activa` when it is the session's company already; empty when it holds one.
 QString AvisoSinCentro(const general::EstadoGeneral& estado, const QString& empresa, const QString& anio,
                        bool activa = false);
+
+// An error of a write that the data folder `rutaDatos` refused (a database or folder that cannot be written)
+// with the folder named; any other error as it stands.
+rt::Error ConCarpetaDeDatos(const rt::Error& error, const QString& rutaDatos);
 
 struct FinTraspaso {
     QString terminado;   // "Traspaso terminado", "Importación terminada"

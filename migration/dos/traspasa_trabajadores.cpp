@@ -459,10 +459,15 @@ void ImportaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, Vent
     PeticionTraspaso peticion{codigo, codigo, anio, {}};
     peticion.grupos[Trabajadores] = peticion.grupos[ConveniosTrabajadores] = true;
     TrabajadoresTraspasados traspasados;
-    conReloj(ventana, [&] {
-        traspasados =
-            PasoTrabajadores(sesion, programa, peticion, ventana, Origen::Importacion, {}, avance).corre();
-    });
+    try {
+        conReloj(ventana, [&] {
+            traspasados =
+                PasoTrabajadores(sesion, programa, peticion, ventana, Origen::Importacion, {}, avance)
+                    .corre();
+        });
+    } catch (const rt::Error& error) {
+        throw ConCarpetaDeDatos(error, sesion.RutaDatos);
+    }
     if (traspasados.detenido) return;
     FinTraspaso fin{QStringLiteral("Importación terminada"),
                     QStringLiteral("Importación incompleta"),

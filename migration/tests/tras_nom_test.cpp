@@ -7,10 +7,13 @@
 #include "store/schema/database_files.h"
 #include "store/schema/template_files.h"
 
+#include "platform/files/drive_settings.h"
+#include "platform/files/folders.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/ventana.h"
+#include "platform/system/help.h"
 #include "testkit/failing_table.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
@@ -240,13 +243,16 @@ QString nombreEn(const forms::Ventana& v, int caja) {
 }
 
 // The program code "05" shows three groups and "Todo", the company, employees and history; its folder is
-// \Tolvaran\.
+// \Tolvaran\. The window gives the program its help file.
 TEST(TrasNom, TheCodeBoxesTakeTheirCompaniesNames) {
     EntornoTrasNom e;
     e.ficherosDos("Tolvaran");
     QStringList vistos;
+    sys::help().setHelpFile("Otra.hlp");
     e.abre("05", [&](forms::Ventana& v) {
         EXPECT_EQ(forms::layoutFaults(v), QStringList());
+        EXPECT_EQ(sys::help().helpFile(), files::programFolder() + "Druvel.hlp");
+        EXPECT_EQ(v.HelpContextID(), 3005);
         EXPECT_EQ(v.control("Text3").prop("Text").toString(), "02") << "the working date's year";
         for (int g = 0; g < 7; ++g)
             if (v.control("Check1", g).Visible()) vistos << v.control("Check1", g).prop("Caption").toString();
@@ -331,6 +337,24 @@ TEST(TrasNom, ARunWithoutTheDosCompanyAsksForIt) {
 
 namespace traspaso::prueba {
 namespace {
+
+// Without a folder for drive C: the run says where to give it one, and not that the DOS company is missing.
+TEST(TrasNom, DriveCWithoutAFolderIsToldAndTheRunEnds) {
+    EntornoTrasNom e;
+    files::setConfiguredDrive(u'C', QString());
+    e.abre("04", [&](forms::Ventana& v) {
+        v.control("Text1", 1).setProp("Text", "001");
+        setBox(v, 2, "10");
+        v.get<forms::CheckBox>("Check1", 1).SetValue(1);
+        const qsizetype antes = e.mensajes.prompts().size();
+        testkit::press(v, "PasoW");
+        ASSERT_EQ(e.mensajes.prompts().size(), antes + 1);
+        EXPECT_TRUE(e.mensajes.prompts().last().endsWith(files::driveWithoutFolder(u'C').description()))
+            << e.mensajes.prompts().last().toStdString();
+        testkit::press(v, "Salir");
+    });
+    EXPECT_TRUE(e.filas("EMPRESAS.MDB", "Empresas", 1).size() == 1) << "nothing written";
+}
 
 // A step that fails with another error than a missing DOS folder ends the run in the error box: nothing of
 // the step stays, the window keeps what was asked, and the session's company is back with its tables.

@@ -22,8 +22,8 @@ QString settingsFile() {
 QString defaultDriveFolder(QChar drive) {
     const QChar letra = drive.toUpper();
     if (letra != u'A' && letra != u'B') return {};
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Tovel/Disquete ") +
-           letra;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+           QStringLiteral("/Tovel/Disquete ") + letra;
 }
 
 DriveMap configuredDrives() {
@@ -61,9 +61,10 @@ QString readyDriveFolder(const DriveMap& drives, const QString& unidad) {
 }
 
 rt::Error driveWithoutFolder(QChar drive) {
-    return rt::Error(68, QStringLiteral("%1: la unidad %2: no tiene carpeta. Elija la suya en Utilidades, Datos "
-                                        "Generales, junto a la unidad de disquete.")
-                             .arg(rt::errorText(68), QString(drive.toUpper())));
+    return rt::Error(68,
+                     QStringLiteral("%1: la unidad %2: no tiene carpeta. Elija la suya en Utilidades › Datos "
+                                    "Generales, en Carpetas de las unidades.")
+                         .arg(rt::errorText(68), QString(drive.toUpper())));
 }
 
 QString diskettePath(const DriveMap& drives, const QString& drive, const QString& name) {

@@ -7,8 +7,8 @@
 namespace files {
 
 // The settings file beside the program that gives the original's drive letters their folders: section
-// [Unidades], one key per letter ("A=/media/disquete"). The program writes it where the diskette letter is
-// chosen (the general settings).
+// [Unidades], one key per letter ("A=/media/disquete"). The program writes it where the general settings
+// show the folder of each letter it uses: the diskettes A and B, and C, the drive of the DOS programs.
 inline constexpr const char* kDrivesFile = "Unidades.ini";
 
 // The folder a fresh install gives the diskette letters A and B: "Disquete A" and "Disquete B" in a

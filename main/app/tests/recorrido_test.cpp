@@ -622,8 +622,8 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
     ajusta("mnu_utilidades_datos_generales", "Genema01", [&](forms::Ventana& v) {
         EXPECT_EQ(testkit::boxText(v, 5), "A");
         mensajes.chooseFolder(disquete);
-        testkit::press(v, "ElegirCarpeta");
-        EXPECT_EQ(v.control("CarpetaUnidad").prop("Text").toString(), disquete + "/");
+        testkit::press(v, "ElegirCarpeta", 0);
+        EXPECT_EQ(v.control("CarpetaUnidad", 0).prop("Text").toString(), disquete + "/");
     });
     EXPECT_EQ(avisosNuevos(), QStringList());
     const QString listado = programa.programFolder() + "Transferencias marzo.pdf";

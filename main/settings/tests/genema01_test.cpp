@@ -7,6 +7,7 @@
 #include "store/schema/ranuras.h"
 
 #include "platform/files/drive_settings.h"
+#include "platform/forms/layout_check.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
@@ -99,28 +100,39 @@ TEST_F(Genema01Test, ARecordNeverSetUpOpensWithTheStandardSettings) {
     EXPECT_EQ(lista(*ventana, 1).Text(), "Arial");
 }
 
-// Beside the diskette letter stands its folder, the user's documents' until one is chosen with the folder
-// dialog, which keeps it at once in the drive settings; the other letter keeps its own.
-TEST_F(Genema01Test, TheDiskettesFolderIsChosenBesideItsLetter) {
+// Beside each drive letter the program uses stands its folder: the diskettes' in the user's documents until
+// one is chosen with the folder dialog, which keeps it at once in the drive settings, and C, the DOS
+// programs' drive, none until one is chosen; each letter keeps its own.
+TEST_F(Genema01Test, EachDriveLettersFolderIsChosenBesideIt) {
     auto ventana = abre();
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const auto carpeta = [&] { return ventana->control("CarpetaUnidad").prop("Text").toString(); };
-    EXPECT_EQ(carpeta(), documentos + "/Tovel/Disquete A/");
-    const QString elegida = sesion.folder.programFolder() + "disquete";
-    mensajes.chooseFolder(elegida);
-    testkit::press(*ventana, "ElegirCarpeta");
-    ASSERT_EQ(mensajes.folderBoxes().size(), 1);
+    const auto carpetas = [&] {
+        QStringList textos;
+        for (int i = 0; i < 3; ++i) textos << ventana->control("CarpetaUnidad", i).prop("Text").toString();
+        return textos;
+    };
+    EXPECT_EQ(carpetas(), QStringList({documentos + "/Tovel/Disquete A/", documentos + "/Tovel/Disquete B/",
+                                       "Sin carpeta"}));
+    const QString disquete = sesion.folder.programFolder() + "disquete";
+    const QString dos = sesion.folder.programFolder() + "dos";
+    mensajes.chooseFolder(disquete);
+    testkit::press(*ventana, "ElegirCarpeta", 0);
+    mensajes.chooseFolder(dos);
+    testkit::press(*ventana, "ElegirCarpeta", 2);
+    mensajes.chooseFolder(std::nullopt);
+    testkit::press(*ventana, "ElegirCarpeta", 1);
+    ASSERT_EQ(mensajes.folderBoxes().size(), 3);
     EXPECT_EQ(mensajes.folderBoxes()[0].title, "Carpeta de la unidad A:");
     EXPECT_EQ(mensajes.folderBoxes()[0].proposed, documentos + "/Tovel/Disquete A/");
-    EXPECT_EQ(carpeta(), elegida + "/");
-    EXPECT_EQ(files::configuredDrives().folder('A'), elegida + "/");
-
-    testkit::typeInto(*ventana, 5, "b");
-    testkit::leaveBox(*ventana);
-    EXPECT_EQ(carpeta(), documentos + "/Tovel/Disquete B/");
-    mensajes.chooseFolder(std::nullopt);
-    testkit::press(*ventana, "ElegirCarpeta");
-    EXPECT_EQ(files::configuredDrives().folder('B'), documentos + "/Tovel/Disquete B/") << "cancelled";
+    EXPECT_EQ(mensajes.folderBoxes()[1].title, "Carpeta de la unidad C:");
+    EXPECT_EQ(mensajes.folderBoxes()[1].proposed, "");
+    EXPECT_EQ(carpetas(), QStringList({disquete + "/", documentos + "/Tovel/Disquete B/", dos + "/"}));
+    const files::DriveMap unidades = files::configuredDrives();
+    EXPECT_EQ(unidades.folder('A'), disquete + "/");
+    EXPECT_EQ(unidades.folder('B'), documentos + "/Tovel/Disquete B/") << "cancelled";
+    EXPECT_EQ(unidades.folder('C'), dos + "/");
+    EXPECT_EQ(ventana->control("CarpetaUnidad", 2).ToolTipText(), dos + "/");
+    EXPECT_EQ(forms::layoutFaults(*ventana), QStringList());
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
