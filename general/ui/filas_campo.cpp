@@ -3,6 +3,10 @@
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/text_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace general {
 namespace {
@@ -20,6 +24,36 @@ private:
     schema::Campo campo_;
 };
 
+// A date box entered with a whole date and left as it was takes a key typed at the end of that date as the
+// start of a new one. The caret lands there when the box is clicked or given the focus by a step, and the key
+// would run the date on to a length no date has.
+class FechaNuevaAlTeclear final : public QObject {
+public:
+    static constexpr const char* Nombre = "tovelFechaNuevaAlTeclear";
+
+    explicit FechaNuevaAlTeclear(QLineEdit& editor) : QObject(&editor), editor_(editor) {
+        setObjectName(QLatin1String(Nombre));
+        editor.installEventFilter(this);
+    }
+    void entra(const QString& fecha) { alEntrar_ = fecha; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const QString tecla = static_cast<QKeyEvent*>(evento)->text();
+        if (!tecla.isEmpty() && tecla.at(0).isPrint() && alEntrar_.size() == LargoFecha &&
+            editor_.text() == alEntrar_ && !editor_.hasSelectedText() &&
+            editor_.cursorPosition() == LargoFecha)
+            editor_.clear();
+        return false;
+    }
+
+private:
+    static constexpr int LargoFecha = 6; // DDMMAA
+    QLineEdit& editor_;
+    QString alEntrar_;
+};
+
 } // namespace
 
 forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo) {
@@ -27,8 +61,16 @@ forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo) {
 }
 
 void EntraFecha(forms::Control& caja) {
-    caja.setProp("Text", QuitaBarrasFecha(caja));
+    const QString fecha = QuitaBarrasFecha(caja);
+    caja.setProp("Text", fecha);
     RecuerdaFecha(caja);
+    const auto* texto = dynamic_cast<forms::TextBox*>(&caja);
+    auto* editor = texto ? qobject_cast<QLineEdit*>(texto->editor()) : nullptr;
+    if (!editor) return;
+    QObject* hecha =
+        editor->findChild<QObject*>(QLatin1String(FechaNuevaAlTeclear::Nombre), Qt::FindDirectChildrenOnly);
+    auto* nueva = hecha ? static_cast<FechaNuevaAlTeclear*>(hecha) : new FechaNuevaAlTeclear(*editor);
+    nueva->entra(fecha);
 }
 
 bool DejaFecha(forms::Control& caja) {

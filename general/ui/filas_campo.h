@@ -23,9 +23,10 @@ inline forms::FieldSourcePtr enRegistro(files::Record& registro, const records::
 // schema's.
 forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo);
 
-// A date box typed as DDMMAA: entering it takes the slashes out; leaving it, a blank box passes and anything
-// else must be a date, shown as "dd/mm/yy" (otherwise the user is told, the box gets back what it held when it
-// was entered and keeps the focus).
+// A date box typed as DDMMAA: entering it takes the slashes out, and a date typed from the end of the one it
+// shows replaces that one; leaving it, a blank box passes and anything
+// else must be a date, shown as "dd/mm/yy" (otherwise the user is told, the box gets back what it held when
+// it was entered and keeps the focus).
 void EntraFecha(forms::Control& caja);
 bool DejaFecha(forms::Control& caja);
 

@@ -8,10 +8,36 @@
 
 #include "platform/forms/containers.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace obrant::prueba {
 namespace {
 
 class TrabajadoresCamposTest : public EmpresaObrant {};
+
+// A date typed key by key into a date box that shows one, the joining date carried from the situation's
+// start, replaces it even when the box is clicked at its end: the first date a new worker types there is taken
+// without a word.
+TEST_F(TrabajadoresCamposTest, ADateTypedOverTheOneShownReplacesIt) {
+    auto v = abre();
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    teclea(*v, 1, "7");
+    testkit::enterBox(*v, 94);
+    testkit::typeKeys(*v, "010102");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 96), "01/01/02");
+    QWidget* caja = v->control("Text1", 96).widget();
+    QWidget* editor = caja->focusProxy() ? caja->focusProxy() : caja;
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 4, editor->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(v->ActiveControl(), &v->control("Text1", 96));
+    testkit::typeKeys(*v, "150202");
+    testkit::pressKey(*v, Qt::Key_Tab);
+    EXPECT_EQ(testkit::boxText(*v, 96), "15/02/02");
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
 
 // What leaving a box does, case after case on one window: the box's text, another box's, the message shown
 // (none: nothing) and whether the focus went back to the box.
