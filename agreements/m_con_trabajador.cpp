@@ -138,7 +138,7 @@ void MConTrabajador::onLoad() {
     MuestraEmpresaActiva(*this, estado());
     Pre = false;
     try {
-        rejilla_->Titulos();
+        rejilla_->TitulosRejilla();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -44,7 +44,7 @@ constexpr Columna columnas[Columnas] = {
 
 } // namespace
 
-void RejillaConceptos::Titulos() {
+void RejillaConceptos::TitulosRejilla() {
     // The hidden first column keeps its single twip.
     g_.horizontalHeader()->setMinimumSectionSize(1);
     g_.SetFont(QStringLiteral("Small Fonts"), 6, true);

@@ -20,8 +20,9 @@ class RejillaConceptos {
 public:
     explicit RejillaConceptos(forms::FlexGrid& grid) : g_(grid) {}
 
-    // The headings, the column widths and the font.
-    void Titulos();
+    // The headings, the column widths and the font (TitulosRejilla; PreparaRejilla of the general and company
+    // windows).
+    void TitulosRejilla();
     // The lines into rows 1 onwards, each row written whole, and as many rows as they need; no lines empty
     // the grid. Marks stay on their rows.
     void Llena(const std::vector<LineaConcepto>& lineas);

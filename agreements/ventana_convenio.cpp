@@ -113,7 +113,7 @@ void VentanaConvenio::onLoad() {
     SetHelpContextID(nivel_.contextoAyuda);
     MuestraEmpresaActiva(*this, estado());
     paginas().SetTab(0);
-    rejilla_->Titulos();
+    rejilla_->TitulosRejilla();
     LimpiaLinea(0);
 }
 

@@ -103,13 +103,13 @@ void Componente::IniciaPublicidad(const QString& CodPrograma, const QString& rut
         if (!oculta_->Cargada()) FinalizaPublicidad();
     }
     if (oculta_ && aplicaPropiedades) aplicaPropiedades();
-    if (estado.TiempoEspera != kSinEspera) escucha_.Inicia();
+    if (estado.TiempoEspera != kSinEspera) escucha_.IniciaEscucha();
     forms::DoEvents();
 }
 
 void Componente::FinalizaPublicidad() {
     if (!Iniciado()) return;
-    escucha_.Retira();
+    escucha_.FinalizaEscucha();
     InstalaPendientes(estado.CarpetaAplicacion, estado.CodigoProgramaPublicidad);
     CierraOculta();
     forms::DoEvents();

@@ -5,13 +5,13 @@
 
 namespace publicidad {
 
-void EscuchaActividad::Inicia() {
+void EscuchaActividad::IniciaEscucha() {
     if (instalada_ || !QCoreApplication::instance()) return;
     QCoreApplication::instance()->installEventFilter(this);
     instalada_ = true;
 }
 
-void EscuchaActividad::Retira() {
+void EscuchaActividad::FinalizaEscucha() {
     if (!instalada_) return;
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
     instalada_ = false;

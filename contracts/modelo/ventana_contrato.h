@@ -60,7 +60,7 @@ public:
     virtual void Borrar_Click();
     virtual void Cancela_Click();
     // True, after saying which and with the focus on its box, when a part of the key is missing (ValidaClave
-    // of the contract models that check the key before a save).
+    // of the contract models that check the key before a save, CompruebaClave of the document windows).
     virtual bool FaltaClave();
     // The lookup pictures beside the key boxes, and F2 in those boxes: 1 the workers' list, 2 the worker's
     // situations; any other number opens nothing.
@@ -104,8 +104,8 @@ protected:
     virtual bool buscaContrato(dao::Recordset& contratos);
     // The fields of the table and what the save writes into them from the boxes, worked out before the row is
     // touched (so a box that is no date leaves the table as it was): a date box as its date, an empty one as
-    // Null. The same copy is Altaregistro of the model window frame, CopiaRegistro of the document windows
-    // and AsignaCampos of the TA.2 window.
+    // Null. The same copy is Altaregistro of the model window frame, VuelcaCampos of the contract-model
+    // window template, CopiaRegistro of the document windows and AsignaCampos of the TA.2 window.
     using CamposRegistro = std::vector<std::pair<int, rt::Variant>>;
     virtual CamposRegistro CopiaCamposRegistro();
     // A field of the model's table as a field table reads and writes it, by its position; 3265 for none.

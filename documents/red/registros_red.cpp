@@ -140,21 +140,30 @@ QString identificacion(const CabeceraRed& c, const QTime& hora) {
            (c.normal ? QStringLiteral(" ") : QStringLiteral("P"));
 }
 
-QStringList registrosEmpresa(const QString& cuenta, const EmpresaRed& empresa) {
+// EtiRed: the label and key records; GeneraMensajeRed has taken the file number and makes the file.
+QStringList EtiRed(const CabeceraRed& c, const QTime& hora) {
+    return {QStringLiteral("ETIAFI30WST32") + identificacion(c, hora) + ceros(14) + blancos(2),
+            QStringLiteral("SIL") + cifras(c.clavePersonal, 8) + blancos(59)};
+}
+
+// EmpRed: the account record and its name record.
+QStringList EmpRed(const QString& cuenta, const EmpresaRed& empresa) {
     return {QStringLiteral("EMP0111") + soloCifras(cuenta).rightJustified(11, u'0') + blancos(20) +
                 ceros(15) + blancos(17),
             QStringLiteral("RZS0") + (empresa.tipoIdentificacion == QLatin1String("9") ? u'2' : u'1') +
                 LIMPIA(empresa.nombre.leftJustified(53, u' ', true), 55) + blancos(10)};
 }
 
-QStringList registrosTrabajador(const MovimientoRed& m) {
+// TrabRed: the worker record and his name record.
+QStringList TrabRed(const MovimientoRed& m) {
     return {QStringLiteral("TRA") + cifras(m.afiliacion, 12) + cifras(m.tipoIdentificacion, 1) + blancos(3) +
                 DocumentoIdentidad(m.documento) + blancos(37),
             QStringLiteral("AYN") + LIMPIA(m.apellido1, 20) + LIMPIA(m.apellido2, 20) + LIMPIA(m.nombre, 15) +
                 blancos(12)};
 }
 
-QString registroMovimiento(const MovimientoRed& m) {
+// FabRed: the movement record.
+QString FabRed(const MovimientoRed& m) {
     return QStringLiteral("FAB") + LIMPIA(m.codigo, 3) + cifras(m.causa, 2) +
            aaaammdd(fechaDelMovimiento(m)) + cifras(m.grupoCotizacion, 2) + cifras(m.epigrafe, 3) +
            cifras(m.tipoContrato, 3) + grupoDesempleo(m) + siNo(m.marcas[3]) +
@@ -163,10 +172,17 @@ QString registroMovimiento(const MovimientoRed& m) {
            minusvalia(m.minusvalia) + ceros(8) + siNo(m.marcas[4]) + blancos(2);
 }
 
-QString registroDatos(const MovimientoRed& m) {
+// DamRed: the movement's data record.
+QString DamRed(const MovimientoRed& m) {
     return QStringLiteral("DAM") + aaaammddDeTexto(m.inicioContrato) + QStringLiteral("N") +
            relacionEspecial(m.relacionEspecial) + cifras(m.sustituido, 12) +
            causaSustitucion(m.causaSustitucion);
+}
+
+// FinRed: the end record, with the accounts and the records written, itself included.
+QString FinRed(const CabeceraRed& c, const QTime& hora, int cuentas, int registros) {
+    return QStringLiteral("ETFAFI30WST32") + identificacion(c, hora) + cifras(QString::number(cuentas), 5) +
+           cifras(QString::number(registros), 8) + blancos(3);
 }
 
 } // namespace
@@ -200,26 +216,22 @@ QStringList MovimientosSinCabida(const std::vector<MovimientoRed>& movimientos) 
 QStringList RegistrosMensaje(const CabeceraRed& cabecera, const EmpresaRed& empresa,
                              const std::vector<MovimientoRed>& movimientos,
                              const std::function<QTime()>& hora) {
-    QStringList registros{QStringLiteral("ETIAFI30WST32") + identificacion(cabecera, hora()) + ceros(14) +
-                              blancos(2),
-                          QStringLiteral("SIL") + cifras(cabecera.clavePersonal, 8) + blancos(59)};
+    QStringList registros = EtiRed(cabecera, hora());
     int cuentas = 0;
     const MovimientoRed* anterior = nullptr;
     for (const MovimientoRed& m : movimientos) {
         // A new account starts a new worker, even one the last account ended with.
         const bool otraCuenta = !anterior || m.cuenta != anterior->cuenta;
         if (otraCuenta) {
-            registros << registrosEmpresa(m.cuenta, empresa);
+            registros << EmpRed(m.cuenta, empresa);
             ++cuentas;
         }
-        if (otraCuenta || m.afiliacion != anterior->afiliacion) registros << registrosTrabajador(m);
-        registros << registroMovimiento(m);
-        if (tieneDatos(m)) registros << registroDatos(m);
+        if (otraCuenta || m.afiliacion != anterior->afiliacion) registros << TrabRed(m);
+        registros << FabRed(m);
+        if (tieneDatos(m)) registros << DamRed(m);
         anterior = &m;
     }
-    const int total = int(registros.size()) + 1;
-    registros << QStringLiteral("ETFAFI30WST32") + identificacion(cabecera, hora()) +
-                     cifras(QString::number(cuentas), 5) + cifras(QString::number(total), 8) + blancos(3);
+    registros << FinRed(cabecera, hora(), cuentas, int(registros.size()) + 1);
     return registros;
 }
 

@@ -100,7 +100,7 @@ private:
     void calculaRegularizacion();
     void cambiaPagina(forms::TabControl& pestanas, bool principal);
     void muestraFallo(const FalloComprobacion& fallo);
-    DatosRetencion datosRetencion(bool regularizacion);
+    DatosRetencion CargaDatosIRPFFormulario(bool regularizacion);
 
     store::Sesion& estado() const { return sesion_.sesion; }
     TablasTrabajador tablas() const { return TablasTrabajador::de(estado()); }

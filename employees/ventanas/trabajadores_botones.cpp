@@ -141,7 +141,7 @@ void Trabajadores::incidencias(const QString& ventana) {
 
 // --- Withholding ------------------------------------------------------------------------------------------
 
-DatosRetencion Trabajadores::datosRetencion(bool regularizacion) {
+DatosRetencion Trabajadores::CargaDatosIRPFFormulario(bool regularizacion) {
     campos().save();
     const RegistroTrabajador& r = registro_;
     const auto regula = [this](int k) { return control(QStringLiteral("Text2"), k).prop("Text").toString(); };
@@ -175,7 +175,7 @@ DatosRetencion Trabajadores::datosRetencion(bool regularizacion) {
 
 void Trabajadores::calculaTipo() {
     try {
-        const QString tipo = CalculaTipoIRPF(estado(), datosRetencion(false), false);
+        const QString tipo = CalculaTipoIRPF(estado(), CargaDatosIRPFFormulario(false), false);
         if (!aceptaTipo(tipo)) return;
         switch (AplicaTipoIRPF(estado(), texto(kIndiceTrabajador), texto(kIndiceSituacion), tipo)) {
         case TipoAplicado::SinRegistrar:
@@ -211,7 +211,7 @@ void Trabajadores::regulariza() {
 
 void Trabajadores::calculaRegularizacion() {
     try {
-        const DatosRetencion importes = datosRetencion(true);
+        const DatosRetencion importes = CargaDatosIRPFFormulario(true);
         const QString tipo = CalculaTipoIRPF(estado(), importes, true);
         if (aceptaTipo(tipo)) {
             if (AplicaRegularizacion(estado(), texto(kIndiceTrabajador), texto(kIndiceSituacion), importes,

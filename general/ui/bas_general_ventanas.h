@@ -53,7 +53,7 @@ store::Avisos& ErroresEnCaja();
 void AvisaConsultaVacia(const QString& nombreConsulta);
 
 // Sets a button-bar button's tooltip: the caller's text, or the standard one for its name when the text is
-// empty. A `y` of 0 takes the button's top.
+// empty. A `y` of 0 takes the button's top. Informar of the agreement and contribution-line windows.
 void AsignaToolTip(const QString& texto, float& y, forms::Control& boton, const forms::Ventana& ventana);
 // The same with the standard text given: nothing, for a button whose name has none.
 void AsignaToolTip(const QString& texto, float& y, forms::Control& boton,

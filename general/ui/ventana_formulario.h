@@ -41,7 +41,8 @@ public:
                       const Deslizamiento& deslizamiento);
 
     // Where box `indice` stands on the document, in twips from its top: the top of its page (the first
-    // character of its tag, "1" to "3") and its own; 0 for a box without a page.
+    // character of its tag, "1" to "3") and its own; 0 for a box without a page. PosicionCaja of the returns
+    // and PosicionCasilla of their later layouts and of the form-190 summary are this.
     int PosicionCampo(int indice) const;
     QRect RectanguloBanner() const override;
 

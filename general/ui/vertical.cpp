@@ -71,8 +71,7 @@ void Vertical::Draw() {
     box_->Refresh();
 }
 
-void Vertical::drawCaption(int width, int height) {
-    if (caption_.isEmpty()) return;
+QFont Vertical::PreparaFuente() const {
     const QFont boxFont = box_->widget()->font();
     QFont font(sys::mappedFontFamily(box_->FontName()));
     font.setPixelSize(std::max(mulDiv(int(std::lround(box_->FontSize())), ScreenDpi, 72), 1));
@@ -80,6 +79,12 @@ void Vertical::drawCaption(int width, int height) {
     font.setItalic(boxFont.italic());
     font.setUnderline(boxFont.underline());
     font.setStrikeOut(boxFont.strikeOut());
+    return font;
+}
+
+void Vertical::drawCaption(int width, int height) {
+    if (caption_.isEmpty()) return;
+    QFont font = PreparaFuente();
 
     const bool centred = placement_ == CaptionPlacement::Centred;
     // The reference point is the top centre of the text as it runs upwards, or its top start at the lower

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <cstdint>
 
@@ -41,6 +42,8 @@ private:
         int blue = 0;
     };
     static Rgb components(std::int32_t color);
+    // The caption's font: the box's, its size in points turned into pixels.
+    QFont PreparaFuente() const;
     void drawCaption(int width, int height);
 
     QString caption_;

@@ -84,11 +84,11 @@ public:
         useFont(8);
         if (rows.isEmpty()) return;
         for (rows.moveFirst(); !rows.atEnd(); rows.moveNext()) {
-            if (line_ == 0 && !header()) break;
-            printRow(rows);
-            if (++line_ == lines_ - 5) footer();
+            if (line_ == 0 && !Cabecera()) break;
+            Impresion(rows);
+            if (++line_ == lines_ - 5) Pie();
         }
-        if (line_ > 0) footer();
+        if (line_ > 0) Pie();
         out_.EndDoc();
     }
 
@@ -126,7 +126,8 @@ private:
         return count;
     }
 
-    bool header() {
+    // The page header: false when the user gives up the new sheet.
+    bool Cabecera() {
         // A file has no sheet to put in.
         if (!sheet_.a4 && settings_.looseSheets && settings_.askNewSheet && !settings_.askNewSheet())
             return false;
@@ -148,7 +149,8 @@ private:
         return true;
     }
 
-    void printRow(ListingRows& rows) {
+    // One row at the current line.
+    void Impresion(ListingRows& rows) {
         useFont(8);
         for (int i = 0; i < int(starts_.size()); ++i) {
             const ListingColumn& column = layout_.columns[i];
@@ -160,7 +162,8 @@ private:
         }
     }
 
-    void footer() {
+    // The page footer, and a new page.
+    void Pie() {
         useFont(9);
         ++page_;
         printAt(sheet_.widthMm - kFooterFromRightMm, lines_ - 4, QStringLiteral("Página %1").arg(page_));

@@ -24,7 +24,7 @@ struct TotalFilas {
 
 } // namespace
 
-bool posicionesIguales(const LectorParametros& r, int p) {
+bool Posiciones_Iguales(const LectorParametros& r, int p) {
     for (int k = 0; k < 3; ++k)
         if (r.trozo(p + k * AnchoPosicion, AnchoPosicion).trimmed() !=
             r.trozo(p + (k + 3) * AnchoPosicion, AnchoPosicion).trimmed())
@@ -69,7 +69,7 @@ void ImpresoraNominas::Imp_Antiguo(const ModeloNomina& modelo) {
                 if (i == N::campo117) imprimeTotal(caja.alineacion);
                 return AnchoPosicion;
             }
-            if (i == N::campo124 && !entrada.isEmpty() && posicionesIguales(r, p)) {
+            if (i == N::campo124 && !entrada.isEmpty() && Posiciones_Iguales(r, p)) {
                 lineaConjunta(modelo, r, p, caja.alineacion, u'N');
                 i = N::campo129;
                 return 6 * AnchoPosicion;

@@ -64,7 +64,7 @@ void ImpresoraNominas::Imp_NomFact(const ModeloNomina& modelo) {
             p += PasoImporte;
             continue;
         }
-        if (i == N::campo124 && !r.blanco(p, AnchoPosicion) && posicionesIguales(r, p)) {
+        if (i == N::campo124 && !r.blanco(p, AnchoPosicion) && Posiciones_Iguales(r, p)) {
             // Unemployment and vocational training on one line, right-aligned.
             lineaConjunta(modelo, r, p, 1, u'S');
             p += 6 * AnchoPosicion;

@@ -107,7 +107,7 @@ bool esTextoConcepto(int indice, const CajaNomina& caja);
 QString numeroLlano(double valor);
 // Whether the layout gives the three entries at `p` (unemployment) the same positions as the next three
 // (vocational training).
-bool posicionesIguales(const LectorParametros& r, int p);
+bool Posiciones_Iguales(const LectorParametros& r, int p);
 // The value of a box's text, with a decimal comma.
 double valor(const ModeloNomina& modelo, int indice);
 

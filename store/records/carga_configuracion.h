@@ -6,6 +6,7 @@
 // The configuration reader every library uses, beside the record files it reads.
 namespace records {
 
+// CargaConfiguracion, and CargaConfiguracionModelos of the tax-forms libraries.
 // Sets the program and data paths and reads record 1 of IMPM1600.DAT, IMPM0999.DAT and NOM00997.DAT into
 // the state. A missing record file is created empty (NOM00997.DAT owner-only) and reads blank; a missing
 // data folder raises 76. The RED keys come unsealed, in memory only, so that a library that writes the RED

@@ -46,16 +46,19 @@ ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& 
                 nueva = false;
             }
         }
+        // AsignaRegistroEmpresa of the returns, EscribeEmpresa of the form-190 summary: the company's boxes.
         obrant::EscribeFila(tablaEmpresas, !nueva, [&] {
             for (int c = 0; c < filas.empresa.size(); ++c) tablaEmpresas.setValue(c, filas.empresa[c]);
         });
-        const bool guardado = conCodigo && (filas.claveModelo.isEmpty()
-                                                ? BuscaDeclaracion(modelos, filas.modelo.at(1), filas.modelo.at(3))
-                                                : busca(modelos, filas.claveModelo));
+        const bool guardado =
+            conCodigo &&
+            (filas.claveModelo.isEmpty() ? BuscaDeclaracion(modelos, filas.modelo.at(1), filas.modelo.at(3))
+                                         : busca(modelos, filas.claveModelo));
         if (guardado && filas.modeloNuevo) {
             resultado.modeloOcupado = true;
             return;
         }
+        // GrabaCamposModelo of the returns, EscribeModelo of the form-190 summary: the form's boxes.
         obrant::EscribeFila(modelos, guardado, [&] {
             for (int c = 1; c < filas.modelo.size(); ++c) modelos.setValue(c, filas.modelo[c]);
         });

@@ -48,10 +48,10 @@ public:
     void AlEntrar(bool pedida);
     void CALCULOS();
     // True, after saying which and with the focus on its box, when the company, the year or the period is
-    // missing, or the check itself failed (the error shown).
+    // missing, or the check itself failed (the error shown). FaltaClave of the later layouts.
     bool CompruebaSeleccion(int empresa, int ejercicio, int periodo);
     // Empties boxes `primera` to `ultima`, their text black, forgetting the company and period last entered
-    // as it passes their boxes.
+    // as it passes their boxes. LimpiaCampos of the later layouts.
     void LimpiaCasillas(int primera, int ultima);
     // The tax office of the general settings into three boxes, as stored.
     void AsignaDelegacionGeneral(int delegacion, int administracion, int codigo);

@@ -35,7 +35,7 @@ rt::Variant ValorListado(dao::Recordset& registro, int n);
 QString CampoListado(dao::Recordset& registro, int n);
 
 // A payee's annual sums of form 190: cash perceptions, withholdings, valuation in kind, payments on account
-// made and passed on (social security left out).
+// made and passed on (social security left out). HayImportes: the payee has amounts when one is above 0.
 using Sumas190 = std::array<double, 5>;
 // The sums of the current row of the payee table.
 Sumas190 SumasAnuales190(dao::Recordset& perceptor);
@@ -52,7 +52,8 @@ void BorraTabla(fiscarn::TablaHoja& tabla, int inicio, int fin);
 
 // NecesitaSaltoPagina: the sheet closes before the next block when it holds `ultima` blocks, when the
 // current record of `registro` belongs to another company (field 0) than the sheet's `clave`, or, for "A2"
-// and "C2" (field 2) and "194A2" (field 1), to another group than the sheet's (column 4 of the header's row 1).
+// and "C2" (field 2) and "194A2" (field 1), to another group than the sheet's (column 4 of the header's row
+// 1).
 bool NecesitaSaltoPagina(int linea, int ultima, const QString& formato, const QString& clave,
                          dao::Recordset& registro, const fiscarn::TablaHoja& cabecera);
 // ComparaCabecera: whether the current record belongs to the group of the block, column 4 of its row 1:

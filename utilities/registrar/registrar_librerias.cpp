@@ -28,6 +28,7 @@ QStringList RegistrarLibrerias(const QString& carpeta) {
         if (fichero.compare(QLatin1String("libprogram.so"), Qt::CaseInsensitive) == 0) continue;
         const QString linea = QStringLiteral("Registrando ") + fichero + QStringLiteral("...");
         try {
+            // The path goes whole, blanks and all, where PonerComillas quoted it for a command line.
             com::registerLibrary(carpeta, QDir(carpeta).filePath(fichero));
             registro << linea + QStringLiteral(" OK");
         } catch (const rt::Error& error) {

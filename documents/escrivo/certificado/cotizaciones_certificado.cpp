@@ -37,7 +37,7 @@ CotizacionesCertificado CotizacionesDeBaja(const store::Sesion& sesion, const QS
     int mes = rt::Month(baja);
     for (int n = mesesCubiertos(baja); n > 0; --n) {
         const QString periodo = rendak::MesHistorico(anio, mes);
-        rendak::AcumuladoCotizacion a;
+        rendak::AcumuladoCotizacion a; // borraTipoFH: each month's sums start from an empty record
         rendak::AcumulaCotizaciones(sesion, de, a, periodo, periodo, QStringLiteral("C"));
         const double dias = numero(a.DiasCotizados);
         const double comunes = numero(a.BaseClaves00y01);
