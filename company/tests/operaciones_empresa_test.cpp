@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 namespace firmex::prueba {
 namespace {
@@ -115,6 +116,36 @@ TEST_F(OperacionesEmpresaTest, AChangeOfCodeThatFailsHalfWayPutsEveryNameAndRowB
     EXPECT_EQ(filas(ranuras::EmpresasNom, 15), nominasAntes);
     EXPECT_EQ(codigos(ranuras::NIFS), QStringList{"A12"})
         << "the registry row the change wrote is rolled back";
+}
+
+// A database of the company held open elsewhere in the program is closed in every handle before it moves:
+// the handle then fails naming it, instead of reading a file that has gone or taken another name.
+TEST_F(OperacionesEmpresaTest, AChangeOfCodeAndADeletionCloseTheDatabasesTheyMove) {
+    const struct {
+        const char* que;
+        const char* fichero;
+        std::function<void()> cambia;
+    } casos[] = {
+        {"change of code", "NOM00003.MDB",
+         [&] { cambiaCodigo(estado(), cargada("00003"), "00003", "00007", "01"); }},
+        {"deletion", "NOM00012.MDB", [&] { daDeBaja(estado(), "00012", "01"); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const auto base = dao::DBEngine::CreateDatabase(programa.dataFolder() + c.fichero);
+        base->Execute("CREATE TABLE T (campo0 TEXT(5))");
+        const auto abierta = base->OpenRecordset("T", dao::dbOpenTable);
+        c.cambia();
+        try {
+            abierta->MoveFirst();
+            ADD_FAILURE() << "the moved database was read";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 3420);
+            EXPECT_TRUE(error.description().contains(c.fichero)) << error.description().toStdString();
+        }
+    }
+    EXPECT_EQ(dao::DBEngine::OpenDatabase(programa.dataFolder() + "NOM00007.MDB")->TableDefs().Count(), 1);
+    EXPECT_EQ(datos(), QStringList{"NOM00007.MDB"});
 }
 
 TEST_F(OperacionesEmpresaTest, AChangeToACodeOnFileChangesNothing) {

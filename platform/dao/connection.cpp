@@ -87,7 +87,8 @@ Pool& pool() {
 // transaction closes, which undoes its part of the transaction.
 void letGo(Connection* connection) {
     std::unique_ptr<Connection> owned(connection);
-    if (Pool::gone) return;
+    // A replaced one noted its lost writes when it was replaced, and is no one's to keep.
+    if (Pool::gone || owned->replaced()) return;
     if (const int level = owned->levelOfWrites())
         pool().lost.push_back({QFileInfo(owned->path()).fileName(), level});
     if (!owned->leaveUnwritten()) return;
@@ -202,7 +203,12 @@ QString Query::declaredType(int column) const {
 std::shared_ptr<Connection> Connection::open(const QString& path) {
     auto& p = pool();
     const QString k = key(path);
-    if (auto existing = p.connections.value(k).lock()) return existing;
+    if (auto existing = p.connections.value(k).lock()) {
+        // Another file in its place, or none: the new opening reads what is there now.
+        const auto stamp = FileStamp::of(k);
+        if (stamp && stamp->id == existing->fileId()) return existing;
+        existing->setReplaced();
+    }
     std::unique_ptr<Connection> owned = p.takeKept(k);
     if (owned)
         sqlite3_busy_timeout(owned->db_, p.busyTimeout);
@@ -222,6 +228,33 @@ void Connection::keep(std::unique_ptr<Connection> connection) {
                     [&](const Kept& k) { return k.connection->path() == path; }))
         return;
     letGo(connection.release());
+}
+
+void Connection::closeFile(const QString& path) {
+    auto& p = pool();
+    const QString k = key(path);
+    if (auto existing = p.connections.value(k).lock()) existing->setReplaced();
+    std::erase_if(p.kept, [&](const Kept& kept) { return kept.connection->path() == k; });
+}
+
+void Connection::setReplaced() {
+    if (std::exchange(replaced_, true)) return;
+    endGroupHold();
+    auto& p = pool();
+    if (const int level = levelOfWrites()) p.lost.push_back({QFileInfo(path_).fileName(), level});
+    if (const auto it = p.connections.find(path_); it != p.connections.end() && it->lock().get() == this)
+        p.connections.erase(it);
+}
+
+rt::Error Connection::replacedError() const {
+    return rt::Error(3420, rt::errorText(3420) +
+                               QStringLiteral(" El fichero %1 se ha sustituido o borrado mientras estaba "
+                                              "abierto: se ha de abrir de nuevo.")
+                                   .arg(QFileInfo(path_).fileName()));
+}
+
+void Connection::raiseReplaced() const {
+    throw replacedError();
 }
 
 std::vector<std::shared_ptr<Connection>> Connection::all() {
@@ -623,6 +656,8 @@ void Connection::rollbackAll() {
 void Connection::raise(int rc, const QString& sql) {
     const rt::Error fault = errorOf(rc, sql);
     noteEnded(fault);
+    // SQLite finds the file renamed or removed when it is about to write it.
+    if (rc == SQLITE_READONLY_DBMOVED) setReplaced();
     throw fault;
 }
 
@@ -658,6 +693,7 @@ rt::Error Connection::errorOf(int rc, const QString& sql) const {
         return rt::Error(3260,
                          QStringLiteral("No se pudo actualizar; bloqueado actualmente por otro usuario."));
     case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY_DBMOVED) return replacedError();
         return error(3027);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:

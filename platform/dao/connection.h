@@ -66,6 +66,9 @@ public:
     static void keep(std::unique_ptr<Connection> connection);
     // Every connection alive in the process.
     static std::vector<std::shared_ptr<Connection>> all();
+    // Lets the connection of the file go from every handle, as closing the workspace would: before a step
+    // replaces or removes the file (see replaced()).
+    static void closeFile(const QString& path);
     // Milliseconds a locked database is waited for before the write fails with 3260.
     static void setBusyTimeout(int milliseconds);
     // The read groups of the calling thread (see dao::ReadGroup): one more level; one level less, the
@@ -83,6 +86,11 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const QString& path() const { return path_; }
+    // Its file was replaced or removed while it was open, or closed by closeFile: no opening is handed it
+    // any more, and the handles that hold it fail on their next use, naming the file (raiseReplaced), as
+    // what they would read is gone and what they would write lands nowhere.
+    bool replaced() const { return replaced_; }
+    [[noreturn]] void raiseReplaced() const;
     // Outside every transaction: nothing of it is undone when it closes.
     bool idle() const;
     // The outermost level of the workspace that holds writes of it, which closing it undoes (1-based; 0 for
@@ -193,6 +201,10 @@ private:
     // committed into it.
     std::vector<bool> writtenAt_;
     bool groupHold_ = false; // a read transaction begun for the read groups of its thread
+    bool replaced_ = false;
+    // Marks it replaced and takes it out of the pool; writes it held in the workspace's levels are lost.
+    void setReplaced();
+    rt::Error replacedError() const;
     // The fault with which SQLite undid a transaction this connection had written in, while the workspace
     // was inside it: the outer levels lost those writes, so none of them commits until the workspace has
     // left them all.

@@ -17,8 +17,9 @@ const QString& Database::Name() const {
     return state_->name;
 }
 
+// A database whose file was replaced meanwhile closes as any other.
 void Database::Close() {
-    state_->use();
+    if (!state_->open()) rt::raise(3420);
     for (const auto& weak : state_->recordsets)
         if (auto recordset = weak.lock()) recordset->release();
     state_->recordsets.clear();

@@ -21,6 +21,8 @@ struct DatabaseState {
     long recordsAffected = 0;
 
     bool open() const { return connection != nullptr; }
+    // The connection, for a use of the handle: 3420 once the handle is closed, or once its file was
+    // replaced (Connection::replaced).
     Connection& use() const;
 };
 

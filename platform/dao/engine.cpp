@@ -88,6 +88,9 @@ void Workspace::CommitTrans() {
 void Workspace::Rollback() {
     detail::Connection::rollbackAll();
 }
+void Workspace::CloseFile(const QString& path) {
+    detail::Connection::closeFile(detail::resolvePath(path));
+}
 
 Workspace& DBEngine::Workspaces(int index) {
     static Workspace workspace;

@@ -17,6 +17,11 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    // Closes the file in every handle of the process, as closing the workspace closes every file: before a
+    // step replaces or removes it. Its databases and recordsets fail afterwards with 3420 naming it, what
+    // they wrote inside a transaction is lost (its commit is refused), and the next opening reads the file
+    // then in its place.
+    void CloseFile(const QString& path);
 };
 
 // The engine's entry: workspace 0 and its shortcuts, lock release, repair and compaction.

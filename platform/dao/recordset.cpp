@@ -31,12 +31,14 @@ Recordset::~Recordset() {
 }
 
 detail::Cursor& Recordset::cursor() const {
-    if (!cursor_ || !database_->open()) rt::raise(3420);
+    if (!cursor_) rt::raise(3420);
+    database_->use();
     return *cursor_;
 }
 
+// A recordset of a file replaced meanwhile closes as any other.
 void Recordset::Close() {
-    cursor();
+    if (!cursor_ || !database_->open()) rt::raise(3420);
     release();
 }
 

@@ -54,6 +54,12 @@ bool filasSobrescritas(const QString& rutaDatos, const CambioFicheros& cambio) {
 
 const TipoCambio kSobrescritura{"sobrescritura de empresa", kNotaSobrescritura, filasSobrescritas};
 
+// The main program holds the active company's databases open, and a library the ones it opened: each file
+// that moves is closed in every handle first, so that none of them reads or writes it afterwards.
+void cierraFicheros(const QString& rutaDatos, const std::vector<Movimiento>& movimientos) {
+    for (const Movimiento& m : movimientos) dao::DBEngine::Workspaces(0).CloseFile(rutaDatos + m.desde);
+}
+
 } // namespace
 
 std::vector<Movimiento> apartados(const QStringList& ficheros) {
@@ -77,11 +83,13 @@ QString HuellaFilasEmpresa(const QStringList& empresa, const QStringList& nomina
 void EjecutaSobrescrituraEmpresa(const QString& rutaDatos, const QString& codigo, const QString& huella,
                                  const std::vector<Movimiento>& movimientos,
                                  const std::function<void()>& filas) {
+    cierraFicheros(rutaDatos, movimientos);
     EjecutaCambio(kSobrescritura, rutaDatos, {codigo, huella, movimientos}, filas);
 }
 
 void EjecutaCambioEmpresa(const QString& rutaDatos, const CambioEmpresa& cambio,
                           const std::function<void()>& filas) {
+    cierraFicheros(rutaDatos, cambio.movimientos);
     EjecutaCambio(kCambioEmpresa, rutaDatos, cambio, filas);
 }
 

@@ -21,7 +21,8 @@ inline const QString kNotaSobrescritura = QStringLiteral(".EMPRESA.SOBRESCRITURA
 std::vector<Movimiento> apartados(const QStringList& ficheros);
 
 // Runs the change as EjecutaCambio does, `filas` changing the rows in one transaction: the change lands with
-// its rows (the new code is on file, or the deleted one no longer is).
+// its rows (the new code is on file, or the deleted one no longer is). Each file that moves is closed first
+// in every handle of the process (dao::Workspace::CloseFile), as for an overwrite.
 void EjecutaCambioEmpresa(const QString& rutaDatos, const CambioEmpresa& cambio,
                           const std::function<void()>& filas);
 
@@ -30,7 +31,8 @@ QString HuellaFilasEmpresa(const QStringList& empresa, const QStringList& nomina
 
 // Writes company `codigo` over, the code staying on file, with the files of `movimientos` set aside to go:
 // `filas` rewrites its two rows in one transaction, those whose fingerprint is `huella`, and the change
-// lands with them (the code's rows are then those of the fingerprint). As EjecutaCambio otherwise.
+// lands with them (the code's rows are then those of the fingerprint). Each file set aside is closed first in
+// every handle of the process. As EjecutaCambio otherwise.
 void EjecutaSobrescrituraEmpresa(const QString& rutaDatos, const QString& codigo, const QString& huella,
                                  const std::vector<Movimiento>& movimientos,
                                  const std::function<void()>& filas);

@@ -10,6 +10,7 @@
 #include "platform/files/file_steps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace traspaso::prueba {
@@ -213,6 +214,34 @@ TEST_F(TraspasaEmpresaTest, AnOverwriteThatFailsLeavesTheOldCompanyWithItsFiles)
     EXPECT_EQ(enDisco("Empresas"), empresas);
     EXPECT_EQ(enDisco("EmpresasNom"), nominas);
     EXPECT_FALSE(QFileInfo::exists(s.RutaDatos + schema::kNotaSobrescritura));
+}
+
+// The program holds the company's databases open while the company is written over: each is closed in every
+// handle before it goes, so that the databases the run makes in their place are the ones read and written
+// afterwards, and the program's tables on the old ones fail, naming the file, until it opens them again.
+TEST_F(TraspasaEmpresaTest, AnOverwriteOfADatabaseTheProgramHoldsLeavesNoHandleOnTheOldOne) {
+    empresaExistente();
+    const QString nom = s.RutaDatos + "NOM00010.MDB";
+    const auto conFilas = [&](const char* fila) {
+        QFile::remove(nom);
+        const auto base = dao::DBEngine::CreateDatabase(nom);
+        base->Execute("CREATE TABLE T (campo0 TEXT(10))");
+        base->Execute(QString("INSERT INTO T (campo0) VALUES ('%1')").arg(fila));
+    };
+    conFilas("vieja");
+    const auto delPrograma = dao::DBEngine::OpenDatabase(nom)->OpenRecordset("T", dao::dbOpenTable);
+    EXPECT_EQ(traspasa("001"), EmpresaEscrita);
+    EXPECT_FALSE(QFileInfo::exists(nom));
+    try {
+        delPrograma->MoveFirst();
+        ADD_FAILURE() << "the program read the old database";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 3420);
+        EXPECT_TRUE(error.description().contains("NOM00010.MDB")) << error.description().toStdString();
+    }
+    conFilas("nueva"); // as the run makes the company's databases again for the groups that follow
+    EXPECT_EQ(testkit::rowsOf(*dao::DBEngine::OpenDatabase(nom)->OpenRecordset("T", dao::dbOpenTable), 1),
+              (std::vector<Fila>{{"nueva"}}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -92,6 +93,78 @@ TEST_F(Reopening, AFileReadAheadIsReadAsItIsWhenOpened) {
               0);
     replaced.keep();
     EXPECT_EQ(rowsOf("B.MDB"), QStringList{"c"});
+}
+
+// The rows of T as another process reads the file.
+QStringList rowsOnDisk(const QString& file) {
+    sqlite3* other = nullptr;
+    QStringList rows;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &other, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(other, "SELECT campo0 FROM T ORDER BY rowid", -1, &read, nullptr);
+        while (read && sqlite3_step(read) == SQLITE_ROW)
+            rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(other);
+    return rows;
+}
+
+// A file replaced or removed while handles hold it is never handed out again: the next opening reads the
+// file then in its place and its writes land there, and the handles that held the old file fail, naming it,
+// whether the workspace closed it before it was replaced, a write through them found it gone or the next
+// opening did.
+TEST_F(Reopening, AFileReplacedWhileHeldIsNotUsedAfterwards) {
+    const auto moveOver = [&](const char* from) {
+        ASSERT_EQ(std::rename(path(from).toLocal8Bit().constData(), path("A.MDB").toLocal8Bit().constData()),
+                  0);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> replace;
+    } cases[] = {
+        {"another file put in its place",
+         [&] {
+             withRows("B.MDB", {"b"})->Close();
+             moveOver("B.MDB");
+         }},
+        {"removed, then made again",
+         [&] {
+             ASSERT_TRUE(QFile::remove(path("A.MDB")));
+             withRows("A.MDB", {"b"});
+         }},
+        {"closed by the workspace, then replaced",
+         [&] {
+             dao::DBEngine::Workspaces(0).CloseFile(path("a.mdb"));
+             withRows("B.MDB", {"b"})->Close();
+             moveOver("B.MDB");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        withRows("A.MDB", {"a"});
+        auto held = dao::DBEngine::OpenDatabase(path("A.MDB"));
+        auto rs = held->OpenRecordset("T");
+        c.replace();
+        for (const auto& use : std::initializer_list<std::function<void()>>{
+                 [&] { held->Execute("INSERT INTO T (campo0) VALUES ('x')"); }, [&] { rs->MoveFirst(); }}) {
+            try {
+                use();
+                ADD_FAILURE() << "the old file was used";
+            } catch (const rt::Error& error) {
+                EXPECT_EQ(error.number(), 3420);
+                EXPECT_TRUE(error.description().contains("A.MDB")) << error.description().toStdString();
+            }
+        }
+        auto fresh = dao::DBEngine::OpenDatabase(path("A.MDB"));
+        EXPECT_EQ(column(*fresh->OpenRecordset("T"), 0), QStringList{"b"});
+        fresh->Execute("INSERT INTO T (campo0) VALUES ('c')");
+        EXPECT_EQ(rowsOnDisk(path("A.MDB")), (QStringList{"b", "c"}));
+        rs->Close();
+        held->Close();
+        fresh->Close();
+        ASSERT_TRUE(QFile::remove(path("A.MDB")));
+    }
 }
 
 // Closed inside a transaction, a file loses its part of it; the commit says so instead of reporting the
