@@ -101,7 +101,7 @@ void EmpresaObrant::altaTrabajador(Trabajadores& v, const QString& numero, const
     teclea(v, 1, numero);
     testkit::setBox(v, 2, apellido);
     testkit::setBox(v, 4, QStringLiteral("Ane"));
-    testkit::setBox(v, 6, QStringLiteral("44556677X"));
+    testkit::setBox(v, 6, QStringLiteral("44556677L"));
     teclea(v, 94, inicio);
     teclea(v, 106, QStringLiteral("1"));
     teclea(v, 110, QStringLiteral("100"));

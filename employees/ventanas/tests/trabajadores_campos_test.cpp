@@ -17,8 +17,8 @@ namespace {
 class TrabajadoresCamposTest : public EmpresaObrant {};
 
 // A date typed key by key into a date box that shows one, the joining date carried from the situation's
-// start, replaces it even when the box is clicked at its end: the first date a new worker types there is taken
-// without a word.
+// start, replaces it even when the box is clicked at its end: the first date a new worker types there is
+// taken without a word.
 TEST_F(TrabajadoresCamposTest, ADateTypedOverTheOneShownReplacesIt) {
     auto v = abre();
     v->activateWindow();
@@ -37,6 +37,50 @@ TEST_F(TrabajadoresCamposTest, ADateTypedOverTheOneShownReplacesIt) {
     testkit::pressKey(*v, Qt::Key_Tab);
     EXPECT_EQ(testkit::boxText(*v, 96), "15/02/02");
     EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// A tax number whose letter is not its digits', or a social-security number whose control digits are not
+// those of its province and number, is told as its box is left (a passport is not judged): Yes keeps the box
+// in focus to correct it, No keeps the number as typed.
+TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected) {
+    const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
+    const QString nif = QStringLiteral("El N.I.F. %1 no lleva la letra de su número: sería %2.") + corregir;
+    const QString afiliacion =
+        QStringLiteral("Los dígitos de control del número de afiliación 28/99999999/%1 no "
+                       "corresponden a su provincia y número: serían 20.") +
+        corregir;
+    const struct {
+        const char* documento;
+        int caja;
+        const char* tecleado;
+        int respuesta;
+        QString aviso;
+    } casos[] = {
+        {"1", 6, "12345678A", forms::vbYes, nif.arg("12345678A", "12345678Z")},
+        {"1", 6, "12345678A", forms::vbNo, nif.arg("12345678A", "12345678Z")},
+        {"6", 6, "X1234567A", forms::vbNo, nif.arg("X1234567A", "X1234567L")},
+        {"1", 6, "12345678Z", forms::vbYes, {}},
+        {"2", 6, "12345678A", forms::vbYes, {}},
+        {"1", 9, "00", forms::vbYes, afiliacion.arg("00")},
+        {"1", 9, "0", forms::vbNo, afiliacion.arg("00")},
+        {"1", 9, "20", forms::vbYes, {}},
+    };
+    auto v = abre();
+    teclea(*v, 1, "7");
+    teclea(*v, 7, "28");
+    teclea(*v, 8, "99999999");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        v->control("Combo1", 5).setProp("Text", QString::fromLatin1(c.documento));
+        forms::ScriptedMessages propios;
+        propios.answer(c.respuesta);
+        teclea(*v, c.caja, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
+        EXPECT_EQ(v->ActiveControl() == &v->control("Text1", c.caja),
+                  !c.aviso.isEmpty() && c.respuesta == forms::vbYes);
+        EXPECT_EQ(testkit::boxText(*v, c.caja).trimmed(),
+                  QString::fromLatin1(c.tecleado).rightJustified(c.caja == 9 ? 2 : 0, u'0'));
+    }
 }
 
 // What leaving a box does, case after case on one window: the box's text, another box's, the message shown

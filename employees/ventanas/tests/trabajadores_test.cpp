@@ -46,7 +46,7 @@ TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedListedAndDeleted) 
     QTest::keyClicks(v->ActiveControl()->widget()->focusWidget(), "Garcia");
     EXPECT_EQ(testkit::boxText(*v, 3), "Garcia") << "typed key by key";
     testkit::setBox(*v, 4, "Ane");
-    testkit::setBox(*v, 6, "44556677X");
+    testkit::setBox(*v, 6, "44556677L");
     teclea(*v, 94, "010301");
     EXPECT_EQ(testkit::boxText(*v, 94), "01/03/01");
     EXPECT_EQ(testkit::boxText(*v, 96), "01/03/01") << "the start goes on into the date of joining";
@@ -77,7 +77,7 @@ TEST_F(TrabajadoresTest, AWorkerIsCreatedWithASituationChangedListedAndDeleted) 
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     auto fijos = trabajadores();
     ASSERT_EQ(fijos.size(), 1u);
-    EXPECT_EQ(fijos[0].mid(0, 6), (QStringList{"00007", "Etxeberria", "Garcia", "Ane", "1", "44556677X"}));
+    EXPECT_EQ(fijos[0].mid(0, 6), (QStringList{"00007", "Etxeberria", "Garcia", "Ane", "1", "44556677L"}));
     EXPECT_EQ(fijos[0].mid(F::campo25, 3), (QStringList{"1998", "S", "0"}));
     EXPECT_EQ(fijos[0][F::campo20], "A");
     auto vars = situaciones();

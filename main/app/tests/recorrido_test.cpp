@@ -95,9 +95,9 @@ struct Trabajador {
     const char* irpf;
     const char* cuenta; // bank, branch, control digits, number
 };
-const Trabajador kAna{"1", "GARCIA", "LOPEZ", "ANA", "11111111H", "28 11111111 40",
+const Trabajador kAna{"1", "GARCIA", "LOPEZ", "ANA", "11111111H", "28 11111111 89",
                       "4", "5",      "100",   "",    "",          "5",  "0049 1500 06 1234567890"};
-const Trabajador kLuis{"2", "SANCHEZ", "RUIZ", "LUIS",  "22222222J", "28 22222222 83",
+const Trabajador kLuis{"2", "SANCHEZ", "RUIZ", "LUIS",  "22222222J", "28 22222222 44",
                        "5", "7",       "200",  "LMXJV", "4",         "2",  "2100 0001 05 0000000001"};
 
 // What the payslip viewer shows of a payslip: the worker, the total accrued, the worker's three
@@ -602,7 +602,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
         "SIL" "87654321" + QString(59, u' '),
         "EMP0111" "28123456789" + QString(20, u' ') + QString(15, u'0') + QString(17, u' '),
         "RZS0" "1" + QStringLiteral("Talleres Zubiri, S.L.").leftJustified(55) + QString(10, u' '),
-        "TRA" "281111111140" + tipoIdentificacion + "   " "0000011111111H" + QString(37, u' '),
+        "TRA" "281111111189" + tipoIdentificacion + "   " "0000011111111H" + QString(37, u' '),
         "AYN" + QStringLiteral("GARCIA").leftJustified(20) + QStringLiteral("LOPEZ").leftJustified(20) +
             QStringLiteral("ANA").leftJustified(15) + QString(12, u' '),
         "FAB" "MA " "01" "20020201" "05" "127" "100" "0" "N" "000" "000" " " "0000000" "19700315" "0000000"
@@ -674,9 +674,9 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
                     empresa + QString(12, u' ') + "002" + texto("Talleres Zubiri, S.L."),
                     empresa + QString(12, u' ') + "003" + texto(""),
                     empresa + QString(12, u' ') + "004" + texto("")} +
-        transferencia("281111111140", "000000047750", "004915001234567890", "06", "GARCIA LOPEZ ANA",
+        transferencia("281111111189", "000000047750", "004915001234567890", "06", "GARCIA LOPEZ ANA",
                       "11111111H") +
-        transferencia("282222222283", "000000048325", "210000010000000001", "05", "SANCHEZ RUIZ LUIS",
+        transferencia("282222222244", "000000048325", "210000010000000001", "05", "SANCHEZ RUIZ LUIS",
                       "22222222J") +
         QStringList{"0806 B31000007" + QString(15, u' ') + "000000096075" "00000002" "0000000019" +
                     QString(13, u' ')};
@@ -778,7 +778,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
     EXPECT_EQ(contrato.count(u'\f'), 2) << "two sheets";
     for (const char* texto :
          {"CONTRATO DE TRABAJO ORDINARIO POR TIEMPO INDEFINIDO", "Talleres Zubiri, S.L.", "B31000007",
-          "ANA GARCIA LOPEZ", "281111111140", "11111111H", "OFICIAL ADMINISTRATIVA", "Pamplona"})
+          "ANA GARCIA LOPEZ", "281111111189", "11111111H", "OFICIAL ADMINISTRATIVA", "Pamplona"})
         EXPECT_TRUE(contrato.contains(QString::fromUtf8(texto))) << texto << contrato.toStdString();
 
     // The end of Ana's contract notified: the window proposes her situation and fills the company, Ana and

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The check characters of a worker's identity document and social-security number, so that a number that
+// cannot be right is told as it is typed rather than refused by the treasury or the tax agency.
+namespace general {
+
+// A Spanish tax number whose letter is not the one its digits give: the number as it should read (the NIF
+// "12345678A" gives "12345678Z", the NIE "X1234567A" gives "X1234567L"; a number of fewer than eight digits
+// takes its zeros in front, a missing letter is added). Blanks, dots, dashes and slashes are left out and the
+// letter is read without regard to case. Nothing for a number whose letter is right, or for a text that is
+// neither a NIF nor a NIE (a passport, say), which cannot be judged.
+std::optional<QString> NifCorregido(const QString& nif);
+
+// The two control digits of a social-security number: its province and number taken as one figure (a number
+// below 10,000,000 is taken without its leading zero), the remainder of its division by 97. Empty when either
+// holds anything but digits, or nothing.
+QString DigitosControlAfiliacion(const QString& provincia, const QString& numero);
+
+} // namespace general
