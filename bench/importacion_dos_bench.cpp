@@ -48,7 +48,7 @@ void BM_ImportaTrabajadores(benchmark::State& state) {
     const traspaso::CarpetaDos programa = traspaso::CarpetaDos::local(e.s.RutaPrograma);
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
-        traspaso::ImportaTrabajadores(e.s, programa, ventana);
+        traspaso::TraspaTrabajadores(e.s, programa, ventana);
         std::printf("import of %d workers and %d concept records: %.1f s (goal 60 s)\n", Trabajadores,
                     Trabajadores * Meses * ConceptosPorMes,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());

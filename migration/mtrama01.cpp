@@ -86,8 +86,8 @@ void MTraMa01::PasoW_Click() {
     estado.setProp("Caption", QStringLiteral("Traspasando datos a la Empresa Nº. ") + texto(1));
     estado.SetVisible(true);
     try {
-        ImportaTrabajadores(estado_, CarpetaDos::local(estado_.RutaPrograma), *this,
-                            [this](long hechos, long total) { avance(hechos, total); });
+        TraspaTrabajadores(estado_, CarpetaDos::local(estado_.RutaPrograma), *this,
+                           [this](long hechos, long total) { avance(hechos, total); });
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

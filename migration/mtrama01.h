@@ -8,7 +8,7 @@
 namespace traspaso {
 
 // MTraMa01: the import of the active company's employees from the DOS employee file Tra<c>.Dat of the
-// program folder (migration/dos/traspasa_trabajadores.h, ImportaTrabajadores). The user gives the company's
+// program folder (migration/dos/traspasa_trabajadores.h, TraspaTrabajadores). The user gives the company's
 // code (five digits; an empty box proposes the active company's) and PasoW imports, with the progress bar
 // and the status line shown meanwhile; a code other than the active company's is refused.
 class MTraMa01 : public general::VentanaCampos, private VentanaPaso {

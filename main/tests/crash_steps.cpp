@@ -450,7 +450,7 @@ void importaTrabajadores(Hijo& hijo) {
     hijo.arranca();
     hijo.arma();
     VentanaDos ventana(hijo);
-    traspaso::ImportaTrabajadores(hijo.sesion, traspaso::CarpetaDos::local(files::programFolder()), ventana);
+    traspaso::TraspaTrabajadores(hijo.sesion, traspaso::CarpetaDos::local(files::programFolder()), ventana);
 }
 
 Programa programaImportacionTrabajadores() {

@@ -100,7 +100,7 @@ bool Ejecucion::compruebaCajas() {
     if (v_.faltaCodigo(1) || v_.faltaCodigo(2)) return false;
     bool hay = false;
     try {
-        hay = empresas_dos::Lee(carpeta_, p_.empresaDos).has_value();
+        hay = empresas_dos::LeeEmpresasDos(carpeta_, p_.empresaDos);
     } catch (const rt::Error& error) {
         // The DOS file could not be read: the company is not said to be missing from it.
         if (error.number() == PathNotFound && !carpeta_.noEncontrados().isEmpty())

@@ -12,6 +12,10 @@ std::optional<RegistroDos> Lee(const CarpetaDos& carpeta, const QString& codigo)
     return Busca(carpeta.lee(Fichero), codigo);
 }
 
+bool LeeEmpresasDos(const CarpetaDos& carpeta, const QString& codigo) {
+    return Lee(carpeta, codigo).has_value();
+}
+
 QStringList LineasConsulta(const CarpetaDos& carpeta) {
     QStringList lineas;
     for (const RegistroDos& r : carpeta.lee(Fichero))

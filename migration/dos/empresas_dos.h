@@ -53,6 +53,8 @@ std::optional<RegistroDos> Busca(const std::vector<RegistroDos>& registros, cons
 // The DOS company of the code, read from the folder's company file; none when the file lacks it or is
 // missing.
 std::optional<RegistroDos> Lee(const CarpetaDos& carpeta, const QString& codigo);
+// Whether the folder's company file holds the DOS company of the code.
+bool LeeEmpresasDos(const CarpetaDos& carpeta, const QString& codigo);
 
 // The lines of the lookup of DOS companies, one for every record of the file: its code, three blanks and its
 // name.

@@ -10,7 +10,9 @@ class Recordset;
 
 // A worker's incidents of the DOS program (records of "Inc" + DOS company + ".asc", staged in Temp3): kinds
 // 02 to 06 are sick leaves and accidents (TincidenciasIT), 07 and 08 holidays and strikes (TincidenciasESP),
-// 01 the variable incidents of the transfer year (TIncidenciasVar). Any other kind is passed over.
+// 01 the variable incidents of the transfer year (TIncidenciasVar). Any other kind is passed over. A worker's
+// incidents (TraspasaIncidencias) are written in two steps, one in each database's transaction of the
+// employee pass: GrabaIncidenciasFijas in the company's, GrabaIncidenciasVariables in the company year's.
 namespace traspaso {
 
 // How many incidents were written, and the description of those that were not ("trabajador 00012,

@@ -447,8 +447,8 @@ QString sinFichero(const CarpetaDos& programa, const FicheroDos& fichero) {
 
 } // namespace
 
-void ImportaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, VentanaPaso& ventana,
-                         const Avance& avance) {
+void TraspaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, VentanaPaso& ventana,
+                        const Avance& avance) {
     const QString codigo = records::empresa_activa::Codigo.lee(sesion.RegEmpresaActiva);
     const QString anio = records::empresa_activa::Anio.lee(sesion.RegEmpresaActiva);
     const FicheroDos fichero = TrabajadoresImportacion(codigo);

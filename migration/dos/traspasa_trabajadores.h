@@ -68,7 +68,7 @@ using Avance = std::function<void(long hechos, long total)>;
 // file without a record to take changes nothing; either way no question is asked. The import ends saying
 // what it wrote and where, what it could not read whole, and that the company needs a work centre when its
 // year has none.
-void ImportaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, VentanaPaso& ventana,
-                         const Avance& avance = {});
+void TraspaTrabajadores(store::Sesion& sesion, const CarpetaDos& programa, VentanaPaso& ventana,
+                        const Avance& avance = {});
 
 } // namespace traspaso

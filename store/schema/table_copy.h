@@ -21,7 +21,8 @@ void CopiaTabla(store::Sesion& s, store::BaseDatos& origen, const QString& fiche
                 store::BaseDatos& destino, const QString& ficheroDestino, const QString& tabla,
                 const QString& indice);
 
-// How a copied value arrives: unchanged, or as text with a missing value as the empty text.
+// How a copied value arrives: unchanged (the copy CopiaTablaCampos), or as text with a missing value as the
+// empty text (the copy CopiaTablaTexto).
 enum class ValorCopiado { TalCual, ComoTexto };
 
 // Fills a reference table of the target file from the same table of the template file, in one

@@ -91,7 +91,7 @@ protected:
         entorno.folder.writeFile(nombre, registros.join());
     }
     void importa() {
-        ImportaTrabajadores(s, CarpetaDos::local(s.RutaPrograma), ventana, [&](long hechos, long total) {
+        TraspaTrabajadores(s, CarpetaDos::local(s.RutaPrograma), ventana, [&](long hechos, long total) {
             ventana.avances << QString("%1/%2").arg(hechos).arg(total);
         });
     }
@@ -249,7 +249,7 @@ TEST_F(ImportacionTest, AMissingOrEmptyFileImportsNothing) {
 
     ventana.mensajes.clear();
     const QString sinCarpeta = entorno.folder.programFolder() + "NO/";
-    ImportaTrabajadores(s, CarpetaDos::local(sinCarpeta), ventana);
+    TraspaTrabajadores(s, CarpetaDos::local(sinCarpeta), ventana);
     EXPECT_EQ(ventana.mensajes, QStringList({QString::fromUtf8("No existe la carpeta ") + sinCarpeta +
                                              QString::fromUtf8(": no se ha importado ningún trabajador.")}));
 
