@@ -2,7 +2,6 @@
 
 #include "company/emp_ma01.h"
 #include "company/operaciones_empresa.h"
-#include "store/records/reg_empresa_activa.h"
 #include "store/schema/campos.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -94,8 +93,7 @@ void Cambio::acepta() {
     try {
         if (hayEmpresa(TablasEmpresa::de(estado).empresas, codigo)) return rechaza(CodigoExistente);
         const RegistroEmpresa registro = empresa_.registroActual();
-        cambiaCodigo(estado, registro, viejo, codigo,
-                     records::empresa_activa::Anio.lee(estado.RegEmpresaActiva));
+        cambiaCodigo(estado, registro, viejo, codigo);
         estado.IndicadorEuros = registro.nominas[campos::EmpresasNom::campo14];
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -266,7 +266,7 @@ void EmpMa01::Borrar_Click() {
                 QStringLiteral("No se pueder dar de baja la empresa cuando se tiene predeterminada. "));
         } else if (forms::MsgBox(QStringLiteral("Se borrarán todos los modelos de la empresa seleccionada "),
                                  forms::vbExclamation + forms::vbOKCancel) == forms::vbOK) {
-            daDeBaja(estado(), codigoBorrado, activa::Anio.lee(estado().RegEmpresaActiva));
+            daDeBaja(estado(), codigoBorrado);
             Cancela_Click();
         }
     } catch (const rt::Error& error) {

@@ -36,12 +36,11 @@ QStringList ficherosParametros(const QString& rutaDatos, const QString& codigo) 
 
 } // namespace
 
-QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo, const QString& anio) {
-    QStringList ficheros =
-        coinciden(rutaDatos, QStringLiteral("NOM") + codigo + QStringLiteral("*.MDB")) +
-        coinciden(rutaDatos, QStringLiteral("N") + codigo + anio + QStringLiteral("*.MDB")) +
-        coinciden(rutaDatos, QStringLiteral("DOC") + codigo + QStringLiteral("*.MDB"));
-    // Its layouts would be taken by a company made later under the code.
+QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo) {
+    // Its databases and layouts of any year would be taken by a company made later under the code.
+    QStringList ficheros = coinciden(rutaDatos, QStringLiteral("NOM") + codigo + QStringLiteral("*.MDB")) +
+                           coinciden(rutaDatos, QStringLiteral("N") + codigo + QStringLiteral("##*.MDB")) +
+                           coinciden(rutaDatos, QStringLiteral("DOC") + codigo + QStringLiteral("*.MDB"));
     for (const QString& nombre : ficherosParametros(rutaDatos, codigo))
         if (const QString existe = existente(rutaDatos, nombre); !existe.isEmpty()) ficheros << existe;
     return ficheros;

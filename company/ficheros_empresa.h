@@ -9,9 +9,10 @@
 namespace firmex {
 
 // The data files that go with a deleted company, plain names found without regard to letter case: every file
-// named NOM<code>*.MDB, N<code><year>*.MDB (the company-year databases of the given year) and DOC<code>*.MDB,
-// and its payslip layout files PAR<code>.DAT and FAC<code>.DAT.
-QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo, const QString& anio);
+// named NOM<code>*.MDB, N<code><yy>*.MDB (its company-year databases of every year) and DOC<code>*.MDB, and
+// its payslip layout files PAR<code>.DAT and FAC<code>.DAT. None stays for a company made later under the
+// code.
+QStringList ficherosDeBaja(const QString& rutaDatos, const QString& codigo);
 
 // The files that follow a company to its new code, those that exist (in any letter case), in this order: the
 // company-year databases N<old>00.MDB to N<old>99.MDB, then NOM<old>.MDB, DOC<old>.MDB and the payslip layout

@@ -268,9 +268,8 @@ TEST_F(EmpMa01Test, DeletingACompanyTakesItsRowsAndDataFilesOnlyWhenTheUserAgree
     testkit::press(*v, "Borrar");
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00020"}));
     EXPECT_EQ(codigos(ranuras::EmpresasNom), QStringList{"00003"});
-    for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "DOC00012.MDB"})
-        EXPECT_FALSE(programa.exists(QString("DATOS/") + f)) << f;
-    EXPECT_TRUE(programa.exists("DATOS/N0001200.MDB")) << "another year's database stays";
+    for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "DOC00012.MDB", "N0001200.MDB"})
+        EXPECT_FALSE(programa.exists(QString("DATOS/") + f)) << f << ": the databases of every year go";
     EXPECT_EQ(testkit::boxText(*v, 1), "");
     EXPECT_EQ(testkit::boxText(*v, 6), "");
 

@@ -51,8 +51,10 @@ TEST_F(OperacionesEmpresaTest, TheFilesOfADeletionAndOfAChangeOfCode) {
                           "Par00012.dat", "NOM00120.MDB", "N0000398.mdb", "N0000300.MDB", "N0000399.mdb",
                           "NOM00003.MDB", "Par00003.DAT", "fac00003.dat"})
         fichero(f);
-    EXPECT_EQ(ficherosDeBaja(programa.dataFolder(), "00012", "01"),
-              (QStringList{"NOM00012.MDB", "nom00012x.mdb", "N0001201.MDB", "Doc00012.mdb", "Par00012.dat"}));
+    EXPECT_EQ(ficherosDeBaja(programa.dataFolder(), "00012"),
+              (QStringList{"NOM00012.MDB", "nom00012x.mdb", "N0001200.MDB", "N0001201.MDB", "Doc00012.mdb",
+                           "Par00012.dat"}))
+        << "the company-year databases of every year";
 
     EXPECT_EQ(nombres(ficherosDeCambio(programa.dataFolder(), "00003", "00007")),
               (QStringList{"N0000300.MDB > N0000700.MDB", "N0000398.mdb > N0000798.MDB",
@@ -61,17 +63,18 @@ TEST_F(OperacionesEmpresaTest, TheFilesOfADeletionAndOfAChangeOfCode) {
         << "found in any case, the company-year databases in year order, both layout files";
 }
 
-TEST_F(OperacionesEmpresaTest, ADeletionTakesTheRowsAndTheFilesOfTheYear) {
-    for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "N0001200.MDB", "DOC00012.MDB", "NOM00003.MDB",
-                          "PAR00012.DAT", "FAC00012.DAT", "PAR00003.DAT"})
+// Nothing of the code stays for a company made later under it: the databases of every year go with the rows.
+TEST_F(OperacionesEmpresaTest, ADeletionTakesTheRowsAndEveryFileOfTheCode) {
+    for (const char* f : {"NOM00012.MDB", "N0001201.MDB", "N0001200.MDB", "n0001299.mdb", "DOC00012.MDB",
+                          "NOM00003.MDB", "N0000301.MDB", "PAR00012.DAT", "FAC00012.DAT", "PAR00003.DAT"})
         fichero(f);
-    daDeBaja(estado(), "00012", "01");
+    daDeBaja(estado(), "00012");
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00020"}));
     EXPECT_EQ(codigos(ranuras::EmpresasNom), QStringList{"00003"});
     EXPECT_EQ(codigos(ranuras::NIFS), QStringList{"A12"}) << "the NIF registry keeps its row";
-    EXPECT_EQ(datos(), (QStringList{"N0001200.MDB", "NOM00003.MDB", "PAR00003.DAT"}));
+    EXPECT_EQ(datos(), (QStringList{"N0000301.MDB", "NOM00003.MDB", "PAR00003.DAT"}));
 
-    daDeBaja(estado(), "00020", "01"); // no payroll row, no files
+    daDeBaja(estado(), "00020"); // no payroll row, no files
     EXPECT_EQ(codigos(ranuras::Empresas), QStringList{"00003"});
 }
 
@@ -80,7 +83,7 @@ TEST_F(OperacionesEmpresaTest, ADeletionThatFailsHalfWayLeavesTheCompanyWhole) {
     fichero("N0001201.MDB");
     // The files are set aside and the company row is gone when the payroll table fails under the deletion.
     estado().tabla(ranuras::EmpresasNom)->Close();
-    EXPECT_NE(testkit::raisedError([&] { daDeBaja(estado(), "00012", "01"); }), 0);
+    EXPECT_NE(testkit::raisedError([&] { daDeBaja(estado(), "00012"); }), 0);
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00012", "00020"}));
     EXPECT_EQ(datos(), (QStringList{"N0001201.MDB", "NOM00012.MDB"}));
 }
@@ -90,7 +93,7 @@ TEST_F(OperacionesEmpresaTest, AChangeOfCodeMovesRowsAndFiles) {
         fichero(f);
     RegistroEmpresa r = cargada("00003");
     r.empresa[E::campo5] = "Gamma renombrada"; // the window's contents, saved or not
-    cambiaCodigo(estado(), r, "00003", "00007", "01");
+    cambiaCodigo(estado(), r, "00003", "00007");
 
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00007", "00012", "00020"}));
     EXPECT_EQ(codigos(ranuras::EmpresasNom), (QStringList{"00007", "00012"}));
@@ -109,7 +112,7 @@ TEST_F(OperacionesEmpresaTest, AChangeOfCodeThatFailsHalfWayPutsEveryNameAndRowB
     const auto empresasAntes = filas(ranuras::Empresas, 41);
     const auto nominasAntes = filas(ranuras::EmpresasNom, 15);
 
-    EXPECT_RAISES(cambiaCodigo(estado(), cargada("00003"), "00003", "00007", "01"), 58);
+    EXPECT_RAISES(cambiaCodigo(estado(), cargada("00003"), "00003", "00007"), 58);
 
     EXPECT_EQ(datos(), antes);
     EXPECT_EQ(filas(ranuras::Empresas, 41), empresasAntes);
@@ -127,8 +130,8 @@ TEST_F(OperacionesEmpresaTest, AChangeOfCodeAndADeletionCloseTheDatabasesTheyMov
         std::function<void()> cambia;
     } casos[] = {
         {"change of code", "NOM00003.MDB",
-         [&] { cambiaCodigo(estado(), cargada("00003"), "00003", "00007", "01"); }},
-        {"deletion", "NOM00012.MDB", [&] { daDeBaja(estado(), "00012", "01"); }},
+         [&] { cambiaCodigo(estado(), cargada("00003"), "00003", "00007"); }},
+        {"deletion", "NOM00012.MDB", [&] { daDeBaja(estado(), "00012"); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -150,7 +153,7 @@ TEST_F(OperacionesEmpresaTest, AChangeOfCodeAndADeletionCloseTheDatabasesTheyMov
 
 TEST_F(OperacionesEmpresaTest, AChangeToACodeOnFileChangesNothing) {
     fichero("NOM00003.MDB");
-    EXPECT_RAISES(cambiaCodigo(estado(), cargada("00003"), "00003", "00012", "01"), 3022);
+    EXPECT_RAISES(cambiaCodigo(estado(), cargada("00003"), "00003", "00012"), 3022);
     EXPECT_EQ(codigos(ranuras::Empresas), (QStringList{"00003", "00012", "00020"}));
     EXPECT_TRUE(programa.exists("DATOS/NOM00003.MDB"));
 }

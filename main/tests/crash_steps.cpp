@@ -210,14 +210,13 @@ void cambioCodigo(Hijo& hijo) {
     hijo.arranca();
     const firmex::RegistroEmpresa registro = registroDe(hijo.sesion, QStringLiteral("00003"));
     hijo.arma();
-    firmex::cambiaCodigo(hijo.sesion, registro, QStringLiteral("00003"), QStringLiteral("00007"),
-                         QStringLiteral("02"));
+    firmex::cambiaCodigo(hijo.sesion, registro, QStringLiteral("00003"), QStringLiteral("00007"));
 }
 
 void baja(Hijo& hijo) {
     hijo.arranca();
     hijo.arma();
-    firmex::daDeBaja(hijo.sesion, QStringLiteral("00003"), QStringLiteral("02"));
+    firmex::daDeBaja(hijo.sesion, QStringLiteral("00003"));
 }
 
 int cuantasTablasTraspaso() {
@@ -505,6 +504,8 @@ Programa programaDosEmpresas() {
         escribeFichero(datos + "PAR00003.DAT", QByteArray(120, 'p'));
         // A database of the old code that does not follow it, and goes with it.
         exige(QFile::copy(datos + "NOM00003.MDB", datos + "NOM00003A.MDB"), "NOM00003A.MDB");
+        // A company-year database of another year than the one chosen, which follows the code or goes.
+        exige(QFile::copy(datos + "N0000302.MDB", datos + "N0000301.MDB"), "N0000301.MDB");
     });
     return programa;
 }
