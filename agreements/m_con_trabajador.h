@@ -96,7 +96,7 @@ private:
     bool claveCompleta(const QString& sinMes);
     // Reopens the company-year tables, as every save of the first tab does.
     void reabreTablas();
-    // Runs a write through the save's error path: false after the error box and the warning.
+    // GrabarRegistro: runs a write through the save's error path; false after the error box and the warning.
     bool escribeCon(Escritura escritura);
     bool decideEscritura(Escritura& escritura);
     void vaciaTrasGrabar();

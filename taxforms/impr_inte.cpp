@@ -130,7 +130,8 @@ void ImprInte::onActivate() {
     if (destino->canTakeFocus()) destino->SetFocus();
 }
 
-// The key box takes the calling window's keys, the period box its period rule; each key replaces the box.
+// The key box takes the calling window's keys (ValidaClave), the period box its period rule; each key
+// replaces the box.
 void ImprInte::teclaCaja(int indice, int& keyAscii) {
     const RamaHojas& r = rama(modulo_.FormularioListado);
     auto& caja = get<forms::TextBox>("Text1", indice);

@@ -176,7 +176,8 @@ void ImprMant::deja(int indice) {
     }
 }
 
-// The key box holds the key the calling window accepts, or nothing; the period box goes through its rule.
+// The key box holds the key the calling window accepts, or nothing (ValidaClave); the period box goes
+// through its rule.
 void ImprMant::teclaCaja(int indice, int& keyAscii) {
     const RamaListado& r = rama();
     if (indice == CajaClave) {

@@ -28,7 +28,7 @@ public:
     contables::Cursores Cursores;
 
     // Whether row `fila` is shown and blank: its field then takes the focus and the user is told it is
-    // required.
+    // required (ValidaCampo of the print button).
     bool FaltaCriterio(int fila);
     // Empties the criteria field of row `fila` and the name beside it.
     void LimpiaRango(int fila);

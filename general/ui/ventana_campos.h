@@ -31,6 +31,8 @@ public:
 protected:
     // Binds the boxes once the window's controls are built.
     void defineCampos(std::vector<forms::FieldRow> filas);
+    // Its show() is the AsignaRegistro of a window that shows one record, its save() the copy of the boxes
+    // into the record.
     forms::FieldTable& campos() const { return *campos_; }
 
     virtual void teclaEscape();

@@ -47,8 +47,8 @@ public:
 // What the run asks of the migration window.
 class VentanaTraspaso : public VentanaPaso {
 public:
-    // When code box `caja` (1 the DOS company, 2 the target) is shown and blank: gives it the focus, says
-    // "Es preciso especificar " followed by its label and answers true.
+    // ValidaCampo: when code box `caja` (1 the DOS company, 2 the target) is shown and blank: gives it the
+    // focus, says "Es preciso especificar " followed by its label and answers true.
     virtual bool faltaCodigo(int caja) = 0;
     virtual void muestraError(const rt::Error& error) = 0;
     // The DOS company is not in the DOS file: its boxes emptied, the focus on its code.
