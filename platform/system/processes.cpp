@@ -2,6 +2,7 @@
 
 #include "platform/runtime/error.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <csignal>
 #include <sys/types.h>
@@ -27,7 +28,7 @@ qint64 ProcessTracker::start(Programa programa, const QStringList& arguments) {
 }
 
 ProcessTracker::Ended ProcessTracker::run(Programa programa, const QStringList& arguments,
-                                          const QString& workingFolder) {
+                                          const QString& workingFolder, const Wait& wait) {
     const QStringList configured = configuredCommand(programa);
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -35,10 +36,31 @@ ProcessTracker::Ended ProcessTracker::run(Programa programa, const QStringList& 
     if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
     process.start(configured.first(), configured.mid(1) + arguments);
     if (!process.waitForStarted()) throw programNotFound(programa, configured);
-    process.waitForFinished(-1);
     Ended ended;
+    // Waited for in short slices, so that a cancel is seen at once and the limit is kept.
+    constexpr int Slice = 50;
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(Slice)) {
+        if (process.state() == QProcess::NotRunning) break;
+        if (wait.cancel && wait.cancel->load())
+            ended.how = Ended::How::Cancelled;
+        else if (wait.limit.count() >= 0 && clock.elapsed() >= wait.limit.count())
+            ended.how = Ended::How::TimedOut;
+        else
+            continue;
+        process.kill();
+        // A killed program ends at once unless the system holds it in a call it cannot leave.
+        constexpr int KilledEnd = 5000;
+        process.waitForFinished(KilledEnd);
+        break;
+    }
     ended.output = process.readAll();
-    if (process.exitStatus() == QProcess::NormalExit) ended.exitCode = process.exitCode();
+    if (ended.how != Ended::How::Exited) return ended;
+    if (process.exitStatus() == QProcess::NormalExit)
+        ended.exitCode = process.exitCode();
+    else
+        ended.how = Ended::How::Crashed;
     return ended;
 }
 

@@ -5,8 +5,18 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <atomic>
+#include <chrono>
 
 namespace sys {
+
+// How long run() waits: a program still running past `limit`, or once `cancel` is set (by another
+// thread: a user's Cancel while the run goes on a thread of its own), is killed. No limit is for the
+// programs the user works in (the tax agency's), which end when the user ends them.
+struct ProcessWait {
+    std::chrono::milliseconds limit{-1};
+    const std::atomic<bool>* cancel = nullptr;
+};
 
 // Starts the configured outside programs and remembers what it started, so that callers ask
 // "is our calculator still running?" instead of searching windows by title.
@@ -16,16 +26,20 @@ public:
     // Raises 53 (programNotFound) when no command is configured or found, or it cannot be started.
     qint64 start(Programa programa, const QStringList& arguments = {});
 
-    // How a program run to its end ended: its exit code (-1 when it crashed or was killed) and what it wrote,
-    // its output and its errors in the order written.
+    using Wait = ProcessWait;
+    // How a program run ended: its exit code (-1 when it crashed or was killed) and what it wrote, its
+    // output and its errors in the order written.
     struct Ended {
+        enum class How { Exited, Crashed, TimedOut, Cancelled };
+        How how = How::Exited;
         int exitCode = -1;
         QByteArray output;
     };
-    // Runs the program in `workingFolder` (this process's own when empty) and waits for it (the archiver, the
-    // tax agency's programs). Its input is closed, so a program that asks a question fails at once instead of
-    // waiting for an answer no one gives. Raises 53 (programNotFound) as start does.
-    Ended run(Programa programa, const QStringList& arguments = {}, const QString& workingFolder = {});
+    // Runs the program in `workingFolder` (this process's own when empty) and waits for it as `wait` says
+    // (the archiver, the tax agency's programs). Its input is closed, so a program that asks a question fails
+    // at once instead of waiting for an answer no one gives. Raises 53 (programNotFound) as start does.
+    Ended run(Programa programa, const QStringList& arguments = {}, const QString& workingFolder = {},
+              const Wait& wait = {});
 
     // Whether a process this tracker started for the program is still alive.
     bool isRunning(Programa programa) const;

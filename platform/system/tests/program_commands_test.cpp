@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 
 using sys::Programa;
 
@@ -125,5 +126,45 @@ TEST_F(ProgramCommandsTest, RunWaitsInItsFolderWithInputClosedAndGivesTheExitCod
         const sys::ProcessTracker::Ended ended = tracker.run(Programa::Archivador, {c.script}, folder);
         EXPECT_EQ(ended.exitCode, c.exitCode) << c.script;
         EXPECT_EQ(ended.output, c.output) << c.script;
+        EXPECT_EQ(ended.how, c.exitCode < 0 ? sys::ProcessTracker::Ended::How::Crashed
+                                            : sys::ProcessTracker::Ended::How::Exited)
+            << c.script;
+    }
+}
+
+// A program that never ends is killed at its time limit, or as soon as another thread cancels the wait; what
+// it wrote before is kept.
+TEST_F(ProgramCommandsTest, RunKillsAProgramPastItsLimitOrOnCancel) {
+    using How = sys::ProcessTracker::Ended::How;
+    sys::setProgramCommand(Programa::Archivador, "sh -c");
+    sys::ProcessTracker tracker;
+    std::atomic<bool> cancel{false};
+    const struct {
+        std::chrono::milliseconds limit;
+        int cancelAfter; // ms, -1 for never
+        How how;
+    } cases[] = {
+        {std::chrono::milliseconds(300), -1, How::TimedOut},
+        {std::chrono::milliseconds(-1), 300, How::Cancelled},
+    };
+    for (const auto& c : cases) {
+        cancel = false;
+        std::unique_ptr<QThread> canceller;
+        if (c.cancelAfter >= 0) {
+            canceller.reset(QThread::create([&] {
+                QThread::msleep(c.cancelAfter);
+                cancel = true;
+            }));
+            canceller->start();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const sys::ProcessTracker::Ended ended =
+            tracker.run(Programa::Archivador, {"echo empezado; exec sleep 60"}, {}, {c.limit, &cancel});
+        EXPECT_LT(clock.elapsed(), 30000);
+        EXPECT_EQ(ended.how, c.how);
+        EXPECT_EQ(ended.exitCode, -1);
+        EXPECT_EQ(ended.output, "empezado\n");
+        if (canceller) canceller->wait();
     }
 }
