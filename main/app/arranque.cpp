@@ -165,6 +165,10 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
     if (!sigue([&] {
             sesion.RutaPrograma = files::programFolder();
             sesion.RutaDatos = files::ensureDataFolder();
+            // Waited for while a restore or a compaction puts its files in place.
+            sesion.usoDatos = std::make_shared<const sys::FolderUse>(
+                sesion.RutaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Shared,
+                true);
         }))
         return false;
     ordenaCarpetaDatos(sesion, ventana);

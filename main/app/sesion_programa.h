@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/app/publicidad.h"
+#include "platform/system/folder_use.h"
 #include "session/cls_estadol.h"
 #include "session/cls_marcoll.h"
 #include "store/session/sesion.h"
@@ -18,6 +19,9 @@ struct SesionPrograma : store::Sesion {
     std::shared_ptr<session::ClsEstadol> ObjEstadol;
     std::shared_ptr<session::ClsMarcoll> ObjVarGlobalModelos;
     Publicidad ObjPublicidad;
+    // The program's use of the data folder, held while it runs, that keeps a restore or a compaction of the
+    // backup program, from any terminal sharing the folder, from changing the databases under it.
+    std::shared_ptr<const sys::FolderUse> usoDatos;
 
     // Record 1 of IMPM0999.DAT as the start-up read it (record length 255); empty until read.
     std::optional<QByteArray> datosGeneralesLeidos;

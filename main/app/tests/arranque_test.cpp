@@ -3,6 +3,7 @@
 #include "platform/dao/dao.h"
 #include "platform/files/folder_placement.h"
 #include "platform/runtime/dates.h"
+#include "platform/system/folder_use.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
@@ -90,6 +91,17 @@ TEST_F(ArranqueTest, FreshProgramFolderCreatesItsDataAndGeneralDatabases) {
     EXPECT_NE(sesion.tabla(ranuras::EmpresasNom), nullptr);
     EXPECT_EQ(sesion.tabla(ranuras::Centros), nullptr); // no company: its databases stay closed
     EXPECT_EQ(sesion.ObjPublicidad.objeto(), nullptr);
+}
+
+// While the program runs, the backup program's restore and compaction, from whatever terminal, find the data
+// folder in use; payroll programs use it together.
+TEST_F(ArranqueTest, TheProgramUsesItsDataFolderWhileItRuns) {
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+    const QString uso = QString::fromLatin1(sys::kPayrollDataUse);
+    EXPECT_FALSE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Exclusive, false).held());
+    EXPECT_TRUE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Shared, false).held());
+    sesion.usoDatos.reset();
+    EXPECT_TRUE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Exclusive, false).held());
 }
 
 TEST_F(ArranqueTest, ActiveCompanyOpensEverySlotAndReadsItsCurrency) {
