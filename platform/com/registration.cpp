@@ -10,8 +10,13 @@
 namespace com {
 namespace {
 
-[[noreturn]] void raiseNotALibrary(const QString& file) {
-    throw rt::Error(48, QStringLiteral("Error al cargar la DLL '%1'").arg(file));
+[[noreturn]] void raiseNotLoaded(const QString& file, const QString& why) {
+    throw rt::Error(48, QStringLiteral("Error al cargar la DLL '%1': %2").arg(file, why));
+}
+
+[[noreturn]] void raiseNotAClassLibrary(const QString& file, const char* symbol) {
+    throw rt::Error(453, QStringLiteral("No se encontró el punto de entrada de DLL %1 en '%2'")
+                             .arg(QString::fromLatin1(symbol), file));
 }
 
 // Calls one entry point of the library with the library loaded only for the call.
@@ -22,8 +27,9 @@ void callEntryPoint(const QString& libraryFile, const char* symbol, Call call) {
     int failure = 0;
     {
         SharedLibrary library(info.absoluteFilePath());
+        if (!library.isLoaded()) raiseNotLoaded(libraryFile, library.loadError());
         auto entry = library.resolve<Function>(symbol);
-        if (!entry) raiseNotALibrary(libraryFile);
+        if (!entry) raiseNotAClassLibrary(libraryFile, symbol);
         failure = call(entry, info.absoluteFilePath());
     }
     if (failure != 0) rt::raise(failure);

@@ -6,7 +6,10 @@
 namespace com {
 
 SharedLibrary::SharedLibrary(const QString& file)
-    : handle_(dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL)) {}
+    : handle_(dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL)) {
+    if (!handle_)
+        if (const char* why = dlerror()) loadError_ = QString::fromLocal8Bit(why);
+}
 
 SharedLibrary::~SharedLibrary() {
     if (handle_) dlclose(handle_);

@@ -14,6 +14,8 @@ public:
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
     bool isLoaded() const { return handle_ != nullptr; }
+    // Why the loader refused the file (a dependency missing, a damaged file); empty once loaded.
+    const QString& loadError() const { return loadError_; }
     // The address of an exported symbol, cast to its function type; nullptr when missing.
     template <class Function> Function resolve(const char* symbol) const {
         return reinterpret_cast<Function>(address(symbol));
@@ -23,6 +25,7 @@ private:
     void* address(const char* symbol) const;
 
     void* handle_ = nullptr;
+    QString loadError_;
 };
 
 } // namespace com

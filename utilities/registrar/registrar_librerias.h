@@ -6,10 +6,17 @@
 namespace registrar {
 
 // Registers every class library of `carpeta` (its "*.so" files, the other platform's "*.dll") in that
-// folder's class registry, in name order, and returns the log, one line per library registered:
-// "Registrando <file>... OK", or "... ERROR (<number> <text>)" when it could not be. A file that is no class
-// library (the program's plain libraries) gets no line, nor does "libprogram.so" in any case. An error
-// before the first library (a folder that cannot be read) gets a line of its own.
+// folder's class registry, in name order, and returns the log, one line per library file:
+// "Registrando <file>... OK" once it is registered, "... OMITIDA (no es una librería de clases)" for one of
+// the program's plain libraries, "... ERROR (<number> <text>)" when it could not be, with why. Each library
+// is loaded by the registration program in a process of its own, so that one that is damaged or lacks a
+// library it needs ends that process, not this one, and gets its line; a process that does not end in time
+// is stopped. The program library that is not the suite's, "program.so" or "libprogram.so" in any case, is
+// left alone and gets no line. An error before the first library (a folder that cannot be read) gets a line
+// of its own.
 QStringList RegistrarLibrerias(const QString& carpeta);
+
+// The registration program beside this one, which registers one library in a folder's registry.
+QString ProgramaRegistro();
 
 } // namespace registrar

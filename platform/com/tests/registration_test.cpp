@@ -30,8 +30,14 @@ TEST(Registration, RegisterAndUnregisterThroughTheLibraryEntryPoints) {
 TEST(Registration, FilesThatAreNoClassLibraryAreRefused) {
     QTemporaryDir folder;
     EXPECT_RAISES(com::registerLibrary(folder.path(), folder.path() + "/libmissing.so"), 53);
-    EXPECT_RAISES(com::registerLibrary(folder.path(), TEST_PLAIN_LIBRARY), 48);
-    EXPECT_RAISES(com::unregisterLibrary(folder.path(), TEST_PLAIN_LIBRARY), 48);
+    EXPECT_RAISES(com::registerLibrary(folder.path(), TEST_PLAIN_LIBRARY), 453);
+    EXPECT_RAISES(com::unregisterLibrary(folder.path(), TEST_PLAIN_LIBRARY), 453);
+    const QString notLoadable = QDir(folder.path()).filePath("libtext.so");
+    QFile text(notLoadable);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a library");
+    text.close();
+    EXPECT_RAISES(com::registerLibrary(folder.path(), notLoadable), 48);
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(com::kRegistryFileName)));
 }
 
@@ -74,7 +80,7 @@ TEST(Registration, ToolReportsALibraryItCannotRegister) {
     tool.start(REGSVR_PROGRAM, {folder.path(), TEST_PLAIN_LIBRARY, TEST_CLASSES_LIBRARY});
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_NE(tool.exitCode(), 0);
-    EXPECT_TRUE(tool.readAllStandardError().contains("48"));
+    EXPECT_TRUE(tool.readAllStandardError().contains(": 453 "));
     EXPECT_EQ(com::RegistryFile(folder.path()).classIdFor("ComTest.Counter"), kCounter)
         << "the libraries after it are still registered";
 }

@@ -17,7 +17,8 @@ namespace {
 const char* const kCounter = "{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}";
 
 // A program folder whose path holds blanks, with a class library, a plain library, the files every
-// capitalisation of the program's own library would have, and a file that is not a library at all.
+// capitalisation of the program library that is not the suite's would have, and a file that is not a library
+// at all.
 class RegistrarTest : public testing::Test {
 protected:
     RegistrarTest() {
@@ -25,6 +26,7 @@ protected:
         EXPECT_TRUE(QFile::copy(TEST_PLAIN_LIBRARY, carpeta() + "libcom_test_plain.so"));
         programa.writeFile("PROGRAM.DLL", "x");
         programa.writeFile("LibProgram.SO", "x");
+        programa.writeFile("Program.so", "x");
         programa.writeFile("leeme.txt", "x");
     }
     QString carpeta() const { return programa.programFolder(); }
@@ -32,9 +34,31 @@ protected:
     testkit::TempProgramFolder programa;
 };
 
-TEST_F(RegistrarTest, ClassLibrariesAreRegisteredAndOnlyTheyGetALine) {
+// Every library file gets its line; a plain library is passed over, saying so.
+TEST_F(RegistrarTest, ClassLibrariesAreRegisteredAndEveryLibraryGetsALine) {
     EXPECT_EQ(registrar::RegistrarLibrerias(carpeta()),
-              QStringList{"Registrando libcom_test_classes.so... OK"});
+              (QStringList{"Registrando libcom_test_classes.so... OK",
+                           "Registrando libcom_test_plain.so... OMITIDA (no es una librería de clases)"}));
+    EXPECT_EQ(com::RegistryFile(carpeta()).libraryFor(kCounter), carpeta() + "libcom_test_classes.so");
+}
+
+// A damaged library, and one whose own library is missing, fail in the process that loads them: each gets
+// its line with the loader's reason, and the libraries after them are registered.
+TEST_F(RegistrarTest, ADamagedLibraryAndOneMissingALibraryItNeedsGetTheirErrors) {
+    // Its loadable part cut short: the loader maps pages the file does not have.
+    QFile completa(TEST_CLASSES_LIBRARY);
+    ASSERT_TRUE(completa.open(QIODevice::ReadOnly));
+    programa.writeFile("liba_danada.so", completa.read(completa.size() / 20));
+    ASSERT_TRUE(QFile::copy(TEST_DEPENDENT_LIBRARY, carpeta() + "liba_sin_dependencia.so"));
+    const QStringList registro = registrar::RegistrarLibrerias(carpeta());
+    ASSERT_EQ(registro.size(), 4) << registro.join('\n').toStdString();
+    EXPECT_TRUE(registro[0].startsWith("Registrando liba_danada.so... ERROR (48 "))
+        << registro[0].toStdString();
+    EXPECT_TRUE(
+        registro[1].startsWith("Registrando liba_sin_dependencia.so... ERROR (48 Error al cargar la DLL"))
+        << registro[1].toStdString();
+    EXPECT_TRUE(registro[1].contains("libregistrar_test_dependencia.so")) << registro[1].toStdString();
+    EXPECT_EQ(registro[2], "Registrando libcom_test_classes.so... OK");
     EXPECT_EQ(com::RegistryFile(carpeta()).libraryFor(kCounter), carpeta() + "libcom_test_classes.so");
 }
 
@@ -42,7 +66,7 @@ TEST_F(RegistrarTest, ClassLibrariesAreRegisteredAndOnlyTheyGetALine) {
 TEST_F(RegistrarTest, ALibraryThatCouldNotBeRegisteredEndsInItsError) {
     ASSERT_TRUE(QDir(carpeta()).mkdir(com::kRegistryFileName));
     const QStringList registro = registrar::RegistrarLibrerias(carpeta());
-    ASSERT_EQ(registro.size(), 1);
+    ASSERT_EQ(registro.size(), 2);
     EXPECT_TRUE(registro[0].startsWith("Registrando libcom_test_classes.so... ERROR (75 "))
         << registro[0].toStdString();
     EXPECT_TRUE(registro[0].endsWith(")"));
@@ -73,7 +97,9 @@ TEST_F(RegistrarTest, TheFirstWindowLeadsToTheLogWindow) {
     testkit::press(inicio, "cmdRegistrar");
     EXPECT_EQ(registro.count(), 1);
     EXPECT_FALSE(inicio.isLoaded());
-    EXPECT_EQ(vistas, QStringList{"Registrando libcom_test_classes.so... OK"});
+    EXPECT_EQ(vistas,
+              (QStringList{"Registrando libcom_test_classes.so... OK",
+                           "Registrando libcom_test_plain.so... OMITIDA (no es una librería de clases)"}));
     EXPECT_TRUE(salirHabilitado);
 }
 

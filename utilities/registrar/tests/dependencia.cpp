@@ -1,0 +1,4 @@
+// A library that another test library needs.
+int registrarDependencia() {
+    return 7;
+}
