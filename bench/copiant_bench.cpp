@@ -1,13 +1,17 @@
-// The backup of a data folder of 50 companies (about 200 MB, made here) to the drive folder by the backup
-// program, beside plain "arj a" of the same files, timed alternately in one run. The backup tests each
-// archive it makes; that check is timed apart, so the ratio compares the same work.
+// The backup of a data folder of 50 companies (about 200 MB of databases, made here) to the drive folder by
+// the backup program, beside plain "arj a" of the same files, timed alternately in one run. The backup copies
+// each database as it stands between two commits before it archives it, and tests each archive it makes;
+// that check is timed apart, so the ratio compares the same work and the copies.
 
 #include "utilities/copiant/copias.h"
 #include "utilities/copiant/grupos_copia.h"
 
+#include "platform/dao/dao.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -40,6 +44,24 @@ void escribe(const QString& ruta, const QByteArray& bytes) {
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write");
+}
+
+// A database of the engine holding about `tamano` bytes of such rows, in rows of 4 KB.
+void base(const QString& ruta, quint32 semilla, qint64 tamano) {
+    constexpr qint64 Fila = 4096;
+    const auto creada = dao::DBEngine::CreateDatabase(ruta);
+    const auto tabla = creada->CreateTableDef(QStringLiteral("T"));
+    tabla->Fields().Append(tabla->CreateField(QStringLiteral("campo0"), dao::dbMemo));
+    creada->TableDefs().Append(tabla);
+    const auto filasT = creada->OpenRecordset(QStringLiteral("T"));
+    dao::DBEngine::Workspaces(0).BeginTrans();
+    for (qint64 hecho = 0; hecho < tamano; hecho += Fila) {
+        filasT->AddNew();
+        filasT->setValue(0, rt::Variant(QString::fromLatin1(filas(semilla++, Fila))));
+        filasT->Update();
+    }
+    dao::DBEngine::Workspaces(0).CommitTrans();
+    creada->Close();
 }
 
 double segundos(const std::function<void()>& trabajo) {
@@ -75,8 +97,12 @@ void BM_CopiaNominas(benchmark::State& state) {
                         {"DOC" + codigo + ".MDB", 300'000},
                         {"PAR" + codigo + ".DAT", 2'000}};
         for (const auto& f : ficheros) {
-            escribe(datos + f.nombre, filas(quint32(e * 16 + f.nombre.size()), f.tamano));
-            bytes += f.tamano;
+            const quint32 semilla = quint32(e * 16 + f.nombre.size());
+            if (f.nombre.endsWith(QLatin1String(".MDB")))
+                base(datos + f.nombre, semilla, f.tamano);
+            else
+                escribe(datos + f.nombre, filas(semilla, f.tamano));
+            bytes += QFileInfo(datos + f.nombre).size();
         }
     }
     const copiant::Copia nominas = copiant::GruposCopia()[8].copia;
@@ -84,7 +110,8 @@ void BM_CopiaNominas(benchmark::State& state) {
 
     double copia = 0, prueba = 0, plano = 0;
     for (auto _ : state) {
-        const double t = segundos([&] { copiant::HazCopias(datos, unidad, {nominas}); });
+        copiant::Marcha marcha;
+        const double t = segundos([&] { copiant::HazCopias(datos, unidad, {nominas}, marcha); });
         const double p = segundos([&] { arj({"t", unidad + nominas.archivo}, datos); });
         QFile::remove(plana + nominas.archivo);
         const double a = segundos([&] { arj(QStringList{"a", plana + nominas.archivo} + nombres, datos); });

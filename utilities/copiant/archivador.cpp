@@ -1,6 +1,5 @@
 #include "utilities/copiant/archivador.h"
 
-#include "platform/files/path_lookup.h"
 #include "platform/runtime/error.h"
 #include "platform/system/processes.h"
 
@@ -22,17 +21,34 @@ QString finDeSalida(const QByteArray& salida) {
     return lineas.mid(std::max<qsizetype>(0, lineas.size() - Mostradas)).join(u'\n');
 }
 
+// What the archiver is given to read: the files it packs, or an archive it unpacks or tests, which holds up
+// to some four times its size.
+qint64 tamanoDe(const QString& carpeta, const QStringList& ficheros) {
+    qint64 bytes = 0;
+    for (const QString& fichero : ficheros) bytes += QFileInfo(carpeta + fichero).size();
+    return bytes;
+}
+constexpr qint64 Descomprimido = 4;
+
 void ejecuta(Orden orden, const QString& archivo, const QStringList& ficheros, const QString& carpeta,
-             const QString& nombre) {
+             qint64 bytes, const Marcha& marcha) {
+    using How = sys::ProcessTracker::Ended::How;
+    const sys::ProcessTracker::Wait espera = marcha.espera(bytes);
     const sys::ProcessTracker::Ended fin = sys::processes().run(
-        sys::Programa::Archivador, ArgumentosArchivador(orden, archivo, ficheros), carpeta);
-    if (fin.exitCode == 0) return;
+        sys::Programa::Archivador, ArgumentosArchivador(orden, archivo, ficheros), carpeta, espera);
+    if (fin.how == How::Exited && fin.exitCode == 0) return;
+    if (fin.how == How::Cancelled) rt::raise(18);
+    const QString nombre = QFileInfo(archivo).fileName();
+    const QString verbo = orden == Orden::Extrae ? QStringLiteral("restaurar") : QStringLiteral("hacer");
+    if (fin.how == How::TimedOut)
+        throw rt::Error(
+            75, QStringLiteral("No se pudo %1 la copia %2: el archivador no terminó en %3 segundos y se "
+                               "ha detenido.")
+                    .arg(verbo, nombre, QString::number(espera.limit.count() / 1000.0)));
     const QString dicho = finDeSalida(fin.output);
-    throw rt::Error(75,
-                    QStringLiteral("No se pudo %1 la copia %2 (el archivador terminó con el código %3)%4")
-                        .arg(orden == Orden::Extrae ? QStringLiteral("restaurar") : QStringLiteral("hacer"),
-                             nombre, QString::number(fin.exitCode),
-                             dicho.isEmpty() ? QString() : QStringLiteral(":\n") + dicho));
+    throw rt::Error(75, QStringLiteral("No se pudo %1 la copia %2 (el archivador terminó con el código %3)%4")
+                            .arg(verbo, nombre, QString::number(fin.exitCode),
+                                 dicho.isEmpty() ? QString() : QStringLiteral(":\n") + dicho));
 }
 
 } // namespace
@@ -47,17 +63,14 @@ QStringList ArgumentosArchivador(Orden orden, const QString& archivo, const QStr
            InterruptoresArchivador();
 }
 
-bool CreaArchivo(Orden orden, const QString& carpeta, const QStringList& mascaras, const QString& archivo) {
-    const QStringList ficheros = files::filesMatching(carpeta, mascaras);
-    if (ficheros.isEmpty()) return false;
-    const QString nombre = QFileInfo(archivo).fileName();
-    ejecuta(orden, archivo, ficheros, carpeta, nombre);
-    ejecuta(Orden::Prueba, archivo, {}, carpeta, nombre);
-    return true;
+void CreaArchivo(Orden orden, const QString& carpeta, const QStringList& ficheros, const QString& archivo,
+                 const Marcha& marcha) {
+    ejecuta(orden, archivo, ficheros, carpeta, tamanoDe(carpeta, ficheros), marcha);
+    ejecuta(Orden::Prueba, archivo, {}, carpeta, QFileInfo(archivo).size() * Descomprimido, marcha);
 }
 
-void ExtraeArchivo(const QString& archivo, const QString& carpeta) {
-    ejecuta(Orden::Extrae, archivo, {}, carpeta, QFileInfo(archivo).fileName());
+void ExtraeArchivo(const QString& archivo, const QString& carpeta, const Marcha& marcha) {
+    ejecuta(Orden::Extrae, archivo, {}, carpeta, QFileInfo(archivo).size() * Descomprimido, marcha);
 }
 
 } // namespace copiant

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utilities/copiant/marcha.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,12 +20,13 @@ QStringList InterruptoresArchivador();
 // an argument list, never a shell line, so no name is read as anything but a name.
 QStringList ArgumentosArchivador(Orden orden, const QString& archivo, const QStringList& ficheros = {});
 
-// The archive `archivo` (a path) made of the files of `carpeta` that match `mascaras` without regard to case,
-// the archiver run in that folder with their bare names, then tested. False, with nothing made, when no
-// file matches. A run that fails raises 75 naming the archive and what the archiver said.
-bool CreaArchivo(Orden orden, const QString& carpeta, const QStringList& mascaras, const QString& archivo);
+// The archive `archivo` (a path) made of `ficheros`, bare names of files of `carpeta`, the archiver run in
+// that folder, then tested. A run that fails raises 75 naming the archive and what the archiver said; one
+// still going past the time limit of `marcha` is killed and raises 75 saying so; one cancelled, 18.
+void CreaArchivo(Orden orden, const QString& carpeta, const QStringList& ficheros, const QString& archivo,
+                 const Marcha& marcha);
 
 // Every file of the archive extracted into `carpeta`, without paths; a failure raises as CreaArchivo does.
-void ExtraeArchivo(const QString& archivo, const QString& carpeta);
+void ExtraeArchivo(const QString& archivo, const QString& carpeta, const Marcha& marcha);
 
 } // namespace copiant

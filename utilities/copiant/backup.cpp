@@ -1,7 +1,7 @@
 #include "utilities/copiant/backup.h"
 
-#include "utilities/copiant/copias.h"
-#include "utilities/copiant/grupos_copia.h"
+#include "utilities/copiant/espera_copia.h"
+#include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/m_dir.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -9,21 +9,47 @@
 #include "platform/files/folders.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace copiant {
 namespace {
 
 const QStringList BotonesDeDatos{QStringLiteral("Back"), QStringLiteral("Restore"),
                                  QStringLiteral("CopiaEmpresa"), QStringLiteral("RestauraEmpresa")};
+// What lies below the Trobany frame and moves down when it grows.
+const QStringList BajoTrobany{QStringLiteral("Frame1"),
+                              QStringLiteral("Back"),
+                              QStringLiteral("Restore"),
+                              QStringLiteral("CopiaEmpresa"),
+                              QStringLiteral("RestauraEmpresa"),
+                              QStringLiteral("Reparar"),
+                              QStringLiteral("Salir")};
+// The run of the data buttons: one at a time, whichever button starts it.
+const QString Copias = QStringLiteral("Copias");
+
+constexpr int AnchoVentana = 9240, AltoVentana = 5580;
+// The boxes of the Trobany frame: two columns, a row every 300 twips below the table's three rows.
+constexpr int ColumnaIzquierda = 240, ColumnaDerecha = 2260, AnchoCasilla = 1900, AltoCasilla = 260;
+constexpr int PrimeraFilaNueva = 1200, AltoFila = 300;
 
 QString lista(const QStringList& lineas) {
     return QStringLiteral("\n  ") + lineas.join(QStringLiteral("\n  "));
+}
+
+QString nativas(QStringList rutas) {
+    for (QString& ruta : rutas) ruta = QDir::toNativeSeparators(ruta);
+    return lista(rutas);
+}
+
+QString fecha(const QDateTime& momento) {
+    return momento.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
 }
 
 } // namespace
@@ -47,11 +73,19 @@ Backup::Backup(QWidget* parent) : Ventana(QStringLiteral("Backup"), parent) {
 void Backup::onLoad() {
     rutaPrograma_ = files::programFolder();
     rutaDatos_ = files::dataFolder();
-    Move(Left(), Top(), 9240, 5580);
+    Move(Left(), Top(), AnchoVentana, AltoVentana);
     if (!QFileInfo(rutaDatos_).isDir()) {
         aviso_ = rt::errorText(76) + QStringLiteral(": ") + QDir::toNativeSeparators(rutaDatos_);
         return soloReparar();
     }
+    // Two copies on one data folder would empty each other's work folders and write one drive at once.
+    unica_.emplace(rutaDatos_, QString::fromLatin1(kUsoCopias), sys::FolderUse::Mode::Exclusive, false);
+    if (!unica_->held() && unica_->heldByAnother()) {
+        otraCopia_ = true;
+        return;
+    }
+    grupos_ = GruposCopia(rutaDatos_);
+    colocaAnios();
     try {
         records::creaSiFalta(rutaDatos_, records::datos_generales::Fichero);
         unidad_ = records::datos_generales::UnidadDisquete.lee(
@@ -68,13 +102,50 @@ void Backup::onLoad() {
         aviso_ = QString::number(error.number()) + QStringLiteral("  ") + error.description();
         return soloReparar();
     }
-    const std::vector<GrupoCopia>& grupos = GruposCopia();
-    for (size_t i = 0; i < grupos.size(); ++i)
-        control(QStringLiteral("Check1"), int(i))
-            .SetEnabled(GrupoDisponible(grupos[i], rutaPrograma_, rutaDatos_));
+    for (const GrupoCopia& g : grupos_)
+        control(QStringLiteral("Check1"), g.casilla)
+            .SetEnabled(GrupoDisponible(g, rutaPrograma_, rutaDatos_));
+}
+
+void Backup::colocaAnios() {
+    int filas = 0;
+    for (const GrupoCopia& g : grupos_) {
+        const int nuevo = g.casilla - int(GruposCopia().size());
+        if (nuevo < 0) continue;
+        filas = nuevo / 2 + 1;
+        add({forms::Tipo::CheckBox,
+             QStringLiteral("Check1"),
+             g.casilla,
+             nuevo % 2 ? ColumnaDerecha : ColumnaIzquierda,
+             PrimeraFilaNueva + (nuevo / 2) * AltoFila,
+             AnchoCasilla,
+             AltoCasilla,
+             g.titulo,
+             {},
+             QStringLiteral("Frame3"),
+             {{QStringLiteral("FontName"), QStringLiteral("MS Sans Serif")},
+              {QStringLiteral("FontSize"), 8.25},
+              {QStringLiteral("Enabled"), false}}});
+    }
+    if (filas == 0) return;
+    const int crece = filas * AltoFila;
+    forms::Control& marco = control(QStringLiteral("Frame3"));
+    marco.SetHeight(marco.Height() + crece);
+    for (const QString& nombre : BajoTrobany) control(nombre).SetTop(control(nombre).Top() + crece);
+    Move(Left(), Top(), AnchoVentana, AltoVentana + crece);
 }
 
 void Backup::afterLoad() {
+    if (otraCopia_) {
+        forms::MsgBox(
+            QStringLiteral("El programa de copias de seguridad ya está abierto sobre la carpeta de datos "
+                           "%1, en este equipo o en otro que la comparte. Use aquel o ciérrelo antes "
+                           "de abrir este.")
+                .arg(QDir::toNativeSeparators(rutaDatos_)),
+            forms::vbExclamation);
+        Unload();
+        return;
+    }
     if (!aviso_.isEmpty())
         forms::MsgBox(aviso_ + QStringLiteral("\n\nSolo puede reparar una base de datos o salir."),
                       forms::vbExclamation);
@@ -136,17 +207,34 @@ void Backup::ejecuta(const std::function<void()>& operacion) {
     SetMousePointer(0);
 }
 
-void Backup::avisaCopias(const QStringList& hechas, const QStringList& sinFicheros) {
-    if (hechas.isEmpty()) {
-        forms::MsgBox(QStringLiteral("No se ha hecho ninguna copia: no hay ficheros para") +
-                          lista(sinFicheros),
-                      forms::vbExclamation);
-        return;
+bool Backup::enMarcha(const QString& titulo, const QString& cancelada,
+                      const std::function<void(Marcha&)>& trabajo) {
+    // The run's thread is the only one at the databases while it goes.
+    cierraEmpresas();
+    SetMousePointer(0);
+    try {
+        EsperaCopia::Ejecuta(*this, titulo, true, trabajo);
+    } catch (const rt::Error& error) {
+        if (error.number() != 18) throw;
+        forms::MsgBox(cancelada, forms::vbInformation);
+        return false;
     }
-    QString texto = QStringLiteral("Copias de seguridad hechas:") + lista(hechas);
-    if (!sinFicheros.isEmpty()) texto += QStringLiteral("\nSin ficheros que copiar:") + lista(sinFicheros);
-    forms::MsgBox(texto);
-    forms::MsgBox(EsperaDisquetera);
+    return true;
+}
+
+void Backup::avisaCopias(const CopiasHechas& hechas) {
+    QString texto =
+        hechas.hechas.isEmpty()
+            ? QStringLiteral("No se ha hecho ninguna copia: no hay ficheros para") + lista(hechas.sinFicheros)
+            : QStringLiteral("Copias de seguridad hechas:") + nativas(hechas.hechas);
+    if (!hechas.hechas.isEmpty() && !hechas.sinFicheros.isEmpty())
+        texto += QStringLiteral("\nSin ficheros que copiar:") + lista(hechas.sinFicheros);
+    if (!hechas.borradas.isEmpty())
+        texto += QStringLiteral("\nSe han borrado de la unidad sus copias anteriores, que una restauración "
+                                "habría traído de vuelta:") +
+                 nativas(hechas.borradas);
+    forms::MsgBox(texto, hechas.hechas.isEmpty() ? forms::vbExclamation : forms::vbOKOnly);
+    if (!hechas.hechas.isEmpty()) forms::MsgBox(EsperaDisquetera);
 }
 
 void Backup::avisaAusentes(const QStringList& ausentes, const QString& carpeta) {
@@ -157,45 +245,106 @@ void Backup::avisaAusentes(const QStringList& ausentes, const QString& carpeta) 
         forms::vbExclamation);
 }
 
+std::vector<Copia> Backup::marcadas() const {
+    std::vector<Copia> copias;
+    for (const GrupoCopia& g : grupos_)
+        if (get<forms::CheckBox>(QStringLiteral("Check1"), g.casilla).Value() == 1) copias.push_back(g.copia);
+    return copias;
+}
+
+void Backup::copia(const std::vector<Copia>& copias) {
+    const QString unidad = carpetaUnidad();
+    CopiasHechas hechas;
+    if (!enMarcha(QStringLiteral("Copia de seguridad"),
+                  QStringLiteral("Copia de seguridad cancelada: las copias de %1 quedan como estaban.")
+                      .arg(QDir::toNativeSeparators(unidad)),
+                  [&](Marcha& marcha) { hechas = HazCopias(rutaDatos_, unidad, copias, marcha); }))
+        return;
+    avisaCopias(hechas);
+}
+
+bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta) {
+    // Told before anything is asked: the answer would change nothing.
+    ExclusionDatos::Comprueba(rutaDatos_, QStringLiteral("restaurar"));
+    const QString carpeta = carpetaUnidad();
+    const CopiasEnUnidad enUnidad = BuscaCopias(carpeta, copias);
+    if (enUnidad.presentes.empty()) {
+        avisaAusentes(enUnidad.ausentes, carpeta);
+        return false;
+    }
+    const PlanRestauracion plan = PlaneaRestauracion(enUnidad.presentes);
+    QStringList nombres;
+    for (const Copia& c : enUnidad.presentes) nombres << QFileInfo(c.archivo).fileName();
+    QStringList avisos;
+    for (const PlanRestauracion::Repetido& r : plan.repetidos)
+        avisos << QStringLiteral("%1 está en las copias %2, del %3, y %4, del %5, que es más antigua: se "
+                                 "restaurará el de %2, la más reciente.")
+                      .arg(r.fichero, r.reciente, fecha(r.fechaReciente), r.antigua, fecha(r.fechaAntigua));
+    if (pregunta)
+        avisos << pregunta(nombres.join(QStringLiteral(", ")), QDir::toNativeSeparators(carpeta));
+    else if (!avisos.isEmpty())
+        avisos << QStringLiteral("¿Continuar?");
+    if (!avisos.isEmpty() &&
+        forms::MsgBox(avisos.join(QStringLiteral("\n\n")),
+                      forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) != forms::vbYes)
+        return false;
+    QStringList colocados;
+    if (!enMarcha(QStringLiteral("Restauración de copias"),
+                  QStringLiteral("Restauración cancelada: los datos de %1 quedan como estaban.")
+                      .arg(QDir::toNativeSeparators(rutaDatos_)),
+                  [&](Marcha& marcha) { colocados = RestauraCopias(rutaDatos_, plan, marcha); }))
+        return false;
+    avisaAusentes(enUnidad.ausentes, carpeta);
+    QStringList fuera;
+    for (const PlanRestauracion::Archivo& a : plan.archivos)
+        for (const QString& f : a.fuera)
+            fuera << QStringLiteral("%1 (de %2)").arg(f, QFileInfo(a.ruta).fileName());
+    QString fin = QStringLiteral("Restauración terminada: %1 ficheros restaurados en %2 de las copias:")
+                      .arg(colocados.size())
+                      .arg(QDir::toNativeSeparators(rutaDatos_)) +
+                  lista(nombres);
+    if (!fuera.isEmpty())
+        fin += QStringLiteral("\nNo se han restaurado, por no ser ficheros de esas copias:") + lista(fuera);
+    forms::MsgBox(fin);
+    forms::MsgBox(EsperaDisquetera);
+    return true;
+}
+
+forms::LongRun Backup::marchaDeDatos() {
+    return forms::LongRun(*this, Copias,
+                          {&control(QStringLiteral("Back")), &control(QStringLiteral("Restore")),
+                           &control(QStringLiteral("CopiaEmpresa")),
+                           &control(QStringLiteral("RestauraEmpresa")), &control(QStringLiteral("Reparar"))});
+}
+
 void Backup::copiaGrupos() {
+    const forms::LongRun marcha = marchaDeDatos();
+    if (!marcha.started()) return;
     ejecuta([this] {
-        std::vector<Copia> copias;
-        for (size_t i = 0; i < GruposCopia().size(); ++i)
-            if (get<forms::CheckBox>(QStringLiteral("Check1"), int(i)).Value() == 1)
-                copias.push_back(GruposCopia()[i].copia);
+        const std::vector<Copia> copias = marcadas();
         if (copias.empty()) {
             forms::MsgBox(EsperaDisquetera);
             return;
         }
-        const CopiasHechas hechas = HazCopias(rutaDatos_, carpetaUnidad(), copias);
-        avisaCopias(hechas.hechas, hechas.sinFicheros);
+        copia(copias);
     });
 }
 
 void Backup::restauraGrupos() {
+    const forms::LongRun marcha = marchaDeDatos();
+    if (!marcha.started()) return;
     ejecuta([this] {
-        QStringList archivos;
-        for (size_t i = 0; i < GruposCopia().size(); ++i)
-            if (get<forms::CheckBox>(QStringLiteral("Check1"), int(i)).Value() == 1)
-                archivos << GruposCopia()[i].copia.archivo;
-        if (archivos.isEmpty()) {
+        const std::vector<Copia> copias = marcadas();
+        if (copias.empty()) {
             forms::MsgBox(EsperaDisquetera);
             return;
         }
-        const QString carpeta = carpetaUnidad();
-        const CopiasEnUnidad enUnidad = BuscaCopias(carpeta, archivos);
-        if (enUnidad.presentes.isEmpty()) {
-            avisaAusentes(enUnidad.ausentes, carpeta);
-            return;
-        }
-        cierraEmpresas();
-        RestauraCopias(rutaDatos_, enUnidad.presentes);
-        avisaAusentes(enUnidad.ausentes, carpeta);
-        forms::MsgBox(EsperaDisquetera);
+        restaura(copias, {});
     });
 }
 
 void Backup::reparar() {
+    if (forms::LongRun::running(*this, Copias)) return;
     if (forms::MsgBox(QStringLiteral("Antes de Reparar debe sacar Copias de Seguridad. ¿Continuar?"),
                       forms::vbOKCancel, QStringLiteral("¡¡¡Atención!!!")) == forms::vbOK) {
         cierraEmpresas();

@@ -1,15 +1,24 @@
 #pragma once
 
+#include "utilities/copiant/copias.h"
+#include "utilities/copiant/grupos_copia.h"
+
 #include "platform/dao/dao.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/ventana.h"
+#include "platform/system/folder_use.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace copiant {
 
 // The backup program's window: backs up the groups ticked, or one company and year, to the diskette drive's
 // folder, restores them, and leads to the repair and compaction of a database. Closing it ends the program.
+// One copy of it runs at a time on a data folder.
 class Backup : public forms::Ventana {
     Q_OBJECT
 public:
@@ -31,6 +40,16 @@ private:
     // The groups (Back, Restore).
     void copiaGrupos();
     void restauraGrupos();
+    std::vector<Copia> marcadas() const;
+    // The tax-forms years beyond the table's get boxes of their own in the Trobany frame.
+    void colocaAnios();
+    // A backup or a restore of these archives, on a thread of their own behind the wait window; a
+    // restore first tells that the payroll program must be closed and asks what it must.
+    // `pregunta`: the question asked first, given the archives' names and the drive folder; none asks only
+    // when an older archive would have replaced a newer one's file.
+    using Pregunta = std::function<QString(const QString& copias, const QString& carpeta)>;
+    void copia(const std::vector<Copia>& copias);
+    bool restaura(const std::vector<Copia>& copias, const Pregunta& pregunta);
     // The company frame (backup_empresa.cpp).
     void conectaEmpresa();
     void muestraMarcoEmpresa(Modo modo);
@@ -49,18 +68,25 @@ private:
     QString carpetaUnidad() const;
     // The backup program's own hold on the general database goes before its file is replaced or repaired.
     void cierraEmpresas();
-    // The message naming the archives written, then the waiting message.
-    void avisaCopias(const QStringList& hechas, const QStringList& sinFicheros);
+    void avisaCopias(const CopiasHechas& hechas);
     void avisaAusentes(const QStringList& ausentes, const QString& carpeta);
     // Runs an operation under the hourglass; what it raises goes to the standard error box.
     void ejecuta(const std::function<void()>& operacion);
+    // The run of the data buttons, one at a time whichever starts it, the buttons disabled meanwhile.
+    forms::LongRun marchaDeDatos();
+    // A run of the data buttons on a thread of its own; false, once the user has been told, when cancelled.
+    bool enMarcha(const QString& titulo, const QString& cancelada,
+                  const std::function<void(Marcha&)>& trabajo);
 
     QString rutaPrograma_;
     QString rutaDatos_;
     QString unidad_; // the diskette letter of the general settings
     QString aviso_;  // what afterLoad tells, when the window can only repair
+    bool otraCopia_ = false;
     Modo modo_ = Modo::Copia;
     bool saliendo_ = false;
+    std::vector<GrupoCopia> grupos_;
+    std::optional<sys::FolderUse> unica_;
     std::shared_ptr<dao::Database> baseEmpresas_;
     std::shared_ptr<dao::Recordset> empresas_;
 };

@@ -1,9 +1,6 @@
 // The company frame of the backup window: one company and year backed up or restored as three archives.
 #include "utilities/copiant/backup.h"
 
-#include "utilities/copiant/copias.h"
-#include "utilities/copiant/grupos_copia.h"
-
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/consulta_vistor.h"
@@ -129,6 +126,8 @@ void Backup::operacionEmpresa() {
         forms::MsgBox(NoExisteEmpresa);
         return;
     }
+    const forms::LongRun marcha = marchaDeDatos();
+    if (!marcha.started()) return;
     ejecuta([&] {
         if (modo_ == Modo::Copia)
             copiaEmpresa(codigo, anio);
@@ -138,33 +137,18 @@ void Backup::operacionEmpresa() {
 }
 
 void Backup::copiaEmpresa(const QString& codigo, const QString& anio) {
-    const CopiasHechas hechas = HazCopias(rutaDatos_, carpetaUnidad(), CopiasEmpresa(codigo, anio));
-    avisaCopias(hechas.hechas, hechas.sinFicheros);
+    copia(CopiasEmpresa(codigo, anio));
     control(QStringLiteral("Frame1")).SetVisible(false);
 }
 
 void Backup::restauraEmpresa(const QString& codigo, const QString& anio) {
-    QStringList archivos;
-    for (const Copia& c : CopiasEmpresa(codigo, anio)) archivos << c.archivo;
-    const QString carpeta = carpetaUnidad();
-    const CopiasEnUnidad enUnidad = BuscaCopias(carpeta, archivos);
-    if (enUnidad.presentes.isEmpty()) {
-        avisaAusentes(enUnidad.ausentes, carpeta);
-        return;
-    }
-    QStringList nombres;
-    for (const QString& ruta : enUnidad.presentes) nombres << QFileInfo(ruta).fileName();
-    const QString pregunta =
-        QStringLiteral(
-            "Se restaurarán las copias %1 de %2 sobre los datos de la empresa %3 del año %4, que se "
-            "perderán. ¿Continuar?")
-            .arg(nombres.join(QStringLiteral(", ")), QDir::toNativeSeparators(carpeta), codigo, anio);
-    if (forms::MsgBox(pregunta, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) != forms::vbYes)
-        return;
-    cierraEmpresas();
-    RestauraCopias(rutaDatos_, enUnidad.presentes);
-    avisaAusentes(enUnidad.ausentes, carpeta);
-    forms::MsgBox(EsperaDisquetera);
+    const auto pregunta = [&](const QString& copias, const QString& carpeta) {
+        return QStringLiteral(
+                   "Se restaurarán las copias %1 de %2 sobre los datos de la empresa %3 del año %4, que "
+                   "se perderán. ¿Continuar?")
+            .arg(copias, carpeta, codigo, anio);
+    };
+    if (!restaura(CopiasEmpresa(codigo, anio), pregunta)) return;
     control(QStringLiteral("Frame1")).SetVisible(false);
     modo_ = Modo::Copia;
 }

@@ -1,17 +1,31 @@
 #include "utilities/copiant/copias.h"
 
 #include "utilities/copiant/exclusion_datos.h"
+#include "utilities/copiant/instantanea.h"
+#include "utilities/copiant/miembros_arj.h"
 
+#include "platform/dao/dao.h"
+#include "platform/files/file_steps.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
 #include "platform/files/path_lookup.h"
 #include "platform/runtime/error.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
+#include <unistd.h>
 
 namespace copiant {
 namespace {
+
+QString nativa(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
+}
 
 // Runs the steps that fill a folder's work folder and places it; after a failure the work folder goes, and
 // the failure is what the user is told.
@@ -30,47 +44,180 @@ void llenaYColoca(const QString& carpeta, const std::function<void(const QString
     }
 }
 
+// The drive folder is written only when it can be: a disk protected against writing is named as the user
+// chose it, not by the work folder that could not be made in it.
+void compruebaEscritura(const QString& carpetaUnidad) {
+    if (::access(QFile::encodeName(carpetaUnidad).constData(), W_OK) == 0) return;
+    const int fallo = errno;
+    const auto refusa = [&](int numero, const QString& porque) {
+        throw rt::Error(
+            numero, QStringLiteral("No se puede escribir en la carpeta %1 de la unidad: %2. No se ha hecho "
+                                   "ninguna copia.")
+                        .arg(nativa(carpetaUnidad), porque));
+    };
+    switch (fallo) {
+    case EROFS:
+        refusa(70, QStringLiteral("el disco es de solo lectura o está protegido contra escritura"));
+    case EACCES:
+    case EPERM:
+        refusa(70, QStringLiteral("no hay permiso para escribir en ella"));
+    case ENOENT:
+        refusa(76, QStringLiteral("la carpeta no existe"));
+    default:
+        refusa(75, QString::fromLocal8Bit(strerror(fallo)));
+    }
+}
+
+bool esBase(const QString& nombre) {
+    return nombre.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive);
+}
+
+// A file extracted for a restore that may go into the data folder: there, and a database that the engine
+// opens and finds sound.
+void compruebaExtraido(const QString& ruta, const QString& fichero, const QString& archivo) {
+    const QString copia = QFileInfo(archivo).fileName();
+    if (!QFileInfo(ruta).isFile())
+        throw rt::Error(75, QStringLiteral("La copia %1 no ha dado el fichero %2. No se ha restaurado nada.")
+                                .arg(copia, fichero));
+    if (!esBase(fichero)) return;
+    try {
+        dao::DBEngine::CheckDatabase(ruta);
+    } catch (const rt::Error& error) {
+        throw rt::Error(
+            75, QStringLiteral("El fichero %1 de la copia %2 no es una base de datos que se pueda abrir "
+                               "(%3 %4). No se ha restaurado nada.")
+                    .arg(fichero, copia, QString::number(error.number()), error.description()));
+    }
+}
+
 } // namespace
 
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
-                       const std::vector<Copia>& copias) {
+                       const std::vector<Copia>& copias, Marcha& marcha) {
+    compruebaEscritura(carpetaUnidad);
     CopiasHechas resultado;
+    std::vector<QStringList> ficheros;
+    int conFicheros = 0;
+    for (const Copia& c : copias) {
+        ficheros.push_back(files::filesMatching(carpetaDatos, c.mascaras));
+        conFicheros += !ficheros.back().isEmpty();
+    }
+    marcha.empieza(conFicheros);
     QStringList nombres;
     llenaYColoca(carpetaUnidad, [&](const QString& obra) {
-        for (const Copia& c : copias) {
-            if (CreaArchivo(c.orden, carpetaDatos, c.mascaras, obra + c.archivo))
-                nombres << c.archivo;
-            else
+        for (size_t i = 0; i < copias.size(); ++i) {
+            const Copia& c = copias[i];
+            if (ficheros[i].isEmpty()) {
                 resultado.sinFicheros << c.archivo;
+                continue;
+            }
+            marcha.paso(QStringLiteral("Copiando %1 en %2").arg(c.archivo, nativa(carpetaUnidad)));
+            const Instantanea foto(carpetaDatos, ficheros[i]);
+            CreaArchivo(c.orden, foto.carpeta(), ficheros[i], obra + c.archivo, marcha);
+            nombres << c.archivo;
         }
+        marcha.compruebaCancelada();
     });
     for (const QString& nombre : nombres) resultado.hechas << files::findPath(carpetaUnidad + nombre);
+    // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
+    // are gone.
+    for (const QString& nombre : resultado.sinFicheros) {
+        const QString viejo = files::findPath(carpetaUnidad + nombre);
+        const QFileInfo info(viejo);
+        if (!info.isFile() && !info.isSymLink()) continue;
+        files::removeFile(viejo);
+        resultado.borradas << viejo;
+    }
     return resultado;
 }
 
-CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const QStringList& nombres) {
+CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const std::vector<Copia>& copias) {
     CopiasEnUnidad encontradas;
-    for (const QString& nombre : nombres) {
-        const QString ruta = files::findPath(carpetaUnidad + nombre);
-        if (QFileInfo(ruta).isFile())
-            encontradas.presentes << ruta;
-        else
-            encontradas.ausentes << nombre;
+    for (Copia c : copias) {
+        const QString ruta = files::findPath(carpetaUnidad + c.archivo);
+        if (!QFileInfo(ruta).isFile()) {
+            encontradas.ausentes << c.archivo;
+            continue;
+        }
+        c.archivo = ruta;
+        encontradas.presentes.push_back(c);
     }
     return encontradas;
 }
 
-void RestauraCopias(const QString& carpetaDatos, const QStringList& archivos) {
+PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias) {
+    PlanRestauracion plan;
+    for (const Copia& c : copias) {
+        const QStringList miembros = MiembrosArchivo(c.archivo);
+        CompruebaMiembros(c.archivo, miembros);
+        PlanRestauracion::Archivo a{c.archivo, QFileInfo(c.archivo).lastModified(), {}, {}};
+        // Extracted without paths: a member is known by its own name.
+        for (const QString& miembro : miembros) {
+            const QString nombre = QString(miembro).replace(u'\\', u'/').section(u'/', -1);
+            (QDir::match(c.mascaras, nombre) ? a.coloca : a.fuera) << nombre;
+        }
+        plan.archivos.push_back(a);
+    }
+    // A file held by several archives comes from the newest; on a tie, from the later one, as the run's order
+    // would give it.
+    QHash<QString, size_t> deQuien;
+    for (size_t i = 0; i < plan.archivos.size(); ++i) {
+        PlanRestauracion::Archivo& a = plan.archivos[i];
+        for (const QString& fichero : QStringList(a.coloca)) {
+            const QString clave = fichero.toLower();
+            const auto previo = deQuien.constFind(clave);
+            if (previo == deQuien.constEnd()) {
+                deQuien.insert(clave, i);
+                continue;
+            }
+            PlanRestauracion::Archivo& antes = plan.archivos[*previo];
+            if (a.fecha < antes.fecha) {
+                plan.repetidos.push_back({fichero, QFileInfo(antes.ruta).fileName(), antes.fecha,
+                                          QFileInfo(a.ruta).fileName(), a.fecha});
+                a.coloca.removeAll(fichero);
+            } else {
+                antes.coloca.removeIf(
+                    [&](const QString& f) { return f.compare(fichero, Qt::CaseInsensitive) == 0; });
+                deQuien.insert(clave, i);
+            }
+        }
+    }
+    return plan;
+}
+
+QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha) {
+    marcha.empieza(int(plan.archivos.size()) + 1);
+    // Extracted beside the data, in a folder of this run that no other program empties while the archiver
+    // runs, and no lock held meanwhile: an archiver that hangs holds up no payroll program.
+    const QTemporaryDir zona(PlantillaTrabajo(carpetaDatos, QStringLiteral(".RESTAURA-")));
+    if (!zona.isValid()) throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + zona.errorString());
+    const auto extraidos = [&](size_t i) { return zona.path() + QStringLiteral("/%1/").arg(i); };
+    for (size_t i = 0; i < plan.archivos.size(); ++i) {
+        const PlanRestauracion::Archivo& a = plan.archivos[i];
+        marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));
+        if (!QDir().mkpath(extraidos(i)))
+            throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + extraidos(i));
+        ExtraeArchivo(a.ruta, extraidos(i), marcha);
+        for (const QString& fichero : a.coloca) compruebaExtraido(extraidos(i) + fichero, fichero, a.ruta);
+    }
+    marcha.paso(QStringLiteral("Restaurando los ficheros en %1").arg(nativa(carpetaDatos)));
+    QStringList colocados;
     const ExclusionDatos exclusion(carpetaDatos, QStringLiteral("restaurar"));
     llenaYColoca(carpetaDatos, [&](const QString& obra) {
-        for (const QString& archivo : archivos) ExtraeArchivo(archivo, obra);
+        for (size_t i = 0; i < plan.archivos.size(); ++i)
+            for (const QString& fichero : plan.archivos[i].coloca) {
+                files::renameReplacing(extraidos(i) + fichero, obra + fichero);
+                colocados << fichero;
+            }
     });
+    return colocados;
 }
 
 void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad) {
     if (QFileInfo(carpetaDatos).isDir()) {
         const files::FolderLock cerrojo(carpetaDatos);
         files::completePlacement(carpetaDatos);
+        QuitaRestos(carpetaDatos);
     }
     if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) files::completePlacement(carpetaUnidad);
 }

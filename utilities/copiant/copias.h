@@ -1,41 +1,72 @@
 #pragma once
 
 #include "utilities/copiant/grupos_copia.h"
+#include "utilities/copiant/marcha.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace copiant {
 
-// What a backup run made: the archives written (their paths on the drive) and those left out because no file
-// of the data folder matched their masks.
+// What a backup run made: the archives written (their paths on the drive), those left out because no file
+// of the data folder matched their masks, and among these the ones whose archive of an earlier run was
+// removed from the drive, so that no restore brings back files that are gone.
 struct CopiasHechas {
     QStringList hechas;
     QStringList sinFicheros;
+    QStringList borradas;
 };
 
-// Backs up: every archive is made in the drive folder's work folder, each tested, and the archives made take
-// the place of those of the same names together, so that a run that fails or stops half-way leaves the
-// drive's archives as they were (files deleted since an earlier backup are not kept, as adding to the old
-// archive kept them). A failure raises its error, naming the archive and what the archiver said.
+// Backs up: every archive is made in the drive folder's work folder from copies of the data files taken one
+// by one, each database as it stood between two commits (Instantanea), each archive tested, and the
+// archives made take the place of those of the same names together, so that a run that fails, stops
+// half-way or is cancelled leaves the drive's archives as they were. A drive folder that cannot be written
+// is refused first, naming it. A failure raises its error, naming the archive and what the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
-                       const std::vector<Copia>& copias);
+                       const std::vector<Copia>& copias, Marcha& marcha);
 
-// The archives of the drive folder among `nombres` (their paths, found without regard to case) and the names
-// of those missing.
+// The archives of the drive folder among `copias` (by their names, found without regard to case), each
+// with its path, and the names of those missing.
 struct CopiasEnUnidad {
-    QStringList presentes;
+    std::vector<Copia> presentes;
     QStringList ausentes;
 };
-CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const QStringList& nombres);
+CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const std::vector<Copia>& copias);
 
-// Restores the archives (paths), in order, a later one's file winning over an earlier one's: each is
-// extracted whole into the data folder's work folder, and only when every one has been are the files put in
-// place of the data folder's, together (files::placeWorkFolder). A failure leaves the data folder as it was;
-// a stop once the files are noted is finished by the next start (CompletaPendientes). Refused, under
-// ExclusionDatos, while the payroll program runs.
-void RestauraCopias(const QString& carpetaDatos, const QStringList& archivos);
+// What a restore of archives will do, read from their headers before anything is extracted: for each, the
+// files it puts in place (those matching its masks) and those it brings that are left out. A file that
+// several archives hold is taken from the newest archive.
+struct PlanRestauracion {
+    struct Archivo {
+        QString ruta;
+        QDateTime fecha;
+        QStringList coloca;
+        QStringList fuera;
+    };
+    std::vector<Archivo> archivos;
+    // A file that a later archive in the run, an older one, would have put in place of a newer archive's
+    // copy: the user is asked, the newer one's is restored.
+    struct Repetido {
+        QString fichero;
+        QString reciente;
+        QDateTime fechaReciente;
+        QString antigua;
+        QDateTime fechaAntigua;
+    };
+    std::vector<Repetido> repetidos;
+};
+// `copias`: the archives (paths) in the order of the run, with their masks. A member whose name is no plain
+// file name is refused with 75 naming it (CompruebaMiembros), as is an archive that cannot be read.
+PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias);
+
+// Restores as planned: each archive is extracted whole into a work folder of the data folder, with no lock
+// held while the archiver runs; the files to put in place are checked (each database must open), and only
+// then, under ExclusionDatos, put in place of the data folder's together (files::placeWorkFolder). A
+// failure or a cancel leaves the data folder as it was; a stop once the files are noted is finished by the
+// next start (CompletaPendientes). Returns the files put in place.
+QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
 
 // What a backup or a restore that stopped left: a restore noted is finished, the work folders of the data
 // folder and of the drive folder (when it has one) removed.

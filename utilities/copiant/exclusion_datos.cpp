@@ -1,19 +1,38 @@
 #include "utilities/copiant/exclusion_datos.h"
 
 #include "platform/runtime/error.h"
-#include "platform/system/single_instance.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace copiant {
+namespace {
+
+void exige(const sys::FolderUse& uso, const QString& carpetaDatos, const QString& accion) {
+    if (!uso.held() && uso.heldByAnother())
+        throw rt::Error(
+            70, QStringLiteral("Cierre el programa de nóminas antes de %1, en este equipo y en los que "
+                               "comparten la carpeta de datos %2.")
+                    .arg(accion, QDir::toNativeSeparators(carpetaDatos)));
+}
+
+} // namespace
 
 ExclusionDatos::ExclusionDatos(const QString& carpetaDatos, const QString& accion) {
-    if (QFileInfo(carpetaDatos).isDir()) cerrojo_.emplace(carpetaDatos);
-    // Taken and let go at once: a payroll program that starts meanwhile waits for the data folder's lock
-    // before it opens anything.
-    sys::SingleInstance nominas(QString::fromLatin1(sys::kMainProgramLock));
-    if (!nominas.acquire() && nominas.heldByAnother())
-        throw rt::Error(70, QStringLiteral("Cierre el programa de nóminas antes de ") + accion);
+    if (!QFileInfo(carpetaDatos).isDir()) return;
+    // The lock first: a payroll program that starts meanwhile holds its use and waits for the lock, and this
+    // use is only tried, so neither waits for the other.
+    cerrojo_.emplace(carpetaDatos);
+    uso_.emplace(carpetaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Exclusive,
+                 false);
+    exige(*uso_, carpetaDatos, accion);
+}
+
+void ExclusionDatos::Comprueba(const QString& carpetaDatos, const QString& accion) {
+    if (!QFileInfo(carpetaDatos).isDir()) return;
+    exige(sys::FolderUse(carpetaDatos, QString::fromLatin1(sys::kPayrollDataUse),
+                         sys::FolderUse::Mode::Exclusive, false),
+          carpetaDatos, accion);
 }
 
 } // namespace copiant

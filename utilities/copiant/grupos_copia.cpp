@@ -4,6 +4,7 @@
 #include "platform/files/safe_names.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace copiant {
 namespace {
@@ -12,13 +13,23 @@ bool existe(const QString& carpeta, const QString& nombre) {
     return QFileInfo(files::findPath(carpeta + nombre)).isFile();
 }
 
-GrupoCopia trobany(const char* anio) {
-    const QString yy = QString::fromLatin1(anio).right(2);
+// The tax-forms database of a year, and its group.
+QString tribel(int anio) {
+    return QStringLiteral("TRIBEL%1.MDB").arg(anio % 100, 2, 10, QLatin1Char('0'));
+}
+constexpr int PrimerAnio = 1996, UltimoDeLaTabla = 2001;
+// The century of a year written with two digits in a file name: the databases begin in 1996.
+constexpr int SigloAnterior = 90;
+
+GrupoCopia trobany(int anio, int casilla) {
+    const QString yy = QStringLiteral("%1").arg(anio % 100, 2, 10, QLatin1Char('0'));
     return {QStringLiteral("Trobany"),
-            QStringLiteral("Trobany ") + QString::fromLatin1(anio),
-            {QStringLiteral("TRB%1BAK.ARJ").arg(yy), {QStringLiteral("TRIBEL%1.MDB").arg(yy)}},
-            {QStringLiteral("TRIBEL%1.MDB").arg(yy)},
-            {}};
+            QStringLiteral("Trobany ") + QString::number(anio),
+            {QStringLiteral("TRB%1BAK.ARJ").arg(yy), {tribel(anio)}},
+            {tribel(anio)},
+            {},
+            false,
+            casilla};
 }
 
 } // namespace
@@ -26,26 +37,66 @@ GrupoCopia trobany(const char* anio) {
 const std::vector<GrupoCopia>& GruposCopia() {
     static const std::vector<GrupoCopia> grupos = [] {
         std::vector<GrupoCopia> g;
-        g.push_back({QStringLiteral("Datos Comunes"),
-                     QStringLiteral("Fichero de Empresas."),
-                     {QStringLiteral("EMPREBAK.ARJ"), {QStringLiteral("EMPRESAS.MDB")}},
-                     {},
-                     {},
-                     true});
-        for (const char* anio : {"1996", "1997", "1998", "1999", "2000", "2001"}) g.push_back(trobany(anio));
+        // The record files of the general settings beside the general database: the active company and
+        // year, the general data, the filer of the diskettes, the electronic-filing keys, the shipped payslip
+        // layouts as edited.
+        g.push_back(
+            {QStringLiteral("Datos Comunes"),
+             QStringLiteral("Fichero de Empresas."),
+             {QStringLiteral("EMPREBAK.ARJ"),
+              {QStringLiteral("EMPRESAS.MDB"), QStringLiteral("NOMM0999.DAT"), QStringLiteral("IMPM0999.DAT"),
+               QStringLiteral("IMPM1600.DAT"), QStringLiteral("NOM00997.DAT"),
+               QStringLiteral("NominaFac.DAT"), QStringLiteral("Parametrizacion.DAT")}},
+             {},
+             {},
+             true,
+             0});
+        for (int anio = PrimerAnio; anio <= UltimoDeLaTabla; ++anio)
+            g.push_back(trobany(anio, anio - PrimerAnio + 1));
         g.push_back({QStringLiteral("Fenrok Zint y Milvado Servicios."),
                      QStringLiteral("Fenrok Zint y Milvado Sercicios."),
                      {QStringLiteral("ZINTWBAK.ARJ"), {QStringLiteral("E*.MDB")}},
                      {},
-                     {QStringLiteral("BELMIT.EXE"), QStringLiteral("QUARNE.EXE")}});
+                     {QStringLiteral("BELMIT.EXE"), QStringLiteral("QUARNE.EXE")},
+                     false,
+                     7});
+        // The invoice-style payslip layouts ("FAC" + code) beside the others.
         g.push_back({QStringLiteral("Pellindo Dastro y Pellindo Orvik"),
                      QStringLiteral("Pellindo Dastro y Pellindo Orvik"),
                      {QStringLiteral("NOMINBAK.ARJ"),
-                      {QStringLiteral("N*.MDB"), QStringLiteral("DOC*.MDB"), QStringLiteral("PAR*.DAT")}},
+                      {QStringLiteral("N*.MDB"), QStringLiteral("DOC*.MDB"), QStringLiteral("PAR*.DAT"),
+                       QStringLiteral("FAC*.DAT")}},
                      {},
-                     {QStringLiteral("VORSK.EXE"), QStringLiteral("TOVEL.EXE")}});
+                     {QStringLiteral("VORSK.EXE"), QStringLiteral("TOVEL.EXE")},
+                     false,
+                     8});
         return g;
     }();
+    return grupos;
+}
+
+std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos) {
+    std::vector<int> anios;
+    for (const QString& fichero : files::filesMatching(carpetaDatos, {QStringLiteral("TRIBEL??.MDB")})) {
+        bool cifras = false;
+        const int yy = fichero.mid(6, 2).toInt(&cifras);
+        const int anio = yy < SigloAnterior ? 2000 + yy : 1900 + yy;
+        if (cifras && (anio < PrimerAnio || anio > UltimoDeLaTabla) && fichero.at(6).isDigit())
+            anios.push_back(anio);
+    }
+    std::sort(anios.begin(), anios.end());
+    std::vector<GrupoCopia> grupos;
+    int casilla = int(GruposCopia().size());
+    auto siguiente = anios.begin();
+    for (const GrupoCopia& g : GruposCopia()) {
+        // Years before the table's come before its first year, later ones after its last.
+        const bool trasTabla = g.copia.archivo == QLatin1String("ZINTWBAK.ARJ");
+        const bool anteTabla = g.copia.archivo == QLatin1String("TRB96BAK.ARJ");
+        while (siguiente != anios.end() &&
+               ((anteTabla && *siguiente < PrimerAnio) || (trasTabla && *siguiente > UltimoDeLaTabla)))
+            grupos.push_back(trobany(*siguiente++, casilla++));
+        grupos.push_back(g);
+    }
     return grupos;
 }
 

@@ -1,5 +1,6 @@
 #include "utilities/copiant/m_dir.h"
 
+#include "utilities/copiant/espera_copia.h"
 #include "utilities/copiant/reparacion.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -7,6 +8,7 @@
 #include "platform/files/folders.h"
 #include "platform/forms/drive_list.h"
 #include "platform/forms/file_lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 
 #include <QDir>
@@ -23,10 +25,12 @@ MDir::MDir(QString carpetaDatos, QWidget* parent)
     on("Drive1", forms::Evento::Change, [this](forms::EventArgs&) { unidadElegida(); });
     on("Dir1", forms::Evento::Change, [this](forms::EventArgs&) { carpetaElegida(); });
     on("File1", forms::Evento::Click, [this](forms::EventArgs&) { ficheroElegido(); });
-    on("ProcesarReparar", forms::Evento::Click,
-       [this](forms::EventArgs&) { procesa(ReparaBase, QStringLiteral("Reparación finalizada.")); });
-    on("ProcesarCompactar", forms::Evento::Click,
-       [this](forms::EventArgs&) { procesa(CompactaBase, QStringLiteral("Compactación finalizada.")); });
+    on("ProcesarReparar", forms::Evento::Click, [this](forms::EventArgs&) {
+        procesa(ReparaBase, QStringLiteral("Reparación"), QStringLiteral("Reparación finalizada."));
+    });
+    on("ProcesarCompactar", forms::Evento::Click, [this](forms::EventArgs&) {
+        procesa(CompactaBase, QStringLiteral("Compactación"), QStringLiteral("Compactación finalizada."));
+    });
     on("Salir", forms::Evento::Click, [this](forms::EventArgs&) { Unload(); });
 }
 
@@ -66,18 +70,26 @@ void MDir::ficheroElegido() {
                  carpeta + (carpeta.endsWith(u'/') ? QString() : QStringLiteral("/")) + ficheros.FileName());
 }
 
-void MDir::procesa(void (*operacion)(const QString&, const QString&), const QString& fin) {
-    SetMousePointer(11);
+void MDir::procesa(void (*operacion)(const QString&, const QString&), const QString& titulo,
+                   const QString& fin) {
+    const forms::LongRun marcha(*this, QStringLiteral("Procesar"),
+                                {&control(QStringLiteral("ProcesarReparar")),
+                                 &control(QStringLiteral("ProcesarCompactar")),
+                                 &control(QStringLiteral("Salir"))});
+    if (!marcha.started()) return;
     const QString ruta = control(QStringLiteral("Text1")).prop(QStringLiteral("Text")).toString().trimmed();
-    if (!ruta.isEmpty()) {
-        try {
+    if (ruta.isEmpty()) return;
+    try {
+        // Beside the window, which stays painted; the engine's work cannot stop half-way.
+        EsperaCopia::Ejecuta(*this, titulo, false, [&](Marcha& avance) {
+            avance.empieza(1);
+            avance.paso(QDir::toNativeSeparators(ruta));
             operacion(carpetaDatos_, ruta);
-            forms::MsgBox(fin);
-        } catch (const rt::Error& error) {
-            general::MuestraError(error);
-        }
+        });
+        forms::MsgBox(fin);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
     }
-    SetMousePointer(0);
 }
 
 } // namespace copiant

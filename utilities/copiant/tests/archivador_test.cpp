@@ -53,39 +53,54 @@ TEST(Archivador, ACompanyAndYearMakeThreeArchivesInOrder) {
         EXPECT_EQ(testkit::raisedError([&] { copiant::CopiasEmpresa("00007", anio); }), 52) << anio;
 }
 
-// The archiver runs in the data folder with the bare names it finds there whatever their case, and tests each
-// archive it made; an archive with no file to hold is not made.
-TEST(Archivador, ACompanyBackupRunsInTheDataFolderWithTheNamesFound) {
+// The archiver runs in the folder of the copies taken of the data files, with the bare names found whatever
+// their case, and tests each archive it made; an archive with no file to hold is not made.
+TEST(Archivador, ACompanyBackupRunsOnCopiesOfTheFilesWithTheNamesFound) {
     CarpetasCopia carpetas;
-    const QString guion = carpetas.carpeta.writeFile(
-        "archivador.sh", "echo \"$PWD|$*\" >> \"$REGISTRO\"\ncase \"$1\" in A) echo x > \"$2\";; esac\n");
+    const QString guion =
+        carpetas.carpeta.writeFile("archivador.sh", "echo \"$PWD|$*\" >> \"$REGISTRO\"\nls >> \"$REGISTRO\"\n"
+                                                    "case \"$1\" in A) echo x > \"$2\";; esac\n");
     const QString registro = carpetas.programa() + "registro.txt";
     qputenv("REGISTRO", QFile::encodeName(registro));
     sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
-    CarpetasCopia::escribe(carpetas.datos(), {{"nom00007.mdb", "n"},
-                                              {"N0000701.MDB", "a"},
-                                              {"DOC00007.MDB", "d"},
-                                              {"PAR00007.DAT", "p"},
-                                              {"N0000702.MDB", "otro año"}});
+    for (const char* base : {"nom00007.mdb", "N0000701.MDB", "DOC00007.MDB", "N0000702.MDB"})
+        CarpetasCopia::base(carpetas.datos() + base, 'b');
+    CarpetasCopia::escribe(carpetas.datos(), {{"PAR00007.DAT", "p"}});
 
-    const copiant::CopiasHechas hechas =
-        copiant::HazCopias(carpetas.datos(), carpetas.unidad(), copiant::CopiasEmpresa("00007", "01"));
+    copiant::Marcha marcha;
+    const copiant::CopiasHechas hechas = copiant::HazCopias(carpetas.datos(), carpetas.unidad(),
+                                                            copiant::CopiasEmpresa("00007", "01"), marcha);
 
-    const QString datos = carpetas.datos().chopped(1), obra = carpetas.unidad() + ".NUEVOS/";
+    const QString obra = carpetas.unidad() + ".NUEVOS/";
     QFile leido(registro);
     ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(leido.readAll()).split('\n', Qt::SkipEmptyParts),
-              (QStringList{
-                  datos + "|A " + obra + "D0000701.ARJ DOC00007.MDB PAR00007.DAT -jyokv -va",
-                  datos + "|T " + obra + "D0000701.ARJ -jyokv -va",
-                  datos + "|A " + obra + "N0000701.ARJ N0000701.MDB nom00007.mdb -jyokv -va",
-                  datos + "|T " + obra + "N0000701.ARJ -jyokv -va",
-              }));
+    QStringList lineas = QString::fromUtf8(leido.readAll()).split('\n', Qt::SkipEmptyParts);
+    // Each run in a hidden folder of the data folder of its own.
+    for (QString& linea : lineas)
+        if (linea.startsWith(carpetas.datos() + ".COPIA-"))
+            linea = "<copias>" + linea.mid(linea.indexOf('|'));
+    EXPECT_EQ(lineas, (QStringList{
+                          "<copias>|A " + obra + "D0000701.ARJ DOC00007.MDB PAR00007.DAT -jyokv -va",
+                          "DOC00007.MDB",
+                          "PAR00007.DAT",
+                          "<copias>|T " + obra + "D0000701.ARJ -jyokv -va",
+                          "DOC00007.MDB",
+                          "PAR00007.DAT",
+                          "<copias>|A " + obra + "N0000701.ARJ N0000701.MDB nom00007.mdb -jyokv -va",
+                          "N0000701.MDB",
+                          "nom00007.mdb",
+                          "<copias>|T " + obra + "N0000701.ARJ -jyokv -va",
+                          "N0000701.MDB",
+                          "nom00007.mdb",
+                      }));
     EXPECT_EQ(hechas.hechas,
               (QStringList{carpetas.unidad() + "D0000701.ARJ", carpetas.unidad() + "N0000701.ARJ"}));
     EXPECT_EQ(hechas.sinFicheros, QStringList{"E0000701.ARJ"});
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
               (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()).keys(),
+              (QStringList{"DOC00007.MDB", "N0000701.MDB", "N0000702.MDB", "PAR00007.DAT", "nom00007.mdb"}))
+        << "the copies go with the run";
     qunsetenv("REGISTRO");
 }
 
@@ -94,7 +109,7 @@ TEST(Archivador, GroupsAreEnabledByTheFilesPresent) {
     const std::vector<copiant::GrupoCopia>& grupos = copiant::GruposCopia();
     ASSERT_EQ(grupos.size(), 9u);
     EXPECT_EQ(grupos[0].copia.archivo, "EMPREBAK.ARJ");
-    EXPECT_EQ(grupos[8].copia.mascaras, (QStringList{"N*.MDB", "DOC*.MDB", "PAR*.DAT"}));
+    EXPECT_EQ(grupos[8].copia.mascaras, (QStringList{"N*.MDB", "DOC*.MDB", "PAR*.DAT", "FAC*.DAT"}));
     const struct {
         QStringList enPrograma;
         QStringList enDatos;
@@ -115,6 +130,37 @@ TEST(Archivador, GroupsAreEnabledByTheFilesPresent) {
                 habilitados.push_back(int(i));
         EXPECT_EQ(habilitados, c.habilitados) << c.enPrograma.join(' ').toStdString();
     }
+}
+
+// Every tax-forms year whose database is there has its group, named by its year as the table's are, in year
+// order among them; the table's boxes keep their places.
+TEST(Archivador, EveryTaxFormsYearPresentHasAGroup) {
+    CarpetasCopia carpetas;
+    for (const char* f : {"TRIBEL02.MDB", "tribel99.mdb", "TRIBEL25.MDB", "TRIBEL0X.MDB", "TRIBEL100.MDB"})
+        carpetas.carpeta.writeFile(QStringLiteral("DATOS/") + f, "x");
+    QStringList vistos;
+    for (const copiant::GrupoCopia& g : copiant::GruposCopia(carpetas.datos()))
+        vistos << QStringLiteral("%1 %2 %3 %4")
+                      .arg(g.casilla)
+                      .arg(g.titulo, g.copia.archivo, g.copia.mascaras.join(','));
+    EXPECT_EQ(vistos, (QStringList{
+                          "0 Fichero de Empresas. EMPREBAK.ARJ "
+                          "EMPRESAS.MDB,NOMM0999.DAT,IMPM0999.DAT,IMPM1600.DAT,NOM00997.DAT,NominaFac.DAT,"
+                          "Parametrizacion.DAT",
+                          "1 Trobany 1996 TRB96BAK.ARJ TRIBEL96.MDB",
+                          "2 Trobany 1997 TRB97BAK.ARJ TRIBEL97.MDB",
+                          "3 Trobany 1998 TRB98BAK.ARJ TRIBEL98.MDB",
+                          "4 Trobany 1999 TRB99BAK.ARJ TRIBEL99.MDB",
+                          "5 Trobany 2000 TRB00BAK.ARJ TRIBEL00.MDB",
+                          "6 Trobany 2001 TRB01BAK.ARJ TRIBEL01.MDB",
+                          "9 Trobany 2002 TRB02BAK.ARJ TRIBEL02.MDB",
+                          "10 Trobany 2025 TRB25BAK.ARJ TRIBEL25.MDB",
+                          "7 Fenrok Zint y Milvado Sercicios. ZINTWBAK.ARJ E*.MDB",
+                          "8 Pellindo Dastro y Pellindo Orvik NOMINBAK.ARJ N*.MDB,DOC*.MDB,PAR*.DAT,FAC*.DAT",
+                      }));
+    const std::vector<copiant::GrupoCopia> grupos = copiant::GruposCopia(carpetas.datos());
+    EXPECT_TRUE(copiant::GrupoDisponible(grupos[7], carpetas.programa(), carpetas.datos()))
+        << "2002, by its database";
 }
 
 } // namespace

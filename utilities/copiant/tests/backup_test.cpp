@@ -14,8 +14,12 @@
 #include "testkit/schema_tables.h"
 #include "testkit/window_actions.h"
 
+#include "platform/system/program_commands.h"
+
+#include <QApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +39,10 @@ protected:
                                                   {campos::Empresas::campo5, "DOCE, S.A."}})}}})
             ->Close();
         carpetas.carpeta.writeFile("Tovel", "el programa de nóminas");
-        CarpetasCopia::escribe(carpetas.datos(), nomina);
+        for (const char* base : {"NOM00007.MDB", "N0000701.MDB", "DOC00007.MDB", "N0001201.MDB"})
+            nomina[base] = CarpetasCopia::base(carpetas.datos() + base, base[3]);
+        nomina["PAR00007.DAT"] = "disposición 7";
+        CarpetasCopia::escribe(carpetas.datos(), {{"PAR00007.DAT", nomina["PAR00007.DAT"]}});
     }
     // The diskette letter of the general settings.
     void unidad(const QString& letra) {
@@ -69,11 +76,7 @@ protected:
     CarpetasCopia carpetas{{"Vistor"}};
     forms::ScriptedMessages mensajes;
     std::unique_ptr<Backup> ventana;
-    const Ficheros nomina{{"NOM00007.MDB", "empresa 7"},
-                          {"N0000701.MDB", "empresa 7, 2001"},
-                          {"DOC00007.MDB", "documentos 7"},
-                          {"PAR00007.DAT", "disposición 7"},
-                          {"N0001201.MDB", "empresa 12, 2001"}};
+    Ficheros nomina;
 };
 
 // The general database's group always, a tax-forms year by its database, the payroll group by the payroll
@@ -99,7 +102,7 @@ TEST_F(BackupTest, TheGroupsTickedAreBackedUpToTheDriveFolderAndRestored) {
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
               (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
 
-    CarpetasCopia::escribe(carpetas.datos(), {{"NOM00007.MDB", "cambiada"}});
+    CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'c');
     testkit::press(*ventana, "Restore");
     EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
     EXPECT_EQ(datos(), nomina);
@@ -112,8 +115,9 @@ TEST_F(BackupTest, ASpoiledArchiveIsRefusedAndNoWaitingMessageFollows) {
     CarpetasCopia::escribe(carpetas.unidad(), {{"NOMINBAK.ARJ", "no es una copia"}});
     testkit::press(*ventana, "Restore");
     ASSERT_EQ(mensajes.prompts().size(), 1);
-    EXPECT_TRUE(mensajes.prompts()[0].startsWith("75  No se pudo restaurar la copia NOMINBAK.ARJ"))
-        << mensajes.prompts()[0].toStdString();
+    EXPECT_EQ(mensajes.prompts()[0],
+              "75  La copia NOMINBAK.ARJ no se puede leer: no es una copia del archivador. No "
+              "se ha restaurado nada.");
     EXPECT_EQ(datos(), nomina);
 }
 
@@ -167,7 +171,7 @@ TEST_F(BackupTest, ACompanyRestoreAsksFirstAndStartsNothingOnNoEscapeOrSalir) {
     abre();
     testkit::press(*ventana, "CopiaEmpresa");
     empresaYAnio("7", "01");
-    CarpetasCopia::escribe(carpetas.datos(), {{"NOM00007.MDB", "cambiada"}});
+    CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'c');
     const Ficheros cambiados = datos();
     mensajes.answer(forms::vbNo);
     testkit::press(*ventana, "RestauraEmpresa");
@@ -267,6 +271,135 @@ TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
     EXPECT_EQ(mensajes.prompts().last(), "Compactación finalizada.");
     const auto empresas = dao::DBEngine::OpenDatabase(carpetas.datos() + "EMPRESAS.MDB");
     EXPECT_EQ(empresas->TableDefs()("Empresas")->RecordCount(), 2);
+}
+
+// The wait window of the run in front of the window, if one is open.
+forms::Ventana* espera() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "EsperaCopia" && w->isVisible()) return dynamic_cast<forms::Ventana*>(w);
+    return nullptr;
+}
+
+// The archiver runs beside the window, which shows what it is doing and takes no input meanwhile; Cancelar
+// stops it and the drive keeps its archives.
+TEST_F(BackupTest, ABackupRunsBesideTheWindowWithItsProgressAndACancel) {
+    abre();
+    marca(0);
+    marca(8);
+    testkit::press(*ventana, "Back");
+    const Ficheros unidad = CarpetasCopia::contenido(carpetas.unidad());
+    const QString guion = carpetas.carpeta.writeFile("archivador.sh", "exec sleep 60\n");
+    sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
+    QString paso;
+    bool modal = false;
+    QTimer::singleShot(500, [&] {
+        forms::Ventana* vista = espera();
+        ASSERT_NE(vista, nullptr);
+        paso = vista->control("Paso").prop("Caption").toString();
+        modal = vista->isModal();
+        testkit::press(*vista, "Cancelar");
+    });
+    QElapsedTimer reloj;
+    reloj.start();
+    testkit::press(*ventana, "Back");
+    EXPECT_LT(reloj.elapsed(), 30000);
+    EXPECT_EQ(paso, "Copiando EMPREBAK.ARJ en " + carpetas.unidad());
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(mensajes.prompts().last(),
+              "Copia de seguridad cancelada: las copias de " + carpetas.unidad() + " quedan como estaban.");
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), unidad);
+    EXPECT_EQ(espera(), nullptr);
+}
+
+// While a backup runs, a second start of any data run (a click queued before the buttons went grey, a call
+// by name) starts nothing; the buttons are given back after it.
+TEST_F(BackupTest, ASecondStartWhileARunGoesIsIgnored) {
+    abre();
+    marca(0);
+    marca(8);
+    const QString registro = carpetas.programa() + "registro.txt";
+    const QString guion = carpetas.carpeta.writeFile(
+        "archivador.sh", ("echo \"$1\" >> '" + registro + "'\nsleep 0.3\nexec arj \"$@\"\n").toUtf8());
+    sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
+    QStringList grises;
+    QTimer::singleShot(200, [&] {
+        for (const char* boton : {"Back", "Restore", "CopiaEmpresa", "RestauraEmpresa", "Reparar"})
+            if (!habilitado(boton)) grises << boton;
+        for (const char* boton : {"Back", "Restore"}) {
+            ventana->control(boton).SetEnabled(true);
+            testkit::press(*ventana, boton);
+        }
+    });
+    testkit::press(*ventana, "Back");
+    EXPECT_EQ(grises, (QStringList{"Back", "Restore", "CopiaEmpresa", "RestauraEmpresa", "Reparar"}));
+    EXPECT_EQ(carpetas.carpeta.readFile("registro.txt"), "a\nT\na\nT\n") << "one backup of two archives";
+    for (const char* boton : {"Back", "Restore", "CopiaEmpresa", "RestauraEmpresa", "Reparar"})
+        EXPECT_TRUE(habilitado(boton)) << boton;
+    EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+}
+
+// A restore says that the payroll program must be closed before it asks anything, and says when it is done.
+TEST_F(BackupTest, ACompanyRestoreToldFirstThatThePayrollProgramMustBeClosedAndThenThatItIsDone) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'c');
+    const qsizetype antes = mensajes.messages().size();
+    {
+        const NominasEnUso nominas(carpetas.datos());
+        testkit::press(*ventana, "RestauraEmpresa");
+        empresaYAnio("7", "01");
+        ASSERT_EQ(mensajes.messages().size(), antes + 1);
+        EXPECT_EQ(mensajes.prompts().last(),
+                  "70  Cierre el programa de nóminas antes de restaurar, en este equipo y "
+                  "en los que comparten la carpeta de datos " +
+                      carpetas.datos() + ".");
+    }
+    mensajes.answer(forms::vbYes);
+    testkit::press(*ventana, "RestauraEmpresa");
+    empresaYAnio("7", "01");
+    EXPECT_EQ(
+        mensajes.prompts().mid(antes + 1),
+        (QStringList{"Se restaurarán las copias D0000701.ARJ, N0000701.ARJ de " + carpetas.unidad() +
+                         " sobre los datos de la empresa 00007 del año 01, que se perderán. ¿Continuar?",
+                     "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
+                     "Restauración terminada: 4 ficheros restaurados en " + carpetas.datos() +
+                         " de las copias:\n  D0000701.ARJ\n  N0000701.ARJ",
+                     Backup::EsperaDisquetera}));
+    EXPECT_EQ(datos(), nomina);
+}
+
+// A tax-forms year after the table's gets a box of its own in the Trobany frame, which grows; its group is
+// backed up like the others.
+TEST_F(BackupTest, ALaterTaxYearGetsABoxOfItsOwn) {
+    CarpetasCopia::base(carpetas.datos() + "TRIBEL02.MDB", '2');
+    abre();
+    forms::Control& anio = ventana->control("Check1", 9);
+    EXPECT_EQ(anio.prop("Caption").toString(), "Trobany 2002");
+    EXPECT_TRUE(anio.Enabled());
+    EXPECT_EQ(anio.widget()->parentWidget(), ventana->control("Frame3").widget());
+    EXPECT_GE(ventana->control("Frame3").Height(), anio.Top() + anio.Height());
+    EXPECT_GE(ventana->control("Back").Top(),
+              ventana->control("Frame3").Top() + ventana->control("Frame3").Height());
+    marca(9);
+    testkit::press(*ventana, "Back");
+    EXPECT_EQ(mensajes.prompts().first(),
+              "Copias de seguridad hechas:\n  " + carpetas.unidad() + "TRB02BAK.ARJ");
+}
+
+// A second copy of the program on the same data folder says so and ends.
+TEST_F(BackupTest, OneCopyOfTheProgramRunsOnADataFolder) {
+    abre();
+    Backup segunda;
+    segunda.Show();
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_EQ(mensajes.prompts()[0],
+              "El programa de copias de seguridad ya está abierto sobre la carpeta de datos " +
+                  carpetas.datos() +
+                  ", en este equipo o en otro que la comparte. Use aquel o ciérrelo antes de "
+                  "abrir este.");
+    EXPECT_FALSE(segunda.isLoaded());
+    EXPECT_TRUE(ventana->isLoaded());
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "utilities/copiant/tests/carpetas_copia.h"
 
+#include "utilities/copiant/exclusion_datos.h"
+
+#include "platform/dao/dao.h"
+#include "platform/dao/tests/fixture.h"
 #include "platform/files/drive_settings.h"
 #include "platform/files/folder_lock.h"
+#include "platform/system/folder_use.h"
 #include "platform/system/program_folder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 CarpetasCopia::CarpetasCopia(const QStringList& librerias) : carpeta(librerias) {
@@ -24,7 +28,10 @@ QMap<QString, QByteArray> CarpetasCopia::contenido(const QString& ruta) {
     const QDir carpeta(ruta);
     for (const QFileInfo& entrada :
          carpeta.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entrada.fileName() == files::FolderLock::FileName) continue;
+        if (entrada.fileName() == files::FolderLock::FileName ||
+            entrada.fileName() == QLatin1String(sys::kPayrollDataUse) ||
+            entrada.fileName() == QLatin1String(copiant::kUsoCopias))
+            continue;
         if (entrada.isDir()) {
             todo[entrada.fileName()] = "<carpeta>";
             continue;
@@ -45,6 +52,23 @@ void CarpetasCopia::escribe(const QString& ruta, const QMap<QString, QByteArray>
     }
 }
 
+QByteArray CarpetasCopia::base(const QString& ruta, char semilla, int filas) {
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile::remove(ruta);
+    {
+        auto creada = dao::DBEngine::CreateDatabase(ruta);
+        dao_test::buildTable(*creada, "T", {"60"});
+        auto tabla = creada->OpenRecordset("T");
+        for (int i = 0; i < filas; ++i)
+            dao_test::addRow(*tabla, {QStringLiteral("%1 fila %2").arg(QChar(semilla)).arg(i)});
+        tabla.reset();
+        creada->Close();
+    }
+    QFile hecha(ruta);
+    EXPECT_TRUE(hecha.open(QIODevice::ReadOnly));
+    return hecha.readAll();
+}
+
 int CarpetasCopia::arj(const QStringList& argumentos, const QString& en, QByteArray* salida) {
     QProcess proceso;
     proceso.setProcessChannelMode(QProcess::MergedChannels);
@@ -55,4 +79,16 @@ int CarpetasCopia::arj(const QStringList& argumentos, const QString& en, QByteAr
     proceso.waitForFinished(-1);
     if (salida) *salida = proceso.readAll();
     return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+}
+
+NominasEnUso::NominasEnUso(const QString& carpetaDatos) {
+    proceso_.start(QStringLiteral("flock"), {QStringLiteral("-s"), QStringLiteral("-o"),
+                                             carpetaDatos + QLatin1String(sys::kPayrollDataUse),
+                                             QStringLiteral("-c"), QStringLiteral("echo dentro; read fin")});
+    EXPECT_TRUE(proceso_.waitForReadyRead(10000));
+}
+
+NominasEnUso::~NominasEnUso() {
+    proceso_.closeWriteChannel();
+    proceso_.waitForFinished(10000);
 }

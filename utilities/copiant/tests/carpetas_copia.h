@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -19,14 +20,30 @@ public:
     QString datos() const { return carpeta.dataFolder(); }
     QString unidad() const { return programa() + QStringLiteral("disquete/"); }
 
-    // What a folder holds: each file's name and bytes (hidden ones included, the data folder's lock file
-    // left out), "<carpeta>" for a folder.
+    // What a folder holds: each file's name and bytes (hidden ones included, the lock and use files of the
+    // data folder and of the backup program left out), "<carpeta>" for a folder.
     static QMap<QString, QByteArray> contenido(const QString& ruta);
     // Writes each file into the folder.
     static void escribe(const QString& ruta, const QMap<QString, QByteArray>& ficheros);
+    // A database of the engine at `ruta` whose table T holds `filas` rows of text made from `semilla`; its
+    // bytes.
+    static QByteArray base(const QString& ruta, char semilla, int filas = 40);
 
     // arj itself run in `en` with these arguments, its input closed; its exit code.
     static int arj(const QStringList& argumentos, const QString& en, QByteArray* salida = nullptr);
 
     testkit::TempRegistry carpeta;
+};
+
+// A payroll program that uses the data folder, run from whatever program folder or machine: another process
+// holding the folder's use while the object lives.
+class NominasEnUso {
+public:
+    explicit NominasEnUso(const QString& carpetaDatos);
+    ~NominasEnUso();
+    NominasEnUso(const NominasEnUso&) = delete;
+    NominasEnUso& operator=(const NominasEnUso&) = delete;
+
+private:
+    QProcess proceso_;
 };

@@ -1,36 +1,54 @@
 #include "utilities/copiant/copias.h"
+#include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/grupos_copia.h"
+#include "utilities/copiant/miembros_arj.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
 
+#include "platform/dao/dao.h"
 #include "platform/runtime/error.h"
 #include "platform/system/program_commands.h"
-#include "platform/system/single_instance.h"
 #include "testkit/raised_error.h"
 #include "testkit/stopped_run.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
 using Ficheros = QMap<QString, QByteArray>;
-
-// Bytes that no archiver packs into nothing.
-QByteArray bytes(char semilla, int tamano) {
-    QByteArray b(tamano, Qt::Uninitialized);
-    quint32 x = quint8(semilla) * 2654435761u + 1;
-    for (char& c : b) c = char((x = x * 1103515245u + 12345u) >> 24);
-    return b;
-}
+using copiant::Copia;
 
 class CopiasTest : public testing::Test {
 protected:
+    void SetUp() override {
+        datos = {{"EMPRESAS.MDB", CarpetasCopia::base(carpetas.datos() + "EMPRESAS.MDB", 'e')},
+                 {"n0000101.mdb", CarpetasCopia::base(carpetas.datos() + "n0000101.mdb", 'n', 400)},
+                 {"NOM00001.MDB", CarpetasCopia::base(carpetas.datos() + "NOM00001.MDB", 'm')},
+                 {"Doc00001.mdb", CarpetasCopia::base(carpetas.datos() + "Doc00001.mdb", 'd')},
+                 {"PAR00001.DAT", "disposición"},
+                 {"IMPM0999.DAT", "ajustes"}};
+        CarpetasCopia::escribe(carpetas.datos(),
+                               {{"PAR00001.DAT", "disposición"}, {"IMPM0999.DAT", "ajustes"}});
+    }
     // The groups of the general database and of the payroll program.
-    static std::vector<copiant::Copia> grupos() {
+    static std::vector<Copia> grupos() {
         return {copiant::GruposCopia()[0].copia, copiant::GruposCopia()[8].copia};
     }
     QString enUnidad(const QString& nombre) const { return carpetas.unidad() + nombre; }
+    copiant::CopiasHechas copia(const std::vector<Copia>& copias) {
+        return copiant::HazCopias(carpetas.datos(), carpetas.unidad(), copias, marcha);
+    }
+    // The archives of the drive among these groups, planned and restored.
+    QStringList restaura(const std::vector<Copia>& copias) {
+        const auto plan =
+            copiant::PlaneaRestauracion(copiant::BuscaCopias(carpetas.unidad(), copias).presentes);
+        return copiant::RestauraCopias(carpetas.datos(), plan, marcha);
+    }
     // The names arj itself lists in an archive.
     QStringList listaArj(const QString& archivo) const {
         QByteArray salida;
@@ -51,22 +69,36 @@ protected:
         EXPECT_EQ(CarpetasCopia::arj({"e", archivo}, fuera), 0);
         return CarpetasCopia::contenido(fuera);
     }
+    // An archive made by arj itself of these files, at `archivo` on the drive.
+    void archivoArj(const QString& archivo, const Ficheros& ficheros) {
+        const QString origen = carpetas.programa() + "origen/";
+        QDir(origen).removeRecursively();
+        QFile::remove(enUnidad(archivo));
+        CarpetasCopia::escribe(origen, ficheros);
+        ASSERT_EQ(CarpetasCopia::arj(QStringList{"a", enUnidad(archivo)} + ficheros.keys(), origen), 0);
+    }
+    // The archiver a script that notes each run in `registro` before it does what `luego` says.
+    QString archivador(const QString& luego) {
+        const QString registro = carpetas.programa() + "registro.txt";
+        const QString guion = carpetas.carpeta.writeFile(
+            "archivador.sh", ("echo \"$*\" >> '" + registro + "'\n" + luego + "\n").toUtf8());
+        sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
+        return registro;
+    }
 
     CarpetasCopia carpetas;
-    const Ficheros datos{{"EMPRESAS.MDB", bytes('e', 30000)}, {"n0000101.mdb", bytes('n', 50000)},
-                         {"NOM00001.MDB", bytes('m', 20000)}, {"Doc00001.mdb", bytes('d', 9000)},
-                         {"PAR00001.DAT", "disposición"},     {"IMPM0999.DAT", "ajustes"}};
+    copiant::Marcha marcha;
+    Ficheros datos;
 };
 
 // Archives that arj itself lists and extracts, the data folder's files in them as named there.
 TEST_F(CopiasTest, ABackupMakesArchivesArjReadsAndTheirRestoreBringsTheFilesBack) {
-    CarpetasCopia::escribe(carpetas.datos(), datos);
-    const copiant::CopiasHechas hechas = copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
+    const copiant::CopiasHechas hechas = copia(grupos());
     EXPECT_EQ(hechas.hechas, (QStringList{enUnidad("EMPREBAK.ARJ"), enUnidad("NOMINBAK.ARJ")}));
     EXPECT_TRUE(hechas.sinFicheros.isEmpty());
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
               (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
-    EXPECT_EQ(listaArj(enUnidad("EMPREBAK.ARJ")), QStringList{"EMPRESAS.MDB"});
+    EXPECT_EQ(listaArj(enUnidad("EMPREBAK.ARJ")), (QStringList{"EMPRESAS.MDB", "IMPM0999.DAT"}));
     EXPECT_EQ(listaArj(enUnidad("NOMINBAK.ARJ")),
               (QStringList{"Doc00001.mdb", "n0000101.mdb", "NOM00001.MDB", "PAR00001.DAT"}));
     Ficheros nomina = datos;
@@ -75,121 +107,324 @@ TEST_F(CopiasTest, ABackupMakesArchivesArjReadsAndTheirRestoreBringsTheFilesBack
     EXPECT_EQ(extraidoPorArj(enUnidad("NOMINBAK.ARJ")), nomina);
 
     // The data change; the restore brings back what was backed up and leaves the rest.
-    CarpetasCopia::escribe(
-        carpetas.datos(),
-        {{"EMPRESAS.MDB", "cambiada"}, {"NOM00001.MDB", "cambiada"}, {"N0000201.MDB", "nueva"}});
-    copiant::RestauraCopias(carpetas.datos(), hechas.hechas);
+    CarpetasCopia::base(carpetas.datos() + "EMPRESAS.MDB", 'x');
+    CarpetasCopia::base(carpetas.datos() + "NOM00001.MDB", 'x');
+    const QByteArray nueva = CarpetasCopia::base(carpetas.datos() + "N0000201.MDB", 'y');
+    EXPECT_EQ(restaura(grupos()).size(), 6);
     Ficheros restaurados = datos;
-    restaurados["N0000201.MDB"] = "nueva";
+    restaurados["N0000201.MDB"] = nueva;
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), restaurados);
+}
+
+// Every group the window offers for a data folder of the year, its tax-forms database and the record files of
+// the general settings among them, backed up and restored into the emptied folder: every file back as it
+// was.
+TEST_F(CopiasTest, ABackupOfTheWholeYearRestoredIntoAnEmptiedFolderGivesEveryFileBack) {
+    for (const char* base : {"TRIBEL01.MDB", "TRIBEL02.MDB", "TRIBEL03.MDB", "N0000102.MDB"})
+        CarpetasCopia::base(carpetas.datos() + base, base[7]);
+    CarpetasCopia::escribe(carpetas.datos(), {{"NOMM0999.DAT", "empresa activa"},
+                                              {"IMPM1600.DAT", "presentador"},
+                                              {"NOM00997.DAT", "claves"},
+                                              {"NominaFac.DAT", "nómina tipo factura"},
+                                              {"FAC00001.DAT", "factura 1"}});
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    std::vector<Copia> todas;
+    for (const copiant::GrupoCopia& g : copiant::GruposCopia(carpetas.datos())) todas.push_back(g.copia);
+    const copiant::CopiasHechas hechas = copia(todas);
+    EXPECT_TRUE(hechas.hechas.contains(enUnidad("TRB02BAK.ARJ")));
+    EXPECT_TRUE(hechas.hechas.contains(enUnidad("TRB03BAK.ARJ")));
+
+    QDir(carpetas.datos()).removeRecursively();
+    QDir().mkpath(carpetas.datos());
+    restaura(todas);
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+}
+
+// A writer that has begun to commit when the backup comes holds the file's write lock while part of its
+// commit is in the file: the backup's copy waits for the commit, and holds all of it.
+TEST_F(CopiasTest, ADatabaseIsBackedUpAsItStoodBetweenTwoCommits) {
+    const QString ruta = carpetas.datos() + "n0000101.mdb";
+    QProcess escritor;
+    escritor.setProcessChannelMode(QProcess::MergedChannels);
+    escritor.start("sqlite3", {"-batch", ruta});
+    // A small cache makes the commit's pages reach the file before it ends.
+    QByteArray orden = "PRAGMA cache_size=5;\nBEGIN;\n";
+    for (int i = 0; i < 3000; ++i)
+        orden += "INSERT INTO T (campo0) VALUES ('transacción " + QByteArray::number(i) +
+                 " de sesenta letras');\n";
+    orden += "SELECT 'escrito';\n.shell sleep 1.5\nCOMMIT;\nSELECT 'confirmado';\n";
+    escritor.write(orden);
+    QByteArray dicho;
+    while (!dicho.contains("escrito") && escritor.waitForReadyRead(20000)) dicho += escritor.readAll();
+    ASSERT_TRUE(dicho.contains("escrito")) << dicho.toStdString();
+
+    copia({copiant::GruposCopia()[8].copia});
+    escritor.closeWriteChannel();
+    ASSERT_TRUE(escritor.waitForFinished(20000));
+    ASSERT_TRUE(escritor.readAll().contains("confirmado"));
+
+    QDir(carpetas.datos()).removeRecursively();
+    QDir().mkpath(carpetas.datos());
+    restaura({copiant::GruposCopia()[8].copia});
+    // Sound, and all of the commit or none of it.
+    dao::DBEngine::CheckDatabase(ruta);
+    const auto base = dao::DBEngine::OpenDatabase(ruta);
+    const QString filas =
+        base->OpenRecordset("SELECT Count(*) FROM T", dao::dbOpenSnapshot)->value(0).toString();
+    EXPECT_TRUE(filas == "400" || filas == "3400") << filas.toStdString();
+    base->Close();
+}
+
+// Adding to last time's archive kept the files deleted since; a new backup holds only what is there now. A
+// group left with no file says so, and its earlier archive goes from the drive: a restore would bring back
+// what is gone.
+TEST_F(CopiasTest, ABackupReplacesTheOldArchivesWholeAndRemovesThoseOfGroupsLeftEmpty) {
+    CarpetasCopia::base(carpetas.datos() + "TRIBEL02.MDB", '2');
+    std::vector<Copia> todas;
+    for (const copiant::GrupoCopia& g : copiant::GruposCopia(carpetas.datos())) todas.push_back(g.copia);
+    copia(todas);
+    ASSERT_TRUE(QFile::remove(carpetas.datos() + "NOM00001.MDB"));
+    ASSERT_TRUE(QFile::remove(carpetas.datos() + "TRIBEL02.MDB"));
+    const copiant::CopiasHechas hechas = copia(todas);
+    EXPECT_EQ(listaArj(enUnidad("NOMINBAK.ARJ")),
+              (QStringList{"Doc00001.mdb", "n0000101.mdb", "PAR00001.DAT"}));
+    EXPECT_TRUE(hechas.sinFicheros.contains("TRB02BAK.ARJ"));
+    EXPECT_EQ(hechas.borradas, QStringList{enUnidad("TRB02BAK.ARJ")});
+    EXPECT_FALSE(QFileInfo::exists(enUnidad("TRB02BAK.ARJ")));
+}
+
+// A drive folder that cannot be written is named as the user chose it, with what was refused.
+TEST_F(CopiasTest, ABackupToADriveThatCannotBeWrittenNamesItsFolder) {
+    QFile::setPermissions(carpetas.unidad(), QFile::ReadOwner | QFile::ExeOwner);
+    // Permissions do not bind the superuser; an immutable folder does.
+    const bool inmutable = ::geteuid() == 0 && QProcess::execute("chattr", {"+i", carpetas.unidad()}) == 0;
+    if (::geteuid() == 0 && !inmutable) GTEST_SKIP() << "no way to make a folder read-only here";
+    try {
+        copia(grupos());
+        ADD_FAILURE() << "backed up";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), 70);
+        EXPECT_TRUE(e.description().startsWith("No se puede escribir en la carpeta " + carpetas.unidad() +
+                                               " de la unidad: "))
+            << e.description().toStdString();
+        EXPECT_TRUE(e.description().endsWith(". No se ha hecho ninguna copia."))
+            << e.description().toStdString();
+        EXPECT_FALSE(e.description().contains(".NUEVOS"));
+    }
+    if (inmutable) QProcess::execute("chattr", {"-i", carpetas.unidad()});
+    QFile::setPermissions(carpetas.unidad(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // An archive made by arj itself, with names in capitals, restores over the files of the data folder in their
 // own case.
 TEST_F(CopiasTest, AnArchiveMadeByArjItselfIsRestoredOverTheFilesWhateverTheirCase) {
-    CarpetasCopia::escribe(carpetas.programa() + "origen",
-                           {{"N0000101.MDB", "de la copia"}, {"PAR00001.DAT", "de la copia"}});
-    ASSERT_EQ(CarpetasCopia::arj({"a", enUnidad("NOMINBAK.ARJ"), "N0000101.MDB", "PAR00001.DAT"},
-                                 carpetas.programa() + "origen"),
-              0);
-    CarpetasCopia::escribe(carpetas.datos(), {{"n0000101.mdb", "actual"}, {"IMPM0999.DAT", "ajustes"}});
-    copiant::RestauraCopias(carpetas.datos(), {enUnidad("NOMINBAK.ARJ")});
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), (Ficheros{{"n0000101.mdb", "de la copia"},
-                                                                    {"PAR00001.DAT", "de la copia"},
-                                                                    {"IMPM0999.DAT", "ajustes"}}));
+    const QByteArray deLaCopia = CarpetasCopia::base(carpetas.programa() + "N0000101.MDB", 'c');
+    archivoArj("NOMINBAK.ARJ", {{"N0000101.MDB", deLaCopia}, {"PAR00001.DAT", "de la copia"}});
+    restaura({copiant::GruposCopia()[8].copia});
+    Ficheros esperados = datos;
+    esperados["n0000101.mdb"] = deLaCopia;
+    esperados["PAR00001.DAT"] = "de la copia";
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), esperados);
 }
 
-// Adding to last time's archive kept the files deleted since; a new backup holds only what is there now.
-TEST_F(CopiasTest, ABackupReplacesTheOldArchiveWhole) {
-    CarpetasCopia::escribe(carpetas.datos(), datos);
-    copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
-    ASSERT_TRUE(QFile::remove(carpetas.datos() + "NOM00001.MDB"));
-    copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
-    EXPECT_EQ(listaArj(enUnidad("NOMINBAK.ARJ")),
-              (QStringList{"Doc00001.mdb", "n0000101.mdb", "PAR00001.DAT"}));
-}
+// Only the files that the group's masks name are put in place: the data folder's lock and a journal beside a
+// database stay out. A database that the engine cannot open replaces nothing.
+TEST_F(CopiasTest, ARestorePlacesOnlyTheGroupsFilesAndNoDatabaseThatCannotBeOpened) {
+    const QByteArray nueva = CarpetasCopia::base(carpetas.programa() + "nueva.mdb", 'z');
+    archivoArj("EMPREBAK.ARJ", {{"EMPRESAS.MDB", nueva},
+                                {"DATOS.LCK", "intruso"},
+                                {"EMPRESAS.MDB-journal", "diario de otra base"},
+                                {"IMPM0999.DAT", "ajustes de la copia"}});
+    const auto plan =
+        copiant::PlaneaRestauracion({{enUnidad("EMPREBAK.ARJ"), copiant::GruposCopia()[0].copia.mascaras}});
+    EXPECT_EQ(plan.archivos[0].fuera, (QStringList{"DATOS.LCK", "EMPRESAS.MDB-journal"}));
+    EXPECT_EQ(copiant::RestauraCopias(carpetas.datos(), plan, marcha),
+              (QStringList{"EMPRESAS.MDB", "IMPM0999.DAT"}));
+    Ficheros esperados = datos;
+    esperados["EMPRESAS.MDB"] = nueva;
+    esperados["IMPM0999.DAT"] = "ajustes de la copia";
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), esperados);
+    EXPECT_NE(carpetas.carpeta.readFile("DATOS/DATOS.LCK"), "intruso");
 
-// A spoiled archive restores nothing: the error names it with what the archiver said, the data stay.
-TEST_F(CopiasTest, ASpoiledArchiveIsRefusedAndTheDataStay) {
-    CarpetasCopia::escribe(carpetas.datos(), datos);
-    const copiant::CopiasHechas hechas = copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
-    QFile archivo(enUnidad("NOMINBAK.ARJ"));
-    ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
-    archivo.seek(archivo.size() / 2);
-    archivo.write("estropeado");
-    archivo.close();
-    CarpetasCopia::escribe(carpetas.datos(), {{"EMPRESAS.MDB", "actual"}});
-    Ficheros actuales = datos;
-    actuales["EMPRESAS.MDB"] = "actual";
-
+    archivoArj("EMPREBAK.ARJ",
+               {{"EMPRESAS.MDB", "no es una base de datos"}, {"IMPM0999.DAT", "otros ajustes"}});
     try {
-        copiant::RestauraCopias(carpetas.datos(), hechas.hechas);
+        restaura({copiant::GruposCopia()[0].copia});
+        ADD_FAILURE() << "restored";
+    } catch (const rt::Error& e) {
+        EXPECT_TRUE(
+            e.description().startsWith("El fichero EMPRESAS.MDB de la copia EMPREBAK.ARJ no es una base "
+                                       "de datos que se pueda abrir ("))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), esperados);
+}
+
+// The members of an archive are read before the archiver runs: a name beginning with a dot (on which the
+// archiver loops for good), ".." or an absolute path is refused by name, and nothing is extracted.
+TEST_F(CopiasTest, AnArchiveWithAMemberThatIsNoPlainNameIsRefusedByNameBeforeTheArchiverRuns) {
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    for (const QByteArray nombre : {".BCDEFGH.DAT", "../DEFGH.DAT", "/BCDEFGH.DAT", "A/../FGH.DAT"}) {
+        archivoArj("EMPREBAK.ARJ", {{"EMPRESAS.MDB", datos["EMPRESAS.MDB"]}, {"ABCDEFGH.DAT", "x"}});
+        // The member renamed in its header, the header's checksum made good.
+        QFile archivo(enUnidad("EMPREBAK.ARJ"));
+        ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+        QByteArray bytes = archivo.readAll();
+        const qsizetype en = bytes.indexOf(QByteArray("ABCDEFGH.DAT\0", 13));
+        const qsizetype cabecera = bytes.lastIndexOf("\x60\xEA", en);
+        ASSERT_GT(en, 0);
+        bytes.replace(en, nombre.size(), nombre);
+        const int tamano = quint8(bytes[cabecera + 2]) | quint8(bytes[cabecera + 3]) << 8;
+        const quint32 crc = copiant::CrcArj(bytes.mid(cabecera + 4, tamano));
+        for (int i = 0; i < 4; ++i) bytes[cabecera + 4 + tamano + i] = char(crc >> (8 * i));
+        archivo.seek(0);
+        archivo.write(bytes);
+        archivo.close();
+        const QString registro = archivador("exec arj \"$@\"");
+        QFile::remove(registro);
+
+        try {
+            restaura({copiant::GruposCopia()[0].copia});
+            ADD_FAILURE() << nombre.constData();
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.description(),
+                      "La copia EMPREBAK.ARJ contiene el fichero «" + nombre +
+                          "», cuyo nombre no es el de un fichero de datos. No se ha restaurado nada.");
+        }
+        EXPECT_FALSE(QFile::exists(registro)) << "the archiver ran for " << nombre.constData();
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+        sys::setProgramCommand(sys::Programa::Archivador, "arj");
+    }
+}
+
+// An archiver that does not end is killed at its time limit; the data folder's lock and use are free while it
+// runs, so the payroll program never waits for it.
+TEST_F(CopiasTest, AnArchiverThatHangsIsCutByItsLimitWithoutHoldingTheFolder) {
+    copia(grupos());
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    const QString registro =
+        archivador("if flock -n '" + carpetas.datos() + "DATOS.LCK' true && flock -n '" + carpetas.datos() +
+                   "TOVEL.USO' true; then echo libre; else echo tomada; fi >> '" + carpetas.programa() +
+                   "carpeta.txt'\nexec sleep 60");
+    marcha.fijaLimite(std::chrono::milliseconds(500));
+    QElapsedTimer reloj;
+    reloj.start();
+    try {
+        restaura(grupos());
         ADD_FAILURE() << "restored";
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number(), 75);
-        EXPECT_TRUE(
-            e.description().startsWith("No se pudo restaurar la copia NOMINBAK.ARJ (el archivador terminó "
-                                       "con el código 3):\n"))
-            << e.description().toStdString();
-        EXPECT_TRUE(e.description().contains("error")) << e.description().toStdString();
-    }
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), actuales)
-        << "the first archive is not restored alone";
-}
-
-// A backup that fails at its second archive leaves the drive's archives as they were, the first one too.
-TEST_F(CopiasTest, AFailedBackupLeavesTheOldArchives) {
-    CarpetasCopia::escribe(carpetas.unidad(),
-                           {{"EMPREBAK.ARJ", "copia de ayer"}, {"NOMINBAK.ARJ", "copia de ayer"}});
-    const QString guion = carpetas.carpeta.writeFile(
-        "archivador.sh", "case \"$2\" in *NOMINBAK*) echo 'No hay espacio en el disco'; exit 2;; esac\n"
-                         "arj \"$@\"\n");
-    sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
-    CarpetasCopia::escribe(carpetas.datos(), datos);
-    try {
-        copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
-        ADD_FAILURE() << "backed up";
-    } catch (const rt::Error& e) {
         EXPECT_EQ(e.description(),
-                  "No se pudo hacer la copia NOMINBAK.ARJ (el archivador terminó con el código "
-                  "2):\nNo hay espacio en el disco");
+                  "No se pudo restaurar la copia EMPREBAK.ARJ: el archivador no terminó en 0.5 "
+                  "segundos y se ha detenido.");
     }
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()),
-              (Ficheros{{"EMPREBAK.ARJ", "copia de ayer"}, {"NOMINBAK.ARJ", "copia de ayer"}}));
+    EXPECT_LT(reloj.elapsed(), 30000);
+    EXPECT_EQ(carpetas.carpeta.readFile("carpeta.txt"), "libre\n");
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
 }
 
-// While the payroll program runs, its databases are not restored under it.
-TEST_F(CopiasTest, ARestoreIsRefusedWhileThePayrollProgramRuns) {
-    CarpetasCopia::escribe(carpetas.datos(), datos);
-    const copiant::CopiasHechas hechas = copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
-    CarpetasCopia::escribe(carpetas.datos(), {{"EMPRESAS.MDB", "actual"}});
-    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
-    QLockFile nominas(carpetas.programa() + sys::kMainProgramLock);
-    ASSERT_TRUE(nominas.tryLock(0));
-    try {
-        copiant::RestauraCopias(carpetas.datos(), hechas.hechas);
-        ADD_FAILURE() << "restored";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.number(), 70);
-        EXPECT_EQ(e.description(), "Cierre el programa de nóminas antes de restaurar");
+// A file that two archives of the run hold comes from the newer archive, whatever their order; when the
+// order would have taken the older one's, the plan says so, naming both.
+TEST_F(CopiasTest, AFileHeldByTwoArchivesComesFromTheNewerOne) {
+    const QByteArray deEmpre = CarpetasCopia::base(carpetas.programa() + "e1.mdb", '1');
+    const QByteArray deZint = CarpetasCopia::base(carpetas.programa() + "e2.mdb", '2');
+    const std::vector<Copia> ambas{copiant::GruposCopia()[0].copia, copiant::GruposCopia()[7].copia};
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const struct {
+        int diasEmpre, diasZint;
+        QByteArray restaurada;
+        size_t repetidos;
+    } casos[] = {{0, -30, deEmpre, 1}, {-30, 0, deZint, 0}};
+    for (const auto& c : casos) {
+        archivoArj("EMPREBAK.ARJ", {{"EMPRESAS.MDB", deEmpre}});
+        archivoArj("ZINTWBAK.ARJ", {{"EMPRESAS.MDB", deZint}});
+        for (const auto& [nombre, dias] :
+             {std::pair{"EMPREBAK.ARJ", c.diasEmpre}, {"ZINTWBAK.ARJ", c.diasZint}}) {
+            QFile archivo(enUnidad(nombre));
+            ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+            archivo.setFileTime(ahora.addDays(dias), QFileDevice::FileModificationTime);
+        }
+        const auto plan =
+            copiant::PlaneaRestauracion(copiant::BuscaCopias(carpetas.unidad(), ambas).presentes);
+        ASSERT_EQ(plan.repetidos.size(), c.repetidos);
+        if (c.repetidos) {
+            EXPECT_EQ(plan.repetidos[0].fichero, "EMPRESAS.MDB");
+            EXPECT_EQ(plan.repetidos[0].reciente, "EMPREBAK.ARJ");
+            EXPECT_EQ(plan.repetidos[0].antigua, "ZINTWBAK.ARJ");
+        }
+        copiant::RestauraCopias(carpetas.datos(), plan, marcha);
+        EXPECT_EQ(carpetas.carpeta.readFile("DATOS/EMPRESAS.MDB"), c.restaurada);
     }
-    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
-    nominas.unlock();
-    copiant::RestauraCopias(carpetas.datos(), hechas.hechas);
+}
+
+// While a payroll program uses the data folder, from this program folder or another terminal's, nothing is
+// restored under it; the same is told before anything is asked.
+TEST_F(CopiasTest, ARestoreIsRefusedWhileAPayrollProgramUsesTheDataFolder) {
+    const copiant::CopiasHechas hechas = copia(grupos());
+    CarpetasCopia::base(carpetas.datos() + "EMPRESAS.MDB", 'x');
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    const QString mensaje =
+        "Cierre el programa de nóminas antes de restaurar, en este equipo y en los que comparten "
+        "la carpeta de datos " +
+        carpetas.datos() + ".";
+    {
+        const NominasEnUso nominas(carpetas.datos());
+        for (const auto& paso : std::vector<std::function<void()>>{
+                 [&] { restaura(grupos()); },
+                 [&] { copiant::ExclusionDatos::Comprueba(carpetas.datos(), "restaurar"); }}) {
+            try {
+                paso();
+                ADD_FAILURE() << "not refused";
+            } catch (const rt::Error& e) {
+                EXPECT_EQ(e.number(), 70);
+                EXPECT_EQ(e.description(), mensaje);
+            }
+        }
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+    }
+    restaura(grupos());
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), datos);
+}
+
+// A run cancelled while the archiver works leaves the drive's archives, or the data, as they were.
+TEST_F(CopiasTest, ACancelledRunLeavesEverythingAsItWas) {
+    copia(grupos());
+    const Ficheros unidad = CarpetasCopia::contenido(carpetas.unidad());
+    CarpetasCopia::base(carpetas.datos() + "EMPRESAS.MDB", 'x');
+    const Ficheros actuales = CarpetasCopia::contenido(carpetas.datos());
+    archivador("exec sleep 60");
+    using Paso = std::function<void(copiant::Marcha&)>;
+    for (const Paso& paso : std::vector<Paso>{
+             [&](copiant::Marcha& m) {
+                 copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos(), m);
+             },
+             [&](copiant::Marcha& m) {
+                 const auto presentes = copiant::BuscaCopias(carpetas.unidad(), grupos()).presentes;
+                 copiant::RestauraCopias(carpetas.datos(), copiant::PlaneaRestauracion(presentes), m);
+             }}) {
+        copiant::Marcha esta;
+        std::unique_ptr<QThread> usuario(QThread::create([&] {
+            QThread::msleep(300);
+            esta.cancela();
+        }));
+        usuario->start();
+        EXPECT_RAISES(paso(esta), 18);
+        usuario->wait();
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), unidad);
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), actuales);
+    }
 }
 
 // Killed at each file step, a restore leaves, once the next start has finished what it noted, the old data or
 // the restored ones, never some of each; so does a backup on the drive.
 TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNew) {
-    CarpetasCopia::escribe(carpetas.datos(), datos);
-    const copiant::CopiasHechas hechas = copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos());
+    copia(grupos());
     const Ficheros copiaVieja = CarpetasCopia::contenido(carpetas.unidad());
     Ficheros actuales = datos;
-    actuales["EMPRESAS.MDB"] = "actual";
-    actuales["NOM00001.MDB"] = "actual";
+    actuales["EMPRESAS.MDB"] = CarpetasCopia::base(carpetas.programa() + "actual.mdb", 'a');
+    actuales["NOM00001.MDB"] = actuales["EMPRESAS.MDB"];
     actuales["NOM00001.MDB-journal"] = "diario de una transacción sin terminar";
-    Ficheros restaurados = datos;
+    const Ficheros restaurados = datos;
 
     // An archive is read as what it holds: its bytes change with the time it was made.
     const auto estado = [&](const QString& carpeta) {
@@ -217,10 +452,8 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
         std::function<void()> paso;
         Ficheros antes;
     } pasos[] = {
-        {"restore", carpetas.datos(), [&] { copiant::RestauraCopias(carpetas.datos(), hechas.hechas); },
-         actuales},
-        {"backup", carpetas.unidad(),
-         [&] { copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos()); }, archivosViejos},
+        {"restore", carpetas.datos(), [&] { restaura(grupos()); }, actuales},
+        {"backup", carpetas.unidad(), [&] { copia(grupos()); }, archivosViejos},
     };
     for (const auto& p : pasos) {
         prepara();

@@ -4,13 +4,11 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/tests/fixture.h"
 #include "platform/files/posix_file.h"
-#include "platform/system/single_instance.h"
 #include "testkit/file_step_vfs.h"
 #include "testkit/raised_error.h"
 #include "testkit/stopped_run.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,9 +68,9 @@ TEST_F(ReparacionTest, AFileThatIsNoDatabaseIsLeftAsItWas) {
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()).keys(), (QStringList{"LEEME.TXT", "NOM00001.MDB"}));
 }
 
-TEST_F(ReparacionTest, RepairAndCompactionAreRefusedWhileThePayrollProgramRuns) {
-    QLockFile nominas(carpetas.programa() + sys::kMainProgramLock);
-    ASSERT_TRUE(nominas.tryLock(0));
+// A payroll program of any terminal that shares the data folder keeps them out.
+TEST_F(ReparacionTest, RepairAndCompactionAreRefusedWhileAPayrollProgramUsesTheDataFolder) {
+    auto nominas = std::make_unique<NominasEnUso>(carpetas.datos());
     const QByteArray antes = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
     using Paso = void (*)(const QString&, const QString&);
     for (const auto& [paso, texto] : {std::pair<Paso, const char*>{copiant::ReparaBase, "reparar"},
@@ -81,11 +79,13 @@ TEST_F(ReparacionTest, RepairAndCompactionAreRefusedWhileThePayrollProgramRuns) 
             paso(carpetas.datos(), ruta);
             ADD_FAILURE() << texto;
         } catch (const rt::Error& e) {
-            EXPECT_EQ(e.description(), QStringLiteral("Cierre el programa de nóminas antes de ") + texto);
+            EXPECT_EQ(e.description(), QStringLiteral("Cierre el programa de nóminas antes de ") + texto +
+                                           ", en este equipo y en los que comparten la carpeta de datos " +
+                                           carpetas.datos() + ".");
         }
     }
     EXPECT_EQ(carpetas.carpeta.readFile("DATOS/NOM00001.MDB"), antes);
-    nominas.unlock();
+    nominas.reset();
     copiant::ReparaBase(carpetas.datos(), ruta);
     EXPECT_EQ(leeFilas(), filas);
 }
