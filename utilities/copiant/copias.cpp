@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
 #include <unistd.h>
@@ -189,9 +188,8 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
     marcha.empieza(int(plan.archivos.size()) + 1);
     // Extracted beside the data, in a folder of this run that no other program empties while the archiver
     // runs, and no lock held meanwhile: an archiver that hangs holds up no payroll program.
-    const QTemporaryDir zona(PlantillaTrabajo(carpetaDatos, QStringLiteral(".RESTAURA-")));
-    if (!zona.isValid()) throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + zona.errorString());
-    const auto extraidos = [&](size_t i) { return zona.path() + QStringLiteral("/%1/").arg(i); };
+    const CarpetaTrabajo zona(carpetaDatos, QStringLiteral(".RESTAURA-"));
+    const auto extraidos = [&](size_t i) { return zona.ruta() + QStringLiteral("%1/").arg(i); };
     for (size_t i = 0; i < plan.archivos.size(); ++i) {
         const PlanRestauracion::Archivo& a = plan.archivos[i];
         marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));

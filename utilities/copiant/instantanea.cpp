@@ -3,11 +3,13 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/read_group.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_steps.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace copiant {
 namespace {
@@ -65,9 +67,26 @@ void copiaBase(const QString& ruta, const QString& destino) {
 
 } // namespace
 
+CarpetaTrabajo::CarpetaTrabajo(const QString& carpetaDatos, const QString& prefijo) {
+    QTemporaryDir hecha(carpetaDatos + prefijo + QStringLiteral("XXXXXX"));
+    if (!hecha.isValid())
+        throw rt::Error(
+            75, QStringLiteral("%1: %2 (%3)")
+                    .arg(rt::errorText(75), QDir::toNativeSeparators(carpetaDatos), hecha.errorString()));
+    hecha.setAutoRemove(false);
+    ruta_ = hecha.path() + u'/';
+}
+
+CarpetaTrabajo::~CarpetaTrabajo() {
+    try {
+        files::removeFolder(ruta_);
+    } catch (const rt::Error&) {
+        // What stays goes at the next start of the program (QuitaRestos).
+    }
+}
+
 Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& ficheros)
-    : dir_(PlantillaTrabajo(carpetaDatos, Prefijos[0])) {
-    if (!dir_.isValid()) throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + dir_.errorString());
+    : dir_(carpetaDatos, Prefijos[0]) {
     for (const QString& nombre : ficheros) {
         const QString destino = carpeta() + nombre;
         if (esBase(nombre)) {
@@ -80,18 +99,14 @@ Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& fichero
     }
 }
 
-QString PlantillaTrabajo(const QString& carpetaDatos, const QString& prefijo) {
-    return carpetaDatos + prefijo + QStringLiteral("XXXXXX");
-}
-
 void QuitaRestos(const QString& carpetaDatos) {
     for (const QFileInfo& resto : QDir(carpetaDatos)
                                       .entryInfoList({Prefijos[0] + u'*', Prefijos[1] + u'*'},
                                                      QDir::AllEntries | QDir::Hidden | QDir::System)) {
-        if (resto.isDir() && !resto.isSymLink())
-            QDir(resto.filePath()).removeRecursively();
+        if (resto.isDir() || resto.isSymLink())
+            files::removeFolder(resto.filePath());
         else
-            QFile::remove(resto.filePath());
+            files::removeFile(resto.filePath());
     }
 }
 

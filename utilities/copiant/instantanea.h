@@ -2,9 +2,26 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace copiant {
+
+// A hidden work folder of this program in the data folder, of a fresh name beginning with `prefijo` (its
+// kind: ".COPIA-", ".RESTAURA-"); removed with what it holds when the object goes, a link in it as a link,
+// or after a stop by QuitaRestos.
+class CarpetaTrabajo {
+public:
+    // Raises 75 naming the data folder when it cannot be made.
+    CarpetaTrabajo(const QString& carpetaDatos, const QString& prefijo);
+    ~CarpetaTrabajo();
+    CarpetaTrabajo(const CarpetaTrabajo&) = delete;
+    CarpetaTrabajo& operator=(const CarpetaTrabajo&) = delete;
+
+    // Ends in "/".
+    const QString& ruta() const { return ruta_; }
+
+private:
+    QString ruta_;
+};
 
 // Copies of files of the data folder taken for a backup, each as it stood at one moment: a database is
 // copied byte for byte inside a read transaction of the engine, which no writer's commit can cross (one
@@ -18,17 +35,14 @@ public:
     Instantanea(const QString& carpetaDatos, const QStringList& ficheros);
 
     // Ends in "/".
-    QString carpeta() const { return dir_.path() + u'/'; }
+    const QString& carpeta() const { return dir_.ruta(); }
 
 private:
-    QTemporaryDir dir_;
+    CarpetaTrabajo dir_;
 };
 
-// The hidden work folders of a backup or a restore of `carpetaDatos` that a stopped run left (snapshots,
-// extracted archives), removed; a link among them is removed as a link.
+// The work folders of a backup or a restore of `carpetaDatos` that a stopped run left (copies, extracted
+// archives), removed; a link among them is removed as a link.
 void QuitaRestos(const QString& carpetaDatos);
-
-// A hidden work folder of this program in `carpetaDatos`, `prefijo` naming its kind (".COPIA-").
-QString PlantillaTrabajo(const QString& carpetaDatos, const QString& prefijo);
 
 } // namespace copiant
