@@ -4,6 +4,7 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/file_lists.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
@@ -243,11 +244,13 @@ TEST_F(BackupTest, AMissingGeneralDatabaseIsSaidAndTheProgramStays) {
 }
 
 // The repair warning answered Cancel opens nothing; OK opens the picker, where a file clicked gives its path
-// and the compaction ends with its message, a work file left by an earlier one in no way.
+// and the compaction ends with its message, a work file left by an earlier one in no way, a second start
+// while it runs in none.
 TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
     abre();
     testkit::press(*ventana, "CopiaEmpresa"); // the program's own hold on the general database
     int abiertas = 0;
+    bool enMarcha = false;
     forms::InterceptModal picker([&](forms::Ventana& mdir) {
         ++abiertas;
         EXPECT_EQ(mdir.Name(), "MDir");
@@ -255,6 +258,12 @@ TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
         EXPECT_EQ(QDir(ficheros.Path()), QDir(carpetas.datos()));
         ficheros.SetFileName("EMPRESAS.MDB");
         EXPECT_EQ(mdir.control("Text1").prop("Text").toString(), carpetas.datos() + "EMPRESAS.MDB");
+        // A second start while the compaction runs beside the window (a click queued, a key) starts nothing.
+        QTimer::singleShot(0, &mdir, [&] {
+            enMarcha =
+                forms::LongRun::running(mdir, "Procesar") && !mdir.control("ProcesarReparar").Enabled();
+            for (const char* boton : {"ProcesarCompactar", "ProcesarReparar"}) testkit::press(mdir, boton);
+        });
         testkit::press(mdir, "ProcesarCompactar");
         testkit::press(mdir, "Salir");
     });
@@ -268,7 +277,8 @@ TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
     mensajes.answer(forms::vbOK);
     testkit::press(*ventana, "Reparar");
     EXPECT_EQ(abiertas, 1);
-    EXPECT_EQ(mensajes.prompts().last(), "Compactación finalizada.");
+    EXPECT_TRUE(enMarcha);
+    EXPECT_EQ(mensajes.prompts().filter("finalizada"), QStringList{"Compactación finalizada."});
     const auto empresas = dao::DBEngine::OpenDatabase(carpetas.datos() + "EMPRESAS.MDB");
     EXPECT_EQ(empresas->TableDefs()("Empresas")->RecordCount(), 2);
 }
