@@ -19,6 +19,19 @@ bool busca(dao::Recordset& modelos, const QStringList& clave) {
     return !modelos.NoMatch();
 }
 
+// The company's fields from the window into the current row of the companies table, added or edited; also
+// AsignaRegistroEmpresa of the returns and EscribeEmpresa of the form-190 summary: the company's boxes.
+void AsignaCamposEmpresa(dao::Recordset& empresas, const QStringList& fila) {
+    for (int c = 0; c < fila.size(); ++c) empresas.setValue(c, fila[c]);
+}
+
+// The return's fields from the window into the current row of the return table, added or edited; field 0,
+// the printed mark, stays as stored. Also GrabaCamposModelo of the returns and EscribeModelo of the form-190
+// summary: the form's boxes.
+void AsignaCamposModelo(dao::Recordset& modelos, const QStringList& fila) {
+    for (int c = 1; c < fila.size(); ++c) modelos.setValue(c, fila[c]);
+}
+
 } // namespace
 
 bool BuscaDeclaracion(dao::Recordset& modelos, const QString& empresa, const QString& periodo) {
@@ -46,10 +59,8 @@ ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& 
                 nueva = false;
             }
         }
-        // AsignaRegistroEmpresa of the returns, EscribeEmpresa of the form-190 summary: the company's boxes.
-        obrant::EscribeFila(tablaEmpresas, !nueva, [&] {
-            for (int c = 0; c < filas.empresa.size(); ++c) tablaEmpresas.setValue(c, filas.empresa[c]);
-        });
+        obrant::EscribeFila(tablaEmpresas, !nueva,
+                            [&] { AsignaCamposEmpresa(tablaEmpresas, filas.empresa); });
         const bool guardado =
             conCodigo &&
             (filas.claveModelo.isEmpty() ? BuscaDeclaracion(modelos, filas.modelo.at(1), filas.modelo.at(3))
@@ -58,10 +69,7 @@ ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& 
             resultado.modeloOcupado = true;
             return;
         }
-        // GrabaCamposModelo of the returns, EscribeModelo of the form-190 summary: the form's boxes.
-        obrant::EscribeFila(modelos, guardado, [&] {
-            for (int c = 1; c < filas.modelo.size(); ++c) modelos.setValue(c, filas.modelo[c]);
-        });
+        obrant::EscribeFila(modelos, guardado, [&] { AsignaCamposModelo(modelos, filas.modelo); });
     });
     dao::DBEngine::Idle();
     return resultado;
