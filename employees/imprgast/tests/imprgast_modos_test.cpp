@@ -4,12 +4,14 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/layout_check.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/small_controls.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
 
+#include <QRadioButton>
 #include <QTest>
 
 namespace obrant::prueba {
@@ -71,6 +73,35 @@ TEST_F(EntornoImprgast, EachCallerNameSetsUpItsMode) {
             EXPECT_EQ(filas(d), c.filas);
             EXPECT_EQ(marcos(d), c.marcos);
             EXPECT_EQ(d.control("Titulo", 2).prop("Text").toString(), "ALFA, S.A.");
+        });
+    }
+}
+
+// Every mode, those without a set-up of their own among them, shows each of its frames readable: no two
+// shown frames overlap, every text fits, and a click in the middle of an option lands on that option.
+TEST_F(EntornoImprgast, EveryModeShowsEachFrameReadable) {
+    for (const char* nombre : {"MIncidencias", "MIncidenciasVAR", "MConGeneral", "MConTrabajador", "Mconma01",
+                               "MCON09", "MCalculoNomina", "MFImMa01", "Mclima01", "MSaldos", "MSupMa01",
+                               "MIngMa01", "MENUIH   ", "MGasMa01"}) {
+        SCOPED_TRACE(nombre);
+        abreDesde(nombre, [&](forms::Ventana& d) {
+            EXPECT_EQ(forms::layoutFaults(d), QStringList());
+            QStringList marcos;
+            for (const char* m : kMarcos) marcos << m;
+            marcos << "Frame1";
+            std::vector<std::pair<QString, QRect>> vistos;
+            for (const QString& m : marcos)
+                if (d.control(m).Visible()) vistos.push_back({m, d.control(m).widget()->geometry()});
+            for (std::size_t i = 0; i < vistos.size(); ++i)
+                for (std::size_t j = i + 1; j < vistos.size(); ++j)
+                    EXPECT_FALSE(vistos[i].second.intersects(vistos[j].second))
+                        << vistos[i].first.toStdString() << " over " << vistos[j].first.toStdString();
+            QWidget* const ventana = &d;
+            for (QRadioButton* opcion : ventana->findChildren<QRadioButton*>()) {
+                if (!opcion->isVisibleTo(ventana)) continue;
+                const QPoint centro = opcion->mapTo(ventana, opcion->rect().center());
+                EXPECT_EQ(ventana->childAt(centro), opcion) << opcion->text().toStdString();
+            }
         });
     }
 }
