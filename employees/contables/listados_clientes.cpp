@@ -110,6 +110,12 @@ Informe porNombreComercial(store::Sesion& sesion, const Eleccion& e, Cursores& c
 
 } // namespace
 
+std::shared_ptr<dao::Recordset> TablaComerciales(store::Sesion& sesion) {
+    const store::BaseDatos gestion = AbreContable(sesion, baseGestion(sesion));
+    if (!gestion) return nullptr;
+    return gestion->OpenRecordset(QStringLiteral("MAse_clientes"), dao::dbOpenTable);
+}
+
 void ClonMaestroClientes(const store::Sesion& sesion, Cursores& cursores) {
     cursores.ClonMaestro = sesion.tablaAbierta(listados::ClientesContables).Clone();
     cursores.ClonMaestro->setIndex(kIndiceCodigo);
@@ -144,9 +150,8 @@ Informe GeneraListadoClientesCodigo(store::Sesion& sesion, const Eleccion& e, Cu
     ClonMaestroClientes(sesion, cursores);
     dao::Recordset& clientes = *cursores.ClonMaestro;
     if (clientes.RecordCount() < 1) return {};
-    const store::BaseDatos gestion = AbreContable(sesion, baseGestion(sesion));
-    if (!gestion) return {};
-    const auto comerciales = gestion->OpenRecordset(QStringLiteral("MAse_clientes"), dao::dbOpenTable);
+    const auto comerciales = TablaComerciales(sesion);
+    if (!comerciales) return {};
     comerciales->setIndex(kIndiceCodigo);
     const QString& desde = e.cajas[1];
     const QString& hasta = e.cajas[3];

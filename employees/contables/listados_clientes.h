@@ -28,6 +28,10 @@ Informe GeneraListadoClientesRazon(store::Sesion& sesion, const Eleccion& e, Cur
 // name lies between the bounds trimmed.
 Informe GeneraListadoClientesNombre(store::Sesion& sesion, const Eleccion& e, Cursores& cursores);
 
+// The clients' trade-name and bank table MAse_clientes of the management database; none when the database
+// does not open, the error box having told why.
+std::shared_ptr<dao::Recordset> TablaComerciales(store::Sesion& sesion);
+
 // Puts a new cursor on the client table into ClonMaestro, on the code index.
 void ClonMaestroClientes(const store::Sesion& sesion, Cursores& cursores);
 

@@ -57,6 +57,7 @@ listados::ContextoContable Imprgast::contextoContable() {
         // Until a listing puts it there, the checks take the accounting clients into the master cursor.
         if (!Cursores.ClonMaestro && estado().MiT.at(listados::ClientesContables))
             contables::ClonMaestroClientes(estado(), Cursores);
+        if (x.relacion == 2) x.RsComerciales = contables::TablaComerciales(estado());
         break;
     case Modo::MSaldos:
         x.relacion = opcion(QStringLiteral("RelSaldo"));

@@ -41,7 +41,8 @@ Aviso conceptos(store::Sesion& sesion, int indice, Criterios& c) {
 }
 
 Aviso clientes(store::Sesion& sesion, int indice, Criterios& c, const ContextoContable& x) {
-    dao::Recordset* rs = x.RsClientes.get();
+    // By trade name the names and their codes are those of the trade-name table, else of the clients.
+    dao::Recordset* rs = x.relacion == 2 ? x.RsComerciales.get() : x.RsClientes.get();
     if (c.vacio(indice) || !rs || rs->RecordCount() == 0) return {};
     if (x.relacion == 0) {
         c[indice] = codigoContable(c[indice], "00000;; ");

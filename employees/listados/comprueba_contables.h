@@ -43,6 +43,9 @@ struct ContextoContable {
     int relacion = 0;
     // The accounting clients, opened by the accounting reports (none until they do).
     std::shared_ptr<dao::Recordset> RsClientes;
+    // The clients' trade-name and bank table (campo0 client code, campo2 trade name), for the clients mode by
+    // trade name; none otherwise.
+    std::shared_ptr<dao::Recordset> RsComerciales;
     // The date check of a field as it is left: the "dd/mm/yy" date of its text, or the empty text after
     // telling the user what is wrong.
     std::function<QString(const QString& texto, int indice)> validaFecha;

@@ -99,7 +99,8 @@ TEST_F(ListadosClientes, ManagementListingsByName) {
 }
 
 // The listings of the client table, from the print button by the relation chosen, the boxes completed as
-// they are left: codes padded and sought, a company name giving the code the walk starts at.
+// they are left: codes padded and sought, a company name giving the code the walk starts at, a trade name
+// its client's code.
 TEST_F(ListadosClientes, ThePrintButtonListsTheRelationChosen) {
     abreDesde("Mclima01", [&](forms::Ventana& d) {
         escribe(d, 1, "2");
@@ -128,6 +129,15 @@ TEST_F(ListadosClientes, ThePrintButtonListsTheRelationChosen) {
             << "in code order, from 00002; Ñandú sorts after zz";
 
         relacion(d, 2);
+        // A trade name gives the code of its row in the trade-name table, also of a client the client
+        // table does not hold; a client's address is no trade name.
+        const std::pair<const char*, const char*> comerciales[] = {
+            {"delta", "00004"}, {" OMEGA ", "00008"}, {"Mayor 1", ""}};
+        for (const auto& [nombre, codigo] : comerciales) {
+            cajas(d, "", "", "");
+            escribe(d, 1, nombre);
+            EXPECT_EQ(testkit::boxText(d, 2), codigo) << nombre;
+        }
         cajas(d, "  b ", " d ");
         r = informe([&] { testkit::press(d, "Impresora"); }, 8);
         EXPECT_EQ(r.titulo, "Listado de Clientes por Nombre Comercial     31/03/2001");
