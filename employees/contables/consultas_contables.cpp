@@ -92,7 +92,6 @@ bool buscaElegida(Consulta consulta, dao::Recordset& t, const QString& elegida) 
 } // namespace
 
 bool ConsultaContable(store::Sesion& sesion, Consulta consulta, int ranura, const EligeLinea& elige) {
-    if (ranura < 0 || ranura >= session::kRecordsetSlots) rt::raise(9);
     dao::Recordset& tabla = sesion.tablaAbierta(ranura);
     if (tabla.RecordCount() == 0) return false;
     std::vector<rt::Variant> lineas;

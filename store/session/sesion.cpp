@@ -15,7 +15,9 @@ bool hayEmpresa(dao::Recordset& empresas, const QString& codigo) {
 }
 
 dao::Recordset& Sesion::tablaAbierta(int ranura) const {
-    const Tabla& abierta = MiT.at(ranura);
+    // A slot the array lacks is the array's subscript error.
+    if (ranura < 0 || ranura >= int(MiT.size())) rt::raise(9);
+    const Tabla& abierta = MiT[std::size_t(ranura)];
     if (!abierta) rt::raise(91);
     return *abierta;
 }

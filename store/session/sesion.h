@@ -66,8 +66,8 @@ struct Sesion : general::EstadoGeneral {
     // The table of a slot; empty while it is not open.
     Tabla& tabla(ranuras::Ranura ranura) { return MiT.at(ranura); }
     const Tabla& tabla(ranuras::Ranura ranura) const { return MiT.at(ranura); }
-    // The table open in a slot (one of ranuras or a library's own slot number); 91 while the slot holds none,
-    // as an unset object would.
+    // The table open in a slot (one of ranuras or a library's own slot number); 9 for a slot outside the
+    // array, 91 while the slot holds none, as an unset object would.
     dao::Recordset& tablaAbierta(int ranura) const;
 
     // The active company as its record RegEmpresaActiva holds it now.

@@ -19,8 +19,28 @@ protected:
                   {"00005", "Epsilon", N, N, N, N, N, "E5"}});
     }
     // Presses the print button and reads the relation's window, its first nine columns.
-    Rejilla imprimeRelacion(forms::Ventana& d) { return informe([&] { testkit::press(d, "Impresora"); }, 9); }
+    Rejilla imprimeRelacion(forms::Ventana& d) {
+        return informe([&] { testkit::press(d, "Impresora"); }, 9);
+    }
 };
+
+// A slot outside the recordset array, passed to a relation by name, is the subscript error in the error box.
+TEST_F(Relaciones, ASlotOutsideTheArrayIsTheSubscriptError) {
+    abreDesde("MSaldos", [&](forms::Ventana& d) {
+        // The dates the movements of a client are checked for first.
+        d.control("Text1", 3).setProp("Text", "01/01/01");
+        d.control("Text1", 5).setProp("Text", "31/12/01");
+        for (const char* relacion : {"GeneraRelFacturas", "GeneraRelMovimientos", "GeneraRelMovCliente",
+                                     "GeneraRelSaldos", "GeneraRelConceptos"})
+            for (const int ranura : {-1, 501}) {
+                const qsizetype antes = mensajes.prompts().size();
+                d.callByName(relacion, {ranura});
+                EXPECT_EQ(mensajes.prompts().mid(antes),
+                          QStringList{"9  El subíndice está fuera del intervalo"})
+                    << relacion << " " << ranura;
+            }
+    });
+}
 
 // The concepts of the range, bounds included, by code, each amount stored in pesetas with a decimal comma
 // (an empty one counting nothing) and shown in the currency chosen; the window shows even for none.
@@ -54,7 +74,8 @@ TEST_F(Relaciones, ConceptsInTheCurrencyChosen) {
             elige(d, "Moneda", caso.euros ? 1 : 0);
             const int antes = mensajes.prompts().size();
             const Rejilla r = imprimeRelacion(d);
-            EXPECT_EQ(vistas(r, {0, 1, 2}), caso.esperado) << caso.desde << "-" << caso.hasta << " " << caso.euros;
+            EXPECT_EQ(vistas(r, {0, 1, 2}), caso.esperado)
+                << caso.desde << "-" << caso.hasta << " " << caso.euros;
             if (r.abierta) {
                 EXPECT_EQ(r.titulo, "Relación de Conceptos     31/03/2001");
             }
@@ -73,12 +94,13 @@ TEST_F(Relaciones, ConceptsInTheCurrencyChosen) {
 class Movimientos : public Relaciones {
 protected:
     Movimientos() {
-        filas("Movimientos", {{"K1", "00001", "F1", dia(1, 3), "00001", "Alfa", "Cuota", "10", "0", "E"},
-                              {"K1", "00002", "F2", dia(5, 3), "00001", "Alfa", "Pago", "0", "100", "P"},
-                              {"K2", "00003", "F3", dia(3, 3), "00001", "Alfa", "Otra clave", "10", "10", "P"},
-                              {"K1", "00004", "F4", dia(3, 3), "00001", "Alfa", "Gasto", "10", N, "P"},
-                              {"K1", "00005", "F5", dia(4, 3), "00002", "Beta", "Cuota", "10", "100", "E"},
-                              {"K1", "00006", "F6", dia(6, 3), "00001", "Alfa", "Tarde", "7", "0", "X"}});
+        filas("Movimientos",
+              {{"K1", "00001", "F1", dia(1, 3), "00001", "Alfa", "Cuota", "10", "0", "E"},
+               {"K1", "00002", "F2", dia(5, 3), "00001", "Alfa", "Pago", "0", "100", "P"},
+               {"K2", "00003", "F3", dia(3, 3), "00001", "Alfa", "Otra clave", "10", "10", "P"},
+               {"K1", "00004", "F4", dia(3, 3), "00001", "Alfa", "Gasto", "10", N, "P"},
+               {"K1", "00005", "F5", dia(4, 3), "00002", "Beta", "Cuota", "10", "100", "E"},
+               {"K1", "00006", "F6", dia(6, 3), "00001", "Alfa", "Tarde", "7", "0", "X"}});
     }
 };
 
@@ -92,21 +114,25 @@ TEST_F(Movimientos, ByNumberInBothCurrencies) {
     } casos[] = {
         {"00001", "00002", false, "2", "00001/01/03/01/F1/00001/20/ 00002/05/03/01/F2/00001//100"},
         {"00001", "00002", true, "3", "00001/01/03/01/F1/00001/10,00/ 00002/05/03/01/F2/00001//33,33"},
-        {"00004", "00006", true, "3", "00004/03/03/01/F4/00001/3,33/ 00005/04/03/01/F5/00002/10,00/100,00 "
-                                      "00006/06/03/01/F6/00001/7,00/"},
+        {"00004", "00006", true, "3",
+         "00004/03/03/01/F4/00001/3,33/ 00005/04/03/01/F5/00002/10,00/100,00 "
+         "00006/06/03/01/F6/00001/7,00/"},
         {"00003", "00003", false, "2", ""},
     };
-    abreDesde("MSaldos", [&](forms::Ventana& d) {
-        elige(d, "RelSaldo", 2);
-        for (const auto& caso : casos) {
-            cambio(caso.cambio);
-            cajas(d, caso.desde, caso.hasta);
-            elige(d, "Moneda", caso.euros ? 1 : 0);
-            const Rejilla r = imprimeRelacion(d);
-            EXPECT_EQ(vistas(r, {0, 1, 2, 3, 6, 7}), caso.esperado) << caso.desde << "-" << caso.hasta;
-            EXPECT_EQ(r.titulo, "Relación numérica de Movimientos     31/03/2001");
-        }
-    }, "K1");
+    abreDesde(
+        "MSaldos",
+        [&](forms::Ventana& d) {
+            elige(d, "RelSaldo", 2);
+            for (const auto& caso : casos) {
+                cambio(caso.cambio);
+                cajas(d, caso.desde, caso.hasta);
+                elige(d, "Moneda", caso.euros ? 1 : 0);
+                const Rejilla r = imprimeRelacion(d);
+                EXPECT_EQ(vistas(r, {0, 1, 2, 3, 6, 7}), caso.esperado) << caso.desde << "-" << caso.hasta;
+                EXPECT_EQ(r.titulo, "Relación numérica de Movimientos     31/03/2001");
+            }
+        },
+        "K1");
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
@@ -124,23 +150,26 @@ TEST_F(Movimientos, OfAClientBetweenDatesWithTheirBalances) {
         {"00001", "02/03/01", "04/03/01", false, "03/03/01/00004/Gasto/10//-10 99999//Total Saldo///-10"},
         {"00003", "01/03/01", "31/03/01", false, "99999//Total Saldo///0"},
     };
-    abreDesde("MSaldos", [&](forms::Ventana& d) {
-        elige(d, "RelSaldo", 1);
-        cambio("3");
-        for (const auto& caso : casos) {
-            cajas(d, caso.cliente, caso.desde, caso.hasta);
-            elige(d, "Moneda", caso.euros ? 1 : 0);
-            const Rejilla r = imprimeRelacion(d);
-            EXPECT_EQ(vistas(r, {0, 1, 3, 4, 5, 6}), caso.esperado) << caso.cliente << " " << caso.desde;
-            EXPECT_EQ(r.titulo, QString("Relación de Movimiento por Cliente y fechas  Cliente ..: ") + caso.cliente +
-                                    "  31/03/2001");
-        }
-        EXPECT_EQ(mensajes.prompts(), QStringList());
-        cajas(d, "00001", "01/03/01", "3x/03/01");
-        EXPECT_FALSE(imprimeRelacion(d).abierta);
-        EXPECT_EQ(mensajes.prompts(), QStringList{"  Fecha incorrecta"});
-        EXPECT_EQ(d.ActiveControl(), &d.control("Text1", 5)) << "the wrong date takes the focus";
-    }, "K1");
+    abreDesde(
+        "MSaldos",
+        [&](forms::Ventana& d) {
+            elige(d, "RelSaldo", 1);
+            cambio("3");
+            for (const auto& caso : casos) {
+                cajas(d, caso.cliente, caso.desde, caso.hasta);
+                elige(d, "Moneda", caso.euros ? 1 : 0);
+                const Rejilla r = imprimeRelacion(d);
+                EXPECT_EQ(vistas(r, {0, 1, 3, 4, 5, 6}), caso.esperado) << caso.cliente << " " << caso.desde;
+                EXPECT_EQ(r.titulo, QString("Relación de Movimiento por Cliente y fechas  Cliente ..: ") +
+                                        caso.cliente + "  31/03/2001");
+            }
+            EXPECT_EQ(mensajes.prompts(), QStringList());
+            cajas(d, "00001", "01/03/01", "3x/03/01");
+            EXPECT_FALSE(imprimeRelacion(d).abierta);
+            EXPECT_EQ(mensajes.prompts(), QStringList{"  Fecha incorrecta"});
+            EXPECT_EQ(d.ActiveControl(), &d.control("Text1", 5)) << "the wrong date takes the focus";
+        },
+        "K1");
 }
 
 // Each balance client of the key in the range, by number: the totals of its movements of the key, each
@@ -171,21 +200,25 @@ TEST_F(Movimientos, BalancesOfTheClientsInTheRange) {
         {"00009", false, "2",
          "00001/Alfa/40//-40 00002/Beta//200/200 00003/Gamma/0/0/0 00005/Epsilon///0 00009//5//-5"},
         {"00009", true, "3",
-         "00001/Alfa/20,00//-20 00002/Beta//66,66/66,66 00003/Gamma/0/0/0 00005/Epsilon///0 00009//1,67//-1,67"},
+         "00001/Alfa/20,00//-20 00002/Beta//66,66/66,66 00003/Gamma/0/0/0 00005/Epsilon///0 "
+         "00009//1,67//-1,67"},
         {"00002", false, "2", "00001/Alfa/40//-40 00002/Beta//200/200"},
     };
-    abreDesde("MSaldos", [&](forms::Ventana& d) {
-        for (const auto& caso : casos) {
-            cambio(caso.cambio);
-            cajas(d, "00001", caso.hasta);
-            elige(d, "Moneda", caso.euros ? 1 : 0);
-            const Rejilla r = imprimeRelacion(d);
-            EXPECT_EQ(vistas(r, {0, 1, 2, 3, 4}), caso.esperado) << caso.hasta << " " << caso.euros;
-            EXPECT_EQ(r.titulo, "Relación de Saldos     31/03/2001");
-        }
-        filas("Movimientos", {});
-        EXPECT_FALSE(imprimeRelacion(d).abierta) << "no movements, no window";
-    }, "K1");
+    abreDesde(
+        "MSaldos",
+        [&](forms::Ventana& d) {
+            for (const auto& caso : casos) {
+                cambio(caso.cambio);
+                cajas(d, "00001", caso.hasta);
+                elige(d, "Moneda", caso.euros ? 1 : 0);
+                const Rejilla r = imprimeRelacion(d);
+                EXPECT_EQ(vistas(r, {0, 1, 2, 3, 4}), caso.esperado) << caso.hasta << " " << caso.euros;
+                EXPECT_EQ(r.titulo, "Relación de Saldos     31/03/2001");
+            }
+            filas("Movimientos", {});
+            EXPECT_FALSE(imprimeRelacion(d).abierta) << "no movements, no window";
+        },
+        "K1");
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
@@ -213,7 +246,8 @@ TEST_F(Relaciones, TheRelationChosenLaysOutTheBoxes) {
             cajas(d, "00001", "00002", "00003");
             elige(d, "RelSaldo", caso.RelSaldo);
             EXPECT_EQ(rotulos(d), caso.esperado) << caso.RelSaldo;
-            for (int fila : {1, 3, 5}) EXPECT_EQ(testkit::boxText(d, fila), "") << caso.RelSaldo << " " << fila;
+            for (int fila : {1, 3, 5})
+                EXPECT_EQ(testkit::boxText(d, fila), "") << caso.RelSaldo << " " << fila;
         }
     });
     abreDesde("MSupMa01", [&](forms::Ventana& d) {
@@ -230,9 +264,10 @@ TEST_F(Relaciones, TheRelationChosenLaysOutTheBoxes) {
     });
 }
 
-// Each layout sizes the rows it touches: a number in a narrow box with a wide name beside it, a name in a wide
-// box with a narrow one; the typed boxes keep their left, and the lookup image and the name box stand right of
-// them, so that no row lays one control over another. The message for an empty box ends with its caption.
+// Each layout sizes the rows it touches: a number in a narrow box with a wide name beside it, a name in a
+// wide box with a narrow one; the typed boxes keep their left, and the lookup image and the name box stand
+// right of them, so that no row lays one control over another. The message for an empty box ends with its
+// caption.
 TEST_F(Relaciones, TheRelationSizesTheRowsWithoutOverlap) {
     const auto fila = [](forms::Ventana& d, int f) {
         forms::Control& tecleo = d.control("Text1", f);
@@ -248,9 +283,12 @@ TEST_F(Relaciones, TheRelationSizesTheRowsWithoutOverlap) {
         int miembro;
         const char* filas;
     } casos[] = {
-        {"Mclima01", "RelCli", 1, "3828/1164 3828/1164"}, {"Mclima01", "RelCli", 2, "3828/1164 3828/1164"},
-        {"Mclima01", "RelCli", 0, "948/4116 948/4116"},   {"MSaldos", "RelSaldo", 1, "948/4116 948/4116 948/4116"},
-        {"MSaldos", "RelSaldo", 2, "948/4116 948/4116"},  {"MSaldos", "RelSaldo", 0, "948/4116 948/4116"},
+        {"Mclima01", "RelCli", 1, "3828/1164 3828/1164"},
+        {"Mclima01", "RelCli", 2, "3828/1164 3828/1164"},
+        {"Mclima01", "RelCli", 0, "948/4116 948/4116"},
+        {"MSaldos", "RelSaldo", 1, "948/4116 948/4116 948/4116"},
+        {"MSaldos", "RelSaldo", 2, "948/4116 948/4116"},
+        {"MSaldos", "RelSaldo", 0, "948/4116 948/4116"},
     };
     for (const auto& caso : casos) {
         abreDesde(caso.modo, [&](forms::Ventana& d) {
@@ -264,7 +302,8 @@ TEST_F(Relaciones, TheRelationSizesTheRowsWithoutOverlap) {
             if (QString(caso.opcion) == "RelCli" && caso.miembro == 0) {
                 cajas(d, "00001", "");
                 testkit::press(d, "Impresora");
-                EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1), "Es preciso especificar  A Numero");
+                EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1),
+                          "Es preciso especificar  A Numero");
                 EXPECT_EQ(d.ActiveControl(), &d.control("Text1", 3));
             }
         });
@@ -287,8 +326,10 @@ TEST_F(Relaciones, TheExtractTypeInFocusNamesTheRows) {
         const struct {
             int miembro;
             const char* rotulos;
-        } casos[] = {{1, "De Cliente|A  Cliente"}, {2, "De Proveedor|A  Proveedor"},
-                     {1, "De Cliente|A  Cliente"}, {0, "De Proveedor|A  Proveedor"}};
+        } casos[] = {{1, "De Cliente|A  Cliente"},
+                     {2, "De Proveedor|A  Proveedor"},
+                     {1, "De Cliente|A  Cliente"},
+                     {0, "De Proveedor|A  Proveedor"}};
         for (const auto& caso : casos) {
             d.control("TExtracto", caso.miembro).SetFocus();
             EXPECT_EQ(rotulos(), caso.rotulos) << caso.miembro;
@@ -296,7 +337,8 @@ TEST_F(Relaciones, TheExtractTypeInFocusNamesTheRows) {
         d.control("TExtracto", 1).SetFocus();
         d.control("Text1", 1).SetFocus();
         EXPECT_EQ(rotulos(), "De Cliente|A  Cliente") << "the option left";
-        EXPECT_EQ(testkit::boxText(d, 1) + testkit::boxText(d, 3) + testkit::boxText(d, 5), "000010000200003");
+        EXPECT_EQ(testkit::boxText(d, 1) + testkit::boxText(d, 3) + testkit::boxText(d, 5),
+                  "000010000200003");
     });
 }
 
@@ -357,21 +399,26 @@ TEST_F(Movimientos, EachRelationInTheResultWindow) {
     filas("Conceptos", {{"00001", "Alta", "250"}});
     filas("Suplidos", {{"K1", "000001", "A", "1", dia(1, 3), "00001", "Uno", "1", "1", "E"}});
     filas("Ingresos", {importes("K1", "000001", dia(1, 3), "1", "1")});
-    abreDesde("MSaldos", [&](forms::Ventana& d) {
-        elige(d, "RelSaldo", 1);
-        for (const auto& caso : casos) {
-            SCOPED_TRACE(caso.informe);
-            // The register by date reads its dates in the first and third boxes, the others a code first.
-            const bool fechas = caso.informe == QLatin1String("GeneraLibroSuplidosFecha");
-            cajas(d, fechas ? "01/03/01" : "00001", fechas ? "31/03/01" : "01/03/01", "31/03/01");
-            const Rejilla r = informe([&] {
-                d.callByName(caso.informe, caso.ranura ? std::vector<rt::Variant>{caso.ranura}
-                                                       : std::vector<rt::Variant>{});
-            }, 9);
-            ASSERT_TRUE(r.abierta);
-            compruebaColumnas(r, caso.columnas);
-        }
-    }, "K1");
+    abreDesde(
+        "MSaldos",
+        [&](forms::Ventana& d) {
+            elige(d, "RelSaldo", 1);
+            for (const auto& caso : casos) {
+                SCOPED_TRACE(caso.informe);
+                // The register by date reads its dates in the first and third boxes, the others a code first.
+                const bool fechas = caso.informe == QLatin1String("GeneraLibroSuplidosFecha");
+                cajas(d, fechas ? "01/03/01" : "00001", fechas ? "31/03/01" : "01/03/01", "31/03/01");
+                const Rejilla r = informe(
+                    [&] {
+                        d.callByName(caso.informe, caso.ranura ? std::vector<rt::Variant>{caso.ranura}
+                                                               : std::vector<rt::Variant>{});
+                    },
+                    9);
+                ASSERT_TRUE(r.abierta);
+                compruebaColumnas(r, caso.columnas);
+            }
+        },
+        "K1");
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
