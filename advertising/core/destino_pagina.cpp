@@ -2,6 +2,7 @@
 
 #include "advertising/core/ficheros_publicidad.h"
 #include "platform/runtime/text.h"
+#include "session/cls_publicidad.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,9 +38,13 @@ DestinoPagina DestinoDe(const EstadoPublicidad& estado, const QString& direccion
     }
     const QUrl web = QUrl::fromUserInput(d);
     const QString esquema = web.scheme().toLower();
-    if ((esquema == QLatin1String("http") || esquema == QLatin1String("https")) && !web.host().isEmpty())
-        return {DestinoPagina::Tipo::Web, web};
-    return {};
+    if ((esquema != QLatin1String("http") && esquema != QLatin1String("https")) || web.host().isEmpty())
+        return {};
+    // Without a scheme, a name the banner folder lacks is a page that did not arrive, not a host; only the
+    // maker's own site is named so.
+    if (QUrl(d).scheme().isEmpty() && web.host().compare(session::kSitioFabricante, Qt::CaseInsensitive) != 0)
+        return {};
+    return {DestinoPagina::Tipo::Web, web};
 }
 
 } // namespace publicidad

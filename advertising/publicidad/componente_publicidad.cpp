@@ -24,9 +24,6 @@
 namespace publicidad {
 namespace {
 
-// The idle wait that means no idle watch.
-const QString kSinEspera = QStringLiteral("13:00:00");
-
 bool TerminaEnSeparador(const QString& ruta) {
     return ruta.endsWith('/') || ruta.endsWith('\\');
 }
@@ -103,7 +100,8 @@ void Componente::IniciaPublicidad(const QString& CodPrograma, const QString& rut
         if (!oculta_->Cargada()) FinalizaPublicidad();
     }
     if (oculta_ && aplicaPropiedades) aplicaPropiedades();
-    if (estado.TiempoEspera != kSinEspera) escucha_.IniciaEscucha();
+    // No wait given is no idle watch; a wait of 13 hours, whose text is the same, is a wait like any other.
+    if (TiempoEsperaSegundos > 0) escucha_.IniciaEscucha();
     forms::DoEvents();
 }
 

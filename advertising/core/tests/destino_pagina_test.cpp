@@ -8,6 +8,8 @@ namespace {
 
 class DestinoPaginaPrueba : public PruebaPublicidad {};
 
+// A page of the banner folder shows here, a web address on the desktop; a page name the folder lacks is a
+// page that did not arrive and opens nothing.
 TEST_F(DestinoPaginaPrueba, PagesOfTheBannerFolderShowHereWebAddressesOnTheDesktop) {
     escribe("oferta.htm", "<html></html>");
     carpeta.writeFile("fuera.htm", "<html></html>");
@@ -27,6 +29,12 @@ TEST_F(DestinoPaginaPrueba, PagesOfTheBannerFolderShowHereWebAddressesOnTheDeskt
         {ruta("../fuera.htm"), T::Ninguno, {}},
         {"file://" + carpeta.path("fuera.htm"), T::Ninguno, {}},
         {"www.vantrel.es/serviciotecnico/", T::Web, QUrl("http://www.vantrel.es/serviciotecnico/")},
+        {"WWW.Vantrel.ES", T::Web, QUrl("http://WWW.Vantrel.ES")},
+        {"ausente.htm", T::Ninguno, {}},
+        {"ofertas/ausente.htm", T::Ninguno, {}},
+        {"otro.example/pagina", T::Ninguno, {}},
+        {"www.vantrel.es.otro.example/pagina", T::Ninguno, {}},
+        {"http://otro.example/pagina", T::Web, QUrl("http://otro.example/pagina")},
         {"https://ofertas.example/enero?x=1", T::Web, QUrl("https://ofertas.example/enero?x=1")},
         {"javascript:alert(1)", T::Ninguno, {}},
         {"mailto:soporte@vantrel.es", T::Ninguno, {}},
@@ -38,7 +46,7 @@ TEST_F(DestinoPaginaPrueba, PagesOfTheBannerFolderShowHereWebAddressesOnTheDeskt
         EXPECT_EQ(d.url, c.url);
     }
     estado.CarpetaBanner.clear();
-    EXPECT_EQ(DestinoDe(estado, "oferta.htm").tipo, T::Web) << "before the start no page is local";
+    EXPECT_EQ(DestinoDe(estado, "oferta.htm").tipo, T::Ninguno) << "before the start no page is local";
 }
 
 TEST_F(DestinoPaginaPrueba, TheFirstLineOfAScrambledFile) {

@@ -32,7 +32,8 @@ TEST_F(Navegador, APageOfTheBannerFolderOpensHereAWebAddressInTheDesktopsBrowser
     EXPECT_EQ(abre("uno.htm"), 1);
     EXPECT_EQ(abre("www.vantrel.es/tres"), 0);
     EXPECT_EQ(testkit::desktopAddresses(), QList<QUrl>{QUrl("http://www.vantrel.es/tres")});
-    // A file outside the banner folder, or an address of another kind, opens nowhere.
+    // A page the banner folder lacks, a file outside it, or an address of another kind, opens nowhere.
+    EXPECT_EQ(abre("dos.htm"), 0);
     EXPECT_EQ(abre(carpeta.path("Publicidad.ini")), 0);
     EXPECT_EQ(abre("ftp://www.vantrel.es/"), 0);
     EXPECT_EQ(testkit::desktopAddresses().size(), 1);

@@ -40,8 +40,9 @@ TEST_F(InicioPublicidad, AGoodStartOpensTheHiddenWindowOnTheFirstBannerAndTheSto
 TEST_F(InicioPublicidad, EveryStartWaitsForTheUpdateBeforeReadingTheBanners) {
     QStringList vistas;
     forms::InterceptModal intercepta([&](forms::Ventana& w) {
-        vistas << QString("%1 %2 %3").arg(w.Name(), componente.estado.CodigoProgramaPublicidad,
-                                          componente.Oculta() ? "oculta" : "sin oculta");
+        vistas << QString("%1 %2 %3")
+                      .arg(w.Name(), componente.estado.CodigoProgramaPublicidad,
+                           componente.Oculta() ? "oculta" : "sin oculta");
     });
     inicia(); // no data file
     publicidad.IniciaPublicidad("5", carpeta.programFolder(), 300);
@@ -102,7 +103,8 @@ TEST_F(InicioPublicidad, WhatKeepsTheComponentStopped) {
 // The data file that cannot be read, or a key that cannot be found, end the start as banner data that cannot
 // be loaded: said, and stopped; no error reaches the program and nothing is left half started.
 TEST_F(InicioPublicidad, DataThatCannotBeReadAreToldAndTheComponentStops) {
-    const QString pie = " )\r\nEjecute de nuevo el programa, conectándose a Internet para solucionar el problema, gracias";
+    const QString pie =
+        " )\r\nEjecute de nuevo el programa, conectándose a Internet para solucionar el problema, gracias";
     const struct {
         const char* caso;
         std::function<void()> prepara;
@@ -110,7 +112,8 @@ TEST_F(InicioPublicidad, DataThatCannotBeReadAreToldAndTheComponentStops) {
     } casos[] = {
         {"an empty data file", [this] { carpeta.writeFile("banner/public05.dat", ""); },
          "62 La entrada pasa del final del archivo"},
-        {"no key", [this] {
+        {"no key",
+         [this] {
              datosDeTres();
              QFile::remove(carpeta.path("Publicidad.ini"));
          },
@@ -134,16 +137,18 @@ TEST_F(InicioPublicidad, DataThatCannotBeReadAreToldAndTheComponentStops) {
     inicia();
     EXPECT_EQ(componente.Oculta(), nullptr);
     ASSERT_EQ(vistos.prompts().size(), 1);
-    EXPECT_TRUE(vistos.prompts()[0].startsWith("\t\t\t\r\nError cargando datos. ( 75 ")) << vistos.prompts()[0].toStdString();
+    EXPECT_TRUE(vistos.prompts()[0].startsWith("\t\t\t\r\nError cargando datos. ( 75 "))
+        << vistos.prompts()[0].toStdString();
     EXPECT_EQ(carpeta.readFile("banner/EJECUC05.DAT").size(), 26) << "the window's close logged the run";
 }
 
 TEST_F(InicioPublicidad, NoIdleWatchWithoutAWaitAndOneFilterHowEverOftenItStarts) {
     datosDeTres();
-    for (std::int32_t espera : {0, -5, 46800}) {
+    // A wait of 13 hours has the text of no wait, and is watched for.
+    for (const auto& [espera, vigila] : {std::pair{0, false}, {-5, false}, {46800, true}}) {
         inicia(espera);
         EXPECT_EQ(componente.estado.TiempoEspera, "13:00:00") << espera;
-        EXPECT_FALSE(componente.HayEscucha()) << espera;
+        EXPECT_EQ(componente.HayEscucha(), vigila) << espera;
         publicidad.FinalizaPublicidad();
     }
     inicia(300);
@@ -166,7 +171,11 @@ TEST_F(InicioPublicidad, TheActivityFilterStampsLeftPressesAndKeysOnly) {
         std::function<void()> hace;
         bool cuenta;
     } casos[] = {
-        {"a move", [&] { QTest::mouseMove(&ventana, {20, 20}); }, false},
+        {"a move",
+         [&] {
+             QTest::mouseMove(&ventana, {20, 20});
+         },
+         false},
         {"the right button", [&] { QTest::mouseClick(&ventana, Qt::RightButton); }, false},
         {"the left button", [&] { QTest::mousePress(&ventana, Qt::LeftButton); }, true},
         {"a release of a key", [&] { QTest::keyRelease(&ventana, Qt::Key_A); }, true},
