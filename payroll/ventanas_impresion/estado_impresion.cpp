@@ -1,12 +1,26 @@
 #include "payroll/ventanas_impresion/estado_impresion.h"
 
+#include "platform/forms/message_box.h"
+#include "platform/printer/pdf_printer.h"
 #include "platform/printer/printer_list.h"
+
+#include <QDir>
 
 namespace rendak {
 
 printer::Printer& EstadoImpresion::impresora() {
     if (!impresora_) impresora_ = std::make_unique<printer::Printer>(printer::defaultPrinter());
     return *impresora_;
+}
+
+void EstadoImpresion::TerminaDocumento() {
+    printer::Printer& p = impresora();
+    if (!p.EndDoc()) return;
+    // A file the user declined is no file.
+    const auto* pdf = dynamic_cast<const printer::PdfPrinter*>(p.device().get());
+    if (!pdf || pdf->lastFile().isEmpty()) return;
+    forms::MsgBox(QStringLiteral("Se ha grabado el fichero ") + QDir::toNativeSeparators(pdf->lastFile()),
+                  forms::vbInformation);
 }
 
 } // namespace rendak

@@ -29,6 +29,9 @@ public:
 
     // The library's printer, on the system's default printer until a print chooses another.
     printer::Printer& impresora();
+    // Ends the payslips' document on the library's printer; one written to a PDF file is told with the
+    // file's full path.
+    void TerminaDocumento();
 
     general::SesionLibreria ventanas;
     std::optional<EleccionImpresion> eleccionCalculo;

@@ -265,7 +265,7 @@ void ImprNomina::imprimePantalla() {
         else
             impresora.Imp_NomFact(hoja);
     }
-    impresora_.EndDoc();
+    impresion_.TerminaDocumento();
 }
 
 } // namespace rendak

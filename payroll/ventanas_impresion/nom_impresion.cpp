@@ -376,7 +376,7 @@ void NomImpresion::Imprimir_Datos(ImprNomina& dialogo) {
     } else {
         AbreNominasGuardadas(s.RutaDatos, anio(), Seleccion(), imprimeFilas, aviso);
     }
-    impresion_.impresora().EndDoc();
+    impresion_.TerminaDocumento();
     dialogo.CierraSinGuardar();
     if (impresa && muestra_) muestra_(hoja);
 }

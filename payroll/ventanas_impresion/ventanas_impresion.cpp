@@ -58,7 +58,7 @@ void ImprimeCalculo(EstadoImpresion& impresion, const MatrizConceptosNomina& mat
                       ImpresionCalculo porNomina(impresora, matriz, hoja, d.TextoCopias(), d.PapelEnBlanco());
                       // The run's payslips are one document, a page each.
                       calcula(porNomina);
-                      impresion.impresora().EndDoc();
+                      impresion.TerminaDocumento();
                   },
                   {}});
 }

@@ -243,12 +243,15 @@ std::unique_ptr<Job> Printer::detachDocument() {
     return std::move(job_);
 }
 
-void Printer::closeDocument() {
-    if (std::unique_ptr<Job> job = detachDocument()) job->finish();
+bool Printer::closeDocument() {
+    std::unique_ptr<Job> job = detachDocument();
+    if (!job) return false;
+    job->finish();
+    return true;
 }
 
-void Printer::EndDoc() {
-    closeDocument();
+bool Printer::EndDoc() {
+    return closeDocument();
 }
 
 void Printer::KillDoc() {

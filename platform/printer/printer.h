@@ -88,8 +88,8 @@ public:
     void NewPage();
     // Nothing has been drawn on the page in progress yet (a text, a line or a box).
     bool PageIsBlank() const { return !pageOpen_; }
-    // Ends the document and sends it as one job; without any output nothing is sent.
-    void EndDoc();
+    // Ends the document and sends it as one job; without any output nothing is sent. Whether a job was sent.
+    bool EndDoc();
     // Throws the document in progress away.
     void KillDoc();
     // Number of the page in progress, from 1.
@@ -106,7 +106,7 @@ private:
     double across() const;
     void setAcross(double twips);
     std::unique_ptr<Job> detachDocument(); // forgets the document in progress and hands back its job
-    void closeDocument();
+    bool closeDocument();                  // whether there was one
 
     DevicePtr device_;
     std::unique_ptr<Job> job_;

@@ -480,7 +480,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
         testkit::press(v, "Impresora");
         testkit::press(v, "Salir");
     }));
-    EXPECT_EQ(avisosNuevos(), QStringList());
+    EXPECT_EQ(avisosNuevos(), QStringList{"Se ha grabado el fichero " + pdf}) << "the file saved, by its path";
 
     // Ana, group 5 (monthly), 5 % withholding, off sick 3 of March's 31 days, with no contribution history:
     // - 001 SALARIO BASE 516,00 for the 28 days outside the leave on a month of 30: 516,00 x 28 / 30 =

@@ -12,7 +12,9 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/small_controls.h"
+#include "platform/printer/pdf_printer.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace rendak::prueba {
@@ -92,6 +94,32 @@ TEST_F(ImprNominaTest, ThePayslipOnTheScreenPrintsOncePerCopy) {
     });
     EXPECT_TRUE(otra->documents().isEmpty());
     EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// A payslip printed to the PDF printer says the file it went to, with its full path; a file the user
+// declines is neither written nor told.
+TEST_F(ImprNominaTest, APayslipSavedAsPdfSaysItsFile) {
+    parametros(DefectoOficial, "PAR00001.DAT", 1600);
+    struct Destino : printer::PdfDestination {
+        std::optional<QString> choose(const QString&) override { return elegido; }
+        std::optional<QString> elegido;
+    };
+    auto destino = std::make_shared<Destino>();
+    printer::setPdfDestination(destino);
+    auto pdf = std::make_shared<printer::PdfPrinter>(entorno.folder.programFolder() + "pdf");
+    printer::PrintersOverride conPdf{{otra, pdf}, 1};
+    const QString fichero = entorno.folder.programFolder() + "nomina.pdf";
+    for (const std::optional<QString>& elegido :
+         {std::optional<QString>(fichero), std::optional<QString>()}) {
+        destino->elegido = elegido;
+        const qsizetype antes = mensajes.prompts().size();
+        abre([&](ImprNomina& v) { testkit::press(v, "Impresora"); });
+        EXPECT_EQ(mensajes.prompts().mid(antes),
+                  elegido ? QStringList{"Se ha grabado el fichero " + fichero} : QStringList());
+        EXPECT_EQ(QFile::exists(fichero), bool(elegido));
+        QFile::remove(fichero);
+    }
+    printer::setPdfDestination(nullptr);
 }
 
 TEST_F(ImprNominaTest, WithoutALayoutNothingPrintsAndThePrintIsToldOnce) {

@@ -81,6 +81,19 @@ TEST_F(PageFlow, NewPageSendsNoBlankSheetBeforeEndDoc) {
     }
 }
 
+// The end of a document tells whether it sent one: not for a document that printed nothing, nor for a
+// new page alone.
+TEST_F(PageFlow, EndDocTellsWhetherItSentADocument) {
+    EXPECT_FALSE(prn.EndDoc());
+    prn.NewPage();
+    EXPECT_FALSE(prn.EndDoc());
+    prn.Print({"a"});
+    prn.NewPage();
+    EXPECT_TRUE(prn.EndDoc());
+    EXPECT_FALSE(prn.EndDoc()) << "once sent, nothing is left";
+    EXPECT_EQ(device->documents().size(), 1);
+}
+
 TEST_F(PageFlow, APageIsBlankUntilATextOrALineIsDrawnOnIt) {
     prn.setScaleMode(printer::ScaleMillimetres);
     const struct {
