@@ -149,13 +149,17 @@ void CalculoNominas::CalculaNomina(Historia historia) {
         return;
     }
     historico_.Borra(estado_);
-    // A zero amount is written blank.
+    const QString mes = mesAnio(estado_.MesCalculo.text(), estado_.AnioCalculo.text());
+    // Arrears of nothing are months the reference agreement pays as they were paid. A zero amount is
+    // written blank.
     const QString liquido = v.liquido.Liquido.trimmed();
-    sinNomina(historia,
-              QStringLiteral("líquido no positivo en el mes %1: %2.")
-                  .arg(mesAnio(estado_.MesCalculo.text(), estado_.AnioCalculo.text()),
-                       liquido.isEmpty() ? QStringLiteral("0") : liquido),
-              true);
+    if (EsAtrasos(estado_) && general::ConvierteNumero(liquido) == 0)
+        sinNomina(historia, QStringLiteral("no tiene diferencia que pagar en el mes %1.").arg(mes), true);
+    else
+        sinNomina(historia,
+                  QStringLiteral("líquido no positivo en el mes %1: %2.")
+                      .arg(mes, liquido.isEmpty() ? QStringLiteral("0") : liquido),
+                  true);
 }
 
 bool CalculoNominas::tablasAbiertas() const {

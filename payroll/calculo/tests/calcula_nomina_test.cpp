@@ -314,6 +314,25 @@ TEST_F(CalculoPrueba, UnTrabajadorSinLineasNoTieneNomina) {
                                  "Convenio › Traspaso de Convenio."}));
 }
 
+// Arrears whose reference month pays what the month paid have no difference to pay: the run says so of that
+// worker and stores nothing for him; a worker with a difference gets his arrears payslip.
+TEST_F(CalculoPrueba, AtrasosSinDiferenciaLoDicen) {
+    e.lineas("00001", "05", "120000", "500");
+    e.lineas("00002", "05", "110000", "500");
+    ejecuta();
+    rendak::EstadoCalculo estado = e.estado("03", "3");
+    estado.AnioConvenioRef = QStringLiteral("01");
+    estado.MesConvenioRef = QStringLiteral("05");
+    e.ejecuta(estado, {"00001", "00002"}, dialogo);
+    QStringList nominas;
+    for (const QStringList& fila : e.filas("Historico")) nominas << fila.at(0) + fila.at(2);
+    EXPECT_EQ(nominas, (QStringList{"1 00001", "1 00002", "3000002"}));
+    EXPECT_EQ(dialogo.avisos,
+              QStringList{"Estas nóminas se han calculado pero no se guardan:\n00001 GARCIA "
+                          "LOPEZ, ANA (situación 001) no tiene diferencia que pagar en el mes "
+                          "03/01."});
+}
+
 // A print run writes each payslip into the payslip window and prints it once per copy, in the layout
 // chosen; a payslip without net pay is not printed.
 TEST_F(CalculoPrueba, LaImpresionLlenaLaNominaYLaImprimePorCopia) {
