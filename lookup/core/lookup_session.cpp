@@ -63,6 +63,14 @@ bool LeerConsulta(LookupState& state, const LookupFlavour& flavour, forms::ListB
     return listRows(*rows, list, [&] { return buildLookupLine(state.codes, row, flavour.line); });
 }
 
+// The rows of the accounting product's recordset in the slot ListaConsulta, in the fixed three-column layout.
+bool LeerConsultaDazirUroz(const LookupState& state, forms::ListBox& list) {
+    const store::Tabla rows = state.sesion.tabla(ranuras::ListaConsulta);
+    if (!rows) rt::raise(91);
+    const RecordsetLookupRow row(rows);
+    return listRows(*rows, list, [&] { return buildAccountingLine(row); });
+}
+
 // The state's ready-made lines, a Null as an empty line.
 bool LeerConsultaMatriz(const LookupState& state, forms::ListBox& list) {
     for (const rt::Variant& line : state.lines) list.AddItem(line.isNull() ? QString() : line.toString());
@@ -99,12 +107,7 @@ QString lookupAccounting(LookupState& state, const LookupFlavour& flavour,
     takeCaller(state, callerDatabase, tables);
     state.codes = codes;
     state.sql = sql;
-    return showList(state, flavour, [&](forms::ListBox& list) {
-        const store::Tabla rows = state.sesion.tabla(ranuras::ListaConsulta);
-        if (!rows) rt::raise(91);
-        const RecordsetLookupRow row(rows);
-        return listRows(*rows, list, [&] { return buildAccountingLine(row); });
-    });
+    return showList(state, flavour, [&](forms::ListBox& list) { return LeerConsultaDazirUroz(state, list); });
 }
 
 } // namespace lookup

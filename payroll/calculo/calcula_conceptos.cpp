@@ -31,7 +31,7 @@ constexpr int PagadoMes = 22;
 constexpr int ImporteMesReal = 23;
 constexpr int PagadoMesReal = 24;
 
-// The row of CalendarioNomina that prices each kind by days.
+// The row of CalendarioPeriodo that prices each kind by days.
 int filaCalendario(const QString& tipo) {
     if (tipo == QLatin1String("N") || tipo == QLatin1String("TM")) return 1;
     if (tipo == QLatin1String("L")) return 2;
@@ -64,7 +64,7 @@ public:
         const double q20 = numero(m_(i, Pagado));
         const double q22 = numero(m_(i, PagadoMes));
         const double q24 = numero(m_(i, PagadoMesReal));
-        const auto& calendario = estado_.CalendarioNomina;
+        const auto& calendario = estado_.CalendarioPeriodo;
 
         if (tipo == QLatin1String("FI")) {
             m_(i, Unidades) = Celda();
@@ -114,7 +114,7 @@ private:
     // A monthly amount for the worker's days: a full month is 30 days whatever its length; part-time days
     // prorate by the month's real days.
     double importePeriodo(double P) const {
-        const auto& calendario = estado_.CalendarioNomina;
+        const auto& calendario = estado_.CalendarioPeriodo;
         if (!diasParcial_.isEmpty()) {
             const double c2 = LeeDias(calendario(1, 2));
             return c2 > 0 ? numero(estado_.importe(P / c2 * LeeDias(calendario(1, 1)))) : 0;

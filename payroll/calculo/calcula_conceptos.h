@@ -20,7 +20,7 @@ IncidenciaVariable LeeIncidenciaVariable(dao::Recordset& incidencias, const Esta
                                          const QString& concepto);
 
 // Loads the worker's concept lines of the month into MatrizConceptos (cleared first; one row per concept
-// number, a later line overwriting an earlier one) and values them by kind against CalendarioNomina: "FI" a
+// number, a later line overwriting an earlier one) and values them by kind against CalendarioPeriodo: "FI" a
 // fixed amount, "TM" a monthly amount for the worker's days, "N" "L" "LV" "LS" "FIN" "D" a price per day of
 // that kind, "VAR" the month's variable incident, any other kind the company formula numbered by its last
 // two characters. Lines marked "PRO" take the salary percentage first.

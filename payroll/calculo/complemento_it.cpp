@@ -108,7 +108,7 @@ void CalculaComplementoIT(EstadoCalculo& estado, const TablaComplemento& tabla) 
         estado.sumaImporte(prestaciones, EstadoCalculo::leeImporte(inc(fila, 7)));
     }
 
-    const double naturales = LeeDias(estado.CalendarioNomina(1, 2));
+    const double naturales = LeeDias(estado.CalendarioPeriodo(1, 2));
     const auto baseDiaria = [&](int total) {
         const double importe = EstadoCalculo::leeImporte(estado.TotalesNomina(total));
         return importe == 0 || naturales == 0

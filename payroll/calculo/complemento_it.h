@@ -24,7 +24,7 @@ struct TablaComplemento {
 // Values concept 184, the company's complement to the sick-leave benefit. For illness (rows "1" and "4")
 // and then accident ("3" and "5"), the days of the month's sick-leave periods are valued at the tranches'
 // percentages of a daily base: the kind's whole-month total (TotalesNomina 8 illness, 9 accident) over the
-// month's natural days (CalendarioNomina row 1, column 2). Each tranche covers the days up to the first day
+// month's natural days (CalendarioPeriodo row 1, column 2). Each tranche covers the days up to the first day
 // of the next; the last tranche every later day. The benefit already valued for those rows (column 7 of
 // every illness and accident row) is taken off; when what remains is below zero concept 184 is left as it
 // is, otherwise it becomes an accrual of that amount less what the normal payslip already paid, with no

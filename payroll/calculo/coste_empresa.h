@@ -71,7 +71,8 @@ ReglasCoste ReglasCostePantalla(const EstadoCalculo& estado);
 // fund and training together) in the months of the bonus period; a training contract instead gets its
 // hours' bonuses. Every part and step is rounded on its own; a cost below zero is left empty. Reads the
 // rate table's current row, the headings (slot 422, moved by its searches) and the contract type's row on
-// which the caller has left slot 406.
+// which the caller has left slot 406. The history step's CalculoCoste, the run's and the payslip screen's,
+// is this with their rules.
 void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, const ReglasCoste& reglas,
                          ResultadoCoste& resultado);
 

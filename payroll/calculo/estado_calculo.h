@@ -81,7 +81,7 @@ public:
     // Calendars: first index the weekday (CalendarioDias) or the kind of day 1 to 7, second index 1 for the
     // worker's days and 2 for the whole month.
     Matriz<8, 3> CalendarioDias;
-    Matriz<8, 3> CalendarioNomina;
+    Matriz<8, 3> CalendarioPeriodo;
     Matriz<8, 3> CalendarioMensual;
     Matriz<8, 3> CalendarioIncidencias;
     // Rows 1 to 10, one incident each. In an arrears payslip, columns 16 and 17 hold the part of a sick-leave

@@ -60,18 +60,19 @@ void EscribeHistoricoConceptos(dao::Recordset& tabla, const std::vector<rt::Vari
     }
 }
 
-void GrabaHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave,
-                             const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda) {
+void GuardaHistoricoConceptos(dao::Database& base, dao::Recordset& tabla,
+                              const std::vector<rt::Variant>& clave,
+                              const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda) {
     dao::inTransaction([&] {
         BorraHistoricoConceptos(base, clave);
-        EscribeHistoricoConceptos(*base.OpenRecordset(QStringLiteral("HistoricoCon"), dao::dbOpenTable),
-                                  clave, lineas, moneda);
+        EscribeHistoricoConceptos(tabla, clave, lineas, moneda);
     });
 }
 
-void GrabaHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado) {
-    GrabaHistoricoConceptos(base, ClaveNomina(estado), LineasConceptos(estado),
-                            estado.IndicadorEurosCalculo.text());
+void GuardaHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado) {
+    GuardaHistoricoConceptos(base, *base.OpenRecordset(QStringLiteral("HistoricoCon"), dao::dbOpenTable),
+                             ClaveNomina(estado), LineasConceptos(estado),
+                             estado.IndicadorEurosCalculo.text());
 }
 
 } // namespace rendak

@@ -36,12 +36,14 @@ void BorraHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado);
 void EscribeHistoricoConceptos(dao::Recordset& tabla, const std::vector<rt::Variant>& clave,
                                const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda);
 
-// Replaces the concept history of a payslip key with its lines, one row each with the company's currency
+// GuardaHistoricoConceptos, the first step of a payslip's history: replaces the concept history of a payslip
+// key in `tabla`, the HistoricoCon table of `base`, with its lines, one row each with the company's currency
 // flag. One transaction: the old rows go and the new land together, inside the caller's transaction when it
 // has one, so the payslip's other history rows can be written with them.
-void GrabaHistoricoConceptos(dao::Database& base, const std::vector<rt::Variant>& clave,
-                             const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda);
+void GuardaHistoricoConceptos(dao::Database& base, dao::Recordset& tabla,
+                              const std::vector<rt::Variant>& clave,
+                              const std::vector<LineaConceptoHistorico>& lineas, const QString& moneda);
 // The same for the payslip being calculated, from its concept matrix.
-void GrabaHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado);
+void GuardaHistoricoConceptos(dao::Database& base, const EstadoCalculo& estado);
 
 } // namespace rendak

@@ -354,8 +354,7 @@ QString HistoricoNomina::PorcentajeRetencion(const EstadoCalculo& estado) {
 void HistoricoNomina::Graba(const store::Sesion& sesion, const HistoriaNomina& historia,
                             const ValoresNomina& valores) {
     dao::inTransaction([&] {
-        BorraHistoricoConceptos(*base_, historia.clave);
-        EscribeHistoricoConceptos(*conceptos_, historia.clave, historia.conceptos, historia.moneda);
+        GuardaHistoricoConceptos(*base_, *conceptos_, historia.clave, historia.conceptos, historia.moneda);
         schema::BorraClaveHistorico(*base_, QStringLiteral("Historico"), historia.clave);
         const ResultadoCoste coste = costeEmpresa(sesion, historia, valores);
         grabaRegistro(*historico_, historia, valores, coste);

@@ -69,35 +69,35 @@ void CuentaDiasNomina(const store::Sesion& sesion, EstadoCalculo& estado, const 
                       PeriodoNomina& p) {
     const Festivos festivos = FestivosCentro(sesion, datos.CentroTrabajo, estado.AnioCalculo.text());
     CalendarioTrabajador(estado, p.FechaInicioPeriodo, p.FechaFinPeriodo, datos.DiasParcial, festivos,
-                         estado.CalendarioNomina);
+                         estado.CalendarioPeriodo);
     CalendarioMes(estado, datos.DiasParcial, festivos, estado.CalendarioMensual);
     // Before the incident loader reuses the month's calendar as its work array.
-    for (int k = 1; k <= 7; ++k) estado.CalendarioNomina(k, 2) = estado.CalendarioMensual(k, 2);
+    for (int k = 1; k <= 7; ++k) estado.CalendarioPeriodo(k, 2) = estado.CalendarioMensual(k, 2);
 
     const bool mesEntero =
         datos.DiasParcial.isEmpty() && general::ConvierteNumero(datos.GrupoTarifa) <= 7 && !p.MesIncompleto;
-    p.DiasCotizacion = mesEntero ? 30 : LeeDias(estado.CalendarioNomina(1, 1));
+    p.DiasCotizacion = mesEntero ? 30 : LeeDias(estado.CalendarioPeriodo(1, 1));
     p.DiasCotizacionTexto = TextoDias(p.DiasCotizacion);
 
     CargaIncidencias(sesion, estado, datos.FechaInicioSituacion, datos.FechaFinSituacion, datos.DiasParcial,
                      festivos);
     for (int k = 1; k <= 7; ++k)
-        estado.CalendarioNomina(k, 1) =
-            LeeDias(estado.CalendarioNomina(k, 1)) - LeeDias(estado.CalendarioIncidencias(k, 1));
+        estado.CalendarioPeriodo(k, 1) =
+            LeeDias(estado.CalendarioPeriodo(k, 1)) - LeeDias(estado.CalendarioIncidencias(k, 1));
 
     // N L LV LS FIN D from the kinds 1 to 4, 6 and 7: the worker's days and the whole month's.
     constexpr int filas[] = {1, 2, 3, 4, 6, 7};
     for (int variable = 1; variable <= 6; ++variable)
         for (int columna = 1; columna <= 2; ++columna)
             estado.VariablesFormula(variable, columna) =
-                estado.CalendarioNomina(filas[variable - 1], columna);
+                estado.CalendarioPeriodo(filas[variable - 1], columna);
 
     auto& incidencias = estado.MatrizIncidencias;
     for (int fila = 1; fila <= 10; ++fila)
         if (EstadoCalculo::leeImporte(incidencias(fila, 1)) == Huelga)
             p.DiasCotizacion -= LeeDias(incidencias(fila, 4));
 
-    p.DiasIncidencia = std::max(0.0, p.DiasCotizacion - LeeDias(estado.CalendarioNomina(1, 1)));
+    p.DiasIncidencia = std::max(0.0, p.DiasCotizacion - LeeDias(estado.CalendarioPeriodo(1, 1)));
     p.DiasEfectivos = p.DiasCotizacion - p.DiasIncidencia;
 
     p.HayVacaciones = false;

@@ -50,7 +50,7 @@ ProrrataPagas CalculaProrrataPagas(EstadoCalculo& estado, const MesesPagas& mese
                                    const QString& diasParcial, double diasMesNomina) {
     const double divisor = divisorAnual(estado, grupoTarifa, diasParcial);
     const double incapacidad = DiasIncapacidadMes(estado);
-    const double diasSinIT = LeeDias(estado.CalendarioNomina(1, 1));
+    const double diasSinIT = LeeDias(estado.CalendarioPeriodo(1, 1));
     double dias = estado.DescuentaITPagas && incapacidad != 0 ? diasSinIT : diasMesNomina;
     if (dias < 0) dias = 0;
 

@@ -61,6 +61,8 @@ QString suma(const RegistroNomina& r, std::initializer_list<int> cajas, const QS
     return total;
 }
 
+// The lines the screen's GuardaHistoricoConceptos stores: each line of the payslip with an amount, that
+// amount in the three amount fields.
 std::vector<LineaConceptoHistorico> conceptos(const RegistroNomina& r) {
     std::vector<LineaConceptoHistorico> lineas;
     const auto linea = [&](const QString& concepto, const QString& importe) {

@@ -239,8 +239,8 @@ TEST_F(Conceptos, EachKindValuedAgainstThePayslipsCalendar) {
                             {"HistoricoCon", {}}});
         EstadoCalculo estado = datos_calculo::estado(c.moneda, c.mes, "02");
         const int fila = c.linea[5].toString() == "L" ? 2 : 1;
-        estado.CalendarioNomina(fila, 1) = c.diasTrabajador;
-        estado.CalendarioNomina(fila, 2) = c.diasMes;
+        estado.CalendarioPeriodo(fila, 1) = c.diasTrabajador;
+        estado.CalendarioPeriodo(fila, 2) = c.diasMes;
         CalculaConceptos(empresa.sesion, estado, c.diasParcial, c.porcentaje);
         const int concepto = EstadoCalculo::filaConcepto(c.linea[3].toString());
         EXPECT_EQ(importes(estado, concepto), c.importes) << c.nombre;
@@ -253,8 +253,8 @@ TEST_F(Conceptos, DaysOfEachKindComeFromTheirCalendarRow) {
                           linea("05", "003", "FIN", "10,00"), linea("05", "004", "D", "10,00")}}});
     EstadoCalculo estado = datos_calculo::estado("E", "05", "02");
     for (int f = 1; f <= 7; ++f) {
-        estado.CalendarioNomina(f, 1) = static_cast<double>(f);
-        estado.CalendarioNomina(f, 2) = QString::number(f + 10); // a count may be numeric text
+        estado.CalendarioPeriodo(f, 1) = static_cast<double>(f);
+        estado.CalendarioPeriodo(f, 2) = QString::number(f + 10); // a count may be numeric text
     }
     CalculaConceptos(empresa.sesion, estado, "", "");
     EXPECT_EQ(importes(estado, 1).mid(2), QStringList({"30,00", "130,00", "130,00"}));
@@ -306,8 +306,8 @@ TEST_F(Conceptos, ArrearsNetWhatTheNormalPayslipOfTheirOwnYearPaid) {
     EstadoCalculo estado = datos_calculo::estado("E", "03", "02");
     estado.MesConvenioRef = "12";
     estado.AnioConvenioRef = "01";
-    estado.CalendarioNomina(1, 1) = 31.0;
-    estado.CalendarioNomina(1, 2) = 31.0;
+    estado.CalendarioPeriodo(1, 1) = 31.0;
+    estado.CalendarioPeriodo(1, 2) = 31.0;
     CalculaConceptos(empresa.sesion, estado, "", "");
 
     EXPECT_EQ(importes(estado, 1).mid(2), QStringList({"60,00", "", ""}));

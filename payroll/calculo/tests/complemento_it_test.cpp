@@ -28,7 +28,7 @@ TablaComplemento tablaConvenio() {
 
 EstadoCalculo estadoBajas(const std::vector<Baja>& bajas, const char* pagado = "") {
     EstadoCalculo estado = datos_calculo::estado("E", "04", "02");
-    estado.CalendarioNomina(1, 2) = 30.0;
+    estado.CalendarioPeriodo(1, 2) = 30.0;
     estado.TotalesNomina(8) = QStringLiteral("1500,00");
     estado.TotalesNomina(9) = QStringLiteral("600,00");
     auto& m = estado.MatrizConceptos;
@@ -121,7 +121,7 @@ TEST(CalculaComplementoIT, NoNaturalDaysOrNoTotalGiveNoDailyBase) {
     for (const bool sinDias : {true, false}) {
         EstadoCalculo estado = estadoBajas({{"1", 30, 30}});
         if (sinDias)
-            estado.CalendarioNomina(1, 2) = rt::Variant();
+            estado.CalendarioPeriodo(1, 2) = rt::Variant();
         else
             estado.TotalesNomina(8) = QString();
         CalculaComplementoIT(estado, tablaConvenio());

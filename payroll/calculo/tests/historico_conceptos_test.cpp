@@ -77,7 +77,7 @@ TEST_F(HistoricoConceptos, ARecalculationLeavesOnlyItsLatestLines) {
     linea(e, 172, "172", "", "0", "");            // zero read from a text: no row
     linea(e, 201, "201", "120000", "120000", ""); // beyond 200: never
     linea(e, 0, "0", "5,00", "5,00", "5,00");     // row 0: never
-    GrabaHistoricoConceptos(*base, e);
+    GuardaHistoricoConceptos(*base, e);
     EXPECT_EQ(filas(), (std::vector<QStringList>{
                            {"1 ", "04", "00007", "002", "001", "1000,00", "1000,00", "1000,00", "E"},
                            {"1 ", "05", "00007", "002", "001", "1100,00", "1100,00", "1136,67", "E"},
@@ -98,7 +98,7 @@ TEST_F(HistoricoConceptos, EachKindReplacesOnlyItsOwnRows) {
         SetUp();
         EstadoCalculo e = estado(c.tipo, "P");
         linea(e, 7, "007", "5000", "", "");
-        GrabaHistoricoConceptos(*base, e);
+        GuardaHistoricoConceptos(*base, e);
         int propias = 0;
         int otras = 0;
         for (const QStringList& f : filas()) {
@@ -124,7 +124,7 @@ TEST(HistoricoConceptosVacio, AnEmptyTableTakesTheRows) {
     e.TipoCalculo = QStringLiteral("1");
     e.MatrizConceptos(1, 1) = QStringLiteral("001");
     e.MatrizConceptos(1, 19) = QStringLiteral("10,00");
-    GrabaHistoricoConceptos(*base, e);
+    GuardaHistoricoConceptos(*base, e);
     const auto tabla = base->OpenRecordset("HistoricoCon", dao::dbOpenTable);
     EXPECT_EQ(testkit::rowsOf(*tabla, 9),
               (std::vector<QStringList>{{"1 ", "05", "00007", "002", "001", "10,00", "", "", "E"}}));
@@ -136,7 +136,7 @@ TEST_F(HistoricoConceptos, AFailedWriteLeavesTheEarlierHistoryWhole) {
     // Two lines under one concept number text: the second breaks the table's key.
     linea(e, 1, "001", "1,00", "", "");
     linea(e, 2, "001", "2,00", "", "");
-    EXPECT_THROW(GrabaHistoricoConceptos(*base, e), rt::Error);
+    EXPECT_THROW(GuardaHistoricoConceptos(*base, e), rt::Error);
     EXPECT_EQ(filas(), antes);
 }
 

@@ -14,7 +14,7 @@ EstadoCalculo estadoPesetas(const char* anio = "02") {
     estado.fijaMoneda("P");
     estado.AnioCalculo = anio;
     estado.MesCalculo = "05";
-    estado.CalendarioNomina(1, 1) = 30.0;
+    estado.CalendarioPeriodo(1, 1) = 30.0;
     return estado;
 }
 
@@ -90,7 +90,7 @@ TEST(CalculaProrrataPagas, SickLeaveDaysAndTheCompanyOption) {
     for (const bool descuenta : {true, false}) {
         EstadoCalculo estado = estadoPesetas();
         estado.DescuentaITPagas = descuenta;
-        estado.CalendarioNomina(1, 1) = 20.0; // 30 days less 10 of sick leave
+        estado.CalendarioPeriodo(1, 1) = 20.0; // 30 days less 10 of sick leave
         estado.MatrizIncidencias(1, 1) = QStringLiteral("1");
         estado.MatrizIncidencias(1, 3) = 10.0;
         estado.MatrizIncidencias(2, 1) = 11.0; // vacation: not sick leave
@@ -142,7 +142,7 @@ TEST(CalculaProrrataPagas, ReadsThePayMonthsOfTheWorkersRow) {
         base->OpenRecordset("ConTrabajadorPagas", dao::dbOpenTable);
 
     EstadoCalculo estado = datos_calculo::estado("P", "05", "02");
-    estado.CalendarioNomina(1, 1) = 30.0;
+    estado.CalendarioPeriodo(1, 1) = 30.0;
     estado.TotalesNomina(10) = QStringLiteral("36000");
     enNomina(estado, 162);
     const std::optional<ProrrataPagas> p = CalculaProrrataPagas(empresa.sesion, estado, "5", "", 30);
