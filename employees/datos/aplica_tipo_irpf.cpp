@@ -18,15 +18,14 @@ bool buscaSituacion(dao::Recordset& situaciones, const QString& trabajador, cons
 
 } // namespace
 
-TipoAplicado AplicaTipoIRPF(store::Sesion& sesion, const QString& trabajador, const QString& situacion,
-                            const QString& tipo) {
+bool AplicaTipoIRPF(store::Sesion& sesion, const QString& trabajador, const QString& situacion,
+                    const QString& tipo) {
     dao::Recordset& situaciones = sesion.tablaAbierta(ranuras::TrabajadoresVar);
-    if (situaciones.RecordCount() == 0) return TipoAplicado::SinRegistrar;
-    if (!buscaSituacion(situaciones, trabajador, situacion)) return TipoAplicado::SinSituacion;
+    if (situaciones.RecordCount() == 0 || !buscaSituacion(situaciones, trabajador, situacion)) return false;
     situaciones.Edit();
     situaciones.setValue(V::campo44, tipo);
     situaciones.Update();
-    return TipoAplicado::Aplicado;
+    return true;
 }
 
 bool AplicaRegularizacion(store::Sesion& sesion, const QString& trabajador, const QString& situacion,

@@ -173,19 +173,14 @@ DatosRetencion Trabajadores::CargaDatosIRPFFormulario(bool regularizacion) {
     return d;
 }
 
+// The rate accepted goes into its box and into the stored situation; a situation not stored yet takes it with
+// the worker's save.
 void Trabajadores::calculaTipo() {
     try {
         const QString tipo = CalculaTipoIRPF(estado(), CargaDatosIRPFFormulario(false), false);
         if (!aceptaTipo(tipo)) return;
-        switch (AplicaTipoIRPF(estado(), texto(kIndiceTrabajador), texto(kIndiceSituacion), tipo)) {
-        case TipoAplicado::SinRegistrar:
-            forms::MsgBox(MensajeTrabajadorSinRegistrar, forms::vbInformation);
-            break;
-        case TipoAplicado::SinSituacion:
-            break;
-        case TipoAplicado::Aplicado:
-            ponTexto(135, tipo);
-        }
+        AplicaTipoIRPF(estado(), texto(kIndiceTrabajador), texto(kIndiceSituacion), tipo);
+        ponTexto(135, tipo);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
@@ -213,18 +208,16 @@ void Trabajadores::calculaRegularizacion() {
     try {
         const DatosRetencion importes = CargaDatosIRPFFormulario(true);
         const QString tipo = CalculaTipoIRPF(estado(), importes, true);
+        // The amounts and the rate accepted go into their boxes and into the stored worker; one not stored
+        // yet takes them with his save.
         if (aceptaTipo(tipo)) {
-            if (AplicaRegularizacion(estado(), texto(kIndiceTrabajador), texto(kIndiceSituacion), importes,
-                                     tipo)) {
-                ponTexto(76, importes.retribucionAnual);
-                ponTexto(77, importes.reduccionIrregulares);
-                ponTexto(78, importes.gastosAnuales);
-                ponTexto(82, importes.retribucionAcumulada);
-                ponTexto(83, importes.retencionAcumulada);
-                ponTexto(135, tipo);
-            } else {
-                forms::MsgBox(MensajeTrabajadorSinRegistrar, forms::vbInformation);
-            }
+            AplicaRegularizacion(estado(), texto(kIndiceTrabajador), texto(kIndiceSituacion), importes, tipo);
+            ponTexto(76, importes.retribucionAnual);
+            ponTexto(77, importes.reduccionIrregulares);
+            ponTexto(78, importes.gastosAnuales);
+            ponTexto(82, importes.retribucionAcumulada);
+            ponTexto(83, importes.retencionAcumulada);
+            ponTexto(135, tipo);
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);

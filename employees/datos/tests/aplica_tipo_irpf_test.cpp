@@ -10,8 +10,6 @@
 
 namespace {
 
-using obrant::TipoAplicado;
-
 namespace F = campos::TrabajadoresFijo;
 namespace V = campos::TrabajadoresVar;
 
@@ -50,16 +48,15 @@ struct Plantilla : obrant_prueba::Empresa {
 
 TEST(AplicaTipoIRPF, PutsThePercentageIntoTheSituationShown) {
     Plantilla p;
-    EXPECT_EQ(obrant::AplicaTipoIRPF(p.session, " 00007 ", "002 ", "14,96"), TipoAplicado::Aplicado);
+    EXPECT_TRUE(obrant::AplicaTipoIRPF(p.session, " 00007 ", "002 ", "14,96"));
     EXPECT_EQ(p.tipos(), (QStringList{"10", "14,96"}));
 
-    EXPECT_EQ(obrant::AplicaTipoIRPF(p.session, "00008", "001", "3"), TipoAplicado::SinSituacion);
-    EXPECT_EQ(obrant::AplicaTipoIRPF(p.session, "00007", "003", "3"), TipoAplicado::SinSituacion);
+    EXPECT_FALSE(obrant::AplicaTipoIRPF(p.session, "00008", "001", "3"));
+    EXPECT_FALSE(obrant::AplicaTipoIRPF(p.session, "00007", "003", "3"));
     EXPECT_EQ(p.tipos(), (QStringList{"10", "14,96"}));
 
     Plantilla sinSituaciones(false);
-    EXPECT_EQ(obrant::AplicaTipoIRPF(sinSituaciones.session, "00007", "001", "3"),
-              TipoAplicado::SinRegistrar);
+    EXPECT_FALSE(obrant::AplicaTipoIRPF(sinSituaciones.session, "00007", "001", "3"));
 }
 
 TEST(AplicaRegularizacion, StoresTheAmountsAsTypedWithThePercentage) {

@@ -188,31 +188,39 @@ TEST_F(TrabajadoresBotonesTest, TheKeyboardGoesOnFromTheLastBoxOfAPageToTheNextP
     EXPECT_TRUE(principal.Page(4)->isAncestorOf(v->ActiveControl()->widget()));
 }
 
+// The rate computed and accepted goes into its box and into the stored situation; a worker not stored yet,
+// even the company's first, takes it into the box and stores it with his save, and nothing but the question
+// is asked.
 TEST_F(TrabajadoresBotonesTest, TheWithholdingRateIsComputedAndAppliedToTheStoredSituation) {
     auto v = abre();
-    altaTrabajador(*v, "5", "Iriarte", "010101");
+    const auto calcula = [&] {
+        mensajes.answer(forms::vbYes);
+        const qsizetype vistos = mensajes.prompts().size();
+        testkit::press(*v, "CmdCalcular", 0);
+        EXPECT_EQ(mensajes.prompts().size(), vistos + 1) << "the question and no more";
+        const auto pregunta = mensajes.messages().last();
+        EXPECT_EQ(pregunta.title, "Tipo de IRPF");
+        EXPECT_EQ(pregunta.style, forms::vbQuestion + forms::vbYesNo + forms::vbDefaultButton2);
+        EXPECT_TRUE(pregunta.prompt.startsWith("El Tipo Calculado es "));
+        return pregunta.prompt.mid(21).section('\n', 0, 0);
+    };
+
     teclea(*v, 1, "5");
     teclea(*v, 76, "30000");
-    mensajes.answer(forms::vbYes);
-    testkit::press(*v, "CmdCalcular", 0);
-    ASSERT_FALSE(mensajes.messages().isEmpty());
-    const auto pregunta = mensajes.messages().last();
-    EXPECT_EQ(pregunta.title, "Tipo de IRPF");
-    EXPECT_EQ(pregunta.style, forms::vbQuestion + forms::vbYesNo + forms::vbDefaultButton2);
-    ASSERT_TRUE(pregunta.prompt.startsWith("El Tipo Calculado es "));
-    const QString tipo = pregunta.prompt.mid(21).section('\n', 0, 0);
-    EXPECT_NE(tipo, "0") << "a withholding on 30000 euros";
+    const QString nuevo = calcula();
+    EXPECT_NE(nuevo, "0") << "a withholding on 30000 euros";
+    EXPECT_EQ(testkit::boxText(*v, 135), nuevo);
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], nuevo);
+
+    teclea(*v, 1, "5");
+    teclea(*v, 76, "20000");
+    const QString tipo = calcula();
+    EXPECT_NE(tipo, nuevo);
     EXPECT_EQ(testkit::boxText(*v, 135), tipo);
     EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], tipo);
-    EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 76).at(0)[F::campo75], "")
+    EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 76).at(0)[F::campo75], "30000")
         << "the annual pay waits for the window's save";
-
-    // A worker not stored yet gets nothing.
-    teclea(*v, 1, "6");
-    mensajes.answer(forms::vbYes);
-    const qsizetype vistos = mensajes.prompts().size();
-    testkit::press(*v, "CmdCalcular", 0);
-    EXPECT_EQ(mensajes.prompts().size(), vistos + 1) << "the question and no more";
 }
 
 TEST_F(TrabajadoresBotonesTest, TheRegularisationTakesTheYearsPayslipsAndStoresWhatIsAccepted) {
@@ -253,6 +261,28 @@ TEST_F(TrabajadoresBotonesTest, TheRegularisationTakesTheYearsPayslipsAndStoresW
     EXPECT_EQ(testkit::boxText(*v, 82), "1201,50");
     EXPECT_EQ(testkit::boxText(*v, 83), "180,25");
     EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], testkit::boxText(*v, 135));
+}
+
+// A regularisation accepted for a worker not stored yet goes into his boxes, which his save stores; nothing
+// but the question is asked.
+TEST_F(TrabajadoresBotonesTest, ARegularisationOfAWorkerNotStoredWaitsForHisSave) {
+    auto v = abre();
+    teclea(*v, 1, "5");
+    testkit::press(*v, "Regulariza");
+    testkit::typeInto(*v, "Text2", 1, "30000");
+    testkit::typeInto(*v, "Text2", 4, "1000");
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "CalcularRegula");
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].startsWith("El Tipo Calculado es "));
+    EXPECT_EQ(testkit::boxText(*v, 76), "30000");
+    EXPECT_EQ(testkit::boxText(*v, 82), "1000");
+    const QString tipo = testkit::boxText(*v, 135);
+    EXPECT_FALSE(tipo.isEmpty());
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 83).at(0).mid(F::campo75, 1), QStringList{"30000"});
+    EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 83).at(0)[F::campo81], "1000");
+    EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], tipo);
 }
 
 TEST_F(TrabajadoresBotonesTest, TheIncidentButtonsWantAStoredWorker) {
