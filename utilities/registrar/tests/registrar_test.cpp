@@ -45,10 +45,22 @@ TEST_F(RegistrarTest, ClassLibrariesAreRegisteredAndEveryLibraryGetsALine) {
 // A damaged library, and one whose own library is missing, fail in the process that loads them: each gets
 // its line with the loader's reason, and the libraries after them are registered.
 TEST_F(RegistrarTest, ADamagedLibraryAndOneMissingALibraryItNeedsGetTheirErrors) {
-    // Its loadable part cut short: the loader maps pages the file does not have.
+    // Cut short a few bytes into its second loadable segment: the loader maps pages the file does not have.
     QFile completa(TEST_CLASSES_LIBRARY);
     ASSERT_TRUE(completa.open(QIODevice::ReadOnly));
-    programa.writeFile("liba_danada.so", completa.read(completa.size() / 20));
+    const QByteArray elf = completa.readAll();
+    const auto entero = [&](qsizetype en, int bytes) {
+        quint64 v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | quint8(elf[en + i]);
+        return qsizetype(v);
+    };
+    qsizetype corte = 0;
+    for (qsizetype h = 0, cargables = 0; h < entero(56, 2) && cargables < 2; ++h) {
+        const qsizetype cabecera = entero(32, 8) + h * entero(54, 2);
+        if (entero(cabecera, 4) == 1 && ++cargables == 2) corte = entero(cabecera + 8, 8) + 16;
+    }
+    ASSERT_GT(corte, 16);
+    programa.writeFile("liba_danada.so", elf.left(corte));
     ASSERT_TRUE(QFile::copy(TEST_DEPENDENT_LIBRARY, carpeta() + "liba_sin_dependencia.so"));
     const QStringList registro = registrar::RegistrarLibrerias(carpeta());
     ASSERT_EQ(registro.size(), 4) << registro.join('\n').toStdString();
