@@ -6,6 +6,7 @@
 #include "employees/contables/listados_clientes.h"
 #include "employees/contables/relaciones.h"
 #include "employees/listados/comprueba_contables.h"
+#include "tamano.h"
 
 #include "platform/dao/collation.h"
 #include "platform/dao/transaction.h"
@@ -180,7 +181,10 @@ void BM_ListadoClientesCodigo(benchmark::State& state) {
     state.counters["clientes"] = clientes;
     state.counters["veces_SQLite"] = listado / sqlite;
 }
-BENCHMARK(BM_ListadoClientesCodigo)->Arg(20000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ListadoClientesCodigo)
+    ->Arg(bench_tamano::Tamano(20000, 500))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // The balance relation of 2,000 balance clients over 100,000 movements, 50 for each client, half of them
 // flagged in euros, listed in euros (the aim: within 5 s).
@@ -206,15 +210,15 @@ void BM_RelSaldos(benchmark::State& state) {
     testkit::Rows mov, saldos, nombres;
     for (int i = 0; i < movimientos; ++i)
         mov.push_back({"K1", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), rt::Null,
-                       rt::Date{rt::daySerial(2001, 3, 1)}, codigo(i % clientes + 1), rt::Null, rt::Null, "1000,50",
-                       "200", i % 2 ? "E" : "P"});
+                       rt::Date{rt::daySerial(2001, 3, 1)}, codigo(i % clientes + 1), rt::Null, rt::Null,
+                       "1000,50", "200", i % 2 ? "E" : "P"});
     for (int i = 1; i <= clientes; ++i) {
         saldos.push_back({codigo(i), "K1"});
         nombres.push_back({codigo(i), "CLIENTE " + codigo(i)});
     }
     // One transaction for each table: a transaction writes one database file, and each table is one of them.
-    for (const auto& [tabla, filas] : {std::pair{"Movimientos", &mov}, std::pair{"Saldos", &saldos},
-                                       std::pair{"Clientes", &nombres}})
+    for (const auto& [tabla, filas] :
+         {std::pair{"Movimientos", &mov}, std::pair{"Saldos", &saldos}, std::pair{"Clientes", &nombres}})
         dao::inTransaction([&] { testkit::addRows(*conta, tabla, *filas); });
     for (const auto& [ranura, tabla, indice] :
          {std::tuple{obrant::listados::MovimientosSaldos, "Movimientos", "ICampo1"},
@@ -239,11 +243,14 @@ void BM_RelSaldos(benchmark::State& state) {
     state.counters["clientes"] = clientes;
     state.counters["movimientos"] = movimientos;
 }
-BENCHMARK(BM_RelSaldos)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RelSaldos)
+    ->Arg(bench_tamano::Tamano(100000, 2000))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The income extract of 1,000 clients with 50 entries each, with the quarters (the aim: within 5 s).
 void BM_ExtractoIngresos(benchmark::State& state) {
-    const int clientes = 1000;
+    const int clientes = bench_tamano::Tamano(1000, 50);
     const int entradas = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     store::Sesion s;

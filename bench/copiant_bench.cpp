@@ -7,6 +7,7 @@
 #include "utilities/copiant/grupos_copia.h"
 
 #include "platform/dao/dao.h"
+#include "tamano.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int Empresas = 50;
+const int Empresas = bench_tamano::Tamano(50, 2);
 
 // Text that packs as a database's rows do: words of a small vocabulary, codes and amounts.
 QByteArray filas(quint32 semilla, qint64 tamano) {

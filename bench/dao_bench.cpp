@@ -1,4 +1,5 @@
 #include "platform/dao/dao.h"
+#include "tamano.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr int Rows = 100000;
+const int Rows = bench_tamano::Tamano(100000, 2000);
 constexpr int WideFields = 180;
 
 QString key(int i) {

@@ -1,6 +1,7 @@
 // The form-190 diskette file of one company with 10,000 payees, each with a year of monthly amounts, beside
 // the same bytes written plainly to a file, timed alternately in one run. Goal: under a second.
 
+#include "tamano.h"
 #include "taxforms/modelo190/disco_190.h"
 
 #include "store/records/reg_presentador.h"
@@ -91,7 +92,7 @@ void BM_Disco190(benchmark::State& state) {
     state.counters["perceptores"] = perceptores;
     state.counters["veces_plano"] = disco / simple;
 }
-BENCHMARK(BM_Disco190)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Disco190)->Arg(bench_tamano::Tamano(10000, 200))->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "migration/dos/ejecuta_traspaso.h"
 #include "migration/dos/fichero_dos.h"
 #include "store/session/sesion.h"
+#include "tamano.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -14,9 +15,9 @@
 
 namespace bench_dos {
 
-inline constexpr int Convenios = 500;
+inline const int Convenios = bench_tamano::Tamano(500, 20);
 inline constexpr int LineasPorConvenio = 40;
-inline constexpr int Trabajadores = 1000;
+inline const int Trabajadores = bench_tamano::Tamano(1000, 20);
 inline constexpr int Meses = 12;
 inline constexpr int ConceptosPorMes = 15;
 inline constexpr int Incidencias = 3;

@@ -3,6 +3,7 @@
 // one run; and the memory the run takes, for companies of different sizes.
 
 #include "empresa_mes.h"
+#include "tamano.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -192,6 +193,11 @@ void BM_NominaMensual(benchmark::State& state) {
     state.counters["veces_SQLite"] = nomina.real / sqlite.real;
     state.counters["veces_SQLite_cpu"] = nomina.cpu / sqlite.cpu;
 }
-BENCHMARK(BM_NominaMensual)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_NominaMensual)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        bench_tamano::Argumentos(b, {250, 1000}, {20});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "advertising/core/carga_publicidad.h"
 #include "advertising/core/encriptacion.h"
 #include "platform/files/text_file.h"
+#include "tamano.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ void BM_CargaPublicidad5000Lineas(benchmark::State& state) {
     const QString banner = carpeta.path() + "/banner/";
     QDir().mkpath(banner);
     QStringList lineas;
-    for (int n = 0; n < 5000; ++n) {
+    for (int n = 0; n < bench_tamano::Tamano(5000, 200); ++n) {
         const QString imagen = QStringLiteral("b%1.gif").arg(n % 10);
         if (n < 10) {
             QFile fichero(banner + imagen);

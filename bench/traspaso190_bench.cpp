@@ -3,6 +3,7 @@
 // plain SQLite statements, timed alternately in one run.
 
 #include "empresa_mes.h"
+#include "tamano.h"
 
 #include "taxforms/retenz/traspaso/perceptores_empresa.h"
 #include "taxforms/retenz/traspaso/traspaso_man190.h"
@@ -194,7 +195,10 @@ void BM_Traspaso190(benchmark::State& state) {
     state.counters["perceptores"] = double(plano.filas());
     state.counters["veces_SQLite"] = traspaso / sqlite;
 }
-BENCHMARK(BM_Traspaso190)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Traspaso190)
+    ->Arg(bench_tamano::Tamano(1000, 20))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 } // namespace
 
