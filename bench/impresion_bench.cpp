@@ -1,12 +1,13 @@
 // Printing a month: the payslips of a company's run on blank paper to PDF through the program's printer
-// object, each a document of its own as the run sends it, beside the same texts and lines drawn straight onto
-// a QPdfWriter, timed alternately in the same iterations; and the memory printing takes, for months of
-// different sizes. The same for the contribution-bases listing of the company's workers over a year, as the
-// listing window prints it to PDF.
+// object, one document of a page each, ended, as a print command sends them, beside the same pages drawn
+// straight onto a QPdfWriter as one document, timed alternately in the same iterations; and the memory
+// printing takes, for months of different sizes. The same for the contribution-bases listing of the company's
+// workers over a year, as the listing window prints it to PDF.
 //
 // Qt runs on the platform the environment names, offscreen when it names none.
 
 #include "empresa_mes.h"
+#include "tamano.h"
 
 #include "listings/listados/condicion_listado.h"
 #include "listings/listados/genera_listado.h"
@@ -22,6 +23,7 @@
 #include "platform/printer/recording_printer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -94,13 +96,19 @@ std::vector<rendak::HojaNomina> nominasDelMes(EmpresaMes& empresa) {
     return std::move(captura.hojas);
 }
 
-// What each payslip sends the printer: its one page's texts, fonts and lines.
+// What the month's print sends the printer: one document, each payslip's page with its texts, fonts and
+// lines.
 std::vector<printer::RecordedDocument> dibujos(const EmpresaMes& empresa,
                                                const std::vector<rendak::HojaNomina>& hojas) {
     auto grabadora = std::make_shared<printer::RecordingPrinter>();
     Impresora impresora(empresa, grabadora);
     for (const rendak::HojaNomina& hoja : hojas) impresora.impresora.Blanco(hoja);
-    return {grabadora->documents().begin(), grabadora->documents().end()};
+    impresora.prn.EndDoc();
+    const std::vector<printer::RecordedDocument> documentos(grabadora->documents().begin(),
+                                                            grabadora->documents().end());
+    if (documentos.size() != 1 || std::size_t(documentos.front().pages.size()) != hojas.size())
+        qFatal("the month printed %d documents", int(documentos.size()));
+    return documentos;
 }
 
 // The floor: the same pages drawn with a painter on a PDF file of their own each, the fonts' ascents worked
@@ -148,6 +156,14 @@ void comparaConSuelo(benchmark::State& state, int unidades, const char* tasa, co
                      const std::function<void()>& dibuja) {
     imprime();
     dibuja();
+    // Each side has written one PDF file, whole (its end-of-file mark written): a side that writes nothing
+    // measures nothing.
+    for (const QString& carpeta : {programa, suelo}) {
+        const QFileInfoList ficheros = QDir(carpeta).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        QFile fichero(ficheros.size() == 1 ? ficheros.front().filePath() : QString());
+        if (!fichero.open(QIODevice::ReadOnly) || !fichero.readAll().trimmed().endsWith("%%EOF"))
+            qFatal("%s holds no whole PDF file of its own", qPrintable(carpeta));
+    }
     vacia(programa);
     vacia(suelo);
     const double antes = residente();
@@ -190,10 +206,16 @@ void BM_ImprimeMes(benchmark::State& state) {
         state, trabajadores, "nominas_por_segundo", programa, suelo,
         [&] {
             for (const rendak::HojaNomina& hoja : hojas) impresora.impresora.Blanco(hoja);
+            impresora.prn.EndDoc();
         },
         [&] { dibujaTodos(paginas, suelo); });
 }
-BENCHMARK(BM_ImprimeMes)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ImprimeMes)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        bench_tamano::Argumentos(b, {250, 1000}, {20});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // The listing's warnings end the benchmark: it must list every worker.
 class AvisosListado : public relavo::AvisosTransferencia {
@@ -233,7 +255,9 @@ void imprimeListado(const printer::DevicePtr& dispositivo, const lookup::Listing
     ajustes.linesPerPage = QStringLiteral("72");
     ajustes.askNewSheet = [] { return true; };
     lookup::RecordsetListingRows recorrido(filas);
-    printer::Printer destino;
+    // On the device given from the start: the listing chooses it again by its name, which every PDF printer
+    // shares, the system's default one among them.
+    printer::Printer destino(dispositivo);
     lookup::printListing(destino, disposicion, recorrido, ajustes);
 }
 
@@ -271,7 +295,12 @@ void BM_ImprimeListadoBases(benchmark::State& state) {
         [&] { dibujaTodos(paginas, suelo); });
     state.counters["paginas"] = hojas;
 }
-BENCHMARK(BM_ImprimeListadoBases)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ImprimeListadoBases)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        bench_tamano::Argumentos(b, {250, 1000}, {20});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 } // namespace
 
