@@ -21,8 +21,14 @@ void Banner::coloca(const QWidget& ventana, const QRect& r) {
     } catch (const rt::Error&) {
         return; // not installed
     }
-    rectangulo_ = {r.left(), r.top(), r.width(), r.height()};
-    publicidad_->PosicionBanner(manejador(ventana), &rectangulo_);
+    const bool nueva = !rectangulos_.contains(&ventana);
+    session::PosicionPublicidad& rectangulo = rectangulos_[&ventana];
+    rectangulo = {r.left(), r.top(), r.width(), r.height()};
+    publicidad_->PosicionBanner(manejador(ventana), &rectangulo);
+    // Connected after the component's own watch, which forgets the window first.
+    if (nueva)
+        QObject::connect(&ventana, &QObject::destroyed, &vigilante_,
+                         [this, clave = &ventana] { rectangulos_.erase(clave); });
 }
 
 void Banner::quita(const QWidget& ventana) {

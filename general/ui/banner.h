@@ -2,9 +2,9 @@
 
 #include "session/cls_publicidad.h"
 
+#include <QObject>
 #include <QRect>
-#include <array>
-#include <cstdint>
+#include <map>
 #include <memory>
 
 class QWidget;
@@ -22,7 +22,11 @@ public:
 
 private:
     std::shared_ptr<session::ClsPublicidad> publicidad_;
-    std::array<std::int32_t, 4> rectangulo_{};
+    // Each window's own area, kept until the window goes: the component reads the area of the window in
+    // front each time it places the banner, so one shared area would put the banner of a closed dialog over
+    // the window beneath it.
+    std::map<const QWidget*, session::PosicionPublicidad> rectangulos_;
+    QObject vigilante_;
 };
 
 } // namespace general

@@ -2,6 +2,7 @@
 #include "main/app/tests/libreria_doble.h"
 
 #include "main/app/publicidad.h"
+#include "testkit/publicidad_nula.h"
 
 #include "platform/com/server.h"
 #include "platform/runtime/fixed_text.h"
@@ -64,17 +65,8 @@ public:
 };
 
 // Stands in for the advertising component, under its programmatic identifier.
-class PublicidadDoble final : public session::ClsPublicidad {
+class PublicidadDoble final : public testkit::PublicidadNula {
 public:
-    std::uint32_t BannerBackcolor() const override { return 0; }
-    void SetBannerBackcolor(std::uint32_t) override {}
-    bool BannerTransparente() const override { return false; }
-    void SetBannerTransparente(bool) override {}
-    std::int16_t BannerAjustar() const override { return 0; }
-    void SetBannerAjustar(std::int16_t) override {}
-    std::uint32_t BarraBackColor() const override { return 0; }
-    void SetBarraBackColor(std::uint32_t) override {}
-    std::int16_t BarraBorderStyle() const override { return 0; }
     void SetBarraBorderStyle(std::int16_t estilo) override {
         anota(QString("BarraBorderStyle %1").arg(estilo));
     }
@@ -88,7 +80,6 @@ public:
     void MostrarBarra(session::Manejador, std::int32_t, std::int32_t, std::int16_t) override {
         anota("MostrarBarra");
     }
-    void OcultarBarra() override {}
     std::int32_t MostrarExplorador(const QString& url) override {
         anota("MostrarExplorador " + url);
         return 0;
@@ -96,18 +87,10 @@ public:
     void PosicionBanner(session::Manejador, session::PosicionPublicidad* r) override {
         anota(QString("PosicionBanner %1 %2 %3 %4").arg((*r)[0]).arg((*r)[1]).arg((*r)[2]).arg((*r)[3]));
     }
-    void SinBanner(session::Manejador) override {}
-    void ActualizaPublicidad() override {}
     void CrearConsultas() override { anota("CrearConsultas"); }
     void Gradiente(std::uint32_t inicio, std::uint32_t fin) override {
         anota(QString("Gradiente %1 %2").arg(inicio, 0, 16).arg(fin, 0, 16));
     }
-    QString LeerConsultas(const QString&) override { return {}; }
-    QString GrabarConsultas(const QString&, const QString&, bool) override { return "1"; }
-    void MostrarFavoritos(session::Manejador, std::int32_t, std::int32_t) override {}
-    void MostrarDistribuidor(session::Manejador, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                             std::uint32_t, std::uint32_t) override {}
-    void OcultarFavoritos() override {}
 
 private:
     static void anota(const QString& llamada) { doble().publicidad << llamada; }
