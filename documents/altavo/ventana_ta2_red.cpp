@@ -169,7 +169,7 @@ void VentanaTa2::IncluirRed(const QString& fecha) {
         SetMousePointer(0);
         for (const QString& aviso : resultado.avisos) forms::MsgBox(aviso);
         if (!resultado.fichero.isEmpty())
-            forms::MsgBox(QStringLiteral("Se ha grabado el mensaje del Sistema Red en el fichero ") +
+            forms::MsgBox(QStringLiteral("Se ha grabado el mensaje del Sistema Red en el fichero:\n") +
                               QDir::toNativeSeparators(s.RutaDatos + resultado.fichero),
                           forms::vbInformation);
     } catch (const rt::Error& error) {

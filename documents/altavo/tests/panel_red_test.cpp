@@ -232,7 +232,7 @@ TEST_F(PanelRedTest, TheSendDateWritesTheMessage) {
     EXPECT_EQ(v->control("Text3", 1).prop("Text").toString(), "01/02/03");
     EXPECT_EQ(mensajes.prompts(),
               (QStringList{"Debe rellenar Fecha Envío",
-                           "Se ha grabado el mensaje del Sistema Red en el fichero " +
+                           "Se ha grabado el mensaje del Sistema Red en el fichero:\n" +
                                QDir::toNativeSeparators(programa.dataFolder() + "IN000042.AFI")}));
     QFile mensaje(programa.dataFolder() + "IN000042.AFI");
     ASSERT_TRUE(mensaje.open(QIODevice::ReadOnly));

@@ -586,7 +586,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
         testkit::press(v, "SalirMensaje");
         testkit::press(v, "Salir");
     }));
-    EXPECT_EQ(avisosNuevos(), QStringList{"Se ha grabado el mensaje del Sistema Red en el fichero " +
+    EXPECT_EQ(avisosNuevos(), QStringList{"Se ha grabado el mensaje del Sistema Red en el fichero:\n" +
                                           QDir::toNativeSeparators(programa.dataFolder() + "IN000001.AFI")});
     // The RED message as the treasury's layout has it: label and key records, the company's account and
     // name, Ana's affiliation and name, her alta and its contract data, the end record; 70 characters a
