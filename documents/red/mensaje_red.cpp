@@ -43,6 +43,10 @@ bool ClaveSilconValida(const QString& clave) {
     return ValorNumerico(LIMPIA(clave, 8)) != 0;
 }
 
+bool ClavePersonalValida(const QString& clave) {
+    return ValorNumerico(RELLENA(clave, 8, Relleno::CerosIzquierda)) != 0;
+}
+
 ResultadoRed GeneraMensajeRed(const PeticionRed& p) {
     ResultadoRed resultado;
     if (p.movimientos.empty()) return resultado;
@@ -57,7 +61,7 @@ ResultadoRed GeneraMensajeRed(const PeticionRed& p) {
         return resultado;
     }
     if (!ClaveSilconValida(cabecera.claveSilcon)) resultado.avisos << QStringLiteral("Falta Clave Silcon ");
-    if (ValorNumerico(RELLENA(cabecera.clavePersonal, 8, Relleno::CerosIzquierda)) == 0) {
+    if (!ClavePersonalValida(cabecera.clavePersonal)) {
         resultado.avisos << QStringLiteral("Falta Clave Personal");
         return resultado;
     }

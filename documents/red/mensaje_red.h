@@ -37,6 +37,9 @@ struct ResultadoRed {
 // Whether the message takes `clave` as its SILCON key: its first eight characters, cleaned as the message
 // writes them, begin with a number other than 0. Without one the message warns "Falta Clave Silcon ".
 bool ClaveSilconValida(const QString& clave);
+// Whether the message takes `clave` as its personal key: padded with zeros on the left to eight, it reads as
+// a number other than 0. Without one the message stops with "Falta Clave Personal".
+bool ClavePersonalValida(const QString& clave);
 
 // Writes the message "IN" + the next file number + ".AFI" into the data folder in place of every earlier
 // message file there, and stores the number in the RED keys file, the number taken and the message put in

@@ -19,16 +19,19 @@ const general::MarcoEstandar marco{
     {{"Grabar", " Graba las Claves del Sistema "}, {"Calculadora"}, {"Salir"}},
 };
 
-// A SILCON key the RED message would not take is refused as it is typed, rather than when the message is
-// written; an empty one is left for a company without it.
-bool dejaClaveSilcon(forms::Control& caja) {
-    const QString clave = caja.prop("Text").toString();
-    if (clave.trimmed().isEmpty() || red::ClaveSilconValida(clave)) return true;
-    forms::MsgBox(
-        QStringLiteral("La Clave Silcon debe empezar por su número, distinto de cero: el mensaje del "
-                       "Sistema Red no toma otra."),
-        forms::vbExclamation);
-    return false;
+// A SILCON or personal key the RED message would not take is refused as it is typed, rather than when the
+// message is written; an empty one is left for a company without it.
+std::function<bool(forms::Control&)> dejaClave(const char* nombre, bool (*valida)(const QString&)) {
+    return [nombre, valida](forms::Control& caja) {
+        const QString clave = caja.prop("Text").toString();
+        if (clave.trimmed().isEmpty() || valida(clave)) return true;
+        forms::MsgBox(
+            QStringLiteral("La Clave %1 debe empezar por su número, distinto de cero: el mensaje del "
+                           "Sistema Red no toma otra.")
+                .arg(QLatin1String(nombre)),
+            forms::vbExclamation);
+        return false;
+    };
 }
 
 } // namespace
@@ -51,7 +54,7 @@ MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
         {.control = "Text1",
          .index = 3,
          .source = general::enRegistro(registro, claves::ClaveSilcon),
-         .check = dejaClaveSilcon},
+         .check = dejaClave("Silcon", red::ClaveSilconValida)},
         {.control = "Text1",
          .index = 4,
          .source = general::enRegistro(registro, claves::NumeroFichero),
@@ -60,6 +63,7 @@ MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
         {.control = "Text1",
          .index = 5,
          .source = general::enRegistro(registro, claves::ClavePersonal),
+         .check = dejaClave("Personal", red::ClavePersonalValida),
          .leave = [this](forms::Control&) { control(QStringLiteral("Grabar")).SetFocus(); }},
     });
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {

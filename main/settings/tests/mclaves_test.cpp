@@ -100,24 +100,33 @@ TEST_F(MClavesTest, LeavingABoxFormatsWhatWasTyped) {
     EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Grabar"));
 }
 
-// A SILCON key the RED message would refuse is refused as it is typed, by the message's own rule: it must
-// begin with a number other than 0; the box keeps the focus for it to be corrected. An empty key is left.
-TEST_F(MClavesTest, ASilconKeyTheRedMessageWouldRefuseIsRefusedAsItIsTyped) {
-    const QString aviso = QStringLiteral("La Clave Silcon debe empezar por su número, distinto de cero: el "
-                                         "mensaje del Sistema Red no toma otra.");
+// A SILCON or personal key the RED message would refuse is refused as it is typed, by the message's own rule:
+// the SILCON key must begin with a number other than 0, the personal key read as one; the box keeps the focus
+// for it to be corrected. An empty key is left.
+TEST_F(MClavesTest, AKeyTheRedMessageWouldRefuseIsRefusedAsItIsTyped) {
+    const auto aviso = [](const char* clave) {
+        return QStringLiteral(
+                   "La Clave %1 debe empezar por su número, distinto de cero: el mensaje del Sistema "
+                   "Red no toma otra.")
+            .arg(QLatin1String(clave));
+    };
     const struct {
+        int caja;
         const char* clave;
         bool tomada;
-    } casos[] = {
-        {"SILCON01", false}, {"0000ABCD", false}, {"  ", true}, {"11223344", true}, {"1122ABCD", true}};
+    } casos[] = {{3, "SILCON01", false}, {3, "0000ABCD", false}, {3, "  ", true},    {3, "11223344", true},
+                 {3, "1122ABCD", true},  {5, "PERSONAL", false}, {5, "0000", false}, {5, "", true},
+                 {5, "1234", true},      {5, "12AB", true}};
     auto ventana = abre();
     for (const auto& c : casos) {
         const qsizetype antes = mensajes.prompts().size();
-        testkit::typeInto(*ventana, 3, c.clave);
-        ventana->control("Text1", 4).SetFocus();
-        EXPECT_EQ(mensajes.prompts().mid(antes), c.tomada ? QStringList() : QStringList{aviso}) << c.clave;
-        EXPECT_EQ(ventana->ActiveControl() == &ventana->control("Text1", 3), !c.tomada) << c.clave;
-        ventana->control("Text1", 3).setProp("Text", QString());
+        testkit::typeInto(*ventana, c.caja, c.clave);
+        ventana->control("Text1", c.caja == 3 ? 4 : 1).SetFocus();
+        const QStringList esperado =
+            c.tomada ? QStringList() : QStringList{aviso(c.caja == 3 ? "Silcon" : "Personal")};
+        EXPECT_EQ(mensajes.prompts().mid(antes), esperado) << c.caja << " " << c.clave;
+        EXPECT_EQ(ventana->ActiveControl() == &ventana->control("Text1", c.caja), !c.tomada) << c.clave;
+        ventana->control("Text1", c.caja).setProp("Text", QString());
     }
 }
 
