@@ -36,6 +36,38 @@ void raiseFileError(int systemError, const QString& path) {
     }
 }
 
+namespace {
+
+bool isPermissionError(int systemError) {
+    return systemError == EACCES || systemError == EPERM || systemError == EROFS || systemError == ETXTBSY;
+}
+
+[[noreturn]] void raiseRefused(const QString& what) {
+    throw rt::Error(70, rt::errorText(70) + QStringLiteral(": ") + what);
+}
+
+} // namespace
+
+void raiseReadError(int systemError, const QString& path) {
+    if (isPermissionError(systemError))
+        raiseRefused(QStringLiteral("no se puede leer el fichero %1").arg(path));
+    raiseFileError(systemError, path);
+}
+
+void raiseWriteError(int systemError, const QString& path) {
+    if (!isPermissionError(systemError)) raiseFileError(systemError, path);
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink()) raiseFolderWriteError(systemError, path);
+    raiseRefused(QStringLiteral("no se puede grabar el fichero %1").arg(path));
+}
+
+void raiseFolderWriteError(int systemError, const QString& path) {
+    if (isPermissionError(systemError))
+        raiseRefused(
+            QStringLiteral("no se puede grabar en la carpeta %1").arg(QFileInfo(path).absolutePath()));
+    raiseFileError(systemError, path);
+}
+
 void raiseSymbolicLink(const QString& path) {
     throw rt::Error(
         75, rt::errorText(75) +

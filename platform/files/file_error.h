@@ -9,6 +9,16 @@ namespace files {
 // I/O error, 67 too many files, 68 device unavailable, 75 path/file access error for the rest.
 [[noreturn]] void raiseFileError(int systemError, const QString& path);
 
+// As raiseFileError for the opening of a file to read it: a permission refused (70) names the file and that
+// it could not be read.
+[[noreturn]] void raiseReadError(int systemError, const QString& path);
+// As raiseFileError for the opening or the making of a file to write it: a permission refused (70) names the
+// file when it exists, else the folder where it could not be made, and that it could not be written.
+[[noreturn]] void raiseWriteError(int systemError, const QString& path);
+// As raiseFileError for a change of the folder that holds `path` (the file made, renamed or removed there): a
+// permission refused (70) names the folder and that it could not be written in.
+[[noreturn]] void raiseFolderWriteError(int systemError, const QString& path);
+
 // Raises 75 for a symbolic link found where a file of ours is written, naming it: a save never writes
 // through a link to wherever it points.
 [[noreturn]] void raiseSymbolicLink(const QString& path);

@@ -72,7 +72,7 @@ void emptyFolder(int folder, const QByteArray& path) {
         }
         allow(FileStep::Unlink, entry);
         if (::unlinkat(folder, name.constData(), isFolder ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT)
-            raiseFileError(errno, QFile::decodeName(entry));
+            raiseFolderWriteError(errno, QFile::decodeName(entry));
     }
 }
 
@@ -109,7 +109,7 @@ void syncFolderOf(const QString& path) {
 void renameReplacing(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
     allow(FileStep::Rename, source);
-    if (::rename(source.constData(), target.constData()) != 0) raiseFileError(errno, to);
+    if (::rename(source.constData(), target.constData()) != 0) raiseFolderWriteError(errno, to);
 }
 
 bool renameIfFree(const QString& from, const QString& to) {
@@ -119,9 +119,9 @@ bool renameIfFree(const QString& from, const QString& to) {
         return true;
     if (errno == EEXIST) return false;
     // A file system that cannot refuse to replace (some network ones): the name is checked just before.
-    if (errno != EINVAL) raiseFileError(errno, to);
+    if (errno != EINVAL) raiseFolderWriteError(errno, to);
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) return false;
-    if (::rename(source.constData(), target.constData()) != 0) raiseFileError(errno, to);
+    if (::rename(source.constData(), target.constData()) != 0) raiseFolderWriteError(errno, to);
     return true;
 }
 
@@ -130,7 +130,7 @@ bool removeFile(const QString& path) {
     allow(FileStep::Unlink, name);
     if (::unlink(name.constData()) == 0) return true;
     if (errno == ENOENT) return false;
-    raiseFileError(errno, path);
+    raiseFolderWriteError(errno, path);
 }
 
 bool removeFolder(const QString& path) {
@@ -147,7 +147,7 @@ bool removeFolder(const QString& path) {
         emptyFolder(folder.fd, name);
     }
     allow(FileStep::Unlink, name);
-    if (::rmdir(name.constData()) != 0) raiseFileError(errno, named);
+    if (::rmdir(name.constData()) != 0) raiseFolderWriteError(errno, named);
     return true;
 }
 

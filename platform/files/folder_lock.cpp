@@ -2,6 +2,8 @@
 
 #include "posix_file.h"
 
+#include "platform/runtime/error.h"
+
 #include <QDir>
 #include <QMutex>
 #include <map>
@@ -25,6 +27,24 @@ Locks& locks() {
     return instance;
 }
 
+constexpr int PermissionDenied = 70;
+
+// The lock file, opened to be written as the system's lock of a shared folder needs; a refusal is told as
+// the data folder's, which is what the user can mend.
+std::unique_ptr<PosixFile> openLockFile(const QString& folder) {
+    try {
+        return std::make_unique<PosixFile>(folder + '/' + FolderLock::FileName, PosixFile::Mode::Update);
+    } catch (const rt::Error& error) {
+        if (error.number() != PermissionDenied) throw;
+        throw rt::Error(
+            PermissionDenied,
+            rt::errorText(PermissionDenied) +
+                QStringLiteral(": no se puede grabar en la carpeta de datos %1 (no se puede crear "
+                               "ni abrir para grabar su fichero de bloqueo %2)")
+                    .arg(folder, FolderLock::FileName));
+    }
+}
+
 } // namespace
 
 const QString FolderLock::FileName = QStringLiteral("DATOS.LCK");
@@ -37,7 +57,7 @@ FolderLock::FolderLock(const QString& folder) : key_(QDir::cleanPath(QDir(folder
         try {
             // A second descriptor of this process would wait for the first one's lock: one is kept per
             // folder.
-            auto file = std::make_unique<PosixFile>(key_ + '/' + FileName, PosixFile::Mode::Update);
+            auto file = openLockFile(key_);
             file->lock();
             held.file = std::move(file);
         } catch (...) {

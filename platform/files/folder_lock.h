@@ -11,7 +11,7 @@ namespace files {
 class FolderLock {
 public:
     // Waits for the lock of the folder (ending in "/"); a lock file that cannot be made raises its file
-    // error.
+    // error, a permission refused (70) naming the folder as a data folder that cannot be written.
     explicit FolderLock(const QString& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -52,7 +52,8 @@ int openDescriptor(const QString& path, int flags) {
     if (error == ELOOP && (flags & O_NOFOLLOW)) raiseSymbolicLink(path);
     // A folder opened for writing, a named pipe opened for writing with no reader.
     if (error == EISDIR || (error == ENXIO && isFifo(path))) raiseNotAFile(path);
-    raiseFileError(error, path);
+    if (flags & (O_WRONLY | O_RDWR)) raiseWriteError(error, path);
+    raiseReadError(error, path);
 }
 
 // The name createBeside gives: the file's own name hidden, then a random part of a fixed length, so that
@@ -128,7 +129,7 @@ std::optional<PosixFile> PosixFile::openIfPresent(const QString& path) {
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT && parentFolderExists(path)) return std::nullopt;
-        raiseFileError(error, path);
+        raiseReadError(error, path);
     }
     PosixFile file(fd, path);
     file.refuseOtherThanFile();
@@ -141,7 +142,7 @@ PosixFile PosixFile::createBeside(const QString& path) {
         const QString name = temporaryBeside(info);
         const int fd = openDescriptor(name, O_RDWR | O_CREAT | O_EXCL);
         if (fd < 0) {
-            if (errno != EEXIST) raiseFileError(errno, path);
+            if (errno != EEXIST) raiseFolderWriteError(errno, path);
             continue;
         }
         // Locked at once and kept locked, so that removeAbandoned leaves it; one that a removal took between

@@ -5,7 +5,9 @@
 
 #include "platform/runtime/error.h"
 
+#include <QFile>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace files {
 namespace {
@@ -20,6 +22,12 @@ constexpr qint64 copyChunk = 64 * 1024;
 void copyRange(const PosixFile& source, PosixFile& target, qint64 from, qint64 to) {
     for (qint64 at = from; at < to; at += copyChunk)
         target.append(source.readAt(at, std::min(copyChunk, to - at)));
+}
+
+// Whether anything has the name, a link that leads nowhere included.
+bool pathEntryExists(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 void appendBlanks(PosixFile& target, qint64 count) {
@@ -78,6 +86,18 @@ void putBytes(const QString& filePath, qint64 offset, const QByteArray& bytes) {
     // reader sees the old bytes or the new ones and a save cut short leaves the old file. The lock of the
     // file in place makes the saves of other processes queue, each copying the file that the one before left.
     for (;;) {
+        // A missing file is made whole beside and given its name only while nothing has it: a stop leaves no
+        // empty file in its place, and a writer that came first is copied on the next turn.
+        if (!pathEntryExists(path)) {
+            PosixFile copy = PosixFile::createBeside(path);
+            appendBlanks(copy, offset);
+            copy.append(bytes);
+            if (copy.placeAt(path)) {
+                copy.close();
+                return;
+            }
+            continue;
+        }
         PosixFile current(path, PosixFile::Mode::Update);
         current.lock();
         if (!current.isAt(path)) continue;

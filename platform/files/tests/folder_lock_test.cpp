@@ -1,5 +1,6 @@
 #include "platform/files/folder_lock.h"
 #include "testkit/raised_error.h"
+#include "testkit/read_only_folder.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QDir>
@@ -60,6 +61,28 @@ TEST(FolderLockTest, ALockFileThatIsNoFileIsRefusedNamingIt) {
     } catch (const rt::Error& error) {
         EXPECT_EQ(error.number(), 75);
         EXPECT_TRUE(error.description().contains(cerrojo)) << error.description().toStdString();
+    }
+}
+
+// A data folder that may not be written cannot be locked for a change: the refusal names the folder, whether
+// its lock file is missing or there and read-only.
+TEST(FolderLockTest, AReadOnlyDataFolderIsNamedWhenItsLockIsRefused) {
+    for (const bool withLockFile : {false, true}) {
+        SCOPED_TRACE(withLockFile);
+        testkit::TempProgramFolder program;
+        if (withLockFile) program.writeFile("DATOS/" + FolderLock::FileName, {});
+        const testkit::ReadOnlyFolder readOnly(program);
+        try {
+            FolderLock lock(program.dataFolder());
+            ADD_FAILURE() << "taken";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 70);
+            EXPECT_EQ(
+                error.description(),
+                QString::fromUtf8("Permiso denegado: no se puede grabar en la carpeta de datos %1 (no se "
+                                  "puede crear ni abrir para grabar su fichero de bloqueo DATOS.LCK)")
+                    .arg(QDir::cleanPath(program.dataFolder())));
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 #include "platform/files/record_file.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
+#include "testkit/read_only_folder.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -248,13 +250,48 @@ TEST_F(RecordFileTest, LeadingCharactersOfEveryWholeRecordInOneReading) {
     EXPECT_RAISES(file.readLeading(6), 5);
 }
 
-TEST_F(RecordFileTest, ReadOnlyFileRaisesPermissionDenied) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    const QString path = folder.writeFile("DATOS/R.DAT", "AAAA");
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    RecordFile file(path, 4);
-    EXPECT_EQ(file.read(1).bytes(), QByteArray("AAAA"));
-    EXPECT_RAISES(file.write(1, Record(4)), 70);
+// A folder that may be read and not written: its records read, and each refused read or write names the
+// file, or the folder where the file would be made, and what was refused.
+TEST_F(RecordFileTest, AReadOnlyFolderReadsAndEachRefusalNamesWhatWasRefused) {
+    for (const char* name : {"R.DAT", "W.DAT", "U.DAT"}) folder.writeFile(QString("DATOS/") + name, "AAAA");
+    const QString datos = QDir::cleanPath(folder.dataFolder());
+    const testkit::ReadOnlyFolder soloLectura(folder);
+    // A file left writable in the folder, which holds no copy of it, and one that may not be read.
+    QFile::setPermissions(folder.path("DATOS/W.DAT"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(folder.path("DATOS/U.DAT"), {});
+    const QString denegado = QString::fromUtf8("Permiso denegado: ");
+    const struct {
+        const char* name;
+        QByteArray reads;
+        QString readRefused, writeRefused;
+    } cases[] = {
+        {"R.DAT", "AAAA", {}, denegado + "no se puede grabar el fichero " + datos + "/R.DAT"},
+        {"N.DAT", "    ", {}, denegado + "no se puede grabar en la carpeta " + datos},
+        {"W.DAT", "AAAA", {}, denegado + "no se puede grabar en la carpeta " + datos},
+        {"U.DAT",
+         {},
+         denegado + "no se puede leer el fichero " + datos + "/U.DAT",
+         denegado + "no se puede grabar el fichero " + datos + "/U.DAT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordFile file(folder.dataFolder() + c.name, 4);
+        try {
+            EXPECT_EQ(file.read(1).bytes(), c.reads);
+            EXPECT_TRUE(c.readRefused.isEmpty()) << "read";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 70);
+            EXPECT_EQ(error.description(), c.readRefused);
+        }
+        try {
+            file.write(1, Record(QByteArray("BBBB"), 4));
+            ADD_FAILURE() << "written";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 70);
+            EXPECT_EQ(error.description(), c.writeRefused);
+        }
+    }
+    EXPECT_EQ(QDir(datos).entryList(QDir::Files | QDir::Hidden).join(","), "R.DAT,U.DAT,W.DAT");
 }
 
 } // namespace
