@@ -52,9 +52,10 @@ void iniciaPublicidad(SesionPrograma& sesion, VentanaArranque& ventana) {
     publicidad.Gradiente(0xFF8080, 0xC0C0FF);
 }
 
-// The database routines' notices during one opening of the databases, passed on to the window with each
-// error shown once: a damaged file is met by every routine that opens it, and one box says it. Whatever
-// reaches the window first lets go of the read locks of the opening (see abre).
+// The database routines' notices during one opening of the databases, or during the whole load, passed on to
+// the window with each error shown once: a damaged file is met by every routine that opens it, a data folder
+// that refuses its lock by every routine that would write in it, and one box says it. Whatever reaches the
+// window first lets go of the read locks of the opening (see abre).
 class AvisosSinRepetir : public store::Avisos {
 public:
     explicit AvisosSinRepetir(store::Sesion& sesion) : sesion_(sesion), destino_(sesion.avisos) {
@@ -101,13 +102,13 @@ void descartaEmpresaDanada(SesionPrograma& sesion, Pantalla& pantalla) {
 }
 
 // What a program stopped part-way left in the data folder is completed or removed before anything opens it.
-// What cannot be is shown and the load goes on: the openings then make nothing in place of a file that a
-// half-done change of a company moved.
-void ordenaCarpetaDatos(SesionPrograma& sesion, Pantalla& pantalla) {
+// What cannot be is shown among the load's notices and the load goes on: the openings then make nothing in
+// place of a file that a half-done change of a company moved.
+void ordenaCarpetaDatos(SesionPrograma& sesion) {
     try {
         schema::SaneaCarpetaDatos(sesion.RutaDatos);
     } catch (const rt::Error& error) {
-        pantalla.muestraError(error);
+        sesion.muestraError(error);
     }
 }
 
@@ -171,7 +172,8 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
                 true);
         }))
         return false;
-    ordenaCarpetaDatos(sesion, ventana);
+    AvisosSinRepetir unaVezEnLaCarga(sesion);
+    ordenaCarpetaDatos(sesion);
     if (!sigue([&] {
             schema::InstalaPlantillas(sesion.RutaPrograma + schema::kTemplateFolder, sesion.RutaDatos);
         }))
@@ -179,9 +181,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
     if (!sigue([&] { iniciaPublicidad(sesion, ventana); })) return false;
     sesion.EnlaceContable = false;
     if (!sigue([&] {
-            records::creaSiFalta(sesion.RutaDatos, records::presentador::Fichero);
             sesion.RegPresentador = records::leeRegistro(sesion.RutaDatos, records::presentador::Fichero);
-            records::creaSiFalta(sesion.RutaDatos, records::empresa_activa::Fichero);
             sesion.RegEmpresaActiva =
                 records::leeRegistro(sesion.RutaDatos, records::empresa_activa::Fichero);
         }))
@@ -205,7 +205,6 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
         return false;
 
     if (!sigue([&] {
-            records::creaSiFalta(sesion.RutaDatos, kDatosGeneralesVentana);
             files::Record leido = records::leeRegistro(sesion.RutaDatos, kDatosGeneralesVentana);
             // A new data folder's settings hold their standard values from the first start, in the file,
             // which the libraries read for themselves (the diskette letter among them).
@@ -232,11 +231,12 @@ void cierraPrograma(SesionPrograma& sesion, std::uintptr_t manejador) {
     if (!sesion.datosGeneralesLeidos) return;
     const QString& ruta = sesion.RutaDatos;
     try {
-        if (records::leeRegistro(ruta, kDatosGeneralesVentana).bytes() != *sesion.datosGeneralesLeidos)
-            return;
-        records::grabaRegistro(
-            ruta, kDatosGeneralesVentana,
-            files::Record(sesion.RegDatosGenerales.bytes(), LongitudDatosGeneralesVentana));
+        const QByteArray enFichero = records::leeRegistro(ruta, kDatosGeneralesVentana).bytes();
+        const files::Record registro(sesion.RegDatosGenerales.bytes(), LongitudDatosGeneralesVentana);
+        // Saved meanwhile by another window, or the bytes the file holds: nothing is written, so that a
+        // read-only data folder closes without a refusal.
+        if (enFichero != *sesion.datosGeneralesLeidos || registro.bytes() == enFichero) return;
+        records::grabaRegistro(ruta, kDatosGeneralesVentana, registro);
     } catch (const rt::Error& error) {
         // The program still ends; the box says what was not saved.
         sesion.muestraError(error);

@@ -44,7 +44,8 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana);
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla);
 
 // The shutdown: stops the advertising component and writes back the general-data record that the start-up
-// read, unless another window has saved the file since, so that its settings are not overwritten. A write
+// read, unless another window has saved the file since, so that its settings are not overwritten, or the
+// file holds those bytes already. A write
 // that fails (the file became a symbolic link, the folder is read-only) is shown in the session's error box
 // and the shutdown goes on.
 void cierraPrograma(SesionPrograma& sesion, std::uintptr_t manejador);

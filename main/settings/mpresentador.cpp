@@ -50,7 +50,6 @@ void Mpresentador::onLoad() {
     try {
         records::CargaConfiguracion(estado);
         muestraEmpresaActiva(estado);
-        records::creaSiFalta(estado.RutaDatos, presentador::Fichero);
         estado.RegPresentador = records::leeRegistro(estado.RutaDatos, presentador::Fichero);
         campos().show();
     } catch (const rt::Error& error) {

@@ -16,9 +16,7 @@ constexpr int PermissionDenied = 70;
 
 // Record 1 of a file with the record length this reader opens it with.
 files::Record leePrimero(const QString& rutaDatos, const char* nombre, int longitud) {
-    const FicheroRegistro fichero{nombre, longitud};
-    creaSiFalta(rutaDatos, fichero);
-    return leeRegistro(rutaDatos, fichero);
+    return leeRegistro(rutaDatos, FicheroRegistro{nombre, longitud});
 }
 
 } // namespace
@@ -27,11 +25,10 @@ void CargaConfiguracion(general::EstadoGeneral& estado, const ClaveLocal& clave)
     estado.RutaPrograma = files::programFolder();
     estado.RutaDatos = files::dataFolder();
     if (!QDir(estado.RutaDatos).exists()) rt::raise(PathNotFound);
-    estado.RegPresentador = leePrimero(estado.RutaDatos, presentador::Fichero.nombre,
-                                       general::LongitudRegPresentador);
-    estado.RegDatosGenerales = leePrimero(estado.RutaDatos, datos_generales::Fichero.nombre,
-                                          general::LongitudRegDatosGenerales);
-    claves_red::creaSiFalta(estado.RutaDatos);
+    estado.RegPresentador =
+        leePrimero(estado.RutaDatos, presentador::Fichero.nombre, general::LongitudRegPresentador);
+    estado.RegDatosGenerales =
+        leePrimero(estado.RutaDatos, datos_generales::Fichero.nombre, general::LongitudRegDatosGenerales);
     estado.RegClavesRed = leeRegistro(estado.RutaDatos, claves_red::Fichero);
     try {
         estado.RegClavesRed = claves_red::lee(estado.RutaDatos, clave);

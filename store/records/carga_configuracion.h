@@ -8,10 +8,11 @@ namespace records {
 
 // CargaConfiguracion, and CargaConfiguracionModelos of the tax-forms libraries.
 // Sets the program and data paths and reads record 1 of IMPM1600.DAT, IMPM0999.DAT and NOM00997.DAT into
-// the state. A missing record file is created empty (NOM00997.DAT owner-only) and reads blank; a missing
-// data folder raises 76. The RED keys come unsealed, in memory only, so that a library that writes the RED
-// files has them. Keys whose seal cannot be opened with `clave` stay blank and the seal stays in the record,
-// so that a save of the other fields keeps it; claves_red::lee says why they cannot be opened.
+// the state. The files are only read, so a read-only data folder loads: a missing record file reads blank
+// and is made by the first write of its window (NOM00997.DAT owner-only); a missing data folder raises 76.
+// The RED keys come unsealed, in memory only, so that a library that writes the RED files has them. Keys
+// whose seal cannot be opened with `clave` stay blank and the seal stays in the record, so that a save of the
+// other fields keeps it; claves_red::lee says why they cannot be opened.
 void CargaConfiguracion(general::EstadoGeneral& estado, const ClaveLocal& clave = ClaveLocal());
 
 } // namespace records

@@ -1,7 +1,6 @@
 #include "fichero_registro.h"
 
 #include "platform/files/path_lookup.h"
-#include "platform/files/posix_file.h"
 #include "platform/files/record_file.h"
 #include "platform/runtime/error.h"
 
@@ -16,10 +15,6 @@ QString ruta(const QString& rutaDatos, const FicheroRegistro& fichero) {
 
 files::Record leeRegistro(const QString& rutaDatos, const FicheroRegistro& fichero) {
     return files::RecordFile(ruta(rutaDatos, fichero), fichero.longitud).read(1);
-}
-
-void creaSiFalta(const QString& rutaDatos, const FicheroRegistro& fichero) {
-    files::PosixFile(ruta(rutaDatos, fichero), files::PosixFile::Mode::Update).close();
 }
 
 void grabaRegistro(const QString& rutaDatos, const FicheroRegistro& fichero, const files::Record& registro) {

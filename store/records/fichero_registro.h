@@ -13,11 +13,9 @@ struct FicheroRegistro {
     int longitud;
 };
 
-// Record 1 of the file in `rutaDatos`, `longitud` bytes; a missing file or a short one reads as blanks.
+// Record 1 of the file in `rutaDatos`, `longitud` bytes; a missing file or a short one reads as blanks. The
+// file is only opened to be read, so a read-only data folder reads; a missing one is made by the first write.
 files::Record leeRegistro(const QString& rutaDatos, const FicheroRegistro& fichero);
-
-// Makes a missing file exist, empty, as the original's open did; an existing one is left alone.
-void creaSiFalta(const QString& rutaDatos, const FicheroRegistro& fichero);
 
 // Writes the first `longitud` bytes of `registro` as record 1, so that a record held with a longer length
 // (a reader's 300-byte copy) writes only the bytes the file's record owns and the rest of the file stays.

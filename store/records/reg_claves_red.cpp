@@ -37,10 +37,11 @@ void aseguraPrivado(const QString& rutaDatos) {
     const int fd = ::open(QFile::encodeName(camino).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
                           S_IRUSR | S_IWUSR);
     if (fd < 0 && errno == ELOOP) files::raiseSymbolicLink(camino);
-    if (fd < 0) rt::raise(errno == ENOENT ? 76 : 70);
-    const bool bien = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    if (fd < 0 && errno == EISDIR) files::raiseNotAFile(camino);
+    if (fd < 0) files::raiseWriteError(errno, camino);
+    const int error = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
     ::close(fd);
-    if (!bien) rt::raise(70);
+    if (error != 0) files::raiseWriteError(error, camino);
 }
 
 bool sinClaves(const files::Record& registro) {
@@ -93,10 +94,6 @@ void graba(const QString& rutaDatos, const files::Record& registro, const ClaveL
     }
     aseguraPrivado(rutaDatos);
     grabaRegistro(rutaDatos, Fichero, enFichero);
-}
-
-void creaSiFalta(const QString& rutaDatos) {
-    aseguraPrivado(rutaDatos);
 }
 
 void grabaNumeroFichero(const QString& rutaDatos, const QString& numero) {

@@ -39,9 +39,6 @@ files::Record lee(const QString& rutaDatos, const ClaveLocal& clave = ClaveLocal
 // the seal the file holds: only keys typed anew replace it.
 void graba(const QString& rutaDatos, const files::Record& registro, const ClaveLocal& clave = ClaveLocal());
 
-// Makes a missing file exist, empty and owner-only, as the keys window does when it opens.
-void creaSiFalta(const QString& rutaDatos);
-
 // Writes only the file number, as the affiliation messages advance it; the sealed keys are not touched.
 void grabaNumeroFichero(const QString& rutaDatos, const QString& numero);
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace schema {
 
@@ -20,10 +21,13 @@ QStringList InstalaPlantillas(const QString& carpetaPlantillas, const QString& r
     QStringList copiadas;
     const QStringList plantillas =
         QDir(carpetaPlantillas).entryList({"TNOMINA*.MDB", "*.DAT"}, QDir::Files, QDir::Name);
-    if (plantillas.isEmpty()) return copiadas;
+    // With every one in place nothing is written, and the folder's lock is not taken: a data folder that may
+    // only be read opens.
+    const auto falta = [&](const QString& nombre) { return ficheroEnDatos(rutaDatos, nombre).isEmpty(); };
+    if (std::none_of(plantillas.begin(), plantillas.end(), falta)) return copiadas;
     const files::FolderLock cerrojo(rutaDatos);
     for (const QString& nombre : plantillas) {
-        if (!ficheroEnDatos(rutaDatos, nombre).isEmpty()) continue;
+        if (!falta(nombre)) continue;
         QFile origen(QDir(carpetaPlantillas).filePath(nombre));
         if (!origen.open(QIODevice::ReadOnly)) continue;
         // Copied under a name of its own and renamed whole: a copy cut short never passes for the template.

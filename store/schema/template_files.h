@@ -13,7 +13,8 @@ inline const QString kTemplateFolder = QStringLiteral("plantillas");
 
 // Copies each shipped template database (TNOMINA*.MDB) and default file (*.DAT) of the folder into the data
 // folder when the data folder has no file of that name; a file already there is never replaced. Each copy is
-// made whole under another name and renamed, under the data folder's lock. Returns the names copied.
+// made whole under another name and renamed, under the data folder's lock, which is not taken when none is
+// missing. Returns the names copied.
 QStringList InstalaPlantillas(const QString& carpetaPlantillas, const QString& rutaDatos);
 
 } // namespace schema

@@ -87,7 +87,6 @@ void Backup::onLoad() {
     grupos_ = GruposCopia(rutaDatos_);
     colocaAnios();
     try {
-        records::creaSiFalta(rutaDatos_, records::datos_generales::Fichero);
         unidad_ = records::datos_generales::UnidadDisquete.lee(
             records::leeRegistro(rutaDatos_, records::datos_generales::Fichero));
         const files::DriveMap unidades = files::configuredDrives();

@@ -8,10 +8,13 @@
 #include "store/records/reg_datos_generales.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/slot_map.h"
+#include "store/schema/template_files.h"
 #include "testkit/printers.h"
+#include "testkit/read_only_folder.h"
 #include "testkit/registry.h"
 #include "testkit/stopped_run.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -26,7 +29,10 @@ public:
         sucesos << "mensaje " + texto;
         return 1;
     }
-    void muestraError(const rt::Error& error) override { sucesos << QString("error %1").arg(error.number()); }
+    void muestraError(const rt::Error& error) override {
+        sucesos << QString("error %1").arg(error.number());
+        errores << error.description();
+    }
     void MuestraError(const rt::Error& error) override { muestraError(error); }
     void enviaTeclas(const QString&) override {}
     void punteroReloj(bool reloj) override { sucesos << (reloj ? "reloj" : "flecha"); }
@@ -39,6 +45,7 @@ public:
 
     std::array<std::int32_t, 4> rectangulo{};
     QStringList sucesos;
+    QStringList errores; // the text of each error shown
 };
 
 class ArranqueTest : public ::testing::Test {
@@ -74,9 +81,11 @@ TEST_F(ArranqueTest, FreshProgramFolderCreatesItsDataAndGeneralDatabases) {
     ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
 
     EXPECT_EQ(ventana.sucesos, QStringList({"reloj", "muestra", "caption " + kCaptionPrograma}));
-    for (const char* fichero : {"DATOS/EMPRESAS.MDB", "DATOS/TRIBEL02.MDB", "DATOS/NOMM0999.DAT",
-                                "DATOS/IMPM1600.DAT", "DATOS/IMPM0999.DAT"})
+    for (const char* fichero : {"DATOS/EMPRESAS.MDB", "DATOS/TRIBEL02.MDB", "DATOS/IMPM0999.DAT"})
         EXPECT_TRUE(programa.exists(fichero)) << fichero;
+    // The record files the start only reads are made by their windows' first save.
+    for (const char* fichero : {"DATOS/NOMM0999.DAT", "DATOS/IMPM1600.DAT"})
+        EXPECT_FALSE(programa.exists(fichero)) << fichero;
     // The general settings hold their standard values from this first start, the diskette drive A among
     // them, for every library that reads the file.
     EXPECT_EQ(programa.readFile("DATOS/IMPM0999.DAT").mid(50, 4), "72AN");
@@ -286,6 +295,48 @@ TEST_F(ArranqueTest, ADamagedDatabaseIsReportedOnce) {
     cargaPrograma(otra, ventana);
     EXPECT_EQ(ventana.sucesos.filter("error 3343").size(), 1) << ventana.sucesos.join(" | ").toStdString();
     EXPECT_EQ(otra.avisos, &ventana); // the window has its notices back
+}
+
+// A data folder the user may read and not write, the shipped templates in it: the start reads the record
+// files and opens the databases of the active company without writing, and the one box of the steps that
+// must write (they take the folder's lock) names the folder and what was refused; so does the reopening after
+// a migration or an import, and the shutdown, which has nothing new to save, writes nothing.
+TEST_F(ArranqueTest, AReadOnlyDataFolderOpensAndNamesWhatWasRefused) {
+    const QString plantillas = programa.programFolder() + schema::kTemplateFolder + "/";
+    ASSERT_TRUE(QDir().mkpath(plantillas));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/plantillas/TNOMINA02.MDB",
+                            plantillas + "TNOMINA02.MDB"));
+    ASSERT_TRUE(cargaPrograma(sesion, ventana));
+    anadeEmpresa("00001");
+    empresaActiva("00001", "02");
+    cierraPrograma(sesion, ventana.manejador());
+    {
+        SesionPrograma conEmpresa; // makes the company's databases
+        conEmpresa.avisos = &ventana;
+        ASSERT_TRUE(cargaPrograma(conEmpresa, ventana));
+        cierraPrograma(conEmpresa, ventana.manejador());
+    }
+    sesion = SesionPrograma();
+    dao::DBEngine::Idle();
+    const testkit::ReadOnlyFolder soloLectura(programa);
+    const QString refusal =
+        QString::fromUtf8("Permiso denegado: no se puede grabar en la carpeta de datos %1 (no "
+                          "se puede crear ni abrir para grabar su fichero de bloqueo "
+                          "DATOS.LCK)")
+            .arg(QDir::cleanPath(programa.dataFolder()));
+
+    SesionPrograma otra;
+    otra.avisos = &ventana;
+    ventana.sucesos.clear();
+    ventana.errores.clear();
+    EXPECT_TRUE(cargaPrograma(otra, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_EQ(ventana.errores, QStringList{refusal});
+    EXPECT_EQ(otra.empresa().codigo, "00001");
+    EXPECT_NE(otra.tabla(ranuras::Centros), nullptr);
+    EXPECT_EQ(records::datos_generales::UnidadDisquete.lee(otra.RegDatosGenerales), "A");
+    abreDatos(otra, ventana);
+    cierraPrograma(otra, ventana.manejador());
+    EXPECT_EQ(ventana.errores, QStringList({refusal, refusal})) << ventana.sucesos.join(" | ").toStdString();
 }
 
 // Record writes refuse a symbolic link: an IMPM0999.DAT that is one is reported, not written through, and

@@ -166,13 +166,17 @@ TEST_F(MClavesTest, EscapeWithAWrongDateKeepsTheWindowAndSavesNothing) {
     EXPECT_EQ(sesion.folder.readFile("DATOS/NOM00997.DAT"), antes);
 }
 
-TEST_F(MClavesTest, AMissingFileIsCreatedOwnerOnlyAndTheBoxesShowEmpty) {
+// A missing file shows empty boxes and is made, owner-only, by the first save: the opening only reads.
+TEST_F(MClavesTest, AMissingFileShowsEmptyBoxesAndIsMadeOwnerOnlyByTheFirstSave) {
     auto ventana = abre();
-    ASSERT_TRUE(sesion.folder.exists("DATOS/NOM00997.DAT"));
+    EXPECT_FALSE(sesion.folder.exists("DATOS/NOM00997.DAT"));
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(testkit::boxText(*ventana, i).trimmed(), "") << i;
+    ventana->control("Text1", 3).setProp("Text", "CLAVE");
+    ventana->control("Grabar").SetFocus();
+    ASSERT_TRUE(ventana->Grabar());
     EXPECT_EQ(QFile::permissions(sesion.folder.path("DATOS/NOM00997.DAT")),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                   QFileDevice::WriteUser);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(testkit::boxText(*ventana, i).trimmed(), "") << i;
 }
 
 TEST_F(MClavesTest, KeysThatCannotBeOpenedAreToldAndTheClearFieldsSurviveTheNextSave) {
@@ -226,7 +230,8 @@ TEST_F(MClavesTest, AFailedWriteShowsTheErrorAndThenErrorDeGrabacion) {
     ventana->control("Grabar").fire(forms::Evento::Click);
     const QStringList avisos = mensajes.prompts();
     ASSERT_EQ(avisos.size(), 2);
-    EXPECT_TRUE(avisos[0].startsWith("70  ")) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].startsWith("75  ")) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains(sesion.folder.path("DATOS/NOM00997.DAT"))) << avisos[0].toStdString();
     EXPECT_EQ(avisos[1], "            Error de Grabación");
     EXPECT_TRUE(ventana->isVisible());
 }

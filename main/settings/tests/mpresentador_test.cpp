@@ -76,7 +76,7 @@ TEST_F(MpresentadorTest, BoxesTakeNoMoreThanTheirFields) {
 TEST_F(MpresentadorTest, EscapeSavesBeforeClosingAndSalirDoesNot) {
     {
         auto ventana = abre();
-        EXPECT_TRUE(sesion.folder.exists("DATOS/IMPM1600.DAT")); // created on opening
+        EXPECT_FALSE(sesion.folder.exists("DATOS/IMPM1600.DAT")); // made by the save, not the opening
         ventana->control("Text1", 2).SetFocus();
         ventana->control("Text1", 2).setProp("Text", "PRIMERO");
         QTest::keyClick(ventana->ActiveControl()->widget()->focusWidget(), Qt::Key_Escape);

@@ -1,12 +1,15 @@
 #include "store/records/carga_configuracion.h"
 #include "store/records/reg_claves_red.h"
+#include "store/records/reg_presentador.h"
 #include "testkit/printers.h"
 #include "testkit/raised_error.h"
+#include "testkit/read_only_folder.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace records {
@@ -26,8 +29,45 @@ TEST(CargaConfiguracion, ReadsTheFirstRecordOfEachFileWhole) {
     EXPECT_EQ(estado.RegPresentador.bytes(), presentador.left(256));
     EXPECT_EQ(estado.RegDatosGenerales.bytes(), QByteArray("66Predeterminada").leftJustified(300, ' '));
     EXPECT_EQ(estado.RegClavesRed.bytes(), QByteArray(256, ' '));
-    EXPECT_TRUE(folder.exists("DATOS/NOM00997.DAT")); // created empty by the read
-    EXPECT_TRUE(folder.readFile("DATOS/NOM00997.DAT").isEmpty());
+    EXPECT_FALSE(folder.exists("DATOS/NOM00997.DAT")); // read blank, made by the keys window's first save
+}
+
+// The configuration of a data folder that may be read and not written loads whole; a save of a record is
+// refused naming the file, or the folder where a missing file would be made.
+TEST(CargaConfiguracion, AReadOnlyDataFolderLoadsAndARefusedSaveNamesWhatWasRefused) {
+    testkit::TempProgramFolder folder;
+    const QByteArray presentador = "B12345678" + QByteArray(247, 'p');
+    folder.writeFile("DATOS/IMPM1600.DAT", presentador);
+    folder.writeFile("DATOS/IMPM0999.DAT", "66Predeterminada");
+    const testkit::ReadOnlyFolder soloLectura(folder);
+
+    general::EstadoGeneral estado;
+    ASSERT_NO_THROW(CargaConfiguracion(estado));
+    EXPECT_EQ(estado.RegPresentador.bytes(), presentador);
+    EXPECT_EQ(estado.RegDatosGenerales.bytes(), QByteArray("66Predeterminada").leftJustified(300, ' '));
+    EXPECT_EQ(estado.RegClavesRed.bytes(), QByteArray(256, ' '));
+    EXPECT_EQ(QDir(folder.dataFolder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"IMPM0999.DAT", "IMPM1600.DAT"}));
+
+    const QString datos = QDir::cleanPath(folder.dataFolder());
+    const struct {
+        std::function<void()> graba;
+        QString refusal;
+    } guardados[] = {
+        {[&] { grabaRegistro(folder.dataFolder(), presentador::Fichero, estado.RegPresentador); },
+         "no se puede grabar el fichero " + datos + "/IMPM1600.DAT"},
+        {[&] { claves_red::graba(folder.dataFolder(), estado.RegClavesRed); },
+         "no se puede grabar en la carpeta " + datos},
+    };
+    for (const auto& guardado : guardados) {
+        try {
+            guardado.graba();
+            ADD_FAILURE() << "saved";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 70);
+            EXPECT_EQ(error.description(), QString::fromUtf8("Permiso denegado: ") + guardado.refusal);
+        }
+    }
 }
 
 TEST(CargaConfiguracion, AMissingDataFolderRaisesThePathError) {

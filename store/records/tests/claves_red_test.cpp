@@ -185,7 +185,6 @@ TEST_F(ClavesRed, ALinkInPlaceOfTheRecordFileIsNeitherFollowedNorNarrowed) {
     const QFileDevice::Permissions antes = QFile::permissions(fuera);
     ASSERT_TRUE(QFile::link(fuera, folder.path("DATOS/NOM00997.DAT")));
     for (const auto& escritura : std::initializer_list<std::function<void()>>{
-             [&] { creaSiFalta(folder.dataFolder()); },
              [&] { graba(folder.dataFolder(), conClaves(), clave); },
              [&] { grabaNumeroFichero(folder.dataFolder(), "000002"); }}) {
         try {

@@ -28,11 +28,12 @@ TEST(Presentador, SavedRecordMatchesTheLayoutByteForByteAndKeepsTheLastField) {
     EXPECT_EQ(folder.readFile("DATOS/IMPM1600.DAT"), expected);
 }
 
-TEST(Presentador, MissingFileIsCreatedEmptyAndReadsBlank) {
+TEST(Presentador, MissingFileReadsBlankAndIsMadeByTheFirstWrite) {
     testkit::TempProgramFolder folder;
-    creaSiFalta(folder.dataFolder(), Fichero);
-    EXPECT_TRUE(folder.exists("DATOS/IMPM1600.DAT"));
     EXPECT_EQ(leeRegistro(folder.dataFolder(), Fichero).bytes(), QByteArray(256, ' '));
+    EXPECT_FALSE(folder.exists("DATOS/IMPM1600.DAT"));
+    grabaRegistro(folder.dataFolder(), Fichero, files::Record(QByteArray(256, 'p'), 256));
+    EXPECT_EQ(folder.readFile("DATOS/IMPM1600.DAT"), QByteArray(256, 'p'));
 }
 
 } // namespace
