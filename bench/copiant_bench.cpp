@@ -77,7 +77,13 @@ void arj(const QStringList& argumentos, const QString& en) {
     p.setStandardInputFile(QProcess::nullDevice());
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start(QStringLiteral("arj"), argumentos);
-    if (!p.waitForFinished(-1) || p.exitCode() != 0) throw std::runtime_error("arj failed");
+    // A hung archiver ends the run instead of holding it for good.
+    if (!p.waitForFinished(10 * 60 * 1000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        throw std::runtime_error("arj did not end");
+    }
+    if (p.exitCode() != 0) throw std::runtime_error("arj failed");
 }
 
 // "veces_arj": the backup's time, its test of the archive left out, over plain arj's; the test's own time

@@ -76,7 +76,13 @@ int CarpetasCopia::arj(const QStringList& argumentos, const QString& en, QByteAr
     proceso.setWorkingDirectory(en);
     proceso.start(QStringLiteral("arj"), argumentos);
     EXPECT_TRUE(proceso.waitForStarted());
-    proceso.waitForFinished(-1);
+    // A hung archiver fails the test instead of holding the suite.
+    if (!proceso.waitForFinished(120000)) {
+        ADD_FAILURE() << "arj did not end";
+        proceso.kill();
+        proceso.waitForFinished(5000);
+        return -1;
+    }
     if (salida) *salida = proceso.readAll();
     return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
 }
