@@ -90,7 +90,8 @@ void MHistorico::CargaRejilla(const QString& tipo, const QString& desde) {
         g.SetRows(kLineas + 1);
         // A line is written again only where the situation or its number changed.
         for (int e = 1; e <= cuantas; ++e)
-            if (SituacionRejilla_ != texto(3) || filas[e - 1].value(0) != g.TextMatrix(e, 1))
+            if (SituacionRejilla_ != texto(3) ||
+                filas[e - 1].value(PosicionNumeroLinea) != g.TextMatrix(e, 1))
                 escribeLinea(e, filas[e - 1]);
         g.SetRows(cuantas + 1);
     }
@@ -104,7 +105,7 @@ void MHistorico::InsertaLineaRejilla() {
     if (filas.empty()) {
         vaciaRejilla();
     } else {
-        const QString guardada = filas.front().value(0);
+        const QString guardada = filas.front().value(PosicionNumeroLinea);
         for (int f = 1; f <= kLineas && f < g.Rows(); ++f) {
             const QString numero = g.TextMatrix(f, 1);
             if (!numero.isEmpty() && numero < guardada) continue;

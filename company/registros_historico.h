@@ -94,6 +94,8 @@ Grabacion GrabaPago(dao::Recordset& historico, dao::Recordset& lineas, const Fil
 // line) and not a blank, in number order: fields 7 to 17, the date as "dd/mm/yy". Read from the
 // company-year database `anio`.
 std::vector<QStringList> LineasPago(dao::Database& anio, const ClavePago& clave, const QString& desde = {});
+// Where a line of LineasPago holds its number (field 7).
+inline constexpr int PosicionNumeroLinea = 0;
 
 // Deletes the lines of the given numbers of a payslip, in one transaction; the numbers that had a line.
 QStringList BorraLineas(dao::Recordset& lineas, const ClavePago& clave, const QStringList& numeros);

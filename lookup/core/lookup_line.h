@@ -35,7 +35,8 @@ public:
 // first. A column without a value shows as blanks of its width, so every later column keeps its place.
 QString buildLookupLine(const std::vector<rt::Variant>& codes, const LookupRow& row, LineFlavour flavour);
 
-// The fixed three-column line of the accounting-product lookup (46 characters) from fields 0, 1 and 2.
+// The fixed three-column line of the accounting-product lookup (46 characters) from fields 0, 1 and 2: the
+// recordset is the accounting product's, whose field names are its own, so its fields are read by position.
 QString buildAccountingLine(const LookupRow& row);
 
 } // namespace lookup

@@ -1,9 +1,8 @@
 // The road of form 190 from the "Hacienda" menu with the real libraries, in a company of 2002 created from
 // the menu, while the working date lies in another year: the transfer of the payroll history, then the
 // payee window, its summary sheet saved and the diskette file generated from it, read as the agency reads it.
-#include "empresa_creada.h"
+#include "hacienda_instalada.h"
 
-#include "main/app/menu_table.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
@@ -13,7 +12,6 @@
 #include "general/core/estado_general.h"
 
 #include "platform/files/drive_settings.h"
-#include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 
@@ -23,17 +21,11 @@
 namespace app::prueba {
 namespace {
 
-namespace F = campos::TrabajadoresFijo;
-namespace V = campos::TrabajadoresVar;
-namespace H = campos::Historico;
-
-class Hacienda190Disco : public ProgramaInstalado {
+class Hacienda190Disco : public HaciendaInstalada {
 protected:
     Hacienda190Disco()
-        : ProgramaInstalado({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas",
+        : HaciendaInstalada({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas",
                              "Retenz", "Impresion"}) {
-        creaEmpresa();
-        eligeEmpresa();
         files::Record generales(general::LongitudRegDatosGenerales);
         records::datos_generales::UnidadDisquete.graba(generales, "A");
         records::datos_generales::LineasPapel.graba(generales, "66");
@@ -41,74 +33,35 @@ protected:
         QDir().mkpath(programa.path("disqueteA"));
         files::setConfiguredDrive('A', programa.path("disqueteA"));
     }
-
-    // Each window the menu entry opens goes to `usuario`; their names.
-    QStringList ejecuta(const char* entrada, const std::function<void(forms::Ventana&)>& usuario) {
-        QStringList vistas;
-        forms::InterceptModal intercepta([&](forms::Ventana& v) {
-            vistas << v.Name();
-            usuario(v);
-        });
-        EXPECT_TRUE(llamada.ejecuta(*buscaEntrada(entrada))) << entrada;
-        return vistas;
-    }
 };
 
 // A worker with a son born in 1998, paid in February and March of 2002 with 92,12 and 40,5 of social
 // security; the transfer made from a working date of 2026, as a form 190 of an earlier year is made.
 TEST_F(Hacienda190Disco, TheDisketteFileOfATransferCarriesTheReturnsYearFigures) {
-    anade(ranuras::TrabajadoresFijo, {{F::campo0, "00001"},
-                                      {F::campo1, "URIARTE"},
-                                      {F::campo3, "MIREN"},
-                                      {F::campo25, "1998"},
-                                      {F::campo77, "5"}});
-    anade(ranuras::TrabajadoresVar, {{V::campo0, "00001"}, {V::campo1, "001"}});
-    for (const auto& [mes, cotizacion] : {std::pair{"02", "92,12"}, {"03", "40,5"}})
-        anade(ranuras::Historico, {{H::campo0, "1"},
-                                   {H::campo1, mes},
-                                   {H::campo2, "00001"},
-                                   {H::campo3, "001"},
-                                   {H::campo5, "44444444A"},
-                                   {H::campo6, "G"},
-                                   {H::campo7, "1450,75"},
-                                   {H::campo8, "217,61"},
-                                   {H::campo9, "0"},
-                                   {H::campo13, "2002"},
-                                   {H::campo14, mes},
-                                   {H::campo18, cotizacion},
-                                   {H::campo23, "1450,75"}});
+    anadeTrabajadoraPagada({{"02", "92,12"}, {"03", "40,5"}});
     sesion.FechaTrabajo = rt::DateSerial(2026, 1, 20);
 
-    EXPECT_EQ(ejecuta("mnu_tdm",
-                      [](forms::Ventana& v) {
-                          for (int caja : {1, 3}) {
-                              testkit::setBox(v, caja, "7");
-                              testkit::pressKey(v, Qt::Key_Tab);
-                          }
-                          testkit::press(v, "Grabar");
-                          testkit::press(v, "Salir");
-                      }),
-              QStringList{"Traspaso190"});
+    EXPECT_EQ(traspasa(), QStringList{"Traspaso190"});
     const qsizetype tras = mensajes.prompts().size();
-    EXPECT_EQ(ejecuta("mnu_anuales_190",
-                      [](forms::Ventana& v) {
-                          if (v.Name() == u"M190Ma01") {
-                              testkit::press(v, "Caratula");
-                              testkit::press(v, "Salir");
-                          } else if (v.Name() == u"M190PA01") {
-                              testkit::typeInto(v, 4, "7");
-                              testkit::enterBox(v, 5);
-                              testkit::press(v, "Grabar");
-                              testkit::press(v, "Disco");
-                              testkit::press(v, "Salir");
-                          } else {
-                              testkit::typeInto(v, 1, "7");
-                              testkit::enterBox(v, 5);
-                              testkit::typeInto(v, 5, "2002");
-                              testkit::press(v, "Genera");
-                              testkit::press(v, "Salir");
-                          }
-                      }),
+    EXPECT_EQ(desdeElMenu("mnu_anuales_190",
+                          [](forms::Ventana& v) {
+                              if (v.Name() == u"M190Ma01") {
+                                  testkit::press(v, "Caratula");
+                                  testkit::press(v, "Salir");
+                              } else if (v.Name() == u"M190PA01") {
+                                  testkit::typeInto(v, 4, "7");
+                                  testkit::enterBox(v, 5);
+                                  testkit::press(v, "Grabar");
+                                  testkit::press(v, "Disco");
+                                  testkit::press(v, "Salir");
+                              } else {
+                                  testkit::typeInto(v, 1, "7");
+                                  testkit::enterBox(v, 5);
+                                  testkit::typeInto(v, 5, "2002");
+                                  testkit::press(v, "Genera");
+                                  testkit::press(v, "Salir");
+                              }
+                          }),
               (QStringList{"M190Ma01", "M190PA01", "ModDisco"}));
     const QString ruta = programa.path("disqueteA/RT2002");
     EXPECT_EQ(mensajes.prompts().mid(tras),

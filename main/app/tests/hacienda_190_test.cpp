@@ -1,8 +1,7 @@
 // Form 190 reached from the "Hacienda" menu with the real libraries, in a company created from the menu: the
 // transfer of the payroll history to the payees, then the payee window over what it wrote.
-#include "empresa_creada.h"
+#include "hacienda_instalada.h"
 
-#include "main/app/menu_table.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 #include "testkit/window_actions.h"
@@ -25,77 +24,34 @@
 namespace app::prueba {
 namespace {
 
-namespace F = campos::TrabajadoresFijo;
-namespace V = campos::TrabajadoresVar;
-namespace H = campos::Historico;
-
-class Hacienda190 : public ProgramaInstalado {
+class Hacienda190 : public HaciendaInstalada {
 protected:
     Hacienda190()
-        : ProgramaInstalado({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas",
-                             "Retenz", "Impresion"}) {
-        creaEmpresa();
-        eligeEmpresa();
-    }
-
-    // Each window the menu entry opens goes to `usuario`; their names.
-    QStringList ejecuta(const char* entrada, const std::function<void(forms::Ventana&)>& usuario) {
-        QStringList vistas;
-        forms::InterceptModal intercepta([&](forms::Ventana& v) {
-            vistas << v.Name();
-            usuario(v);
-        });
-        EXPECT_TRUE(llamada.ejecuta(*buscaEntrada(entrada))) << entrada;
-        return vistas;
-    }
+        : HaciendaInstalada({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas",
+                             "Retenz", "Impresion"}) {}
 };
 
 TEST_F(Hacienda190, TheTransferFillsThePayeesThatThePayeeWindowShows) {
-    anade(ranuras::TrabajadoresFijo,
-          {{F::campo0, "00001"}, {F::campo1, "URIARTE"}, {F::campo2, "GOÑI"}, {F::campo3, "MIREN"}});
-    anade(ranuras::TrabajadoresVar, {{V::campo0, "00001"}, {V::campo1, "001"}});
-    anade(ranuras::Historico, {{H::campo0, "1"},
-                               {H::campo1, "02"},
-                               {H::campo2, "00001"},
-                               {H::campo3, "001"},
-                               {H::campo5, "44444444A"},
-                               {H::campo6, "G"},
-                               {H::campo7, "1450,75"},
-                               {H::campo8, "217,61"},
-                               {H::campo9, "0"},
-                               {H::campo13, "2002"},
-                               {H::campo14, "02"},
-                               {H::campo18, "92,12"},
-                               {H::campo23, "1450,75"}});
-    EXPECT_EQ(ejecuta("mnu_tdm",
-                      [](forms::Ventana& v) {
-                          for (int caja : {1, 3}) {
-                              testkit::setBox(v, caja, "7");
-                              testkit::pressKey(v, Qt::Key_Tab);
-                          }
-                          EXPECT_EQ(testkit::boxText(v, 4), "Talleres Zubiri, S.L.");
-                          testkit::press(v, "Grabar");
-                          testkit::press(v, "Salir");
-                      }),
-              QStringList{"Traspaso190"});
+    anadeTrabajadoraPagada({{"02", "92,12"}});
+    EXPECT_EQ(traspasa(), QStringList{"Traspaso190"});
     ASSERT_EQ(mensajes.prompts().size(), 1);
     EXPECT_TRUE(
         mensajes.prompts()[0].startsWith("Traspaso terminado.\nSe ha escrito 1 perceptor de 1 empresa"))
         << mensajes.prompts()[0].toStdString();
 
-    EXPECT_EQ(ejecuta("mnu_anuales_190",
-                      [](forms::Ventana& v) {
-                          testkit::press(v, "Inicio");
-                          EXPECT_EQ(testkit::boxText(v, 1), "00007");
-                          EXPECT_EQ(v.control("Text2").prop("Text").toString(), "Talleres Zubiri, S.L.");
-                          EXPECT_EQ(testkit::boxText(v, 7), "URIARTE GOÑI, MIREN");
-                          EXPECT_EQ(testkit::boxText(v, 14), "1450,75");
-                          EXPECT_EQ(testkit::boxText(v, 15), "217,61");
-                          testkit::setBox(v, 98, "300");
-                          testkit::pressKey(v, Qt::Key_Tab);
-                          testkit::press(v, "Grabar");
-                          testkit::press(v, "Salir");
-                      }),
+    EXPECT_EQ(desdeElMenu("mnu_anuales_190",
+                          [](forms::Ventana& v) {
+                              testkit::press(v, "Inicio");
+                              EXPECT_EQ(testkit::boxText(v, 1), "00007");
+                              EXPECT_EQ(v.control("Text2").prop("Text").toString(), "Talleres Zubiri, S.L.");
+                              EXPECT_EQ(testkit::boxText(v, 7), "URIARTE GOÑI, MIREN");
+                              EXPECT_EQ(testkit::boxText(v, 14), "1450,75");
+                              EXPECT_EQ(testkit::boxText(v, 15), "217,61");
+                              testkit::setBox(v, 98, "300");
+                              testkit::pressKey(v, Qt::Key_Tab);
+                              testkit::press(v, "Grabar");
+                              testkit::press(v, "Salir");
+                          }),
               QStringList{"M190Ma01"});
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
     dao::Recordset& perceptores = *sesion.tabla(ranuras::Man190);
@@ -109,33 +65,25 @@ TEST_F(Hacienda190, TheTransferFillsThePayeesThatThePayeeWindowShows) {
 // The payees of the company summed over the year, from the payee window's pending button, shown and printed.
 TEST_F(Hacienda190, ThePendingButtonListsTheCompanysPayeesOnScreen) {
     namespace M = campos::Man190;
-    anade(ranuras::Man190, {{M::campo0, "00007"},
-                            {M::campo1, "44444444A"},
-                            {M::campo2, "2002"},
-                            {M::campo3, "A"},
-                            {M::campo4, "00"},
-                            {M::campo5, "1"},
-                            {M::campo6, "URIARTE GOÑI, MIREN"},
-                            {M::campo7, "1450,75"},
-                            {M::campo13, "1450,75"}});
+    anadePerceptora({{M::campo7, "1450,75"}, {M::campo13, "1450,75"}});
     const auto impresora = std::make_shared<printer::RecordingPrinter>();
     const printer::PrintersOverride impresoras({impresora}, 0);
     QStringList filas;
-    EXPECT_EQ(ejecuta("mnu_anuales_190",
-                      [&](forms::Ventana& v) {
-                          if (v.Name() == u"M190Ma01") {
-                              testkit::press(v, "Inicio");
-                              testkit::press(v, "Pendientes");
-                              testkit::press(v, "Salir");
-                          } else if (v.Name() == u"ImprMant") {
-                              testkit::typeKeys(v, "0");
-                              testkit::press(v, "Impresora");
-                              testkit::press(v, "Salir");
-                          } else {
-                              testkit::press(v, "Impresora");
-                              testkit::press(v, "Salir");
-                          }
-                      }),
+    EXPECT_EQ(desdeElMenu("mnu_anuales_190",
+                          [&](forms::Ventana& v) {
+                              if (v.Name() == u"M190Ma01") {
+                                  testkit::press(v, "Inicio");
+                                  testkit::press(v, "Pendientes");
+                                  testkit::press(v, "Salir");
+                              } else if (v.Name() == u"ImprMant") {
+                                  testkit::typeKeys(v, "0");
+                                  testkit::press(v, "Impresora");
+                                  testkit::press(v, "Salir");
+                              } else {
+                                  testkit::press(v, "Impresora");
+                                  testkit::press(v, "Salir");
+                              }
+                          }),
               (QStringList{"M190Ma01", "ImprMant", "DbGridPendientes"}));
     EXPECT_EQ(mensajes.prompts(), QStringList());
     ASSERT_EQ(impresora->documents().size(), 1);
@@ -199,9 +147,7 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
                                   "Calculadora", "Borrar", "Cancela", "Salir"})
             testkit::press(v, boton);
     };
-    QStringList vistas;
-    forms::InterceptModal intercepta([&](forms::Ventana& v) {
-        vistas << v.Name();
+    const QStringList vistas = desdeElMenu("mnu_anuales_190", [&](forms::Ventana& v) {
         if (v.Name() == QLatin1String("M190PA01")) return hoja(v);
         if (v.Name() == QLatin1String("ModDisco")) return testkit::press(v, "Salir");
         for (const auto& [caja, texto] : {std::pair{1, "7"},
@@ -219,7 +165,6 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
         testkit::press(v, "Caratula");
         testkit::press(v, "Salir");
     });
-    EXPECT_TRUE(llamada.ejecuta(*buscaEntrada("mnu_anuales_190")));
     printer::setPdfFolder({});
     EXPECT_EQ(vistas, QStringList({"M190Ma01", "M190PA01", "ModDisco"}));
     const QString errorSinDisco = "53 No se ha encontrado el archivo " + programa.path("disqueteA/RT2002");
@@ -259,22 +204,22 @@ TEST_F(Hacienda190, TheDiskButtonWritesTheFileAndPrintsIt) {
                             {M::campo7, "1450,75"}});
     const auto impresora = std::make_shared<printer::RecordingPrinter>();
     const printer::PrintersOverride impresoras({impresora}, 0);
-    EXPECT_EQ(ejecuta("mnu_anuales_190",
-                      [&](forms::Ventana& v) {
-                          if (v.Name() == u"M190Ma01") {
-                              testkit::press(v, "Caratula");
-                              testkit::press(v, "Salir");
-                          } else if (v.Name() == u"M190PA01") {
-                              testkit::press(v, "Disco");
-                              testkit::press(v, "Salir");
-                          } else {
-                              testkit::typeInto(v, 1, "7");
-                              testkit::enterBox(v, 5);
-                              testkit::typeInto(v, 5, "2002");
-                              for (const char* boton : {"Genera", "Impresora", "Salir"})
-                                  testkit::press(v, boton);
-                          }
-                      }),
+    EXPECT_EQ(desdeElMenu("mnu_anuales_190",
+                          [&](forms::Ventana& v) {
+                              if (v.Name() == u"M190Ma01") {
+                                  testkit::press(v, "Caratula");
+                                  testkit::press(v, "Salir");
+                              } else if (v.Name() == u"M190PA01") {
+                                  testkit::press(v, "Disco");
+                                  testkit::press(v, "Salir");
+                              } else {
+                                  testkit::typeInto(v, 1, "7");
+                                  testkit::enterBox(v, 5);
+                                  testkit::typeInto(v, 5, "2002");
+                                  for (const char* boton : {"Genera", "Impresora", "Salir"})
+                                      testkit::press(v, boton);
+                              }
+                          }),
               (QStringList{"M190Ma01", "M190PA01", "ModDisco"}));
     EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " +
                                               QDir::toNativeSeparators(programa.path("disqueteA/RT2002"))});

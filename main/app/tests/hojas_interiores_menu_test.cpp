@@ -1,14 +1,11 @@
 // The interior sheets of form 190 reached from the "Hacienda" menu with the real tax-forms library: the payee
 // window's print button opens the paper listing window, which prints the company's sheet.
-#include "empresa_creada.h"
+#include "hacienda_instalada.h"
 
-#include "main/app/menu_table.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 #include "testkit/window_actions.h"
 
-#include "platform/dao/recordset.h"
-#include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
 #include "platform/printer/printer_list.h"
 #include "platform/printer/recording_printer.h"
@@ -16,38 +13,21 @@
 namespace app::prueba {
 namespace {
 
-class MenuHojasInteriores : public ProgramaInstalado {
+class MenuHojasInteriores : public HaciendaInstalada {
 protected:
     MenuHojasInteriores()
-        : ProgramaInstalado({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn"}) {
-        creaEmpresa();
-        eligeEmpresa();
-    }
+        : HaciendaInstalada({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn"}) {}
 };
 
 // Hacienda › Modelo 190 › the payee window › Impresora: the listing window on the window's company, printed
 // on continuous paper.
 TEST_F(MenuHojasInteriores, ThePayeeWindowsPrintButtonPrintsTheInteriorSheets) {
     namespace M = campos::Man190;
-    dao::Recordset& perceptores = *sesion.tabla(ranuras::Man190);
-    perceptores.AddNew();
-    for (const auto& [campo, valor] : std::map<int, rt::Variant>{{M::campo0, "00007"},
-                                                                 {M::campo1, "44444444A"},
-                                                                 {M::campo2, "2002"},
-                                                                 {M::campo3, "A"},
-                                                                 {M::campo4, "00"},
-                                                                 {M::campo5, "1"},
-                                                                 {M::campo6, "URIARTE GOÑI, MIREN"},
-                                                                 {M::campo7, "1450,75"},
-                                                                 {M::campo8, "217,61"}})
-        perceptores.setValue(campo, valor);
-    perceptores.Update();
+    anadePerceptora({{M::campo7, "1450,75"}, {M::campo8, "217,61"}});
     const auto impresora = std::make_shared<printer::RecordingPrinter>();
     const printer::PrintersOverride impresoras({impresora}, 0);
 
-    QStringList vistas;
-    forms::InterceptModal usuario([&](forms::Ventana& v) {
-        vistas << v.Name();
+    const QStringList vistas = desdeElMenu("mnu_anuales_190", [](forms::Ventana& v) {
         if (v.Name() == u"M190Ma01") {
             testkit::press(v, "Inicio");
             testkit::press(v, "Impresora");
@@ -62,7 +42,6 @@ TEST_F(MenuHojasInteriores, ThePayeeWindowsPrintButtonPrintsTheInteriorSheets) {
             testkit::press(v, "Salir");
         }
     });
-    ASSERT_TRUE(llamada.ejecuta(*buscaEntrada("mnu_anuales_190")));
     EXPECT_EQ(vistas, (QStringList{"M190Ma01", "ImprInte"}));
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
     EXPECT_EQ(mensajes.prompts(), QStringList());
