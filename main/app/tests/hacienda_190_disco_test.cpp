@@ -11,7 +11,6 @@
 
 #include "general/core/estado_general.h"
 
-#include "platform/files/drive_settings.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 
@@ -27,11 +26,8 @@ protected:
         : HaciendaInstalada({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Fiscarn", "Consultas",
                              "Retenz", "Impresion"}) {
         files::Record generales(general::LongitudRegDatosGenerales);
-        records::datos_generales::UnidadDisquete.graba(generales, "A");
         records::datos_generales::LineasPapel.graba(generales, "66");
-        records::grabaRegistro(sesion.RutaDatos, records::datos_generales::Fichero, generales);
-        QDir().mkpath(programa.path("disqueteA"));
-        files::setConfiguredDrive('A', programa.path("disqueteA"));
+        disqueteEnA(generales);
     }
 };
 

@@ -11,7 +11,6 @@
 #include "store/records/reg_datos_generales.h"
 
 #include "platform/dao/recordset.h"
-#include "platform/files/drive_settings.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
 #include "platform/printer/printer_list.h"
@@ -105,12 +104,8 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
     files::Record generales(general::LongitudRegDatosGenerales);
     records::datos_generales::NombreImpresora.graba(generales, printer::Printers().last()->deviceName());
     records::datos_generales::NombreFuente.graba(generales, "Arial");
-    records::datos_generales::UnidadDisquete.graba(generales, "A");
     records::datos_generales::TipoPapelModelo("190")->graba(generales, "C");
-    records::grabaRegistro(sesion.RutaDatos, records::datos_generales::Fichero, generales);
-    // A diskette in drive A that holds no form-190 file yet.
-    QDir().mkpath(programa.path("disqueteA"));
-    files::setConfiguredDrive('A', programa.path("disqueteA"));
+    disqueteEnA(generales);
     for (const auto programa :
          {sys::Programa::Modelo190, sys::Programa::Validacion190, sys::Programa::Calculadora})
         sys::setProgramCommand(programa, "true");
@@ -188,20 +183,10 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
 TEST_F(Hacienda190, TheDiskButtonWritesTheFileAndPrintsIt) {
     namespace M = campos::Man190;
     files::Record generales(general::LongitudRegDatosGenerales);
-    records::datos_generales::UnidadDisquete.graba(generales, "A");
     records::datos_generales::LineasPapel.graba(generales, "66");
-    records::grabaRegistro(sesion.RutaDatos, records::datos_generales::Fichero, generales);
-    QDir().mkpath(programa.path("disqueteA"));
-    files::setConfiguredDrive('A', programa.path("disqueteA"));
+    disqueteEnA(generales);
     anade(ranuras::C190, {{campos::C190::campo1, "00007"}, {campos::C190::campo2, "2002"}});
-    anade(ranuras::Man190, {{M::campo0, "00007"},
-                            {M::campo1, "44444444A"},
-                            {M::campo2, "2002"},
-                            {M::campo3, "A"},
-                            {M::campo4, "00"},
-                            {M::campo5, "1"},
-                            {M::campo6, "URIARTE GOÑI, MIREN"},
-                            {M::campo7, "1450,75"}});
+    anadePerceptora({{M::campo7, "1450,75"}});
     const auto impresora = std::make_shared<printer::RecordingPrinter>();
     const printer::PrintersOverride impresoras({impresora}, 0);
     EXPECT_EQ(desdeElMenu("mnu_anuales_190",

@@ -1,10 +1,15 @@
 #include "hacienda_instalada.h"
 
 #include "main/app/menu_table.h"
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
 #include "testkit/window_actions.h"
 
+#include "platform/files/drive_settings.h"
 #include "platform/forms/modal.h"
+
+#include <QDir>
 
 namespace app::prueba {
 
@@ -62,6 +67,13 @@ QStringList HaciendaInstalada::traspasa() {
         testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
     });
+}
+
+void HaciendaInstalada::disqueteEnA(files::Record generales) {
+    records::datos_generales::UnidadDisquete.graba(generales, "A");
+    records::grabaRegistro(sesion.RutaDatos, records::datos_generales::Fichero, generales);
+    QDir().mkpath(programa.path("disqueteA"));
+    files::setConfiguredDrive('A', programa.path("disqueteA"));
 }
 
 void HaciendaInstalada::anadePerceptora(const std::map<int, rt::Variant>& ademas) {

@@ -2,6 +2,7 @@
 
 #include "empresa_creada.h"
 
+#include "platform/files/record.h"
 #include "platform/forms/ventana.h"
 
 #include <QStringList>
@@ -25,6 +26,9 @@ protected:
     void anadeTrabajadoraPagada(const std::vector<std::pair<const char*, const char*>>& mesesYCotizacion);
     // Hacienda › "Traspaso de Datos a Modelo I.R.P.F." of companies 7 to 7; the windows it opened.
     QStringList traspasa();
+    // The general settings `generales` saved with drive A as the diskette's, and A given a folder of the
+    // program folder that holds no file yet.
+    void disqueteEnA(files::Record generales);
     // Her payee row of form 190 for 2002, key A, with the fields given besides.
     void anadePerceptora(const std::map<int, rt::Variant>& ademas);
 };
