@@ -44,6 +44,18 @@ protected:
         e.ejecuta(e.estado("03"), trabajadores, dialogo);
     }
 
+    // The arrears of March 2001 against the agreement's May, for both workers; the payslips then kept, each
+    // as its kind and worker.
+    QStringList atrasosDeMarzo() {
+        rendak::EstadoCalculo estado = e.estado("03", "3");
+        estado.AnioConvenioRef = QStringLiteral("01");
+        estado.MesConvenioRef = QStringLiteral("05");
+        e.ejecuta(estado, {"00001", "00002"}, dialogo);
+        QStringList nominas;
+        for (const QStringList& fila : e.filas("Historico")) nominas << fila.at(0) + fila.at(2);
+        return nominas;
+    }
+
     // Each history table's rows, whole.
     std::vector<std::vector<QStringList>> historia() const {
         return {e.filas("HistoricoCon"), e.filas("Historico"), e.filas("HistoricoTc")};
@@ -292,13 +304,7 @@ TEST_F(CalculoPrueba, AtrasosSinElAnioDelConvenioAvisanYTerminan) {
 TEST_F(CalculoPrueba, UnTrabajadorSinLineasNoTieneNomina) {
     e.lineas("00002", "05", "110000", "500");
     e.ejecuta(e.estado("03"), {"00001", "00002"}, dialogo);
-    rendak::EstadoCalculo estado = e.estado("03", "3");
-    estado.AnioConvenioRef = QStringLiteral("01");
-    estado.MesConvenioRef = QStringLiteral("05");
-    e.ejecuta(estado, {"00001", "00002"}, dialogo);
-    QStringList nominas;
-    for (const QStringList& fila : e.filas("Historico")) nominas << fila.at(0) + fila.at(2);
-    EXPECT_EQ(nominas, (QStringList{"1 00001", "1 00002", "3000002"}));
+    EXPECT_EQ(atrasosDeMarzo(), (QStringList{"1 00001", "1 00002", "3000002"}));
 
     e.anioEmpresa("01")->Execute(QStringLiteral("DELETE FROM ConTrabajadorConceptos WHERE campo1 = '00001'"));
     e.anioEmpresa("01")->Execute(QStringLiteral("DELETE FROM Historico"));
@@ -320,13 +326,7 @@ TEST_F(CalculoPrueba, AtrasosSinDiferenciaLoDicen) {
     e.lineas("00001", "05", "120000", "500");
     e.lineas("00002", "05", "110000", "500");
     ejecuta();
-    rendak::EstadoCalculo estado = e.estado("03", "3");
-    estado.AnioConvenioRef = QStringLiteral("01");
-    estado.MesConvenioRef = QStringLiteral("05");
-    e.ejecuta(estado, {"00001", "00002"}, dialogo);
-    QStringList nominas;
-    for (const QStringList& fila : e.filas("Historico")) nominas << fila.at(0) + fila.at(2);
-    EXPECT_EQ(nominas, (QStringList{"1 00001", "1 00002", "3000002"}));
+    EXPECT_EQ(atrasosDeMarzo(), (QStringList{"1 00001", "1 00002", "3000002"}));
     EXPECT_EQ(dialogo.avisos,
               QStringList{"Estas nóminas se han calculado pero no se guardan:\n00001 GARCIA "
                           "LOPEZ, ANA (situación 001) no tiene diferencia que pagar en el mes "
