@@ -1,13 +1,11 @@
 #include "taxforms/core/cerrojo_disco.h"
 
 #include "platform/files/file_steps.h"
-#include "platform/files/posix_file.h"
+#include "platform/files/held_locks.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
-#include <map>
 
 namespace fiscarn {
 namespace {
@@ -20,19 +18,9 @@ QString ficheroDe(const QString& ruta) {
     return QDir::cleanPath(info.absolutePath()) + QStringLiteral("/.") + info.fileName().toUpper() + kSufijo;
 }
 
-struct Tomado {
-    std::unique_ptr<files::PosixFile> fichero;
-    int titulares = 0;
-};
-
-struct Tomados {
-    QMutex mutex;
-    std::map<QString, Tomado> nombres;
-};
-
-Tomados& tomados() {
-    static Tomados instancia;
-    return instancia;
+files::HeldLocks& tomados() {
+    static files::HeldLocks nombres;
+    return nombres;
 }
 
 // The lock's file opened and locked; none when another program holds it. A holder letting it go removes the
@@ -49,23 +37,7 @@ std::unique_ptr<files::PosixFile> toma(const QString& fichero) {
 
 CerrojoDisco::CerrojoDisco(const QString& ruta, Intento) {
     const QString fichero = ficheroDe(ruta);
-    Tomados& todos = tomados();
-    QMutexLocker guarda(&todos.mutex);
-    Tomado& tomado = todos.nombres[fichero];
-    if (tomado.titulares == 0) {
-        try {
-            tomado.fichero = toma(fichero);
-        } catch (...) {
-            todos.nombres.erase(fichero);
-            throw;
-        }
-        if (!tomado.fichero) {
-            todos.nombres.erase(fichero);
-            return;
-        }
-    }
-    ++tomado.titulares;
-    fichero_ = fichero;
+    if (tomados().acquire(fichero, [&] { return toma(fichero); })) fichero_ = fichero;
 }
 
 CerrojoDisco::CerrojoDisco(const QString& ruta) : CerrojoDisco(ruta, Intento{}) {
@@ -83,16 +55,13 @@ std::unique_ptr<CerrojoDisco> CerrojoDisco::intenta(const QString& ruta) {
 
 CerrojoDisco::~CerrojoDisco() {
     if (!tomado()) return;
-    Tomados& todos = tomados();
-    QMutexLocker guarda(&todos.mutex);
-    const auto it = todos.nombres.find(fichero_);
-    if (it == todos.nombres.end() || --it->second.titulares > 0) return;
-    try {
-        files::removeFile(fichero_);
-    } catch (const rt::Error&) {
-        // The next holder takes the file as it is; quitaAbandonados removes it.
-    }
-    todos.nombres.erase(it);
+    tomados().release(fichero_, [this] {
+        try {
+            files::removeFile(fichero_);
+        } catch (const rt::Error&) {
+            // The next holder takes the file as it is; quitaAbandonados removes it.
+        }
+    });
 }
 
 void CerrojoDisco::quitaAbandonados(const QString& carpeta) {
@@ -101,11 +70,7 @@ void CerrojoDisco::quitaAbandonados(const QString& carpeta) {
                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& nombre : nombres) {
         const QString fichero = QDir::cleanPath(dir.absoluteFilePath(nombre));
-        {
-            Tomados& todos = tomados();
-            QMutexLocker guarda(&todos.mutex);
-            if (todos.nombres.count(fichero)) continue;
-        }
+        if (tomados().held(fichero)) continue;
         try {
             files::PosixFile abierto(fichero, files::PosixFile::Mode::Read);
             if (abierto.tryLock() && abierto.isAt(fichero)) files::removeFile(fichero);
