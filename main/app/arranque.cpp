@@ -17,6 +17,7 @@
 #include "store/schema/template_files.h"
 #include "store/schema/year_upgrade.h"
 
+#include <QDir>
 #include <QSet>
 
 namespace app {
@@ -101,6 +102,27 @@ void descartaEmpresaDanada(SesionPrograma& sesion, Pantalla& pantalla) {
     records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, QString());
 }
 
+// The program's use of its data folder, shared with the other payroll programs. While the backup program has
+// the folder alone (a restore, a repair or a compaction, which may take minutes) the user is told and
+// chooses to try again or not to start, rather than the start waiting with nothing on the screen.
+bool tomaUsoDatos(SesionPrograma& sesion, Pantalla& pantalla) {
+    for (;;) {
+        auto uso = std::make_shared<const sys::FolderUse>(
+            sesion.RutaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Shared);
+        if (!uso->heldByAnother()) {
+            sesion.usoDatos = std::move(uso);
+            return true;
+        }
+        const int respuesta = pantalla.mensaje(
+            QStringLiteral("La carpeta de datos %1 está en uso por el programa de copias de seguridad, que "
+                           "restaura, repara o compacta sus ficheros.\nEspere a que termine y pulse "
+                           "Reintentar, o pulse Cancelar para no abrir el programa.")
+                .arg(QDir::toNativeSeparators(sesion.RutaDatos)),
+            forms::vbRetryCancel | forms::vbExclamation);
+        if (respuesta != forms::vbRetry) return false;
+    }
+}
+
 // What a program stopped part-way left in the data folder is completed or removed before anything opens it.
 // What cannot be is shown among the load's notices and the load goes on: the openings then make nothing in
 // place of a file that a half-done change of a company moved.
@@ -166,12 +188,9 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
     if (!sigue([&] {
             sesion.RutaPrograma = files::programFolder();
             sesion.RutaDatos = files::ensureDataFolder();
-            // Waited for while a restore or a compaction puts its files in place.
-            sesion.usoDatos = std::make_shared<const sys::FolderUse>(
-                sesion.RutaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Shared,
-                true);
         }))
         return false;
+    if (!tomaUsoDatos(sesion, ventana)) return false;
     AvisosSinRepetir unaVezEnLaCarga(sesion);
     ordenaCarpetaDatos(sesion);
     if (!sigue([&] {

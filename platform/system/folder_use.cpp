@@ -9,15 +9,13 @@
 
 namespace sys {
 
-FolderUse::FolderUse(const QString& folder, const QString& fileName, Mode mode, bool wait)
-    : path_(QDir(folder).filePath(fileName)) {
+FolderUse::FolderUse(const QString& folder, const QString& fileName, Mode mode) {
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(fileName));
     // Never through a link, never blocking on something that is not a plain file.
-    do
-        fd_ = ::open(QFile::encodeName(path_).constData(),
-                     O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    do fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) return;
-    const int how = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | (wait ? 0 : LOCK_NB);
+    const int how = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
     int result;
     do result = ::flock(fd_, how);
     while (result != 0 && errno == EINTR);

@@ -14,10 +14,10 @@ inline constexpr const char* kPayrollDataUse = "TOVEL.USO";
 class FolderUse {
 public:
     enum class Mode { Shared, Exclusive };
-    // Takes the use of `folder` (ending in "/") through its file `fileName`: waiting for it when `wait`,
-    // else trying once. held() tells whether it was taken; a file that cannot be made (a read-only folder) is
-    // no use taken, and no sign of another program either.
-    FolderUse(const QString& folder, const QString& fileName, Mode mode, bool wait);
+    // Tries once, without waiting, to take the use of `folder` (ending in "/") through its file `fileName`.
+    // held() tells whether it was taken; a file that cannot be made (a read-only folder) is no use taken, and
+    // no sign of another program either.
+    FolderUse(const QString& folder, const QString& fileName, Mode mode);
     ~FolderUse();
     FolderUse(const FolderUse&) = delete;
     FolderUse& operator=(const FolderUse&) = delete;
@@ -25,10 +25,8 @@ public:
     bool held() const { return held_; }
     // After a use not taken: whether another program holds it (rather than the file could not be made).
     bool heldByAnother() const { return busy_; }
-    QString path() const { return path_; }
 
 private:
-    QString path_;
     int fd_ = -1;
     bool held_ = false;
     bool busy_ = false;

@@ -5,7 +5,7 @@
 
 namespace sys {
 
-// The main program's lock: held while it runs, it tells the backup program to leave the data alone.
+// The main program's lock in its program folder: one copy of it runs at a time.
 inline constexpr const char* kMainProgramLock = "Tovel.lck";
 
 // One copy of the program at a time: a lock file in the program folder held while the program runs.

@@ -79,7 +79,7 @@ void Backup::onLoad() {
         return soloReparar();
     }
     // Two copies on one data folder would empty each other's work folders and write one drive at once.
-    unica_.emplace(rutaDatos_, QString::fromLatin1(kUsoCopias), sys::FolderUse::Mode::Exclusive, false);
+    unica_.emplace(rutaDatos_, QString::fromLatin1(kUsoCopias), sys::FolderUse::Mode::Exclusive);
     if (!unica_->held() && unica_->heldByAnother()) {
         otraCopia_ = true;
         return;

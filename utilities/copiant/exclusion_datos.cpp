@@ -23,15 +23,14 @@ ExclusionDatos::ExclusionDatos(const QString& carpetaDatos, const QString& accio
     // The lock first: a payroll program that starts meanwhile holds its use and waits for the lock, and this
     // use is only tried, so neither waits for the other.
     cerrojo_.emplace(carpetaDatos);
-    uso_.emplace(carpetaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Exclusive,
-                 false);
+    uso_.emplace(carpetaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Exclusive);
     exige(*uso_, carpetaDatos, accion);
 }
 
 void ExclusionDatos::Comprueba(const QString& carpetaDatos, const QString& accion) {
     if (!QFileInfo(carpetaDatos).isDir()) return;
     exige(sys::FolderUse(carpetaDatos, QString::fromLatin1(sys::kPayrollDataUse),
-                         sys::FolderUse::Mode::Exclusive, false),
+                         sys::FolderUse::Mode::Exclusive),
           carpetaDatos, accion);
 }
 

@@ -2,6 +2,7 @@
 #include "main/app/tests/libreria_doble.h"
 #include "platform/dao/dao.h"
 #include "platform/files/folder_placement.h"
+#include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
 #include "platform/system/folder_use.h"
 #include "store/records/fichero_registro.h"
@@ -17,7 +18,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace app::prueba {
 namespace {
@@ -27,7 +30,7 @@ class VentanaGrabada : public VentanaArranque, public store::Avisos {
 public:
     int mensaje(const QString& texto, int) override {
         sucesos << "mensaje " + texto;
-        return 1;
+        return responde ? responde() : 1;
     }
     void muestraError(const rt::Error& error) override {
         sucesos << QString("error %1").arg(error.number());
@@ -44,6 +47,7 @@ public:
     void cargaTerminada(const QString& caption) override { sucesos << "caption " + caption; }
 
     std::array<std::int32_t, 4> rectangulo{};
+    std::function<int()> responde; // the button each message box is answered with; Aceptar when none
     QStringList sucesos;
     QStringList errores; // the text of each error shown
 };
@@ -107,10 +111,38 @@ TEST_F(ArranqueTest, FreshProgramFolderCreatesItsDataAndGeneralDatabases) {
 TEST_F(ArranqueTest, TheProgramUsesItsDataFolderWhileItRuns) {
     ASSERT_TRUE(cargaPrograma(sesion, ventana));
     const QString uso = QString::fromLatin1(sys::kPayrollDataUse);
-    EXPECT_FALSE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Exclusive, false).held());
-    EXPECT_TRUE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Shared, false).held());
+    EXPECT_FALSE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Exclusive).held());
+    EXPECT_TRUE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Shared).held());
     sesion.usoDatos.reset();
-    EXPECT_TRUE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Exclusive, false).held());
+    EXPECT_TRUE(sys::FolderUse(programa.dataFolder(), uso, sys::FolderUse::Mode::Exclusive).held());
+}
+
+// While the backup program has the data folder alone, the start says so and waits for the user, never for
+// the backup: Cancelar ends the start having opened nothing, Reintentar once the backup is done goes on.
+TEST_F(ArranqueTest, AStartWhileTheBackupProgramHasTheDataFolderAloneAsksTheUser) {
+    const QString uso = QString::fromLatin1(sys::kPayrollDataUse);
+    const QString aviso = "mensaje La carpeta de datos " + QDir::toNativeSeparators(programa.dataFolder()) +
+                          " está en uso por el programa de copias de seguridad, que restaura, repara o "
+                          "compacta sus ficheros.\nEspere a que termine y pulse Reintentar, o pulse Cancelar "
+                          "para no abrir el programa.";
+    for (const bool reintenta : {false, true}) {
+        SCOPED_TRACE(reintenta);
+        ventana.sucesos.clear();
+        QFile::remove(programa.dataFolder() + "EMPRESAS.MDB");
+        std::optional<sys::FolderUse> copias;
+        copias.emplace(programa.dataFolder(), uso, sys::FolderUse::Mode::Exclusive);
+        ASSERT_TRUE(copias->held());
+        ventana.responde = [&] {
+            if (!reintenta) return int(forms::vbCancel);
+            copias.reset();
+            return int(forms::vbRetry);
+        };
+        EXPECT_EQ(cargaPrograma(sesion, ventana), reintenta);
+        EXPECT_EQ(ventana.sucesos.count(aviso), 1) << ventana.sucesos.join(" | ").toStdString();
+        EXPECT_EQ(QFile::exists(programa.dataFolder() + "EMPRESAS.MDB"), reintenta);
+        sesion = SesionPrograma();
+        sesion.avisos = &ventana;
+    }
 }
 
 TEST_F(ArranqueTest, ActiveCompanyOpensEverySlotAndReadsItsCurrency) {

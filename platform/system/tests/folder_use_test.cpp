@@ -19,22 +19,21 @@ TEST(FolderUse, SharedUsesGoTogetherAndKeepTheExclusiveOneOut) {
     otro.start("flock", {"-s", "-o", folder + sys::kPayrollDataUse, "-c", "echo dentro; read fin"});
     ASSERT_TRUE(otro.waitForReadyRead(10000));
     {
-        const FolderUse nominas(folder, sys::kPayrollDataUse, FolderUse::Mode::Shared, true);
+        const FolderUse nominas(folder, sys::kPayrollDataUse, FolderUse::Mode::Shared);
         EXPECT_TRUE(nominas.held());
-        const FolderUse sola(folder, sys::kPayrollDataUse, FolderUse::Mode::Exclusive, false);
+        const FolderUse sola(folder, sys::kPayrollDataUse, FolderUse::Mode::Exclusive);
         EXPECT_FALSE(sola.held());
         EXPECT_TRUE(sola.heldByAnother());
     }
     otro.closeWriteChannel();
     ASSERT_TRUE(otro.waitForFinished(10000));
-    const FolderUse sola(folder, sys::kPayrollDataUse, FolderUse::Mode::Exclusive, false);
+    const FolderUse sola(folder, sys::kPayrollDataUse, FolderUse::Mode::Exclusive);
     EXPECT_TRUE(sola.held());
     // Held alone, it keeps a payroll program that tries out.
-    EXPECT_FALSE(FolderUse(folder, sys::kPayrollDataUse, FolderUse::Mode::Shared, false).held());
+    EXPECT_FALSE(FolderUse(folder, sys::kPayrollDataUse, FolderUse::Mode::Shared).held());
 
     // A file that cannot be made is no sign of another program.
-    const FolderUse sinCarpeta(folder + "no existe/", sys::kPayrollDataUse, FolderUse::Mode::Exclusive,
-                               false);
+    const FolderUse sinCarpeta(folder + "no existe/", sys::kPayrollDataUse, FolderUse::Mode::Exclusive);
     EXPECT_FALSE(sinCarpeta.held());
     EXPECT_FALSE(sinCarpeta.heldByAnother());
 }
