@@ -18,10 +18,6 @@ namespace H = campos::Historico;
 namespace F = campos::TrabajadoresFijo;
 namespace M = campos::Man190;
 
-QString dosCifras(int anio) {
-    return QString::number(anio % 100).rightJustified(2, u'0');
-}
-
 // An error met on a worker's payslips or rows, told with the company and the worker.
 [[noreturn]] void nombraTrabajador(const rt::Error& error, const QString& empresa,
                                    const QString& trabajador) {
@@ -106,11 +102,6 @@ QString PonerTC(const QString& letra) {
     return letra;
 }
 
-QString AnioConSiglo30(const QString& anio) {
-    if (rt::Trim(anio).isEmpty()) return QString();
-    return (rt::Val(anio) <= 30 ? QStringLiteral("20") : QStringLiteral("19")) + anio;
-}
-
 DatosTrabajador LeeTrabajador(dao::Recordset& fijos, int anioReferencia) {
     const auto texto = [&](int campo) { return general::QuitaNulo(fijos.value(campo)); };
     DatosTrabajador d;
@@ -118,10 +109,10 @@ DatosTrabajador LeeTrabajador(dao::Recordset& fijos, int anioReferencia) {
     d.nombre = general::ComponeNombre(apellido1, apellido2, nombre);
     d.provincia = rt::Left(texto(F::campo17), 2);
 
+    // The birth date holds its whole year: no century is guessed for it.
     const rt::Variant nacimiento = fijos.value(F::campo19);
-    d.familia.emplace_back(M::campo82, nacimiento.isNull()
-                                           ? QString()
-                                           : AnioConSiglo30(dosCifras(rt::Year(nacimiento.toDate()))));
+    d.familia.emplace_back(M::campo82,
+                           nacimiento.isNull() ? QString() : QString::number(rt::Year(nacimiento.toDate())));
     d.familia.emplace_back(M::campo83, texto(F::campo24));
     d.familia.emplace_back(M::campo84, texto(F::campo22));
     d.familia.emplace_back(M::campo85, texto(F::campo23));

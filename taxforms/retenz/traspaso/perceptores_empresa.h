@@ -24,8 +24,6 @@ namespace retenz {
 // The contract letter of a payslip as form 190's type of relation: "G" 1, "I" 2, "R" 3, exact and
 // case-sensitive; any other text, the empty one included, is returned as it stands.
 QString PonerTC(const QString& letra);
-// A two-digit year with its century: the empty text for a blank one, 20yy up to 30, 19yy above.
-QString AnioConSiglo30(const QString& anio);
 
 // The payslip fields the transfer reads.
 inline constexpr schema::Campo CamposNomina[] = {

@@ -245,6 +245,26 @@ TEST_F(Traspaso, RowAHoldsThePayeesPersonalAndFamilyData) {
                                                             "", "", "0", "0", "0", "0", "0"}));
 }
 
+// The mend: the year went through its last two digits and back, so that 1929 came back as 2029.
+TEST_F(Traspaso, RowAKeepsTheYearOfTheBirthDate) {
+    const std::vector<std::pair<int, const char*>> nacidos = {
+        {1929, "1A"}, {1930, "2B"}, {1931, "3C"}, {2001, "4D"}};
+    Rows fijos, situaciones;
+    std::vector<Nomina> nominas;
+    for (const auto& [anio, nif] : nacidos) {
+        const QString codigo = QStringLiteral("%1").arg(anio - 1928, 5, 10, QChar(u'0'));
+        fijos.push_back(
+            rowWith({{F::campo0, codigo}, {F::campo1, "PEREZ"}, {F::campo19, rt::DateSerial(anio, 6, 30)}}));
+        situaciones.push_back(situacion(codigo));
+        nominas.push_back({.trabajador = codigo, .nif = nif});
+    }
+    empresa("00001", fijos, situaciones, nominas);
+    traspasa();
+    QStringList anios;
+    for (const QStringList& f : perceptores()) anios << f[82];
+    EXPECT_EQ(anios, (QStringList{"1929", "1930", "1931", "2001"}));
+}
+
 // The mend: an error after the company's rows were deleted left it with part of its rows, or none.
 TEST_F(Traspaso, AnErrorLeavesTheCompanysRowsAsTheyWereAndNamesTheWorker) {
     empresa("00001", {trabajador("00001", "PEREZ")}, {situacion("00001")}, {{.dinerario = "1"}});
@@ -288,15 +308,12 @@ TEST_F(Traspaso, ACompanyWithoutHistoryForTheYearKeepsItsRows) {
     EXPECT_EQ(resumen(), QStringList{"A 00 1 11111111H: campo7=100"});
 }
 
-TEST(Retenz, TypeOfRelationAndYearsWithTheirCentury) {
+TEST(Retenz, TypeOfRelation) {
     EXPECT_EQ(PonerTC("G"), "1");
     EXPECT_EQ(PonerTC("I"), "2");
     EXPECT_EQ(PonerTC("R"), "3");
     EXPECT_EQ(PonerTC("g"), "g");
     EXPECT_EQ(PonerTC(""), "");
-    EXPECT_EQ(AnioConSiglo30("30"), "2030");
-    EXPECT_EQ(AnioConSiglo30("31"), "1931");
-    EXPECT_EQ(AnioConSiglo30("  "), "");
 }
 
 } // namespace
