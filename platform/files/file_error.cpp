@@ -1,4 +1,5 @@
 #include "file_error.h"
+#include "file_steps.h"
 
 #include "platform/runtime/error.h"
 
@@ -56,8 +57,7 @@ void raiseReadError(int systemError, const QString& path) {
 
 void raiseWriteError(int systemError, const QString& path) {
     if (!isPermissionError(systemError)) raiseFileError(systemError, path);
-    const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink()) raiseFolderWriteError(systemError, path);
+    if (!nameTaken(path)) raiseFolderWriteError(systemError, path);
     raiseRefused(QStringLiteral("no se puede grabar el fichero %1").arg(path));
 }
 

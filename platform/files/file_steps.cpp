@@ -106,6 +106,11 @@ void syncFolderOf(const QString& path) {
     if (!synced) raiseFileError(error, path);
 }
 
+bool nameTaken(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
 void renameReplacing(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
     allow(FileStep::Rename, source);
@@ -120,7 +125,7 @@ bool renameIfFree(const QString& from, const QString& to) {
     if (errno == EEXIST) return false;
     // A file system that cannot refuse to replace (some network ones): the name is checked just before.
     if (errno != EINVAL) raiseFolderWriteError(errno, to);
-    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) return false;
+    if (nameTaken(to)) return false;
     if (::rename(source.constData(), target.constData()) != 0) raiseFolderWriteError(errno, to);
     return true;
 }

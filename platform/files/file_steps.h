@@ -17,6 +17,9 @@ void setFileStepWatcher(FileStepWatcher watcher);
 // (the database engine's file system layer in the tests).
 bool fileStepAllowed(FileStep step, const char* path);
 
+// Whether anything has the name: a file, a folder or a link, one that leads nowhere included.
+bool nameTaken(const QString& path);
+
 // The steps, each told first. A failure raises the runtime error of file_error.h.
 void syncDescriptor(int descriptor, const QString& path);
 // Makes durable the entries of the folder that holds `path`, a change of name among them.

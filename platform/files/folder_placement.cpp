@@ -44,11 +44,6 @@ QString realWorkOf(const QString& folder) {
     return work;
 }
 
-bool present(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 [[noreturn]] void raiseNamed(int number, const QString& name) {
     throw rt::Error(number, rt::errorText(number) + QStringLiteral(": ") + name);
 }
@@ -92,9 +87,9 @@ void applyMoves(const QString& folder, const std::vector<Move>& moves) {
     for (const Move& m : moves) {
         for (const char16_t* companion : kDatabaseCompanions) {
             const QString journal = folder + m.to + QString::fromUtf16(companion);
-            if (present(journal)) removeFile(journal);
+            if (nameTaken(journal)) removeFile(journal);
         }
-        if (present(work + m.from)) renameReplacing(work + m.from, folder + m.to);
+        if (nameTaken(work + m.from)) renameReplacing(work + m.from, folder + m.to);
     }
     syncFolderOf(folder + kNote);
 }
@@ -135,7 +130,7 @@ void placeWorkFolder(const QString& folder) {
 
 void completePlacement(const QString& folder) {
     const QString into = withSlash(folder);
-    if (present(into + kNote)) {
+    if (nameTaken(into + kNote)) {
         applyMoves(into, readNote(into));
         removeFile(into + kNote);
     }

@@ -1,13 +1,12 @@
 #include "record_file.h"
 
+#include "file_steps.h"
 #include "path_lookup.h"
 #include "posix_file.h"
 
 #include "platform/runtime/error.h"
 
-#include <QFile>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace files {
 namespace {
@@ -22,12 +21,6 @@ constexpr qint64 copyChunk = 64 * 1024;
 void copyRange(const PosixFile& source, PosixFile& target, qint64 from, qint64 to) {
     for (qint64 at = from; at < to; at += copyChunk)
         target.append(source.readAt(at, std::min(copyChunk, to - at)));
-}
-
-// Whether anything has the name, a link that leads nowhere included.
-bool pathEntryExists(const QString& path) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 void appendBlanks(PosixFile& target, qint64 count) {
@@ -88,7 +81,7 @@ void putBytes(const QString& filePath, qint64 offset, const QByteArray& bytes) {
     for (;;) {
         // A missing file is made whole beside and given its name only while nothing has it: a stop leaves no
         // empty file in its place, and a writer that came first is copied on the next turn.
-        if (!pathEntryExists(path)) {
+        if (!nameTaken(path)) {
             PosixFile copy = PosixFile::createBeside(path);
             appendBlanks(copy, offset);
             copy.append(bytes);

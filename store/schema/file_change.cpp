@@ -72,8 +72,7 @@ CambioFicheros leeNota(const TipoCambio& tipo, const QString& rutaDatos) {
 }
 
 bool existe(const QString& rutaDatos, const QString& nombre) {
-    const QFileInfo info(rutaDatos + nombre);
-    return info.exists() || info.isSymLink();
+    return files::nameTaken(rutaDatos + nombre);
 }
 
 // Gives the file its other name; false when it was moved already.

@@ -29,11 +29,6 @@ QString oculto(const QString& carpeta, const QString& nombre, const QString& suf
     return carpeta + u'.' + nombre + sufijo;
 }
 
-bool existe(const QString& ruta) {
-    const QFileInfo info(ruta);
-    return info.exists() || info.isSymLink();
-}
-
 // A file of a step in its folder ("/" at the end) by its plain name.
 struct Entrada {
     QString carpeta;
@@ -79,8 +74,8 @@ std::vector<Entrada> leeNota(const QString& carpeta, const QString& nota) {
 // name; then what was set aside goes. Each move can be taken again after a stop.
 void completa(const std::vector<Entrada>& entradas) {
     for (const Entrada& e : entradas) {
-        if (e.graba && !existe(e.nuevo())) continue;
-        if (existe(e.ruta())) files::renameReplacing(e.ruta(), e.anterior());
+        if (e.graba && !files::nameTaken(e.nuevo())) continue;
+        if (files::nameTaken(e.ruta())) files::renameReplacing(e.ruta(), e.anterior());
         if (e.graba) files::renameReplacing(e.nuevo(), e.ruta());
     }
     files::syncFolderOf(entradas.front().ruta());
@@ -142,7 +137,7 @@ void ReemplazaFicherosDisco(const std::vector<FicheroDisco>& ficheros) {
     std::vector<Movido> hechos;
     try {
         for (const Entrada& e : entradas) {
-            if (existe(e.ruta())) {
+            if (files::nameTaken(e.ruta())) {
                 files::renameReplacing(e.ruta(), e.anterior());
                 hechos.push_back({e.ruta(), e.anterior()});
             }
