@@ -85,7 +85,8 @@ bool LisTransferencia::extrae() {
 void LisTransferencia::Imprime() {
     forms::LongRun run(*this, Ejecucion,
                        {&control(QStringLiteral("Pendientes")), &control(QStringLiteral("CrearDisco")),
-                        &control(QStringLiteral("Salir"))});
+                        &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     general::ConReloj(*this, [this] {
         if (!ValidaSeleccion() || !extrae()) return;
@@ -128,7 +129,8 @@ void LisTransferencia::AbrePanelDisco() {
 void LisTransferencia::GeneraDisco() {
     forms::LongRun run(*this, Ejecucion,
                        {&control(QStringLiteral("CmdAceptar")), &control(QStringLiteral("CmdCancelar")),
-                        &control(QStringLiteral("Salir"))});
+                        &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     if (texto(FechaEnvio).trimmed().isEmpty())
         return (void)falta(FechaEnvio, "Debe introducir la fecha de envio");

@@ -75,7 +75,8 @@ bool ListadosNom::ValidaRangos() {
 
 void ListadosNom::Imprime() {
     forms::LongRun run(*this, Ejecucion,
-                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))});
+                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     SetMousePointer(11);
     try {

@@ -36,10 +36,6 @@ void VentanaRelavo::onLoad() {
 }
 
 void VentanaRelavo::onUnload(int& cancel) {
-    if (forms::LongRun::running(*this, Ejecucion)) {
-        cancel = 1;
-        return;
-    }
     VentanaCampos::onUnload(cancel);
     forms::setInsertMode(insercionAnterior_);
 }

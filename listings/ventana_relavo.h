@@ -23,7 +23,7 @@ protected:
     void construye(const QString& disposicion, std::vector<forms::FieldRow> filas);
 
     void onLoad() override;
-    // Not closed under its own run (Ejecucion).
+    // The insert state goes back to what it was before the window opened.
     void onUnload(int& cancel) override;
     // Resizing centres the window on the screen.
     void onResize() override;

@@ -62,7 +62,8 @@ void MTraMa01::dejaEmpresa() {
 // through (its bar): a second start while it goes is ignored, and the window cannot be closed under it.
 void MTraMa01::PasoW_Click() {
     forms::LongRun run(*this, QStringLiteral("PasoW"),
-                       {&control(QStringLiteral("PasoW")), &control(QStringLiteral("Salir"))});
+                       {&control(QStringLiteral("PasoW")), &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     const QString activaCodigo = activa::Codigo.lee(estado_.RegEmpresaActiva);
     if (texto(1).trimmed().isEmpty()) {
@@ -106,14 +107,6 @@ void MTraMa01::avance(long hechos, long total) {
     }
     barra.SetValue(int(hechos));
     forms::DoEvents();
-}
-
-void MTraMa01::onUnload(int& cancel) {
-    if (forms::LongRun::running(*this, QStringLiteral("PasoW"))) {
-        cancel = 1;
-        return;
-    }
-    VentanaCampos::onUnload(cancel);
 }
 
 // Escape closes the window while the box holds no code.

@@ -14,20 +14,13 @@ namespace traspaso {
 // window cannot be closed under it.
 void TrasNom::PasoW_Click() {
     forms::LongRun run(*this, QStringLiteral("PasoW"),
-                       {&control(QStringLiteral("PasoW")), &control(QStringLiteral("Salir"))});
+                       {&control(QStringLiteral("PasoW")), &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     PeticionTraspaso peticion{texto(1), texto(2), cajaTexto(QStringLiteral("Text3")), {}};
     for (int grupo = 0; grupo < NumeroGrupos; ++grupo)
         peticion.grupos[grupo] = get<forms::CheckBox>(QStringLiteral("Check1"), grupo).Value() == 1;
     EjecutaTraspaso(estado_, rutaDos_, peticion, *this);
-}
-
-void TrasNom::onUnload(int& cancel) {
-    if (forms::LongRun::running(*this, QStringLiteral("PasoW"))) {
-        cancel = 1;
-        return;
-    }
-    VentanaCampos::onUnload(cancel);
 }
 
 bool TrasNom::faltaCodigo(int caja) {

@@ -157,12 +157,7 @@ void ImprInte::onKeyPress(int& keyAscii) {
     if (TeclaSalidaListado(*this, keyAscii)) Salir();
 }
 
-void ImprInte::onUnload(int& cancel) {
-    // Not closed under its own run.
-    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) {
-        cancel = 1;
-        return;
-    }
+void ImprInte::onUnload(int&) {
     CampoActual = 0;
     DevuelveFocoListado(modulo_.FormularioListado);
     banner_.quita(*this);
@@ -214,7 +209,8 @@ int ImprInte::CompruebaCampo(int indice) {
 void ImprInte::Impresora_Click() {
     // The run lets events through (its new-sheet prompts): a press meanwhile starts nothing, and the window
     // is not left under it.
-    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control("Impresora"), &control("Salir")});
+    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control("Impresora"), &control("Salir")},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     if (CompruebaCampo(DeEmpresa) != 0) return;
     // The name box takes no focus and has no label: a blank name is told as the first company's.

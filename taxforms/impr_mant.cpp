@@ -136,12 +136,7 @@ void ImprMant::onKeyPress(int& keyAscii) {
     if (TeclaSalidaListado(*this, keyAscii)) Salir();
 }
 
-void ImprMant::onUnload(int& cancel) {
-    // Not closed under its own run.
-    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) {
-        cancel = 1;
-        return;
-    }
+void ImprMant::onUnload(int&) {
     DevuelveFocoListado(modulo_.FormularioListado);
     banner_.quita(*this);
 }
@@ -227,7 +222,8 @@ int ImprMant::CompruebaCampo(int indice) {
 
 void ImprMant::Impresora_Click() {
     // The run lets events through before its grid opens: a press meanwhile starts nothing.
-    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control("Impresora"), &control("Salir")});
+    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control("Impresora"), &control("Salir")},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     for (int caja : {CajaEmpresa, CajaClave, CajaPeriodo})
         if (CompruebaCampo(caja) != 0) return;

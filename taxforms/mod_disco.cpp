@@ -148,11 +148,7 @@ void ModDisco::onKeyPress(int& keyAscii) {
 }
 
 // Every way out, the close box too, runs the exit step; none while a generation goes.
-void ModDisco::onUnload(int& cancel) {
-    if (forms::LongRun::running(*this, kGenera)) {
-        cancel = 1;
-        return;
-    }
+void ModDisco::onUnload(int&) {
     terminaRun();
     CampoActual = 0;
     if (forms::Ventana* llamadora = modulo_.FormularioModelo) {
@@ -233,7 +229,8 @@ void ModDisco::consulta(int imagen) {
 void ModDisco::Genera_Click() {
     const auto genera = rama().genera;
     if (!genera) return;
-    forms::LongRun enCurso(*this, kGenera, {&control("Genera"), &control("Impresora"), &control("Salir")});
+    forms::LongRun enCurso(*this, kGenera, {&control("Genera"), &control("Impresora"), &control("Salir")},
+                           forms::LongRun::Closing::Refused);
     if (!enCurso.started() || !CompruebaRangoEmpresas(modulo_, *this, CajaDesde, CajaHasta)) return;
     forms::Control& aviso = control("Label2");
     aviso.SetVisible(true);

@@ -92,14 +92,6 @@ void Imprgast::onLoad() {
     llenaImpresoras();
 }
 
-void Imprgast::onUnload(int& cancel) {
-    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) {
-        cancel = 1;
-        return;
-    }
-    VentanaCampos::onUnload(cancel);
-}
-
 bool Imprgast::esContable() const {
     switch (modo()) {
     case listados::Modo::MFImMa01:

@@ -68,8 +68,6 @@ public:
 
 protected:
     void onLoad() override;
-    // Not closed under its own listing.
-    void onUnload(int& cancel) override;
     void onKeyDown(int& keyCode, int shift) override;
 
 private:

@@ -178,7 +178,8 @@ void Imprgast::imprime() {
     // The listing lets events through (its messages, the window it is shown in): a press meanwhile starts
     // nothing.
     forms::LongRun run(*this, QStringLiteral("Impresora"),
-                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))});
+                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     for (int fila : {1, 3, 5})
         if (FaltaCriterio(fila)) return;

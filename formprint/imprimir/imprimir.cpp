@@ -292,11 +292,6 @@ void Imprimir::onResize() {
 }
 
 void Imprimir::onUnload(int& cancel) {
-    // Not closed under its own run.
-    if (forms::LongRun::running(*this, QStringLiteral("Impresora"))) {
-        cancel = 1;
-        return;
-    }
     VentanaCampos::onUnload(cancel);
     guardaGenerales();
 }

@@ -43,7 +43,8 @@ bool sinPeriodo(const QString& periodicidad) {
 void Imprimir::imprime() {
     // The run lets events through (its loose-sheet prompts): a press meanwhile starts nothing.
     forms::LongRun run(*this, QStringLiteral("Impresora"),
-                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))});
+                       {&control(QStringLiteral("Impresora")), &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     SetMousePointer(Hourglass);
     if (INDICE > 0) foco(INDICE);

@@ -106,11 +106,6 @@ void MCalculoNomina::onLoad() {
 
 // Closing after working on another company gives the library back the active company's tables.
 void MCalculoNomina::onUnload(int& cancel) {
-    // Not closed under its own run.
-    if (forms::LongRun::running(*this, Ejecucion)) {
-        cancel = 1;
-        return;
-    }
     const store::EmpresaActiva empresa = s_.empresa();
     if (empresaAbierta_ != empresa.codigo) apertura_.AbreTablasEmpresa(0, empresa.codigo, empresa.anio);
     VentanaCampos::onUnload(cancel);

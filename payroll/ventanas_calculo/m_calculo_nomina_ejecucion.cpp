@@ -100,7 +100,8 @@ void MCalculoNomina::nuevaEjecucion() {
 void MCalculoNomina::Pantalla_Click() {
     forms::LongRun run(*this, Ejecucion,
                        {&control(QStringLiteral("Pantalla")), &control(QStringLiteral("Impresora")),
-                        &control(QStringLiteral("Salir"))});
+                        &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     if (!ValidaSeleccion()) {
         SetMousePointer(0);
@@ -144,7 +145,8 @@ void MCalculoNomina::Pantalla_Click() {
 void MCalculoNomina::Impresora_Click() {
     forms::LongRun run(*this, Ejecucion,
                        {&control(QStringLiteral("Pantalla")), &control(QStringLiteral("Impresora")),
-                        &control(QStringLiteral("Salir"))});
+                        &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     if (!ValidaSeleccion()) {
         SetMousePointer(0);

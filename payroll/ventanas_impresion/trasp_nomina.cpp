@@ -174,7 +174,8 @@ void TraspNomina::Traspasa() {
     // meanwhile starts nothing, and the window does not close until the copy has ended.
     forms::LongRun run(*this, Copia,
                        {&control(QStringLiteral("Frame1")), &control(QStringLiteral("cmdTraspasar")),
-                        &control(QStringLiteral("Cancela")), &control(QStringLiteral("Salir"))});
+                        &control(QStringLiteral("Cancela")), &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
     control(QStringLiteral("lbNomina")).SetVisible(true);
     control(QStringLiteral("lbPorc")).setProp("Caption", QStringLiteral("0%"));
     SetMousePointer(11);
@@ -208,14 +209,6 @@ void TraspNomina::Traspasa() {
 
 void TraspNomina::teclaEscape() {
     if (!forms::LongRun::running(*this, Copia)) VentanaCampos::teclaEscape();
-}
-
-void TraspNomina::onUnload(int& cancel) {
-    if (forms::LongRun::running(*this, Copia)) {
-        cancel = 1;
-        return;
-    }
-    VentanaCampos::onUnload(cancel);
 }
 
 } // namespace rendak

@@ -19,7 +19,6 @@ public:
 
 protected:
     void onLoad() override;
-    void onUnload(int& cancel) override;
     void teclaEscape() override;
 
 private:

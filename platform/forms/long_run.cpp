@@ -7,17 +7,21 @@ namespace forms {
 
 namespace {
 
+const QByteArray kPrefix = "tovel.longRun.";
+
+// The run's mark on its window: its kind of closing while it goes, none once it ended.
 QByteArray propertyOf(const QString& name) {
-    return "tovel.longRun." + name.toLower().toUtf8();
+    return kPrefix + name.toLower().toUtf8();
 }
 
 } // namespace
 
-LongRun::LongRun(Ventana& window, const QString& name, std::initializer_list<Control*> starters)
+LongRun::LongRun(Ventana& window, const QString& name, std::initializer_list<Control*> starters,
+                 Closing closing)
     : window_(&window), property_(propertyOf(name)) {
-    if (window.property(property_.constData()).toBool()) return;
+    if (window.property(property_.constData()).isValid()) return;
     started_ = true;
-    window.setProperty(property_.constData(), true);
+    window.setProperty(property_.constData(), static_cast<int>(closing));
     for (Control* control : starters) {
         if (!control) continue;
         starters_.push_back({control, control->Enabled()});
@@ -42,7 +46,15 @@ LongRun::~LongRun() {
 }
 
 bool LongRun::running(const Ventana& window, const QString& name) {
-    return window.property(propertyOf(name).constData()).toBool();
+    return window.property(propertyOf(name).constData()).isValid();
+}
+
+bool LongRun::holdsOpen(const Ventana& window) {
+    for (const QByteArray& property : window.dynamicPropertyNames())
+        if (property.startsWith(kPrefix) &&
+            window.property(property.constData()).toInt() == static_cast<int>(Closing::Refused))
+            return true;
+    return false;
 }
 
 } // namespace forms

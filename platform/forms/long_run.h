@@ -23,9 +23,13 @@ class Ventana;
 // the Enabled state they had when the run began, whatever the run did on the way out of every path. A starter
 // that had the focus keeps it: the focus is not handed on to the next box while the run goes (whose enter
 // and leave steps would then run in the middle of the run and after it), unless the run put it elsewhere.
+// A run that works on its window's state to its end refuses the window's closing meanwhile (the close box,
+// Esc, an Unload by name); one that ends by unloading its own window allows it.
 class LongRun {
 public:
-    LongRun(Ventana& window, const QString& name, std::initializer_list<Control*> starters = {});
+    enum class Closing { Allowed, Refused };
+    LongRun(Ventana& window, const QString& name, std::initializer_list<Control*> starters = {},
+            Closing closing = Closing::Allowed);
     ~LongRun();
     LongRun(const LongRun&) = delete;
     LongRun& operator=(const LongRun&) = delete;
@@ -35,6 +39,8 @@ public:
 
     // True while a run of this name is going on the window.
     static bool running(const Ventana& window, const QString& name);
+    // True while a run that refuses the window's closing is going on it.
+    static bool holdsOpen(const Ventana& window);
 
 private:
     struct Starter {

@@ -7,6 +7,7 @@
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/layout_file.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/units.h"
 #include "platform/system/font_map.h"
@@ -173,6 +174,7 @@ void Ventana::Load() {
 
 bool Ventana::Unload() {
     if (!loaded_) return true;
+    if (LongRun::holdsOpen(*this)) return false;
     int cancel = 0;
     onUnload(cancel);
     if (cancel) return false;

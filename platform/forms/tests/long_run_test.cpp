@@ -77,3 +77,26 @@ TEST(LongRun, AFocusedStarterKeepsTheFocus) {
     EXPECT_EQ(window.ActiveControl(), &grabar);
     EXPECT_TRUE(grabar.widget()->hasFocus());
 }
+
+// A run that refuses its window's closing keeps it open while it goes, whoever asks (the close box, Esc, an
+// Unload by name), and lets it close once it ended; a run that allows it, as one that ends by unloading its
+// own window, does not stand in the way.
+TEST(LongRun, ARunThatRefusesClosingKeepsItsWindowOpenUntilItEnds) {
+    for (const LongRun::Closing closing : {LongRun::Closing::Refused, LongRun::Closing::Allowed}) {
+        const bool refused = closing == LongRun::Closing::Refused;
+        SCOPED_TRACE(refused);
+        DemoWindow window;
+        window.Show();
+        {
+            LongRun run(window, "Grabar", {}, closing);
+            EXPECT_EQ(LongRun::holdsOpen(window), refused);
+            EXPECT_EQ(window.Unload(), !refused);
+            EXPECT_EQ(window.isVisible(), refused);
+        }
+        EXPECT_FALSE(LongRun::holdsOpen(window));
+        if (refused) {
+            EXPECT_TRUE(window.Unload());
+        }
+        EXPECT_FALSE(window.isVisible());
+    }
+}
