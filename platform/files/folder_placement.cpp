@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 namespace files {
@@ -17,12 +18,13 @@ namespace {
 
 const QString kWorkFolder = QStringLiteral(".NUEVOS");
 const QString kNote = QStringLiteral(".NUEVOS.COLOCA");
-// The note, one line each: its heading, each move (both names percent-encoded), and an end line, without
-// which it is no note of ours.
+// The note, one line each: its heading, each move (both names percent-encoded) or removal (the one name),
+// and an end line, without which it is no note of ours.
 const QByteArray kHeading = "colocacion";
 const QByteArray kEnd = "fin";
 
-// A file of the work folder and the name it takes in the folder; plain names.
+// A file of the work folder and the name it takes in the folder, or, with `from` empty, a file of the folder
+// that goes; plain names.
 struct Move {
     QString from;
     QString to;
@@ -50,8 +52,10 @@ QString realWorkOf(const QString& folder) {
 
 void writeNote(const QString& folder, const std::vector<Move>& moves) {
     QByteArray text = kHeading + '\n';
-    for (const Move& m : moves)
-        text += m.from.toUtf8().toPercentEncoding() + ' ' + m.to.toUtf8().toPercentEncoding() + '\n';
+    for (const Move& m : moves) {
+        if (!m.from.isEmpty()) text += m.from.toUtf8().toPercentEncoding() + ' ';
+        text += m.to.toUtf8().toPercentEncoding() + '\n';
+    }
     text += kEnd + '\n';
     PosixFile note = PosixFile::createBeside(folder + kNote);
     note.append(text);
@@ -69,19 +73,22 @@ std::vector<Move> readNote(const QString& folder) {
     std::vector<Move> moves;
     for (qsizetype i = 1; i < lines.size() - 2; ++i) {
         const QList<QByteArray> names = lines[i].split(' ');
-        if (names.size() != 2) raiseNamed(75, kNote);
-        const Move m{QString::fromUtf8(QByteArray::fromPercentEncoding(names[0])),
-                     QString::fromUtf8(QByteArray::fromPercentEncoding(names[1]))};
-        plainNameIn(folder, m.from);
+        if (names.size() != 1 && names.size() != 2) raiseNamed(75, kNote);
+        const auto name = [&](qsizetype n) {
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(names[n]));
+        };
+        const Move m{names.size() == 2 ? name(0) : QString(), name(names.size() - 1)};
+        if (!m.from.isEmpty()) plainNameIn(folder, m.from);
         plainNameIn(folder, m.to);
         moves.push_back(m);
     }
     return moves;
 }
 
-// Each file still in the work folder takes its place; those moved before a stop are gone from it. The
-// database engine's journals of a file replaced were the old file's: one left by a program that stopped
-// inside a transaction would be played back onto the new file, so they go first, every time.
+// Each file still in the work folder takes its place; those moved before a stop are gone from it, as are the
+// files removed. The database engine's journals of a file replaced or removed were the old file's: one left
+// by a program that stopped inside a transaction would be played back onto the new file, so they go first,
+// every time.
 void applyMoves(const QString& folder, const std::vector<Move>& moves) {
     const QString work = realWorkOf(folder);
     for (const Move& m : moves) {
@@ -89,7 +96,11 @@ void applyMoves(const QString& folder, const std::vector<Move>& moves) {
             const QString journal = folder + m.to + QString::fromUtf16(companion);
             if (nameTaken(journal)) removeFile(journal);
         }
-        if (nameTaken(work + m.from)) renameReplacing(work + m.from, folder + m.to);
+        if (m.from.isEmpty()) {
+            if (nameTaken(folder + m.to)) removeFile(folder + m.to);
+        } else if (nameTaken(work + m.from)) {
+            renameReplacing(work + m.from, folder + m.to);
+        }
     }
     syncFolderOf(folder + kNote);
 }
@@ -108,7 +119,7 @@ QString freshWorkFolder(const QString& folder) {
     return realWorkOf(folder);
 }
 
-void placeWorkFolder(const QString& folder) {
+void placeWorkFolder(const QString& folder, const QStringList& removed) {
     const QString into = withSlash(folder);
     const QString work = realWorkOf(into);
     std::vector<Move> moves;
@@ -119,8 +130,17 @@ void placeWorkFolder(const QString& folder) {
         moves.push_back({name, QFileInfo(findPath(into + name)).fileName()});
         PosixFile(work + name, PosixFile::Mode::Read).flush();
     }
+    const bool placing = !moves.empty();
+    for (const QString& name : removed) {
+        const QString found = findPath(into + name);
+        const QString plain = QFileInfo(found).fileName();
+        const bool replaced = std::any_of(moves.begin(), moves.end(), [&](const Move& m) {
+            return m.to.compare(plain, Qt::CaseInsensitive) == 0;
+        });
+        if (nameTaken(found) && !replaced) moves.push_back({QString(), plain});
+    }
     if (!moves.empty()) {
-        syncFolderOf(work + moves.front().from);
+        if (placing) syncFolderOf(work + moves.front().from);
         writeNote(into, moves);
         applyMoves(into, moves);
         removeFile(into + kNote);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace files {
 
@@ -15,12 +16,13 @@ namespace files {
 QString freshWorkFolder(const QString& folder);
 
 // Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
-// without regard to case (under its own name when none does), the database engine's journals of a file
-// replaced going with it, and removes the work folder. Once the files
-// are durable there, a note in the folder names them; from then on the placement is done, here or, after a
-// stop, by completePlacement. A failure before the note leaves `folder` as it was. A work folder that is a
-// link, and a link among its files, are refused (75) naming them, before anything moves.
-void placeWorkFolder(const QString& folder);
+// without regard to case (under its own name when none does), removes in the same step the files of `folder`
+// named in `removed` (matched alike; a link as a link; one not there, or replaced, is passed over), the
+// database engine's journals of a file replaced or removed going with it, and removes the work folder. Once
+// the files are durable there, a note in the folder names them; from then on the placement is done, here or,
+// after a stop, by completePlacement. A failure before the note leaves `folder` as it was. A work folder that
+// is a link, and a link among its files, are refused (75) naming them, before anything moves.
+void placeWorkFolder(const QString& folder, const QStringList& removed = {});
 
 // Finishes the placement whose note a stopped program left in `folder` and removes a work folder left without
 // one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none is there. A move

@@ -26,13 +26,14 @@ QString nativa(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
 }
 
-// Runs the steps that fill a folder's work folder and places it; after a failure the work folder goes, and
-// the failure is what the user is told.
-void llenaYColoca(const QString& carpeta, const std::function<void(const QString&)>& llena) {
+// Runs the steps that fill a folder's work folder and places it, the files of the folder named in `quita`
+// removed in the same step; after a failure the work folder goes, and the failure is what the user is told.
+void llenaYColoca(const QString& carpeta, const std::function<void(const QString&)>& llena,
+                  const QStringList& quita = {}) {
     const QString obra = files::freshWorkFolder(carpeta);
     try {
         llena(obra);
-        files::placeWorkFolder(carpeta);
+        files::placeWorkFolder(carpeta, quita);
     } catch (const rt::Error&) {
         try {
             files::completePlacement(carpeta);
@@ -96,37 +97,36 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
     compruebaEscritura(carpetaUnidad);
     CopiasHechas resultado;
     std::vector<QStringList> ficheros;
-    int conFicheros = 0;
     for (const Copia& c : copias) {
         ficheros.push_back(files::filesMatching(carpetaDatos, c.mascaras));
-        conFicheros += !ficheros.back().isEmpty();
+        if (ficheros.back().isEmpty()) resultado.sinFicheros << c.archivo;
     }
-    marcha.empieza(conFicheros);
-    QStringList nombres;
-    llenaYColoca(carpetaUnidad, [&](const QString& obra) {
-        for (size_t i = 0; i < copias.size(); ++i) {
-            const Copia& c = copias[i];
-            if (ficheros[i].isEmpty()) {
-                resultado.sinFicheros << c.archivo;
-                continue;
-            }
-            marcha.paso(QStringLiteral("Copiando %1 en %2").arg(c.archivo, nativa(carpetaUnidad)));
-            const Instantanea foto(carpetaDatos, ficheros[i]);
-            CreaArchivo(c.orden, foto.carpeta(), ficheros[i], obra + c.archivo, marcha);
-            nombres << c.archivo;
-        }
-        marcha.compruebaCancelada();
-    });
-    for (const QString& nombre : nombres) resultado.hechas << files::findPath(carpetaUnidad + nombre);
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
-    // are gone.
+    // are gone: it goes in the step that puts the new archives in place.
+    QStringList quita;
     for (const QString& nombre : resultado.sinFicheros) {
-        const QString viejo = files::findPath(carpetaUnidad + nombre);
-        const QFileInfo info(viejo);
-        if (!info.isFile() && !info.isSymLink()) continue;
-        files::removeFile(viejo);
-        resultado.borradas << viejo;
+        const QFileInfo viejo(files::findPath(carpetaUnidad + nombre));
+        if (!viejo.isFile() && !viejo.isSymLink()) continue;
+        quita << viejo.fileName();
+        resultado.borradas << viejo.filePath();
     }
+    marcha.empieza(int(copias.size() - resultado.sinFicheros.size()));
+    QStringList nombres;
+    llenaYColoca(
+        carpetaUnidad,
+        [&](const QString& obra) {
+            for (size_t i = 0; i < copias.size(); ++i) {
+                const Copia& c = copias[i];
+                if (ficheros[i].isEmpty()) continue;
+                marcha.paso(QStringLiteral("Copiando %1 en %2").arg(c.archivo, nativa(carpetaUnidad)));
+                const Instantanea foto(carpetaDatos, ficheros[i]);
+                CreaArchivo(c.orden, foto.carpeta(), ficheros[i], obra + c.archivo, marcha);
+                nombres << c.archivo;
+            }
+            marcha.compruebaCancelada();
+        },
+        quita);
+    for (const QString& nombre : nombres) resultado.hechas << files::findPath(carpetaUnidad + nombre);
     return resultado;
 }
 

@@ -21,8 +21,9 @@ struct CopiasHechas {
 
 // Backs up: every archive is made in the drive folder's work folder from copies of the data files taken one
 // by one, each database as it stood between two commits (Instantanea), each archive tested, and the
-// archives made take the place of those of the same names together, so that a run that fails, stops
-// half-way or is cancelled leaves the drive's archives as they were. A drive folder that cannot be written
+// archives made take the place of those of the same names together, the earlier archives of groups left
+// with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
+// the drive's archives as they were. A drive folder that cannot be written
 // is refused first, naming it. A failure raises its error, naming the archive and what the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);

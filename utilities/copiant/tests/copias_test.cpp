@@ -416,9 +416,16 @@ TEST_F(CopiasTest, ACancelledRunLeavesEverythingAsItWas) {
 }
 
 // Killed at each file step, a restore leaves, once the next start has finished what it noted, the old data or
-// the restored ones, never some of each; so does a backup on the drive.
+// the restored ones, never some of each; so does a backup on the drive, whose earlier archive of a year now
+// gone goes with the new archives or stays with the old ones.
 TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNew) {
-    copia(grupos());
+    CarpetasCopia::base(carpetas.datos() + "TRIBEL02.MDB", '2');
+    std::vector<Copia> conAnio = grupos();
+    for (const copiant::GrupoCopia& g : copiant::GruposCopia(carpetas.datos()))
+        if (g.copia.archivo == "TRB02BAK.ARJ") conAnio.push_back(g.copia);
+    ASSERT_EQ(conAnio.size(), 3u);
+    copia(conAnio);
+    ASSERT_TRUE(QFile::remove(carpetas.datos() + "TRIBEL02.MDB"));
     const Ficheros copiaVieja = CarpetasCopia::contenido(carpetas.unidad());
     Ficheros actuales = datos;
     actuales["EMPRESAS.MDB"] = CarpetasCopia::base(carpetas.programa() + "actual.mdb", 'a');
@@ -453,7 +460,7 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
         Ficheros antes;
     } pasos[] = {
         {"restore", carpetas.datos(), [&] { restaura(grupos()); }, actuales},
-        {"backup", carpetas.unidad(), [&] { copia(grupos()); }, archivosViejos},
+        {"backup", carpetas.unidad(), [&] { copia(conAnio); }, archivosViejos},
     };
     for (const auto& p : pasos) {
         prepara();
@@ -462,6 +469,8 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
         const Ficheros despues = estado(p.carpeta);
         if (p.carpeta == carpetas.datos()) {
             EXPECT_EQ(despues, restaurados);
+        } else {
+            EXPECT_FALSE(despues.contains("TRB02BAK.ARJ"));
         }
         ASSERT_NE(despues, p.antes);
         ASSERT_GT(entera.steps, 4) << p.que;
