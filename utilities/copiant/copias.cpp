@@ -68,10 +68,6 @@ void compruebaEscritura(const QString& carpetaUnidad) {
     }
 }
 
-bool esBase(const QString& nombre) {
-    return nombre.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive);
-}
-
 // A file extracted for a restore that may go into the data folder: there, and a database that the engine
 // opens and finds sound.
 void compruebaExtraido(const QString& ruta, const QString& fichero, const QString& archivo) {

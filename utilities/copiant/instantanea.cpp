@@ -4,77 +4,89 @@
 #include "platform/dao/read_group.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_steps.h"
+#include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace copiant {
-namespace {
-
-const QStringList Prefijos{QStringLiteral(".COPIA-"), QStringLiteral(".RESTAURA-")};
 
 bool esBase(const QString& nombre) {
     return nombre.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive);
 }
 
-// Copies the open file into `destino`, with its time of last change.
-void copia(QFile& origen, const QString& destino) {
-    QFile copia(destino);
-    if (!copia.open(QIODevice::WriteOnly)) files::raiseFileError(int(copia.error()), destino);
-    constexpr qint64 Bloque = 1 << 20;
-    while (!origen.atEnd()) {
-        const QByteArray bytes = origen.read(Bloque);
-        if (bytes.isEmpty() && origen.error() != QFileDevice::NoError)
-            throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + origen.fileName());
-        if (copia.write(bytes) != bytes.size())
-            throw rt::Error(61, rt::errorText(61) + QStringLiteral(": ") + destino);
-    }
-    if (!copia.flush()) throw rt::Error(61, rt::errorText(61) + QStringLiteral(": ") + destino);
-    copia.setFileTime(QFileInfo(origen).lastModified(), QFileDevice::FileModificationTime);
+namespace {
+
+const QStringList Prefijos{QStringLiteral(".COPIA-"), QStringLiteral(".RESTAURA-")};
+
+QString nativa(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
 }
 
-void abre(QFile& fichero) {
-    if (!fichero.open(QIODevice::ReadOnly))
-        throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + fichero.fileName());
+// The copy keeps the time of last change of the file it copies, which the archive holds.
+void tomaFecha(const QString& origen, const QString& destino) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(origen).constData(), &info) != 0) files::raiseReadError(errno, origen);
+    const timespec fechas[2] = {info.st_atim, info.st_mtim};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(destino).constData(), fechas, AT_SYMLINK_NOFOLLOW) != 0)
+        files::raiseWriteError(errno, destino);
+}
+
+// Copies the open file into `destino`, with its time of last change.
+void copia(const files::PosixFile& origen, const QString& destino) {
+    files::PosixFile hecha(destino, files::PosixFile::Mode::Replace);
+    constexpr qint64 Bloque = 1 << 20;
+    for (qint64 leido = 0;;) {
+        const QByteArray bytes = origen.readAt(leido, Bloque);
+        if (bytes.isEmpty()) break;
+        hecha.append(bytes);
+        leido += bytes.size();
+    }
+    hecha.close();
+    tomaFecha(origen.path(), destino);
 }
 
 // A database copied inside one read transaction: its first read takes the engine's read lock on the file,
 // held until the group ends.
 void copiaBase(const QString& ruta, const QString& destino) {
-    try {
-        // Declared in this order so that the lock goes before the handle, and the handle before this
-        // descriptor of the file: closing a descriptor of a file lets go of every lock the process holds on
-        // it.
-        QFile origen(ruta);
-        std::shared_ptr<dao::Database> base = dao::DBEngine::OpenDatabase(ruta, false, true);
-        const dao::ReadGroup lectura;
-        if (base->TableDefs().Count() > 0) {
-            const auto cuenta = base->OpenRecordset(
-                QStringLiteral("SELECT Count(*) FROM [%1]").arg(base->TableDefs()(0)->Name()),
-                dao::dbOpenSnapshot);
-            (void)cuenta->value(0);
-        }
-        abre(origen);
-        copia(origen, destino);
-    } catch (const rt::Error& error) {
-        throw rt::Error(error.number(), QStringLiteral("No se puede copiar %1: %2")
-                                            .arg(QDir::toNativeSeparators(ruta), error.description()));
+    // Declared in this order so that the lock goes before the handle, and the handle before this descriptor
+    // of the file: closing a descriptor of a file lets go of every lock the process holds on it.
+    std::optional<files::PosixFile> origen;
+    std::shared_ptr<dao::Database> base = dao::DBEngine::OpenDatabase(ruta, false, true);
+    const dao::ReadGroup lectura;
+    if (base->TableDefs().Count() > 0) {
+        const auto cuenta =
+            base->OpenRecordset(QStringLiteral("SELECT Count(*) FROM [%1]").arg(base->TableDefs()(0)->Name()),
+                                dao::dbOpenSnapshot);
+        (void)cuenta->value(0);
     }
+    origen.emplace(ruta, files::PosixFile::Mode::Read);
+    copia(*origen, destino);
 }
 
 } // namespace
 
 CarpetaTrabajo::CarpetaTrabajo(const QString& carpetaDatos, const QString& prefijo) {
-    QTemporaryDir hecha(carpetaDatos + prefijo + QStringLiteral("XXXXXX"));
-    if (!hecha.isValid())
-        throw rt::Error(
-            75, QStringLiteral("%1: %2 (%3)")
-                    .arg(rt::errorText(75), QDir::toNativeSeparators(carpetaDatos), hecha.errorString()));
-    hecha.setAutoRemove(false);
-    ruta_ = hecha.path() + u'/';
+    QByteArray plantilla = QFile::encodeName(carpetaDatos + prefijo + QStringLiteral("XXXXXX"));
+    if (!::mkdtemp(plantilla.data())) {
+        const int fallo = errno;
+        try {
+            files::raiseFolderWriteError(fallo, QFile::decodeName(plantilla));
+        } catch (const rt::Error& error) {
+            // A refusal names the data folder already; any other failure is told with it.
+            if (error.number() == 70) throw;
+            throw rt::Error(error.number(),
+                            error.description() + QStringLiteral(": ") + nativa(carpetaDatos));
+        }
+    }
+    ruta_ = QFile::decodeName(plantilla) + u'/';
 }
 
 CarpetaTrabajo::~CarpetaTrabajo() {
@@ -88,13 +100,17 @@ CarpetaTrabajo::~CarpetaTrabajo() {
 Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& ficheros)
     : dir_(carpetaDatos, Prefijos[0]) {
     for (const QString& nombre : ficheros) {
+        const QString ruta = carpetaDatos + nombre;
         const QString destino = carpeta() + nombre;
-        if (esBase(nombre)) {
-            copiaBase(carpetaDatos + nombre, destino);
-        } else {
-            QFile origen(carpetaDatos + nombre);
-            abre(origen);
-            copia(origen, destino);
+        try {
+            if (esBase(nombre))
+                copiaBase(ruta, destino);
+            else
+                copia(files::PosixFile(ruta, files::PosixFile::Mode::Read), destino);
+        } catch (const rt::Error& error) {
+            throw rt::Error(
+                error.number(),
+                QStringLiteral("No se puede copiar %1: %2").arg(nativa(ruta), error.description()));
         }
     }
 }

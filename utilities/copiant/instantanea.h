@@ -5,12 +5,15 @@
 
 namespace copiant {
 
+// Whether a file of the data folder is a database of the engine, by its name.
+bool esBase(const QString& nombre);
+
 // A hidden work folder of this program in the data folder, of a fresh name beginning with `prefijo` (its
 // kind: ".COPIA-", ".RESTAURA-"); removed with what it holds when the object goes, a link in it as a link,
 // or after a stop by QuitaRestos.
 class CarpetaTrabajo {
 public:
-    // Raises 75 naming the data folder when it cannot be made.
+    // Raises the system's error when it cannot be made, naming the data folder.
     CarpetaTrabajo(const QString& carpetaDatos, const QString& prefijo);
     ~CarpetaTrabajo();
     CarpetaTrabajo(const CarpetaTrabajo&) = delete;
@@ -30,8 +33,8 @@ private:
 // by QuitaRestos), so that the archiver reads them and never the live files.
 class Instantanea {
 public:
-    // `ficheros`: bare names of files of `carpetaDatos`. A database the engine cannot open raises its
-    // error, naming the file.
+    // `ficheros`: bare names of files of `carpetaDatos`. A file that cannot be copied (a database the engine
+    // cannot open, a copy the folder refuses or has no room for) raises its error, naming the file.
     Instantanea(const QString& carpetaDatos, const QStringList& ficheros);
 
     // Ends in "/".

@@ -1,6 +1,7 @@
 #include "utilities/copiant/copias.h"
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/grupos_copia.h"
+#include "utilities/copiant/instantanea.h"
 #include "utilities/copiant/miembros_arj.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
 
@@ -8,6 +9,7 @@
 #include "platform/runtime/error.h"
 #include "platform/system/program_commands.h"
 #include "testkit/raised_error.h"
+#include "testkit/read_only_folder.h"
 #include "testkit/stopped_run.h"
 
 #include <QDir>
@@ -213,6 +215,20 @@ TEST_F(CopiasTest, ABackupToADriveThatCannotBeWrittenNamesItsFolder) {
     }
     if (inmutable) QProcess::execute("chattr", {"-i", carpetas.unidad()});
     QFile::setPermissions(carpetas.unidad(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Copies of the data files that the data folder refuses are told as refused, naming the folder, not as a
+// failure of the device.
+TEST_F(CopiasTest, ASnapshotThatTheDataFolderRefusesNamesIt) {
+    const testkit::ReadOnlyFolder soloLectura(carpetas.carpeta);
+    try {
+        const copiant::Instantanea foto(carpetas.datos(), {"EMPRESAS.MDB", "PAR00001.DAT"});
+        ADD_FAILURE() << "copied into " << foto.carpeta().toStdString();
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), 70) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(carpetas.datos().chopped(1))) << e.description().toStdString();
+        EXPECT_FALSE(e.description().contains(".COPIA-")) << e.description().toStdString();
+    }
 }
 
 // An archive made by arj itself, with names in capitals, restores over the files of the data folder in their
