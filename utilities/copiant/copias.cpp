@@ -5,6 +5,7 @@
 #include "utilities/copiant/miembros_arj.h"
 
 #include "platform/dao/dao.h"
+#include "platform/files/file_error.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
@@ -49,22 +50,14 @@ void llenaYColoca(const QString& carpeta, const std::function<void(const QString
 void compruebaEscritura(const QString& carpetaUnidad) {
     if (::access(QFile::encodeName(carpetaUnidad).constData(), W_OK) == 0) return;
     const int fallo = errno;
-    const auto refusa = [&](int numero, const QString& porque) {
+    try {
+        files::raiseFileError(fallo, carpetaUnidad);
+    } catch (const rt::Error& error) {
         throw rt::Error(
-            numero, QStringLiteral("No se puede escribir en la carpeta %1 de la unidad: %2. No se ha hecho "
-                                   "ninguna copia.")
-                        .arg(nativa(carpetaUnidad), porque));
-    };
-    switch (fallo) {
-    case EROFS:
-        refusa(70, QStringLiteral("el disco es de solo lectura o está protegido contra escritura"));
-    case EACCES:
-    case EPERM:
-        refusa(70, QStringLiteral("no hay permiso para escribir en ella"));
-    case ENOENT:
-        refusa(76, QStringLiteral("la carpeta no existe"));
-    default:
-        refusa(75, QString::fromLocal8Bit(strerror(fallo)));
+            error.number(),
+            QStringLiteral("No se puede escribir en la carpeta %1 de la unidad: %2. No se ha hecho "
+                           "ninguna copia.")
+                .arg(nativa(carpetaUnidad), error.description()));
     }
 }
 
