@@ -4,6 +4,8 @@
 
 #include "taxforms/ventana_empresa_modelo.h"
 
+#include "platform/forms/long_run.h"
+
 #include <QStringList>
 
 namespace dao {
@@ -96,6 +98,7 @@ private:
 
     // m190_pa01_programas.cpp
     void muestraInforme(const QString& ruta);
+    forms::LongRun programaEnMarcha();
 
     CajasVentana cajas_;
     // The sheet and the company as texts by field, as the field table shows and saves them.

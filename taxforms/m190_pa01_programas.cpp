@@ -14,6 +14,7 @@
 #include "store/schema/ranuras.h"
 
 #include "platform/files/drive_settings.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/system/program_commands.h"
 
@@ -27,8 +28,10 @@ namespace generales = records::datos_generales;
 // The sheet is saved first, as the print button saves it, and a save that does not stand ends the print. The
 // program prints from the return TP and the carrier sheet CART190 and leaves ERRORES.TXT when it refuses
 // them: only a run that left no report marks the sheet printed and empties the window; after one that did,
-// the window shows the sheet as saved.
+// the window shows the sheet as saved, as after a stopped run.
 void M190Pa01::Laser_Click() {
+    const forms::LongRun marcha = programaEnMarcha();
+    if (!marcha.started()) return;
     SetMousePointer(11);
     try {
         campo(CajaEmpresa).SetFocus();
@@ -40,9 +43,10 @@ void M190Pa01::Laser_Click() {
             if (g == Grabacion::ModeloOcupado) Cancela_Click();
             if (g == Grabacion::Grabada) {
                 recarga(codigo);
-                if (ImprimeLaser190(modulo_.sesion, codigo, texto(CajaEjercicio))) {
+                const Fin190 fin = ImprimeLaser190(*this, modulo_.sesion, codigo, texto(CajaEjercicio));
+                if (fin == Fin190::ConErrores) {
                     OfreceInformeErrores(InformeLaser190(modulo_.sesion));
-                } else {
+                } else if (fin == Fin190::SinErrores) {
                     MarcaImpreso(ranuras::C190);
                     Cancela_Click();
                 }
@@ -57,16 +61,24 @@ void M190Pa01::Laser_Click() {
 // The validation program checks the diskette file of the year with the carrier sheet of the company's stored
 // sheet; it saves nothing and marks nothing.
 void M190Pa01::ValidacionDisco_Click() {
+    const forms::LongRun marcha = programaEnMarcha();
+    if (!marcha.started()) return;
     SetMousePointer(11);
     try {
         campo(CajaEmpresa).SetFocus();
-        if (ValidaDisco190(modulo_.sesion, texto(CajaEmpresa), texto(CajaEjercicio),
-                           files::configuredDrives()))
+        if (ValidaDisco190(*this, modulo_.sesion, texto(CajaEmpresa), texto(CajaEjercicio),
+                           files::configuredDrives()) == Fin190::ConErrores)
             OfreceInformeErrores(InformeValidacion190(modulo_.sesion));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }
     SetMousePointer(0);
+}
+
+// While one of the agency's programs is open, neither starts again.
+forms::LongRun M190Pa01::programaEnMarcha() {
+    return forms::LongRun(*this, QStringLiteral("ProgramaAgencia"),
+                          {&control(QStringLiteral("Laser")), &control(QStringLiteral("ValidacionDisco"))});
 }
 
 void M190Pa01::muestraInforme(const QString& ruta) {

@@ -5,6 +5,7 @@
 #include "taxforms/modelo190/caratula_190.h"
 #include "taxforms/modelo190/declaracion_190.h"
 #include "taxforms/modelo190/programas_190.h"
+#include "taxforms/programa_agencia.h"
 
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/ranuras.h"
@@ -13,8 +14,8 @@
 #include "platform/dao/dao.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/path_lookup.h"
-#include "platform/system/processes.h"
 
+#include <QDir>
 
 namespace fiscarn {
 namespace {
@@ -43,6 +44,12 @@ QString copiaInteresado(const store::Sesion& sesion) {
     return generales::CopiaInteresado.lee(sesion.RegDatosGenerales);
 }
 
+Fin190 ejecuta(forms::Ventana& ventana, sys::Programa programa, const QStringList& argumentos,
+               const QString& carpeta, const TrabajoAgencia& trabajo, const QString& errores) {
+    if (!EjecutaProgramaAgencia(ventana, programa, argumentos, carpeta, trabajo)) return Fin190::Interrumpido;
+    return HayInformeErrores(errores) ? Fin190::ConErrores : Fin190::SinErrores;
+}
+
 } // namespace
 
 QString InformeLaser190(const store::Sesion& sesion) {
@@ -53,7 +60,8 @@ QString InformeValidacion190(const store::Sesion& sesion) {
     return modelo190::InformeErrores190(sesion.RutaPrograma);
 }
 
-bool ImprimeLaser190(store::Sesion& sesion, const QString& codigo, const QString& cajaAnio) {
+Fin190 ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
+                       const QString& cajaAnio) {
     const modelo190::FicherosLaser ficheros = modelo190::FicherosLaser190(sesion.RutaPrograma, cajaAnio);
     sys::requiredCommand(sys::Programa::Modelo190);
     buscaResumen(sesion, codigo);
@@ -65,13 +73,15 @@ bool ImprimeLaser190(store::Sesion& sesion, const QString& codigo, const QString
     files::removeFile(ficheros.errores);
     EscribeFicheroHacienda(ficheros.declaracion, declaracion);
     EscribeFicheroHacienda(ficheros.caratula, {caratula});
-    sys::processes().run(sys::Programa::Modelo190,
-                         modelo190::ArgumentosLaser190(ficheros, copiaInteresado(sesion)), ficheros.carpeta);
-    return HayInformeErrores(ficheros.errores);
+    return ejecuta(ventana, sys::Programa::Modelo190,
+                   modelo190::ArgumentosLaser190(ficheros, copiaInteresado(sesion)), ficheros.carpeta,
+                   {QStringLiteral("Impresión en láser del modelo 190"),
+                    QStringLiteral("la hoja resumen está grabada, pero no se ha marcado como impresa")},
+                   ficheros.errores);
 }
 
-bool ValidaDisco190(store::Sesion& sesion, const QString& codigo, const QString& cajaAnio,
-                    const files::DriveMap& unidades) {
+Fin190 ValidaDisco190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
+                      const QString& cajaAnio, const files::DriveMap& unidades) {
     const modelo190::FicherosValidacion ficheros = modelo190::FicherosValidacion190(
         sesion.RutaPrograma, unidades, generales::UnidadDisquete.lee(sesion.RegDatosGenerales), cajaAnio);
     sys::requiredCommand(sys::Programa::Validacion190);
@@ -81,9 +91,12 @@ bool ValidaDisco190(store::Sesion& sesion, const QString& codigo, const QString&
                                                       sesion.tablaAbierta(ranuras::C190), cajaAnio);
     files::removeFile(ficheros.errores);
     EscribeFicheroHacienda(ficheros.caratula, {caratula});
-    sys::processes().run(sys::Programa::Validacion190,
-                         modelo190::ArgumentosValidacion190(ficheros, copiaInteresado(sesion)));
-    return HayInformeErrores(ficheros.errores);
+    return ejecuta(
+        ventana, sys::Programa::Validacion190,
+        modelo190::ArgumentosValidacion190(ficheros, copiaInteresado(sesion)), QString(),
+        {QStringLiteral("Validación del disco del modelo 190"),
+         QStringLiteral("no se ha comprobado el fichero %1").arg(QDir::toNativeSeparators(ficheros.disco))},
+        ficheros.errores);
 }
 
 } // namespace fiscarn

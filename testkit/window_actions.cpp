@@ -3,6 +3,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/ventana.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -75,6 +76,12 @@ void typeKeys(forms::Ventana& window, const QString& text) {
 
 void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window.ActiveControl()->widget()->focusWidget(), key, modifiers);
+}
+
+forms::Ventana* shownWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return dynamic_cast<forms::Ventana*>(w);
+    return nullptr;
 }
 
 } // namespace testkit

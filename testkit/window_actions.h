@@ -33,5 +33,7 @@ void press(forms::Ventana& window, const QString& name, int index = -1);
 void typeKeys(forms::Ventana& window, const QString& text);
 // A key pressed in the control that has the focus.
 void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The window of that name shown on its own (a wait, a dialog), or null.
+forms::Ventana* shownWindow(const QString& name);
 
 } // namespace testkit

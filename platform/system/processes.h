@@ -11,8 +11,9 @@
 namespace sys {
 
 // How long run() waits: a program still running past `limit`, or once `cancel` is set (by another
-// thread: a user's Cancel while the run goes on a thread of its own), is killed. No limit is for the
-// programs the user works in (the tax agency's), which end when the user ends them.
+// thread: a user's Cancel while the run goes on a thread of its own), is killed. A limit below zero waits
+// for good, which only a program known to end at once may get: even the programs the user works in (the
+// tax agency's) have a limit of hours.
 struct ProcessWait {
     std::chrono::milliseconds limit{-1};
     const std::atomic<bool>* cancel = nullptr;

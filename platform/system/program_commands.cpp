@@ -79,9 +79,13 @@ void setProgramCommand(Programa programa, const QString& commandLine) {
     settings.sync();
 }
 
+QString programDescription(Programa programa) {
+    return QString::fromUtf8(entryOf(programa).description);
+}
+
 rt::Error programNotFound(Programa programa, const QStringList& command) {
     const ProgramEntry entry = entryOf(programa);
-    const QString what = QString::fromUtf8(entry.description);
+    const QString what = programDescription(programa);
     const QString problem =
         command.isEmpty()
             ? QStringLiteral("No se encuentra en este equipo %1.").arg(what)

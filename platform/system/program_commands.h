@@ -30,6 +30,9 @@ QStringList programCommand(Programa programa);
 // Raises 53 (programNotFound) otherwise.
 QStringList requiredCommand(Programa programa);
 
+// What the user is told the program is ("el programa de la Agencia Tributaria para el modelo 190").
+QString programDescription(Programa programa);
+
 // Writes a command into the settings file (used by the settings windows and tests).
 void setProgramCommand(Programa programa, const QString& commandLine);
 

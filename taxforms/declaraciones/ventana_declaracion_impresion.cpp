@@ -5,6 +5,7 @@
 #include "taxforms/impreso/marca_impreso.h"
 #include "taxforms/informe_errores.h"
 #include "taxforms/modulo_fiscarn.h"
+#include "taxforms/programa_agencia.h"
 
 #include "formprint/impresion/cls_impresion.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -15,9 +16,9 @@
 #include "platform/dao/dao.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/path_lookup.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
-#include "platform/system/processes.h"
 
 #include <QApplication>
 
@@ -81,9 +82,12 @@ QString VentanaDeclaracion::ficheroErrores() const {
 }
 
 // The tax agency's program prints from the file M110 and leaves ERRORES.TXT when it refuses it. Only a run
-// that left no error file saves the return, and only a return the save stored is marked printed.
+// that left no error file saves the return, and only a return the save stored is marked printed; a run the
+// user stopped, or the limit, leaves no error file to read and saves nothing.
 void VentanaDeclaracion::Laser_Click() {
     if (diseno_.avisoLaser) return avisaSinImpresion(diseno_.avisoLaser);
+    const forms::LongRun marcha(*this, QStringLiteral("Laser"), {&control(QStringLiteral("Laser"))});
+    if (!marcha.started()) return;
     SetMousePointer(11);
     try {
         campo(CajaEmpresa).SetFocus();
@@ -93,11 +97,17 @@ void VentanaDeclaracion::Laser_Click() {
             files::removeFile(files::findPath(ficheroErrores()));
             const QString entrada = modulo_.sesion.RutaPrograma + QStringLiteral("M110");
             EscribeFicheroLaser(entrada, LineaLaser110(cajas_));
-            sys::processes().run(sys::Programa::Modelo110,
-                                 ArgumentosLaser(files::findPath(entrada), modulo_.sesion.RegDatosGenerales));
-            if (HayInformeErrores(ficheroErrores())) {
+            const TrabajoAgencia trabajo{
+                QStringLiteral("Impresión en láser del modelo 110"),
+                QStringLiteral("no se ha grabado la declaración ni se ha marcado como impresa")};
+            // A stopped run has been told, and the window keeps the return.
+            const bool terminado = EjecutaProgramaAgencia(
+                *this, sys::Programa::Modelo110,
+                ArgumentosLaser(files::findPath(entrada), modulo_.sesion.RegDatosGenerales), QString(),
+                trabajo);
+            if (terminado && HayInformeErrores(ficheroErrores())) {
                 OfreceInformeErrores(ficheroErrores());
-            } else {
+            } else if (terminado) {
                 const Grabacion g = graba();
                 // The mark before the window is emptied: a row another user holds is named by its period.
                 if (g == Grabacion::Grabada && buscaModelo(modelos())) MarcaImpreso(diseno_.tabla);

@@ -13,10 +13,14 @@
 #include "platform/files/file_steps.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
+#include "platform/forms/ventana.h"
 #include "platform/system/program_commands.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
+#include <csignal>
 
 namespace fiscarn::prueba {
 namespace {
@@ -88,6 +92,66 @@ TEST_F(Programas190, AReportIsOfferedAndTheSheetIsNotMarked) {
         testkit::press(v, "VerErrorLaser");
         EXPECT_EQ(mensajes.prompts().back(), "No Existen Errores en la Impresión en Laser ");
     });
+}
+
+// The agency's programs are worked in until the user closes them: meanwhile the window's thread goes on under
+// a wait naming the program, whose Cancelar ends it and says what was left undone. The report it had begun is
+// not read, and nothing is marked (the mend: the window froze for as long as the program was open).
+TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
+    const QString guion = programa.writeFile(
+        "abierto.sh", "d=$(dirname \"$0\"); echo 'Registro 2: a medias' > \"$d/$1\"\n"
+                      "echo $$ > \"$d/pid.parte\"; mv \"$d/pid.parte\" \"$d/pid\"; exec sleep 30\n");
+    struct Caso {
+        const char* boton;
+        sys::Programa programa;
+        const char* informe;
+        QString descripcion;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {"Laser", sys::Programa::Modelo190, "IPDF2000/ERRORES.TXT",
+         "el programa de la Agencia Tributaria para el "
+         "modelo 190",
+         "Impresión en láser del modelo 190 cancelada: la hoja resumen está grabada, pero no se ha "
+         "marcado como impresa."},
+        {"ValidacionDisco", sys::Programa::Validacion190, "ERRORES.TXT",
+         "el programa de validación de la Agencia "
+         "Tributaria para el modelo 190",
+         "Validación del disco del modelo 190 cancelada: no se ha comprobado el "
+         "fichero " +
+             programa.path("disqueteA/RT2001") + "."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        const QString orden = "sh " + guion + " " + caso.informe;
+        sys::setProgramCommand(caso.programa, orden);
+        QFile::remove(programa.path("pid"));
+        const qsizetype antes = mensajes.prompts().size();
+        QString paso;
+        abre([&](M190Pa01& v) {
+            eligeEmpresa(v, "1");
+            // The user, as the window's thread hands him events, cancels once the program is open.
+            QTimer usuario;
+            QObject::connect(&usuario, &QTimer::timeout, [&] {
+                forms::Ventana* espera = testkit::shownWindow("EsperaMarcha");
+                if (!espera || !programa.exists("pid")) return;
+                usuario.stop();
+                paso = espera->control("Paso").prop("Caption").toString();
+                testkit::press(*espera, "Cancelar");
+            });
+            usuario.start(50);
+            QElapsedTimer reloj;
+            reloj.start();
+            testkit::press(v, caso.boton);
+            EXPECT_LT(reloj.elapsed(), 25000);
+            EXPECT_EQ(testkit::boxText(v, 4), "00001");
+        });
+        EXPECT_EQ(paso, "Esperando a que termine " + caso.descripcion + " (orden «" + orden +
+                            "»). Al cerrarlo, el programa sigue.");
+        EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{caso.aviso});
+        EXPECT_NE(::kill(programa.readFile("pid").trimmed().toInt(), 0), 0) << "the program is ended";
+        EXPECT_EQ(marca("00001"), "");
+    }
 }
 
 // Without a command for the program nothing is saved or marked; an amount the return cannot carry refuses

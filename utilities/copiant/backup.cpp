@@ -1,10 +1,10 @@
 #include "utilities/copiant/backup.h"
 
-#include "utilities/copiant/espera_copia.h"
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/m_dir.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/espera_marcha.h"
 #include "platform/files/drive_settings.h"
 #include "platform/files/folders.h"
 #include "platform/forms/buttons.h"
@@ -212,7 +212,8 @@ bool Backup::enMarcha(const QString& titulo, const QString& cancelada,
     cierraEmpresas();
     SetMousePointer(0);
     try {
-        EsperaCopia::Ejecuta(*this, titulo, true, trabajo);
+        Marcha marcha;
+        general::EsperaMarcha::Ejecuta(*this, titulo, true, marcha, [&] { trabajo(marcha); });
     } catch (const rt::Error& error) {
         if (error.number() != 18) throw;
         forms::MsgBox(cancelada, forms::vbInformation);

@@ -1,9 +1,9 @@
 #include "utilities/copiant/m_dir.h"
 
-#include "utilities/copiant/espera_copia.h"
 #include "utilities/copiant/reparacion.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/espera_marcha.h"
 #include "platform/files/drive_settings.h"
 #include "platform/files/folders.h"
 #include "platform/forms/drive_list.h"
@@ -81,7 +81,8 @@ void MDir::procesa(void (*operacion)(const QString&, const QString&), const QStr
     if (ruta.isEmpty()) return;
     try {
         // Beside the window, which stays painted; the engine's work cannot stop half-way.
-        EsperaCopia::Ejecuta(*this, titulo, false, [&](Marcha& avance) {
+        general::Marcha avance;
+        general::EsperaMarcha::Ejecuta(*this, titulo, false, avance, [&] {
             avance.empieza(1);
             avance.paso(QDir::toNativeSeparators(ruta));
             operacion(carpetaDatos_, ruta);

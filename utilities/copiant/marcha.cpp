@@ -1,30 +1,6 @@
 #include "utilities/copiant/marcha.h"
 
-#include "platform/runtime/error.h"
-
 namespace copiant {
-
-void Marcha::empieza(int pasos) {
-    const QMutexLocker cierre(&mutex_);
-    estado_ = {QString(), 0, pasos};
-}
-
-void Marcha::paso(const QString& texto) {
-    compruebaCancelada();
-    const QMutexLocker cierre(&mutex_);
-    // The step that begins is counted done once the next one begins.
-    if (!estado_.texto.isEmpty()) ++estado_.hechos;
-    estado_.texto = texto;
-}
-
-void Marcha::compruebaCancelada() const {
-    if (cancelada_) rt::raise(18);
-}
-
-Marcha::Estado Marcha::estado() const {
-    const QMutexLocker cierre(&mutex_);
-    return estado_;
-}
 
 sys::ProcessTracker::Wait Marcha::espera(qint64 bytes) const {
     using namespace std::chrono;
@@ -33,7 +9,7 @@ sys::ProcessTracker::Wait Marcha::espera(qint64 bytes) const {
     constexpr seconds Base{120};
     constexpr qint64 BytesPorSegundo = 1'000'000;
     return {limite_.value_or(duration_cast<milliseconds>(Base + seconds(bytes / BytesPorSegundo))),
-            &cancelada_};
+            &cancelacion()};
 }
 
 } // namespace copiant

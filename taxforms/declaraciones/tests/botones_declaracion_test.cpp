@@ -18,9 +18,12 @@
 #include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <csignal>
 
 namespace fiscarn::prueba {
 namespace {
@@ -92,6 +95,47 @@ TEST_F(BotonesDeclaracion, AnInputTheProgramRefusesIsNeitherSavedNorMarked) {
     EXPECT_EQ(m110(), (std::vector<QStringList>{{"I", "00001", "2001", "2T"}}));
     EXPECT_FALSE(programa.exists("ERRORES.TXT"));
     EXPECT_EQ(mensajes.prompts().mid(1), QStringList{"No Existen Errores en la Impresión en Laser "});
+}
+
+// The agency's program is worked in until the user closes it: meanwhile the window's thread goes on under a
+// wait naming the program, whose Cancelar ends it and says so. The error file it had begun is not read, and
+// nothing is saved or marked (the mend: the window froze for as long as the program was open).
+TEST_F(BotonesDeclaracion, CancellingTheWaitEndsTheProgramAndSavesNothing) {
+    const QString guion = programa.writeFile(
+        "abierto.sh", "#!/bin/sh\nd=$(dirname \"$0\")\necho 'Error a medias' > \"$d/ERRORES.TXT\"\n"
+                      "echo $$ > \"$d/pid.parte\"; mv \"$d/pid.parte\" \"$d/pid\"\nexec sleep 30\n");
+    QFile::setPermissions(guion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    sys::setProgramCommand(sys::Programa::Modelo110, guion);
+    QString paso;
+    bool modal = false;
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        // The user, as the window's thread hands him events, cancels once the program is open.
+        QTimer usuario;
+        QObject::connect(&usuario, &QTimer::timeout, [&] {
+            forms::Ventana* espera = testkit::shownWindow("EsperaMarcha");
+            if (!espera || !programa.exists("pid")) return;
+            usuario.stop();
+            paso = espera->control("Paso").prop("Caption").toString();
+            modal = espera->isModal();
+            press(*espera, "Cancelar");
+        });
+        usuario.start(50);
+        QElapsedTimer reloj;
+        reloj.start();
+        press(v, "Laser");
+        EXPECT_LT(reloj.elapsed(), 25000);
+        EXPECT_EQ(boxText(v, 6), "2T");
+    });
+    EXPECT_EQ(paso,
+              "Esperando a que termine el programa de la Agencia Tributaria para el modelo 110 (orden «" +
+                  guion + "»). Al cerrarlo, el programa sigue.");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{"Impresión en láser del modelo 110 cancelada: no se ha grabado la "
+                          "declaración ni se ha marcado como impresa."});
+    EXPECT_NE(::kill(programa.readFile("pid").trimmed().toInt(), 0), 0) << "the program is ended";
+    EXPECT_TRUE(m110().empty());
 }
 
 // The mend: the input file went into the program folder before the program was found missing. Without the

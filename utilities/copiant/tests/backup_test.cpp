@@ -285,9 +285,7 @@ TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
 
 // The wait window of the run in front of the window, if one is open.
 forms::Ventana* espera() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "EsperaCopia" && w->isVisible()) return dynamic_cast<forms::Ventana*>(w);
-    return nullptr;
+    return testkit::shownWindow("EsperaMarcha");
 }
 
 // The archiver runs beside the window, which shows what it is doing and takes no input meanwhile; Cancelar

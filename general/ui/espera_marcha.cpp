@@ -1,4 +1,4 @@
-#include "utilities/copiant/espera_copia.h"
+#include "general/ui/espera_marcha.h"
 
 #include "platform/forms/small_controls.h"
 
@@ -7,59 +7,59 @@
 #include <QTimer>
 #include <exception>
 
-namespace copiant {
+namespace general {
 
-EsperaCopia::EsperaCopia(Marcha& marcha, const QString& titulo, bool cancelable, QWidget* parent)
-    : Ventana(QStringLiteral("EsperaCopia"), parent), marcha_(marcha), cancelable_(cancelable) {
+EsperaMarcha::EsperaMarcha(Marcha& marcha, const QString& titulo, bool cancelable, QWidget* parent)
+    : Ventana(QStringLiteral("EsperaMarcha"), parent), marcha_(marcha), cancelable_(cancelable) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     SetBorderStyle(3);
     SetCaption(titulo);
     SetStartUpPosition(1);
-    build(QStringLiteral("espera_copia"));
+    build(QStringLiteral("espera_marcha"));
     on("Cancelar", forms::Evento::Click, [this](forms::EventArgs&) { cancela(); });
 }
 
-void EsperaCopia::onLoad() {
-    Move(Left(), Top(), 6720, 2400);
+void EsperaMarcha::onLoad() {
+    Move(Left(), Top(), 6720, 2640);
     control(QStringLiteral("Cancelar")).SetEnabled(cancelable_);
     muestraEstado();
 }
 
-void EsperaCopia::onUnload(int& cancel) {
+void EsperaMarcha::onUnload(int& cancel) {
     // Closed by the user: a cancel; the window goes once the run has stopped.
     if (terminada_) return;
     cancel = 1;
     if (cancelable_) cancela();
 }
 
-void EsperaCopia::cancela() {
+void EsperaMarcha::cancela() {
     marcha_.cancela();
     control(QStringLiteral("Cancelar")).SetEnabled(false);
     control(QStringLiteral("Paso")).setProp(QStringLiteral("Caption"), QStringLiteral("Cancelando..."));
 }
 
-void EsperaCopia::muestraEstado() {
+void EsperaMarcha::muestraEstado() {
     if (marcha_.cancelada()) return;
     const Marcha::Estado estado = marcha_.estado();
     auto& avance = get<forms::ProgressBar>(QStringLiteral("Avance"));
-    avance.SetMax(std::max(1, estado.pasos));
+    // A maximum of 0 is the bar of a run whose length is not known.
+    avance.SetMax(estado.pasos < 0 ? 0 : std::max(1, estado.pasos));
     avance.SetValue(std::min(estado.hechos, avance.Max()));
     control(QStringLiteral("Paso")).setProp(QStringLiteral("Caption"), estado.texto);
 }
 
-void EsperaCopia::Ejecuta(forms::Ventana& ventana, const QString& titulo, bool cancelable,
-                          const std::function<void(Marcha&)>& trabajo) {
-    Marcha marcha;
+void EsperaMarcha::Ejecuta(forms::Ventana& ventana, const QString& titulo, bool cancelable, Marcha& marcha,
+                           const std::function<void()>& trabajo) {
     std::exception_ptr fallo;
     std::unique_ptr<QThread> hilo(QThread::create([&] {
         try {
-            trabajo(marcha);
+            trabajo();
         } catch (...) {
             fallo = std::current_exception();
         }
     }));
-    EsperaCopia espera(marcha, titulo, cancelable, &ventana);
+    EsperaMarcha espera(marcha, titulo, cancelable, &ventana);
     QEventLoop bucle;
     QObject::connect(hilo.get(), &QThread::finished, &bucle, &QEventLoop::quit, Qt::QueuedConnection);
     QTimer reloj;
@@ -75,4 +75,4 @@ void EsperaCopia::Ejecuta(forms::Ventana& ventana, const QString& titulo, bool c
     if (fallo) std::rethrow_exception(fallo);
 }
 
-} // namespace copiant
+} // namespace general

@@ -1,0 +1,56 @@
+#include "taxforms/programa_agencia.h"
+
+#include "general/ui/espera_marcha.h"
+
+#include "platform/forms/message_box.h"
+#include "platform/system/processes.h"
+
+#include <QDir>
+#include <chrono>
+
+namespace fiscarn {
+namespace {
+
+// The agency's programs are worked in until the user closes them (a print looked through page by page, a
+// validation's report read), which a working day leaves far behind: one still open after it was left open,
+// and waiting on would hold the window for good.
+constexpr std::chrono::hours LimiteAgencia{8};
+
+// The command as the wait names it, its end kept when it is too long for the window.
+QString ordenVisible(sys::Programa programa) {
+    constexpr int Largo = 100;
+    const QString orden = QDir::toNativeSeparators(sys::programCommand(programa).join(u' '));
+    return orden.size() <= Largo ? orden : QStringLiteral("…") + orden.right(Largo);
+}
+
+} // namespace
+
+bool EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa, const QStringList& argumentos,
+                            const QString& carpeta, const TrabajoAgencia& trabajo) {
+    const QString descripcion = sys::programDescription(programa);
+    general::Marcha marcha;
+    marcha.empieza(-1);
+    marcha.paso(QStringLiteral("Esperando a que termine %1 (orden «%2»). Al cerrarlo, el programa sigue.")
+                    .arg(descripcion, ordenVisible(programa)));
+    sys::ProcessTracker::Ended fin;
+    // Only the wait goes on the other thread: the databases stay with the window's.
+    general::EsperaMarcha::Ejecuta(ventana, trabajo.nombre, true, marcha, [&] {
+        fin = sys::processes().run(programa, argumentos, carpeta, {LimiteAgencia, &marcha.cancelacion()});
+    });
+    using How = sys::ProcessTracker::Ended::How;
+    if (fin.how == How::Cancelled) {
+        forms::MsgBox(QStringLiteral("%1 cancelada: %2.").arg(trabajo.nombre, trabajo.sinHacer),
+                      forms::vbInformation);
+        return false;
+    }
+    if (fin.how == How::TimedOut) {
+        forms::MsgBox(
+            QStringLiteral("%1 sin terminar: %2 seguía abierto pasadas %3 horas y se ha cerrado; %4.")
+                .arg(trabajo.nombre, descripcion, QString::number(LimiteAgencia.count()), trabajo.sinHacer),
+            forms::vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+} // namespace fiscarn
