@@ -78,6 +78,19 @@ void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifie
     QTest::keyClick(window.ActiveControl()->widget()->focusWidget(), key, modifiers);
 }
 
+WhenShown::WhenShown(const QString& name, std::function<bool()> ready,
+                     std::function<void(forms::Ventana&)> action) {
+    QObject::connect(&timer_, &QTimer::timeout,
+                     [this, name, ready = std::move(ready), action = std::move(action)] {
+                         forms::Ventana* window = shownWindow(name);
+                         if (!window || !ready()) return;
+                         timer_.stop();
+                         action(*window);
+                     });
+    constexpr int Look = 50;
+    timer_.start(Look);
+}
+
 forms::Ventana* shownWindow(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == name && w->isVisible()) return dynamic_cast<forms::Ventana*>(w);

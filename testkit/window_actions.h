@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <Qt>
+#include <functional>
 
 namespace forms {
 class Control;
@@ -35,5 +37,15 @@ void typeKeys(forms::Ventana& window, const QString& text);
 void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The window of that name shown on its own (a wait, a dialog), or null.
 forms::Ventana* shownWindow(const QString& name);
+
+// The user at a window of that name while a run goes on the window's thread: once it is shown and `ready`
+// holds, `action` is done on it, once, from the events the run lets through.
+class WhenShown {
+public:
+    WhenShown(const QString& name, std::function<bool()> ready, std::function<void(forms::Ventana&)> action);
+
+private:
+    QTimer timer_;
+};
 
 } // namespace testkit

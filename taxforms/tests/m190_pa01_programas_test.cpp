@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
 #include <csignal>
 
 namespace fiscarn::prueba {
@@ -131,15 +130,12 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
         abre([&](M190Pa01& v) {
             eligeEmpresa(v, "1");
             // The user, as the window's thread hands him events, cancels once the program is open.
-            QTimer usuario;
-            QObject::connect(&usuario, &QTimer::timeout, [&] {
-                forms::Ventana* espera = testkit::shownWindow("EsperaMarcha");
-                if (!espera || !programa.exists("pid")) return;
-                usuario.stop();
-                paso = espera->control("Paso").prop("Caption").toString();
-                testkit::press(*espera, "Cancelar");
-            });
-            usuario.start(50);
+            const testkit::WhenShown usuario(
+                "EsperaMarcha", [&] { return programa.exists("pid"); },
+                [&](forms::Ventana& espera) {
+                    paso = espera.control("Paso").prop("Caption").toString();
+                    testkit::press(espera, "Cancelar");
+                });
             QElapsedTimer reloj;
             reloj.start();
             testkit::press(v, caso.boton);

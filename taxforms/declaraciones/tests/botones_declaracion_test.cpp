@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <csignal>
 
@@ -111,16 +110,13 @@ TEST_F(BotonesDeclaracion, CancellingTheWaitEndsTheProgramAndSavesNothing) {
     con("M110Pa01", [&](VentanaDeclaracion& v) {
         eligeDeclaracion(v, "1", "2");
         // The user, as the window's thread hands him events, cancels once the program is open.
-        QTimer usuario;
-        QObject::connect(&usuario, &QTimer::timeout, [&] {
-            forms::Ventana* espera = testkit::shownWindow("EsperaMarcha");
-            if (!espera || !programa.exists("pid")) return;
-            usuario.stop();
-            paso = espera->control("Paso").prop("Caption").toString();
-            modal = espera->isModal();
-            press(*espera, "Cancelar");
-        });
-        usuario.start(50);
+        const testkit::WhenShown usuario(
+            "EsperaMarcha", [&] { return programa.exists("pid"); },
+            [&](forms::Ventana& espera) {
+                paso = espera.control("Paso").prop("Caption").toString();
+                modal = espera.isModal();
+                press(espera, "Cancelar");
+            });
         QElapsedTimer reloj;
         reloj.start();
         press(v, "Laser");
