@@ -75,10 +75,11 @@ void M190Pa01::ValidacionDisco_Click() {
     SetMousePointer(0);
 }
 
-// While one of the agency's programs is open, neither starts again.
+// While one of the agency's programs is open, neither starts again, and the window stays for what follows.
 forms::LongRun M190Pa01::programaEnMarcha() {
     return forms::LongRun(*this, QStringLiteral("ProgramaAgencia"),
-                          {&control(QStringLiteral("Laser")), &control(QStringLiteral("ValidacionDisco"))});
+                          {&control(QStringLiteral("Laser")), &control(QStringLiteral("ValidacionDisco"))},
+                          forms::LongRun::Closing::Refused);
 }
 
 void M190Pa01::muestraInforme(const QString& ruta) {

@@ -86,7 +86,8 @@ QString VentanaDeclaracion::ficheroErrores() const {
 // user stopped, or the limit, leaves no error file to read and saves nothing.
 void VentanaDeclaracion::Laser_Click() {
     if (diseno_.avisoLaser) return avisaSinImpresion(diseno_.avisoLaser);
-    const forms::LongRun marcha(*this, QStringLiteral("Laser"), {&control(QStringLiteral("Laser"))});
+    const forms::LongRun marcha(*this, QStringLiteral("Laser"), {&control(QStringLiteral("Laser"))},
+                                forms::LongRun::Closing::Refused);
     if (!marcha.started()) return;
     SetMousePointer(11);
     try {
