@@ -2,6 +2,7 @@
 
 #include "catalog.h"
 #include "collation.h"
+#include "field_errors.h"
 #include "jet_functions.h"
 #include "lock_holder.h"
 #include "sql_translation_cache.h"
@@ -673,6 +674,7 @@ rt::Error Connection::errorOf(int rc, const QString& sql) const {
     case SQLITE_CONSTRAINT_CHECK: {
         const QString name = afterPrefix(message, QStringLiteral("CHECK constraint failed:"));
         if (name.startsWith(QLatin1String("z:"))) return error(3315, {name.mid(2)});
+        if (name.startsWith(QLatin1String("w:"))) return fieldTooSmallError(name.mid(2));
         return error(3163);
     }
     case SQLITE_CONSTRAINT_NOTNULL:

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "platform/dao/field_errors.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -163,6 +165,29 @@ TEST_F(JetSql, StatementsChangeRowsAndCountThem) {
     EXPECT_EQ(testkit::raisedError([&] { db->OpenRecordset("SELECT Bogus(campo0) FROM Delegaciones"); }),
               3085);
     EXPECT_EQ(testkit::raisedError([&] { db->OpenRecordset("SELECT nocampo FROM Delegaciones"); }), 3061);
+}
+
+// The mend: the engine's own width check told no field, so that every table but the one that checked the
+// widths itself gave a 3163 naming nothing.
+TEST_F(JetSql, ATextTooLongForItsFieldNamesTheField) {
+    const std::vector<std::pair<QString, QString>> casos = {
+        {"INSERT INTO Delegaciones (campo0, campo1) VALUES ('1234567', 'Nueva')", "campo0"},
+        {"UPDATE Delegaciones SET campo2 = '12345678901' WHERE campo0 = '41001'", "campo2"},
+    };
+    for (const auto& [sql, campo] : casos) {
+        try {
+            db->Execute(sql);
+            ADD_FAILURE() << sql.toStdString() << " was written";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), 3163) << sql.toStdString();
+            EXPECT_EQ(e.description(), "El campo '" + campo +
+                                           "' es demasiado pequeño para aceptar la cantidad de datos que "
+                                           "intentó agregar. Intente insertar o pegar menos datos.");
+            EXPECT_EQ(dao::fieldTooSmall(e), campo);
+        }
+    }
+    EXPECT_EQ(dao::fieldTooSmall(rt::Error(3163)), "") << "an unnamed 3163 names no field";
+    EXPECT_EQ(dao::fieldTooSmall(rt::Error(3315, "El campo 'campo1' no puede ser ...")), "");
 }
 
 TEST_F(JetSql, UserValuesAreBoundNeverSpliced) {
@@ -359,8 +384,12 @@ TEST_F(JetSql, NestingBeyondTheParsersDepthIsASyntaxError) {
 // one statement binds.
 TEST_F(JetSql, BoundTextsKeepEveryLetter) {
     buildTable(*db, "Textos", {"M12", "M12"});
-    const QString textos[] = {"", "plain", "Ñandú 5€", QStringLiteral("clave \U0001D11E"),
-                              QString(1500, u'é'), QString("cero") + QChar(u'\0') + "dentro"};
+    const QString textos[] = {"",
+                              "plain",
+                              "Ñandú 5€",
+                              QStringLiteral("clave \U0001D11E"),
+                              QString(1500, u'é'),
+                              QString("cero") + QChar(u'\0') + "dentro"};
     for (const QString& t : textos)
         db->Execute("INSERT INTO Textos (campo0, campo1) VALUES (?, ?)", {t, "<" + t + ">"});
     for (const QString& t : textos)

@@ -7,6 +7,7 @@
 #include "store/schema/table_schema.h"
 
 #include "platform/dao/dao.h"
+#include "platform/dao/field_errors.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
@@ -74,19 +75,19 @@ QString nombreCampo(int campo) {
                                    : QString::fromUtf8(nombre->second) + QStringLiteral(" (") + campoN + u')';
 }
 
-// A text wider than its payee field, refused before the row is written, naming the field (3163).
-void compruebaAnchos(const std::vector<rt::Variant>& valores) {
+// The engine's refusal of a text wider than its payee field told with the field's content and width; any
+// other error as it stands.
+rt::Error conAncho(const rt::Error& error, const std::vector<rt::Variant>& valores) {
+    const QString nombre = dao::fieldTooSmall(error);
+    int campo = 0;
+    while (campo < int(valores.size()) && schema::fieldName(campo) != nombre) ++campo;
+    if (nombre.isEmpty() || campo == int(valores.size()) || valores[campo].isNull()) return error;
     static const schema::TableSchema* const tabla = schema::tableForSlot(ranuras::Man190);
-    for (int campo = 0; campo < int(valores.size()) && campo < tabla->fieldCount(); ++campo) {
-        if (valores[campo].isNull()) continue;
-        const QString texto = valores[campo].toString();
-        const int ancho = schema::fieldFromCode(tabla->codes[campo]).size;
-        if (ancho <= 0 || texto.size() <= ancho) continue;
-        throw rt::Error(3163, QStringLiteral("%1, \"%2\", tiene %3 caracteres y el Modelo 190 admite %4.")
-                                  .arg(nombreCampo(campo), texto)
-                                  .arg(texto.size())
-                                  .arg(ancho));
-    }
+    const QString texto = valores[campo].toString();
+    return rt::Error(3163, QStringLiteral("%1, \"%2\", tiene %3 caracteres y el Modelo 190 admite %4.")
+                               .arg(nombreCampo(campo), texto)
+                               .arg(texto.size())
+                               .arg(schema::fieldFromCode(tabla->codes[campo]).size));
 }
 
 QString claveMapa(const man190::Clave& c) {
@@ -294,10 +295,9 @@ void PerceptoresEmpresa::escribe(dao::Database& tributos) const {
                 return textoImporte(f.importes[man190::kColumnas * (mes - 1) + man190::SeguridadSocial]);
             });
         try {
-            compruebaAnchos(valores);
             tributos.Execute(insercion, valores);
         } catch (const rt::Error& error) {
-            nombraTrabajador(error, empresa_, f.trabajador);
+            nombraTrabajador(conAncho(error, valores), empresa_, f.trabajador);
         }
     }
 }
