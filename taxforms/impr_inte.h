@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fiscarn {
@@ -50,9 +51,6 @@ public:
     void Genera193();
     void Genera194();
     void Genera180();
-    // Form 180: the current record's twelve month pairs summed into TotalImportes and TotalRetenciones
-    // (TotalValoracion emptied); whether either total, as its text read back by value, is above 0.
-    bool HayImportes180();
 
     // For the record windows, which fill the listing grid's work table (RsPendientes) from RsListado: form
     // 349's operations of a company and period and their total, each adding its base alone; a company's
@@ -98,6 +96,9 @@ private:
     // block each group) at the model's blocks to a sheet, every company on its own sheets numbered from
     // "01", each sheet with its header and the totals of its blocks.
     void generaHojas(const ModeloHojas& modelo);
+    // Form 180: a record's twelve month pairs summed (the bases, the withholdings) as TotalImportes and
+    // TotalRetenciones, TotalValoracion emptied.
+    void HayImportes180(const std::pair<double, double>& sumas);
     // The header of a sheet of the current record's company (its code when the companies table lacks it).
     void cabeceraHoja(const ModeloHojas& modelo, const QString& hoja);
     // A model of format code `formato` with its block on the chosen paper, the keys of its first seek, its

@@ -7,6 +7,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/numbers.h"
 
+#include <memory>
 #include <utility>
 
 namespace fiscarn {
@@ -29,21 +30,25 @@ bool conImportes180(const std::pair<double, double>& sumas) {
 
 } // namespace
 
-bool ImprInte::HayImportes180() {
-    const auto sumas = sumas180(*modulo_.RsListado);
+void ImprInte::HayImportes180(const std::pair<double, double>& sumas) {
     modulo_.TotalImportes = sumas.first;
     modulo_.TotalRetenciones = sumas.second;
     modulo_.TotalValoracion = 0;
-    return conImportes180(sumas);
 }
 
-// HayImportes180 sets the totals that the block shows, right before the block takes the record.
+// The record test sums the record's pairs once; the block takes the run's record's sums as totals right
+// before it takes the record. The sheet count tests copies of the table, whose sums are not kept.
 void ImprInte::Genera180() {
     ModeloHojas m = modelo(QStringLiteral("180"), {texto(1), QString(), QString(), QString()},
                            {D::Nif, D::Anio, D::Hoja, D::Hojas});
-    m.imprime = [](dao::Recordset& r, Fase) { return conImportes180(sumas180(r)); };
-    m.llena = [this, llena = m.llena] {
-        HayImportes180();
+    const auto sumas = std::make_shared<std::pair<double, double>>();
+    m.imprime = [this, sumas](dao::Recordset& r, Fase) {
+        const auto deRegistro = sumas180(r);
+        if (&r == modulo_.RsListado.get()) *sumas = deRegistro;
+        return conImportes180(deRegistro);
+    };
+    m.llena = [this, sumas, llena = m.llena] {
+        HayImportes180(*sumas);
         llena();
     };
     generaHojas(m);

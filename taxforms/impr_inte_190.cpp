@@ -18,6 +18,7 @@
 #include "platform/runtime/numbers.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace fiscarn {
 namespace {
@@ -31,18 +32,22 @@ bool conImportes(const listados::Sumas190& sumas) {
 
 } // namespace
 
+// The record test sums the payee's year once; the block takes the run's record's sums. The sheet count tests
+// copies of the table, whose sums are not kept.
 void ImprInte::Genera190() {
     auto& cuerpo = modulo_.TablaCuerpo;
+    const auto sumas = std::make_shared<listados::Sumas190>();
     generaHojas({.claves = {texto(1), QString(), QString(), QString(), QString(), QString()},
-                 .imprime = [](dao::Recordset& r, Fase) { return conImportes(listados::SumasAnuales190(r)); },
+                 .imprime =
+                     [this, sumas](dao::Recordset& r, Fase) {
+                         const listados::Sumas190 delPerceptor = listados::SumasAnuales190(r);
+                         if (&r == modulo_.RsListado.get()) *sumas = delPerceptor;
+                         return conImportes(delPerceptor);
+                     },
                  .formato = Formato190,
                  .bloque = *listados::BloqueDeFormato(Formato190),
                  .cabecera = {D::Nif, D::Anio, D::Hoja, D::Hojas},
-                 .llena =
-                     [&] {
-                         dao::Recordset& perceptor = *modulo_.RsListado;
-                         listados::LlenaTabla190(perceptor, listados::SumasAnuales190(perceptor), cuerpo);
-                     },
+                 .llena = [&, sumas] { listados::LlenaTabla190(*modulo_.RsListado, *sumas, cuerpo); },
                  .acumula = [&] { listados::AcumulaEnCabecera(Formato190, cuerpo, modulo_.TablaCabecera); }});
 }
 
