@@ -16,6 +16,7 @@
 #include "store/session/sesion.h"
 
 #include "general/core/bas_general.h"
+#include "general/core/recuento.h"
 
 #include "platform/dao/transaction.h"
 #include "platform/forms/message_box.h"
@@ -281,13 +282,16 @@ void Ejecucion::avisaFin() {
                     carpeta_.cambios(),
                     {}};
     if (!empresa_.isEmpty()) fin.traido << empresa_;
-    const auto lineas = [](int n) { return Cuenta(n, QStringLiteral("línea"), QStringLiteral("líneas")); };
+    const auto lineas = [](int n) {
+        return general::Cuenta(n, QStringLiteral("línea"), QStringLiteral("líneas"));
+    };
     if (generales_ > 0) fin.traido << QStringLiteral("Convenios generales: %1.").arg(lineas(generales_));
     if (deEmpresa_ > 0) fin.traido << QStringLiteral("Convenios de la empresa: %1.").arg(lineas(deEmpresa_));
     fin.traido << trabajadores_.lineas();
     if (nominas_ > 0)
         fin.traido << QStringLiteral("Histórico: %1.")
-                          .arg(Cuenta(nominas_, QStringLiteral("nómina"), QStringLiteral("nóminas")));
+                          .arg(
+                              general::Cuenta(nominas_, QStringLiteral("nómina"), QStringLiteral("nóminas")));
     if (!carpeta_.noEncontrados().isEmpty()) fin.faltas << carpeta_.avisoNoEncontrados() + u'.';
     fin.faltas << carpeta_.faltas() << fallos_;
     if (detenida_ && fin.traido.isEmpty() && fin.faltas.isEmpty() && fin.cambios.isEmpty()) return;

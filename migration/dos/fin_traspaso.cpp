@@ -23,10 +23,6 @@ QString lineas(const QStringList& lista) {
 
 } // namespace
 
-QString Cuenta(int n, const QString& una, const QString& varias) {
-    return QString::number(n) + u' ' + (n == 1 ? una : varias);
-}
-
 QString ListaCorta(const QStringList& elementos, int nombrados) {
     QString texto = elementos.mid(0, nombrados).join(QStringLiteral(", "));
     if (elementos.size() > nombrados) texto += QStringLiteral(" y %1 más").arg(elementos.size() - nombrados);

@@ -13,9 +13,6 @@ struct EstadoGeneral;
 // did not take whole, and what the company still lacks before its workers can be opened.
 namespace traspaso {
 
-// "1 línea", "3 líneas".
-QString Cuenta(int n, const QString& una, const QString& varias);
-
 // "a, b, c y 5 más": the first `nombrados` of the list, the others counted.
 QString ListaCorta(const QStringList& elementos, int nombrados = 10);
 

@@ -12,6 +12,7 @@
 
 #include "general/core/bas_general.h"
 #include "general/core/compone_nombre.h"
+#include "general/core/recuento.h"
 
 #include "platform/dao/transaction.h"
 #include "platform/forms/message_box.h"
@@ -409,10 +410,11 @@ QStringList TrabajadoresTraspasados::lineas() const {
     if (trabajadores > 0)
         lineas << QStringLiteral("Trabajadores: %1, con %2.")
                       .arg(trabajadores)
-                      .arg(Cuenta(situaciones, QStringLiteral("situación"), QStringLiteral("situaciones")));
+                      .arg(general::Cuenta(situaciones, QStringLiteral("situación"),
+                                           QStringLiteral("situaciones")));
     if (conceptos > 0)
         lineas << QStringLiteral("Convenios de los trabajadores: %1.")
-                      .arg(Cuenta(conceptos, QStringLiteral("línea"), QStringLiteral("líneas")));
+                      .arg(general::Cuenta(conceptos, QStringLiteral("línea"), QStringLiteral("líneas")));
     if (incidencias > 0) lineas << QStringLiteral("Incidencias: %1.").arg(incidencias);
     return lineas;
 }

@@ -5,6 +5,7 @@
 #include "taxforms/retenz/traspaso/traspaso_man190.h"
 
 #include "general/core/fechas_nomina.h"
+#include "general/core/recuento.h"
 
 #include "store/schema/apertura_tablas.h"
 #include "store/schema/campos.h"
@@ -214,7 +215,8 @@ bool Traspaso190::preguntaReemplazo(const QString& empresa, int perceptores) {
         QStringLiteral("La empresa %1%2 ya tiene %3 en el Modelo 190 de %4. El traspaso los borra todos, "
                        "también los introducidos o corregidos a mano, y escribe los de sus nóminas.\n\n"
                        "¿Desea sustituirlos?")
-            .arg(empresa, nombre, Cuenta(perceptores, "perceptor", "perceptores"),
+            .arg(empresa, nombre,
+                 general::Cuenta(perceptores, QStringLiteral("perceptor"), QStringLiteral("perceptores")),
                  general::AnioConSiglo(estado().empresa().anio));
     return forms::MsgBox(pregunta, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) ==
            forms::vbYes;

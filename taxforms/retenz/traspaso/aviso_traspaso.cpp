@@ -1,12 +1,10 @@
 #include "taxforms/retenz/traspaso/aviso_traspaso.h"
 
+#include "general/core/recuento.h"
+
 #include <QStringList>
 
 namespace retenz {
-
-QString Cuenta(int n, const char* uno, const char* varios) {
-    return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? uno : varios);
-}
 
 QString AvisoTraspaso(const ResultadoTraspaso& r, const QString& desde, const QString& hasta,
                       const QString& anio) {
@@ -21,8 +19,10 @@ QString AvisoTraspaso(const ResultadoTraspaso& r, const QString& desde, const QS
         lineas << QStringLiteral("%1 %2 de %3 (%4) en el Modelo 190 de %5, en %6.")
                       .arg(r.perceptores == 1 ? QStringLiteral("Se ha escrito")
                                               : QStringLiteral("Se han escrito"),
-                           Cuenta(r.perceptores, "perceptor", "perceptores"),
-                           Cuenta(int(r.traspasadas.size()), "empresa", "empresas"),
+                           general::Cuenta(r.perceptores, QStringLiteral("perceptor"),
+                                           QStringLiteral("perceptores")),
+                           general::Cuenta(int(r.traspasadas.size()), QStringLiteral("empresa"),
+                                           QStringLiteral("empresas")),
                            r.traspasadas.join(QStringLiteral(", ")), anio, r.fichero);
     else if (r.conservadas.isEmpty() && !r.error)
         lineas << QStringLiteral("No se ha escrito ningún perceptor: ninguna empresa de la %1 a la %2 tiene "

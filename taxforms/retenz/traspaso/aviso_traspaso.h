@@ -6,9 +6,6 @@
 
 namespace retenz {
 
-// "1 perceptor", "3 perceptores".
-QString Cuenta(int n, const char* uno, const char* varios);
-
 // What a transfer of the companies `desde` to `hasta` (five-digit codes) into the Modelo 190 of `anio`
 // (four digits) did, for the user: the payees written, of which companies and where; the companies that
 // kept their payees; what was left out; and, when an error stopped it, at which company (the error itself

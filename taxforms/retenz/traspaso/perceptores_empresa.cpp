@@ -2,6 +2,7 @@
 
 #include "general/core/bas_general.h"
 #include "general/core/compone_nombre.h"
+#include "general/core/recuento.h"
 #include "store/schema/field_code.h"
 #include "store/schema/ranuras.h"
 #include "store/schema/table_schema.h"
@@ -313,7 +314,7 @@ QStringList PerceptoresEmpresa::omitidos() const {
             lineas << QStringLiteral("Empresa %1, trabajador %2: %3 con el mes de imputación 0 no se %4 "
                                      "traspasado.")
                           .arg(empresa_, w,
-                               n == 1 ? QStringLiteral("1 nómina") : QStringLiteral("%1 nóminas").arg(n),
+                               general::Cuenta(n, QStringLiteral("nómina"), QStringLiteral("nóminas")),
                                n == 1 ? QStringLiteral("ha") : QStringLiteral("han"));
     return lineas;
 }
