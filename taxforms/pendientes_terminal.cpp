@@ -17,19 +17,14 @@ namespace {
 const QString kFichero = QStringLiteral("PENDIENTES.MDB");
 const QString kTabla = QStringLiteral("PendientesMensual");
 
-// The builder reports through the session: here its failures go to the caller.
-class Lanza final : public store::Avisos {
-public:
-    void MuestraError(const rt::Error& error) override { throw error; }
-};
-
 } // namespace
 
 void AbrePendientesTerminal(ModuloFiscarn& modulo) {
     if (!modulo.BasePendientes) {
         auto carpeta = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tovel-XXXXXX"));
         if (!carpeta->isValid()) rt::raise(75);
-        Lanza avisos;
+        // The builder reports through the session: here its failures go to the caller.
+        store::AvisosQueLanzan avisos;
         store::Sesion constructor;
         constructor.RutaDatos = carpeta->path() + u'/';
         constructor.avisos = &avisos;

@@ -12,12 +12,6 @@ namespace testkit {
 
 namespace {
 
-// The builder shows its failures; a fixture that cannot be built must fail the test instead.
-class ErrorsThrow : public store::Avisos {
-public:
-    void MuestraError(const rt::Error& error) override { throw error; }
-};
-
 const schema::TableSchema& schemaOf(schema::DatabaseKind kind, const QString& name) {
     const schema::TableSchema* table = schema::tableNamed(kind, name);
     if (!table) throw std::invalid_argument("no table " + name.toStdString() + " in that database kind");
@@ -40,7 +34,8 @@ std::shared_ptr<dao::Database> buildTables(const QString& dataFolder, const QStr
     const QString path = dataFolder + file;
     const auto db =
         QFileInfo::exists(path) ? dao::DBEngine::OpenDatabase(path) : dao::DBEngine::CreateDatabase(path);
-    ErrorsThrow errors;
+    // The builder shows its failures; a fixture that cannot be built must fail the test instead.
+    store::AvisosQueLanzan errors;
     store::Sesion session;
     session.RutaDatos = dataFolder;
     session.avisos = &errors;

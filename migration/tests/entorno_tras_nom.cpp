@@ -24,12 +24,7 @@ namespace {
 
 namespace activa = records::empresa_activa;
 
-class ErroresFallan final : public store::Avisos {
-public:
-    void MuestraError(const rt::Error& error) override { throw error; }
-};
-
-ErroresFallan fallan;
+store::AvisosQueLanzan fallan;
 
 void abreBases(store::Sesion& s) {
     schema::ActualizaFicherosGenerales(s);

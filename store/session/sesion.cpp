@@ -9,6 +9,10 @@ namespace store {
 
 namespace e = records::empresa_activa;
 
+void AvisosQueLanzan::MuestraError(const rt::Error& error) {
+    throw error;
+}
+
 bool hayEmpresa(dao::Recordset& empresas, const QString& codigo) {
     empresas.Seek(QStringLiteral("="), codigo);
     return !empresas.NoMatch();

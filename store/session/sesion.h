@@ -35,6 +35,12 @@ public:
     }
 };
 
+// The notices of a routine run without a window, whose failures go to its caller: each error told is raised.
+class AvisosQueLanzan final : public Avisos {
+public:
+    void MuestraError(const rt::Error& error) override;
+};
+
 using BaseDatos = std::shared_ptr<dao::Database>;
 using Tabla = std::shared_ptr<dao::Recordset>;
 

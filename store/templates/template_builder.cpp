@@ -12,16 +12,6 @@
 
 namespace templates {
 
-namespace {
-
-// Build failures surface as exceptions here, not as error boxes.
-class Raise : public store::Avisos {
-public:
-    void MuestraError(const rt::Error& error) override { throw error; }
-};
-
-} // namespace
-
 void buildTemplateDatabase(const std::vector<TemplateTable>& tables, const QString& path) {
     for (const TemplateTable& table : tables)
         if (const QStringList problems = problemsWith(table); !problems.isEmpty())
@@ -32,10 +22,11 @@ void buildTemplateDatabase(const std::vector<TemplateTable>& tables, const QStri
     const QTemporaryDir obra(target.absolutePath() + "/.plantilla-XXXXXX");
     if (!obra.isValid()) rt::raise(75);
     const QString construida = obra.filePath(target.fileName());
-    Raise raise;
+    // Build failures surface as exceptions here, not as error boxes.
+    store::AvisosQueLanzan avisos;
     store::Sesion s;
     s.RutaDatos = obra.path() + "/";
-    s.avisos = &raise;
+    s.avisos = &avisos;
     dao::DBEngine::CreateDatabase(construida, dao::dbLangGeneral)->Close();
     for (const TemplateTable& table : tables) {
         const schema::TableSchema& schema = *schemaOf(table.name);
