@@ -1,6 +1,7 @@
 #include "cursor.h"
 
 #include "connection.h"
+#include "field_errors.h"
 #include "schema_changes.h"
 #include "table_writer.h"
 #include "values.h"
@@ -54,7 +55,8 @@ void Cursor::setValue(int field, const rt::Variant& value) {
     if (columnOf(field).isEmpty()) rt::raise(3164);
     rt::Variant converted = convertForField(value, f.type);
     // Text longer than the field is refused when it is assigned, as the engine does.
-    if (f.type == dbText && !converted.isNull() && converted.toString().size() > f.size) rt::raise(3163);
+    if (f.type == dbText && !converted.isNull() && converted.toString().size() > f.size)
+        throw fieldTooSmallError(f.name);
     buffer_[std::size_t(field)] = std::move(converted);
     dirty_[std::size_t(field)] = true;
 }

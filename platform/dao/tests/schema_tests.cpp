@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "platform/dao/field_errors.h"
+
 #include <QDir>
 #include <QFile>
 #include <sqlite3.h>
@@ -135,7 +137,13 @@ TEST_F(Schema, FieldAppendedToAFilledTableReadsNullAndKeepsItsWidth) {
     rs->Update();
     EXPECT_EQ(rs->value(1).toString(), "");
     rs->Edit();
-    EXPECT_EQ(testkit::raisedError([&] { rs->setValue(1, "abc"); }), 3163);
+    try {
+        rs->setValue(1, "abc");
+        ADD_FAILURE() << "assigned";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 3163);
+        EXPECT_EQ(dao::fieldTooSmall(error), "Campo1") << "the field named, as an SQL write names it";
+    }
 }
 
 TEST_F(Schema, RequiredFieldAppendedToAFilledTableRefusesNullInNewWrites) {
