@@ -72,9 +72,19 @@ QString buildLookupLine(const std::vector<rt::Variant>& codes, const LookupRow& 
 }
 
 QString buildAccountingLine(const LookupRow& row) {
+    // The line's columns in order: the field shown and its width, one blank between columns.
+    struct Column {
+        int field;
+        int width;
+    };
+    static constexpr Column columns[] = {{2, 30}, {0, 2}, {1, 12}};
     if (row.fieldCount() < 3) rt::raise(3265);
-    return leftAligned(textOf(row.value(2)), 30) + ' ' + leftAligned(textOf(row.value(0)), 2) + ' ' +
-           leftAligned(textOf(row.value(1)), 12);
+    QString line;
+    for (const Column& c : columns) {
+        if (!line.isEmpty()) line += ' ';
+        line += leftAligned(textOf(row.value(c.field)), c.width);
+    }
+    return line;
 }
 
 } // namespace lookup
