@@ -57,7 +57,7 @@ void escribeDetalle(dao::Recordset& detalle, const RegistroDos& r, const QString
 } // namespace
 
 FicheroDos ClientesDos(const QString& codigoDos) {
-    return {QStringLiteral("CLIEN") + codigoDos + QStringLiteral(".ASC"), 447, 445};
+    return {QStringLiteral("CLIEN") + codigoDos + QStringLiteral(".ASC"), 447, 445, 425};
 }
 
 void TraspaClientes(const CarpetaDos& carpeta, const QString& codigoDos, dao::Recordset& clientes,

@@ -72,7 +72,7 @@ QString MarcaConcepto(const QString& caracter) {
 }
 
 FicheroDos ConEmpresa(const QString& codigoDos) {
-    return {QStringLiteral("ConE") + codigoDos + QStringLiteral(".asc"), 82, 81};
+    return {QStringLiteral("ConE") + codigoDos + QStringLiteral(".asc"), 82, 81, 54};
 }
 
 QString ClaveConvenio(const QString& codigoDos) {

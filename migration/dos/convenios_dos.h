@@ -13,7 +13,7 @@ struct Sesion;
 // code + ".asc" for a company's, one line a record, into ConGeneralConceptos and ConEmpresaConceptos.
 namespace traspaso {
 
-inline const FicheroDos ConGen{QStringLiteral("ConGen.asc"), 98, 97};
+inline const FicheroDos ConGen{QStringLiteral("ConGen.asc"), 98, 97, 54};
 // The DOS company's agreement lines.
 FicheroDos ConEmpresa(const QString& codigoDos);
 

@@ -8,7 +8,7 @@
 // It is not sorted and may hold a code twice: a search takes the first record of the code.
 namespace traspaso::empresas_dos {
 
-inline const FicheroDos Fichero{QStringLiteral("Empresas.asc"), 1202, 1200};
+inline const FicheroDos Fichero{QStringLiteral("Empresas.asc"), 1202, 1200, 1030};
 
 inline constexpr Posicion Codigo{1, 3};
 // The contribution account codes, each of three pieces joined (province, number, control digits); the third

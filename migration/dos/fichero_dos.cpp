@@ -27,13 +27,13 @@ char ultimoByte(const QString& ruta) {
 }
 
 // Control characters (a NUL where the DOS program left its field unwritten) written as blanks; true when
-// there was one.
-bool blanqueaControles(QString& texto) {
+// there was one among the first `campos` characters, those of the record's fields.
+bool blanqueaControles(QString& texto, int campos) {
     bool habia = false;
-    for (QChar& c : texto)
-        if (c.category() == QChar::Other_Control) {
-            c = u' ';
-            habia = true;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i].category() == QChar::Other_Control) {
+            texto[i] = u' ';
+            habia = habia || i < campos;
         }
     return habia;
 }
@@ -102,7 +102,8 @@ std::vector<RegistroDos> CarpetaDos::lee(const FicheroDos& fichero) const {
     registros.reserve(leidos.size());
     for (const files::Record& r : leidos) {
         QString texto = r.field(0, fichero.leidos);
-        if (blanqueaControles(texto) && anota) aviso.controles << qint64(registros.size()) + 1;
+        if (blanqueaControles(texto, fichero.campos) && anota)
+            aviso.controles << qint64(registros.size()) + 1;
         registros.emplace_back(std::move(texto));
     }
     return registros;
@@ -142,8 +143,11 @@ QStringList CarpetaDos::cambios() const {
 }
 
 QString CarpetaDos::avisoNoEncontrados() const {
-    return QStringLiteral("No se encuentra en %1: %2")
-        .arg(rutaDos_, noEncontrados_.join(QStringLiteral(", ")));
+    const QString donde =
+        local_.isEmpty() ? QStringLiteral("%1 (%2 de la unidad %3:)").arg(carpeta(), rutaDos_).arg(UnidadDos)
+                         : carpeta();
+    return QStringLiteral("No se encuentra la carpeta %1: %2")
+        .arg(donde, noEncontrados_.join(QStringLiteral(", ")));
 }
 
 } // namespace traspaso

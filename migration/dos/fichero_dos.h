@@ -12,11 +12,14 @@ namespace traspaso {
 // program code "04", "\Tolvaran\" for "05", empty for any other code.
 QString RutaDos(const QString& codigoPrograma);
 
-// A DOS export: its name, its record length and how many leading characters of each record are read.
+// A DOS export: its name, its record length, how many leading characters of each record are read and how
+// many of those hold the record's fields (the readers' last position). What follows the fields (the line end,
+// unused fill) is read but holds nothing, so a control byte there is no fault of the record.
 struct FicheroDos {
     QString nombre;
     int longitud;
     int leidos;
+    int campos;
 };
 
 // A position of a record, from and to a 1-based character, both included, as the record tables give them.
@@ -56,15 +59,17 @@ public:
     // The records of the file, each its leading characters in the DOS code page, a control character (NUL and
     // the like) taken as a blank; none when the file is missing from the folder (nothing is created). A
     // missing folder raises 76 and the file is noted among those not found; a file that cannot be read raises
-    // 70 naming it. A missing file, a last record cut short and records that held control characters are
-    // noted for faltas() and cambios().
+    // 70 naming it. A missing file, a last record cut short and records that held control characters in their
+    // fields are noted for faltas() and cambios().
     std::vector<RegistroDos> lee(const FicheroDos& fichero) const;
     // Whether the file is there (its name's letter case disregarded); nothing is created.
     bool existe(const FicheroDos& fichero) const;
 
     // The files that a missing folder kept from being read, each once, in the order they were asked for.
     const QStringList& noEncontrados() const { return noEncontrados_; }
-    // What the user is told of them: "No se encuentra en \Druvel\: ConGen.asc, PagasGen.asc".
+    // What the user is told of them, naming the folder searched on this system:
+    // "No se encuentra la carpeta /home/ana/dos/Tolvaran (\Tolvaran\ de la unidad C:): ConGen.asc,
+    // PagasGen.asc".
     QString avisoNoEncontrados() const;
 
     // What the reads did not take, a line for each, in the order the files were read: the files missing

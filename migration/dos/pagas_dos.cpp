@@ -82,7 +82,7 @@ void escribeConvenio(dao::Recordset& pagas, dao::Database& base, const QString& 
 } // namespace
 
 FicheroDos PagasTrabajador(const QString& codigoDos) {
-    return {QStringLiteral("Pag") + codigoDos + QStringLiteral(".asc"), 1041, 1041};
+    return {QStringLiteral("Pag") + codigoDos + QStringLiteral(".asc"), 1041, 1041, 522};
 }
 
 void EscribePagas(dao::Recordset& fila, const RegistroDos& registro, int inicio, int primerCampo) {

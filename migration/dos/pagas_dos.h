@@ -16,7 +16,7 @@ struct Sesion;
 // agreement) and at 6 of a record of "Pag" + DOS company + ".asc" (a worker's month).
 namespace traspaso {
 
-inline const FicheroDos PagasGen{QStringLiteral("PagasGen.asc"), 1041, 1040};
+inline const FicheroDos PagasGen{QStringLiteral("PagasGen.asc"), 1041, 1040, 550};
 // A worker's extra pays, one month a record, read whole.
 FicheroDos PagasTrabajador(const QString& codigoDos);
 

@@ -20,8 +20,9 @@ constexpr int FechaAlta = 23;
 constexpr int FechaBaja = 26;
 constexpr int AnchoFecha = 6;
 
-FicheroDos fichero(const QString& prefijo, const QString& codigoDos, const QString& extension, int longitud) {
-    return {prefijo + codigoDos + extension, longitud, longitud - 1};
+FicheroDos fichero(const QString& prefijo, const QString& codigoDos, const QString& extension, int longitud,
+                   int campos) {
+    return {prefijo + codigoDos + extension, longitud, longitud - 1, campos};
 }
 
 // Six characters ddmmyy as a date: blanks give an empty date, anything that is no calendar day none.
@@ -55,23 +56,23 @@ void pon(dao::Recordset& tabla, int campo, const QString& texto) {
 } // namespace
 
 FicheroDos TrabajadoresDos(const QString& codigoDos) {
-    return fichero(QStringLiteral("Trab"), codigoDos, QStringLiteral(".Asc"), 1002);
+    return fichero(QStringLiteral("Trab"), codigoDos, QStringLiteral(".Asc"), 1002, 744);
 }
 FicheroDos ConceptosTrabajadoresDos(const QString& codigoDos) {
-    return fichero(QStringLiteral("Con"), codigoDos, QStringLiteral(".asc"), 98);
+    return fichero(QStringLiteral("Con"), codigoDos, QStringLiteral(".asc"), 98, 38);
 }
 FicheroDos HistoricoDos(const QString& codigoDos) {
-    return fichero(QStringLiteral("Hist"), codigoDos, QStringLiteral(".asc"), 602);
+    return fichero(QStringLiteral("Hist"), codigoDos, QStringLiteral(".asc"), 602, 481);
 }
 FicheroDos IncidenciasDos(const QString& codigoDos) {
-    return fichero(QStringLiteral("Inc"), codigoDos, QStringLiteral(".asc"), 226);
+    return fichero(QStringLiteral("Inc"), codigoDos, QStringLiteral(".asc"), 226, 38);
 }
 
 FicheroDos TrabajadoresImportacion(const QString& codigo) {
-    return fichero(QStringLiteral("Tra"), codigo, QStringLiteral(".Dat"), 1007);
+    return fichero(QStringLiteral("Tra"), codigo, QStringLiteral(".Dat"), 1007, 749);
 }
 FicheroDos ConceptosImportacion(const QString& codigo) {
-    return fichero(QStringLiteral("Con"), codigo, QStringLiteral(".Dat"), 101);
+    return fichero(QStringLiteral("Con"), codigo, QStringLiteral(".Dat"), 101, 41);
 }
 
 QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros, int inicio) {
@@ -133,9 +134,8 @@ void Temp3Dos::historico(const std::vector<RegistroDos>& registros) {
 void Temp3Dos::incidencias(const std::vector<RegistroDos>& registros) {
     for (const RegistroDos& r : registros) {
         std::vector<FilaTemp3>& filas = filas_[r.texto(1, 3)];
-        auto libre = std::find_if(filas.begin(), filas.end(), [](const FilaTemp3& f) {
-            return f.incidencia.isEmpty();
-        });
+        auto libre = std::find_if(filas.begin(), filas.end(),
+                                  [](const FilaTemp3& f) { return f.incidencia.isEmpty(); });
         if (libre == filas.end()) libre = filas.insert(filas.end(), FilaTemp3{});
         libre->incidencia = r.texto();
     }
@@ -160,9 +160,9 @@ std::vector<FilaTemp3> LeeTemp3(dao::Recordset& temp3, const QString& trabajador
     temp3.Seek(QStringLiteral("="), trabajadorDos);
     if (temp3.NoMatch()) return filas;
     while (!temp3.Eof() && general::QuitaNulo(temp3.value(T3::campo0)) == trabajadorDos) {
-        filas.push_back({general::QuitaNulo(temp3.value(T3::campo1)), general::QuitaNulo(temp3.value(T3::campo2)),
-                         general::QuitaNulo(temp3.value(T3::campo3)),
-                         general::QuitaNulo(temp3.value(T3::campo4))});
+        filas.push_back(
+            {general::QuitaNulo(temp3.value(T3::campo1)), general::QuitaNulo(temp3.value(T3::campo2)),
+             general::QuitaNulo(temp3.value(T3::campo3)), general::QuitaNulo(temp3.value(T3::campo4))});
         temp3.MoveNext();
     }
     return filas;

@@ -109,7 +109,7 @@ public:
 TEST(TrasNom, TheRunsBranches) {
     const int Si = forms::vbYes, No = forms::vbNo;
     const QString debePrimero = "Debe primero traspasar la empresa ";
-    const QString sinCarpeta = "No se encuentra en \\Druvel\\: ";
+    const QString sinCarpeta = "No se encuentra la carpeta {C}/Druvel (\\Druvel\\ de la unidad C:): ";
     const Antes nueva{false, true}, existente{true, true};
     const Caso casos[] = {
         {"the company alone, new",

@@ -13,6 +13,8 @@ QByteArray registroDos(int longitud, const std::vector<std::pair<int, QString>>&
         const QByteArray dos = files::encode(texto, files::CodePage::Cp850);
         bytes.replace(posicion - 1, dos.size(), dos);
     }
+    // A DOS export ends each record with its line end, which the readers read but is no field.
+    if (longitud >= 2) bytes.replace(longitud - 2, 2, "\r\n");
     return bytes.left(longitud);
 }
 

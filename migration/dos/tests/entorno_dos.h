@@ -16,8 +16,8 @@
 
 namespace traspaso::prueba {
 
-// A DOS record of `longitud` bytes: blanks, but for the texts given at their 1-based positions, in the DOS
-// code page.
+// A DOS record of `longitud` bytes as the DOS programs export it: blanks, but for the texts given at their
+// 1-based positions, in the DOS code page, and the line end (CR LF) in its last two bytes.
 QByteArray registroDos(int longitud, const std::vector<std::pair<int, QString>>& textos);
 
 // The window as the pass sees it: the messages it was shown, the answers it gives, the last progress text.

@@ -15,46 +15,48 @@ TEST_F(FicheroDosTest, TheProgramCodeNamesTheDosFolder) {
     EXPECT_EQ(RutaDos(""), "");
 }
 
-// Records of 6 bytes of which 5 are read: a last record that holds its 5 is read, one of 3 is not.
+// Records of 7 bytes of which 5 are read: a last record that holds its 5 is read, one of 3 is not.
 TEST_F(FicheroDosTest, RecordsAreReadInTheDosCodePageUntilOneIsNotThereWhole) {
-    const FicheroDos fichero{"PRUEBA.ASC", 6, 5};
+    const FicheroDos fichero{"PRUEBA.ASC", 7, 5, 5};
     const auto textos = [&] {
         std::vector<QString> leidos;
         for (const RegistroDos& r : carpeta.lee(fichero)) leidos.push_back(r.texto());
         return leidos;
     };
-    const QByteArray primero = registroDos(6, {{1, "A"}, {2, QString::fromUtf8("ÑAÑO")}});
-    escribeDos("prueba.asc", {primero, "BBBBB\n"}, "CCCCC");
+    const QByteArray primero = registroDos(7, {{1, "A"}, {2, QString::fromUtf8("ÑAÑO")}});
+    escribeDos("prueba.asc", {primero, "BBBBB\r\n"}, "CCCCC");
     EXPECT_EQ(textos(), (std::vector<QString>{QString::fromUtf8("AÑAÑO"), "BBBBB", "CCCCC"}));
     EXPECT_EQ(carpeta.faltas(), QStringList());
-    escribeDos("prueba.asc", {primero, "BBBBB\n"}, "CCC");
+    escribeDos("prueba.asc", {primero, "BBBBB\r\n"}, "CCC");
     EXPECT_EQ(textos(), (std::vector<QString>{QString::fromUtf8("AÑAÑO"), "BBBBB"}));
     EXPECT_EQ(carpeta.lee(fichero).front().texto({2, 3}), QString::fromUtf8("ÑA"));
     EXPECT_TRUE(carpeta.noEncontrados().isEmpty());
 }
 
 // What a read did not take whole is noted once a file, however often it is read: a last record cut short
-// (the end-of-file mark alone is no record), control characters taken as blanks, a missing file.
-TEST_F(FicheroDosTest, ACutFileControlCharactersAndAMissingFileAreNoted) {
-    const FicheroDos fichero{"Trab001.Asc", 6, 5};
+// (the end-of-file mark alone is no record), control characters of the fields taken as blanks, a missing
+// file. Records of 8 bytes, 7 read, 5 of fields, as a DOS export has them: the line end is read in part, and
+// neither it nor the fill after the fields is a damaged byte.
+TEST_F(FicheroDosTest, ACutFileControlCharactersInTheFieldsAndAMissingFileAreNoted) {
+    const FicheroDos fichero{"Trab001.Asc", 8, 7, 5};
     escribeDos("Trab001.Asc",
                {QByteArray("A\0B\x01"
-                           "C\n",
-                           6),
-                "BBBBB\n", "C\x7f  D\n"},
+                           "C \r\n",
+                           8),
+                "BBBBB \r\n", "C\x7f  D \r\n", QByteArray("DDDDD\0\r\n", 8)},
                "EE");
     for (int vez = 0; vez < 2; ++vez) {
         std::vector<QString> leidos;
         for (const RegistroDos& r : carpeta.lee(fichero)) leidos.push_back(r.texto());
-        EXPECT_EQ(leidos, (std::vector<QString>{"A B C", "BBBBB", "C   D"}));
+        EXPECT_EQ(leidos, (std::vector<QString>{"A B C  ", "BBBBB  ", "C   D  ", "DDDDD  "}));
     }
-    carpeta.lee({"Hist001.asc", 602, 601});
+    carpeta.lee({"Hist001.asc", 602, 601, 481});
     escribeDos("Inc001.asc", {"IIIII\n"}, "\x1a");
-    EXPECT_EQ(carpeta.lee({"Inc001.asc", 6, 5}).size(), 1u);
+    EXPECT_EQ(carpeta.lee({"Inc001.asc", 6, 5, 5}).size(), 1u);
     const QString aqui = entorno.folder.programFolder() + "C/Tolvaran";
     EXPECT_EQ(carpeta.faltas(),
               QStringList(
-                  {QString::fromUtf8("El fichero Trab001.Asc está cortado: su registro 4 no está entero y no "
+                  {QString::fromUtf8("El fichero Trab001.Asc está cortado: su registro 5 no está entero y no "
                                      "se ha traspasado."),
                    QString::fromUtf8("No está el fichero Hist001.asc en ") + aqui + "."}));
     EXPECT_EQ(carpeta.cambios(),
@@ -63,7 +65,7 @@ TEST_F(FicheroDosTest, ACutFileControlCharactersAndAMissingFileAreNoted) {
 }
 
 TEST_F(FicheroDosTest, AMissingFileHoldsNoRecordsAndIsNotCreated) {
-    EXPECT_TRUE(carpeta.lee({"ConGen.asc", 98, 97}).empty());
+    EXPECT_TRUE(carpeta.lee({"ConGen.asc", 98, 97, 54}).empty());
     EXPECT_FALSE(entorno.folder.exists("C/Tolvaran/ConGen.asc"));
     EXPECT_TRUE(carpeta.noEncontrados().isEmpty());
 }
@@ -71,7 +73,7 @@ TEST_F(FicheroDosTest, AMissingFileHoldsNoRecordsAndIsNotCreated) {
 TEST_F(FicheroDosTest, AMissingFolderIsErrorSeventySixAndNotesTheFile) {
     const CarpetaDos druvel("\\Druvel\\");
     for (const char* nombre : {"ConGen.asc", "PagasGen.asc", "ConGen.asc"})
-        EXPECT_RAISES(druvel.lee({nombre, 98, 97}), 76);
+        EXPECT_RAISES(druvel.lee({nombre, 98, 97, 54}), 76);
     EXPECT_EQ(druvel.noEncontrados(), QStringList({"ConGen.asc", "PagasGen.asc"}));
     EXPECT_FALSE(entorno.folder.exists("C/Druvel"));
 }
@@ -79,7 +81,7 @@ TEST_F(FicheroDosTest, AMissingFolderIsErrorSeventySixAndNotesTheFile) {
 TEST_F(FicheroDosTest, DriveCWithoutAFolderSaysWhereToGiveItOne) {
     files::setConfiguredDrive(u'C', QString());
     try {
-        carpeta.lee({"ConGen.asc", 98, 97});
+        carpeta.lee({"ConGen.asc", 98, 97, 54});
         ADD_FAILURE() << "read without a drive";
     } catch (const rt::Error& error) {
         EXPECT_EQ(error.number(), 68);
@@ -91,7 +93,7 @@ TEST_F(FicheroDosTest, DriveCWithoutAFolderSaysWhereToGiveItOne) {
 TEST_F(FicheroDosTest, ANameThatLeavesTheFolderIsRefused) {
     entorno.folder.writeFile("C/ConE.asc", registroDos(82, {{1, "001"}}));
     for (const char* nombre : {"ConE/../../ConE.asc", "../ConE.asc", "/etc/passwd"})
-        EXPECT_RAISES(carpeta.lee({nombre, 82, 81}), 52) << nombre;
+        EXPECT_RAISES(carpeta.lee({nombre, 82, 81, 54}), 52) << nombre;
 }
 
 } // namespace
