@@ -25,7 +25,8 @@ namespace {
 
 namespace C = campos::ConEmpresaConceptos;
 
-constexpr int kAnchoFecha = 8; // "dd/mm/yy"
+constexpr int kAnchoFecha = 8;            // "dd/mm/yy"
+constexpr int kAnchoFechaNacimiento = 10; // "dd/mm/yyyy"
 
 // The boxes and lists that open a lookup, by their index (the picture beside each has the same index).
 constexpr int conConsulta[] = {1, 5, 10, 21, 22, 23, 25, 90, 92, 101, 103, 106, 108, 110, 111, 140, 142};
@@ -104,6 +105,7 @@ std::vector<forms::FieldRow> Trabajadores::filas() {
         fila.control = controlDe(c);
         fila.source = general::enFila(registro_.fila(c.tabla), c.campo);
         if (c.forma == Forma::Fecha) fila.width = kAnchoFecha;
+        if (c.forma == Forma::FechaNacimiento) fila.width = kAnchoFechaNacimiento;
         if (c.control == Control::Hijos || c.control == Control::Ascendientes) {
             fila.index = c.control == Control::Hijos ? 0 : 1;
             fila.cellRow = c.fila;
@@ -140,6 +142,7 @@ void Trabajadores::entra(int indice) {
     const CajaTrabajador* c = CajaDeIndice(indice);
     if (c->acceso == Acceso::SoloLectura) return;
     if (c->forma == Forma::Fecha) general::EntraFecha(campo(indice));
+    if (c->forma == Forma::FechaNacimiento) general::EntraFechaNacimiento(campo(indice));
     for (const PaginaDeCaja& p : paginasDeCajas)
         if (p.indice == indice) aPagina(p.pagina, p.paginaSituacion);
 }
@@ -172,6 +175,10 @@ bool Trabajadores::dejaCaja(int i) {
         ponTexto(i, texto(i).rightJustified(c.campo.ancho, u'0'));
     if (i == kIndiceTrabajador) return dejaTrabajador();
     if (i == kIndiceSituacion) return dejaSituacion();
+    if (c.forma == Forma::FechaNacimiento) {
+        if (texto(i).contains(u'/')) ponTexto(i, texto(i).remove(u'/'));
+        return general::DejaFechaNacimiento(campo(i), estado().FechaTrabajo);
+    }
     if (c.forma == Forma::Fecha) {
         // A date a lookup wrote while the box had the focus is still shown with its slashes.
         if (texto(i).contains(u'/')) ponTexto(i, general::QuitaBarrasFecha(texto(i)));
