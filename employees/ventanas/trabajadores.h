@@ -68,8 +68,6 @@ private:
     bool dejaSituacion();
     bool dejaFinSituacion();
     bool dejaBaja();
-    bool dejaNif();
-    bool dejaAfiliacion();
     bool anterior(int fin, int inicio) const;
     bool dejaDiasParciales();
     bool dejaLimite(int indice, double limite, bool incluido, const QString& mensaje);

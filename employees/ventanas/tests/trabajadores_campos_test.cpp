@@ -55,12 +55,14 @@ TEST_F(TrabajadoresCamposTest, ADateTypedOverTheOneShownReplacesIt) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// A tax number whose letter is not its digits', or a social-security number whose control digits are not
-// those of its province and number, is told as its box is left (a passport is not judged): Yes keeps the box
-// in focus to correct it, No keeps the number as typed.
+// A tax number whose check character is not its digits', or a social-security number whose control digits
+// are not those of its province and number, is told as its box is left (a passport is not judged): Yes puts
+// the number told into the box, No keeps the number as typed; the focus goes on either way.
 TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected) {
     const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
     const QString nif = QStringLiteral("El N.I.F. %1 no lleva la letra de su número: sería %2.") + corregir;
+    const QString cif =
+        QStringLiteral("El C.I.F. %1 no lleva el carácter de control de su número: sería %2.") + corregir;
     const QString afiliacion =
         QStringLiteral("Los dígitos de control del número de afiliación 28/99999999/%1 no "
                        "corresponden a su provincia y número: serían 20.") +
@@ -71,15 +73,17 @@ TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected)
         const char* tecleado;
         int respuesta;
         QString aviso;
+        const char* queda;
     } casos[] = {
-        {"1", 6, "12345678A", forms::vbYes, nif.arg("12345678A", "12345678Z")},
-        {"1", 6, "12345678A", forms::vbNo, nif.arg("12345678A", "12345678Z")},
-        {"6", 6, "X1234567A", forms::vbNo, nif.arg("X1234567A", "X1234567L")},
-        {"1", 6, "12345678Z", forms::vbYes, {}},
-        {"2", 6, "12345678A", forms::vbYes, {}},
-        {"1", 9, "00", forms::vbYes, afiliacion.arg("00")},
-        {"1", 9, "0", forms::vbNo, afiliacion.arg("00")},
-        {"1", 9, "20", forms::vbYes, {}},
+        {"1", 6, "12345678A", forms::vbYes, nif.arg("12345678A", "12345678Z"), "12345678Z"},
+        {"1", 6, "12345678A", forms::vbNo, nif.arg("12345678A", "12345678Z"), "12345678A"},
+        {"6", 6, "X1234567A", forms::vbYes, nif.arg("X1234567A", "X1234567L"), "X1234567L"},
+        {"9", 6, "B31000007", forms::vbYes, cif.arg("B31000007", "B31000003"), "B31000003"},
+        {"1", 6, "12345678Z", forms::vbYes, {}, "12345678Z"},
+        {"2", 6, "12345678A", forms::vbYes, {}, "12345678A"},
+        {"1", 9, "00", forms::vbYes, afiliacion.arg("00"), "20"},
+        {"1", 9, "0", forms::vbNo, afiliacion.arg("00"), "00"},
+        {"1", 9, "20", forms::vbYes, {}, "20"},
     };
     auto v = abre();
     teclea(*v, 1, "7");
@@ -92,10 +96,8 @@ TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected)
         propios.answer(c.respuesta);
         teclea(*v, c.caja, QString::fromLatin1(c.tecleado));
         EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
-        EXPECT_EQ(v->ActiveControl() == &v->control("Text1", c.caja),
-                  !c.aviso.isEmpty() && c.respuesta == forms::vbYes);
-        EXPECT_EQ(testkit::boxText(*v, c.caja).trimmed(),
-                  QString::fromLatin1(c.tecleado).rightJustified(c.caja == 9 ? 2 : 0, u'0'));
+        EXPECT_NE(v->ActiveControl(), &v->control("Text1", c.caja));
+        EXPECT_EQ(testkit::boxText(*v, c.caja).trimmed(), QString::fromLatin1(c.queda));
     }
 }
 
