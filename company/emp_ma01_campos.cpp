@@ -5,6 +5,7 @@
 
 #include "general/core/cuenta_bancaria.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/comprueba_identificacion.h"
 #include "general/ui/filas_campo.h"
 
 #include "platform/forms/buttons.h"
@@ -219,7 +220,10 @@ bool EmpMa01::dejaCodigo() {
     return true;
 }
 
+// A tax number that cannot be right is told, and corrected when the user wants it, before the registry is
+// searched for it.
 void EmpMa01::dejaNif() {
+    general::CompruebaNumeroFiscal(campo(5), get<forms::ComboBox>(QStringLiteral("Combo1")).Text());
     try {
         dao::Recordset& nifs = tablas().nifs;
         if (nifs.RecordCount() > 0) {

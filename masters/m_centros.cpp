@@ -5,6 +5,7 @@
 #include "store/schema/campos.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/comprueba_identificacion.h"
 #include "general/ui/consulta_vistor.h"
 
 #include "platform/dao/dao.h"
@@ -22,6 +23,8 @@ namespace C = campos::Centros;
 
 // The boxes of the entity's code and name.
 constexpr int kCajaEntidad = 17;
+// The control-digit boxes of the three contribution accounts, each after the account's province and number.
+constexpr int kCajasDigitosCuenta[] = {10, 13, 16};
 
 const QString kProvincia = QStringLiteral("00");
 const QString kCuenta = QStringLiteral("0000000;; ");
@@ -97,6 +100,13 @@ std::vector<forms::FieldRow> MCentros::filasCentros() {
     entidad.check = [this](forms::Control&) { return dejaEntidad(); };
     entidad.lookup = [this] { consultaEntidad(); };
     entidad.picture = QStringLiteral("Image1");
+    // An account whose control digits are not those of its province and number is told, and corrected when
+    // the user wants it.
+    for (const int digitos : kCajasDigitosCuenta)
+        filas[digitos - 1].leave = [this, digitos](forms::Control& caja) {
+            general::CompruebaDigitosSeguridadSocial(campo(digitos - 2), campo(digitos - 1), caja,
+                                                     QStringLiteral("de la cuenta de cotización"));
+        };
     return filas;
 }
 

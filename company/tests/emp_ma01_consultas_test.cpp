@@ -96,7 +96,7 @@ TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
         << "F2 in the NIF opens nothing";
     const LookupList nifs = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F3); }, "Registrada");
     EXPECT_EQ(nifs.title, "Consulta de NIF / CIF");
-    for (const auto& [caja_, texto] : std::vector<std::pair<int, QString>>{{5, "B31000099"},
+    for (const auto& [caja_, texto] : std::vector<std::pair<int, QString>>{{5, "B31000094"},
                                                                            {6, "Registrada, S.L."},
                                                                            {7, "AV"},
                                                                            {8, "Carlos III"},

@@ -34,7 +34,7 @@ TEST_F(EmpMa01Test, ANewCompanyIsSavedAsItsThreeRowsAndTheWindowClears) {
     EXPECT_EQ(v->control("Combo1").prop("Text").toString(), "1");
     EXPECT_EQ(v->control("Label2").prop("Caption").toString(), "N.I.F.");
 
-    testkit::setBox(*v, 5, "B12345678");
+    testkit::setBox(*v, 5, "B12345674");
     testkit::setBox(*v, 6, "Talleres Zubiri, S.L.");
     testkit::setBox(*v, 14, "Tafalla");
     testkit::setBox(*v, 41, "Metal");
@@ -51,7 +51,7 @@ TEST_F(EmpMa01Test, ANewCompanyIsSavedAsItsThreeRowsAndTheWindowClears) {
     EXPECT_EQ(empresas[1][E::campo13], "Tafalla");
     EXPECT_EQ(empresas[1][E::campo39], "2");
     EXPECT_EQ(empresas[1][E::campo40], "") << "no payment option was on";
-    EXPECT_EQ(filas(ranuras::NIFS, 2).at(0), (QStringList{"B12345678", "Talleres Zubiri, S.L."}));
+    EXPECT_EQ(filas(ranuras::NIFS, 2).at(0), (QStringList{"B12345674", "Talleres Zubiri, S.L."}));
     const auto nom = filas(ranuras::EmpresasNom, 15);
     ASSERT_EQ(nom.size(), 3u);
     EXPECT_EQ(nom[1],
@@ -221,13 +221,50 @@ TEST_F(EmpMa01Test, PaymentMarksAccountsAndTheNifRegistry) {
     EXPECT_EQ(testkit::boxText(*v, 21), "0012");
     EXPECT_EQ(testkit::boxText(*v, 23), "05");
 
-    testkit::setBox(*v, 5, "B31000099");
+    testkit::setBox(*v, 5, "B31000094");
     testkit::leaveBox(*v);
     EXPECT_EQ(testkit::boxText(*v, 6), "Registrada, S.L.");
     EXPECT_EQ(testkit::boxText(*v, 8), "Carlos III");
     EXPECT_EQ(testkit::boxText(*v, 13), "31002");
     EXPECT_EQ(testkit::boxText(*v, 15), "Navarra");
-    EXPECT_EQ(v->control("Label4").prop("Caption").toString(), "B31000099");
+    EXPECT_EQ(v->control("Label4").prop("Caption").toString(), "B31000094");
+}
+
+// A tax number whose check character is not its digits' is told as its box is left, a CIF as one whatever
+// type the list shows (a passport is not judged): Yes puts the number told into the box, which the label
+// shows, No keeps the number as typed.
+TEST_F(EmpMa01Test, ATaxNumberThatCannotBeRightIsToldAndKeptOrCorrected) {
+    const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
+    const QString cif =
+        QStringLiteral("El C.I.F. %1 no lleva el carácter de control de su número: sería %2.") + corregir;
+    const QString nif = QStringLiteral("El N.I.F. %1 no lleva la letra de su número: sería %2.") + corregir;
+    const struct {
+        const char* tipo;
+        const char* tecleado;
+        int respuesta;
+        QString aviso;
+        const char* queda;
+    } casos[] = {
+        {"1", "B31000007", forms::vbYes, cif.arg("B31000007", "B31000003"), "B31000003"},
+        {"9", "B31000007", forms::vbNo, cif.arg("B31000007", "B31000003"), "B31000007"},
+        {"9", "P3100000A", forms::vbYes, cif.arg("P3100000A", "P3100000C"), "P3100000C"},
+        {"1", "12345678A", forms::vbYes, nif.arg("12345678A", "12345678Z"), "12345678Z"},
+        {"9", "B31000003", forms::vbYes, {}, "B31000003"},
+        {"2", "B31000007", forms::vbYes, {}, "B31000007"},
+    };
+    auto v = abre();
+    testkit::setBox(*v, 1, "9");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        v->control("Combo1").setProp("Text", QString::fromLatin1(c.tipo));
+        forms::ScriptedMessages propios;
+        propios.answer(c.respuesta);
+        testkit::setBox(*v, 5, QString::fromLatin1(c.tecleado));
+        testkit::leaveBox(*v);
+        EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
+        EXPECT_EQ(testkit::boxText(*v, 5), QString::fromLatin1(c.queda));
+        EXPECT_EQ(v->control("Label4").prop("Caption").toString(), QString::fromLatin1(c.queda));
+    }
 }
 
 TEST_F(EmpMa01Test, BrowsingHoldsAtTheEnds) {

@@ -82,7 +82,7 @@ EntornoVentana::EntornoVentana() {
           {gamma, empresa("00012", "Doce, S.A.", "A31000012", "Guipuzcoa"), empresa("00020", "Veinte")});
     tabla(ranuras::EmpresasNom, {nominas("00003", "E", "9", "0000042"), nominas("00012", "P", "6")});
     tabla(ranuras::NIFS,
-          {{"B31000099", "Registrada, S.L.", "AV", "Carlos III", "12", "31002", "Pamplona", "Navarra"}});
+          {{"B31000094", "Registrada, S.L.", "AV", "Carlos III", "12", "31002", "Pamplona", "Navarra"}});
 }
 
 std::unique_ptr<EmpMa01> EntornoVentana::abre() {

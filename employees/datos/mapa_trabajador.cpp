@@ -63,12 +63,13 @@ std::vector<CajaTrabajador> construyeMapa() {
         fijo(F::campo16),        // province
         fijo(F::campo17),        // postcode
         fijo(F::campo18),        // telephone
-        fijo(F::campo19, Fecha), // date of birth
-        lista(F::campo20),       // income-tax situation
-        lista(F::campo21),       // income-tax contract kind
-        lista(F::campo22),       // family situation
-        fijo(F::campo23),        // spouse's tax identification number
-        lista(F::campo24),       // disability grade
+        // date of birth
+        fijo(F::campo19, FechaNacimiento),
+        lista(F::campo20), // income-tax situation
+        lista(F::campo21), // income-tax contract kind
+        lista(F::campo22), // family situation
+        fijo(F::campo23),  // spouse's tax identification number
+        lista(F::campo24), // disability grade
     };
     // Children: year of birth, counts in full, disability grade.
     filaRejilla(m, Hijos, 1, {F::campo25, F::campo26, F::campo27});
@@ -185,6 +186,8 @@ QString TextoCaja(const CajaTrabajador& caja, const rt::Variant& valor) {
     switch (caja.forma) {
     case Forma::Fecha:
         return rt::Format(valor, QStringLiteral("dd/mm/yy"));
+    case Forma::FechaNacimiento:
+        return rt::Format(valor, QStringLiteral("dd/mm/yyyy"));
     case Forma::Marca:
         return valor.toString() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
     default:
@@ -196,6 +199,7 @@ rt::Variant ValorCampo(const CajaTrabajador& caja, const QString& texto) {
     const QString recortado = rt::Trim(texto);
     switch (caja.forma) {
     case Forma::Fecha:
+    case Forma::FechaNacimiento:
         if (recortado.isEmpty()) return rt::Null;
         return rt::DateValue(recortado);
     case Forma::Marca:

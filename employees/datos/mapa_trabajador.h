@@ -16,11 +16,12 @@ namespace obrant {
 
 // How a field holds its value.
 enum class Forma {
-    Texto,   // text, stored trimmed
-    Codigo,  // digits; the window pads it with leading zeros to its width when its box is left
-    Importe, // a number as typed, with a decimal comma, read by ConvierteNumero
-    Fecha,   // a date field: its box shows "dd/mm/yy"; an empty box stores Null
-    Marca,   // the state of a check box: "0" or "1"
+    Texto,           // text, stored trimmed
+    Codigo,          // digits; the window pads it with leading zeros to its width when its box is left
+    Importe,         // a number as typed, with a decimal comma, read by ConvierteNumero
+    Fecha,           // a date field: its box shows "dd/mm/yy"; an empty box stores Null
+    FechaNacimiento, // the same for the birth date, whose box shows its year whole, "dd/mm/yyyy"
+    Marca,           // the state of a check box: "0" or "1"
 };
 
 // The control that shows a field.
@@ -60,8 +61,8 @@ const std::vector<CajaTrabajador>& MapaTrabajador();
 // The entry of an index; null outside 1 to 144.
 const CajaTrabajador* CajaDeIndice(int indice);
 
-// What a box shows of its field's value: the text (empty for Null), a date as "dd/mm/yy", a mark as "0" or
-// "1".
+// What a box shows of its field's value: the text (empty for Null), a date as "dd/mm/yy" (the birth date as
+// "dd/mm/yyyy"), a mark as "0" or "1".
 QString TextoCaja(const CajaTrabajador& caja, const rt::Variant& valor);
 // What a field stores of its box's text: the text trimmed of blanks at both ends; for a date Null when
 // nothing is left and otherwise the date (13 when the text is no date); for a mark "1" or "0".

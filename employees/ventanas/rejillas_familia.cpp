@@ -1,5 +1,7 @@
 #include "employees/ventanas/rejillas_familia.h"
 
+#include "general/core/fechas_nomina.h"
+
 #include "platform/forms/keys.h"
 #include "platform/forms/units.h"
 
@@ -13,6 +15,7 @@ constexpr int kFilas = 11; // the heading row and ten entries
 constexpr int kAltoFila = 225;
 constexpr int kColumnaEtiqueta = 1;
 constexpr int kPrimeraDatos = 2;
+constexpr int kColumnaAnio = 2; // the children's year of birth
 
 struct Columna {
     const char* titulo;
@@ -119,6 +122,15 @@ void SueltaTeclaEnRejilla(forms::FlexGrid& g, int keyCode) {
 
 void CambiaCeldaRejilla(forms::FlexGrid& g) {
     if (g.Col() == kColumnaEtiqueta) g.SetCol(kPrimeraDatos);
+}
+
+void CompletaAniosHijos(forms::FlexGrid& hijos, rt::Date fechaTrabajo) {
+    for (int fila = 1; fila < kFilas; ++fila) {
+        const QString anio = hijos.TextMatrix(fila, kColumnaAnio);
+        if (anio.isEmpty() || anio.size() > 2) continue;
+        hijos.SetTextMatrix(fila, kColumnaAnio,
+                            general::AnioNacimientoConSiglo(anio, QString(), QString(), fechaTrabajo));
+    }
 }
 
 } // namespace obrant

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/flex_grid.h"
+#include "platform/runtime/variant.h"
 
 #include <functional>
 
@@ -25,5 +26,9 @@ void TeclaEnRejilla(forms::FlexGrid& rejilla, bool esHijos, int& keyAscii,
 void SueltaTeclaEnRejilla(forms::FlexGrid& rejilla, int keyCode);
 // A new current cell on a row label moves to the row's first data cell.
 void CambiaCeldaRejilla(forms::FlexGrid& rejilla);
+// Each year of birth of one or two digits in the children grid takes its century, the one that puts the
+// birth on or before `fechaTrabajo`, so that the child's age is the one the user meant. Run as a cell is
+// left, the grid is, and before the grid is read.
+void CompletaAniosHijos(forms::FlexGrid& hijos, rt::Date fechaTrabajo);
 
 } // namespace obrant

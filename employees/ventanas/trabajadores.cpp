@@ -73,10 +73,13 @@ Trabajadores::Trabajadores(general::SesionLibreria& sesion)
     on("Grid1", forms::Evento::KeyUp,
        [this](forms::EventArgs& a) { SueltaTeclaEnRejilla(rejilla(a.index), a.keyCode); });
     on("Grid1", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
+        if (a.index == 0) completaAniosHijos();
         if (a.index == 1) pasaDePagina(*a.control, 2, -1, 76);
     });
-    on("Grid1", forms::Evento::RowColChange,
-       [this](forms::EventArgs& a) { CambiaCeldaRejilla(rejilla(a.index)); });
+    on("Grid1", forms::Evento::RowColChange, [this](forms::EventArgs& a) {
+        CambiaCeldaRejilla(rejilla(a.index));
+        if (a.index == 0) completaAniosHijos();
+    });
     on("Tab1", forms::Evento::Click,
        [this](forms::EventArgs&) { cambiaPagina(get<forms::TabControl>(QStringLiteral("Tab1")), true); });
     on("Tab2", forms::Evento::Click,
@@ -205,6 +208,7 @@ QString Trabajadores::UltimaSituacion() {
 bool Trabajadores::Grabar() {
     SetMousePointer(11);
     try {
+        completaAniosHijos();
         campos().save();
         if (const auto fallo = CompruebaDatos(registro_, estado())) {
             SetMousePointer(0);
@@ -288,6 +292,10 @@ void Trabajadores::Borrar_Click() {
 void Trabajadores::aPagina(int pagina, int paginaSituacion) {
     get<forms::TabControl>(QStringLiteral("Tab1")).SetTab(pagina);
     if (paginaSituacion >= 0) get<forms::TabControl>(QStringLiteral("Tab2")).SetTab(paginaSituacion);
+}
+
+void Trabajadores::completaAniosHijos() {
+    CompletaAniosHijos(rejilla(0), estado().FechaTrabajo);
 }
 
 forms::FlexGrid& Trabajadores::rejilla(int indice) const {

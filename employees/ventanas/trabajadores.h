@@ -68,8 +68,6 @@ private:
     bool dejaSituacion();
     bool dejaFinSituacion();
     bool dejaBaja();
-    bool dejaNif();
-    bool dejaAfiliacion();
     bool anterior(int fin, int inicio) const;
     bool dejaDiasParciales();
     bool dejaLimite(int indice, double limite, bool incluido, const QString& mensaje);
@@ -108,6 +106,8 @@ private:
     TablasTrabajador tablas() const { return TablasTrabajador::de(estado()); }
     void aPagina(int pagina, int paginaSituacion = -1);
     forms::FlexGrid& rejilla(int indice) const;
+    // The children's years of birth typed with two digits, with their century.
+    void completaAniosHijos();
     forms::Control& lista(int indice) const { return control(QStringLiteral("Combo1"), indice); }
     // The control of an index: its box, list or check box.
     forms::Control& caja(int indice) const;

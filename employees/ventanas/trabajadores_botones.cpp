@@ -142,6 +142,7 @@ void Trabajadores::incidencias(const QString& ventana) {
 // --- Withholding ------------------------------------------------------------------------------------------
 
 DatosRetencion Trabajadores::CargaDatosIRPFFormulario(bool regularizacion) {
+    completaAniosHijos();
     campos().save();
     const RegistroTrabajador& r = registro_;
     const auto regula = [this](int k) { return control(QStringLiteral("Text2"), k).prop("Text").toString(); };

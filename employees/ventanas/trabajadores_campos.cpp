@@ -6,8 +6,8 @@
 #include "store/schema/database_files.h"
 
 #include "general/core/cuenta_bancaria.h"
-#include "general/core/identificacion.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/comprueba_identificacion.h"
 #include "general/ui/filas_campo.h"
 
 #include "platform/forms/buttons.h"
@@ -25,7 +25,8 @@ namespace {
 
 namespace C = campos::ConEmpresaConceptos;
 
-constexpr int kAnchoFecha = 8; // "dd/mm/yy"
+constexpr int kAnchoFecha = 8;            // "dd/mm/yy"
+constexpr int kAnchoFechaNacimiento = 10; // "dd/mm/yyyy"
 
 // The boxes and lists that open a lookup, by their index (the picture beside each has the same index).
 constexpr int conConsulta[] = {1, 5, 10, 21, 22, 23, 25, 90, 92, 101, 103, 106, 108, 110, 111, 140, 142};
@@ -90,11 +91,6 @@ void aviso(const QString& texto) {
     forms::MsgBox(texto, forms::vbExclamation);
 }
 
-bool quiereCorregir(const QString& texto) {
-    return forms::MsgBox(texto + QStringLiteral("\n¿Desea corregirlo?"),
-                         forms::vbYesNo + forms::vbExclamation) == forms::vbYes;
-}
-
 } // namespace
 
 std::vector<forms::FieldRow> Trabajadores::filas() {
@@ -104,6 +100,7 @@ std::vector<forms::FieldRow> Trabajadores::filas() {
         fila.control = controlDe(c);
         fila.source = general::enFila(registro_.fila(c.tabla), c.campo);
         if (c.forma == Forma::Fecha) fila.width = kAnchoFecha;
+        if (c.forma == Forma::FechaNacimiento) fila.width = kAnchoFechaNacimiento;
         if (c.control == Control::Hijos || c.control == Control::Ascendientes) {
             fila.index = c.control == Control::Hijos ? 0 : 1;
             fila.cellRow = c.fila;
@@ -140,6 +137,7 @@ void Trabajadores::entra(int indice) {
     const CajaTrabajador* c = CajaDeIndice(indice);
     if (c->acceso == Acceso::SoloLectura) return;
     if (c->forma == Forma::Fecha) general::EntraFecha(campo(indice));
+    if (c->forma == Forma::FechaNacimiento) general::EntraFechaNacimiento(campo(indice));
     for (const PaginaDeCaja& p : paginasDeCajas)
         if (p.indice == indice) aPagina(p.pagina, p.paginaSituacion);
 }
@@ -172,6 +170,10 @@ bool Trabajadores::dejaCaja(int i) {
         ponTexto(i, texto(i).rightJustified(c.campo.ancho, u'0'));
     if (i == kIndiceTrabajador) return dejaTrabajador();
     if (i == kIndiceSituacion) return dejaSituacion();
+    if (c.forma == Forma::FechaNacimiento) {
+        if (texto(i).contains(u'/')) ponTexto(i, texto(i).remove(u'/'));
+        return general::DejaFechaNacimiento(campo(i), estado().FechaTrabajo);
+    }
     if (c.forma == Forma::Fecha) {
         // A date a lookup wrote while the box had the focus is still shown with its slashes.
         if (texto(i).contains(u'/')) ponTexto(i, general::QuitaBarrasFecha(texto(i)));
@@ -188,10 +190,15 @@ bool Trabajadores::dejaCaja(int i) {
         return i == 95 ? dejaFinSituacion() : true;
     }
     switch (i) {
+    // A tax number or social-security number that cannot be right is told as it is left, as the bank account
+    // is, and corrected when the user wants it.
     case 6:
-        return dejaNif();
+        general::CompruebaNumeroFiscal(campo(6), lista(5).prop("Text").toString());
+        return true;
     case 9:
-        return dejaAfiliacion();
+        general::CompruebaDigitosSeguridadSocial(campo(7), campo(8), campo(9),
+                                                 QStringLiteral("del número de afiliación"));
+        return true;
     case 133:
     case 134:
         if (!texto(i).isEmpty()) ponTexto(i == 133 ? 134 : 133, QString());
@@ -299,30 +306,6 @@ bool Trabajadores::dejaBaja() {
     if (!anterior(97, 96) && !(rt::Trim(texto(95)).isEmpty() && anterior(97, 94))) return true;
     aviso(kFinAntesDeInicio);
     return false;
-}
-
-// A tax number or social-security number that cannot be right is told as it is left, as the bank account is;
-// the user corrects it, the box keeping the focus, or keeps it.
-bool Trabajadores::dejaNif() {
-    const QString tipo = rt::Trim(lista(5).prop("Text").toString());
-    if (tipo != QLatin1String("1") && tipo != QLatin1String("6")) return true;
-    const QString nif = rt::Trim(texto(6));
-    const std::optional<QString> debido = general::NifCorregido(nif);
-    return !debido ||
-           !quiereCorregir(
-               QStringLiteral("El N.I.F. %1 no lleva la letra de su número: sería %2.").arg(nif, *debido));
-}
-
-bool Trabajadores::dejaAfiliacion() {
-    const QString provincia = rt::Trim(texto(7));
-    const QString numero = rt::Trim(texto(8));
-    const QString digitos = rt::Trim(texto(9));
-    if (provincia.isEmpty() || numero.isEmpty() || digitos.isEmpty()) return true;
-    const QString debidos = general::DigitosControlAfiliacion(provincia, numero);
-    return debidos.isEmpty() || debidos == digitos ||
-           !quiereCorregir(QStringLiteral("Los dígitos de control del número de afiliación %1/%2/%3 no "
-                                          "corresponden a su provincia y número: serían %4.")
-                               .arg(provincia, numero, digitos, debidos));
 }
 
 // A number of days under 30, or the days of the week by their letters.

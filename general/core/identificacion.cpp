@@ -8,6 +8,14 @@ namespace general {
 namespace {
 
 const QString LetrasNif = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
+const QString LetrasControlCif = QStringLiteral("JABCDEFGHI");
+
+// A tax number as it is read: in capitals, without blanks, dots, dashes and slashes.
+QString limpio(const QString& numero) {
+    QString texto = numero.toUpper();
+    texto.remove(QRegularExpression(QStringLiteral("[\\s./-]")));
+    return texto;
+}
 
 bool soloCifras(const QString& texto) {
     return !texto.isEmpty() &&
@@ -17,11 +25,9 @@ bool soloCifras(const QString& texto) {
 } // namespace
 
 std::optional<QString> NifCorregido(const QString& nif) {
-    QString limpio = nif.toUpper();
-    limpio.remove(QRegularExpression(QStringLiteral("[\\s./-]")));
     // A NIE stands for the NIF whose first figure its letter gives: X 0, Y 1, Z 2.
     static const QRegularExpression forma(QStringLiteral("^([XYZ]?)(\\d{1,8})([A-Z]?)$"));
-    const QRegularExpressionMatch partes = forma.match(limpio);
+    const QRegularExpressionMatch partes = forma.match(limpio(nif));
     if (!partes.hasMatch()) return std::nullopt;
     const QString prefijo = partes.captured(1);
     const QString cifras = partes.captured(2).rightJustified(prefijo.isEmpty() ? 8 : 7, u'0');
@@ -32,6 +38,28 @@ std::optional<QString> NifCorregido(const QString& nif) {
     const QChar letra = LetrasNif.at(int(numero % 23));
     if (partes.captured(3) == letra) return std::nullopt;
     return prefijo + cifras + letra;
+}
+
+std::optional<QString> CifCorregido(const QString& cif) {
+    static const QRegularExpression forma(QStringLiteral("^([ABCDEFGHJNPQRSUVW])(\\d{7})([0-9A-J]?)$"));
+    const QRegularExpressionMatch partes = forma.match(limpio(cif));
+    if (!partes.hasMatch()) return std::nullopt;
+    const QString tipo = partes.captured(1);
+    const QString cifras = partes.captured(2);
+    // The digits in even places count as they are, those in odd places doubled, the figures of the double.
+    int suma = 0;
+    for (int i = 0; i < cifras.size(); ++i) {
+        const int cifra = cifras.at(i).digitValue();
+        suma += i % 2 == 1 ? cifra : cifra * 2 / 10 + cifra * 2 % 10;
+    }
+    const int control = (10 - suma % 10) % 10;
+    const QString digito = QString::number(control);
+    const QString letra = LetrasControlCif.at(control);
+    const QString dado = partes.captured(3);
+    const bool conLetra = QStringLiteral("NPQRSW").contains(tipo);
+    const bool conDigito = QStringLiteral("ABEH").contains(tipo);
+    if ((dado == letra && !conDigito) || (dado == digito && !conLetra)) return std::nullopt;
+    return tipo + cifras + (conLetra ? letra : digito);
 }
 
 QString DigitosControlAfiliacion(const QString& provincia, const QString& numero) {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-// The check characters of a worker's identity document and social-security number, so that a number that
-// cannot be right is told as it is typed rather than refused by the treasury or the tax agency.
+// The check characters of tax numbers and social-security numbers, so that a number that cannot be right is
+// told as it is typed rather than refused by the treasury or the tax agency.
 namespace general {
 
 // A Spanish tax number whose letter is not the one its digits give: the number as it should read (the NIF
@@ -14,9 +14,16 @@ namespace general {
 // neither a NIF nor a NIE (a passport, say), which cannot be judged.
 std::optional<QString> NifCorregido(const QString& nif);
 
-// The two control digits of a social-security number: its province and number taken as one figure (a number
-// below 10,000,000 is taken without its leading zero), the remainder of its division by 97. Empty when either
-// holds anything but digits, or nothing.
+// The same for a company's tax code (CIF): its letter, seven digits and the control character those give, a
+// digit or the letter of the same rank in "JABCDEFGHI". Companies of kinds N, P, Q, R, S and W take the
+// letter, those of kinds A, B, E and H the digit, the others either ("B31000007" gives "B31000003",
+// "P3100000A" gives "P3100000C"; a missing control character is added). Nothing for a code whose control is
+// right, or for a text of another form.
+std::optional<QString> CifCorregido(const QString& cif);
+
+// The two control digits of a social-security number, or of a contribution account code: its province and
+// number taken as one figure (a number below 10,000,000 is taken without its leading zero), the remainder of
+// its division by 97. Empty when either holds anything but digits, or nothing.
 QString DigitosControlAfiliacion(const QString& provincia, const QString& numero);
 
 } // namespace general

@@ -1,11 +1,15 @@
 // The general module's procedures that work on a window's controls.
 #include "general/ui/bas_general_ventanas.h"
+#include "general/core/fechas_nomina.h"
 #include "general/ui/vertical.h"
 #include "store/session/sesion.h"
 
 #include "platform/forms/containers.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/ventana.h"
+#include "platform/runtime/dates.h"
+
+#include <algorithm>
 
 namespace general {
 namespace {
@@ -98,6 +102,29 @@ QString ValidaFecha(forms::Control& box) {
         return QString();
     }
     return twoDigitDate(candidate);
+}
+
+QString ValidaFechaNacimiento(forms::Control& box, rt::Date fechaTrabajo) {
+    const QString typed = textOf(box).trimmed();
+    if (typed.isEmpty()) return QString();
+    const bool digits =
+        std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits || typed.size() < 5 || typed.size() > 8) {
+        warn(QStringLiteral("Formato de fecha Incorrecto, Introducir [DDMMAA] o [DDMMAAAA]"));
+        refused(box);
+        return QString();
+    }
+    // An odd length is a one-digit day.
+    const int dayDigits = typed.size() % 2 == 0 ? 2 : 1;
+    const QString day = typed.left(dayDigits);
+    const QString month = typed.mid(dayDigits, 2);
+    const QString year = typed.mid(dayDigits + 2);
+    const QString wholeYear = AnioNacimientoConSiglo(year, day, month, fechaTrabajo);
+    if (!rt::isValidDate(wholeYear.toInt(), month.toInt(), day.toInt())) {
+        RechazaFecha(box);
+        return QString();
+    }
+    return day.rightJustified(2, u'0') + '/' + month + '/' + wholeYear;
 }
 
 int FiltraTeclaImporte(int& keyAscii, const forms::Control& box) {

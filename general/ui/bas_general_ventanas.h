@@ -2,6 +2,7 @@
 
 #include "general/core/bas_general.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/variant.h"
 
 #include <QString>
 #include <optional>
@@ -35,6 +36,11 @@ void RechazaFecha(forms::Control& box);
 // the empty text after telling the user what is wrong, putting back what the box held when it was entered
 // (RecuerdaFecha; the text typed stays when nothing was kept) and giving the box the focus back.
 QString ValidaFecha(forms::Control& box);
+// The same for a birth date, which keeps its year whole: typed as DDMMAAAA or DDMMAA (DMMAAAA, DMMAA with a
+// one-digit day), answered as "dd/mm/yyyy", a two-digit year taking the century that puts the birth on or
+// before `fechaTrabajo`; what is no such date is told and refused as ValidaFecha refuses it (a wrong length
+// names both forms).
+QString ValidaFechaNacimiento(forms::Control& box, rt::Date fechaTrabajo);
 
 // The amount-box key filter on a box's key press: the key is changed in place and returned.
 int FiltraTeclaImporte(int& keyAscii, const forms::Control& box);

@@ -41,27 +41,21 @@ protected:
     bool eventFilter(QObject*, QEvent* evento) override {
         if (evento->type() != QEvent::KeyPress) return false;
         const QString tecla = static_cast<QKeyEvent*>(evento)->text();
-        if (!tecla.isEmpty() && tecla.at(0).isPrint() && alEntrar_.size() == LargoFecha &&
-            editor_.text() == alEntrar_ && !editor_.hasSelectedText() &&
-            editor_.cursorPosition() == LargoFecha)
+        const bool entera = alEntrar_.size() == LargoFecha || alEntrar_.size() == LargoFechaConSiglo;
+        if (!tecla.isEmpty() && tecla.at(0).isPrint() && entera && editor_.text() == alEntrar_ &&
+            !editor_.hasSelectedText() && editor_.cursorPosition() == alEntrar_.size())
             editor_.clear();
         return false;
     }
 
 private:
-    static constexpr int LargoFecha = 6; // DDMMAA
+    static constexpr int LargoFecha = 6;         // DDMMAA
+    static constexpr int LargoFechaConSiglo = 8; // DDMMAAAA, a birth date
     QLineEdit& editor_;
     QString alEntrar_;
 };
 
-} // namespace
-
-forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo) {
-    return std::make_shared<CampoDeFila>(fila, campo);
-}
-
-void EntraFecha(forms::Control& caja) {
-    const QString fecha = QuitaBarrasFecha(caja);
+void entraConFecha(forms::Control& caja, const QString& fecha) {
     caja.setProp("Text", fecha);
     RecuerdaFecha(caja);
     const auto* texto = dynamic_cast<forms::TextBox*>(&caja);
@@ -73,12 +67,35 @@ void EntraFecha(forms::Control& caja) {
     nueva->entra(fecha);
 }
 
-bool DejaFecha(forms::Control& caja) {
+// A date box left: a blank box passes, anything else is what `valida` makes of it.
+template <class Valida> bool dejaConFecha(forms::Control& caja, Valida&& valida) {
     if (caja.prop("Text").toString().trimmed().isEmpty()) return true;
-    const QString fecha = ValidaFecha(caja);
+    const QString fecha = valida();
     if (fecha.isEmpty()) return false;
     caja.setProp("Text", fecha);
     return true;
+}
+
+} // namespace
+
+forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo) {
+    return std::make_shared<CampoDeFila>(fila, campo);
+}
+
+void EntraFecha(forms::Control& caja) {
+    entraConFecha(caja, QuitaBarrasFecha(caja));
+}
+
+void EntraFechaNacimiento(forms::Control& caja) {
+    entraConFecha(caja, caja.prop("Text").toString().remove(u'/'));
+}
+
+bool DejaFecha(forms::Control& caja) {
+    return dejaConFecha(caja, [&] { return ValidaFecha(caja); });
+}
+
+bool DejaFechaNacimiento(forms::Control& caja, rt::Date fechaTrabajo) {
+    return dejaConFecha(caja, [&] { return ValidaFechaNacimiento(caja, fechaTrabajo); });
 }
 
 } // namespace general

@@ -4,6 +4,7 @@
 #include "store/schema/campo.h"
 
 #include "platform/forms/field_source.h"
+#include "platform/runtime/variant.h"
 
 #include <QStringList>
 
@@ -29,5 +30,9 @@ forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo);
 // it was entered and keeps the focus).
 void EntraFecha(forms::Control& caja);
 bool DejaFecha(forms::Control& caja);
+// A birth-date box, which shows its year whole ("dd/mm/yyyy"): entered as DDMMAAAA, left as
+// ValidaFechaNacimiento takes it, so that a date left as it was shown keeps its century.
+void EntraFechaNacimiento(forms::Control& caja);
+bool DejaFechaNacimiento(forms::Control& caja, rt::Date fechaTrabajo);
 
 } // namespace general

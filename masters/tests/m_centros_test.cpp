@@ -88,6 +88,42 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
     EXPECT_EQ(boxText(*v, 17), "0077") << "with no entity on file any code passes";
 }
 
+// A contribution account whose control digits are not those of its province and number is told as its
+// digits are left, in each of the three accounts: Yes puts the right digits into the box, No keeps the typed
+// ones; an account not typed whole is not judged.
+TEST_F(MCentrosTest, AnAccountThatCannotBeRightIsToldAndKeptOrCorrected) {
+    const QString aviso = QStringLiteral(
+        "Los dígitos de control de la cuenta de cotización %1 no corresponden a su provincia y número: "
+        "serían %2.\n¿Desea corregirlo?");
+    const struct {
+        int provincia; // the account's first box; its number and digits follow
+        const char* numero;
+        const char* digitos;
+        int respuesta;
+        QString mensaje;
+        const char* quedan;
+    } casos[] = {
+        {8, "1234567", "75", forms::vbYes, aviso.arg("31/1234567/75", "76"), "76"},
+        {11, "1234567", "5", forms::vbNo, aviso.arg("31/1234567/05", "76"), "05"},
+        {14, "123", "52", forms::vbYes, aviso.arg("31/0000123/52", "54"), "54"},
+        {14, "1234567", "76", forms::vbYes, {}, "76"},
+        {8, "", "75", forms::vbYes, {}, "75"},
+    };
+    auto v = abre<MCentros>();
+    testkit::typeInto(*v, 1, "5");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.provincia) + " " + c.numero + " " + c.digitos);
+        testkit::typeInto(*v, c.provincia, "31");
+        testkit::typeInto(*v, c.provincia + 1, QString::fromLatin1(c.numero));
+        forms::ScriptedMessages avisos;
+        avisos.answer(c.respuesta);
+        testkit::typeInto(*v, c.provincia + 2, QString::fromLatin1(c.digitos));
+        testkit::leaveBox(*v);
+        EXPECT_EQ(avisos.prompts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
+        EXPECT_EQ(boxText(*v, c.provincia + 2), c.quedan);
+    }
+}
+
 // The entity's picture, or F2 in its box and nowhere else but the number, copies code and name from the
 // list; leaving the box then runs the entity check on what it copied.
 TEST_F(MCentrosTest, TheEntityLookupFillsCodeAndName) {

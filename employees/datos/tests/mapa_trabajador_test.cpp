@@ -29,7 +29,8 @@ TEST(MapaTrabajador, EachIndexShowsTheFieldItsNumberNames) {
             EXPECT_EQ(caja.tabla, ranuras::TrabajadoresVar);
             EXPECT_EQ(caja.campo.posicion, caja.indice - 91);
         }
-        EXPECT_EQ(caja.forma == Forma::Fecha, caja.campo.tipo == schema::kDateType)
+        EXPECT_EQ(caja.forma == Forma::Fecha || caja.forma == Forma::FechaNacimiento,
+                  caja.campo.tipo == schema::kDateType)
             << "dates are date fields";
         EXPECT_EQ(caja.forma == Forma::Marca, caja.control == Control::Casilla);
         if (caja.forma == Forma::Marca) {
@@ -68,7 +69,8 @@ TEST(MapaTrabajador, BoxTextsAndFieldValues) {
     EXPECT_EQ(obrant::ValorCampo(ceuta, "").toString(), "0");
 
     EXPECT_EQ(obrant::TextoCaja(nombre, rt::Null), "");
-    EXPECT_EQ(obrant::TextoCaja(nacimiento, rt::DateValue("05/03/1961")), "05/03/61");
+    EXPECT_EQ(obrant::TextoCaja(nacimiento, rt::DateValue("05/03/1961")), "05/03/1961");
+    EXPECT_EQ(obrant::TextoCaja(*CajaDeIndice(94), rt::DateValue("05/03/1961")), "05/03/61");
     EXPECT_EQ(obrant::TextoCaja(nacimiento, rt::Null), "");
     EXPECT_EQ(obrant::TextoCaja(ceuta, rt::Null), "0");
     EXPECT_EQ(obrant::TextoCaja(ceuta, "1"), "1");

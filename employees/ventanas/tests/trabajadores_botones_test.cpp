@@ -8,6 +8,7 @@
 #include "platform/forms/containers.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
+#include "platform/runtime/dates.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -221,6 +222,25 @@ TEST_F(TrabajadoresBotonesTest, TheWithholdingRateIsComputedAndAppliedToTheStore
     EXPECT_EQ(filas(ranuras::TrabajadoresVar, "ICampo0_1", 45).at(0)[V::campo44], tipo);
     EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", 76).at(0)[F::campo75], "30000")
         << "the annual pay waits for the window's save";
+}
+
+// The personal minimum follows from the birth date the window shows: a worker born in 1929, his year typed
+// with two digits in the year after the company's, is 72 in 2001 and takes the older worker's minimum, as he
+// does typed with four; a worker of 31 does not.
+TEST_F(TrabajadoresBotonesTest, AWorkerBornInTheTwentiesTakesTheOlderWorkersMinimum) {
+    sesion().FechaTrabajo = rt::DateSerial(2002, 1, 15);
+    auto v = abre();
+    teclea(*v, 1, "5");
+    teclea(*v, 76, "20000");
+    const auto tipo = [&](const char* nacimiento) {
+        teclea(*v, 20, QString::fromLatin1(nacimiento));
+        mensajes.answer(forms::vbNo);
+        testkit::press(*v, "CmdCalcular", 0);
+        return mensajes.prompts().last().section('\n', 0, 0);
+    };
+    const QString joven = tipo("100570");
+    EXPECT_NE(tipo("100529"), joven);
+    EXPECT_EQ(tipo("100529"), tipo("10051929"));
 }
 
 TEST_F(TrabajadoresBotonesTest, TheRegularisationTakesTheYearsPayslipsAndStoresWhatIsAccepted) {

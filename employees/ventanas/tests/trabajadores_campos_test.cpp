@@ -4,9 +4,12 @@
 
 #include "general/core/cuenta_bancaria.h"
 #include "store/schema/campos.h"
+#include "testkit/schema_tables.h"
 #include "testkit/window_actions.h"
 
 #include "platform/forms/containers.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/runtime/dates.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,7 +17,20 @@
 namespace obrant::prueba {
 namespace {
 
-class TrabajadoresCamposTest : public EmpresaObrant {};
+namespace F = campos::TrabajadoresFijo;
+
+class TrabajadoresCamposTest : public EmpresaObrant {
+protected:
+    // The working date in the year after the company's, as an adviser's is while the year's returns are made.
+    TrabajadoresCamposTest() { sesion().FechaTrabajo = rt::DateSerial(2002, 1, 15); }
+
+    // The first stored worker's fields up to `campos`, dates with their whole year.
+    QStringList trabajadorGuardado(int campos) {
+        auto fijos = sesion().tabla(ranuras::TrabajadoresFijo)->Clone();
+        fijos->setIndex(QStringLiteral("ICampo0"));
+        return testkit::rowsOf(*fijos, campos, QStringLiteral("dd/mm/yyyy")).at(0);
+    }
+};
 
 // A date typed key by key into a date box that shows one, the joining date carried from the situation's
 // start, replaces it even when the box is clicked at its end: the first date a new worker types there is
@@ -39,12 +55,14 @@ TEST_F(TrabajadoresCamposTest, ADateTypedOverTheOneShownReplacesIt) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// A tax number whose letter is not its digits', or a social-security number whose control digits are not
-// those of its province and number, is told as its box is left (a passport is not judged): Yes keeps the box
-// in focus to correct it, No keeps the number as typed.
+// A tax number whose check character is not its digits', or a social-security number whose control digits
+// are not those of its province and number, is told as its box is left (a passport is not judged): Yes puts
+// the number told into the box, No keeps the number as typed; the focus goes on either way.
 TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected) {
     const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
     const QString nif = QStringLiteral("El N.I.F. %1 no lleva la letra de su número: sería %2.") + corregir;
+    const QString cif =
+        QStringLiteral("El C.I.F. %1 no lleva el carácter de control de su número: sería %2.") + corregir;
     const QString afiliacion =
         QStringLiteral("Los dígitos de control del número de afiliación 28/99999999/%1 no "
                        "corresponden a su provincia y número: serían 20.") +
@@ -55,15 +73,17 @@ TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected)
         const char* tecleado;
         int respuesta;
         QString aviso;
+        const char* queda;
     } casos[] = {
-        {"1", 6, "12345678A", forms::vbYes, nif.arg("12345678A", "12345678Z")},
-        {"1", 6, "12345678A", forms::vbNo, nif.arg("12345678A", "12345678Z")},
-        {"6", 6, "X1234567A", forms::vbNo, nif.arg("X1234567A", "X1234567L")},
-        {"1", 6, "12345678Z", forms::vbYes, {}},
-        {"2", 6, "12345678A", forms::vbYes, {}},
-        {"1", 9, "00", forms::vbYes, afiliacion.arg("00")},
-        {"1", 9, "0", forms::vbNo, afiliacion.arg("00")},
-        {"1", 9, "20", forms::vbYes, {}},
+        {"1", 6, "12345678A", forms::vbYes, nif.arg("12345678A", "12345678Z"), "12345678Z"},
+        {"1", 6, "12345678A", forms::vbNo, nif.arg("12345678A", "12345678Z"), "12345678A"},
+        {"6", 6, "X1234567A", forms::vbYes, nif.arg("X1234567A", "X1234567L"), "X1234567L"},
+        {"9", 6, "B31000007", forms::vbYes, cif.arg("B31000007", "B31000003"), "B31000003"},
+        {"1", 6, "12345678Z", forms::vbYes, {}, "12345678Z"},
+        {"2", 6, "12345678A", forms::vbYes, {}, "12345678A"},
+        {"1", 9, "00", forms::vbYes, afiliacion.arg("00"), "20"},
+        {"1", 9, "0", forms::vbNo, afiliacion.arg("00"), "00"},
+        {"1", 9, "20", forms::vbYes, {}, "20"},
     };
     auto v = abre();
     teclea(*v, 1, "7");
@@ -76,10 +96,8 @@ TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected)
         propios.answer(c.respuesta);
         teclea(*v, c.caja, QString::fromLatin1(c.tecleado));
         EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
-        EXPECT_EQ(v->ActiveControl() == &v->control("Text1", c.caja),
-                  !c.aviso.isEmpty() && c.respuesta == forms::vbYes);
-        EXPECT_EQ(testkit::boxText(*v, c.caja).trimmed(),
-                  QString::fromLatin1(c.tecleado).rightJustified(c.caja == 9 ? 2 : 0, u'0'));
+        EXPECT_NE(v->ActiveControl(), &v->control("Text1", c.caja));
+        EXPECT_EQ(testkit::boxText(*v, c.caja).trimmed(), QString::fromLatin1(c.queda));
     }
 }
 
@@ -164,9 +182,8 @@ TEST_F(TrabajadoresCamposTest, AMistypedDateLosesNothing) {
     teclea(*v, 1, "7");
     testkit::typeInto(*v, 20, "150370");
     testkit::pressKey(*v, Qt::Key_Tab);
-    EXPECT_EQ(testkit::boxText(*v, 20), "15/03/70");
+    EXPECT_EQ(testkit::boxText(*v, 20), "15/03/1970");
     testkit::press(*v, "Grabar");
-    namespace F = campos::TrabajadoresFijo;
     ASSERT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", F::campo19 + 1).at(0)[F::campo19], "15/03/70");
 
     teclea(*v, 1, "7");
@@ -175,9 +192,112 @@ TEST_F(TrabajadoresCamposTest, AMistypedDateLosesNothing) {
     testkit::pressKey(*v, Qt::Key_Tab);
     EXPECT_EQ(propios.prompts(), QStringList{"  Fecha incorrecta"});
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 20));
-    EXPECT_EQ(testkit::boxText(*v, 20), "150370") << "what the box held, to be edited again";
+    EXPECT_EQ(testkit::boxText(*v, 20), "15031970") << "what the box held, to be edited again";
     testkit::press(*v, "Grabar");
     EXPECT_EQ(filas(ranuras::TrabajadoresFijo, "ICampo0", F::campo19 + 1).at(0)[F::campo19], "15/03/70");
+}
+
+// A birth date is typed with its year whole or with two digits, which never put the birth after the working
+// date (15 January 2002): 29 is 1929, 01 is 2001 and 05 is 1905; the box shows the year whole. A text that is
+// no such date is told, and the box gets back what it held.
+TEST_F(TrabajadoresCamposTest, ABirthDateTakesFourDigitsOfYearOrTwoThatAreNeverInTheFuture) {
+    const QString formato = QStringLiteral("Formato de fecha Incorrecto, Introducir [DDMMAA] o [DDMMAAAA]");
+    const struct {
+        const char* tecleado;
+        const char* queda;
+        QString mensaje;
+    } casos[] = {
+        {"100529", "10/05/1929", {}},
+        {"12051928", "12/05/1928", {}},
+        {"1051929", "01/05/1929", {}},
+        {"10529", "01/05/1929", {}},
+        {"010101", "01/01/2001", {}},
+        {"150102", "15/01/2002", {}},
+        {"160102", "16/01/1902", {}},
+        {"010105", "01/01/1905", {}},
+        {"10/05/1929", "10/05/1929", {}},
+        {"31021929", "", "  Fecha incorrecta"},
+        {"290229", "", "  Fecha incorrecta"},
+        {"120519281", "", formato},
+        {"1205", "", formato},
+        {"12-05-28", "", formato},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        auto v = abre();
+        forms::ScriptedMessages propios;
+        teclea(*v, 20, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(testkit::boxText(*v, 20), QString::fromLatin1(c.queda));
+        EXPECT_EQ(propios.prompts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
+        EXPECT_EQ(v->ActiveControl() == &v->control("Text1", 20), !c.mensaje.isEmpty());
+    }
+}
+
+// A birth date shown and saved again untouched is stored as it was, whatever its century: the worker born in
+// 1902, whom two digits of year would make born in 2002, stays born in 1902. A date typed again is stored as
+// the box shows it.
+TEST_F(TrabajadoresCamposTest, ABirthDateSavedUntouchedKeepsItsCentury) {
+    auto v = abre();
+    altaTrabajador(*v, "7", "Garmendia", "010301");
+    const struct {
+        rt::Date guardada;
+        const char* tecleado; // none: the box entered and left as it shows the date
+        const char* muestra;
+        const char* queda;
+    } casos[] = {
+        {rt::DateSerial(1902, 1, 10), nullptr, "10/01/1902", "10/01/1902"},
+        {rt::DateSerial(1929, 5, 10), nullptr, "10/05/1929", "10/05/1929"},
+        {rt::DateSerial(2001, 6, 30), nullptr, "30/06/2001", "30/06/2001"},
+        {rt::DateSerial(1929, 5, 10), "100528", "10/05/1929", "10/05/1928"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.muestra);
+        dao::Recordset& fijos = *sesion().tabla(ranuras::TrabajadoresFijo);
+        fijos.MoveFirst();
+        fijos.Edit();
+        fijos.setValue(F::campo19, c.guardada);
+        fijos.Update();
+        teclea(*v, 1, "7");
+        EXPECT_EQ(testkit::boxText(*v, 20), QString::fromLatin1(c.muestra));
+        if (c.tecleado)
+            teclea(*v, 20, QString::fromLatin1(c.tecleado));
+        else {
+            testkit::enterBox(*v, 20);
+            testkit::leaveBox(*v);
+        }
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(mensajes.prompts(), QStringList());
+        EXPECT_EQ(trabajadorGuardado(F::campo19 + 1)[F::campo19], QString::fromLatin1(c.queda));
+    }
+}
+
+// A child's year of birth typed with two digits takes its century as its cell or the grid is left, by the
+// same rule: 95 is 1995, 02 is 2002 (born by the working date) and 98 is 1998.
+TEST_F(TrabajadoresCamposTest, AChildsYearOfBirthTakesItsCentury) {
+    auto v = abre();
+    teclea(*v, 1, "7");
+    auto& hijos = v->get<forms::FlexGrid>("Grid1", 0);
+    testkit::showPages(hijos);
+    hijos.SetFocus();
+    for (const auto& [fila, anio] : {std::pair{1, "95"}, std::pair{2, "02"}}) {
+        hijos.SetRow(fila);
+        hijos.SetCol(2);
+        QTest::keyClicks(&hijos, anio);
+        QTest::keyClick(&hijos, Qt::Key_Return);
+        QTest::keyClicks(&hijos, "s");
+    }
+    EXPECT_EQ(hijos.TextMatrix(1, 2), "1995");
+    EXPECT_EQ(hijos.TextMatrix(2, 2), "2002");
+    hijos.SetRow(3);
+    hijos.SetCol(3);
+    QTest::keyClicks(&hijos, "n");
+    hijos.SetCol(2);
+    QTest::keyClicks(&hijos, "98");
+    EXPECT_EQ(hijos.TextMatrix(3, 2), "98") << "still being typed";
+    altaTrabajador(*v, "7", "Garmendia", "010301");
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(trabajadorGuardado(F::campo34).mid(F::campo25),
+              (QStringList{"1995", "S", "0", "2002", "S", "0", "1998", "N", "0"}));
 }
 
 // The leave date goes on into an empty situation end: it may come neither before the hire date nor before

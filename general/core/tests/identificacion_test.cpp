@@ -20,6 +20,26 @@ TEST(NifCorregido, GivesTheNumberWithTheLetterItsDigitsGive) {
     for (const auto& c : casos) EXPECT_EQ(general::NifCorregido(c.nif), c.corregido) << c.nif;
 }
 
+// The control of a CIF is a digit for kinds A, B, E and H, a letter for N, P, Q, R, S and W, either for the
+// rest; a code of any other form is not judged.
+TEST(CifCorregido, GivesTheCodeWithTheControlItsDigitsGive) {
+    const struct {
+        const char* cif;
+        std::optional<QString> corregido;
+    } casos[] = {
+        {"B31000003", std::nullopt}, {"b-31.000.003", std::nullopt},
+        {"B31000007", "B31000003"},  {"B3100000C", "B31000003"},
+        {"B3100000", "B31000003"},   {"A58818501", std::nullopt},
+        {"A58818502", "A58818501"},  {"Q2826000H", std::nullopt},
+        {"Q28260008", "Q2826000H"},  {"P3100000A", "P3100000C"},
+        {"G31000003", std::nullopt}, {"G3100000C", std::nullopt},
+        {"G3100000D", "G31000003"},  {"B310000", std::nullopt},
+        {"X1234567L", std::nullopt}, {"12345678Z", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : casos) EXPECT_EQ(general::CifCorregido(c.cif), c.corregido) << c.cif;
+}
+
 TEST(DigitosControlAfiliacion, AreTheRemainderOfProvinceAndNumberOverNinetySeven) {
     const struct {
         const char* provincia;

@@ -60,7 +60,7 @@ TEST_F(MenuCertificados, TheCertificateIsPrintedFromTheMenu) {
     ASSERT_EQ(impresora->documents().size(), 1);
     ASSERT_EQ(impresora->documents()[0].pages.size(), 1);
     const QStringList textos = impresora->documents()[0].pages[0].textList();
-    for (const char* texto : {"PÉREZ LÓPEZ, ANA", "Talleres Zubiri, S.L.", "B31000007", "1200000", "180000",
+    for (const char* texto : {"PÉREZ LÓPEZ, ANA", "Talleres Zubiri, S.L.", "B31000003", "1200000", "180000",
                               "Pamplona", "Ana Ruiz"})
         EXPECT_TRUE(textos.contains(texto)) << texto << " in " << textos.join('|').toStdString();
 }

@@ -34,7 +34,7 @@ void ProgramaInstalado::creaEmpresa() {
     ASSERT_EQ(sesion.AnioTrabajo, "02");
     forms::InterceptModal usuario([](forms::Ventana& v) {
         testkit::setBox(v, 1, "7");
-        testkit::setBox(v, 5, "B31000007");
+        testkit::setBox(v, 5, "B31000003");
         testkit::setBox(v, 6, "Talleres Zubiri, S.L.");
         v.get<forms::OptionButton>("ptseuros", 2).SetValue(true);
         testkit::press(v, "Grabar");

@@ -49,7 +49,7 @@ TEST_F(MenuHojasInteriores, ThePayeeWindowsPrintButtonPrintsTheInteriorSheets) {
     ASSERT_EQ(impresora->documents()[0].pages.size(), 1);
     const QStringList textos = impresora->documents()[0].pages[0].textList();
     for (const char* texto :
-         {"B31000007", "2002", "01", "44444444A", "URIARTE GOÑI, MIREN", "1450,75", "217,61"})
+         {"B31000003", "2002", "01", "44444444A", "URIARTE GOÑI, MIREN", "1450,75", "217,61"})
         EXPECT_TRUE(textos.contains(texto)) << texto << " in " << textos.join('|').toStdString();
 }
 

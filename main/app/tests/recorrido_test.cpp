@@ -280,7 +280,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
     ASSERT_TRUE(elige("mnu_archivos_empresas", [](forms::Ventana& v) {
         testkit::typeInto(v, 1, "7");
         testkit::pressKey(v, Qt::Key_Tab);
-        deja(v, "Text1", 5, "B31000007");
+        deja(v, "Text1", 5, "B31000003");
         deja(v, "Text1", 6, "Talleres Zubiri, S.L.");
         v.get<forms::OptionButton>("ptseuros", 2).SetValue(true);
         testkit::press(v, "Grabar");
@@ -653,8 +653,8 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
             << linea << transferencias.toStdString();
     // The file as norm 34 has it: the company's four header records, seven records a transfer, Ana and
     // then Luis (by their tax numbers), and the totals; 72 characters a record.
-    const QString empresa = "0306 B31000007";
-    const QString trabajador = "0606 B31000007";
+    const QString empresa = "0306 B31000003";
+    const QString trabajador = "0606 B31000003";
     const auto texto = [](const QString& t) { return t.leftJustified(36) + QString(7, u' '); };
     const auto transferencia = [&](const QString& referencia, const QString& importe, const QString& cuenta,
                                    const QString& dc, const QString& nombre, const QString& nif) {
@@ -678,7 +678,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
                       "11111111H") +
         transferencia("282222222244", "000000048325", "210000010000000001", "05", "SANCHEZ RUIZ LUIS",
                       "22222222J") +
-        QStringList{"0806 B31000007" + QString(15, u' ') + "000000096075" "00000002" "0000000019" +
+        QStringList{"0806 B31000003" + QString(15, u' ') + "000000096075" "00000002" "0000000019" +
                     QString(13, u' ')};
     QFile disco(disquete + "/CSB34.DAT");
     ASSERT_TRUE(disco.open(QIODevice::ReadOnly));
@@ -777,7 +777,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
         contratoPdf);
     EXPECT_EQ(contrato.count(u'\f'), 2) << "two sheets";
     for (const char* texto :
-         {"CONTRATO DE TRABAJO ORDINARIO POR TIEMPO INDEFINIDO", "Talleres Zubiri, S.L.", "B31000007",
+         {"CONTRATO DE TRABAJO ORDINARIO POR TIEMPO INDEFINIDO", "Talleres Zubiri, S.L.", "B31000003",
           "ANA GARCIA LOPEZ", "281111111189", "11111111H", "OFICIAL ADMINISTRATIVA", "Pamplona"})
         EXPECT_TRUE(contrato.contains(QString::fromUtf8(texto))) << texto << contrato.toStdString();
 
