@@ -9,6 +9,7 @@
 #include "platform/printer/printer_list.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -25,7 +26,8 @@ bool contiene(const PaginaPdf& pagina, const QString& texto) {
 
 // Contract 01 on loose sheets to the PDF printer, as a user prints it: the front, then, once the user has
 // turned the paper, the back, each a file of one A4 page with every word on it (the mend: two pages of 22 by
-// 123 cm, the text in their top part).
+// 123 cm, the text in their top part). With TOVEL_PDF_CONTRATOS set, the two files are kept there as
+// mcon01_delante.pdf and mcon01_dorso.pdf, to be looked at.
 TEST_F(HojasSueltasTest, Contract01PrintsItsFrontAndBackOnTheSheetsOfThePrinter) {
     moduloPerlant().imprContrato = {};
     const QString carpeta = programa.path("pdf");
@@ -61,6 +63,15 @@ TEST_F(HojasSueltasTest, Contract01PrintsItsFrontAndBackOnTheSheetsOfThePrinter)
         EXPECT_TRUE(contiene(hoja, palabra)) << "the front, then the back";
         for (const Palabra& p : hoja.palabras)
             EXPECT_TRUE(QRectF(QPointF(0, 0), hoja.tamano).contains(p.caja)) << p.texto.toStdString();
+    }
+    const QString guardar = qEnvironmentVariable("TOVEL_PDF_CONTRATOS");
+    if (!guardar.isEmpty()) {
+        QDir().mkpath(guardar);
+        for (const auto& [fichero, nombre] :
+             {std::pair{ficheros[0], "mcon01_delante.pdf"}, std::pair{ficheros[1], "mcon01_dorso.pdf"}}) {
+            QFile::remove(QDir(guardar).filePath(nombre));
+            QFile::copy(fichero, QDir(guardar).filePath(nombre));
+        }
     }
 }
 
