@@ -43,10 +43,10 @@ void M190Pa01::Laser_Click() {
             if (g == Grabacion::ModeloOcupado) Cancela_Click();
             if (g == Grabacion::Grabada) {
                 recarga(codigo);
-                const Fin190 fin = ImprimeLaser190(*this, modulo_.sesion, codigo, texto(CajaEjercicio));
-                if (fin == Fin190::ConErrores) {
+                const FinAgencia fin = ImprimeLaser190(*this, modulo_.sesion, codigo, texto(CajaEjercicio));
+                if (fin == FinAgencia::ConErrores) {
                     OfreceInformeErrores(InformeLaser190(modulo_.sesion));
-                } else if (fin == Fin190::SinErrores) {
+                } else if (fin == FinAgencia::SinErrores) {
                     MarcaImpreso(ranuras::C190);
                     Cancela_Click();
                 }
@@ -67,7 +67,7 @@ void M190Pa01::ValidacionDisco_Click() {
     try {
         campo(CajaEmpresa).SetFocus();
         if (ValidaDisco190(*this, modulo_.sesion, texto(CajaEmpresa), texto(CajaEjercicio),
-                           files::configuredDrives()) == Fin190::ConErrores)
+                           files::configuredDrives()) == FinAgencia::ConErrores)
             OfreceInformeErrores(InformeValidacion190(modulo_.sesion));
     } catch (const rt::Error& error) {
         general::MuestraError(error);

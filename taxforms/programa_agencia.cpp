@@ -1,5 +1,7 @@
 #include "taxforms/programa_agencia.h"
 
+#include "taxforms/informe_errores.h"
+
 #include "general/ui/espera_marcha.h"
 
 #include "platform/forms/message_box.h"
@@ -25,8 +27,9 @@ QString ordenVisible(sys::Programa programa) {
 
 } // namespace
 
-bool EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa, const QStringList& argumentos,
-                            const QString& carpeta, const TrabajoAgencia& trabajo) {
+FinAgencia EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa,
+                                  const QStringList& argumentos, const QString& carpeta,
+                                  const TrabajoAgencia& trabajo) {
     const QString descripcion = sys::programDescription(programa);
     general::Marcha marcha;
     marcha.empieza(-1);
@@ -38,19 +41,31 @@ bool EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa, con
         fin = sys::processes().run(programa, argumentos, carpeta, {LimiteAgencia, &marcha.cancelacion()});
     });
     using How = sys::ProcessTracker::Ended::How;
-    if (fin.how == How::Cancelled) {
+    const auto sinTerminar = [&](const QString& como) {
+        forms::MsgBox(QStringLiteral("%1 sin terminar: %2 %3; %4.")
+                          .arg(trabajo.nombre, descripcion, como, trabajo.sinHacer),
+                      forms::vbExclamation);
+        return FinAgencia::Interrumpido;
+    };
+    switch (fin.how) {
+    case How::Cancelled:
         forms::MsgBox(QStringLiteral("%1 cancelada: %2.").arg(trabajo.nombre, trabajo.sinHacer),
                       forms::vbInformation);
-        return false;
+        return FinAgencia::Interrumpido;
+    case How::TimedOut:
+        return sinTerminar(QStringLiteral("seguía abierto pasadas %1 horas y se ha cerrado")
+                               .arg(QString::number(LimiteAgencia.count())));
+    case How::Crashed:
+        return sinTerminar(QStringLiteral("se ha interrumpido de forma anómala"));
+    case How::Exited:
+        break;
     }
-    if (fin.how == How::TimedOut) {
-        forms::MsgBox(
-            QStringLiteral("%1 sin terminar: %2 seguía abierto pasadas %3 horas y se ha cerrado; %4.")
-                .arg(trabajo.nombre, descripcion, QString::number(LimiteAgencia.count()), trabajo.sinHacer),
-            forms::vbExclamation);
-        return false;
-    }
-    return true;
+    if (HayInformeErrores(trabajo.informe)) return FinAgencia::ConErrores;
+    if (fin.exitCode != 0)
+        return sinTerminar(
+            QStringLiteral("ha terminado con el código de error %1 sin dejar informe de errores")
+                .arg(fin.exitCode));
+    return FinAgencia::SinErrores;
 }
 
 } // namespace fiscarn

@@ -11,19 +11,26 @@ class Ventana;
 
 namespace fiscarn {
 
-// What a run of the tax agency's program is for, as the user is told when it is stopped: "Impresión en láser
-// del modelo 110" (a feminine noun: it is told «cancelada») and what the stop left undone, "no se ha grabado
-// la declaración".
+// What a run of the tax agency's program is for, as the user is told when it did not end well: "Impresión en
+// láser del modelo 110" (a feminine noun: it is told «cancelada»), what such a run left undone, "no se ha
+// grabado la declaración", and the error report the program leaves when it refuses its input.
 struct TrabajoAgencia {
     QString nombre;
     QString sinHacer;
+    QString informe;
 };
 
+// How a run ended, as what follows it may count it: by itself with no error report (the only end after which
+// a return may be marked printed), by itself leaving its report, whatever its exit code (the report says what
+// it refused), or otherwise: a crash, a failing exit code without a report, the user's cancel or the limit,
+// of which the user has been told.
+enum class FinAgencia { SinErrores, ConErrores, Interrumpido };
+
 // Runs the tax agency's program, in `carpeta` when given, and waits until the user closes it: on a thread of
-// its own, with a wait over `ventana` whose Cancelar ends the program. False when it did not end by itself
-// (the user's cancel or the limit): the user has been told what was left undone, and nothing after the run
-// may count it as ended. Raises 53 as the program runs do.
-bool EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa, const QStringList& argumentos,
-                            const QString& carpeta, const TrabajoAgencia& trabajo);
+// its own, with a wait over `ventana` whose Cancelar ends the program and what it started. Raises 53 as the
+// program runs do.
+FinAgencia EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa,
+                                  const QStringList& argumentos, const QString& carpeta,
+                                  const TrabajoAgencia& trabajo);
 
 } // namespace fiscarn

@@ -1,7 +1,6 @@
 #include "taxforms/programas_190.h"
 
 #include "taxforms/core/fichero_hacienda.h"
-#include "taxforms/informe_errores.h"
 #include "taxforms/modelo190/caratula_190.h"
 #include "taxforms/modelo190/declaracion_190.h"
 #include "taxforms/modelo190/programas_190.h"
@@ -44,12 +43,6 @@ QString copiaInteresado(const store::Sesion& sesion) {
     return generales::CopiaInteresado.lee(sesion.RegDatosGenerales);
 }
 
-Fin190 ejecuta(forms::Ventana& ventana, sys::Programa programa, const QStringList& argumentos,
-               const QString& carpeta, const TrabajoAgencia& trabajo, const QString& errores) {
-    if (!EjecutaProgramaAgencia(ventana, programa, argumentos, carpeta, trabajo)) return Fin190::Interrumpido;
-    return HayInformeErrores(errores) ? Fin190::ConErrores : Fin190::SinErrores;
-}
-
 } // namespace
 
 QString InformeLaser190(const store::Sesion& sesion) {
@@ -60,8 +53,8 @@ QString InformeValidacion190(const store::Sesion& sesion) {
     return modelo190::InformeErrores190(sesion.RutaPrograma);
 }
 
-Fin190 ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
-                       const QString& cajaAnio) {
+FinAgencia ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
+                           const QString& cajaAnio) {
     const modelo190::FicherosLaser ficheros = modelo190::FicherosLaser190(sesion.RutaPrograma, cajaAnio);
     sys::requiredCommand(sys::Programa::Modelo190);
     buscaResumen(sesion, codigo);
@@ -73,15 +66,16 @@ Fin190 ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const QSt
     files::removeFile(ficheros.errores);
     EscribeFicheroHacienda(ficheros.declaracion, declaracion);
     EscribeFicheroHacienda(ficheros.caratula, {caratula});
-    return ejecuta(ventana, sys::Programa::Modelo190,
-                   modelo190::ArgumentosLaser190(ficheros, copiaInteresado(sesion)), ficheros.carpeta,
-                   {QStringLiteral("Impresión en láser del modelo 190"),
-                    QStringLiteral("la hoja resumen está grabada, pero no se ha marcado como impresa")},
-                   ficheros.errores);
+    return EjecutaProgramaAgencia(
+        ventana, sys::Programa::Modelo190, modelo190::ArgumentosLaser190(ficheros, copiaInteresado(sesion)),
+        ficheros.carpeta,
+        {QStringLiteral("Impresión en láser del modelo 190"),
+         QStringLiteral("la hoja resumen está grabada, pero no se ha marcado como impresa"),
+         ficheros.errores});
 }
 
-Fin190 ValidaDisco190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
-                      const QString& cajaAnio, const files::DriveMap& unidades) {
+FinAgencia ValidaDisco190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
+                          const QString& cajaAnio, const files::DriveMap& unidades) {
     const modelo190::FicherosValidacion ficheros = modelo190::FicherosValidacion190(
         sesion.RutaPrograma, unidades, generales::UnidadDisquete.lee(sesion.RegDatosGenerales), cajaAnio);
     sys::requiredCommand(sys::Programa::Validacion190);
@@ -91,12 +85,12 @@ Fin190 ValidaDisco190(forms::Ventana& ventana, store::Sesion& sesion, const QStr
                                                       sesion.tablaAbierta(ranuras::C190), cajaAnio);
     files::removeFile(ficheros.errores);
     EscribeFicheroHacienda(ficheros.caratula, {caratula});
-    return ejecuta(
+    return EjecutaProgramaAgencia(
         ventana, sys::Programa::Validacion190,
         modelo190::ArgumentosValidacion190(ficheros, copiaInteresado(sesion)), QString(),
         {QStringLiteral("Validación del disco del modelo 190"),
-         QStringLiteral("no se ha comprobado el fichero %1").arg(QDir::toNativeSeparators(ficheros.disco))},
-        ficheros.errores);
+         QStringLiteral("no se ha comprobado el fichero %1").arg(QDir::toNativeSeparators(ficheros.disco)),
+         ficheros.errores});
 }
 
 } // namespace fiscarn

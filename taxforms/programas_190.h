@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxforms/programa_agencia.h"
+
 #include <QString>
 
 namespace files {
@@ -20,21 +22,17 @@ struct Sesion;
 // field cannot carry), 53 when the program is not there.
 namespace fiscarn {
 
-// How a run of one of the programs ended: by itself, leaving its error report or not, or stopped (the user's
-// cancel or the limit), which the user has been told and which leaves no report to read.
-enum class Fin190 { SinErrores, ConErrores, Interrumpido };
-
 // The printing program with the return TP and the year and the carrier sheet CART190 in IPDF2000, run in that
 // folder, where it leaves its error report.
-Fin190 ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
-                       const QString& cajaAnio);
+FinAgencia ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
+                           const QString& cajaAnio);
 // The printing program's error report.
 QString InformeLaser190(const store::Sesion& sesion);
 
 // The validation program with the diskette file of the year on the diskette drive of the general settings and
 // the carrier sheet CART190 in the program folder, where it leaves its error report.
-Fin190 ValidaDisco190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
-                      const QString& cajaAnio, const files::DriveMap& unidades);
+FinAgencia ValidaDisco190(forms::Ventana& ventana, store::Sesion& sesion, const QString& codigo,
+                          const QString& cajaAnio, const files::DriveMap& unidades);
 // The validation program's error report.
 QString InformeValidacion190(const store::Sesion& sesion);
 

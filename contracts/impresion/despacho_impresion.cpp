@@ -80,7 +80,7 @@ bool ImprimeLlamador(ImpresoraContratos& impresora, const ModeloContrato& modelo
             return true;
         };
     } else if (esDocumento(nombre)) {
-        estado.paginaDelPapel(AltoDocumentoContinuo);
+        estado.paginaContinua(AltoDocumentoContinuo);
         copia = [&] { return documentos.Imprimematri(modelo); };
     } else {
         return true;

@@ -8,9 +8,7 @@
 
 namespace mudral {
 
-// The page of loose sheets, and the width of continuous paper, in millimetres.
-inline constexpr double AltoHojasSueltas = 1229.783333527;
-inline constexpr int AnchoHojasSueltas = 220;
+// The width of continuous paper, in millimetres.
 inline constexpr int AnchoPapelContinuo = 210;
 // A document's or the certificate's page on continuous paper is 300 mm high.
 inline constexpr double AltoDocumentoContinuo = 300;
@@ -30,7 +28,8 @@ struct EstadoImprContrato {
     // DesplazamientoTag: 0 reads a tag's first position pair, 12 its second; only a "C" or "D" flag changes
     // it.
     int desplazamientoTag = 0;
-    // AltoPagina and AnchoPagina, millimetres.
+    // AltoPagina and AnchoPagina, millimetres: the page on continuous paper. On loose sheets every page is
+    // the printer's own sheet, whatever these hold.
     double altoPagina = 0;
     int anchoPagina = 0;
     // AjusteVertical: millimetres every text prints above the Y of its tag.
@@ -38,11 +37,10 @@ struct EstadoImprContrato {
     // The font object the printers share once one of them has used it.
     std::optional<printer::Font> fuenteCompartida;
 
-    // AltoPagina and AnchoPagina for the paper chosen: loose sheets, or continuous paper `altoContinuo` mm
-    // high.
-    void paginaDelPapel(double altoContinuo) {
-        altoPagina = papelContinuo ? altoContinuo : AltoHojasSueltas;
-        anchoPagina = papelContinuo ? AnchoPapelContinuo : AnchoHojasSueltas;
+    // AltoPagina and AnchoPagina of continuous paper `altoContinuo` mm high.
+    void paginaContinua(double altoContinuo) {
+        altoPagina = altoContinuo;
+        anchoPagina = AnchoPapelContinuo;
     }
 };
 

@@ -33,14 +33,19 @@ void ImpresoraContratos::eligeImpresora() {
 void ImpresoraContratos::preparaImpresora(double altoMm, int anchoMm) {
     eligeImpresora();
     if (estado_.marcaVersion != MarcaSinPapel) {
-        prn_.setHeight(printer::paperTwips(altoMm));
-        prn_.setWidth(printer::paperTwips(anchoMm));
+        if (estado_.papelContinuo) {
+            prn_.setHeight(printer::paperTwips(altoMm));
+            prn_.setWidth(printer::paperTwips(anchoMm));
+        } else {
+            // A loose sheet is the printer's own: a page of continuous paper's length fits it.
+            prn_.setDevicePaper();
+        }
     }
     prn_.setScaleMode(printer::ScaleMillimetres);
 }
 
 void ImpresoraContratos::preparaPagina() {
-    estado_.paginaDelPapel(AltoPapelContinuo);
+    estado_.paginaContinua(AltoPapelContinuo);
     estado_.ajusteVertical = AjusteVerticalContratos;
     preparaImpresora(estado_.altoPagina, estado_.anchoPagina);
 }

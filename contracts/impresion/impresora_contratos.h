@@ -48,7 +48,8 @@ public:
     // The printer chosen in the dialog made current, in draft quality and portrait.
     void eligeImpresora();
     // The printer chosen, draft quality, portrait, the page size of the paper (unless the version marker is
-    // "3.10"), millimetres.
+    // "3.10": on loose sheets the printer's own sheet, on continuous paper `altoMm` by `anchoMm`),
+    // millimetres.
     void preparaImpresora(double altoMm, int anchoMm);
     // The shared font object, named after the font chosen in the dialog, not bold, `tamano` points, to the
     // printer.
@@ -62,7 +63,7 @@ public:
     EstadoImprContrato& estado() { return estado_; }
 
 private:
-    // The contract page for the chosen paper: 1229.783333527 x 220 mm on loose sheets, 300.4 x 210 on
+    // The contract page for the chosen paper: the printer's own sheet on loose sheets, 300.4 x 210 mm on
     // continuous paper, stored in the dialog, with the vertical adjustment, then the printer set up.
     void preparaPagina();
     // A sheet's labels, values, signature captions and frame in the order the model gives.

@@ -34,7 +34,7 @@ ImpresoraDocumentos::ImpresoraDocumentos(ImpresoraContratos& contratos)
     : contratos_(contratos), prn_(contratos.impresora()), estado_(contratos.estado()) {}
 
 void ImpresoraDocumentos::certificado(const ModeloContrato& modelo, bool enBlanco) {
-    estado_.paginaDelPapel(AltoDocumentoContinuo);
+    estado_.paginaContinua(AltoDocumentoContinuo);
     contratos_.preparaImpresora(estado_.altoPagina, estado_.anchoPagina);
     contratos_.reponeFuente();
     if (modelo.Name() != u"MCERTEMP") return;
@@ -55,7 +55,7 @@ void ImpresoraDocumentos::Impcert1(const ModeloContrato& modelo) {
 bool ImpresoraDocumentos::Imprimematri(const ModeloContrato& modelo) {
     estado_.ajusteVertical = AjusteVerticalContratos;
     contratos_.preparaImpresora(estado_.altoPagina, estado_.anchoPagina);
-    estado_.paginaDelPapel(AltoDocumentoContinuo);
+    estado_.paginaContinua(AltoDocumentoContinuo);
     const QString nombre = modelo.Name();
     PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, estado_.papelContinuo);
     if (nombre == u"MFINIQUITO" || nombre == u"MNOTIFIN") {

@@ -68,6 +68,13 @@ void Printer::setPaperSize(int paperSize) {
     setup_.paperHeight = height;
 }
 
+void Printer::setDevicePaper() {
+    const PageSetup sheet = device_->defaultSetup();
+    setup_.paperSize = sheet.paperSize;
+    setup_.paperWidth = sheet.paperWidth;
+    setup_.paperHeight = sheet.paperHeight;
+}
+
 int Printer::Width() const {
     return qRound(setup_.pageSizeTwips().width());
 }

@@ -45,6 +45,8 @@ public:
     void setOrientation(int orientation); // 1 portrait, 2 landscape; error 380 otherwise
     int PaperSize() const { return setup_.paperSize; }
     void setPaperSize(int paperSize); // error 380 for a code that is not a standard paper
+    // The sheet the device itself prints on (its paper when chosen), in place of a paper set since.
+    void setDevicePaper();
     // Sheet size in twips as printed (orientation applied); setting one makes the paper custom.
     int Width() const;
     void setWidth(int twips);

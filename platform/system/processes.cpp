@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace sys {
 namespace {
@@ -34,6 +35,8 @@ ProcessTracker::Ended ProcessTracker::run(Programa programa, const QStringList& 
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
+    // A group of its own, so that what the program starts (a launcher's real program) ends with it.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(configured.first(), configured.mid(1) + arguments);
     if (!process.waitForStarted()) throw programNotFound(programa, configured);
     Ended ended;
@@ -49,7 +52,7 @@ ProcessTracker::Ended ProcessTracker::run(Programa programa, const QStringList& 
             ended.how = Ended::How::TimedOut;
         else
             continue;
-        process.kill();
+        ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
         // A killed program ends at once unless the system holds it in a call it cannot leave.
         constexpr int KilledEnd = 5000;
         process.waitForFinished(KilledEnd);

@@ -11,9 +11,9 @@
 namespace sys {
 
 // How long run() waits: a program still running past `limit`, or once `cancel` is set (by another
-// thread: a user's Cancel while the run goes on a thread of its own), is killed. A limit below zero waits
-// for good, which only a program known to end at once may get: even the programs the user works in (the
-// tax agency's) have a limit of hours.
+// thread: a user's Cancel while the run goes on a thread of its own), is killed with what it started. A limit
+// below zero waits for good, which only a program known to end at once may get: even the programs the user
+// works in (the tax agency's) have a limit of hours.
 struct ProcessWait {
     std::chrono::milliseconds limit{-1};
     const std::atomic<bool>* cancel = nullptr;
@@ -37,8 +37,9 @@ public:
         QByteArray output;
     };
     // Runs the program in `workingFolder` (this process's own when empty) and waits for it as `wait` says
-    // (the archiver, the tax agency's programs). Its input is closed, so a program that asks a question fails
-    // at once instead of waiting for an answer no one gives. Raises 53 (programNotFound) as start does.
+    // (the archiver, the tax agency's programs). It runs in a process group of its own, which a cancel or the
+    // limit kills whole. Its input is closed, so a program that asks a question fails at once instead of
+    // waiting for an answer no one gives. Raises 53 (programNotFound) as start does.
     Ended run(Programa programa, const QStringList& arguments = {}, const QString& workingFolder = {},
               const Wait& wait = {});
 

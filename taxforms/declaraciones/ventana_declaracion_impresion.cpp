@@ -82,8 +82,8 @@ QString VentanaDeclaracion::ficheroErrores() const {
 }
 
 // The tax agency's program prints from the file M110 and leaves ERRORES.TXT when it refuses it. Only a run
-// that left no error file saves the return, and only a return the save stored is marked printed; a run the
-// user stopped, or the limit, leaves no error file to read and saves nothing.
+// that ended by itself with no error file saves the return, and only a return the save stored is marked
+// printed; a crash, a failing exit code, a run the user stopped or the limit saves nothing.
 void VentanaDeclaracion::Laser_Click() {
     if (diseno_.avisoLaser) return avisaSinImpresion(diseno_.avisoLaser);
     const forms::LongRun marcha(*this, QStringLiteral("Laser"), {&control(QStringLiteral("Laser"))},
@@ -100,15 +100,16 @@ void VentanaDeclaracion::Laser_Click() {
             EscribeFicheroLaser(entrada, LineaLaser110(cajas_));
             const TrabajoAgencia trabajo{
                 QStringLiteral("Impresión en láser del modelo 110"),
-                QStringLiteral("no se ha grabado la declaración ni se ha marcado como impresa")};
-            // A stopped run has been told, and the window keeps the return.
-            const bool terminado = EjecutaProgramaAgencia(
+                QStringLiteral("no se ha grabado la declaración ni se ha marcado como impresa"),
+                ficheroErrores()};
+            // A run that did not end well has been told, and the window keeps the return.
+            const FinAgencia fin = EjecutaProgramaAgencia(
                 *this, sys::Programa::Modelo110,
                 ArgumentosLaser(files::findPath(entrada), modulo_.sesion.RegDatosGenerales), QString(),
                 trabajo);
-            if (terminado && HayInformeErrores(ficheroErrores())) {
+            if (fin == FinAgencia::ConErrores) {
                 OfreceInformeErrores(ficheroErrores());
-            } else if (terminado) {
+            } else if (fin == FinAgencia::SinErrores) {
                 const Grabacion g = graba();
                 // The mark before the window is emptied: a row another user holds is named by its period.
                 if (g == Grabacion::Grabada && buscaModelo(modelos())) MarcaImpreso(diseno_.tabla);

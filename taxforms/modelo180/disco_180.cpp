@@ -23,9 +23,8 @@ Empresa180 empresa(dao::Recordset& fila) {
 }
 
 Resumen180 resumen(dao::Recordset& fila) {
-    return {LeeCampo(fila, C::campo7),  LeeCampo(fila, C::campo8),  LeeCampo(fila, C::campo9),
-            LeeCampo(fila, C::campo10), LeeCampo(fila, C::campo11), LeeCampo(fila, C::campo12),
-            LeeCampo(fila, C::campo13), LeeCampo(fila, C::campo20)};
+    return {LeeCampo(fila, C::campo7), LeeCampo(fila, C::campo8), LeeCampo(fila, C::campo9),
+            LeeCampo(fila, C::campo10), LeeCampo(fila, C::campo20)};
 }
 
 // The twelve months' bases and withholdings in pairs, January's in campo11 and campo12.
@@ -49,11 +48,15 @@ Arrendador180 arrendador(dao::Recordset& fila) {
 QStringList registros(dao::Recordset& fila, dao::Recordset& sumario, dao::Recordset& arrendadores,
                       const QString& cajaAnio) {
     const Empresa180 e = empresa(fila);
-    QStringList lineas{RegistroDeclarante180(e, resumen(sumario), cajaAnio)};
-    lineas += modelo190::RegistrosDetalle(
+    Totales180 totales;
+    const QStringList registros = modelo190::RegistrosDetalle(
         arrendadores, QStringLiteral("Icampo0_1_2_3"), {e.codigo, QStringLiteral("1"), QString(), QString()},
-        [&](dao::Recordset& detalle) { return RegistroArrendador180(arrendador(detalle), e.nif, cajaAnio); });
-    return lineas;
+        [&](dao::Recordset& detalle) {
+            const Arrendador180 a = arrendador(detalle);
+            totales.suma(a);
+            return RegistroArrendador180(a, e.nif, cajaAnio);
+        });
+    return QStringList{RegistroDeclarante180(e, resumen(sumario), totales, cajaAnio)} + registros;
 }
 
 } // namespace

@@ -10,8 +10,9 @@
 namespace modelo180 {
 
 // Generadisco180: the companies from `desde` to `hasta` that have a summary row, in code order, each with its
-// declarant record and a record for each of its lessors from the key "1" on, in key order. Refusals as
-// modelo190::GrabaGeneracion's and the records' own. Answers the companies written.
+// declarant record and a record for each of its lessors from the key "1" on, in key order; the declarant's
+// count and totals are those of its lessor records as written. Refusals as modelo190::GrabaGeneracion's and
+// the records' own. Answers the companies written.
 int Generadisco180(const modelo190::TablasDisco& tablas, const files::Record& presentador,
                    const QString& ruta, const modelo190::PeticionDisco& peticion, modelo190::RunDisco& run);
 

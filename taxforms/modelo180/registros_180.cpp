@@ -30,7 +30,14 @@ void justificante(Linea190& linea, const QString& texto, bool ceros, const char*
 
 } // namespace
 
-QString RegistroDeclarante180(const Empresa180& empresa, const Resumen180& resumen, const QString& cajaAnio) {
+void Totales180::suma(const Arrendador180& arrendador) {
+    ++arrendadores;
+    base += modelo190::Unidades(arrendador.base);
+    retenciones += modelo190::Unidades(std::abs(arrendador.retencion));
+}
+
+QString RegistroDeclarante180(const Empresa180& empresa, const Resumen180& resumen, const Totales180& totales,
+                              const QString& cajaAnio) {
     Linea190 linea(QStringLiteral("Empresa ") + empresa.codigo, Soporte::Disquete);
     linea.fijo(QStringLiteral("1180")).texto(cajaAnio, 4).nif(empresa.nif).nombre(empresa.nombre);
     linea.fijo(QStringLiteral("D"))
@@ -40,9 +47,9 @@ QString RegistroDeclarante180(const Empresa180& empresa, const Resumen180& resum
     linea.fijo(resumen.complementaria == u"X" ? QStringLiteral("C") : QStringLiteral(" "));
     linea.fijo(resumen.sustitutiva == u"X" ? QStringLiteral("S") : QStringLiteral(" "));
     justificante(linea, resumen.anterior, true, "el número de la declaración anterior");
-    linea.cifras(numero(resumen.arrendadores), 9, "el número de arrendadores");
-    linea.conSigno(numero(resumen.base), 15, "la base de las retenciones");
-    linea.cifras(std::abs(numero(resumen.retenciones)), 15, "las retenciones e ingresos a cuenta");
+    linea.cifras(double(totales.arrendadores), 9, "el número de arrendadores");
+    linea.conSigno(totales.base, 15, "la base de las retenciones");
+    linea.cifras(totales.retenciones, 15, "las retenciones e ingresos a cuenta");
     return linea.blancos(75).termina(modelo190::kLongitudRegistro);
 }
 

@@ -23,9 +23,6 @@ struct Resumen180 {
     QString complementaria; // "X" marks it
     QString sustitutiva;    // "X" marks it
     QString anterior;       // the previous declaration's number
-    QString arrendadores;   // how many lessors are declared
-    QString base;           // of the withholdings and payments on account
-    QString retenciones;    // and their total
     QString contacto;
 };
 
@@ -42,7 +39,18 @@ struct Arrendador180 {
     QString porcentaje;
 };
 
-QString RegistroDeclarante180(const Empresa180& empresa, const Resumen180& resumen, const QString& cajaAnio);
+// What a declarant record carries of the company's lessor records: how many, and the sums of the whole
+// units of their bases and of their withholdings, so that they add up to what the lessor records carry.
+struct Totales180 {
+    int arrendadores = 0;
+    double base = 0;
+    double retenciones = 0;
+
+    void suma(const Arrendador180& arrendador);
+};
+
+QString RegistroDeclarante180(const Empresa180& empresa, const Resumen180& resumen, const Totales180& totales,
+                              const QString& cajaAnio);
 
 // `nifDeclarante` is the company's identifier as its row holds it. The year of accrual is written with its
 // century; when it is not given, or the year box's own, it is "0000".

@@ -16,12 +16,15 @@ QStringList LineasDeclaracion190(dao::Recordset& empresa, dao::Recordset& resume
     const QString ejercicio = Ejercicio(cajaAnio);
     const QString codigo = general::QuitaNulo(empresa.value(campos::Empresas::campo0));
     const QString nif = general::QuitaNulo(empresa.value(campos::Empresas::campo4));
-    QStringList lineas{RegistroDeclarante(empresa, resumen, ejercicio, soporte)};
-    lineas += RegistrosDetalle(
+    Totales190 totales;
+    const QStringList registros = RegistrosDetalle(
         perceptores, QStringLiteral("Icampo0_1_2_3_4_5"),
-        {codigo, QString(), QString(), QString(), QString(), QString()},
-        [&](dao::Recordset& fila) { return RegistroPerceptor(fila, nif, ejercicio, soporte); });
-    return lineas;
+        {codigo, QString(), QString(), QString(), QString(), QString()}, [&](dao::Recordset& fila) {
+            const Anuales190 anuales = AnualesPerceptor(fila);
+            totales.suma(anuales);
+            return RegistroPerceptor(fila, anuales, nif, ejercicio, soporte);
+        });
+    return QStringList{RegistroDeclarante(empresa, resumen, ejercicio, totales, soporte)} + registros;
 }
 
 } // namespace modelo190

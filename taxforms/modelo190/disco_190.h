@@ -102,7 +102,8 @@ int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Ge
                     RunDisco& run);
 
 // Generadisco190: the companies from `desde` to `hasta` (codes compared as text) that have a summary sheet,
-// in code order, each with its declarant record and its payee records in key order, written into `ruta`.
+// in code order, each with its declarant record and its payee records in key order (LineasDeclaracion190),
+// written into `ruta`.
 // Every record is made before anything is written, and the file is written by GrabaGeneracion. Refused
 // before anything is written as GrabaGeneracion refuses; a field that cannot be carried refuses with the
 // record's own message (5 or 6). Answers the companies written.

@@ -30,6 +30,11 @@ QString SoloDigitos(const QString& texto) {
     return digitos;
 }
 
+double Unidades(double importe) {
+    // The whole digits of the amount's text read back: a blank fill writes nothing but them and the sign.
+    return general::ConvierteNumero(general::ImporteImpreso(importe, QStringLiteral("100 ")));
+}
+
 Linea190& Linea190::fijo(const QString& texto) {
     linea_ += texto;
     return *this;

@@ -62,5 +62,8 @@ QString Ajusta(const QString& texto, int ancho);
 QString Identificador(const QString& texto, int ancho, bool mayusculas);
 // The digits of a text in their order, every other character dropped.
 QString SoloDigitos(const QString& texto);
+// An amount in the whole units a field of the tax files carries it in, rounded as `cifras` rounds it (halves
+// away from zero). A total of a file's own records adds these, so that it is the sum of what they carry.
+double Unidades(double importe);
 
 } // namespace modelo190

@@ -10,8 +10,6 @@
 
 #include "platform/dao/recordset.h"
 
-#include <array>
-
 namespace modelo190 {
 namespace {
 
@@ -37,8 +35,25 @@ QString Ejercicio(const QString& cajaAnio) {
     return Ajusta(cajaAnio, 4);
 }
 
+Anuales190 AnualesPerceptor(dao::Recordset& perceptor) {
+    Anuales190 anuales{};
+    for (int columna = 0; columna < int(anuales.size()); ++columna) {
+        double total = 0;
+        for (int mes = 1; mes <= 12; ++mes)
+            total += general::ConvierteNumero(lee(perceptor, man190::CampoMes(mes, columna)));
+        anuales[std::size_t(columna)] = Unidades(total);
+    }
+    return anuales;
+}
+
+void Totales190::suma(const Anuales190& anuales) {
+    ++perceptores;
+    percepciones += anuales[man190::Percepciones] + anuales[man190::Valoracion];
+    retenciones += anuales[man190::Retenciones] + anuales[man190::IngresoEfectuado];
+}
+
 QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,
-                           Soporte soporte) {
+                           const Totales190& totales, Soporte soporte) {
     Linea190 linea(QStringLiteral("Empresa ") + lee(empresa, E::campo0), soporte);
     linea.fijo(QStringLiteral("1190")).texto(ejercicio, 4);
     linea.nif(lee(empresa, E::campo4)).nombre(lee(empresa, E::campo5)).fijo(QStringLiteral("D"));
@@ -57,19 +72,14 @@ QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, con
             .cifras(general::ConvierteNumero(anterior), 10, "el número de la declaración anterior");
     else
         linea.fijo(QString(13, u'0'));
-    linea.cifras(general::ConvierteNumero(lee(resumen, C::campo11)), 9, "el número de perceptores");
-    linea.conSigno(general::ConvierteNumero(lee(resumen, C::campo12)), 15, "el importe de las percepciones");
-    linea.cifras(general::ConvierteNumero(lee(resumen, C::campo13)), 15, "el importe de las retenciones");
+    linea.cifras(double(totales.perceptores), 9, "el número de perceptores");
+    linea.conSigno(totales.percepciones, 15, "el importe de las percepciones");
+    linea.cifras(totales.retenciones, 15, "el importe de las retenciones");
     return linea.blancos(75).termina(kLongitudRegistro);
 }
 
-QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarante, const QString& ejercicio,
-                          Soporte soporte) {
-    std::array<double, man190::kColumnas> totales{};
-    for (int mes = 1; mes <= 12; ++mes)
-        for (int columna = 0; columna < man190::kColumnas; ++columna)
-            totales[columna] += general::ConvierteNumero(lee(perceptor, man190::CampoMes(mes, columna)));
-
+QString RegistroPerceptor(dao::Recordset& perceptor, const Anuales190& anuales, const QString& nifDeclarante,
+                          const QString& ejercicio, Soporte soporte) {
     const QString nif = lee(perceptor, M::campo1);
     const bool representante = marcado(perceptor, M::campo79);
     Linea190 linea(
@@ -90,11 +100,11 @@ QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarant
         linea.cifras(lee(perceptor, M::campo4), 2, "la subclave");
     else
         linea.texto(lee(perceptor, M::campo4), 2);
-    linea.conSigno(totales[man190::Percepciones], 13, "las percepciones dinerarias");
-    linea.cifras(totales[man190::Retenciones], 13, "las retenciones");
-    linea.conSigno(totales[man190::Valoracion], 13, "la valoración en especie");
-    linea.cifras(totales[man190::IngresoEfectuado], 13, "los ingresos a cuenta efectuados");
-    linea.cifras(totales[man190::IngresoRepercutido], 13, "los ingresos a cuenta repercutidos");
+    linea.conSigno(anuales[man190::Percepciones], 13, "las percepciones dinerarias");
+    linea.cifras(anuales[man190::Retenciones], 13, "las retenciones");
+    linea.conSigno(anuales[man190::Valoracion], 13, "la valoración en especie");
+    linea.cifras(anuales[man190::IngresoEfectuado], 13, "los ingresos a cuenta efectuados");
+    linea.cifras(anuales[man190::IngresoRepercutido], 13, "los ingresos a cuenta repercutidos");
     // An accrual in the return's own year is written as no year.
     const QString devengo = lee(perceptor, M::campo2);
     if (general::FormateaImporte(4, general::ConvierteNumero(devengo.left(4)), QStringLiteral("1000"),

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace dao {
 class Recordset;
 }
@@ -24,16 +26,34 @@ QString LeeCampo(dao::Recordset& fila, int campo);
 // The year as the records carry it: the first four characters of the year box, blank-padded.
 QString Ejercicio(const QString& cajaAnio);
 
-// The declarant record of the current rows of the companies table (Empresas) and of the summary sheets
-// (C190). On the diskette a return without a number is thirteen zeros, not "190" and ten zeros.
-QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,
-                           Soporte soporte = Soporte::Laser);
+// A payee's yearly amounts as its record carries them: each of the first five monthly columns of the
+// current row of the payee table (Man190) summed over the twelve months and rounded to whole units, in the
+// columns' order (man190::Columna).
+using Anuales190 = std::array<double, 5>;
+Anuales190 AnualesPerceptor(dao::Recordset& perceptor);
 
-// The payee record of the current row of the payee table (Man190); `nifDeclarante` is the company's
-// identifier as its row holds it. The six monthly columns are summed over the twelve months, the last one
-// left out. On the diskette the province and the subkey are two digits and the relation is written as
-// stored.
-QString RegistroPerceptor(dao::Recordset& perceptor, const QString& nifDeclarante, const QString& ejercicio,
-                          Soporte soporte = Soporte::Laser);
+// What a declarant record and the summary sheet carry of the company's payee records: how many, and the sums
+// of their whole units, so that they add up to what the payee records carry.
+struct Totales190 {
+    int perceptores = 0;
+    // Payments in money and in kind.
+    double percepciones = 0;
+    // Withholdings and payments on account made.
+    double retenciones = 0;
+
+    void suma(const Anuales190& anuales);
+};
+
+// The declarant record of the current rows of the companies table (Empresas) and of the summary sheets
+// (C190), with the totals of the payee records that follow it. On the diskette a return without a number is
+// thirteen zeros, not "190" and ten zeros.
+QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,
+                           const Totales190& totales, Soporte soporte = Soporte::Laser);
+
+// The payee record of the current row of the payee table (Man190) and its yearly amounts; `nifDeclarante` is
+// the company's identifier as its row holds it. On the diskette the province and the subkey are two digits
+// and the relation is written as stored.
+QString RegistroPerceptor(dao::Recordset& perceptor, const Anuales190& anuales, const QString& nifDeclarante,
+                          const QString& ejercicio, Soporte soporte = Soporte::Laser);
 
 } // namespace modelo190

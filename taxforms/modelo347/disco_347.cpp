@@ -49,16 +49,17 @@ int Generadisco347(const TablasDisco347& tablas, const PresentadorDisco347& pres
     const auto registros = [&](dao::Recordset& empresa, dao::Recordset& resumen) {
         const QString codigo = lee(empresa, E::campo0);
         const QString nif = lee(empresa, E::campo4);
-        QStringList suyos{RegistroDeclarante(empresa, resumen, ejercicio)};
-        filasDeLaEmpresa(tablas.relacionados, tablas.relacionados.Index(), {codigo, "A", "", ""}, R::campo0,
-                         [&](dao::Recordset& fila) {
-                             suyos << RegistroRelacionado(fila, nif, ejercicio);
-                             ++relacionados;
-                         });
-        filasDeLaEmpresa(tablas.inmuebles, QStringLiteral("Icampo0_2_1"), {codigo, "", ""}, I::campo0,
-                         [&](dao::Recordset& fila) { suyos << RegistroInmueble(fila, nif, ejercicio); });
+        Totales347 totales;
+        QStringList suyos;
+        filasDeLaEmpresa(
+            tablas.relacionados, tablas.relacionados.Index(), {codigo, "A", "", ""}, R::campo0,
+            [&](dao::Recordset& fila) { suyos << RegistroRelacionado(fila, nif, ejercicio, totales); });
+        filasDeLaEmpresa(
+            tablas.inmuebles, QStringLiteral("Icampo0_2_1"), {codigo, "", ""}, I::campo0,
+            [&](dao::Recordset& fila) { suyos << RegistroInmueble(fila, nif, ejercicio, totales); });
+        relacionados += totales.relacionados;
         caratulas << LineaCaratulaDeclarante(empresa, resumen, peticion.anio);
-        return suyos;
+        return QStringList{RegistroDeclarante(empresa, resumen, ejercicio, totales)} + suyos;
     };
     modelo190::Generacion generacion{QStringLiteral("347"), QString(),
                                      modelo190::EmpresasDelRango(tablas.empresas, tablas.resumenes,

@@ -41,8 +41,9 @@ struct PresentadorDisco347 {
     QDate hoy;
 };
 
-// Generadisco347: the companies of the range with a summary, in code order, each with its declarant record,
-// its related persons from the key "A" on and its properties by identifier, and its carrier line; written
+// Generadisco347: the companies of the range with a summary, in code order, each with its declarant record
+// (its counts and totals those of the records that follow it, as written), its related persons from the key
+// "A" on and its properties by identifier, and its carrier line; written
 // as GrabaGeneracion writes a generation, the carrier file with the main one. The run counts the declarants
 // and the related persons (not the properties). Refused before anything is written, with 5 or 6 and a Spanish
 // message: a year that is not four digits, a range without a summary, an individual presentation of several

@@ -58,7 +58,8 @@ QString quien(const char* tipo, dao::Recordset& fila, int nif, int nombre) {
 
 } // namespace
 
-QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio) {
+QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,
+                           const Totales347& totales) {
     Linea190 linea(QStringLiteral("Empresa ") + lee(empresa, E::campo0), Soporte::Disquete);
     linea.fijo(QStringLiteral("1347")).texto(ejercicio, 4);
     linea.nif(lee(empresa, E::campo4)).nombre(lee(empresa, E::campo5), 40).fijo(QStringLiteral("D"));
@@ -69,15 +70,15 @@ QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, con
     const double anterior = importe(resumen, C::campo10);
     linea.fijo(anterior == 0 ? QStringLiteral("000") : QStringLiteral("347"));
     linea.cifras(anterior, 10, "el número de la declaración anterior");
-    linea.cifras(importe(resumen, C::campo11), 9, "el número de personas relacionadas");
-    linea.cifras(importe(resumen, C::campo12), 15, "el importe de las operaciones");
-    linea.cifras(importe(resumen, C::campo13), 9, "el número de inmuebles");
-    linea.cifras(importe(resumen, C::campo14), 15, "el importe de los inmuebles");
+    linea.cifras(double(totales.relacionados), 9, "el número de personas relacionadas");
+    linea.cifras(totales.operaciones, 15, "el importe de las operaciones");
+    linea.cifras(double(totales.inmuebles), 9, "el número de inmuebles");
+    linea.cifras(totales.importeInmuebles, 15, "el importe de los inmuebles");
     return linea.blancos(67).termina(kLongitudRegistro);
 }
 
 QString RegistroRelacionado(dao::Recordset& relacionado, const QString& nifDeclarante,
-                            const QString& ejercicio) {
+                            const QString& ejercicio, Totales347& totales) {
     const auto campo = [&](int n) { return lee(relacionado, n); };
     Linea190 linea(quien("Persona relacionada", relacionado, R::campo2, R::campo4), Soporte::Disquete);
     linea.fijo(QStringLiteral("2347")).texto(ejercicio, 4).nif(nifDeclarante);
@@ -91,10 +92,14 @@ QString RegistroRelacionado(dao::Recordset& relacionado, const QString& nifDecla
     linea.cifras(importe(relacionado, R::campo10), 15, "el importe de las operaciones");
     linea.fijo(campo(R::campo11).trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral("X"));
     linea.fijo(marcado(relacionado, R::campo3, "S") ? QStringLiteral("X") : QStringLiteral(" "));
-    return linea.blancos(151).termina(kLongitudRegistro);
+    const QString registro = linea.blancos(151).termina(kLongitudRegistro);
+    ++totales.relacionados;
+    totales.operaciones += modelo190::Unidades(importe(relacionado, R::campo10));
+    return registro;
 }
 
-QString RegistroInmueble(dao::Recordset& inmueble, const QString& nifDeclarante, const QString& ejercicio) {
+QString RegistroInmueble(dao::Recordset& inmueble, const QString& nifDeclarante, const QString& ejercicio,
+                         Totales347& totales) {
     const auto campo = [&](int n) { return lee(inmueble, n); };
     Linea190 linea(quien("Inmueble de", inmueble, I::campo2, I::campo3), Soporte::Disquete);
     linea.fijo(QStringLiteral("2347")).texto(ejercicio, 4).nif(nifDeclarante);
@@ -104,7 +109,10 @@ QString RegistroInmueble(dao::Recordset& inmueble, const QString& nifDeclarante,
     linea.nombre(campo(I::campo5), 25).texto(campo(I::campo6), 2).nombre(campo(I::campo7), 24);
     linea.nombre(campo(I::campo8), 2).nombre(campo(I::campo9), 20).digitos(campo(I::campo10), 5);
     linea.nombre(campo(I::campo11), 2).nombre(campo(I::campo12), 2).nombre(campo(I::campo13), 2);
-    return linea.blancos(52).termina(kLongitudRegistro);
+    const QString registro = linea.blancos(52).termina(kLongitudRegistro);
+    ++totales.inmuebles;
+    totales.importeInmuebles += modelo190::Unidades(importe(inmueble, I::campo4));
+    return registro;
 }
 
 QString LineaCaratulaPresentador(const files::Record& presentador, const QString& codigoAdministracion,

@@ -21,13 +21,27 @@ namespace modelo347 {
 inline constexpr int kLongitudRegistro = 250;
 inline constexpr int kLongitudCaratula = 132;
 
-// The declarant record of the company (Empresas) and its summary (C347).
-QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio);
-// The record of a related person (Man347Rel) of the company whose identifier `nifDeclarante` is.
+// What a declarant record carries of the company's records: how many related persons and properties, and
+// the sums of the whole units of their amounts, so that they add up to what those records carry. Each
+// record's builder adds its own.
+struct Totales347 {
+    int relacionados = 0;
+    double operaciones = 0;
+    int inmuebles = 0;
+    double importeInmuebles = 0;
+};
+
+// The declarant record of the company (Empresas) and its summary (C347), with the totals of the records that
+// follow it.
+QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,
+                           const Totales347& totales);
+// The record of a related person (Man347Rel) of the company whose identifier `nifDeclarante` is, added to
+// the totals.
 QString RegistroRelacionado(dao::Recordset& relacionado, const QString& nifDeclarante,
-                            const QString& ejercicio);
-// The record of a property (Man347Inm).
-QString RegistroInmueble(dao::Recordset& inmueble, const QString& nifDeclarante, const QString& ejercicio);
+                            const QString& ejercicio, Totales347& totales);
+// The record of a property (Man347Inm), added to the totals.
+QString RegistroInmueble(dao::Recordset& inmueble, const QString& nifDeclarante, const QString& ejercicio,
+                         Totales347& totales);
 
 // The carrier line of the filer (IMPM1600.DAT), with the administration code of the general settings, the
 // year box and the day it is written.

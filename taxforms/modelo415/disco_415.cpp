@@ -22,10 +22,8 @@ Empresa415 empresa(dao::Recordset& fila) {
             LeeCampo(fila, E::campo5), LeeCampo(fila, E::campo15)};
 }
 
-std::array<QString, 8> resumen(dao::Recordset& fila) {
-    return {LeeCampo(fila, C::campo11), LeeCampo(fila, C::campo12), LeeCampo(fila, C::campo13),
-            LeeCampo(fila, C::campo14), LeeCampo(fila, C::campo15), LeeCampo(fila, C::campo16),
-            LeeCampo(fila, C::campo17), LeeCampo(fila, C::campo18)};
+std::array<QString, 2> casillas(dao::Recordset& fila) {
+    return {LeeCampo(fila, C::campo11), LeeCampo(fila, C::campo12)};
 }
 
 Parte415 parte(dao::Recordset& fila) {
@@ -36,11 +34,15 @@ Parte415 parte(dao::Recordset& fila) {
 
 QStringList registros(dao::Recordset& fila, dao::Recordset& sumario, dao::Recordset& partes) {
     const Empresa415 e = empresa(fila);
-    QStringList lineas{RegistroDeclarante415(e, resumen(sumario))};
-    lineas += modelo190::RegistrosDetalle(
-        partes, QStringLiteral("Icampo0_1_2"), {e.codigo, QStringLiteral("C"), QString()},
-        [&](dao::Recordset& detalle) { return RegistroParte415(parte(detalle), e); });
-    return lineas;
+    Totales415 totales;
+    const QStringList registros =
+        modelo190::RegistrosDetalle(partes, QStringLiteral("Icampo0_1_2"),
+                                    {e.codigo, QStringLiteral("C"), QString()}, [&](dao::Recordset& detalle) {
+                                        const Parte415 p = parte(detalle);
+                                        totales.suma(p);
+                                        return RegistroParte415(p, e);
+                                    });
+    return QStringList{RegistroDeclarante415(e, casillas(sumario), totales)} + registros;
 }
 
 } // namespace

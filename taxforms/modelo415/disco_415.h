@@ -10,7 +10,8 @@
 namespace modelo415 {
 
 // Generadisco415: the companies from `desde` to `hasta` that have a summary row, in code order, each with
-// its declarant record and a record for each of its declared parties from the key "C" on, in key order.
+// its declarant record (boxes 05 and 06 as stored, each group's count and amount those of its party records
+// as written) and a record for each of its declared parties from the key "C" on, in key order.
 // `administracion` is the presenter's administration code of the general settings. Refusals as
 // modelo190::GrabaGeneracion's and the records' own. Answers the companies written.
 int Generadisco415(const modelo190::TablasDisco& tablas, const files::Record& presentador,

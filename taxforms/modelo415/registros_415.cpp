@@ -31,20 +31,29 @@ QString RegistroPresentador415(const files::Record& presentador, const QString& 
     return linea.blancos(6).termina(kLongitudRegistro);
 }
 
-QString RegistroDeclarante415(const Empresa415& empresa, const std::array<QString, 8>& resumen) {
-    struct Casilla {
-        int ancho;
-        const char* nombre;
-    };
-    static constexpr Casilla casillas[] = {
-        {13, "la casilla 05"},           {13, "la casilla 06"},           {5, "el número de entidades C"},
-        {13, "el importe del grupo C"},  {5, "el número de entidades V"}, {13, "el importe del grupo V"},
-        {5, "el número de entidades P"}, {13, "el importe del grupo P"},
+void Totales415::suma(const Parte415& parte) {
+    static const QString claves[] = {QStringLiteral("C"), QStringLiteral("V"), QStringLiteral("P")};
+    for (std::size_t i = 0; i < grupos.size(); ++i) {
+        if (parte.clave != claves[i]) continue;
+        ++grupos[i].partes;
+        grupos[i].importe += modelo190::Unidades(numero(parte.importe));
+    }
+}
+
+QString RegistroDeclarante415(const Empresa415& empresa, const std::array<QString, 2>& casillas,
+                              const Totales415& totales) {
+    static constexpr const char* grupos[][2] = {
+        {"el número de entidades C", "el importe del grupo C"},
+        {"el número de entidades V", "el importe del grupo V"},
+        {"el número de entidades P", "el importe del grupo P"},
     };
     Linea190 linea(QStringLiteral("Empresa ") + empresa.codigo, Soporte::Disquete);
     linea.fijo(QStringLiteral("4152")).texto(empresa.administracion, 5).nif(empresa.nif);
-    for (std::size_t i = 0; i < resumen.size(); ++i)
-        linea.cifras(numero(resumen[i]), casillas[i].ancho, casillas[i].nombre);
+    linea.cifras(numero(casillas[0]), 13, "la casilla 05").cifras(numero(casillas[1]), 13, "la casilla 06");
+    for (std::size_t i = 0; i < totales.grupos.size(); ++i) {
+        linea.cifras(double(totales.grupos[i].partes), 5, grupos[i][0]);
+        linea.cifras(totales.grupos[i].importe, 13, grupos[i][1]);
+    }
     linea.texto(modelo190::SoloDigitos(empresa.telefono), 10).nombre(empresa.nombre, 34);
     return linea.termina(kLongitudRegistro);
 }

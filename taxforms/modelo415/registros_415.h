@@ -40,9 +40,23 @@ struct Parte415 {
 QString RegistroPresentador415(const files::Record& presentador, const QString& administracion,
                                const QString& cajaAnio);
 
-// `resumen` holds the summary row's eight boxes in their order: box 05, box 06, then the count and the
-// amount of the groups C, V and P.
-QString RegistroDeclarante415(const Empresa415& empresa, const std::array<QString, 8>& resumen);
+// What a declarant record carries of the company's declared parties: for each of the groups C, V and P, how
+// many parties of its key and the sum of the whole units of their amounts, so that they add up to what the
+// party records carry.
+struct Totales415 {
+    struct Grupo {
+        int partes = 0;
+        double importe = 0;
+    };
+    std::array<Grupo, 3> grupos{};
+
+    // A party of another key is in no group.
+    void suma(const Parte415& parte);
+};
+
+// `casillas` holds the summary row's boxes 05 and 06 as stored.
+QString RegistroDeclarante415(const Empresa415& empresa, const std::array<QString, 2>& casillas,
+                              const Totales415& totales);
 
 QString RegistroParte415(const Parte415& parte, const Empresa415& empresa);
 

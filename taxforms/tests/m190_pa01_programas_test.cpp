@@ -2,18 +2,21 @@
 // the diskette file, their error reports, the import of a collective file, and the print on the official
 // form.
 #include "entorno_resumen.h"
+#include "fines_agencia_prueba.h"
 
 #include "taxforms/modulo_fiscarn.h"
 
 #include "formprint/imprimir/imprimir.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
+#include "testkit/process_end.h"
 #include "testkit/window_actions.h"
 
 #include "platform/files/file_steps.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
+#include "platform/runtime/dates.h"
 #include "platform/system/program_commands.h"
 
 #include <QDir>
@@ -97,9 +100,11 @@ TEST_F(Programas190, AReportIsOfferedAndTheSheetIsNotMarked) {
 // a wait naming the program, whose Cancelar ends it and says what was left undone. The report it had begun is
 // not read, and nothing is marked (the mend: the window froze for as long as the program was open).
 TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
+    // A launcher: the program it starts is ended with it.
     const QString guion = programa.writeFile(
         "abierto.sh", "d=$(dirname \"$0\"); echo 'Registro 2: a medias' > \"$d/$1\"\n"
-                      "echo $$ > \"$d/pid.parte\"; mv \"$d/pid.parte\" \"$d/pid\"; exec sleep 30\n");
+                      "sleep 30 & echo $! > \"$d/hijo\"\n"
+                      "echo $$ > \"$d/pid.parte\"; mv \"$d/pid.parte\" \"$d/pid\"; wait\n");
     struct Caso {
         const char* boton;
         sys::Programa programa;
@@ -146,8 +151,34 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
                             "»). Al cerrarlo, el programa sigue.");
         EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{caso.aviso});
         EXPECT_NE(::kill(programa.readFile("pid").trimmed().toInt(), 0), 0) << "the program is ended";
+        EXPECT_TRUE(testkit::processEnds(programa.readFile("hijo").trimmed().toLongLong()))
+            << "and what it started";
         EXPECT_EQ(marca("00001"), "");
     }
+}
+
+// A program that crashed, or ended with a failing code, made no print: the user is told how it ended and the
+// sheet is not marked; one that failed leaving its report has the report offered (the mend: any end of the
+// program counted as a print, and the sheet was marked without a word).
+TEST_F(Programas190, OnlyAProgramThatEndedWellMarksTheSheet) {
+    const QString orden = ProgramaQueTermina(programa, "IPDF2000/ERRORES.TXT");
+    sesion->setFecha(rt::DateSerial(2002, 1, 21));
+    for (const FinAgenciaPrueba& c : FinesSinImpresion(
+             "Impresión en láser del modelo 190", "el programa de la Agencia Tributaria para el modelo 190",
+             "la hoja resumen está grabada, pero no se ha marcado como impresa")) {
+        SCOPED_TRACE(c.fin);
+        sys::setProgramCommand(sys::Programa::Modelo190, orden + c.fin);
+        const qsizetype antes = mensajes.prompts().size();
+        abre([&](M190Pa01& v) {
+            eligeEmpresa(v, "1");
+            mensajes.answer(forms::vbNo);
+            testkit::press(v, "Laser");
+            EXPECT_EQ(testkit::boxText(v, 4), "00001") << "the window keeps the sheet";
+        });
+        EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{c.mensaje});
+        EXPECT_EQ(marca("00001"), "");
+    }
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbExclamation);
 }
 
 // Without a command for the program nothing is saved or marked; an amount the return cannot carry refuses

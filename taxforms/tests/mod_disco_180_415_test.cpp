@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <tuple>
 
 namespace fiscarn::prueba {
 namespace {
@@ -260,6 +261,59 @@ TEST_F(DiscoModelos, TheForm415FileAndItsPrintout) {
                             "11 125 08001",
                             "11 140 0000000000100",
                         }));
+}
+
+// Rows whose cents round up: each declarant record carries the count and the sums of the records written
+// after it, each rounded on its own, whatever the summary row holds (the mend: the summary's figures were
+// copied, 1000 lessors' bases against lessor records of 1302).
+TEST_F(DiscoModelos, EachDeclarantCarriesTheSumsOfItsRecordsAsWritten) {
+    store::Sesion& s = modulo().sesion;
+    const auto agrega = [&](ranuras::Ranura ranura, const std::map<int, QString>& campos) {
+        dao::Recordset& tabla = *s.MiT[ranura];
+        tabla.AddNew();
+        for (const auto& [campo, valor] : campos) tabla.setValue(campo, valor);
+        tabla.Update();
+    };
+    namespace L = campos::Man180;
+    namespace D = campos::Man415;
+    for (const auto& [nif, base, retencion] :
+         {std::tuple{"22222222J", "100,50", "19,50"}, std::tuple{"33333333P", "200,50", "38,50"}})
+        agrega(ranuras::Man180, {{L::campo0, "00001"},
+                                 {L::campo1, "1"},
+                                 {L::campo2, nif},
+                                 {L::campo3, ""},
+                                 {L::campo4, "Arrendador"},
+                                 {L::campo11, base},
+                                 {L::campo12, retencion},
+                                 {L::campo35, "19"}});
+    for (const auto& [nif, importe] : {std::pair{"22222222J", "50,50"}, std::pair{"33333333P", "60,50"}})
+        agrega(ranuras::Man415, {{D::campo0, "00001"},
+                                 {D::campo1, "C"},
+                                 {D::campo2, nif},
+                                 {D::campo3, "Declarado"},
+                                 {D::campo9, importe}});
+    const struct {
+        const char* ventana;
+        const char* fichero;
+        int desde; // of the declarant's totals, from 1
+        QByteArray totales;
+    } casos[] = {
+        {"M180PA01", "RTPA2001", 136, "000000003 000000000001302000000000000249"},
+        {"M415PA01", "OP2001", 19,
+         "0000000000100"
+         "0000000000200"
+         "00003"
+         "0000000000212" +
+             QByteArray(36, '0')},
+    };
+    for (const auto& c : casos) {
+        disco(c.ventana, [&](ModDisco& v) {
+            rango(v, false);
+            testkit::press(v, "Genera");
+            testkit::press(v, "Salir");
+        });
+        EXPECT_EQ(fichero(c.fichero).mid(c.desde - 1, c.totales.size()), c.totales) << c.ventana;
+    }
 }
 
 // Form 347's file bears the same name: the year is checked before any question; the file is replaced only

@@ -5,8 +5,12 @@
 #include "taxforms/mod_disco.h"
 
 #include "store/records/reg_datos_generales.h"
+#include "store/schema/campos.h"
+#include "store/schema/ranuras.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
+
+#include "platform/runtime/dates.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
@@ -15,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <array>
 #include <cmath>
 
 namespace fiscarn::prueba {
@@ -150,7 +155,7 @@ TEST_F(Disco, TheIndividualFileAndItsPrintout) {
                            "3 1 DATOS DEL RETENEDOR - CARATULA", "4 1 N.I.F.",
                            "4 20 APELLIDOS Y NOMBRE O RAZON SOCIAL", "4 100 PERCEPTORES",
                            "4 130 S IMP. DINERARIAS", "4 165 IMP. RETENCION.", "5 1 0B1234567",
-                           "5 20 CONSTRUCCIONES P REZ  S L", "5 100 000000003", "5 130 000000000004500",
+                           "5 20 CONSTRUCCIONES P REZ  S L", "5 100 000000003", "5 130 000000000004501",
                            "5 165 000000000000675", "7 1 DATOS DEL PERCEPTOR - RELACIONADOS"}) +
                   titulosPerceptor +
                   perceptor(9, "A", "11111111H", "00001000 00000150 00000200 00000000 00000000") +
@@ -159,6 +164,81 @@ TEST_F(Disco, TheIndividualFileAndItsPrintout) {
     const printer::RecordedText& titulo = paginas[0].texts.front();
     EXPECT_EQ((std::tuple{titulo.font.name, titulo.font.size, titulo.font.underline}),
               (std::tuple{QString("Arial"), 12.0f, true}));
+}
+
+// The declarant's count and totals of a file, and the payee records after it as written (each amount signed
+// by its mark): how many payees, their money and kind, their withholdings and payments on account.
+std::array<std::array<long long, 3>, 2> declaranteYSusPerceptores(const QByteArray& fichero) {
+    const auto cifras = [](const QByteArray& registro, int desde, int ancho) {
+        return registro.mid(desde - 1, ancho).toLongLong();
+    };
+    const auto conSigno = [&](const QByteArray& registro, int signo, int ancho) {
+        return (registro.at(signo - 1) == 'N' ? -1 : 1) * cifras(registro, signo + 1, ancho);
+    };
+    std::array<std::array<long long, 3>, 2> totales{};
+    for (qsizetype i = 0; i + 252 <= fichero.size(); i += 252) {
+        const QByteArray r = fichero.mid(i, 250);
+        if (r.startsWith('1')) totales[0] = {cifras(r, 136, 9), conSigno(r, 145, 15), cifras(r, 161, 15)};
+        if (r.startsWith('2'))
+            totales[1] = {totales[1][0] + 1, totales[1][1] + conSigno(r, 81, 13) + conSigno(r, 108, 13),
+                          totales[1][2] + cifras(r, 95, 13) + cifras(r, 122, 13)};
+    }
+    return totales;
+}
+
+// Payees whose cents round up, the year after theirs: the sheet's totals, the diskette's declarant record
+// and the laser return's are the sums of the payee records as they are written (the mend: the year's amounts
+// were rounded once, 5711 and 822 against payee records of 5712 and 823, which a check that adds the payee
+// records up refuses).
+TEST_F(Disco, TheSheetAndTheFilesCarryTheSumsOfThePayeeRecordsAsWritten) {
+    namespace M = campos::Man190;
+    dao::Recordset& perceptores = *MiT[ranuras::Man190];
+    for (const auto& [nif, importes] : std::vector<std::pair<QString, std::map<int, QString>>>{
+             {"44444444A", {{M::campo7, "1778,50"}, {M::campo8, "266,50"}}},
+             {"55555555K",
+              {{M::campo7, "1557,50"}, {M::campo8, "233,50"}, {M::campo9, "100,50"}, {M::campo10, "15,50"}}},
+             {"66666666Q", {{M::campo7, "1574,48"}, {M::campo8, "236,40"}}}}) {
+        perceptores.AddNew();
+        for (const auto& [campo, valor] : std::map<int, QString>{{M::campo0, "00002"},
+                                                                 {M::campo1, nif},
+                                                                 {M::campo2, "2001"},
+                                                                 {M::campo3, "A"},
+                                                                 {M::campo4, "00"},
+                                                                 {M::campo5, "1"},
+                                                                 {M::campo6, "PERCEPTOR " + nif}})
+            perceptores.setValue(campo, valor);
+        for (const auto& [campo, valor] : importes) perceptores.setValue(campo, valor);
+        perceptores.Update();
+    }
+    sesion->setFecha(rt::DateSerial(2002, 1, 21));
+    programasDePrueba();
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "2");
+        teclea(v, {{5, "2001"}});
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"4", "5712", "823"}));
+        testkit::press(v, "Grabar");
+        eligeEmpresa(v, "2");
+        forms::InterceptModal intercepta([&](forms::Ventana& d) {
+            auto& disquete = dynamic_cast<ModDisco&>(d);
+            codigo(disquete, 1, "2");
+            testkit::typeInto(disquete, 5, "2001");
+            testkit::press(disquete, "Genera");
+            testkit::press(disquete, "Salir");
+        });
+        testkit::press(v, "Disco");
+        testkit::press(v, "Laser");
+    });
+    EXPECT_EQ(fila(ranuras::C190, "00002", 23).mid(campos::C190::campo11, 3),
+              (QStringList{"4", "5712", "823"}));
+    const std::array<long long, 3> esperados{4, 5712, 823};
+    for (const auto& [nombre, fichero] :
+         {std::pair{"RT2001", this->fichero()}, std::pair{"TP2001", programa.readFile("IPDF2000/TP2001")}}) {
+        const auto [declarante, perceptoresEscritos] = declaranteYSusPerceptores(fichero);
+        EXPECT_EQ(declarante, esperados) << nombre;
+        EXPECT_EQ(perceptoresEscritos, esperados) << nombre;
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " +
+                                              QDir::toNativeSeparators(programa.path("disqueteA/RT2001"))});
 }
 
 // A page holds lines 0 to the paper's lines less seven; the next payee goes to the top of a new page, with

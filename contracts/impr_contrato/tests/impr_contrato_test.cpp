@@ -195,7 +195,8 @@ TEST_F(EntornoImprContrato, PrintingAsksForTheBoxesItNeeds) {
 }
 
 // A contract model prints page 1 and its back each copy, and its basic copy once after them: on loose
-// sheets each a job of its own after the question to turn the paper; every other caller a job a copy.
+// sheets each a job of its own after the question to turn the paper, on the printer's own sheet; every other
+// caller a job a copy.
 TEST_F(EntornoImprContrato, EachCopyIsAJobOrTwoByThePaper) {
     const auto primeros = [](const QList<QList<QStringList>>& trabajos) {
         QStringList textos;
@@ -236,6 +237,15 @@ TEST_F(EntornoImprContrato, EachCopyIsAJobOrTwoByThePaper) {
             std::string(c.llamador) + (c.sueltas ? " loose " : " continuous ") + c.basica;
         EXPECT_EQ(primeros(trabajos()), c.paginas) << nombre;
         EXPECT_EQ(grabadora->documents().size(), c.trabajos) << nombre;
+        // On loose sheets every page is the printer's own sheet, A4.
+        for (const printer::RecordedDocument& trabajo : grabadora->documents()) {
+            for (const printer::RecordedPage& pagina : trabajo.pages) {
+                if (!c.sueltas) continue;
+                EXPECT_EQ((std::pair{pagina.setup.paperWidth, pagina.setup.paperHeight}),
+                          (std::pair{11906, 16838}))
+                    << nombre;
+            }
+        }
         EXPECT_EQ(mensajes.prompts().mid(antes),
                   QStringList(c.vueltas, "Antes de Aceptar debe dar la vuelta al papel"))
             << nombre;

@@ -123,8 +123,8 @@ TEST_F(ImpresionDocumentos, TheCertificatePrintsWholeOnABlankSheetAndItsBoxesOnT
     EXPECT_EQ(blanco.lines.first().textsBefore, 56 + 87) << "the frame after the boxes";
 
     const printer::RecordedPage& impreso = pagina(1, 0);
-    EXPECT_EQ(impreso.setup.paperHeight, 69741);
-    EXPECT_EQ(impreso.setup.paperWidth, 12476);
+    EXPECT_EQ(impreso.setup.paperHeight, 16838) << "the loose sheet is the printer's own, A4";
+    EXPECT_EQ(impreso.setup.paperWidth, 11906);
     EXPECT_EQ(impreso.textList(), numeros(3, 89));
     EXPECT_TRUE(impreso.lines.isEmpty());
     compruebaTextos(impreso, {{"3", 25, 46, DelDialogo}, {"87", 100, 273, DelDialogo}});
@@ -194,8 +194,9 @@ TEST_F(ImpresionDocumentos, TheTa2PrintsItsBoxesAndTheMarksOfWhatIsChosen) {
         imprime(*ta2, sueltas);
         ASSERT_EQ(grabadora->documents().size(), 1);
         const printer::RecordedPage& hoja = pagina(0, 0);
-        EXPECT_EQ(hoja.setup.paperHeight, 17041);
-        EXPECT_EQ(hoja.setup.paperWidth, 11909);
+        // The form's page on continuous paper; the printer's own sheet, A4, on loose sheets.
+        EXPECT_EQ(hoja.setup.paperHeight, sueltas ? 16838 : 17041);
+        EXPECT_EQ(hoja.setup.paperWidth, sueltas ? 11906 : 11909);
         EXPECT_EQ(hoja.textList(), numeros(11, 72) + numeros(1, 10, "T4(%1)") + QStringList(5, "x"));
         for (const printer::RecordedText& t : hoja.texts)
             EXPECT_EQ(t.font, DelDialogo) << t.text.toStdString();

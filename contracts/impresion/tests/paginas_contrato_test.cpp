@@ -109,8 +109,8 @@ TEST_F(ImpresionContratos, PageSizeAndSetUpFollowThePaperAndTheVersionMarker) {
         int anchoTwips;
     } casos[] = {
         {true, "3.11", 300.4, 210, 17036, 11909},
-        {false, "    ", 1229.783333527, 220, 69741, 12476},
-        {true, "3.10", 300.4, 210, 16838, 11906}, // the printer's own paper, A4
+        {false, "    ", 300.4, 210, 16838, 11906}, // loose sheets: the printer's own sheet, A4
+        {true, "3.10", 300.4, 210, 16838, 11906},  // the printer's own paper, A4
     };
     for (const auto& c : casos) {
         prn.setDevice(std::make_shared<printer::RecordingPrinter>("Otra"));
@@ -281,13 +281,18 @@ TEST_F(ImpresionContratos, TheBackAsksToTurnThePaperOnlyWhenItHasSomethingToPrin
 
 // The second printer of the back prints what the first prints, on both papers, for every model it serves.
 TEST_F(ImpresionContratos, TheSecondBackPrinterPrintsWhatTheFirstPrints) {
-    const char* const modelos[] = {"MINCENTI", "MCON21b", "MCON03", "MCON01",  "MCON04",  "MCON02", "MCON11c",
+    const char* const modelos[] = {"MINCENTI", "MCON21b", "MCON03",   "MCON01", "MCON04", "MCON02", "MCON11c",
                                    "MCON11b",  "MCON05",  "MCON11aa", "MCON14", "MCON16", "MCON18", "MCON11",
-                                   "MCON21",   "MCON21a", "MCON36", "MCON39",  "MCON09",  "MCON85", "MCON95"};
+                                   "MCON21",   "MCON21a", "MCON36",   "MCON39", "MCON09", "MCON85", "MCON95"};
     const auto impreso = [&](int trabajo) {
         QStringList textos;
         for (const printer::RecordedText& t : pagina(trabajo, 0).texts)
-            textos << QStringLiteral("%1@%2,%3 %4 %5").arg(t.text).arg(t.xMm()).arg(t.yMm()).arg(t.font.name).arg(t.font.size);
+            textos << QStringLiteral("%1@%2,%3 %4 %5")
+                          .arg(t.text)
+                          .arg(t.xMm())
+                          .arg(t.yMm())
+                          .arg(t.font.name)
+                          .arg(t.font.size);
         return textos;
     };
     for (const char* nombre : modelos)
@@ -305,7 +310,8 @@ TEST_F(ImpresionContratos, TheSecondBackPrinterPrintsWhatTheFirstPrints) {
             ASSERT_EQ(dispositivo->documents().size(), 2);
             EXPECT_FALSE(impreso(0).isEmpty());
             EXPECT_EQ(impreso(1), impreso(0));
-            EXPECT_EQ(avisos, continuo ? QStringList() : QStringList(2, "Antes de Aceptar debe dar la vuelta al papel"));
+            EXPECT_EQ(avisos, continuo ? QStringList()
+                                       : QStringList(2, "Antes de Aceptar debe dar la vuelta al papel"));
         }
 }
 
@@ -356,7 +362,8 @@ TEST_F(ImpresionContratos, TheSecondBackPrinterPlacesByTheFlagsAndStopsAtAMissin
     esperaEn(dorso, "CDE", QPointF(45, 37));
     const QPointF x62 = par(modelo.control(Matriz::Text1, 62).tag, 6) + d;
     const QPointF impreso62 = dondeSeImprimio(dorso, "Text1(62)");
-    const double derecha = impreso62.x() + printer::textWidthTwips(times, "Text1(62)") / printer::TwipsPerMillimetre;
+    const double derecha =
+        impreso62.x() + printer::textWidthTwips(times, "Text1(62)") / printer::TwipsPerMillimetre;
     EXPECT_GE(derecha, x62.x() - 0.001);
     EXPECT_LT(derecha, x62.x() + 1);
     esperaEn(dorso, "Text1(63)", QPointF(60, 70));

@@ -2,6 +2,7 @@
 #include "contracts/perlant/modulo_perlant.h"
 
 #include "entorno_perlant.h"
+#include "palabras_pdf.h"
 
 #include "testkit/temp_program_folder.h"
 
@@ -11,43 +12,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRectF>
-#include <QRegularExpression>
 
 namespace perlant::prueba {
 namespace {
-
-constexpr double MmPorPunto = 25.4 / 72;
-
-// A word of a PDF page as the standard text extractor places it, in millimetres from the page's top left.
-struct Palabra {
-    QString texto;
-    QRectF caja;
-};
-
-// The words of each page of a PDF file.
-QList<QList<Palabra>> palabrasPdf(const QString& fichero) {
-    QProcess extractor;
-    extractor.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fichero, QStringLiteral("-")});
-    if (!extractor.waitForFinished(30000)) return {};
-    const QString html = QString::fromUtf8(extractor.readAllStandardOutput());
-    static const QRegularExpression palabra(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)"
-        "</word>|<page "));
-    QList<QList<Palabra>> paginas;
-    for (auto it = palabra.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(5).isEmpty() && m.captured(0).startsWith(QLatin1String("<page"))) {
-            paginas.append(QList<Palabra>());
-            continue;
-        }
-        const auto mm = [&](int i) { return m.captured(i).toDouble() * MmPorPunto; };
-        if (!paginas.isEmpty())
-            paginas.back().append({m.captured(5), QRectF(QPointF(mm(1), mm(2)), QPointF(mm(3), mm(4)))});
-    }
-    return paginas;
-}
 
 // The lowest word of the page that reads `texto`.
 const Palabra* busca(const QList<Palabra>& pagina, const QString& texto) {
@@ -87,9 +54,9 @@ TEST_F(Dorso21bTest, ThePlaceDateAndSignaturesPrintBelowTheClosingSentence) {
         ASSERT_EQ(dialogo.count(), 1);
     }
     EXPECT_EQ(mensajes.prompts(), QStringList());
-    const QList<QList<Palabra>> paginas = palabrasPdf(pdf->lastFile());
+    const QList<PaginaPdf> paginas = paginasPdf(pdf->lastFile());
     ASSERT_EQ(paginas.size(), 2);
-    const QList<Palabra>& dorso = paginas[1];
+    const QList<Palabra>& dorso = paginas[1].palabras;
 
     const Palabra* clausula = busca(dorso, "Decima");
     ASSERT_TRUE(clausula);

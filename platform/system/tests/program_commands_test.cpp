@@ -1,6 +1,7 @@
 #include "platform/runtime/error.h"
 #include "platform/system/processes.h"
 #include "program_folder_fixture.h"
+#include "testkit/process_end.h"
 #include "testkit/raised_error.h"
 
 #include <QDir>
@@ -132,8 +133,8 @@ TEST_F(ProgramCommandsTest, RunWaitsInItsFolderWithInputClosedAndGivesTheExitCod
     }
 }
 
-// A program that never ends is killed at its time limit, or as soon as another thread cancels the wait; what
-// it wrote before is kept.
+// A program that never ends is killed at its time limit, or as soon as another thread cancels the wait, and
+// with it what it started (a launcher's program, left open before); what it wrote before is kept.
 TEST_F(ProgramCommandsTest, RunKillsAProgramPastItsLimitOrOnCancel) {
     using How = sys::ProcessTracker::Ended::How;
     sys::setProgramCommand(Programa::Archivador, "sh -c");
@@ -159,12 +160,18 @@ TEST_F(ProgramCommandsTest, RunKillsAProgramPastItsLimitOrOnCancel) {
         }
         QElapsedTimer clock;
         clock.start();
+        const QString folder = path("trabajo");
+        ASSERT_TRUE(QDir().mkpath(folder));
         const sys::ProcessTracker::Ended ended =
-            tracker.run(Programa::Archivador, {"echo empezado; exec sleep 60"}, {}, {c.limit, &cancel});
+            tracker.run(Programa::Archivador, {"echo empezado; sleep 60 & echo $! > hijo; wait"}, folder,
+                        {c.limit, &cancel});
         EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_EQ(ended.how, c.how);
         EXPECT_EQ(ended.exitCode, -1);
         EXPECT_EQ(ended.output, "empezado\n");
+        QFile hijo(QDir(folder).filePath("hijo"));
+        ASSERT_TRUE(hijo.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(testkit::processEnds(hijo.readAll().trimmed().toLongLong())) << "the program it started";
         if (canceller) canceller->wait();
     }
 }

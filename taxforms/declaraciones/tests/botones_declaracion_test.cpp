@@ -3,6 +3,7 @@
 #include "entorno_declaraciones.h"
 
 #include "taxforms/declaraciones/ventana_declaracion.h"
+#include "taxforms/tests/fines_agencia_prueba.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/containers.h"
@@ -16,6 +17,7 @@
 #include "testkit/failing_table.h"
 #include "testkit/locking_process.h"
 #include "testkit/lookup_pick.h"
+#include "testkit/process_end.h"
 #include "testkit/window_actions.h"
 
 #include <QElapsedTimer>
@@ -100,9 +102,11 @@ TEST_F(BotonesDeclaracion, AnInputTheProgramRefusesIsNeitherSavedNorMarked) {
 // wait naming the program, whose Cancelar ends it and says so. The error file it had begun is not read, and
 // nothing is saved or marked (the mend: the window froze for as long as the program was open).
 TEST_F(BotonesDeclaracion, CancellingTheWaitEndsTheProgramAndSavesNothing) {
+    // A launcher: the program it starts is ended with it.
     const QString guion = programa.writeFile(
         "abierto.sh", "#!/bin/sh\nd=$(dirname \"$0\")\necho 'Error a medias' > \"$d/ERRORES.TXT\"\n"
-                      "echo $$ > \"$d/pid.parte\"; mv \"$d/pid.parte\" \"$d/pid\"\nexec sleep 30\n");
+                      "sleep 30 & echo $! > \"$d/hijo\"\n"
+                      "echo $$ > \"$d/pid.parte\"; mv \"$d/pid.parte\" \"$d/pid\"\nwait\n");
     QFile::setPermissions(guion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     sys::setProgramCommand(sys::Programa::Modelo110, guion);
     QString paso;
@@ -131,7 +135,36 @@ TEST_F(BotonesDeclaracion, CancellingTheWaitEndsTheProgramAndSavesNothing) {
               QStringList{"Impresión en láser del modelo 110 cancelada: no se ha grabado la "
                           "declaración ni se ha marcado como impresa."});
     EXPECT_NE(::kill(programa.readFile("pid").trimmed().toInt(), 0), 0) << "the program is ended";
+    EXPECT_TRUE(testkit::processEnds(programa.readFile("hijo").trimmed().toLongLong()))
+        << "and what it started";
     EXPECT_TRUE(m110().empty());
+}
+
+// A program that crashed, or ended with a failing code, made no print: the user is told how it ended, and
+// nothing is saved or marked; one that failed leaving its error file has the file offered (the mend: any end
+// of the program counted as a print, and the return was saved and marked printed without a word).
+TEST_F(BotonesDeclaracion, OnlyAProgramThatEndedWellSavesAndMarksTheReturn) {
+    const QString orden = ProgramaQueTermina(programa, "ERRORES.TXT");
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    for (const FinAgenciaPrueba& c : FinesSinImpresion(
+             "Impresión en láser del modelo 110", "el programa de la Agencia Tributaria para el modelo 110",
+             "no se ha grabado la declaración ni se ha marcado como impresa")) {
+        SCOPED_TRACE(c.fin);
+        sys::setProgramCommand(sys::Programa::Modelo110, orden + c.fin);
+        const qsizetype antes = mensajes.prompts().size();
+        con("M110Pa01", [&](VentanaDeclaracion& v) {
+            typeInto(v, 4, "1");
+            typeInto(v, 5, "2001");
+            typeInto(v, 6, "2");
+            enterBox(v, 19);
+            mensajes.answer(forms::vbNo);
+            press(v, "Laser");
+            EXPECT_EQ(cajas(v, 4, 6), (QStringList{"00001", "2001", "2T"})) << "the window keeps the return";
+        });
+        EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{c.mensaje});
+        EXPECT_TRUE(m110().empty());
+    }
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbExclamation);
 }
 
 // The mend: the input file went into the program folder before the program was found missing. Without the

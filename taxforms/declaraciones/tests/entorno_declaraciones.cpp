@@ -137,7 +137,7 @@ QStringList EntornoDeclaraciones::abre(const QString& ventana,
         usuario(v);
     });
     auto sesion = com::CreateObject<session::ClsMarcoll>(session::kClsMarcollClassId);
-    sesion->setFecha(rt::DateSerial(2001, 3, 5));
+    sesion->setFecha(fechaTrabajo);
     sesion->setAnioPrograma(QStringLiteral("01"));
     auto fiscarn = com::CreateObject<session::TaxFormsLibrary>(kClsFiscarnClassId);
     session::RecordsetArray MiT = modulo().sesion.MiT;

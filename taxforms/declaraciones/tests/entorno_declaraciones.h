@@ -3,6 +3,7 @@
 #include "taxforms/modulo_fiscarn.h"
 
 #include "platform/forms/scripted_messages.h"
+#include "platform/runtime/dates.h"
 #include "testkit/registry.h"
 #include "testkit/schema_tables.h"
 
@@ -49,6 +50,8 @@ protected:
     QString rutaTribel() const;
     QString rutaEmpresas() const;
 
+    // The working date the session gives the library when a window opens.
+    rt::Date fechaTrabajo = rt::DateSerial(2001, 3, 5);
     testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Lookra", "Impresion"}};
     forms::ScriptedMessages mensajes;
     std::shared_ptr<dao::Database> tribel;

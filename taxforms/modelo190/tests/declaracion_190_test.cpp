@@ -130,10 +130,9 @@ protected:
         resumenes->Seek("=", {QStringLiteral("00001")});
     }
 
-    // Company 00005, the summary of company 00001's and one payee of the fields given (and a NIF and a name
-    // unless given): its return's lines.
-    QStringList soloPerceptor(std::map<int, rt::Variant> campos,
-                              const std::map<int, rt::Variant>& enResumen = {}) {
+    // Company 00005, the summary of company 00001's and the payees of the fields given (each with a NIF and a
+    // name unless given): its return's lines.
+    QStringList declaracion00005(std::vector<std::map<int, rt::Variant>> filas) {
         if (!otra_) {
             agrega(*empresas, {{E::campo0, "00005"}});
             testkit::Row fila = resumen("00005");
@@ -149,22 +148,21 @@ protected:
             perceptores->Delete();
             perceptores->MoveNext();
         }
-        campos.insert({{M::campo0, "00005"},
-                       {M::campo1, "33333333P"},
-                       {M::campo2, "2000"},
-                       {M::campo3, "A"},
-                       {M::campo4, "00"},
-                       {M::campo5, "1"},
-                       {M::campo6, "Soto, Luis"}});
-        agrega(*perceptores, campos);
-        resumenes->Seek("=", {QStringLiteral("00005")});
-        resumenes->Edit();
-        for (const auto& [campo, valor] : enResumen) resumenes->setValue(campo, valor);
-        resumenes->Update();
+        for (std::map<int, rt::Variant>& campos : filas) {
+            campos.insert({{M::campo0, "00005"},
+                           {M::campo1, "33333333P"},
+                           {M::campo2, "2000"},
+                           {M::campo3, "A"},
+                           {M::campo4, "00"},
+                           {M::campo5, "1"},
+                           {M::campo6, "Soto, Luis"}});
+            agrega(*perceptores, campos);
+        }
         empresas->Seek("=", {QStringLiteral("00005")});
         resumenes->Seek("=", {QStringLiteral("00005")});
         return LineasDeclaracion190(*empresas, *resumenes, *perceptores, "2000");
     }
+    QStringList soloPerceptor(const std::map<int, rt::Variant>& campos) { return declaracion00005({campos}); }
 
     // The lines as the tax files hold them.
     QByteArray fichero(const QStringList& lineas) {
@@ -201,41 +199,32 @@ TEST_F(Declaracion190, ACompanyWithoutPayeesAndAnEmptySummaryGiveTheDeclarantRec
     EXPECT_EQ(lineas[0].mid(144, 16), " 000000000000000");
 }
 
-// An amount its field cannot carry refuses the whole return, naming the payee or the company and the field:
-// below zero where the layout has no sign, or wider than the field.
+// An amount its field cannot carry refuses the whole return, naming the payee and the field: below zero where
+// the layout has no sign.
 TEST_F(Declaracion190, AnAmountItsFieldCannotCarryRefusesTheReturnNamingWhoAndWhere) {
     const struct {
         std::map<int, rt::Variant> perceptor;
-        std::map<int, rt::Variant> resumen;
         int numero;
         const char* texto;
     } casos[] = {
         {{{M::campo8, "-1500"}},
-         {},
          5,
          "Perceptor 33333333P (Soto, Luis), las retenciones (posiciones 95 a 107): el importe -1500 es "
          "negativo y "
          "el campo no lleva signo."},
-        {{{M::campo10, "-3"}}, {}, 5, "Perceptor 33333333P (Soto, Luis), los ingresos a cuenta efectuados"},
-        {{{M::campo11, "-0,6"}}, {}, 5, "los ingresos a cuenta repercutidos (posiciones 135 a 147)"},
-        {{{M::campo92, "-20"}}, {}, 5, "las reducciones (posiciones 181 a 193)"},
-        {{},
-         {{C::campo11, "1000000000"}},
-         6,
-         "Empresa 00005, el número de perceptores (posiciones 136 a 144): el importe 1000000000 no cabe en 9 "
-         "cifras."},
-        {{}, {{C::campo13, "-1"}}, 5, "Empresa 00005, el importe de las retenciones (posiciones 161 a 175)"},
+        {{{M::campo10, "-3"}}, 5, "Perceptor 33333333P (Soto, Luis), los ingresos a cuenta efectuados"},
+        {{{M::campo11, "-0,6"}}, 5, "los ingresos a cuenta repercutidos (posiciones 135 a 147)"},
+        {{{M::campo92, "-20"}}, 5, "las reducciones (posiciones 181 a 193)"},
     };
     for (const auto& c : casos) {
         try {
-            soloPerceptor(c.perceptor, c.resumen);
+            soloPerceptor(c.perceptor);
             ADD_FAILURE() << c.texto;
         } catch (const rt::Error& error) {
             EXPECT_EQ(error.number(), c.numero) << c.texto;
             EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.texto)))
                 << error.description().toStdString();
         }
-        soloPerceptor({}, {{C::campo11, "3"}, {C::campo13, "2345"}});
     }
 }
 

@@ -221,10 +221,6 @@ TEST_F(Disco190, ARefusedGenerationLeavesTheDisketteAsItWas) {
                                                              {M::campo8, "-20"}})
         perceptores->setValue(campo, valor);
     perceptores->Update();
-    resumenes->Seek("=", {"00002"});
-    resumenes->Edit();
-    resumenes->setValue(C::campo11, "1234567890");
-    resumenes->Update();
     const struct {
         const char* caso;
         QString desde, hasta, anio;
@@ -238,8 +234,6 @@ TEST_F(Disco190, ARefusedGenerationLeavesTheDisketteAsItWas) {
         {"no summary sheet in the range", "00004", "00004", "2000", true, 5, "hoja resumen"},
         {"a range above every company", "00008", "00009", "2000", false, 5, "hoja resumen"},
         {"an individual range of several", "00005", "00007", "2000", false, 5, "una sola empresa"},
-        {"a count wider than its field", "00002", "00002", "2000", true, 6,
-         "Empresa 00002, el número de perceptores (posiciones 136 a 144)"},
         {"a negative withholding", "00003", "00003", "2000", true, 5,
          "Perceptor 33333333P (Negativa), las retenciones (posiciones 95 a 107)"},
     };
@@ -303,8 +297,8 @@ TEST_F(Disco190, TheDiskettesRecordsAgainstTheLaserOnes) {
     };
     busca(*empresas, "00001");
     busca(*resumenes, "00001");
-    const QString laser = RegistroDeclarante(*empresas, *resumenes, "2000", Soporte::Laser);
-    const QString disco = RegistroDeclarante(*empresas, *resumenes, "2000", Soporte::Disquete);
+    const QString laser = RegistroDeclarante(*empresas, *resumenes, "2000", {}, Soporte::Laser);
+    const QString disco = RegistroDeclarante(*empresas, *resumenes, "2000", {}, Soporte::Disquete);
     EXPECT_EQ(laser.mid(107, 13), "1900000000000");
     EXPECT_EQ(disco.mid(107, 13), "0000000000000") << "no number is thirteen zeros";
     EXPECT_EQ(disco.left(107) + disco.mid(120), laser.left(107) + laser.mid(120));
@@ -321,8 +315,9 @@ TEST_F(Disco190, TheDiskettesRecordsAgainstTheLaserOnes) {
     perceptores->Update();
     perceptores->Seek("=", {"00009", "55555555K", "2000", "C", "", "3"});
     ASSERT_FALSE(perceptores->NoMatch());
-    const QString l = RegistroPerceptor(*perceptores, "A08000001", "2000", Soporte::Laser);
-    const QString d = RegistroPerceptor(*perceptores, "A08000001", "2000", Soporte::Disquete);
+    const Anuales190 anuales = AnualesPerceptor(*perceptores);
+    const QString l = RegistroPerceptor(*perceptores, anuales, "A08000001", "2000", Soporte::Laser);
+    const QString d = RegistroPerceptor(*perceptores, anuales, "A08000001", "2000", Soporte::Disquete);
     // Province and subkey: two digits against the text; the relation as stored against one digit.
     const std::vector<std::tuple<int, int, QString, QString>> distintos = {
         {75, 2, "  ", "00"}, {77, 1, "C", "C"}, {78, 2, "  ", "00"}, {152, 1, "3", "3"}};

@@ -220,7 +220,7 @@ TEST_F(Disco347, ARefusedGenerationLeavesTheDisketteAsItWas) {
         tabla.setValue(campo, valor);
         tabla.Update();
     };
-    cambia(*resumenes, {"00001"}, C::campo12, "1234567890123456");
+    cambia(*relacionados, {"00001", "A", "22222222J", "Uno"}, R::campo10, "1234567890123456");
     cambia(*inmuebles, {"00002", "1", "44444444A"}, I::campo4, "-1");
     const struct {
         const char* caso;
@@ -234,7 +234,7 @@ TEST_F(Disco347, ARefusedGenerationLeavesTheDisketteAsItWas) {
         {"no summary in the range", "00003", "00003", "2001", true, 5, "hoja resumen del modelo 347"},
         {"an individual range of several", "00005", "00007", "2001", false, 5, "una sola empresa"},
         {"an amount wider than its field", "00001", "00001", "2001", true, 6,
-         "Empresa 00001, el importe de las operaciones (posiciones 145 a 159)"},
+         "Persona relacionada 22222222J (Uno), el importe de las operaciones (posiciones 83 a 97)"},
         {"a negative amount", "00002", "00002", "2001", true, 5,
          "Inmueble de 44444444A (Local), el importe (posiciones 100 a 114)"},
     };

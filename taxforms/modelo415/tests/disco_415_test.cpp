@@ -120,7 +120,7 @@ TEST_F(Disco415, TwoRunsOfACollectiveDiskette) {
         << "form 415 counts nothing";
 }
 
-// A second run refused by a count of six digits, or failed at any of its file steps in turn, leaves the
+// A second run refused by a negative amount, or failed at any of its file steps in turn, leaves the
 // first run's file; a failure after the new copy took the file's place leaves the second's.
 TEST_F(Disco415, ASecondRunThatFailsLeavesTheFirstRunsFile) {
     genera("00001", "00003", true);
@@ -136,24 +136,26 @@ TEST_F(Disco415, ASecondRunThatFailsLeavesTheFirstRunsFile) {
     };
 
     vuelve();
-    resumenes->Seek("=", {"00005"});
-    ASSERT_FALSE(resumenes->NoMatch());
-    resumenes->Edit();
-    resumenes->setValue(C::campo13, "123456");
-    resumenes->Update();
+    const auto importe = [&](const QString& valor) {
+        partes->Seek("=", {"00005", "P", "55555555K"});
+        ASSERT_FALSE(partes->NoMatch());
+        partes->Edit();
+        partes->setValue(M::campo9, valor);
+        partes->Update();
+    };
+    importe("-50");
     try {
         genera("00005", "00005", true);
-        ADD_FAILURE() << "a count of 123456";
+        ADD_FAILURE() << "a negative amount";
     } catch (const rt::Error& error) {
-        EXPECT_EQ(error.number(), 6);
-        EXPECT_TRUE(error.description().startsWith(
-            "Empresa 00005, el número de entidades C (posiciones 45 a 49): el importe 123456 no cabe en 5"))
+        EXPECT_EQ(error.number(), 5);
+        EXPECT_TRUE(error.description().startsWith("Declarado 55555555K (Sanz Gil, Luis), el importe de las "
+                                                   "operaciones (posiciones 130 a 142): el importe -50 es "
+                                                   "negativo"))
             << error.description().toStdString();
     }
     EXPECT_EQ(fichero(), primera);
-    resumenes->Edit();
-    resumenes->setValue(C::campo13, "1");
-    resumenes->Update();
+    importe("50");
 
     EXPECT_GE(modelo190::prueba::FallaCadaPaso(
                   vuelve, [&] { genera("00005", "00005", true); },

@@ -10,25 +10,27 @@ namespace {
 
 const Empresa415 empresa{"00007", "08600", "B1234567", "Construcciones Peña", "93-456 78 90 ext. 12"};
 
-std::array<QString, 8> resumen() {
-    return {"1000", "2000", "2", "3000", "1", "4000", "0", ""};
+std::array<QString, 2> casillas() {
+    return {"1000", "2000"};
 }
 
 // Every digit of the whole text, not only of its first ten characters, up to the field's ten.
 TEST(Declarante415, TheTelephoneTakesTheDigitsOfTheWholeText) {
-    EXPECT_EQ(RegistroDeclarante415(empresa, resumen()).mid(98, 10), "9345678901");
+    EXPECT_EQ(RegistroDeclarante415(empresa, casillas(), {}).mid(98, 10), "9345678901");
     Empresa415 corto = empresa;
     corto.telefono = "91-555 12";
-    EXPECT_EQ(RegistroDeclarante415(corto, resumen()).mid(98, 10), "9155512   ");
+    EXPECT_EQ(RegistroDeclarante415(corto, casillas(), {}).mid(98, 10), "9155512   ");
 }
 
 // What a record cannot carry refuses it, naming the company or the party and the field with its positions.
 TEST(Declarante415, CountsAndAmountsThatDoNotFitAreRefused) {
-    const auto declarante = [](int casilla, const QString& valor) {
+    const auto declarante = [](int casilla, const QString& valor, int entidadesC = 0) {
         return [=] {
-            std::array<QString, 8> r = resumen();
-            r[std::size_t(casilla)] = valor;
-            RegistroDeclarante415(empresa, r);
+            std::array<QString, 2> c = casillas();
+            c[std::size_t(casilla)] = valor;
+            Totales415 totales;
+            totales.grupos[0].partes = entidadesC;
+            RegistroDeclarante415(empresa, c, totales);
         };
     };
     const auto parte = [](const QString& importe) {
@@ -43,12 +45,11 @@ TEST(Declarante415, CountsAndAmountsThatDoNotFitAreRefused) {
         int error;
         const char* texto;
     } casos[] = {
-        {"a count of 123456 in five places", declarante(2, "123456"), 6,
+        {"a count of 123456 in five places", declarante(0, "1000", 123456), 6,
          "Empresa 00007, el número de entidades C (posiciones 45 a 49): el importe 123456 no cabe en 5 "
          "cifras"},
         {"a negative amount of box 06", declarante(1, "-20"), 5,
          "Empresa 00007, la casilla 06 (posiciones 32 a 44): el importe -20 es negativo"},
-        {"a negative count", declarante(6, "-1"), 5, "el número de entidades P (posiciones 81 a 85)"},
         {"a party's negative amount", parte("-1235"), 5,
          "Declarado 12345678Z (Ruiz), el importe de las operaciones (posiciones 130 a 142)"},
         {"a party's amount of fourteen digits", parte("12345678901234"), 6,
