@@ -11,6 +11,7 @@
 
 #include "general/core/estado_general.h"
 
+#include "platform/dao/recordset.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 
@@ -60,8 +61,15 @@ TEST_F(Hacienda190Disco, TheDisketteFileOfATransferCarriesTheReturnsYearFigures)
                           }),
               (QStringList{"M190Ma01", "M190PA01", "ModDisco"}));
     const QString ruta = programa.path("disqueteA/RT2002");
-    EXPECT_EQ(mensajes.prompts().mid(tras),
-              QStringList{"Se ha grabado el fichero " + QDir::toNativeSeparators(ruta)});
+    EXPECT_EQ(
+        mensajes.prompts().mid(tras),
+        (QStringList{grabada("la hoja resumen del Modelo 190 de la empresa 00007 (Talleres Zubiri, S.L.), "
+                             "ejercicio 2002"),
+                     "Se ha grabado el fichero " + QDir::toNativeSeparators(ruta)}));
+    dao::Recordset& hojas = *sesion.tabla(ranuras::C190);
+    hojas.MoveFirst();
+    EXPECT_EQ(hojas.value(campos::C190::campo2).toString(), "2002")
+        << "the sheet of the year of the tax-forms database, whatever year the working date lies in";
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
 
     QFile fichero(ruta);
