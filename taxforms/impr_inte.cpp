@@ -180,12 +180,13 @@ void ImprInte::deja(int indice) {
     DejaCajaRango(modulo_, *this, indice, DeEmpresa, AEmpresa);
 }
 
-// A cancelled lookup leaves both boxes as they were; after the first company, the last company's code.
+// A cancelled lookup leaves both boxes as they were; after the first company, the last company's code. The
+// box the lookup's move of the focus leaves is checked like any other: a code typed there before the lookup
+// is completed, not left as typed.
 void ImprInte::consulta(int indice) {
     SetMousePointer(Reloj);
     try {
         if (modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos).RecordCount() > 0) {
-            modulo_.SaltaValidacion = true;
             ConsultaEmpresas(modulo_, get<forms::TextBox>("Text1", indice),
                              get<forms::TextBox>("Text1", indice + 1));
             forms::Control& siguiente = control("Text1", indice + 2);

@@ -1,6 +1,7 @@
 #include "taxforms/m190_ma01.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/impr_inte.h"
 #include "taxforms/impr_mant.h"
 #include "taxforms/listados/listado_190.h"
@@ -24,6 +25,7 @@
 #include "platform/system/help.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace fiscarn {
 namespace {
@@ -172,9 +174,23 @@ bool M190Ma01::GrabarRegistro() {
 void M190Ma01::Grabar_Click() {
     SetMousePointer(11);
     QApplication::processEvents();
-    if (CompruebaClaves(1, 2, 3, 4) == 0 && GrabarRegistro()) Cancela_Click();
+    if (CompruebaClaves(1, 2, 3, 4) == 0 && GrabarRegistro()) {
+        avisaGrabado();
+        Cancela_Click();
+    }
     aTab(0);
     SetMousePointer(0);
+}
+
+void M190Ma01::avisaGrabado() {
+    const QString nombre = rt::Trim(texto(7));
+    forms::MsgBox(QStringLiteral("Se ha grabado el perceptor %1%2 de la empresa %3, ejercicio de devengo %4, "
+                                 "clave %5, subclave %6, tipo de relación %7, en %8.")
+                      .arg(rt::Trim(texto(2)),
+                           nombre.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(nombre), texto(1),
+                           texto(3), texto(4), texto(5), texto(6),
+                           QDir::toNativeSeparators(RutaTributosEnUso(modulo_.sesion))),
+                  forms::vbInformation);
 }
 
 void M190Ma01::Cancela_Click() {
@@ -227,7 +243,8 @@ void M190Ma01::abrePendientes() {
     ImprMant listado(modulo_);
     listado.Load();
     listado.SetCaption(listados::TituloListado190);
-    for (const auto& [nombre, indice] : {std::pair{"Label1", 0}, std::pair{"Text1", 3}, std::pair{"Label1", 3}})
+    for (const auto& [nombre, indice] :
+         {std::pair{"Label1", 0}, std::pair{"Text1", 3}, std::pair{"Label1", 3}})
         listado.control(QString::fromLatin1(nombre), indice).SetVisible(false);
     listado.get<forms::Label>(QStringLiteral("Label1"), 5)
         .SetCaption(QStringLiteral("Mes (1,2,3, Etc), Trimestre (1T, 2T, Etc) , Año (0A)"));

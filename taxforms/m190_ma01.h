@@ -80,6 +80,8 @@ private:
     void abreListado(const QString& ventana);
     void abrePendientes();
     void abreHojasInteriores();
+    // After a save: the payee, its company and key, and the database written.
+    void avisaGrabado();
     void vuelveAlCampo();
     void aTab(int pestana);
     dao::Recordset& perceptores() const;

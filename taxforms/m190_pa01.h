@@ -82,6 +82,7 @@ protected:
     void teclaEscape() override;
     bool puedeBajarPagina() override;
     void escribe() override;
+    QString formaGrabada() const override;
 
 private:
     // m190_pa01_cajas.cpp: the field table and the boxes' events.

@@ -2,6 +2,7 @@
 // typing in and leaving a box does.
 #include "taxforms/m190_pa01.h"
 
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/core/firma_periodo.h"
 #include "taxforms/modelo190/totales_190.h"
 #include "taxforms/modulo_fiscarn.h"
@@ -77,8 +78,7 @@ void M190Pa01::entra(forms::Control& caja) {
         if (guardaTabulacion(caja)) return;
         const int i = caja.Index();
         if (i == CajaEmpresa) EmpresaAnterior = texto(i);
-        if (i == CajaEjercicio && texto(i).trimmed().isEmpty())
-            ponTexto(i, rt::Format(modulo_.sesion.FechaTrabajo, QStringLiteral("YYYY")));
+        if (i == CajaEjercicio && texto(i).trimmed().isEmpty()) ponTexto(i, EjercicioEnUso(modulo_.sesion));
         // The declarant and the sheet are typed once company and year are there.
         if (i >= 7 && i <= 36 && !CompruebaEmpresaAnio()) return;
         muestraEnfocada(caja);

@@ -83,6 +83,11 @@ void M190Pa01::escribe() {
     if (!r.empresaOcupada && !r.modeloOcupado) modulo_.ModeloNuevo = false;
 }
 
+QString M190Pa01::formaGrabada() const {
+    return QStringLiteral("la hoja resumen del Modelo 190 de %1, ejercicio %2")
+        .arg(empresaNombrada(), texto(CajaEjercicio));
+}
+
 // A failed save keeps every box as typed; a save that stands, or gives the window's sheet up to another
 // terminal's, empties the window.
 bool M190Pa01::Grabar() {

@@ -87,15 +87,19 @@ void DejaCajaRango(EstadoFiscarn& estado, forms::Ventana& ventana, int indice, i
 bool CompruebaRangoEmpresas(EstadoFiscarn& estado, forms::Ventana& ventana, int desde, int hasta) {
     const QString de = ventana.get<forms::TextBox>(QStringLiteral("Text1"), desde).Text();
     const QString a = ventana.get<forms::TextBox>(QStringLiteral("Text1"), hasta).Text();
+    // Codes compare as the numbers they are: "1" is 00001, before 00005.
+    const double primera = general::ConvierteNumero(de);
+    const double ultima = general::ConvierteNumero(a);
     QString motivo;
     try {
-        if (de > a) {
+        if (primera > ultima) {
             motivo = QStringLiteral("está al revés: De Empresa va después de A Empresa.");
         } else {
             const auto empresas = tablaEmpresas(estado).Clone();
-            empresas->Seek(">=", de);
+            empresas->Seek(">=", rt::Format(primera, QStringLiteral("00000")));
             dao::DBEngine::Idle();
-            if (empresas->NoMatch() || general::TextoCampo(*empresas, empresas::campo0) > a)
+            if (empresas->NoMatch() ||
+                general::ConvierteNumero(general::TextoCampo(*empresas, empresas::campo0)) > ultima)
                 motivo = QStringLiteral("no tiene ninguna empresa.");
         }
     } catch (const rt::Error& error) {

@@ -33,9 +33,10 @@ bool ConsultaEmpresas(EstadoFiscarn& estado, forms::TextBox& codigo, forms::Text
 void DejaCajaRango(EstadoFiscarn& estado, forms::Ventana& ventana, int indice, int desde, int hasta);
 
 // Before a run over the range of the code boxes `desde` and `hasta` (as leaving them left them): a range
-// whose first code comes after its last, or that holds no company of the table, is told naming it ("De
-// Empresa" and "A Empresa" as the boxes hold them), the focus goes into the first box and the answer is
-// false. An error reading the companies is shown in the standard error box, and the answer is false.
+// whose first code comes after its last (compared as numbers, "1" as 00001), or that holds no company of
+// the table, is told naming it ("De Empresa" and "A Empresa" as the boxes hold them), the focus goes into
+// the first box and the answer is false. An error reading the companies is shown in the standard error box,
+// and the answer is false.
 bool CompruebaRangoEmpresas(EstadoFiscarn& estado, forms::Ventana& ventana, int desde, int hasta);
 
 // A bound of a range as a message names it: "(en blanco)" for a blank one.

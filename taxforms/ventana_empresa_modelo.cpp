@@ -1,15 +1,21 @@
 #include "taxforms/ventana_empresa_modelo.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/declaraciones/grabacion_declaracion.h"
 #include "taxforms/modulo_fiscarn.h"
 
+#include "store/schema/database_files.h"
 #include "store/schema/ranuras.h"
 
+#include "platform/files/path_lookup.h"
 #include "platform/forms/events.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/static_controls.h"
+#include "platform/runtime/text.h"
+
+#include <QDir>
 
 namespace fiscarn {
 namespace {
@@ -74,9 +80,21 @@ void VentanaEmpresaModelo::anota(const ResultadoGrabacion& resultado) {
                                            : Grabacion::Grabada;
 }
 
+QString VentanaEmpresaModelo::empresaNombrada() const {
+    const QString nombre = rt::Trim(texto(8));
+    return QStringLiteral("la empresa ") + texto(CajaEmpresa) +
+           (nombre.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(nombre));
+}
+
 VentanaEmpresaModelo::Grabacion VentanaEmpresaModelo::graba() {
-    if (!VentanaRegistro::Grabar()) return Grabacion::Fallida;
-    if (grabacion_ == Grabacion::EmpresaOcupada) {
+    if (!antesDeGrabar() || !VentanaRegistro::Grabar()) return Grabacion::Fallida;
+    if (grabacion_ == Grabacion::Grabada) {
+        const store::Sesion& s = modulo_.sesion;
+        forms::MsgBox(QStringLiteral("Se ha grabado %1, en %2, y los datos de la empresa en %3.")
+                          .arg(formaGrabada(), QDir::toNativeSeparators(RutaTributosEnUso(s)),
+                               QDir::toNativeSeparators(files::findPath(s.RutaDatos + schema::kGeneralFile))),
+                      forms::vbInformation);
+    } else if (grabacion_ == Grabacion::EmpresaOcupada) {
         forms::MsgBox(QStringLiteral("Otro terminal ha grabado la empresa:  ") + nombreOcupado_.toUpper() +
                       QStringLiteral("  con su mismo código. Por favor cambielo."));
         campo(CajaEmpresa).SetForeColor(Rojo);

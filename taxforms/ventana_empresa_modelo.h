@@ -35,7 +35,7 @@ public:
         Grabada,        // both written
         EmpresaOcupada, // another terminal stored a company under this new code: nothing written, box 4 red
         ModeloOcupado,  // the company written; another terminal stored the form this window took for new
-        Fallida,        // an error, shown; what was typed is kept
+        Fallida,        // an error or a refusal, shown; what was typed is kept
     };
 
     virtual void Mantenimiento_Click() = 0;
@@ -61,10 +61,18 @@ protected:
         campos().show();
     }
 
-    // The record window's save (escribe() writes the rows and notes what it met with `anota`), then, when
-    // another terminal's company stopped it, says so and puts the focus on box 4 in red; when another
-    // terminal's form was found stored, says that the changes are given up.
+    // The record window's save (escribe() writes the rows and notes what it met with `anota`) once
+    // antesDeGrabar() lets it, then says what it stored and where; when another terminal's company stopped
+    // it, says so and puts the focus on box 4 in red; when another terminal's form was found stored, says
+    // that the changes are given up.
     Grabacion graba();
+    // What the boxes need before a save: false, once said, refuses it with every box kept.
+    virtual bool antesDeGrabar() { return true; }
+    // The form a save stores, as the message after it names it: "el Modelo 110 de la empresa ...".
+    virtual QString formaGrabada() const = 0;
+    // The company on screen as a message names it: "la empresa 00001 (Zapatería Bernal, S.L.)", the code
+    // alone without a name.
+    QString empresaNombrada() const;
     void anota(const ResultadoGrabacion& resultado);
     void ponModo(bool automatico);
 

@@ -1,12 +1,12 @@
 #include "taxforms/declaraciones/calculos_declaracion.h"
 
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/core/estado_fiscarn.h"
 #include "taxforms/core/forma_pago.h"
 
 #include "general/core/bas_general.h"
 #include "general/core/importes.h"
 #include "store/schema/campos.h"
-#include "store/schema/ranuras.h"
 
 #include "platform/dao/engine.h"
 #include "platform/dao/recordset.h"
@@ -89,14 +89,16 @@ Extraccion AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoD
     if (diseno.grupos.empty()) return Extraccion::Tecleada;
     const auto meses = MesesDelPeriodo(QString::fromLatin1(diseno.periodicidad), ventana.Text1(CajaPeriodo));
     if (!meses) return Extraccion::FueraDelAnio;
-    dao::Recordset& perceptores = estado.sesion.tablaAbierta(ranuras::Man190);
+    // Each year's payees lie in its own database: another year's figures never fill the return.
+    const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(
+        estado.sesion, EjercicioDeLaCaja(estado.sesion, ventana.Text1(CajaEjercicio)));
     const QString empresa = ventana.Text1(CajaEmpresa);
     bool hayCifras = false;
     for (const GrupoClaves& grupo : diseno.grupos) {
         SumaPerceptores seccion{};
-        for (const char* clave = grupo.claves; *clave; ++clave) {
-            const SumaPerceptores suma = Suma190para110(estado, perceptores, empresa, QString(QChar(*clave)),
-                                                        meses->first, meses->second);
+        for (const char* clave = grupo.claves; *clave && perceptores.tabla; ++clave) {
+            const SumaPerceptores suma = Suma190para110(estado, *perceptores.tabla, empresa,
+                                                        QString(QChar(*clave)), meses->first, meses->second);
             for (int cifra = 0; cifra < NumeroCifras; ++cifra) seccion[cifra] += suma[cifra];
         }
         for (double cifra : seccion) hayCifras = hayCifras || cifra != 0;
@@ -108,6 +110,7 @@ Extraccion AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoD
             ventana.SetText1(caja, general::FormateaImporte(AnchoImporte, valor, FormatoCasilla,
                                                             general::ReglaRedondeo::Fiscal));
     }
+    if (!perceptores.tabla) return Extraccion::SinBaseDelAnio;
     return hayCifras ? Extraccion::Extraida : Extraccion::SinPerceptores;
 }
 

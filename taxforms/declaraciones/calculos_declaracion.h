@@ -35,14 +35,17 @@ std::optional<std::pair<int, int>> MesesDelPeriodo(const QString& periodicidad, 
 enum class Extraccion {
     Tecleada,       // the layout has no sections to extract: its boxes are typed
     FueraDelAnio,   // the period is none of the year's
+    SinBaseDelAnio, // the return's year has no tax-forms database: every box empty
     SinPerceptores, // no payee of the company has a figure in the period: every box empty
     Extraida,
 };
 
-// AlEntrar: the sections' boxes from the form-190 payees (slot 6) of the company of box 4 in the months of
-// the period of box 6, each box the sum over its section's keys, written as "100 N" in 12 characters (an
-// empty box for 0). A period outside the year, or a layout without sections, extracts nothing. The table's
-// errors go to the caller, the boxes written by then keep their new text.
+// AlEntrar: the sections' boxes from the form-190 payees of the year the return names (box 5, the year in
+// use when blank: the table of slot 6, or that year's own database) of the company of box 4 in the months
+// of the period of box 6, each box the sum over its section's keys, written as "100 N" in 12 characters (an
+// empty box for 0). A year without a tax-forms database gives no payee. A period outside the year, or a
+// layout without sections, extracts nothing. The table's errors go to the caller, the boxes written by
+// then keep their new text.
 Extraccion AlEntrar(EstadoFiscarn& estado, VentanaModelo& ventana, const DisenoDeclaracion& diseno);
 
 // CALCULOS: the total box from the boxes it adds (each read with its decimal comma), written in the layout's

@@ -1,6 +1,7 @@
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/declaraciones/calculos_declaracion.h"
 #include "taxforms/modulo_fiscarn.h"
 
@@ -19,6 +20,7 @@
 #include "platform/system/help.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace fiscarn {
 namespace {
@@ -121,19 +123,35 @@ bool VentanaDeclaracion::puedeBajarPagina() {
 }
 
 void VentanaDeclaracion::AlEntrar(bool pedida) {
+    const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(CajaEjercicio));
     const Extraccion extraccion = fiscarn::AlEntrar(modulo_, cajas_, diseno_);
+    if (extraccion != Extraccion::Tecleada && extraccion != Extraccion::FueraDelAnio)
+        ejercicioExtraido_ = ejercicio;
     if (extraccion == Extraccion::Tecleada && pedida)
         forms::MsgBox(QStringLiteral("Las casillas de este modelo se escriben a mano: no se extraen de los "
                                      "perceptores del Modelo 190."),
                       forms::vbInformation);
+    if (extraccion == Extraccion::SinBaseDelAnio) {
+        const QString ruta = RutaTributos(modulo_.sesion, ejercicio);
+        const QString motivo =
+            ruta.isEmpty()
+                ? QStringLiteral("El ejercicio \"%1\" no es un año de cuatro cifras").arg(ejercicio)
+                : QStringLiteral("El ejercicio %1 no tiene base de datos de Hacienda (%2)")
+                      .arg(ejercicio, QDir::toNativeSeparators(ruta));
+        forms::MsgBox(motivo + QStringLiteral(": no se ha extraído nada de los perceptores del Modelo 190 y "
+                                              "las casillas de la liquidación quedan vacías. Los perceptores "
+                                              "de un año se toman de sus nóminas con Hacienda › \"Traspaso "
+                                              "de Datos a Modelo I.R.P.F.\", con ese año activo."),
+                      forms::vbInformation);
+    }
     // The payees come from the payroll only through the transfer; a code not on file has none to look for.
     if (extraccion == Extraccion::SinPerceptores && !modulo_.EmpresaNueva)
         forms::MsgBox(
             QStringLiteral("La empresa %1 no tiene perceptores del Modelo 190 con importes en el "
-                           "periodo %2: las casillas de la liquidación quedan vacías. Los perceptores "
-                           "se toman de las nóminas con Hacienda › \"Traspaso de Datos a Modelo "
+                           "periodo %2 del ejercicio %3: las casillas de la liquidación quedan vacías. Los "
+                           "perceptores se toman de las nóminas con Hacienda › \"Traspaso de Datos a Modelo "
                            "I.R.P.F.\"; después, F5 extrae de nuevo los datos.")
-                .arg(texto(CajaEmpresa), texto(CajaPeriodo)),
+                .arg(texto(CajaEmpresa), texto(CajaPeriodo), ejercicio),
             forms::vbInformation);
 }
 

@@ -42,9 +42,10 @@ public:
     // true when both were written, or the company was and the return was found stored by another terminal
     // meanwhile (said): the window's return is then given up.
     bool grabarEmpresaModelo();
-    // The sections' boxes from the form-190 payees of the company and period on screen. A company on file
-    // whose payees give the period nothing is told so, with the step that brings them; a layout whose boxes
-    // are typed says so when the user asked for the extraction (`pedida`).
+    // The sections' boxes from the form-190 payees of the company, year and period on screen, in the year's
+    // own tax-forms database. A year without one, and a company on file whose payees give the period
+    // nothing, are told so, with the step that brings them; a layout whose boxes are typed says so when the
+    // user asked for the extraction (`pedida`).
     void AlEntrar(bool pedida);
     void CALCULOS();
     // True, after saying which and with the focus on its box, when the company, the year or the period is
@@ -79,6 +80,10 @@ protected:
     void teclaEscape() override;
     bool puedeBajarPagina() override;
     void escribe() override;
+    // In automatic mode the total and the payment part summed from the boxes; refused, said, while the
+    // sections hold figures extracted for another year than the year box's.
+    bool antesDeGrabar() override;
+    QString formaGrabada() const override;
 
 private:
     // ventana_declaracion_cajas.cpp: the field table and the boxes' events.
@@ -113,6 +118,9 @@ private:
     // The total as the last calculation wrote it, or as the return was loaded: what the payment marks
     // assign again.
     QString ImporteFormateado;
+    // The year whose payees the sections were last extracted from; empty while they hold none (emptied,
+    // typed, or a stored return's).
+    QString ejercicioExtraido_;
 };
 
 } // namespace fiscarn

@@ -2,6 +2,7 @@
 // and leaving a box does.
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/core/firma_periodo.h"
 #include "taxforms/core/forma_pago.h"
 #include "taxforms/declaraciones/calculos_declaracion.h"
@@ -22,7 +23,6 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
-#include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
@@ -79,8 +79,7 @@ void VentanaDeclaracion::entra(forms::Control& caja) {
         if (guardaTabulacion(caja)) return;
         const int i = caja.Index();
         if (i == CajaEmpresa) EmpresaAnterior = texto(i);
-        if (i == CajaEjercicio && texto(i).trimmed().isEmpty())
-            ponTexto(i, rt::Format(modulo_.sesion.FechaTrabajo, QStringLiteral("YYYY")));
+        if (i == CajaEjercicio && texto(i).trimmed().isEmpty()) ponTexto(i, EjercicioEnUso(modulo_.sesion));
         if (i == CajaPeriodo) PeriodoAnterior = texto(i);
         // The declarant and the return are typed once the key is there.
         if (i >= PrimeraCajaDeclarante && i < diseno_.cajas &&
@@ -177,7 +176,11 @@ void VentanaDeclaracion::dejaPeriodo() {
     modulo_.ModeloNuevo = true;
     LimpiaCasillas(PrimeraCajaModelo, diseno_.cajas);
     LimpiaCuentasModelo(modulo_);
-    if (automatico()) AlEntrar(false);
+    // A return is whole as soon as it is extracted: saved at once, it keeps its total and payment part.
+    if (automatico()) {
+        AlEntrar(false);
+        CALCULOS();
+    }
     AsignaFechaFirma(modulo_, cajas_, diseno_.indices.CampoFecha, QStringLiteral("S"), 4);
 }
 

@@ -92,7 +92,8 @@ void VentanaDeclaracion::Laser_Click() {
     SetMousePointer(11);
     try {
         campo(CajaEmpresa).SetFocus();
-        if (!CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo)) {
+        // The input is the boxes as they stand: summed first, as the save after the run sums them.
+        if (!CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo) && antesDeGrabar()) {
             // Without the agency's program nothing is written: neither its input nor the old error file go.
             sys::requiredCommand(sys::Programa::Modelo110);
             files::removeFile(files::findPath(ficheroErrores()));

@@ -1,6 +1,7 @@
 // The return window's rows: showing the company and the return, the save of both, deleting and emptying.
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/core/forma_pago.h"
 #include "taxforms/declaraciones/grabacion_declaracion.h"
 #include "taxforms/modulo_fiscarn.h"
@@ -39,6 +40,7 @@ dao::Recordset& VentanaDeclaracion::modelos() const {
 void VentanaDeclaracion::AsignaModelo(const QString&) {
     try {
         modulo_.ModeloNuevo = false;
+        ejercicioExtraido_.clear();
         dao::Recordset& tabla = modelos();
         rellena([&] {
             filaModelo_[CajaEjercicio - 3] = general::QuitaNulo(tabla.value(CajaEjercicio - 3));
@@ -82,6 +84,27 @@ void VentanaDeclaracion::escribe() {
     anota(r);
     // Stored now, unless another terminal's: the window's own company on a save tried again.
     if (!r.empresaOcupada) modulo_.EmpresaNueva = false;
+}
+
+bool VentanaDeclaracion::antesDeGrabar() {
+    const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(CajaEjercicio));
+    if (!ejercicioExtraido_.isEmpty() && ejercicio != ejercicioExtraido_) {
+        forms::MsgBox(QStringLiteral("Las casillas de la liquidación se han extraído de los perceptores del "
+                                     "ejercicio %1, y la declaración es del ejercicio %2: no se ha grabado "
+                                     "nada. Pulse F5 para extraerlas del ejercicio %2, o escriba %1 en el "
+                                     "ejercicio.")
+                          .arg(ejercicioExtraido_, ejercicio),
+                      forms::vbExclamation);
+        campo(CajaEjercicio).SetFocus();
+        return false;
+    }
+    if (automatico()) CALCULOS();
+    return true;
+}
+
+QString VentanaDeclaracion::formaGrabada() const {
+    return QStringLiteral("el %1 de %2, ejercicio %3, periodo %4")
+        .arg(QString::fromUtf8(diseno_.titulo), empresaNombrada(), texto(CajaEjercicio), texto(CajaPeriodo));
 }
 
 bool VentanaDeclaracion::grabarEmpresaModelo() {
@@ -141,6 +164,7 @@ void VentanaDeclaracion::LimpiaCasillas(int primera, int ultima) {
             if (i == CajaEmpresa) EmpresaAnterior.clear();
             if (i == CajaPeriodo) PeriodoAnterior.clear();
             if (i == cajaImporte()) ImporteFormateado.clear();
+            if (i == PrimeraCajaModelo) ejercicioExtraido_.clear();
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -69,10 +69,11 @@ QString RegistroArrendador180(const Arrendador180& arrendador, const QString& ni
     linea.cifras(general::ConvierteNumero(arrendador.porcentaje) * 100, 4, "el porcentaje de retención");
     linea.cifras(std::abs(arrendador.retencion), 13, "la retención");
     // The two-digit year with its century, compared with the four-digit year box: the return's own year, as
-    // no year, is "0000" ("00" is 2000, another year than 2001's).
+    // no year (blank, or a single "0"), is "0000" ("00" is 2000, another year than 2001's).
     const QString devengo = arrendador.devengo.trimmed();
     const QString conSiglo = devengo.size() == 4 ? devengo : general::AnioConSiglo(devengo);
-    if (conSiglo.isEmpty() || general::ConvierteNumero(conSiglo) == general::ConvierteNumero(cajaAnio)) {
+    if (conSiglo.isEmpty() || devengo == u"0" ||
+        general::ConvierteNumero(conSiglo) == general::ConvierteNumero(cajaAnio)) {
         linea.fijo(QStringLiteral("0000"));
     } else {
         if (conSiglo.size() != 4 ||

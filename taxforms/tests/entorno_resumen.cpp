@@ -127,6 +127,12 @@ EntornoResumen::~EntornoResumen() {
     m.Periodicidad.clear();
 }
 
+QString EntornoResumen::grabada(const QString& empresa) const {
+    return "Se ha grabado la hoja resumen del Modelo 190 de la empresa " + empresa + ", ejercicio 2001, en " +
+           QDir::toNativeSeparators(rutaTribel()) + ", y los datos de la empresa en " +
+           QDir::toNativeSeparators(rutaEmpresas()) + ".";
+}
+
 void EntornoResumen::abre(const std::function<void(M190Pa01&)>& usuario) {
     int abiertas = 0;
     forms::InterceptModal intercepta([&](forms::Ventana& v) {

@@ -53,6 +53,9 @@ protected:
     void otroTerminal(const QString& base, const QString& sql);
     QString rutaTribel() const { return datos + "TRIBEL01.MDB"; }
     QString rutaEmpresas() const { return datos + "EMPRESAS.MDB"; }
+    // What a save of the summary sheet of company `empresa` ("00001 (Construcciones Pérez, S.L.)") and year
+    // 2001 says it stored, and where.
+    QString grabada(const QString& empresa) const;
 
     testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Impresion"}};
     QString datos = programa.dataFolder();

@@ -9,6 +9,7 @@
 
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
+#include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
 
 #include "platform/dao/dao.h"
@@ -182,6 +183,21 @@ TEST_F(HojasInteriores, SingleSheetsAskForEachSheetOfTheCompanyBeforeIt) {
     ASSERT_EQ(hojas.size(), 3);
     EXPECT_EQ(en(hojas[0], 30, 41 - 12.7), "300000001") << "no offset on single sheets";
     EXPECT_EQ(en(hojas[1], 30, 41 + 59.3 - 12.7), "400000002");
+}
+
+// The mend: a lookup of "A Empresa" skipped the check of the code typed before it, left "1" unformatted, and
+// the range check then refused 1 to 00005 as backwards. The typed code is completed and the range prints.
+TEST_F(HojasInteriores, ACodeTypedBeforeALookupIsCompleted) {
+    abre("3", [&](ImprInte& v) {
+        testkit::typeInto(v, 1, "1");
+        testkit::pickFromLookup([&] { testkit::press(v, "Image1", 3); }, "Tintes Mora");
+        EXPECT_EQ(testkit::boxText(v, 3), "00005");
+        testkit::press(v, "Impresora");
+        EXPECT_EQ(testkit::boxText(v, 1), "00001");
+        EXPECT_EQ(testkit::boxText(v, 2), "Zapatería Bernal");
+    });
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(impresora->documents().size(), 1);
 }
 
 TEST_F(HojasInteriores, NothingPrintsForARangeWithoutAmountsOrWithoutAName) {

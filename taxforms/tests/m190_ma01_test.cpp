@@ -16,12 +16,14 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/layout_check.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/dates.h"
 #include "session/module_library.h"
 
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -178,10 +180,20 @@ TEST_F(Perceptores, TheWindowSavesReplacesAndDeletesByItsKey) {
         clave(v, "1", "44444444A", "A", "00", "1");
         testkit::press(v, "Borrar");
         EXPECT_EQ(cajas(v, 1, 4), QStringList({"00001", "", "2002", ""}));
-        EXPECT_EQ(mensajes.prompts(), QStringList());
+        // Each save said what it wrote and where.
+        const auto grabado = [&](const char* nif, const char* nombre, const char* relacion) {
+            return QStringLiteral(
+                       "Se ha grabado el perceptor %1 (%2) de la empresa 00001, ejercicio de devengo "
+                       "2002, clave A, subclave 00, tipo de relación %3, en %4.")
+                .arg(nif, nombre, relacion, QDir::toNativeSeparators(datos + "TRIBEL02.MDB"));
+        };
+        ASSERT_EQ(mensajes.prompts(), (QStringList{grabado("11111111H", "PEREZ GIL, ANA", "0"),
+                                                   grabado("22222222J", "PAYEE 22222222J", "1"),
+                                                   grabado("22222222J", "PAYEE 22222222J", "3")}));
+        EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
         clave(v, "1", "44444444A", "A", "00", "1");
         testkit::press(v, "Borrar");
-        EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el Registro que se pretende borrar"});
+        EXPECT_EQ(mensajes.prompts().back(), "No existe el Registro que se pretende borrar");
         testkit::press(v, "Salir");
     });
     EXPECT_EQ(claves(), QStringList({"00001 11111111H 2002 A 00 0", "00001 22222222J 2002 A 00 1",

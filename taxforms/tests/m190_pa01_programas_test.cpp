@@ -54,7 +54,8 @@ TEST_F(Programas190, TheLaserPrintRunsTheProgramInItsFolderAndMarksTheSheet) {
         eligeEmpresa(v, "1");
         testkit::typeInto(v, 36, "Luis Mas");
         testkit::press(v, "Laser");
-        EXPECT_EQ(mensajes.prompts(), QStringList()) << "the earlier report does not count";
+        EXPECT_EQ(mensajes.prompts(), QStringList{grabada("00001 (Construcciones Pérez, S.L.)")})
+            << "the earlier report does not count";
         EXPECT_EQ(testkit::boxText(v, 4), "");
     });
     EXPECT_EQ(llamada("laser.txt"),
@@ -77,11 +78,12 @@ TEST_F(Programas190, AReportIsOfferedAndTheSheetIsNotMarked) {
     conErrores(true);
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "1");
+        mensajes.answer(forms::vbOK);
         mensajes.answer(forms::vbYes);
         testkit::press(v, "Laser");
-        EXPECT_EQ(mensajes.prompts(), QStringList{Pregunta});
-        EXPECT_EQ(mensajes.messages()[0].title, "¡¡¡Atención!!!");
-        EXPECT_EQ(mensajes.messages()[0].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+        ASSERT_EQ(mensajes.prompts(), (QStringList{grabada("00001 (Construcciones Pérez, S.L.)"), Pregunta}));
+        EXPECT_EQ(mensajes.messages()[1].title, "¡¡¡Atención!!!");
+        EXPECT_EQ(mensajes.messages()[1].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
         EXPECT_EQ(testkit::boxText(v, 4), "00001");
         EXPECT_EQ(llamada("editor.txt", true).mid(1), QStringList{laser("ERRORES.TXT")});
         testkit::press(v, "VerErrorDisco");
@@ -110,20 +112,25 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
         sys::Programa programa;
         const char* informe;
         QString descripcion;
-        QString aviso;
+        QStringList avisos; // what was said: the sheet saved before the run, if it is, then the cancel
     };
     const Caso casos[] = {
-        {"Laser", sys::Programa::Modelo190, "IPDF2000/ERRORES.TXT",
+        {"Laser",
+         sys::Programa::Modelo190,
+         "IPDF2000/ERRORES.TXT",
          "el programa de la Agencia Tributaria para el "
          "modelo 190",
-         "Impresión en láser del modelo 190 cancelada: la hoja resumen está grabada, pero no se ha "
-         "marcado como impresa."},
-        {"ValidacionDisco", sys::Programa::Validacion190, "ERRORES.TXT",
+         {grabada("00001 (Construcciones Pérez, S.L.)"),
+          "Impresión en láser del modelo 190 cancelada: la hoja resumen está grabada, pero no se ha "
+          "marcado como impresa."}},
+        {"ValidacionDisco",
+         sys::Programa::Validacion190,
+         "ERRORES.TXT",
          "el programa de validación de la Agencia "
          "Tributaria para el modelo 190",
-         "Validación del disco del modelo 190 cancelada: no se ha comprobado el "
-         "fichero " +
-             programa.path("disqueteA/RT2001") + "."},
+         {"Validación del disco del modelo 190 cancelada: no se ha comprobado el "
+          "fichero " +
+          programa.path("disqueteA/RT2001") + "."}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.boton);
@@ -149,7 +156,7 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
         });
         EXPECT_EQ(paso, "Esperando a que termine " + caso.descripcion + " (orden «" + orden +
                             "»). Al cerrarlo, el programa sigue.");
-        EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{caso.aviso});
+        EXPECT_EQ(mensajes.prompts().mid(antes), caso.avisos);
         EXPECT_NE(::kill(programa.readFile("pid").trimmed().toInt(), 0), 0) << "the program is ended";
         EXPECT_TRUE(testkit::processEnds(programa.readFile("hijo").trimmed().toLongLong()))
             << "and what it started";

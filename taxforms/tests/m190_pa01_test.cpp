@@ -11,9 +11,11 @@
 #include "testkit/window_actions.h"
 
 #include "platform/forms/layout_check.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
+#include "platform/runtime/dates.h"
 
 namespace fiscarn::prueba {
 namespace {
@@ -98,6 +100,8 @@ TEST_F(Resumen190, TheCompanyBoxShowsTheCompanyAndItsSheetOrANewOne) {
 }
 
 TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
+    // January of the next year, as an adviser files the year before.
+    sesion->setFecha(rt::DateSerial(2002, 1, 15));
     abre([&](M190Pa01& v) {
         testkit::enterBox(v, 10);
         EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar empresa"});
@@ -107,7 +111,8 @@ TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
         testkit::enterBox(v, 10);
         EXPECT_EQ(mensajes.prompts().back(), "Es preciso seleccionar Año");
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
-        EXPECT_EQ(testkit::boxText(v, 5), "2001") << "the working year, entering the empty year box";
+        EXPECT_EQ(testkit::boxText(v, 5), "2001")
+            << "the year of the tax-forms database in use, entering the empty year box";
 
         testkit::typeInto(v, 19, "x");
         EXPECT_EQ(testkit::boxText(v, 19), "X");
@@ -130,7 +135,8 @@ TEST_F(Resumen190, TheSaveWritesTheCompanyAndTheSheetAndEmptiesTheWindow) {
         teclea(v, {{27, "5"}, {28, "1000"}, {36, "Ana Gil"}});
         testkit::pressKey(v, Qt::Key_F8);
         testkit::press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts(), QStringList());
+        ASSERT_EQ(mensajes.prompts(), QStringList{grabada("00042 (Nueva, S.A.)")});
+        EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
         EXPECT_EQ(cajas(v, 4, 37), QStringList(34, QString()));
         EXPECT_EQ(cajas(v, 1, 3), Delegacion);
     });
@@ -177,7 +183,7 @@ TEST_F(Resumen190, TwoTerminalsGetBothConflictMessages) {
         eligeEmpresa(v, "43");
         EXPECT_EQ(v.control("Text1", 4).ForeColor(), 0u);
         testkit::press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts().size(), 2u);
+        EXPECT_EQ(mensajes.prompts().back(), grabada("00043 (Mía, S.L.)"));
         EXPECT_EQ(fila(ranuras::EmpresasModelos, "00043", 6).value(E::campo5), "Mía, S.L.");
 
         eligeEmpresa(v, "2");
@@ -210,7 +216,8 @@ TEST_F(Resumen190, AFailedSaveKeepsTheBoxesAndCanBeMadeAgain) {
         EXPECT_EQ(testkit::boxText(v, 36), "Ana");
         EXPECT_EQ(fila(ranuras::EmpresasModelos, "00042", 6), QStringList()) << "nor the company written";
         testkit::press(v, "Grabar");
-        EXPECT_EQ(mensajes.prompts().size(), 1u) << "no other terminal";
+        EXPECT_EQ(mensajes.prompts().mid(1), QStringList{grabada("00042 (Nueva, S.A.)")})
+            << "no other terminal";
         EXPECT_EQ(testkit::boxText(v, 4), "");
     });
     EXPECT_EQ(fila(ranuras::C190, "00042", 23).value(C::campo20), "Ana");

@@ -50,7 +50,7 @@ protected:
                                    {testkit::rowWith({{campos::Man180::campo0, "00001"},
                                                       {campos::Man180::campo1, "1"},
                                                       {campos::Man180::campo2, "12345678Z"},
-                                                      {campos::Man180::campo3, ""},
+                                                      {campos::Man180::campo3, "0"},
                                                       {campos::Man180::campo4, "Ruiz Gil, Pedro"},
                                                       {campos::Man180::campo11, "1000"},
                                                       {campos::Man180::campo12, "190"},

@@ -6,6 +6,7 @@
 
 #include "taxforms/impr_inte.h"
 #include "taxforms/mod_disco.h"
+#include "taxforms/rango_empresas.h"
 
 #include "store/schema/ranuras.h"
 #include "testkit/window_actions.h"
@@ -13,6 +14,7 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
+#include "platform/forms/text_box.h"
 
 #include <QDir>
 
@@ -51,6 +53,28 @@ TEST_F(RangoHojas, TheListingRefusesABackwardsOrEmptyRange) {
               (QStringList{AlReves, "El rango de empresas 00003 a 00003 no tiene ninguna empresa."}));
     EXPECT_EQ(mensajes.messages()[0].style, forms::vbExclamation);
     EXPECT_TRUE(impresora->documents().isEmpty());
+}
+
+// Codes compare as the numbers they are, however a box holds them: "1" comes before 00003.
+TEST_F(RangoHojas, CodesCompareAsNumbers) {
+    RegistroPrueba registro(modulo(), "M190MA01");
+    registro.abreHojas("00001", [&](ImprInte& v) {
+        const struct {
+            const char* de;
+            const char* a;
+            bool pasa;
+        } casos[] = {
+            {"1", "00003", true}, {"00001", "3", true}, {"3", "00001", false}, {"00003", "1", false}};
+        for (const auto& c : casos) {
+            v.get<forms::TextBox>("Text1", 1).SetText(c.de);
+            v.get<forms::TextBox>("Text1", 3).SetText(c.a);
+            EXPECT_EQ(CompruebaRangoEmpresas(modulo(), v, 1, 3), c.pasa) << c.de << " to " << c.a;
+        }
+    });
+    EXPECT_EQ(
+        mensajes.prompts(),
+        (QStringList{"El rango de empresas 3 a 00001 está al revés: De Empresa va después de A Empresa.",
+                     "El rango de empresas 00003 a 1 está al revés: De Empresa va después de A Empresa."}));
 }
 
 class RangoDisco : public EntornoResumen {};

@@ -1,5 +1,6 @@
 // Returns 110 and 111, in each layout, kept from the "Hacienda" menu with the real tax-forms library, for
-// company 7 created from the menu, every button of their bars pressed.
+// company 7 created from the menu in 2002, every button of their bars pressed, with the working date moved
+// to January 2003 as an adviser files the returns of the year before.
 #include "empresa_creada.h"
 
 #include "main/app/menu_table.h"
@@ -12,8 +13,10 @@
 #include "platform/forms/ventana.h"
 #include "platform/printer/printer_list.h"
 #include "platform/printer/recording_printer.h"
+#include "platform/runtime/dates.h"
 #include "platform/system/program_commands.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace app::prueba {
@@ -42,11 +45,19 @@ protected:
         // The outside programs: a calculator, and the tax agency's program, which takes the input.
         sys::setProgramCommand(sys::Programa::Calculadora, "true");
         sys::setProgramCommand(sys::Programa::Modelo110, "true");
+        sesion.FechaTrabajo = rt::DateSerial(2003, 1, 20);
     }
 
-    std::vector<QStringList> declaraciones(const QString& tabla) {
+    // What a save of company 7's return says.
+    QString grabada(const char* modelo, const char* periodo) const {
+        return ProgramaInstalado::grabada(
+            QStringLiteral("el %1 de la empresa 00007 (Talleres Zubiri, S.L.), ejercicio 2002, periodo %2")
+                .arg(QString::fromUtf8(modelo), periodo));
+    }
+
+    std::vector<QStringList> declaraciones(const QString& tabla, int campos = 7) {
         auto rs = tributos->OpenRecordset(tabla, dao::dbOpenTable);
-        return testkit::rowsOf(*rs, 7);
+        return testkit::rowsOf(*rs, campos);
     }
 
     std::shared_ptr<dao::Database> tributos;
@@ -61,9 +72,12 @@ TEST_F(MenuDeclaraciones, ReturnsAreKeptFromTheMenu) {
         const bool trimestral = v.Name() == u"M110Pa01";
         testkit::typeInto(v, 4, "7");
         testkit::enterBox(v, 5);
+        EXPECT_EQ(boxText(v, 5), "2002") << "the year of the tax-forms database in use";
         EXPECT_EQ(boxText(v, 8), "Talleres Zubiri, S.L.");
         testkit::typeInto(v, 6, "1");
         testkit::enterBox(v, 19);
+        EXPECT_EQ(boxText(v, 43), trimestral ? "45000" : "15000") << "summed as it is extracted";
+        EXPECT_EQ(boxText(v, 47), trimestral ? "45000" : "15000");
         press(v, "Automatico");
         press(v, "Automatico");
         press(v, "Mantenimiento");
@@ -88,6 +102,14 @@ TEST_F(MenuDeclaraciones, ReturnsAreKeptFromTheMenu) {
         } else {
             press(v, "Grabar");
         }
+        // 2003 has no tax-forms database: nothing of 2002 fills its return.
+        testkit::typeInto(v, 4, "7");
+        testkit::enterBox(v, 5);
+        testkit::typeInto(v, 5, "2003");
+        testkit::typeInto(v, 6, "3");
+        testkit::enterBox(v, 19);
+        EXPECT_EQ((QStringList{boxText(v, 19), boxText(v, 20), boxText(v, 21)}), (QStringList{"", "", ""}));
+        press(v, "Cancela");
         testkit::typeInto(v, 4, "7");
         testkit::enterBox(v, 5);
         testkit::typeInto(v, 6, "1");
@@ -108,10 +130,21 @@ TEST_F(MenuDeclaraciones, ReturnsAreKeptFromTheMenu) {
               (std::vector<QStringList>{{"", "00007", "2002", "02", "1", "100000", "15000"}}));
     EXPECT_TRUE(QFile::exists(programa.programFolder() + "M110"));
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
-    EXPECT_EQ(mensajes.prompts(), QStringList{"No Existen Errores en la Impresión en Laser "});
+    const QString sin2003 =
+        "El ejercicio 2003 no tiene base de datos de Hacienda (" +
+        QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL03.MDB") +
+        "): no se ha extraído nada de los perceptores del Modelo 190 y las casillas de la liquidación quedan "
+        "vacías. Los perceptores de un año se toman de sus nóminas con Hacienda › \"Traspaso de Datos a "
+        "Modelo I.R.P.F.\", con ese año activo.";
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{grabada("Modelo 110", "1T"), grabada("Modelo 110", "2T"),
+                           "No Existen Errores en la Impresión en Laser ", sin2003,
+                           grabada("Modelo 110", "1T"), grabada("Modelo 111", "01"),
+                           grabada("Modelo 111", "02"), sin2003, grabada("Modelo 111", "01")}));
 }
 
-// The later layouts and the euro one: their print buttons only say why they print nothing.
+// The later layouts and the euro one: their print buttons only say why they print nothing. A return saved
+// right after its extraction keeps its total, its result and its amount to pay in.
 TEST_F(MenuDeclaraciones, ReturnsInTheLaterLayoutsAreKeptFromTheMenu) {
     QStringList vistas;
     forms::InterceptModal usuario([&](forms::Ventana& v) {
@@ -125,6 +158,7 @@ TEST_F(MenuDeclaraciones, ReturnsInTheLaterLayoutsAreKeptFromTheMenu) {
             testkit::enterBox(v, 19);
         };
         elige("1");
+        EXPECT_EQ(boxText(v, 5), "2002");
         EXPECT_EQ(boxText(v, 8), "Talleres Zubiri, S.L.");
         press(v, "Automatico");
         press(v, "Automatico");
@@ -158,17 +192,30 @@ TEST_F(MenuDeclaraciones, ReturnsInTheLaterLayoutsAreKeptFromTheMenu) {
     EXPECT_EQ(declaraciones("N111"),
               (std::vector<QStringList>{{"", "00007", "2002", "02", "1", "100000", "15000"}}));
     EXPECT_EQ(declaraciones("E110"), (std::vector<QStringList>{{"", "00007", "2002", "2T", "", "", ""}}));
+    // Boxes 40 to 43: the total, the deduction, the result and the amount paid in.
+    EXPECT_EQ(declaraciones("N110", 29)[0].mid(25), (QStringList{"45000", "", "45000", "45000"}));
+    EXPECT_EQ(declaraciones("N111", 29)[0].mid(25), (QStringList{"15000", "", "15000", "15000"}));
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
-    const QStringList vistos = mensajes.prompts();
-    ASSERT_EQ(vistos.size(), 10);
-    EXPECT_EQ(vistos.mid(6),
-              (QStringList{"Las casillas de este modelo se escriben a mano: no se extraen de los "
-                           "perceptores del Modelo 190.",
-                           "Impresión del modelo 110 en Euros, no disponible por falta de "
-                           "existencia en la Agencia Tributaria.",
-                           "Impresión del modelo 110 en Euros, no disponible por falta de envio "
-                           "de PDF por la Agencia Tributaria.",
-                           "No Existen Errores en la Impresión en Laser "}));
+    const struct {
+        const char* modelo;
+        const char* periodo;
+        const char* ultimo;
+        const char* impresion;
+    } ventanas[] = {{"Modelo 110", "1T", "2T", "Impresión del modelo 110"},
+                    {"Modelo 111", "01", "02", "Impresión del modelo 111"},
+                    {"Modelo 110 en euros", "1T", "2T", "Impresión del modelo 110 en Euros,"}};
+    QStringList avisos;
+    for (const auto& w : ventanas) {
+        if (w.modelo == ventanas[2].modelo)
+            avisos << "Las casillas de este modelo se escriben a mano: no se extraen de los perceptores del "
+                      "Modelo 190.";
+        const QString impresion = QString::fromUtf8(w.impresion);
+        avisos << grabada(w.modelo, w.periodo)
+               << impresion + " no disponible por falta de existencia en la Agencia Tributaria."
+               << impresion + " no disponible por falta de envio de PDF por la Agencia Tributaria."
+               << "No Existen Errores en la Impresión en Laser " << grabada(w.modelo, w.ultimo);
+    }
+    EXPECT_EQ(mensajes.prompts(), avisos);
 }
 
 } // namespace

@@ -61,4 +61,11 @@ void ProgramaInstalado::anade(ranuras::Ranura ranura, const std::map<int, rt::Va
     tabla.Update();
 }
 
+QString ProgramaInstalado::grabada(const QString& forma) const {
+    return "Se ha grabado " + forma + ", en " +
+           QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL02.MDB") +
+           ", y los datos de la empresa en " +
+           QDir::toNativeSeparators(programa.dataFolder() + "EMPRESAS.MDB") + ".";
+}
+
 } // namespace app::prueba

@@ -64,6 +64,9 @@ protected:
     void eligeEmpresa();
     // A row with the values given by field into the session's table of the slot.
     void anade(ranuras::Ranura ranura, const std::map<int, rt::Variant>& campos);
+    // What a save of a return or of the summary sheet says it stored: `forma` ("el Modelo 110 de la
+    // empresa ...") in the tax-forms database of 2002, and the company's data in the companies database.
+    QString grabada(const QString& forma) const;
 
     testkit::TempRegistry programa;
     forms::ScriptedMessages mensajes;

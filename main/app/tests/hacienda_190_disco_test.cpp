@@ -76,8 +76,15 @@ TEST_F(Hacienda190Disco, TheDisketteFileOfATransferCarriesTheReturnsYearFigures)
     EXPECT_EQ(traspasa(), QStringList{"Traspaso190"});
     const qsizetype tras = mensajes.prompts().size();
     const QString ruta = generaDisquete();
-    EXPECT_EQ(mensajes.prompts().mid(tras),
-              QStringList{"Se ha grabado el fichero " + QDir::toNativeSeparators(ruta)});
+    EXPECT_EQ(
+        mensajes.prompts().mid(tras),
+        (QStringList{grabada("la hoja resumen del Modelo 190 de la empresa 00007 (Talleres Zubiri, S.L.), "
+                             "ejercicio 2002"),
+                     "Se ha grabado el fichero " + QDir::toNativeSeparators(ruta)}));
+    dao::Recordset& hojas = *sesion.tabla(ranuras::C190);
+    hojas.MoveFirst();
+    EXPECT_EQ(hojas.value(campos::C190::campo2).toString(), "2002")
+        << "the sheet of the year of the tax-forms database, whatever year the working date lies in";
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
 
     const QByteArray perceptor = perceptorDe(ruta);

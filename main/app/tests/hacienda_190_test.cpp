@@ -15,6 +15,7 @@
 #include "platform/forms/ventana.h"
 #include "platform/printer/printer_list.h"
 #include "platform/printer/recording_printer.h"
+#include "platform/runtime/dates.h"
 #include "platform/system/program_commands.h"
 
 #include <QDir>
@@ -95,8 +96,10 @@ TEST_F(Hacienda190, ThePendingButtonListsTheCompanysPayeesOnScreen) {
 
 // Hacienda › Modelo 190 › Carátula: the summary sheet of the company made from the menu over the payee typed
 // in the payee window, and each button of its bar; the sheet printed on the official form to a PDF file. With
-// TOVEL_PDF_190 naming a folder, the file is kept there as m190pa01.pdf.
+// TOVEL_PDF_190 naming a folder, the file is kept there as m190pa01.pdf. The working date is in January of
+// the next year, as an adviser files form 190: the sheet and the agency's input are of the year in use.
 TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
+    sesion.FechaTrabajo = rt::DateSerial(2003, 1, 20);
     const QString pdf = programa.path("pdf");
     QDir().mkpath(pdf);
     QDir().mkpath(programa.path("IPDF2000"));
@@ -112,11 +115,12 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
     const auto hoja = [&](forms::Ventana& v) {
         testkit::typeInto(v, 4, "7");
         testkit::enterBox(v, 5);
+        EXPECT_EQ(testkit::boxText(v, 5), "2002");
         EXPECT_EQ(testkit::boxText(v, 8), "Talleres Zubiri, S.L.");
         EXPECT_EQ(testkit::boxText(v, 27), "1");
         EXPECT_EQ(testkit::boxText(v, 28), "1000");
         EXPECT_EQ(testkit::boxText(v, 29), "150");
-        EXPECT_EQ(testkit::boxText(v, 33), "05/03/2002");
+        EXPECT_EQ(testkit::boxText(v, 33), "20/01/2003") << "signed on the working date";
         for (const char* boton : {"Mantenimiento", "Automatico", "Automatico", "Grabar"})
             testkit::press(v, boton);
         EXPECT_EQ(testkit::boxText(v, 4), "");
@@ -163,9 +167,15 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
     printer::setPdfFolder({});
     EXPECT_EQ(vistas, QStringList({"M190Ma01", "M190PA01", "ModDisco"}));
     const QString errorSinDisco = "53 No se ha encontrado el archivo " + programa.path("disqueteA/RT2002");
-    EXPECT_EQ(mensajes.prompts(),
-              QStringList({"No Existen Errores en el Disco ", "No Existen Errores en la Impresión en Laser ",
-                           errorSinDisco}));
+    const QString grabadaHoja =
+        grabada("la hoja resumen del Modelo 190 de la empresa 00007 (Talleres Zubiri, S.L.), ejercicio 2002");
+    EXPECT_EQ(
+        mensajes.prompts(),
+        QStringList({"Se ha grabado el perceptor 44444444A de la empresa 00007, ejercicio de devengo 2002, "
+                     "clave A, subclave 00, tipo de relación 1, en " +
+                         QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL02.MDB") + ".",
+                     grabadaHoja, grabadaHoja, grabadaHoja, "No Existen Errores en el Disco ",
+                     "No Existen Errores en la Impresión en Laser ", errorSinDisco}));
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
     EXPECT_EQ(sesion.tabla(ranuras::C190)->RecordCount(), 0) << "the sheet printed, then deleted";
     EXPECT_TRUE(QFile::exists(programa.path("IPDF2000/TP2002")));

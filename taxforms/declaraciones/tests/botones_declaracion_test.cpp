@@ -95,7 +95,11 @@ TEST_F(BotonesDeclaracion, AnInputTheProgramRefusesIsNeitherSavedNorMarked) {
     });
     EXPECT_EQ(m110(), (std::vector<QStringList>{{"I", "00001", "2001", "2T"}}));
     EXPECT_FALSE(programa.exists("ERRORES.TXT"));
-    EXPECT_EQ(mensajes.prompts().mid(1), QStringList{"No Existen Errores en la Impresión en Laser "});
+    EXPECT_EQ(
+        mensajes.prompts().mid(1),
+        (QStringList{
+            grabada("el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo 2T"),
+            "No Existen Errores en la Impresión en Laser "}));
 }
 
 // The agency's program is worked in until the user closes it: meanwhile the window's thread goes on under a
@@ -209,7 +213,10 @@ TEST_F(BotonesDeclaracion, AMarkThatFailsLeavesTheReturnUnmarked) {
         mensajes.answer(forms::vbOK);
         press(v, "Laser");
     });
-    ASSERT_EQ(mensajes.prompts().size(), 1);
+    ASSERT_EQ(mensajes.prompts().size(), 2);
+    EXPECT_EQ(
+        mensajes.prompts()[0],
+        grabada("el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo 2T"));
     EXPECT_EQ(m110(), (std::vector<QStringList>{{"", "00001", "2001", "2T"}}));
 }
 
@@ -265,7 +272,9 @@ TEST_F(BotonesDeclaracion, ThePrintShowsTheSavedReturnAgain) {
                                     "Zapatería Bernal, S.L.", "00001", ""}));
     EXPECT_EQ(impresora->documents().size(), 1u);
     EXPECT_EQ(m110(), (std::vector<QStringList>{{"I", "00001", "2001", "2T"}, {"I", "00003", "2001", "2T"}}));
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{grabada(
+                  "el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo 2T")});
 }
 
 // The pending returns: nothing with an empty table; otherwise the listing grid with the return's slot and
@@ -372,7 +381,9 @@ TEST_F(BotonesDeclaracion, AStoredReturnsPaymentMarkFollowsItsOwnTotal) {
         typeInto(v, 45, "a");
         EXPECT_EQ(cajas(v, 43, 47), (QStringList{"15000", "", "X", "", "15000"}));
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{grabada(
+                  "el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo 2T")});
 }
 
 // The lookups fill their boxes; a company chosen starts its return afresh with the focus in the year; the

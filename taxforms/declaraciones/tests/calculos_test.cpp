@@ -1,5 +1,5 @@
-// The boxes of returns 110 and 111, in each layout, extracted from the form-190 payees, and the total with the
-// payment part.
+// The boxes of returns 110 and 111, in each layout, extracted from the form-190 payees, and the total with
+// the payment part.
 #include "taxforms/declaraciones/calculos_declaracion.h"
 
 #include "../../core/tests/ventana_prueba.h"
@@ -22,9 +22,9 @@ namespace man190 = campos::Man190;
 using Importes = std::array<const char*, 5>;
 
 testkit::Row perceptor(const char* empresa, const char* nif, const char* clave,
-                       const std::map<int, Importes>& meses) {
+                       const std::map<int, Importes>& meses, const char* anio = "2001") {
     std::map<int, rt::Variant> valores{{man190::campo0, empresa}, {man190::campo1, nif},
-                                       {man190::campo2, "2001"},  {man190::campo3, clave},
+                                       {man190::campo2, anio},    {man190::campo3, clave},
                                        {man190::campo4, "01"},    {man190::campo5, "1"}};
     for (const auto& [mes, importes] : meses)
         for (int i = 0; i < 5; ++i)
@@ -37,6 +37,7 @@ VentanaPrueba declaracion(const DisenoDeclaracion& diseno, const QString& empres
     std::map<int, VentanaPrueba::Caja> cajas;
     for (int i = 1; i <= diseno.cajas; ++i) cajas[i] = {relleno};
     cajas[4].texto = empresa;
+    cajas[5].texto = QStringLiteral("2001");
     cajas[6].texto = periodo;
     return VentanaPrueba(cajas, diseno.indices);
 }
@@ -45,9 +46,12 @@ VentanaPrueba declaracion(const QString& empresa, const QString& periodo, const 
     return declaracion(Modelo110(), empresa, periodo, relleno);
 }
 
+// The tax-forms database in use is 2001's.
 class Calculos : public ::testing::Test {
 protected:
     Calculos() {
+        estado.sesion.AnioTrabajo = QStringLiteral("01");
+        estado.sesion.RutaDatos = carpeta.dataFolder();
         estado.sesion.MiT[ranuras::Man190] = testkit::buildTable(
             carpeta.dataFolder(), "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
             {"Man190",
@@ -60,7 +64,8 @@ protected:
               perceptor("00001", "44444444A", "H", {{5, {"", "", "800", "80"}}}),
               perceptor("00001", "55555555K", "K", {{7, {"500", "100"}}}),
               perceptor("00001", "66666666Q", "L", {{4, {"9999", "999"}}, {3, {"5", "1"}}}),
-              // March: image rights in cash and in kind, and in kind alone; economic activities; work in kind.
+              // March: image rights in cash and in kind, and in kind alone; economic activities; work in
+              // kind.
               perceptor("00001", "88888888Y", "J", {{3, {"700", "70", "300", "30", "5"}}}),
               perceptor("00001", "99999999R", "J", {{3, {"", "", "200", "20"}}}),
               perceptor("00001", "44444444B", "H", {{3, {"400", "40"}}}),
@@ -108,14 +113,41 @@ TEST_F(Calculos, TheSectionsAreTheSumsOfTheirKeysOverThePeriod) {
         {Modelo110(), "4T", {}},
         // The later layouts: work A to F, economic activities G to I, prizes K, image rights J with its cash
         // and kind in one row and only the payees in cash counted.
-        {ModeloN110(), "3T", {{19, "1"}, {20, "2000"}, {21, "300"}, {25, "1"}, {26, "1001"}, {31, "1"},
-                              {32, "500"}, {33, "100"}}},
+        {ModeloN110(),
+         "3T",
+         {{19, "1"},
+          {20, "2000"},
+          {21, "300"},
+          {25, "1"},
+          {26, "1001"},
+          {31, "1"},
+          {32, "500"},
+          {33, "100"}}},
         {ModeloN111(),
          "03",
-         {{22, "1"}, {23, "600"}, {24, "60"}, {25, "1"}, {26, "400"}, {27, "40"}, {37, "1"}, {38, "1200"},
+         {{22, "1"},
+          {23, "600"},
+          {24, "60"},
+          {25, "1"},
+          {26, "400"},
+          {27, "40"},
+          {37, "1"},
+          {38, "1200"},
           {39, "125"}}},
-        {ModeloN110(), "2T", {{19, "2"}, {20, "149500"}, {21, "15013"}, {22, "1"}, {23, "3000"}, {24, "500"},
-                              {28, "1"}, {29, "800"}, {30, "80"}, {37, "1"}, {38, "3000"}, {39, "450"}}},
+        {ModeloN110(),
+         "2T",
+         {{19, "2"},
+          {20, "149500"},
+          {21, "15013"},
+          {22, "1"},
+          {23, "3000"},
+          {24, "500"},
+          {28, "1"},
+          {29, "800"},
+          {30, "80"},
+          {37, "1"},
+          {38, "3000"},
+          {39, "450"}}},
     };
     for (const auto& c : casos) {
         VentanaPrueba v = declaracion(c.diseno, "00001", c.periodo, "typed");
@@ -140,6 +172,34 @@ TEST_F(Calculos, ACompanyWithoutPayeesHasEmptyBoxes) {
         AlEntrar(estado, v, Modelo110());
         EXPECT_EQ(v.textos(19, 42), QStringList(24, QString())) << empresa;
         EXPECT_EQ(estado.NumPerceptores, 0);
+    }
+}
+
+// The mend: the payees of the database in use filled a return of any year. Each year's come from its own
+// database, the year in use's for a blank year box; a year without one (or not of four digits) empties the
+// boxes and says so.
+TEST_F(Calculos, TheReturnsYearChoosesItsPayees) {
+    testkit::buildTable(carpeta.dataFolder(), "TRIBEL00.MDB", schema::DatabaseKind::TaxForms,
+                        {"Man190", {perceptor("00001", "12121212X", "A", {{5, {"4000", "600"}}}, "2000")}});
+    const struct {
+        const char* anio;
+        Extraccion extraccion;
+        QStringList cajas; // 19 to 21
+    } casos[] = {
+        {"2001", Extraccion::Extraida, {"2", "149500", "15013"}},
+        {"", Extraccion::Extraida, {"2", "149500", "15013"}},
+        {"2000", Extraccion::Extraida, {"1", "4000", "600"}},
+        {"2002", Extraccion::SinBaseDelAnio, {"", "", ""}},
+        {"01", Extraccion::SinBaseDelAnio, {"", "", ""}},
+    };
+    for (const auto& c : casos) {
+        VentanaPrueba v = declaracion("00001", "2T", "typed");
+        v.SetText1(5, c.anio);
+        EXPECT_EQ(AlEntrar(estado, v, Modelo110()), c.extraccion) << c.anio;
+        EXPECT_EQ(v.textos(19, 21), c.cajas) << c.anio;
+        if (c.extraccion == Extraccion::SinBaseDelAnio) {
+            EXPECT_EQ(v.textos(19, 42), QStringList(24, QString())) << c.anio;
+        }
     }
 }
 

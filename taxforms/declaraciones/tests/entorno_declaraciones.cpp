@@ -18,6 +18,7 @@
 #include "session/module_library.h"
 #include "testkit/window_actions.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace fiscarn::prueba {
@@ -112,7 +113,8 @@ EntornoDeclaraciones::EntornoDeclaraciones() {
     s.MiT[ranuras::E110] = abreTabla(tribel, "E110", "Icampo1_3");
     s.MiT[ranuras::Man190] = abreTabla(tribel, "Man190", "Icampo0_1_2_3_4_5");
     s.MiT[ranuras::PendientesMensual] = tribel->OpenRecordset("PendientesMensual", dao::dbOpenTable);
-    s.FechaTrabajo = rt::DateSerial(2001, 3, 5);
+    fechaTrabajo = rt::DateSerial(2001, 3, 5);
+    s.FechaTrabajo = fechaTrabajo;
     s.AnioTrabajo = "01";
     records::CargaConfiguracion(s);
 }
@@ -168,6 +170,21 @@ QString EntornoDeclaraciones::rutaEmpresas() const {
     return programa.dataFolder() + "EMPRESAS.MDB";
 }
 
+QString EntornoDeclaraciones::grabada(const QString& forma) const {
+    return "Se ha grabado " + forma + ", en " + QDir::toNativeSeparators(rutaTribel()) +
+           ", y los datos de la empresa en " + QDir::toNativeSeparators(rutaEmpresas()) + ".";
+}
+
+QString EntornoDeclaraciones::sinBaseDelAnio(const QString& ejercicio) const {
+    return QStringLiteral(
+               "El ejercicio %1 no tiene base de datos de Hacienda (%2): no se ha extraído nada de "
+               "los perceptores del Modelo 190 y las casillas de la liquidación quedan vacías. Los "
+               "perceptores de un año se toman de sus nóminas con Hacienda › \"Traspaso de Datos a "
+               "Modelo I.R.P.F.\", con ese año activo.")
+        .arg(ejercicio,
+             QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL" + ejercicio.right(2) + ".MDB"));
+}
+
 void EntornoDeclaraciones::otroTerminal(const QString& base, const QString& sql) {
     QProcess shell;
     shell.start(QStringLiteral("sqlite3"),
@@ -190,13 +207,14 @@ QStringList cajas(const forms::Ventana& v, int desde, int hasta) {
     return t;
 }
 
-QString sinPerceptores(const QString& empresa, const QString& periodo) {
+QString sinPerceptores(const QString& empresa, const QString& periodo, const QString& ejercicio) {
     return QStringLiteral(
-               "La empresa %1 no tiene perceptores del Modelo 190 con importes en el periodo %2: las "
-               "casillas de la liquidación quedan vacías. Los perceptores se toman de las nóminas "
+               "La empresa %1 no tiene perceptores del Modelo 190 con importes en el periodo %2 del "
+               "ejercicio "
+               "%3: las casillas de la liquidación quedan vacías. Los perceptores se toman de las nóminas "
                "con Hacienda › \"Traspaso de Datos a Modelo I.R.P.F.\"; después, F5 extrae de "
                "nuevo los datos.")
-        .arg(empresa, periodo);
+        .arg(empresa, periodo, ejercicio);
 }
 
 QString modo(const forms::Ventana& v) {

@@ -49,6 +49,14 @@ protected:
     void otroTerminal(const QString& base, const QString& sql);
     QString rutaTribel() const;
     QString rutaEmpresas() const;
+    // What a save says it stored: `forma` ("el Modelo 110 de la empresa ...") in the year's tax-forms
+    // database, and the company's data in the companies database.
+    QString grabada(const QString& forma) const;
+    // What an extraction says for a year without a tax-forms database.
+    QString sinBaseDelAnio(const QString& ejercicio) const;
+
+    // The working date the main program hands over: 5 March 2001, in the year of the tax-forms database.
+    rt::Date fechaTrabajo;
 
     // The working date the session gives the library when a window opens.
     rt::Date fechaTrabajo = rt::DateSerial(2001, 3, 5);
@@ -64,7 +72,7 @@ void eligeDeclaracion(forms::Ventana& v, const QString& empresa, const QString& 
 // The texts of boxes `desde` to `hasta`; the calculation mode the window shows.
 QStringList cajas(const forms::Ventana& v, int desde, int hasta);
 // What an extraction says when the company's payees give the period nothing.
-QString sinPerceptores(const QString& empresa, const QString& periodo);
+QString sinPerceptores(const QString& empresa, const QString& periodo, const QString& ejercicio = "2001");
 QString modo(const forms::Ventana& v);
 
 } // namespace fiscarn::prueba

@@ -183,8 +183,11 @@ TEST_F(VentanaComplementaria, AReturnIsSavedLoadedAndDeleted) {
         EXPECT_EQ(this->filas("Empresas", 1).size(), 2u);
     }
     // The euro layout's boxes are typed: it extracts nothing and says nothing of it.
+    const QString bernal = "de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo ";
     EXPECT_EQ(mensajes.prompts(),
-              (QStringList{sinPerceptores("00001", "1T"), sinPerceptores("00001", "01")}));
+              (QStringList{sinPerceptores("00001", "1T"), grabada("el Modelo 110 " + bernal + "1T"),
+                           sinPerceptores("00001", "01"), grabada("el Modelo 111 " + bernal + "01"),
+                           grabada("el Modelo 110 en euros " + bernal + "1T")}));
 }
 
 // Cash and debit exclude each other, the nil and complementary marks toggle, the receipt number takes amount

@@ -4,7 +4,10 @@
 
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
+#include "store/schema/campos.h"
+
 #include "platform/forms/buttons.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/ventana.h"
@@ -58,8 +61,9 @@ TEST_F(VentanaDeclaraciones, EachReturnOpensOnItsLayout) {
 }
 
 // A known company fills the declarant; a period without a return is extracted from the payees in automatic
-// mode and signed on the working date; the total waits for the next box left.
-TEST_F(VentanaDeclaraciones, ANewPeriodIsExtractedAndSigned) {
+// mode, summed and signed on the working date. The mend: the total and the payment part waited for the next
+// box left.
+TEST_F(VentanaDeclaraciones, ANewPeriodIsExtractedSummedAndSigned) {
     con("M110Pa01", [&](VentanaDeclaracion& v) {
         eligeDeclaracion(v, "1", "2");
         EXPECT_EQ(boxText(v, 4), "00001");
@@ -68,10 +72,8 @@ TEST_F(VentanaDeclaraciones, ANewPeriodIsExtractedAndSigned) {
         EXPECT_EQ(cajas(v, 7, 8), (QStringList{"B12345674", "Zapatería Bernal, S.L."}));
         EXPECT_EQ(v.get<forms::Label>("Label2").Caption(), "Zapatería Bernal, S.L.");
         EXPECT_EQ(cajas(v, 19, 21), (QStringList{"1", "100000", "15000"}));
-        EXPECT_EQ(boxText(v, 43), "");
         EXPECT_EQ(cajas(v, 52, 55), (QStringList{"Pamplona", "05", "Marzo", "2001"}));
         EXPECT_TRUE(modulo().ModeloNuevo);
-        enterBox(v, 20);
         EXPECT_EQ(boxText(v, 43), "15000");
         EXPECT_EQ(boxText(v, 47), "15000");
         EXPECT_EQ(cajas(v, 44, 46), (QStringList{"", "", "X"}));
@@ -84,6 +86,110 @@ TEST_F(VentanaDeclaraciones, ANewPeriodIsExtractedAndSigned) {
         EXPECT_EQ(cajas(v, 37, 39), (QStringList{"1", "500", "100"}));
     });
     EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// The mend: in January of the next year every layout proposed the working date's year for the return, and a
+// save right after the extraction stored no total and no amount to pay. The empty year box proposes the year
+// of the tax-forms database in use; a new period is extracted from its payees and summed at once; the
+// signature is the working date's.
+TEST_F(VentanaDeclaraciones, InTheNextYearAReturnIsOfTheYearInUseAndWhole) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 20);
+    const struct {
+        const char* entrada;
+        const char* tecla;
+        bool extrae;
+    } casos[] = {{"M110Pa01", "2", true},
+                 {"M111Pa01", "4", true},
+                 {"N110Pa01", "2", true},
+                 {"N111Pa01", "4", true},
+                 {"E110Pa01", "2", false}};
+    QStringList avisos;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        int total = 0;
+        int importe = 0;
+        int campos = 0;
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            const DisenoDeclaracion& d = v.diseno();
+            // The mark, the key and the year, the boxes from 19 on, the mode.
+            campos = d.cajas - 13;
+            total = d.cajaResultado > 0 ? d.cajaResultado : d.cajaTotal;
+            importe = d.indices.ImporteI;
+            eligeDeclaracion(v, "1", c.tecla);
+            EXPECT_EQ(boxText(v, 5), "2001");
+            EXPECT_EQ(boxText(v, d.indices.CampoFecha + 1), "Enero");
+            EXPECT_EQ(boxText(v, d.indices.CampoFecha + 2), "2002");
+            if (c.extrae) {
+                EXPECT_EQ(cajas(v, 19, 21), (QStringList{"1", "100000", "15000"}));
+                EXPECT_EQ(boxText(v, total), "15000");
+                EXPECT_EQ(boxText(v, importe), "15000");
+            }
+            avisos << grabada(
+                QStringLiteral("el %1 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, "
+                               "periodo %2")
+                    .arg(QString::fromUtf8(d.titulo), boxText(v, 6)));
+            press(v, "Grabar");
+            EXPECT_EQ(boxText(v, 4), "");
+        });
+        const std::vector<QStringList> guardadas = filas(QString(c.entrada).left(4).toUpper(), campos);
+        ASSERT_EQ(guardadas.size(), 1u);
+        EXPECT_EQ(guardadas[0][2], "2001");
+        if (c.extrae) {
+            EXPECT_EQ(guardadas[0][total - 15], "15000") << "the total";
+            EXPECT_EQ(guardadas[0][importe - 15], "15000") << "the amount to pay";
+        }
+    }
+    EXPECT_EQ(mensajes.prompts(), avisos);
+}
+
+// The mend: the extraction read the payees of the database in use whatever year the return named. A year
+// without a tax-forms database extracts nothing and says so; another year's database gives its own payees;
+// a return whose sections were extracted for another year than its year box says is not saved.
+TEST_F(VentanaDeclaraciones, TheExtractionReadsTheYearTheReturnNames) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 20);
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        typeInto(v, 4, "1");
+        enterBox(v, 5);
+        typeInto(v, 5, "2002");
+        typeInto(v, 6, "2");
+        enterBox(v, 19);
+        EXPECT_EQ(cajas(v, 19, 21), (QStringList{"", "", ""}));
+        EXPECT_EQ(mensajes.prompts(), QStringList{sinBaseDelAnio("2002")});
+        // 2002's database, as choosing 2002 as the working year and its transfer make it.
+        namespace man190 = campos::Man190;
+        testkit::buildTables(programa.dataFolder(), "TRIBEL02.MDB", schema::DatabaseKind::TaxForms,
+                             {{"Man190",
+                               {testkit::rowWith(101, {{man190::campo0, "00001"},
+                                                       {man190::campo1, "11111111H"},
+                                                       {man190::campo2, "2002"},
+                                                       {man190::campo3, "A"},
+                                                       {man190::campo4, "01"},
+                                                       {man190::campo5, "1"},
+                                                       {man190::campo25, "4000"},
+                                                       {man190::campo26, "600"}})}}});
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(cajas(v, 19, 21), (QStringList{"1", "4000", "600"}));
+        EXPECT_EQ(boxText(v, 43), "600");
+        // The year changed after the extraction: nothing is saved until the sections are the year's.
+        typeInto(v, 5, "2001");
+        press(v, "Grabar");
+        ASSERT_EQ(
+            mensajes.prompts(),
+            (QStringList{sinBaseDelAnio("2002"),
+                         "Las casillas de la liquidación se han extraído de los perceptores del ejercicio "
+                         "2002, y la declaración es del ejercicio 2001: no se ha grabado nada. Pulse F5 para "
+                         "extraerlas del ejercicio 2001, o escriba 2002 en el ejercicio."}));
+        EXPECT_EQ(mensajes.messages()[1].style, forms::vbExclamation);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+        EXPECT_EQ(cajas(v, 19, 21), (QStringList{"1", "4000", "600"}));
+        EXPECT_TRUE(filas("M110", 4).empty());
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(cajas(v, 19, 21), (QStringList{"1", "100000", "15000"}));
+        press(v, "Grabar");
+        EXPECT_EQ(boxText(v, 4), "");
+    });
+    EXPECT_EQ(filas("M110", 7),
+              (std::vector<QStringList>{{"", "00001", "2001", "2T", "1", "100000", "15000"}}));
 }
 
 // Grabar writes the company row and the return row and empties the window; the return comes back as stored,
@@ -117,7 +223,10 @@ TEST_F(VentanaDeclaraciones, TheSaveWritesTheCompanyAndTheReturn) {
         press(v, "Grabar");
     });
     EXPECT_EQ(filas("M110", 8)[0], (QStringList{"I", "00001", "2001", "2T", "1", "100000", "123,5", "4"}));
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QString guardada =
+        grabada("el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo 2T");
+    ASSERT_EQ(mensajes.prompts(), (QStringList{guardada, guardada}));
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbInformation);
 }
 
 // The mend: an error inside the save answered success, and Grabar emptied the window. Neither row is
@@ -144,7 +253,13 @@ TEST_F(VentanaDeclaraciones, ASaveThatFailsWritesNothingAndKeepsTheBoxes) {
         if (QLatin1String(tabla) == u"M110")
             empresas->Execute("DELETE * FROM Empresas WHERE campo0 = '00009'");
     }
-    EXPECT_EQ(mensajes.prompts().size(), 2) << mensajes.prompts().join(" | ").toStdString();
+    const QStringList vistos = mensajes.prompts();
+    ASSERT_EQ(vistos.size(), 4) << vistos.join(" | ").toStdString();
+    EXPECT_EQ(vistos[1],
+              grabada("el Modelo 110 de la empresa 00009 (Nueva, S.A.), ejercicio 2001, periodo 2T"));
+    EXPECT_EQ(
+        vistos[3],
+        grabada("el Modelo 110 en euros de la empresa 00009 (Nueva, S.A.), ejercicio 2001, periodo 2T"));
     EXPECT_EQ(filas("Empresas", 6).back(), (QStringList{"00009", "Madrid-Centro            ",
                                                         "Retiro              ", "28011", "", "Nueva, S.A."}));
 }
@@ -239,7 +354,8 @@ TEST_F(VentanaDeclaraciones, TheSelectionCheckSaysWhatIsMissing) {
 }
 
 // Escape saves a complete selection and closes the window otherwise; return 111 in its first layout wants a
-// year above 0.
+// year above 0. The year typed before the period, as the boxes' order has it: a year without a tax-forms
+// database extracts nothing and says so.
 TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
     const struct {
         const char* entrada;
@@ -251,24 +367,34 @@ TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
                  {"M111Pa01", "1", "0000", false},
                  {"M111Pa01", "1", "2001", true},
                  {"N111Pa01", "1", "0000", true}};
+    QStringList avisos;
     for (const auto& c : casos) {
         bool abierta = true;
+        QString titulo;
         con(c.entrada, [&](VentanaDeclaracion& v) {
-            eligeDeclaracion(v, "3", c.periodo);
+            titulo = QString::fromUtf8(v.diseno().titulo);
+            typeInto(v, 4, "3");
+            enterBox(v, 5);
             testkit::setBox(v, 5, c.anio);
+            typeInto(v, 6, c.periodo);
             enterBox(v, 19);
             testkit::pressKey(v, Qt::Key_Escape);
             abierta = v.isVisible();
         });
+        const QString periodo = QLatin1String(c.entrada).startsWith(u"M110") ? "1T" : "01";
+        avisos << (QLatin1String(c.anio) == u"2001" ? sinPerceptores("00003", periodo)
+                                                    : sinBaseDelAnio(c.anio));
+        if (c.graba)
+            avisos << grabada(
+                QStringLiteral("el %1 de la empresa 00003 (Almacenes Ruiz), ejercicio %2, periodo %3")
+                    .arg(titulo, c.anio, periodo));
         EXPECT_EQ(abierta, c.graba) << c.entrada << " " << c.anio;
         EXPECT_EQ(filas(QString(c.entrada).left(4).toUpper(), 4).size(), c.graba ? 1u : 0u) << c.entrada;
         tribel->Execute("DELETE * FROM M110");
         tribel->Execute("DELETE * FROM M111");
         tribel->Execute("DELETE * FROM N111");
     }
-    EXPECT_EQ(mensajes.prompts(), (QStringList{sinPerceptores("00003", "1T"), sinPerceptores("00003", "1T"),
-                                               sinPerceptores("00003", "01"), sinPerceptores("00003", "01"),
-                                               sinPerceptores("00003", "01")}));
+    EXPECT_EQ(mensajes.prompts(), avisos);
 }
 
 // The mend: a company field without value stopped AsignaEmpresas, leaving the previous company's boxes.

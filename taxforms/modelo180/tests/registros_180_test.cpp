@@ -20,7 +20,7 @@ Arrendador180 arrendador() {
 }
 
 // The year of accrual takes its century and is compared with the year box as a year: the return's own year
-// is "0000", as no year is.
+// is "0000", as no year is, blank or a single "0".
 TEST(Arrendador180, TheYearOfAccrualWithItsCentury) {
     const struct {
         const char* devengo;
@@ -29,6 +29,7 @@ TEST(Arrendador180, TheYearOfAccrualWithItsCentury) {
     } casos[] = {
         {"98", "1999", "1998"}, {"99", "1999", "0000"},   {"00", "1999", "2000"}, {"01", "1999", "2001"},
         {"", "1999", "0000"},   {"1999", "1999", "0000"}, {"01", "2001", "0000"}, {"00", "2001", "2000"},
+        {"0", "1999", "0000"},  {"0", "2001", "0000"},
     };
     for (const auto& c : casos) {
         Arrendador180 a = arrendador();

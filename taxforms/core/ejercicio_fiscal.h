@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+namespace store {
+struct Sesion;
+}
+
+namespace fiscarn {
+
+// The year of the tax-forms database in use (TRIBEL<yy>.MDB of the session's working year), in four digits:
+// what an empty year box of a return or of the summary sheet proposes, whatever year the working date lies
+// in (in January an adviser files the returns of the year before).
+QString EjercicioEnUso(const store::Sesion& sesion);
+
+// The year a return names: its year box as typed, or the year in use when the box is blank.
+QString EjercicioDeLaCaja(const store::Sesion& sesion, const QString& caja);
+
+// The path in the data folder of the tax-forms database of a year of four digits; empty for a text that is
+// no such year.
+QString RutaTributos(const store::Sesion& sesion, const QString& ejercicio);
+
+// The file of the tax-forms database in use, which the return, summary and payee windows write.
+QString RutaTributosEnUso(const store::Sesion& sesion);
+
+// The form-190 payees of a year, on their key: the table of slot 6 for the year in use, that year's database
+// opened by path for another year; no table when the year has no tax-forms database in the data folder.
+struct PerceptoresEjercicio {
+    QString ruta; // the year's database file; empty for a year of other than four digits
+    std::shared_ptr<dao::Database> base;   // another year's database, held while its table is read
+    std::shared_ptr<dao::Recordset> tabla; // none: the year has no database
+};
+PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio);
+
+} // namespace fiscarn
