@@ -182,10 +182,11 @@ TEST_F(Programas190, OnlyAProgramThatEndedWellMarksTheSheet) {
             testkit::press(v, "Laser");
             EXPECT_EQ(testkit::boxText(v, 4), "00001") << "the window keeps the sheet";
         });
-        EXPECT_EQ(mensajes.prompts().mid(antes), QStringList{c.mensaje});
+        EXPECT_EQ(mensajes.prompts().mid(antes),
+                  (QStringList{grabada("00001 (Construcciones Pérez, S.L.)"), c.mensaje}));
         EXPECT_EQ(marca("00001"), "");
     }
-    EXPECT_EQ(mensajes.messages()[0].style, forms::vbExclamation);
+    EXPECT_EQ(mensajes.messages()[1].style, forms::vbExclamation) << "the crash, after the save";
 }
 
 // Without a command for the program nothing is saved or marked; an amount the return cannot carry refuses

@@ -237,8 +237,11 @@ TEST_F(Disco, TheSheetAndTheFilesCarryTheSumsOfThePayeeRecordsAsWritten) {
         EXPECT_EQ(declarante, esperados) << nombre;
         EXPECT_EQ(perceptoresEscritos, esperados) << nombre;
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " +
-                                              QDir::toNativeSeparators(programa.path("disqueteA/RT2001"))});
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{grabada("00002 (Talleres Dos)"),
+                           "Se ha grabado el fichero " +
+                               QDir::toNativeSeparators(programa.path("disqueteA/RT2001")),
+                           grabada("00002 (Talleres Dos)")}));
 }
 
 // A page holds lines 0 to the paper's lines less seven; the next payee goes to the top of a new page, with

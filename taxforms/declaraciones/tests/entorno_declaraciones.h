@@ -57,9 +57,6 @@ protected:
 
     // The working date the main program hands over: 5 March 2001, in the year of the tax-forms database.
     rt::Date fechaTrabajo;
-
-    // The working date the session gives the library when a window opens.
-    rt::Date fechaTrabajo = rt::DateSerial(2001, 3, 5);
     testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Lookra", "Impresion"}};
     forms::ScriptedMessages mensajes;
     std::shared_ptr<dao::Database> tribel;
