@@ -1,5 +1,6 @@
 #include "utilities/copiant/backup.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
+#include "utilities/copiant/tests/programa_copiant.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
@@ -395,7 +396,8 @@ TEST_F(BackupTest, ALaterTaxYearGetsABoxOfItsOwn) {
               "Copias de seguridad hechas:\n  " + carpetas.unidad() + "TRB02BAK.ARJ");
 }
 
-// A second copy of the program on the same data folder says so and ends.
+// A second copy of the program on the same data folder says so and ends: its window, and the program itself
+// once the user has answered its message.
 TEST_F(BackupTest, OneCopyOfTheProgramRunsOnADataFolder) {
     abre();
     Backup segunda;
@@ -407,6 +409,12 @@ TEST_F(BackupTest, OneCopyOfTheProgramRunsOnADataFolder) {
                   ", en este equipo o en otro que la comparte. Use aquel o ciérrelo antes de "
                   "abrir este.");
     EXPECT_FALSE(segunda.isLoaded());
+    EXPECT_TRUE(ventana->isLoaded());
+
+    ProgramaCopiant programa(carpetas.programa());
+    ASSERT_TRUE(programa.terminaConIntro(30000)) << "the second copy kept running";
+    EXPECT_EQ(programa.proceso().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programa.proceso().exitCode(), 0) << programa.proceso().readAll().toStdString();
     EXPECT_TRUE(ventana->isLoaded());
 }
 
