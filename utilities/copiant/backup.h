@@ -48,7 +48,11 @@ private:
     // `pregunta`: the question asked first, given the archives' names and the drive folder; none asks only
     // when an older archive would have replaced a newer one's file.
     using Pregunta = std::function<QString(const QString& copias, const QString& carpeta)>;
-    void copia(const std::vector<Copia>& copias);
+    void copia(std::vector<Copia> copias);
+    // A backup removes the earlier archive of a group left without files, which after a data folder was
+    // emptied is every archive the drive holds: the user is asked first. Returns the groups whose archives
+    // are kept, taken out of `copias`; nothing when the user cancelled.
+    std::optional<QStringList> conservaSinFicheros(std::vector<Copia>& copias, const QString& unidad);
     bool restaura(const std::vector<Copia>& copias, const Pregunta& pregunta);
     // The company frame (backup_empresa.cpp).
     void conectaEmpresa();
@@ -64,6 +68,9 @@ private:
 
     // What is offered when there is no data folder or the drive letter has no folder: repair and exit.
     void soloReparar();
+    // The folder of the diskette letter of the general settings (kept in unidad_), or none, with aviso_ said;
+    // without the settings file the payroll program's letter, with informacion_ saying which folder.
+    QString leeUnidad();
     // The drive's folder, ready to be written; raises the drive's error.
     QString carpetaUnidad() const;
     // The backup program's own hold on the general database goes before its file is replaced or repaired.
@@ -80,8 +87,9 @@ private:
 
     QString rutaPrograma_;
     QString rutaDatos_;
-    QString unidad_; // the diskette letter of the general settings
-    QString aviso_;  // what afterLoad tells, when the window can only repair
+    QString unidad_;      // the diskette letter of the general settings
+    QString aviso_;       // what afterLoad tells, when the window can only repair
+    QString informacion_; // what afterLoad tells otherwise
     bool otraCopia_ = false;
     Modo modo_ = Modo::Copia;
     bool saliendo_ = false;

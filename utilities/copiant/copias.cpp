@@ -79,26 +79,43 @@ void compruebaExtraido(const QString& ruta, const QString& fichero, const QStrin
     }
 }
 
+// The files of the data folder that each archive holds.
+std::vector<QStringList> ficherosDe(const QString& carpetaDatos, const std::vector<Copia>& copias) {
+    std::vector<QStringList> ficheros;
+    for (const Copia& c : copias) ficheros.push_back(files::filesMatching(carpetaDatos, c.mascaras));
+    return ficheros;
+}
+
+// The archives whose files, found for each, are none, and their earlier archives on the drive.
+SinFicheros sinFicheros(const QString& carpetaUnidad, const std::vector<Copia>& copias,
+                        const std::vector<QStringList>& ficheros) {
+    SinFicheros sin;
+    for (size_t i = 0; i < copias.size(); ++i) {
+        if (!ficheros[i].isEmpty()) continue;
+        sin.copias << copias[i].archivo;
+        const QFileInfo viejo(files::findPath(carpetaUnidad + copias[i].archivo));
+        if (viejo.isFile() || viejo.isSymLink()) sin.enUnidad << viejo.filePath();
+    }
+    return sin;
+}
+
 } // namespace
+
+SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpetaUnidad,
+                              const std::vector<Copia>& copias) {
+    return sinFicheros(carpetaUnidad, copias, ficherosDe(carpetaDatos, copias));
+}
 
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha) {
     compruebaEscritura(carpetaUnidad);
-    CopiasHechas resultado;
-    std::vector<QStringList> ficheros;
-    for (const Copia& c : copias) {
-        ficheros.push_back(files::filesMatching(carpetaDatos, c.mascaras));
-        if (ficheros.back().isEmpty()) resultado.sinFicheros << c.archivo;
-    }
+    const std::vector<QStringList> ficheros = ficherosDe(carpetaDatos, copias);
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
     // are gone: it goes in the step that puts the new archives in place.
+    const SinFicheros sin = sinFicheros(carpetaUnidad, copias, ficheros);
+    CopiasHechas resultado{{}, sin.copias, sin.enUnidad};
     QStringList quita;
-    for (const QString& nombre : resultado.sinFicheros) {
-        const QFileInfo viejo(files::findPath(carpetaUnidad + nombre));
-        if (!viejo.isFile() && !viejo.isSymLink()) continue;
-        quita << viejo.fileName();
-        resultado.borradas << viejo.filePath();
-    }
+    for (const QString& viejo : sin.enUnidad) quita << QFileInfo(viejo).fileName();
     marcha.empieza(int(copias.size() - resultado.sinFicheros.size()));
     QStringList nombres;
     llenaYColoca(

@@ -19,6 +19,15 @@ struct CopiasHechas {
     QStringList borradas;
 };
 
+// The archives among `copias` that no file of the data folder matches, and the paths of those among them that
+// lie in the drive folder from an earlier run: a backup removes these (HazCopias).
+struct SinFicheros {
+    QStringList copias;
+    QStringList enUnidad;
+};
+SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpetaUnidad,
+                              const std::vector<Copia>& copias);
+
 // Backs up: every archive is made in the drive folder's work folder from copies of the data files taken one
 // by one, each database as it stood between two commits (Instantanea), each archive tested, and the
 // archives made take the place of those of the same names together, the earlier archives of groups left

@@ -19,6 +19,7 @@
 #include "platform/system/program_commands.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -108,6 +109,62 @@ TEST_F(BackupTest, TheGroupsTickedAreBackedUpToTheDriveFolderAndRestored) {
     testkit::press(*ventana, "Restore");
     EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
     EXPECT_EQ(datos(), nomina);
+}
+
+// After a disk loss: every group the window offers backed up, the data folder emptied, the window opened
+// again. Without the general settings it reads the payroll program's drive A and says which folder; it offers
+// each group whose archive the drive holds, the tax-forms years beyond the table's among them, in year order
+// and with the archive's date; a backup of the empty folder asks before it would remove those archives, and
+// No keeps them; the restore of all that is offered gives every file back.
+TEST_F(BackupTest, AfterTheDataFolderIsEmptiedEveryGroupOnTheDriveIsOfferedAndRestored) {
+    for (const char* base : {"TRIBEL01.MDB", "TRIBEL02.MDB", "TRIBEL03.MDB"})
+        CarpetasCopia::base(carpetas.datos() + base, base[7]);
+    CarpetasCopia::escribe(carpetas.datos(),
+                           {{"NOMM0999.DAT", "empresa activa"}, {"NOM00997.DAT", "claves"}});
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    // Every box the window enables ticked; their captions.
+    const auto marcaTodas = [&] {
+        QStringList rotulos;
+        for (int i : ventana->indexes("Check1"))
+            if (habilitado("Check1", i)) {
+                marca(i);
+                rotulos << ventana->control("Check1", i).prop("Caption").toString();
+            }
+        return rotulos;
+    };
+    abre();
+    EXPECT_EQ(marcaTodas(),
+              (QStringList{"Fichero de Empresas.", "Trobany 2001", "Pellindo Dastro y Pellindo Orvik",
+                           "Trobany 2002", "Trobany 2003"}));
+    testkit::press(*ventana, "Back");
+    const Ficheros unidad = CarpetasCopia::contenido(carpetas.unidad());
+    ASSERT_EQ(unidad.keys(),
+              (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ", "TRB01BAK.ARJ", "TRB02BAK.ARJ", "TRB03BAK.ARJ"}));
+    testkit::press(*ventana, "Salir");
+
+    for (const QString& fichero : antes.keys()) ASSERT_TRUE(QFile::remove(carpetas.datos() + fichero));
+    const qsizetype vistos = mensajes.prompts().size();
+    abre();
+    ASSERT_GT(mensajes.prompts().size(), vistos);
+    EXPECT_EQ(mensajes.prompts()[vistos],
+              "La carpeta de datos " + carpetas.datos() +
+                  " no tiene los datos generales (IMPM0999.DAT), donde se elige la unidad "
+                  "de las copias: se usa la unidad A:, carpeta " +
+                  carpetas.unidad() + ", como en el programa de nóminas.");
+    const QString hoy = " (" + QDate::currentDate().toString("dd/MM/yyyy") + ")";
+    EXPECT_EQ(marcaTodas(), (QStringList{"Fichero de Empresas." + hoy, "Trobany 2001" + hoy,
+                                         "Pellindo Dastro y Pellindo Orvik" + hoy, "Trobany 2002" + hoy,
+                                         "Trobany 2003" + hoy}));
+    EXPECT_EQ(ventana->control("Check1", 9).prop("Caption").toString(), "Trobany 2002" + hoy);
+
+    testkit::press(*ventana, "Back");
+    EXPECT_TRUE(mensajes.prompts().last().startsWith("No se ha hecho ninguna copia: no hay ficheros para"));
+    EXPECT_TRUE(mensajes.prompts()[mensajes.prompts().size() - 2].contains("TRB02BAK.ARJ, del "));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), unidad);
+
+    testkit::press(*ventana, "Restore");
+    EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
 }
 
 // A backup or a restore that fails says why, naming the archive, and never tells to wait for the drive.

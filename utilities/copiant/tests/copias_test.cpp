@@ -119,8 +119,8 @@ TEST_F(CopiasTest, ABackupMakesArchivesArjReadsAndTheirRestoreBringsTheFilesBack
 }
 
 // Every group the window offers for a data folder of the year, its tax-forms database and the record files of
-// the general settings among them, backed up and restored into the emptied folder: every file back as it
-// was.
+// the general settings among them, backed up, and every group it offers once the folder is emptied restored
+// into it: every file back as it was.
 TEST_F(CopiasTest, ABackupOfTheWholeYearRestoredIntoAnEmptiedFolderGivesEveryFileBack) {
     for (const char* base : {"TRIBEL01.MDB", "TRIBEL02.MDB", "TRIBEL03.MDB", "N0000102.MDB"})
         CarpetasCopia::base(carpetas.datos() + base, base[7]);
@@ -138,7 +138,10 @@ TEST_F(CopiasTest, ABackupOfTheWholeYearRestoredIntoAnEmptiedFolderGivesEveryFil
 
     QDir(carpetas.datos()).removeRecursively();
     QDir().mkpath(carpetas.datos());
-    restaura(todas);
+    std::vector<Copia> enUnidad;
+    for (const copiant::GrupoCopia& g : copiant::GruposCopia(carpetas.datos(), carpetas.unidad()))
+        if (g.enUnidad.isValid()) enUnidad.push_back(g.copia);
+    restaura(enUnidad);
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
 }
 
