@@ -3,6 +3,7 @@
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/instantanea.h"
 #include "utilities/copiant/miembros_arj.h"
+#include "utilities/copiant/uso_unidad.h"
 
 #include "platform/dao/dao.h"
 #include "platform/files/file_error.h"
@@ -109,6 +110,10 @@ SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpet
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha) {
     compruebaEscritura(carpetaUnidad);
+    // Held for the run: another backup into the folder would empty its work folder, or place its files.
+    const UsoUnidad uso(carpetaUnidad);
+    uso.exige();
+    uso.limpia();
     const std::vector<QStringList> ficheros = ficherosDe(carpetaDatos, copias);
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
     // are gone: it goes in the step that puts the new archives in place.
@@ -223,7 +228,8 @@ void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnida
         files::completePlacement(carpetaDatos);
         QuitaRestos(carpetaDatos);
     }
-    if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) files::completePlacement(carpetaUnidad);
+    // A backup that runs there, from another data folder, is left to its work.
+    if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia();
 }
 
 } // namespace copiant

@@ -32,8 +32,9 @@ SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpet
 // by one, each database as it stood between two commits (Instantanea), each archive tested, and the
 // archives made take the place of those of the same names together, the earlier archives of groups left
 // with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
-// the drive's archives as they were. A drive folder that cannot be written
-// is refused first, naming it. A failure raises its error, naming the archive and what the archiver said.
+// the drive's archives as they were. A drive folder that cannot be written, or that another backup is
+// writing (UsoUnidad), is refused first, naming it; what a stopped backup left there goes. A failure raises
+// its error, naming the archive and what the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 
@@ -79,7 +80,7 @@ PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias);
 QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
 
 // What a backup or a restore that stopped left: a restore noted is finished, the work folders of the data
-// folder and of the drive folder (when it has one) removed.
+// folder removed, and those of the drive folder (when it has one) unless a backup is writing there.
 void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
 
 } // namespace copiant

@@ -198,6 +198,53 @@ TEST_F(CopiasTest, ABackupReplacesTheOldArchivesWholeAndRemovesThoseOfGroupsLeft
     EXPECT_FALSE(QFileInfo::exists(enUnidad("TRB02BAK.ARJ")));
 }
 
+// Two backups into one drive folder, from two data folders: while the first runs, the second is told that the
+// folder is in use and writes nothing, and a program started meanwhile on the other data folder leaves the
+// first's work alone. The archiver's temporary that a stopped run left on the drive goes with the next
+// backup.
+TEST_F(CopiasTest, TwoBackupsIntoOneDriveFolderDoNotMeet) {
+    const QString otros = carpetas.programa() + "OTROS/";
+    const QByteArray otraBase = CarpetasCopia::base(otros + "EMPRESAS.MDB", 'o');
+    CarpetasCopia::escribe(carpetas.unidad(), {{"ARJTEMP.$01", "de una copia detenida"}});
+    const QString registro = archivador("sleep 0.5\nexec arj \"$@\"");
+    QString fallo;
+    std::unique_ptr<QThread> primera(QThread::create([&] {
+        copiant::Marcha suya;
+        try {
+            copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos(), suya);
+        } catch (const rt::Error& e) {
+            fallo = e.description();
+        }
+    }));
+    primera->start();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!QFile::exists(registro) && reloj.elapsed() < 30000) QThread::msleep(10);
+    try {
+        copiant::HazCopias(otros, carpetas.unidad(), {copiant::GruposCopia()[0].copia}, marcha);
+        ADD_FAILURE() << "backed up beside the other";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), 70);
+        EXPECT_EQ(e.description(),
+                  "Otra copia de seguridad, de este equipo o de otro, está escribiendo en la "
+                  "carpeta " +
+                      carpetas.unidad() +
+                      " de la unidad. Espere a que termine. No se ha hecho ninguna copia.");
+    }
+    copiant::CompletaPendientes(otros, carpetas.unidad());
+    primera->wait();
+    EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
+              (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
+    EXPECT_TRUE(extraidoPorArj(enUnidad("EMPREBAK.ARJ"))["EMPRESAS.MDB"] == datos["EMPRESAS.MDB"])
+        << "the first data folder's database";
+
+    // Once it is done, the other data folder's backup runs.
+    copiant::HazCopias(otros, carpetas.unidad(), {copiant::GruposCopia()[0].copia}, marcha);
+    EXPECT_TRUE(extraidoPorArj(enUnidad("EMPREBAK.ARJ"))["EMPRESAS.MDB"] == otraBase)
+        << "the other data folder's database";
+}
+
 // A drive folder that cannot be written is named as the user chose it, with what was refused.
 TEST_F(CopiasTest, ABackupToADriveThatCannotBeWrittenNamesItsFolder) {
     QFile::setPermissions(carpetas.unidad(), QFile::ReadOwner | QFile::ExeOwner);
