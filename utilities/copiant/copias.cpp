@@ -11,6 +11,7 @@
 #include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
 #include "platform/files/path_lookup.h"
+#include "platform/files/run_folder.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -158,12 +159,12 @@ CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const std::vector<Copia
 PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias) {
     PlanRestauracion plan;
     for (const Copia& c : copias) {
-        const QStringList miembros = MiembrosArchivo(c.archivo);
+        const std::vector<MiembroArchivo> miembros = MiembrosArchivo(c.archivo);
         CompruebaMiembros(c.archivo, miembros);
         PlanRestauracion::Archivo a{c.archivo, QFileInfo(c.archivo).lastModified(), {}, {}};
         // Extracted without paths: a member is known by its own name.
-        for (const QString& miembro : miembros) {
-            const QString nombre = QString(miembro).replace(u'\\', u'/').section(u'/', -1);
+        for (const MiembroArchivo& miembro : miembros) {
+            const QString nombre = QString(miembro.nombre).replace(u'\\', u'/').section(u'/', -1);
             (QDir::match(c.mascaras, nombre) ? a.coloca : a.fuera) << nombre;
         }
         plan.archivos.push_back(a);
@@ -199,8 +200,8 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
     marcha.empieza(int(plan.archivos.size()) + 1);
     // Extracted beside the data, in a folder of this run that no other program empties while the archiver
     // runs, and no lock held meanwhile: an archiver that hangs holds up no payroll program.
-    const CarpetaTrabajo zona(carpetaDatos, QStringLiteral(".RESTAURA-"));
-    const auto extraidos = [&](size_t i) { return zona.ruta() + QStringLiteral("%1/").arg(i); };
+    const files::RunFolder zona(carpetaDatos, QString::fromLatin1(files::kRestoreExtraction));
+    const auto extraidos = [&](size_t i) { return zona.path() + QStringLiteral("%1/").arg(i); };
     for (size_t i = 0; i < plan.archivos.size(); ++i) {
         const PlanRestauracion::Archivo& a = plan.archivos[i];
         marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));
@@ -226,7 +227,7 @@ void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnida
     if (QFileInfo(carpetaDatos).isDir()) {
         const files::FolderLock cerrojo(carpetaDatos);
         files::completePlacement(carpetaDatos);
-        QuitaRestos(carpetaDatos);
+        files::removeAbandonedRunFolders(carpetaDatos);
     }
     // A backup that runs there, from another data folder, is left to its work.
     if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia();

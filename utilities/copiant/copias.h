@@ -69,7 +69,8 @@ struct PlanRestauracion {
     std::vector<Repetido> repetidos;
 };
 // `copias`: the archives (paths) in the order of the run, with their masks. A member whose name is no plain
-// file name is refused with 75 naming it (CompruebaMiembros), as is an archive that cannot be read.
+// file name, or that is a link, is refused with 75 naming it (CompruebaMiembros), as is an archive that
+// cannot be read.
 PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias);
 
 // Restores as planned: each archive is extracted whole into a work folder of the data folder, with no lock

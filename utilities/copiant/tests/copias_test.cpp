@@ -363,6 +363,52 @@ TEST_F(CopiasTest, AnArchiveWithAMemberThatIsNoPlainNameIsRefusedByNameBeforeThe
     }
 }
 
+// A member that is a link, hard or symbolic (as arj itself stores them), is refused by name before the
+// archiver runs: restored, a hard link made two company databases one file, the data of one seen in the
+// other.
+TEST_F(CopiasTest, AnArchiveWithALinkMemberIsRefusedByNameBeforeTheArchiverRuns) {
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    const QString origen = carpetas.programa() + "origen/";
+    const struct {
+        const char* enlace;
+        QStringList interruptores;
+        std::function<bool(const QString&, const QString&)> enlaza;
+    } casos[] = {
+        {"hard",
+         {},
+         [](const QString& a, const QString& b) {
+             return ::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) == 0;
+         }},
+        {"symbolic", {"-a1"}, [](const QString& a, const QString& b) { return QFile::link(a, b); }},
+    };
+    for (const auto& c : casos) {
+        QDir(origen).removeRecursively();
+        QFile::remove(enUnidad("NOMINBAK.ARJ"));
+        CarpetasCopia::escribe(origen, {{"NOM00001.MDB", datos["NOM00001.MDB"]}});
+        ASSERT_TRUE(c.enlaza(origen + "NOM00001.MDB", origen + "NOM00002.MDB")) << c.enlace;
+        ASSERT_EQ(
+            CarpetasCopia::arj(QStringList{"a", enUnidad("NOMINBAK.ARJ"), "NOM00001.MDB", "NOM00002.MDB"} +
+                                   c.interruptores,
+                               origen),
+            0);
+        const QString registro = archivador("exec arj \"$@\"");
+        QFile::remove(registro);
+        try {
+            restaura({copiant::GruposCopia()[8].copia});
+            ADD_FAILURE() << c.enlace;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.description(),
+                      "La copia NOMINBAK.ARJ contiene «NOM00002.MDB», que no es un fichero de datos "
+                      "sino un enlace a otro fichero u otro fichero especial. No se ha restaurado "
+                      "nada.")
+                << c.enlace;
+        }
+        EXPECT_FALSE(QFile::exists(registro)) << "the archiver ran for a " << c.enlace << " link";
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes) << c.enlace;
+        sys::setProgramCommand(sys::Programa::Archivador, "arj");
+    }
+}
+
 // An archiver that does not end is killed at its time limit; the data folder's lock and use are free while it
 // runs, so the payroll program never waits for it.
 TEST_F(CopiasTest, AnArchiverThatHangsIsCutByItsLimitWithoutHoldingTheFolder) {
