@@ -3,6 +3,7 @@
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/m_dir.h"
 
+#include "general/core/recuento.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/espera_marcha.h"
 #include "platform/files/drive_settings.h"
@@ -331,22 +332,27 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
         avisaAusentes(enUnidad.ausentes, carpeta);
         return false;
     }
-    const PlanRestauracion plan = PlaneaRestauracion(enUnidad.presentes);
-    QStringList nombres;
-    for (const Copia& c : enUnidad.presentes) nombres << QFileInfo(c.archivo).fileName();
+    PlanRestauracion plan = PlaneaRestauracion(enUnidad.presentes);
+    const auto nombres = [&] {
+        QStringList n;
+        for (const PlanRestauracion::Archivo& a : plan.archivos) n << QFileInfo(a.ruta).fileName();
+        return n;
+    };
     QStringList avisos;
     for (const PlanRestauracion::Repetido& r : plan.repetidos)
         avisos << QStringLiteral("%1 está en las copias %2, del %3, y %4, del %5, que es más antigua: se "
                                  "restaurará el de %2, la más reciente.")
                       .arg(r.fichero, r.reciente, fecha(r.fechaReciente), r.antigua, fecha(r.fechaAntigua));
-    if (pregunta)
-        avisos << pregunta(nombres.join(QStringLiteral(", ")), QDir::toNativeSeparators(carpeta));
-    else if (!avisos.isEmpty())
+    if (pregunta) {
+        std::optional<PlanRestauracion> elegido = pregunta(plan, avisos, nombres());
+        if (!elegido) return false;
+        plan = std::move(*elegido);
+    } else if (!avisos.isEmpty()) {
         avisos << QStringLiteral("¿Continuar?");
-    if (!avisos.isEmpty() &&
-        forms::MsgBox(avisos.join(QStringLiteral("\n\n")),
-                      forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) != forms::vbYes)
-        return false;
+        if (forms::MsgBox(avisos.join(QStringLiteral("\n\n")),
+                          forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) != forms::vbYes)
+            return false;
+    }
     QStringList colocados;
     if (!enMarcha(QStringLiteral("Restauración de copias"),
                   QStringLiteral("Restauración cancelada: los datos de %1 quedan como estaban.")
@@ -358,10 +364,11 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
     for (const PlanRestauracion::Archivo& a : plan.archivos)
         for (const QString& f : a.fuera)
             fuera << QStringLiteral("%1 (de %2)").arg(f, QFileInfo(a.ruta).fileName());
-    QString fin = QStringLiteral("Restauración terminada: %1 ficheros restaurados en %2 de las copias:")
-                      .arg(colocados.size())
-                      .arg(QDir::toNativeSeparators(rutaDatos_)) +
-                  lista(nombres);
+    QString fin = QStringLiteral("Restauración terminada: %1 en %2 de las copias:")
+                      .arg(general::Cuenta(int(colocados.size()), QStringLiteral("fichero restaurado"),
+                                           QStringLiteral("ficheros restaurados")),
+                           QDir::toNativeSeparators(rutaDatos_)) +
+                  lista(nombres());
     if (!fuera.isEmpty())
         fin += QStringLiteral("\nNo se han restaurado, por no ser ficheros de esas copias:") + lista(fuera);
     forms::MsgBox(fin);

@@ -196,6 +196,13 @@ PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias) {
     return plan;
 }
 
+PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros) {
+    for (PlanRestauracion::Archivo& a : plan.archivos)
+        a.coloca.removeIf([&](const QString& f) { return !ficheros.contains(f, Qt::CaseInsensitive); });
+    std::erase_if(plan.archivos, [](const PlanRestauracion::Archivo& a) { return a.coloca.isEmpty(); });
+    return plan;
+}
+
 QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha) {
     marcha.empieza(int(plan.archivos.size()) + 1);
     // Extracted beside the data, in a folder of this run that no other program empties while the archiver

@@ -73,6 +73,10 @@ struct PlanRestauracion {
 // cannot be read.
 PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias);
 
+// The plan narrowed to the files named (without regard to case), the others left as they are in the data
+// folder; an archive left with none to place is not read.
+PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros);
+
 // Restores as planned: each archive is extracted whole into a work folder of the data folder, with no lock
 // held while the archiver runs; the files to put in place are checked (each database must open), and only
 // then, under ExclusionDatos, put in place of the data folder's together (files::placeWorkFolder). A

@@ -138,12 +138,15 @@ std::vector<Copia> CopiasEmpresa(const QString& codigo, const QString& anio) {
             files::plainNameIn(QString(), nombre);
         return c;
     };
-    return {copia(QStringLiteral("E"), u'E' + codigo + QStringLiteral("GE.MDB"),
-                  u'E' + codigo + anio + QStringLiteral(".MDB")),
+    const QStringList delAnio = FicherosDelAnio(codigo, anio);
+    return {copia(QStringLiteral("E"), u'E' + codigo + QStringLiteral("GE.MDB"), delAnio[0]),
             copia(QStringLiteral("D"), QStringLiteral("DOC") + codigo + QStringLiteral(".MDB"),
                   QStringLiteral("PAR") + codigo + QStringLiteral(".DAT")),
-            copia(QStringLiteral("N"), QStringLiteral("NOM") + codigo + QStringLiteral(".MDB"),
-                  u'N' + codigo + anio + QStringLiteral(".MDB"))};
+            copia(QStringLiteral("N"), QStringLiteral("NOM") + codigo + QStringLiteral(".MDB"), delAnio[1])};
+}
+
+QStringList FicherosDelAnio(const QString& codigo, const QString& anio) {
+    return {u'E' + codigo + anio + QStringLiteral(".MDB"), u'N' + codigo + anio + QStringLiteral(".MDB")};
 }
 
 } // namespace copiant

@@ -55,5 +55,9 @@ QString RotuloGrupo(const GrupoCopia& grupo);
 // The code and the year are used as given; a name they would make that is no plain file name ("*", "/")
 // raises 52.
 std::vector<Copia> CopiasEmpresa(const QString& codigo, const QString& anio);
+// Among the files of those archives, the company's files of that year alone: the company-year databases of
+// the sibling products ("E" + code + year + ".MDB") and of the payroll ("N" + code + year + ".MDB"). The
+// others hold the company's data of every year.
+QStringList FicherosDelAnio(const QString& codigo, const QString& anio);
 
 } // namespace copiant

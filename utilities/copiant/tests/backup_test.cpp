@@ -225,20 +225,32 @@ TEST_F(BackupTest, ACompanyIsBackedUpWhenItsYearBoxIsLeft) {
               (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
 }
 
-// A restore asks first; No, Escape and Salir leave the data as they are.
-TEST_F(BackupTest, ACompanyRestoreAsksFirstAndStartsNothingOnNoEscapeOrSalir) {
+// The question before a company restore of "7" and "01": every file it replaces, those that hold the
+// company's data of every year apart.
+QString preguntaEmpresa(const CarpetasCopia& carpetas) {
+    return "Se restaurarán las copias D0000701.ARJ, N0000701.ARJ de " + carpetas.unidad() +
+           " sobre estos ficheros de la empresa 00007 en " + carpetas.datos() +
+           ", que se perderán como están ahora:\n  del año 01: N0000701.MDB\n  con los datos de la empresa "
+           "de "
+           "todos los años, no solo del 01: DOC00007.MDB, PAR00007.DAT, NOM00007.MDB\n\n¿Restaurar también "
+           "los "
+           "de todos los años? Sí: todos. No: solo los del año 01 (N0000701.MDB). Cancelar: ninguno.";
+}
+
+// A restore asks first; Cancelar, Escape and Salir leave the data as they are.
+TEST_F(BackupTest, ACompanyRestoreAsksFirstAndStartsNothingOnCancelEscapeOrSalir) {
     abre();
     testkit::press(*ventana, "CopiaEmpresa");
     empresaYAnio("7", "01");
     CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'c');
+    CarpetasCopia::base(carpetas.datos() + "N0000701.MDB", 'c');
     const Ficheros cambiados = datos();
-    mensajes.answer(forms::vbNo);
+    mensajes.answer(forms::vbCancel);
     testkit::press(*ventana, "RestauraEmpresa");
     empresaYAnio("7", "01");
-    EXPECT_EQ(mensajes.messages().last().prompt,
-              "Se restaurarán las copias D0000701.ARJ, N0000701.ARJ de " + carpetas.unidad() +
-                  " sobre los datos de la empresa 00007 del año 01, que se perderán. ¿Continuar?");
-    EXPECT_EQ(mensajes.messages().last().style, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2);
+    EXPECT_EQ(mensajes.messages().last().prompt, preguntaEmpresa(carpetas));
+    EXPECT_EQ(mensajes.messages().last().style,
+              forms::vbYesNoCancel | forms::vbQuestion | forms::vbDefaultButton3);
     EXPECT_EQ(datos(), cambiados);
     const qsizetype preguntas = mensajes.messages().size();
 
@@ -260,6 +272,34 @@ TEST_F(BackupTest, ACompanyRestoreAsksFirstAndStartsNothingOnNoEscapeOrSalir) {
     empresaYAnio("7", "01");
     EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
     EXPECT_EQ(datos(), nomina);
+}
+
+// A company's archives hold its files of every year beside the year's own: with No the restore of its copy of
+// 2001 brings back the year's database alone, and the company database, which holds a later year's sick
+// leave, and its payslip layout stay as they are now.
+TEST_F(BackupTest, ACompanyRestoreOfAYearCanLeaveTheCompanysFilesOfEveryYear) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    const QByteArray conBaja = CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'b');
+    CarpetasCopia::base(carpetas.datos() + "N0000701.MDB", 'x');
+    CarpetasCopia::escribe(carpetas.datos(), {{"PAR00007.DAT", "disposición nueva"}});
+    mensajes.answer(forms::vbNo);
+    testkit::press(*ventana, "RestauraEmpresa");
+    empresaYAnio("7", "01");
+    const QStringList dichos = mensajes.prompts();
+    ASSERT_GE(dichos.size(), 4);
+    EXPECT_EQ(dichos.mid(dichos.size() - 4),
+              (QStringList{preguntaEmpresa(carpetas),
+                           "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
+                           "Restauración terminada: 1 fichero restaurado en " + carpetas.datos() +
+                               " de las copias:\n  N0000701.ARJ",
+                           Backup::EsperaDisquetera}));
+    Ficheros esperados = nomina;
+    esperados["NOM00007.MDB"] = conBaja;
+    esperados["PAR00007.DAT"] = "disposición nueva";
+    EXPECT_TRUE(datos() == esperados) << datos().keys().join(' ').toStdString();
+    EXPECT_FALSE(ventana->control("Frame1").Visible());
 }
 
 // A code that reads as no number is refused before any name is made of it; a code not on file is said.
@@ -424,14 +464,12 @@ TEST_F(BackupTest, ACompanyRestoreToldFirstThatThePayrollProgramMustBeClosedAndT
     mensajes.answer(forms::vbYes);
     testkit::press(*ventana, "RestauraEmpresa");
     empresaYAnio("7", "01");
-    EXPECT_EQ(
-        mensajes.prompts().mid(antes + 1),
-        (QStringList{"Se restaurarán las copias D0000701.ARJ, N0000701.ARJ de " + carpetas.unidad() +
-                         " sobre los datos de la empresa 00007 del año 01, que se perderán. ¿Continuar?",
-                     "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
-                     "Restauración terminada: 4 ficheros restaurados en " + carpetas.datos() +
-                         " de las copias:\n  D0000701.ARJ\n  N0000701.ARJ",
-                     Backup::EsperaDisquetera}));
+    EXPECT_EQ(mensajes.prompts().mid(antes + 1),
+              (QStringList{preguntaEmpresa(carpetas),
+                           "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
+                           "Restauración terminada: 4 ficheros restaurados en " + carpetas.datos() +
+                               " de las copias:\n  D0000701.ARJ\n  N0000701.ARJ",
+                           Backup::EsperaDisquetera}));
     EXPECT_EQ(datos(), nomina);
 }
 
