@@ -145,39 +145,91 @@ TEST_F(CopiasTest, ABackupOfTheWholeYearRestoredIntoAnEmptiedFolderGivesEveryFil
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
 }
 
-// A writer that has begun to commit when the backup comes holds the file's write lock while part of its
-// commit is in the file: the backup's copy waits for the commit, and holds all of it.
+// A writer's commit never lies in part in a backup, whenever it comes. One under way when the backup comes
+// holds the file's write lock with part of the commit in the file: the copy waits for it. One that comes
+// while the copy runs, its transaction open before, waits for the copy, whose read lock it cannot pass. The
+// database restored is sound and holds all of the commit or none of it.
 TEST_F(CopiasTest, ADatabaseIsBackedUpAsItStoodBetweenTwoCommits) {
     const QString ruta = carpetas.datos() + "n0000101.mdb";
-    QProcess escritor;
-    escritor.setProcessChannelMode(QProcess::MergedChannels);
-    escritor.start("sqlite3", {"-batch", ruta});
-    // A small cache makes the commit's pages reach the file before it ends.
-    QByteArray orden = "PRAGMA cache_size=5;\nBEGIN;\n";
+    // Grown so that its copy takes a while, its first rows and its last some megabytes apart.
+    constexpr int Relleno = 300000;
+    QProcess crece;
+    crece.start("sqlite3", {"-batch", ruta});
+    crece.write("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                QByteArray::number(Relleno) +
+                ") INSERT INTO T (campo0) SELECT 'relleno ' || i || ' para que la copia dure' FROM n;\n");
+    crece.closeWriteChannel();
+    ASSERT_TRUE(crece.waitForFinished(60000));
+    ASSERT_EQ(crece.exitCode(), 0) << crece.readAll().toStdString();
+    const QString antes = QString::number(400 + Relleno);
+
+    QByteArray insercion;
     for (int i = 0; i < 3000; ++i)
-        orden += "INSERT INTO T (campo0) VALUES ('transacción " + QByteArray::number(i) +
-                 " de sesenta letras');\n";
-    orden += "SELECT 'escrito';\n.shell sleep 1.5\nCOMMIT;\nSELECT 'confirmado';\n";
-    escritor.write(orden);
-    QByteArray dicho;
-    while (!dicho.contains("escrito") && escritor.waitForReadyRead(20000)) dicho += escritor.readAll();
-    ASSERT_TRUE(dicho.contains("escrito")) << dicho.toStdString();
+        insercion += "INSERT INTO T (campo0) VALUES ('transacción " + QByteArray::number(i) +
+                     " de sesenta letras');\n";
+    const struct {
+        const char* cuando;
+        QByteArray antesDeLaCopia; // up to the line that says "escrito"
+        QByteArray duranteLaCopia;
+        QStringList filas; // the rows of T and those the commit changed, as the copy may hold them
+    } casos[] = {
+        // A small cache makes the commit's pages reach the file before it ends.
+        {"under way",
+         "PRAGMA cache_size=5;\nBEGIN;\n" + insercion + "SELECT 'escrito';\n.shell sleep 1.5\nCOMMIT;\n",
+         "",
+         {antes + " 0", QString::number(400 + Relleno + 3000) + " 0"}},
+        // No flush to the disk, so that the commit lands at once.
+        {"during the copy",
+         ".timeout 60000\nPRAGMA synchronous=OFF;\nBEGIN;\nUPDATE T SET campo0 = 'cambiada' WHERE rowid = 1 "
+         "OR "
+         "rowid = (SELECT max(rowid) FROM T);\nSELECT 'escrito';\n",
+         "COMMIT;\n",
+         {antes + " 0", antes + " 2"}},
+    };
+    const QByteArray original = carpetas.carpeta.readFile("DATOS/n0000101.mdb");
+    for (const auto& c : casos) {
+        CarpetasCopia::escribe(carpetas.datos(), {{"n0000101.mdb", original}});
+        QProcess escritor;
+        escritor.setProcessChannelMode(QProcess::MergedChannels);
+        escritor.start("sqlite3", {"-batch", ruta});
+        escritor.write(c.antesDeLaCopia);
+        QByteArray dicho;
+        while (!dicho.contains("escrito") && escritor.waitForReadyRead(20000)) dicho += escritor.readAll();
+        ASSERT_TRUE(dicho.contains("escrito")) << c.cuando << ' ' << dicho.toStdString();
 
-    copia({copiant::GruposCopia()[8].copia});
-    escritor.closeWriteChannel();
-    ASSERT_TRUE(escritor.waitForFinished(20000));
-    ASSERT_TRUE(escritor.readAll().contains("confirmado"));
+        std::unique_ptr<QThread> copiando(QThread::create([&] { copia({copiant::GruposCopia()[8].copia}); }));
+        copiando->start();
+        if (!c.duranteLaCopia.isEmpty()) {
+            // The copy has begun once its first bytes are there.
+            const auto empezada = [&] {
+                for (const QString& foto :
+                     QDir(carpetas.datos()).entryList({".COPIA-*"}, QDir::Dirs | QDir::Hidden))
+                    if (QFileInfo(carpetas.datos() + foto + "/n0000101.mdb").size() > 0) return true;
+                return false;
+            };
+            while (!empezada() && !copiando->isFinished()) QThread::usleep(200);
+            escritor.write(c.duranteLaCopia);
+            escritor.waitForBytesWritten(5000);
+        }
+        copiando->wait();
+        escritor.write("SELECT 'confirmado';\n");
+        escritor.closeWriteChannel();
+        ASSERT_TRUE(escritor.waitForFinished(60000)) << c.cuando;
+        ASSERT_TRUE(escritor.readAll().contains("confirmado")) << c.cuando;
 
-    QDir(carpetas.datos()).removeRecursively();
-    QDir().mkpath(carpetas.datos());
-    restaura({copiant::GruposCopia()[8].copia});
-    // Sound, and all of the commit or none of it.
-    dao::DBEngine::CheckDatabase(ruta);
-    const auto base = dao::DBEngine::OpenDatabase(ruta);
-    const QString filas =
-        base->OpenRecordset("SELECT Count(*) FROM T", dao::dbOpenSnapshot)->value(0).toString();
-    EXPECT_TRUE(filas == "400" || filas == "3400") << filas.toStdString();
-    base->Close();
+        QDir(carpetas.datos()).removeRecursively();
+        QDir().mkpath(carpetas.datos());
+        restaura({copiant::GruposCopia()[8].copia});
+        dao::DBEngine::CheckDatabase(ruta);
+        const auto base = dao::DBEngine::OpenDatabase(ruta);
+        const QString filas =
+            base->OpenRecordset("SELECT Count(*) FROM T", dao::dbOpenSnapshot)->value(0).toString() + ' ' +
+            base->OpenRecordset("SELECT Count(*) FROM T WHERE campo0 = 'cambiada'", dao::dbOpenSnapshot)
+                ->value(0)
+                .toString();
+        EXPECT_TRUE(c.filas.contains(filas)) << c.cuando << ": " << filas.toStdString();
+        base->Close();
+    }
 }
 
 // Adding to last time's archive kept the files deleted since; a new backup holds only what is there now. A
