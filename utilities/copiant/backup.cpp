@@ -323,6 +323,11 @@ std::optional<QStringList> Backup::conservaSinFicheros(std::vector<Copia>& copia
     return sin.copias;
 }
 
+bool Backup::confirma(const QStringList& parrafos) {
+    return forms::MsgBox(parrafos.join(QStringLiteral("\n\n")),
+                         forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) == forms::vbYes;
+}
+
 bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta) {
     // Told before anything is asked: the answer would change nothing.
     ExclusionDatos::Comprueba(rutaDatos_, QStringLiteral("restaurar"));
@@ -344,14 +349,11 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
                                  "restaurará el de %2, la más reciente.")
                       .arg(r.fichero, r.reciente, fecha(r.fechaReciente), r.antigua, fecha(r.fechaAntigua));
     if (pregunta) {
-        std::optional<PlanRestauracion> elegido = pregunta(plan, avisos, nombres());
+        std::optional<PlanRestauracion> elegido = pregunta(plan, avisos, nombres(), carpeta);
         if (!elegido) return false;
         plan = std::move(*elegido);
-    } else if (!avisos.isEmpty()) {
-        avisos << QStringLiteral("¿Continuar?");
-        if (forms::MsgBox(avisos.join(QStringLiteral("\n\n")),
-                          forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) != forms::vbYes)
-            return false;
+    } else if (!avisos.isEmpty() && !confirma(avisos << QStringLiteral("¿Continuar?"))) {
+        return false;
     }
     QStringList colocados;
     if (!enMarcha(QStringLiteral("Restauración de copias"),

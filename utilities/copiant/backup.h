@@ -46,10 +46,14 @@ private:
     // A backup or a restore of these archives, on a thread of their own behind the wait window; a
     // restore first tells that the payroll program must be closed and asks what it must.
     // `pregunta`: the question asked first, given the plan, what must be said before it (an older archive
-    // that would have replaced a newer one's file) and the archives' names: the plan to restore, all of it or
-    // part, or none. Without one the restore asks only when there is something to say first.
-    using Pregunta = std::function<std::optional<PlanRestauracion>(
-        const PlanRestauracion& plan, const QStringList& avisos, const QStringList& copias)>;
+    // that would have replaced a newer one's file), the archives' names and the drive folder: the plan to
+    // restore, all of it or part, or none. Without one the restore asks only when there is something to say
+    // first.
+    using Pregunta =
+        std::function<std::optional<PlanRestauracion>(const PlanRestauracion& plan, const QStringList& avisos,
+                                                      const QStringList& copias, const QString& carpeta)>;
+    // A question of these paragraphs with Yes and No, No the default: whether Yes was answered.
+    static bool confirma(const QStringList& parrafos);
     void copia(std::vector<Copia> copias);
     // A backup removes the earlier archive of a group left without files, which after a data folder was
     // emptied is every archive the drive holds: the user is asked first. Returns the groups whose archives

@@ -142,8 +142,8 @@ void Backup::copiaEmpresa(const QString& codigo, const QString& anio) {
 }
 
 void Backup::restauraEmpresa(const QString& codigo, const QString& anio) {
-    const auto pregunta = [&](const PlanRestauracion& plan, QStringList avisos,
-                              const QStringList& copias) -> std::optional<PlanRestauracion> {
+    const auto pregunta = [&](const PlanRestauracion& plan, QStringList avisos, const QStringList& copias,
+                              const QString& carpeta) -> std::optional<PlanRestauracion> {
         // The archives hold the company's files of every year beside the year's own: each is named, and the
         // year's may be restored alone.
         const QStringList delAnio = FicherosDelAnio(codigo, anio);
@@ -154,7 +154,7 @@ void Backup::restauraEmpresa(const QString& codigo, const QString& anio) {
         QString texto =
             QStringLiteral("Se restaurarán las copias %1 de %2 sobre estos ficheros de la empresa %3 "
                            "en %4, que se perderán como están ahora:")
-                .arg(copias.join(QStringLiteral(", ")), QDir::toNativeSeparators(carpetaUnidad()), codigo,
+                .arg(copias.join(QStringLiteral(", ")), QDir::toNativeSeparators(carpeta), codigo,
                      QDir::toNativeSeparators(rutaDatos_));
         if (!anuales.isEmpty())
             texto += QStringLiteral("\n  del año %1: %2").arg(anio, anuales.join(QStringLiteral(", ")));
@@ -162,10 +162,7 @@ void Backup::restauraEmpresa(const QString& codigo, const QString& anio) {
             texto += QStringLiteral("\n  con los datos de la empresa de todos los años, no solo del %1: %2")
                          .arg(anio, comunes.join(QStringLiteral(", ")));
         if (anuales.isEmpty() || comunes.isEmpty()) {
-            avisos << texto + QStringLiteral("\n\n¿Continuar?");
-            if (forms::MsgBox(avisos.join(QStringLiteral("\n\n")),
-                              forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) != forms::vbYes)
-                return std::nullopt;
+            if (!confirma(avisos << texto + QStringLiteral("\n\n¿Continuar?"))) return std::nullopt;
             return plan;
         }
         avisos << texto +
