@@ -12,6 +12,7 @@
 #include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
 #include "platform/files/posix_file.h"
+#include "platform/files/run_folder.h"
 
 #include <QDir>
 #include <optional>
@@ -119,8 +120,10 @@ void construyeBase(store::Sesion& s, const QString& fichero, std::optional<Datab
 void SaneaCarpetaDatos(const QString& rutaDatos) {
     const files::FolderLock cerrojo(rutaDatos);
     CompletaCambioPendiente(rutaDatos);
-    // A restore of the backup program that stopped once its files were noted.
+    // A restore of the backup program that stopped once its files were noted, and the folders of copies and
+    // extracted archives that its stopped runs left, large and out of sight.
     files::completePlacement(rutaDatos);
+    files::removeAbandonedRunFolders(rutaDatos);
     files::PosixFile::removeAbandoned(rutaDatos);
     dao::removeAbandonedSuperJournals(rutaDatos);
     quitaRestos(rutaDatos, [](const QString&) { return true; });

@@ -11,8 +11,9 @@ enum class Apertura { Abierta, Creada, Fallida };
 
 // Puts the data folder in order after a program that stopped part-way, under its lock: completes the
 // change of a company it left half done (CompletaCambioPendiente), finishes a restore whose files were
-// noted (files::completePlacement) and removes the temporaries of its writers and builds, and the
-// super-journals of commits over several files that no journal needs. Raises what fails.
+// noted (files::completePlacement) and removes the temporaries of its writers and builds, the run folders of
+// the backup program that no run holds (files::removeAbandonedRunFolders), and the super-journals of commits
+// over several files that no journal needs. Raises what fails.
 void SaneaCarpetaDatos(const QString& rutaDatos);
 
 // Opens RutaDatos + fichero into the handle; a missing file (3024) is made by CreaBaseGeneral and opened.

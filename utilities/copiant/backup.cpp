@@ -3,10 +3,12 @@
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/m_dir.h"
 
+#include "general/core/recuento.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/espera_marcha.h"
 #include "platform/files/drive_settings.h"
 #include "platform/files/folders.h"
+#include "platform/files/path_lookup.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/long_run.h"
@@ -34,9 +36,9 @@ const QStringList BajoTrobany{QStringLiteral("Frame1"),
 // The run of the data buttons: one at a time, whichever button starts it.
 const QString Copias = QStringLiteral("Copias");
 
-constexpr int AnchoVentana = 9240, AltoVentana = 5580;
-// The boxes of the Trobany frame: two columns, a row every 300 twips below the table's three rows.
-constexpr int ColumnaIzquierda = 240, ColumnaDerecha = 2260, AnchoCasilla = 1900, AltoCasilla = 260;
+constexpr int AnchoVentana = 10260, AltoVentana = 5580;
+// The boxes of the Trobany frame beyond the table's: in its two columns, a row every 300 twips below the
+// table's three rows.
 constexpr int PrimeraFilaNueva = 1200, AltoFila = 300;
 
 QString lista(const QStringList& lineas) {
@@ -84,42 +86,69 @@ void Backup::onLoad() {
         otraCopia_ = true;
         return;
     }
-    grupos_ = GruposCopia(rutaDatos_);
-    colocaAnios();
+    QString carpetaUnidad;
     try {
-        unidad_ = records::datos_generales::UnidadDisquete.lee(
-            records::leeRegistro(rutaDatos_, records::datos_generales::Fichero));
-        const files::DriveMap unidades = files::configuredDrives();
-        const QString letra = unidad_.trimmed().left(1);
-        if (letra.isEmpty() || unidades.folder(letra[0]).isEmpty()) {
-            aviso_ = files::driveWithoutFolder(letra.isEmpty() ? QChar(u' ') : letra[0]).description();
-            return soloReparar();
-        }
+        carpetaUnidad = leeUnidad();
         // A backup or a restore that stopped is finished or undone before anything is offered.
-        CompletaPendientes(rutaDatos_, unidades.folder(letra[0]));
+        if (!carpetaUnidad.isEmpty()) CompletaPendientes(rutaDatos_, carpetaUnidad);
     } catch (const rt::Error& error) {
         aviso_ = QString::number(error.number()) + QStringLiteral("  ") + error.description();
-        return soloReparar();
     }
+    // What the drive holds is offered for a restore, whatever the data folder lacks.
+    grupos_ = GruposCopia(rutaDatos_, carpetaUnidad);
+    colocaAnios();
+    if (!aviso_.isEmpty()) return soloReparar();
     for (const GrupoCopia& g : grupos_)
         control(QStringLiteral("Check1"), g.casilla)
-            .SetEnabled(GrupoDisponible(g, rutaPrograma_, rutaDatos_));
+            .SetEnabled(GrupoDisponible(g, rutaPrograma_, rutaDatos_) || g.enUnidad.isValid());
+}
+
+QString Backup::leeUnidad() {
+    // The general settings are among the files a restore brings back: without them (a data folder emptied, or
+    // new) the letter is the one the payroll program gives them.
+    const bool sinAjustes =
+        !QFileInfo(files::findPath(rutaDatos_ + records::datos_generales::Fichero.nombre)).isFile();
+    files::Record ajustes = records::leeRegistro(rutaDatos_, records::datos_generales::Fichero);
+    if (sinAjustes) records::datos_generales::aplicaValoresIniciales(ajustes);
+    unidad_ = records::datos_generales::UnidadDisquete.lee(ajustes);
+    const QString letra = unidad_.trimmed().left(1);
+    const QString carpeta = letra.isEmpty() ? QString() : files::configuredDrives().folder(letra[0]);
+    if (carpeta.isEmpty()) {
+        aviso_ = files::driveWithoutFolder(letra.isEmpty() ? QChar(u' ') : letra[0]).description();
+        return {};
+    }
+    if (sinAjustes)
+        informacion_ =
+            QStringLiteral("La carpeta de datos %1 no tiene los datos generales (%2), donde se elige "
+                           "la unidad de las copias: se usa la unidad %3:, carpeta %4, como en el "
+                           "programa de nóminas.")
+                .arg(QDir::toNativeSeparators(rutaDatos_),
+                     QString::fromLatin1(records::datos_generales::Fichero.nombre), letra,
+                     QDir::toNativeSeparators(carpeta));
+    return carpeta;
 }
 
 void Backup::colocaAnios() {
+    // The columns and the size of the table's boxes.
+    const forms::Control& primera = control(QStringLiteral("Check1"), 1);
+    const int izquierda = primera.Left(), ancho = primera.Width(), alto = primera.Height();
+    const int derecha = control(QStringLiteral("Check1"), 4).Left();
     int filas = 0;
     for (const GrupoCopia& g : grupos_) {
         const int nuevo = g.casilla - int(GruposCopia().size());
-        if (nuevo < 0) continue;
+        if (nuevo < 0) {
+            control(QStringLiteral("Check1"), g.casilla).setProp(QStringLiteral("Caption"), RotuloGrupo(g));
+            continue;
+        }
         filas = nuevo / 2 + 1;
         add({forms::Tipo::CheckBox,
              QStringLiteral("Check1"),
              g.casilla,
-             nuevo % 2 ? ColumnaDerecha : ColumnaIzquierda,
+             nuevo % 2 ? derecha : izquierda,
              PrimeraFilaNueva + (nuevo / 2) * AltoFila,
-             AnchoCasilla,
-             AltoCasilla,
-             g.titulo,
+             ancho,
+             alto,
+             RotuloGrupo(g),
              {},
              QStringLiteral("Frame3"),
              {{QStringLiteral("FontName"), QStringLiteral("MS Sans Serif")},
@@ -148,6 +177,8 @@ void Backup::afterLoad() {
     if (!aviso_.isEmpty())
         forms::MsgBox(aviso_ + QStringLiteral("\n\nSolo puede reparar una base de datos o salir."),
                       forms::vbExclamation);
+    else if (!informacion_.isEmpty())
+        forms::MsgBox(informacion_, forms::vbInformation);
 }
 
 void Backup::soloReparar() {
@@ -252,15 +283,49 @@ std::vector<Copia> Backup::marcadas() const {
     return copias;
 }
 
-void Backup::copia(const std::vector<Copia>& copias) {
+void Backup::copia(std::vector<Copia> copias) {
     const QString unidad = carpetaUnidad();
+    const std::optional<QStringList> conservadas = conservaSinFicheros(copias, unidad);
+    if (!conservadas) return;
     CopiasHechas hechas;
-    if (!enMarcha(QStringLiteral("Copia de seguridad"),
+    if (!copias.empty() &&
+        !enMarcha(QStringLiteral("Copia de seguridad"),
                   QStringLiteral("Copia de seguridad cancelada: las copias de %1 quedan como estaban.")
                       .arg(QDir::toNativeSeparators(unidad)),
                   [&](Marcha& marcha) { hechas = HazCopias(rutaDatos_, unidad, copias, marcha); }))
         return;
+    hechas.sinFicheros += *conservadas;
     avisaCopias(hechas);
+}
+
+std::optional<QStringList> Backup::conservaSinFicheros(std::vector<Copia>& copias, const QString& unidad) {
+    const SinFicheros sin = CopiasSinFicheros(rutaDatos_, unidad, copias);
+    if (sin.enUnidad.isEmpty()) return QStringList();
+    QStringList viejas;
+    for (const QString& ruta : sin.enUnidad) {
+        const QFileInfo vieja(ruta);
+        viejas << QStringLiteral("%1, del %2").arg(vieja.fileName(), fecha(vieja.lastModified()));
+    }
+    const int respuesta = forms::MsgBox(
+        QStringLiteral("No hay ficheros que copiar en %1 para:").arg(QDir::toNativeSeparators(rutaDatos_)) +
+            lista(sin.copias) +
+            QStringLiteral("\nLa copia las borraría de %1, para que una restauración no traiga de vuelta "
+                           "ficheros que ya no están:")
+                .arg(QDir::toNativeSeparators(unidad)) +
+            lista(viejas) +
+            QStringLiteral(
+                "\nSi la carpeta de datos se ha vaciado o perdido, restáurelas antes.\n\n¿Borrarlas? "
+                "Con No se conservan y se copia lo demás; con Cancelar no se hace nada."),
+        forms::vbYesNoCancel | forms::vbQuestion | forms::vbDefaultButton2);
+    if (respuesta == forms::vbCancel) return std::nullopt;
+    if (respuesta == forms::vbYes) return QStringList();
+    std::erase_if(copias, [&](const Copia& c) { return sin.copias.contains(c.archivo); });
+    return sin.copias;
+}
+
+bool Backup::confirma(const QStringList& parrafos) {
+    return forms::MsgBox(parrafos.join(QStringLiteral("\n\n")),
+                         forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) == forms::vbYes;
 }
 
 bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta) {
@@ -272,22 +337,24 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
         avisaAusentes(enUnidad.ausentes, carpeta);
         return false;
     }
-    const PlanRestauracion plan = PlaneaRestauracion(enUnidad.presentes);
-    QStringList nombres;
-    for (const Copia& c : enUnidad.presentes) nombres << QFileInfo(c.archivo).fileName();
+    PlanRestauracion plan = PlaneaRestauracion(enUnidad.presentes);
+    const auto nombres = [&] {
+        QStringList n;
+        for (const PlanRestauracion::Archivo& a : plan.archivos) n << QFileInfo(a.ruta).fileName();
+        return n;
+    };
     QStringList avisos;
     for (const PlanRestauracion::Repetido& r : plan.repetidos)
         avisos << QStringLiteral("%1 está en las copias %2, del %3, y %4, del %5, que es más antigua: se "
                                  "restaurará el de %2, la más reciente.")
                       .arg(r.fichero, r.reciente, fecha(r.fechaReciente), r.antigua, fecha(r.fechaAntigua));
-    if (pregunta)
-        avisos << pregunta(nombres.join(QStringLiteral(", ")), QDir::toNativeSeparators(carpeta));
-    else if (!avisos.isEmpty())
-        avisos << QStringLiteral("¿Continuar?");
-    if (!avisos.isEmpty() &&
-        forms::MsgBox(avisos.join(QStringLiteral("\n\n")),
-                      forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) != forms::vbYes)
+    if (pregunta) {
+        std::optional<PlanRestauracion> elegido = pregunta(plan, avisos, nombres(), carpeta);
+        if (!elegido) return false;
+        plan = std::move(*elegido);
+    } else if (!avisos.isEmpty() && !confirma(avisos << QStringLiteral("¿Continuar?"))) {
         return false;
+    }
     QStringList colocados;
     if (!enMarcha(QStringLiteral("Restauración de copias"),
                   QStringLiteral("Restauración cancelada: los datos de %1 quedan como estaban.")
@@ -299,10 +366,11 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
     for (const PlanRestauracion::Archivo& a : plan.archivos)
         for (const QString& f : a.fuera)
             fuera << QStringLiteral("%1 (de %2)").arg(f, QFileInfo(a.ruta).fileName());
-    QString fin = QStringLiteral("Restauración terminada: %1 ficheros restaurados en %2 de las copias:")
-                      .arg(colocados.size())
-                      .arg(QDir::toNativeSeparators(rutaDatos_)) +
-                  lista(nombres);
+    QString fin = QStringLiteral("Restauración terminada: %1 en %2 de las copias:")
+                      .arg(general::Cuenta(int(colocados.size()), QStringLiteral("fichero restaurado"),
+                                           QStringLiteral("ficheros restaurados")),
+                           QDir::toNativeSeparators(rutaDatos_)) +
+                  lista(nombres());
     if (!fuera.isEmpty())
         fin += QStringLiteral("\nNo se han restaurado, por no ser ficheros de esas copias:") + lista(fuera);
     forms::MsgBox(fin);

@@ -45,10 +45,20 @@ private:
     void colocaAnios();
     // A backup or a restore of these archives, on a thread of their own behind the wait window; a
     // restore first tells that the payroll program must be closed and asks what it must.
-    // `pregunta`: the question asked first, given the archives' names and the drive folder; none asks only
-    // when an older archive would have replaced a newer one's file.
-    using Pregunta = std::function<QString(const QString& copias, const QString& carpeta)>;
-    void copia(const std::vector<Copia>& copias);
+    // `pregunta`: the question asked first, given the plan, what must be said before it (an older archive
+    // that would have replaced a newer one's file), the archives' names and the drive folder: the plan to
+    // restore, all of it or part, or none. Without one the restore asks only when there is something to say
+    // first.
+    using Pregunta =
+        std::function<std::optional<PlanRestauracion>(const PlanRestauracion& plan, const QStringList& avisos,
+                                                      const QStringList& copias, const QString& carpeta)>;
+    // A question of these paragraphs with Yes and No, No the default: whether Yes was answered.
+    static bool confirma(const QStringList& parrafos);
+    void copia(std::vector<Copia> copias);
+    // A backup removes the earlier archive of a group left without files, which after a data folder was
+    // emptied is every archive the drive holds: the user is asked first. Returns the groups whose archives
+    // are kept, taken out of `copias`; nothing when the user cancelled.
+    std::optional<QStringList> conservaSinFicheros(std::vector<Copia>& copias, const QString& unidad);
     bool restaura(const std::vector<Copia>& copias, const Pregunta& pregunta);
     // The company frame (backup_empresa.cpp).
     void conectaEmpresa();
@@ -64,6 +74,9 @@ private:
 
     // What is offered when there is no data folder or the drive letter has no folder: repair and exit.
     void soloReparar();
+    // The folder of the diskette letter of the general settings (kept in unidad_), or none, with aviso_ said;
+    // without the settings file the payroll program's letter, with informacion_ saying which folder.
+    QString leeUnidad();
     // The drive's folder, ready to be written; raises the drive's error.
     QString carpetaUnidad() const;
     // The backup program's own hold on the general database goes before its file is replaced or repaired.
@@ -80,8 +93,9 @@ private:
 
     QString rutaPrograma_;
     QString rutaDatos_;
-    QString unidad_; // the diskette letter of the general settings
-    QString aviso_;  // what afterLoad tells, when the window can only repair
+    QString unidad_;      // the diskette letter of the general settings
+    QString aviso_;       // what afterLoad tells, when the window can only repair
+    QString informacion_; // what afterLoad tells otherwise
     bool otraCopia_ = false;
     Modo modo_ = Modo::Copia;
     bool saliendo_ = false;

@@ -142,11 +142,42 @@ void Backup::copiaEmpresa(const QString& codigo, const QString& anio) {
 }
 
 void Backup::restauraEmpresa(const QString& codigo, const QString& anio) {
-    const auto pregunta = [&](const QString& copias, const QString& carpeta) {
-        return QStringLiteral(
-                   "Se restaurarán las copias %1 de %2 sobre los datos de la empresa %3 del año %4, que "
-                   "se perderán. ¿Continuar?")
-            .arg(copias, carpeta, codigo, anio);
+    const auto pregunta = [&](const PlanRestauracion& plan, QStringList avisos, const QStringList& copias,
+                              const QString& carpeta) -> std::optional<PlanRestauracion> {
+        // The archives hold the company's files of every year beside the year's own: each is named, and the
+        // year's may be restored alone.
+        const QStringList delAnio = FicherosDelAnio(codigo, anio);
+        QStringList anuales, comunes;
+        for (const PlanRestauracion::Archivo& a : plan.archivos)
+            for (const QString& f : a.coloca)
+                (delAnio.contains(f, Qt::CaseInsensitive) ? anuales : comunes) << f;
+        QString texto =
+            QStringLiteral("Se restaurarán las copias %1 de %2 sobre estos ficheros de la empresa %3 "
+                           "en %4, que se perderán como están ahora:")
+                .arg(copias.join(QStringLiteral(", ")), QDir::toNativeSeparators(carpeta), codigo,
+                     QDir::toNativeSeparators(rutaDatos_));
+        if (!anuales.isEmpty())
+            texto += QStringLiteral("\n  del año %1: %2").arg(anio, anuales.join(QStringLiteral(", ")));
+        if (!comunes.isEmpty())
+            texto += QStringLiteral("\n  con los datos de la empresa de todos los años, no solo del %1: %2")
+                         .arg(anio, comunes.join(QStringLiteral(", ")));
+        if (anuales.isEmpty() || comunes.isEmpty()) {
+            if (!confirma(avisos << texto + QStringLiteral("\n\n¿Continuar?"))) return std::nullopt;
+            return plan;
+        }
+        avisos << texto +
+                      QStringLiteral("\n\n¿Restaurar también los de todos los años? Sí: todos. No: solo los "
+                                     "del año %1 (%2). Cancelar: ninguno.")
+                          .arg(anio, anuales.join(QStringLiteral(", ")));
+        switch (forms::MsgBox(avisos.join(QStringLiteral("\n\n")),
+                              forms::vbYesNoCancel | forms::vbQuestion | forms::vbDefaultButton3)) {
+        case forms::vbYes:
+            return plan;
+        case forms::vbNo:
+            return SoloFicheros(plan, anuales);
+        default:
+            return std::nullopt;
+        }
     };
     if (!restaura(CopiasEmpresa(codigo, anio), pregunta)) return;
     control(QStringLiteral("Frame1")).SetVisible(false);

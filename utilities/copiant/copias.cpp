@@ -3,6 +3,7 @@
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/instantanea.h"
 #include "utilities/copiant/miembros_arj.h"
+#include "utilities/copiant/uso_unidad.h"
 
 #include "platform/dao/dao.h"
 #include "platform/files/file_error.h"
@@ -10,6 +11,7 @@
 #include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
 #include "platform/files/path_lookup.h"
+#include "platform/files/run_folder.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -79,26 +81,47 @@ void compruebaExtraido(const QString& ruta, const QString& fichero, const QStrin
     }
 }
 
+// The files of the data folder that each archive holds.
+std::vector<QStringList> ficherosDe(const QString& carpetaDatos, const std::vector<Copia>& copias) {
+    std::vector<QStringList> ficheros;
+    for (const Copia& c : copias) ficheros.push_back(files::filesMatching(carpetaDatos, c.mascaras));
+    return ficheros;
+}
+
+// The archives whose files, found for each, are none, and their earlier archives on the drive.
+SinFicheros sinFicheros(const QString& carpetaUnidad, const std::vector<Copia>& copias,
+                        const std::vector<QStringList>& ficheros) {
+    SinFicheros sin;
+    for (size_t i = 0; i < copias.size(); ++i) {
+        if (!ficheros[i].isEmpty()) continue;
+        sin.copias << copias[i].archivo;
+        const QFileInfo viejo(files::findPath(carpetaUnidad + copias[i].archivo));
+        if (viejo.isFile() || viejo.isSymLink()) sin.enUnidad << viejo.filePath();
+    }
+    return sin;
+}
+
 } // namespace
+
+SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpetaUnidad,
+                              const std::vector<Copia>& copias) {
+    return sinFicheros(carpetaUnidad, copias, ficherosDe(carpetaDatos, copias));
+}
 
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha) {
     compruebaEscritura(carpetaUnidad);
-    CopiasHechas resultado;
-    std::vector<QStringList> ficheros;
-    for (const Copia& c : copias) {
-        ficheros.push_back(files::filesMatching(carpetaDatos, c.mascaras));
-        if (ficheros.back().isEmpty()) resultado.sinFicheros << c.archivo;
-    }
+    // Held for the run: another backup into the folder would empty its work folder, or place its files.
+    const UsoUnidad uso(carpetaUnidad);
+    uso.exige();
+    uso.limpia();
+    const std::vector<QStringList> ficheros = ficherosDe(carpetaDatos, copias);
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
     // are gone: it goes in the step that puts the new archives in place.
+    const SinFicheros sin = sinFicheros(carpetaUnidad, copias, ficheros);
+    CopiasHechas resultado{{}, sin.copias, sin.enUnidad};
     QStringList quita;
-    for (const QString& nombre : resultado.sinFicheros) {
-        const QFileInfo viejo(files::findPath(carpetaUnidad + nombre));
-        if (!viejo.isFile() && !viejo.isSymLink()) continue;
-        quita << viejo.fileName();
-        resultado.borradas << viejo.filePath();
-    }
+    for (const QString& viejo : sin.enUnidad) quita << QFileInfo(viejo).fileName();
     marcha.empieza(int(copias.size() - resultado.sinFicheros.size()));
     QStringList nombres;
     llenaYColoca(
@@ -136,12 +159,12 @@ CopiasEnUnidad BuscaCopias(const QString& carpetaUnidad, const std::vector<Copia
 PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias) {
     PlanRestauracion plan;
     for (const Copia& c : copias) {
-        const QStringList miembros = MiembrosArchivo(c.archivo);
+        const std::vector<MiembroArchivo> miembros = MiembrosArchivo(c.archivo);
         CompruebaMiembros(c.archivo, miembros);
         PlanRestauracion::Archivo a{c.archivo, QFileInfo(c.archivo).lastModified(), {}, {}};
         // Extracted without paths: a member is known by its own name.
-        for (const QString& miembro : miembros) {
-            const QString nombre = QString(miembro).replace(u'\\', u'/').section(u'/', -1);
+        for (const MiembroArchivo& miembro : miembros) {
+            const QString nombre = QString(miembro.nombre).replace(u'\\', u'/').section(u'/', -1);
             (QDir::match(c.mascaras, nombre) ? a.coloca : a.fuera) << nombre;
         }
         plan.archivos.push_back(a);
@@ -173,12 +196,19 @@ PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias) {
     return plan;
 }
 
+PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros) {
+    for (PlanRestauracion::Archivo& a : plan.archivos)
+        a.coloca.removeIf([&](const QString& f) { return !ficheros.contains(f, Qt::CaseInsensitive); });
+    std::erase_if(plan.archivos, [](const PlanRestauracion::Archivo& a) { return a.coloca.isEmpty(); });
+    return plan;
+}
+
 QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha) {
     marcha.empieza(int(plan.archivos.size()) + 1);
     // Extracted beside the data, in a folder of this run that no other program empties while the archiver
     // runs, and no lock held meanwhile: an archiver that hangs holds up no payroll program.
-    const CarpetaTrabajo zona(carpetaDatos, QStringLiteral(".RESTAURA-"));
-    const auto extraidos = [&](size_t i) { return zona.ruta() + QStringLiteral("%1/").arg(i); };
+    const files::RunFolder zona(carpetaDatos, QString::fromLatin1(files::kRestoreExtraction));
+    const auto extraidos = [&](size_t i) { return zona.path() + QStringLiteral("%1/").arg(i); };
     for (size_t i = 0; i < plan.archivos.size(); ++i) {
         const PlanRestauracion::Archivo& a = plan.archivos[i];
         marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));
@@ -204,9 +234,10 @@ void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnida
     if (QFileInfo(carpetaDatos).isDir()) {
         const files::FolderLock cerrojo(carpetaDatos);
         files::completePlacement(carpetaDatos);
-        QuitaRestos(carpetaDatos);
+        files::removeAbandonedRunFolders(carpetaDatos);
     }
-    if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) files::completePlacement(carpetaUnidad);
+    // A backup that runs there, from another data folder, is left to its work.
+    if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia();
 }
 
 } // namespace copiant

@@ -19,12 +19,22 @@ struct CopiasHechas {
     QStringList borradas;
 };
 
+// The archives among `copias` that no file of the data folder matches, and the paths of those among them that
+// lie in the drive folder from an earlier run: a backup removes these (HazCopias).
+struct SinFicheros {
+    QStringList copias;
+    QStringList enUnidad;
+};
+SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpetaUnidad,
+                              const std::vector<Copia>& copias);
+
 // Backs up: every archive is made in the drive folder's work folder from copies of the data files taken one
 // by one, each database as it stood between two commits (Instantanea), each archive tested, and the
 // archives made take the place of those of the same names together, the earlier archives of groups left
 // with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
-// the drive's archives as they were. A drive folder that cannot be written
-// is refused first, naming it. A failure raises its error, naming the archive and what the archiver said.
+// the drive's archives as they were. A drive folder that cannot be written, or that another backup is
+// writing (UsoUnidad), is refused first, naming it; what a stopped backup left there goes. A failure raises
+// its error, naming the archive and what the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 
@@ -59,8 +69,13 @@ struct PlanRestauracion {
     std::vector<Repetido> repetidos;
 };
 // `copias`: the archives (paths) in the order of the run, with their masks. A member whose name is no plain
-// file name is refused with 75 naming it (CompruebaMiembros), as is an archive that cannot be read.
+// file name, or that is a link, is refused with 75 naming it (CompruebaMiembros), as is an archive that
+// cannot be read.
 PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias);
+
+// The plan narrowed to the files named (without regard to case), the others left as they are in the data
+// folder; an archive left with none to place is not read.
+PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros);
 
 // Restores as planned: each archive is extracted whole into a work folder of the data folder, with no lock
 // held while the archiver runs; the files to put in place are checked (each database must open), and only
@@ -70,7 +85,7 @@ PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias);
 QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
 
 // What a backup or a restore that stopped left: a restore noted is finished, the work folders of the data
-// folder and of the drive folder (when it has one) removed.
+// folder removed, and those of the drive folder (when it has one) unless a backup is writing there.
 void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
 
 } // namespace copiant

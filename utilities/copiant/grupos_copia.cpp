@@ -4,7 +4,7 @@
 #include "platform/files/safe_names.h"
 
 #include <QFileInfo>
-#include <algorithm>
+#include <set>
 
 namespace copiant {
 namespace {
@@ -29,7 +29,8 @@ GrupoCopia trobany(int anio, int casilla) {
             {tribel(anio)},
             {},
             false,
-            casilla};
+            casilla,
+            {}};
 }
 
 } // namespace
@@ -50,7 +51,8 @@ const std::vector<GrupoCopia>& GruposCopia() {
              {},
              {},
              true,
-             0});
+             0,
+             {}});
         for (int anio = PrimerAnio; anio <= UltimoDeLaTabla; ++anio)
             g.push_back(trobany(anio, anio - PrimerAnio + 1));
         g.push_back({QStringLiteral("Fenrok Zint y Milvado Servicios."),
@@ -59,7 +61,8 @@ const std::vector<GrupoCopia>& GruposCopia() {
                      {},
                      {QStringLiteral("BELMIT.EXE"), QStringLiteral("QUARNE.EXE")},
                      false,
-                     7});
+                     7,
+                     {}});
         // The invoice-style payslip layouts ("FAC" + code) beside the others.
         g.push_back({QStringLiteral("Pellindo Dastro y Pellindo Orvik"),
                      QStringLiteral("Pellindo Dastro y Pellindo Orvik"),
@@ -69,22 +72,29 @@ const std::vector<GrupoCopia>& GruposCopia() {
                      {},
                      {QStringLiteral("VORSK.EXE"), QStringLiteral("TOVEL.EXE")},
                      false,
-                     8});
+                     8,
+                     {}});
         return g;
     }();
     return grupos;
 }
 
-std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos) {
-    std::vector<int> anios;
-    for (const QString& fichero : files::filesMatching(carpetaDatos, {QStringLiteral("TRIBEL??.MDB")})) {
-        bool cifras = false;
-        const int yy = fichero.mid(6, 2).toInt(&cifras);
-        const int anio = yy < SigloAnterior ? 2000 + yy : 1900 + yy;
-        if (cifras && (anio < PrimerAnio || anio > UltimoDeLaTabla) && fichero.at(6).isDigit())
-            anios.push_back(anio);
-    }
-    std::sort(anios.begin(), anios.end());
+std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos, const QString& carpetaUnidad) {
+    // The years beyond the table's, once each, in order: from the databases of the data folder and from the
+    // archives of the drive folder, the two digits at `en` in their names.
+    std::set<int> anios;
+    const auto anade = [&](const QStringList& ficheros, int en) {
+        for (const QString& fichero : ficheros) {
+            bool cifras = false;
+            const int yy = fichero.mid(en, 2).toInt(&cifras);
+            const int anio = yy < SigloAnterior ? 2000 + yy : 1900 + yy;
+            if (cifras && (anio < PrimerAnio || anio > UltimoDeLaTabla) && fichero.at(en).isDigit())
+                anios.insert(anio);
+        }
+    };
+    anade(files::filesMatching(carpetaDatos, {QStringLiteral("TRIBEL??.MDB")}), 6);
+    if (!carpetaUnidad.isEmpty())
+        anade(files::filesMatching(carpetaUnidad, {QStringLiteral("TRB??BAK.ARJ")}), 3);
     std::vector<GrupoCopia> grupos;
     int casilla = int(GruposCopia().size());
     auto siguiente = anios.begin();
@@ -96,6 +106,11 @@ std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos) {
                ((anteTabla && *siguiente < PrimerAnio) || (trasTabla && *siguiente > UltimoDeLaTabla)))
             grupos.push_back(trobany(*siguiente++, casilla++));
         grupos.push_back(g);
+    }
+    if (carpetaUnidad.isEmpty()) return grupos;
+    for (GrupoCopia& g : grupos) {
+        const QFileInfo archivo(files::findPath(carpetaUnidad + g.copia.archivo));
+        if (archivo.isFile()) g.enUnidad = archivo.lastModified();
     }
     return grupos;
 }
@@ -111,6 +126,11 @@ bool GrupoDisponible(const GrupoCopia& grupo, const QString& carpetaPrograma, co
     return false;
 }
 
+QString RotuloGrupo(const GrupoCopia& grupo) {
+    if (!grupo.enUnidad.isValid()) return grupo.titulo;
+    return grupo.titulo + QStringLiteral(" (%1)").arg(grupo.enUnidad.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 std::vector<Copia> CopiasEmpresa(const QString& codigo, const QString& anio) {
     const auto copia = [&](const QString& letra, const QString& primero, const QString& segundo) {
         Copia c{letra + codigo + anio + QStringLiteral(".ARJ"), {primero, segundo}, Orden::AnadeEmpresa};
@@ -118,12 +138,15 @@ std::vector<Copia> CopiasEmpresa(const QString& codigo, const QString& anio) {
             files::plainNameIn(QString(), nombre);
         return c;
     };
-    return {copia(QStringLiteral("E"), u'E' + codigo + QStringLiteral("GE.MDB"),
-                  u'E' + codigo + anio + QStringLiteral(".MDB")),
+    const QStringList delAnio = FicherosDelAnio(codigo, anio);
+    return {copia(QStringLiteral("E"), u'E' + codigo + QStringLiteral("GE.MDB"), delAnio[0]),
             copia(QStringLiteral("D"), QStringLiteral("DOC") + codigo + QStringLiteral(".MDB"),
                   QStringLiteral("PAR") + codigo + QStringLiteral(".DAT")),
-            copia(QStringLiteral("N"), QStringLiteral("NOM") + codigo + QStringLiteral(".MDB"),
-                  u'N' + codigo + anio + QStringLiteral(".MDB"))};
+            copia(QStringLiteral("N"), QStringLiteral("NOM") + codigo + QStringLiteral(".MDB"), delAnio[1])};
+}
+
+QStringList FicherosDelAnio(const QString& codigo, const QString& anio) {
+    return {u'E' + codigo + anio + QStringLiteral(".MDB"), u'N' + codigo + anio + QStringLiteral(".MDB")};
 }
 
 } // namespace copiant

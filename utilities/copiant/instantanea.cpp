@@ -24,8 +24,6 @@ bool esBase(const QString& nombre) {
 
 namespace {
 
-const QStringList Prefijos{QStringLiteral(".COPIA-"), QStringLiteral(".RESTAURA-")};
-
 QString nativa(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
 }
@@ -73,32 +71,8 @@ void copiaBase(const QString& ruta, const QString& destino) {
 
 } // namespace
 
-CarpetaTrabajo::CarpetaTrabajo(const QString& carpetaDatos, const QString& prefijo) {
-    QByteArray plantilla = QFile::encodeName(carpetaDatos + prefijo + QStringLiteral("XXXXXX"));
-    if (!::mkdtemp(plantilla.data())) {
-        const int fallo = errno;
-        try {
-            files::raiseFolderWriteError(fallo, QFile::decodeName(plantilla));
-        } catch (const rt::Error& error) {
-            // A refusal names the data folder already; any other failure is told with it.
-            if (error.number() == 70) throw;
-            throw rt::Error(error.number(),
-                            error.description() + QStringLiteral(": ") + nativa(carpetaDatos));
-        }
-    }
-    ruta_ = QFile::decodeName(plantilla) + u'/';
-}
-
-CarpetaTrabajo::~CarpetaTrabajo() {
-    try {
-        files::removeFolder(ruta_);
-    } catch (const rt::Error&) {
-        // What stays goes at the next start of the program (QuitaRestos).
-    }
-}
-
 Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& ficheros)
-    : dir_(carpetaDatos, Prefijos[0]) {
+    : dir_(carpetaDatos, QString::fromLatin1(files::kBackupCopies)) {
     for (const QString& nombre : ficheros) {
         const QString ruta = carpetaDatos + nombre;
         const QString destino = carpeta() + nombre;
@@ -112,17 +86,6 @@ Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& fichero
                 error.number(),
                 QStringLiteral("No se puede copiar %1: %2").arg(nativa(ruta), error.description()));
         }
-    }
-}
-
-void QuitaRestos(const QString& carpetaDatos) {
-    for (const QFileInfo& resto : QDir(carpetaDatos)
-                                      .entryInfoList({Prefijos[0] + u'*', Prefijos[1] + u'*'},
-                                                     QDir::AllEntries | QDir::Hidden | QDir::System)) {
-        if (resto.isDir() || resto.isSymLink())
-            files::removeFolder(resto.filePath());
-        else
-            files::removeFile(resto.filePath());
     }
 }
 

@@ -13,8 +13,11 @@ namespace {
 // Every header begins with these two bytes and the size of its basic part; a size of 0 ends the archive.
 constexpr quint8 Marca0 = 0x60, Marca1 = 0xEA;
 constexpr int MaximoCabecera = 2600;
-// Within the basic part: where the file's own fields end (its first byte), its flags, its packed size.
-constexpr int Flags = 4, Tamano = 12, MinimoCabecera = 30;
+// Within the basic part: where the file's own fields end (its first byte), its flags, its kind, its packed
+// size.
+constexpr int Flags = 4, Tipo = 6, Tamano = 12, MinimoCabecera = 30;
+// The kind of a special file of the system that made the archive (a link, a device, a pipe).
+constexpr quint8 Especial = 6;
 // The main header's flag of a set whose next volume holds more.
 constexpr quint8 SigueEnVolumen = 0x04;
 
@@ -39,7 +42,7 @@ public:
                 75, QStringLiteral("No se puede leer la copia %1: %2").arg(ruta, fichero_.errorString()));
     }
 
-    bool lee(QStringList& miembros) {
+    bool lee(std::vector<MiembroArchivo>& miembros) {
         const QByteArray principal = cabecera();
         if (principal.isEmpty()) falla(QStringLiteral("no es una copia del archivador"));
         const bool sigue = quint8(principal[Flags]) & SigueEnVolumen;
@@ -47,7 +50,8 @@ public:
             const qsizetype primero = quint8(basica[0]);
             const qsizetype fin = basica.indexOf('\0', primero);
             if (primero < MinimoCabecera || fin < 0) falla(QStringLiteral("una cabecera está dañada"));
-            miembros << QString::fromLocal8Bit(basica.mid(primero, fin - primero));
+            miembros.push_back({QString::fromLocal8Bit(basica.mid(primero, fin - primero)),
+                                quint8(basica[Tipo]) == Especial});
             salta(entero(basica, Tamano, 4));
         }
         return sigue;
@@ -102,8 +106,8 @@ quint32 CrcArj(const QByteArray& bytes) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-QStringList MiembrosArchivo(const QString& archivo) {
-    QStringList miembros;
+std::vector<MiembroArchivo> MiembrosArchivo(const QString& archivo) {
+    std::vector<MiembroArchivo> miembros;
     QString volumen = archivo;
     for (int siguiente = 1;; ++siguiente) {
         if (!Lector(volumen).lee(miembros)) return miembros;
@@ -116,9 +120,9 @@ QStringList MiembrosArchivo(const QString& archivo) {
     }
 }
 
-void CompruebaMiembros(const QString& archivo, const QStringList& miembros) {
-    for (const QString& miembro : miembros) {
-        const QString nombre = QString(miembro).replace(u'\\', u'/');
+void CompruebaMiembros(const QString& archivo, const std::vector<MiembroArchivo>& miembros) {
+    for (const MiembroArchivo& miembro : miembros) {
+        const QString nombre = QString(miembro.nombre).replace(u'\\', u'/');
         bool valido =
             !nombre.isEmpty() && !nombre.startsWith(u'/') && !(nombre.size() > 1 && nombre[1] == u':');
         for (const QString& parte : nombre.split(u'/'))
@@ -127,7 +131,13 @@ void CompruebaMiembros(const QString& archivo, const QStringList& miembros) {
             throw rt::Error(75,
                             QStringLiteral("La copia %1 contiene el fichero «%2», cuyo nombre no es el de un "
                                            "fichero de datos. No se ha restaurado nada.")
-                                .arg(QFileInfo(archivo).fileName(), miembro));
+                                .arg(QFileInfo(archivo).fileName(), miembro.nombre));
+        if (miembro.especial)
+            throw rt::Error(75,
+                            QStringLiteral("La copia %1 contiene «%2», que no es un fichero de datos sino un "
+                                           "enlace a otro fichero u otro fichero especial. No se ha "
+                                           "restaurado nada.")
+                                .arg(QFileInfo(archivo).fileName(), miembro.nombre));
     }
 }
 

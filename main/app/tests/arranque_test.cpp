@@ -1,7 +1,9 @@
 #include "main/app/arranque.h"
 #include "main/app/tests/libreria_doble.h"
 #include "platform/dao/dao.h"
+#include "platform/files/file_steps.h"
 #include "platform/files/folder_placement.h"
+#include "platform/files/run_folder.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
 #include "platform/system/folder_use.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -290,6 +293,27 @@ TEST_F(ArranqueTest, ARestoreTheBackupProgramNotedIsFinishedByTheStart) {
     ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
     EXPECT_EQ(programa.readFile("DATOS/PAR00001.DAT"), "restaurada");
     EXPECT_FALSE(QDir(datos + ".NUEVOS").exists());
+}
+
+// The folder of archives extracted by a restore of the backup program that was killed goes at the start, with
+// what it holds; that of a restore still running, which waits on its archiver holding no lock, stays.
+TEST_F(ArranqueTest, TheStartRemovesTheFoldersOfAKilledRestoreAndLeavesARunningOnesAlone) {
+    const QString datos = programa.dataFolder();
+    QString muerta;
+    const testkit::StoppedRun restauracion = testkit::runStoppedAt(programa.programFolder(), 1, [&] {
+        const files::RunFolder zona(datos, files::kRestoreExtraction);
+        programa.writeFile(zona.path().mid(programa.programFolder().size()) + "0/NOM00001.MDB", "extraída");
+        files::syncFolderOf(zona.path() + "0/NOM00001.MDB");
+    });
+    ASSERT_TRUE(restauracion.killed) << restauracion.error.toStdString();
+    const QStringList dejadas = QDir(datos).entryList({".RESTAURA-*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(dejadas.size(), 1);
+    const files::RunFolder enMarcha(datos, files::kRestoreExtraction);
+    programa.writeFile(enMarcha.path().mid(programa.programFolder().size()) + "0/NOM00001.MDB", "extraída");
+
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(datos + dejadas[0]));
+    EXPECT_TRUE(QFileInfo::exists(enMarcha.path() + "0/NOM00001.MDB"));
 }
 
 // An active company that is not on file (deleted, or given another code, by another program) is said once,

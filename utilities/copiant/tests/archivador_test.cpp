@@ -132,35 +132,46 @@ TEST(Archivador, GroupsAreEnabledByTheFilesPresent) {
     }
 }
 
-// Every tax-forms year whose database is there has its group, named by its year as the table's are, in year
-// order among them; the table's boxes keep their places.
-TEST(Archivador, EveryTaxFormsYearPresentHasAGroup) {
+// Every tax-forms year whose database is in the data folder, or whose archive is in the drive folder, has its
+// group once, named by its year as the table's are, in year order among them; the table's boxes keep their
+// places. Each group whose archive the drive holds, whatever its case, knows when it was made.
+TEST(Archivador, EveryTaxFormsYearPresentOrOnTheDriveHasAGroup) {
     CarpetasCopia carpetas;
     for (const char* f : {"TRIBEL02.MDB", "tribel99.mdb", "TRIBEL25.MDB", "TRIBEL0X.MDB", "TRIBEL100.MDB"})
         carpetas.carpeta.writeFile(QStringLiteral("DATOS/") + f, "x");
+    const QDateTime hecha(QDate(2003, 1, 15), QTime(10, 30));
+    for (const char* f : {"TRB03BAK.ARJ", "trb02bak.arj", "TRB97BAK.ARJ", "TRBXXBAK.ARJ", "nominbak.arj"}) {
+        QFile archivo(carpetas.carpeta.writeFile(QStringLiteral("disquete/") + f, "x"));
+        ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+        archivo.setFileTime(hecha, QFileDevice::FileModificationTime);
+    }
     QStringList vistos;
-    for (const copiant::GrupoCopia& g : copiant::GruposCopia(carpetas.datos()))
-        vistos << QStringLiteral("%1 %2 %3 %4")
+    for (const copiant::GrupoCopia& g : copiant::GruposCopia(carpetas.datos(), carpetas.unidad()))
+        vistos << QStringLiteral("%1 %2 %3 %4 %5")
                       .arg(g.casilla)
-                      .arg(g.titulo, g.copia.archivo, g.copia.mascaras.join(','));
-    EXPECT_EQ(vistos, (QStringList{
-                          "0 Fichero de Empresas. EMPREBAK.ARJ "
-                          "EMPRESAS.MDB,NOMM0999.DAT,IMPM0999.DAT,IMPM1600.DAT,NOM00997.DAT,NominaFac.DAT,"
-                          "Parametrizacion.DAT",
-                          "1 Trobany 1996 TRB96BAK.ARJ TRIBEL96.MDB",
-                          "2 Trobany 1997 TRB97BAK.ARJ TRIBEL97.MDB",
-                          "3 Trobany 1998 TRB98BAK.ARJ TRIBEL98.MDB",
-                          "4 Trobany 1999 TRB99BAK.ARJ TRIBEL99.MDB",
-                          "5 Trobany 2000 TRB00BAK.ARJ TRIBEL00.MDB",
-                          "6 Trobany 2001 TRB01BAK.ARJ TRIBEL01.MDB",
-                          "9 Trobany 2002 TRB02BAK.ARJ TRIBEL02.MDB",
-                          "10 Trobany 2025 TRB25BAK.ARJ TRIBEL25.MDB",
-                          "7 Fenrok Zint y Milvado Sercicios. ZINTWBAK.ARJ E*.MDB",
-                          "8 Pellindo Dastro y Pellindo Orvik NOMINBAK.ARJ N*.MDB,DOC*.MDB,PAR*.DAT,FAC*.DAT",
-                      }));
+                      .arg(g.titulo, g.copia.archivo, g.copia.mascaras.join(','), copiant::RotuloGrupo(g));
+    EXPECT_EQ(vistos,
+              (QStringList{
+                  "0 Fichero de Empresas. EMPREBAK.ARJ "
+                  "EMPRESAS.MDB,NOMM0999.DAT,IMPM0999.DAT,IMPM1600.DAT,NOM00997.DAT,NominaFac.DAT,"
+                  "Parametrizacion.DAT Fichero de Empresas.",
+                  "1 Trobany 1996 TRB96BAK.ARJ TRIBEL96.MDB Trobany 1996",
+                  "2 Trobany 1997 TRB97BAK.ARJ TRIBEL97.MDB Trobany 1997 (15/01/2003)",
+                  "3 Trobany 1998 TRB98BAK.ARJ TRIBEL98.MDB Trobany 1998",
+                  "4 Trobany 1999 TRB99BAK.ARJ TRIBEL99.MDB Trobany 1999",
+                  "5 Trobany 2000 TRB00BAK.ARJ TRIBEL00.MDB Trobany 2000",
+                  "6 Trobany 2001 TRB01BAK.ARJ TRIBEL01.MDB Trobany 2001",
+                  "9 Trobany 2002 TRB02BAK.ARJ TRIBEL02.MDB Trobany 2002 (15/01/2003)",
+                  "10 Trobany 2003 TRB03BAK.ARJ TRIBEL03.MDB Trobany 2003 (15/01/2003)",
+                  "11 Trobany 2025 TRB25BAK.ARJ TRIBEL25.MDB Trobany 2025",
+                  "7 Fenrok Zint y Milvado Sercicios. ZINTWBAK.ARJ E*.MDB Fenrok Zint y Milvado Sercicios.",
+                  "8 Pellindo Dastro y Pellindo Orvik NOMINBAK.ARJ N*.MDB,DOC*.MDB,PAR*.DAT,FAC*.DAT "
+                  "Pellindo Dastro y Pellindo Orvik (15/01/2003)",
+              }));
     const std::vector<copiant::GrupoCopia> grupos = copiant::GruposCopia(carpetas.datos());
     EXPECT_TRUE(copiant::GrupoDisponible(grupos[7], carpetas.programa(), carpetas.datos()))
         << "2002, by its database";
+    EXPECT_EQ(grupos.size(), 11u) << "without a drive folder, the data folder's years alone";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "utilities/copiant/backup.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
+#include "utilities/copiant/tests/programa_copiant.h"
 
 #include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
@@ -18,6 +19,7 @@
 #include "platform/system/program_commands.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -109,6 +111,62 @@ TEST_F(BackupTest, TheGroupsTickedAreBackedUpToTheDriveFolderAndRestored) {
     EXPECT_EQ(datos(), nomina);
 }
 
+// After a disk loss: every group the window offers backed up, the data folder emptied, the window opened
+// again. Without the general settings it reads the payroll program's drive A and says which folder; it offers
+// each group whose archive the drive holds, the tax-forms years beyond the table's among them, in year order
+// and with the archive's date; a backup of the empty folder asks before it would remove those archives, and
+// No keeps them; the restore of all that is offered gives every file back.
+TEST_F(BackupTest, AfterTheDataFolderIsEmptiedEveryGroupOnTheDriveIsOfferedAndRestored) {
+    for (const char* base : {"TRIBEL01.MDB", "TRIBEL02.MDB", "TRIBEL03.MDB"})
+        CarpetasCopia::base(carpetas.datos() + base, base[7]);
+    CarpetasCopia::escribe(carpetas.datos(),
+                           {{"NOMM0999.DAT", "empresa activa"}, {"NOM00997.DAT", "claves"}});
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    // Every box the window enables ticked; their captions.
+    const auto marcaTodas = [&] {
+        QStringList rotulos;
+        for (int i : ventana->indexes("Check1"))
+            if (habilitado("Check1", i)) {
+                marca(i);
+                rotulos << ventana->control("Check1", i).prop("Caption").toString();
+            }
+        return rotulos;
+    };
+    abre();
+    EXPECT_EQ(marcaTodas(),
+              (QStringList{"Fichero de Empresas.", "Trobany 2001", "Pellindo Dastro y Pellindo Orvik",
+                           "Trobany 2002", "Trobany 2003"}));
+    testkit::press(*ventana, "Back");
+    const Ficheros unidad = CarpetasCopia::contenido(carpetas.unidad());
+    ASSERT_EQ(unidad.keys(),
+              (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ", "TRB01BAK.ARJ", "TRB02BAK.ARJ", "TRB03BAK.ARJ"}));
+    testkit::press(*ventana, "Salir");
+
+    for (const QString& fichero : antes.keys()) ASSERT_TRUE(QFile::remove(carpetas.datos() + fichero));
+    const qsizetype vistos = mensajes.prompts().size();
+    abre();
+    ASSERT_GT(mensajes.prompts().size(), vistos);
+    EXPECT_EQ(mensajes.prompts()[vistos],
+              "La carpeta de datos " + carpetas.datos() +
+                  " no tiene los datos generales (IMPM0999.DAT), donde se elige la unidad "
+                  "de las copias: se usa la unidad A:, carpeta " +
+                  carpetas.unidad() + ", como en el programa de nóminas.");
+    const QString hoy = " (" + QDate::currentDate().toString("dd/MM/yyyy") + ")";
+    EXPECT_EQ(marcaTodas(), (QStringList{"Fichero de Empresas." + hoy, "Trobany 2001" + hoy,
+                                         "Pellindo Dastro y Pellindo Orvik" + hoy, "Trobany 2002" + hoy,
+                                         "Trobany 2003" + hoy}));
+    EXPECT_EQ(ventana->control("Check1", 9).prop("Caption").toString(), "Trobany 2002" + hoy);
+
+    testkit::press(*ventana, "Back");
+    EXPECT_TRUE(mensajes.prompts().last().startsWith("No se ha hecho ninguna copia: no hay ficheros para"));
+    EXPECT_TRUE(mensajes.prompts()[mensajes.prompts().size() - 2].contains("TRB02BAK.ARJ, del "));
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), unidad);
+
+    testkit::press(*ventana, "Restore");
+    EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+}
+
 // A backup or a restore that fails says why, naming the archive, and never tells to wait for the drive.
 TEST_F(BackupTest, ASpoiledArchiveIsRefusedAndNoWaitingMessageFollows) {
     abre();
@@ -167,20 +225,32 @@ TEST_F(BackupTest, ACompanyIsBackedUpWhenItsYearBoxIsLeft) {
               (QStringList{"D0000701.ARJ", "N0000701.ARJ"}));
 }
 
-// A restore asks first; No, Escape and Salir leave the data as they are.
-TEST_F(BackupTest, ACompanyRestoreAsksFirstAndStartsNothingOnNoEscapeOrSalir) {
+// The question before a company restore of "7" and "01": every file it replaces, those that hold the
+// company's data of every year apart.
+QString preguntaEmpresa(const CarpetasCopia& carpetas) {
+    return "Se restaurarán las copias D0000701.ARJ, N0000701.ARJ de " + carpetas.unidad() +
+           " sobre estos ficheros de la empresa 00007 en " + carpetas.datos() +
+           ", que se perderán como están ahora:\n  del año 01: N0000701.MDB\n  con los datos de la empresa "
+           "de "
+           "todos los años, no solo del 01: DOC00007.MDB, PAR00007.DAT, NOM00007.MDB\n\n¿Restaurar también "
+           "los "
+           "de todos los años? Sí: todos. No: solo los del año 01 (N0000701.MDB). Cancelar: ninguno.";
+}
+
+// A restore asks first; Cancelar, Escape and Salir leave the data as they are.
+TEST_F(BackupTest, ACompanyRestoreAsksFirstAndStartsNothingOnCancelEscapeOrSalir) {
     abre();
     testkit::press(*ventana, "CopiaEmpresa");
     empresaYAnio("7", "01");
     CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'c');
+    CarpetasCopia::base(carpetas.datos() + "N0000701.MDB", 'c');
     const Ficheros cambiados = datos();
-    mensajes.answer(forms::vbNo);
+    mensajes.answer(forms::vbCancel);
     testkit::press(*ventana, "RestauraEmpresa");
     empresaYAnio("7", "01");
-    EXPECT_EQ(mensajes.messages().last().prompt,
-              "Se restaurarán las copias D0000701.ARJ, N0000701.ARJ de " + carpetas.unidad() +
-                  " sobre los datos de la empresa 00007 del año 01, que se perderán. ¿Continuar?");
-    EXPECT_EQ(mensajes.messages().last().style, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2);
+    EXPECT_EQ(mensajes.messages().last().prompt, preguntaEmpresa(carpetas));
+    EXPECT_EQ(mensajes.messages().last().style,
+              forms::vbYesNoCancel | forms::vbQuestion | forms::vbDefaultButton3);
     EXPECT_EQ(datos(), cambiados);
     const qsizetype preguntas = mensajes.messages().size();
 
@@ -202,6 +272,34 @@ TEST_F(BackupTest, ACompanyRestoreAsksFirstAndStartsNothingOnNoEscapeOrSalir) {
     empresaYAnio("7", "01");
     EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
     EXPECT_EQ(datos(), nomina);
+}
+
+// A company's archives hold its files of every year beside the year's own: with No the restore of its copy of
+// 2001 brings back the year's database alone, and the company database, which holds a later year's sick
+// leave, and its payslip layout stay as they are now.
+TEST_F(BackupTest, ACompanyRestoreOfAYearCanLeaveTheCompanysFilesOfEveryYear) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    const QByteArray conBaja = CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'b');
+    CarpetasCopia::base(carpetas.datos() + "N0000701.MDB", 'x');
+    CarpetasCopia::escribe(carpetas.datos(), {{"PAR00007.DAT", "disposición nueva"}});
+    mensajes.answer(forms::vbNo);
+    testkit::press(*ventana, "RestauraEmpresa");
+    empresaYAnio("7", "01");
+    const QStringList dichos = mensajes.prompts();
+    ASSERT_GE(dichos.size(), 4);
+    EXPECT_EQ(dichos.mid(dichos.size() - 4),
+              (QStringList{preguntaEmpresa(carpetas),
+                           "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
+                           "Restauración terminada: 1 fichero restaurado en " + carpetas.datos() +
+                               " de las copias:\n  N0000701.ARJ",
+                           Backup::EsperaDisquetera}));
+    Ficheros esperados = nomina;
+    esperados["NOM00007.MDB"] = conBaja;
+    esperados["PAR00007.DAT"] = "disposición nueva";
+    EXPECT_TRUE(datos() == esperados) << datos().keys().join(' ').toStdString();
+    EXPECT_FALSE(ventana->control("Frame1").Visible());
 }
 
 // A code that reads as no number is refused before any name is made of it; a code not on file is said.
@@ -366,14 +464,12 @@ TEST_F(BackupTest, ACompanyRestoreToldFirstThatThePayrollProgramMustBeClosedAndT
     mensajes.answer(forms::vbYes);
     testkit::press(*ventana, "RestauraEmpresa");
     empresaYAnio("7", "01");
-    EXPECT_EQ(
-        mensajes.prompts().mid(antes + 1),
-        (QStringList{"Se restaurarán las copias D0000701.ARJ, N0000701.ARJ de " + carpetas.unidad() +
-                         " sobre los datos de la empresa 00007 del año 01, que se perderán. ¿Continuar?",
-                     "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
-                     "Restauración terminada: 4 ficheros restaurados en " + carpetas.datos() +
-                         " de las copias:\n  D0000701.ARJ\n  N0000701.ARJ",
-                     Backup::EsperaDisquetera}));
+    EXPECT_EQ(mensajes.prompts().mid(antes + 1),
+              (QStringList{preguntaEmpresa(carpetas),
+                           "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
+                           "Restauración terminada: 4 ficheros restaurados en " + carpetas.datos() +
+                               " de las copias:\n  D0000701.ARJ\n  N0000701.ARJ",
+                           Backup::EsperaDisquetera}));
     EXPECT_EQ(datos(), nomina);
 }
 
@@ -395,7 +491,8 @@ TEST_F(BackupTest, ALaterTaxYearGetsABoxOfItsOwn) {
               "Copias de seguridad hechas:\n  " + carpetas.unidad() + "TRB02BAK.ARJ");
 }
 
-// A second copy of the program on the same data folder says so and ends.
+// A second copy of the program on the same data folder says so and ends: its window, and the program itself
+// once the user has answered its message.
 TEST_F(BackupTest, OneCopyOfTheProgramRunsOnADataFolder) {
     abre();
     Backup segunda;
@@ -407,6 +504,12 @@ TEST_F(BackupTest, OneCopyOfTheProgramRunsOnADataFolder) {
                   ", en este equipo o en otro que la comparte. Use aquel o ciérrelo antes de "
                   "abrir este.");
     EXPECT_FALSE(segunda.isLoaded());
+    EXPECT_TRUE(ventana->isLoaded());
+
+    ProgramaCopiant programa(carpetas.programa());
+    ASSERT_TRUE(programa.terminaConIntro(30000)) << "the second copy kept running";
+    EXPECT_EQ(programa.proceso().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programa.proceso().exitCode(), 0) << programa.proceso().readAll().toStdString();
     EXPECT_TRUE(ventana->isLoaded());
 }
 

@@ -1,6 +1,7 @@
 #include "utilities/copiant/tests/carpetas_copia.h"
 
 #include "utilities/copiant/exclusion_datos.h"
+#include "utilities/copiant/uso_unidad.h"
 
 #include "platform/dao/dao.h"
 #include "platform/dao/tests/fixture.h"
@@ -30,7 +31,8 @@ QMap<QString, QByteArray> CarpetasCopia::contenido(const QString& ruta) {
          carpeta.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (entrada.fileName() == files::FolderLock::FileName ||
             entrada.fileName() == QLatin1String(sys::kPayrollDataUse) ||
-            entrada.fileName() == QLatin1String(copiant::kUsoCopias))
+            entrada.fileName() == QLatin1String(copiant::kUsoCopias) ||
+            entrada.fileName() == QLatin1String(copiant::kUsoUnidad))
             continue;
         if (entrada.isDir()) {
             todo[entrada.fileName()] = "<carpeta>";

@@ -119,8 +119,8 @@ TEST_F(CopiasTest, ABackupMakesArchivesArjReadsAndTheirRestoreBringsTheFilesBack
 }
 
 // Every group the window offers for a data folder of the year, its tax-forms database and the record files of
-// the general settings among them, backed up and restored into the emptied folder: every file back as it
-// was.
+// the general settings among them, backed up, and every group it offers once the folder is emptied restored
+// into it: every file back as it was.
 TEST_F(CopiasTest, ABackupOfTheWholeYearRestoredIntoAnEmptiedFolderGivesEveryFileBack) {
     for (const char* base : {"TRIBEL01.MDB", "TRIBEL02.MDB", "TRIBEL03.MDB", "N0000102.MDB"})
         CarpetasCopia::base(carpetas.datos() + base, base[7]);
@@ -138,43 +138,98 @@ TEST_F(CopiasTest, ABackupOfTheWholeYearRestoredIntoAnEmptiedFolderGivesEveryFil
 
     QDir(carpetas.datos()).removeRecursively();
     QDir().mkpath(carpetas.datos());
-    restaura(todas);
+    std::vector<Copia> enUnidad;
+    for (const copiant::GrupoCopia& g : copiant::GruposCopia(carpetas.datos(), carpetas.unidad()))
+        if (g.enUnidad.isValid()) enUnidad.push_back(g.copia);
+    restaura(enUnidad);
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
 }
 
-// A writer that has begun to commit when the backup comes holds the file's write lock while part of its
-// commit is in the file: the backup's copy waits for the commit, and holds all of it.
+// A writer's commit never lies in part in a backup, whenever it comes. One under way when the backup comes
+// holds the file's write lock with part of the commit in the file: the copy waits for it. One that comes
+// while the copy runs, its transaction open before, waits for the copy, whose read lock it cannot pass. The
+// database restored is sound and holds all of the commit or none of it.
 TEST_F(CopiasTest, ADatabaseIsBackedUpAsItStoodBetweenTwoCommits) {
     const QString ruta = carpetas.datos() + "n0000101.mdb";
-    QProcess escritor;
-    escritor.setProcessChannelMode(QProcess::MergedChannels);
-    escritor.start("sqlite3", {"-batch", ruta});
-    // A small cache makes the commit's pages reach the file before it ends.
-    QByteArray orden = "PRAGMA cache_size=5;\nBEGIN;\n";
+    // Grown so that its copy takes a while, its first rows and its last some megabytes apart.
+    constexpr int Relleno = 300000;
+    QProcess crece;
+    crece.start("sqlite3", {"-batch", ruta});
+    crece.write("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                QByteArray::number(Relleno) +
+                ") INSERT INTO T (campo0) SELECT 'relleno ' || i || ' para que la copia dure' FROM n;\n");
+    crece.closeWriteChannel();
+    ASSERT_TRUE(crece.waitForFinished(60000));
+    ASSERT_EQ(crece.exitCode(), 0) << crece.readAll().toStdString();
+    const QString antes = QString::number(400 + Relleno);
+
+    QByteArray insercion;
     for (int i = 0; i < 3000; ++i)
-        orden += "INSERT INTO T (campo0) VALUES ('transacción " + QByteArray::number(i) +
-                 " de sesenta letras');\n";
-    orden += "SELECT 'escrito';\n.shell sleep 1.5\nCOMMIT;\nSELECT 'confirmado';\n";
-    escritor.write(orden);
-    QByteArray dicho;
-    while (!dicho.contains("escrito") && escritor.waitForReadyRead(20000)) dicho += escritor.readAll();
-    ASSERT_TRUE(dicho.contains("escrito")) << dicho.toStdString();
+        insercion += "INSERT INTO T (campo0) VALUES ('transacción " + QByteArray::number(i) +
+                     " de sesenta letras');\n";
+    const struct {
+        const char* cuando;
+        QByteArray antesDeLaCopia; // up to the line that says "escrito"
+        QByteArray duranteLaCopia;
+        QStringList filas; // the rows of T and those the commit changed, as the copy may hold them
+    } casos[] = {
+        // A small cache makes the commit's pages reach the file before it ends.
+        {"under way",
+         "PRAGMA cache_size=5;\nBEGIN;\n" + insercion + "SELECT 'escrito';\n.shell sleep 1.5\nCOMMIT;\n",
+         "",
+         {antes + " 0", QString::number(400 + Relleno + 3000) + " 0"}},
+        // No flush to the disk, so that the commit lands at once.
+        {"during the copy",
+         ".timeout 60000\nPRAGMA synchronous=OFF;\nBEGIN;\nUPDATE T SET campo0 = 'cambiada' WHERE rowid = 1 "
+         "OR "
+         "rowid = (SELECT max(rowid) FROM T);\nSELECT 'escrito';\n",
+         "COMMIT;\n",
+         {antes + " 0", antes + " 2"}},
+    };
+    const QByteArray original = carpetas.carpeta.readFile("DATOS/n0000101.mdb");
+    for (const auto& c : casos) {
+        CarpetasCopia::escribe(carpetas.datos(), {{"n0000101.mdb", original}});
+        QProcess escritor;
+        escritor.setProcessChannelMode(QProcess::MergedChannels);
+        escritor.start("sqlite3", {"-batch", ruta});
+        escritor.write(c.antesDeLaCopia);
+        QByteArray dicho;
+        while (!dicho.contains("escrito") && escritor.waitForReadyRead(20000)) dicho += escritor.readAll();
+        ASSERT_TRUE(dicho.contains("escrito")) << c.cuando << ' ' << dicho.toStdString();
 
-    copia({copiant::GruposCopia()[8].copia});
-    escritor.closeWriteChannel();
-    ASSERT_TRUE(escritor.waitForFinished(20000));
-    ASSERT_TRUE(escritor.readAll().contains("confirmado"));
+        std::unique_ptr<QThread> copiando(QThread::create([&] { copia({copiant::GruposCopia()[8].copia}); }));
+        copiando->start();
+        if (!c.duranteLaCopia.isEmpty()) {
+            // The copy has begun once its first bytes are there.
+            const auto empezada = [&] {
+                for (const QString& foto :
+                     QDir(carpetas.datos()).entryList({".COPIA-*"}, QDir::Dirs | QDir::Hidden))
+                    if (QFileInfo(carpetas.datos() + foto + "/n0000101.mdb").size() > 0) return true;
+                return false;
+            };
+            while (!empezada() && !copiando->isFinished()) QThread::usleep(200);
+            escritor.write(c.duranteLaCopia);
+            escritor.waitForBytesWritten(5000);
+        }
+        copiando->wait();
+        escritor.write("SELECT 'confirmado';\n");
+        escritor.closeWriteChannel();
+        ASSERT_TRUE(escritor.waitForFinished(60000)) << c.cuando;
+        ASSERT_TRUE(escritor.readAll().contains("confirmado")) << c.cuando;
 
-    QDir(carpetas.datos()).removeRecursively();
-    QDir().mkpath(carpetas.datos());
-    restaura({copiant::GruposCopia()[8].copia});
-    // Sound, and all of the commit or none of it.
-    dao::DBEngine::CheckDatabase(ruta);
-    const auto base = dao::DBEngine::OpenDatabase(ruta);
-    const QString filas =
-        base->OpenRecordset("SELECT Count(*) FROM T", dao::dbOpenSnapshot)->value(0).toString();
-    EXPECT_TRUE(filas == "400" || filas == "3400") << filas.toStdString();
-    base->Close();
+        QDir(carpetas.datos()).removeRecursively();
+        QDir().mkpath(carpetas.datos());
+        restaura({copiant::GruposCopia()[8].copia});
+        dao::DBEngine::CheckDatabase(ruta);
+        const auto base = dao::DBEngine::OpenDatabase(ruta);
+        const QString filas =
+            base->OpenRecordset("SELECT Count(*) FROM T", dao::dbOpenSnapshot)->value(0).toString() + ' ' +
+            base->OpenRecordset("SELECT Count(*) FROM T WHERE campo0 = 'cambiada'", dao::dbOpenSnapshot)
+                ->value(0)
+                .toString();
+        EXPECT_TRUE(c.filas.contains(filas)) << c.cuando << ": " << filas.toStdString();
+        base->Close();
+    }
 }
 
 // Adding to last time's archive kept the files deleted since; a new backup holds only what is there now. A
@@ -193,6 +248,53 @@ TEST_F(CopiasTest, ABackupReplacesTheOldArchivesWholeAndRemovesThoseOfGroupsLeft
     EXPECT_TRUE(hechas.sinFicheros.contains("TRB02BAK.ARJ"));
     EXPECT_EQ(hechas.borradas, QStringList{enUnidad("TRB02BAK.ARJ")});
     EXPECT_FALSE(QFileInfo::exists(enUnidad("TRB02BAK.ARJ")));
+}
+
+// Two backups into one drive folder, from two data folders: while the first runs, the second is told that the
+// folder is in use and writes nothing, and a program started meanwhile on the other data folder leaves the
+// first's work alone. The archiver's temporary that a stopped run left on the drive goes with the next
+// backup.
+TEST_F(CopiasTest, TwoBackupsIntoOneDriveFolderDoNotMeet) {
+    const QString otros = carpetas.programa() + "OTROS/";
+    const QByteArray otraBase = CarpetasCopia::base(otros + "EMPRESAS.MDB", 'o');
+    CarpetasCopia::escribe(carpetas.unidad(), {{"ARJTEMP.$01", "de una copia detenida"}});
+    const QString registro = archivador("sleep 0.5\nexec arj \"$@\"");
+    QString fallo;
+    std::unique_ptr<QThread> primera(QThread::create([&] {
+        copiant::Marcha suya;
+        try {
+            copiant::HazCopias(carpetas.datos(), carpetas.unidad(), grupos(), suya);
+        } catch (const rt::Error& e) {
+            fallo = e.description();
+        }
+    }));
+    primera->start();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!QFile::exists(registro) && reloj.elapsed() < 30000) QThread::msleep(10);
+    try {
+        copiant::HazCopias(otros, carpetas.unidad(), {copiant::GruposCopia()[0].copia}, marcha);
+        ADD_FAILURE() << "backed up beside the other";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), 70);
+        EXPECT_EQ(e.description(),
+                  "Otra copia de seguridad, de este equipo o de otro, está escribiendo en la "
+                  "carpeta " +
+                      carpetas.unidad() +
+                      " de la unidad. Espere a que termine. No se ha hecho ninguna copia.");
+    }
+    copiant::CompletaPendientes(otros, carpetas.unidad());
+    primera->wait();
+    EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()).keys(),
+              (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
+    EXPECT_TRUE(extraidoPorArj(enUnidad("EMPREBAK.ARJ"))["EMPRESAS.MDB"] == datos["EMPRESAS.MDB"])
+        << "the first data folder's database";
+
+    // Once it is done, the other data folder's backup runs.
+    copiant::HazCopias(otros, carpetas.unidad(), {copiant::GruposCopia()[0].copia}, marcha);
+    EXPECT_TRUE(extraidoPorArj(enUnidad("EMPREBAK.ARJ"))["EMPRESAS.MDB"] == otraBase)
+        << "the other data folder's database";
 }
 
 // A drive folder that cannot be written is named as the user chose it, with what was refused.
@@ -309,6 +411,52 @@ TEST_F(CopiasTest, AnArchiveWithAMemberThatIsNoPlainNameIsRefusedByNameBeforeThe
         }
         EXPECT_FALSE(QFile::exists(registro)) << "the archiver ran for " << nombre.constData();
         EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+        sys::setProgramCommand(sys::Programa::Archivador, "arj");
+    }
+}
+
+// A member that is a link, hard or symbolic (as arj itself stores them), is refused by name before the
+// archiver runs: restored, a hard link made two company databases one file, the data of one seen in the
+// other.
+TEST_F(CopiasTest, AnArchiveWithALinkMemberIsRefusedByNameBeforeTheArchiverRuns) {
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    const QString origen = carpetas.programa() + "origen/";
+    const struct {
+        const char* enlace;
+        QStringList interruptores;
+        std::function<bool(const QString&, const QString&)> enlaza;
+    } casos[] = {
+        {"hard",
+         {},
+         [](const QString& a, const QString& b) {
+             return ::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) == 0;
+         }},
+        {"symbolic", {"-a1"}, [](const QString& a, const QString& b) { return QFile::link(a, b); }},
+    };
+    for (const auto& c : casos) {
+        QDir(origen).removeRecursively();
+        QFile::remove(enUnidad("NOMINBAK.ARJ"));
+        CarpetasCopia::escribe(origen, {{"NOM00001.MDB", datos["NOM00001.MDB"]}});
+        ASSERT_TRUE(c.enlaza(origen + "NOM00001.MDB", origen + "NOM00002.MDB")) << c.enlace;
+        ASSERT_EQ(
+            CarpetasCopia::arj(QStringList{"a", enUnidad("NOMINBAK.ARJ"), "NOM00001.MDB", "NOM00002.MDB"} +
+                                   c.interruptores,
+                               origen),
+            0);
+        const QString registro = archivador("exec arj \"$@\"");
+        QFile::remove(registro);
+        try {
+            restaura({copiant::GruposCopia()[8].copia});
+            ADD_FAILURE() << c.enlace;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.description(),
+                      "La copia NOMINBAK.ARJ contiene «NOM00002.MDB», que no es un fichero de datos "
+                      "sino un enlace a otro fichero u otro fichero especial. No se ha restaurado "
+                      "nada.")
+                << c.enlace;
+        }
+        EXPECT_FALSE(QFile::exists(registro)) << "the archiver ran for a " << c.enlace << " link";
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes) << c.enlace;
         sys::setProgramCommand(sys::Programa::Archivador, "arj");
     }
 }
