@@ -15,14 +15,12 @@
 #include "platform/forms/message_box.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
-#include "platform/runtime/text.h"
 
 namespace firmex {
 namespace {
 
 namespace h = campos::Historico;
 namespace tc = campos::HistoricoTc;
-namespace tf = campos::TrabajadoresFijo;
 namespace tv = campos::TrabajadoresVar;
 
 constexpr std::uint32_t Blanco = 0xFFFFFF;
@@ -156,14 +154,8 @@ void MHistorico::dejaSituacion() {
     ponTexto(3, formato(3, QStringLiteral("000;; ")));
     if (!texto(2).isEmpty()) {
         LimpiaEntrada(4);
-        if (tieneFilas(ranuras::TrabajadoresFijo) &&
-            obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::TrabajadoresFijo),
-                                    QStringLiteral("ICampo0"), {texto(2)})) {
-            dao::Recordset& t = estado().tablaAbierta(ranuras::TrabajadoresFijo);
-            const auto parte = [&t](int campo) { return rt::RTrim(general::QuitaNulo(t.value(campo))); };
-            control(QStringLiteral("Nomtrab"))
-                .setProp("Caption", parte(tf::campo1) + " " + parte(tf::campo2) + ", " + parte(tf::campo3));
-        }
+        if (const std::optional<QString> nombre = nombreTrabajador(texto(2)))
+            control(QStringLiteral("Nomtrab")).setProp("Caption", *nombre);
         if (buscaSituacion()) ponDefectosSituacion();
         if (!texto(3).isEmpty()) {
             if (tieneFilas(ranuras::Historico)) {

@@ -266,12 +266,23 @@ TEST_F(MHistoricoTest, DeletingAPayslipTakesItsRowsFromTheThreeTables) {
                 if (f[h::campo2] == "00002") suyas[t].push_back(f);
         return suyas;
     };
+    const auto antes = historia();
     const auto luis = deLuis();
     auto v = abre();
     clave(*v, "3", "1", "1");
     testkit::press(*v, "Borrar");
+    ASSERT_EQ(
+        mensajes.prompts(),
+        QStringList{"Se va a borrar la nómina Normal de Marzo del trabajador 00001 GARCIA LOPEZ, ANA, con "
+                    "sus líneas de cotización y de conceptos.\n¿Desea borrarla?"});
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+    EXPECT_EQ(historia(), antes) << "a click alone deletes nothing";
+    EXPECT_EQ(testkit::boxText(*v, 2), "00001");
+    EXPECT_EQ(lineas(*v), QStringList{"01"}) << "the payslip stays on show";
 
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Borrar");
+    EXPECT_EQ(mensajes.prompts().size(), 2);
     EXPECT_EQ(historia(), luis) << "Ana's rows all gone, Luis's all there";
     for (int caja = 1; caja <= 36; ++caja) EXPECT_EQ(testkit::boxText(*v, caja), "") << caja;
     EXPECT_EQ(lineas(*v), QStringList());
@@ -280,7 +291,7 @@ TEST_F(MHistoricoTest, DeletingAPayslipTakesItsRowsFromTheThreeTables) {
     clave(*v, "3", "2", "1");
     v->get<forms::OptionButton>("tipo", 1).SetValue(true);
     testkit::press(*v, "Borrar");
-    EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el registro que se pretende borrar"});
+    EXPECT_EQ(mensajes.prompts().mid(2), QStringList{"No existe el registro que se pretende borrar"});
     EXPECT_EQ(deLuis(), luis) << "the kind on show is part of the key";
 }
 
@@ -307,10 +318,11 @@ TEST_F(MHistoricoTest, AFailureInASaveOrADeleteChangesNothing) {
 
     {
         testkit::FailingTable falla(anio(), "HistoricoTc", "DELETE");
+        mensajes.answer(forms::vbYes); // the payslip goes
         testkit::press(*v, "Borrar");
     }
-    ASSERT_EQ(mensajes.prompts().size(), 5);
-    EXPECT_EQ(mensajes.prompts()[4], "No se ha borrado nada: el histórico queda como estaba.");
+    ASSERT_EQ(mensajes.prompts().size(), 6);
+    EXPECT_EQ(mensajes.prompts()[5], "No se ha borrado nada: el histórico queda como estaba.");
     EXPECT_EQ(historia(), antes);
     EXPECT_EQ(testkit::boxText(*v, 2), "00001");
 }
