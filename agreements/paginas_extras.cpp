@@ -31,8 +31,16 @@ void PitaDiezVeces() {
 PaginasExtras::PaginasExtras(forms::Ventana& ventana, OpcionesPaginas opciones,
                              std::function<void(int)> entra, std::function<bool()> hayClave)
     : ventana_(ventana), opciones_(opciones), entra_(std::move(entra)), hayClave_(std::move(hayClave)) {
-    for (int caja = 1; caja <= extras::NumeroCajas; ++caja)
-        ventana_.control(Cajas, caja).setProp("MaxLength", extras::longitudCaja(caja));
+    // A percentage keeps three decimals; neither it nor a seniority step's value is ever negative.
+    static constexpr general::FormaCifra PorcentajeExtras{3, false};
+    for (int caja = 1; caja <= extras::NumeroCajas; ++caja) {
+        auto& texto = ventana_.get<forms::TextBox>(Cajas, caja);
+        texto.SetMaxLength(extras::longitudCaja(caja));
+        if (extras::claseCaja(caja) == extras::Caja::Porcentaje)
+            texto.SetRule(general::AdmiteCifra(PorcentajeExtras));
+        if (extras::claseCaja(caja) == extras::Caja::ValorAntiguedad)
+            texto.SetRule(general::AdmiteCifra(general::Importe));
+    }
     ventana_.on(Cajas, forms::Evento::Click, [](forms::EventArgs& a) { a.control->SetFocus(); });
     ventana_.on(Cajas, forms::Evento::GotFocus, [this](forms::EventArgs& a) { entraCaja(a); });
     ventana_.on(Cajas, forms::Evento::LostFocus, [this](forms::EventArgs& a) { dejaCaja(a); });

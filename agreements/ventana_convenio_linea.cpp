@@ -56,6 +56,8 @@ std::vector<forms::FieldRow> VentanaConvenio::filasLinea() {
                              }});
     filas[0].lookup = [this] { consultaConcepto(); };
     filas[0].picture = QStringLiteral("Image2");
+    // Whether a line adds or takes off is its kind's to say: the amount itself is never negative.
+    filas[2].accepts = general::AdmiteCifra(general::Importe);
     if (nivel_.empresa) filas[2].lookup = [this] { listaTipos(); };
     filas.push_back({.control = "Combo1", .index = 1, .leave = [this](forms::Control&) {
                          if (tipo().trimmed() == QLatin1String("F")) EligeFormula();

@@ -4,6 +4,7 @@
 #include "payroll/calculo/datos_nomina.h"
 #include "store/schema/campos.h"
 
+#include "general/core/fechas_nomina.h"
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/engine.h"
@@ -12,12 +13,14 @@
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 
 namespace firmex {
 namespace {
 
 namespace h = campos::Historico;
 namespace tc = campos::HistoricoTc;
+namespace tf = campos::TrabajadoresFijo;
 namespace tv = campos::TrabajadoresVar;
 
 const general::MarcoEstandar marco{
@@ -245,11 +248,7 @@ QStringList MHistorico::cifrasCambiadas() {
         while (rotulo.endsWith(u'.') || rotulo.endsWith(u':')) rotulo.chop(1);
         cambios << QStringLiteral("%1: %2 por %3").arg(rotulo, guardada.trimmed(), texto(caja).trimmed());
     };
-    const std::vector<rt::Variant> valores = clave(TipoActual_).valores();
-    if (!tieneFilas(ranuras::Historico) ||
-        !obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::Historico), QStringLiteral("ICampo0_1_2_3"),
-                                 valores))
-        return cambios;
+    if (!buscaPago()) return cambios;
     dao::Recordset& pago = estado().tablaAbierta(ranuras::Historico);
     for (int caja = 4; caja <= 25; ++caja)
         compara(caja, general::QuitaNulo(pago.value(h::campo7 + caja - 4)));
@@ -259,6 +258,23 @@ QStringList MHistorico::cifrasCambiadas() {
         compara(caja, general::QuitaNulo(linea.value(tc::campo8 + caja - kPrimeraCajaLinea - 1)));
     compara(kPrimeraCajaLinea + 10, rendak::FechaCorta(linea.value(tc::campo17)));
     return cambios;
+}
+
+// A payslip and its month of history go only when the user says so, "No" by default: the year's extra pays
+// and the withholding transfer are computed from what the history keeps.
+bool MHistorico::confirmaBorrado() {
+    QString tipo;
+    for (int opcion : indexes(QStringLiteral("tipo")))
+        if (get<forms::OptionButton>(QStringLiteral("tipo"), opcion).Value())
+            tipo = control(QStringLiteral("tipo"), opcion).prop("Caption").toString();
+    const QString trabajador = (texto(2) + u' ' + nombreTrabajador(texto(2)).value_or(QString())).trimmed();
+    const QString pregunta =
+        QStringLiteral(
+            "Se va a borrar la nómina %1 de %2 del trabajador %3, con sus líneas de cotización y de "
+            "conceptos.\n¿Desea borrarla?")
+            .arg(tipo, general::NombreMes(int(rt::Val(texto(1)))), trabajador);
+    return forms::MsgBox(pregunta, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2) ==
+           forms::vbYes;
 }
 
 // --- The bar
@@ -276,11 +292,16 @@ void MHistorico::Cancela_Click() {
 void MHistorico::Borrar_Click() {
     SetMousePointer(11);
     try {
-        if (BorraPago(estado(), estado().tablaAbierta(ranuras::Historico), clave(TipoActual_))) {
-            vaciaRejilla();
-        } else {
+        if (!buscaPago()) {
             enfoca(campoActual_);
             forms::MsgBox(QStringLiteral("No existe el registro que se pretende borrar"));
+        } else if (!confirmaBorrado()) {
+            // Nothing is deleted and the payslip stays on show.
+            enfoca(campoActual_);
+            SetMousePointer(0);
+            return;
+        } else if (BorraPago(estado(), estado().tablaAbierta(ranuras::Historico), clave(TipoActual_))) {
+            vaciaRejilla();
         }
         LimpiaEntrada(1);
         enfoca(1);
@@ -325,6 +346,22 @@ void MHistorico::cargaPago(const QString& tipo) {
 
 // --- What the window shares
 // ----------------------------------------------------------------------------------
+
+bool MHistorico::buscaPago() {
+    return tieneFilas(ranuras::Historico) &&
+           obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::Historico), QStringLiteral("ICampo0_1_2_3"),
+                                   clave(TipoActual_).valores());
+}
+
+std::optional<QString> MHistorico::nombreTrabajador(const QString& codigo) {
+    if (!tieneFilas(ranuras::TrabajadoresFijo) ||
+        !obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::TrabajadoresFijo), QStringLiteral("ICampo0"),
+                                 {codigo}))
+        return std::nullopt;
+    dao::Recordset& t = estado().tablaAbierta(ranuras::TrabajadoresFijo);
+    const auto parte = [&t](int campo) { return rt::RTrim(general::QuitaNulo(t.value(campo))); };
+    return parte(tf::campo1) + " " + parte(tf::campo2) + ", " + parte(tf::campo3);
+}
 
 bool MHistorico::buscaLinea(const QString& numero) {
     return tieneFilas(ranuras::HistoricoTc) &&

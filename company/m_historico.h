@@ -44,8 +44,8 @@ public:
     bool Grabar() override;
     // Empties the key (a blank each), the other boxes and the grid; nothing is written.
     void Cancela_Click();
-    // Deletes the payslip of the kind and key with its contribution and concept lines, without asking; then
-    // every box is emptied.
+    // Deletes the payslip of the kind and key with its contribution and concept lines once the user has said
+    // yes to the question that names it; then every box is emptied. Answered no, nothing changes.
     void Borrar_Click();
 
     // m_historico_rejilla.cpp: the contribution-line grid and the clearing of the boxes.
@@ -116,9 +116,14 @@ private:
     // The stored figures of the payslip of the key, and of its line in the boxes, that a save would change:
     // one line a box, its caption, the kept figure and the new one; none for a payslip not kept yet.
     QStringList cifrasCambiadas();
+    bool confirmaBorrado();
     // m_historico.cpp: the bar and what the window shares.
     void navega(general::Movimiento movimiento);
     void cargaPago(const QString& tipo);
+    // The payslip of the kind and key boxes on Historico; false when there is none.
+    bool buscaPago();
+    // "SURNAME1 SURNAME2, NAME" of the worker of that code, found on TrabajadoresFijo; nothing for no worker.
+    std::optional<QString> nombreTrabajador(const QString& codigo);
     bool buscaLinea(const QString& numero);
     ClavePago clave(const QString& tipo) const;
     void enfoca(int caja);

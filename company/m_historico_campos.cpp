@@ -15,14 +15,12 @@
 #include "platform/forms/message_box.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
-#include "platform/runtime/text.h"
 
 namespace firmex {
 namespace {
 
 namespace h = campos::Historico;
 namespace tc = campos::HistoricoTc;
-namespace tf = campos::TrabajadoresFijo;
 namespace tv = campos::TrabajadoresVar;
 
 constexpr std::uint32_t Blanco = 0xFFFFFF;
@@ -43,6 +41,10 @@ constexpr schema::Campo cajasLinea[] = {
 constexpr int kCajaNumero = 26;
 constexpr int kCajaFecha = 36;
 constexpr int kAnchoFecha = 8;
+// The payslip's amounts and the line's, and the payslip's withholding percentage and applicable rate: the
+// history keeps none of them negative.
+constexpr int cajasImporte[] = {4, 5, 6, 7, 8, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30, 35};
+constexpr int cajasPorcentaje[] = {9, 25};
 // The boxes with a lookup.
 constexpr int cajasConsulta[] = {2, 3, 12, 27, 29, 31, 32, 34};
 
@@ -72,6 +74,9 @@ std::vector<forms::FieldRow> MHistorico::filas() {
     // A key box shows a negative number with its sign, which the key check then refuses.
     for (int conSigno : {1, 2, 3, kCajaNumero})
         filas[conSigno - 1].width = filas[conSigno - 1].source->width() + 1;
+    for (int importe : cajasImporte) filas[importe - 1].accepts = general::AdmiteCifra(general::Importe);
+    for (int porcentaje : cajasPorcentaje)
+        filas[porcentaje - 1].accepts = general::AdmiteCifra(general::Porcentaje);
     forms::FieldRow& fecha = filas[kCajaFecha - 1];
     fecha.width = kAnchoFecha;
     fecha.check = [](forms::Control& c) { return general::DejaFecha(c); };
@@ -149,14 +154,8 @@ void MHistorico::dejaSituacion() {
     ponTexto(3, formato(3, QStringLiteral("000;; ")));
     if (!texto(2).isEmpty()) {
         LimpiaEntrada(4);
-        if (tieneFilas(ranuras::TrabajadoresFijo) &&
-            obrant::BuscaClaveLibre(estado().tablaAbierta(ranuras::TrabajadoresFijo),
-                                    QStringLiteral("ICampo0"), {texto(2)})) {
-            dao::Recordset& t = estado().tablaAbierta(ranuras::TrabajadoresFijo);
-            const auto parte = [&t](int campo) { return rt::RTrim(general::QuitaNulo(t.value(campo))); };
-            control(QStringLiteral("Nomtrab"))
-                .setProp("Caption", parte(tf::campo1) + " " + parte(tf::campo2) + ", " + parte(tf::campo3));
-        }
+        if (const std::optional<QString> nombre = nombreTrabajador(texto(2)))
+            control(QStringLiteral("Nomtrab")).setProp("Caption", *nombre);
         if (buscaSituacion()) ponDefectosSituacion();
         if (!texto(3).isEmpty()) {
             if (tieneFilas(ranuras::Historico)) {

@@ -5,6 +5,7 @@
 #include "store/schema/ranuras.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace basteo {
@@ -15,6 +16,8 @@ namespace basteo {
 struct CajaFicha {
     schema::Campo campo;
     QString mascara = {};
+    // What the box takes as typed or pasted (FieldRow::accepts); none: what the key filter lets in.
+    std::function<bool(const QString&)> admite = {};
 };
 
 // How the navigation buttons find the record they move from.

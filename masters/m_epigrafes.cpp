@@ -2,6 +2,8 @@
 
 #include "store/schema/campos.h"
 
+#include "general/core/bas_general.h"
+
 namespace basteo {
 
 const FichaMaestra& FichaEpigrafes() {
@@ -16,7 +18,10 @@ const FichaMaestra& FichaEpigrafes() {
         .ayudaBorrar = " Borra epígrafe ",
         .ayudaPendientes = " Relación de epígrafes ",
         // The two rates are kept as typed: the calculation reads them with their decimal comma.
-        .cajas = {{E::campo0}, {E::campo1}, {E::campo2}, {E::campo3}},
+        .cajas = {{E::campo0},
+                  {E::campo1},
+                  {E::campo2, {}, general::AdmiteCifra(general::Porcentaje)},
+                  {E::campo3, {}, general::AdmiteCifra(general::Porcentaje)}},
         .mascaraClave = "000;; ",
         .faltaClave = "Es preciso introducir el Nº de Epígrafe",
         .faltaDescripcion = "Es preciso introducir la Descripción",

@@ -58,6 +58,7 @@ std::vector<forms::FieldRow> VentanaMaestra::filas() {
         filas.push_back({.control = "Text1",
                          .index = i,
                          .source = general::enFila(fila_, caja.campo),
+                         .accepts = caja.admite,
                          .mask = caja.mascara,
                          .enter = [this](forms::Control& c) { entra(c); }});
     }

@@ -1,12 +1,17 @@
 #include "testkit/window_actions.h"
 
 #include "platform/forms/lists.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 namespace testkit {
 
@@ -57,6 +62,17 @@ void typeInto(forms::Ventana& window, const QString& name, int index, const QStr
     else
         control.setProp("Text", QString());
     typeKeys(window, text);
+}
+
+void pasteInto(forms::Ventana& window, const QString& name, int index, const QString& text) {
+    auto& box = dynamic_cast<forms::TextBox&>(window.control(name, index));
+    focus(box);
+    QApplication::clipboard()->setText(text);
+    // The menu's entry that carries the paste shortcut, whatever its caption's language.
+    const QString atajo = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const std::unique_ptr<QMenu> menu(qobject_cast<QLineEdit*>(box.editor())->createStandardContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(atajo)) action->trigger();
 }
 
 void leaveBox(forms::Ventana& window) {

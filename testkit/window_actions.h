@@ -27,6 +27,8 @@ void setBox(forms::Ventana& window, int box, const QString& text);
 void typeInto(forms::Ventana& window, int box, const QString& text);
 // The same for any control by name and index (-1 for none), a list's text box included.
 void typeInto(forms::Ventana& window, const QString& name, int index, const QString& text);
+// The focus into a text box and the text pasted there from the clipboard through the box's own menu.
+void pasteInto(forms::Ventana& window, const QString& name, int index, const QString& text);
 // The focus leaves the box being edited for the save button (Grabar), so that its leave steps run.
 void leaveBox(forms::Ventana& window);
 // A click on a control, which takes the focus first when it can, as a mouse click gives it.

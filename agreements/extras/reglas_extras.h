@@ -33,8 +33,8 @@ void FiltraTecla(const ReglasCajas& reglas, int caja, TeclaCaja& tecla);
 
 // Whether a box left with its value keeps its column in order: the extra pays' months never go down, the
 // seniority years and the complement days rise strictly from row to row; a value of 0 takes part in no
-// order. A percentage is at most 100 and has no sign (no key makes either, a paste may). `cajas` holds the
-// texts of the 124 boxes.
+// order. A percentage is at most 100 and has no sign (no key makes either, a paste may make the first and a
+// field stored by another program the second). `cajas` holds the texts of the 124 boxes.
 bool EnOrden(const ReglasCajas& reglas, int caja, const QStringList& cajas);
 
 } // namespace pactor::extras

@@ -474,11 +474,12 @@ TEST_F(ConveniosGenerales, AnExtrasRecordWithNullFieldsShowsWhole) {
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
-// The amount takes the keys of an amount, as the payroll reads it; what is stored shows as it is.
+// The amount takes the keys of an amount, as the payroll reads it, with two decimals at most and no sign (the
+// line's kind says whether it adds or takes off); what is stored shows as it is.
 TEST_F(ConveniosGenerales, TheAmountTakesTheKeysOfAnAmount) {
     testkit::press(*v, "Inicio");
     EXPECT_EQ(texto(*v, "Text2", 3), "1200,50");
-    teclea(*v, "Text2", 3, "12a.5,6");
+    teclea(*v, "Text2", 3, "-12a.5,67");
     EXPECT_EQ(texto(*v, "Text2", 3), "12,56");
 }
 

@@ -87,8 +87,8 @@ TEST_F(MConTrabajadorLineasTest, TheKindAndADBoxesTakeOnlyTheirCodes) {
 // The amount takes a number only: its keys go through the amount filter.
 TEST_F(MConTrabajadorLineasTest, TheAmountTakesANumber) {
     auto v = abre();
-    escribe(*v, "Text2", 3, "12a.5x");
-    EXPECT_EQ(entrada(*v, 3), "12,5");
+    escribe(*v, "Text2", 3, "-12a.5x05");
+    EXPECT_EQ(entrada(*v, 3), "12,50");
 }
 
 // "Guardar Linea" stores the line at once, merged into the grid at its place, and makes the month's extras

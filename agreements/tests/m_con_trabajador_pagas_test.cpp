@@ -3,6 +3,7 @@
 #include "store/schema/campos.h"
 
 #include "platform/forms/containers.h"
+#include "testkit/window_actions.h"
 
 namespace pactor::prueba {
 namespace {
@@ -39,6 +40,26 @@ TEST_F(MConTrabajadorPagasTest, TheExtrasBoxesTakeTheirKeysAndFormats) {
         enfoca(*v, "Text3", c.caja + 1);
         EXPECT_EQ(extra(*v, c.caja), c.dejada) << c.caja << " " << c.tecleado;
     }
+}
+
+// A complement percentage takes digits, one comma and three decimals, and no sign, pasted as typed: a paste
+// of anything else is refused whole and stores nothing, where it would have been read as another figure.
+TEST_F(MConTrabajadorPagasTest, APastedPercentageIsAFigureOrNothing) {
+    auto v = abre();
+    clave(*v, "3", "2");
+    for (const char* pegado : {"\u221212,5", "1e1", "+5", "-5", "12,5a", "12,5000"}) {
+        testkit::pasteInto(*v, "Text3", 85, QString::fromUtf8(pegado));
+        EXPECT_EQ(extra(*v, 85), "") << pegado;
+    }
+    testkit::pasteInto(*v, "Text3", 87, "12,5");
+    testkit::pasteInto(*v, "Text3", 66, "1000x");
+    enfoca(*v, "Text3", 88);
+    EXPECT_EQ(extra(*v, 87), "12,500");
+    EXPECT_EQ(extra(*v, 66), "");
+    testkit::press(*v, "Grabar");
+    clave(*v, "3", "2");
+    EXPECT_EQ(extra(*v, 85), "");
+    EXPECT_EQ(extra(*v, 87), "12,500");
 }
 
 // The complement days rise from row to row: a lower one is refused with ten beeps, the focus kept.

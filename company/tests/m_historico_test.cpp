@@ -178,10 +178,11 @@ TEST_F(MHistoricoTest, ACorrectedTotalIsSavedInPlace) {
     testkit::press(*v, "Grabar");
 
     ASSERT_EQ(mensajes.prompts().size(), 1);
-    EXPECT_EQ(mensajes.prompts()[0],
-              QStringLiteral("Esta nómina ya está grabada. Se van a cambiar:\nBruto: %1 por 140000\n¿Desea grabar "
-                             "los cambios?")
-                  .arg(bruto));
+    EXPECT_EQ(
+        mensajes.prompts()[0],
+        QStringLiteral("Esta nómina ya está grabada. Se van a cambiar:\nBruto: %1 por 140000\n¿Desea grabar "
+                       "los cambios?")
+            .arg(bruto));
     EXPECT_EQ(fila("Historico", "00001"), esperada);
     EXPECT_EQ(filas("Historico").size(), 2u);
     EXPECT_EQ(filas("HistoricoTc").size(), 2u) << "no line number, no line";
@@ -265,12 +266,23 @@ TEST_F(MHistoricoTest, DeletingAPayslipTakesItsRowsFromTheThreeTables) {
                 if (f[h::campo2] == "00002") suyas[t].push_back(f);
         return suyas;
     };
+    const auto antes = historia();
     const auto luis = deLuis();
     auto v = abre();
     clave(*v, "3", "1", "1");
     testkit::press(*v, "Borrar");
+    ASSERT_EQ(
+        mensajes.prompts(),
+        QStringList{"Se va a borrar la nómina Normal de Marzo del trabajador 00001 GARCIA LOPEZ, ANA, con "
+                    "sus líneas de cotización y de conceptos.\n¿Desea borrarla?"});
+    EXPECT_EQ(mensajes.messages()[0].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+    EXPECT_EQ(historia(), antes) << "a click alone deletes nothing";
+    EXPECT_EQ(testkit::boxText(*v, 2), "00001");
+    EXPECT_EQ(lineas(*v), QStringList{"01"}) << "the payslip stays on show";
 
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Borrar");
+    EXPECT_EQ(mensajes.prompts().size(), 2);
     EXPECT_EQ(historia(), luis) << "Ana's rows all gone, Luis's all there";
     for (int caja = 1; caja <= 36; ++caja) EXPECT_EQ(testkit::boxText(*v, caja), "") << caja;
     EXPECT_EQ(lineas(*v), QStringList());
@@ -279,7 +291,7 @@ TEST_F(MHistoricoTest, DeletingAPayslipTakesItsRowsFromTheThreeTables) {
     clave(*v, "3", "2", "1");
     v->get<forms::OptionButton>("tipo", 1).SetValue(true);
     testkit::press(*v, "Borrar");
-    EXPECT_EQ(mensajes.prompts(), QStringList{"No existe el registro que se pretende borrar"});
+    EXPECT_EQ(mensajes.prompts().mid(2), QStringList{"No existe el registro que se pretende borrar"});
     EXPECT_EQ(deLuis(), luis) << "the kind on show is part of the key";
 }
 
@@ -306,10 +318,11 @@ TEST_F(MHistoricoTest, AFailureInASaveOrADeleteChangesNothing) {
 
     {
         testkit::FailingTable falla(anio(), "HistoricoTc", "DELETE");
+        mensajes.answer(forms::vbYes); // the payslip goes
         testkit::press(*v, "Borrar");
     }
-    ASSERT_EQ(mensajes.prompts().size(), 5);
-    EXPECT_EQ(mensajes.prompts()[4], "No se ha borrado nada: el histórico queda como estaba.");
+    ASSERT_EQ(mensajes.prompts().size(), 6);
+    EXPECT_EQ(mensajes.prompts()[5], "No se ha borrado nada: el histórico queda como estaba.");
     EXPECT_EQ(historia(), antes);
     EXPECT_EQ(testkit::boxText(*v, 2), "00001");
 }
@@ -354,14 +367,61 @@ TEST_F(MHistoricoTest, NoKeySequenceChangesAStoredFigureSilently) {
     ASSERT_NE(cambiado, fila("Historico", "00001")[h::campo7]);
     testkit::pressKey(*v, Qt::Key_Escape);
     ASSERT_EQ(mensajes.prompts().size(), 1);
-    EXPECT_EQ(mensajes.prompts()[0],
-              QStringLiteral("Esta nómina ya está grabada. Se van a cambiar:\nDinerario. Percepción Integra: %1 "
-                             "por %2\n¿Desea grabar los cambios?")
-                  .arg(fila("Historico", "00001")[h::campo7], cambiado));
+    EXPECT_EQ(
+        mensajes.prompts()[0],
+        QStringLiteral("Esta nómina ya está grabada. Se van a cambiar:\nDinerario. Percepción Integra: %1 "
+                       "por %2\n¿Desea grabar los cambios?")
+            .arg(fila("Historico", "00001")[h::campo7], cambiado));
     EXPECT_EQ(mensajes.messages()[0].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
     EXPECT_EQ(historia(), antes) << "answered no";
     EXPECT_EQ(testkit::boxText(*v, 4), cambiado) << "the edit stays on show";
     EXPECT_EQ(bruto, fila("Historico", "00001")[h::campo23]);
+}
+
+// A percentage or an amount takes digits and one decimal comma, two decimals at most and no sign, typed or
+// pasted: a comma typed over the comma takes its place, and anything else is refused and never stored.
+TEST_F(MHistoricoTest, APercentageOrAnAmountTakesOnlyItsFigure) {
+    e.anade(ranuras::Historico, {{h::campo0, "2 "},
+                                 {h::campo1, "06"},
+                                 {h::campo2, "00001"},
+                                 {h::campo3, "001"},
+                                 {h::campo12, "11,94"},
+                                 {h::campo23, "60000"},
+                                 {h::campo29, "P"}});
+    auto v = abre();
+    v->get<forms::OptionButton>("tipo", 1).SetValue(true);
+    clave(*v, "6", "1", "1");
+    ASSERT_EQ(testkit::boxText(*v, 9), "11,94");
+    const struct {
+        int caja;
+        Qt::Key desde; // where the caret goes first; End with Shift+Home selects the whole text
+        const char* tecleado;
+        const char* pegado;
+        const char* queda;
+    } pasos[] = {
+        {9, Qt::Key_Home, "20,00", nullptr, "20,00"}, {9, Qt::Key_Home, "-", nullptr, "20,00"},
+        {9, Qt::Key_End, "5", nullptr, "20,00"},      {20, Qt::Key_End, nullptr, "+50", "60000"},
+        {20, Qt::Key_End, nullptr, "1e1", "60000"},   {20, Qt::Key_End, nullptr, "\u221212,5", "60000"},
+        {20, Qt::Key_End, "-", nullptr, "60000"},     {20, Qt::Key_End, nullptr, "75000", "75000"},
+    };
+    for (const auto& p : pasos) {
+        testkit::enterBox(*v, p.caja);
+        testkit::pressKey(*v, p.desde);
+        if (p.pegado) {
+            testkit::pressKey(*v, Qt::Key_Home, Qt::ShiftModifier);
+            testkit::pasteInto(*v, "Text1", p.caja, QString::fromUtf8(p.pegado));
+        } else {
+            testkit::typeKeys(*v, p.tecleado);
+        }
+        EXPECT_EQ(testkit::boxText(*v, p.caja), p.queda)
+            << p.caja << " " << (p.pegado ? p.pegado : p.tecleado);
+    }
+    mensajes.answer(forms::vbYes); // the stored figures change
+    testkit::pressKey(*v, Qt::Key_Escape);
+    const QStringList guardada = fila("Historico", "00001", "2 ");
+    ASSERT_FALSE(guardada.isEmpty());
+    EXPECT_EQ(guardada[h::campo12], "20,00");
+    EXPECT_EQ(guardada[h::campo23], "75000");
 }
 
 TEST_F(MHistoricoTest, CancelBlanksTheKeyAndEmptiesTheRest) {

@@ -138,23 +138,23 @@ std::vector<CajaTrabajador> construyeMapa() {
         situacion(V::campo26, Codigo),                           // contract 2: type
         situacion(V::campo27),                                   // modality
         situacion(V::campo28),                                   // legal provision
-        situacion(V::campo29),                                   // bonus percentage
+        situacion(V::campo29, Porcentaje),                       // bonus percentage
         situacion(V::campo30, Fecha),                            // start of the bonus
         situacion(V::campo31, Fecha),                            // end of the bonus
         situacion(V::campo32, Codigo),                           // contract 3: type
         situacion(V::campo33),                                   // modality
         situacion(V::campo34),                                   // legal provision
-        situacion(V::campo35),                                   // bonus percentage
+        situacion(V::campo35, Porcentaje),                       // bonus percentage
         situacion(V::campo36, Fecha),                            // start of the bonus
         situacion(V::campo37, Fecha),                            // end of the bonus
         situacion(V::campo38),                                   // part time: weekdays worked
         situacion(V::campo39),                                   // daily hours
-        situacion(V::campo40),                                   // percentage of the salary
+        situacion(V::campo40, Porcentaje),                       // percentage of the salary
         situacion(V::campo41),                                   // complementary hours
         situacion(V::campo42),                                   // training: on-site hours
         situacion(V::campo43),                                   // distance hours
-        situacion(V::campo44),                                   // income-tax withholding percentage
-        situacion(V::campo45),                                   // multiple-employment percentage
+        situacion(V::campo44, Porcentaje),                       // income-tax withholding percentage
+        situacion(V::campo45, Porcentaje),                       // multiple-employment percentage
         situacion(V::campo46, Codigo),                           // occupation code
         situacion(V::campo47, Marca, Casilla),                   // self-employed
         situacion(V::campo48, Marca, Casilla),                   // assimilated regime

@@ -19,6 +19,7 @@ enum class Forma {
     Texto,           // text, stored trimmed
     Codigo,          // digits; the window pads it with leading zeros to its width when its box is left
     Importe,         // a number as typed, with a decimal comma, read by ConvierteNumero
+    Porcentaje,      // a percentage as typed, with a decimal comma, read by ConvierteNumero
     Fecha,           // a date field: its box shows "dd/mm/yy"; an empty box stores Null
     FechaNacimiento, // the same for the birth date, whose box shows its year whole, "dd/mm/yyyy"
     Marca,           // the state of a check box: "0" or "1"

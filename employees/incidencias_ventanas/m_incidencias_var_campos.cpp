@@ -47,6 +47,8 @@ std::vector<forms::FieldRow> MIncidenciasVar::filas() {
     consultaCon(fila(4), [this] { consultaSituaciones(); });
     fila(5).check = comprueba([this](forms::Control&) { return dejaConcepto(); });
     consultaCon(fila(5), [this] { consultaConceptos(); });
+    // The payroll pays nothing for a negative amount.
+    fila(7).accepts = general::AdmiteCifra(general::Importe);
     fila(8).leave = [this](forms::Control&) { control(QStringLiteral("Grabar")).SetFocus(); };
     return filas;
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/numbers.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -79,15 +80,55 @@ bool EsFechaCorrecta(const QString& texto) {
     return rt::isValidDate(anio, partes.captured(2).toInt(), partes.captured(1).toInt());
 }
 
-int FiltraTeclaImporte(int keyAscii, const QString& texto, int selStart) {
-    constexpr int Retroceso = 8;
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii == ',') return texto.contains(',') ? 0 : keyAscii;
-    if (keyAscii == '-') {
-        return withoutLeadingBlanks(texto).startsWith('-') || selStart > 0 ? 0 : keyAscii;
+bool EsCifra(const QString& texto, FormaCifra forma) {
+    qsizetype desde = 0;
+    qsizetype hasta = texto.size();
+    while (desde < hasta && texto.at(desde) == u' ') ++desde;
+    while (hasta > desde && texto.at(hasta - 1) == u' ') --hasta;
+    const auto cifras = [&] {
+        const qsizetype inicio = desde;
+        while (desde < hasta && texto.at(desde) >= u'0' && texto.at(desde) <= u'9') ++desde;
+        return desde - inicio;
+    };
+    if (desde < hasta && texto.at(desde) == u'-') {
+        if (!forma.negativa) return false;
+        ++desde;
     }
-    if (keyAscii != Retroceso && (keyAscii < '0' || keyAscii > '9')) return 0;
-    return keyAscii;
+    cifras();
+    if (desde < hasta && texto.at(desde) == u',') {
+        if (forma.decimales == 0) return false;
+        ++desde;
+        if (cifras() > forma.decimales) return false;
+    }
+    return desde == hasta;
+}
+
+std::function<bool(const QString&)> AdmiteCifra(FormaCifra forma) {
+    return [forma](const QString& texto) { return EsCifra(texto, forma); };
+}
+
+QString TextoTecleado(const QString& texto, Caret caret, QChar tecla) {
+    const int inicio = std::clamp(caret.selStart, 0, static_cast<int>(texto.size()));
+    int largo = std::clamp(caret.selLength, 0, static_cast<int>(texto.size()) - inicio);
+    if (largo == 0 && caret.sobrescribe && inicio < texto.size()) largo = 1;
+    return texto.left(inicio) + tecla + texto.mid(inicio + largo);
+}
+
+int FiltraTeclaImporte(int keyAscii, const QString& texto, Caret caret,
+                       const std::function<bool(const QString&)>& admite) {
+    constexpr int Retroceso = 8;
+    if (keyAscii == Retroceso) return keyAscii;
+    if (keyAscii == '.') keyAscii = ',';
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    if (!digito && keyAscii != ',' && keyAscii != '-') return 0;
+    const QString queda = TextoTecleado(texto, caret, QChar(keyAscii));
+    // One comma, and a minus only in front: what the filter keeps out of every box, code and date boxes too.
+    const qsizetype menos = queda.indexOf(u'-');
+    const bool enSuSitio =
+        keyAscii == ','   ? queda.count(u',') == 1
+        : keyAscii == '-' ? queda.lastIndexOf(u'-') == menos && withoutLeadingBlanks(queda).startsWith(u'-')
+                          : true;
+    return enSuSitio && (!admite || admite(queda)) ? keyAscii : 0;
 }
 
 QString MarcaCasilla(const QString& texto) {

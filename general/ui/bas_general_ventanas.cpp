@@ -5,7 +5,9 @@
 #include "store/session/sesion.h"
 
 #include "platform/forms/containers.h"
+#include "platform/forms/keyboard_state.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 
@@ -128,7 +130,12 @@ QString ValidaFechaNacimiento(forms::Control& box, rt::Date fechaTrabajo) {
 }
 
 int FiltraTeclaImporte(int& keyAscii, const forms::Control& box) {
-    keyAscii = FiltraTeclaImporte(keyAscii, textOf(box), box.prop("SelStart").toInt());
+    // A text box overtypes unless the insert state is on; its rule, when it has one, judges the key too.
+    const auto* caja = dynamic_cast<const forms::TextBox*>(&box);
+    const Caret caret = caja ? Caret{caja->SelStart(), caja->SelLength(), !forms::insertMode()}
+                             : Caret{box.prop("SelStart").toInt()};
+    keyAscii = FiltraTeclaImporte(keyAscii, textOf(box), caret,
+                                  [caja](const QString& texto) { return !caja || caja->Takes(texto); });
     return keyAscii;
 }
 

@@ -47,13 +47,16 @@ EmFema01::EmFema01(SesionAjustes& sesion)
     forms::FieldRow fecha = caja(3, empresa::Fecha);
     fecha.check = general::DejaFecha;
     fecha.enter = general::EntraFecha;
+    // The peseta-euro rate, "166,386": three decimals and no sign.
+    forms::FieldRow cambio = caja(5, empresa::CambioEuro);
+    cambio.accepts = general::AdmiteCifra({3, false});
     defineCampos({
         codigo,
         anio,
         {.control = "Text2", .source = general::enRegistro(registro_, empresa::Nombre)},
         fecha,
         caja(4, empresa::Imputacion),
-        caja(5, empresa::CambioEuro),
+        cambio,
     });
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
         if (a.index == 4) {

@@ -36,9 +36,10 @@ TEST_F(MEpigrafesTest, TheRatesAreStoredAsTypedWithTheirDecimalComma) {
     EXPECT_EQ(cajas(*v, 4), (QStringList{"007", "", "", ""})) << "a new heading";
     testkit::typeInto(*v, 2, "Pintura");
     testkit::typeInto(*v, 3, "1.5,0x"); // the point types a comma, a second comma and letters are refused
+    testkit::typeInto(*v, 4, "-0,655"); // and so are a sign and a third decimal
     testkit::press(*v, "Grabar");
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
-    EXPECT_EQ(filas(ranuras::Epigrafes, 4)[1], (QStringList{"007", "Pintura", "1,50", ""}));
+    EXPECT_EQ(filas(ranuras::Epigrafes, 4)[1], (QStringList{"007", "Pintura", "1,50", "0,65"}));
     EXPECT_EQ(cajas(*v, 4), (QStringList{"", "", "", ""}));
     EXPECT_TRUE(enfocada(*v, 1));
 }

@@ -151,6 +151,11 @@ std::vector<forms::FieldRow> Nomina::filas() {
                 .source = std::make_shared<CampoNomina>(registro_, sesion_, i, grupo.enlace),
                 .width = grupo.ancho,
             };
+            // A percentage is never negative; an amount of the payslip may be.
+            if (esPorcentaje(i) || i == caja::PorcentajeEspecie)
+                fila.accepts = general::AdmiteCifra(general::Porcentaje);
+            else if (esImporte(i))
+                fila.accepts = general::AdmiteCifra(general::ImporteConSigno);
             if (grupo.enlace == Enlace::Fecha)
                 fila.check = general::DejaFecha;
             else if (grupo.enlace != Enlace::Lista)

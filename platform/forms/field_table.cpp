@@ -56,7 +56,10 @@ void showText(Control& box, const FieldRow& row, const QString& text) {
 } // namespace
 
 FieldTable::FieldTable(Ventana& form, std::vector<FieldRow> rows) : form_(form), rows_(std::move(rows)) {
-    for (const FieldRow& row : rows_) setWidth(row);
+    for (const FieldRow& row : rows_) {
+        setWidth(row);
+        if (auto* text = dynamic_cast<TextBox*>(&box(row)); text && row.accepts) text->SetRule(row.accepts);
+    }
     attach();
 }
 

@@ -30,6 +30,8 @@ struct FieldRow {
     // width, or `width` for a box that takes fewer characters than its field.
     FieldSourcePtr source = {};
     int width = 0;
+    // What a text box takes as typed or pasted (TextBox::SetRule); none: any text.
+    std::function<bool(const QString&)> accepts = {};
     // Leaving the box, in this order: upper case, what an empty box becomes, the Format mask, the check
     // (false refuses the text: the box keeps the focus and nothing further runs), then `leave`.
     bool upper = false;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QValidator>
 
 namespace forms {
 namespace {
@@ -47,6 +48,26 @@ protected:
         QPlainTextEdit::keyPressEvent(event);
     }
 };
+
+} // namespace
+
+// Judges the line edit's text after every edit by the user, which the line edit undoes when this answers
+// Invalid. The program's own text answers Intermediate when the rule refuses it: the line edit then judges
+// the next edit instead of taking any edit of a text that was already refused.
+class RuleValidator : public QValidator {
+public:
+    RuleValidator(const TextBox& box, QObject* parent) : QValidator(parent), box_(box) {}
+
+    State validate(QString& input, int&) const override {
+        if (box_.fits(input) && box_.Takes(input)) return Acceptable;
+        return input == box_.assigned_ ? Intermediate : Invalid;
+    }
+
+private:
+    const TextBox& box_;
+};
+
+namespace {
 
 Qt::Alignment horizontal(int alignment) {
     return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -93,7 +114,10 @@ void TextBox::buildEditor(bool multiLine) {
 
 void TextBox::applySettings() {
     if (line_) {
-        line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+        // A box with a rule judges its length itself, so that a paste too long is refused rather than cut.
+        line_->setMaxLength(maxLength_ > 0 && !rule_ ? maxLength_ : 32767);
+        if (rule_ && !line_->validator()) line_->setValidator(new RuleValidator(*this, line_));
+        if (!fits(line_->text())) SetText(line_->text());
         line_->setAlignment(horizontal(alignment_) | Qt::AlignVCenter);
         line_->setReadOnly(locked_);
         line_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
@@ -127,7 +151,8 @@ QString TextBox::Text() const {
 
 void TextBox::SetText(const QString& text) {
     if (line_) {
-        line_->setText(text);
+        assigned_ = maxLength_ > 0 ? text.left(maxLength_) : text;
+        line_->setText(assigned_);
         // A box away from the focus shows the start of a text too long for it, not its end.
         if (!line_->hasFocus()) line_->setCursorPosition(0);
         return;
@@ -153,6 +178,11 @@ void TextBox::SetAlignment(int alignment) {
 
 void TextBox::SetLocked(bool locked) {
     locked_ = locked;
+    applySettings();
+}
+
+void TextBox::SetRule(std::function<bool(const QString&)> rule) {
+    rule_ = std::move(rule);
     applySettings();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/control.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,6 +48,13 @@ public:
     QString PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(const QString& c);
 
+    // What the user may leave in a single-line box: an edit (a key, a paste, a drop) that would leave a text
+    // the rule refuses, or one longer than MaxLength, is refused whole and the box keeps its text. What the
+    // program puts into the box is not judged, but an edit of it is.
+    void SetRule(std::function<bool(const QString&)> rule);
+    // Whether the box's rule takes the text; any text for a box without one.
+    bool Takes(const QString& text) const { return !rule_ || rule_(text); }
+
     // The Qt editor inside (a line edit, or a plain-text edit when MultiLine).
     QWidget* editor() const;
 
@@ -60,6 +68,9 @@ private:
     void applySettings();
     void textEdited();
     void forwardKey(QKeyEvent* event);
+    bool fits(const QString& text) const { return maxLength_ <= 0 || text.size() <= maxLength_; }
+
+    friend class RuleValidator;
 
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* area_ = nullptr;
@@ -67,6 +78,9 @@ private:
     int alignment_ = 0;
     bool locked_ = false;
     QString passwordChar_;
+    std::function<bool(const QString&)> rule_;
+    // The text the program put in last, which stands however the rule reads it.
+    QString assigned_;
     bool cutting_ = false;
     bool forwarding_ = false;
 };

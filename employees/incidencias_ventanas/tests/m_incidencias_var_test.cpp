@@ -90,6 +90,31 @@ TEST_F(MIncidenciasVarTest, AConceptOfTheMonthIsEnteredChangedAndDeleted) {
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(testkit::boxText(*v, i), "") << "a delete clears every box " << i;
 }
 
+// An amount takes one decimal comma and two decimals at most: typed after the stored amount, 50,00 finds no
+// room and the stored amount stays, also when Escape saves; typed over it, it takes its place.
+TEST_F(MIncidenciasVarTest, AnAmountTakesTwoDecimalsAtMost) {
+    sesion.putTable(ranuras::TIncidenciasVar,
+                    {{"03", "00007", "PEREZ GOMEZ, ANA", "002", "004", "PLUS", "100,00", "1"}});
+    auto v = abre();
+    const struct {
+        bool encima; // the stored amount selected first
+        const char* queda;
+    } casos[] = {{false, "100,00"}, {true, "50,00"}};
+    for (const auto& c : casos) {
+        clave(*v, "03", "7", "002", "4");
+        ASSERT_EQ(testkit::boxText(*v, 7), "100,00");
+        testkit::enterBox(*v, 7);
+        testkit::pressKey(*v, Qt::Key_End);
+        if (c.encima) testkit::pressKey(*v, Qt::Key_Home, Qt::ShiftModifier);
+        testkit::typeKeys(*v, "50,00");
+        EXPECT_EQ(testkit::boxText(*v, 7), c.queda);
+        testkit::pressKey(*v, Qt::Key_Escape);
+        ASSERT_EQ(filas(ranuras::TIncidenciasVar).size(), 1u);
+        EXPECT_EQ(filas(ranuras::TIncidenciasVar)[0][6], c.queda);
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
 TEST_F(MIncidenciasVarTest, TheMonthBoxTakesTheMonthsOnly) {
     struct Caso {
         const char* teclas;

@@ -174,6 +174,42 @@ TEST_F(TrabajadoresCamposTest, LeavingABox) {
     }
 }
 
+// A percentage or an amount takes digits, one decimal comma and two decimals at most, and no sign, typed or
+// pasted: anything else is refused as it is typed or pasted, and the save stores what the boxes took.
+TEST_F(TrabajadoresCamposTest, APercentageOrAnAmountTakesOnlyItsFigure) {
+    namespace F = campos::TrabajadoresFijo;
+    namespace V = campos::TrabajadoresVar;
+    auto v = abre();
+    teclea(*v, 1, "5");
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* pegado;
+        const char* queda;
+    } casos[] = {
+        {135, "-8", nullptr, "8"},  {131, nullptr, "+50", ""},
+        {131, nullptr, "50", "50"}, {136, "12,345", nullptr, "12,34"},
+        {76, nullptr, "1e1", ""},   {76, "21000.505", nullptr, "21000,50"},
+        {77, nullptr, "1.500", ""}, {77, nullptr, "\u2212100", ""},
+    };
+    for (const auto& c : casos) {
+        if (c.pegado)
+            testkit::pasteInto(*v, "Text1", c.caja, QString::fromUtf8(c.pegado));
+        else
+            testkit::typeInto(*v, c.caja, c.tecleado);
+        EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda)
+            << c.caja << " " << (c.pegado ? c.pegado : c.tecleado);
+    }
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    const QStringList situacion = filas(ranuras::TrabajadoresVar, "ICampo0_1", 46).at(0);
+    EXPECT_EQ(situacion[V::campo44], "8");
+    EXPECT_EQ(situacion[V::campo40], "50");
+    EXPECT_EQ(situacion[V::campo45], "12,34");
+    const QStringList trabajador = filas(ranuras::TrabajadoresFijo, "ICampo0", 78).at(0);
+    EXPECT_EQ(trabajador[F::campo75], "21000,50");
+    EXPECT_EQ(trabajador[F::campo76], "");
+}
+
 // A date refused puts back what its box held, so the next save keeps the stored one; the birth date, the
 // last box of its tab, is checked as Tab leaves it for the next tab, and keeps the focus.
 TEST_F(TrabajadoresCamposTest, AMistypedDateLosesNothing) {

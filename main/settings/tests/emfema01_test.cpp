@@ -71,6 +71,14 @@ TEST_F(EmFema01Test, WithoutACompanyItOpensWithTheWorkingYearAndTheStandardRate)
     EXPECT_EQ(sesion.avisos, (QStringList{"abierta EmFema01", "cerrada EmFema01"}));
 }
 
+// The peseta-euro rate takes no sign and three decimals at most, as it is typed.
+TEST_F(EmFema01Test, TheRateTakesItsFigureOnly) {
+    enEmpresa1();
+    auto ventana = abre();
+    testkit::typeInto(*ventana, 5, "-166,3861");
+    EXPECT_EQ(testkit::boxText(*ventana, 5), "166,386");
+}
+
 TEST_F(EmFema01Test, LeavingTheCodeFindsTheCompanyOrRefusesTheCode) {
     enEmpresa1();
     auto ventana = abre();

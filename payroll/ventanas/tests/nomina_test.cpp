@@ -153,6 +153,27 @@ TEST_F(NominaTest, LeavingTheBoxesKeepsTheTotalsAndTheNetPay) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
+// A percentage takes no sign and an amount of the payslip may take one; both take one decimal comma and two
+// decimals at most, as they are typed.
+TEST_F(NominaTest, PercentagesAndAmountsTakeTheirFiguresOnly) {
+    auto v = abre();
+    clave(*v, "3", "N");
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* queda;
+    } casos[] = {
+        {24, "-12,505", "-12,50"},
+        {caja::PorcentajeIRPF, "-15,255", "15,25"},
+        {caja::PorcentajeComunes, "4,7,0", "4,70"},
+        {caja::Anticipos, "1.5x", "1,5"},
+    };
+    for (const auto& c : casos) {
+        testkit::typeInto(*v, c.caja, c.tecleado);
+        EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;
+    }
+}
+
 TEST_F(NominaTest, CodesAndMonthsAreCheckedAsTheyAreLeft) {
     struct Caso {
         int caja;

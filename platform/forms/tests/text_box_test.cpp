@@ -6,6 +6,8 @@
 
 #include "testkit/printers.h"
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -159,3 +161,39 @@ TEST_F(TextBoxTest, SelectionMembers) {
 }
 
 } // namespace
+
+// A box with a rule refuses whole every edit that would break it, typed, pasted or dropped, and a paste too
+// long for it, which would otherwise be cut; the program's own text stands, and an edit of it is judged.
+TEST_F(TextBoxTest, ARuleRefusesWholeEveryEditThatWouldBreakIt) {
+    int changes = 0;
+    window.on("Text1", Evento::Change, [&](EventArgs&) { ++changes; });
+    TextBox& box = field(4);
+    box.SetMaxLength(4);
+    box.SetRule([](const QString& text) { return !text.contains(u'x'); });
+    auto* line = qobject_cast<QLineEdit*>(box.editor());
+    const auto paste = [line](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        line->paste();
+    };
+    box.SetText("12");
+    box.SetSelStart(2);
+    const int assigned = changes;
+    paste("3x");
+    paste("345");
+    QTest::keyClick(&box, Qt::Key_X);
+    EXPECT_EQ(box.Text(), "12");
+    EXPECT_EQ(changes, assigned) << "nothing refused reaches the window";
+    paste("34");
+    EXPECT_EQ(box.Text(), "1234");
+
+    box.SetText("x1");
+    EXPECT_EQ(box.Text(), "x1") << "the program's text is not judged";
+    box.SetSelStart(2);
+    QTest::keyClick(&box, Qt::Key_2);
+    paste("9");
+    EXPECT_EQ(box.Text(), "x1") << "an edit that keeps it broken is";
+    box.SetSelStart(0);
+    box.SetSelLength(2);
+    paste("7");
+    EXPECT_EQ(box.Text(), "7");
+}
