@@ -8,9 +8,12 @@
 #include "testkit/temp_program_folder.h"
 #include "testkit/window_actions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +91,30 @@ TEST_F(RegistrarTest, AFolderThatCannotBeReadGetsALineOfItsOwn) {
     const QStringList registro = registrar::RegistrarLibrerias(carpeta() + "no existe");
     ASSERT_EQ(registro.size(), 1);
     EXPECT_TRUE(registro[0].contains("ERROR (76 ")) << registro[0].toStdString();
+}
+
+// A program folder as it is installed, every library the build ships beside the program and nothing of the
+// tests: each library loads alone with what it links, and is registered or passed over as a plain one.
+TEST(RegistrarProgramaInstalado, EveryLibraryOfTheProgramFolderLoadsAndGetsNoError) {
+    QFile lista(TOVEL_SHIPPED_LIBRARIES);
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList librerias = QString::fromUtf8(lista.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(librerias.size(), 50);
+    // The build's own files under other names in a folder of the build's disk: the registration program,
+    // which runs from the build's folder, finds each library already loaded as the same file.
+    const QString construido = QCoreApplication::applicationDirPath() + u'/';
+    QTemporaryDir carpeta(construido + "../programa-instalado-XXXXXX");
+    ASSERT_TRUE(carpeta.isValid());
+    const QString programa = carpeta.path() + u'/';
+    for (const QString& libreria : librerias)
+        ASSERT_EQ(::link(QFile::encodeName(construido + libreria).constData(),
+                         QFile::encodeName(programa + libreria).constData()),
+                  0)
+            << libreria.toStdString();
+
+    const QStringList registro = registrar::RegistrarLibrerias(programa);
+    EXPECT_EQ(registro.size(), librerias.size());
+    EXPECT_EQ(registro.filter(" ERROR ("), QStringList());
 }
 
 // Registrar leads to the log window, which shows up with the whole log and Salir enabled.
