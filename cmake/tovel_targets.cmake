@@ -96,7 +96,7 @@ endfunction()
 
 # tovel_list_shipped_libraries()
 # Writes the file names of the libraries that the program folder ships, those of every folder but the tests',
-# the testkit's, the benchmarks' and the fuzzers', one a line, to shipped_libraries.txt, for the test that
+# the testkit's, the benchmarks' and the fuzzers', less those marked TOVEL_FOR_TESTS, one a line, to shipped_libraries.txt, for the test that
 # registers them all as an installed program folder holds them. Called once every folder has declared its
 # targets.
 function(tovel_list_shipped_libraries)
@@ -110,7 +110,8 @@ function(tovel_list_shipped_libraries)
         get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
         foreach(target IN LISTS targets)
             get_target_property(type ${target} TYPE)
-            if(type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+            get_target_property(forTests ${target} TOVEL_FOR_TESTS)
+            if(type MATCHES "^(SHARED|MODULE)_LIBRARY$" AND NOT forTests)
                 list(APPEND libraries "$<TARGET_FILE_NAME:${target}>")
             endif()
         endforeach()
