@@ -96,11 +96,11 @@ endfunction()
 
 # tovel_list_shipped_libraries()
 # Writes the file names of the libraries that the program folder ships, those of every folder but the tests',
-# the testkit's, the benchmarks' and the fuzzers', less those marked TOVEL_FOR_TESTS, one a line, to shipped_libraries.txt, for the test that
-# registers them all as an installed program folder holds them. Called once every folder has declared its
-# targets.
+# the testkit's, the benchmarks' and the fuzzers', less those marked TOVEL_FOR_TESTS, one a line, to
+# shipped_libraries.txt, for the tests that lay out an installed program folder (testkit/installed_program.h).
+# Called once every folder has declared its targets.
 function(tovel_list_shipped_libraries)
-    if(NOT TOVEL_TESTS)
+    if(NOT TOVEL_TESTS AND NOT TOVEL_BENCH)
         return()
     endif()
     set(libraries)

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -42,9 +43,15 @@ void actAs(uid_t user, gid_t group) {
     ::setfsuid(user);
 }
 
-// Whether a file can be made in the folder now.
-bool writable(const QString& folder) {
-    const QByteArray probe = QFile::encodeName(folder + "/.read-only-probe");
+// Whether the file can be written, or a file made in the folder, now.
+bool writable(const QString& path) {
+    if (!QFileInfo(path).isDir()) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return errno != EACCES && errno != EROFS && errno != EPERM;
+        ::close(fd);
+        return true;
+    }
+    const QByteArray probe = QFile::encodeName(path + "/.read-only-probe");
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return errno != EACCES && errno != EROFS && errno != EPERM;
     ::close(fd);
@@ -54,10 +61,10 @@ bool writable(const QString& folder) {
 
 } // namespace
 
-ReadOnlyFolder::ReadOnlyFolder(const TempProgramFolder& program, const QString& relativeFolder)
+ReadOnlyFolder::ReadOnlyFolder(const TempProgramFolder& program, const QString& relativePath)
     : program_(program.programFolder()) {
-    const QString folder = program.path(relativeFolder);
-    for (const QString& path : treeOf(folder)) {
+    const QString target = program.path(relativePath);
+    for (const QString& path : treeOf(target)) {
         const QFileInfo info(path);
         if (info.isSymLink()) continue;
         permissions_.emplace_back(path, QFile::permissions(path));
@@ -72,9 +79,9 @@ ReadOnlyFolder::ReadOnlyFolder(const TempProgramFolder& program, const QString& 
         }
         actAs(user, group);
     }
-    if (writable(folder)) {
+    if (writable(target)) {
         restore();
-        throw std::runtime_error("the folder is still writable: " + folder.toStdString());
+        throw std::runtime_error("the folder is still writable: " + target.toStdString());
     }
 }
 

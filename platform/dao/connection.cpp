@@ -10,6 +10,7 @@
 
 #include "platform/files/file_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -696,7 +697,17 @@ rt::Error Connection::errorOf(int rc, const QString& sql) const {
                          QStringLiteral("No se pudo actualizar; bloqueado actualmente por otro usuario."));
     case SQLITE_READONLY:
         if (rc == SQLITE_READONLY_DBMOVED) return replacedError();
-        return error(3027);
+        // The refusal names what the user can mend: the folder where no journal can be made, or the file.
+        if (rc == SQLITE_READONLY_DIRECTORY)
+            return rt::Error(3027, rt::errorText(3027) +
+                                       QStringLiteral(" No se puede grabar en la carpeta %1, que tiene el "
+                                                      "fichero %2.")
+                                           .arg(QDir::toNativeSeparators(QFileInfo(path_).absolutePath()),
+                                                QFileInfo(path_).fileName()));
+        return rt::Error(
+            3027,
+            rt::errorText(3027) +
+                QStringLiteral(" El fichero %1 es de sólo lectura.").arg(QDir::toNativeSeparators(path_)));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return error(3049, {path_});

@@ -5,15 +5,13 @@
 #include "platform/com/registry_file.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
+#include "testkit/installed_program.h"
 #include "testkit/temp_program_folder.h"
 #include "testkit/window_actions.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -96,24 +94,10 @@ TEST_F(RegistrarTest, AFolderThatCannotBeReadGetsALineOfItsOwn) {
 // A program folder as it is installed, every library the build ships beside the program and nothing of the
 // tests: each library loads alone with what it links, and is registered or passed over as a plain one.
 TEST(RegistrarProgramaInstalado, EveryLibraryOfTheProgramFolderLoadsAndGetsNoError) {
-    QFile lista(TOVEL_SHIPPED_LIBRARIES);
-    ASSERT_TRUE(lista.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList librerias = QString::fromUtf8(lista.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_GT(librerias.size(), 50);
-    // The build's own files under other names in a folder of the build's disk: the registration program,
-    // which runs from the build's folder, finds each library already loaded as the same file.
-    const QString construido = QCoreApplication::applicationDirPath() + u'/';
-    QTemporaryDir carpeta(construido + "../programa-instalado-XXXXXX");
-    ASSERT_TRUE(carpeta.isValid());
-    const QString programa = carpeta.path() + u'/';
-    for (const QString& libreria : librerias)
-        ASSERT_EQ(::link(QFile::encodeName(construido + libreria).constData(),
-                         QFile::encodeName(programa + libreria).constData()),
-                  0)
-            << libreria.toStdString();
-
-    const QStringList registro = registrar::RegistrarLibrerias(programa);
-    EXPECT_EQ(registro.size(), librerias.size());
+    const testkit::InstalledProgram instalado;
+    ASSERT_GT(instalado.libraries().size(), 50);
+    const QStringList registro = registrar::RegistrarLibrerias(instalado.folder());
+    EXPECT_EQ(registro.size(), instalado.libraries().size());
     EXPECT_EQ(registro.filter(" ERROR ("), QStringList());
 }
 
