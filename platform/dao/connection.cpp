@@ -3,12 +3,11 @@
 #include "catalog.h"
 #include "collation.h"
 #include "field_errors.h"
+#include "file_names.h"
 #include "jet_functions.h"
 #include "lock_holder.h"
 #include "sql_translation_cache.h"
 #include "values.h"
-
-#include "platform/files/file_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,13 +281,16 @@ Connection::Connection(const QString& path, Opening opening)
     configureSqlite();
     // Found before the opening: a file put in its place meanwhile is then never taken for the one read.
     if (const auto stamp = FileStamp::of(path)) fileId_ = stamp->id;
-    // A link put in the file's place since it was looked up is refused as the lookup refuses it.
+    // A link put in the file's place since it was looked up is refused as the lookup refuses it; the folders
+    // on the way may be links.
     const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db_,
+        sqlite3_open_v2(throughFolderLinks(path).toUtf8().constData(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
+        // Without extended codes asked for, the opening answers only the primary one.
+        const int why = db_ ? sqlite3_extended_errcode(db_) : rc;
         closeHandle();
-        if (rc == SQLITE_CANTOPEN_SYMLINK) files::raiseSymbolicLink(path);
+        if (why == SQLITE_CANTOPEN_SYMLINK) raiseDatabaseLink(path);
         rt::raise(3049, {path});
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -447,7 +449,7 @@ QString Connection::attach(const QString& resolvedPath) {
     if (auto it = attached_.find(k); it != attached_.end()) return it.value();
     endGroupHold();
     if (depth_ > 0 || !sqlite3_get_autocommit(db_)) rt::raise(3219);
-    if (QFileInfo(k).isSymLink()) files::raiseSymbolicLink(resolvedPath);
+    if (QFileInfo(k).isSymLink()) raiseDatabaseLink(resolvedPath);
     if (!QFileInfo::exists(k)) rt::raise(3024, {resolvedPath});
     // SQLite holds ten attached files at most: the one attached longest ago that no recordset uses makes
     // room.
@@ -464,7 +466,7 @@ QString Connection::attach(const QString& resolvedPath) {
     }
     const QString alias = QStringLiteral("in%1").arg(++attachCount_);
     Query attach(*this, QStringLiteral("ATTACH DATABASE ? AS ") + alias);
-    attach.bind(1, rt::Variant(k));
+    attach.bind(1, rt::Variant(throughFolderLinks(k)));
     attach.run();
     if (!catalog_->present(alias)) {
         exec(QStringLiteral("DETACH DATABASE ") + alias);

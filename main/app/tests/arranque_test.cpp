@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -394,6 +395,33 @@ TEST_F(ArranqueTest, AGeneralDataRecordThatBecameALinkIsReportedAtShutdownAndLef
     cierraPrograma(otra, ventana.manejador());
     EXPECT_EQ(ventana.sucesos.filter("error").size(), 1) << ventana.sucesos.join(" | ").toStdString();
     EXPECT_EQ(programa.readFile("fuera.dat"), "ajeno");
+}
+
+// A data folder reached through a link (a disk mounted elsewhere) opens and is written where the link leads;
+// a database that is itself a link is refused, named, and what it leads to stays as it was.
+TEST_F(ArranqueTest, ADataFolderReachedThroughALinkOpensAndADatabaseThatIsALinkIsRefused) {
+    const QString montado = programa.path("disco/DATOS");
+    ASSERT_TRUE(QDir().mkpath(montado));
+    ASSERT_TRUE(QDir(programa.dataFolder()).removeRecursively());
+    ASSERT_TRUE(QFile::link(montado, programa.path("DATOS")));
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_TRUE(ventana.errores.isEmpty()) << ventana.errores.join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(montado + "/EMPRESAS.MDB").isFile());
+    anadeEmpresa("00001");
+
+    sesion = SesionPrograma();
+    sesion.avisos = &ventana;
+    dao::DBEngine::Workspaces(0).CloseFile(montado + "/EMPRESAS.MDB");
+    ASSERT_TRUE(QFile::rename(montado + "/EMPRESAS.MDB", programa.path("disco/EMPRESAS.MDB")));
+    ASSERT_TRUE(QFile::link(programa.path("disco/EMPRESAS.MDB"), montado + "/EMPRESAS.MDB"));
+    const QByteArray guardada = programa.readFile("disco/EMPRESAS.MDB");
+    ventana.errores.clear();
+    cargaPrograma(sesion, ventana);
+    ASSERT_FALSE(ventana.errores.isEmpty()) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_TRUE(ventana.errores[0].contains(programa.path("DATOS/EMPRESAS.MDB")) &&
+                ventana.errores[0].contains("enlace simbólico"))
+        << ventana.errores[0].toStdString();
+    EXPECT_EQ(programa.readFile("disco/EMPRESAS.MDB"), guardada);
 }
 
 // Errors 3044 (path not valid) and 3170 (driver not found) abandon the operation that raised them and the
