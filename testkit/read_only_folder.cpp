@@ -1,5 +1,7 @@
 #include "read_only_folder.h"
 
+#include "acting_user.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdexcept>
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace testkit {
@@ -38,11 +39,6 @@ bool giveTree(const QString& folder, uid_t user, gid_t group) {
     return given;
 }
 
-void actAs(uid_t user, gid_t group) {
-    ::setfsgid(group);
-    ::setfsuid(user);
-}
-
 // Whether the file can be written, or a file made in the folder, now.
 bool writable(const QString& path) {
     if (!QFileInfo(path).isDir()) {
@@ -70,14 +66,14 @@ ReadOnlyFolder::ReadOnlyFolder(const TempProgramFolder& program, const QString& 
         permissions_.emplace_back(path, QFile::permissions(path));
         QFile::setPermissions(path, QFile::permissions(path) & ~kWrite);
     }
-    if (::geteuid() == 0) {
+    if (ActingUser::possible()) {
         const auto [user, group] = unprivilegedUser();
         asAnotherUser_ = true;
         if (!giveTree(program_, user, group)) {
             restore();
             throw std::runtime_error("cannot give the program folder to an unprivileged user");
         }
-        actAs(user, group);
+        actingUser_.emplace(user, group);
     }
     if (writable(target)) {
         restore();
@@ -91,7 +87,7 @@ ReadOnlyFolder::~ReadOnlyFolder() {
 
 void ReadOnlyFolder::restore() {
     if (asAnotherUser_) {
-        actAs(0, 0);
+        actingUser_.reset();
         giveTree(program_, ::geteuid(), ::getegid());
         asAnotherUser_ = false;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "testkit/acting_user.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QFileDevice>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,7 @@ private:
     QString program_;
     std::vector<std::pair<QString, QFileDevice::Permissions>> permissions_;
     bool asAnotherUser_ = false;
+    std::optional<ActingUser> actingUser_;
 };
 
 } // namespace testkit

@@ -146,6 +146,35 @@ TEST_F(ArranqueTest, AStartWhileTheBackupProgramHasTheDataFolderAloneAsksTheUser
     }
 }
 
+// A use of the data folder that cannot be taken (its file a folder or a link, one the user may not open) is
+// said at the start, naming the file; the program opens.
+TEST_F(ArranqueTest, AUseOfTheDataFolderThatCannotBeTakenIsSaidAtTheStart) {
+    const QString uso = programa.dataFolder() + sys::kPayrollDataUse;
+    const struct {
+        const char* caso;
+        std::function<bool()> pon;
+    } casos[] = {
+        {"folder", [&] { return QDir().mkdir(uso); }},
+        {"link", [&] { return QFile::link(programa.writeFile("otro.uso", ""), uso); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(uso).removeRecursively();
+        QFile::remove(uso);
+        ASSERT_TRUE(c.pon());
+        ventana.sucesos.clear();
+        sesion = SesionPrograma();
+        sesion.avisos = &ventana;
+        ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+        const QStringList dichos =
+            ventana.sucesos.filter("mensaje No se puede tomar el uso de la carpeta de datos " +
+                                   QDir::toNativeSeparators(programa.dataFolder()));
+        ASSERT_EQ(dichos.size(), 1) << ventana.sucesos.join(" | ").toStdString();
+        EXPECT_TRUE(dichos[0].contains(uso)) << dichos[0].toStdString();
+        EXPECT_TRUE(ventana.errores.isEmpty()) << ventana.errores.join(" | ").toStdString();
+    }
+}
+
 TEST_F(ArranqueTest, ActiveCompanyOpensEverySlotAndReadsItsCurrency) {
     ASSERT_TRUE(cargaPrograma(sesion, ventana));
     anadeEmpresa("00001");
