@@ -163,7 +163,11 @@ void Query::bindInt64(int position, std::int64_t value) {
 }
 
 bool Query::step() {
-    if (writes_) connection_.joinLevels();
+    if (writes_)
+        connection_.joinLevels();
+    else if (!sqlite3_stmt_busy(stmt_) && sqlite3_txn_state(connection_.db_, nullptr) == SQLITE_TXN_NONE &&
+             groupable(sql_))
+        connection_.refuseIfReplaced();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
@@ -256,6 +260,15 @@ rt::Error Connection::replacedError() const {
 
 void Connection::raiseReplaced() const {
     throw replacedError();
+}
+
+void Connection::refuseIfReplaced() {
+    if (!replaced_) {
+        const auto stamp = FileStamp::of(path_);
+        if (stamp && stamp->id == fileId_) return;
+        setReplaced();
+    }
+    raiseReplaced();
 }
 
 std::vector<std::shared_ptr<Connection>> Connection::all() {
