@@ -168,7 +168,7 @@ TEST_F(ArranqueTest, AUseOfTheDataFolderThatCannotBeTakenIsSaidAtTheStart) {
         ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
         const QStringList dichos =
             ventana.sucesos.filter("mensaje No se puede tomar el uso de la carpeta de datos " +
-                                   QDir::toNativeSeparators(programa.dataFolder()));
+                                   QDir::toNativeSeparators(programa.dataFolder().chopped(1)) + ": ");
         ASSERT_EQ(dichos.size(), 1) << ventana.sucesos.join(" | ").toStdString();
         EXPECT_TRUE(dichos[0].contains(uso)) << dichos[0].toStdString();
         EXPECT_TRUE(ventana.errores.isEmpty()) << ventana.errores.join(" | ").toStdString();
