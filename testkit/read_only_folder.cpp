@@ -1,12 +1,14 @@
 #include "read_only_folder.h"
 
+#include "acting_user.h"
+
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdexcept>
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace testkit {
@@ -37,14 +39,15 @@ bool giveTree(const QString& folder, uid_t user, gid_t group) {
     return given;
 }
 
-void actAs(uid_t user, gid_t group) {
-    ::setfsgid(group);
-    ::setfsuid(user);
-}
-
-// Whether a file can be made in the folder now.
-bool writable(const QString& folder) {
-    const QByteArray probe = QFile::encodeName(folder + "/.read-only-probe");
+// Whether the file can be written, or a file made in the folder, now.
+bool writable(const QString& path) {
+    if (!QFileInfo(path).isDir()) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return errno != EACCES && errno != EROFS && errno != EPERM;
+        ::close(fd);
+        return true;
+    }
+    const QByteArray probe = QFile::encodeName(path + "/.read-only-probe");
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return errno != EACCES && errno != EROFS && errno != EPERM;
     ::close(fd);
@@ -54,27 +57,27 @@ bool writable(const QString& folder) {
 
 } // namespace
 
-ReadOnlyFolder::ReadOnlyFolder(const TempProgramFolder& program, const QString& relativeFolder)
+ReadOnlyFolder::ReadOnlyFolder(const TempProgramFolder& program, const QString& relativePath)
     : program_(program.programFolder()) {
-    const QString folder = program.path(relativeFolder);
-    for (const QString& path : treeOf(folder)) {
+    const QString target = program.path(relativePath);
+    for (const QString& path : treeOf(target)) {
         const QFileInfo info(path);
         if (info.isSymLink()) continue;
         permissions_.emplace_back(path, QFile::permissions(path));
         QFile::setPermissions(path, QFile::permissions(path) & ~kWrite);
     }
-    if (::geteuid() == 0) {
+    if (ActingUser::possible()) {
         const auto [user, group] = unprivilegedUser();
         asAnotherUser_ = true;
         if (!giveTree(program_, user, group)) {
             restore();
             throw std::runtime_error("cannot give the program folder to an unprivileged user");
         }
-        actAs(user, group);
+        actingUser_.emplace(user, group);
     }
-    if (writable(folder)) {
+    if (writable(target)) {
         restore();
-        throw std::runtime_error("the folder is still writable: " + folder.toStdString());
+        throw std::runtime_error("the folder is still writable: " + target.toStdString());
     }
 }
 
@@ -84,7 +87,7 @@ ReadOnlyFolder::~ReadOnlyFolder() {
 
 void ReadOnlyFolder::restore() {
     if (asAnotherUser_) {
-        actAs(0, 0);
+        actingUser_.reset();
         giveTree(program_, ::geteuid(), ::getegid());
         asAnotherUser_ = false;
     }

@@ -104,11 +104,21 @@ void descartaEmpresaDanada(SesionPrograma& sesion, Pantalla& pantalla) {
 
 // The program's use of its data folder, shared with the other payroll programs. While the backup program has
 // the folder alone (a restore, a repair or a compaction, which may take minutes) the user is told and
-// chooses to try again or not to start, rather than the start waiting with nothing on the screen.
+// chooses to try again or not to start, rather than the start waiting with nothing on the screen. A use that
+// cannot be taken is no use: the user is told that the backup program will not know of this one, and the
+// program opens.
 bool tomaUsoDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     for (;;) {
         auto uso = std::make_shared<const sys::FolderUse>(
             sesion.RutaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Shared);
+        if (!uso->held() && !uso->heldByAnother())
+            pantalla.mensaje(
+                QStringLiteral("No se puede tomar el uso de la carpeta de datos %1: %2.\nEl "
+                               "programa se abre, pero el programa de copias de seguridad no "
+                               "sabrá que está abierto y podría restaurar, reparar o compactar "
+                               "sus ficheros mientras usted trabaja.")
+                    .arg(QDir::toNativeSeparators(QDir::cleanPath(sesion.RutaDatos)), uso->failure()),
+                forms::vbExclamation);
         if (!uso->heldByAnother()) {
             sesion.usoDatos = std::move(uso);
             return true;

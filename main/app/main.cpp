@@ -8,6 +8,7 @@
 #include "platform/system/single_instance.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     forms::FontConfigWarmUp fuentes;
@@ -18,10 +19,16 @@ int main(int argc, char** argv) {
     sys::SingleInstance unico(QString::fromLatin1(sys::kMainProgramLock));
     if (!unico.acquire()) {
         if (unico.heldByAnother()) return 0;
-        forms::MsgBox(QStringLiteral("No se puede crear el fichero de bloqueo %1: la carpeta del programa no "
-                                     "admite escritura. Compruebe sus permisos y el espacio libre del disco.")
-                          .arg(unico.path()),
-                      forms::vbCritical, app::kTituloPrograma);
+        forms::MsgBox(
+            unico.path().isEmpty()
+                ? QStringLiteral("No se puede crear el fichero de bloqueo con el que el programa se abre una "
+                                 "sola vez: la sesión no da al usuario una carpeta de ejecución en la que "
+                                 "grabarlo (XDG_RUNTIME_DIR).")
+                : QStringLiteral("No se puede crear el fichero de bloqueo %1, con el que el programa se abre "
+                                 "una sola vez. Compruebe los permisos de su carpeta y el espacio libre del "
+                                 "disco.")
+                      .arg(QDir::toNativeSeparators(unico.path())),
+            forms::vbCritical, app::kTituloPrograma);
         return 1;
     }
 

@@ -3,13 +3,13 @@
 #include "catalog.h"
 #include "collation.h"
 #include "field_errors.h"
+#include "file_names.h"
 #include "jet_functions.h"
 #include "lock_holder.h"
 #include "sql_translation_cache.h"
 #include "values.h"
 
-#include "platform/files/file_error.h"
-
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -163,7 +163,11 @@ void Query::bindInt64(int position, std::int64_t value) {
 }
 
 bool Query::step() {
-    if (writes_) connection_.joinLevels();
+    if (writes_)
+        connection_.joinLevels();
+    else if (!sqlite3_stmt_busy(stmt_) && sqlite3_txn_state(connection_.db_, nullptr) == SQLITE_TXN_NONE &&
+             groupable(sql_))
+        connection_.refuseIfReplaced();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
@@ -258,6 +262,15 @@ void Connection::raiseReplaced() const {
     throw replacedError();
 }
 
+void Connection::refuseIfReplaced() {
+    if (!replaced_) {
+        const auto stamp = FileStamp::of(path_);
+        if (stamp && stamp->id == fileId_) return;
+        setReplaced();
+    }
+    raiseReplaced();
+}
+
 std::vector<std::shared_ptr<Connection>> Connection::all() {
     std::vector<std::shared_ptr<Connection>> result;
     for (auto it = pool().connections.begin(); it != pool().connections.end();) {
@@ -281,13 +294,16 @@ Connection::Connection(const QString& path, Opening opening)
     configureSqlite();
     // Found before the opening: a file put in its place meanwhile is then never taken for the one read.
     if (const auto stamp = FileStamp::of(path)) fileId_ = stamp->id;
-    // A link put in the file's place since it was looked up is refused as the lookup refuses it.
+    // A link put in the file's place since it was looked up is refused as the lookup refuses it; the folders
+    // on the way may be links.
     const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db_,
+        sqlite3_open_v2(throughFolderLinks(path).toUtf8().constData(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
+        // Without extended codes asked for, the opening answers only the primary one.
+        const int why = db_ ? sqlite3_extended_errcode(db_) : rc;
         closeHandle();
-        if (rc == SQLITE_CANTOPEN_SYMLINK) files::raiseSymbolicLink(path);
+        if (why == SQLITE_CANTOPEN_SYMLINK) raiseDatabaseLink(path);
         rt::raise(3049, {path});
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -446,7 +462,7 @@ QString Connection::attach(const QString& resolvedPath) {
     if (auto it = attached_.find(k); it != attached_.end()) return it.value();
     endGroupHold();
     if (depth_ > 0 || !sqlite3_get_autocommit(db_)) rt::raise(3219);
-    if (QFileInfo(k).isSymLink()) files::raiseSymbolicLink(resolvedPath);
+    if (QFileInfo(k).isSymLink()) raiseDatabaseLink(resolvedPath);
     if (!QFileInfo::exists(k)) rt::raise(3024, {resolvedPath});
     // SQLite holds ten attached files at most: the one attached longest ago that no recordset uses makes
     // room.
@@ -463,7 +479,7 @@ QString Connection::attach(const QString& resolvedPath) {
     }
     const QString alias = QStringLiteral("in%1").arg(++attachCount_);
     Query attach(*this, QStringLiteral("ATTACH DATABASE ? AS ") + alias);
-    attach.bind(1, rt::Variant(k));
+    attach.bind(1, rt::Variant(throughFolderLinks(k)));
     attach.run();
     if (!catalog_->present(alias)) {
         exec(QStringLiteral("DETACH DATABASE ") + alias);
@@ -696,7 +712,17 @@ rt::Error Connection::errorOf(int rc, const QString& sql) const {
                          QStringLiteral("No se pudo actualizar; bloqueado actualmente por otro usuario."));
     case SQLITE_READONLY:
         if (rc == SQLITE_READONLY_DBMOVED) return replacedError();
-        return error(3027);
+        // The refusal names what the user can mend: the folder where no journal can be made, or the file.
+        if (rc == SQLITE_READONLY_DIRECTORY)
+            return rt::Error(3027, rt::errorText(3027) +
+                                       QStringLiteral(" No se puede grabar en la carpeta %1, que tiene el "
+                                                      "fichero %2.")
+                                           .arg(QDir::toNativeSeparators(QFileInfo(path_).absolutePath()),
+                                                QFileInfo(path_).fileName()));
+        return rt::Error(
+            3027,
+            rt::errorText(3027) +
+                QStringLiteral(" El fichero %1 es de sólo lectura.").arg(QDir::toNativeSeparators(path_)));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return error(3049, {path_});

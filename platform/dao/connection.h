@@ -91,6 +91,10 @@ public:
     // what they would read is gone and what they would write lands nowhere.
     bool replaced() const { return replaced_; }
     [[noreturn]] void raiseReplaced() const;
+    // Before a read that takes the file's read lock anew: SQLite reads on from the file it opened, and only
+    // a write finds it replaced, so a read checks that the path still names that file. A file replaced or
+    // removed, by this process or by another, is marked replaced (raiseReplaced).
+    void refuseIfReplaced();
     // Outside every transaction: nothing of it is undone when it closes.
     bool idle() const;
     // The outermost level of the workspace that holds writes of it, which closing it undoes (1-based; 0 for

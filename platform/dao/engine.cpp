@@ -4,7 +4,6 @@
 #include "database_state.h"
 #include "file_names.h"
 
-#include "platform/files/file_error.h"
 #include "platform/files/posix_file.h"
 
 #include <QDir>
@@ -18,7 +17,7 @@ QString existingFile(const QString& path) {
     const QString resolved = detail::resolvePath(path);
     const QFileInfo info(resolved);
     // A database is written where it is, as record files are: never through a link to wherever it points.
-    if (info.isSymLink()) files::raiseSymbolicLink(resolved);
+    if (info.isSymLink()) detail::raiseDatabaseLink(resolved);
     if (!info.exists()) {
         if (!info.dir().exists()) rt::raise(3044, {QFileInfo(path).path()});
         rt::raise(3024, {path});
@@ -130,7 +129,7 @@ void DBEngine::RepairDatabase(const QString& path) {
 void DBEngine::CompactDatabase(const QString& source, const QString& target, const QString&, int) {
     auto connection = detail::Connection::open(existingFile(source));
     const QString resolvedTarget = detail::resolvePath(target);
-    if (QFileInfo(resolvedTarget).isSymLink()) files::raiseSymbolicLink(resolvedTarget);
+    if (QFileInfo(resolvedTarget).isSymLink()) detail::raiseDatabaseLink(resolvedTarget);
     if (QFileInfo::exists(resolvedTarget)) rt::raise(3204, {target});
     if (!QFileInfo(resolvedTarget).dir().exists()) rt::raise(3044, {QFileInfo(target).path()});
     detail::Query vacuum(*connection, QStringLiteral("VACUUM INTO ?"));

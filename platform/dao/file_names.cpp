@@ -1,5 +1,7 @@
 #include "file_names.h"
 
+#include "platform/runtime/error.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,6 +22,21 @@ QString resolvePath(const QString& path) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
     }
     return resolvedFolder.isEmpty() ? normalised : QDir(resolvedFolder).filePath(name);
+}
+
+QString throughFolderLinks(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? path : QDir(folder).filePath(file.fileName());
+}
+
+void raiseDatabaseLink(const QString& path) {
+    throw rt::Error(75,
+                    rt::errorText(75) +
+                        QStringLiteral(": la base de datos %1 es un enlace simbólico. Una base de datos se "
+                                       "abre donde está, nunca a través de un enlace; las carpetas que la "
+                                       "contienen sí pueden serlo.")
+                            .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace dao::detail

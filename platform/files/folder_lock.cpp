@@ -21,7 +21,7 @@ constexpr int PermissionDenied = 70;
 // the data folder's, which is what the user can mend.
 std::unique_ptr<PosixFile> openLockFile(const QString& folder) {
     try {
-        return std::make_unique<PosixFile>(folder + '/' + FolderLock::FileName, PosixFile::Mode::Update);
+        return std::make_unique<PosixFile>(folder + '/' + FolderLock::FileName, PosixFile::Mode::Shared);
     } catch (const rt::Error& error) {
         if (error.number() != PermissionDenied) throw;
         throw rt::Error(

@@ -28,6 +28,8 @@ int openFlags(PosixFile::Mode mode) {
         return O_WRONLY | O_CREAT | O_TRUNC;
     case PosixFile::Mode::Append:
         return O_WRONLY | O_CREAT | O_APPEND;
+    case PosixFile::Mode::Shared:
+        return O_RDWR | O_CREAT | O_NOFOLLOW;
     }
     return O_RDONLY;
 }
@@ -54,6 +56,31 @@ int openDescriptor(const QString& path, int flags) {
     if (error == EISDIR || (error == ENXIO && isFifo(path))) raiseNotAFile(path);
     if (flags & (O_WRONLY | O_RDWR)) raiseWriteError(error, path);
     raiseReadError(error, path);
+}
+
+// A lock file made here takes what its folder gives the users who share it: the folder's read and write bits
+// (a folder its group may write gives a file its group may write) and, where we may, its group. What cannot
+// be given leaves the file as made, which its maker can still use.
+void shareAsFolder(int fd, const QString& path) {
+    struct stat folder {};
+    if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0) return;
+    [[maybe_unused]] const int moded = ::fchmod(fd, folder.st_mode & 0666);
+    [[maybe_unused]] const int regrouped = ::fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
+}
+
+// A lock file that the users of its folder share, opened to be written: see Mode::Shared.
+int openShared(const QString& path) {
+    for (;;) {
+        const int existing = openDescriptor(path, O_RDWR | O_NOFOLLOW);
+        if (existing >= 0 || errno != ENOENT) return existing;
+        const int made = openDescriptor(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (made >= 0) {
+            shareAsFolder(made, path);
+            return made;
+        }
+        // Made by another program meanwhile: opened as it stands.
+        if (errno != EEXIST) return made;
+    }
 }
 
 // The name createBeside gives: the file's own name hidden, then a random part of a fixed length, so that
@@ -119,7 +146,7 @@ bool removeIfAbandoned(const QString& path) {
 
 PosixFile::PosixFile(const QString& path, Mode mode) : path_(path) {
     const int flags = openFlags(mode);
-    fd_ = openDescriptor(path, flags);
+    fd_ = mode == Mode::Shared ? openShared(path) : openDescriptor(path, flags);
     if (fd_ < 0) raiseOpenError(errno, path, flags);
     refuseOtherThanFile();
 }
@@ -268,6 +295,12 @@ bool PosixFile::tryLock() {
     if (errno == EWOULDBLOCK) return false;
     if (errno != ENOLCK && errno != EOPNOTSUPP) raiseFileError(errno, path_);
     return true;
+}
+
+bool PosixFile::tryHold(Hold hold) {
+    if (lockDescriptor(fd_, (hold == Hold::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) return false;
+    raiseFileError(errno, path_);
 }
 
 bool PosixFile::isAt(const QString& path) const {

@@ -15,12 +15,15 @@ inline constexpr std::array<const char16_t*, 3> kDatabaseCompanions{u"-journal",
 // Every failure raises the runtime error of file_error.h.
 class PosixFile {
 public:
-    enum class Mode { Read, Update, Replace, Append };
+    enum class Mode { Read, Update, Replace, Append, Shared };
 
     // Update opens for reading and writing and creates a missing file; it refuses a symbolic link (75), so a
-    // record file of the data folder is never written through one. Replace empties or creates the file. Every
-    // opening refuses what is not a regular file (a folder, a named pipe, a device) with 75 naming it, at
-    // once.
+    // record file of the data folder is never written through one. Replace empties or creates the file.
+    // Shared opens a lock file that the users of its folder share, as Update does, so that each of them may
+    // open it to be written: one that exists is opened without being created (a folder with the sticky bit
+    // may keep one user from creating another's file), one that is missing is made with the read and write
+    // bits of its folder and, where the system lets us, its group. Every opening refuses what is not a
+    // regular file (a folder, a named pipe, a device) with 75 naming it, at once.
     PosixFile(const QString& path, Mode mode);
     // Read access to a file that may be missing: empty when it is missing from a folder that exists.
     static std::optional<PosixFile> openIfPresent(const QString& path);
@@ -55,6 +58,10 @@ public:
     // Takes the exclusive lock when no other open file holds it, without waiting: false when one does. As
     // lock() on a file system without locks.
     bool tryLock();
+    // Takes the lock shared with other holders, or exclusive, without waiting: false when another open file
+    // holds it against this one. A file system without locks raises its error, as nothing would be held.
+    enum class Hold { Shared, Exclusive };
+    bool tryHold(Hold hold);
     // Whether `path` still names this open file, not one put in its place since it was opened.
     bool isAt(const QString& path) const;
     // Gives this file the permission bits and, where the system lets us, the group of `other`.

@@ -27,7 +27,7 @@ files::HeldLocks& tomados() {
 // file before it lets the lock go: a lock taken on a file no longer under its name is taken again.
 std::unique_ptr<files::PosixFile> toma(const QString& fichero) {
     for (;;) {
-        auto abierto = std::make_unique<files::PosixFile>(fichero, files::PosixFile::Mode::Update);
+        auto abierto = std::make_unique<files::PosixFile>(fichero, files::PosixFile::Mode::Shared);
         if (!abierto->tryLock()) return nullptr;
         if (abierto->isAt(fichero)) return abierto;
     }

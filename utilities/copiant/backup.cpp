@@ -86,6 +86,11 @@ void Backup::onLoad() {
         otraCopia_ = true;
         return;
     }
+    if (!unica_->held()) {
+        aviso_ = QStringLiteral("No se puede saber si otra copia del programa usa la carpeta de datos: ") +
+                 unica_->failure() + u'.';
+        return soloReparar();
+    }
     QString carpetaUnidad;
     try {
         carpetaUnidad = leeUnidad();

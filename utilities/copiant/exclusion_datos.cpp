@@ -8,12 +8,19 @@
 namespace copiant {
 namespace {
 
+// A use not taken is refused whatever the reason: one that cannot be taken tells nothing of the payroll
+// programs that may be writing.
 void exige(const sys::FolderUse& uso, const QString& carpetaDatos, const QString& accion) {
-    if (!uso.held() && uso.heldByAnother())
+    if (uso.held()) return;
+    if (uso.heldByAnother())
         throw rt::Error(
             70, QStringLiteral("Cierre el programa de nóminas antes de %1, en este equipo y en los que "
                                "comparten la carpeta de datos %2.")
                     .arg(accion, QDir::toNativeSeparators(carpetaDatos)));
+    throw rt::Error(70,
+                    QStringLiteral("No se puede %1: no se sabe si el programa de nóminas usa la carpeta de "
+                                   "datos %2, pues no se puede tomar su uso (%3).")
+                        .arg(accion, QDir::toNativeSeparators(carpetaDatos), uso.failure()));
 }
 
 } // namespace

@@ -148,6 +148,35 @@ TEST_F(ArranqueTest, AStartWhileTheBackupProgramHasTheDataFolderAloneAsksTheUser
     }
 }
 
+// A use of the data folder that cannot be taken (its file a folder or a link, one the user may not open) is
+// said at the start, naming the file; the program opens.
+TEST_F(ArranqueTest, AUseOfTheDataFolderThatCannotBeTakenIsSaidAtTheStart) {
+    const QString uso = programa.dataFolder() + sys::kPayrollDataUse;
+    const struct {
+        const char* caso;
+        std::function<bool()> pon;
+    } casos[] = {
+        {"folder", [&] { return QDir().mkdir(uso); }},
+        {"link", [&] { return QFile::link(programa.writeFile("otro.uso", ""), uso); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(uso).removeRecursively();
+        QFile::remove(uso);
+        ASSERT_TRUE(c.pon());
+        ventana.sucesos.clear();
+        sesion = SesionPrograma();
+        sesion.avisos = &ventana;
+        ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+        const QStringList dichos =
+            ventana.sucesos.filter("mensaje No se puede tomar el uso de la carpeta de datos " +
+                                   QDir::toNativeSeparators(programa.dataFolder().chopped(1)) + ": ");
+        ASSERT_EQ(dichos.size(), 1) << ventana.sucesos.join(" | ").toStdString();
+        EXPECT_TRUE(dichos[0].contains(uso)) << dichos[0].toStdString();
+        EXPECT_TRUE(ventana.errores.isEmpty()) << ventana.errores.join(" | ").toStdString();
+    }
+}
+
 TEST_F(ArranqueTest, ActiveCompanyOpensEverySlotAndReadsItsCurrency) {
     ASSERT_TRUE(cargaPrograma(sesion, ventana));
     anadeEmpresa("00001");
@@ -418,6 +447,33 @@ TEST_F(ArranqueTest, AGeneralDataRecordThatBecameALinkIsReportedAtShutdownAndLef
     cierraPrograma(otra, ventana.manejador());
     EXPECT_EQ(ventana.sucesos.filter("error").size(), 1) << ventana.sucesos.join(" | ").toStdString();
     EXPECT_EQ(programa.readFile("fuera.dat"), "ajeno");
+}
+
+// A data folder reached through a link (a disk mounted elsewhere) opens and is written where the link leads;
+// a database that is itself a link is refused, named, and what it leads to stays as it was.
+TEST_F(ArranqueTest, ADataFolderReachedThroughALinkOpensAndADatabaseThatIsALinkIsRefused) {
+    const QString montado = programa.path("disco/DATOS");
+    ASSERT_TRUE(QDir().mkpath(montado));
+    ASSERT_TRUE(QDir(programa.dataFolder()).removeRecursively());
+    ASSERT_TRUE(QFile::link(montado, programa.path("DATOS")));
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_TRUE(ventana.errores.isEmpty()) << ventana.errores.join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(montado + "/EMPRESAS.MDB").isFile());
+    anadeEmpresa("00001");
+
+    sesion = SesionPrograma();
+    sesion.avisos = &ventana;
+    dao::DBEngine::Workspaces(0).CloseFile(montado + "/EMPRESAS.MDB");
+    ASSERT_TRUE(QFile::rename(montado + "/EMPRESAS.MDB", programa.path("disco/EMPRESAS.MDB")));
+    ASSERT_TRUE(QFile::link(programa.path("disco/EMPRESAS.MDB"), montado + "/EMPRESAS.MDB"));
+    const QByteArray guardada = programa.readFile("disco/EMPRESAS.MDB");
+    ventana.errores.clear();
+    cargaPrograma(sesion, ventana);
+    ASSERT_FALSE(ventana.errores.isEmpty()) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_TRUE(ventana.errores[0].contains(programa.path("DATOS/EMPRESAS.MDB")) &&
+                ventana.errores[0].contains("enlace simbólico"))
+        << ventana.errores[0].toStdString();
+    EXPECT_EQ(programa.readFile("disco/EMPRESAS.MDB"), guardada);
 }
 
 // Errors 3044 (path not valid) and 3170 (driver not found) abandon the operation that raised them and the

@@ -10,6 +10,7 @@
 #include "store/schema/campos.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
+#include "testkit/read_only_folder.h"
 #include "testkit/schema_tables.h"
 #include "testkit/window_actions.h"
 
@@ -148,8 +149,8 @@ TEST_F(FicherosMaestros, EveryMasterTableIsKeptFromTheMenu) {
         EXPECT_TRUE(clausulas || listados.contains(QStringLiteral("Uno cambiado ") + c.clave))
             << listados.join(" | ").toStdString();
         if (centros) {
-            EXPECT_EQ(titulos, (QStringList{"Descripción", "Nº de Centro", "Domicilio del Centro", "Población",
-                                            "Código Postal", "Provincia", "Teléfono"}))
+            EXPECT_EQ(titulos, (QStringList{"Descripción", "Nº de Centro", "Domicilio del Centro",
+                                            "Población", "Código Postal", "Provincia", "Teléfono"}))
                 << "the general account's province is listed in no column";
         }
     }
@@ -170,6 +171,47 @@ TEST_F(FicherosMaestros, EveryMasterTableIsKeptFromTheMenu) {
     EXPECT_EQ(abiertas, (QStringList{"Trabajadores", "MIncidenciasESP"}));
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
     EXPECT_TRUE(pantalla.avisos.isEmpty()) << pantalla.avisos.join(" | ").toStdString();
+}
+
+// A company's database that its user may read and not write, or the data folder that holds it, found so at a
+// start of the program: the program opens the database, and a save that it refuses says which file or folder
+// the user has to be let write.
+TEST_F(FicherosMaestros, ASaveRefusedByAReadOnlyDatabaseNamesItsFileOrFolder) {
+    const QString anual = programa.dataFolder() + "N0000702.MDB";
+    const struct {
+        const char* soloLectura;
+        bool ficheroEscribible;
+        QString dicho;
+    } casos[] = {
+        {"DATOS/N0000702.MDB", false, "El fichero " + anual + " es de sólo lectura."},
+        {"DATOS", true,
+         "No se puede grabar en la carpeta " + programa.dataFolder().chopped(1) +
+             ", que tiene el fichero N0000702.MDB."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.soloLectura);
+        // The program ends; its files are let go.
+        sesion = SesionPrograma();
+        dao::DBEngine::Workspaces(0).CloseFile(anual);
+        const testkit::ReadOnlyFolder soloLectura(programa, c.soloLectura);
+        if (c.ficheroEscribible) {
+            ASSERT_TRUE(QFile::setPermissions(anual, QFile::permissions(anual) | QFileDevice::WriteOwner));
+        }
+        ASSERT_TRUE(cargaPrograma(sesion, pantalla)) << pantalla.avisos.join(" | ").toStdString();
+        const qsizetype antes = mensajes.prompts().size();
+        forms::InterceptModal usuario([&](forms::Ventana& v) {
+            testkit::typeInto(v, 1, "1");
+            testkit::setBox(v, 2, "Uno");
+            testkit::press(v, "Grabar");
+            testkit::press(v, "Salir");
+        });
+        ASSERT_TRUE(llamada.ejecuta(*buscaEntrada("mnu_centros")));
+        ASSERT_EQ(usuario.count(), 1);
+        const QStringList dichos = mensajes.prompts().mid(antes);
+        ASSERT_EQ(dichos.size(), 1) << dichos.join(" | ").toStdString();
+        EXPECT_TRUE(dichos[0].contains("3027") && dichos[0].contains(c.dicho)) << dichos[0].toStdString();
+        EXPECT_TRUE(filas(ranuras::Centros).empty());
+    }
 }
 
 TEST_F(FicherosMaestros, ThePayslipLayoutsAreMadeFromTheShippedDefaults) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -165,6 +167,53 @@ TEST_F(Reopening, AFileReplacedWhileHeldIsNotUsedAfterwards) {
         fresh->Close();
         ASSERT_TRUE(QFile::remove(path("A.MDB")));
     }
+}
+
+// A file that another process replaced or removed while handles here hold it: a read through them, the first
+// use since as much as a write, fails naming the file instead of reading on from the old one; so does every
+// use after it.
+TEST_F(Reopening, AReadThroughAHandleOnAFileAnotherProcessReplacedIsRefused) {
+    const struct {
+        const char* what;
+        std::function<void(dao::Database&, dao::Recordset&)> read;
+    } reads[] = {
+        {"the recordset held", [](dao::Database&, dao::Recordset& rs) { rs.MoveLast(); }},
+        {"a table opened", [](dao::Database& db, dao::Recordset&) { db.OpenRecordset("T")->MoveFirst(); }},
+        {"a query",
+         [](dao::Database& db, dao::Recordset&) {
+             db.OpenRecordset("SELECT campo0 FROM T WHERE campo0 > ''", dao::dbOpenSnapshot);
+         }},
+    };
+    for (const bool removed : {false, true})
+        for (const auto& r : reads) {
+            SCOPED_TRACE(std::string(r.what) + (removed ? ", removed" : ", replaced"));
+            withRows("A.MDB", {"a"});
+            auto held = dao::DBEngine::OpenDatabase(path("A.MDB"));
+            auto rs = held->OpenRecordset("T");
+            rs->MoveFirst();
+            withRows("B.MDB", {"b"})->Close();
+            const QByteArray from = path("B.MDB").toLocal8Bit(), to = path("A.MDB").toLocal8Bit();
+            const pid_t other = ::fork();
+            ASSERT_GE(other, 0);
+            if (other == 0)
+                ::_exit((removed ? std::remove(to.constData()) : std::rename(from, to)) == 0 ? 0 : 1);
+            int status = 0;
+            ASSERT_EQ(::waitpid(other, &status, 0), other);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            for (int use = 0; use < 2; ++use) {
+                try {
+                    r.read(*held, *rs);
+                    ADD_FAILURE() << "the old file was read";
+                } catch (const rt::Error& error) {
+                    EXPECT_EQ(error.number(), 3420);
+                    EXPECT_TRUE(error.description().contains("A.MDB")) << error.description().toStdString();
+                }
+            }
+            rs->Close();
+            held->Close();
+            QFile::remove(path("A.MDB"));
+            QFile::remove(path("B.MDB"));
+        }
 }
 
 // Closed inside a transaction, a file loses its part of it; the commit says so instead of reporting the

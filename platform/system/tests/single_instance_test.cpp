@@ -1,20 +1,55 @@
 #include "platform/system/single_instance.h"
 #include "program_folder_fixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <memory>
 
-using SingleInstanceTest = ProgramFolderTest;
+// A program folder of its own, and a runtime folder of its own as the user's session gives it.
+class SingleInstanceTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        ASSERT_TRUE(runtime_.isValid());
+        previous_ = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    }
+    void TearDown() override {
+        qputenv("XDG_RUNTIME_DIR", previous_);
+        ProgramFolderTest::TearDown();
+    }
+    QStringList inRuntimeFolder() const {
+        return QDir(runtime_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
+    QTemporaryDir runtime_;
+    QByteArray previous_;
+};
+
+// The lock lives in the user's runtime folder: a program folder the user cannot write (installed for several
+// users) gets nothing, and the copies of another program folder run beside it.
 TEST_F(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
     auto first = std::make_unique<sys::SingleInstance>("Tovel.lck");
     ASSERT_TRUE(first->acquire());
     EXPECT_TRUE(first->acquire()) << "asking again keeps the lock";
-    EXPECT_TRUE(QFile::exists(path("Tovel.lck")));
+    EXPECT_EQ(QFileInfo(first->path()).path(), runtime_.path());
+    EXPECT_TRUE(QFileInfo(first->path()).fileName().startsWith("Tovel-")) << first->path().toStdString();
+    EXPECT_TRUE(QFile::exists(first->path()));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 
     sys::SingleInstance second("Tovel.lck");
+    EXPECT_EQ(second.path(), first->path());
     EXPECT_FALSE(second.acquire());
     EXPECT_TRUE(second.heldByAnother());
+
+    QTemporaryDir otherProgram;
+    sys::setProgramFolder(otherProgram.path());
+    sys::SingleInstance besides("Tovel.lck");
+    EXPECT_TRUE(besides.acquire()) << "another program folder's copy";
+    EXPECT_EQ(inRuntimeFolder().size(), 2);
+    sys::setProgramFolder(folder_.path());
 
     first.reset();
     EXPECT_TRUE(second.acquire());
@@ -69,7 +104,7 @@ TEST_F(SingleInstanceTest, CopiesInOtherProcessesAreRefusedWhileOneRuns) {
         OtherCopy killed(folder);
         ASSERT_EQ(killed.answer(), "held");
         killed.die();
-        EXPECT_TRUE(QFile::exists(path("Tovel.lck"))) << "the lock file stays behind";
+        EXPECT_TRUE(QFile::exists(sys::SingleInstance("Tovel.lck").path())) << "the lock file stays behind";
         sys::SingleInstance next("Tovel.lck");
         EXPECT_TRUE(next.acquire()) << "a lock left by a copy that died is taken over";
         OtherCopy later(folder);
@@ -77,11 +112,11 @@ TEST_F(SingleInstanceTest, CopiesInOtherProcessesAreRefusedWhileOneRuns) {
     }
 }
 
-// A lock file that cannot be made (here its folder is missing; a read-only program folder does the same) is
-// no other copy, and says so.
+// A lock file that cannot be made (here its folder is missing; no room, or a runtime folder that cannot be
+// written, do the same) is no other copy, and says where it was to be.
 TEST_F(SingleInstanceTest, ALockFileThatCannotBeMadeIsNotTakenForAnotherCopy) {
     sys::SingleInstance blocked("missing/Tovel.lck");
     EXPECT_FALSE(blocked.acquire());
     EXPECT_FALSE(blocked.heldByAnother());
-    EXPECT_EQ(blocked.path(), path("missing/Tovel.lck"));
+    EXPECT_EQ(QFileInfo(blocked.path()).path(), runtime_.filePath("missing"));
 }

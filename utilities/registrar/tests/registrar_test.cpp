@@ -5,6 +5,7 @@
 #include "platform/com/registry_file.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/modal.h"
+#include "testkit/installed_program.h"
 #include "testkit/temp_program_folder.h"
 #include "testkit/window_actions.h"
 
@@ -88,6 +89,16 @@ TEST_F(RegistrarTest, AFolderThatCannotBeReadGetsALineOfItsOwn) {
     const QStringList registro = registrar::RegistrarLibrerias(carpeta() + "no existe");
     ASSERT_EQ(registro.size(), 1);
     EXPECT_TRUE(registro[0].contains("ERROR (76 ")) << registro[0].toStdString();
+}
+
+// A program folder as it is installed, every library the build ships beside the program and nothing of the
+// tests: each library loads alone with what it links, and is registered or passed over as a plain one.
+TEST(RegistrarProgramaInstalado, EveryLibraryOfTheProgramFolderLoadsAndGetsNoError) {
+    const testkit::InstalledProgram instalado;
+    ASSERT_GT(instalado.libraries().size(), 50);
+    const QStringList registro = registrar::RegistrarLibrerias(instalado.folder());
+    EXPECT_EQ(registro.size(), instalado.libraries().size());
+    EXPECT_EQ(registro.filter(" ERROR ("), QStringList());
 }
 
 // Registrar leads to the log window, which shows up with the whole log and Salir enabled.
