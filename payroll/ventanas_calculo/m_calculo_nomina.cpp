@@ -125,6 +125,10 @@ void MCalculoNomina::Aviso(const QString& texto) {
     forms::MsgBox(texto);
 }
 
+bool MCalculoNomina::Pregunta(const QString& texto) {
+    return forms::MsgBox(texto, forms::vbYesNo + forms::vbQuestion) == forms::vbYes;
+}
+
 VisorNomina& MCalculoNomina::Visor() {
     if (!visor_) {
         visor_ = std::make_unique<McdNomina>(sesionVisor_, estado_, [this] {
