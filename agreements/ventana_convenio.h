@@ -133,6 +133,8 @@ private:
     void copiaConvenioGeneral();
     // The grid no longer shows the lines brought: a save stores what it shows, and leaving asks nothing.
     void olvidaTraspaso();
+    // The lines brought of the agreement's category in the header into the grid; false when it has none.
+    bool muestraCategoriaTraida();
     std::shared_ptr<dao::Database> baseGeneral() const;
 
     // --- Saving and deleting (ventana_convenio_graba.cpp) ----------------------------------------------
@@ -165,7 +167,8 @@ private:
     // The company window: a general agreement brought and not yet saved; leaving then asks whether to save
     // it.
     bool Pre = false;
-    // False while the grid shows the general agreement's lines brought: the save on page 0 copies them.
+    // False while the grid shows the general agreement's lines brought: the next save, from any page, copies
+    // them.
     bool Gsn = true;
     // Set while the window fills the type box itself, so that its list's click is no choice of the user's.
     bool llenandoTipo_ = false;

@@ -157,6 +157,19 @@ bool VentanaConvenio::muestraExtrasDe(const QString& convenio) {
 void VentanaConvenio::dejaCategoria() {
     ponTexto(3, rt::Format(rt::Val(texto(3)), QStringLiteral("00;; ")));
     if (texto(3) != ClaveFich2 && texto2(1).trimmed().isEmpty()) {
+        // While a transfer is shown, a category of the agreement brought shows its lines brought.
+        if (!Gsn && muestraCategoriaTraida()) {
+            dao::Recordset& generales = lineasGenerales();
+            generales.setIndex(QStringLiteral("ICampo0_2"));
+            generales.Seek(QStringLiteral("="), texto(1), texto(3));
+            dao::DBEngine::Idle();
+            campo(4).SetBackColor(GrisClaro);
+            if (!generales.NoMatch()) ponTexto(4, general::QuitaNulo(generales.value(C::campo3)));
+            LimpiaLinea(99);
+            rejilla().SetFocus();
+            ClaveFich2 = texto(3);
+            return;
+        }
         dao::Recordset& t = lineas();
         t.setIndex(QStringLiteral("ICampo0_2"));
         if (t.RecordCount() > 0) {
@@ -216,24 +229,32 @@ void VentanaConvenio::consultaConvenio() {
     SetMousePointer(0);
 }
 
+// The categories of the agreement's lines; while a transfer is shown, of the agreement brought, whose lines
+// the one chosen shows.
 void VentanaConvenio::consultaCategoria() {
     SetMousePointer(11);
     try {
         campo(3).SetFocus();
+        const bool traido = !Gsn;
         const bool conConvenio = !(nivel_.empresa ? texto(2) : texto(1)).isEmpty();
-        if (conConvenio && lineas().RecordCount() > 0) {
+        if (conConvenio && (traido ? lineasGenerales() : lineas()).RecordCount() > 0) {
             const QString linea = general::ConsultaTabla(
                 estado(), estado().OrdenLista,
                 {general::ColumnaConsulta(C::campo3, '0'), general::ColumnaConsulta(C::campo2, '1')},
                 QStringLiteral("SELECT campo2, campo3 FROM %1 WHERE campo0 = ? GROUP BY campo2, campo3 ORDER "
                                "BY campo2")
-                    .arg(nivel_.tablaLineas),
-                fichero(), nivel_.tablaLineas, {texto(1)});
+                    .arg(traido ? QStringLiteral("ConGeneralConceptos") : nivel_.tablaLineas),
+                traido ? schema::activeDatabasePath(estado(), schema::DatabaseKind::General) : fichero(),
+                nivel_.tablaLineas, {texto(1)});
             if (!linea.isEmpty()) {
-                AsignaCategoria(*this, estado(), nivel_.lineas, linea);
+                AsignaCategoria(*this, estado(), traido ? ranuras::ConGeneralConceptos : nivel_.lineas,
+                                linea);
                 QApplication::processEvents();
                 LimpiaLinea(0);
-                CargaRejilla();
+                if (traido)
+                    muestraCategoriaTraida();
+                else
+                    CargaRejilla();
                 caja2(1).SetFocus();
             }
         }

@@ -56,7 +56,8 @@ bool VentanaConvenio::compruebaGrabar() {
         campo(1).SetFocus();
         return false;
     }
-    if (!TieneLineas(lineas(), texto(1)) &&
+    // The lines of a transfer shown are stored with the extras.
+    if (Gsn && !TieneLineas(lineas(), texto(1)) &&
         CompruebaLinea(texto(1), texto(3), texto2(1), tipo()) != FaltaLinea::Nada) {
         forms::MsgBox(
             QStringLiteral("El convenio ") + texto(1) +
@@ -68,9 +69,10 @@ bool VentanaConvenio::compruebaGrabar() {
     return true;
 }
 
+// A transfer shown is stored whole, from whichever page: what the window shows is the agreement brought.
 void VentanaConvenio::escribe() {
     TablasConvenio t = tablas();
-    if (paginaGrabada_ == 0 && !Gsn)
+    if (!Gsn)
         copiaConvenioGeneral();
     else if (paginaGrabada_ == 0)
         GrabaLinea(t, lineaMostrada());

@@ -63,17 +63,11 @@ bool VentanaConvenio::traeConvenioGeneral() {
         return false;
     ponTexto(3, categoria);
     ponTexto(4, nombreCategoria);
-    bool traido = false;
-    const std::vector<LineaConcepto> traidas =
-        LineasCategoria(*baseGeneral(), TablaGeneral, texto(1), categoria, {}, false);
-    if (traidas.empty()) {
+    bool traido = muestraCategoriaTraida();
+    if (!traido) {
         forms::MsgBox(QStringLiteral("No existe esa categoría para ese concepto general"));
         LimpiaLinea(1);
         campo(3).SetFocus();
-    } else {
-        rejilla_->Llena(traidas);
-        Gsn = false;
-        traido = true;
     }
     dao::Recordset& pagas = TablaPactor(estado(), ranuras::ConGeneralPagas);
     if (!texto(1).isEmpty() && pagas.RecordCount() > 0) {
@@ -87,6 +81,15 @@ bool VentanaConvenio::traeConvenioGeneral() {
         }
     }
     return traido;
+}
+
+bool VentanaConvenio::muestraCategoriaTraida() {
+    const std::vector<LineaConcepto> traidas =
+        LineasCategoria(*baseGeneral(), TablaGeneral, texto(1), texto(3), {}, false);
+    if (traidas.empty()) return false;
+    rejilla_->Llena(traidas);
+    Gsn = false;
+    return true;
 }
 
 // The copy and the extras land together, or neither does.

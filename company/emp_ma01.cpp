@@ -71,8 +71,7 @@ EmpMa01::EmpMa01(SesionFirmex& sesion)
             AsignaTipoIdentificacion(lista.Text());
     });
     on("SSTab1", forms::Evento::Click, [this](forms::EventArgs&) {
-        if (get<forms::TabControl>(QStringLiteral("SSTab1")).Tab() == 0 && campo(17).canTakeFocus())
-            campo(17).SetFocus();
+        if (pestana() == 0 && campo(17).canTakeFocus()) campo(17).SetFocus();
     });
     on("SSTab1", forms::Evento::GotFocus, [this](forms::EventArgs&) { pasaFocoDePestana(); });
     on("Varios", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
@@ -317,6 +316,10 @@ void EmpMa01::cambioDeCodigo() {
 
 void EmpMa01::aTab(int pestana) {
     get<forms::TabControl>(QStringLiteral("SSTab1")).SetTab(pestana);
+}
+
+int EmpMa01::pestana() const {
+    return get<forms::TabControl>(QStringLiteral("SSTab1")).Tab();
 }
 
 } // namespace firmex

@@ -96,6 +96,8 @@ private:
     bool& RegistroNuevo() const { return sesion_.modulo.RegistroNuevo; }
     TablasEmpresa tablas() const { return TablasEmpresa::de(estado()); }
     void aTab(int pestana);
+    // The tab in front.
+    int pestana() const;
 
     SesionFirmex& sesion_;
     RegistroEmpresa registro_;

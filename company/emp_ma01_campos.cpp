@@ -118,9 +118,12 @@ std::vector<forms::FieldRow> EmpMa01::filas() {
         fila(caja).mask = mascaraCuenta(caja);
         if (esNumeroDeCuenta(caja)) fila(caja).leave = [this, caja](forms::Control&) { dejaCuenta(caja); };
     }
+    // Leaving the last box of a tab for another tab's header, that tab comes to the front and the focus goes
+    // where the click puts it; otherwise the next tab comes to the front.
     fila(39).leave = [this](forms::Control&) {
         aTab(1);
-        control(QStringLiteral("Combo1")).SetFocus();
+        forms::Control& tipo = control(QStringLiteral("Combo1"));
+        if (tipo.canTakeFocus()) tipo.SetFocus();
     };
     fila(40).mask = QStringLiteral("0000000;; ");
     consultaCon(fila(40), [this] { consultaConvenios(); });
@@ -128,7 +131,7 @@ std::vector<forms::FieldRow> EmpMa01::filas() {
         aTab(2);
         // Going on from the last box of the tab, the focus would pass the boxes of the tab now in front.
         const forms::Control* destino = ActiveControl();
-        if (!destino || !campos().row(*destino)) campo(47).SetFocus();
+        if ((!destino || !campos().row(*destino)) && campo(47).canTakeFocus()) campo(47).SetFocus();
     };
 
     forms::FieldRow tipo{.control = "Combo1"};
@@ -296,7 +299,7 @@ void EmpMa01::LimpiaCampos(int primero, int ultimo) {
 
 // The tab control hands the focus to the first box of the tab in front.
 void EmpMa01::pasaFocoDePestana() {
-    switch (get<forms::TabControl>(QStringLiteral("SSTab1")).Tab()) {
+    switch (pestana()) {
     case 0:
         campo(17).SetFocus();
         break;

@@ -9,6 +9,7 @@
 #include "platform/forms/containers.h"
 #include "platform/forms/message_box.h"
 
+#include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
 
 namespace pactor::prueba {
@@ -212,16 +213,47 @@ TEST_F(TraspasoEmpresaTest, AnExitAfterASaveThatFailedAsksAgain) {
     EXPECT_EQ(lineasEmpresa().size(), 5) << "the last answer stored it";
 }
 
-// A save on an extras page right after the transfer stores the extras alone and ends the transfer.
-TEST_F(TraspasoEmpresaTest, SavingFromTheExtrasPageStoresTheExtrasAlone) {
+// A save on an extras page while a transfer is shown stores what the window shows, the agreement brought
+// with its extras, as a save on the concept page does, and ends the transfer; also for a company without any
+// line of the agreement yet.
+TEST_F(TraspasoEmpresaTest, SavingFromTheExtrasPageStoresTheTransferWhole) {
+    const QStringList traidas = {"0000001 01 001 1200,50", "0000001 01 002 ", "0000001 01 010 ",
+                                 "0000001 02 001 900"};
+    for (const bool conLineas : {true, false}) {
+        SCOPED_TRACE(conLineas);
+        if (!conLineas) {
+            tabla(ranuras::ConEmpresaConceptos,
+                  {linea("0000003", "HOSTELERIA", "01", "CAMARERO", "001", "TM", "990")});
+            tabla(ranuras::ConEmpresaPagas, {});
+        }
+        const qsizetype antes = mensajes.prompts().size();
+        traslada("1");
+        v->get<forms::TabControl>("SSTab1").SetTab(1);
+        EXPECT_FALSE(v->control("TrasladarDatos").Visible());
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().mid(antes), conLineas ? QStringList{Reemplazar} : QStringList());
+        EXPECT_EQ(filas(ranuras::ConEmpresaPagas, 2), std::vector<QStringList>({{"0000001", "06"}}));
+        EXPECT_EQ(lineasEmpresa(), traidas + QStringList{"0000003 01 001 990"});
+        EXPECT_EQ(v->get<forms::TabControl>("SSTab1").Tab(), 0);
+        EXPECT_TRUE(v->control("TrasladarDatos").Visible());
+    }
+}
+
+// While a transfer is shown the category lookup lists the categories of the agreement brought, and the one
+// chosen shows its lines brought; the save then copies the agreement whole.
+TEST_F(TraspasoEmpresaTest, TheCategoryLookupOfATransferListsTheAgreementBrought) {
+    tabla(ranuras::ConEmpresaConceptos, {});
     traslada("1");
-    v->get<forms::TabControl>("SSTab1").SetTab(1);
-    EXPECT_FALSE(v->control("TrasladarDatos").Visible());
+    const testkit::LookupList categorias =
+        testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 3); }, "OFICIAL");
+    EXPECT_EQ(categorias.trimmedLines(), QStringList({"OFICIAL          01", "PEON             02"}));
+    EXPECT_EQ(cajas(*v, 4), QStringList({"0000001", "METAL", "01", "OFICIAL"}));
+    ASSERT_EQ(rejilla(*v).size(), 3u);
+    EXPECT_EQ(rejilla(*v)[2][0], "010");
     testkit::press(*v, "Grabar");
-    EXPECT_EQ(filas(ranuras::ConEmpresaPagas, 2), std::vector<QStringList>({{"0000001", "06"}}));
-    EXPECT_EQ(lineasEmpresa(), QStringList({"0000001 05 020 400", "0000003 01 001 990"}));
-    EXPECT_EQ(v->get<forms::TabControl>("SSTab1").Tab(), 0);
-    EXPECT_TRUE(v->control("TrasladarDatos").Visible());
+    EXPECT_EQ(lineasEmpresa(), QStringList({"0000001 01 001 1200,50", "0000001 01 002 ", "0000001 01 010 ",
+                                            "0000001 02 001 900"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
 } // namespace

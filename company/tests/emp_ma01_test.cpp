@@ -10,6 +10,8 @@
 #include "platform/forms/layout_check.h"
 #include "platform/forms/lists.h"
 
+#include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 namespace firmex::prueba {
@@ -353,6 +355,41 @@ TEST_F(EmpMa01Test, EscapeSavesACodeAndClosesWithoutOne) {
         EXPECT_EQ(testkit::boxText(*v, 1), "");
         testkit::pressKey(*v, Qt::Key_Escape);
         EXPECT_FALSE(v->isVisible());
+    }
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+// The tabs chosen with the mouse: each shows its own page alone, also once the others were visited, and
+// leaving the last box of a tab for another tab's header goes to that tab without a word.
+TEST_F(EmpMa01Test, ATabClickedShowsItsOwnPageAlone) {
+    auto v = abre();
+    auto& tabs = v->get<forms::TabControl>("SSTab1");
+    const auto pulsa = [&](int pestana) {
+        QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(pestana).center());
+        QApplication::processEvents();
+    };
+    const auto paginas = [&] {
+        QList<bool> vistas;
+        for (int i = 0; i < tabs.Tabs(); ++i) vistas << tabs.Page(i)->isVisible();
+        return vistas;
+    };
+    testkit::setBox(*v, 1, "3");
+    for (const int pestana : {2, 1, 0, 2, 0}) {
+        pulsa(pestana);
+        QList<bool> esperadas{false, false, false};
+        esperadas[pestana] = true;
+        EXPECT_EQ(paginas(), esperadas) << pestana;
+    }
+    for (const auto& [caja, pestana] :
+         {std::pair{46, 0}, std::pair{46, 2}, std::pair{39, 2}, std::pair{39, 1}}) {
+        SCOPED_TRACE(caja);
+        pulsa(caja == 39 ? 0 : 1);
+        v->control("Text1", caja).SetFocus();
+        pulsa(pestana);
+        QList<bool> esperadas{false, false, false};
+        esperadas[pestana] = true;
+        EXPECT_EQ(tabs.Tab(), pestana);
+        EXPECT_EQ(paginas(), esperadas);
     }
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }

@@ -1,46 +1,13 @@
 #include "documents/altavo/listas_ta2.h"
 
+#include "documents/red/codigos_ta2.h"
+
 namespace altavo {
 namespace {
 
-struct Codigo {
-    const char* codigo;
-    const char* texto;
-};
-
-// The texts are the form's own, faults and final blanks included.
-constexpr Codigo CausasAlta[] = {{"1", "Alta"}, {"12", "Alta sustitución de jubilado"}};
-constexpr Codigo CausasBaja[] = {
-    {"51", "Baja voluntaria del trabajador por cuenta ajena"},
-    {"54", "Baja no voluntaria"},
-    {"56", "Baja por fallecimiento"},
-    {"58", "Baja por pase a la sustitucuón de pensionista"},
-    {"61", "Baja por servicio militar"},
-    {"63", "Baja por excedencia voluntaria"},
-    {"64", "Excedencia por huelga legal o cierre patronal"},
-    {"65", "Baja por agotamiento I.T."},
-    {"68", "Baja por excedencia maternal"},
-    {"99", "Otras causas de baja"},
-};
-constexpr Codigo Variaciones[] = {
-    {"MG", "Cambio de grupo de cotización"},
-    {"ME", "Eliminación de movimientos previos"},
-    {"MC", "Cambio de contrato"},
-    {"MT", "Cambio de epígrafe de A.T"},
-    {"MD", "Eliminación de altas consolidadas"},
-    {"MR", "Eliminación de bajas consolidadas"},
-};
-constexpr Codigo OtrosTipos[] = {
-    {"CP", "Consulta de movimientos previos de un afiliado"},
-    {"CH", "Consulta de situación del afiliado en la empresa"},
-    {"CE", "Información de situación I.T. por contingencias comunes "},
-    {"CD", "Duplicados de TA2"},
-};
-
-template <std::size_t N> QStringList lineas(const Codigo (&codigos)[N]) {
+QStringList lineas(const std::vector<red::CodigoTa2>& codigos) {
     QStringList lista;
-    for (const Codigo& c : codigos)
-        lista << QString::fromUtf8(c.codigo) + QStringLiteral(" - ") + QString::fromUtf8(c.texto);
+    for (const red::CodigoTa2& c : codigos) lista << c.codigo + QStringLiteral(" - ") + c.texto;
     return lista;
 }
 
@@ -50,10 +17,10 @@ QStringList deTextos(std::initializer_list<const char*> textos) {
     return lista;
 }
 
-template <std::size_t N> const char* textoDe(const Codigo (&codigos)[N], const QString& codigo) {
-    for (const Codigo& c : codigos)
-        if (codigo.trimmed() == QLatin1String(c.codigo)) return c.texto;
-    return nullptr;
+QString textoDe(const std::vector<red::CodigoTa2>& codigos, const QString& codigo) {
+    for (const red::CodigoTa2& c : codigos)
+        if (codigo.trimmed() == c.codigo) return c.texto;
+    return {};
 }
 
 } // namespace
@@ -61,11 +28,11 @@ template <std::size_t N> const char* textoDe(const Codigo (&codigos)[N], const Q
 namespace listas {
 
 QStringList causasAlta() {
-    return lineas(CausasAlta);
+    return lineas(red::CausasAlta());
 }
 
 QStringList causasBaja() {
-    QStringList lista = lineas(CausasBaja);
+    QStringList lista = lineas(red::CausasBaja());
     // The form's line for a death ends in a blank.
     lista[2] += u' ';
     return lista;
@@ -76,11 +43,11 @@ QStringList todasLasCausas() {
 }
 
 QStringList variaciones() {
-    return lineas(Variaciones);
+    return lineas(red::Variaciones());
 }
 
 QStringList otrosTipos() {
-    return lineas(OtrosTipos);
+    return lineas(red::OtrosTipos());
 }
 
 QStringList relacionesEspecialesCortas() {
@@ -123,11 +90,11 @@ QStringList sustitucionesLargas() {
 } // namespace listas
 
 QString descripcionMovimiento(const QString& movimiento, const QString& causa) {
-    const char* texto = textoDe(CausasAlta, causa);
-    if (!texto) texto = textoDe(CausasBaja, causa);
-    if (!texto) texto = textoDe(Variaciones, movimiento);
-    if (!texto) texto = textoDe(OtrosTipos, movimiento);
-    return texto ? QString::fromUtf8(texto) : QString();
+    for (const auto* porCausa : {&red::CausasAlta(), &red::CausasBaja()})
+        if (const QString texto = textoDe(*porCausa, causa); !texto.isEmpty()) return texto;
+    for (const auto* porCodigo : {&red::Variaciones(), &red::OtrosTipos()})
+        if (const QString texto = textoDe(*porCodigo, movimiento); !texto.isEmpty()) return texto;
+    return {};
 }
 
 } // namespace altavo

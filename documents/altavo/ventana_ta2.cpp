@@ -1,6 +1,7 @@
 #include "documents/altavo/ventana_ta2.h"
 
 #include "documents/altavo/mta2.h"
+#include "documents/red/codigos_ta2.h"
 #include "store/schema/campos.h"
 
 #include "general/core/bas_general.h"
@@ -9,6 +10,7 @@
 #include "general/ui/filas_campo.h"
 
 #include "platform/dao/dao.h"
+#include "platform/dao/transaction.h"
 #include "platform/forms/control.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
@@ -55,14 +57,18 @@ constexpr Marca Marcas[] = {
     {"Check2", 3, 68}, {"Check2", 4, 69}, {"Check2", 5, 71},
 };
 
-// The movement rows: code box, cause box (Text1 when positive, Text3 of that number when negative), the code
-// an option sets.
+// The movement rows: code box, cause box (Text1 when positive, Text3 of that number when negative) and the
+// row of the form whose codes they take.
 struct FilaMovimiento {
     int codigo;
     int causa;
+    red::FilaTa2 fila;
 };
 
-constexpr FilaMovimiento Filas[] = {{4, 5}, {6, 7}, {8, -20}, {10, -30}};
+constexpr FilaMovimiento Filas[] = {{4, 5, red::FilaTa2::Alta},
+                                    {6, 7, red::FilaTa2::Baja},
+                                    {8, -20, red::FilaTa2::Variacion},
+                                    {10, -30, red::FilaTa2::Otro}};
 
 } // namespace
 
@@ -129,6 +135,8 @@ std::vector<forms::FieldRow> VentanaTa2::filas() {
             entra(c);
         };
     filas[0].check = [this](forms::Control&) { return dejaTrabajador(); };
+    for (const int caja : {4, 5, 6, 7, 8, 10})
+        filas[std::size_t(caja - 1)].check = [this, caja](forms::Control&) { return codigoAdmitido(caja); };
     // The movement rows and the split dates are not kept box by box.
     for (const int caja : {4, 5, 6, 7, 8, 10, 15, 16, 33, 34, 41, 42}) filas[std::size_t(caja - 1)].width = 2;
     for (const int caja : {17, 35, 43}) filas[std::size_t(caja - 1)].width = 4;
@@ -305,6 +313,10 @@ void VentanaTa2::dejaCausaOtra(int caja) {
     try {
         const int codigo = caja == 20 ? 8 : 10;
         if ((caja != 20 && caja != 30) || texto(codigo).isEmpty()) return;
+        if (!codigoAdmitido(caja)) {
+            control(QStringLiteral("Text3"), caja).SetFocus();
+            return;
+        }
         tomaCodigo(caja);
         campo(caja == 20 && texto(8) == u"ME" ? 9 : 11).SetFocus();
     } catch (const rt::Error& error) {
@@ -387,6 +399,7 @@ void VentanaTa2::LimpiaCampos(int Desde, int Hasta) {
         for (int i = 0; i <= 5; ++i) marca(QStringLiteral("option2"), i, false);
         for (const Marca& m : Marcas) marca(QString::fromLatin1(m.casilla), m.indice, false);
         clavefich.clear();
+        mostrado_.reset();
         control(QStringLiteral("Label3")).SetVisible(false);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
@@ -403,11 +416,62 @@ void VentanaTa2::Cancela_Click() {
 
 bool VentanaTa2::FaltaClave() {
     if (VentanaContrato::FaltaClave()) return true;
-    if (!oculto(QStringLiteral("Text2"), 4).isEmpty() && !oculto(QStringLiteral("Text2"), 5).isEmpty())
-        return false;
-    forms::MsgBox(FaltaMovimiento);
+    for (const FilaMovimiento& f : Filas) {
+        for (const int caja : {f.codigo, std::abs(f.causa)}) {
+            const QString aviso = faltaEnCaja(caja);
+            if (aviso.isEmpty()) continue;
+            forms::MsgBox(aviso, forms::vbExclamation);
+            cajaDeMovimiento(caja).SetFocus();
+            return true;
+        }
+    }
+    QString aviso;
+    if (oculto(QStringLiteral("Text2"), 4).isEmpty() || oculto(QStringLiteral("Text2"), 5).isEmpty())
+        aviso = FaltaMovimiento;
+    else if (const QString falta = red::FaltaDeCodigos(oculto(QStringLiteral("Text2"), 4), causaDeClave());
+             !falta.isEmpty())
+        aviso = QStringLiteral("No se puede grabar el movimiento: ") + falta + u'.';
+    if (aviso.isEmpty()) return false;
+    forms::MsgBox(aviso);
     campo(4).SetFocus();
     return true;
+}
+
+forms::Control& VentanaTa2::cajaDeMovimiento(int caja) {
+    return caja == 20 || caja == 30 ? control(QStringLiteral("Text3"), caja) : campo(caja);
+}
+
+// What is wrong with the code or cause in a movement row's box, checked against the row's codes and the
+// causes of its movement; nothing for an empty box, nor for the cause of a code that takes none (it is kept
+// as "00") or that is itself wrong (its own box says so).
+QString VentanaTa2::faltaEnCaja(int caja) const {
+    for (const FilaMovimiento& f : Filas) {
+        if (caja != f.codigo && caja != std::abs(f.causa)) continue;
+        const QString nombre = red::NombreDeFila(f.fila);
+        const QString escrito =
+            (caja == 20 || caja == 30 ? oculto(QStringLiteral("Text3"), caja) : texto(caja)).trimmed();
+        if (escrito.isEmpty()) return {};
+        const QStringList codigos = red::CodigosDeFila(f.fila);
+        if (caja == f.codigo) {
+            if (codigos.contains(escrito)) return {};
+            return QStringLiteral("El código de %1 «%2» no es válido: debe ser %3.")
+                .arg(nombre, escrito, red::UnoDe(codigos));
+        }
+        // Alta and Baja take their causes whatever their code box holds; the other rows by their code.
+        const QString codigo = codigos.size() == 1 ? codigos[0] : texto(f.codigo).trimmed();
+        const QStringList causas = red::CausasDe(codigo);
+        if (causas.isEmpty() || red::CausaAdmitida(codigo, escrito)) return {};
+        return QStringLiteral("La causa de %1 «%2» no es válida: debe ser %3.")
+            .arg(codigos.size() == 1 ? nombre : nombre + u' ' + codigo, escrito, red::UnoDe(causas));
+    }
+    return {};
+}
+
+bool VentanaTa2::codigoAdmitido(int caja) {
+    const QString aviso = faltaEnCaja(caja);
+    if (aviso.isEmpty()) return true;
+    forms::MsgBox(aviso, forms::vbExclamation);
+    return false;
 }
 
 void VentanaTa2::Borrar_Click() {
@@ -438,6 +502,40 @@ bool VentanaTa2::buscaContrato(dao::Recordset& movimientos) {
         movimientos.Seek(QStringLiteral("="), texto(1), texto(2), fecha, oculto(QStringLiteral("Text2"), 4),
                          causa + u' ');
     return !movimientos.NoMatch();
+}
+
+bool VentanaTa2::sustituyeMostrado() {
+    if (!mostrado_) return false;
+    const ClaveMostrada& m = *mostrado_;
+    const QString codigo = oculto(QStringLiteral("Text2"), 4);
+    const QString causa = causaDeClave();
+    // A movement of the form's codes given others is a new movement beside it; only a wrong one is replaced.
+    if (red::FaltaDeCodigos(m.codigo, m.causa).isEmpty() || m.trabajador != texto(1) ||
+        m.situacion != texto(2) || m.fecha != mudral::fechaDeClave(texto(3)) ||
+        (m.codigo == codigo && m.causa.trimmed() == causa.trimmed()))
+        return false;
+    dao::Recordset& movimientos = tabla();
+    movimientos.setIndex(QStringLiteral("ICampo0_1_2_3_4"));
+    movimientos.Seek(QStringLiteral("="), m.trabajador, m.situacion, m.fecha, m.codigo, m.causa);
+    if (movimientos.NoMatch()) return false;
+    return forms::MsgBox(QStringLiteral("Este movimiento estaba grabado como %1 %2 y ahora es %3 %4.\n¿Desea "
+                                        "sustituir el movimiento grabado? Si responde No, se graba además "
+                                        "como otro movimiento.")
+                             .arg(m.codigo, m.causa.trimmed(), codigo, causa),
+                         forms::vbYesNo + forms::vbQuestion) == forms::vbYes;
+}
+
+void VentanaTa2::escribe() {
+    const bool sustituye = sustituyeMostrado();
+    dao::inTransaction([&] {
+        if (sustituye) {
+            // sustituyeMostrado left the table on the movement shown.
+            tabla().Delete();
+        }
+        VentanaContrato::escribe();
+    });
+    mostrado_ = ClaveMostrada{texto(1), texto(2), mudral::fechaDeClave(texto(3)),
+                              oculto(QStringLiteral("Text2"), 4), causaDeClave()};
 }
 
 void VentanaTa2::buscaMovimiento() {

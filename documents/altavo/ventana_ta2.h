@@ -3,6 +3,8 @@
 #include "contracts/modelo/ventana_contrato.h"
 #include "documents/red/panel_red.h"
 
+#include <optional>
+
 namespace forms {
 class ListBox;
 }
@@ -38,8 +40,9 @@ public:
     void LimpiaCampos(int Desde, int Hasta) override;
     void Cancela_Click() override;
     void Borrar_Click() override;
-    // The three key boxes, then the movement: "Falta por rellenar Alta-Baja-Variación-Otros" when the hidden
-    // code or cause is empty.
+    // The three key boxes, then the movement: each row's code and cause against the form's lists (the box
+    // named and given the focus), "Falta por rellenar Alta-Baja-Variación-Otros" when the hidden code or
+    // cause is empty.
     bool FaltaClave() override;
     // The pick lists by the picture's number (F2 gives the box's): 1 workers, 2 situations, 3 and 9 the
     // worker's kept movements, the others the form's code lists.
@@ -64,6 +67,9 @@ protected:
     // mark.
     CamposRegistro CopiaCamposRegistro() override;
     bool buscaContrato(dao::Recordset& movimientos) override;
+    // The movement written under the key on screen; one shown with codes the form does not have and then
+    // corrected replaces the wrong one when the user says so, in the same transaction.
+    void escribe() override;
 
 private:
     std::vector<forms::FieldRow> filas();
@@ -73,6 +79,14 @@ private:
     // The code or cause of a movement row's box (a Text3 for 20 and 30) into the hidden key, and the
     // movement kept under the key shown; the focus stays where it is.
     void tomaCodigo(int caja);
+    // What is wrong with the code or cause typed in a movement row's box (a Text3 for 20 and 30); nothing
+    // when it is one of the form's.
+    QString faltaEnCaja(int caja) const;
+    // The box's code or cause is the form's; otherwise it is said, and false.
+    bool codigoAdmitido(int caja);
+    forms::Control& cajaDeMovimiento(int caja);
+    // Whether the save is to replace the wrong movement shown, kept under other codes, after asking.
+    bool sustituyeMostrado();
     // Shows the movement kept under the key on screen, when there is one.
     void buscaMovimiento();
     // The date left: the movement kept under the key on screen, or, while no movement kind is chosen, the
@@ -105,6 +119,15 @@ private:
     QStringList fila_;
     // The record copy selects the movement option itself: its handler does not run then.
     bool copiando_ = false;
+    // The key of the movement last shown from the table, until the window is emptied.
+    struct ClaveMostrada {
+        QString trabajador;
+        QString situacion;
+        rt::Date fecha;
+        QString codigo;
+        QString causa;
+    };
+    std::optional<ClaveMostrada> mostrado_;
 };
 
 } // namespace altavo

@@ -55,6 +55,16 @@ constexpr Movimiento Movimientos[] = {
     {"CD", 4, 10, -30}, {"CE", 4, 10, 0},  {"CH", 4, 10, 0},  {"CP", 4, 10, 0},
 };
 
+// A code the form does not have shows in the row whose codes are typed, so that it can be seen and
+// corrected: a request's row for a "C", the variation row for the rest.
+const Movimiento& movimientoDe(const QString& codigo) {
+    static constexpr Movimiento Variacion{"", 3, 8, -20};
+    static constexpr Movimiento Otro{"", 4, 10, -30};
+    for (const Movimiento& m : Movimientos)
+        if (codigo == QLatin1String(m.codigo)) return m;
+    return codigo.startsWith(u'C') ? Otro : Variacion;
+}
+
 QString leido(dao::Recordset& tabla, int campo) {
     return general::QuitaNulo(tabla.value(campo));
 }
@@ -96,19 +106,16 @@ void VentanaTa2::AsignaRegistro() {
         const QString codigo = fila[M::campo3];
         // A cause kept by an earlier version with the list's blank after it shows as typed.
         const QString causa = fila[M::campo4].trimmed();
-        for (const Movimiento& m : Movimientos) {
-            if (codigo != QLatin1String(m.codigo)) continue;
-            copiando_ = true;
-            for (int i = 1; i <= 4; ++i)
-                control(QStringLiteral("option1"), i).setProp("Value", i == m.opcion);
-            copiando_ = false;
-            for (const int caja : {4, 5, 6, 7, 8, 10}) ponTexto(caja, QString());
-            for (const int caja : {20, 30}) ponOculto(QStringLiteral("Text3"), caja, QString());
-            ponTexto(m.caja, codigo);
-            if (m.causa > 0) ponTexto(m.causa, causa);
-            if (m.causa < 0) ponOculto(QStringLiteral("Text3"), -m.causa, causa);
-            if (codigo == u"ME") muestraFechaEliminada();
-        }
+        const Movimiento& m = movimientoDe(codigo);
+        copiando_ = true;
+        for (int i = 1; i <= 4; ++i) control(QStringLiteral("option1"), i).setProp("Value", i == m.opcion);
+        copiando_ = false;
+        for (const int caja : {4, 5, 6, 7, 8, 10}) ponTexto(caja, QString());
+        for (const int caja : {20, 30}) ponOculto(QStringLiteral("Text3"), caja, QString());
+        ponTexto(m.caja, codigo);
+        if (m.causa > 0) ponTexto(m.causa, causa);
+        if (m.causa < 0) ponOculto(QStringLiteral("Text3"), -m.causa, causa);
+        if (codigo == u"ME") muestraFechaEliminada();
         control(QStringLiteral("Label3")).SetVisible(fila[M::campo77] == u"x");
         for (std::size_t f = 0; f < std::size(FechasPartidas); ++f)
             for (int parte = 0; parte < 3; ++parte)
@@ -125,6 +132,8 @@ void VentanaTa2::AsignaRegistro() {
         }
         ponOculto(QStringLiteral("Text2"), 4, codigo);
         ponOculto(QStringLiteral("Text2"), 5, causa);
+        mostrado_ = ClaveMostrada{fila[M::campo0], fila[M::campo1], movimientos.value(M::campo2).toDate(),
+                                  codigo, fila[M::campo4]};
         campos().markShown();
     } catch (const rt::Error& error) {
         copiando_ = false;

@@ -1,5 +1,6 @@
 #include "documents/red/registros_red.h"
 
+#include "documents/red/codigos_ta2.h"
 #include "documents/red/texto_red.h"
 #include "general/core/fechas_nomina.h"
 
@@ -191,6 +192,7 @@ QStringList MovimientosSinCabida(const std::vector<MovimientoRed>& movimientos) 
     QStringList faltas;
     for (const MovimientoRed& m : movimientos) {
         QStringList motivos;
+        if (const QString codigos = FaltaDeCodigos(m.codigo, m.causa); !codigos.isEmpty()) motivos << codigos;
         const QString cuenta = soloCifras(m.cuenta);
         if (cuenta.isEmpty()) motivos << QStringLiteral("falta la cuenta de cotización");
         if (cuenta.size() > 11) motivos << QStringLiteral("la cuenta de cotización tiene más de 11 cifras");

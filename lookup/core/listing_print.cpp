@@ -2,6 +2,7 @@
 
 #include "platform/runtime/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lookup {
@@ -35,17 +36,14 @@ struct Sheet {
     double scale = 1;              // of the fonts and the columns
 };
 
-// The width the columns take on paper, up to the first one without a caption.
-double columnsWidthMm(const std::vector<ListingColumn>& columns) {
+// The width the columns take on paper.
+double columnsWidthMm(const std::vector<double>& widthsMm) {
     double width = 0;
-    for (const ListingColumn& c : columns) {
-        if (c.caption.isEmpty()) break;
-        width += std::floor(c.widthTwips / 47.0);
-    }
+    for (const double w : widthsMm) width += std::floor(w);
     return width;
 }
 
-Sheet sheetFor(const ListingLayout& layout, const ListingPrintSettings& settings) {
+Sheet sheetFor(const std::vector<double>& widthsMm, const ListingPrintSettings& settings) {
     Sheet sheet;
     if (!settings.device || !settings.device->writesFile()) {
         sheet.lines = linesPerPage(settings.linesPerPage);
@@ -53,7 +51,7 @@ Sheet sheetFor(const ListingLayout& layout, const ListingPrintSettings& settings
     }
     sheet.a4 = true;
     sheet.leftMm = sheet.topMm = kFileMarginMm;
-    const double needed = columnsWidthMm(layout.columns);
+    const double needed = columnsWidthMm(widthsMm);
     const double portrait = kA4WidthMm - 2 * kFileMarginMm;
     const bool landscape = needed > portrait;
     sheet.orientation = landscape ? printer::Landscape : printer::Portrait;
@@ -67,11 +65,14 @@ Sheet sheetFor(const ListingLayout& layout, const ListingPrintSettings& settings
 class ListingPrint {
 public:
     ListingPrint(printer::Printer& target, const ListingLayout& layout, const ListingPrintSettings& settings)
-        : out_(target), layout_(layout), settings_(settings), sheet_(sheetFor(layout, settings)),
-          lines_(sheet_.lines) {}
+        : out_(target), layout_(layout), settings_(settings) {}
 
     void run(ListingRows& rows) {
         out_.setDevice(settings_.device);
+        useFont(8);
+        measureColumns(rows);
+        sheet_ = sheetFor(widthsMm_, settings_);
+        lines_ = sheet_.lines;
         out_.setPrintQuality(printer::QualityDraft);
         out_.setOrientation(sheet_.orientation);
         if (sheet_.a4) {
@@ -93,6 +94,25 @@ public:
     }
 
 private:
+    // The columns' widths on paper: a figure (a right-aligned or centred column) whose caption or widest text
+    // does not fit its grid width widens its column to hold it, so that no figure runs into its neighbour;
+    // left-aligned texts are cut to their column.
+    void measureColumns(ListingRows& rows) {
+        widthsMm_.clear();
+        for (int i = 0; i < printedColumns(); ++i) widthsMm_.push_back(layout_.columns[i].widthTwips / 47.0);
+        std::vector<double> needed(widthsMm_.size(), 0);
+        const auto fit = [&](int i, const QString& text) {
+            if (layout_.columns[i].alignment != 0)
+                needed[i] = std::max(needed[i], out_.TextWidth(text) + kRightAlignedGapMm);
+        };
+        for (int i = 0; i < int(widthsMm_.size()); ++i) fit(i, layout_.columns[i].caption);
+        if (!rows.isEmpty())
+            for (rows.moveFirst(); !rows.atEnd(); rows.moveNext())
+                for (int i = 0; i < int(widthsMm_.size()); ++i) fit(i, rows.text(i));
+        for (std::size_t i = 0; i < widthsMm_.size(); ++i)
+            if (needed[i] > widthsMm_[i]) widthsMm_[i] = std::ceil(needed[i]);
+    }
+
     void useFont(float size) {
         out_.setFont(printer::Font{settings_.fontName, static_cast<float>(size * sheet_.scale)});
         out_.setScaleMode(printer::ScaleMillimetres);
@@ -108,7 +128,7 @@ private:
     // widths on paper (made smaller with the print).
     double placed(int i, double start, double textMm) const {
         const ListingColumn& column = layout_.columns[i];
-        const double widthMm = column.widthTwips / 47.0 * sheet_.scale;
+        const double widthMm = widthsMm_[i] * sheet_.scale;
         switch (column.alignment) {
         case 1:
             return start + std::floor(widthMm - textMm - kRightAlignedGapMm * sheet_.scale);
@@ -143,7 +163,7 @@ private:
             const ListingColumn& column = layout_.columns[i];
             printAt(placed(i, edge, out_.TextWidth(column.caption)), line_, column.caption);
             starts_[i] = edge;
-            edge += std::floor(column.widthTwips / 47.0) * sheet_.scale;
+            edge += std::floor(widthsMm_[i]) * sheet_.scale;
         }
         line_ += 2;
         return true;
@@ -174,8 +194,9 @@ private:
     printer::Printer& out_;
     const ListingLayout& layout_;
     const ListingPrintSettings& settings_;
-    const Sheet sheet_;
-    const int lines_;
+    std::vector<double> widthsMm_; // of the printed columns, before the print is made smaller
+    Sheet sheet_;
+    int lines_ = 0;
     int line_ = 0;
     int page_ = 0;
     std::vector<double> starts_;

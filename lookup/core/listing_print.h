@@ -51,11 +51,12 @@ struct ListingPrintSettings {
 int linesPerPage(const QString& recordValue);
 
 // Prints the listing in millimetres, one line per row: the title, the subtitle and the column captions at
-// the top of every page, "Página n" at the foot. Pages finished before a cancelled new-sheet prompt are
-// sent; an empty listing prints nothing. On a device that writes a file the pages are A4 sheets with margins
-// and no new sheet is asked for: turned to landscape when the columns are wider than the portrait sheet, and
-// printed smaller, columns and fonts alike, when they are wider than the landscape one, so that every column
-// stays on the page.
+// the top of every page, "Página n" at the foot. Left-aligned texts are cut to their column; a figure (a
+// right-aligned or centred column) wider than its column, caption or text, widens the column to hold it.
+// Pages finished before a cancelled new-sheet prompt are sent; an empty listing prints nothing. On a device
+// that writes a file the pages are A4 sheets with margins and no new sheet is asked for: turned to landscape
+// when the columns are wider than the portrait sheet, and printed smaller, columns and fonts alike, when they
+// are wider than the landscape one, so that every column stays on the page.
 void printListing(printer::Printer& target, const ListingLayout& layout, ListingRows& rows,
                   const ListingPrintSettings& settings);
 

@@ -150,13 +150,50 @@ TEST_F(ListingPrintTest, ColumnPlacementAndCutting) {
     EXPECT_LE(probe.TextWidth(row(0).text), 4700 / 48.0);
     EXPECT_GT(probe.TextWidth(row(0).text + "W"), 4700 / 48.0);
     EXPECT_EQ(row(1).text, "123456789012345678901234567890") << "right-aligned texts print whole";
+    // Wider than its column, the figure widens it, ending 2 mm before its right edge.
     const int start = 4700 / 47;
-    EXPECT_NEAR(row(1).xMm(), start + std::floor(1500 / 47.0 - probe.TextWidth(row(1).text) - 2), 0.01);
-    EXPECT_NEAR(page.texts[2].xMm(), start + std::floor(1500 / 47.0 - probe.TextWidth("Clave") - 2), 0.01);
+    const double ancho = std::ceil(probe.TextWidth(row(1).text) + 2);
+    EXPECT_NEAR(row(1).xMm(), start + std::floor(ancho - probe.TextWidth(row(1).text) - 2), 0.01);
+    EXPECT_NEAR(page.texts[2].xMm(), start + std::floor(ancho - probe.TextWidth("Clave") - 2), 0.01);
     const auto footer = page.texts.back();
     EXPECT_NEAR(footer.xMm(), 180, 0.01);
     EXPECT_EQ(footer.font.size, 9);
     EXPECT_EQ(page.texts.front().font.size, 10);
+}
+
+// Figures wider than their columns, such as the totals of the cost listing, each keep to their own column,
+// on paper and in a file alike: every caption and figure starts after the one before it ends.
+TEST_F(ListingPrintTest, EachFigureKeepsToItsOwnColumn) {
+    const lookup::ListingLayout costes{"Listado de Costes (Trabajador)",
+                                       std::nullopt,
+                                       {{"Nombre Trabajador", 2250, 0},
+                                        {"Salario", 700, 1},
+                                        {"P.Delegado", 550, 1},
+                                        {"Seg.Social Trab.", 550, 1},
+                                        {"I.R.P.F.", 550, 1},
+                                        {"Medio", 500, 2}}};
+    const std::vector<QStringList> filas = {
+        {"GARCIA LOPEZ, ANA", "1200,50", "0,00", "76,23", "144,06", "1"},
+        {"Total General", "11590,71", "1734,19", "4551,35", "1440,60", "12"}};
+    for (const bool fichero : {false, true}) {
+        SCOPED_TRACE(fichero);
+        device->clear();
+        device->setWritesFile(fichero);
+        const auto& page = print(costes, filas).pages.front();
+        printer::Printer probe(device);
+        probe.setScaleMode(printer::ScaleMillimetres);
+        for (const int linea : {2, 4, 5}) {
+            std::vector<const printer::RecordedText*> textos;
+            for (const auto& t : page.texts)
+                if (std::abs(t.yMm() - (fichero ? 10 : 0) - linea * kLine) < 0.01) textos.push_back(&t);
+            ASSERT_EQ(textos.size(), 6u) << linea;
+            for (std::size_t i = 1; i < textos.size(); ++i) {
+                probe.setFont(textos[i - 1]->font);
+                EXPECT_GT(textos[i]->xMm(), textos[i - 1]->xMm() + probe.TextWidth(textos[i - 1]->text))
+                    << textos[i - 1]->text.toStdString() << " | " << textos[i]->text.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(ListingPrintTest, LooseSheetsPromptBeforeEveryPageAndCancelStops) {

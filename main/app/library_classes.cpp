@@ -22,11 +22,12 @@ const std::vector<ClaseLibreria>& clasesLibrerias() {
         {Libreria::Fiscarn, "{79E6CD77-2F35-4B32-8D25-09218D677DAE}", "Fiscarn.ClsFiscarn"},
         {Libreria::Retenz, "{A8DCF3A5-7935-4363-9FFA-3AE5254709B7}", "Retenz.ClsRetenz"},
         {Libreria::Traspaso, "{06BB1624-2DE9-41B9-96D5-F83103AAE911}", "Traspaso.ClsTraspaso"},
-        {Libreria::TablasAnuales, "{AB6A109F-6287-4F96-A03E-63BD62AE5DD1}", "TablasAnuales.ClsTablas"},
+        {Libreria::TablasAnuales, "{AB6A109F-6287-4F96-A03E-63BD62AE5DD1}", "TablasAnuales.ClsTablas",
+         "las tablas anuales (contratos, cotización e I.R.P.F.)"},
         {Libreria::DocumentosCotizacion, "{EC75B7EA-289F-48DB-B4AD-5BF9B6C0BD31}",
-         "DocumentosTC.ClsDocumentos"},
+         "DocumentosTC.ClsDocumentos", "los documentos de cotización (modelos TC2 y TC1, Sistema R.E.D.)"},
         {Libreria::ModelosAdicionales, "{E6F56BA7-B167-4B3F-A828-7778B98ADCC2}",
-         "ModelosAdicionales.ClsModelos"},
+         "ModelosAdicionales.ClsModelos", "los modelos adicionales de contrato"},
     };
     return clases;
 }

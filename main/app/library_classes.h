@@ -34,6 +34,9 @@ struct ClaseLibreria {
     Libreria libreria;
     const char* classId;
     const char* progId;
+    // A component installed apart from this program, as the user is told it is missing ("las tablas
+    // anuales"); none for the program's own libraries.
+    const char* componente = nullptr;
 };
 
 const std::vector<ClaseLibreria>& clasesLibrerias();

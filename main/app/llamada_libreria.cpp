@@ -10,6 +10,8 @@
 namespace app {
 namespace {
 
+constexpr int IconoInformacion = 64; // of the message box
+
 QString classId(const EntradaMenu& entrada) {
     return QString::fromLatin1(claseDe(*entrada.libreria).classId);
 }
@@ -106,6 +108,16 @@ bool LlamadaLibreria::compruebaciones(const EntradaMenu& entrada) {
 }
 
 void LlamadaLibreria::llamaLibreria(const EntradaMenu& entrada) {
+    // A component installed apart that is not there is no fault of this program's installation.
+    const ClaseLibreria& clase = claseDe(*entrada.libreria);
+    if (clase.componente && !com::IsRegistered(classId(entrada))) {
+        pantalla_.mensaje(
+            QStringLiteral("«%1» no forma parte de este programa: es de %2, un componente que se "
+                           "instala aparte y no está instalado.")
+                .arg(entrada.caption.trimmed(), QString::fromUtf8(clase.componente)),
+            IconoInformacion);
+        return;
+    }
     DuranteLaLlamada durante(pantalla_, entrada.durante);
     std::shared_ptr<session::ModuleLibrary> libreria;
     try {

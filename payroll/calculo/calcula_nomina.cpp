@@ -8,6 +8,7 @@
 #include "payroll/calculo/cuotas_trabajador.h"
 #include "payroll/calculo/datos_nomina.h"
 #include "payroll/calculo/devengos_nomina.h"
+#include "payroll/calculo/historico_conceptos.h"
 #include "payroll/calculo/historico_nomina.h"
 #include "payroll/calculo/liquido_nomina.h"
 #include "payroll/calculo/pagas_extra.h"
@@ -65,9 +66,14 @@ CalculoNominas::CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, Dia
 
 void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
     sinCalcular_.clear();
+    adelantadas_.clear();
     interrumpida_ = false;
     dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
     if ((vacia(consultaTrabajadores) && dialogo_.RangoTrabajadores()) || vacia(seleccion)) return;
+    if (EsPagaExtra(estado_) && !sustituyePagasGuardadas(*seleccion)) {
+        interrumpida_ = true;
+        return;
+    }
     seleccion->MoveFirst();
     dao::Workspace& espacio = dao::DBEngine::Workspaces(0);
     espacio.BeginTrans();
@@ -94,7 +100,10 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
             if (!seleccion->Eof()) seleccion->MoveNext();
         }
         espacio.CommitTrans();
-        if (!sinCalcular_.empty()) dialogo_.Aviso(AvisoSinCalcular(sinCalcular_));
+        QStringList fin;
+        if (!sinCalcular_.empty()) fin << AvisoSinCalcular(sinCalcular_);
+        if (!adelantadas_.isEmpty()) fin << AvisoDiasAdelantados(adelantadas_);
+        if (!fin.isEmpty()) dialogo_.Aviso(fin.join(QStringLiteral("\n\n")));
     } catch (...) {
         // The failing payslip's own writes are undone already; those of the payslips before it stay, unless
         // their commit fails too (a full disk undoes the whole group): then the group is undone and the
@@ -146,6 +155,10 @@ void CalculoNominas::CalculaNomina(Historia historia) {
 
     if (general::ConvierteNumero(v.liquido.Liquido) > 0 || v.basesIT.HayMaternidad) {
         historico_.Graba(sesion_, estado_, v);
+        if (v.devengos.DiasPagaAdelantados != 0)
+            adelantadas_ << QStringLiteral("%1: %2 días de %3.")
+                                .arg(trabajador(), TextoDias(v.devengos.DiasPagaAdelantados),
+                                     mesAnio(estado_.MesCalculo.text(), estado_.AnioCalculo.text()));
         return;
     }
     historico_.Borra(estado_);
@@ -224,15 +237,44 @@ bool CalculoNominas::lineasDelMes(Historia historia) {
     return false;
 }
 
+QString CalculoNominas::trabajador() const {
+    return QStringLiteral("%1 %2 (situación %3)")
+        .arg(estado_.TrabajadorCalculo.text(), valores_.datos.NombreTrabajador.trimmed(),
+             estado_.SituacionCalculo.text());
+}
+
 void CalculoNominas::sinNomina(Historia historia, const QString& motivo, bool calculada) {
     if (historia != Historia::Graba) return;
-    const QString trabajador = estado_.TrabajadorCalculo.text();
-    sinCalcular_.push_back({estado_.EmpresaCalculo.text(), trabajador, estado_.SituacionCalculo.text(),
-                            estado_.AnioCalculo.text(), estado_.MesCalculo.text(),
-                            QStringLiteral("%1 %2 (situación %3) %4")
-                                .arg(trabajador, valores_.datos.NombreTrabajador.trimmed(),
-                                     estado_.SituacionCalculo.text(), motivo),
-                            calculada});
+    sinCalcular_.push_back({estado_.EmpresaCalculo.text(), estado_.TrabajadorCalculo.text(),
+                            estado_.SituacionCalculo.text(), estado_.AnioCalculo.text(),
+                            estado_.MesCalculo.text(), trabajador() + u' ' + motivo, calculada});
+}
+
+bool CalculoNominas::sustituyePagasGuardadas(dao::Recordset& seleccion) {
+    QStringList guardadas;
+    qsizetype resto = 0;
+    HistoricoNomina historico;
+    for (seleccion.MoveFirst(); !seleccion.Eof(); seleccion.MoveNext()) {
+        const QString empresa = TextoCampo(seleccion, sel::campo4);
+        const QString anio = TextoCampo(seleccion, sel::campo2);
+        if (!ExisteBaseDatos(RutaAnioEmpresa(sesion_, empresa, anio))) continue;
+        historico.abre(sesion_, empresa, anio);
+        const QString mes = TextoCampo(seleccion, sel::campo3);
+        const QString situacion = TextoCampo(seleccion, sel::campo1);
+        const QString codigo = TextoCampo(seleccion, sel::campo0);
+        if (!historico.Guardada({ClaveHistorico(estado_.TipoCalculo.text()), mes, codigo, situacion}))
+            continue;
+        if (guardadas.size() < LineasAviso)
+            guardadas << QStringLiteral("Empresa %1, trabajador %2 (situación %3), mes %4.")
+                             .arg(empresa, codigo, situacion, mesAnio(mes, anio));
+        else
+            ++resto;
+    }
+    if (guardadas.isEmpty()) return true;
+    if (resto > 0) guardadas << QStringLiteral("Y %1 más.").arg(resto);
+    return dialogo_.Pregunta(QStringLiteral("Estas pagas extra ya están calculadas y guardadas:\n") +
+                             guardadas.join(u'\n') +
+                             QStringLiteral("\n¿Desea calcularlas de nuevo? Se sustituirán las guardadas."));
 }
 
 // Leaves the selection on the last of the consecutive rows of the run key's worker, so that the run goes
@@ -254,6 +296,16 @@ void CalculoNominas::saltaTrabajador(Historia historia, const QString& motivo) {
                                     TextoCampo(*seleccion, sel::campo1), TextoCampo(*seleccion, sel::campo2),
                                     TextoCampo(*seleccion, sel::campo3), linea});
     }
+}
+
+QString AvisoDiasAdelantados(const QStringList& adelantadas) {
+    QStringList lineas{
+        QStringLiteral("Estas pagas extra cuentan los días de su mes como los contará la nómina "
+                       "del mes, que aún no está calculada:")};
+    lineas << adelantadas.mid(0, LineasAviso);
+    if (adelantadas.size() > LineasAviso)
+        lineas << QStringLiteral("Y %1 más.").arg(adelantadas.size() - LineasAviso);
+    return lineas.join(u'\n');
 }
 
 QString AvisoSinCalcular(const std::vector<NominaSinCalcular>& sinCalcular) {

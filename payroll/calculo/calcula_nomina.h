@@ -39,14 +39,17 @@ public:
     // Calculates and stores the payslip of every row of the state's selection (SeleccionCalculo: worker,
     // situation, year "yy", month, company), from its first row. Nothing at all when the selection is
     // empty, or when the dialog shows its range of workers and `consultaTrabajadores` (the workers with a
-    // situation in the run's period) has no row. A run that leaves rows without a payslip says which and
-    // why, in one message at its end.
+    // situation in the run's period) has no row. An extra-pay run over extra pays already stored asks first
+    // whether to replace them, and calculates nothing when the user says no. A run that leaves rows without a
+    // payslip says which and why, and one whose extra pays counted days of a month not yet in the history
+    // says which days, in one message at its end.
     void CalculaSeleccion(dao::Recordset* consultaTrabajadores);
 
     // The rows of the last run that got no payslip, in the run's order.
     const std::vector<NominaSinCalcular>& SinCalcular() const { return sinCalcular_; }
-    // Whether the last run ended at tables that did not open, which showed why: the rows from there on got
-    // no payslip, and nothing of the run is to be shown as stored.
+    // Whether the last run ended at tables that did not open, which showed why, or did not start because the
+    // user kept the extra pays stored: the rows from there on got no payslip, and nothing of the run is to be
+    // shown as stored.
     bool Interrumpida() const { return interrumpida_; }
 
     // Calculates the payslip of the state's run key: opens the company's and year's tables (unless the
@@ -72,6 +75,11 @@ private:
     void saltaTrabajador(Historia historia, const QString& motivo);
     // Notes the run key's row as one without a payslip, for `motivo` said of the worker.
     void sinNomina(Historia historia, const QString& motivo, bool calculada = false);
+    // The worker of the run key as the run's messages name him.
+    QString trabajador() const;
+    // Whether an extra-pay run may replace the extra pays of its selection already stored: yes when there
+    // are none, else the user's answer.
+    bool sustituyePagasGuardadas(dao::Recordset& seleccion);
 
     store::Sesion& sesion_;
     EstadoCalculo& estado_;
@@ -82,12 +90,16 @@ private:
     HistoricoNomina historico_;
     ValoresNomina valores_;
     std::vector<NominaSinCalcular> sinCalcular_;
+    // The extra pays that counted days ahead of the history, as the end message says them.
+    QStringList adelantadas_;
     bool interrumpida_ = false;
 };
 
 // What a run tells of the rows it left without a payslip: one line for each worker and reason, those not
 // calculated first, then those calculated and not stored.
 QString AvisoSinCalcular(const std::vector<NominaSinCalcular>& sinCalcular);
+// What a run tells of the extra pays that counted days of their month ahead of its normal payslip.
+QString AvisoDiasAdelantados(const QStringList& adelantadas);
 
 // Copies the current row of a run's selection (worker, situation, year "yy", month, company) into the
 // state's run key, as the run loop and the viewer's paging do before each payslip.

@@ -92,7 +92,8 @@ void CalculaDevengos(const store::Sesion& sesion, EstadoCalculo& estado, const D
     }
 
     if ((estado.lineaPresente(ConceptoSolicitaPagas) || EsPagaExtra(estado)) && !periodo.BajaEnMes) {
-        CalculaPagaExtra(sesion, estado, datos.GrupoTarifa, datos.DiasParcial);
+        d.DiasPagaAdelantados =
+            CalculaPagaExtra(sesion, estado, datos.GrupoTarifa, datos.DiasParcial, periodo).diasAdelantados;
         d.PagaExtraCalculada = true;
     }
     if (!EsPagaExtra(estado)) {

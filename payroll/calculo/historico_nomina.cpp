@@ -351,6 +351,11 @@ QString HistoricoNomina::PorcentajeRetencion(const EstadoCalculo& estado) {
     return estado.VariablesFormula(7, 1).toString();
 }
 
+bool HistoricoNomina::Guardada(const std::vector<rt::Variant>& clave) {
+    historico_->Seek(QStringLiteral("="), clave);
+    return !historico_->NoMatch();
+}
+
 void HistoricoNomina::Graba(const store::Sesion& sesion, const HistoriaNomina& historia,
                             const ValoresNomina& valores) {
     dao::inTransaction([&] {

@@ -64,6 +64,9 @@ public:
     void Graba(const store::Sesion& sesion, const HistoriaNomina& historia, const ValoresNomina& valores);
     void Graba(const store::Sesion& sesion, const EstadoCalculo& estado, const ValoresNomina& valores);
 
+    // Whether a payslip of the key (kind key, month, worker, situation) is stored.
+    bool Guardada(const std::vector<rt::Variant>& clave);
+
     // Removes the payslip's rows of a key from the three tables, in one transaction: a payslip recalculated
     // without anything to store keeps nothing of an earlier calculation.
     void Borra(const std::vector<rt::Variant>& clave);

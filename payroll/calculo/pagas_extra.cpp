@@ -82,6 +82,13 @@ public:
           const QString& diasParcial)
         : sesion_(sesion), estado_(estado), grupoTarifa_(grupoTarifa), diasParcial_(diasParcial) {}
 
+    // Whether the history holds a normal payslip of the month, with contribution days.
+    bool enHistorico(const PartesFecha& mes) {
+        const QString m = MesHistorico(mes.anio, mes.mes);
+        AcumulaCotizaciones(sesion_, estado_, m, m, QStringLiteral("N"));
+        return ConvierteNumero(estado_.Acumulado.DiasCotizados) != 0;
+    }
+
     Devengo devengo(int n, const Periodo& p) {
         Devengo d;
         d.divisor = divisor(p);
@@ -147,9 +154,9 @@ bool HayPagaEnElMes(const store::Sesion& sesion, const EstadoCalculo& estado) {
     return false;
 }
 
-QString CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
-                         const QString& diasParcial) {
-    QString importePagas;
+PagaExtra CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                           const QString& diasParcial, const PeriodoNomina& mes) {
+    PagaExtra paga;
     if (dao::Recordset* fila = BuscaPagasTrabajador(sesion, estado)) {
         Pagas pagas(sesion, estado, grupoTarifa, diasParcial);
         for (int n = 1; n <= Bloques; ++n) {
@@ -157,13 +164,21 @@ QString CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, con
             if (bloque.mes != estado.MesCalculo.text()) continue;
             const std::optional<Periodo> p = periodoBloque(estado, bloque);
             if (!p) continue;
+            // The worker's payslip period of the month reaches the pay period's last day: he is employed to
+            // its end, and the period ends in this month.
+            const bool hastaElFin = !mes.FechaFinPeriodo.isEmpty() &&
+                                    FechaDeTexto(mes.FechaFinPeriodo).serial == FechaDeTexto(p->hasta).serial;
+            double adelantados = 0;
+            if (hastaElFin && !pagas.enHistorico(p->ultimo))
+                adelantados = mes.DiasCotizacion - (estado.DescuentaITPagas ? DiasIncapacidadMes(estado) : 0);
             const Devengo d = pagas.devengo(n, *p);
-            const double dias = estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados;
-            importePagas = d.divisor > 0 ? estado.importe(d.importe / d.divisor * dias) : QString();
+            const double dias =
+                (estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados) + adelantados;
+            paga = {d.divisor > 0 ? estado.importe(d.importe / d.divisor * dias) : QString(), adelantados};
         }
     }
-    escribeLinea(estado, importePagas);
-    return importePagas;
+    escribeLinea(estado, paga.importe);
+    return paga;
 }
 
 QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/calculo/estado_calculo.h"
+#include "payroll/calculo/valores_nomina.h"
 #include "store/session/sesion.h"
 
 #include <QString>
@@ -25,10 +26,20 @@ namespace rendak {
 // Whether a pay of the worker's agreement for the payroll month falls due in that month.
 bool HayPagaEnElMes(const store::Sesion& sesion, const EstadoCalculo& estado);
 
-// The pay due in the payroll month (the last one, when several blocks fall due), or the empty text when
-// none does or its period counts no days.
-QString CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
-                         const QString& diasParcial);
+// The pay due in the payroll month and the days it counted ahead of the history.
+struct PagaExtra {
+    QString importe;
+    double diasAdelantados = 0;
+};
+
+// The pay due in the payroll month (the last one, when several blocks fall due): its amount, or the empty
+// text when none does or its period counts no days. A pay is usually paid before the normal payslip of the
+// month its period ends in: when the history holds no normal payslip of that month and the worker's payslip
+// period `mes` runs to the pay period's last day, the month counts as its payslip counts it (its
+// contribution days, less its sick-leave days when DescuentaITPagas is set), and those are the days counted
+// ahead.
+PagaExtra CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                           const QString& diasParcial, const PeriodoNomina& mes = {});
 
 // The settlement of a worker who leaves in the payroll month: the share earned and not yet paid of every
 // pay. A pay paid in an earlier month is settled only when its period began the year before (flag "A"),

@@ -73,6 +73,8 @@ struct DevengosNomina {
     QString ProrrataPagas;     // over the days without sick leave; enters the bases
     QString ProrrataPagasDias; // over every contribution day
     bool PagaExtraCalculada = false;
+    // The days of the month the pay due counted ahead of the history (its normal payslip not yet stored).
+    double DiasPagaAdelantados = 0;
     TopesCotizacion Topes;
     bool HayIT = false;
     int UltimaFilaIT = 0;

@@ -6,7 +6,9 @@
 #include "general/core/compone_nombre.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/schema/campos.h"
+#include "store/schema/database_files.h"
 
+#include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
@@ -123,6 +125,10 @@ QString MCalculoNomina::FechaRecibo() const {
 
 void MCalculoNomina::Aviso(const QString& texto) {
     forms::MsgBox(texto);
+}
+
+bool MCalculoNomina::Pregunta(const QString& texto) {
+    return forms::MsgBox(texto, forms::vbYesNo + forms::vbQuestion) == forms::vbYes;
 }
 
 VisorNomina& MCalculoNomina::Visor() {
@@ -394,6 +400,16 @@ void MCalculoNomina::BorraFilas(int desde) {
 
 bool MCalculoNomina::tieneDatos(const QString& empresa) const {
     return ExisteBaseDatos(RutaAnioEmpresa(s_, empresa, anio()));
+}
+
+bool MCalculoNomina::tieneTrabajadores(const QString& empresa) const {
+    const QString ruta = schema::databasePath(s_, schema::DatabaseKind::Company, empresa, anio());
+    if (!tieneDatos(empresa) || !ExisteBaseDatos(ruta)) return false;
+    // The saved query's first worker query, read without storing it.
+    const ConsultaSql todos = consulta_trabajadores::Todos();
+    return !dao::DBEngine::OpenDatabase(ruta)
+                ->OpenRecordset(todos.sql, dao::dbOpenSnapshot, todos.parametros)
+                ->Eof();
 }
 
 QString MCalculoNomina::anio() const {

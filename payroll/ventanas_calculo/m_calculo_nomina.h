@@ -36,6 +36,7 @@ public:
     bool RangoTrabajadores() const override;
     QString FechaRecibo() const override;
     void Aviso(const QString& texto) override;
+    bool Pregunta(const QString& texto) override;
     VisorNomina& Visor() override;
     ImpresionNomina& Impresion() override;
 
@@ -56,8 +57,9 @@ public:
     bool HazSqlde(const ConsultaSql& consulta);
 
     // The defaults of a pair of range rows from a master table: the first record into row `indice` (modo 1),
-    // the last (2), or both, `indice` advancing to the second row (3). Companies count only with data for the
-    // active year. 2: the table is empty; 0: no company has data; 3: the pair holds one value; 1 otherwise.
+    // the last (2), or both, `indice` advancing to the second row (3). Companies count only with data and
+    // workers for the active year, the ones a run calculates. 2: the table is empty; 0: no company has them;
+    // 3: the pair holds one value; 1 otherwise.
     int PonerRangos(ranuras::Ranura ranura, int& indice, int modo);
     // The same for sections (tipo 1) and workers (2) among the rows of the saved worker query; modo 4 accepts
     // the code typed in box `indice` when the query holds it, and writes its name.
@@ -109,6 +111,8 @@ private:
     // month mean the same in every layout and keep what the user typed.
     void BorraFilas(int desde);
     bool tieneDatos(const QString& empresa) const;
+    // The company has data for the year and a worker with a situation: a run of it calculates payslips.
+    bool tieneTrabajadores(const QString& empresa) const;
     QString anio() const;
     void abreEmpresa(int modo, const QString& empresa);
 

@@ -183,6 +183,7 @@ void MCalculoNomina::unaEmpresa(int& indice) {
 }
 
 // A range of companies: every company of it that has data for the year gets every worker as its saved query.
+// A range none of whose companies has workers is said, and kept for the user to mend.
 void MCalculoNomina::rangoEmpresas() {
     empresaAbierta_ = texto(1);
     empresaDesde_ = texto(1);
@@ -193,17 +194,19 @@ void MCalculoNomina::rangoEmpresas() {
     PonerAltura(3960);
     abreEmpresa(ModoEmpresa, empresaAbierta_);
     foco(13);
+    const int desde = static_cast<int>(rt::Val(empresaDesde_));
     const int hasta = static_cast<int>(rt::Val(empresaHasta_));
-    for (int c = static_cast<int>(rt::Val(empresaDesde_)); c <= hasta; ++c) {
+    bool conTrabajadores = false;
+    for (int c = desde; c <= hasta; ++c) {
         const QString empresa = rt::Format(c, QStringLiteral("00000"));
         if (!tieneDatos(empresa)) continue;
         empresaAbierta_ = empresa;
         abreEmpresa(ModoEmpresa, empresa);
-        if (!HazSqlde(Q::Todos()) && empresa == texto(3)) {
-            Aviso(QStringLiteral("Esas empresas no tiene trabajadores"));
-            BorraFilas(1);
-            return;
-        }
+        if (HazSqlde(Q::Todos())) conTrabajadores = true;
+    }
+    if (!conTrabajadores && desde <= hasta) {
+        Aviso(QStringLiteral("Esas empresas no tiene trabajadores"));
+        foco(3);
     }
 }
 

@@ -70,7 +70,7 @@ int MCalculoNomina::PonerRangos(ranuras::Ranura ranura, int& indice, int modo) {
         else // a centre or a section, named in its campo1
             ponTexto(caja + 1, campoTexto(*tabla, QStringLiteral("campo1")));
     };
-    const auto conDatos = [this](const QString& empresa) { return tieneDatos(empresa); };
+    const auto conDatos = [this](const QString& empresa) { return tieneTrabajadores(empresa); };
     const auto sinDatos = [this] {
         Aviso(QStringLiteral("Noy hay datos para ninguna empresa en el año activo"));
     };

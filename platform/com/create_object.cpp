@@ -85,11 +85,23 @@ std::shared_ptr<LoadedLibrary> libraryLocked(Loader& state, const QString& file,
 
 } // namespace
 
-rt::ObjectRef CreateObject(const QString& classIdOrProgId, const QString& module) {
-    RegistryFile registry(files::programFolder());
+namespace {
+
+// The class identifier of a class or programmatic identifier, and the library the registry names for it.
+std::pair<QString, QString> registeredLibrary(const RegistryFile& registry, const QString& classIdOrProgId) {
     QString classId = canonicalClassId(classIdOrProgId);
     if (classId.isEmpty()) classId = registry.classIdFor(classIdOrProgId);
-    const QString file = classId.isEmpty() ? QString() : registry.libraryFor(classId);
+    return {classId, classId.isEmpty() ? QString() : registry.libraryFor(classId)};
+}
+
+} // namespace
+
+bool IsRegistered(const QString& classIdOrProgId) {
+    return !registeredLibrary(RegistryFile(files::programFolder()), classIdOrProgId).second.isEmpty();
+}
+
+rt::ObjectRef CreateObject(const QString& classIdOrProgId, const QString& module) {
+    const auto [classId, file] = registeredLibrary(RegistryFile(files::programFolder()), classIdOrProgId);
     const QString name = moduleName(module, classIdOrProgId, classId, file);
     if (file.isEmpty())
         notInstalled(name, QStringLiteral("no figura entre los módulos registrados del programa"));

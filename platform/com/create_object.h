@@ -23,6 +23,10 @@ std::shared_ptr<Interface> CreateObject(const QString& classIdOrProgId, const QS
     return object;
 }
 
+// Whether the program folder's registry names a library for the class (by class or programmatic
+// identifier): a component installed apart from the program is absent when it does not.
+bool IsRegistered(const QString& classIdOrProgId);
+
 // Unloads the libraries that have no living object and that say they can be unloaded.
 void FreeUnusedLibraries();
 

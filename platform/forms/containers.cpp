@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabBar>
 
 namespace forms {
 namespace {
@@ -84,8 +85,38 @@ void Frame::paintEvent(QPaintEvent*) {
     painter.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
 
+// The tab bar: what the user does on it (a click, a key, the wheel) may bring a tab to the front, and is a
+// switch under way for the tab control while it is handled.
+class TabControl::Pestanas final : public QTabBar {
+public:
+    explicit Pestanas(bool& cambiando) : cambiando_(cambiando) {}
+
+protected:
+    bool event(QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Wheel)
+            return QTabBar::event(event);
+        const bool antes = cambiando_;
+        cambiando_ = true;
+        const bool hecho = QTabBar::event(event);
+        cambiando_ = antes;
+        return hecho;
+    }
+
+private:
+    bool& cambiando_;
+};
+
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent), Control(this) {
+    setTabBar(new Pestanas(cambiando_));
     connect(this, &QTabWidget::currentChanged, this, [this] { guarded([this] { fire(Evento::Click); }); });
+}
+
+void TabControl::SetTab(int tab) {
+    if (cambiando_) return;
+    cambiando_ = true;
+    setCurrentIndex(tab);
+    cambiando_ = false;
 }
 
 void TabControl::SetTabs(int tabs) {

@@ -74,7 +74,10 @@ public:
     int Tabs() const { return count(); }
     void SetTabs(int tabs);
     int Tab() const { return currentIndex(); }
-    void SetTab(int tab) { setCurrentIndex(tab); }
+    // A tab asked for while the control is bringing another to the front (by the handlers that switch runs,
+    // such as the LostFocus of a box on the page it leaves) gives way to it: the switch under way ends on its
+    // own page, the only one shown.
+    void SetTab(int tab);
     QString TabCaption(int tab) const { return tabText(tab); }
     void SetTabCaption(int tab, const QString& caption);
     // Captions of every page at once, "|" between them (for layout files).
@@ -82,6 +85,11 @@ public:
     QString TabCaptions() const;
     void SetTabCaptions(const QString& captions);
     QWidget* childArea(int page) override;
+
+private:
+    class Pestanas;
+    // A tab is being brought to the front, by the program or by the user on the tab bar.
+    bool cambiando_ = false;
 };
 
 } // namespace forms

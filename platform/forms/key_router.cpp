@@ -1,5 +1,7 @@
 #include "platform/forms/key_router.h"
 
+#include "platform/forms/keyboard_state.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ventana.h"
 
 #include <QApplication>
@@ -31,7 +33,14 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     auto* window = qobject_cast<Ventana*>(widget->window());
-    if (!window) return false;
+    if (!window) {
+        // A key pressed in a form may be released in another window, a message box its press opened: the
+        // form's key state follows the release wherever it goes, or the key would read as held for good.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyRelease && !key->isAutoRepeat())
+            setKeyDown(keyCodeOf(key->key(), key->modifiers()), false);
+        return false;
+    }
     if (type == QEvent::FocusIn) {
         window->focusArrived(widget);
         return false;

@@ -8,6 +8,7 @@
 #include "platform/forms/scroll_bar.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace perlant::prueba {
 namespace {
@@ -28,6 +29,22 @@ TEST_F(TecladoTest, OnlyTheModelsWhoseLimitIsABoxGlideToTheBottom) {
         const int pie = v->control("Panel3d1").Top() + v->PosicionCampo(modelo->cajas);
         EXPECT_LE(pie, forms::ScreenHeight() - 400 - v->control("barra").Height());
     }
+}
+
+// A Tab released in a message box, after its press left a box, is not held when model 01 opens next: the
+// window opens at its top with the focus in the worker box, not in its last box.
+TEST_F(TecladoTest, Model01OpensOnTheWorkerBoxAfterATabReleasedInAMessage) {
+    {
+        auto antes = abre(MCON01());
+        QWidget mensaje;
+        mensaje.show();
+        QTest::keyPress(antes->control("Text1", 1).widget(), Qt::Key_Tab);
+        QTest::keyRelease(&mensaje, Qt::Key_Tab);
+        antes->Unload();
+    }
+    auto v = abre(MCON01());
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
+    EXPECT_EQ(v->get<forms::ScrollBar>("VScroll1").Value(), 0);
 }
 
 // In model 01 the save button follows the last box: Down from it goes there.

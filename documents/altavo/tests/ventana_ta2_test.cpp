@@ -26,6 +26,13 @@ using testkit::pickFromLookup;
 
 class VentanaTa2Test : public EntornoAltavo {
 protected:
+    // The question of a save that gives the movement shown other codes.
+    static QString sustituye(const char* antes, const char* ahora) {
+        return QString(
+                   "Este movimiento estaba grabado como %1 y ahora es %2.\n¿Desea sustituir el movimiento "
+                   "grabado? Si responde No, se graba además como otro movimiento.")
+            .arg(antes, ahora);
+    }
     // The window with worker 00012 loaded and the date of the movement typed.
     std::unique_ptr<VentanaTa2> conTrabajador() {
         auto v = abre();
@@ -365,6 +372,105 @@ TEST_F(VentanaTa2Test, ASaveOrDeleteWithoutTheMovementIsRefused) {
     testkit::press(*v, "Grabar");
     EXPECT_EQ(mensajes.prompts().last(), "Es preciso introducir la fecha de inicio");
     EXPECT_TRUE(movimientos().empty());
+}
+
+// A movement code or cause typed over what the option put, or off its list, is refused as its box is left
+// and again at the save, naming the box and keeping the focus there: nothing is kept.
+TEST_F(VentanaTa2Test, ACodeOrCauseOffItsListIsRefusedAndNothingIsKept) {
+    const QString AltaMM = QString("El código de Alta «MM» no es válido: debe ser MA.");
+    {
+        auto v = conTrabajador();
+        marca(*v, "option1", 1);
+        ASSERT_TRUE(enfocada(*v, "Text1", 4));
+        testkit::pressKey(*v, Qt::Key_Home);
+        testkit::typeKeys(*v, "MM");
+        ASSERT_EQ(boxText(*v, 4), "MM");
+        testkit::leaveBox(*v);
+        EXPECT_EQ(mensajes.prompts(), QStringList(AltaMM));
+        EXPECT_TRUE(enfocada(*v, "Text1", 4));
+        EXPECT_EQ(oculto(*v, "Text2", 4), "MA");
+        testkit::press(*v, "Grabar");
+        const QStringList avisos = mensajes.prompts();
+        EXPECT_EQ(QSet<QString>(avisos.cbegin(), avisos.cend()), QSet<QString>{AltaMM});
+        EXPECT_TRUE(enfocada(*v, "Text1", 4));
+        EXPECT_TRUE(movimientos().empty());
+    }
+    const struct {
+        int opcion;
+        int codigo; // the code box typed into, 0 for the one the option fills
+        const char* tecleado;
+        const char* causaBox; // "Text1" or "Text3"
+        int causa;
+        const char* motivo;
+        const char* aviso;
+    } casos[] = {
+        {1, 0, "", "Text1", 5, "01", "La causa de Alta «01» no es válida: debe ser 1 o 12."},
+        {2, 0, "", "Text1", 7, "1",
+         "La causa de Baja «1» no es válida: debe ser 51, 54, 56, 58, 61, 63, 64, 65, 68 o 99."},
+        {3, 8, "MX", "Text1", 0, "",
+         "El código de Variación «MX» no es válido: debe ser MG, ME, MC, MT, MD o MR."},
+        {3, 8, "MD", "Text3", 20, "54", "La causa de Variación MD «54» no es válida: debe ser 1 o 12."},
+        {4, 10, "MA", "Text1", 0, "", "El código de Otro «MA» no es válido: debe ser CP, CH, CE o CD."},
+        {4, 10, "CD", "Text3", 30, "7",
+         "La causa de Otro CD «7» no es válida: debe ser 1, 12, 51, 54, 56, 58, 61, 63, 64, 65, 68 o 99."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        auto v = conTrabajador();
+        const qsizetype antes = mensajes.prompts().size();
+        marca(*v, "option1", c.opcion);
+        const char* caja = c.causa ? c.causaBox : "Text1";
+        const int numero = c.causa ? c.causa : c.codigo;
+        if (c.codigo) {
+            testkit::typeInto(*v, "Text1", c.codigo, c.tecleado);
+            if (c.causa) testkit::leaveBox(*v);
+        }
+        if (c.causa) testkit::typeInto(*v, c.causaBox, c.causa, c.motivo);
+        testkit::leaveBox(*v);
+        EXPECT_EQ(mensajes.prompts().mid(antes), QStringList(c.aviso));
+        EXPECT_TRUE(enfocada(*v, caja, numero));
+        testkit::press(*v, "Grabar");
+        const QStringList despues = mensajes.prompts().mid(antes);
+        EXPECT_EQ(QSet<QString>(despues.cbegin(), despues.cend()), QSet<QString>{c.aviso});
+        EXPECT_TRUE(enfocada(*v, caja, numero));
+        EXPECT_TRUE(movimientos().empty());
+    }
+}
+
+// A movement kept with a code the form does not have (typed before its box was checked) shows its codes when
+// it is brought back; corrected and saved, it replaces the wrong one when the user says so, keeping its RED
+// mark, rather than standing beside it.
+TEST_F(VentanaTa2Test, AWrongMovementBroughtBackAndCorrectedReplacesIt) {
+    tabla(ranuras::Mta2, {testkit::rowWith(78, {{M::campo0, "00012"},
+                                                {M::campo1, "010"},
+                                                {M::campo2, rt::DateSerial(2001, 3, 1)},
+                                                {M::campo3, "MM"},
+                                                {M::campo4, "00"},
+                                                {M::campo27, "Contratación"},
+                                                {M::campo77, "x"}})});
+    auto v = conTrabajador();
+    EXPECT_EQ(boxText(*v, 32), "Contratación");
+    EXPECT_TRUE(v->control("option1", 3).prop("Value").toBool());
+    EXPECT_EQ(boxText(*v, 8), "MM");
+    EXPECT_EQ(oculto(*v, "Text3", 20), "00");
+
+    // Saved as it stands, it is refused by its code.
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList("El código de Variación «MM» no es válido: debe ser MG, ME, MC, MT, MD o MR."));
+    EXPECT_TRUE(enfocada(*v, "Text1", 8));
+
+    // Leaving the wrong code for the Alta option says it once more.
+    movimiento(*v, 1, 0, "", 5, "1");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(mensajes.prompts().size(), 3);
+    EXPECT_EQ(mensajes.prompts()[1], mensajes.prompts()[0]);
+    EXPECT_EQ(mensajes.prompts()[2], sustituye("MM 00", "MA 1"));
+    ASSERT_EQ(movimientos().size(), 1U);
+    const QStringList fila = movimientos()[0];
+    EXPECT_EQ(fila.mid(0, 5), QStringList({"00012", "010", "01/03/01", "MA", "1"}));
+    EXPECT_EQ(fila[M::campo27], "Contratación");
+    EXPECT_EQ(fila[M::campo77], "x");
 }
 
 // Every control a movement keeps goes into its field as the form codes it, and comes back as it was.

@@ -231,6 +231,15 @@ TEST_F(MensajeRed, WhatStopsTheMessageLeavesTheLastOneAndTheNumber) {
     MovimientoRed minusvalia = alta();
     minusvalia.minusvalia = "A";
     minusvalia.nacimiento = "15/04/70";
+    // An alta whose code was typed over, and with it its cause.
+    MovimientoRed codigoMalo = alta();
+    codigoMalo.codigo = "MM";
+    codigoMalo.causa = "00";
+    MovimientoRed causaMala = alta();
+    causaMala.causa = "00";
+    MovimientoRed varianteSinCausa = alta();
+    varianteSinCausa.codigo = "MG";
+    varianteSinCausa.causa = "07";
     const struct {
         const char* caso;
         const char* autorizacion;
@@ -276,6 +285,16 @@ TEST_F(MensajeRed, WhatStopsTheMessageLeavesTheLastOneAndTheNumber) {
           "Trabajador 00012, situación 001, 15/01/03 MA: el grupo de minusvalía no es un número de dos "
           "cifras, "
           "la fecha de nacimiento no es dd/mm/aaaa"}},
+        {"movements that are not the form's",
+         "12345678",
+         "87654321",
+         "11223344",
+         "000041",
+         {alta(), codigoMalo, causaMala, varianteSinCausa},
+         {"No se ha generado el mensaje: estos movimientos no caben en él.\n"
+          "Trabajador 00012, situación 001, 15/01/03 MM: el código de movimiento «MM» no es de la TA.2\n"
+          "Trabajador 00012, situación 001, 15/01/03 MA: la causa «00» no es de MA, que lleva 1 o 12\n"
+          "Trabajador 00012, situación 001, 15/01/03 MG: la causa «07» no es de MG, que lleva 00"}},
         {"no movement", "", "", "", "000041", {}, {}},
     };
     for (const auto& c : casos) {

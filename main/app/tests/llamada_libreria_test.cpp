@@ -259,19 +259,32 @@ TEST_F(LlamadaLibreriaTest, ListingKindTravelsWithEachListingEntry) {
     EXPECT_EQ(doble().llamadas[1].ventana, "ListadosNom");
 }
 
-TEST(LlamadaLibreriaAusente, MissingLibraryShowsTheErrorAndTheProgramGoesOn) {
+// The components installed apart from the program, absent, are told as not being part of it, and the program
+// goes on: the rate tables, the additional contract models and the contribution documents. A library of the
+// program's own that is missing is an error of its installation.
+TEST(LlamadaLibreriaAusente, AComponentNotInstalledIsToldAsNoPartOfTheProgram) {
     doble().limpia();
     SesionPrueba prueba({"Estadol", "Marcoll"});
     prueba.conCentro();
     PantallaGrabada pantalla;
     LlamadaLibreria llamada(prueba.session, pantalla);
     PosicionMenu posicion;
-    for (const char* control : {"mnucontratos", "mnu_contra_relevo", "mnu_tc1"}) {
+    for (const char* control : {"mnucontratos", "mnu_contra_relevo", "mnu_tc1", "mnu_archivos_empresas"}) {
         pantalla.teclas.clear();
         llamada.ejecutaDesdeMenu(*buscaEntrada(control, &posicion), posicion);
         EXPECT_EQ(pantalla.teclas.first(), posicion.menu == 1 ? "%A" : posicion.menu == 5 ? "%I" : "%S");
     }
-    EXPECT_EQ(pantalla.errores, std::vector<int>({429, 429, 429}));
+    const QString NoForma =
+        "no forma parte de este programa: es de %1, un componente que se instala aparte y "
+        "no está instalado.";
+    EXPECT_EQ(pantalla.mensajes,
+              (std::vector<PantallaGrabada::Mensaje>{
+                  {"«Contratos» " + NoForma.arg("las tablas anuales (contratos, cotización e I.R.P.F.)"), 64},
+                  {"«05.- Contrato de Relevo» " + NoForma.arg("los modelos adicionales de contrato"), 64},
+                  {"«Modelo TC1» " +
+                       NoForma.arg("los documentos de cotización (modelos TC2 y TC1, Sistema R.E.D.)"),
+                   64}}));
+    EXPECT_EQ(pantalla.errores, std::vector<int>({429}));
     EXPECT_TRUE(doble().llamadas.empty());
     EXPECT_EQ(prueba.session.ObjEstadol, nullptr);
 }

@@ -390,6 +390,35 @@ TEST_F(MenuihSinLibreriasTest, MissingLibraryShowsTheErrorAndTheProgramStays) {
     EXPECT_EQ(sesion.ObjEstadol, nullptr);
 }
 
+// The five rate-table entries of Archivos and the Seg.Soc. entries of the contribution documents belong to
+// components installed apart: absent, each says it is not part of this program, and the program stays.
+TEST_F(MenuihSinLibreriasTest, EntriesOfComponentsNotInstalledSayTheyAreNoPartOfTheProgram) {
+    records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, "00001");
+    const QString tablas = "las tablas anuales (contratos, cotización e I.R.P.F.)";
+    const QString documentos = "los documentos de cotización (modelos TC2 y TC1, Sistema R.E.D.)";
+    const std::pair<const char*, QString> casos[] = {
+        {"mnucontratos", "«Contratos» no forma parte de este programa: es de " + tablas},
+        {"mnu_cotizacion", "«Cotización en Pesetas» no forma parte de este programa: es de " + tablas},
+        {"mnu_cee", "«Cotización en Euros» no forma parte de este programa: es de " + tablas},
+        {"mnuirpf", "«Tabla I.R.P.F. en Pesetas» no forma parte de este programa: es de " + tablas},
+        {"mnu_tie", "«Tabla I.R.P.F. en Euros» no forma parte de este programa: es de " + tablas},
+        {"mnu_tc2", "«Modelo TC2» no forma parte de este programa: es de " + documentos},
+        {"mnu_tc1", "«Modelo TC1» no forma parte de este programa: es de " + documentos},
+        {"mnu_sistemared", "«Sistema R.E.D.» no forma parte de este programa: es de " + documentos},
+    };
+    for (const auto& [entrada, mensaje] : casos) {
+        SCOPED_TRACE(entrada);
+        const qsizetype antes = mensajes.messages().size();
+        ventana.pulsa(QString::fromLatin1(entrada));
+        ASSERT_EQ(mensajes.messages().size(), antes + 1);
+        EXPECT_EQ(mensajes.prompts().last(),
+                  mensaje + ", un componente que se instala aparte y no está instalado.");
+        EXPECT_FALSE(mensajes.prompts().last().contains("Vuelva a instalar"));
+        EXPECT_TRUE(ventana.isVisible());
+        cierraMenus();
+    }
+}
+
 // Without the advertising component, the price list and the help file, the service and help entries say
 // what is not installed instead of doing nothing.
 TEST_F(MenuihSinLibreriasTest, ServiceAndHelpEntriesSayWhatIsNotInstalled) {

@@ -127,13 +127,18 @@ public:
     bool RangoTrabajadores() const override { return rango; }
     QString FechaRecibo() const override { return fechaRecibo; }
     void Aviso(const QString& texto) override { avisos << texto; }
+    bool Pregunta(const QString& texto) override {
+        avisos << texto;
+        return si;
+    }
     rendak::VisorNomina& Visor() override { return visor; }
     rendak::ImpresionNomina& Impresion() override { return impresion; }
 
     bool imprimir = false;
     bool rango = false;
     QString fechaRecibo = QStringLiteral("31/03/01");
-    QStringList avisos;
+    QStringList avisos; // the questions too
+    bool si = true;     // the answer to every question
     VisorGrabado visor;
     ImpresionGrabada impresion;
 };

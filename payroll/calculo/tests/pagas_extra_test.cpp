@@ -44,7 +44,8 @@ const Bloque kNavidad{"12", "0101", "C", "3112", "C"};
 const Bloque kJulio{"07", "0107", "A", "3006", "C"};
 
 // Contribution history in pesetas: worker 00007 30 days a month from July 2000 to August 2001, with 15
-// sick-leave days in March 2001; worker 00008 the real days of January to June 2001 (181).
+// sick-leave days in March 2001; worker 00008 the real days of January to June 2001 (181); worker 00009 30
+// days a month from January to November 2001, his December payslip not yet calculated.
 class PagasExtra : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,6 +58,10 @@ protected:
         for (const char* mes : {"01", "02", "03", "04", "05", "06", "07", "08"})
             anio01.push_back(mesCotizado("00007", mes, "30"));
         anio01.push_back(filaTc({"1 ", "03", "00007", "002", 2, "126", "15", "02", "", "15", "03", "P"}));
+        for (int mes = 1; mes <= 11; ++mes)
+            anio01.push_back(mesCotizado(
+                "00009", QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')).toLatin1().constData(),
+                "30"));
         const char* dias[] = {"31", "28", "31", "30", "31", "30"};
         for (int mes = 1; mes <= 6; ++mes)
             anio01.push_back(mesCotizado(
@@ -175,12 +180,63 @@ TEST_F(PagasExtra, ThePayDueInTheMonthOverItsPeriodsDays) {
         e.DescuentaITPagas = c.descuentaIT;
         enNomina(e, 201, "120000");
         enNomina(e, 202, "120000");
-        EXPECT_EQ(CalculaPagaExtra(empresa.sesion, e, c.grupo, c.diasParcial), c.importe) << c.nombre;
+        EXPECT_EQ(CalculaPagaExtra(empresa.sesion, e, c.grupo, c.diasParcial).importe, c.importe) << c.nombre;
         EXPECT_EQ(linea(e), QStringList({c.importe, c.importe, c.importe, c.importe})) << c.nombre;
         EXPECT_EQ(e.MatrizConceptos(170, 1).toString(), "170") << c.nombre;
         EXPECT_EQ(e.MatrizConceptos(170, 2).toString(), "P.EXTRA") << c.nombre;
         EXPECT_EQ(e.MatrizConceptos(170, 4).toString(), "A") << c.nombre;
         EXPECT_EQ(e.MatrizConceptos(170, 11).toString(), "X") << c.nombre;
+    }
+}
+
+// A pay whose period ends with its payment month is paid before that month's normal payslip is stored: the
+// month counts as its payslip counts it when the worker's payslip period runs to the pay period's end, and
+// only while the history lacks it.
+TEST_F(PagasExtra, APayPaidBeforeTheLastMonthsPayslipCountsThatMonthAhead) {
+    const struct {
+        const char* nombre;
+        const char* mes;
+        Bloque bloque;
+        const char* finPeriodo; // the worker's payslip period of the month
+        double dias;            // its contribution days
+        double diasIT;          // its sick-leave days
+        bool descuentaIT;
+        const char* importe;
+        double adelantados;
+    } casos[] = {
+        {"Christmas pay before December's payroll: 330 + 30 of 360", "12", kNavidad, "31/12/01", 30, 0, false,
+         "120000", 30},
+        {"the month's sick leave comes off with DescuentaITPagas", "12", kNavidad, "31/12/01", 30, 10, true,
+         "116667", 20},
+        {"a situation that ends on 15 December: the history alone", "12", kNavidad, "15/12/01", 15, 0, false,
+         "110000", 0},
+        {"no payslip period given: the history alone", "12", kNavidad, "", 30, 0, false, "110000", 0},
+        {"a pay period ending on 20 December: the history alone, 330 of 350",
+         "12",
+         {"12", "0101", "C", "2012", "C"},
+         "31/12/01",
+         30,
+         0,
+         false,
+         "113143",
+         0},
+        {"June already stored: nothing ahead", "06", kVerano, "30/06/01", 30, 0, false, "120000", 0},
+    };
+    for (const auto& c : casos) {
+        EstadoCalculo e = estado(c.mes, {filaPagas(c.mes, "00009", {c.bloque})}, "00009");
+        e.DescuentaITPagas = c.descuentaIT;
+        if (c.diasIT > 0) {
+            e.MatrizIncidencias(1, 1) = QStringLiteral("1");
+            e.MatrizIncidencias(1, 3) = c.diasIT;
+        }
+        enNomina(e, 201, "120000");
+        PeriodoNomina mes;
+        mes.FechaFinPeriodo = c.finPeriodo;
+        mes.DiasCotizacion = c.dias;
+        const PagaExtra paga = CalculaPagaExtra(empresa.sesion, e, "5", "", mes);
+        EXPECT_EQ(paga.importe, c.importe) << c.nombre;
+        EXPECT_EQ(paga.diasAdelantados, c.adelantados) << c.nombre;
+        EXPECT_EQ(linea(e), QStringList({c.importe, c.importe, c.importe, c.importe})) << c.nombre;
     }
 }
 
@@ -198,7 +254,7 @@ TEST_F(PagasExtra, TheAmountOfAPay) {
         EstadoCalculo e = estado("06", {filaPagas("06", "00007", {kVerano})});
         e.TotalesNomina(10) = QStringLiteral("60000");
         for (const int concepto : c.conceptos) enNomina(e, concepto, concepto == 201 ? "90000" : "");
-        EXPECT_EQ(CalculaPagaExtra(empresa.sesion, e, "5", ""), c.importe) << c.nombre;
+        EXPECT_EQ(CalculaPagaExtra(empresa.sesion, e, "5", "").importe, c.importe) << c.nombre;
     }
 }
 
@@ -221,7 +277,7 @@ TEST_F(PagasExtra, WithoutAPayDueTheLineHasNoAmount) {
         // July: no extra-pay row; June: a row whose pays fall due in other months.
         EstadoCalculo e = estado(mes, {filaPagas("06", "00007", {kNavidad})});
         enNomina(e, 201, "120000");
-        EXPECT_EQ(CalculaPagaExtra(empresa.sesion, e, "5", ""), "") << mes;
+        EXPECT_EQ(CalculaPagaExtra(empresa.sesion, e, "5", "").importe, "") << mes;
         EXPECT_EQ(linea(e), QStringList({"", "", "", ""})) << mes;
         EXPECT_EQ(e.MatrizConceptos(170, 1).toString(), "170") << mes;
     }

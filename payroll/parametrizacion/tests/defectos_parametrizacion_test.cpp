@@ -44,6 +44,11 @@ TEST(DefectosParametrizacion, TheShippedLayoutsBuildFromTheirSourcesAndReadBackW
         for (int i = 0; i < parametros_nomina::NumeroCampos; ++i) tipos.push_back(parametros_nomina::tipo(i));
         comprueba(fichero, campos, tipos, campos[parametros_nomina::Papel].toDouble());
         EXPECT_EQ(campos[parametros_nomina::campoFila(0)], "001") << "salary line 1 is the base salary";
+        // The extra pay is a salary perception: one of the 16 lines of the salary column.
+        int pagaExtra = -1;
+        for (int k = 0; k < 32; ++k)
+            if (campos[parametros_nomina::campoFila(k)] == QLatin1String("170")) pagaExtra = k;
+        EXPECT_TRUE(pagaExtra >= 0 && pagaExtra < 16) << fichero.toStdString() << " line " << pagaExtra;
     }
     const std::optional<QString> factura = leeTextoRegistro(carpeta.dataFolder() + DefectoFactura, 2200);
     ASSERT_TRUE(factura);

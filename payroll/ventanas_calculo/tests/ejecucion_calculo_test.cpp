@@ -9,12 +9,14 @@
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
+#include "store/schema/campos.h"
 #include "store/schema/database_files.h"
 #include "testkit/failing_disk.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
 
 namespace rendak::prueba {
@@ -147,6 +149,76 @@ TEST_F(EjecucionCalculoTest, APressDuringTheRunIsIgnored) {
     for (const char* boton : {"Pantalla", "Impresora", "Salir"})
         EXPECT_TRUE(v->control(boton).Enabled()) << boton;
     EXPECT_EQ(historia(), QStringList{"00001"});
+}
+
+// The Christmas pay run on 20 December, before December's payroll: a worker employed to the end of the year
+// counts December as its payslip will, 330 days of the history and 30 ahead of 360, and the run's end
+// message says so; a run over it again asks before replacing it, and a no keeps it as it was.
+TEST_F(EjecucionCalculoTest, AChristmasPayRunBeforeDecembersPayrollCountsDecemberAhead) {
+    namespace tc = campos::HistoricoTc;
+    e.lineas("00001", "12", "120000", "500");
+    e.pagas("00001", "12", {{"12", "0101", "3112"}});
+    // Ana's normal payslip of a month as a run of the month leaves its contribution line.
+    const auto historiaTc = [&](const QString& mes, const char* dias) {
+        e.anade(ranuras::HistoricoTc, {{tc::campo0, "1 "},
+                                       {tc::campo1, mes},
+                                       {tc::campo2, "00001"},
+                                       {tc::campo3, "001"},
+                                       {tc::campo7, "01"},
+                                       {tc::campo8, "127"},
+                                       {tc::campo9, dias},
+                                       {tc::campo10, "00"},
+                                       {tc::campo11, "120000"},
+                                       {tc::campo19, "P"}});
+    };
+    for (int mes = 1; mes <= 11; ++mes)
+        historiaTc(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), "30");
+    const auto pagaDeNavidad = [&] {
+        for (const QStringList& fila : e.filas("HistoricoCon"))
+            if (fila.mid(0, 5) == QStringList{"2 ", "12", "00001", "001", "170"}) return fila.at(5);
+        return QString();
+    };
+    const auto ejecuta = [&](std::optional<int> respuesta) {
+        auto v = abre();
+        forms::Control& recibo = v->control("Text2");
+        recibo.SetFocus();
+        recibo.setProp("Text", "201201");
+        selecciona(*v, "1", "1");
+        testkit::setBox(*v, 13, "12");
+        v->control("opcion", 1).SetFocus();
+        v->get<forms::OptionButton>("opcion", 1).SetValue(true);
+        v->control("Text2").SetFocus();
+        if (respuesta) mensajes.answer(*respuesta);
+        const qsizetype avisos = mensajes.prompts().size();
+        forms::InterceptModal intercepta(
+            [](forms::Ventana& visor) { testkit::pressKey(visor, Qt::Key_Escape); });
+        testkit::press(*v, "Pantalla");
+        return std::pair{mensajes.prompts().mid(avisos), intercepta.count()};
+    };
+
+    const auto [dichos, vistas] = ejecuta(std::nullopt);
+    EXPECT_EQ(dichos,
+              QStringList("Estas pagas extra cuentan los días de su mes como los contará la nómina del "
+                          "mes, que aún no está calculada:\n00001 GARCIA LOPEZ, ANA (situación 001): 30 "
+                          "días de 12/01."));
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(pagaDeNavidad(), "120000");
+
+    const QString pregunta =
+        "Estas pagas extra ya están calculadas y guardadas:\nEmpresa 00001, trabajador 00001 "
+        "(situación 001), mes 12/01.\n¿Desea calcularlas de nuevo? Se sustituirán las "
+        "guardadas.";
+    historiaTc("12", "15");
+    const auto [sinRepetir, sinVisor] = ejecuta(forms::vbNo);
+    EXPECT_EQ(sinRepetir, QStringList(pregunta));
+    EXPECT_EQ(sinVisor, 0);
+    EXPECT_EQ(pagaDeNavidad(), "120000");
+
+    // Once December's payslip is stored, of 15 days, its days are the history's: 345 of 360.
+    const auto [repetida, conVisor] = ejecuta(forms::vbYes);
+    EXPECT_EQ(repetida, QStringList(pregunta));
+    EXPECT_EQ(conVisor, 1);
+    EXPECT_EQ(pagaDeNavidad(), "115000");
 }
 
 // The print button opens the print dialog, which makes the selection and runs it: each payslip is printed

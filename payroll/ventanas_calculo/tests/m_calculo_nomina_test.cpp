@@ -231,6 +231,36 @@ TEST_F(MCalculoNominaTest, EmptyCompanyBoxesTakeTheCompaniesWithData) {
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 1));
 }
 
+// A company whose databases hold no worker is no company to run: the proposed last company is the last one
+// with workers, a range that reaches such a company runs for the others without a word, and a range of
+// them alone is said and kept for the user to mend.
+TEST_F(MCalculoNominaTest, TheProposedCompaniesAreOnesWithWorkers) {
+    otraEmpresa("00003", "TERCERA", true,
+                {{"00009", "GIL", "GIL", "PEPE", "99999999R", "PEON", "100", "", "", "2"}});
+    otraEmpresa("00005", "SIN TRABAJADORES", true);
+    otraEmpresa("00006", "TAMPOCO TIENE", true);
+    auto v = abre();
+    testkit::setBox(*v, 1, "1");
+    testkit::enterBox(*v, 3);
+    testkit::enterBox(*v, 13);
+    EXPECT_EQ(cajas(*v, 1, 4), (QStringList{"00001", "TALLERES DE PRUEBA, S.L.", "00003", "TERCERA"}));
+    EXPECT_EQ(v->EmpresaHasta(), "00003");
+
+    testkit::setBox(*v, 1, "1");
+    testkit::setBox(*v, 3, "6");
+    testkit::enterBox(*v, 13);
+    EXPECT_EQ(cajas(*v, 1, 4), (QStringList{"00001", "TALLERES DE PRUEBA, S.L.", "00006", "TAMPOCO TIENE"}));
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 13));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+
+    testkit::setBox(*v, 1, "5");
+    testkit::setBox(*v, 3, "6");
+    testkit::enterBox(*v, 13);
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Esas empresas no tiene trabajadores"});
+    EXPECT_EQ(cajas(*v, 1, 4), (QStringList{"00005", "SIN TRABAJADORES", "00006", "TAMPOCO TIENE"}));
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 3));
+}
+
 // Closing after working on another company gives the library the active company's tables again.
 TEST_F(MCalculoNominaTest, ClosingReopensTheActiveCompany) {
     otraEmpresa("00003", "TERCERA", true,

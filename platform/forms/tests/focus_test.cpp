@@ -107,6 +107,17 @@ TEST_F(FocusTest, TheTabKeyReadsAsDownWhileTheFocusMovesOnlyForATab) {
     EXPECT_FALSE(isKeyDown(vbKeyTab)) << "released after the click";
 }
 
+// A Tab pressed in a form and released in another window (the message box its press opened) is up again:
+// the form's next focus step reads no Tab held.
+TEST_F(FocusTest, AKeyReleasedInAnotherWindowIsUpForTheForms) {
+    QWidget mensaje;
+    mensaje.show();
+    QTest::keyPress(&field(1), Qt::Key_Tab);
+    EXPECT_TRUE(isKeyDown(vbKeyTab));
+    QTest::keyRelease(&mensaje, Qt::Key_Tab);
+    EXPECT_FALSE(isKeyDown(vbKeyTab));
+}
+
 TEST_F(FocusTest, TheWindowLosingActivationRaisesNothing) {
     QWidget* box = field(1).widget();
     QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
