@@ -33,6 +33,8 @@ public:
 
     static constexpr int CajaEjercicio = 5;
     static constexpr int Cajas = 37;
+    // Boxes 27 to 29: the count of payees, their perceptions and their withholdings.
+    static constexpr int PrimerTotal = 27;
 
     // The current row of the companies table into boxes 1 to 4 and 7 to 18, a field without value as
     // empty; the company's payment data. The argument is not used.
@@ -43,7 +45,8 @@ public:
     // The sheet of the company in box 4, or a new one: the totals from the payee records in automatic mode
     // and the working date as the signature date.
     void BuscaModelo();
-    // Boxes 27 to 29 from the payee records of the company in box 4.
+    // Boxes 27 to 29 from the payee records of the company in box 4, of the year box 5 names: emptied, and
+    // said, for a year without a tax-forms database.
     void AlEntrar();
 
     // The printed mark on the current row of the table in slot `tabla`; false when the user gave up on a row
@@ -83,6 +86,7 @@ protected:
     bool puedeBajarPagina() override;
     void escribe() override;
     QString formaGrabada() const override;
+    bool antesDeGrabar() override;
 
 private:
     // m190_pa01_cajas.cpp: the field table and the boxes' events.

@@ -153,10 +153,21 @@ void M190Pa01::BuscaModelo() {
 }
 
 void M190Pa01::AlEntrar() {
-    const auto totales =
-        modelo190::TotalesResumen190(modulo_.sesion.tablaAbierta(ranuras::Man190), texto(CajaEmpresa));
+    // Each year's payees lie in its own database: another year's never make the sheet's totals.
+    const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(CajaEjercicio));
+    const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicio);
+    anotaExtraccion(ejercicio);
+    if (!perceptores.tabla) {
+        for (int i = PrimerTotal; i < PrimerTotal + 3; ++i) ponTexto(i, QString());
+        forms::MsgBox(SinBaseDelEjercicio(modulo_.sesion, ejercicio) +
+                          QStringLiteral(": no se ha extraído nada de los perceptores del Modelo 190 y los "
+                                         "totales de la hoja resumen quedan vacíos."),
+                      forms::vbInformation);
+        return;
+    }
+    const auto totales = modelo190::TotalesResumen190(*perceptores.tabla, texto(CajaEmpresa));
     if (!totales) return;
-    for (int i = 0; i < 3; ++i) ponTexto(27 + i, (*totales)[i]);
+    for (int i = 0; i < 3; ++i) ponTexto(PrimerTotal + i, (*totales)[i]);
 }
 
 } // namespace fiscarn

@@ -58,6 +58,7 @@ void M190Pa01::AsignaEmpresas(const QString&) {
 void M190Pa01::AsignaModelo(const QString&) {
     try {
         modulo_.ModeloNuevo = false;
+        olvidaExtraccion();
         dao::Recordset& tabla = modelos();
         rellena([&] {
             for (int c = C::campo2; c < filaModelo_.size(); ++c)
@@ -149,7 +150,16 @@ void M190Pa01::LimpiaCasillas(int primera, int ultima) {
         ponTexto(i, QString());
         campo(i).SetForeColor(Negro);
         if (i == CajaEmpresa) EmpresaAnterior.clear();
+        if (i == PrimerTotal) olvidaExtraccion();
     }
+}
+
+bool M190Pa01::antesDeGrabar() {
+    return extraidoDelEjercicio(
+        CajaEjercicio, QStringLiteral("Los totales de la hoja resumen se han extraído de los perceptores "
+                                      "del ejercicio %1, y la hoja es del ejercicio %2: no se ha grabado "
+                                      "nada. Pulse F5 para extraerlos del ejercicio %2, o escriba %1 en "
+                                      "el ejercicio."));
 }
 
 void M190Pa01::AsignaDatosGenerales() {

@@ -1,5 +1,6 @@
 #include "taxforms/programas_190.h"
 
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/core/fichero_hacienda.h"
 #include "taxforms/modelo190/caratula_190.h"
 #include "taxforms/modelo190/declaracion_190.h"
@@ -58,10 +59,19 @@ FinAgencia ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const
     const modelo190::FicherosLaser ficheros = modelo190::FicherosLaser190(sesion.RutaPrograma, cajaAnio);
     sys::requiredCommand(sys::Programa::Modelo190);
     buscaResumen(sesion, codigo);
+    // The payees of the year the sheet names, from that year's database.
+    const QString ejercicio = EjercicioDeLaCaja(sesion, cajaAnio);
+    const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(sesion, ejercicio);
+    if (!perceptores.tabla)
+        throw rt::Error(3024,
+                        SinBaseDelEjercicio(sesion, ejercicio) +
+                            QStringLiteral(": no se ha escrito el modelo 190 para el programa de la Agencia "
+                                           "Tributaria; la hoja resumen está grabada, pero no se ha "
+                                           "marcado como impresa."));
     dao::Recordset& empresa = sesion.tablaAbierta(ranuras::EmpresasModelos);
     dao::Recordset& resumen = sesion.tablaAbierta(ranuras::C190);
     const QStringList declaracion =
-        modelo190::LineasDeclaracion190(empresa, resumen, sesion.tablaAbierta(ranuras::Man190), cajaAnio);
+        modelo190::LineasDeclaracion190(empresa, resumen, *perceptores.tabla, cajaAnio);
     const QString caratula = modelo190::LineaCaratula(modelo190::Caratula::Laser, empresa, resumen, cajaAnio);
     files::removeFile(ficheros.errores);
     EscribeFicheroHacienda(ficheros.declaracion, declaracion);

@@ -106,6 +106,14 @@ VentanaEmpresaModelo::Grabacion VentanaEmpresaModelo::graba() {
     return grabacion_;
 }
 
+bool VentanaEmpresaModelo::extraidoDelEjercicio(int cajaEjercicio, const QString& aviso) {
+    const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(cajaEjercicio));
+    if (ejercicioExtraido_.isEmpty() || ejercicio == ejercicioExtraido_) return true;
+    forms::MsgBox(aviso.arg(ejercicioExtraido_, ejercicio), forms::vbExclamation);
+    campo(cajaEjercicio).SetFocus();
+    return false;
+}
+
 void VentanaEmpresaModelo::onActivate() {
     if (CampoActual() == 0 && campo(CajaEmpresa).canTakeFocus()) campo(CajaEmpresa).SetFocus();
 }

@@ -70,6 +70,14 @@ protected:
     virtual bool antesDeGrabar() { return true; }
     // The form a save stores, as the message after it names it: "el Modelo 110 de la empresa ...".
     virtual QString formaGrabada() const = 0;
+    // The year whose payees the form's figures were last extracted from; forgotten once the boxes hold none
+    // (emptied, or a stored form's).
+    void anotaExtraccion(const QString& ejercicio) { ejercicioExtraido_ = ejercicio; }
+    void olvidaExtraccion() { ejercicioExtraido_.clear(); }
+    // False, once `aviso` is said (%1 the year extracted, %2 the year named) with the focus on the year box,
+    // when the figures came from another year's payees than the year box names: a form is never saved with
+    // another year's figures.
+    bool extraidoDelEjercicio(int cajaEjercicio, const QString& aviso);
     // The company on screen as a message names it: "la empresa 00001 (Zapatería Bernal, S.L.)", the code
     // alone without a name.
     QString empresaNombrada() const;
@@ -87,6 +95,7 @@ private:
     Grabacion grabacion_ = Grabacion::Grabada;
     // The name of the company another terminal stored under the code this window took for new.
     QString nombreOcupado_;
+    QString ejercicioExtraido_;
 };
 
 } // namespace fiscarn

@@ -10,6 +10,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
 
+#include <QDir>
 #include <algorithm>
 
 namespace fiscarn {
@@ -53,6 +54,14 @@ PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const 
         perceptores.tabla->setIndex(QStringLiteral("Icampo0_1_2_3_4_5"));
     }
     return perceptores;
+}
+
+QString SinBaseDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
+    const QString ruta = RutaTributos(sesion, ejercicio);
+    if (ruta.isEmpty())
+        return QStringLiteral("El ejercicio \"%1\" no es un año de cuatro cifras").arg(ejercicio);
+    return QStringLiteral("El ejercicio %1 no tiene base de datos de Hacienda (%2)")
+        .arg(ejercicio, QDir::toNativeSeparators(ruta));
 }
 
 } // namespace fiscarn

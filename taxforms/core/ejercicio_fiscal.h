@@ -36,5 +36,8 @@ struct PerceptoresEjercicio {
     std::shared_ptr<dao::Recordset> tabla; // none: the year has no database
 };
 PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio);
+// What the user is told of a year without payees' database, before what is left undone: "El ejercicio 2002
+// no tiene base de datos de Hacienda (…/TRIBEL02.MDB)", or that the text is no year of four digits.
+QString SinBaseDelEjercicio(const store::Sesion& sesion, const QString& ejercicio);
 
 } // namespace fiscarn

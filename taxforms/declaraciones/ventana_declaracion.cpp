@@ -126,22 +126,17 @@ void VentanaDeclaracion::AlEntrar(bool pedida) {
     const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(CajaEjercicio));
     const Extraccion extraccion = fiscarn::AlEntrar(modulo_, cajas_, diseno_);
     if (extraccion != Extraccion::Tecleada && extraccion != Extraccion::FueraDelAnio)
-        ejercicioExtraido_ = ejercicio;
+        anotaExtraccion(ejercicio);
     if (extraccion == Extraccion::Tecleada && pedida)
         forms::MsgBox(QStringLiteral("Las casillas de este modelo se escriben a mano: no se extraen de los "
                                      "perceptores del Modelo 190."),
                       forms::vbInformation);
     if (extraccion == Extraccion::SinBaseDelAnio) {
-        const QString ruta = RutaTributos(modulo_.sesion, ejercicio);
-        const QString motivo =
-            ruta.isEmpty()
-                ? QStringLiteral("El ejercicio \"%1\" no es un año de cuatro cifras").arg(ejercicio)
-                : QStringLiteral("El ejercicio %1 no tiene base de datos de Hacienda (%2)")
-                      .arg(ejercicio, QDir::toNativeSeparators(ruta));
-        forms::MsgBox(motivo + QStringLiteral(": no se ha extraído nada de los perceptores del Modelo 190 y "
-                                              "las casillas de la liquidación quedan vacías. Los perceptores "
-                                              "de un año se toman de sus nóminas con Hacienda › \"Traspaso "
-                                              "de Datos a Modelo I.R.P.F.\", con ese año activo."),
+        forms::MsgBox(SinBaseDelEjercicio(modulo_.sesion, ejercicio) +
+                          QStringLiteral(": no se ha extraído nada de los perceptores del Modelo 190 y "
+                                         "las casillas de la liquidación quedan vacías. Los perceptores "
+                                         "de un año se toman de sus nóminas con Hacienda › \"Traspaso "
+                                         "de Datos a Modelo I.R.P.F.\", con ese año activo."),
                       forms::vbInformation);
     }
     // The payees come from the payroll only through the transfer; a code not on file has none to look for.

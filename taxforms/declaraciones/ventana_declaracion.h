@@ -118,9 +118,6 @@ private:
     // The total as the last calculation wrote it, or as the return was loaded: what the payment marks
     // assign again.
     QString ImporteFormateado;
-    // The year whose payees the sections were last extracted from; empty while they hold none (emptied,
-    // typed, or a stored return's).
-    QString ejercicioExtraido_;
 };
 
 } // namespace fiscarn

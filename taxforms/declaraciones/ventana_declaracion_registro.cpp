@@ -40,7 +40,7 @@ dao::Recordset& VentanaDeclaracion::modelos() const {
 void VentanaDeclaracion::AsignaModelo(const QString&) {
     try {
         modulo_.ModeloNuevo = false;
-        ejercicioExtraido_.clear();
+        olvidaExtraccion();
         dao::Recordset& tabla = modelos();
         rellena([&] {
             filaModelo_[CajaEjercicio - 3] = general::QuitaNulo(tabla.value(CajaEjercicio - 3));
@@ -87,17 +87,12 @@ void VentanaDeclaracion::escribe() {
 }
 
 bool VentanaDeclaracion::antesDeGrabar() {
-    const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(CajaEjercicio));
-    if (!ejercicioExtraido_.isEmpty() && ejercicio != ejercicioExtraido_) {
-        forms::MsgBox(QStringLiteral("Las casillas de la liquidación se han extraído de los perceptores del "
-                                     "ejercicio %1, y la declaración es del ejercicio %2: no se ha grabado "
-                                     "nada. Pulse F5 para extraerlas del ejercicio %2, o escriba %1 en el "
-                                     "ejercicio.")
-                          .arg(ejercicioExtraido_, ejercicio),
-                      forms::vbExclamation);
-        campo(CajaEjercicio).SetFocus();
+    if (!extraidoDelEjercicio(
+            CajaEjercicio, QStringLiteral("Las casillas de la liquidación se han extraído de los perceptores "
+                                          "del ejercicio %1, y la declaración es del ejercicio %2: no se ha "
+                                          "grabado nada. Pulse F5 para extraerlas del ejercicio %2, o "
+                                          "escriba %1 en el ejercicio.")))
         return false;
-    }
     if (automatico()) CALCULOS();
     return true;
 }
@@ -164,7 +159,7 @@ void VentanaDeclaracion::LimpiaCasillas(int primera, int ultima) {
             if (i == CajaEmpresa) EmpresaAnterior.clear();
             if (i == CajaPeriodo) PeriodoAnterior.clear();
             if (i == cajaImporte()) ImporteFormateado.clear();
-            if (i == PrimeraCajaModelo) ejercicioExtraido_.clear();
+            if (i == PrimeraCajaModelo) olvidaExtraccion();
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -164,6 +164,25 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
     }
 }
 
+// The laser input is of the payees of the year the sheet names: a year without its tax-forms database writes
+// no input and runs nothing (the mend: the payees of the database in use went out as another year's).
+TEST_F(Programas190, TheLaserInputTakesThePayeesOfTheSheetsYear) {
+    sesion->setFecha(rt::DateSerial(2002, 1, 21));
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        teclea(v, {{5, "2000"}});
+        testkit::press(v, "Laser");
+    });
+    ASSERT_FALSE(mensajes.prompts().isEmpty());
+    EXPECT_TRUE(mensajes.prompts().last().startsWith(
+        "3024  El ejercicio 2000 no tiene base de datos de Hacienda (" +
+        QDir::toNativeSeparators(datos + "TRIBEL00.MDB") + "): no se ha escrito el modelo 190"))
+        << mensajes.prompts().last().toStdString();
+    EXPECT_FALSE(programa.exists("IPDF2000/TP2000"));
+    EXPECT_EQ(llamada("laser.txt"), QStringList()) << "the program is not run";
+    EXPECT_EQ(marca("00001"), "");
+}
+
 // A program that crashed, or ended with a failing code, made no print: the user is told how it ended and the
 // sheet is not marked; one that failed leaving its report has the report offered (the mend: any end of the
 // program counted as a print, and the sheet was marked without a word).

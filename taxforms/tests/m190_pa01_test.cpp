@@ -17,6 +17,8 @@
 #include "platform/forms/text_box.h"
 #include "platform/runtime/dates.h"
 
+#include <QDir>
+
 namespace fiscarn::prueba {
 namespace {
 
@@ -123,6 +125,39 @@ TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
         testkit::pressKey(v, Qt::Key_Escape);
         EXPECT_EQ(fila(ranuras::C190, "00002", 23).value(C::campo12), "12,5") << "Escape saves a company";
     });
+}
+
+// In January of the next year the totals are those of the year the sheet names: a year without its tax-forms
+// database gives none, and said so; a sheet whose totals came from another year's payees is not saved (the
+// mend: the payees of the database in use made the totals of any year typed).
+TEST_F(Resumen190, TheTotalsAreOfTheYearTheSheetNames) {
+    sesion->setFecha(rt::DateSerial(2002, 1, 21));
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "2");
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"})) << "2001's payees, the year in use";
+        teclea(v, {{5, "2000"}});
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(
+            mensajes.prompts(),
+            QStringList{"Los totales de la hoja resumen se han extraído de los perceptores del ejercicio "
+                        "2001, y la hoja es del ejercicio 2000: no se ha grabado nada. Pulse F5 para "
+                        "extraerlos del ejercicio 2000, o escriba 2001 en el ejercicio."});
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
+        EXPECT_EQ(fila(ranuras::C190, "00002", 23), QStringList()) << "nothing saved";
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(mensajes.prompts().last(),
+                  "El ejercicio 2000 no tiene base de datos de Hacienda (" +
+                      QDir::toNativeSeparators(datos + "TRIBEL00.MDB") +
+                      "): no se ha extraído nada de los perceptores del Modelo 190 y los totales de la hoja "
+                      "resumen quedan vacíos.");
+        EXPECT_EQ(cajas(v, 27, 29), QStringList(3, QString()));
+        teclea(v, {{5, "2001"}});
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"}));
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().last(), grabada("00002 (Talleres Dos)"));
+    });
+    EXPECT_EQ(fila(ranuras::C190, "00002", 23).mid(C::campo11, 3), (QStringList{"1", "700", "70"}));
 }
 
 // A new company and its sheet: the company row gets the sixteen fields of the window and no other, the
