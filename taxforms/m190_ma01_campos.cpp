@@ -3,6 +3,7 @@
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 
+#include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/dao.h"
@@ -45,6 +46,9 @@ std::vector<forms::FieldRow> M190Ma01::filas() {
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .source = forms::recordsetField(tabla, man190::CampoDeCaja(caja)),
+                         // The figures, amounts in cents with the sign their key filter lets through.
+                         .accepts = esNumerica(caja) ? general::AdmiteCifra(general::ImporteConSigno)
+                                                     : std::function<bool(const QString&)>(),
                          .leave = [this](forms::Control& c) { deja(c); },
                          .enter = [this](forms::Control& c) { entra(c); }});
     return filas;

@@ -7,6 +7,7 @@
 #include "taxforms/modelo190/totales_190.h"
 #include "taxforms/modulo_fiscarn.h"
 
+#include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
 #include "store/schema/campos.h"
@@ -68,6 +69,8 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
         // The date box takes fewer characters than its field.
         if (i == 33) fila.width = 20;
         if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
+        // The counts and totals.
+        if (i >= PrimerTotal && i <= 32) fila.accepts = general::AdmiteCifra(general::Importe);
         filas.push_back(std::move(fila));
     }
     return filas;

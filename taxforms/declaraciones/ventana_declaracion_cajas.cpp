@@ -9,6 +9,7 @@
 #include "taxforms/declaraciones/grabacion_declaracion.h"
 #include "taxforms/modulo_fiscarn.h"
 
+#include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/filas_campo.h"
 #include "store/schema/campos.h"
@@ -69,6 +70,10 @@ std::vector<forms::FieldRow> VentanaDeclaracion::filas() {
         else
             fila.source = general::enFila(
                 filaModelo_, campoDe(diseno_.tabla, i <= CajaPeriodo ? i - 3 : i - DesfaseCampo));
+        // A figure of the return, in cents as typed; only the result may fall below zero.
+        if (i >= PrimeraCajaModelo && get<forms::TextBox>(QStringLiteral("Text1"), i).Alignment() == 1)
+            fila.accepts = general::AdmiteCifra(i == diseno_.cajaResultado ? general::ImporteConSigno
+                                                                           : general::Importe);
         filas.push_back(std::move(fila));
     }
     return filas;

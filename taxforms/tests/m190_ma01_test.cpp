@@ -143,6 +143,25 @@ TEST_F(Perceptores, TheWindowOpensEmptyWithItsFrame) {
     });
 }
 
+// An amount pasted is a figure or nothing: a typographic minus, an exponent, a sign in front or a third
+// decimal is refused whole and never reaches the payee's row.
+TEST_F(Perceptores, AnAmountPastedIsAFigureOrNothing) {
+    const struct {
+        const char* pegado;
+        const char* queda;
+    } casos[] = {{"\u221212,5", ""}, {"1e1", ""}, {"+50", ""}, {"1,234", ""}, {"12,5", "12,5"}};
+    abre([&](M190Ma01& v) {
+        teclea(v, {{1, "1"}, {2, "11111111H"}, {3, "2002"}, {4, "A"}, {5, ""}, {6, ""}, {8, "100"}});
+        for (const auto& c : casos) {
+            testkit::setBox(v, 8, "");
+            testkit::pasteInto(v, "Text1", 8, QString::fromUtf8(c.pegado));
+            EXPECT_EQ(testkit::boxText(v, 8), c.queda) << c.pegado;
+        }
+        testkit::typeInto(v, 8, "-3");
+        EXPECT_EQ(testkit::boxText(v, 8), "-3") << "the payees' key filter lets a sign in front";
+    });
+}
+
 // Save, replace, a changed key, delete: what the table holds after each.
 TEST_F(Perceptores, TheWindowSavesReplacesAndDeletesByItsKey) {
     abre([&](M190Ma01& v) {

@@ -88,6 +88,26 @@ TEST_F(VentanaDeclaraciones, ANewPeriodIsExtractedSummedAndSigned) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
+// A figure of the return typed or pasted is a figure or nothing: a typographic minus, an exponent, a sign in
+// front or a third decimal is refused whole.
+TEST_F(VentanaDeclaraciones, AFigureTypedOrPastedIsAFigureOrNothing) {
+    const struct {
+        const char* pegado;
+        const char* queda;
+    } casos[] = {{"\u2212500", ""}, {"1e3", ""}, {"+500", ""}, {"500,125", ""}, {"500,12", "500,12"}};
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        for (const auto& c : casos) {
+            testkit::setBox(v, 20, "");
+            testkit::pasteInto(v, "Text1", 20, QString::fromUtf8(c.pegado));
+            EXPECT_EQ(boxText(v, 20), c.queda) << c.pegado;
+        }
+        testkit::setBox(v, 20, "");
+        testkit::typeInto(v, 20, "-7");
+        EXPECT_EQ(boxText(v, 20), "7") << "no sign in an amount that cannot be negative";
+    });
+}
+
 // The mend: in January of the next year every layout proposed the working date's year for the return, and a
 // save right after the extraction stored no total and no amount to pay. The empty year box proposes the year
 // of the tax-forms database in use; a new period is extracted from its payees and summed at once; the
