@@ -96,7 +96,7 @@ void Backup::onLoad() {
             return soloReparar();
         }
         // A backup or a restore that stopped is finished or undone before anything is offered.
-        CompletaPendientes(rutaDatos_, unidades.folder(letra[0]));
+        apartadas_ = CompletaPendientes(rutaDatos_, unidades.folder(letra[0]));
     } catch (const rt::Error& error) {
         aviso_ = QString::number(error.number()) + QStringLiteral("  ") + error.description();
         return soloReparar();
@@ -145,6 +145,7 @@ void Backup::afterLoad() {
         Unload();
         return;
     }
+    if (!apartadas_.isEmpty()) forms::MsgBox(apartadas_.join(u'\n'), forms::vbExclamation);
     if (!aviso_.isEmpty())
         forms::MsgBox(aviso_ + QStringLiteral("\n\nSolo puede reparar una base de datos o salir."),
                       forms::vbExclamation);
@@ -233,6 +234,7 @@ void Backup::avisaCopias(const CopiasHechas& hechas) {
         texto += QStringLiteral("\nSe han borrado de la unidad sus copias anteriores, que una restauración "
                                 "habría traído de vuelta:") +
                  nativas(hechas.borradas);
+    if (!hechas.apartadas.isEmpty()) texto += u'\n' + hechas.apartadas.join(u'\n');
     forms::MsgBox(texto, hechas.hechas.isEmpty() ? forms::vbExclamation : forms::vbOKOnly);
     if (!hechas.hechas.isEmpty()) forms::MsgBox(EsperaDisquetera);
 }

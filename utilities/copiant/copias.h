@@ -17,6 +17,9 @@ struct CopiasHechas {
     QStringList hechas;
     QStringList sinFicheros;
     QStringList borradas;
+    // The sentences that tell the notes on the drive that were no backup's of this installation, set aside
+    // and not acted on (files::DriveNotes).
+    QStringList apartadas;
 };
 
 // Backs up: every archive is made in the drive folder's work folder from copies of the data files taken one
@@ -24,7 +27,9 @@ struct CopiasHechas {
 // archives made take the place of those of the same names together, the earlier archives of groups left
 // with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
 // the drive's archives as they were. A drive folder that cannot be written
-// is refused first, naming it. A failure raises its error, naming the archive and what the archiver said.
+// is refused first, naming it. A note a stopped backup left on the drive is acted on only when it is one of
+// this installation's and names the backups' archives alone; any other is set aside and told. A failure
+// raises its error, naming the archive and what the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 
@@ -70,7 +75,8 @@ PlanRestauracion PlaneaRestauracion(const std::vector<Copia>& copias);
 QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
 
 // What a backup or a restore that stopped left: a restore noted is finished, the work folders of the data
-// folder and of the drive folder (when it has one) removed.
-void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
+// folder and of the drive folder (when it has one) removed. A note on the drive that is no backup's of this
+// installation is set aside; returns the sentences that tell it.
+QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
 
 } // namespace copiant

@@ -2,6 +2,7 @@
 #include "utilities/copiant/tests/carpetas_copia.h"
 
 #include "platform/dao/dao.h"
+#include "platform/files/step_note.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/file_lists.h"
 #include "platform/forms/long_run.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +145,54 @@ TEST_F(BackupTest, WithoutDataFolderOrDriveFolderOnlyRepairAndExitAreOffered) {
     EXPECT_TRUE(mensajes.prompts()[1].contains(QDir::toNativeSeparators(carpetas.datos())));
     for (const QString& boton : datosYUnidad) EXPECT_FALSE(habilitado(boton)) << boton.toStdString();
     EXPECT_FALSE(QFileInfo::exists(carpetas.datos())) << "nothing is made in its place";
+}
+
+// A note on the drive that no backup of this installation left (a medium prepared elsewhere) is set aside as
+// the window opens and told, naming it, and nothing it names changes: the archives it would remove or
+// replace, a file of the user's that no backup writes, a name that is no plain name; the window offers every
+// run as usual.
+TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
+    const Ficheros suyos{
+        {"EMPREBAK.ARJ", "copia general"}, {"NOMINBAK.ARJ", "copia de nóminas"}, {"MIS.DOC", "un documento"}};
+    const QString nota = carpetas.unidad() + ".NUEVOS.COLOCA";
+    const struct {
+        const char* que;
+        std::function<void()> prepara;
+    } casos[] = {
+        {"an archive removed",
+         [&] { carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA", "colocacion\nEMPREBAK.ARJ\nfin\n"); }},
+        {"an archive replaced",
+         [&] {
+             carpetas.carpeta.writeFile("disquete/.NUEVOS/NOMINBAK.ARJ", "otra copia");
+             carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA",
+                                        "colocacion\nNOMINBAK.ARJ NOMINBAK.ARJ\nfin\n");
+         }},
+        {"a file no backup writes, with this installation's mark",
+         [&] { files::writeStepNote(nota, "colocacion", {{"MIS.DOC"}}); }},
+        {"a name that is no plain name",
+         [&] {
+             carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA",
+                                        "colocacion\n..%2FDATOS%2FEMPRESAS.MDB\nfin\n");
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QDir(carpetas.unidad()).removeRecursively();
+        CarpetasCopia::escribe(carpetas.unidad(), suyos);
+        c.prepara();
+        const qsizetype vistos = mensajes.prompts().size();
+        abre();
+        EXPECT_EQ(
+            mensajes.prompts().mid(vistos),
+            QStringList{"La nota " + nota +
+                        " no la ha dejado un paso de este programa sobre sus propios ficheros: no se ha "
+                        "hecho nada de lo que indica y se ha apartado como .NUEVOS.COLOCA.apartada."});
+        Ficheros quedan = suyos;
+        quedan[".NUEVOS.COLOCA.apartada"] = carpetas.carpeta.readFile("disquete/.NUEVOS.COLOCA.apartada");
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), quedan);
+        EXPECT_TRUE(habilitado("Back") && habilitado("Restore"));
+        ventana.reset();
+    }
 }
 
 // Code "7", year "01", the year box left with Enter: three archives, the sibling products' one left out for
