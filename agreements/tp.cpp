@@ -15,6 +15,7 @@
 #include "general/ui/consulta_vistor.h"
 
 #include "platform/dao/dao.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
@@ -34,6 +35,8 @@ const QString SinEmpresa = QStringLiteral("No existen datos para esta empresa en
 const QString SinTrabajador = QStringLiteral("No existen datos para ese tarabajador en este año");
 
 constexpr int Retroceso = 8;
+// The run on the window (forms::LongRun).
+const QString Traslado = QStringLiteral("TrasladarDatos");
 constexpr int UltimaCaja = 8;
 
 // Where the employee lookup's line holds the code, the surnames and the name.
@@ -276,6 +279,7 @@ void TP::consultaTrabajador(int caja) {
 
 // The run shows its progress line while it goes; afterwards the boxes are empty for the next one.
 void TP::TrasladarDatos_Click() {
+    if (forms::LongRun::running(*this, Traslado)) return;
     SetMousePointer(11);
     for (int etiqueta : {0, 1}) control(QStringLiteral("Label2"), etiqueta).SetVisible(true);
     if (!ValidaDatos()) traspasa();
@@ -288,6 +292,16 @@ void TP::TrasladarDatos_Click() {
 // Each employee month lands whole; a failure stops the run there, those before it kept, and the closing
 // message tells how many were written.
 void TP::traspasa() {
+    // The run lets events through (its progress line, its questions): the boxes, whose leave opens a
+    // company's tables, their lookups and the buttons take nothing meanwhile, and the window stays open
+    // until it ends.
+    const auto caja = [this](int indice) { return &campo(indice); };
+    const auto lupa = [this](int indice) { return &control(QStringLiteral("Image1"), indice); };
+    const forms::LongRun run(*this, Traslado,
+                             {caja(1), lupa(1), caja(3), lupa(3), caja(5), lupa(5), caja(7), lupa(7),
+                              &control(QStringLiteral("TrasladarDatos")), &control(QStringLiteral("Cancela")),
+                              &control(QStringLiteral("Salir"))},
+                             forms::LongRun::Closing::Refused);
     const AvisosTraspaso avisos{
         .trabajador =
             [this](const QString& trabajador) {

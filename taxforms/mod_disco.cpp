@@ -115,7 +115,7 @@ void ModDisco::onLoad() {
     const QString letra =
         records::datos_generales::UnidadDisquete.lee(modulo_.sesion.RegDatosGenerales).trimmed().left(1);
     try {
-        if (!letra.isEmpty()) CompletaDisco(files::configuredDrives().folder(letra[0]));
+        if (!letra.isEmpty()) run_.apartadas = CompletaDisco(files::configuredDrives().folder(letra[0]));
     } catch (const rt::Error&) {
     }
     Move(Left(), Top(), 9528, 6900);
@@ -124,6 +124,19 @@ void ModDisco::onLoad() {
     banner_.coloca(*this, QRect(panel.Left() + animacion.Left(), panel.Top() + animacion.Top(),
                                 panel.Width() - 2 * animacion.Left(), animacion.Height()));
     CenterOnScreen();
+}
+
+void ModDisco::afterLoad() {
+    avisaApartadas();
+}
+
+void ModDisco::avisaApartadas() {
+    if (run_.apartadas.isEmpty()) return;
+    const QString letra =
+        records::datos_generales::UnidadDisquete.lee(modulo_.sesion.RegDatosGenerales).trimmed().left(1);
+    const QStringList apartadas = std::exchange(run_.apartadas, {});
+    forms::MsgBox(QStringLiteral("En el disco de la unidad %1:\n").arg(letra) + apartadas.join(u'\n'),
+                  forms::vbExclamation);
 }
 
 // Until a box has had the focus, it goes to the first company code not given.
@@ -277,7 +290,7 @@ std::optional<QStringList> ModDisco::sustituye(const QString& ruta, const QStrin
     if (otro.isEmpty() || otro == modelo) return QStringList();
     // Form 347's carrier file goes with its main file.
     const QString caratula = rutaDisco(QStringLiteral("CART347"));
-    const bool conCaratula = otro == u"347" && QFileInfo::exists(files::findPath(caratula));
+    const bool conCaratula = otro == u"347" && EsCaratulaDe(caratula, ruta);
     QString texto = QStringLiteral("El fichero %1 del disco contiene el modelo %2. ¿Desea sustituirlo por el "
                                    "modelo %3?")
                         .arg(nombre, otro, modelo);
@@ -313,10 +326,12 @@ void ModDisco::generaDisco(const QString& modelo, const RunDisco& run, const Esc
                 aviso +=
                     QStringLiteral("\nSe ha borrado el fichero %1.").arg(QDir::toNativeSeparators(quitado));
             SetMousePointer(0);
+            avisaApartadas();
             forms::MsgBox(aviso, forms::vbInformation);
         }
     } catch (const rt::Error& error) {
         SetMousePointer(0);
+        avisaApartadas();
         general::MuestraError(error);
     }
     SetMousePointer(0);
@@ -324,12 +339,16 @@ void ModDisco::generaDisco(const QString& modelo, const RunDisco& run, const Esc
 
 bool ModDisco::terminaDisco(const std::function<bool(modelo190::RunDisco&)>& termina,
                             modelo190::RunDisco& run) {
+    bool escritos = false;
     try {
-        return termina(run);
+        escritos = termina(run);
     } catch (const rt::Error& error) {
+        avisaApartadas();
         general::MuestraError(error);
         return false;
     }
+    avisaApartadas();
+    return escritos;
 }
 
 void ModDisco::Generadisco190(modelo190::RunDisco& run) {

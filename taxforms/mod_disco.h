@@ -50,6 +50,7 @@ public:
 
 protected:
     void onLoad() override;
+    void afterLoad() override;
     void onActivate() override;
     void onKeyDown(int& keyCode, int shift) override;
     void onKeyPress(int& keyAscii) override;
@@ -89,6 +90,8 @@ private:
     void imprimeDisco(const ImpresoDisco& impreso, const QString& ruta);
     // The exit step of the calling window, run once on whichever way out.
     void terminaRun();
+    // Tells, with the diskette's drive, the notes of other steps the run's steps set aside there.
+    void avisaApartadas();
 
     ModuloFiscarn& modulo_;
     general::Banner banner_;

@@ -90,6 +90,14 @@ void typeKeys(forms::Ventana& window, const QString& text) {
     QTest::keyClicks(window.ActiveControl()->widget()->focusWidget(), text);
 }
 
+void clickTypeAndTab(forms::Control& control, const QString& text) {
+    QWidget* const widget =
+        control.widget()->focusProxy() ? control.widget()->focusProxy() : control.widget();
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::keyClicks(widget, text);
+    QTest::keyClick(widget, Qt::Key_Tab);
+}
+
 void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window.ActiveControl()->widget()->focusWidget(), key, modifiers);
 }

@@ -35,6 +35,9 @@ void leaveBox(forms::Ventana& window);
 void press(forms::Ventana& window, const QString& name, int index = -1);
 // Keys typed one by one into the control that has the focus, wherever the window put it.
 void typeKeys(forms::Ventana& window, const QString& text);
+// A click into a control, the text typed into it and Tab, by the mouse and the keys alone, as a user does
+// whatever the window is doing: a control that is disabled takes none of it.
+void clickTypeAndTab(forms::Control& control, const QString& text);
 // A key pressed in the control that has the focus.
 void pressKey(forms::Ventana& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The window of that name shown on its own (a wait, a dialog), or null.

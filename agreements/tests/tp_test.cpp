@@ -226,6 +226,37 @@ TEST_F(TPTest, EverySituationInForceInTheMonthGetsTheAgreement) {
               "Se ha traspasado el convenio de la empresa a 3 trabajadores y situaciones.");
 }
 
+// While the run goes (its questions and its progress line let events through) the window takes nothing:
+// Escape, a click on Cancelar and on an employee box do nothing, so the run covers the whole range it was
+// given and the window stays open.
+TEST_F(TPTest, TheWindowTakesNothingWhileTheRunGoes) {
+    auto v = abreTP();
+    rango(*v, "1", "3", "1", "3");
+    bool abierta = false;
+    QStringList durante;
+    forms::InterceptModal usuario([&](forms::Ventana& pregunta) {
+        QTest::keyClick(v.get(), Qt::Key_Escape);
+        QTest::mouseClick(v->control("Cancela").widget(), Qt::LeftButton);
+        testkit::clickTypeAndTab(v->control("Text1", 5), "3");
+        abierta = v->isVisible();
+        durante = cajas(*v, 8);
+        for (const char* nombre : {"Command1", "Command2", "Command3"})
+            if (pregunta.control(nombre).prop("Caption").toString() == "Todos")
+                pregunta.control(nombre).fire(forms::Evento::Click);
+    });
+    testkit::press(*v, "TrasladarDatos");
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(durante, QStringList({"00001", "TALLERES DE PRUEBA, S.L.", "03", "Marzo", "00001",
+                                    "GARCIA LOPEZ, ANA", "00003", "PEREZ GIL, EVA"}));
+    for (const char* trabajador : {"00001", "00002", "00003"})
+        EXPECT_EQ(lineasDe(trabajador), QStringList({QString("03 %1 001 001 TM 150000").arg(trabajador),
+                                                     QString("03 %1 001 007 TM 8000").arg(trabajador)}))
+            << trabajador;
+    EXPECT_EQ(mensajes.prompts().last(),
+              "Se ha traspasado el convenio de la empresa a 3 trabajadores y situaciones.");
+}
+
 // A run that fails midway keeps the employees done before it, and leaves the one it failed on as it was.
 TEST_F(TPTest, AFailedRunKeepsEachSituationWhole) {
     auto v = abreTP();

@@ -11,6 +11,7 @@
 #include "platform/dao/dao.h"
 #include "platform/files/path_lookup.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/small_controls.h"
 #include "platform/runtime/format.h"
@@ -119,17 +120,22 @@ bool Actualiz::LEEEMPRESAS(int lado) {
 }
 
 void Actualiz::Traspasar() {
+    // The copy lets events through at every row: the boxes of what to copy and of the range, whose leave
+    // moves the companies table the copy walks, take nothing meanwhile, a second start does nothing and the
+    // window stays open until the copy ends.
+    forms::LongRun run(*this, QStringLiteral("Traspasar"),
+                       {&control(QStringLiteral("Traspasar")), &control(QStringLiteral("Frame1"), 0),
+                        &control(QStringLiteral("Frame1"), 1), &control(QStringLiteral("Salir"))},
+                       forms::LongRun::Closing::Refused);
+    if (!run.started()) return;
     PeticionTraspaso peticion;
     for (int i = 0; i < 6; ++i)
         if (get<forms::CheckBox>(QStringLiteral("ChkTraspa"), i).Value() == 1)
             peticion.tablas.insert(casillas[i]);
     peticion.desde = texto(1);
     peticion.hasta = texto(2);
-    forms::Control& boton = control(QStringLiteral("Traspasar"));
-    boton.SetEnabled(false); // the window lets events through while it copies
     const ResultadoTraspaso resultado = Traspasa(peticion, *this);
     basesAbiertas_.clear();
-    boton.SetEnabled(true);
     control(QStringLiteral("Label2")).setProp("Caption", QString());
     SetMousePointer(0);
     if (resultado.error) {

@@ -9,6 +9,7 @@
 #include "general/ui/filas_campo.h"
 
 #include "platform/dao/engine.h"
+#include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
 
@@ -23,6 +24,9 @@ const general::MarcoEstandar marco{
     "Empresa, año y fecha activa",
     {{"Grabar", " Graba Datos Generales Empresa, año y fecha activos "}, {"Calculadora"}, {"Salir"}},
 };
+
+// The save's run on the window (forms::LongRun).
+const QString Guardado = QStringLiteral("Grabar");
 
 } // namespace
 
@@ -88,12 +92,24 @@ void EmFema01::AsignaEmpresas2() {
 }
 
 bool EmFema01::Grabar() {
+    // Opening or creating the company's databases lets events through (the word on the window, the progress
+    // of the tables made): the boxes and the buttons take nothing meanwhile, a second save (Escape saves
+    // too) does nothing, and the window stays open until the save ends.
+    const forms::LongRun run(*this, Guardado,
+                             {&control(QStringLiteral("Frame1")), &control(QStringLiteral("Grabar")),
+                              &control(QStringLiteral("Salir"))},
+                             forms::LongRun::Closing::Refused);
+    if (!run.started()) return false;
     mensaje(QStringLiteral("Espere un momento. Abriendo o creando base de datos.\nEmpresa nº ") + texto(1) +
             QStringLiteral(" - ") + control("Text2").prop("Text").toString());
     registro_ = sesion_.estado().RegEmpresaActiva;
     const bool grabado = VentanaRegistro::Grabar();
     mensaje(QString());
     return grabado;
+}
+
+void EmFema01::teclaEscape() {
+    if (!forms::LongRun::running(*this, Guardado)) VentanaRegistro::teclaEscape();
 }
 
 void EmFema01::escribe() {

@@ -17,11 +17,13 @@ public:
     void AsignaEmpresas2();
     // The standard save, with a word on the window while the company's databases open again. The session's
     // record changes only when the file was written, so a failed write leaves the session on the company it
-    // had.
+    // had. While it goes the window takes no input and does not close; a second save does nothing.
     bool Grabar() override;
 
 protected:
     void onLoad() override;
+    // Saves and closes, as every record window; not while a save goes.
+    void teclaEscape() override;
     // The record to the file, the session onto it, and the company's databases opened again.
     void escribe() override;
 

@@ -49,10 +49,9 @@ void Catalog::createTables() {
 
 bool Catalog::present(const QString& schema) {
     Query tables(connection_,
-                 QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type='table' AND name IN"
-                                " ('dao_fields', 'dao_indexes', 'dao_queries', 'dao_properties')")
-                     .arg(schema));
-    return tables.step() && tables.int64(0) == 4;
+                 QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type='table' AND name IN ('%2')")
+                     .arg(schema, kCatalogTables.join(QStringLiteral("', '"))));
+    return tables.step() && tables.int64(0) == kCatalogTables.size();
 }
 
 std::int64_t Catalog::schemaVersion() {

@@ -11,6 +11,11 @@ namespace dao::detail {
 
 class Connection;
 
+// The tables in which every database of the engine keeps what SQLite cannot: a file without all four is no
+// database of ours.
+inline const QStringList kCatalogTables{QStringLiteral("dao_fields"), QStringLiteral("dao_indexes"),
+                                        QStringLiteral("dao_queries"), QStringLiteral("dao_properties")};
+
 struct FieldSchema {
     QString name;
     int type = 10; // dbText

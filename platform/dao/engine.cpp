@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "database_state.h"
 #include "file_names.h"
+#include "rebuild.h"
 
 #include "platform/files/posix_file.h"
 
@@ -46,6 +47,23 @@ std::shared_ptr<Database> handleOn(const QString& name, std::shared_ptr<detail::
 bool healthy(detail::Connection& connection) {
     detail::Query check(connection, QStringLiteral("PRAGMA integrity_check"));
     return check.step() && check.text(0) == QLatin1String("ok");
+}
+
+// Whether a failure to open or read the file tells a damaged database of ours: one the engine finds damaged,
+// or one that begins as a database and cannot be read as one (its definitions cut off).
+bool damaged(const rt::Error& error, const QString& file) {
+    return error.number() == 3049 || (error.number() == 3343 && detail::hasDatabaseHeader(file));
+}
+
+// The file's connection when its database reads as a whole; none when it is damaged, cut short included.
+std::shared_ptr<detail::Connection> soundConnection(const QString& file) {
+    try {
+        auto connection = detail::Connection::open(file);
+        if (healthy(*connection)) return connection;
+    } catch (const rt::Error& error) {
+        if (!damaged(error, file)) throw;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -114,27 +132,42 @@ void DBEngine::Idle(int) {
 }
 
 void DBEngine::CheckDatabase(const QString& path) {
-    if (!healthy(*detail::Connection::open(existingFile(path)))) rt::raise(3049, {path});
+    if (!soundConnection(existingFile(path))) rt::raise(3049, {path});
 }
 
-void DBEngine::RepairDatabase(const QString& path) {
-    auto connection = detail::Connection::open(existingFile(path));
-    const bool wasHealthy = healthy(*connection);
-    // Indexes are rebuilt in any case: a damaged index is the common fault, and they follow the collation.
-    connection->exec(QStringLiteral("REINDEX"));
-    if (!wasHealthy && !healthy(*connection)) rt::raise(3049, {path});
-    connection->exec(QStringLiteral("VACUUM"));
+QStringList DBEngine::RepairDatabase(const QString& path) {
+    const QString file = existingFile(path);
+    if (const std::shared_ptr<detail::Connection> connection = soundConnection(file)) {
+        // Indexes are rebuilt in any case: they follow the collation.
+        connection->exec(QStringLiteral("REINDEX"));
+        connection->exec(QStringLiteral("VACUUM"));
+        return {};
+    }
+    // A damaged file is never written into, where a write could spread the damage (an index page that cannot
+    // be cleared, rows past a page that cannot be read): it is made again from what reads, in a new file that
+    // takes its place whole.
+    files::PosixFile rebuilt = files::PosixFile::createBeside(file);
+    const QStringList lost = detail::rebuildDatabase(file, rebuilt.path());
+    detail::Connection::closeFile(file);
+    rebuilt.takeAccessOf(files::PosixFile(file, files::PosixFile::Mode::Read));
+    rebuilt.replace(file);
+    rebuilt.close();
+    return lost;
 }
 
-void DBEngine::CompactDatabase(const QString& source, const QString& target, const QString&, int) {
-    auto connection = detail::Connection::open(existingFile(source));
+QStringList DBEngine::CompactDatabase(const QString& source, const QString& target, const QString&, int) {
+    const QString file = existingFile(source);
     const QString resolvedTarget = detail::resolvePath(target);
     if (QFileInfo(resolvedTarget).isSymLink()) detail::raiseDatabaseLink(resolvedTarget);
     if (QFileInfo::exists(resolvedTarget)) rt::raise(3204, {target});
     if (!QFileInfo(resolvedTarget).dir().exists()) rt::raise(3044, {QFileInfo(target).path()});
+    // A damaged database would be copied with its damage: it is made again from what reads instead.
+    const std::shared_ptr<detail::Connection> connection = soundConnection(file);
+    if (!connection) return detail::rebuildDatabase(file, resolvedTarget);
     detail::Query vacuum(*connection, QStringLiteral("VACUUM INTO ?"));
     vacuum.bind(1, rt::Variant(resolvedTarget));
     vacuum.run();
+    return {};
 }
 
 void DBEngine::SetLockTimeout(int milliseconds) {

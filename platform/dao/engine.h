@@ -3,6 +3,7 @@
 #include "platform/dao/database.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace dao {
@@ -34,13 +35,18 @@ public:
                                                     const QString& locale = dbLangGeneral, int options = 0);
     // Lets go of read locks and cached statements, so that other processes can write.
     static void Idle(int options = dbFreeLocks);
-    // The integrity check of a database; a damaged one fails with 3049.
+    // The integrity check of a database; a damaged one, cut short included, fails with 3049.
     static void CheckDatabase(const QString& path);
-    // Integrity check, index rebuild and VACUUM; a file beyond repair fails with 3049.
-    static void RepairDatabase(const QString& path);
-    // A compacted copy of a closed database; 3204 when the target exists.
-    static void CompactDatabase(const QString& source, const QString& target, const QString& locale = {},
-                                int options = 0);
+    // Integrity check, then index rebuild and VACUUM. A database the check finds damaged (an index page that
+    // cannot be read, rows past a page that cannot), or one cut short, is made again from what can be read
+    // of it into a new file that takes its place whole, and is never written into itself. Returns what could
+    // not be read, told (none when nothing was lost); a file that is no database fails with the engine's
+    // error, one of which not even the definitions read with 3049, saying so.
+    static QStringList RepairDatabase(const QString& path);
+    // A compacted copy of a closed database; 3204 when the target exists. A damaged one is made again from
+    // what can be read of it, as the repair does, and what could not be read is returned.
+    static QStringList CompactDatabase(const QString& source, const QString& target,
+                                       const QString& locale = {}, int options = 0);
     // Milliseconds a locked database is waited for before a write fails with 3260.
     static void SetLockTimeout(int milliseconds);
 };

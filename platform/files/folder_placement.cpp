@@ -5,6 +5,7 @@
 #include "path_lookup.h"
 #include "posix_file.h"
 #include "safe_names.h"
+#include "step_note.h"
 
 #include "platform/runtime/error.h"
 
@@ -18,10 +19,9 @@ namespace {
 
 const QString kWorkFolder = QStringLiteral(".NUEVOS");
 const QString kNote = QStringLiteral(".NUEVOS.COLOCA");
-// The note, one line each: its heading, each move (both names percent-encoded) or removal (the one name),
-// and an end line, without which it is no note of ours.
+// The note (writeStepNote): each move as the work folder's name and the folder's, each removal as the one
+// name.
 const QByteArray kHeading = "colocacion";
-const QByteArray kEnd = "fin";
 
 // A file of the work folder and the name it takes in the folder, or, with `from` empty, a file of the folder
 // that goes; plain names.
@@ -51,38 +51,41 @@ QString realWorkOf(const QString& folder) {
 }
 
 void writeNote(const QString& folder, const std::vector<Move>& moves) {
-    QByteArray text = kHeading + '\n';
-    for (const Move& m : moves) {
-        if (!m.from.isEmpty()) text += m.from.toUtf8().toPercentEncoding() + ' ';
-        text += m.to.toUtf8().toPercentEncoding() + '\n';
-    }
-    text += kEnd + '\n';
-    PosixFile note = PosixFile::createBeside(folder + kNote);
-    note.append(text);
-    note.replace(folder + kNote);
-    note.close();
+    std::vector<QStringList> lines;
+    for (const Move& m : moves)
+        lines.push_back(m.from.isEmpty() ? QStringList{m.to} : QStringList{m.from, m.to});
+    writeStepNote(folder + kNote, kHeading, lines);
 }
 
-// The note read back; its names are taken only as plain names.
-std::vector<Move> readNote(const QString& folder) {
-    const std::optional<PosixFile> file = PosixFile::openIfPresent(folder + kNote);
-    const QList<QByteArray> lines = file ? file->readAt(0, file->size()).split('\n') : QList<QByteArray>();
-    if (lines.size() < 3 || lines.first() != kHeading || lines.at(lines.size() - 2) != kEnd ||
-        !lines.last().isEmpty())
-        raiseNamed(75, kNote);
+// The moves of a note read back, with whether its step was the folder's own: one of this installation that
+// names only the drive's own files; in the data folder, any whole note of plain names (any other is refused,
+// naming it).
+struct ReadNote {
     std::vector<Move> moves;
-    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
-        const QList<QByteArray> names = lines[i].split(' ');
-        if (names.size() != 1 && names.size() != 2) raiseNamed(75, kNote);
-        const auto name = [&](qsizetype n) {
-            return QString::fromUtf8(QByteArray::fromPercentEncoding(names[n]));
-        };
-        const Move m{names.size() == 2 ? name(0) : QString(), name(names.size() - 1)};
-        if (!m.from.isEmpty()) plainNameIn(folder, m.from);
-        plainNameIn(folder, m.to);
-        moves.push_back(m);
+    bool own = true;
+};
+ReadNote readNote(const QString& folder, const DriveNotes* drive) {
+    const std::optional<StepNote> note = readStepNote(folder + kNote, kHeading);
+    if (!note || !note->whole) {
+        if (drive) return {{}, false};
+        raiseNamed(75, kNote);
     }
-    return moves;
+    ReadNote read;
+    read.own = !drive || note->marked;
+    for (const QStringList& names : note->lines) {
+        if (names.size() != 1 && names.size() != 2) {
+            if (drive) return {{}, false};
+            raiseNamed(75, kNote);
+        }
+        for (const QString& name : names) {
+            if (drive)
+                read.own = read.own && isOwnName(name, drive->ownNames);
+            else
+                plainNameIn(folder, name);
+        }
+        read.moves.push_back({names.size() == 2 ? names.front() : QString(), names.back()});
+    }
+    return read;
 }
 
 // Each file still in the work folder takes its place; those moved before a stop are gone from it, as are the
@@ -112,8 +115,8 @@ void removeWorkFolder(const QString& folder) {
 
 } // namespace
 
-QString freshWorkFolder(const QString& folder) {
-    completePlacement(folder);
+QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
+    completePlacement(folder, drive);
     const QString work = workOf(folder);
     if (!QDir().mkpath(work)) raiseNamed(75, work);
     return realWorkOf(folder);
@@ -148,11 +151,16 @@ void placeWorkFolder(const QString& folder, const QStringList& removed) {
     removeWorkFolder(into);
 }
 
-void completePlacement(const QString& folder) {
+void completePlacement(const QString& folder, DriveNotes* drive) {
     const QString into = withSlash(folder);
     if (nameTaken(into + kNote)) {
-        applyMoves(into, readNote(into));
-        removeFile(into + kNote);
+        const ReadNote note = readNote(into, drive);
+        if (note.own) {
+            applyMoves(into, note.moves);
+            removeFile(into + kNote);
+        } else {
+            drive->setAside << setNoteAside(into + kNote);
+        }
     }
     removeWorkFolder(into);
     // A note being written when the program stopped.

@@ -10,10 +10,20 @@ namespace files {
 // folder. The work folder is a hidden folder inside the folder, so that every move is a change of name on
 // one disk. Where other programs write in the folder, these run under its lock (FolderLock).
 
+// A drive's folder, where a medium prepared elsewhere may bring a note of its own: the names of the files its
+// steps write (masks, matched without regard to case), and the sentences that tell each note set aside
+// there. A note there is acted on only when it names such files alone and carries this installation's mark
+// (writeStepNote); any other is set aside (setNoteAside) and nothing of it is done. Without one, `folder` is
+// the data folder, whose notes are the installation's own.
+struct DriveNotes {
+    QStringList ownNames;
+    QStringList setAside;
+};
+
 // The work folder of `folder` (ending in "/"), made empty: what a stopped run left there goes first, once a
-// placement it had begun is finished. A link found in its place, or in it, goes as a link, never what it
-// points to.
-QString freshWorkFolder(const QString& folder);
+// placement it had begun is finished (completePlacement). A link found in its place, or in it, goes as a
+// link, never what it points to.
+QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 
 // Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
 // without regard to case (under its own name when none does), removes in the same step the files of `folder`
@@ -26,7 +36,8 @@ void placeWorkFolder(const QString& folder, const QStringList& removed = {});
 
 // Finishes the placement whose note a stopped program left in `folder` and removes a work folder left without
 // one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none is there. A move
-// that fails raises its error, and the note stays.
-void completePlacement(const QString& folder);
+// that fails raises its error, and the note stays. In the data folder a note that is not whole, or names
+// what is no plain file name, is refused naming it (75, 52).
+void completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files

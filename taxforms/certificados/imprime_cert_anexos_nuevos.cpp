@@ -153,8 +153,10 @@ bool ImprimeCertAnexosNuevos::firmando() const {
 }
 
 void ImprimeCertAnexosNuevos::Imprimir() {
-    // The run lets events through (its loose-sheet prompts): a press or an Enter meanwhile starts nothing.
-    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control(QStringLiteral("Impresora"))});
+    // The run lets events through (its loose-sheet prompts): a press or an Enter meanwhile starts nothing,
+    // and Escape closes nothing until it ends.
+    forms::LongRun run(*this, QStringLiteral("Impresora"), {&control(QStringLiteral("Impresora"))},
+                       forms::LongRun::Closing::Refused);
     if (!run.started()) return;
     SetMousePointer(Reloj);
     const auto codigo = [this](int i) { return get<forms::TextBox>(QStringLiteral("Text1"), i).Text(); };

@@ -5,7 +5,7 @@
 #include "platform/files/file_steps.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/posix_file.h"
-#include "platform/files/safe_names.h"
+#include "platform/files/step_note.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -20,10 +20,8 @@ const QString kNuevo = QStringLiteral(".nuevo");
 const QString kAnterior = QStringLiteral(".anterior");
 const QString kNota = QStringLiteral(".reemplazo");
 
-// The note, one line each: its heading, each file ("graba" or "borra", then its name percent-encoded), and
-// an end line, without which it is no note of ours.
+// The note (files::writeStepNote): each file as "graba" or "borra" and its name.
 const QByteArray kCabecera = "reemplazo de ficheros del disco";
-const QByteArray kFin = "fin";
 
 QString oculto(const QString& carpeta, const QString& nombre, const QString& sufijo) {
     return carpeta + u'.' + nombre + sufijo;
@@ -41,33 +39,29 @@ struct Entrada {
 };
 
 void escribeNota(const QString& nota, const std::vector<Entrada>& entradas) {
-    QByteArray texto = kCabecera + '\n';
+    std::vector<QStringList> lineas;
     for (const Entrada& e : entradas)
-        texto += (e.graba ? "graba " : "borra ") + e.nombre.toUtf8().toPercentEncoding() + '\n';
-    texto += kFin + '\n';
-    files::PosixFile fichero = files::PosixFile::createBeside(nota);
-    fichero.append(texto);
-    fichero.replace(nota);
-    fichero.close();
+        lineas.push_back({e.graba ? QStringLiteral("graba") : QStringLiteral("borra"), e.nombre});
+    files::writeStepNote(nota, kCabecera, lineas);
 }
 
-// The files of a note; none for a note that is not whole or not ours, which is left as it is.
-std::vector<Entrada> leeNota(const QString& carpeta, const QString& nota) {
-    const std::optional<files::PosixFile> fichero = files::PosixFile::openIfPresent(nota);
-    const QList<QByteArray> lineas =
-        fichero ? fichero->readAt(0, fichero->size()).split('\n') : QList<QByteArray>();
-    if (lineas.size() < 4 || lineas.first() != kCabecera || lineas.at(lineas.size() - 2) != kFin ||
-        !lineas.last().isEmpty())
-        return {};
+// A note read back: its files, when it is whole and names only files of `propios`, and whether it carries
+// this installation's mark.
+struct Nota {
     std::vector<Entrada> entradas;
-    for (qsizetype i = 1; i < lineas.size() - 2; ++i) {
-        const QList<QByteArray> partes = lineas[i].split(' ');
-        if (partes.size() != 2 || (partes[0] != "graba" && partes[0] != "borra")) return {};
-        const QString nombre = QString::fromUtf8(QByteArray::fromPercentEncoding(partes[1]));
-        files::plainNameIn(carpeta, nombre);
-        entradas.push_back({carpeta, nombre, partes[0] == "graba"});
+    bool marcada = false;
+};
+Nota leeNota(const QString& carpeta, const QString& nota, const QStringList& propios) {
+    const std::optional<files::StepNote> leida = files::readStepNote(nota, kCabecera);
+    if (!leida || !leida->whole) return {};
+    Nota n{{}, leida->marked};
+    for (const QStringList& linea : leida->lines) {
+        if (linea.size() != 2 || (linea[0] != u"graba" && linea[0] != u"borra") ||
+            !files::isOwnName(linea[1], propios))
+            return {};
+        n.entradas.push_back({carpeta, linea[1], linea[0] == u"graba"});
     }
-    return entradas;
+    return n;
 }
 
 // Every file takes its new bytes, whatever was done of it: the old one set aside, the new one given its
@@ -162,29 +156,44 @@ void ReemplazaFicherosDisco(const std::vector<FicheroDisco>& ficheros) {
     quitaSinFallo(nota);
 }
 
-void CompletaReemplazosDisco(const QString& carpeta) {
+QStringList CompletaReemplazosDisco(const QString& carpeta, const QStringList& propios) {
+    QStringList apartadas;
     const QDir dir(carpeta);
-    if (!dir.exists()) return;
+    if (!dir.exists()) return apartadas;
     const QString raiz = QDir::cleanPath(dir.absolutePath()) + u'/';
     const auto ocultos = [&](const QString& sufijo) {
-        return dir.entryList({QStringLiteral(".*") + sufijo}, QDir::Files | QDir::Hidden | QDir::System);
+        return dir.entryList({QStringLiteral(".*") + sufijo},
+                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     };
     for (const QString& nota : ocultos(kNota)) {
-        const std::vector<Entrada> entradas = leeNota(raiz, raiz + nota);
-        if (entradas.empty()) continue;
-        const auto cerrojos = tomaNombres(entradas);
+        const Nota leida = leeNota(raiz, raiz + nota, propios);
+        if (leida.entradas.empty()) {
+            apartadas << files::setNoteAside(raiz + nota);
+            continue;
+        }
+        // Left to the program that holds the names it writes: it is in the middle of its step.
+        const auto cerrojos = tomaNombres(leida.entradas);
         if (cerrojos.empty()) continue;
-        completa(entradas);
+        if (!leida.marcada) {
+            apartadas << files::setNoteAside(raiz + nota);
+            continue;
+        }
+        completa(leida.entradas);
         files::removeFile(raiz + nota);
     }
-    // What is left beside a file whose name no one holds was left by a write stopped before its note, or
-    // after it had ended.
+    // What is left beside a file of ours whose name no one holds was left by a write stopped before its note,
+    // after it had ended, or by a step whose note was set aside: the waiting file goes, and an old file set
+    // aside takes its name back when nothing has it, so that it is never lost.
     for (const QString& sufijo : {kNuevo, kAnterior})
         for (const QString& resto : ocultos(sufijo)) {
             const QString nombre = resto.mid(1, resto.size() - 1 - sufijo.size());
-            if (nombre.isEmpty()) continue;
-            if (const auto cerrojo = CerrojoDisco::intenta(raiz + nombre)) files::removeFile(raiz + resto);
+            if (!files::isOwnName(nombre, propios) || !QFileInfo(raiz + resto).isFile()) continue;
+            const auto cerrojo = CerrojoDisco::intenta(raiz + nombre);
+            if (!cerrojo) continue;
+            if (sufijo != kAnterior || !files::renameIfFree(raiz + resto, raiz + nombre))
+                files::removeFile(raiz + resto);
         }
+    return apartadas;
 }
 
 } // namespace fiscarn

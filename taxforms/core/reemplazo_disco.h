@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,10 @@ void ReemplazaFicherosDisco(const std::vector<FicheroDisco>& ficheros);
 
 // Completes in the folder each step a stopped program left: with its note, every file takes its new bytes
 // and what was set aside goes; without one, the waiting files go and the old ones stand. A step whose names
-// another program holds is in progress and left to it.
-void CompletaReemplazosDisco(const QString& carpeta);
+// another program holds is in progress and left to it. Only files whose names match `propios` are ever
+// touched: a note that names any other, or does not carry this installation's mark (a diskette prepared
+// elsewhere), is set aside (files::setNoteAside) and nothing of it is done. Returns the sentences that tell
+// the notes set aside.
+QStringList CompletaReemplazosDisco(const QString& carpeta, const QStringList& propios);
 
 } // namespace fiscarn

@@ -37,28 +37,43 @@ std::optional<QByteArray> contenido(const QString& ruta) {
     return fichero->readAt(0, fichero->size());
 }
 
-// The first record of a file as the run wrote it, with its line end: a collective file's presenter record,
-// or the filer's line of its carrier file.
-QByteArray primerRegistro(const QByteArray& bytes) {
-    const qsizetype fin = bytes.indexOf("\r\n");
-    return fin < 0 ? bytes : bytes.left(fin + 2);
+// The file's bytes with the presenter record's counters blanked: what the exit step writes aside.
+QByteArray sinContadores(QByteArray bytes) {
+    if (bytes.size() >= InicioContadores + AnchoDeclarantes + AnchoPerceptores)
+        bytes.replace(InicioContadores, AnchoDeclarantes + AnchoPerceptores,
+                      QByteArray(AnchoDeclarantes + AnchoPerceptores, ' '));
+    return bytes;
+}
+
+// Whether the bytes on the diskette are a file as the run wrote it: the main file's counters aside, and as
+// it last wrote it or as its failed last generation would have.
+bool esDelRun(const QByteArray& hay, const FicheroRun& fichero, bool principal, const RunDisco& run) {
+    const auto igual = [&](const QByteArray& suyo) {
+        return hay == suyo ||
+               (principal && hay.size() == suyo.size() && sinContadores(hay) == sinContadores(suyo));
+    };
+    if (igual(fichero.bytes)) return true;
+    for (const FicheroRun& intento : run.intento)
+        if (intento.ruta == fichero.ruta && igual(intento.bytes)) return true;
+    return false;
 }
 
 [[noreturn]] void rechazaAjeno(const QString& ruta) {
-    throw rt::Error(5,
-                    QStringLiteral("El fichero %1 ya no empieza por el registro de presentador de esta "
-                                   "presentación colectiva: el disco se ha cambiado o el fichero es de otro "
-                                   "programa. No se ha grabado nada.")
-                        .arg(QDir::toNativeSeparators(ruta)));
+    throw rt::Error(
+        5, QStringLiteral("El fichero %1 ya no es el que ha grabado esta presentación colectiva: el "
+                          "disco se ha cambiado o el fichero es otro, de este o de otro programa. No se "
+                          "ha grabado nada.")
+               .arg(QDir::toNativeSeparators(ruta)));
 }
 
-// The run's files on the diskette, each as it is there now (none for one gone), every one there beginning
-// with the run's own first record.
+// The run's files on the diskette, each as it is there now (none for one gone), every one there a file of
+// the run.
 std::vector<std::optional<QByteArray>> ficherosDelRun(const RunDisco& run) {
     std::vector<std::optional<QByteArray>> hay;
-    for (const FicheroRun& fichero : run.ficheros) {
-        hay.push_back(contenido(fichero.ruta));
-        if (hay.back() && !hay.back()->startsWith(primerRegistro(fichero.bytes))) rechazaAjeno(fichero.ruta);
+    for (std::size_t i = 0; i < run.ficheros.size(); ++i) {
+        hay.push_back(contenido(run.ficheros[i].ruta));
+        if (hay.back() && !esDelRun(*hay.back(), run.ficheros[i], i == 0, run))
+            rechazaAjeno(run.ficheros[i].ruta);
     }
     return hay;
 }
@@ -88,7 +103,7 @@ void EscribeGeneracionDisco(const GeneracionDisco& generacion, RunDisco& run) {
     std::vector<std::shared_ptr<CerrojoDisco>> cerrojos;
     for (const EscrituraDisco& e : generacion.ficheros)
         cerrojos.push_back(std::make_shared<CerrojoDisco>(e.ruta));
-    CompletaDisco(carpetaDe(generacion.ficheros.front().ruta));
+    run.apartadas += CompletaDisco(carpetaDe(generacion.ficheros.front().ruta));
 
     const std::vector<const EscrituraDisco*> ficheros = escritos(generacion);
     const bool continua = generacion.colectiva && run.presentador && mismosFicheros(ficheros, run);
@@ -117,8 +132,10 @@ void EscribeGeneracionDisco(const GeneracionDisco& generacion, RunDisco& run) {
     }
     if (!continua && run.presentador && run.ruta() != nuevos.front().ruta) TerminaRunDisco(run);
 
+    run.intento = nuevos;
     ReemplazaFicherosDisco(pasos);
-    if (!continua) run = RunDisco{generacion.colectiva, 0, 0, {}, {}};
+    if (!continua) run = RunDisco{generacion.colectiva, 0, 0, {}, {}, {}, run.apartadas};
+    run.intento.clear();
     run.ficheros = std::move(nuevos);
     if (!generacion.colectiva) return;
     // The names of the files the run goes on writing; a file removed is no longer the run's.
@@ -131,7 +148,7 @@ void EscribeGeneracionDisco(const GeneracionDisco& generacion, RunDisco& run) {
 
 bool TerminaRunDisco(RunDisco& run) {
     if (!run.presentador || run.ficheros.empty()) return false;
-    CompletaDisco(carpetaDe(run.ruta()));
+    run.apartadas += CompletaDisco(carpetaDe(run.ruta()));
     const std::vector<std::optional<QByteArray>> hay = ficherosDelRun(run);
     const bool cuenta = run.declarantes > 0 && run.perceptores > 0 && hay.front();
     const QByteArray numeros = contadores(run.declarantes, run.perceptores);
@@ -157,14 +174,23 @@ bool TerminaRunDisco(RunDisco& run) {
     ReemplazaFicherosDisco(enteros);
     for (std::size_t i = 0; i < run.ficheros.size(); ++i)
         if (hay[i]) run.ficheros[i].bytes = destinos[i];
+    run.intento.clear();
     return cuenta;
 }
 
-void CompletaDisco(const QString& carpeta) {
-    if (!QFileInfo(carpeta).isDir()) return;
+const QStringList& FicherosDisco() {
+    static const QStringList mascaras{QStringLiteral("RT[0-9][0-9][0-9][0-9]"),
+                                      QStringLiteral("RTPA[0-9][0-9][0-9][0-9]"),
+                                      QStringLiteral("OP[0-9][0-9][0-9][0-9]"), QStringLiteral("CART347")};
+    return mascaras;
+}
+
+QStringList CompletaDisco(const QString& carpeta) {
+    if (!QFileInfo(carpeta).isDir()) return {};
     files::PosixFile::removeAbandoned(carpeta);
-    CompletaReemplazosDisco(carpeta);
+    QStringList apartadas = CompletaReemplazosDisco(carpeta, FicherosDisco());
     CerrojoDisco::quitaAbandonados(carpeta);
+    return apartadas;
 }
 
 QString ModeloDelFicheroDisco(const QString& ruta) {
@@ -175,6 +201,16 @@ QString ModeloDelFicheroDisco(const QString& ruta) {
     for (const char* modelo : {"347", "180", "190"})
         if (inicio.mid(1, 3) == modelo) return QString::fromLatin1(modelo);
     return {};
+}
+
+bool EsCaratulaDe(const QString& caratula, const QString& principal) {
+    const auto ejercicio = [](const QString& ruta) -> std::optional<QByteArray> {
+        const std::optional<QByteArray> bytes = contenido(ruta);
+        if (!bytes || bytes->size() < 8 || bytes->mid(1, 3) != "347") return std::nullopt;
+        return bytes->mid(4, 4);
+    };
+    const std::optional<QByteArray> suyo = ejercicio(principal);
+    return suyo && ejercicio(caratula) == suyo;
 }
 
 } // namespace fiscarn

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -9,8 +10,7 @@
 // presentation) or a collective file begun with a presenter record and grown by several generations while the
 // diskette window stays open, whose counters the exit step writes into that record. Each generation writes
 // every file of the model whole and together: a failed one leaves every file as it was. A run writes only
-// under the names it holds, and into a collective file only while it still begins with the run's own first
-// record.
+// under the names it holds, and into a collective file only while it is still the file the run wrote.
 namespace fiscarn {
 
 class CerrojoDisco;
@@ -31,6 +31,12 @@ struct RunDisco {
     int perceptores = 0;
     std::vector<FicheroRun> ficheros;
     std::vector<std::shared_ptr<CerrojoDisco>> cerrojos;
+    // The files as the run's last generation would have left them, while it has failed: one whose putting
+    // back failed too is completed by the next opening, and is still the run's.
+    std::vector<FicheroRun> intento;
+    // The sentences that tell the notes of other steps that the run's steps found on the diskette and set
+    // aside, until the window has told them.
+    QStringList apartadas;
 
     // The main file of the run; empty before any generation.
     QString ruta() const { return ficheros.empty() ? QString() : ficheros.front().ruta; }
@@ -58,8 +64,9 @@ struct GeneracionDisco {
 // and completes what a stopped program left in their folder (CompletaDisco). An individual one, or the first
 // of a collective run, replaces each file by its header (collective only) and its body; a later generation
 // of the same run (same files) adds its bodies to the files as the run wrote them, refusing with 5 and a
-// Spanish text, writing nothing, when one of them is gone from the diskette or no longer begins with the
-// run's first record (another diskette, another program's file). A collective run that a generation moves
+// Spanish text, writing nothing, when one of them is gone from the diskette or is no longer the file the run
+// wrote (another diskette, another program's file, another file of the same presenter): its whole content
+// is compared, the presenter's counters aside. A collective run that a generation moves
 // to other files is finished first. The files are put in place together (ReemplazaFicherosDisco), so a
 // failure leaves every one as it was, the run unchanged. The run counts the generation once every file is
 // in place; a collective one keeps the names until the run goes.
@@ -67,18 +74,29 @@ void EscribeGeneracionDisco(const GeneracionDisco& generacion, RunDisco& run);
 
 // The exit step: the numbers of declarants and of declared persons of a collective run written into
 // positions 110-114 and 115-123 of its presenter record, when both are above zero and the main file is
-// there. A file of the run on the diskette that no longer begins with the run's first record refuses the
-// step with 5 and a Spanish text, nothing written; one that begins so but differs from what the run wrote (a
-// generation that failed and could not be put back) is written again whole, with the others, in one step.
-// Answers whether the counters were written.
+// there. A file of the run on the diskette that is no longer the one the run wrote refuses the step with 5
+// and a Spanish text, nothing written; one as the run's failed last generation left it (its putting back
+// failed too) is written again whole as the run wrote it, with the others, in one step. Answers whether the
+// counters were written.
 bool TerminaRunDisco(RunDisco& run);
 
+// The names of the files the models write on the diskette, as masks: each model's file, its prefix and the
+// year's four digits (form 190's "RT", form 180's "RTPA", forms 347's and 415's "OP"), and form 347's
+// carrier file CART347. No note on the diskette makes any other file change.
+const QStringList& FicherosDisco();
+
 // What a stopped program left in a diskette folder: its temporaries, a replacement of several files half
-// made (completed), and the locks of names nobody holds. What another program still holds is left to it.
-void CompletaDisco(const QString& carpeta);
+// made (completed), and the locks of names nobody holds. What another program still holds is left to it; a
+// note that is not this installation's, or names another file than FicherosDisco's, is set aside. Returns
+// the sentences that tell the notes set aside.
+QStringList CompletaDisco(const QString& carpeta);
 
 // The model of a diskette file, told by its first record: "347", "180" or "190" (type first, then the
 // model) or "415" (model first); empty for a missing file or any other.
 QString ModeloDelFicheroDisco(const QString& ruta);
+
+// Whether the form-347 carrier file at `caratula` belongs to the form-347 file at `principal`: both there
+// and of one year, the four digits after the type and the model of their first records.
+bool EsCaratulaDe(const QString& caratula, const QString& principal);
 
 } // namespace fiscarn

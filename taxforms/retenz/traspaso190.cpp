@@ -36,6 +36,8 @@ const general::MarcoEstandar marco{"Traspaso Datos I.R.P.F.", {{"Grabar"}, {"Can
 constexpr int Desde = 1;
 constexpr int Hasta = 3;
 constexpr int UltimaCaja = 4;
+// The transfer's run on the window (forms::LongRun).
+const QString Transferencia = QStringLiteral("Grabar");
 
 } // namespace
 
@@ -173,35 +175,40 @@ void Traspaso190::progreso(bool visible) {
 // a company that holds some already (typed or corrected in the payee window among them). What was written,
 // kept and left out is told, also when an error stops the run, before the error itself.
 void Traspaso190::Grabar_Click() {
-    forms::LongRun run(*this, QStringLiteral("Grabar"), {&control(QStringLiteral("Grabar"))});
-    if (!run.started()) return;
+    if (forms::LongRun::running(*this, Transferencia)) return;
     progreso(true);
-    if (ValidaRangoEmpresas() == 0) {
-        const store::Sesion& s = estado();
-        AvisosTraspaso avisos;
-        avisos.perceptor = [this](const QString& perceptor) {
-            control(QStringLiteral("Label2"), 1).setProp("Caption", perceptor);
-            QApplication::processEvents();
-        };
-        avisos.reemplaza = [this](const QString& empresa, int perceptores) {
-            return preguntaReemplazo(empresa, perceptores);
-        };
-        const ResultadoTraspaso r =
-            TraspasaEmpresas({s.RutaDatos, s.empresa().anio}, static_cast<int>(rt::Val(texto(Desde))),
-                             static_cast<int>(rt::Val(texto(Hasta))), avisos);
-        progreso(false);
-        forms::MsgBox(AvisoTraspaso(r, texto(Desde), texto(Hasta), general::AnioConSiglo(s.empresa().anio)),
-                      r.error || !r.omitidos.isEmpty() || r.traspasadas.isEmpty() ? forms::vbExclamation
-                                                                                  : forms::vbInformation);
-        if (r.error) {
-            // The company the error met keeps its rows; the boxes keep the range.
-            general::MuestraError(*r.error);
-            return;
-        }
-    }
+    if (ValidaRangoEmpresas() == 0 && !traspasa()) return;
     progreso(false);
     VaciaTextos(1, UltimaCaja);
     campo(Desde).SetFocus();
+}
+
+bool Traspaso190::traspasa() {
+    // The transfer lets events through (its progress, its questions): the boxes, whose leave opens a
+    // company's tables, and the buttons take nothing meanwhile, and the window stays open until it ends.
+    const forms::LongRun run(*this, Transferencia,
+                             {&control(QStringLiteral("Frame1")), &control(QStringLiteral("Grabar")),
+                              &control(QStringLiteral("Cancela")), &control(QStringLiteral("Salir"))},
+                             forms::LongRun::Closing::Refused);
+    const store::Sesion& s = estado();
+    AvisosTraspaso avisos;
+    avisos.perceptor = [this](const QString& perceptor) {
+        control(QStringLiteral("Label2"), 1).setProp("Caption", perceptor);
+        QApplication::processEvents();
+    };
+    avisos.reemplaza = [this](const QString& empresa, int perceptores) {
+        return preguntaReemplazo(empresa, perceptores);
+    };
+    const ResultadoTraspaso r =
+        TraspasaEmpresas({s.RutaDatos, s.empresa().anio}, static_cast<int>(rt::Val(texto(Desde))),
+                         static_cast<int>(rt::Val(texto(Hasta))), avisos);
+    progreso(false);
+    forms::MsgBox(AvisoTraspaso(r, texto(Desde), texto(Hasta), general::AnioConSiglo(s.empresa().anio)),
+                  r.error || !r.omitidos.isEmpty() || r.traspasadas.isEmpty() ? forms::vbExclamation
+                                                                              : forms::vbInformation);
+    // The company the error met keeps its rows; the boxes keep the range.
+    if (r.error) general::MuestraError(*r.error);
+    return !r.error;
 }
 
 bool Traspaso190::preguntaReemplazo(const QString& empresa, int perceptores) {

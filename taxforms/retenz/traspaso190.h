@@ -24,7 +24,7 @@ public:
     QString PonerTC(QString& letra);
     // The save button: the range checked, then the transfer of every company of it, asking before it
     // replaces a company's payees, and what it wrote told; the boxes are emptied afterwards, unless an error
-    // stopped it. A press while it runs is ignored.
+    // stopped it. While it runs the window takes no input and does not close; a press is ignored.
     void Grabar_Click();
     void Cancela_Click();
 
@@ -38,6 +38,8 @@ private:
     int ValidaRangoEmpresas();
     void VaciaTextos(int primero, int ultimo);
     void progreso(bool visible);
+    // The transfer of the range of the boxes, told; false when an error stopped it.
+    bool traspasa();
     bool preguntaReemplazo(const QString& empresa, int perceptores);
     store::Sesion& estado() const { return modulo_.sesion; }
 

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <cmath>
 #include <tuple>
 
@@ -350,6 +351,78 @@ TEST_F(DiscoModelos, AForm347FileOfTheSameNameIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(fichero("OP01"), otro);
     EXPECT_EQ(fichero("OP2001").left(4), "4152");
     EXPECT_FALSE(programa.exists("disqueteA/CART347"));
+}
+
+// The carrier file CART347 goes with the form-347 file a form-415 file replaces only when it is that file's,
+// of its year: one of another year's file stays, and the question does not name it.
+TEST_F(DiscoModelos, AForm347CarrierGoesOnlyWithItsOwnFile) {
+    const QByteArray op347 = "1347" + QByteArray("2001").leftJustified(246, ' ') + "\r\n";
+    const struct {
+        const char* anio;
+        bool suya;
+    } casos[] = {{"2001", true}, {"2000", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.anio);
+        const QByteArray caratula = "1347" + QByteArray(c.anio).leftJustified(128, ' ') + "\r\n";
+        programa.writeFile("disqueteA/OP2001", op347);
+        programa.writeFile("disqueteA/CART347", caratula);
+        const qsizetype vistos = mensajes.prompts().size();
+        disco("M415PA01", [&](ModDisco& v) {
+            rango(v, false);
+            mensajes.answer(forms::vbOK);
+            testkit::press(v, "Genera");
+            testkit::press(v, "Salir");
+        });
+        const QStringList dichos = mensajes.prompts().mid(vistos);
+        ASSERT_EQ(dichos.size(), 2);
+        EXPECT_EQ(dichos[0].contains("Se borrará también su fichero de carátula"), c.suya)
+            << dichos[0].toStdString();
+        EXPECT_EQ(dichos[1].contains("Se ha borrado el fichero"), c.suya) << dichos[1].toStdString();
+        EXPECT_EQ(fichero("OP2001").left(4), "4152");
+        EXPECT_EQ(programa.exists("disqueteA/CART347"), !c.suya);
+        if (!c.suya) {
+            EXPECT_EQ(fichero("CART347"), caratula);
+        }
+    }
+}
+
+// Notes on the diskette that no step of this installation left (a diskette prepared elsewhere) are set aside
+// as the window opens and told, naming each and the drive: nothing they name is removed or replaced, a
+// backup archive and another year's file of the user's included, and one that names what is no plain file
+// name keeps no generation from writing.
+TEST_F(DiscoModelos, NotesOfOtherStepsOnTheDisketteAreSetAsideAndTold) {
+    const QByteArray cabecera = "reemplazo de ficheros del disco\n";
+    const QMap<QString, QByteArray> suyos{{"EMPREBAK.ARJ", "copia de seguridad"},
+                                          {"RT2000", "modelo 190 de 2000"}};
+    for (auto it = suyos.begin(); it != suyos.end(); ++it)
+        programa.writeFile("disqueteA/" + it.key(), it.value());
+    programa.writeFile("disqueteA/.RT2000.nuevo", "otro modelo 190");
+    const QStringList notas{".EMPREBAK.ARJ.reemplazo", ".RT2000.reemplazo", ".RTPA2001.reemplazo"};
+    programa.writeFile("disqueteA/" + notas[0], cabecera + "borra EMPREBAK.ARJ\nfin\n");
+    programa.writeFile("disqueteA/" + notas[1], cabecera + "graba RT2000\nfin\n");
+    programa.writeFile("disqueteA/" + notas[2], cabecera + "graba ..%2FDATOS%2FEMPRESAS.MDB\nfin\n");
+    disco("M180PA01", [&](ModDisco& v) {
+        rango(v, false);
+        testkit::press(v, "Genera");
+        testkit::press(v, "Salir");
+    });
+    QStringList apartadas;
+    for (const QString& nota : notas)
+        apartadas << "La nota " + QDir::toNativeSeparators(programa.path("disqueteA/" + nota)) +
+                         " no la ha dejado un paso de este programa sobre sus propios ficheros: no se ha "
+                         "hecho nada de "
+                         "lo que indica y se ha apartado como " +
+                         nota + ".apartada.";
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"En el disco de la unidad A:\n" + apartadas.join('\n'),
+                           "Se ha grabado el fichero " +
+                               QDir::toNativeSeparators(programa.path("disqueteA/RTPA2001"))}));
+    for (auto it = suyos.begin(); it != suyos.end(); ++it)
+        EXPECT_EQ(fichero(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(fichero("RTPA2001").size(), 2 * 252);
+    EXPECT_EQ(QDir(programa.path("disqueteA")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".EMPREBAK.ARJ.reemplazo.apartada", ".RT2000.reemplazo.apartada",
+                           ".RTPA2001.reemplazo.apartada", "EMPREBAK.ARJ", "RT2000", "RTPA2001"}));
 }
 
 // A file that is not on the diskette prints the heading alone and is not made.

@@ -95,7 +95,7 @@ void Backup::onLoad() {
     try {
         carpetaUnidad = leeUnidad();
         // A backup or a restore that stopped is finished or undone before anything is offered.
-        if (!carpetaUnidad.isEmpty()) CompletaPendientes(rutaDatos_, carpetaUnidad);
+        if (!carpetaUnidad.isEmpty()) apartadas_ = CompletaPendientes(rutaDatos_, carpetaUnidad);
     } catch (const rt::Error& error) {
         aviso_ = QString::number(error.number()) + QStringLiteral("  ") + error.description();
     }
@@ -179,6 +179,7 @@ void Backup::afterLoad() {
         Unload();
         return;
     }
+    if (!apartadas_.isEmpty()) forms::MsgBox(apartadas_.join(u'\n'), forms::vbExclamation);
     if (!aviso_.isEmpty())
         forms::MsgBox(aviso_ + QStringLiteral("\n\nSolo puede reparar una base de datos o salir."),
                       forms::vbExclamation);
@@ -269,6 +270,7 @@ void Backup::avisaCopias(const CopiasHechas& hechas) {
         texto += QStringLiteral("\nSe han borrado de la unidad sus copias anteriores, que una restauración "
                                 "habría traído de vuelta:") +
                  nativas(hechas.borradas);
+    if (!hechas.apartadas.isEmpty()) texto += u'\n' + hechas.apartadas.join(u'\n');
     forms::MsgBox(texto, hechas.hechas.isEmpty() ? forms::vbExclamation : forms::vbOKOnly);
     if (!hechas.hechas.isEmpty()) forms::MsgBox(EsperaDisquetera);
 }

@@ -93,9 +93,10 @@ private:
 
     QString rutaPrograma_;
     QString rutaDatos_;
-    QString unidad_;      // the diskette letter of the general settings
-    QString aviso_;       // what afterLoad tells, when the window can only repair
-    QString informacion_; // what afterLoad tells otherwise
+    QString unidad_;        // the diskette letter of the general settings
+    QString aviso_;         // what afterLoad tells, when the window can only repair
+    QString informacion_;   // what afterLoad tells otherwise
+    QStringList apartadas_; // the notes on the drive set aside as the window loaded, told by afterLoad
     bool otraCopia_ = false;
     Modo modo_ = Modo::Copia;
     bool saliendo_ = false;

@@ -29,21 +29,35 @@ QString nativa(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
 }
 
+// The archives a backup writes on the drive: the groups', a tax-forms year's whatever its year, and the three
+// of a company ("E", "D" and "N", its code and year). A note on the drive that names any other file is no
+// backup's.
+files::DriveNotes notasUnidad() {
+    return {{QStringLiteral("EMPREBAK.ARJ"), QStringLiteral("TRB??BAK.ARJ"), QStringLiteral("ZINTWBAK.ARJ"),
+             QStringLiteral("NOMINBAK.ARJ"), QStringLiteral("E*.ARJ"), QStringLiteral("D*.ARJ"),
+             QStringLiteral("N*.ARJ")},
+            {}};
+}
+
 // Runs the steps that fill a folder's work folder and places it, the files of the folder named in `quita`
-// removed in the same step; after a failure the work folder goes, and the failure is what the user is told.
+// removed in the same step; after a failure the work folder goes, and the failure is what the user is told,
+// with the notes set aside on a drive's folder (`unidad`, its notes).
 void llenaYColoca(const QString& carpeta, const std::function<void(const QString&)>& llena,
-                  const QStringList& quita = {}) {
-    const QString obra = files::freshWorkFolder(carpeta);
+                  const QStringList& quita = {}, files::DriveNotes* unidad = nullptr) {
+    const QString obra = files::freshWorkFolder(carpeta, unidad);
     try {
         llena(obra);
         files::placeWorkFolder(carpeta, quita);
-    } catch (const rt::Error&) {
+    } catch (const rt::Error& error) {
         try {
-            files::completePlacement(carpeta);
+            files::completePlacement(carpeta, unidad);
         } catch (const rt::Error&) {
             // The next run or start clears it.
         }
-        throw;
+        // The notes set aside on the way are told with the failure.
+        if (!unidad || unidad->setAside.isEmpty()) throw;
+        throw rt::Error(error.number(),
+                        error.description() + QStringLiteral("\n\n") + unidad->setAside.join(u'\n'));
     }
 }
 
@@ -114,12 +128,13 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
     // Held for the run: another backup into the folder would empty its work folder, or place its files.
     const UsoUnidad uso(carpetaUnidad);
     uso.exige();
-    uso.limpia();
+    files::DriveNotes notas = notasUnidad();
+    uso.limpia(&notas);
     const std::vector<QStringList> ficheros = ficherosDe(carpetaDatos, copias);
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
     // are gone: it goes in the step that puts the new archives in place.
     const SinFicheros sin = sinFicheros(carpetaUnidad, copias, ficheros);
-    CopiasHechas resultado{{}, sin.copias, sin.enUnidad};
+    CopiasHechas resultado{{}, sin.copias, sin.enUnidad, {}};
     QStringList quita;
     for (const QString& viejo : sin.enUnidad) quita << QFileInfo(viejo).fileName();
     marcha.empieza(int(copias.size() - resultado.sinFicheros.size()));
@@ -137,7 +152,8 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
             }
             marcha.compruebaCancelada();
         },
-        quita);
+        quita, &notas);
+    resultado.apartadas = notas.setAside;
     for (const QString& nombre : nombres) resultado.hechas << files::findPath(carpetaUnidad + nombre);
     return resultado;
 }
@@ -230,14 +246,16 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
     return colocados;
 }
 
-void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad) {
+QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad) {
     if (QFileInfo(carpetaDatos).isDir()) {
         const files::FolderLock cerrojo(carpetaDatos);
         files::completePlacement(carpetaDatos);
         files::removeAbandonedRunFolders(carpetaDatos);
     }
     // A backup that runs there, from another data folder, is left to its work.
-    if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia();
+    files::DriveNotes notas = notasUnidad();
+    if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia(&notas);
+    return notas.setAside;
 }
 
 } // namespace copiant

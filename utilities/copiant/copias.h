@@ -17,6 +17,9 @@ struct CopiasHechas {
     QStringList hechas;
     QStringList sinFicheros;
     QStringList borradas;
+    // The sentences that tell the notes on the drive that were no backup's of this installation, set aside
+    // and not acted on (files::DriveNotes).
+    QStringList apartadas;
 };
 
 // The archives among `copias` that no file of the data folder matches, and the paths of those among them that
@@ -33,8 +36,10 @@ SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpet
 // archives made take the place of those of the same names together, the earlier archives of groups left
 // with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
 // the drive's archives as they were. A drive folder that cannot be written, or that another backup is
-// writing (UsoUnidad), is refused first, naming it; what a stopped backup left there goes. A failure raises
-// its error, naming the archive and what the archiver said.
+// writing (UsoUnidad), is refused first, naming it; what a stopped backup left there goes. A note a stopped
+// backup left on the drive is acted on only when it is one of this installation's and names the backups'
+// archives alone; any other is set aside and told. A failure raises its error, naming the archive and what the
+// archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 
@@ -85,7 +90,8 @@ PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros
 QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
 
 // What a backup or a restore that stopped left: a restore noted is finished, the work folders of the data
-// folder removed, and those of the drive folder (when it has one) unless a backup is writing there.
-void CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
+// folder removed, and those of the drive folder (when it has one) unless a backup is writing there. A note on
+// the drive that is no backup's of this installation is set aside; returns the sentences that tell it.
+QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
 
 } // namespace copiant

@@ -70,7 +70,7 @@ void MDir::ficheroElegido() {
                  carpeta + (carpeta.endsWith(u'/') ? QString() : QStringLiteral("/")) + ficheros.FileName());
 }
 
-void MDir::procesa(void (*operacion)(const QString&, const QString&), const QString& titulo,
+void MDir::procesa(QStringList (*operacion)(const QString&, const QString&), const QString& titulo,
                    const QString& fin) {
     const forms::LongRun marcha(*this, QStringLiteral("Procesar"),
                                 {&control(QStringLiteral("ProcesarReparar")),
@@ -82,12 +82,23 @@ void MDir::procesa(void (*operacion)(const QString&, const QString&), const QStr
     try {
         // Beside the window, which stays painted; the engine's work cannot stop half-way.
         general::Marcha avance;
+        QStringList perdido;
         general::EsperaMarcha::Ejecuta(*this, titulo, false, avance, [&] {
             avance.empieza(1);
             avance.paso(QDir::toNativeSeparators(ruta));
-            operacion(carpetaDatos_, ruta);
+            perdido = operacion(carpetaDatos_, ruta);
         });
-        forms::MsgBox(fin);
+        // A database made again from what could be read of it says what could not.
+        if (perdido.isEmpty())
+            forms::MsgBox(fin);
+        else
+            forms::MsgBox(
+                fin +
+                    QStringLiteral("\n\nLa base de datos %1 estaba dañada y se ha hecho de nuevo con "
+                                   "lo que se ha podido leer de ella.\n")
+                        .arg(QDir::toNativeSeparators(ruta)) +
+                    perdido.join(u'\n'),
+                forms::vbExclamation);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

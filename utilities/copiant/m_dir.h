@@ -19,9 +19,10 @@ private:
     void carpetaElegida();
     void ficheroElegido();
     // Runs the repair or the compaction on the chosen path beside the window, behind a wait titled `titulo`
-    // that takes the window's input, and says when it has ended; nothing for an empty path; a failure goes to
-    // the standard error box and the path stays. A second start while one runs is ignored.
-    void procesa(void (*operacion)(const QString&, const QString&), const QString& titulo,
+    // that takes the window's input, and says when it has ended, with what could not be read of a damaged
+    // database; nothing for an empty path; a failure goes to the standard error box and the path stays. A
+    // second start while one runs is ignored.
+    void procesa(QStringList (*operacion)(const QString&, const QString&), const QString& titulo,
                  const QString& fin);
 
     QString carpetaDatos_;

@@ -11,23 +11,24 @@
 
 namespace copiant {
 
-void ReparaBase(const QString& carpetaDatos, const QString& ruta) {
+QStringList ReparaBase(const QString& carpetaDatos, const QString& ruta) {
     const ExclusionDatos exclusion(carpetaDatos, QStringLiteral("reparar"));
-    dao::DBEngine::RepairDatabase(ruta);
+    return dao::DBEngine::RepairDatabase(ruta);
 }
 
-void CompactaBase(const QString& carpetaDatos, const QString& ruta) {
+QStringList CompactaBase(const QString& carpetaDatos, const QString& ruta) {
     const ExclusionDatos exclusion(carpetaDatos, QStringLiteral("compactar"));
     const QString fichero = files::findPath(ruta);
     files::PosixFile::removeAbandoned(QFileInfo(fichero).absolutePath());
     const QString copia = files::PosixFile::freeNameBeside(fichero);
     try {
-        dao::DBEngine::CompactDatabase(fichero, copia);
+        const QStringList perdido = dao::DBEngine::CompactDatabase(fichero, copia);
         dao::DBEngine::CheckDatabase(copia);
         files::PosixFile compactada(copia, files::PosixFile::Mode::Update);
         compactada.takeAccessOf(files::PosixFile(fichero, files::PosixFile::Mode::Read));
         compactada.replace(fichero);
         compactada.close();
+        return perdido;
     } catch (const rt::Error&) {
         try {
             for (const QString& resto : {copia, copia + QStringLiteral("-journal")})

@@ -28,9 +28,9 @@ void UsoUnidad::exige() const {
                         .arg(carpeta, QString::fromLatin1(kUsoUnidad)));
 }
 
-void UsoUnidad::limpia() const {
+void UsoUnidad::limpia(files::DriveNotes* notas) const {
     if (!uso_.held()) return;
-    files::completePlacement(carpeta_);
+    files::completePlacement(carpeta_, notas);
     for (const QString& temporal : files::filesMatching(carpeta_, {QStringLiteral("ARJTEMP.$*")}))
         files::removeFile(carpeta_ + temporal);
 }

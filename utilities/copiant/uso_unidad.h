@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/folder_placement.h"
 #include "platform/system/folder_use.h"
 
 #include <QString>
@@ -21,8 +22,9 @@ public:
     void exige() const;
     // While held: what a backup that stopped left in the drive folder goes, its work folder (the placement
     // it had noted finished first) and the archiver's temporaries ("ARJTEMP.$01"), which no archiver of a
-    // run leaves outside the work folder but a run that stopped did.
-    void limpia() const;
+    // run leaves outside the work folder but a run that stopped did. A note on the drive that is none of
+    // `notas`' own is set aside into it (files::completePlacement).
+    void limpia(files::DriveNotes* notas) const;
 
 private:
     QString carpeta_;

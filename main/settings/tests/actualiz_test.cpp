@@ -5,6 +5,7 @@
 #include "store/schema/ranuras.h"
 #include "store/schema/table_schema.h"
 #include "testkit/schema_tables.h"
+#include "testkit/window_actions.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/lists.h"
@@ -136,6 +137,42 @@ TEST_F(ActualizTest, TheRunCopiesWhatIsTickedAndTellsWhatIsMissing) {
     EXPECT_TRUE(sesion.estado().BDAuxiliar->Name().endsWith("N0000300.MDB"));
     EXPECT_FALSE(ventana->control("Bar1").Visible());
     EXPECT_EQ(ventana->control("Label2").prop("Caption").toString(), "");
+}
+
+// The copy lets events through at every row: meanwhile a company box clicked, typed into and left, a second
+// start (a click that reached the button) and Escape do nothing, so every company of the range gets its
+// centres, the copy runs once and the window stays open.
+TEST_F(ActualizTest, WhileTheCopyRunsTheWindowTakesNothing) {
+    sesion.putTable(ranuras::Centros);
+    centros("N0000300.MDB", {{"07", "TALLER"}});
+    centros("N0000301.MDB", {});
+    centros("N0000500.MDB", {{"09", "OFICINA"}});
+    centros("N0000501.MDB", {});
+    auto ventana = abre();
+    marca(*ventana, 5);
+    ventana->control("Text1", 1).setProp("Text", "00001");
+    ventana->control("Text1", 2).setProp("Text", "00005");
+    bool abierta = false;
+    // 00001 has no file of 00: its message is shown while the copy goes.
+    mensajes.whileNextShown([&] {
+        testkit::clickTypeAndTab(ventana->control("Text1", 1), "3");
+        ventana->control("Traspasar").fire(forms::Evento::Click);
+        QTest::keyClick(ventana.get(), Qt::Key_Escape);
+        abierta = ventana->isVisible();
+    });
+    QTest::mouseClick(ventana->control("Traspasar").widget(), Qt::LeftButton);
+
+    using Filas = std::vector<QStringList>;
+    for (const auto& [fichero, filas] : {std::pair{"N0000301.MDB", Filas{{"07", "TALLER"}}},
+                                         std::pair{"N0000501.MDB", Filas{{"09", "OFICINA"}}}}) {
+        auto base = dao::DBEngine::OpenDatabase(sesion.folder.dataFolder() + fichero);
+        EXPECT_EQ(testkit::rowsOf(*base->OpenRecordset("Centros", dao::dbOpenTable), 2), filas) << fichero;
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList{"No existen centros del año 00"});
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(caja(*ventana, "Text1", 1), "00001");
+    EXPECT_TRUE(ventana->control("Traspasar").Enabled() && ventana->control("Frame1", 1).Enabled());
 }
 
 TEST_F(ActualizTest, AnErrorShowsTheErrorBoxAndWhatWasDone) {

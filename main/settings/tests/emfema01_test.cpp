@@ -162,6 +162,31 @@ TEST_F(EmFema01Test, SavingAnotherCompanyWritesTheRecordAndSwitchesTheSession) {
     EXPECT_TRUE(mensajes.messages().isEmpty());
 }
 
+// Opening the company's databases lets events through: meanwhile Escape (which saves), a second press of
+// Grabar that reached it, a click on Salir and on a box do nothing, so the databases open once and the
+// window stays.
+TEST_F(EmFema01Test, WhileTheDatabasesOpenTheWindowTakesNothing) {
+    enEmpresa1();
+    auto ventana = abre();
+    testkit::setBox(*ventana, 1, "3");
+    testkit::setBox(*ventana, 2, "2");
+    bool abierta = false;
+    sesion.alAbrir = [&] {
+        QTest::keyClick(ventana.get(), Qt::Key_Escape);
+        ventana->control("Grabar").fire(forms::Evento::Click);
+        QTest::mouseClick(ventana->control("Salir").widget(), Qt::LeftButton);
+        testkit::clickTypeAndTab(ventana->control("Text1", 1), "1");
+        abierta = ventana->isVisible();
+    };
+    testkit::press(*ventana, "Grabar");
+    EXPECT_EQ(sesion.aperturas, QStringList{"00003/02"});
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00003");
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+    EXPECT_TRUE(ventana->control("Grabar").Enabled() && ventana->control("Frame1").Enabled());
+}
+
 TEST_F(EmFema01Test, SavingWithoutAYearOrAKnownCompanyWritesTheRecordButOpensNothing) {
     const struct {
         const char* what;

@@ -6,6 +6,7 @@ namespace settings {
 
 void SesionPrueba::abreBasesEmpresa() {
     aperturas << session.empresa().codigo + QLatin1Char('/') + session.AnioTrabajo;
+    if (alAbrir) std::exchange(alAbrir, {})();
 }
 
 QString SesionPrueba::consultaEmpresas(short orden) {

@@ -5,6 +5,7 @@
 #include "testkit/session_fixture.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace settings {
 
@@ -23,7 +24,9 @@ public:
     QString lineaConsulta;  // what the company lookup answers
     QList<short> consultas; // the list order of each company lookup
     QStringList aperturas;  // company code and year of each reopening of the databases
-    QStringList avisos;     // window opened / closed with its keys
+    std::function<void()>
+        alAbrir;        // what the user does while the databases open, as their build lets events through
+    QStringList avisos; // window opened / closed with its keys
 };
 
 } // namespace settings

@@ -270,15 +270,15 @@ TEST_F(Engine, CheckAndRepairRefuseAFileBeyondRepair) {
     b->Close();
     a.reset();
     b.reset();
+    // The definitions of its tables spoilt, its header kept.
     QFile file(path("A.MDB"));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek(4096);
-    file.write(QByteArray(4096, '\xff'));
+    file.seek(100);
+    file.write(QByteArray(4096 - 100, '\xff'));
     file.close();
-    for (const auto& step : {dao::DBEngine::CheckDatabase, dao::DBEngine::RepairDatabase}) {
-        const int error = testkit::raisedError([&] { step(path("A.MDB")); });
-        EXPECT_TRUE(error == 3049 || error == 3343) << error;
-    }
+    const int checked = testkit::raisedError([&] { dao::DBEngine::CheckDatabase(path("A.MDB")); });
+    EXPECT_TRUE(checked == 3049 || checked == 3343) << checked;
+    EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::RepairDatabase(path("A.MDB")); }), 3049);
 }
 
 } // namespace

@@ -282,15 +282,19 @@ TEST_F(VentanaCertificados, LooseSheetsAskForEachCertificate) {
     EXPECT_TRUE(paginas[1].textList().contains("SAN JUAN, EVA"));
 }
 
-// A press of the print button while the run waits on a loose-sheet prompt starts nothing: the run ends
-// once, back on the selection panel.
+// A press of the print button or Escape while the run waits on a loose-sheet prompt starts nothing and
+// closes nothing: the run ends once, back on the selection panel of the window still open.
 TEST_F(VentanaCertificados, APressDuringTheRunIsIgnored) {
     abre([&](forms::Ventana& v) {
         eligeRangos(v, "1", "3");
         marca(v, "Papel", 0);
         press(v, "Impresora");
-        mensajes.whileNextShown([&] { v.control("Impresora").fire(forms::Evento::Click); });
+        mensajes.whileNextShown([&] {
+            v.control("Impresora").fire(forms::Evento::Click);
+            QTest::keyClick(&v, Qt::Key_Escape);
+        });
         press(v, "Impresora");
+        EXPECT_TRUE(v.isVisible());
         EXPECT_TRUE(visible(v, "Picture2"));
         EXPECT_FALSE(visible(v, "firma"));
         EXPECT_TRUE(v.control("Impresora").Enabled());

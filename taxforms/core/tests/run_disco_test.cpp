@@ -25,7 +25,7 @@ class RunDiscoPrueba : public ::testing::Test {
 protected:
     RunDiscoPrueba() {
         principal = carpeta.writeFile("A/OP2000", "anterior\r\n");
-        carta = carpeta.path("A/CART");
+        carta = carpeta.path("A/CART347");
     }
 
     // A generation of `empresa`: a declarant and `personas` declared persons in the main file, a line in the
@@ -115,13 +115,47 @@ TEST_F(RunDiscoPrueba, AFailedGenerationLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(lee(carta), "FILER\r\nDECLARANTE a\r\nDECLARANTE b\r\n");
 }
 
-// A carrier file left behind by a stop (written by an earlier generation, not by the run's last) is written
-// again by the exit step; a main file gone is not made again.
-TEST_F(RunDiscoPrueba, TheExitFinishesTheFilesAsTheRunWroteThem) {
+// A later generation that fails from any step on, its putting back included, as a stop there would leave it:
+// the files are still the run's, as it wrote them or as the failed generation would have once the next
+// opening completes that one, and the exit step writes them as the run wrote them, with its counters.
+TEST_F(RunDiscoPrueba, TheExitFinishesTheFilesOfAFailedGeneration) {
+    static int pasos = 0;
+    static int desde = 0;
+    struct Quita {
+        ~Quita() { files::setFileStepWatcher(nullptr); }
+    } quita;
+    files::setFileStepWatcher([](files::FileStep, const char*) { return desde == 0 || ++pasos < desde; });
+    QByteArray presentador = registro("0347PRESENTADOR");
+    int fallos = 0;
+    for (int paso = 1;; ++paso) {
+        RunDisco suyo;
+        desde = 0;
+        EscribeGeneracionDisco(generacion(true, 'a', 2), suyo);
+        pasos = 0;
+        desde = paso;
+        const bool falla =
+            testkit::raisedError([&] { EscribeGeneracionDisco(generacion(true, 'b', 1), suyo); }) != 0;
+        desde = 0;
+        EXPECT_TRUE(TerminaRunDisco(suyo)) << "failing from step " << paso;
+        if (falla) {
+            presentador.replace(109, 14, "00001000000002");
+            EXPECT_EQ(lee(principal), presentador + registro("1347a") + registro("2347a") + registro("2347a"))
+                << "failing from step " << paso;
+            EXPECT_EQ(lee(carta), "FILER\r\nDECLARANTE a\r\n") << "failing from step " << paso;
+            ++fallos;
+            continue;
+        }
+        presentador.replace(109, 14, "00002000000003");
+        EXPECT_EQ(lee(principal), presentador + registro("1347a") + registro("2347a") + registro("2347a") +
+                                      registro("1347b") + registro("2347b"));
+        break;
+    }
+    EXPECT_GE(fallos, 10) << "each file's copy, the note and the moves";
+}
+
+// A main file gone from the diskette is not made again by the exit step, and a later generation says so.
+TEST_F(RunDiscoPrueba, AMainFileGoneIsNotMadeAgain) {
     EscribeGeneracionDisco(generacion(true, 'a', 2), run);
-    carpeta.writeFile("A/CART", "FILER\r\n");
-    EXPECT_TRUE(TerminaRunDisco(run));
-    EXPECT_EQ(lee(carta), "FILER\r\nDECLARANTE a\r\n");
     QFile::remove(principal);
     EXPECT_FALSE(TerminaRunDisco(run));
     EXPECT_FALSE(QFile::exists(principal));
@@ -129,27 +163,41 @@ TEST_F(RunDiscoPrueba, TheExitFinishesTheFilesAsTheRunWroteThem) {
         << "a later generation's file is gone";
 }
 
-// A file that no longer begins with the run's presenter record (another diskette put in, another program's
-// file) is neither added to nor written over: a later generation and the exit step say so and write nothing.
+// A file that is no longer the one the run wrote is neither added to nor written over: a later generation and
+// the exit step say so and write nothing. Another model's file, and files that begin as the run's do: another
+// presentation of the same filer and year, its counters unwritten, and a carrier file of the same filer.
 TEST_F(RunDiscoPrueba, AFileThatIsNoLongerTheRunsIsLeftAsItIs) {
-    EscribeGeneracionDisco(generacion(true, 'a', 2), run);
-    const QByteArray ajeno = registro("0190OTRO DISCO") + registro("1190OTRA");
-    carpeta.writeFile("A/OP2000", ajeno);
-    const QByteArray carta0 = lee(carta);
-    for (const auto& [paso, escribe] :
-         {std::pair<const char*, std::function<void()>>{
-              "a later generation", [&] { EscribeGeneracionDisco(generacion(true, 'b', 1), run); }},
-          {"the exit step", [&] { TerminaRunDisco(run); }}}) {
-        try {
-            escribe();
-            ADD_FAILURE() << paso;
-        } catch (const rt::Error& error) {
-            EXPECT_EQ(error.number(), 5) << paso;
-            EXPECT_TRUE(error.description().contains("ya no empieza por el registro de presentador"))
-                << error.description().toStdString();
+    const struct {
+        const char* que;
+        QString ruta;
+        QByteArray ajeno;
+    } casos[] = {
+        {"another model's file", principal, registro("0190OTRO DISCO") + registro("1190OTRA")},
+        {"another presentation of the same presenter", principal,
+         registro("0347PRESENTADOR") + registro("1347z")},
+        {"another carrier file of the same filer", carta, "FILER\r\nDECLARANTE z\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        RunDisco suyo;
+        EscribeGeneracionDisco(generacion(true, 'a', 2), suyo);
+        carpeta.writeFile(c.ruta.mid(carpeta.programFolder().size()), c.ajeno);
+        const QByteArray antes[] = {lee(principal), lee(carta)};
+        for (const auto& [paso, escribe] :
+             {std::pair<const char*, std::function<void()>>{
+                  "a later generation", [&] { EscribeGeneracionDisco(generacion(true, 'b', 1), suyo); }},
+              {"the exit step", [&] { TerminaRunDisco(suyo); }}}) {
+            try {
+                escribe();
+                ADD_FAILURE() << paso;
+            } catch (const rt::Error& error) {
+                EXPECT_EQ(error.number(), 5) << paso;
+                EXPECT_TRUE(error.description().contains("ya no es el que ha grabado esta presentación"))
+                    << error.description().toStdString();
+            }
+            EXPECT_EQ(lee(principal), antes[0]) << paso;
+            EXPECT_EQ(lee(carta), antes[1]) << paso;
         }
-        EXPECT_EQ(lee(principal), ajeno) << paso;
-        EXPECT_EQ(lee(carta), carta0) << paso;
     }
 }
 
@@ -208,7 +256,7 @@ TEST_F(RunDiscoPrueba, ASecondUserIsToldTheFileIsInUse) {
                                   registro("1347b") + registro("2347b"));
     EXPECT_EQ(lee(carta), "FILER\r\nDECLARANTE a\r\nDECLARANTE b\r\n");
     EXPECT_EQ(QDir(carpeta.path("A")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"CART", "OP2000"}));
+              (QStringList{"CART347", "OP2000"}));
 }
 
 TEST(ModeloDelFicheroDisco, TheFirstRecordTellsIt) {

@@ -17,6 +17,7 @@
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -235,6 +236,33 @@ TEST_F(Ventana, ARerunAsksBeforeItReplacesACompanysPayees) {
                   "traspasado.");
     EXPECT_EQ(perceptores(), QStringList({"00001 11111111H 2002 A 00 1 PEREZ , ANA 100,5",
                                           "00001 22222222J 2002 G 00 0 A MANO 50",
+                                          "00003 11111111H 2002 A 00 1 PEREZ , ANA 300"}));
+}
+
+// While the transfer runs (its questions and its progress let events through) the window takes nothing:
+// Escape, a click on its buttons and on a company box do nothing, and it closes as usual once the run has
+// told its end.
+TEST_F(Ventana, TheWindowTakesNothingWhileTheTransferRuns) {
+    traspasaRango();
+    mensajes.answer(forms::vbYes);
+    mensajes.answer(forms::vbYes);
+    bool abierta = false;
+    QStringList rango;
+    traspasaRango([&](forms::Ventana& v) {
+        QTest::keyClick(&v, Qt::Key_Escape);
+        for (const char* boton : {"Salir", "Cancela"})
+            QTest::mouseClick(v.control(boton).widget(), Qt::LeftButton);
+        testkit::clickTypeAndTab(v.control("Text1", 1), "5");
+        abierta = v.isVisible();
+        rango = cajas(v);
+    });
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(rango, (QStringList{"00001", "TALLERES UNO", "00003", "TALLERES TRES"}));
+    ASSERT_EQ(mensajes.prompts().size(), 4) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_TRUE(
+        mensajes.prompts()[3].startsWith("Traspaso terminado.\nSe han escrito 2 perceptores de 2 empresas"))
+        << mensajes.prompts()[3].toStdString();
+    EXPECT_EQ(perceptores(), QStringList({"00001 11111111H 2002 A 00 1 PEREZ , ANA 100,5",
                                           "00003 11111111H 2002 A 00 1 PEREZ , ANA 300"}));
 }
 

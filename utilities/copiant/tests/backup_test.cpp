@@ -3,6 +3,8 @@
 #include "utilities/copiant/tests/programa_copiant.h"
 
 #include "platform/dao/dao.h"
+#include "platform/dao/tests/fixture.h"
+#include "platform/files/step_note.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/file_lists.h"
 #include "platform/forms/long_run.h"
@@ -12,6 +14,7 @@
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
+#include "testkit/damaged_pages.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/schema_tables.h"
 #include "testkit/window_actions.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,6 +207,54 @@ TEST_F(BackupTest, WithoutDataFolderOrDriveFolderOnlyRepairAndExitAreOffered) {
     EXPECT_FALSE(QFileInfo::exists(carpetas.datos())) << "nothing is made in its place";
 }
 
+// A note on the drive that no backup of this installation left (a medium prepared elsewhere) is set aside as
+// the window opens and told, naming it, and nothing it names changes: the archives it would remove or
+// replace, a file of the user's that no backup writes, a name that is no plain name; the window offers every
+// run as usual.
+TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
+    const Ficheros suyos{
+        {"EMPREBAK.ARJ", "copia general"}, {"NOMINBAK.ARJ", "copia de nóminas"}, {"MIS.DOC", "un documento"}};
+    const QString nota = carpetas.unidad() + ".NUEVOS.COLOCA";
+    const struct {
+        const char* que;
+        std::function<void()> prepara;
+    } casos[] = {
+        {"an archive removed",
+         [&] { carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA", "colocacion\nEMPREBAK.ARJ\nfin\n"); }},
+        {"an archive replaced",
+         [&] {
+             carpetas.carpeta.writeFile("disquete/.NUEVOS/NOMINBAK.ARJ", "otra copia");
+             carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA",
+                                        "colocacion\nNOMINBAK.ARJ NOMINBAK.ARJ\nfin\n");
+         }},
+        {"a file no backup writes, with this installation's mark",
+         [&] { files::writeStepNote(nota, "colocacion", {{"MIS.DOC"}}); }},
+        {"a name that is no plain name",
+         [&] {
+             carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA",
+                                        "colocacion\n..%2FDATOS%2FEMPRESAS.MDB\nfin\n");
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QDir(carpetas.unidad()).removeRecursively();
+        CarpetasCopia::escribe(carpetas.unidad(), suyos);
+        c.prepara();
+        const qsizetype vistos = mensajes.prompts().size();
+        abre();
+        EXPECT_EQ(
+            mensajes.prompts().mid(vistos),
+            QStringList{"La nota " + nota +
+                        " no la ha dejado un paso de este programa sobre sus propios ficheros: no se ha "
+                        "hecho nada de lo que indica y se ha apartado como .NUEVOS.COLOCA.apartada."});
+        Ficheros quedan = suyos;
+        quedan[".NUEVOS.COLOCA.apartada"] = carpetas.carpeta.readFile("disquete/.NUEVOS.COLOCA.apartada");
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), quedan);
+        EXPECT_TRUE(habilitado("Back") && habilitado("Restore"));
+        ventana.reset();
+    }
+}
+
 // Code "7", year "01", the year box left with Enter: three archives, the sibling products' one left out for
 // want of files.
 TEST_F(BackupTest, ACompanyIsBackedUpWhenItsYearBoxIsLeft) {
@@ -379,6 +431,81 @@ TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
     EXPECT_EQ(mensajes.prompts().filter("finalizada"), QStringList{"Compactación finalizada."});
     const auto empresas = dao::DBEngine::OpenDatabase(carpetas.datos() + "EMPRESAS.MDB");
     EXPECT_EQ(empresas->TableDefs()("Empresas")->RecordCount(), 2);
+}
+
+// A database the engine finds damaged is made again from what can be read of it, by the repair and by the
+// compaction alike, which say what could not be read; one whose very definitions are cut off is told damaged,
+// with the advice to restore a copy, and left as it was.
+TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
+    const auto fila = [](int i) {
+        return QStringLiteral("fila %1 ").arg(i, 3, 10, QChar('0')).leftJustified(60, '.');
+    };
+    constexpr int kFilas = 500;
+    // Table T with its index, closed everywhere.
+    const auto indexada = [&](const QString& nombre) {
+        const QString ruta = carpetas.datos() + nombre;
+        auto base = dao::DBEngine::CreateDatabase(ruta);
+        dao_test::buildTable(*base, "T", {"60"}, {{"ICampo0", {"campo0"}}});
+        auto tabla = base->OpenRecordset("T");
+        for (int i = 0; i < kFilas; ++i) dao_test::addRow(*tabla, {fila(i)});
+        tabla.reset();
+        base->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(ruta);
+        return ruta;
+    };
+    const auto porIndice = [&](const QString& ruta) {
+        auto base = dao::DBEngine::OpenDatabase(ruta);
+        auto tabla = base->OpenRecordset("T");
+        tabla->setIndex("ICampo0");
+        const QStringList filas = dao_test::column(*tabla, 0);
+        tabla.reset();
+        base->Close();
+        return filas;
+    };
+    const QString sinIndice = indexada("N0000702.MDB");
+    testkit::spoilIndexesOf(sinIndice, "T");
+    const QString sinFilas = indexada("N0001202.MDB");
+    const int perdidas = testkit::spoilRowsOf(sinFilas, "T");
+    const QString cortada = indexada("DOC00012.MDB");
+    const QByteArray entera = carpetas.carpeta.readFile("DATOS/DOC00012.MDB");
+    carpetas.carpeta.writeFile("DATOS/DOC00012.MDB", entera.left(2000));
+
+    const std::pair<const char*, const char*> pasos[] = {{"N0000702.MDB", "ProcesarReparar"},
+                                                         {"N0001202.MDB", "ProcesarCompactar"},
+                                                         {"DOC00012.MDB", "ProcesarReparar"}};
+    forms::InterceptModal picker([&](forms::Ventana& mdir) {
+        for (const auto& [fichero, boton] : pasos) {
+            mdir.get<forms::FileListBox>("File1").SetFileName(fichero);
+            testkit::press(mdir, boton);
+        }
+        testkit::press(mdir, "Salir");
+    });
+    abre();
+    mensajes.answer(forms::vbOK);
+    testkit::press(*ventana, "Reparar");
+    const QStringList dichos = mensajes.prompts().mid(1);
+    ASSERT_EQ(dichos.size(), 3) << dichos.join(" | ").toStdString();
+    EXPECT_EQ(dichos[0], "Reparación finalizada.");
+    EXPECT_EQ(
+        dichos[1],
+        QStringLiteral("Compactación finalizada.\n\nLa base de datos %1 estaba dañada y se ha hecho de "
+                       "nuevo con lo que se ha podido leer de ella.\nDe la tabla T se han recuperado "
+                       "%2 filas; las demás no se han podido leer.\nLo que no se ha podido leer solo se "
+                       "recupera restaurando una copia de seguridad.")
+            .arg(sinFilas)
+            .arg(kFilas - perdidas));
+    EXPECT_EQ(dichos[2],
+              QStringLiteral("3049  La base de datos %1 está dañada (el fichero está cortado: tiene 2000 "
+                             "bytes de los %2 de la base de datos): no se puede leer ni la definición de "
+                             "sus tablas, y no se ha podido reparar. Restaure su última copia de "
+                             "seguridad.")
+                  .arg(cortada)
+                  .arg(entera.size()));
+    QStringList todas;
+    for (int i = 0; i < kFilas; ++i) todas << fila(i);
+    EXPECT_EQ(porIndice(sinIndice), todas);
+    EXPECT_EQ(porIndice(sinFilas).size(), kFilas - perdidas);
+    EXPECT_EQ(carpetas.carpeta.readFile("DATOS/DOC00012.MDB"), entera.left(2000));
 }
 
 // The wait window of the run in front of the window, if one is open.

@@ -4,11 +4,13 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/tests/fixture.h"
 #include "platform/files/posix_file.h"
+#include "testkit/damaged_pages.h"
 #include "testkit/file_step_vfs.h"
 #include "testkit/raised_error.h"
 #include "testkit/stopped_run.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,28 @@ protected:
         return valores;
     }
     qint64 tamano() const { return QFileInfo(ruta).size(); }
+    // `paso` killed at each of its file steps, each time over the file as it is now: the file then holds it
+    // as it was or as `paso` run whole makes it, never part of either, and `despues` runs on what is left.
+    using Paso = QStringList (*)(const QString&, const QString&);
+    void paradoEnCadaPaso(Paso paso, const std::function<void(int)>& despues) {
+        const QByteArray antes = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
+        const auto corre = [&] {
+            testkit::reportDatabaseFileSteps();
+            paso(carpetas.datos(), ruta);
+        };
+        const testkit::StoppedRun entera = testkit::runStoppedAt(carpetas.programa(), 0, corre);
+        ASSERT_TRUE(entera.error.isEmpty()) << entera.error.toStdString();
+        const QByteArray hecho = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
+        ASSERT_NE(hecho, antes);
+        ASSERT_GE(entera.steps, 3);
+        for (int parada = 1; parada <= entera.steps; ++parada) {
+            carpetas.carpeta.writeFile("DATOS/NOM00001.MDB", antes);
+            EXPECT_TRUE(testkit::runStoppedAt(carpetas.programa(), parada, corre).killed) << parada;
+            const QByteArray hallado = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
+            EXPECT_TRUE(hallado == antes || hallado == hecho) << "stopped at step " << parada;
+            despues(parada);
+        }
+    }
 
     CarpetasCopia carpetas;
     const QString ruta = carpetas.datos() + "NOM00001.MDB";
@@ -72,7 +96,6 @@ TEST_F(ReparacionTest, AFileThatIsNoDatabaseIsLeftAsItWas) {
 TEST_F(ReparacionTest, RepairAndCompactionAreRefusedWhileAPayrollProgramUsesTheDataFolder) {
     auto nominas = std::make_unique<NominasEnUso>(carpetas.datos());
     const QByteArray antes = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
-    using Paso = void (*)(const QString&, const QString&);
     for (const auto& [paso, texto] : {std::pair<Paso, const char*>{copiant::ReparaBase, "reparar"},
                                       {copiant::CompactaBase, "compactar"}}) {
         try {
@@ -93,26 +116,24 @@ TEST_F(ReparacionTest, RepairAndCompactionAreRefusedWhileAPayrollProgramUsesTheD
 // Killed at each file step, the database engine's among them, the compaction leaves the file holding the
 // database, whole, before or after; the next compaction runs.
 TEST_F(ReparacionTest, AStopAtAnyFileStepOfACompactionLeavesTheDatabaseWhole) {
-    const QByteArray original = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
-    const auto compacta = [&] {
-        testkit::reportDatabaseFileSteps();
-        copiant::CompactaBase(carpetas.datos(), ruta);
-    };
-    const testkit::StoppedRun entera = testkit::runStoppedAt(carpetas.programa(), 0, compacta);
-    ASSERT_TRUE(entera.error.isEmpty()) << entera.error.toStdString();
-    const QByteArray compactada = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
-    ASSERT_NE(compactada, original);
-    ASSERT_GE(entera.steps, 3);
-    for (int parada = 1; parada <= entera.steps; ++parada) {
-        carpetas.carpeta.writeFile("DATOS/NOM00001.MDB", original);
-        EXPECT_TRUE(testkit::runStoppedAt(carpetas.programa(), parada, compacta).killed) << parada;
-        const QByteArray hallado = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
-        EXPECT_TRUE(hallado == original || hallado == compactada) << "stopped at step " << parada;
+    paradoEnCadaPaso(copiant::CompactaBase, [&](int parada) {
         dao::DBEngine::CheckDatabase(ruta);
         copiant::CompactaBase(carpetas.datos(), ruta);
         EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()).keys(), QStringList{"NOM00001.MDB"}) << parada;
         EXPECT_EQ(leeFilas(), filas);
-    }
+    });
+}
+
+// Killed at each file step, the repair of a damaged database, made again in a new file, leaves the damaged
+// file or the one made again, never part of either; the next repair runs.
+TEST_F(ReparacionTest, AStopAtAnyFileStepOfARepairThatMakesTheDatabaseAgainLeavesOneWhole) {
+    dao::DBEngine::Workspaces(0).CloseFile(ruta);
+    ASSERT_GT(testkit::spoilRowsOf(ruta, "T"), 0);
+    paradoEnCadaPaso(copiant::ReparaBase, [&](int) {
+        copiant::ReparaBase(carpetas.datos(), ruta);
+        dao::DBEngine::CheckDatabase(ruta);
+        dao::DBEngine::Workspaces(0).CloseFile(ruta);
+    });
 }
 
 } // namespace

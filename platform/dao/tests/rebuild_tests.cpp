@@ -1,0 +1,120 @@
+// A damaged database made again from what can be read of it by the repair and the compaction: an index
+// that cannot be read, rows past a page that cannot, a file cut short; what was lost is told.
+#include "fixture.h"
+
+#include "testkit/damaged_pages.h"
+
+#include <QFile>
+
+namespace {
+
+using namespace dao_test;
+
+constexpr int kRows = 600;
+
+class Rebuild : public DaoTest {
+protected:
+    // Table T of one text field indexed, with rows enough for many pages; closed everywhere.
+    void SetUp() override {
+        auto db = create("A.MDB");
+        buildTable(*db, "T", {"60"}, {{"ICampo0", {"campo0"}}});
+        auto rs = db->OpenRecordset("T");
+        dao::DBEngine::Workspaces(0).BeginTrans();
+        for (int i = kRows - 1; i >= 0; --i) addRow(*rs, {fila(i)});
+        dao::DBEngine::Workspaces(0).CommitTrans();
+        rs.reset();
+        db->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(path("A.MDB"));
+    }
+    static QString fila(int i) {
+        return QStringLiteral("fila %1 ").arg(i, 4, 10, QChar('0')).leftJustified(60, 'x');
+    }
+    // The rows of T in the order of its index, through the index.
+    QStringList porIndice(const QString& name) {
+        auto db = dao::DBEngine::OpenDatabase(path(name));
+        auto rs = db->OpenRecordset("T");
+        rs->setIndex("ICampo0");
+        const QStringList rows = column(*rs, 0);
+        rs.reset();
+        db->Close();
+        return rows;
+    }
+    QStringList todas() const {
+        QStringList rows;
+        for (int i = 0; i < kRows; ++i) rows << fila(i);
+        return rows;
+    }
+};
+
+// The check finds the index unreadable; the repair and the compaction make it again from the rows, all of
+// them kept, and tell no loss.
+TEST_F(Rebuild, AnIndexThatCannotBeReadIsMadeAgainFromTheRows) {
+    testkit::spoilIndexesOf(path("A.MDB"), "T");
+    EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::CheckDatabase(path("A.MDB")); }), 3049);
+    ASSERT_TRUE(QFile::copy(path("A.MDB"), path("B.MDB")));
+    EXPECT_EQ(dao::DBEngine::RepairDatabase(path("A.MDB")), QStringList());
+    EXPECT_EQ(dao::DBEngine::CompactDatabase(path("B.MDB"), path("C.MDB")), QStringList());
+    for (const char* name : {"A.MDB", "C.MDB"}) {
+        dao::DBEngine::CheckDatabase(path(name));
+        EXPECT_EQ(porIndice(name), todas()) << name;
+    }
+}
+
+// The rows before and after a page that cannot be read are kept, those of the page are told lost, with the
+// advice to restore a copy.
+TEST_F(Rebuild, RowsAroundAPageThatCannotBeReadAreKeptAndTheLossTold) {
+    const int perdidas = testkit::spoilRowsOf(path("A.MDB"), "T");
+    ASSERT_GT(perdidas, 0);
+    const int quedan = kRows - perdidas;
+    EXPECT_EQ(
+        dao::DBEngine::RepairDatabase(path("A.MDB")),
+        (QStringList{QStringLiteral("De la tabla T se han recuperado %1 filas; las demás no se han podido "
+                                    "leer.")
+                         .arg(quedan),
+                     "Lo que no se ha podido leer solo se recupera restaurando una copia de seguridad."}));
+    dao::DBEngine::CheckDatabase(path("A.MDB"));
+    const QStringList rows = porIndice("A.MDB");
+    EXPECT_EQ(rows.size(), quedan);
+    EXPECT_TRUE(rows.contains(fila(0)) && rows.contains(fila(kRows - 1))) << "from both ends";
+}
+
+// A file cut short is told as cut and damaged: what reads of it is kept, or, when not even its tables'
+// definitions read, nothing is made and a copy is to be restored; never an unknown format.
+TEST_F(Rebuild, AFileCutShortIsToldAsDamaged) {
+    const QByteArray entera = [&] {
+        QFile f(path("A.MDB"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const auto corta = [&](qsizetype bytes) {
+        QFile f(path("A.MDB"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(entera.left(bytes));
+    };
+    const QString cortado =
+        QStringLiteral("el fichero está cortado: tiene %1 bytes de los %2 de la base de datos");
+
+    corta(entera.size() / 2);
+    const QStringList perdido = dao::DBEngine::RepairDatabase(path("A.MDB"));
+    ASSERT_FALSE(perdido.isEmpty());
+    EXPECT_EQ(perdido.front(), "E" + cortado.arg(entera.size() / 2).arg(entera.size()).mid(1) + ".");
+    EXPECT_TRUE(perdido.last().contains("restaurando una copia de seguridad"));
+    dao::DBEngine::CheckDatabase(path("A.MDB"));
+    const qsizetype quedan = porIndice("A.MDB").size();
+    EXPECT_TRUE(quedan > 0 && quedan < kRows) << quedan;
+
+    corta(2000);
+    try {
+        dao::DBEngine::RepairDatabase(path("A.MDB"));
+        ADD_FAILURE() << "repaired";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 3049);
+        EXPECT_EQ(
+            error.description(),
+            "La base de datos " + path("A.MDB") + " está dañada (" + cortado.arg(2000).arg(entera.size()) +
+                "): no se puede leer ni la definición de sus tablas, y no se ha podido reparar. Restaure "
+                "su última copia de seguridad.");
+    }
+    EXPECT_EQ(QFileInfo(path("A.MDB")).size(), 2000) << "left as it was";
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "testkit/damaged_pages.h"
+
+#include <QFile>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <vector>
+
+namespace testkit {
+namespace {
+
+struct Page {
+    int number;
+    int rows;
+};
+
+// The pages SQLite's page list gives for the statement's names, with the rows each holds, and their size.
+std::vector<Page> pagesOf(const QString& file, const char* sql, const QString& table, int& pageSize) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the database does not open");
+    std::vector<Page> pages;
+    sqlite3_stmt* size = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &size, nullptr);
+    pageSize = sqlite3_step(size) == SQLITE_ROW ? sqlite3_column_int(size, 0) : 0;
+    sqlite3_finalize(size);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        pages.push_back({sqlite3_column_int(stmt, 0), sqlite3_column_int(stmt, 1)});
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    if (pages.empty() || pageSize == 0) throw std::runtime_error("no such pages");
+    return pages;
+}
+
+void spoil(const QString& file, int pageSize, int page) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(page - 1) * pageSize) || f.write("\xff", 1) != 1)
+        throw std::runtime_error("the page cannot be written");
+}
+
+} // namespace
+
+void spoilIndexesOf(const QString& file, const QString& table) {
+    int pageSize = 0;
+    for (const Page& p :
+         pagesOf(file,
+                 "SELECT pageno, ncell FROM dbstat WHERE name IN (SELECT name FROM sqlite_schema "
+                 "WHERE type = 'index' AND tbl_name = ?1)",
+                 table, pageSize))
+        spoil(file, pageSize, p.number);
+}
+
+int spoilRowsOf(const QString& file, const QString& table) {
+    int pageSize = 0;
+    const std::vector<Page> leaves = pagesOf(
+        file, "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno", table,
+        pageSize);
+    const Page& middle = leaves[leaves.size() / 2];
+    spoil(file, pageSize, middle.number);
+    return middle.rows;
+}
+
+} // namespace testkit

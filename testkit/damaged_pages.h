@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace testkit {
+
+// Pages of a database file spoilt as a failing disk spoils them: their kind byte overwritten, so that the
+// engine cannot read them (its check reports "btreeInitPage() returns error code 11"). The file must be
+// closed everywhere.
+
+// Every page of the indexes of `table`, whatever the file names them: its rows stay readable.
+void spoilIndexesOf(const QString& file, const QString& table);
+// One page of the table's rows, in the middle of the table; the number of rows it held.
+int spoilRowsOf(const QString& file, const QString& table);
+
+} // namespace testkit
