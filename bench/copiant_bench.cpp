@@ -8,13 +8,13 @@
 
 #include "platform/dao/dao.h"
 #include "tamano.h"
+#include "testkit/temp_program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <functional>
@@ -89,10 +89,11 @@ void arj(const QStringList& argumentos, const QString& en) {
 // "veces_arj": the backup's time, its test of the archive left out, over plain arj's; the test's own time
 // beside.
 void BM_CopiaNominas(benchmark::State& state) {
-    QTemporaryDir raiz;
-    const QString datos = raiz.filePath("DATOS/"), unidad = raiz.filePath("disquete/"),
-                  plana = raiz.filePath("plana/");
-    QDir().mkpath(datos), QDir().mkpath(unidad), QDir().mkpath(plana);
+    // A program folder of its own: a backup keeps the key of its step notes in the data folder.
+    const testkit::TempProgramFolder programa;
+    const QString datos = programa.dataFolder(), unidad = programa.path("disquete/"),
+                  plana = programa.path("plana/");
+    QDir().mkpath(unidad), QDir().mkpath(plana);
     qint64 bytes = 0;
     for (int e = 1; e <= Empresas; ++e) {
         const QString codigo = QString::number(e).rightJustified(5, u'0');

@@ -7,9 +7,9 @@
 #include "store/records/reg_presentador.h"
 #include "store/schema/campos.h"
 #include "testkit/schema_tables.h"
+#include "testkit/temp_program_folder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <stdexcept>
@@ -29,8 +29,9 @@ template <class F> double segundos(F&& f) {
 // "veces_plano": the writer's time, the reading of the tables included, over the plain write of its bytes.
 void BM_Disco190(benchmark::State& state) {
     const int perceptores = static_cast<int>(state.range(0));
-    QTemporaryDir dir;
-    const QString datos = dir.path() + "/";
+    // A program folder of its own: a generation keeps the key of its step notes in the data folder.
+    const testkit::TempProgramFolder programa;
+    const QString datos = programa.dataFolder();
     const auto empresas =
         testkit::buildTable(datos, "EMPRESAS.MDB", schema::DatabaseKind::General,
                             {"Empresas",
