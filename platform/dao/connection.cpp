@@ -284,6 +284,10 @@ std::vector<std::shared_ptr<Connection>> Connection::all() {
     return result;
 }
 
+int Connection::busyTimeout() {
+    return pool().busyTimeout;
+}
+
 void Connection::setBusyTimeout(int milliseconds) {
     pool().busyTimeout = milliseconds;
     for (const auto& c : all()) sqlite3_busy_timeout(c->db_, milliseconds);

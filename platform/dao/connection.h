@@ -71,6 +71,7 @@ public:
     static void closeFile(const QString& path);
     // Milliseconds a locked database is waited for before the write fails with 3260.
     static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
     // The read groups of the calling thread (see dao::ReadGroup): one more level; one level less, the
     // outermost letting go of the read locks its connections hold; every lock let go, the levels kept.
     static void enterReadGroup();

@@ -60,22 +60,32 @@ TEST_F(Rebuild, AnIndexThatCannotBeReadIsMadeAgainFromTheRows) {
     }
 }
 
-// The rows before and after a page that cannot be read are kept, those of the page are told lost, with the
-// advice to restore a copy.
+// The rows before and after a page that cannot be read are kept, those of the page are told lost, counted
+// by the index that still names them, the damaged file is kept beside, named, with the advice to restore a
+// copy.
 TEST_F(Rebuild, RowsAroundAPageThatCannotBeReadAreKeptAndTheLossTold) {
     const int perdidas = testkit::spoilRowsOf(path("A.MDB"), "T");
     ASSERT_GT(perdidas, 0);
     const int quedan = kRows - perdidas;
-    EXPECT_EQ(
-        dao::DBEngine::RepairDatabase(path("A.MDB")),
-        (QStringList{QStringLiteral("De la tabla T se han recuperado %1 filas; las demás no se han podido "
-                                    "leer.")
-                         .arg(quedan),
-                     "Lo que no se ha podido leer solo se recupera restaurando una copia de seguridad."}));
+    QFile original(path("A.MDB"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray danada = original.readAll();
+    original.close();
+    EXPECT_EQ(dao::DBEngine::RepairDatabase(path("A.MDB")),
+              (QStringList{QStringLiteral("De la tabla T se han recuperado %1 filas; %2 filas no se han podido "
+                                          "leer.")
+                               .arg(quedan)
+                               .arg(perdidas),
+                           "La base de datos dañada se ha guardado tal como estaba en " + path("A.MDB") +
+                               ".DAÑADA.",
+                           "Lo que no se ha podido leer solo se recupera restaurando una copia de seguridad."}));
     dao::DBEngine::CheckDatabase(path("A.MDB"));
     const QStringList rows = porIndice("A.MDB");
     EXPECT_EQ(rows.size(), quedan);
     EXPECT_TRUE(rows.contains(fila(0)) && rows.contains(fila(kRows - 1))) << "from both ends";
+    QFile kept(path("A.MDB") + ".DAÑADA");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll() == danada) << "kept as it was";
 }
 
 // A file cut short is told as cut and damaged: what reads of it is kept, or, when not even its tables'
