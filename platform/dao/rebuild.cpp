@@ -201,8 +201,9 @@ std::optional<QString> lostRows(const QString& table, qint64 read, const PageRec
     if (lost->second > 0)
         return read == 0 ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna de sus %2.")
                                .arg(table, filas(lost->second))
-                         : QStringLiteral("De la tabla %1 se han recuperado %2; %3 no se han podido leer.")
-                               .arg(table, filas(read), filas(lost->second));
+                         : QStringLiteral("De la tabla %1 se han recuperado %2; %3 no se %4 podido leer.")
+                               .arg(table, filas(read), filas(lost->second),
+                                    lost->second == 1 ? QStringLiteral("ha") : QStringLiteral("han"));
     return read == 0 ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna fila.").arg(table)
                      : QStringLiteral("De la tabla %1 se han recuperado %2; una parte de la tabla no se ha "
                                       "podido leer, y las filas que tuviera se han perdido.")
