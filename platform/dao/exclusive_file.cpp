@@ -34,23 +34,33 @@ ExclusiveFile::ExclusiveFile(const QString& path) : path_(path), handle_(path, S
     sqlite3_busy_timeout(handle_.db(), timeout);
     // A file shorter than its header says is read up to its end, not refused whole.
     handle_.run(QStringLiteral("PRAGMA writable_schema = ON"));
-    // The first read takes the file's shared lock as any reader does, waiting for a writer's commit to end
-    // and rolling back a crashed writer's journal; the handle keeps every lock it takes to its end. No write
-    // transaction is begun, which would put right a damaged header in the file itself.
-    handle_.run(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // A first read as any reader makes, which waits for a writer's commit to end and rolls back a crashed
+    // writer's journal. No write transaction is begun, which would put a damaged header right in the file.
     const int rc = handle_.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) raiseInUse(path);
     if ((rc & 0xff) == SQLITE_IOERR) rt::raise(3043);
     opened_ = rc == SQLITE_OK;
-    // Then the lock no other reader shares, taken as SQLite takes it for a commit, waited for as long.
+    // From here on the handle keeps every lock it takes, to its end.
+    handle_.run(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // The lock no other reader shares, taken as SQLite takes it for a commit: a writer that holds the
+    // reserved lock is let finish (the shared lock let go meanwhile, as SQLite lets it go, so that the two
+    // never wait for each other), then new readers wait while those reading end.
     QElapsedTimer waited;
     waited.start();
-    for (const int level : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
-        int taken;
-        while ((taken = file->pMethods->xLock(file, level)) == SQLITE_BUSY && waited.elapsed() < timeout)
-            QThread::msleep(2);
-        if (taken == SQLITE_BUSY) raiseInUse(path);
-        if (taken != SQLITE_OK) rt::raise(3050);
+    for (;;) {
+        int taken = file->pMethods->xLock(file, SQLITE_LOCK_SHARED);
+        if (taken == SQLITE_OK) taken = file->pMethods->xLock(file, SQLITE_LOCK_RESERVED);
+        if (taken == SQLITE_OK) {
+            while ((taken = file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE)) == SQLITE_BUSY &&
+                   waited.elapsed() < timeout)
+                QThread::msleep(1);
+            if (taken == SQLITE_OK) return;
+        } else {
+            file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+        }
+        if (taken != SQLITE_BUSY) rt::raise(3050);
+        if (waited.elapsed() >= timeout) raiseInUse(path);
+        QThread::msleep(1);
     }
 }
 
