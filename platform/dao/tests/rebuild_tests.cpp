@@ -3,8 +3,11 @@
 #include "fixture.h"
 
 #include "testkit/damaged_pages.h"
+#include "testkit/failing_disk.h"
 
+#include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 
 namespace {
 
@@ -125,6 +128,41 @@ TEST_F(Rebuild, AFileCutShortIsToldAsDamaged) {
                 "su última copia de seguridad.");
     }
     EXPECT_EQ(QFileInfo(path("A.MDB")).size(), 2000) << "left as it was";
+}
+
+} // namespace
+
+namespace {
+
+// A disk that fills while the database is made again: told as a full disk naming the database, never the
+// hidden file it was being made in, and the database stays as it was, with nothing left beside it.
+TEST_F(Rebuild, AFullDiskIsToldNamingTheDatabase) {
+    testkit::spoilRowsOf(path("A.MDB"), "T");
+    QFile file(path("A.MDB"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    for (const int nth : {1, 3, 8}) {
+        SCOPED_TRACE(nth);
+        testkit::FailingDisk disk;
+        disk.failWrite(nth, SQLITE_FULL);
+        try {
+            dao::DBEngine::RepairDatabase(path("A.MDB"));
+            ADD_FAILURE() << "repaired on a full disk";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 61);
+            EXPECT_EQ(error.description(),
+                      "Disco lleno: no hay espacio en el disco para reparar o compactar la base de datos " +
+                          path("A.MDB") +
+                          ". Libere espacio en el disco y repita la operación; la base de datos queda como "
+                          "estaba.");
+        }
+        EXPECT_TRUE(disk.failed());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == before);
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"A.MDB"});
+    }
 }
 
 } // namespace

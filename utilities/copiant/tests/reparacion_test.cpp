@@ -133,10 +133,17 @@ TEST_F(ReparacionTest, AStopAtAnyFileStepOfACompactionLeavesTheDatabaseWhole) {
 TEST_F(ReparacionTest, AStopAtAnyFileStepOfARepairThatMakesTheDatabaseAgainLeavesOneWhole) {
     dao::DBEngine::Workspaces(0).CloseFile(ruta);
     ASSERT_GT(testkit::spoilRowsOf(ruta, "T"), 0);
-    paradoEnCadaPaso(copiant::ReparaBase, [&](int) {
+    paradoEnCadaPaso(copiant::ReparaBase, [&](int parada) {
         copiant::ReparaBase(carpetas.datos(), ruta);
         dao::DBEngine::CheckDatabase(ruta);
         dao::DBEngine::Workspaces(0).CloseFile(ruta);
+        // The stopped repair's hidden copy, as large as the database, went with the next repair; the
+        // damaged file is kept, by one name or another.
+        for (const QString& nombre : CarpetasCopia::contenido(carpetas.datos()).keys()) {
+            EXPECT_TRUE(nombre == "NOM00001.MDB" || nombre.startsWith("NOM00001.MDB.DAÑADA"))
+                << nombre.toStdString() << " at " << parada;
+            if (nombre != "NOM00001.MDB") QFile::remove(carpetas.datos() + nombre);
+        }
     });
 }
 
