@@ -82,7 +82,10 @@ public:
         const auto known = columns_.find(table.name);
         if (known != columns_.end()) return known->second;
         std::vector<Column>& columns = columns_[table.name];
-        if (scratch_.run(table.sql)) {
+        // SQLite's own counters of AUTOINCREMENT, whose definition only SQLite may run.
+        if (table.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
+            columns = {{QStringLiteral("name")}, {QStringLiteral("seq")}};
+        else if (scratch_.run(table.sql)) {
             const Statement info(scratch_, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
             sqlite3_bind_text(info.get(), 1, table.name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
             while (info.step() == SQLITE_ROW) {
