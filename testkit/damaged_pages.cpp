@@ -35,6 +35,19 @@ std::vector<Page> pagesOf(const QString& file, const char* sql, const QString& t
     return pages;
 }
 
+int pageSizeOf(const QString& file) {
+    sqlite3* db = nullptr;
+    int size = 0;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) == SQLITE_ROW) size = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return size;
+}
+
 void spoil(const QString& file, int pageSize, int page) {
     QFile f(file);
     if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(page - 1) * pageSize) || f.write("\xff", 1) != 1)
@@ -42,6 +55,24 @@ void spoil(const QString& file, int pageSize, int page) {
 }
 
 } // namespace
+
+std::vector<TreePage> pagesOfTree(const QString& file, const QString& name, const QString& kind) {
+    int pageSize = 0;
+    std::vector<TreePage> pages;
+    for (const Page& p : pagesOf(file,
+                                 kind == QLatin1String("leaf")
+                                     ? "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' "
+                                       "ORDER BY path"
+                                     : "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = "
+                                       "'internal' ORDER BY path",
+                                 name, pageSize))
+        pages.push_back({p.number, p.rows});
+    return pages;
+}
+
+void spoilPage(const QString& file, int page) {
+    spoil(file, pageSizeOf(file), page);
+}
 
 void spoilIndexesOf(const QString& file, const QString& table) {
     int pageSize = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace testkit {
 
@@ -12,5 +13,15 @@ namespace testkit {
 void spoilIndexesOf(const QString& file, const QString& table);
 // One page of the table's rows, in the middle of the table; the number of rows it held.
 int spoilRowsOf(const QString& file, const QString& table);
+
+// The pages of the tree of `name` (a table, an index, or "sqlite_schema" for the definitions) of the kind
+// given ("leaf" or "internal"), in their order in the tree, with the rows or entries each holds.
+struct TreePage {
+    int number;
+    int cells;
+};
+std::vector<TreePage> pagesOfTree(const QString& file, const QString& name, const QString& kind);
+// Spoils one page as the functions above spoil theirs.
+void spoilPage(const QString& file, int page);
 
 } // namespace testkit

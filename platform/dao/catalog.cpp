@@ -31,9 +31,8 @@ bool Catalog::isCatalogTable(const QString& name) {
            name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
-void Catalog::createTables() {
-    connection_.exec(QStringLiteral(
-        "BEGIN;"
+QString Catalog::tablesSql() {
+    return QStringLiteral(
         "CREATE TABLE dao_fields(tbl TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
         " type INTEGER NOT NULL, size INTEGER NOT NULL, allow_zero INTEGER NOT NULL, required INTEGER NOT "
         "NULL,"
@@ -43,8 +42,11 @@ void Catalog::createTables() {
         "NULL,"
         " is_unique INTEGER NOT NULL, ignore_nulls INTEGER NOT NULL, PRIMARY KEY(tbl, name));"
         "CREATE TABLE dao_queries(name TEXT PRIMARY KEY COLLATE NOCASE, sql TEXT NOT NULL);"
-        "CREATE TABLE dao_properties(name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);"
-        "COMMIT;"));
+        "CREATE TABLE dao_properties(name TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);");
+}
+
+void Catalog::createTables() {
+    connection_.exec(QStringLiteral("BEGIN;") + tablesSql() + QStringLiteral("COMMIT;"));
 }
 
 bool Catalog::present(const QString& schema) {

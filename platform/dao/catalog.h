@@ -52,6 +52,8 @@ public:
 
     // Makes the tables of the catalog in a new file.
     void createTables();
+    // Their definitions, one statement each.
+    static QString tablesSql();
     // Whether the file (the main one, or one attached under `schema`) holds the tables of the catalog: a file
     // without them is no database of ours.
     bool present(const QString& schema = QStringLiteral("main"));

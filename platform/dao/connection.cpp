@@ -165,9 +165,8 @@ void Query::bindInt64(int position, std::int64_t value) {
 bool Query::step() {
     if (writes_)
         connection_.joinLevels();
-    else if (!sqlite3_stmt_busy(stmt_) && sqlite3_txn_state(connection_.db_, nullptr) == SQLITE_TXN_NONE &&
-             groupable(sql_))
-        connection_.refuseIfReplaced();
+    else if (!sqlite3_stmt_busy(stmt_) && groupable(sql_))
+        connection_.refuseIfReplacedBeforeRead();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
@@ -271,6 +270,10 @@ void Connection::refuseIfReplaced() {
     raiseReplaced();
 }
 
+void Connection::refuseIfReplacedBeforeRead() {
+    if (replaced_ || sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE) refuseIfReplaced();
+}
+
 std::vector<std::shared_ptr<Connection>> Connection::all() {
     std::vector<std::shared_ptr<Connection>> result;
     for (auto it = pool().connections.begin(); it != pool().connections.end();) {
@@ -282,6 +285,10 @@ std::vector<std::shared_ptr<Connection>> Connection::all() {
         }
     }
     return result;
+}
+
+int Connection::busyTimeout() {
+    return pool().busyTimeout;
 }
 
 void Connection::setBusyTimeout(int milliseconds) {

@@ -71,6 +71,7 @@ public:
     static void closeFile(const QString& path);
     // Milliseconds a locked database is waited for before the write fails with 3260.
     static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
     // The read groups of the calling thread (see dao::ReadGroup): one more level; one level less, the
     // outermost letting go of the read locks its connections hold; every lock let go, the levels kept.
     static void enterReadGroup();
@@ -95,6 +96,9 @@ public:
     // a write finds it replaced, so a read checks that the path still names that file. A file replaced or
     // removed, by this process or by another, is marked replaced (raiseReplaced).
     void refuseIfReplaced();
+    // Before a read that may take the file's read lock anew, a new statement's or an open recordset's: outside
+    // a transaction, which holds the lock and the file with it, the file is checked as refuseIfReplaced does.
+    void refuseIfReplacedBeforeRead();
     // Outside every transaction: nothing of it is undone when it closes.
     bool idle() const;
     // The outermost level of the workspace that holds writes of it, which closing it undoes (1-based; 0 for

@@ -1,10 +1,14 @@
 #include "engine.h"
 
+#include "catalog.h"
 #include "connection.h"
 #include "database_state.h"
+#include "exclusive_file.h"
 #include "file_names.h"
 #include "rebuild.h"
+#include "sqlite_handle.h"
 
+#include "platform/files/file_steps.h"
 #include "platform/files/posix_file.h"
 
 #include <QDir>
@@ -65,6 +69,94 @@ std::shared_ptr<detail::Connection> soundConnection(const QString& file) {
     }
     return nullptr;
 }
+
+[[noreturn]] void raiseStepFailure(const detail::ExclusiveFile& held) {
+    detail::raiseRemakeFailure(sqlite3_extended_errcode(held.handle().db()), held.path());
+}
+
+// Whether the held file reads whole as a database; one of another program is refused as such (3343).
+bool sound(const detail::ExclusiveFile& held) {
+    if (!held.opened()) return false;
+    {
+        const detail::Statement check(held.handle(), QStringLiteral("PRAGMA integrity_check"));
+        if (!check) return false;
+        const int rc = check.step();
+        if (rc != SQLITE_ROW) {
+            if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) return false;
+            raiseStepFailure(held);
+        }
+        if (check.text(0) != QLatin1String("ok")) return false;
+    }
+    const detail::Statement catalog(held.handle(),
+                                    QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                                   "name IN ('%1')")
+                                        .arg(detail::kCatalogTables.join(QStringLiteral("', '"))));
+    if (catalog && catalog.step() == SQLITE_ROW &&
+        sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
+        return true;
+    rt::raise(3343, {held.path()});
+}
+
+// A free name beside the damaged file for keeping it: "<file>.DAÑADA", then with a number.
+QString keptName(const QString& file) {
+    for (int n = 1;; ++n) {
+        const QString name = file + QStringLiteral(".DAÑADA") + (n == 1 ? QString() : QString::number(n));
+        if (!files::nameTaken(name)) return name;
+    }
+}
+
+// Keeps the damaged file as it is beside the one that takes its place, read through its hold; the name
+// given.
+QString keepDamaged(const detail::ExclusiveFile& held) {
+    files::PosixFile copy = files::PosixFile::createBeside(held.path());
+    constexpr qint64 kChunk = 1 << 20;
+    for (qint64 at = 0; at < held.size(); at += kChunk) copy.writeAt(at, held.read(at, kChunk));
+    for (;;) {
+        const QString name = keptName(held.path());
+        if (copy.placeAt(name)) return name;
+    }
+}
+
+// The held file made again into the new file `into` from what reads of it, or copied compacted when it is
+// sound; what could not be read is returned, and then the damaged file is kept beside, named.
+QStringList remakeInto(const detail::ExclusiveFile& held, bool isSound, const QString& into) {
+    if (isSound) {
+        detail::Statement vacuum(held.handle(), QStringLiteral("VACUUM INTO ?"));
+        const QByteArray target = detail::throughFolderLinks(into).toUtf8();
+        sqlite3_bind_text(vacuum.get(), 1, target.constData(), -1, SQLITE_STATIC);
+        if (!vacuum || vacuum.step() != SQLITE_DONE) raiseStepFailure(held);
+        return {};
+    }
+    return detail::rebuildDatabase(held, into);
+}
+
+// Puts the new file in the place of the held one, the damaged one kept beside when anything was lost.
+void replaceHeld(const detail::ExclusiveFile& held, files::PosixFile& remade, QStringList& lost) {
+    if (!lost.isEmpty())
+        lost.insert(lost.size() - 1, QStringLiteral("La base de datos dañada se ha guardado tal como estaba en %1.")
+                                         .arg(QDir::toNativeSeparators(keepDamaged(held))));
+    detail::Connection::closeFile(held.path());
+    remade.replace(held.path());
+    remade.close();
+}
+
+// The empty file beside the database that a repair or compaction makes it again in, with the database's
+// access, and the hold of the database, in that order: nothing of the file is opened once it is held.
+struct Remaking {
+    files::PosixFile remade;
+    detail::ExclusiveFile held;
+
+    explicit Remaking(const QString& file)
+        : remade(prepared(file)), held(file) {}
+
+    static files::PosixFile prepared(const QString& file) {
+        // A stopped repair's or compaction's file goes first: it is as large as the database.
+        files::PosixFile::removeAbandoned(QFileInfo(file).absolutePath());
+        files::PosixFile remade = files::PosixFile::createBeside(file);
+        remade.takeAccessOf(files::PosixFile(file, files::PosixFile::Mode::Read));
+        return remade;
+    }
+};
 
 } // namespace
 
@@ -137,21 +229,17 @@ void DBEngine::CheckDatabase(const QString& path) {
 
 QStringList DBEngine::RepairDatabase(const QString& path) {
     const QString file = existingFile(path);
-    if (const std::shared_ptr<detail::Connection> connection = soundConnection(file)) {
+    Remaking remaking(file);
+    if (sound(remaking.held)) {
         // Indexes are rebuilt in any case: they follow the collation.
-        connection->exec(QStringLiteral("REINDEX"));
-        connection->exec(QStringLiteral("VACUUM"));
+        if (!remaking.held.handle().run(QStringLiteral("REINDEX; VACUUM"))) raiseStepFailure(remaking.held);
         return {};
     }
     // A damaged file is never written into, where a write could spread the damage (an index page that cannot
     // be cleared, rows past a page that cannot be read): it is made again from what reads, in a new file that
     // takes its place whole.
-    files::PosixFile rebuilt = files::PosixFile::createBeside(file);
-    const QStringList lost = detail::rebuildDatabase(file, rebuilt.path());
-    detail::Connection::closeFile(file);
-    rebuilt.takeAccessOf(files::PosixFile(file, files::PosixFile::Mode::Read));
-    rebuilt.replace(file);
-    rebuilt.close();
+    QStringList lost = remakeInto(remaking.held, false, remaking.remade.path());
+    replaceHeld(remaking.held, remaking.remade, lost);
     return lost;
 }
 
@@ -161,13 +249,23 @@ QStringList DBEngine::CompactDatabase(const QString& source, const QString& targ
     if (QFileInfo(resolvedTarget).isSymLink()) detail::raiseDatabaseLink(resolvedTarget);
     if (QFileInfo::exists(resolvedTarget)) rt::raise(3204, {target});
     if (!QFileInfo(resolvedTarget).dir().exists()) rt::raise(3044, {QFileInfo(target).path()});
+    const detail::ExclusiveFile held(file);
     // A damaged database would be copied with its damage: it is made again from what reads instead.
-    const std::shared_ptr<detail::Connection> connection = soundConnection(file);
-    if (!connection) return detail::rebuildDatabase(file, resolvedTarget);
-    detail::Query vacuum(*connection, QStringLiteral("VACUUM INTO ?"));
-    vacuum.bind(1, rt::Variant(resolvedTarget));
-    vacuum.run();
-    return {};
+    return remakeInto(held, sound(held), resolvedTarget);
+}
+
+QStringList DBEngine::CompactInPlace(const QString& path) {
+    const QString file = existingFile(path);
+    Remaking remaking(file);
+    QStringList lost = remakeInto(remaking.held, sound(remaking.held), remaking.remade.path());
+    {
+        const detail::Handle compacted(remaking.remade.path(), SQLITE_OPEN_READONLY);
+        const detail::Statement check(compacted, QStringLiteral("PRAGMA integrity_check"));
+        if (!compacted.ok() || !check || check.step() != SQLITE_ROW || check.text(0) != QLatin1String("ok"))
+            rt::raise(3049, {path});
+    }
+    replaceHeld(remaking.held, remaking.remade, lost);
+    return lost;
 }
 
 void DBEngine::SetLockTimeout(int milliseconds) {

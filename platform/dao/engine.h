@@ -37,16 +37,23 @@ public:
     static void Idle(int options = dbFreeLocks);
     // The integrity check of a database; a damaged one, cut short included, fails with 3049.
     static void CheckDatabase(const QString& path);
-    // Integrity check, then index rebuild and VACUUM. A database the check finds damaged (an index page that
-    // cannot be read, rows past a page that cannot), or one cut short, is made again from what can be read
-    // of it into a new file that takes its place whole, and is never written into itself. Returns what could
-    // not be read, told (none when nothing was lost); a file that is no database fails with the engine's
-    // error, one of which not even the definitions read with 3049, saying so.
+    // Integrity check, then index rebuild and VACUUM. A database the check finds damaged (pages that cannot
+    // be read), or one cut short, is made again from every page of it that reads into a new file that takes
+    // its place whole, and is never written into itself; when anything could not be read the damaged file is
+    // kept beside it as it was, named. Returns what could not be read, told (none when nothing was lost); a
+    // file that is no database fails with the engine's error, one of which not even the definitions read
+    // with 3049, saying so. The file is held alone from the first read to its replacement: one that another
+    // process keeps in use past the lock timeout is refused with 3196, and no other's commit is lost. A
+    // stopped repair's leftover beside it goes first.
     static QStringList RepairDatabase(const QString& path);
     // A compacted copy of a closed database; 3204 when the target exists. A damaged one is made again from
     // what can be read of it, as the repair does, and what could not be read is returned.
     static QStringList CompactDatabase(const QString& source, const QString& target,
                                        const QString& locale = {}, int options = 0);
+    // The database compacted in its own place, held alone as the repair holds it: its compacted copy made
+    // beside it, checked, then put in its place in one step. A damaged one is made again from what reads
+    // and kept beside, as the repair does; what could not be read is returned.
+    static QStringList CompactInPlace(const QString& path);
     // Milliseconds a locked database is waited for before a write fails with 3260.
     static void SetLockTimeout(int milliseconds);
 };

@@ -1,69 +1,24 @@
 #include "rebuild.h"
 
 #include "catalog.h"
-#include "collation.h"
+#include "catalog_mend.h"
+#include "exclusive_file.h"
+#include "page_recovery.h"
+#include "sqlite_handle.h"
 
 #include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
-#include <limits>
+#include <map>
 #include <optional>
-#include <sqlite3.h>
-#include <vector>
 
 namespace dao::detail {
 namespace {
 
 const QByteArray kHeader("SQLite format 3\0", 16);
 constexpr qsizetype kHeaderSize = 100;
-
-// A handle of SQLite's own on one file, closed on every way out, with the engine's text order that the
-// tables' columns name.
-class Handle {
-public:
-    Handle(const QString& path, int flags) {
-        ok_ = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr) ==
-              SQLITE_OK;
-        if (ok_) registerCollation(db_);
-    }
-    ~Handle() { sqlite3_close_v2(db_); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool ok() const { return ok_; }
-    sqlite3* db() const { return db_; }
-    bool run(const QString& sql) const {
-        return sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-    bool ok_ = false;
-};
-
-// A statement finalised on every way out; null when its text does not prepare.
-class Statement {
-public:
-    Statement(const Handle& handle, const QString& sql) {
-        sqlite3_prepare_v2(handle.db(), sql.toUtf8().constData(), -1, &stmt_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    explicit operator bool() const { return stmt_ != nullptr; }
-    sqlite3_stmt* get() const { return stmt_; }
-    int step() const { return sqlite3_step(stmt_); }
-    QString text(int column) const {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)));
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 QString quoted(const QString& name) {
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -73,22 +28,18 @@ QString filas(qint64 cuantas) {
     return cuantas == 1 ? QStringLiteral("1 fila") : QStringLiteral("%1 filas").arg(cuantas);
 }
 
-// A definition of the file's schema: a table, an index, a trigger or a view.
-struct Definition {
-    QString type;
-    QString name;
-    QString sql;
-};
+bool isOurs(const SchemaEntry& d) {
+    return !d.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
 
-QByteArray headerOf(const QString& path) {
-    const std::optional<files::PosixFile> file = files::PosixFile::openIfPresent(path);
-    return file ? file->readAt(0, kHeaderSize) : QByteArray();
+bool isTable(const SchemaEntry& d) {
+    return d.type == QLatin1String("table");
 }
 
 // What the file lacks of the database its header describes (its pages times their size), told; none for
 // a file that holds them all, or whose header does not give their count.
-std::optional<QString> cut(const QString& path) {
-    const QByteArray header = headerOf(path);
+std::optional<QString> cut(const ExclusiveFile& file) {
+    const QByteArray header = file.read(0, kHeaderSize);
     if (header.size() < kHeaderSize || !header.startsWith(kHeader)) return std::nullopt;
     const auto number = [&](int at, int bytes) {
         quint64 value = 0;
@@ -100,174 +51,292 @@ std::optional<QString> cut(const QString& path) {
     // The count stands only when the change that wrote it is the one the header counts last.
     if (pages == 0 || number(24, 4) != number(92, 4)) return std::nullopt;
     const qint64 expected = qint64(pageSize * pages);
-    const qint64 size = QFileInfo(path).size();
+    const qint64 size = file.size();
     if (size >= expected) return std::nullopt;
     return QStringLiteral("el fichero está cortado: tiene %1 bytes de los %2 de la base de datos")
         .arg(size)
         .arg(expected);
 }
 
-[[noreturn]] void raiseDamaged(const QString& source) {
+[[noreturn]] void raiseDamaged(const ExclusiveFile& source) {
     const std::optional<QString> falta = cut(source);
     throw rt::Error(
         3049,
         QStringLiteral("La base de datos %1 está dañada%2: no se puede leer ni la definición "
                        "de sus tablas, y no se ha podido reparar. Restaure su última copia "
                        "de seguridad.")
-            .arg(QDir::toNativeSeparators(source), falta ? QStringLiteral(" (") + *falta + u')' : QString()));
+            .arg(QDir::toNativeSeparators(source.path()),
+                 falta ? QStringLiteral(" (") + *falta + u')' : QString()));
 }
 
-// The rows of one table copied, and whether every one could be read.
-struct Copied {
-    qint64 rows = 0;
-    qint64 refused = 0; // read, and refused by the target's checks
-    bool whole = true;
+// The columns of each table as its definition makes them, read from the definition alone.
+class Shapes {
+public:
+    Shapes() : scratch_(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY) {}
+
+    struct Column {
+        QString name;
+        bool text = false; // takes no number
+    };
+    const std::vector<Column>& of(const SchemaEntry& table) {
+        const auto known = columns_.find(table.name);
+        if (known != columns_.end()) return known->second;
+        std::vector<Column>& columns = columns_[table.name];
+        // SQLite's own counters of AUTOINCREMENT, whose definition only SQLite may run.
+        if (table.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
+            columns = {{QStringLiteral("name")}, {QStringLiteral("seq")}};
+        else if (scratch_.run(table.sql)) {
+            const Statement info(scratch_, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+            sqlite3_bind_text(info.get(), 1, table.name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            while (info.step() == SQLITE_ROW) {
+                const QString type = info.text(1).toUpper();
+                columns.push_back({info.text(0), type.contains(QLatin1String("TEXT")) ||
+                                                     type.contains(QLatin1String("CHAR")) ||
+                                                     type.contains(QLatin1String("CLOB"))});
+            }
+            scratch_.run(QStringLiteral("DROP TABLE ") + quoted(table.name));
+        }
+        return columns;
+    }
+    bool fits(const SchemaEntry& table, const std::vector<StoredValue>& values) {
+        const std::vector<Column>& columns = of(table);
+        if (values.size() > columns.size()) return false;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (columns[i].text && (values[i].kind == StoredValue::Kind::Integer ||
+                                    values[i].kind == StoredValue::Kind::Real))
+                return false;
+        return true;
+    }
+
+private:
+    Handle scratch_;
+    std::map<QString, std::vector<Column>> columns_; // whose places stay
 };
 
-// Writes each row `read` gives (its rowid, then its columns) through `write`, to the end: false when a row
-// could not be read. `last` keeps the rowid of the last row read.
-bool copyRows(const Statement& read, const Statement& write, Copied& copied, sqlite3_int64& last) {
-    const int columns = sqlite3_column_count(read.get());
-    for (;;) {
-        const int rc = read.step();
-        if (rc == SQLITE_DONE) return true;
-        if (rc != SQLITE_ROW) return false;
-        last = sqlite3_column_int64(read.get(), 0);
-        for (int i = 0; i < columns; ++i)
-            sqlite3_bind_value(write.get(), i + 1, sqlite3_column_value(read.get(), i));
-        if (write.step() == SQLITE_DONE)
-            ++copied.rows;
+void bind(sqlite3_stmt* stmt, int at, const StoredValue& value) {
+    switch (value.kind) {
+    case StoredValue::Kind::Null:
+        sqlite3_bind_null(stmt, at);
+        break;
+    case StoredValue::Kind::Integer:
+        sqlite3_bind_int64(stmt, at, value.integer);
+        break;
+    case StoredValue::Kind::Real:
+        sqlite3_bind_double(stmt, at, value.real);
+        break;
+    case StoredValue::Kind::Text:
+        sqlite3_bind_text(stmt, at, value.bytes.constData(), int(value.bytes.size()), SQLITE_STATIC);
+        break;
+    case StoredValue::Kind::Blob:
+        sqlite3_bind_blob(stmt, at, value.bytes.constData(), int(value.bytes.size()), SQLITE_STATIC);
+        break;
+    }
+}
+
+struct Written {
+    qint64 rows = 0;
+    qint64 refused = 0; // read, and refused by the target's checks
+};
+
+// Writes the rows into the table under their own rowids, in their order; a full disk or a failing one stops
+// the whole rebuild.
+Written writeRows(const Handle& into, const ExclusiveFile& source, const QString& table,
+                  const std::vector<Shapes::Column>& columns, const TreeRows& rows) {
+    Written written;
+    // Rows written before a column was added hold fewer values: one statement for each count.
+    std::map<std::size_t, std::unique_ptr<Statement>> inserts;
+    for (const auto& [rowid, values] : rows.rows) {
+        if (values.size() > columns.size()) {
+            ++written.refused;
+            continue;
+        }
+        auto& insert = inserts[values.size()];
+        if (!insert) {
+            QStringList names{QStringLiteral("rowid")};
+            QStringList marks{QStringLiteral("?")};
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                names << quoted(columns[i].name);
+                marks << QStringLiteral("?");
+            }
+            insert = std::make_unique<Statement>(into, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                           .arg(quoted(table), names.join(u','),
+                                                                marks.join(u',')));
+            if (!*insert) raiseRemakeFailure(sqlite3_extended_errcode(into.db()), source.path());
+        }
+        sqlite3_stmt* stmt = insert->get();
+        sqlite3_bind_int64(stmt, 1, rowid);
+        for (std::size_t i = 0; i < values.size(); ++i) bind(stmt, int(i) + 2, values[i]);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc == SQLITE_DONE)
+            ++written.rows;
+        else if ((rc & 0xff) == SQLITE_CONSTRAINT)
+            ++written.refused;
         else
-            ++copied.refused;
-        sqlite3_reset(write.get());
+            raiseRemakeFailure(rc, source.path());
     }
+    return written;
 }
 
-// A table's rows in the order of their rowids, under their own rowids, read on the table itself, never
-// through an index; past a part that cannot be read, from the last row back to it.
-Copied copyTable(const Handle& source, const Handle& target, const QString& table) {
-    Copied copied;
-    const QString name = quoted(table);
-    const Statement forward(source,
-                            QStringLiteral("SELECT rowid, * FROM %1 NOT INDEXED ORDER BY rowid").arg(name));
-    if (!forward) {
-        copied.whole = false;
-        return copied;
-    }
-    QStringList columns{QStringLiteral("rowid")};
-    QStringList values{QStringLiteral("?")};
-    for (int i = 1; i < sqlite3_column_count(forward.get()); ++i) {
-        columns << quoted(QString::fromUtf8(sqlite3_column_name(forward.get(), i)));
-        values << QStringLiteral("?");
-    }
-    const Statement write(
-        target,
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, columns.join(u','), values.join(u',')));
-    sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
-    if (!write || copyRows(forward, write, copied, last)) {
-        copied.whole = bool(write);
-        return copied;
-    }
-    copied.whole = false;
-    const Statement backward(
-        source,
-        QStringLiteral("SELECT rowid, * FROM %1 NOT INDEXED WHERE rowid > ? ORDER BY rowid DESC").arg(name));
-    if (!backward) return copied;
-    sqlite3_bind_int64(backward.get(), 1, last);
-    sqlite3_int64 ignored = 0;
-    copyRows(backward, write, copied, ignored);
-    return copied;
+// The name a definition has in the program: an index, trigger or view made by the engine is named after its
+// table, then '$' and its own name.
+QString ownName(const SchemaEntry& d) {
+    const qsizetype dollar = d.name.indexOf(u'$');
+    return dollar < 0 ? d.name : d.name.mid(dollar + 1);
 }
 
-bool healthy(const Handle& handle) {
-    const Statement check(handle, QStringLiteral("PRAGMA integrity_check"));
-    return check && check.step() == SQLITE_ROW && check.text(0) == QLatin1String("ok");
+QString notMadeAgain(const SchemaEntry& d) {
+    if (d.type == QLatin1String("index"))
+        return QStringLiteral("El índice %1 de la tabla %2 no se ha podido hacer de nuevo.")
+            .arg(ownName(d), d.table);
+    if (d.type == QLatin1String("trigger"))
+        return QStringLiteral("La comprobación de los campos obligatorios de la tabla %1 no se ha podido "
+                              "hacer de nuevo.")
+            .arg(d.table);
+    return QStringLiteral("La consulta %1 no se ha podido hacer de nuevo.").arg(d.name);
+}
+
+// What was lost of one table's rows, told; none when nothing was.
+std::optional<QString> lostRows(const QString& table, qint64 read, const PageRecovery& recovery,
+                                quint32 root) {
+    const auto lost = recovery.lost.find(root);
+    if (lost == recovery.lost.end() || lost->second == 0) return std::nullopt;
+    if (lost->second > 0)
+        return read == 0 ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna de sus %2.")
+                               .arg(table, filas(lost->second))
+                         : QStringLiteral("De la tabla %1 se han recuperado %2; %3 no se %4 podido leer.")
+                               .arg(table, filas(read), filas(lost->second),
+                                    lost->second == 1 ? QStringLiteral("ha") : QStringLiteral("han"));
+    return read == 0 ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna fila.").arg(table)
+                     : QStringLiteral("De la tabla %1 se han recuperado %2; una parte de la tabla no se ha "
+                                      "podido leer, y las filas que tuviera se han perdido.")
+                           .arg(table, filas(read));
 }
 
 } // namespace
 
-bool hasDatabaseHeader(const QString& path) {
-    return headerOf(path).startsWith(kHeader);
+void raiseRemakeFailure(int rc, const QString& database) {
+    const QString file = QDir::toNativeSeparators(database);
+    if ((rc & 0xff) == SQLITE_FULL)
+        throw rt::Error(61, rt::errorText(61) +
+                                QStringLiteral(": no hay espacio en el disco para reparar o compactar la base "
+                                               "de datos %1. Libere espacio en el disco y repita la "
+                                               "operación; la base de datos queda como estaba.")
+                                    .arg(file));
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) rt::raise(3196, {file});
+    throw rt::Error(3043, rt::errorText(3043) +
+                              QStringLiteral(" No se ha podido reparar ni compactar la base de datos %1 (%2); "
+                                             "queda como estaba.")
+                                  .arg(file, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
-QStringList rebuildDatabase(const QString& source, const QString& target) {
-    const Handle from(source, SQLITE_OPEN_READONLY);
-    // Read as far as it goes: a file shorter than its header says is read up to its end, not refused whole.
-    from.run(QStringLiteral("PRAGMA writable_schema = ON"));
-    std::vector<Definition> definitions;
-    {
-        const Statement schema(from,
-                               QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT "
-                                              "NULL ORDER BY rowid"));
-        if (!from.ok() || !schema) raiseDamaged(source);
-        int rc = SQLITE_ROW;
-        while ((rc = schema.step()) == SQLITE_ROW)
-            definitions.push_back({schema.text(0), schema.text(1), schema.text(2)});
-        if (rc != SQLITE_DONE) raiseDamaged(source);
+bool hasDatabaseHeader(const QString& path) {
+    const std::optional<files::PosixFile> file = files::PosixFile::openIfPresent(path);
+    return file && file->readAt(0, kHeaderSize).startsWith(kHeader);
+}
+
+QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) {
+    const PageFile pages = source.pages();
+    if (!pages.readable()) {
+        if (source.read(0, kHeaderSize).startsWith(kHeader)) raiseDamaged(source);
+        rt::raise(3343, {source.path()});
     }
-    const auto isTable = [](const Definition& d) { return d.type == QLatin1String("table"); };
-    // Without the engine's catalog, a file cut short is damaged; a whole one is another program's, and is
-    // left as it is.
-    const bool catalogued = std::all_of(kCatalogTables.begin(), kCatalogTables.end(), [&](const QString& t) {
-        return std::any_of(definitions.begin(), definitions.end(),
-                           [&](const Definition& d) { return isTable(d) && d.name == t; });
-    });
-    if (!catalogued) {
-        if (cut(source)) raiseDamaged(source);
-        rt::raise(3343, {source});
+    Shapes shapes;
+    const PageRecovery recovery = recoverPages(
+        pages, {[&](const SchemaEntry& t, const std::vector<StoredValue>& v) { return shapes.fits(t, v); },
+                [&](const SchemaEntry& t) {
+                    QStringList names;
+                    for (const auto& column : shapes.of(t)) names << column.name;
+                    return names;
+                }});
+    const std::vector<SchemaEntry>& definitions = recovery.schema;
+    if (definitions.empty()) raiseDamaged(source);
+    const std::optional<QString> falta = cut(source);
+    // Without the engine's catalog, a file read whole is another program's, and is left as it is; a damaged
+    // one may have lost the catalog's definitions, which are made again.
+    const QStringList catalogMissing = [&] {
+        QStringList missing;
+        for (const QString& t : kCatalogTables)
+            if (std::none_of(definitions.begin(), definitions.end(),
+                             [&](const SchemaEntry& d) { return isTable(d) && d.name == t; }))
+                missing << t;
+        return missing;
+    }();
+    if (!catalogMissing.isEmpty() && recovery.schemaWhole) {
+        if (falta) raiseDamaged(source);
+        rt::raise(3343, {source.path()});
     }
 
     const Handle into(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!into.ok()) rt::raise(3044, {target});
     // As the file was laid out; nothing of the new file is durable before it is put in place whole.
-    const Statement pageSize(from, QStringLiteral("PRAGMA page_size"));
-    if (pageSize && pageSize.step() == SQLITE_ROW)
+    const Statement pageSize(source.handle(), QStringLiteral("PRAGMA page_size"));
+    if (source.opened() && pageSize && pageSize.step() == SQLITE_ROW)
         into.run(QStringLiteral("PRAGMA page_size = %1").arg(sqlite3_column_int(pageSize.get(), 0)));
-    if (!into.run(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN")))
-        rt::raise(3049, {target});
+    if (const int rc = into.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN")))
+        raiseRemakeFailure(rc, source.path());
 
     QStringList lost;
-    if (const std::optional<QString> falta = cut(source))
-        lost << falta->at(0).toUpper() + falta->mid(1) + u'.';
+    if (falta) lost << falta->at(0).toUpper() + falta->mid(1) + u'.';
     // SQLite's own tables are made with the ones that need them (the counters of AUTOINCREMENT), or again.
-    const auto ours = [](const Definition& d) {
-        return !d.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
-    };
-    std::vector<QString> tables;
-    for (const Definition& d : definitions) {
-        if (!isTable(d) || !ours(d)) continue;
-        if (into.run(d.sql))
-            tables.push_back(d.name);
-        else
-            lost << QStringLiteral("La tabla %1 no se ha podido hacer de nuevo: sus filas se han perdido.")
-                        .arg(d.name);
+    std::vector<const SchemaEntry*> tables;
+    for (const SchemaEntry& d : definitions) {
+        if (!isTable(d) || !isOurs(d)) continue;
+        if (const int rc = into.exec(d.sql); rc == SQLITE_OK) {
+            tables.push_back(&d);
+            continue;
+        } else if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) {
+            raiseRemakeFailure(rc, source.path());
+        }
+        const auto rows = recovery.trees.find(d.root);
+        const qint64 held = rows == recovery.trees.end() ? 0 : qint64(rows->second.rows.size());
+        if (!Catalog::isCatalogTable(d.name))
+            lost << (held > 0 ? QStringLiteral("La tabla %1 no se ha podido hacer de nuevo: se han perdido sus %2.")
+                                    .arg(d.name, filas(held))
+                              : QStringLiteral("La tabla %1 no se ha podido hacer de nuevo.").arg(d.name));
     }
-    if (std::any_of(definitions.begin(), definitions.end(), [](const Definition& d) {
-            return d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0;
-        }))
-        tables.push_back(QStringLiteral("sqlite_sequence"));
-    for (const QString& table : tables) {
-        const Copied copied = copyTable(from, into, table);
-        if (!copied.whole)
-            lost << (copied.rows == 0
-                         ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna fila.").arg(table)
-                         : QStringLiteral(
-                               "De la tabla %1 se han recuperado %2; las demás no se han podido leer.")
-                               .arg(table, filas(copied.rows)));
-        if (copied.refused > 0)
+    for (const QString& statement : Catalog::tablesSql().split(u';', Qt::SkipEmptyParts)) {
+        const bool missing = std::any_of(catalogMissing.begin(), catalogMissing.end(), [&](const QString& t) {
+            return statement.startsWith(QStringLiteral("CREATE TABLE ") + t + u'(');
+        });
+        if (!missing) continue;
+        if (const int rc = into.exec(statement); rc != SQLITE_OK) raiseRemakeFailure(rc, source.path());
+    }
+    for (const SchemaEntry& d : definitions)
+        if (d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0) tables.push_back(&d);
+    CatalogLosses catalogLosses;
+    for (const SchemaEntry* table : tables) {
+        const auto found = recovery.trees.find(table->root);
+        const TreeRows none{{}, false};
+        const TreeRows& rows = found == recovery.trees.end() ? none : found->second;
+        const Written written = writeRows(into, source, table->name, shapes.of(*table), rows);
+        if (Catalog::isCatalogTable(table->name)) {
+            if (recovery.lost.count(table->root) || written.refused > 0) catalogLosses.tables << table->name;
+            continue;
+        }
+        if (const auto told = lostRows(table->name, written.rows, recovery, table->root)) lost << *told;
+        if (written.refused > 0)
             lost << QStringLiteral("De la tabla %1, %2 no se han podido escribir: sus datos no cumplen la "
                                    "definición de la tabla.")
-                        .arg(table, filas(copied.refused));
+                        .arg(table->name, filas(written.refused));
     }
-    for (const Definition& d : definitions) {
-        if (isTable(d) || !ours(d) || into.run(d.sql)) continue;
-        lost << QStringLiteral("%1 %2 no se ha podido hacer de nuevo.")
-                    .arg(d.type == QLatin1String("index")     ? QStringLiteral("El índice")
-                         : d.type == QLatin1String("trigger") ? QStringLiteral("El desencadenador")
-                                                              : QStringLiteral("La consulta"),
-                         d.name);
+    if (recovery.unplaced > 0)
+        lost << QStringLiteral("No se sabe de qué tabla son %1 que se han leído del fichero: no se han "
+                               "recuperado.")
+                    .arg(filas(recovery.unplaced));
+    for (const SchemaEntry& d : definitions) {
+        if (isTable(d) || !isOurs(d) || d.sql.isEmpty()) continue;
+        if (const int rc = into.exec(d.sql); rc == SQLITE_OK)
+            continue;
+        else if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR)
+            raiseRemakeFailure(rc, source.path());
+        lost << notMadeAgain(d);
     }
-    if (!into.run(QStringLiteral("COMMIT")) || !healthy(into)) rt::raise(3049, {target});
+    lost << mendCatalog(into, catalogLosses, !recovery.schemaWhole);
+    if (const int rc = into.exec(QStringLiteral("COMMIT"))) raiseRemakeFailure(rc, source.path());
+    const Statement check(into, QStringLiteral("PRAGMA integrity_check"));
+    if (!check || check.step() != SQLITE_ROW || check.text(0) != QLatin1String("ok"))
+        raiseRemakeFailure(sqlite3_extended_errcode(into.db()), source.path());
     if (!lost.isEmpty())
         lost << QStringLiteral(
             "Lo que no se ha podido leer solo se recupera restaurando una copia de seguridad.");

@@ -1,5 +1,6 @@
 #include "recordset.h"
 
+#include "connection.h"
 #include "cursor.h"
 #include "database_state.h"
 #include "rowset_cursor.h"
@@ -30,9 +31,11 @@ Recordset::~Recordset() {
     if (cursor_) cursor_->close();
 }
 
+// Every use of an open recordset comes through here: its reads, served from rows it keeps or by statements
+// that stay prepared, check the file as a new statement does.
 detail::Cursor& Recordset::cursor() const {
     if (!cursor_) rt::raise(3420);
-    database_->use();
+    database_->use().refuseIfReplacedBeforeRead();
     return *cursor_;
 }
 

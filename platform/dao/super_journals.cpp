@@ -1,5 +1,7 @@
 #include "super_journals.h"
 
+#include "file_names.h"
+
 #include "platform/files/file_steps.h"
 
 #include <QDir>
@@ -11,6 +13,8 @@
 
 namespace dao {
 namespace {
+
+using detail::throughFolderLinks;
 
 struct Closer {
     void operator()(sqlite3* db) const {
@@ -36,7 +40,7 @@ bool takeForWrite(const QString& journal, std::vector<Handle>& taken) {
     const QString file = journal.chopped(int(sizeof "-journal") - 1);
     if (!QFile::exists(file)) return true;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
+    const int rc = sqlite3_open_v2(throughFolderLinks(file).toUtf8().constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Handle handle(db);
     if (rc != SQLITE_OK) return false;

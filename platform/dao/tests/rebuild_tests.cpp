@@ -3,8 +3,11 @@
 #include "fixture.h"
 
 #include "testkit/damaged_pages.h"
+#include "testkit/failing_disk.h"
 
+#include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 
 namespace {
 
@@ -60,22 +63,32 @@ TEST_F(Rebuild, AnIndexThatCannotBeReadIsMadeAgainFromTheRows) {
     }
 }
 
-// The rows before and after a page that cannot be read are kept, those of the page are told lost, with the
-// advice to restore a copy.
+// The rows before and after a page that cannot be read are kept, those of the page are told lost, counted
+// by the index that still names them, the damaged file is kept beside, named, with the advice to restore a
+// copy.
 TEST_F(Rebuild, RowsAroundAPageThatCannotBeReadAreKeptAndTheLossTold) {
     const int perdidas = testkit::spoilRowsOf(path("A.MDB"), "T");
     ASSERT_GT(perdidas, 0);
     const int quedan = kRows - perdidas;
-    EXPECT_EQ(
-        dao::DBEngine::RepairDatabase(path("A.MDB")),
-        (QStringList{QStringLiteral("De la tabla T se han recuperado %1 filas; las demás no se han podido "
-                                    "leer.")
-                         .arg(quedan),
-                     "Lo que no se ha podido leer solo se recupera restaurando una copia de seguridad."}));
+    QFile original(path("A.MDB"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray danada = original.readAll();
+    original.close();
+    EXPECT_EQ(dao::DBEngine::RepairDatabase(path("A.MDB")),
+              (QStringList{QStringLiteral("De la tabla T se han recuperado %1 filas; %2 filas no se han podido "
+                                          "leer.")
+                               .arg(quedan)
+                               .arg(perdidas),
+                           "La base de datos dañada se ha guardado tal como estaba en " + path("A.MDB") +
+                               ".DAÑADA.",
+                           "Lo que no se ha podido leer solo se recupera restaurando una copia de seguridad."}));
     dao::DBEngine::CheckDatabase(path("A.MDB"));
     const QStringList rows = porIndice("A.MDB");
     EXPECT_EQ(rows.size(), quedan);
     EXPECT_TRUE(rows.contains(fila(0)) && rows.contains(fila(kRows - 1))) << "from both ends";
+    QFile kept(path("A.MDB") + ".DAÑADA");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll() == danada) << "kept as it was";
 }
 
 // A file cut short is told as cut and damaged: what reads of it is kept, or, when not even its tables'
@@ -115,6 +128,41 @@ TEST_F(Rebuild, AFileCutShortIsToldAsDamaged) {
                 "su última copia de seguridad.");
     }
     EXPECT_EQ(QFileInfo(path("A.MDB")).size(), 2000) << "left as it was";
+}
+
+} // namespace
+
+namespace {
+
+// A disk that fills while the database is made again: told as a full disk naming the database, never the
+// hidden file it was being made in, and the database stays as it was, with nothing left beside it.
+TEST_F(Rebuild, AFullDiskIsToldNamingTheDatabase) {
+    testkit::spoilRowsOf(path("A.MDB"), "T");
+    QFile file(path("A.MDB"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    for (const int nth : {1, 3, 8}) {
+        SCOPED_TRACE(nth);
+        testkit::FailingDisk disk;
+        disk.failWrite(nth, SQLITE_FULL);
+        try {
+            dao::DBEngine::RepairDatabase(path("A.MDB"));
+            ADD_FAILURE() << "repaired on a full disk";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 61);
+            EXPECT_EQ(error.description(),
+                      "Disco lleno: no hay espacio en el disco para reparar o compactar la base de datos " +
+                          path("A.MDB") +
+                          ". Libere espacio en el disco y repita la operación; la base de datos queda como "
+                          "estaba.");
+        }
+        EXPECT_TRUE(disk.failed());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == before);
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"A.MDB"});
+    }
 }
 
 } // namespace

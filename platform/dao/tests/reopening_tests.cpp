@@ -173,13 +173,35 @@ TEST_F(Reopening, AFileReplacedWhileHeldIsNotUsedAfterwards) {
 // use since as much as a write, fails naming the file instead of reading on from the old one; so does every
 // use after it.
 TEST_F(Reopening, AReadThroughAHandleOnAFileAnotherProcessReplacedIsRefused) {
+    using Open = std::function<std::shared_ptr<dao::Recordset>(dao::Database&)>;
+    const Open table = [](dao::Database& db) { return db.OpenRecordset("T"); };
+    const auto query = [](int type) {
+        return Open([type](dao::Database& db) { return db.OpenRecordset("SELECT campo0 FROM T", type); });
+    };
     const struct {
         const char* what;
+        Open open; // before the file is replaced, and moved to its first record
         std::function<void(dao::Database&, dao::Recordset&)> read;
     } reads[] = {
-        {"the recordset held", [](dao::Database&, dao::Recordset& rs) { rs.MoveLast(); }},
-        {"a table opened", [](dao::Database& db, dao::Recordset&) { db.OpenRecordset("T")->MoveFirst(); }},
-        {"a query",
+        {"the table recordset held: MoveNext", table, [](dao::Database&, dao::Recordset& rs) { rs.MoveNext(); }},
+        {"the table recordset held: MoveLast", table, [](dao::Database&, dao::Recordset& rs) { rs.MoveLast(); }},
+        {"the table recordset held: its value", table,
+         [](dao::Database&, dao::Recordset& rs) { rs.value(0); }},
+        {"a dynaset held: MoveNext", query(dao::dbOpenDynaset),
+         [](dao::Database&, dao::Recordset& rs) { rs.MoveNext(); }},
+        {"a dynaset held: MoveLast", query(dao::dbOpenDynaset),
+         [](dao::Database&, dao::Recordset& rs) { rs.MoveLast(); }},
+        {"a dynaset held: MoveFirst", query(dao::dbOpenDynaset),
+         [](dao::Database&, dao::Recordset& rs) { rs.MoveFirst(); }},
+        {"a dynaset held: FindFirst", query(dao::dbOpenDynaset),
+         [](dao::Database&, dao::Recordset& rs) { rs.FindFirst("campo0 = 'c'"); }},
+        {"a snapshot held: MoveNext", query(dao::dbOpenSnapshot),
+         [](dao::Database&, dao::Recordset& rs) { rs.MoveNext(); }},
+        {"a snapshot held: RecordCount", query(dao::dbOpenSnapshot),
+         [](dao::Database&, dao::Recordset& rs) { rs.RecordCount(); }},
+        {"a table opened", table,
+         [](dao::Database& db, dao::Recordset&) { db.OpenRecordset("T")->MoveFirst(); }},
+        {"a query", table,
          [](dao::Database& db, dao::Recordset&) {
              db.OpenRecordset("SELECT campo0 FROM T WHERE campo0 > ''", dao::dbOpenSnapshot);
          }},
@@ -187,11 +209,11 @@ TEST_F(Reopening, AReadThroughAHandleOnAFileAnotherProcessReplacedIsRefused) {
     for (const bool removed : {false, true})
         for (const auto& r : reads) {
             SCOPED_TRACE(std::string(r.what) + (removed ? ", removed" : ", replaced"));
-            withRows("A.MDB", {"a"});
+            withRows("A.MDB", {"a", "b", "c"});
             auto held = dao::DBEngine::OpenDatabase(path("A.MDB"));
-            auto rs = held->OpenRecordset("T");
+            auto rs = r.open(*held);
             rs->MoveFirst();
-            withRows("B.MDB", {"b"})->Close();
+            withRows("B.MDB", {"x", "y", "z"})->Close();
             const QByteArray from = path("B.MDB").toLocal8Bit(), to = path("A.MDB").toLocal8Bit();
             const pid_t other = ::fork();
             ASSERT_GE(other, 0);

@@ -490,10 +490,12 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
         dichos[1],
         QStringLiteral("Compactación finalizada.\n\nLa base de datos %1 estaba dañada y se ha hecho de "
                        "nuevo con lo que se ha podido leer de ella.\nDe la tabla T se han recuperado "
-                       "%2 filas; las demás no se han podido leer.\nLo que no se ha podido leer solo se "
-                       "recupera restaurando una copia de seguridad.")
+                       "%2 filas; %3 filas no se han podido leer.\nLa base de datos dañada se ha guardado "
+                       "tal como estaba en %1.DAÑADA.\nLo que no se ha podido leer solo se recupera "
+                       "restaurando una copia de seguridad.")
             .arg(sinFilas)
-            .arg(kFilas - perdidas));
+            .arg(kFilas - perdidas)
+            .arg(perdidas));
     EXPECT_EQ(dichos[2],
               QStringLiteral("3049  La base de datos %1 está dañada (el fichero está cortado: tiene 2000 "
                              "bytes de los %2 de la base de datos): no se puede leer ni la definición de "

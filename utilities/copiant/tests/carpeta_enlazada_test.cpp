@@ -1,7 +1,12 @@
 // A data folder reached through a link, as a disk mounted elsewhere is: the backup program backs its groups
 // up and restores them, reading and writing where the link leads.
 #include "utilities/copiant/backup.h"
+#include "utilities/copiant/reparacion.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
+
+#include "platform/dao/dao.h"
+#include "platform/dao/tests/fixture.h"
+#include "testkit/damaged_pages.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/scripted_messages.h"
@@ -47,6 +52,59 @@ TEST(CarpetaDeDatosEnlazada, ItsGroupsAreBackedUpAndRestored) {
         << mensajes.prompts().join(" | ").toStdString();
     EXPECT_EQ(CarpetasCopia::contenido(montado), antes);
     EXPECT_TRUE(QFileInfo(carpetas.datos().chopped(1)).isSymLink()) << "the link stays a link";
+}
+
+// Repair and compaction, of a sound database and of a damaged one made again from what reads, work where
+// the link leads, as in a plain folder: every SQLite file they open or make is named through the folders'
+// real paths.
+TEST(CarpetaDeDatosEnlazada, ItsDatabasesAreRepairedAndCompactedWhereTheLinkLeads) {
+    CarpetasCopia carpetas;
+    const QString montado = carpetas.programa() + "disco/DATOS/";
+    ASSERT_TRUE(QDir().mkpath(montado));
+    ASSERT_TRUE(QDir(carpetas.datos()).removeRecursively());
+    ASSERT_TRUE(QFile::link(montado.chopped(1), carpetas.datos().chopped(1)));
+    const QString ruta = carpetas.datos() + "NOM00001.MDB";
+    constexpr int kFilas = 300;
+    using Paso = QStringList (*)(const QString&, const QString&);
+    const struct {
+        const char* paso;
+        Paso correr;
+        bool danada;
+    } casos[] = {{"repair", copiant::ReparaBase, false},
+                 {"repair of a damaged database", copiant::ReparaBase, true},
+                 {"compaction", copiant::CompactaBase, false},
+                 {"compaction of a damaged database", copiant::CompactaBase, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.paso);
+        for (const QString& resto : QDir(montado).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(montado + resto);
+        {
+            auto db = dao::DBEngine::CreateDatabase(ruta);
+            dao_test::buildTable(*db, "T", {"60"}, {{"ICampo0", {"campo0"}}});
+            auto t = db->OpenRecordset("T");
+            dao::DBEngine::Workspaces(0).BeginTrans();
+            for (int i = 0; i < kFilas; ++i) dao_test::addRow(*t, {QString::number(i).leftJustified(60, 'x')});
+            dao::DBEngine::Workspaces(0).CommitTrans();
+            t.reset();
+            db->Close();
+            dao::DBEngine::Workspaces(0).CloseFile(ruta);
+        }
+        const int perdidas = caso.danada ? testkit::spoilRowsOf(ruta, "T") : 0;
+        try {
+            const QStringList perdido = caso.correr(carpetas.datos(), ruta);
+            EXPECT_EQ(perdido.isEmpty(), !caso.danada) << perdido.join(" | ").toStdString();
+        } catch (const rt::Error& error) {
+            ADD_FAILURE() << error.description().toStdString();
+        }
+        dao::DBEngine::CheckDatabase(ruta);
+        auto db = dao::DBEngine::OpenDatabase(ruta);
+        EXPECT_EQ(db->TableDefs()("T")->RecordCount(), kFilas - perdidas);
+        db->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(ruta);
+        EXPECT_TRUE(QFileInfo(carpetas.datos().chopped(1)).isSymLink()) << "the link stays a link";
+        EXPECT_TRUE(QFileInfo::exists(montado + "NOM00001.MDB"));
+        EXPECT_EQ(QFileInfo::exists(montado + "NOM00001.MDB.DAÑADA"), caso.danada) << "kept where it was";
+    }
 }
 
 } // namespace

@@ -9,13 +9,18 @@
 #include "testkit/raised_error.h"
 #include "testkit/stopped_run.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 class ReparacionTest : public testing::Test {
+public:
+    using Paso = QStringList (*)(const QString&, const QString&);
+
 protected:
     // A database with room to give back: many rows written, most deleted.
     void SetUp() override {
@@ -40,7 +45,6 @@ protected:
     qint64 tamano() const { return QFileInfo(ruta).size(); }
     // `paso` killed at each of its file steps, each time over the file as it is now: the file then holds it
     // as it was or as `paso` run whole makes it, never part of either, and `despues` runs on what is left.
-    using Paso = QStringList (*)(const QString&, const QString&);
     void paradoEnCadaPaso(Paso paso, const std::function<void(int)>& despues) {
         const QByteArray antes = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
         const auto corre = [&] {
@@ -129,11 +133,108 @@ TEST_F(ReparacionTest, AStopAtAnyFileStepOfACompactionLeavesTheDatabaseWhole) {
 TEST_F(ReparacionTest, AStopAtAnyFileStepOfARepairThatMakesTheDatabaseAgainLeavesOneWhole) {
     dao::DBEngine::Workspaces(0).CloseFile(ruta);
     ASSERT_GT(testkit::spoilRowsOf(ruta, "T"), 0);
-    paradoEnCadaPaso(copiant::ReparaBase, [&](int) {
+    paradoEnCadaPaso(copiant::ReparaBase, [&](int parada) {
         copiant::ReparaBase(carpetas.datos(), ruta);
         dao::DBEngine::CheckDatabase(ruta);
         dao::DBEngine::Workspaces(0).CloseFile(ruta);
+        // The stopped repair's hidden copy, as large as the database, went with the next repair; the
+        // damaged file is kept, by one name or another.
+        for (const QString& nombre : CarpetasCopia::contenido(carpetas.datos()).keys()) {
+            EXPECT_TRUE(nombre == "NOM00001.MDB" || nombre.startsWith("NOM00001.MDB.DAÑADA"))
+                << nombre.toStdString() << " at " << parada;
+            if (nombre != "NOM00001.MDB") QFile::remove(carpetas.datos() + nombre);
+        }
     });
+}
+
+} // namespace
+
+namespace {
+
+// Another program committing into a database, one row at a time, each time opening the file anew as a
+// program started again does: the rows it was told saved.
+class Escritor {
+public:
+    Escritor(const QString& base, int filas) {
+        QByteArray guion;
+        for (int i = 0; i < filas; ++i)
+            guion += QStringLiteral(".open %1\n.timeout 3000\nINSERT INTO W (campo0) VALUES ('%2');\n"
+                                    "SELECT 'ok ' || campo0 FROM W WHERE rowid = last_insert_rowid();\n")
+                         .arg(base)
+                         .arg(i)
+                         .toUtf8();
+        shell_.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch")});
+        shell_.write(guion);
+        shell_.closeWriteChannel();
+    }
+    // Waits until it has been told `cuantas` commits saved.
+    void espera(int cuantas) {
+        while (guardadas().size() < cuantas && shell_.waitForReadyRead(10000)) salida_ += shell_.readAll();
+    }
+    QStringList acaba() {
+        EXPECT_TRUE(shell_.waitForFinished(120000));
+        salida_ += shell_.readAll();
+        return guardadas();
+    }
+
+private:
+    QStringList guardadas() const {
+        QStringList filas;
+        for (const QByteArray& linea : salida_.split('\n'))
+            if (linea.startsWith("ok ")) filas << QString::fromUtf8(linea.mid(3));
+        return filas;
+    }
+    QProcess shell_;
+    QByteArray salida_;
+};
+
+// A database outside the data folder, as the picker takes any file, repaired (damaged) or compacted (sound)
+// while another process commits into it: every commit it was told saved is in the file afterwards, and no
+// table of it is emptied.
+TEST(ReparacionOcupada, NoCommitOfAnotherProcessIsLostAndNoTableEmptied) {
+    CarpetasCopia carpetas;
+    const QString base = carpetas.programa() + "fuera/NOM00009.MDB";
+    ASSERT_TRUE(QDir().mkpath(carpetas.programa() + "fuera"));
+    constexpr int kFilas = 400;
+    constexpr int kCommits = 150;
+    const struct {
+        const char* paso;
+        ReparacionTest::Paso correr;
+        bool danada;
+    } casos[] = {{"repair of a damaged file", copiant::ReparaBase, true},
+                 {"compaction", copiant::CompactaBase, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.paso);
+        QFile::remove(base);
+        for (const QString& resto : QDir(carpetas.programa() + "fuera").entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(carpetas.programa() + "fuera/" + resto);
+        {
+            auto db = dao::DBEngine::CreateDatabase(base);
+            dao_test::buildTable(*db, "T", {"60"}, {{"ICampo0", {"campo0"}}});
+            dao_test::buildTable(*db, "W", {"10"});
+            auto t = db->OpenRecordset("T");
+            dao::DBEngine::Workspaces(0).BeginTrans();
+            for (int i = 0; i < kFilas; ++i) dao_test::addRow(*t, {QString::number(i).leftJustified(60, 'x')});
+            dao::DBEngine::Workspaces(0).CommitTrans();
+            t.reset();
+            db->Close();
+            dao::DBEngine::Workspaces(0).CloseFile(base);
+        }
+        const int perdidas = caso.danada ? testkit::spoilRowsOf(base, "T") : 0;
+
+        Escritor escritor(base, kCommits);
+        escritor.espera(20);
+        caso.correr(carpetas.datos(), base);
+        const QStringList guardadas = escritor.acaba();
+        EXPECT_GT(guardadas.size(), 20);
+
+        auto db = dao::DBEngine::OpenDatabase(base);
+        QStringList w = dao_test::column(*db->OpenRecordset("W"), 0);
+        for (const QString& fila : guardadas) EXPECT_TRUE(w.contains(fila)) << "commit " << fila.toStdString() << " lost";
+        EXPECT_EQ(db->TableDefs()("T")->RecordCount(), kFilas - perdidas);
+        db->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(base);
+    }
 }
 
 } // namespace

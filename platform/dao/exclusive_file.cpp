@@ -1,0 +1,87 @@
+#include "exclusive_file.h"
+
+#include "connection.h"
+#include "lock_holder.h"
+
+#include "platform/runtime/error.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace dao::detail {
+namespace {
+
+sqlite3_file* fileOf(const Handle& handle) {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(handle.db(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    return file && file->pMethods ? file : nullptr;
+}
+
+[[noreturn]] void raiseInUse(const QString& path) {
+    QString text = rt::errorText(3196, {QDir::toNativeSeparators(path)});
+    if (const auto holder = lockHolder(path))
+        text += QStringLiteral(" La usa %1 en la máquina %2.").arg(holder->user, holder->machine);
+    throw rt::Error(3196, text);
+}
+
+} // namespace
+
+ExclusiveFile::ExclusiveFile(const QString& path) : path_(path), handle_(path, SQLITE_OPEN_READWRITE) {
+    sqlite3_file* file = fileOf(handle_);
+    if (!handle_.ok() || !file) rt::raise(3049, {path});
+    const int timeout = Connection::busyTimeout();
+    sqlite3_busy_timeout(handle_.db(), timeout);
+    // A file shorter than its header says is read up to its end, not refused whole.
+    handle_.run(QStringLiteral("PRAGMA writable_schema = ON"));
+    // A first read as any reader makes, which waits for a writer's commit to end and rolls back a crashed
+    // writer's journal. No write transaction is begun, which would put a damaged header right in the file.
+    const int rc = handle_.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) raiseInUse(path);
+    if ((rc & 0xff) == SQLITE_IOERR) rt::raise(3043);
+    opened_ = rc == SQLITE_OK;
+    // From here on the handle keeps every lock it takes, to its end.
+    handle_.run(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // The lock no other reader shares, taken as SQLite takes it for a commit: a writer that holds the
+    // reserved lock is let finish (the shared lock let go meanwhile, as SQLite lets it go, so that the two
+    // never wait for each other), then new readers wait while those reading end.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        int taken = file->pMethods->xLock(file, SQLITE_LOCK_SHARED);
+        if (taken == SQLITE_OK) taken = file->pMethods->xLock(file, SQLITE_LOCK_RESERVED);
+        if (taken == SQLITE_OK) {
+            while ((taken = file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE)) == SQLITE_BUSY &&
+                   waited.elapsed() < timeout)
+                QThread::msleep(1);
+            if (taken == SQLITE_OK) return;
+        } else {
+            file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+        }
+        if (taken != SQLITE_BUSY) rt::raise(3050);
+        if (waited.elapsed() >= timeout) raiseInUse(path);
+        QThread::msleep(1);
+    }
+}
+
+qint64 ExclusiveFile::size() const {
+    sqlite3_file* file = fileOf(handle_);
+    sqlite3_int64 size = 0;
+    if (!file || file->pMethods->xFileSize(file, &size) != SQLITE_OK) return 0;
+    return size;
+}
+
+QByteArray ExclusiveFile::read(qint64 offset, qint64 length) const {
+    sqlite3_file* file = fileOf(handle_);
+    const qint64 available = std::min(length, size() - offset);
+    if (!file || available <= 0) return {};
+    QByteArray bytes(available, Qt::Uninitialized);
+    if (file->pMethods->xRead(file, bytes.data(), int(available), offset) != SQLITE_OK) return {};
+    return bytes;
+}
+
+PageFile ExclusiveFile::pages() const {
+    return PageFile([this](qint64 offset, qint64 length) { return read(offset, length); }, size());
+}
+
+} // namespace dao::detail
