@@ -1,6 +1,8 @@
 // The common run of the interior-sheet listings: a model's records over the company range, a block each on
 // sheets of the model's size, each company on its own sheets with their header and totals.
 #include "taxforms/impr_inte.h"
+
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "general/core/bas_general.h"
@@ -78,7 +80,7 @@ void ImprInte::cabeceraHoja(const ModeloHojas& modelo, const QString& hoja) {
             celda = empresaHoja_.nif;
             break;
         case DatoCabecera::Anio:
-            celda = QStringLiteral("20") + anio;
+            celda = EjercicioEnUso(modulo_.sesion);
             break;
         case DatoCabecera::AnioCorto:
             celda = anio;

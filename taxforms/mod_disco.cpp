@@ -110,6 +110,8 @@ bool ModDisco::colectiva() const {
 
 void ModDisco::onLoad() {
     records::CargaConfiguracion(modulo_.sesion);
+    // The year of the tax-forms database in use, as the returns and the summary sheet propose it.
+    get<forms::TextBox>("Text1", CajaAnio).SetText(EjercicioEnUso(modulo_.sesion));
     // What a stopped generation left on the diskette is completed before anything reads it; a diskette
     // that cannot be read now is told by the step that needs it.
     const QString letra =
@@ -301,21 +303,29 @@ std::optional<QStringList> ModDisco::sustituye(const QString& ruta, const QStrin
     return conCaratula ? QStringList{caratula} : QStringList();
 }
 
-modelo190::TablasDisco ModDisco::tablas(int resumenes, int detalles) const {
-    const store::Sesion& s = modulo_.sesion;
-    return {s.tablaAbierta(ranuras::EmpresasModelos), s.tablaAbierta(resumenes), s.tablaAbierta(detalles)};
+ModDisco::Tablas ModDisco::tablas(const TributosEjercicio& tributos, int resumenes, int detalles) const {
+    const std::shared_ptr<dao::Recordset> sumarios = tributos.tabla(resumenes);
+    const std::shared_ptr<dao::Recordset> filas = tributos.tabla(detalles);
+    return {sumarios,
+            filas,
+            {modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos), *sumarios, *filas, tributos.ruta}};
 }
 
 void ModDisco::generaDisco(const QString& modelo, const RunDisco& run, const EscritorDisco& escribe) {
     SetMousePointer(Reloj);
     try {
         modelo190::PeticionDisco peticion{texto(CajaDesde), texto(CajaHasta), texto(CajaAnio), colectiva()};
-        // The year names the file: it is checked before any question about the file.
+        // The year names the file and the forms written into it: it is checked, and its database found,
+        // before any question about the file.
         modelo190::CompruebaAnio(peticion.anio);
+        const TributosEjercicio tributos = TributosDelEjercicio(modulo_.sesion, peticion.anio);
+        if (!tributos.existe())
+            throw rt::Error(3024, SinBaseDelEjercicio(modulo_.sesion, peticion.anio) +
+                                      QStringLiteral(": no se ha grabado nada en el disco."));
         const QString ruta = rutaFichero();
         if (const std::optional<QStringList> quita = sustituye(ruta, modelo, run)) {
             peticion.quita = *quita;
-            escribe(peticion);
+            escribe(peticion, tributos);
             QStringList grabados;
             for (const FicheroRun& fichero : run.ficheros) grabados << QDir::toNativeSeparators(fichero.ruta);
             QString aviso = grabados.size() == 1
@@ -352,10 +362,11 @@ bool ModDisco::terminaDisco(const std::function<bool(modelo190::RunDisco&)>& ter
 }
 
 void ModDisco::Generadisco190(modelo190::RunDisco& run) {
-    generaDisco(QStringLiteral("190"), run, [&](const modelo190::PeticionDisco& peticion) {
-        modelo190::Generadisco190(tablas(ranuras::C190, ranuras::Man190), modulo_.sesion.RegPresentador,
-                                  rutaFichero(), peticion, run);
-    });
+    generaDisco(QStringLiteral("190"), run,
+                [&](const modelo190::PeticionDisco& peticion, const TributosEjercicio& tributos) {
+                    modelo190::Generadisco190(tablas(tributos, ranuras::C190, ranuras::Man190).disco,
+                                              modulo_.sesion.RegPresentador, rutaFichero(), peticion, run);
+                });
 }
 
 bool ModDisco::DSalir190(modelo190::RunDisco& run) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/modelo190/disco_190.h"
 
 #include "general/ui/banner.h"
@@ -77,12 +78,20 @@ private:
     // files the generation removes; none when the user keeps the file.
     std::optional<QStringList> sustituye(const QString& ruta, const QString& modelo,
                                          const RunDisco& run) const;
-    // The tables of the slots given, walked by a generation.
-    modelo190::TablasDisco tablas(int resumenes, int detalles) const;
-    // A generation of `modelo` on `run` from the boxes, with the waiting pointer: the year checked and the
-    // questions asked first, then `escribe` with the request; the files written told with their full paths,
-    // the refusals and errors shown.
-    using EscritorDisco = std::function<void(const modelo190::PeticionDisco& peticion)>;
+    // The summaries and details of the slots given in the year's tax-forms database, held while a generation
+    // walks them, and the tables it walks.
+    struct Tablas {
+        std::shared_ptr<dao::Recordset> resumenes;
+        std::shared_ptr<dao::Recordset> detalles;
+        modelo190::TablasDisco disco;
+    };
+    Tablas tablas(const TributosEjercicio& tributos, int resumenes, int detalles) const;
+    // A generation of `modelo` on `run` from the boxes, with the waiting pointer: the year checked, its
+    // tax-forms database found (a year without one is told, naming the file, and nothing is written) and the
+    // questions asked first, then `escribe` with the request and that year's database; the files written told
+    // with their full paths, the refusals and errors shown.
+    using EscritorDisco =
+        std::function<void(const modelo190::PeticionDisco& peticion, const TributosEjercicio& tributos)>;
     void generaDisco(const QString& modelo, const RunDisco& run, const EscritorDisco& escribe);
     // A model's exit step on the run, its errors shown; whether it wrote the counters.
     bool terminaDisco(const std::function<bool(modelo190::RunDisco&)>& termina, modelo190::RunDisco& run);

@@ -11,10 +11,11 @@
 namespace fiscarn {
 
 void ModDisco::Generadisco180(modelo190::RunDisco& run) {
-    generaDisco(QStringLiteral("180"), run, [&](const modelo190::PeticionDisco& peticion) {
-        modelo180::Generadisco180(tablas(ranuras::C180, ranuras::Man180), modulo_.sesion.RegPresentador,
-                                  rutaFichero(), peticion, run);
-    });
+    generaDisco(QStringLiteral("180"), run,
+                [&](const modelo190::PeticionDisco& peticion, const TributosEjercicio& tributos) {
+                    modelo180::Generadisco180(tablas(tributos, ranuras::C180, ranuras::Man180).disco,
+                                              modulo_.sesion.RegPresentador, rutaFichero(), peticion, run);
+                });
 }
 
 bool ModDisco::DSalir180(modelo190::RunDisco& run) {
@@ -23,12 +24,14 @@ bool ModDisco::DSalir180(modelo190::RunDisco& run) {
 
 // Form 347's file bears the same name: generaDisco asks before it replaces one.
 void ModDisco::Generadisco415(modelo190::RunDisco& run) {
-    generaDisco(QStringLiteral("415"), run, [&](const modelo190::PeticionDisco& peticion) {
-        store::Sesion& s = modulo_.sesion;
-        modelo415::Generadisco415(tablas(ranuras::C415, ranuras::Man415), s.RegPresentador,
-                                  records::datos_generales::CodigoDelegacion.lee(s.RegDatosGenerales),
-                                  rutaFichero(), peticion, run);
-    });
+    generaDisco(QStringLiteral("415"), run,
+                [&](const modelo190::PeticionDisco& peticion, const TributosEjercicio& tributos) {
+                    store::Sesion& s = modulo_.sesion;
+                    modelo415::Generadisco415(
+                        tablas(tributos, ranuras::C415, ranuras::Man415).disco, s.RegPresentador,
+                        records::datos_generales::CodigoDelegacion.lee(s.RegDatosGenerales), rutaFichero(),
+                        peticion, run);
+                });
 }
 
 } // namespace fiscarn

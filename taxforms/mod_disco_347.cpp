@@ -99,15 +99,19 @@ const ImpresoDisco Impreso347{"IMPRESION DEL CONTENIDO DEL DISCO DEL 347",
 
 // Form 415 writes its file under the same name: generaDisco asks before it replaces one.
 void ModDisco::Generadisco347(RunDisco& run) {
-    generaDisco(QStringLiteral("347"), run, [&](const modelo190::PeticionDisco& peticion) {
-        store::Sesion& s = modulo_.sesion;
-        modelo347::Generadisco347({s.tablaAbierta(ranuras::EmpresasModelos), s.tablaAbierta(ranuras::C347),
-                                   s.tablaAbierta(ranuras::Man347Rel), s.tablaAbierta(ranuras::Man347Inm)},
-                                  {s.RegPresentador,
-                                   records::datos_generales::CodigoDelegacion.lee(s.RegDatosGenerales),
-                                   QDate::currentDate()},
-                                  {rutaFichero(), rutaDisco(QStringLiteral("CART347"))}, peticion, run);
-    });
+    generaDisco(QStringLiteral("347"), run,
+                [&](const modelo190::PeticionDisco& peticion, const TributosEjercicio& tributos) {
+                    store::Sesion& s = modulo_.sesion;
+                    const Tablas relacionados = tablas(tributos, ranuras::C347, ranuras::Man347Rel);
+                    const std::shared_ptr<dao::Recordset> inmuebles = tributos.tabla(ranuras::Man347Inm);
+                    modelo347::Generadisco347(
+                        {relacionados.disco.empresas, relacionados.disco.resumenes,
+                         relacionados.disco.perceptores, *inmuebles, tributos.ruta},
+                        {s.RegPresentador,
+                         records::datos_generales::CodigoDelegacion.lee(s.RegDatosGenerales),
+                         QDate::currentDate()},
+                        {rutaFichero(), rutaDisco(QStringLiteral("CART347"))}, peticion, run);
+                });
 }
 
 void ModDisco::Imprime347(RunDisco& run) {

@@ -25,6 +25,19 @@ QString ordenVisible(sys::Programa programa) {
     return orden.size() <= Largo ? orden : QStringLiteral("…") + orden.right(Largo);
 }
 
+// What the cancel or the limit could not end, told after what was left undone: what the program started
+// that had left its group.
+QString siguenEnMarcha(const QList<sys::RunningProcess>& quedan, const QString& descripcion) {
+    if (quedan.isEmpty()) return QString();
+    QStringList nombres;
+    for (const sys::RunningProcess& p : quedan)
+        nombres << QStringLiteral("%1 (proceso %2)").arg(p.name).arg(p.pid);
+    return QStringLiteral(
+               " Se ha cerrado %1, pero sigue en marcha lo que puso en marcha fuera de su grupo de "
+               "procesos: %2.")
+        .arg(descripcion, nombres.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 FinAgencia EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa,
@@ -41,15 +54,16 @@ FinAgencia EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa program
         fin = sys::processes().run(programa, argumentos, carpeta, {LimiteAgencia, &marcha.cancelacion()});
     });
     using How = sys::ProcessTracker::Ended::How;
+    const QString quedan = siguenEnMarcha(fin.survivors, descripcion);
     const auto sinTerminar = [&](const QString& como) {
-        forms::MsgBox(QStringLiteral("%1 sin terminar: %2 %3; %4.")
-                          .arg(trabajo.nombre, descripcion, como, trabajo.sinHacer),
+        forms::MsgBox(QStringLiteral("%1 sin terminar: %2 %3; %4.%5")
+                          .arg(trabajo.nombre, descripcion, como, trabajo.sinHacer, quedan),
                       forms::vbExclamation);
         return FinAgencia::Interrumpido;
     };
     switch (fin.how) {
     case How::Cancelled:
-        forms::MsgBox(QStringLiteral("%1 cancelada: %2.").arg(trabajo.nombre, trabajo.sinHacer),
+        forms::MsgBox(QStringLiteral("%1 cancelada: %2.%3").arg(trabajo.nombre, trabajo.sinHacer, quedan),
                       forms::vbInformation);
         return FinAgencia::Interrumpido;
     case How::TimedOut:

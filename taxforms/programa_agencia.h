@@ -26,9 +26,11 @@ struct TrabajoAgencia {
 // of which the user has been told.
 enum class FinAgencia { SinErrores, ConErrores, Interrumpido };
 
-// Runs the tax agency's program, in `carpeta` when given, and waits until the user closes it: on a thread of
-// its own, with a wait over `ventana` whose Cancelar ends the program and what it started. Raises 53 as the
-// program runs do.
+// Runs the tax agency's program, in `carpeta` when given, and waits until the user closes it, and with it
+// everything the program left running in its process group (a launcher that returns at once leaves the real
+// program there), before its error report is looked for: on a thread of its own, with a wait over `ventana`
+// whose Cancelar ends the program's group; what left the group and is still running is named to the user.
+// Every run of the agency's programs goes through here. Raises 53 as the program runs do.
 FinAgencia EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa,
                                   const QStringList& argumentos, const QString& carpeta,
                                   const TrabajoAgencia& trabajo);

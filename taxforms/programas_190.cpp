@@ -73,6 +73,7 @@ FinAgencia ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const
     const QStringList declaracion =
         modelo190::LineasDeclaracion190(empresa, resumen, *perceptores.tabla, cajaAnio);
     const QString caratula = modelo190::LineaCaratula(modelo190::Caratula::Laser, empresa, resumen, cajaAnio);
+    modelo190::CreaCarpetaLaser190(ficheros.carpeta);
     files::removeFile(ficheros.errores);
     EscribeFicheroHacienda(ficheros.declaracion, declaracion);
     EscribeFicheroHacienda(ficheros.caratula, {caratula});

@@ -1,5 +1,6 @@
 #include "taxforms/certificados/impresion_certificados.h"
 
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/core/estado_fiscarn.h"
 #include "taxforms/core/ventana_modelo.h"
 #include "taxforms/man190/man190.h"
@@ -74,7 +75,7 @@ public:
         : peticion_(peticion), anexo_(diseno(peticion.anexo)), hoja_(hoja), imprime_(imprime),
           perceptores_(estado.sesion.tablaAbierta(ranuras::Man190)),
           empresas_(estado.sesion.tablaAbierta(ranuras::EmpresasModelos)),
-          anioTrabajo_(general::ConvierteNumero(QStringLiteral("20") + estado.sesion.AnioTrabajo)) {}
+          anioTrabajo_(general::ConvierteNumero(EjercicioEnUso(estado.sesion))) {}
 
     void recorre();
 

@@ -4,6 +4,7 @@
 #include "taxforms/certificados/impresion_certificados.h"
 #include "taxforms/certificados/imprime_pagina.h"
 #include "taxforms/certificados/modelo_certificado.h"
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
 
@@ -206,7 +207,8 @@ void ImprimeCertAnexosNuevos::imprimeCertificados() {
     for (int i = 0; i < int(peticion.firma.size()); ++i) peticion.firma[i] = texto(Firma + i);
     ModeloCertificado& hoja = modelo(peticion.anexo);
     forms::DoEvents();
-    hoja.SetEjercicio(QStringLiteral("Datos correspondientes al ejercicio 20") + modulo_.sesion.AnioTrabajo);
+    hoja.SetEjercicio(QStringLiteral("Datos correspondientes al ejercicio ") +
+                      EjercicioEnUso(modulo_.sesion));
 
     const AjustesPagina ajustes{
         peticion.anexo,

@@ -3,6 +3,7 @@
 #include "general/core/fechas_nomina.h"
 #include "store/schema/database_files.h"
 #include "store/schema/ranuras.h"
+#include "store/schema/slot_map.h"
 #include "store/session/sesion.h"
 
 #include "platform/dao/dao.h"
@@ -42,18 +43,32 @@ QString RutaTributosEnUso(const store::Sesion& sesion) {
     return RutaTributos(sesion, EjercicioEnUso(sesion));
 }
 
-PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
-    PerceptoresEjercicio perceptores{RutaTributos(sesion, ejercicio), nullptr, nullptr};
-    if (perceptores.ruta.isEmpty()) return perceptores;
-    if (ejercicio == EjercicioEnUso(sesion)) {
-        perceptores.tabla = sesion.tabla(ranuras::Man190);
-        if (!perceptores.tabla) rt::raise(91);
-    } else if (schema::databaseExists(perceptores.ruta)) {
-        perceptores.base = dao::DBEngine::OpenDatabase(perceptores.ruta, false, true);
-        perceptores.tabla = perceptores.base->OpenRecordset(QStringLiteral("Man190"), dao::dbOpenTable);
-        perceptores.tabla->setIndex(QStringLiteral("Icampo0_1_2_3_4_5"));
+std::shared_ptr<dao::Recordset> TributosEjercicio::tabla(int ranura) const {
+    if (enUso) {
+        std::shared_ptr<dao::Recordset> abierta = sesion->MiT.at(std::size_t(ranura));
+        if (!abierta) rt::raise(91);
+        return abierta;
     }
-    return perceptores;
+    const schema::SlotMapEntry* entrada = schema::slotMapEntry(ranura);
+    if (!base || !entrada) rt::raise(91);
+    std::shared_ptr<dao::Recordset> tabla = base->OpenRecordset(entrada->table, dao::dbOpenTable);
+    if (!entrada->index.isEmpty()) tabla->setIndex(entrada->index);
+    return tabla;
+}
+
+TributosEjercicio TributosDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
+    TributosEjercicio tributos{&sesion, RutaTributos(sesion, ejercicio), nullptr, false};
+    if (tributos.ruta.isEmpty()) return tributos;
+    if (ejercicio == EjercicioEnUso(sesion))
+        tributos.enUso = true;
+    else if (schema::databaseExists(tributos.ruta))
+        tributos.base = dao::DBEngine::OpenDatabase(tributos.ruta, false, true);
+    return tributos;
+}
+
+PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
+    const TributosEjercicio tributos = TributosDelEjercicio(sesion, ejercicio);
+    return {tributos.ruta, tributos.base, tributos.existe() ? tributos.tabla(ranuras::Man190) : nullptr};
 }
 
 QString SinBaseDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {

@@ -28,6 +28,23 @@ QString RutaTributos(const store::Sesion& sesion, const QString& ejercicio);
 // The file of the tax-forms database in use, which the return, summary and payee windows write.
 QString RutaTributosEnUso(const store::Sesion& sesion);
 
+// The tax-forms database of a year, where that year's forms lie (summaries, payees, lessors, declared
+// parties): for the year in use the session's own, whose tables are those of its slots; for another year its
+// TRIBEL<yy>.MDB, opened by path to be read and held while its tables are read; none when the year has no
+// such file in the data folder. Every window and step that reads the forms of a year it names reads them
+// here.
+struct TributosEjercicio {
+    const store::Sesion* sesion = nullptr;
+    QString ruta; // the year's database file; empty for a year of other than four digits
+    std::shared_ptr<dao::Database> base; // another year's database
+    bool enUso = false;
+
+    bool existe() const { return enUso || base; }
+    // The table of a tax-forms slot (ranuras) on the slot's index; raises 91 when there is none to give.
+    std::shared_ptr<dao::Recordset> tabla(int ranura) const;
+};
+TributosEjercicio TributosDelEjercicio(const store::Sesion& sesion, const QString& ejercicio);
+
 // The form-190 payees of a year, on their key: the table of slot 6 for the year in use, that year's database
 // opened by path for another year; no table when the year has no tax-forms database in the data folder.
 struct PerceptoresEjercicio {

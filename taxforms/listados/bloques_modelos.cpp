@@ -1,5 +1,6 @@
 #include "taxforms/listados/bloques_modelos.h"
 
+#include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/listados/hojas_interiores.h"
 
 #include "general/core/bas_general.h"
@@ -156,7 +157,7 @@ void LlenaTabla(const QString& formato, dao::Recordset& registro, fiscarn::Estad
         const rt::Variant representante = ValorListado(registro, 10);
         dosCasillas(cuerpo, registro, representante.isNull() || !representante.toString().isEmpty());
         const QString devengo = CampoListado(registro, 3);
-        cuerpo[9][Texto] = devengo == QStringLiteral("20") + estado.sesion.AnioTrabajo ? QString() : devengo;
+        cuerpo[9][Texto] = devengo == fiscarn::EjercicioEnUso(estado.sesion) ? QString() : devengo;
     } else if (formato == u"347_1") {
         dosCasillas(cuerpo, registro, segunda347(registro, 12));
         if (CampoListado(registro, 3) == u"S") cuerpo[8][Texto] = QStringLiteral("X");

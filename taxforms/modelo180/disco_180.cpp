@@ -67,13 +67,14 @@ int Generadisco180(const modelo190::TablasDisco& tablas, const files::Record& pr
     const auto empresa = [&](dao::Recordset& fila, dao::Recordset& sumario) {
         return registros(fila, sumario, tablas.perceptores, peticion.anio);
     };
-    const modelo190::Generacion generacion{
+    modelo190::Generacion generacion{
         QStringLiteral("180"),
         modelo190::RegistroPresentador(presentador, modelo190::Ejercicio(peticion.anio),
                                        QStringLiteral("180")),
         modelo190::EmpresasDelRango(tablas.empresas, tablas.resumenes, QStringLiteral("Icampo0"), peticion,
                                     empresa),
         DSalir180};
+    generacion.origen = tablas.origen;
     return modelo190::GrabaGeneracion(ruta, peticion, generacion, run);
 }
 

@@ -13,6 +13,8 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/error.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace modelo190 {
@@ -102,9 +104,12 @@ int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Ge
     CompruebaAnio(peticion.anio);
     const std::vector<QStringList>& companias = generacion.companias;
     if (companias.empty())
-        rechaza(QStringLiteral("Ninguna empresa de las elegidas tiene hoja resumen del modelo %1: no se ha "
+        rechaza(QStringLiteral("Ninguna empresa de las elegidas tiene hoja resumen del modelo %1%2: no se ha "
                                "grabado nada.")
-                    .arg(generacion.modelo));
+                    .arg(generacion.modelo,
+                         generacion.origen.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" en ") + QDir::toNativeSeparators(generacion.origen)));
     if (!peticion.colectiva && companias.size() > 1)
         rechaza(QStringLiteral("La presentación individual es de una sola empresa: elija la presentación "
                                "colectiva para grabar varias en un disco."));
@@ -138,6 +143,7 @@ int Generadisco190(const TablasDisco& tablas, const files::Record& presentador, 
         QStringLiteral("190"), RegistroPresentador(presentador, Ejercicio(peticion.anio)),
         EmpresasDelRango(tablas.empresas, tablas.resumenes, QStringLiteral("Icampo1"), peticion, registros),
         DSalir190};
+    generacion.origen = tablas.origen;
     return GrabaGeneracion(ruta, peticion, generacion, run);
 }
 

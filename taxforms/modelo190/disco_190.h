@@ -35,12 +35,14 @@ struct PeticionDisco {
 };
 
 // The tables a generation reads: the companies (slot 3), the model's summary sheets (for form 190 slot 5)
-// and its detail rows (payees, lessors, declared parties; for form 190 slot 6). Each is walked through a
-// cursor of its own, so that no window's current row moves.
+// and its detail rows (payees, lessors, declared parties; for form 190 slot 6), these two of the tax-forms
+// database of the year of the file, which `origen` names. Each is walked through a cursor of its own, so
+// that no window's current row moves.
 struct TablasDisco {
     dao::Recordset& empresas;
     dao::Recordset& resumenes;
     dao::Recordset& perceptores;
+    QString origen = {};
 };
 
 // How a model writes the filer's staircase, floor and door and the contact person: as stored (forms 190 and
@@ -90,14 +92,16 @@ struct Generacion {
     std::optional<int> declarados = std::nullopt;
     // The files written with the main one (form 347's carrier file), in their bytes.
     std::vector<fiscarn::EscrituraDisco> anejos = {};
+    // The database the summaries were read from, named when none of the companies has one there.
+    QString origen = {};
 };
 
 // Writes a generation into `ruta` and its further files, removing those the request names, as
 // EscribeGeneracionDisco writes them: all in one step, a failed generation leaving every file as it was.
 // Refused before anything is written, with 5 and a Spanish message: a year that is not four digits, a
-// generation without any company, an individual presentation of more than one company, a later generation
-// whose file is gone or no longer the run's; with 70 a file another user holds. Answers the companies
-// written.
+// generation without any company (naming the database it read), an individual presentation of more than one
+// company, a later generation whose file is gone or no longer the run's; with 70 a file another user holds.
+// Answers the companies written.
 int GrabaGeneracion(const QString& ruta, const PeticionDisco& peticion, const Generacion& generacion,
                     RunDisco& run);
 

@@ -30,6 +30,7 @@ public:
     // is given them.
     Linea190& cifras(const QString& texto, int ancho, const char* nombre);
     // A sign position ("N" when negative, else a blank) and the amount's absolute value in `ancho` digits.
+    // The sign is the amount's as given, before it is rounded: -0,40 is "N" and zeros.
     Linea190& conSigno(double importe, int ancho, const char* nombre);
     // Identificador.
     Linea190& nif(const QString& texto, int ancho = 12, bool mayusculas = true);

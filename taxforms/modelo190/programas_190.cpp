@@ -4,6 +4,13 @@
 #include "platform/files/drive_settings.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/safe_names.h"
+#include "platform/runtime/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace modelo190 {
 namespace {
@@ -20,6 +27,21 @@ QString InformeErrores190(const QString& carpeta) {
 
 QString CarpetaLaser190(const QString& rutaPrograma) {
     return files::findPath(rutaPrograma + QStringLiteral("IPDF2000"));
+}
+
+void CreaCarpetaLaser190(const QString& carpeta) {
+    const QFileInfo info(carpeta);
+    if (info.isDir()) return;
+    const auto rechaza = [&](const QString& motivo) {
+        throw rt::Error(76, rt::errorText(76) +
+                                QStringLiteral(": la carpeta %1 del programa de impresión del modelo 190 %2.")
+                                    .arg(QDir::toNativeSeparators(carpeta), motivo));
+    };
+    if (info.exists() || info.isSymLink()) rechaza(QStringLiteral("no es una carpeta"));
+    if (::mkdir(QFile::encodeName(carpeta).constData(), 0777) == 0 || errno == EEXIST) return;
+    rechaza(errno == EACCES || errno == EPERM || errno == EROFS
+                ? QStringLiteral("no está, y no hay permiso para crearla")
+                : QStringLiteral("no está, y no se ha podido crear"));
 }
 
 FicherosLaser FicherosLaser190(const QString& rutaPrograma, const QString& cajaAnio) {

@@ -18,6 +18,10 @@ QString InformeErrores190(const QString& carpeta);
 // The printing program's folder IPDF2000 in the program folder.
 QString CarpetaLaser190(const QString& rutaPrograma);
 
+// Makes the printing program's folder when it is not there, as in a new installation, so that its input can
+// be written. Raises 76 naming the folder when it cannot be made, or when something else bears its name.
+void CreaCarpetaLaser190(const QString& carpeta);
+
 // The printing program's files, in the folder IPDF2000 of the program folder: the return TP and the year,
 // the carrier sheet CART190 and the error report ERRORES.TXT.
 struct FicherosLaser {

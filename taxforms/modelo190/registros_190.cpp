@@ -41,15 +41,15 @@ Anuales190 AnualesPerceptor(dao::Recordset& perceptor) {
         double total = 0;
         for (int mes = 1; mes <= 12; ++mes)
             total += general::ConvierteNumero(lee(perceptor, man190::CampoMes(mes, columna)));
-        anuales[std::size_t(columna)] = Unidades(total);
+        anuales[std::size_t(columna)] = total;
     }
     return anuales;
 }
 
 void Totales190::suma(const Anuales190& anuales) {
     ++perceptores;
-    percepciones += anuales[man190::Percepciones] + anuales[man190::Valoracion];
-    retenciones += anuales[man190::Retenciones] + anuales[man190::IngresoEfectuado];
+    percepciones += Unidades(anuales[man190::Percepciones]) + Unidades(anuales[man190::Valoracion]);
+    retenciones += Unidades(anuales[man190::Retenciones]) + Unidades(anuales[man190::IngresoEfectuado]);
 }
 
 QString RegistroDeclarante(dao::Recordset& empresa, dao::Recordset& resumen, const QString& ejercicio,

@@ -26,14 +26,16 @@ QString LeeCampo(dao::Recordset& fila, int campo);
 // The year as the records carry it: the first four characters of the year box, blank-padded.
 QString Ejercicio(const QString& cajaAnio);
 
-// A payee's yearly amounts as its record carries them: each of the first five monthly columns of the
-// current row of the payee table (Man190) summed over the twelve months and rounded to whole units, in the
-// columns' order (man190::Columna).
+// A payee's yearly amounts: each of the first five monthly columns of the current row of the payee table
+// (Man190) summed over the twelve months, in the columns' order (man190::Columna). The record writes each in
+// whole units and takes a sign position's mark from the sum itself, so that a negative sum that rounds to
+// zero is still told negative.
 using Anuales190 = std::array<double, 5>;
 Anuales190 AnualesPerceptor(dao::Recordset& perceptor);
 
 // What a declarant record and the summary sheet carry of the company's payee records: how many, and the sums
-// of their whole units, so that they add up to what the payee records carry.
+// of their amounts in the whole units the records carry them in (Unidades), so that they add up to what the
+// payee records carry.
 struct Totales190 {
     int perceptores = 0;
     // Payments in money and in kind.

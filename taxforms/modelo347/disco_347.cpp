@@ -67,6 +67,7 @@ int Generadisco347(const TablasDisco347& tablas, const PresentadorDisco347& pres
                                                                  registros),
                                      DSalir347};
     generacion.declarados = relacionados;
+    generacion.origen = tablas.origen;
     // The filer's records begin a collective file only.
     QByteArray filer;
     if (peticion.colectiva) {

@@ -18,13 +18,15 @@ class Record;
 namespace modelo347 {
 
 // The tables a generation reads: the companies (slot 3), the summaries (C347, slot 119), the related
-// persons (Man347Rel, slot 61, on the index its window set) and the properties (Man347Inm, slot 62). Each
-// is walked through a cursor of its own, so that no window's current row moves.
+// persons (Man347Rel, slot 61, on the index its window set) and the properties (Man347Inm, slot 62), the
+// last three of the tax-forms database of the year of the file, which `origen` names. Each is walked through
+// a cursor of its own, so that no window's current row moves.
 struct TablasDisco347 {
     dao::Recordset& empresas;
     dao::Recordset& resumenes;
     dao::Recordset& relacionados;
     dao::Recordset& inmuebles;
+    QString origen = {};
 };
 
 // The two files of the diskette.

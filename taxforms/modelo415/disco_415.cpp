@@ -54,11 +54,12 @@ int Generadisco415(const modelo190::TablasDisco& tablas, const files::Record& pr
     const auto empresa = [&](dao::Recordset& fila, dao::Recordset& sumario) {
         return registros(fila, sumario, tablas.perceptores);
     };
-    const modelo190::Generacion generacion{
+    modelo190::Generacion generacion{
         QStringLiteral("415"), RegistroPresentador415(presentador, administracion, peticion.anio),
         modelo190::EmpresasDelRango(tablas.empresas, tablas.resumenes, QStringLiteral("Icampo0"), peticion,
                                     empresa),
         nullptr};
+    generacion.origen = tablas.origen;
     return modelo190::GrabaGeneracion(ruta, peticion, generacion, run);
 }
 

@@ -15,23 +15,29 @@ struct FinAgenciaPrueba {
 
 // A stand-in of the agency's program that ends as its first argument says: "cae" crashes, "falla" ends with
 // the code 3, "informa" leaves its error report at `informe` (from the program folder) and ends with the
-// code 3. Its command, to be followed by the end.
+// code 3, "desprende" is a launcher that ends well at once while the program it started, in its group,
+// leaves the report a moment later. Its command, to be followed by the end.
 inline QString ProgramaQueTermina(const testkit::TempProgramFolder& programa, const QString& informe) {
     return "sh " +
-           programa.writeFile("termina.sh", "d=$(dirname \"$0\")\n"
-                                            "case $1 in\n"
-                                            "  cae) kill -9 $$ ;;\n"
-                                            "  falla) exit 3 ;;\n"
-                                            "  informa) echo 'Error en la casilla 01' > \"$d/" +
-                                                informe.toUtf8() +
-                                                "\"; exit 3 ;;\n"
-                                                "esac\n") +
+           programa.writeFile("termina.sh",
+                              "d=$(dirname \"$0\")\n"
+                              "case $1 in\n"
+                              "  cae) kill -9 $$ ;;\n"
+                              "  falla) exit 3 ;;\n"
+                              "  informa) echo 'Error en la casilla 01' > \"$d/" +
+                                  informe.toUtf8() +
+                                  "\"; exit 3 ;;\n"
+                                  "  desprende) (sleep 0.3; echo 'Error en la casilla 01' > \"$d/" +
+                                  informe.toUtf8() +
+                                  "\") & exit 0 ;;\n"
+                                  "esac\n") +
            " ";
 }
 
-// The three ends, each with what the user is told: of a crash and of a failing code, that the run `trabajo`
-// of the program `descripcion` is left unfinished and what it left undone (`sinHacer`); of a report, the
-// offer to show it.
+// The four ends, each with what the user is told: of a crash and of a failing code, that the run `trabajo`
+// of the program `descripcion` is left unfinished and what it left undone (`sinHacer`); of a report, left by
+// the program or by what its launcher started, the offer to show it (the mend: a launcher that returned at
+// once counted as a print, before the program had written its report).
 inline std::vector<FinAgenciaPrueba> FinesSinImpresion(const QString& trabajo, const QString& descripcion,
                                                        const QString& sinHacer) {
     const QString sinTerminar = trabajo + " sin terminar: " + descripcion + " ";
@@ -39,7 +45,8 @@ inline std::vector<FinAgenciaPrueba> FinesSinImpresion(const QString& trabajo, c
     return {
         {"cae", sinTerminar + "se ha interrumpido de forma anómala" + queda},
         {"falla", sinTerminar + "ha terminado con el código de error 3 sin dejar informe de errores" + queda},
-        {"informa", QStringLiteral("Visualizar fichero de errores")}};
+        {"informa", QStringLiteral("Visualizar fichero de errores")},
+        {"desprende", QStringLiteral("Visualizar fichero de errores")}};
 }
 
 } // namespace fiscarn::prueba

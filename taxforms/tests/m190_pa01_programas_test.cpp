@@ -72,6 +72,39 @@ TEST_F(Programas190, TheLaserPrintRunsTheProgramInItsFolderAndMarksTheSheet) {
     EXPECT_EQ(caratula.mid(68, 8), "20020115");
 }
 
+// A new installation has no folder IPDF2000: the print makes it and goes on; a file in its place is told,
+// naming it, and nothing is marked (the mend: "76 No se ha encontrado la ruta de acceso", naming nothing).
+TEST_F(Programas190, TheLaserPrintMakesItsFolderOrNamesIt) {
+    const struct {
+        bool fichero; // a file named IPDF2000 where the folder goes
+        const char* marca;
+    } casos[] = {{true, ""}, {false, "I"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        QDir(laser("")).removeRecursively();
+        if (c.fichero) programa.writeFile("IPDF2000", "no es una carpeta");
+        QFile::remove(programa.path("laser.txt"));
+        const qsizetype antes = mensajes.prompts().size();
+        abre([&](M190Pa01& v) {
+            eligeEmpresa(v, "1");
+            testkit::press(v, "Laser");
+        });
+        const QStringList dichos = mensajes.prompts().mid(antes);
+        ASSERT_FALSE(dichos.isEmpty());
+        if (c.fichero) {
+            EXPECT_EQ(dichos.back(), "76  No se ha encontrado la ruta de acceso: la carpeta " +
+                                         QDir::toNativeSeparators(programa.path("IPDF2000")) +
+                                         " del programa de impresión del modelo 190 no es una carpeta.");
+            EXPECT_EQ(llamada("laser.txt"), QStringList()) << "the program is not run";
+            QFile::remove(programa.path("IPDF2000"));
+        } else {
+            EXPECT_EQ(dichos, QStringList{grabada("00001 (Construcciones Pérez, S.L.)")});
+            EXPECT_EQ(programa.readFile("IPDF2000/TP2001").size(), 4 * 252);
+        }
+        EXPECT_EQ(marca("00001"), QString(c.marca));
+    }
+}
+
 // With a report nothing is marked; the window shows the sheet as saved, and the report is offered, No by
 // default, and shown in the editor on Yes; the error buttons show each program's own report.
 TEST_F(Programas190, AReportIsOfferedAndTheSheetIsNotMarked) {
@@ -100,12 +133,15 @@ TEST_F(Programas190, AReportIsOfferedAndTheSheetIsNotMarked) {
 
 // The agency's programs are worked in until the user closes them: meanwhile the window's thread goes on under
 // a wait naming the program, whose Cancelar ends it and says what was left undone. The report it had begun is
-// not read, and nothing is marked (the mend: the window froze for as long as the program was open).
+// not read, and nothing is marked (the mend: the window froze for as long as the program was open). What the
+// program started outside its process group outlives the cancel, and is named (the mend: the cancel was
+// told as if nothing went on).
 TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
-    // A launcher: the program it starts is ended with it.
+    // A launcher: the program it starts is ended with it; another one it starts leaves its group.
     const QString guion = programa.writeFile(
         "abierto.sh", "d=$(dirname \"$0\"); echo 'Registro 2: a medias' > \"$d/$1\"\n"
                       "sleep 30 & echo $! > \"$d/hijo\"\n"
+                      "setsid sleep 30 & echo $! > \"$d/fuera\"\n"
                       "echo $$ > \"$d/pid.parte\"; mv \"$d/pid.parte\" \"$d/pid\"; wait\n");
     struct Caso {
         const char* boton;
@@ -156,7 +192,15 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
         });
         EXPECT_EQ(paso, "Esperando a que termine " + caso.descripcion + " (orden «" + orden +
                             "»). Al cerrarlo, el programa sigue.");
-        EXPECT_EQ(mensajes.prompts().mid(antes), caso.avisos);
+        const qint64 fuera = programa.readFile("fuera").trimmed().toLongLong();
+        if (fuera > 0) ::kill(static_cast<pid_t>(fuera), SIGKILL);
+        QStringList avisos = caso.avisos;
+        avisos.back() +=
+            QStringLiteral(" Se ha cerrado %1, pero sigue en marcha lo que puso en marcha fuera de "
+                           "su grupo de procesos: sleep (proceso %2).")
+                .arg(caso.descripcion)
+                .arg(fuera);
+        EXPECT_EQ(mensajes.prompts().mid(antes), avisos);
         EXPECT_NE(::kill(programa.readFile("pid").trimmed().toInt(), 0), 0) << "the program is ended";
         EXPECT_TRUE(testkit::processEnds(programa.readFile("hijo").trimmed().toLongLong()))
             << "and what it started";

@@ -65,7 +65,8 @@ TEST_F(Disco, TheBoxesTheRangeAndTheKeys) {
     disco([&](ModDisco& v) {
         EXPECT_EQ(v.Caption(), "Generación del 190 en Disco");
         EXPECT_TRUE(v.get<forms::OptionButton>("Presentacion", 0).Value());
-        for (int caja = 1; caja <= 5; ++caja) EXPECT_EQ(testkit::boxText(v, caja), "") << caja;
+        for (int caja = 1; caja <= 4; ++caja) EXPECT_EQ(testkit::boxText(v, caja), "") << caja;
+        EXPECT_EQ(testkit::boxText(v, 5), "2001") << "the year of the tax-forms database in use";
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
         // One company per diskette: the last company repeats the first, and typing into it is undone.
         codigo(v, 1, "1");

@@ -97,12 +97,12 @@ TEST_F(Hacienda190, ThePendingButtonListsTheCompanysPayeesOnScreen) {
 // Hacienda › Modelo 190 › Carátula: the summary sheet of the company made from the menu over the payee typed
 // in the payee window, and each button of its bar; the sheet printed on the official form to a PDF file. With
 // TOVEL_PDF_190 naming a folder, the file is kept there as m190pa01.pdf. The working date is in January of
-// the next year, as an adviser files form 190: the sheet and the agency's input are of the year in use.
+// the next year, as an adviser files form 190: the sheet and the agency's input are of the year in use. The
+// installation has no folder IPDF2000 for the agency's printing program until the laser print makes it.
 TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
     sesion.FechaTrabajo = rt::DateSerial(2003, 1, 20);
     const QString pdf = programa.path("pdf");
     QDir().mkpath(pdf);
-    QDir().mkpath(programa.path("IPDF2000"));
     printer::setPdfFolder(pdf);
     files::Record generales(general::LongitudRegDatosGenerales);
     records::datos_generales::NombreImpresora.graba(generales, printer::Printers().last()->deviceName());

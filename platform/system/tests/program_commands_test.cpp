@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <csignal>
 
 using sys::Programa;
 
@@ -133,8 +134,26 @@ TEST_F(ProgramCommandsTest, RunWaitsInItsFolderWithInputClosedAndGivesTheExitCod
     }
 }
 
+// A launcher that starts the real program and returns at once is waited for until what it left running in
+// its group has ended, and what that wrote is kept (the mend: the run ended with the launcher, before the
+// program had written its results).
+TEST_F(ProgramCommandsTest, RunWaitsUntilWhatTheProgramLeftInItsGroupHasEnded) {
+    sys::setProgramCommand(Programa::Archivador, "sh -c");
+    sys::ProcessTracker tracker;
+    const QString folder = path("trabajo");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const sys::ProcessTracker::Ended ended = tracker.run(
+        Programa::Archivador, {"(sleep 0.3; echo tarde; echo hecho > fin) & echo pronto; exit 4"}, folder);
+    EXPECT_EQ(ended.how, sys::ProcessTracker::Ended::How::Exited);
+    EXPECT_EQ(ended.exitCode, 4) << "the launcher's own";
+    EXPECT_EQ(ended.output, "pronto\ntarde\n");
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath("fin"))) << "the run ended before the program it started";
+}
+
 // A program that never ends is killed at its time limit, or as soon as another thread cancels the wait, and
-// with it what it started (a launcher's program, left open before); what it wrote before is kept.
+// with it what it started (a launcher's program, left open before); what it wrote before is kept. What left
+// the program's group is out of the kill's reach: it is told, by its number and name (the mend: it was not).
+
 TEST_F(ProgramCommandsTest, RunKillsAProgramPastItsLimitOrOnCancel) {
     using How = sys::ProcessTracker::Ended::How;
     sys::setProgramCommand(Programa::Archivador, "sh -c");
@@ -163,15 +182,24 @@ TEST_F(ProgramCommandsTest, RunKillsAProgramPastItsLimitOrOnCancel) {
         const QString folder = path("trabajo");
         ASSERT_TRUE(QDir().mkpath(folder));
         const sys::ProcessTracker::Ended ended =
-            tracker.run(Programa::Archivador, {"echo empezado; sleep 60 & echo $! > hijo; wait"}, folder,
-                        {c.limit, &cancel});
+            tracker.run(Programa::Archivador,
+                        {"echo empezado; sleep 60 & echo $! > hijo; setsid sleep 60 & echo $! > fuera; wait"},
+                        folder, {c.limit, &cancel});
         EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_EQ(ended.how, c.how);
         EXPECT_EQ(ended.exitCode, -1);
         EXPECT_EQ(ended.output, "empezado\n");
-        QFile hijo(QDir(folder).filePath("hijo"));
-        ASSERT_TRUE(hijo.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(testkit::processEnds(hijo.readAll().trimmed().toLongLong())) << "the program it started";
+        const auto pid = [&](const char* nombre) {
+            QFile f(QDir(folder).filePath(nombre));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+            return f.readAll().trimmed().toLongLong();
+        };
+        EXPECT_TRUE(testkit::processEnds(pid("hijo"))) << "the program it started";
+        const qint64 fuera = pid("fuera");
+        if (fuera > 0) ::kill(static_cast<pid_t>(fuera), SIGKILL);
         if (canceller) canceller->wait();
+        ASSERT_EQ(ended.survivors.size(), 1);
+        EXPECT_EQ(ended.survivors[0].pid, fuera);
+        EXPECT_EQ(ended.survivors[0].name, "sleep");
     }
 }

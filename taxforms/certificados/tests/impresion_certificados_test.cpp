@@ -124,6 +124,24 @@ TEST_F(RecorridoCertificados, AnnexIRoutesEachRecordByKeyAndYear) {
     }
 }
 
+// A year in use of the last century is that year, as every form of a year takes it: its own records feed the
+// year's boxes and the year before's the arrears (the mend: "99" was taken as 2099, and the year's own
+// records were passed over).
+TEST_F(RecorridoCertificados, AYearOfTheLastCenturyIsItsOwn) {
+    modulo().sesion.AnioTrabajo = "99";
+    const Mes especie("100", "10", "40", "4", "1");
+    perceptores({{"00001", "12345678Z", "1999", "F", "00", "PÉREZ", {especie}},
+                 {"00001", "12345678Z", "1998", "C", "00", "PÉREZ", {especie}}});
+    EXPECT_EQ(importes(imprime(Anexo::I), 48), (std::vector<std::map<int, QString>>{{{15, "10"},
+                                                                                     {16, "100"},
+                                                                                     {17, "40"},
+                                                                                     {18, "4"},
+                                                                                     {19, "1"},
+                                                                                     {23, "1998"},
+                                                                                     {24, "10"},
+                                                                                     {25, "100"}}}));
+}
+
 TEST_F(RecorridoCertificados, AnnexesIIAndIIITakeTheirKeys) {
     const Mes especie("100", "10", "40", "4", "1");
     perceptores({{"00001", "11111111H", "2001", "H", "01", "AGRÍCOLA", {especie}},

@@ -48,6 +48,25 @@ TEST(Arrendador180, ThePercentageInHundredths) {
     }
 }
 
+// The base's sign position takes its mark from the twelve months' sum, also when it rounds to zero; the
+// declarant's total is the sum of the whole units its lessor records carry.
+TEST(Arrendador180, TheBasesSignIsThatOfItsSum) {
+    const struct {
+        double base;
+        const char* escrito; // positions 79-92
+    } casos[] = {{-0.4, "N0000000000000"}, {-1234.4, "N0000000001234"}, {1234.5, " 0000000001235"}};
+    Totales180 totales;
+    for (const auto& c : casos) {
+        Arrendador180 a = arrendador();
+        a.base = c.base;
+        EXPECT_EQ(RegistroArrendador180(a, "A08000001", "1999").mid(78, 14), c.escrito) << c.base;
+        totales.suma(a);
+    }
+    EXPECT_EQ(RegistroDeclarante180({"00001", "", "", ""}, {}, totales, "1999").mid(144, 16),
+              " 000000000000001")
+        << "-0 - 1234 + 1235";
+}
+
 // What the record cannot carry refuses it, naming the lessor and the field with its positions.
 TEST(Arrendador180, ValuesThatDoNotFitAreRefused) {
     const struct {

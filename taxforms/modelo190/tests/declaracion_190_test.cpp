@@ -253,5 +253,41 @@ TEST_F(Declaracion190, PayeeFieldsFollowTheLayoutsRules) {
     }
 }
 
+// The two signed sums of a payee, cash and kind, take their mark from the sum itself: one that rounds to
+// zero is still negative (the mend: -0,40 went out blank, its sign taken from the rounded figure), on the
+// laser input and on the diskette alike; the declarant's total is the sum of what its records carry.
+TEST_F(Declaracion190, ANegativeSumThatRoundsToZeroKeepsItsSign) {
+    const struct {
+        std::map<int, rt::Variant> campos;
+        const char* dineraria; // positions 81-94
+        const char* especie;   // positions 108-121
+        const char* total;     // the declarant's, positions 145-160
+    } casos[] = {
+        {{{M::campo7, "-0,40"}}, "N0000000000000", " 0000000000000", " 000000000000000"},
+        {{{M::campo7, "-0,10"}, {M::campo13, "-0,30"}},
+         "N0000000000000",
+         " 0000000000000",
+         " 000000000000000"},
+        {{{M::campo9, "-0,40"}}, " 0000000000000", "N0000000000000", " 000000000000000"},
+        {{{M::campo7, "-1500,40"}, {M::campo9, "0,40"}},
+         "N0000000001500",
+         " 0000000000000",
+         "N000000000001500"},
+        {{{M::campo7, "0,40"}, {M::campo9, "-0,50"}}, " 0000000000000", "N0000000000001", "N000000000000001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dineraria + std::string(" ") + c.especie);
+        soloPerceptor(c.campos);
+        for (const Soporte soporte : {Soporte::Laser, Soporte::Disquete}) {
+            const QStringList lineas =
+                LineasDeclaracion190(*empresas, *resumenes, *perceptores, "2000", soporte);
+            ASSERT_EQ(lineas.size(), 2);
+            EXPECT_EQ(lineas[1].mid(80, 14), QString(c.dineraria));
+            EXPECT_EQ(lineas[1].mid(107, 14), QString(c.especie));
+            EXPECT_EQ(lineas[0].mid(144, 16), QString(c.total));
+        }
+    }
+}
+
 } // namespace
 } // namespace modelo190
