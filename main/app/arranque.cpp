@@ -128,14 +128,13 @@ bool tomaUsoDatos(SesionPrograma& sesion, Pantalla& pantalla) {
         auto uso = std::make_shared<const sys::FolderUse>(
             sesion.RutaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Shared);
         if (!uso->held() && !uso->heldByAnother())
-            pantalla.mensaje(
-                QStringLiteral("No se puede tomar el uso de la carpeta de datos %1: %2.\nEl "
-                               "programa se abre, pero el programa de copias de seguridad no "
-                               "sabrá que está abierto y podría restaurar, reparar o compactar "
-                               "sus ficheros mientras usted trabaja.")
-                        .arg(carpeta, uso->failure()) +
-                    (soloLectura.isEmpty() ? QString() : u'\n' + soloLectura),
-                forms::vbExclamation);
+            pantalla.mensaje(QStringLiteral("No se puede tomar el uso de la carpeta de datos %1: %2.\nEl "
+                                            "programa se abre, pero el programa de copias de seguridad no "
+                                            "sabrá que está abierto y podría restaurar, reparar o compactar "
+                                            "sus ficheros mientras usted trabaja.")
+                                     .arg(carpeta, uso->failure()) +
+                                 (soloLectura.isEmpty() ? QString() : u'\n' + soloLectura),
+                             forms::vbExclamation);
         else if (uso->held() && !soloLectura.isEmpty())
             pantalla.mensaje(soloLectura, forms::vbExclamation);
         if (!uso->heldByAnother()) {
