@@ -232,9 +232,11 @@ bool MHistorico::Grabar() {
         return false;
     if (!GrabarRegistro()) return false;
     SetMousePointer(11);
+    // The window empties for the next payslip, its key too: what is typed next is that payslip's month, not
+    // a figure of the one just saved.
     vaciaRejilla();
-    LimpiaEntrada(4);
-    enfoca(4);
+    LimpiaEntrada(1);
+    enfoca(1);
     SituacionRejilla_.clear();
     SetMousePointer(0);
     return true;

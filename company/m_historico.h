@@ -39,8 +39,8 @@ public:
     // The payslip row and, for a kind below 50 with a line number, the line in the boxes, stored together;
     // false when nothing was stored, after telling why, with every box as it was.
     bool GrabarRegistro();
-    // The save button: the key check, then GrabarRegistro; once stored, the kind and key stay and the other
-    // boxes and the grid are emptied.
+    // The save button: the key check, then GrabarRegistro; once stored, the kind stays and every box and the
+    // grid are emptied, the focus on the month.
     bool Grabar() override;
     // Empties the key (a blank each), the other boxes and the grid; nothing is written.
     void Cancela_Click();

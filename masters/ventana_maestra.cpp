@@ -86,7 +86,7 @@ void VentanaMaestra::defineFilas(std::vector<forms::FieldRow> filas) {
 
 void VentanaMaestra::onLoad() {
     VentanaRegistro::onLoad();
-    // The window opens on its exit button: Escape or Enter at once closes it, Tab goes to the key box.
+    // The exit button leads the tab order, just before the key box, on which the window opens.
     control(QStringLiteral("Salir")).SetTabIndex(0);
     if (ficha_.contextoAyuda) SetHelpContextID(ficha_.contextoAyuda);
     cargaConfiguracion(estado());

@@ -164,8 +164,8 @@ TEST_F(MHistoricoTest, ArrearsOfOtherCodesAreReachedByTheirButtons) {
     }
 }
 
-// A save rewrites the payslip row of the key; it keeps the key on show and empties the rest. A row kept in
-// pesetas stays in pesetas in a session in euros.
+// A save rewrites the payslip row of the key and empties the window for the next payslip, key included, so
+// that what is typed next is its month. A row kept in pesetas stays in pesetas in a session in euros.
 TEST_F(MHistoricoTest, ACorrectedTotalIsSavedInPlace) {
     moduloFirmex().sesion.IndicadorEuros = "E";
     QStringList esperada = fila("Historico", "00001");
@@ -186,10 +186,10 @@ TEST_F(MHistoricoTest, ACorrectedTotalIsSavedInPlace) {
     EXPECT_EQ(fila("Historico", "00001"), esperada);
     EXPECT_EQ(filas("Historico").size(), 2u);
     EXPECT_EQ(filas("HistoricoTc").size(), 2u) << "no line number, no line";
-    for (int caja = 1; caja <= 3; ++caja) EXPECT_NE(testkit::boxText(*v, caja), "") << caja;
-    for (int caja = 4; caja <= 36; ++caja) EXPECT_EQ(testkit::boxText(*v, caja), "") << caja;
+    for (int caja = 1; caja <= 36; ++caja) EXPECT_EQ(testkit::boxText(*v, caja).trimmed(), "") << caja;
     EXPECT_EQ(lineas(*v), QStringList());
-    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 4));
+    testkit::typeKeys(*v, "4");
+    EXPECT_EQ(testkit::boxText(*v, 1), "4") << "the next key goes into the month";
 }
 
 TEST_F(MHistoricoTest, TheKeyMustBeCompleteOnEitherTab) {

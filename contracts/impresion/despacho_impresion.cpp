@@ -2,6 +2,8 @@
 
 #include "contracts/impresion/impresora_documentos.h"
 
+#include "platform/printer/pdf_printer.h"
+
 namespace mudral {
 namespace {
 
@@ -21,7 +23,9 @@ bool trabajo(ImpresoraContratos& impresora, const std::function<bool()>& imprime
     bool terminado = false;
     const bool sinError = impresora.atrapa([&] {
         terminado = imprime();
-        if (terminado) impresora.impresora().EndDoc();
+        if (terminado && impresora.impresora().EndDoc())
+            if (const QString aviso = printer::writtenFileMessage(impresora.impresora()); !aviso.isEmpty())
+                impresora.aviso(aviso);
     });
     if (sinError && terminado) return true;
     impresora.impresora().KillDoc();

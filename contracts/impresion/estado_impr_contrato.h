@@ -46,5 +46,8 @@ struct EstadoImprContrato {
 
 // The height the printed texts are raised by: 12.700000002 mm, not 12.7.
 inline constexpr double AjusteVerticalContratos = 12.700000002;
+// How far below the sheet's top the back's first line stands at least, in millimetres: the back's tags
+// begin nearer the top than page 1's, and the sheet's very edge is no place for a line.
+inline constexpr double MargenSuperiorDorso = 5;
 
 } // namespace mudral

@@ -57,16 +57,17 @@ void ImpresoraContratos::imprimeHoja(const ModeloContrato& modelo, const Hoja& h
     PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, estado_.papelContinuo);
     pasada.rotulos(modelo, 1, hasta(hoja.rotulos, Matriz::Label1));
     if (hoja.firmas == Firmas::TrasMarco && hoja.marco) DibujaMarco(*hoja.marco);
-    if (hoja.firmas == Firmas::TrasMarco || hoja.firmas == Firmas::TrasRotulos) conti(modelo);
+    if (hoja.firmas == Firmas::TrasMarco || hoja.firmas == Firmas::TrasRotulos) conti(modelo, &pasada);
     pasada.valores(modelo, 1, hasta(hoja.valores, Matriz::Text1), imprimible);
     if (hoja.desde2 > 0) pasada.valores(modelo, hoja.desde2, hoja.hasta2, imprimible);
-    if (hoja.firmas == Firmas::TrasValores) conti(modelo);
+    if (hoja.firmas == Firmas::TrasValores) conti(modelo, &pasada);
     if (hoja.firmas != Firmas::TrasMarco && hoja.marco) DibujaMarco(*hoja.marco);
 }
 
-void ImpresoraContratos::conti(const ModeloContrato& modelo) {
+void ImpresoraContratos::conti(const ModeloContrato& modelo, const PasadaEtiquetas* hoja) {
     if (!estado_.papelContinuo) return;
     PasadaEtiquetas firmas(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, false);
+    if (hoja) firmas.comparteHoja(*hoja);
     recorre(modelo, Matriz::Label2, 1, modelo.Count(Matriz::Label2), [&](const ControlContrato& firma) {
         firmas.imprimeEntero(firma.tag, firma.texto, firma.alineacion);
     });
@@ -123,10 +124,11 @@ bool ImpresoraContratos::SaltoPagina(const ModeloContrato& modelo) {
         if (!impreso || impreso->primerRotuloDorso == 0) return;
         if (!estado_.papelContinuo) aviso_(QStringLiteral("Antes de Aceptar debe dar la vuelta al papel"));
         // The back's tags begin nearer the top than page 1's: it takes the vertical adjustment off only as
-        // far as its highest line stays on the printable area, as page 1's lines do.
-        const double ajuste =
-            std::max(0.0, lineaMasAlta(modelo, impreso->primerRotuloDorso, impreso->primerValorDorso,
-                                       estado_.desplazamientoTag, estado_.ajusteVertical));
+        // far as its highest line stays its margin below the sheet's top.
+        const double ajuste = std::max(0.0, lineaMasAlta(modelo, impreso->primerRotuloDorso,
+                                                         impreso->primerValorDorso, estado_.desplazamientoTag,
+                                                         estado_.ajusteVertical + MargenSuperiorDorso) -
+                                                MargenSuperiorDorso);
         PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, ajuste, estado_.papelContinuo);
         pasada.rotulos(modelo, impreso->primerRotuloDorso, modelo.Count(Matriz::Label1));
         pasada.valores(modelo, impreso->primerValorDorso, modelo.Count(Matriz::Text1));

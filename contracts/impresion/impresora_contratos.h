@@ -40,8 +40,8 @@ public:
     // The second group's models, and the page break that ends every basic copy.
     void basica2(const ModeloContrato& modelo);
     // The signature captions Label2 on continuous paper, in the printer's font, at the pair the tag column
-    // offset selects; no flag is read.
-    void conti(const ModeloContrato& modelo);
+    // offset selects; no flag is read. With `hoja`, they make room for the texts of that pass on the sheet.
+    void conti(const ModeloContrato& modelo, const PasadaEtiquetas* hoja = nullptr);
     // The frame's segments, then a new page, an empty print line or nothing, as the frame ends.
     void DibujaMarco(Marco marco);
 

@@ -99,6 +99,23 @@ double PasadaEtiquetas::y(const QString& tag) const {
 }
 
 void PasadaEtiquetas::imprimeEn(double x, double y, const QString& texto) {
+    QList<QRectF>& impresos = *impresos_;
+    if (prn_.PageIsBlank()) impresos.clear();
+    const QString visible = rt::RTrim(texto);
+    if (!visible.isEmpty()) {
+        const double alto = prn_.TextHeight(visible);
+        QRectF caja(x, y, prn_.TextWidth(visible), alto);
+        // Texts whose letters share a band of height are on one line.
+        const auto pisa = [&](const QRectF& otro) {
+            return std::abs(otro.top() - caja.top()) < alto * 0.6 && caja.left() >= otro.left() &&
+                   caja.left() < otro.right();
+        };
+        for (auto otro = std::find_if(impresos.cbegin(), impresos.cend(), pisa); otro != impresos.cend();
+             otro = std::find_if(impresos.cbegin(), impresos.cend(), pisa))
+            caja.moveLeft(otro->right() + prn_.TextWidth(QStringLiteral(" ")));
+        x = caja.left();
+        impresos.append(caja);
+    }
     prn_.setCurrentX(float(x));
     prn_.setCurrentY(float(y));
     prn_.Print({texto});

@@ -4,6 +4,10 @@
 
 #include "platform/printer/printer.h"
 
+#include <QList>
+#include <QRectF>
+#include <memory>
+
 namespace mudral {
 
 // Whether a control takes part in printing: a caption when its trimmed tag is longer than 3 characters and
@@ -48,6 +52,9 @@ public:
     // A value box: in its character-box groups when the tag holds a capital T, else whole.
     void imprimeValor(const ControlContrato& caja);
 
+    // This pass's texts make room for those `hoja` printed on the sheet, and the other way round.
+    void comparteHoja(const PasadaEtiquetas& hoja) { impresos_ = hoja.impresos_; }
+
     // Label1(desde) to Label1(hasta): each printable caption in its own font, set before it is measured.
     void rotulos(const ModeloContrato& modelo, int desde, int hasta);
     // Text1(desde) to Text1(hasta), or the members of another array of boxes: each box that `imprimible`
@@ -58,6 +65,8 @@ public:
 private:
     double x(const QString& tag) const;
     double y(const QString& tag) const;
+    // Prints at (x, y), unless a text the pass printed before on the sheet stands there on the same line:
+    // then just after it, one blank on, so that no text is drawn over another whatever was typed.
     void imprimeEn(double x, double y, const QString& texto);
 
     printer::Printer& prn_;
@@ -66,6 +75,8 @@ private:
     bool obedeceBanderas_;
     double dx_ = 0;
     double dy_ = 0;
+    // Where the pass's texts stand on the sheet in progress, their trailing blanks left out.
+    std::shared_ptr<QList<QRectF>> impresos_ = std::make_shared<QList<QRectF>>();
 };
 
 } // namespace mudral

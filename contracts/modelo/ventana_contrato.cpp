@@ -1,5 +1,7 @@
 #include "contracts/modelo/ventana_contrato.h"
 
+#include "contracts/modelo/moneda_rotulos.h"
+
 #include "store/records/carga_configuracion.h"
 #include "store/schema/table_schema.h"
 
@@ -95,6 +97,12 @@ void VentanaContrato::onLoad() {
         control(QStringLiteral("Grabar")).SetTabIndex(cajas + 1);
     sys::help().setHelpFile(files::programFolder() + QStringLiteral("Druvel.hlp"));
     SetHelpContextID(modelo_.contextoAyuda);
+    // A company in euros reads and prints its sums in euros: the captions are the printed wording.
+    if (estado().IndicadorEuros == QLatin1String("E"))
+        for (int i : indexes(QStringLiteral("Label1"))) {
+            forms::Control& rotulo = control(QStringLiteral("Label1"), i);
+            rotulo.setProp("Caption", RotuloEnEuros(rotulo.prop("Caption").toString()));
+        }
     colocaDocumento();
 }
 

@@ -47,7 +47,11 @@ Imprimir::Imprimir(LibreriaImprimir& libreria)
     : VentanaCampos(QStringLiteral("Imprimir"), marco(libreria.variante), libreria), libreria_(libreria),
       trabajo_(libreria.trabajo) {
     SetBorderStyle(libreria.variante.bordes);
-    const auto entra = [this](forms::Control& caja) { INDICE = caja.Index(); };
+    // The box the window opens on is the activation's to choose (see activa): a box the focus reaches before
+    // it is no choice of the user's.
+    const auto entra = [this](forms::Control& caja) {
+        if (activada_) INDICE = caja.Index();
+    };
     // Every box keeps its text unchecked once after a lookup.
     const auto salvo = [this](std::function<bool(forms::Control&)> comprueba) {
         return [this, comprueba](forms::Control& caja) {
@@ -226,6 +230,7 @@ void Imprimir::activa() {
         paso([&] { campo(INDICE).SetFocus(); });
     else
         paso([&] { control(QStringLiteral("Impresora")).SetFocus(); });
+    activada_ = true;
 }
 
 // The "Tipo de Impreso" rows of the model, the stored one chosen (blank: the first), and the list shown.

@@ -18,6 +18,8 @@ public:
 
     // The Text1 box that had the focus last; 0 for none.
     int INDICE = 0;
+    // Whether the window has been activated once: from then on the box the user enters is INDICE.
+    bool activada_ = false;
 
     // LimpiaEmpresa: empties company box n and its name box n + 1. PoneEmpresa: fills them from the
     // companies table's current row.

@@ -5,6 +5,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/text_box.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -24,9 +25,11 @@ private:
     schema::Campo campo_;
 };
 
-// A date box entered with a whole date and left as it was takes a key typed at the end of that date as the
-// start of a new one. The caret lands there when the box is clicked or given the focus by a step, and the key
-// would run the date on to a length no date has.
+// A date box entered with a whole date and left as it was takes the first key typed as the start of a new
+// date, wherever the click that entered it left the caret: the date may have come into the box as the user
+// chose it (the box left before carries its date on), and a key typed into the middle of a date would
+// overtype it into no date. A user who moves the caret in the box first (a key, a second click) edits the
+// date in place.
 class FechaNuevaAlTeclear final : public QObject {
 public:
     static constexpr const char* Nombre = "tovelFechaNuevaAlTeclear";
@@ -35,15 +38,32 @@ public:
         setObjectName(QLatin1String(Nombre));
         editor.installEventFilter(this);
     }
-    void entra(const QString& fecha) { alEntrar_ = fecha; }
+    void entra(const QString& fecha) {
+        alEntrar_ = fecha;
+        movido_ = false;
+        // The button still down is the click that brings the focus; its press reaches the box next.
+        clicDeEntrada_ = QApplication::mouseButtons() != Qt::NoButton;
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::MouseButtonPress) {
+            movido_ = movido_ || !clicDeEntrada_;
+            clicDeEntrada_ = false;
+            return false;
+        }
         if (evento->type() != QEvent::KeyPress) return false;
-        const QString tecla = static_cast<QKeyEvent*>(evento)->text();
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString texto = tecla->text();
+        if (texto.isEmpty() || !texto.at(0).isPrint()) {
+            const int k = tecla->key();
+            movido_ = movido_ || !(k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt ||
+                                   k == Qt::Key_AltGr || k == Qt::Key_Meta);
+            return false;
+        }
         const bool entera = alEntrar_.size() == LargoFecha || alEntrar_.size() == LargoFechaConSiglo;
-        if (!tecla.isEmpty() && tecla.at(0).isPrint() && entera && editor_.text() == alEntrar_ &&
-            !editor_.hasSelectedText() && editor_.cursorPosition() == alEntrar_.size())
+        if (entera && editor_.text() == alEntrar_ && !editor_.hasSelectedText() &&
+            (!movido_ || editor_.cursorPosition() == alEntrar_.size()))
             editor_.clear();
         return false;
     }
@@ -53,6 +73,8 @@ private:
     static constexpr int LargoFechaConSiglo = 8; // DDMMAAAA, a birth date
     QLineEdit& editor_;
     QString alEntrar_;
+    bool movido_ = false;
+    bool clicDeEntrada_ = false;
 };
 
 void entraConFecha(forms::Control& caja, const QString& fecha) {

@@ -24,8 +24,8 @@ inline forms::FieldSourcePtr enRegistro(files::Record& registro, const records::
 // schema's.
 forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo);
 
-// A date box typed as DDMMAA: entering it takes the slashes out, and a date typed from the end of the one it
-// shows replaces that one; leaving it, a blank box passes and anything
+// A date box typed as DDMMAA: entering it takes the slashes out, and a date typed into it, wherever the
+// entering click left the caret, replaces the one it shows; leaving it, a blank box passes and anything
 // else must be a date, shown as "dd/mm/yy" (otherwise the user is told, the box gets back what it held when
 // it was entered and keeps the focus).
 void EntraFecha(forms::Control& caja);

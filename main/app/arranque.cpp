@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <QTemporaryFile>
 
 namespace app {
 namespace {
@@ -102,23 +103,40 @@ void descartaEmpresaDanada(SesionPrograma& sesion, Pantalla& pantalla) {
     records::empresa_activa::Codigo.graba(sesion.RegEmpresaActiva, QString());
 }
 
+// Whether this user can write in a folder: a file made there and taken away again, as the program's own
+// writes would be made.
+bool sePuedeGrabarEn(const QString& carpeta) {
+    QTemporaryFile prueba(QDir(carpeta).filePath(QStringLiteral(".tovel-prueba-XXXXXX")));
+    return prueba.open();
+}
+
 // The program's use of its data folder, shared with the other payroll programs. While the backup program has
 // the folder alone (a restore, a repair or a compaction, which may take minutes) the user is told and
 // chooses to try again or not to start, rather than the start waiting with nothing on the screen. A use that
 // cannot be taken is no use: the user is told that the backup program will not know of this one, and the
-// program opens.
+// program opens. A data folder the user cannot write is said too, with what follows: nothing can be saved.
 bool tomaUsoDatos(SesionPrograma& sesion, Pantalla& pantalla) {
+    const QString carpeta = QDir::toNativeSeparators(QDir::cleanPath(sesion.RutaDatos));
+    const QString soloLectura =
+        sePuedeGrabarEn(sesion.RutaDatos)
+            ? QString()
+            : QStringLiteral("La carpeta de datos %1 es de solo lectura para este usuario: el programa se "
+                             "abre para consultar, pero no podrá grabar nada en ella (ni empresas, ni "
+                             "trabajadores, ni nóminas, ni ajustes).")
+                  .arg(carpeta);
     for (;;) {
         auto uso = std::make_shared<const sys::FolderUse>(
             sesion.RutaDatos, QString::fromLatin1(sys::kPayrollDataUse), sys::FolderUse::Mode::Shared);
         if (!uso->held() && !uso->heldByAnother())
-            pantalla.mensaje(
-                QStringLiteral("No se puede tomar el uso de la carpeta de datos %1: %2.\nEl "
-                               "programa se abre, pero el programa de copias de seguridad no "
-                               "sabrá que está abierto y podría restaurar, reparar o compactar "
-                               "sus ficheros mientras usted trabaja.")
-                    .arg(QDir::toNativeSeparators(QDir::cleanPath(sesion.RutaDatos)), uso->failure()),
-                forms::vbExclamation);
+            pantalla.mensaje(QStringLiteral("No se puede tomar el uso de la carpeta de datos %1: %2.\nEl "
+                                            "programa se abre, pero el programa de copias de seguridad no "
+                                            "sabrá que está abierto y podría restaurar, reparar o compactar "
+                                            "sus ficheros mientras usted trabaja.")
+                                     .arg(carpeta, uso->failure()) +
+                                 (soloLectura.isEmpty() ? QString() : u'\n' + soloLectura),
+                             forms::vbExclamation);
+        else if (uso->held() && !soloLectura.isEmpty())
+            pantalla.mensaje(soloLectura, forms::vbExclamation);
         if (!uso->heldByAnother()) {
             sesion.usoDatos = std::move(uso);
             return true;

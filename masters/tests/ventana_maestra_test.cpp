@@ -43,7 +43,8 @@ protected:
     }
 };
 
-TEST_F(VentanaMaestraTest, EveryMasterFileWindowOpensOnItsExitButtonAndTabGoesToTheKeyBox) {
+// What is typed first goes into the key box; the exit button stands before it in the tab order.
+TEST_F(VentanaMaestraTest, EveryMasterFileWindowOpensOnItsKeyBoxWithTheExitButtonBeforeIt) {
     const std::function<std::unique_ptr<VentanaMaestra>()> ventanas[] = {
         [&] { return abre(FichaEntidades()); },
         [&] { return abre(FichaSecciones()); },
@@ -54,10 +55,11 @@ TEST_F(VentanaMaestraTest, EveryMasterFileWindowOpensOnItsExitButtonAndTabGoesTo
     };
     for (const auto& abreVentana : ventanas) {
         auto v = abreVentana();
-        ASSERT_NE(v->ActiveControl(), nullptr) << v->Name().toStdString();
+        ASSERT_TRUE(enfocada(*v, 1)) << v->Name().toStdString();
+        testkit::typeKeys(*v, "7");
+        EXPECT_EQ(testkit::boxText(*v, 1), "7") << v->Name().toStdString();
+        testkit::pressKey(*v, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(v->ActiveControl()->Name(), "Salir") << v->Name().toStdString();
-        testkit::pressKey(*v, Qt::Key_Tab);
-        EXPECT_TRUE(enfocada(*v, 1)) << v->Name().toStdString();
     }
 }
 

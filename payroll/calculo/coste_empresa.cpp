@@ -125,6 +125,9 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
     double ims = importe(baseEpigrafe * propio.ims / 100);
     double ilt126 = importe(baseIT * it.ilt / 100);
     double ims126 = importe(baseIT * it.ims / 100);
+    // The company's share of the overtime contributions; no contract bonus reaches it.
+    double extras = importe(ConvierteNumero(datos.BaseHE) * r(cot::campo56) / 100) +
+                   importe(ConvierteNumero(datos.BaseHNE) * r(cot::campo59) / 100);
     if (especial) {
         // A training contract pays the fixed quotas whatever its bases.
         cc = r(cot::campo80);
@@ -134,6 +137,7 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
         fp = r(cot::campo92);
         ilt126 = 0;
         ims126 = 0;
+        extras = 0; // nor does its worker contribute on overtime
     }
     if (reglas.regimenAsimilado && reglas.asimiladoSinDesempleoEnCoste) des = 0;
 
@@ -170,9 +174,10 @@ void CalculaCosteEmpresa(const store::Sesion& sesion, const DatosCoste& datos, c
             resultado.Bonifica = TextoCampo(contrato, con::campo15) == QLatin1String("B");
             resultado.Reduce = !resultado.Bonifica;
         }
-        const double coste = importe(
-            cc + ilt + ims + ilt126 + ims126 + des + fgs + fp - ConvierteNumero(resultado.Bonificaciones) -
-            ConvierteNumero(resultado.BonificacionFD) - ConvierteNumero(resultado.BonificacionFP));
+        const double coste =
+            importe(cc + ilt + ims + ilt126 + ims126 + des + fgs + fp + extras -
+                    ConvierteNumero(resultado.Bonificaciones) - ConvierteNumero(resultado.BonificacionFD) -
+                    ConvierteNumero(resultado.BonificacionFP));
         resultado.CosteSS = coste < 0 ? QString() : texto(coste);
     }
 

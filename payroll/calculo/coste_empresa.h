@@ -22,6 +22,8 @@ struct DatosCoste {
     QString FechaFBonificacion;
     QString BaseCC;          // the payslip's common base
     QString BaseATEP;        // the payslip's professional base; no part of the cost
+    QString BaseHE;          // the overtime base: structural (force majeure) overtime
+    QString BaseHNE;         // and any other overtime
     QString HorasFormacionD; // training hours at a distance
     QString HorasFormacionP; // training hours in person
     // Slot of the contribution-rate table, which the caller has left on its first row, and whether it has
@@ -65,7 +67,9 @@ ReglasCoste ReglasCostePantalla(const EstadoCalculo& estado);
 // The company's contributions on the payslip's bases: common contingencies on the common base; the two
 // accident-tariff parts at the worker's heading (90 % of its rates, rounded to hundredths, for headings 1
 // to 28, 51 and 52) on its base and at heading "126" on the sick-leave base; unemployment (by class),
-// wage guarantee fund and vocational training on both professional bases together. A training contract
+// wage guarantee fund and vocational training on both professional bases together; overtime, structural
+// and other, at the company's overtime rates on the overtime bases, as the worker pays his share of them.
+// A training contract
 // pays the rate table's fixed quotas instead, no unemployment and nothing at heading "126". The contract
 // type's percentage is taken off the parts its marks name (common; accident tariff; unemployment; wage
 // fund and training together) in the months of the bonus period; a training contract instead gets its

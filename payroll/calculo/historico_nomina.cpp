@@ -182,6 +182,8 @@ ResultadoCoste costeEmpresa(const store::Sesion& sesion, const HistoriaNomina& h
     datos.FechaFBonificacion = d.FechaFBonificacion;
     datos.BaseCC = v.bases.BaseComunes;
     datos.BaseATEP = v.bases.BaseProfesionales;
+    datos.BaseHE = v.cuotas.HorasHE.Base;
+    datos.BaseHNE = v.cuotas.HorasHNE.Base;
     datos.HorasFormacionD = d.HorasFormacionD;
     datos.HorasFormacionP = d.HorasFormacionP;
     datos.NtablaCot = historia.NtablaCot;

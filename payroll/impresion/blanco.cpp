@@ -1,13 +1,17 @@
 #include "payroll/impresion/impresora_nominas.h"
 
+#include "payroll/parametrizacion/parametros_nomina.h"
 #include "store/schema/campos.h"
 
 #include "platform/runtime/numbers.h"
+
+#include <map>
 
 namespace rendak {
 namespace {
 
 namespace N = campos::Nomina;
+namespace P = parametros_nomina;
 
 constexpr double AltoPagina = 290.5;
 // The window's tags are the places on the official form; blank paper prints them this much higher.
@@ -48,17 +52,53 @@ double parteEtiqueta(const QString& tag, int desde) {
     return rt::textToNumber(tag.mid(desde, 3)).value_or(0);
 }
 
+// The form's accrual columns: the salary one left of the rule at 98 mm, the non-salary one right of it; each
+// takes its lines 5 mm apart from the first line's, at the tags' height.
+constexpr double ReglaColumnas = 98;
+constexpr int PrimeraLinea = 65;
+constexpr int Interlineado = 5;
+struct Columna {
+    int texto;
+    int importe;
+};
+constexpr Columna Columnas[] = {{19, 94}, {104, 196}};
+
+// Where the sheet prints each accrual line of the layout, by the text and amount boxes of its window line:
+// in the column its layout row's text stands in, below that column's lines before it, so that a column
+// holds as many concepts as the layout gives it. A row without a concept keeps its line's own tag.
+std::map<int, std::pair<double, double>> lugaresDevengos(const LectorParametros& r) {
+    std::map<int, std::pair<double, double>> lugares;
+    int usadas[2] = {0, 0};
+    for (int fila = 0; fila < P::FilasDevengo; ++fila) {
+        const int p = P::posicion(P::campoFila(fila));
+        if (r.blanco(p, AnchoPosicion)) continue;
+        const int c = r.posicionConcepto(p).x < ReglaColumnas ? 0 : 1;
+        const double y = PrimeraLinea + Interlineado * usadas[c]++;
+        const int texto = N::campo23 + 3 * fila;
+        lugares[texto] = {Columnas[c].texto, y};
+        lugares[texto + 1] = {Columnas[c].importe, y};
+    }
+    return lugares;
+}
+
 } // namespace
 
 void ImpresoraNominas::Blanco(const ModeloNomina& modelo) {
     // The lines come from the company's layout: without it the totals would stand without what makes them.
-    if (!parametros(ParametrosOficial)) return;
+    const std::optional<LectorParametros> lector = parametros(ParametrosOficial);
+    if (!lector) return;
+    const std::map<int, std::pair<double, double>> devengos = lugaresDevengos(*lector);
     d_ = {rt::Val(ajustes_.oficial.horizontal.trimmed()), rt::Val(ajustes_.oficial.vertical.trimmed())};
     preparaPagina(AltoPagina);
 
     const auto enSuEtiqueta = [this](const CajaNomina& caja, const QString& texto) {
         imprime(parteEtiqueta(caja.tag, 5), parteEtiqueta(caja.tag, 9) - SubidaEtiquetas, texto,
                 caja.alineacion);
+    };
+    const auto enSuLugar = [&](int i, const CajaNomina& caja, const QString& texto) {
+        const auto lugar = devengos.find(i);
+        if (lugar == devengos.end()) return enSuEtiqueta(caja, texto);
+        imprime(lugar->second.first, lugar->second.second - SubidaEtiquetas, texto, caja.alineacion);
     };
     const auto rotulo = [&](const CajaNomina& caja) {
         if (caja.tag.trimmed().size() > 3 && !caja.texto.trimmed().isEmpty()) enSuEtiqueta(caja, caja.texto);
@@ -76,7 +116,7 @@ void ImpresoraNominas::Blanco(const ModeloNomina& modelo) {
         const CajaNomina* caja = modelo.Text1(i);
         if (!caja || caja->tag.trimmed().isEmpty()) continue;
         const bool nombreCatalogo = !ajustes_.reducido && esTextoConcepto(i, *caja);
-        enSuEtiqueta(*caja, nombreCatalogo ? textoConcepto_(modelo.texto(i - 1)) : caja->texto);
+        enSuLugar(i, *caja, nombreCatalogo ? textoConcepto_(modelo.texto(i - 1)) : caja->texto);
     }
     if (pesetas) enSuEtiqueta(modelo.Text2(), modelo.Text2().texto);
 

@@ -85,6 +85,11 @@ bool MCalculoNomina::HazSeleccion() {
         general::MuestraError(error);
         return false;
     }
+    // The dialog starts again as it opened, its kinds too: the next run is no extra-pay or arrears run
+    // unless the user picks it again.
+    get<forms::OptionButton>(QStringLiteral("opcion"), 0).SetValue(true);
+    get<forms::OptionButton>(QStringLiteral("Option3"), 1).SetValue(true);
+    get<forms::OptionButton>(QStringLiteral("Option1"), 0).SetValue(true);
     BorraCampos(1, UltimaCaja);
     PonerLabels1();
     return true;

@@ -16,11 +16,8 @@ printer::Printer& EstadoImpresion::impresora() {
 void EstadoImpresion::TerminaDocumento() {
     printer::Printer& p = impresora();
     if (!p.EndDoc()) return;
-    // A file the user declined is no file.
-    const auto* pdf = dynamic_cast<const printer::PdfPrinter*>(p.device().get());
-    if (!pdf || pdf->lastFile().isEmpty()) return;
-    forms::MsgBox(QStringLiteral("Se ha grabado el fichero ") + QDir::toNativeSeparators(pdf->lastFile()),
-                  forms::vbInformation);
+    if (const QString aviso = printer::writtenFileMessage(p); !aviso.isEmpty())
+        forms::MsgBox(aviso, forms::vbInformation);
 }
 
 } // namespace rendak

@@ -7,8 +7,10 @@
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/layout_file.h"
+#include "platform/forms/lists.h"
 #include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/units.h"
 #include "platform/system/font_map.h"
 #include "platform/system/help.h"
@@ -59,6 +61,11 @@ ParentRef parseParent(const QString& text) {
 }
 
 } // namespace
+
+bool isBox(const Control& control) {
+    if (const auto* box = dynamic_cast<const TextBox*>(&control)) return !box->Locked();
+    return dynamic_cast<const ComboBox*>(&control) != nullptr;
+}
 
 void showUnhandledError(const rt::Error& error) {
     MsgBox(QString::number(error.number()) + QStringLiteral("  ") + error.description());
@@ -199,8 +206,12 @@ void Ventana::present() {
     show();
     markActive();
     if (current_) return;
-    const auto first = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
-                                    [](const Control* c) { return c->canTakeFocus(); });
+    // What is typed first goes into the window's first box, wherever its buttons stand in the tab order.
+    auto first = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
+                              [](const Control* c) { return isBox(*c) && c->canTakeFocus(); });
+    if (first == tabOrder_.cend())
+        first = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
+                             [](const Control* c) { return c->canTakeFocus(); });
     if (first != tabOrder_.cend()) moveFocus(*first);
 }
 

@@ -16,6 +16,10 @@ class QKeyEvent;
 
 namespace forms {
 
+// A box: a control the user types data into (a text box that is not locked, a list). A window opens on the
+// first box in its tab order that can take the focus, or on its first control when it has none.
+bool isBox(const Control& control);
+
 // The base of every window: a dialog shown modally or not, built from its layout file with
 // handlers attached by control name, sizes in twips, key preview with the original key codes and
 // the Load / Unload / Resize / Activate steps.

@@ -1,5 +1,7 @@
 #include "pdf_printer.h"
+
 #include "painter_job.h"
+#include "printer.h"
 
 #include "platform/runtime/error.h"
 
@@ -65,6 +67,12 @@ std::unique_ptr<Job> PdfPrinter::startJob() {
         if (painter.isActive()) painter.end();
         QFile::remove(file);
     });
+}
+
+QString writtenFileMessage(const Printer& printer) {
+    const auto* pdf = dynamic_cast<const PdfPrinter*>(printer.device().get());
+    if (!pdf || pdf->lastFile().isEmpty()) return {};
+    return QStringLiteral("Se ha grabado el fichero ") + QDir::toNativeSeparators(pdf->lastFile());
 }
 
 } // namespace printer

@@ -37,4 +37,11 @@ private:
     QString lastFile_;
 };
 
+class Printer;
+
+// What tells the user where the printer's last document went when it was written to a PDF file: "Se ha
+// grabado el fichero" and the file's full path; empty when it went to another device or no file was chosen.
+// Every print that ends a document says it, so that a file written is never left unnamed.
+QString writtenFileMessage(const Printer& printer);
+
 } // namespace printer

@@ -342,7 +342,8 @@ TEST_F(ImpresionDocumentos, TheCertificatePrintsToPdf) {
         QFile::remove(QDir(guardar).filePath("mcertemp.pdf"));
         QFile::copy(pdf->lastFile(), QDir(guardar).filePath("mcertemp.pdf"));
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " + pdf->lastFile()})
+        << "the file written, named";
 }
 
 } // namespace

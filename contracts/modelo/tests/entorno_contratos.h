@@ -37,12 +37,19 @@ bool enfocada(const forms::Ventana& v, int caja);
 // copy when it is asked for. Anything else than one dialog and a document each fails the test.
 QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica = false);
 // Every model's back begins at y 12 on its tags, nearer the top than page 1's 12.7 mm adjustment allows: the
-// back prints 12 mm higher than its tags, its first line at the top of the printable area.
-inline constexpr double AjusteDorso = 12;
+// back prints 7 mm higher than its tags, its first line the back's margin below the sheet's top.
+inline constexpr double AjusteDorso = 12 - MargenSuperiorDorso;
 // Where a text prints on a sheet, in millimetres as the tags give them (the sheet printed `ajuste` mm
 // higher);
 // (-1, -1) when it does not.
 QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto,
                   double ajuste = AjusteVerticalContratos);
+
+// What stops printed sheets from being read, one line each: a text drawn over another, a currency word of
+// pesetas on the sheets of a company in euros, a line of a back (the sheets `dorsos` names) less than 3 mm
+// from the sheet's top. Nothing when the sheets read whole.
+QStringList faltasDeLectura(const QList<printer::RecordedPage>& hojas, bool euros, const QList<int>& dorsos);
+// The texts of a sheet that a frame's line runs through.
+QStringList atravesados(const printer::RecordedPage& hoja);
 
 } // namespace mudral::prueba

@@ -73,8 +73,8 @@ int hojaDe(const QList<printer::RecordedPage>& hojas, const forms::Control& cont
         for (const printer::RecordedText& t : hojas[hoja].texts) {
             const double ajuste = hoja == 0 ? AjusteVerticalContratos : AjusteDorso;
             const QPointF distancia = QPointF(t.xMm(), t.yMm() + ajuste) - lugar;
-            if (t.text == texto && std::abs(distancia.x()) < 0.001 && std::abs(distancia.y()) < 0.001)
-                return hoja;
+            // Further along the line where a text printed before it stood at its place.
+            if (t.text == texto && distancia.x() > -0.001 && std::abs(distancia.y()) < 0.001) return hoja;
         }
     return -1;
 }
@@ -198,6 +198,25 @@ void EntornoLibreria::botonesSeExplicanAlPasar() {
             control.fire(forms::Evento::MouseMove);
             EXPECT_EQ(control.ToolTipText(), QString::fromUtf8(ayuda)) << modelo->nombre << " " << boton;
         }
+    }
+}
+
+void EntornoLibreria::cadaHojaSeLee() {
+    estado().IndicadorEuros = QStringLiteral("E");
+    for (const ModelSpec* modelo : libreria_.modelos()) {
+        SCOPED_TRACE(modelo->nombre);
+        auto v = abre(*modelo);
+        tecleaYDeja(*v, 1, "12");
+        tecleaYDeja(*v, 3, "010203");
+        for (int i = 4; i <= modelo->cajas; ++i) {
+            forms::Control& caja = v->control("Text1", i);
+            if (!caja.Visible() || !caja.Enabled() || !testkit::boxText(*v, i).trimmed().isEmpty()) continue;
+            const int ancho = caja.prop("MaxLength").toInt();
+            testkit::setBox(*v, i, QString(std::clamp(ancho, 1, 4), u'8'));
+        }
+        QList<printer::RecordedPage> hojas = hojasImpresas(*v);
+        hojas += hojasImpresas(*v, true);
+        EXPECT_EQ(faltasDeLectura(hojas, true, {1, 3}), QStringList()) << "the copy, then the basic copy";
     }
 }
 

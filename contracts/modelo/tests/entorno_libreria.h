@@ -62,7 +62,8 @@ struct CasoNombre {
     const char* nombre;
 };
 
-// The sheet on which a text prints at the place its control's tag gives it; -1 when it prints there on none.
+// The sheet on which a text prints at the place its control's tag gives it, or further along its line where
+// a text printed before it stood there; -1 when it prints there on none.
 int hojaDe(const QList<printer::RecordedPage>& hojas, const forms::Control& control, const QString& texto);
 
 // A contract library's module state over a temporary program folder whose registry names the library: the
@@ -101,6 +102,10 @@ protected:
     // In every model of the library the save, exit and clause buttons say what they do once the pointer
     // passes over them.
     void botonesSeExplicanAlPasar();
+    // Every model of the library as a user prints it for a company in euros, worker 00012 and a start date
+    // typed and every other box holding a short value, the copy and the basic copy: each sheet reads whole
+    // (faltasDeLectura).
+    void cadaHojaSeLee();
     // Every page of every model of the library, scrolled through: nothing clipped, nothing outside its page.
     // With TOVEL_SMOKE_SHOTS naming a folder, each screenful is saved there as a picture.
     void cadaPaginaSeVeEntera();

@@ -1,3 +1,4 @@
+#include "contracts/modelo/moneda_rotulos.h"
 #include "contracts/modelo/validador_modelo.h"
 #include "contracts/mudral/mcon11.h"
 #include "contracts/mudral/mcon11b.h"
@@ -16,6 +17,23 @@
 
 namespace mudral::prueba {
 namespace {
+
+// How a company in euros reads the models' captions that speak of pesetas: the sums the law fixes at the
+// fixed rate, every other peseta as a euro.
+TEST(RotuloEnEuros, TheCaptionsSpeakOfEuros) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"pesetas brutas ", "euros brutos "},
+        {"de 650.000 pesetas y la bonificación en las cuotas",
+         "de 3.906,58 euros y la bonificación en las cuotas"},
+        {"650.000 ptas.", "3.906,58 euros"},
+        {"pesetas y la bonificación", "euros y la bonificación"},
+        {"Ptas. / Punto", "Euros / Punto"},
+        {"CUARTA: El trabajador/a percibirá una retribución total de ",
+         "CUARTA: El trabajador/a percibirá una retribución total de "},
+    };
+    for (const auto& [rotulo, enEuros] : casos)
+        EXPECT_EQ(RotuloEnEuros(QString::fromUtf8(rotulo)), QString::fromUtf8(enEuros)) << rotulo;
+}
 
 TEST(Modelos, EveryModelAgreesWithItsLayoutAndItsTable) {
     for (const ModelSpec* modelo : modelosMudral())

@@ -53,7 +53,7 @@ TEST_F(Dorso21bTest, ThePlaceDateAndSignaturesPrintBelowTheClosingSentence) {
         testkit::press(*v, "Impresora");
         ASSERT_EQ(dialogo.count(), 1);
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " + pdf->lastFile()});
     const QList<PaginaPdf> paginas = paginasPdf(pdf->lastFile());
     ASSERT_EQ(paginas.size(), 2);
     const QList<Palabra>& dorso = paginas[1].palabras;

@@ -25,9 +25,9 @@ bool contiene(const PaginaPdf& pagina, const QString& texto) {
 }
 
 // Contract 01 on loose sheets to the PDF printer, as a user prints it: the front, then, once the user has
-// turned the paper, the back, each a file of one A4 page with every word on it (the mend: two pages of 22 by
-// 123 cm, the text in their top part). With TOVEL_PDF_CONTRATOS set, the two files are kept there as
-// mcon01_delante.pdf and mcon01_dorso.pdf, to be looked at.
+// turned the paper, the back, each a file of one A4 page with every word on it and named as it is written
+// (the mend: two pages of 22 by 123 cm, the text in their top part). With TOVEL_PDF_CONTRATOS set, the two
+// files are kept there as mcon01_delante.pdf and mcon01_dorso.pdf, to be looked at.
 TEST_F(HojasSueltasTest, Contract01PrintsItsFrontAndBackOnTheSheetsOfThePrinter) {
     moduloPerlant().imprContrato = {};
     const QString carpeta = programa.path("pdf");
@@ -46,12 +46,16 @@ TEST_F(HojasSueltasTest, Contract01PrintsItsFrontAndBackOnTheSheetsOfThePrinter)
         testkit::press(v, "Impresora");
         EXPECT_EQ(dialogo.count(), 1);
     });
-    EXPECT_EQ(mensajes.prompts(), QStringList{"Antes de Aceptar debe dar la vuelta al papel"});
     QStringList ficheros;
     for (const QFileInfo& f : QDir(carpeta).entryInfoList({"*.pdf"}, QDir::Files)) ficheros << f.filePath();
     ASSERT_EQ(ficheros.size(), 2) << ficheros.join(", ").toStdString();
     // The back is the last job's file.
     if (ficheros[0] == pdf->lastFile()) ficheros.swapItemsAt(0, 1);
+    // Each file is named as it is written.
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"Se ha grabado el fichero " + QDir::toNativeSeparators(ficheros[0]),
+                           "Antes de Aceptar debe dar la vuelta al papel",
+                           "Se ha grabado el fichero " + QDir::toNativeSeparators(ficheros[1])}));
     const QSizeF a4(210, 297);
     for (const auto& [fichero, palabra] :
          {std::pair{ficheros[0], "CONTRATO"}, std::pair{ficheros[1], "CLAUSULAS"}}) {

@@ -86,6 +86,12 @@ TEST_F(ModelosTest, TheBarButtonsTakeTheirModelsTooltips) {
     }
 }
 
+// Each sheet of each model reads whole, printed for a company in euros: no text over another, no frame
+// through a text, no pesetas, no line at the sheet's edge.
+TEST_F(ModelosTest, EverySheetReadsWhole) {
+    cadaHojaSeLee();
+}
+
 TEST_F(ModelosTest, EveryPageShowsWhole) {
     cadaPaginaSeVeEntera();
 }

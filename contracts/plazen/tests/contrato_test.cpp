@@ -138,6 +138,15 @@ TEST_F(ContratoTest, Model14PrintsTheThreeCodesAndThePurposeMarked) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
+// The three contract codes stand above the company's frame: its top line runs through no text of the sheet.
+TEST_F(ContratoTest, Model14sFramesRunThroughNoText) {
+    auto v = abre(MCON14());
+    tecleaYDeja(*v, 1, "12");
+    const QList<printer::RecordedPage> hojas = hojasImpresas(*v);
+    ASSERT_EQ(hojas.size(), 2);
+    EXPECT_EQ(atravesados(hojas[0]), QStringList());
+}
+
 TEST_F(ContratoTest, DeleteInAnEmptyTableSaysThereIsNoContract) {
     borrarSinContratoLoDice();
 }

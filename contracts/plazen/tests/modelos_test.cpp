@@ -15,6 +15,12 @@ TEST_F(EntornoPlazen, TheButtonsSayWhatTheyDoAsThePointerPasses) {
     botonesSeExplicanAlPasar();
 }
 
+// Each sheet of each model reads whole, printed for a company in euros: no text over another, no frame
+// through a text, no pesetas, no line at the sheet's edge.
+TEST_F(EntornoPlazen, EverySheetReadsWhole) {
+    cadaHojaSeLee();
+}
+
 TEST_F(EntornoPlazen, EveryPageShowsWhole) {
     cadaPaginaSeVeEntera();
 }

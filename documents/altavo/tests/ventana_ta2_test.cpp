@@ -673,7 +673,8 @@ TEST_F(VentanaTa2Test, TheFormPrintsToAPdfOfOnePage) {
         QFile::remove(QDir(guardar).filePath("mta2.pdf"));
         QFile::copy(pdf->lastFile(), QDir(guardar).filePath("mta2.pdf"));
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList());
+    EXPECT_EQ(mensajes.prompts(), QStringList{"Se ha grabado el fichero " + pdf->lastFile()})
+        << "the file written, named";
 }
 
 // What the boxes make of what is typed as they are left: codes with their zeros, a year with its century, a

@@ -32,26 +32,46 @@ protected:
     }
 };
 
-// A date typed key by key into a date box that shows one, the joining date carried from the situation's
-// start, replaces it even when the box is clicked at its end: the first date a new worker types there is
-// taken without a word.
+// A date typed key by key into a date box that shows one replaces it, wherever the click that entered the
+// box left the caret: the joining date carried from the situation's start as the user clicks its box (which
+// he saw empty), or one the box showed already. A second click into the box edits the date in place.
 TEST_F(TrabajadoresCamposTest, ADateTypedOverTheOneShownReplacesIt) {
     auto v = abre();
     v->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
     teclea(*v, 1, "7");
-    testkit::enterBox(*v, 94);
-    testkit::typeKeys(*v, "010102");
-    testkit::pressKey(*v, Qt::Key_Tab);
-    EXPECT_EQ(testkit::boxText(*v, 96), "01/01/02");
     QWidget* caja = v->control("Text1", 96).widget();
     QWidget* editor = caja->focusProxy() ? caja->focusProxy() : caja;
-    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 4, editor->height() / 2));
-    QApplication::processEvents();
-    ASSERT_EQ(v->ActiveControl(), &v->control("Text1", 96));
-    testkit::typeKeys(*v, "150202");
+    const auto pulsa = [&](double donde) {
+        QTest::mouseClick(editor, Qt::LeftButton, {},
+                          QPoint(int(donde * (editor->width() - 8)) + 4, editor->height() / 2));
+        QApplication::processEvents();
+    };
+    const struct {
+        double donde; // across the box, from its left edge to its right edge
+        bool llevada; // the start date typed and its box left by this click
+    } casos[] = {{0, true}, {0.35, true}, {0.5, true}, {1, true}, {0.35, false}, {1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.donde << (c.llevada ? " carried" : " shown"));
+        testkit::setBox(*v, 96, QString());
+        testkit::typeInto(*v, 94, "010301");
+        if (!c.llevada) testkit::pressKey(*v, Qt::Key_Tab);
+        pulsa(c.donde);
+        ASSERT_EQ(v->ActiveControl(), &v->control("Text1", 96));
+        testkit::typeKeys(*v, "010102");
+        testkit::pressKey(*v, Qt::Key_Tab);
+        EXPECT_EQ(testkit::boxText(*v, 96), "01/01/02");
+        EXPECT_EQ(mensajes.prompts(), QStringList());
+    }
+    // The caret placed with a second click: the month typed over, the rest kept.
+    pulsa(0);
+    pulsa(0.5);
+    testkit::pressKey(*v, Qt::Key_Home);
+    testkit::pressKey(*v, Qt::Key_Right);
+    testkit::pressKey(*v, Qt::Key_Right);
+    testkit::typeKeys(*v, "03");
     testkit::pressKey(*v, Qt::Key_Tab);
-    EXPECT_EQ(testkit::boxText(*v, 96), "15/02/02");
+    EXPECT_EQ(testkit::boxText(*v, 96), "01/03/02");
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 

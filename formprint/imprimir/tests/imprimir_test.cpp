@@ -46,9 +46,10 @@ TEST_F(Dialogo, OpensArrangedByPeriodicity) {
         {"Trimestral", "00002", "2T", "Trimestre", true, false, false, 0, "Impresora"},
         {"Mensual", "00002", "05", "Mes", true, false, false, 0, "Impresora"},
         {"TrimestralMensual", "00002", "", "Periodo", true, false, false, 5, "Text1(5)"},
-        {"Anual", "00002", "", nullptr, false, false, false, 5, "Pendiente(0)"}, // box 5 hidden
+        // Box 5 hidden: the window opens on its first box, the copies.
+        {"Anual", "00002", "", nullptr, false, false, false, 9, "Text1(9)"},
         {"Trimestral", "", "2T", "Trimestre", true, false, false, 1, "Text1(1)"},
-        {"AnualMultiPagina", "00002", "", nullptr, false, false, true, 5, "Pendiente(0)"},
+        {"AnualMultiPagina", "00002", "", nullptr, false, false, true, 9, "Text1(9)"},
         {"AnualFecha", "00002", "", "Fecha", false, true, true, 0, "Impresora"},
         {"600", "00002", "", nullptr, false, false, true, 0, "Impresora"},
     };

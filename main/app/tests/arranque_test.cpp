@@ -383,9 +383,10 @@ TEST_F(ArranqueTest, ADamagedDatabaseIsReportedOnce) {
 }
 
 // A data folder the user may read and not write, the shipped templates in it: the start reads the record
-// files and opens the databases of the active company without writing, and the one box of the steps that
-// must write (they take the folder's lock) names the folder and what was refused; so does the reopening after
-// a migration or an import, and the shutdown, which has nothing new to save, writes nothing.
+// files and opens the databases of the active company without writing, says once that nothing can be saved
+// there, and the one box of the steps that must write (they take the folder's lock) names the folder and what
+// was refused; so does the reopening after a migration or an import, and the shutdown, which has nothing new
+// to save, writes nothing.
 TEST_F(ArranqueTest, AReadOnlyDataFolderOpensAndNamesWhatWasRefused) {
     const QString plantillas = programa.programFolder() + schema::kTemplateFolder + "/";
     ASSERT_TRUE(QDir().mkpath(plantillas));
@@ -415,6 +416,8 @@ TEST_F(ArranqueTest, AReadOnlyDataFolderOpensAndNamesWhatWasRefused) {
     ventana.sucesos.clear();
     ventana.errores.clear();
     EXPECT_TRUE(cargaPrograma(otra, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_EQ(ventana.sucesos.filter("no podrá grabar nada").size(), 1)
+        << "the start says that nothing can be saved: " << ventana.sucesos.join(" | ").toStdString();
     EXPECT_EQ(ventana.errores, QStringList{refusal});
     EXPECT_EQ(otra.empresa().codigo, "00001");
     EXPECT_NE(otra.tabla(ranuras::Centros), nullptr);

@@ -551,7 +551,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
         testkit::pressKey(v, Qt::Key_Tab);
         testkit::typeKeys(v, "1");
         testkit::pressKey(v, Qt::Key_Escape);
-        EXPECT_EQ(testkit::boxText(v, 3), "001");
+        EXPECT_EQ(testkit::boxText(v, 3), "") << "saved, the window empties for the next payslip";
         testkit::press(v, "Salir");
     }));
     EXPECT_EQ(avisosNuevos(), QStringList());
@@ -757,7 +757,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
             testkit::press(v, "Impresora");
             testkit::press(v, "Salir");
         })) << entrada;
-        EXPECT_EQ(avisosNuevos(), QStringList());
+        EXPECT_EQ(avisosNuevos(), QStringList{"Se ha grabado el fichero " + fichero}) << "the file named";
         return textoPdf(fichero);
     };
 

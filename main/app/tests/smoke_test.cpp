@@ -1,6 +1,7 @@
 // Every window the menu opens, shown on a (virtual) X server as a user meets it: a title of its own, a
-// control with the focus, no text cut, no control outside its container, and no warning from Qt; the main
-// program's windows with the libraries stood in for, the libraries' windows through the real libraries.
+// control with the focus (a box, where the window has one), no text cut, no control outside its container,
+// and no warning from Qt; the main program's windows with the libraries stood in for, the libraries' windows
+// through the real libraries.
 // With TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
 #include "company/registro_empresa.h"
 #include "main/app/menuih.h"
@@ -81,10 +82,15 @@ protected:
         EXPECT_NE(w.windowTitle(), QCoreApplication::applicationName());
         const bool puedeTenerFoco = std::any_of(w.controls().cbegin(), w.controls().cend(),
                                                 [](const forms::Control* c) { return c->canTakeFocus(); });
+        const bool tieneCaja =
+            std::any_of(w.controls().cbegin(), w.controls().cend(),
+                        [](const forms::Control* c) { return forms::isBox(*c) && c->canTakeFocus(); });
         if (puedeTenerFoco) {
             const forms::Control* activo = w.ActiveControl();
             ASSERT_NE(activo, nullptr);
             EXPECT_TRUE(activo->canTakeFocus()) << activo->Name().toStdString();
+            // What the user types first goes into a box.
+            EXPECT_TRUE(!tieneCaja || forms::isBox(*activo)) << "opens on " << activo->Name().toStdString();
             const QWidget* foco = QApplication::focusWidget();
             EXPECT_TRUE(foco && (foco == activo->widget() || activo->widget()->isAncestorOf(foco)))
                 << activo->Name().toStdString() << " focus "

@@ -1,5 +1,6 @@
 #include "empresa_nominas.h"
 
+#include "general/core/bas_general.h"
 #include "payroll/calculo/calcula_nomina.h"
 #include "platform/dao/collation.h"
 #include "platform/dao/connection.h"
@@ -318,6 +319,44 @@ TEST_F(CalculoPrueba, UnTrabajadorSinLineasNoTieneNomina) {
                                  "Traspaso de Convenio.",
                            ana + "no tiene conceptos en el mes 03/01 ni en el 02/01, de donde se traspasan: "
                                  "Convenio › Traspaso de Convenio."}));
+}
+
+// The company pays its share of the overtime contributions: two workers paid alike but for 10000 pesetas of
+// overtime, structural or other, differ in the company's cost by its overtime rate of the year (12 % and
+// 23,60 %) and in their own contributions by theirs (2 % and 4,70 %), besides what the overtime adds to the
+// professional base, alike in both cases (960 for the company, 198 for the worker).
+TEST_F(CalculoPrueba, ElCosteDeLaEmpresaLlevaSuCuotaDeLasHorasExtra) {
+    namespace h = campos::Historico;
+    const struct {
+        const char* concepto;
+        int marca; // of the overtime base the line counts in
+        double empresa;
+        double trabajador;
+    } casos[] = {{"012", cc::campo8, 1200, 200}, {"011", cc::campo9, 2360, 470}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.concepto);
+        e.anioEmpresa("01")->Execute(
+            QStringLiteral("DELETE FROM ConTrabajadorConceptos WHERE campo3 = '011' OR "
+                           "campo3 = '012'"));
+        nuevoSalario("00002", "120000");
+        e.anade(ranuras::ConTrabajadorConceptos, {{cc::campo0, "03"},
+                                                  {cc::campo1, "00002"},
+                                                  {cc::campo2, "001"},
+                                                  {cc::campo3, c.concepto},
+                                                  {cc::campo4, "H.EXTRAS"},
+                                                  {cc::campo5, "TM"},
+                                                  {cc::campo6, "A"},
+                                                  {c.marca, "X"},
+                                                  {cc::campo19, "10000"}});
+        ejecuta();
+        const auto diferencia = [&](int campo) {
+            return general::ConvierteNumero(campoHistorico("00002", campo)) -
+                   general::ConvierteNumero(campoHistorico("00001", campo));
+        };
+        EXPECT_EQ(diferencia(h::campo23), 10000) << "the overtime is all that tells them apart";
+        EXPECT_EQ(diferencia(h::campo19), c.empresa + 960) << "Total Aportación Empresa";
+        EXPECT_EQ(diferencia(h::campo18), c.trabajador + 198) << "Total Aportaciones";
+    }
 }
 
 // Arrears whose reference month pays what the month paid have no difference to pay: the run says so of that

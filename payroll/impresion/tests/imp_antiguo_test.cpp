@@ -34,9 +34,9 @@ TEST_F(ImpAntiguo, AccrualRowsAreTotalledInTheColumnOfTheFirstAmount) {
     EXPECT_EQ(lugares(todos(pagina, "150,00")), (QList<std::pair<int, int>>{{derecha(90, "150,00"), 57}}));
     EXPECT_EQ(lugares(todos(pagina, "40,00")), (QList<std::pair<int, int>>{{derecha(160, "40,00"), 57}}));
     EXPECT_EQ(lugares(todos(pagina, "190,00")), (QList<std::pair<int, int>>{{derecha(196, "190,00"), 57}}));
-    // Line 17 alone on its row (line 16 empty): printed, and again as that row's total.
+    // Line 18 alone on its row (line 19 empty): printed, and again as that row's total.
     EXPECT_EQ(lugares(todos(pagina, "60,00")),
-              (QList<std::pair<int, int>>{{derecha(160, "60,00"), 92}, {derecha(196, "60,00"), 92}}));
+              (QList<std::pair<int, int>>{{derecha(90, "60,00"), 97}, {derecha(196, "60,00"), 97}}));
     // Rows without amounts print no total: a zero total is an empty text in the old model.
     EXPECT_TRUE(todos(pagina, "0,00").isEmpty());
 }

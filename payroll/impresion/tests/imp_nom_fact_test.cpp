@@ -34,8 +34,8 @@ TEST_F(ImpNomFact, LinesTakeTheLayoutsConceptRowsAndTheContributionsFollowAsLine
     // apart from line 52.
     en("SAL.BASE", 20, 52, 0);
     en("1000,00", 165, 52, 1);
-    en("PL.TRANS", 20, 52 + 4 * 16, 0);
-    en("60,00", 165, 52 + 4 * 16, 1);
+    en("PL.TRANS", 20, 52 + 4 * 17, 0);
+    en("60,00", 165, 52 + 4 * 17, 1);
     en(" EMBARGO", 20, 52 + 4 * 32, 0);
     en("10,01", 195, 52 + 4 * 32, 1); // an other deduction in the deduction column
     // The last row with a concept is the third other deduction (row 34, line 188): the lines go below it.

@@ -49,7 +49,7 @@ TEST_F(ImpParametros, TheDefaultLayoutPlacesEveryItemWhereItsFileSays) {
         {"30", 17, 1},
         {"1000,00", P::campoFila(0) + 3, 1},
         {"150,00", P::campoFila(1) + 3, 1},
-        {"60,00", P::campoFila(16) + 3, 1},
+        {"60,00", P::campoFila(17) + 3, 1},
         {"1210,00", P::TotalDevengado, 1},
         {"1341,67", P::BaseComunes, 1},
         {"85,20", P::TotalAportaciones, 1},

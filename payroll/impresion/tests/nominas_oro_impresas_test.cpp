@@ -113,9 +113,9 @@ TEST_P(NominasOroImpresas, TheRunPrintsEachPayslipOnTheOfficialModelAtItsLayoutP
     for (int t = 0; t < 2; ++t) {
         const rendak::HojaNomina& hoja = hojas[t];
         // The run placed the base salary (concept 1) on the layout's first salary line and the transport
-        // allowance (concept 4) on its first non-salary line.
+        // allowance (concept 4) on its first non-salary line, the one after the extra pay's.
         EXPECT_EQ(hoja.texto(N::campo22), "1");
-        EXPECT_EQ(hoja.texto(N::campo70), "4");
+        EXPECT_EQ(hoja.texto(N::campo73), "4");
         const auto en = [&](int caja, int campo) {
             const QString valor = hoja.texto(caja);
             ASSERT_FALSE(valor.isEmpty()) << "box " << caja;
@@ -136,7 +136,7 @@ TEST_P(NominasOroImpresas, TheRunPrintsEachPayslipOnTheOfficialModelAtItsLayoutP
         en(N::campo4, 0);
         en(N::campo8, 4);
         en(N::campo24, P::campoFila(0) + 3);
-        en(N::campo72, P::campoFila(16) + 3);
+        en(N::campo75, P::campoFila(17) + 3);
         en(N::campo118, P::TotalDevengado);
         en(N::campo121, P::BaseComunes);
         en(N::campo123, P::BaseComunes + 2);

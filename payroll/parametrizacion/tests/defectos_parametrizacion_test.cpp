@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace rendak {
@@ -31,6 +32,18 @@ void comprueba(const QString& nombre, const QStringList& campos, const std::vect
     EXPECT_GT(posiciones, 25) << nombre.toStdString();
 }
 
+// The accrual rows of a shipped layout put every salary perception, the extra pay and structural overtime
+// among them, before the other accruals, which the sheets print after them or in their own column: the
+// concepts out of place, or nothing.
+QString salarialesPrimero(const std::function<QString(int)>& fila) {
+    const QStringList salariales{"001", "002", "003", "006", "007", "008", "009", "010", "011",
+                                 "012", "013", "014", "015", "016", "017", "170", "172"};
+    QStringList fuera;
+    for (int k = 0; k < 32; ++k)
+        if (salariales.contains(fila(k)) != (k < salariales.size())) fuera << fila(k);
+    return fuera.join(u' ');
+}
+
 TEST(DefectosParametrizacion, TheShippedLayoutsBuildFromTheirSourcesAndReadBackWhole) {
     testkit::TempProgramFolder carpeta;
     construyeDefectos(Fuentes, carpeta.dataFolder());
@@ -44,11 +57,8 @@ TEST(DefectosParametrizacion, TheShippedLayoutsBuildFromTheirSourcesAndReadBackW
         for (int i = 0; i < parametros_nomina::NumeroCampos; ++i) tipos.push_back(parametros_nomina::tipo(i));
         comprueba(fichero, campos, tipos, campos[parametros_nomina::Papel].toDouble());
         EXPECT_EQ(campos[parametros_nomina::campoFila(0)], "001") << "salary line 1 is the base salary";
-        // The extra pay is a salary perception: one of the 16 lines of the salary column.
-        int pagaExtra = -1;
-        for (int k = 0; k < 32; ++k)
-            if (campos[parametros_nomina::campoFila(k)] == QLatin1String("170")) pagaExtra = k;
-        EXPECT_TRUE(pagaExtra >= 0 && pagaExtra < 16) << fichero.toStdString() << " line " << pagaExtra;
+        EXPECT_EQ(salarialesPrimero([&](int k) { return campos[parametros_nomina::campoFila(k)]; }), "")
+            << fichero.toStdString();
     }
     const std::optional<QString> factura = leeTextoRegistro(carpeta.dataFolder() + DefectoFactura, 2200);
     ASSERT_TRUE(factura);
@@ -59,6 +69,7 @@ TEST(DefectosParametrizacion, TheShippedLayoutsBuildFromTheirSourcesAndReadBackW
     for (int i = 0; i < parametros_factura::NumeroCampos; ++i) tipos.push_back(parametros_factura::tipo(i));
     comprueba(DefectoFactura, p.campos, tipos, p.campos[parametros_factura::Papel].toDouble());
     EXPECT_EQ(p.inicios[parametros_factura::Descripcion], "020,052");
+    EXPECT_EQ(salarialesPrimero([&](int k) { return p.campos[parametros_factura::campoFila(k)]; }), "");
 }
 
 TEST(DefectosParametrizacion, ASourceFieldTheLayoutLacksIsRefusedByName) {

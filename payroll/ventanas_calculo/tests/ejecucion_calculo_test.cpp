@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <functional>
 #include <optional>
 #include <sqlite3.h>
@@ -219,6 +220,22 @@ TEST_F(EjecucionCalculoTest, AChristmasPayRunBeforeDecembersPayrollCountsDecembe
     EXPECT_EQ(repetida, QStringList(pregunta));
     EXPECT_EQ(conVisor, 1);
     EXPECT_EQ(pagaDeNavidad(), "115000");
+}
+
+// After a run the dialog starts again as it opened, its kinds too: the next run is no extra-pay run unasked.
+TEST_F(EjecucionCalculoTest, AfterAnExtraPayRunTheDialogIsBackOnANormalPayroll) {
+    auto v = abre();
+    selecciona(*v, "1", "1");
+    testkit::setBox(*v, 13, "12");
+    auto& paga = v->get<forms::OptionButton>("opcion", 1);
+    QTest::mouseClick(&paga, Qt::LeftButton, {}, QPoint(8, paga.height() / 2));
+    ASSERT_TRUE(paga.Value());
+    forms::InterceptModal intercepta([](forms::Ventana& visor) { testkit::pressKey(visor, Qt::Key_Escape); });
+    testkit::press(*v, "Pantalla");
+    EXPECT_EQ(testkit::boxText(*v, 1), "") << "the run took the selection";
+    EXPECT_TRUE(v->get<forms::OptionButton>("opcion", 0).Value()) << "the kind back on Normal";
+    EXPECT_FALSE(paga.Value());
+    EXPECT_TRUE(v->get<forms::OptionButton>("Option1", 0).Value());
 }
 
 // The print button opens the print dialog, which makes the selection and runs it: each payslip is printed
