@@ -63,4 +63,23 @@ int spoilRowsOf(const QString& file, const QString& table) {
     return middle.rows;
 }
 
+void spoilDefinitionOf(const QString& file, const QString& table) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the database does not open");
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "UPDATE sqlite_schema SET sql = 'CREATE TABLE ' || quote(name) || ' (' WHERE name = ?1 "
+        "AND type = 'table'",
+        -1, &stmt, nullptr);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const bool spoilt = sqlite3_step(stmt) == SQLITE_DONE && sqlite3_changes(db) == 1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    if (!spoilt) throw std::runtime_error("no such table");
+}
+
 } // namespace testkit

@@ -4,7 +4,11 @@
 #include "empresa_creada.h"
 
 #include "store/schema/campos.h"
+#include "store/schema/table_schema.h"
 #include "testkit/damaged_pages.h"
+#include "testkit/raised_error.h"
+#include "testkit/window_actions.h"
+#include "utilities/copiant/m_dir.h"
 
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
@@ -39,6 +43,7 @@ protected:
         sesion.BDAuxiliar.reset();
         for (const QString& fichero : QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files))
             dao::DBEngine::Workspaces(0).CloseFile(programa.dataFolder() + fichero);
+        sesion.usoDatos.reset();
     }
 
     QString anio() const { return programa.dataFolder() + "N0000702.MDB"; }
@@ -96,6 +101,41 @@ TEST_F(BaseDanada, TheStartTellsItAndTheEntriesThatNeedTheCompanyOpenNothing) {
         otra.MiBD.reset();
         otra.BDAuxiliar.reset();
         dao::DBEngine::Workspaces(0).CloseFile(anio());
+    }
+}
+
+// A repair that could not read the definition of the centres table makes the file again without it; the next
+// start makes the table again whole, with every index the schema gives it, and has nothing to tell.
+TEST_F(BaseDanada, ATableARepairLostIsMadeAgainWithItsIndexes) {
+    testkit::spoilDefinitionOf(anio(), "Centros");
+    copiant::MDir selector(programa.dataFolder());
+    selector.Show();
+    selector.control("Text1").setProp("Text", anio());
+    testkit::press(selector, "ProcesarReparar");
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    ASSERT_TRUE(mensajes.prompts()[0].startsWith("Reparación finalizada."))
+        << mensajes.prompts()[0].toStdString();
+    ASSERT_TRUE(mensajes.prompts()[0].contains("Centros")) << mensajes.prompts()[0].toStdString();
+    selector.Unload();
+
+    PantallaConErrores ventana;
+    SesionPrograma otra;
+    otra.avisos = &ventana;
+    ASSERT_TRUE(cargaPrograma(otra, ventana));
+    EXPECT_EQ(ventana.avisos, QStringList());
+    QStringList hechos, esperados;
+    const auto centros = dao::DBEngine::OpenDatabase(anio())->TableDefs()("Centros");
+    for (int i = 0; i < centros->Indexes().Count(); ++i) hechos << centros->Indexes()(i)->Name();
+    for (const schema::IndexDef& indice : schema::tableForSlot(ranuras::Centros)->indexes)
+        if (indice.present()) esperados << indice.name;
+    EXPECT_EQ(hechos, esperados);
+    // Its primary key holds: a second centre of one code is refused.
+    dao::Recordset& tabla = *otra.tabla(ranuras::Centros);
+    EXPECT_EQ(tabla.RecordCount(), 0);
+    for (int vez = 0; vez < 2; ++vez) {
+        tabla.AddNew();
+        tabla.setValue(campos::Centros::campo0, "001");
+        EXPECT_EQ(testkit::raisedError([&] { tabla.Update(); }), vez == 0 ? 0 : 3022) << vez;
     }
 }
 
