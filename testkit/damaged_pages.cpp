@@ -35,10 +35,24 @@ std::vector<Page> pagesOf(const QString& file, const char* sql, const QString& t
     return pages;
 }
 
-void spoil(const QString& file, int pageSize, int page) {
+// The page's kind byte spoilt, or with `zeros` the whole page.
+void spoil(const QString& file, int pageSize, int page, bool zeros = false) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(page - 1) * pageSize) || f.write("\xff", 1) != 1)
+    const QByteArray bytes = zeros ? QByteArray(pageSize, '\0') : QByteArray("\xff", 1);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(page - 1) * pageSize) ||
+        f.write(bytes) != bytes.size())
         throw std::runtime_error("the page cannot be written");
+}
+
+// One page of the table's rows, in the middle of the table, spoilt; the number of rows it held.
+int spoilMiddleLeaf(const QString& file, const QString& table, bool zeros) {
+    int pageSize = 0;
+    const std::vector<Page> leaves = pagesOf(
+        file, "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno", table,
+        pageSize);
+    const Page& middle = leaves[leaves.size() / 2];
+    spoil(file, pageSize, middle.number, zeros);
+    return middle.rows;
 }
 
 } // namespace
@@ -54,13 +68,11 @@ void spoilIndexesOf(const QString& file, const QString& table) {
 }
 
 int spoilRowsOf(const QString& file, const QString& table) {
-    int pageSize = 0;
-    const std::vector<Page> leaves = pagesOf(
-        file, "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno", table,
-        pageSize);
-    const Page& middle = leaves[leaves.size() / 2];
-    spoil(file, pageSize, middle.number);
-    return middle.rows;
+    return spoilMiddleLeaf(file, table, false);
+}
+
+int zeroRowsOf(const QString& file, const QString& table) {
+    return spoilMiddleLeaf(file, table, true);
 }
 
 void spoilDefinitionOf(const QString& file, const QString& table) {

@@ -134,7 +134,7 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
     // are gone: it goes in the step that puts the new archives in place.
     const SinFicheros sin = sinFicheros(carpetaUnidad, copias, ficheros);
-    CopiasHechas resultado{{}, sin.copias, sin.enUnidad, {}};
+    CopiasHechas resultado{{}, sin.copias, sin.enUnidad, {}, {}};
     QStringList quita;
     for (const QString& viejo : sin.enUnidad) quita << QFileInfo(viejo).fileName();
     marcha.empieza(int(copias.size() - resultado.sinFicheros.size()));
@@ -147,6 +147,12 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
                 if (ficheros[i].isEmpty()) continue;
                 marcha.paso(QStringLiteral("Copiando %1 en %2").arg(c.archivo, nativa(carpetaUnidad)));
                 const Instantanea foto(carpetaDatos, ficheros[i]);
+                if (!foto.danadas().isEmpty()) {
+                    const QString anterior = files::findPath(carpetaUnidad + c.archivo);
+                    resultado.danadas.push_back(
+                        {c.archivo, foto.danadas(), QFileInfo(anterior).isFile() ? anterior : QString()});
+                    continue;
+                }
                 CreaArchivo(c.orden, foto.carpeta(), ficheros[i], obra + c.archivo, marcha);
                 nombres << c.archivo;
             }

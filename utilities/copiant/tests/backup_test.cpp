@@ -26,8 +26,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -51,9 +54,10 @@ protected:
         nomina["PAR00007.DAT"] = "disposición 7";
         CarpetasCopia::escribe(carpetas.datos(), {{"PAR00007.DAT", nomina["PAR00007.DAT"]}});
     }
-    // The diskette letter of the general settings.
+    // The diskette letter of the general settings, the others as the payroll program's start leaves them.
     void unidad(const QString& letra) {
         files::Record registro(records::datos_generales::Fichero.longitud);
+        records::datos_generales::aplicaValoresIniciales(registro);
         records::datos_generales::UnidadDisquete.graba(registro, letra);
         records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, registro);
     }
@@ -115,6 +119,45 @@ TEST_F(BackupTest, TheGroupsTickedAreBackedUpToTheDriveFolderAndRestored) {
     EXPECT_EQ(datos(), nomina);
 }
 
+// A database found damaged as it is copied makes no archive: the drive keeps the earlier one, and the user is
+// told which database and to repair it first; the other archives are made. The groups' backup and the
+// company's alike.
+TEST_F(BackupTest, ADamagedDatabaseMakesNoArchiveAndTheEarlierOneStays) {
+    abre();
+    marca(0);
+    marca(8);
+    testkit::press(*ventana, "Back");
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    const Ficheros buenas = CarpetasCopia::contenido(carpetas.unidad());
+    ASSERT_EQ(buenas.keys(), (QStringList{"D0000701.ARJ", "EMPREBAK.ARJ", "N0000701.ARJ", "NOMINBAK.ARJ"}));
+    testkit::zeroRowsOf(carpetas.datos() + "N0000701.MDB", "T");
+    const auto noHecha = [&](const QString& archivo) {
+        return "No se ha hecho la copia " + archivo + ": la base de datos N0000701.MDB de " +
+               carpetas.datos() +
+               " está dañada, y una copia suya no serviría para recuperar los datos. Repárela antes con "
+               "«Reparar Base de Datos» y haga la copia de nuevo. La copia anterior, " +
+               archivo + " del " +
+               QFileInfo(carpetas.unidad() + archivo).lastModified().toString("dd/MM/yyyy hh:mm") +
+               ", sigue en la unidad.";
+    };
+    const qsizetype vistos = mensajes.messages().size();
+    testkit::press(*ventana, "Back");
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    const auto dichos = mensajes.messages().mid(vistos);
+    ASSERT_EQ(dichos.size(), 4);
+    EXPECT_EQ(dichos[0].prompt, "Copias de seguridad hechas:\n  " + carpetas.unidad() + "EMPREBAK.ARJ\n" +
+                                    noHecha("NOMINBAK.ARJ"));
+    EXPECT_EQ(dichos[2].prompt, "Copias de seguridad hechas:\n  " + carpetas.unidad() +
+                                    "D0000701.ARJ\nSin ficheros que copiar:\n  E0000701.ARJ\n" +
+                                    noHecha("N0000701.ARJ"));
+    for (int i : {0, 2}) EXPECT_EQ(dichos[i].style, forms::vbExclamation);
+    for (int i : {1, 3}) EXPECT_EQ(dichos[i].prompt, Backup::EsperaDisquetera);
+    const Ficheros unidad = CarpetasCopia::contenido(carpetas.unidad());
+    for (const char* archivo : {"NOMINBAK.ARJ", "N0000701.ARJ"}) EXPECT_EQ(unidad[archivo], buenas[archivo]);
+}
+
 // After a disk loss: every group the window offers backed up, the data folder emptied, the window opened
 // again. Without the general settings it reads the payroll program's drive A and says which folder; it offers
 // each group whose archive the drive holds, the tax-forms years beyond the table's among them, in year order
@@ -169,6 +212,30 @@ TEST_F(BackupTest, AfterTheDataFolderIsEmptiedEveryGroupOnTheDriveIsOfferedAndRe
     testkit::press(*ventana, "Restore");
     EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+}
+
+// General settings that do not choose the drive (their file missing, empty or blank) give the payroll
+// program's drive A: the window says which folder it reads and offers every run.
+TEST_F(BackupTest, WithoutGeneralSettingsTheDriveIsThePayrollPrograms) {
+    const struct {
+        const char* que;
+        std::optional<QByteArray> ajustes;
+    } casos[] = {{"missing", std::nullopt}, {"empty", QByteArray()}, {"blank", QByteArray(255, ' ')}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QFile::remove(carpetas.datos() + "IMPM0999.DAT");
+        if (c.ajustes) CarpetasCopia::escribe(carpetas.datos(), {{"IMPM0999.DAT", *c.ajustes}});
+        const qsizetype vistos = mensajes.prompts().size();
+        abre();
+        EXPECT_EQ(mensajes.prompts().mid(vistos),
+                  QStringList{"La carpeta de datos " + carpetas.datos() +
+                              " no tiene los datos generales (IMPM0999.DAT), donde se elige la unidad de las "
+                              "copias: se usa la unidad A:, carpeta " +
+                              carpetas.unidad() + ", como en el programa de nóminas."});
+        for (const char* boton : {"Back", "Restore", "CopiaEmpresa", "RestauraEmpresa"})
+            EXPECT_TRUE(habilitado(boton)) << boton;
+        ventana.reset();
+    }
 }
 
 // A backup or a restore that fails says why, naming the archive, and never tells to wait for the drive.
@@ -340,10 +407,9 @@ TEST_F(BackupTest, ACompanyRestoreOfAYearCanLeaveTheCompanysFilesOfEveryYear) {
     testkit::press(*ventana, "RestauraEmpresa");
     empresaYAnio("7", "01");
     const QStringList dichos = mensajes.prompts();
-    ASSERT_GE(dichos.size(), 4);
-    EXPECT_EQ(dichos.mid(dichos.size() - 4),
+    ASSERT_GE(dichos.size(), 3);
+    EXPECT_EQ(dichos.mid(dichos.size() - 3),
               (QStringList{preguntaEmpresa(carpetas),
-                           "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
                            "Restauración terminada: 1 fichero restaurado en " + carpetas.datos() +
                                " de las copias:\n  N0000701.ARJ",
                            Backup::EsperaDisquetera}));
@@ -352,6 +418,84 @@ TEST_F(BackupTest, ACompanyRestoreOfAYearCanLeaveTheCompanysFilesOfEveryYear) {
     esperados["PAR00007.DAT"] = "disposición nueva";
     EXPECT_TRUE(datos() == esperados) << datos().keys().join(' ').toStdString();
     EXPECT_FALSE(ventana->control("Frame1").Visible());
+}
+
+// A company restore tells an archive missing from the drive only when a backup from here would have made it:
+// the sibling products' archive of a company when one of their programs is installed, or their files are in
+// the data folder.
+TEST_F(BackupTest, AMissingCompanyArchiveIsToldOnlyWhenABackupWouldHaveMadeIt) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    const QString ausente = "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ";
+    const struct {
+        const char* que;
+        const char* fichero; // what the folders hold besides
+        bool dicho;
+    } casos[] = {{"neither the products nor their files", nullptr, false},
+                 {"a program of the products installed", "BELMIT.EXE", true},
+                 {"their file of the company", "DATOS/E00007GE.MDB", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        if (c.fichero) carpetas.carpeta.writeFile(c.fichero, "x");
+        const qsizetype vistos = mensajes.prompts().size();
+        mensajes.answer(forms::vbYes);
+        testkit::press(*ventana, "RestauraEmpresa");
+        empresaYAnio("7", "01");
+        EXPECT_EQ(mensajes.prompts().mid(vistos).contains(ausente), c.dicho)
+            << mensajes.prompts().mid(vistos).join(" | ").toStdString();
+        EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+        if (c.fichero) QFile::remove(carpetas.programa() + c.fichero);
+    }
+}
+
+// In a restore, the company lookup lists the companies' archives on the drive, by company and year with their
+// dates, the name where the companies table gives it: the line chosen gives the code and the year. After the
+// data folder is lost, the company chosen there comes back.
+TEST_F(BackupTest, TheRestoreLookupListsTheCompanyArchivesOnTheDriveWithTheirDates) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("12", "01");
+    testkit::press(*ventana, "Salir");
+    const auto linea = [&](const QString& nombre, const QString& codigo, const QStringList& archivos) {
+        QStringList conFecha;
+        for (const QString& a : archivos)
+            conFecha << a + " del " +
+                            QFileInfo(carpetas.unidad() + a).lastModified().toString("dd/MM/yyyy hh:mm");
+        return nombre.leftJustified(53) + "  " + codigo + "  01  " + conFecha.join(", ");
+    };
+    const auto consulta = [&](const QString& elegida) {
+        testkit::press(*ventana, "RestauraEmpresa");
+        const testkit::LookupList lista =
+            testkit::pickFromLookup([&] { testkit::press(*ventana, "Image1", 1); }, elegida);
+        EXPECT_EQ(lista.title, "Consulta de Copias de Empresas");
+        return lista.lines;
+    };
+    abre();
+    EXPECT_EQ(consulta("DOCE"),
+              (QStringList{linea("TALLERES SIETE, S.L.", "00007", {"D0000701.ARJ", "N0000701.ARJ"}),
+                           linea("DOCE, S.A.", "00012", {"N0001201.ARJ"})}));
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00012");
+    EXPECT_EQ(ventana->control("Text2").prop("Text").toString(), "DOCE, S.A.");
+    EXPECT_EQ(testkit::boxText(*ventana, 2), "01");
+    testkit::press(*ventana, "Salir");
+
+    for (const QString& fichero : CarpetasCopia::contenido(carpetas.datos()).keys())
+        ASSERT_TRUE(QFile::remove(carpetas.datos() + fichero));
+    abre();
+    EXPECT_EQ(consulta("00007"), (QStringList{linea("", "00007", {"D0000701.ARJ", "N0000701.ARJ"}),
+                                              linea("", "00012", {"N0001201.ARJ"})}));
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00007");
+    mensajes.answer(forms::vbYes);
+    testkit::enterBox(*ventana, 2);
+    testkit::pressKey(*ventana, Qt::Key_Return);
+    EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+    EXPECT_EQ(datos(), (Ficheros{{"DOC00007.MDB", nomina["DOC00007.MDB"]},
+                                 {"N0000701.MDB", nomina["N0000701.MDB"]},
+                                 {"NOM00007.MDB", nomina["NOM00007.MDB"]},
+                                 {"PAR00007.DAT", nomina["PAR00007.DAT"]}}));
 }
 
 // A code that reads as no number is refused before any name is made of it; a code not on file is said.
@@ -593,7 +737,6 @@ TEST_F(BackupTest, ACompanyRestoreToldFirstThatThePayrollProgramMustBeClosedAndT
     empresaYAnio("7", "01");
     EXPECT_EQ(mensajes.prompts().mid(antes + 1),
               (QStringList{preguntaEmpresa(carpetas),
-                           "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
                            "Restauración terminada: 4 ficheros restaurados en " + carpetas.datos() +
                                " de las copias:\n  D0000701.ARJ\n  N0000701.ARJ",
                            Backup::EsperaDisquetera}));
@@ -616,6 +759,34 @@ TEST_F(BackupTest, ALaterTaxYearGetsABoxOfItsOwn) {
     testkit::press(*ventana, "Back");
     EXPECT_EQ(mensajes.prompts().first(),
               "Copias de seguridad hechas:\n  " + carpetas.unidad() + "TRB02BAK.ARJ");
+}
+
+// The tax-forms years stand in year order on the window, down the Trobany frame's left column and then its
+// right, a year before the table's first too, whether its archive lies on the drive or its database in the
+// data folder.
+TEST_F(BackupTest, TheTaxYearsStandInYearOrder) {
+    CarpetasCopia::escribe(carpetas.unidad(), {{"TRB95BAK.ARJ", "copia"}, {"TRB03BAK.ARJ", "copia"}});
+    CarpetasCopia::base(carpetas.datos() + "TRIBEL02.MDB", '2');
+    abre();
+    struct Casilla {
+        int izquierda, arriba;
+        QString anio;
+    };
+    std::vector<Casilla> casillas;
+    for (int i : ventana->indexes("Check1")) {
+        const forms::Control& c = ventana->control("Check1", i);
+        if (c.widget()->parentWidget() != ventana->control("Frame3").widget()) continue;
+        casillas.push_back({c.Left(), c.Top(), c.prop("Caption").toString().mid(8, 4)});
+        EXPECT_LE(c.Top() + c.Height(), ventana->control("Frame3").Height()) << i;
+    }
+    std::sort(casillas.begin(), casillas.end(), [](const Casilla& a, const Casilla& b) {
+        return std::tie(a.izquierda, a.arriba) < std::tie(b.izquierda, b.arriba);
+    });
+    QStringList anios;
+    for (const Casilla& c : casillas) anios << c.anio;
+    EXPECT_EQ(anios, (QStringList{"1995", "1996", "1997", "1998", "1999", "2000", "2001", "2002", "2003"}));
+    EXPECT_EQ(casillas[4].izquierda, casillas[0].izquierda) << "five rows in the left column";
+    EXPECT_NE(casillas[5].izquierda, casillas[0].izquierda);
 }
 
 // A second copy of the program on the same data folder says so and ends: its window, and the program itself
