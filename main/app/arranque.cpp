@@ -144,12 +144,14 @@ bool tomaUsoDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     }
 }
 
-// What a program stopped part-way left in the data folder is completed or removed before anything opens it.
-// What cannot be is shown among the load's notices and the load goes on: the openings then make nothing in
-// place of a file that a half-done change of a company moved.
-void ordenaCarpetaDatos(SesionPrograma& sesion) {
+// What a program stopped part-way left in the data folder is completed or removed before anything opens it,
+// and a restore of the backup program finished or undone is told. What cannot be is shown among the load's
+// notices and the load goes on: the openings then make nothing in place of a file that a half-done change of
+// a company moved.
+void ordenaCarpetaDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     try {
-        schema::SaneaCarpetaDatos(sesion.RutaDatos);
+        const QString restauracion = schema::SaneaCarpetaDatos(sesion.RutaDatos);
+        if (!restauracion.isEmpty()) pantalla.mensaje(restauracion, forms::vbExclamation);
     } catch (const rt::Error& error) {
         sesion.muestraError(error);
     }
@@ -230,7 +232,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
         return false;
     if (!tomaUsoDatos(sesion, ventana)) return false;
     AvisosSinRepetir unaVezEnLaCarga(sesion);
-    ordenaCarpetaDatos(sesion);
+    ordenaCarpetaDatos(sesion, ventana);
     if (!sigue([&] {
             schema::InstalaPlantillas(sesion.RutaPrograma + schema::kTemplateFolder, sesion.RutaDatos);
         }))

@@ -12,6 +12,7 @@
 #include "platform/files/folder_placement.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/run_folder.h"
+#include "platform/files/stopped_restore.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QHash>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace copiant {
@@ -229,8 +231,10 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
     marcha.empieza(int(plan.archivos.size()) + 1);
     // Extracted beside the data, in a folder of this run that no other program empties while the archiver
     // runs, and no lock held meanwhile: an archiver that hangs holds up no payroll program.
-    const files::RunFolder zona(carpetaDatos, QString::fromLatin1(files::kRestoreExtraction));
-    const auto extraidos = [&](size_t i) { return zona.path() + QStringLiteral("%1/").arg(i); };
+    std::optional<files::RunFolder> zona(std::in_place, carpetaDatos,
+                                         QString::fromLatin1(files::kRestoreExtraction));
+    const QString enZona = zona->path();
+    const auto extraidos = [&](size_t i) { return enZona + QStringLiteral("%1/").arg(i); };
     for (size_t i = 0; i < plan.archivos.size(); ++i) {
         const PlanRestauracion::Archivo& a = plan.archivos[i];
         marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));
@@ -248,20 +252,25 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
                 files::renameReplacing(extraidos(i) + fichero, obra + fichero);
                 colocados << fichero;
             }
+        // Gone before the files are put in place: the next start, finding it, knows that nothing was, and
+        // says the restore undone (files::completeStoppedRestore).
+        files::removeFolder(enZona);
+        zona.reset();
     });
     return colocados;
 }
 
 QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad) {
+    QStringList dichas;
     if (QFileInfo(carpetaDatos).isDir()) {
         const files::FolderLock cerrojo(carpetaDatos);
-        files::completePlacement(carpetaDatos);
-        files::removeAbandonedRunFolders(carpetaDatos);
+        if (const QString restauracion = files::completeStoppedRestore(carpetaDatos); !restauracion.isEmpty())
+            dichas << restauracion;
     }
     // A backup that runs there, from another data folder, is left to its work.
     files::DriveNotes notas = notasUnidad();
     if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia(&notas);
-    return notas.setAside;
+    return dichas + notas.setAside;
 }
 
 } // namespace copiant

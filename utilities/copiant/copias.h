@@ -98,9 +98,10 @@ PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros
 // next start (CompletaPendientes). Returns the files put in place.
 QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
 
-// What a backup or a restore that stopped left: a restore noted is finished, the work folders of the data
-// folder removed, and those of the drive folder (when it has one) unless a backup is writing there. A note on
-// the drive that is no backup's of this installation is set aside; returns the sentences that tell it.
+// What a backup or a restore that stopped left: a restore noted is finished, one that was not is undone
+// (files::completeStoppedRestore), the work folders of the data folder removed, and those of the drive folder
+// (when it has one) unless a backup is writing there. A note on the drive that is no backup's of this
+// installation is set aside. Returns the sentences that tell what was done of a restore and of such notes.
 QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
 
 } // namespace copiant

@@ -17,6 +17,7 @@
 #include "testkit/damaged_pages.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/schema_tables.h"
+#include "testkit/stopped_run.h"
 #include "testkit/window_actions.h"
 
 #include "platform/system/program_commands.h"
@@ -236,6 +237,59 @@ TEST_F(BackupTest, WithoutGeneralSettingsTheDriveIsThePayrollPrograms) {
             EXPECT_TRUE(habilitado(boton)) << boton;
         ventana.reset();
     }
+}
+
+// A restore killed half-way is finished, or undone, when the window opens next, and the window says which:
+// the restored data with "terminado", the data as they were with "deshecho".
+TEST_F(BackupTest, ARestoreStoppedHalfWayIsFinishedOrUndoneAndTheNextStartSaysWhich) {
+    abre();
+    marca(8);
+    testkit::press(*ventana, "Back");
+    ventana.reset();
+    CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'c');
+    const Ficheros cambiados = datos();
+    const auto restaura = [&] {
+        copiant::Marcha marcha;
+        const std::vector<copiant::Copia> nominas{copiant::GruposCopia()[8].copia};
+        copiant::RestauraCopias(
+            carpetas.datos(),
+            copiant::PlaneaRestauracion(copiant::BuscaCopias(carpetas.unidad(), nominas).presentes), marcha);
+    };
+    const testkit::StoppedRun entera = testkit::runStoppedAt(carpetas.programa(), 0, restaura);
+    ASSERT_TRUE(entera.error.isEmpty()) << entera.error.toStdString();
+    ASSERT_EQ(datos(), nomina);
+    const QString terminada =
+        "Una restauración de copias de seguridad que se detuvo a medias se ha terminado "
+        "ahora: ya están en " +
+        carpetas.datos() +
+        " los ficheros que restauraba:\n  DOC00007.MDB\n  N0000701.MDB\n  "
+        "N0001201.MDB\n  NOM00007.MDB\n  PAR00007.DAT";
+    const QString deshecha = "Una restauración de copias de seguridad que se detuvo a medias se ha deshecho "
+                             "ahora: no había puesto ningún fichero en " +
+                             carpetas.datos() +
+                             ", que sigue como estaba antes de ella. Repítala si la necesita.";
+    int terminadas = 0, deshechas = 0;
+    for (int parada = entera.steps; parada > 0 && (terminadas == 0 || deshechas == 0); --parada) {
+        SCOPED_TRACE(parada);
+        CarpetasCopia::escribe(carpetas.datos(), cambiados);
+        ASSERT_TRUE(testkit::runStoppedAt(carpetas.programa(), parada, restaura).killed);
+        const qsizetype vistos = mensajes.prompts().size();
+        abre();
+        const QStringList dichos = mensajes.prompts().mid(vistos);
+        ventana.reset();
+        if (dichos.isEmpty()) continue;
+        EXPECT_EQ(dichos.size(), 1);
+        if (dichos[0] == terminada) {
+            ++terminadas;
+            EXPECT_EQ(datos(), nomina);
+        } else {
+            EXPECT_EQ(dichos[0], deshecha);
+            ++deshechas;
+            EXPECT_EQ(datos(), cambiados);
+        }
+    }
+    EXPECT_GT(terminadas, 0);
+    EXPECT_GT(deshechas, 0);
 }
 
 // A backup or a restore that fails says why, naming the archive, and never tells to wait for the drive.

@@ -580,8 +580,8 @@ TEST_F(CopiasTest, ACancelledRunLeavesEverythingAsItWas) {
 }
 
 // Killed at each file step, a restore leaves, once the next start has finished what it noted, the old data or
-// the restored ones, never some of each; so does a backup on the drive, whose earlier archive of a year now
-// gone goes with the new archives or stays with the old ones.
+// the restored ones, never some of each, and the start says which: finished or undone; so does a backup on
+// the drive, whose earlier archive of a year now gone goes with the new archives or stays with the old ones.
 TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNew) {
     CarpetasCopia::base(carpetas.datos() + "TRIBEL02.MDB", '2');
     std::vector<Copia> conAnio = grupos();
@@ -638,19 +638,28 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
         }
         ASSERT_NE(despues, p.antes);
         ASSERT_GT(entera.steps, 4) << p.que;
-        int viejos = 0, nuevos = 0;
+        int viejos = 0, nuevos = 0, terminadas = 0, deshechas = 0;
         for (int parada = 1; parada <= entera.steps; ++parada) {
             prepara();
             const testkit::StoppedRun run = testkit::runStoppedAt(carpetas.programa(), parada, p.paso);
             EXPECT_TRUE(run.killed) << p.que << " step " << parada << ' ' << run.error.toStdString();
-            copiant::CompletaPendientes(carpetas.datos(), carpetas.unidad());
+            const QString dicho = copiant::CompletaPendientes(carpetas.datos(), carpetas.unidad()).join(' ');
             const Ficheros hallado = estado(p.carpeta);
             EXPECT_TRUE(hallado == p.antes || hallado == despues) << p.que << " stopped at step " << parada;
             viejos += hallado == p.antes;
             nuevos += hallado == despues;
+            // A restore told finished left the restored data, one told undone the old.
+            const bool terminada = dicho.contains(" se ha terminado ahora: ya están en " + carpetas.datos());
+            const bool deshecha = dicho.contains(" se ha deshecho ahora: no había puesto ningún fichero en ");
+            EXPECT_TRUE(!terminada || hallado == despues) << p.que << " stopped at step " << parada;
+            EXPECT_TRUE(!deshecha || hallado == p.antes) << p.que << " stopped at step " << parada;
+            terminadas += terminada;
+            deshechas += deshecha;
         }
         EXPECT_GT(viejos, 0) << p.que;
         EXPECT_GT(nuevos, 0) << p.que;
+        EXPECT_EQ(terminadas > 0, p.carpeta == carpetas.datos()) << p.que;
+        EXPECT_EQ(deshechas > 0, p.carpeta == carpetas.datos()) << p.que;
     }
 }
 
