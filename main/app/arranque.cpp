@@ -29,9 +29,6 @@ constexpr records::FicheroRegistro kDatosGeneralesVentana{"IMPM0999.DAT", Longit
 
 enum class Resultado { Sigue, Termina };
 
-// The engine's error for a database it finds damaged.
-constexpr int kBaseDanada = 3049;
-
 // Runs one operation of the load: 3044 and 3170 abandon it and the load goes on; other errors are shown
 // and end the load.
 template <class Operacion> Resultado paso(Pantalla& pantalla, Operacion&& operacion) {
@@ -79,7 +76,7 @@ public:
     }
     // An error met, shown here or by the load's step: the first that tells a damaged database is kept.
     void anota(const rt::Error& error) {
-        if (error.number() == kBaseDanada && !danada_) danada_ = error;
+        if (error.number() == dao::kDamagedDatabase && !danada_) danada_ = error;
     }
     const std::optional<rt::Error>& danada() const { return danada_; }
     bool ventanaHabilitada() const override { return destino_ && destino_->ventanaHabilitada(); }

@@ -90,6 +90,12 @@ void compruebaExtraido(const QString& ruta, const QString& fichero, const QStrin
     try {
         dao::DBEngine::CheckDatabase(ruta);
     } catch (const rt::Error& error) {
+        // The damage is the copy's: the engine's advice, about the file extracted, is no help.
+        if (error.number() == dao::kDamagedDatabase)
+            throw rt::Error(
+                75, QStringLiteral("La base de datos %1 está dañada en la copia %2, que no sirve para "
+                                   "restaurarla. No se ha restaurado nada.")
+                        .arg(fichero, copia));
         throw rt::Error(
             75, QStringLiteral("El fichero %1 de la copia %2 no es una base de datos que se pueda abrir "
                                "(%3 %4). No se ha restaurado nada.")

@@ -69,9 +69,6 @@ void copiaBase(const QString& ruta, const QString& destino) {
     copia(*origen, destino);
 }
 
-// The engine's error for a damaged database.
-constexpr int BaseDanada = 3049;
-
 } // namespace
 
 Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& ficheros)
@@ -88,7 +85,7 @@ Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& fichero
             // What goes into the archive is checked, not the file, which its writers may use meanwhile.
             dao::DBEngine::CheckDatabase(destino);
         } catch (const rt::Error& error) {
-            if (esBase(nombre) && error.number() == BaseDanada) {
+            if (esBase(nombre) && error.number() == dao::kDamagedDatabase) {
                 danadas_ << nombre;
                 continue;
             }

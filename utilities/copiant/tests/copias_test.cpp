@@ -8,6 +8,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/error.h"
 #include "platform/system/program_commands.h"
+#include "testkit/damaged_pages.h"
 #include "testkit/raised_error.h"
 #include "testkit/read_only_folder.h"
 #include "testkit/stopped_run.h"
@@ -376,6 +377,32 @@ TEST_F(CopiasTest, ARestorePlacesOnlyTheGroupsFilesAndNoDatabaseThatCannotBeOpen
             << e.description().toStdString();
     }
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), esperados);
+}
+
+// An archive whose database is damaged (one made before backups checked what they copy, by arj itself, or
+// spoilt on the drive) is refused, naming the database and the archive, and the data stay as they are.
+TEST_F(CopiasTest, AnArchiveHoldingADamagedDatabaseIsRefusedAndTheDataStay) {
+    const QString danada = carpetas.programa() + "danada.mdb";
+    CarpetasCopia::escribe(carpetas.programa(), {{"danada.mdb", datos["n0000101.mdb"]}});
+    testkit::zeroRowsOf(danada, "T");
+    QFile leida(danada);
+    ASSERT_TRUE(leida.open(QIODevice::ReadOnly));
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    for (const QByteArray& bytes : {leida.readAll(), QByteArray()}) {
+        archivoArj("NOMINBAK.ARJ", {{"NOM00001.MDB", bytes}, {"PAR00001.DAT", "otra disposición"}});
+        EXPECT_EQ(testkit::raisedError([&] {
+                      try {
+                          restaura({copiant::GruposCopia()[8].copia});
+                      } catch (const rt::Error& e) {
+                          EXPECT_EQ(e.description(), "La base de datos NOM00001.MDB está dañada en la copia "
+                                                     "NOMINBAK.ARJ, que no sirve para restaurarla. No se ha "
+                                                     "restaurado nada.");
+                          throw;
+                      }
+                  }),
+                  75);
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+    }
 }
 
 // The members of an archive are read before the archiver runs: a name beginning with a dot (on which the
