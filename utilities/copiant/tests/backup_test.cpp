@@ -632,8 +632,9 @@ TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
 }
 
 // A database the engine finds damaged is made again from what can be read of it, by the repair and by the
-// compaction alike, which say what could not be read; one whose very definitions are cut off is told damaged,
-// with the advice to restore a copy, and left as it was.
+// compaction alike, which say what could not be read; one whose very definitions are cut off, and one left
+// with no data (empty, or zeros only), is told damaged, with its size and the advice to restore a copy, and
+// left as it was.
 TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     const auto fila = [](int i) {
         return QStringLiteral("fila %1 ").arg(i, 3, 10, QChar('0')).leftJustified(60, '.');
@@ -668,9 +669,14 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     const QByteArray entera = carpetas.carpeta.readFile("DATOS/DOC00012.MDB");
     carpetas.carpeta.writeFile("DATOS/DOC00012.MDB", entera.left(2000));
 
+    carpetas.carpeta.writeFile("DATOS/N0000002.MDB", {});
+    carpetas.carpeta.writeFile("DATOS/N0001201.MDB", QByteArray(8192, '\0'));
+
     const std::pair<const char*, const char*> pasos[] = {{"N0000702.MDB", "ProcesarReparar"},
                                                          {"N0001202.MDB", "ProcesarCompactar"},
-                                                         {"DOC00012.MDB", "ProcesarReparar"}};
+                                                         {"DOC00012.MDB", "ProcesarReparar"},
+                                                         {"N0000002.MDB", "ProcesarReparar"},
+                                                         {"N0001201.MDB", "ProcesarCompactar"}};
     forms::InterceptModal picker([&](forms::Ventana& mdir) {
         for (const auto& [fichero, boton] : pasos) {
             mdir.get<forms::FileListBox>("File1").SetFileName(fichero);
@@ -682,7 +688,7 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     mensajes.answer(forms::vbOK);
     testkit::press(*ventana, "Reparar");
     const QStringList dichos = mensajes.prompts().mid(1);
-    ASSERT_EQ(dichos.size(), 3) << dichos.join(" | ").toStdString();
+    ASSERT_EQ(dichos.size(), 5) << dichos.join(" | ").toStdString();
     EXPECT_EQ(dichos[0], "Reparación finalizada.");
     EXPECT_EQ(
         dichos[1],
@@ -699,6 +705,13 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
                              "seguridad.")
                   .arg(cortada)
                   .arg(entera.size()));
+    const auto sinDatos = [&](const QString& fichero, const QString& que) {
+        return "3049  La base de datos " + carpetas.datos() + fichero + " está dañada: " + que +
+               ". No queda nada de ella que reparar: restaure su última copia de seguridad.";
+    };
+    EXPECT_EQ(dichos[3], sinDatos("N0000002.MDB", "el fichero está vacío (0 bytes)"));
+    EXPECT_EQ(dichos[4], sinDatos("N0001201.MDB", "sus 8192 bytes son todos ceros"));
+    EXPECT_EQ(carpetas.carpeta.readFile("DATOS/N0001201.MDB"), QByteArray(8192, '\0'));
     QStringList todas;
     for (int i = 0; i < kFilas; ++i) todas << fila(i);
     EXPECT_EQ(porIndice(sinIndice), todas);
