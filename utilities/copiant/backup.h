@@ -66,9 +66,9 @@ private:
     void muestraMarcoEmpresa(Modo modo);
     void AbreEmpresas();
     void consultaEmpresa();
-    // In a restore the lookup lists the company archives on the drive, by company and year, each with its
-    // date and the company's name where the companies table has it: the line chosen gives the code, the
-    // name and the year.
+    // In a restore the lookup lists the company archives on the drive, by company and year: the code, the
+    // year, each archive with its date, and the company's name where the companies table has it. The line
+    // chosen gives the code, the name and the year.
     void consultaCopiasEmpresa();
     void compruebaCodigo();
     void operacionEmpresa();

@@ -105,8 +105,7 @@ void Backup::consultaCopiasEmpresa() {
             forms::vbInformation);
         return;
     }
-    // The name where the companies table gives it; the code at the same place as in the companies' lookup,
-    // the year after it.
+    // The name where the companies table gives it.
     const auto nombre = [&](const QString& codigo) {
         if (!empresas_ || empresas_->RecordCount() == 0) return QString();
         empresas_->Seek(QStringLiteral("="), codigo);
@@ -114,23 +113,21 @@ void Backup::consultaCopiasEmpresa() {
         return empresas_->NoMatch() ? QString()
                                     : general::QuitaNulo(empresas_->value(campos::Empresas::campo5));
     };
+    // Code and year first, then the archives and their dates, which the list shows whole, the name last.
     std::vector<rt::Variant> lineas;
     for (const CopiasDeEmpresa& c : copias) {
-        QStringList archivos;
+        QStringList partes{c.codigo, c.anio};
         for (const auto& [ruta, hecha] : c.archivos)
-            archivos << QStringLiteral("%1 del %2")
-                            .arg(QFileInfo(ruta).fileName(),
-                                 hecha.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
-        lineas.emplace_back(nombre(c.codigo).leftJustified(AnchoNombre, u' ', true) + QStringLiteral("  ") +
-                            c.codigo + QStringLiteral("  ") + c.anio + QStringLiteral("  ") +
-                            archivos.join(QStringLiteral(", ")));
+            partes << QFileInfo(ruta).fileName() + u' ' + hecha.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+        partes << nombre(c.codigo).trimmed();
+        lineas.emplace_back(partes.join(QStringLiteral("  ")).trimmed());
     }
     const QString elegida = general::ConsultaLineas(0, lineas, QStringLiteral("Copias de Empresas"));
     if (elegida.isEmpty()) return;
-    const QString codigo = elegida.mid(AnchoNombre + 2, 5);
+    const QString codigo = elegida.left(5);
     control(QStringLiteral("Text1"), 1).setProp(QStringLiteral("Text"), codigo);
     control(QStringLiteral("Text2")).setProp(QStringLiteral("Text"), nombre(codigo));
-    control(QStringLiteral("Text1"), 2).setProp(QStringLiteral("Text"), elegida.mid(AnchoNombre + 9, 2));
+    control(QStringLiteral("Text1"), 2).setProp(QStringLiteral("Text"), elegida.mid(7, 2));
 }
 
 void Backup::compruebaCodigo() {

@@ -514,11 +514,11 @@ TEST_F(BackupTest, TheRestoreLookupListsTheCompanyArchivesOnTheDriveWithTheirDat
     empresaYAnio("12", "01");
     testkit::press(*ventana, "Salir");
     const auto linea = [&](const QString& nombre, const QString& codigo, const QStringList& archivos) {
-        QStringList conFecha;
+        QStringList partes{codigo, "01"};
         for (const QString& a : archivos)
-            conFecha << a + " del " +
-                            QFileInfo(carpetas.unidad() + a).lastModified().toString("dd/MM/yyyy hh:mm");
-        return nombre.leftJustified(53) + "  " + codigo + "  01  " + conFecha.join(", ");
+            partes << a + " " + QFileInfo(carpetas.unidad() + a).lastModified().toString("dd/MM/yyyy hh:mm");
+        if (!nombre.isEmpty()) partes << nombre;
+        return partes.join("  ");
     };
     const auto consulta = [&](const QString& elegida) {
         testkit::press(*ventana, "RestauraEmpresa");
@@ -528,7 +528,7 @@ TEST_F(BackupTest, TheRestoreLookupListsTheCompanyArchivesOnTheDriveWithTheirDat
         return lista.lines;
     };
     abre();
-    EXPECT_EQ(consulta("DOCE"),
+    EXPECT_EQ(consulta("00012"),
               (QStringList{linea("TALLERES SIETE, S.L.", "00007", {"D0000701.ARJ", "N0000701.ARJ"}),
                            linea("DOCE, S.A.", "00012", {"N0001201.ARJ"})}));
     EXPECT_EQ(testkit::boxText(*ventana, 1), "00012");
