@@ -270,8 +270,8 @@ bool Backup::enMarcha(const QString& titulo, const QString& cancelada,
 
 // An archive not made for its damaged databases, told with what to do and what the drive keeps.
 QString Backup::avisoDanada(const CopiasHechas::Danada& danada) const {
-    const QString bases = danada.bases.size() == 1
-                              ? QStringLiteral("la base de datos %1 de %2 está dañada").arg(danada.bases[0])
+    const bool una = danada.bases.size() == 1;
+    const QString bases = una ? QStringLiteral("la base de datos %1 de %2 está dañada").arg(danada.bases[0])
                               : QStringLiteral("las bases de datos %1 de %2 están dañadas")
                                     .arg(danada.bases.join(QStringLiteral(", ")));
     const QString anterior =
@@ -281,8 +281,9 @@ QString Backup::avisoDanada(const CopiasHechas::Danada& danada) const {
                   .arg(QFileInfo(danada.anterior).fileName(),
                        fecha(QFileInfo(danada.anterior).lastModified()));
     return QStringLiteral("No se ha hecho la copia %1: %2, y una copia suya no serviría para recuperar los "
-                          "datos. Repárela antes con «Reparar Base de Datos» y haga la copia de nuevo. %3")
-        .arg(danada.archivo, bases.arg(QDir::toNativeSeparators(rutaDatos_)), anterior);
+                          "datos. %3 antes con «Reparar Base de Datos» y haga la copia de nuevo. %4")
+        .arg(danada.archivo, bases.arg(QDir::toNativeSeparators(rutaDatos_)),
+             una ? QStringLiteral("Repárela") : QStringLiteral("Repárelas"), anterior);
 }
 
 void Backup::avisaCopias(const CopiasHechas& hechas) {
