@@ -1,7 +1,8 @@
 // The backup of a data folder of 50 companies (about 200 MB of databases, made here) to the drive folder by
 // the backup program, beside plain "arj a" of the same files, timed alternately in one run. The backup copies
-// each database as it stands between two commits before it archives it, and tests each archive it makes;
-// that check is timed apart, so the ratio compares the same work and the copies.
+// each database as it stands between two commits and checks the copy's integrity before it archives it, and
+// tests each archive it makes; that test is timed apart, so the ratio compares the same work and the copies
+// with their checks. The integrity checks' own share is timed apart too, on the same databases.
 
 #include "utilities/copiant/copias.h"
 #include "utilities/copiant/grupos_copia.h"
@@ -87,7 +88,7 @@ void arj(const QStringList& argumentos, const QString& en) {
 }
 
 // "veces_arj": the backup's time, its test of the archive left out, over plain arj's; the test's own time
-// beside.
+// beside, and that of the databases' integrity checks ("s_comprobacion"), which the backup's time includes.
 void BM_CopiaNominas(benchmark::State& state) {
     // A program folder of its own: a backup keeps the key of its step notes in the data folder.
     const testkit::TempProgramFolder programa;
@@ -116,11 +117,15 @@ void BM_CopiaNominas(benchmark::State& state) {
     const copiant::Copia nominas = copiant::GruposCopia()[8].copia;
     const QStringList nombres = QDir(datos).entryList(QDir::Files, QDir::Name);
 
-    double copia = 0, prueba = 0, plano = 0;
+    double copia = 0, prueba = 0, plano = 0, comprobacion = 0;
     for (auto _ : state) {
         copiant::Marcha marcha;
         const double t = segundos([&] { copiant::HazCopias(datos, unidad, {nominas}, marcha); });
         const double p = segundos([&] { arj({"t", unidad + nominas.archivo}, datos); });
+        comprobacion += segundos([&] {
+            for (const QString& nombre : nombres)
+                if (nombre.endsWith(QLatin1String(".MDB"))) dao::DBEngine::CheckDatabase(datos + nombre);
+        });
         QFile::remove(plana + nominas.archivo);
         const double a = segundos([&] { arj(QStringList{"a", plana + nominas.archivo} + nombres, datos); });
         state.SetIterationTime(t - p);
@@ -131,6 +136,7 @@ void BM_CopiaNominas(benchmark::State& state) {
     state.counters["MB"] = double(bytes) / 1e6;
     state.counters["s_prueba"] = benchmark::Counter(prueba, benchmark::Counter::kAvgIterations);
     state.counters["s_arj"] = benchmark::Counter(plano, benchmark::Counter::kAvgIterations);
+    state.counters["s_comprobacion"] = benchmark::Counter(comprobacion, benchmark::Counter::kAvgIterations);
     state.counters["veces_arj"] = copia / plano;
 }
 BENCHMARK(BM_CopiaNominas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

@@ -48,10 +48,24 @@ int pageSizeOf(const QString& file) {
     return size;
 }
 
-void spoil(const QString& file, int pageSize, int page) {
+// The page's kind byte spoilt, or with `zeros` the whole page.
+void spoil(const QString& file, int pageSize, int page, bool zeros = false) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(page - 1) * pageSize) || f.write("\xff", 1) != 1)
+    const QByteArray bytes = zeros ? QByteArray(pageSize, '\0') : QByteArray("\xff", 1);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(page - 1) * pageSize) ||
+        f.write(bytes) != bytes.size())
         throw std::runtime_error("the page cannot be written");
+}
+
+// One page of the table's rows, in the middle of the table, spoilt; the number of rows it held.
+int spoilMiddleLeaf(const QString& file, const QString& table, bool zeros) {
+    int pageSize = 0;
+    const std::vector<Page> leaves = pagesOf(
+        file, "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno", table,
+        pageSize);
+    const Page& middle = leaves[leaves.size() / 2];
+    spoil(file, pageSize, middle.number, zeros);
+    return middle.rows;
 }
 
 } // namespace
@@ -85,13 +99,30 @@ void spoilIndexesOf(const QString& file, const QString& table) {
 }
 
 int spoilRowsOf(const QString& file, const QString& table) {
-    int pageSize = 0;
-    const std::vector<Page> leaves = pagesOf(
-        file, "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno", table,
-        pageSize);
-    const Page& middle = leaves[leaves.size() / 2];
-    spoil(file, pageSize, middle.number);
-    return middle.rows;
+    return spoilMiddleLeaf(file, table, false);
+}
+
+int zeroRowsOf(const QString& file, const QString& table) {
+    return spoilMiddleLeaf(file, table, true);
+}
+
+void spoilDefinitionOf(const QString& file, const QString& table) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the database does not open");
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "UPDATE sqlite_schema SET sql = 'CREATE TABLE ' || quote(name) || ' (' WHERE name = ?1 "
+        "AND type = 'table'",
+        -1, &stmt, nullptr);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const bool spoilt = sqlite3_step(stmt) == SQLITE_DONE && sqlite3_changes(db) == 1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    if (!spoilt) throw std::runtime_error("no such table");
 }
 
 } // namespace testkit

@@ -13,6 +13,11 @@ namespace testkit {
 void spoilIndexesOf(const QString& file, const QString& table);
 // One page of the table's rows, in the middle of the table; the number of rows it held.
 int spoilRowsOf(const QString& file, const QString& table);
+// The same page written over with zeros, as a disk that lost it gives it back.
+int zeroRowsOf(const QString& file, const QString& table);
+// The definition of `table` as the file keeps it, made text that is no definition: the engine cannot read the
+// file's definitions, and a repair cannot make that table again.
+void spoilDefinitionOf(const QString& file, const QString& table);
 
 // The pages of the tree of `name` (a table, an index, or "sqlite_schema" for the definitions) of the kind
 // given ("leaf" or "internal"), in their order in the tree, with the rows or entries each holds.

@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <optional>
+
 namespace app {
 namespace {
 
@@ -69,10 +71,16 @@ public:
 
     void MuestraError(const rt::Error& error) override {
         dao::ReadGroup::releaseLocks();
+        anota(error);
         const QString clave = QString::number(error.number()) + ' ' + error.description();
         if (destino_ && !mostrados_.contains(clave)) destino_->MuestraError(error);
         mostrados_.insert(clave);
     }
+    // An error met, shown here or by the load's step: the first that tells a damaged database is kept.
+    void anota(const rt::Error& error) {
+        if (error.number() == dao::kDamagedDatabase && !danada_) danada_ = error;
+    }
+    const std::optional<rt::Error>& danada() const { return danada_; }
     bool ventanaHabilitada() const override { return destino_ && destino_->ventanaHabilitada(); }
     void muestraTabla(const QString& fichero, const QString& tabla) override {
         if (destino_) destino_->muestraTabla(fichero, tabla);
@@ -90,6 +98,7 @@ private:
     store::Sesion& sesion_;
     store::Avisos* destino_;
     QSet<QString> mostrados_;
+    std::optional<rt::Error> danada_;
 };
 
 // A company code or year in NOMM0999.DAT that can name no file (damaged, or written by another program) is
@@ -151,12 +160,14 @@ bool tomaUsoDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     }
 }
 
-// What a program stopped part-way left in the data folder is completed or removed before anything opens it.
-// What cannot be is shown among the load's notices and the load goes on: the openings then make nothing in
-// place of a file that a half-done change of a company moved.
-void ordenaCarpetaDatos(SesionPrograma& sesion) {
+// What a program stopped part-way left in the data folder is completed or removed before anything opens it,
+// and a restore of the backup program finished or undone is told. What cannot be is shown among the load's
+// notices and the load goes on: the openings then make nothing in place of a file that a half-done change of
+// a company moved.
+void ordenaCarpetaDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     try {
-        schema::SaneaCarpetaDatos(sesion.RutaDatos);
+        const QString restauracion = schema::SaneaCarpetaDatos(sesion.RutaDatos);
+        if (!restauracion.isEmpty()) pantalla.mensaje(restauracion, forms::vbExclamation);
     } catch (const rt::Error& error) {
         sesion.muestraError(error);
     }
@@ -179,28 +190,45 @@ void descartaEmpresaAusente(SesionPrograma& sesion, Pantalla& pantalla) {
 
 // One opening routine as a step of the load (see paso), its reads of each file under one read lock, let go
 // when it ends, before its error is shown, and before any box or event it passes to the window meanwhile.
-template <class Apertura> Resultado abre(Pantalla& pantalla, Apertura&& apertura) {
+// What it raises is noted with the opening's notices.
+template <class Apertura> Resultado abre(Pantalla& pantalla, AvisosSinRepetir& avisos, Apertura&& apertura) {
     return paso(pantalla, [&] {
         const dao::ReadGroup grupo;
-        apertura();
+        try {
+            apertura();
+        } catch (const rt::Error& error) {
+            avisos.anota(error);
+            throw;
+        }
     });
+}
+
+// The four opening routines (see abreDatos).
+bool abreCadaBase(SesionPrograma& sesion, Pantalla& pantalla, AvisosSinRepetir& avisos) {
+    if (abre(pantalla, avisos, [&] { schema::ActualizaFicherosGenerales(sesion); }) == Resultado::Termina)
+        return false;
+    if (abre(pantalla, avisos, [&] { schema::AbreFicherosGenerales(sesion); }) == Resultado::Termina)
+        return false;
+    if (sesion.empresaActiva() &&
+        paso(pantalla, [&] { descartaEmpresaAusente(sesion, pantalla); }) == Resultado::Termina)
+        return false;
+    if (!sesion.empresaActiva()) return true;
+    if (abre(pantalla, avisos, [&] { schema::ActualizaBaseAnual(sesion); }) == Resultado::Termina)
+        return false;
+    if (abre(pantalla, avisos, [&] { schema::AbreFicherosEmpresa(sesion); }) == Resultado::Termina)
+        return false;
+    // Tables that a damaged file would not give are no sign of a year without them.
+    if (avisos.danada()) return true;
+    return abre(pantalla, avisos, [&] { avisaAnioSinTablas(sesion, pantalla); }) == Resultado::Sigue;
 }
 
 } // namespace
 
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla) {
     AvisosSinRepetir unaVez(sesion);
-    if (abre(pantalla, [&] { schema::ActualizaFicherosGenerales(sesion); }) == Resultado::Termina)
-        return false;
-    if (abre(pantalla, [&] { schema::AbreFicherosGenerales(sesion); }) == Resultado::Termina) return false;
-    if (sesion.empresaActiva() &&
-        paso(pantalla, [&] { descartaEmpresaAusente(sesion, pantalla); }) == Resultado::Termina)
-        return false;
-    if (!sesion.empresaActiva()) return true;
-    if (abre(pantalla, [&] { schema::ActualizaBaseAnual(sesion); }) == Resultado::Termina) return false;
-    if (abre(pantalla, [&] { schema::AbreFicherosEmpresa(sesion); }) == Resultado::Termina) return false;
-    avisaAnioSinTablas(sesion, pantalla);
-    return true;
+    const bool abiertas = abreCadaBase(sesion, pantalla, unaVez);
+    sesion.baseDanada = unaVez.danada();
+    return abiertas;
 }
 
 bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
@@ -220,7 +248,7 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana) {
         return false;
     if (!tomaUsoDatos(sesion, ventana)) return false;
     AvisosSinRepetir unaVezEnLaCarga(sesion);
-    ordenaCarpetaDatos(sesion);
+    ordenaCarpetaDatos(sesion, ventana);
     if (!sigue([&] {
             schema::InstalaPlantillas(sesion.RutaPrograma + schema::kTemplateFolder, sesion.RutaDatos);
         }))

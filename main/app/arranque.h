@@ -39,8 +39,9 @@ bool cargaPrograma(SesionPrograma& sesion, VentanaArranque& ventana);
 // The four opening routines in order; the company's two only when a company is active, so that a blank
 // code never opens databases named after no company, and on file: an active company missing from the
 // companies table is said once and the session goes on without an active company. Errors as in the start-up,
-// each shown once however many routines meet it; true when all ran. With the company's tables open, a working
-// year without reference tables is told once (avisaAnioSinTablas).
+// each shown once however many routines meet it; true when all ran. A damaged database met on the way is kept
+// in the session's baseDanada, for the entries that need the company's tables; without one, a working year
+// whose reference tables are empty is told once (avisaAnioSinTablas).
 bool abreDatos(SesionPrograma& sesion, Pantalla& pantalla);
 
 // The shutdown: stops the advertising component and writes back the general-data record that the start-up

@@ -93,8 +93,10 @@ bool LlamadaLibreria::compruebaCentro(int estiloAviso) {
     bool hayCentro = false;
     try {
         hayCentro = centros && centros->RecordCount() > 0;
-    } catch (const rt::Error&) {
-        hayCentro = false; // a table left unopened by a failed start-up
+    } catch (const rt::Error& error) {
+        // A table that cannot be read (a damaged file) is no sign of a company without centres.
+        pantalla_.muestraError(error);
+        return false;
     }
     if (hayCentro) return true;
     pantalla_.mensaje(QStringLiteral("Debe de dar de alta un Centro."), estiloAviso);
@@ -104,6 +106,10 @@ bool LlamadaLibreria::compruebaCentro(int estiloAviso) {
 bool LlamadaLibreria::compruebaciones(const EntradaMenu& entrada) {
     if (entrada.comprobacion == Comprobacion::Ninguna) return true;
     if (!compruebaEmpresa(entrada.estiloAviso)) return false;
+    if (sesion_.baseDanada) {
+        pantalla_.muestraError(*sesion_.baseDanada);
+        return false;
+    }
     return entrada.comprobacion != Comprobacion::EmpresaCentro || compruebaCentro(entrada.estiloAviso);
 }
 

@@ -25,7 +25,7 @@ public:
     // The company check; false after its message.
     bool compruebaEmpresa(int estiloAviso = 0);
     // The work-centre check (the slot Centros holds a record); false after its message. An unopened table
-    // counts as no work centre.
+    // counts as no work centre; one that cannot be read is told by its error.
     bool compruebaCentro(int estiloAviso = 0);
 
     // Runs an entry of the library kinds (library, tax forms) through its checks, call and release; true

@@ -27,6 +27,9 @@ struct SesionPrograma : store::Sesion {
     std::optional<QByteArray> datosGeneralesLeidos;
     // The last working year the user was told has no reference tables.
     QString anioSinTablasAvisado;
+    // The first database the last opening of the databases found damaged, as it was told then: an entry that
+    // needs the company's tables tells it again rather than open a window on tables it could not open.
+    std::optional<rt::Error> baseDanada;
 
     // A company is active when its code reads as a number other than 0.
     bool empresaActiva() const;

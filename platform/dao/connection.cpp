@@ -2,6 +2,7 @@
 
 #include "catalog.h"
 #include "collation.h"
+#include "damaged_file.h"
 #include "field_errors.h"
 #include "file_names.h"
 #include "jet_functions.h"
@@ -332,7 +333,7 @@ Connection::Connection(const QString& path, Opening opening)
         // file that is not ours.
         const int kind = check & 0xFF;
         const bool fault = kind == SQLITE_BUSY || kind == SQLITE_FULL || kind == SQLITE_IOERR;
-        const rt::Error error = fault ? errorOf(check, {}) : rt::Error(3343, rt::errorText(3343, {path}));
+        const rt::Error error = fault ? errorOf(check, {}) : unrecognisedFile(path, false);
         closeHandle();
         throw error;
     }
@@ -341,7 +342,7 @@ Connection::Connection(const QString& path, Opening opening)
         if (opening == Opening::New)
             catalog_->createTables();
         else if (!catalog_->present())
-            rt::raise(3343, {path});
+            throw unrecognisedFile(path, true);
     } catch (...) {
         closeHandle();
         throw;
@@ -490,7 +491,7 @@ QString Connection::attach(const QString& resolvedPath) {
     attach.run();
     if (!catalog_->present(alias)) {
         exec(QStringLiteral("DETACH DATABASE ") + alias);
-        rt::raise(3343, {resolvedPath});
+        throw unrecognisedFile(resolvedPath, true);
     }
     attached_.insert(k, alias);
     attachOrder_ << k;
@@ -732,7 +733,7 @@ rt::Error Connection::errorOf(int rc, const QString& sql) const {
                 QStringLiteral(" El fichero %1 es de sólo lectura.").arg(QDir::toNativeSeparators(path_)));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return error(3049, {path_});
+        return damagedDatabase(path_);
     case SQLITE_FULL:
         return error(61);
     case SQLITE_IOERR:

@@ -2,6 +2,7 @@
 
 #include "catalog.h"
 #include "connection.h"
+#include "damaged_file.h"
 #include "database_state.h"
 #include "exclusive_file.h"
 #include "file_names.h"
@@ -53,10 +54,12 @@ bool healthy(detail::Connection& connection) {
     return check.step() && check.text(0) == QLatin1String("ok");
 }
 
-// Whether a failure to open or read the file tells a damaged database of ours: one the engine finds damaged,
-// or one that begins as a database and cannot be read as one (its definitions cut off).
+// Whether a failure to open or read the file tells a damaged database of ours that something may be made
+// again from: one the engine finds damaged, or one that begins as a database and cannot be read as one (its
+// definitions cut off). A file of zeros alone holds nothing to make again: its error is told as it is.
 bool damaged(const rt::Error& error, const QString& file) {
-    return error.number() == 3049 || (error.number() == 3343 && detail::hasDatabaseHeader(file));
+    return (error.number() == 3049 || (error.number() == 3343 && detail::hasDatabaseHeader(file))) &&
+           !detail::holdsNoData(file);
 }
 
 // The file's connection when its database reads as a whole; none when it is damaged, cut short included.
@@ -224,7 +227,7 @@ void DBEngine::Idle(int) {
 }
 
 void DBEngine::CheckDatabase(const QString& path) {
-    if (!soundConnection(existingFile(path))) rt::raise(3049, {path});
+    if (!soundConnection(existingFile(path))) throw detail::damagedDatabase(path);
 }
 
 QStringList DBEngine::RepairDatabase(const QString& path) {

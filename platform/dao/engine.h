@@ -8,6 +8,10 @@
 
 namespace dao {
 
+// The error every damage the engine meets raises: a part of a database that cannot be read, a file whose
+// definitions do not read, one left with no data.
+inline constexpr int kDamagedDatabase = 3049;
+
 // The workspace: opens and creates databases; its transactions span every database open in the process.
 class Workspace {
 public:

@@ -96,6 +96,10 @@ void createTable(Connection& c, const QString& table, const std::vector<FieldSch
                     rt::raise(3191, {fields[i].name});
             columns << columnDefinition(normalised(fields[i]), true);
         }
+        // What the catalog kept of a table of that name that is gone (a repair that could not read its
+        // definition) is no part of the new one: its indexes would be taken for made, its fields' widths
+        // for the new fields'.
+        c.catalog().deleteTable(table);
         c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), columns.join(", ")));
         for (const auto& f : fields) c.catalog().insertField(table, normalised(f));
     });

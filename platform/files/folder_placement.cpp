@@ -151,20 +151,27 @@ void placeWorkFolder(const QString& folder, const QStringList& removed) {
     removeWorkFolder(into);
 }
 
-void completePlacement(const QString& folder, DriveNotes* drive) {
+StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
     const QString into = withSlash(folder);
+    StoppedPlacement done;
     if (nameTaken(into + kNote)) {
         const ReadNote note = readNote(into, drive);
         if (note.own) {
             applyMoves(into, note.moves);
             removeFile(into + kNote);
+            for (const Move& m : note.moves)
+                if (!m.from.isEmpty()) done.finished << m.to;
         } else {
             drive->setAside << setNoteAside(into + kNote);
         }
+    } else {
+        done.undone = !QDir(workOf(into))
+                           .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     removeWorkFolder(into);
     // A note being written when the program stopped.
     PosixFile::removeAbandoned(into);
+    return done;
 }
 
 } // namespace files

@@ -34,10 +34,18 @@ QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 // is a link, and a link among its files, are refused (75) naming them, before anything moves.
 void placeWorkFolder(const QString& folder, const QStringList& removed = {});
 
+// What completePlacement did of a placement a stopped program left: the files it put in place from the note
+// (the placement finished), and whether it removed a work folder that held files and no note (the placement
+// undone before it had begun).
+struct StoppedPlacement {
+    QStringList finished;
+    bool undone = false;
+};
+
 // Finishes the placement whose note a stopped program left in `folder` and removes a work folder left without
 // one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none is there. A move
 // that fails raises its error, and the note stays. In the data folder a note that is not whole, or names
 // what is no plain file name, is refused naming it (75, 52).
-void completePlacement(const QString& folder, DriveNotes* drive = nullptr);
+StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files

@@ -57,13 +57,15 @@ RunFolder::~RunFolder() {
     }
 }
 
-void removeAbandonedRunFolders(const QString& folder) {
+QStringList removeAbandonedRunFolders(const QString& folder) {
     const QStringList kinds{QString::fromLatin1(kBackupCopies) + u'*',
                             QString::fromLatin1(kRestoreExtraction) + u'*'};
+    QStringList removed;
     for (const QFileInfo& left :
          QDir(folder).entryInfoList(kinds, QDir::AllEntries | QDir::Hidden | QDir::System)) {
         if (left.isSymLink() || !left.isDir()) {
             removeFile(left.filePath());
+            removed << left.fileName();
             continue;
         }
         std::optional<PosixFile> hold;
@@ -74,7 +76,9 @@ void removeAbandonedRunFolders(const QString& folder) {
         }
         if (hold && !hold->tryLock()) continue;
         removeFolder(left.filePath());
+        removed << left.fileName();
     }
+    return removed;
 }
 
 } // namespace files

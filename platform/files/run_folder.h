@@ -3,6 +3,7 @@
 #include "posix_file.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace files {
@@ -35,6 +36,7 @@ private:
 
 // Removes from `folder` the run folders of the kinds above that no run holds, left by a program that stopped,
 // with what they hold; a link or a file of such a name goes as it is. To be run under the folder's lock.
-void removeAbandonedRunFolders(const QString& folder);
+// Returns the names removed.
+QStringList removeAbandonedRunFolders(const QString& folder);
 
 } // namespace files

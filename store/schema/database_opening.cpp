@@ -12,7 +12,7 @@
 #include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
 #include "platform/files/posix_file.h"
-#include "platform/files/run_folder.h"
+#include "platform/files/stopped_restore.h"
 
 #include <QDir>
 #include <optional>
@@ -117,16 +117,16 @@ void construyeBase(store::Sesion& s, const QString& fichero, std::optional<Datab
 
 } // namespace
 
-void SaneaCarpetaDatos(const QString& rutaDatos) {
+QString SaneaCarpetaDatos(const QString& rutaDatos) {
     const files::FolderLock cerrojo(rutaDatos);
     CompletaCambioPendiente(rutaDatos);
-    // A restore of the backup program that stopped once its files were noted, and the folders of copies and
+    // A restore of the backup program that stopped, finished or undone, and the folders of copies and
     // extracted archives that its stopped runs left, large and out of sight.
-    files::completePlacement(rutaDatos);
-    files::removeAbandonedRunFolders(rutaDatos);
+    const QString restauracion = files::completeStoppedRestore(rutaDatos);
     files::PosixFile::removeAbandoned(rutaDatos);
     dao::removeAbandonedSuperJournals(rutaDatos);
     quitaRestos(rutaDatos, [](const QString&) { return true; });
+    return restauracion;
 }
 
 Apertura abreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {

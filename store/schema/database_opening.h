@@ -10,11 +10,12 @@ namespace schema {
 enum class Apertura { Abierta, Creada, Fallida };
 
 // Puts the data folder in order after a program that stopped part-way, under its lock: completes the
-// change of a company it left half done (CompletaCambioPendiente), finishes a restore whose files were
-// noted (files::completePlacement) and removes the temporaries of its writers and builds, the run folders of
-// the backup program that no run holds (files::removeAbandonedRunFolders), and the super-journals of commits
-// over several files that no journal needs. Raises what fails.
-void SaneaCarpetaDatos(const QString& rutaDatos);
+// change of a company it left half done (CompletaCambioPendiente), finishes a restore of the backup program
+// whose files were noted or undoes one that had not noted them (files::completeStoppedRestore) and removes
+// the temporaries of its writers and builds, the run folders of the backup program that no run holds, and the
+// super-journals of commits over several files that no journal needs. Returns the sentence that tells what
+// was done of a restore, empty when there was none; raises what fails.
+QString SaneaCarpetaDatos(const QString& rutaDatos);
 
 // Opens RutaDatos + fichero into the handle; a missing file (3024) is made by CreaBaseGeneral and opened.
 // True only when the file opened at the first attempt.

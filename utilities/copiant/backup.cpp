@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace copiant {
 namespace {
@@ -37,9 +38,9 @@ const QStringList BajoTrobany{QStringLiteral("Frame1"),
 const QString Copias = QStringLiteral("Copias");
 
 constexpr int AnchoVentana = 10260, AltoVentana = 5580;
-// The boxes of the Trobany frame beyond the table's: in its two columns, a row every 300 twips below the
-// table's three rows.
-constexpr int PrimeraFilaNueva = 1200, AltoFila = 300;
+// The boxes of the Trobany frame: in its two columns, a row every 300 twips, three rows at least as the table
+// lays them out.
+constexpr int AltoFila = 300, FilasDeLaTabla = 3;
 
 QString lista(const QStringList& lineas) {
     return QStringLiteral("\n  ") + lineas.join(QStringLiteral("\n  "));
@@ -110,11 +111,10 @@ void Backup::onLoad() {
 
 QString Backup::leeUnidad() {
     // The general settings are among the files a restore brings back: without them (a data folder emptied, or
-    // new) the letter is the one the payroll program gives them.
-    const bool sinAjustes =
-        !QFileInfo(files::findPath(rutaDatos_ + records::datos_generales::Fichero.nombre)).isFile();
+    // new; a file that holds none) they take the values the payroll program's start gives them.
     files::Record ajustes = records::leeRegistro(rutaDatos_, records::datos_generales::Fichero);
-    if (sinAjustes) records::datos_generales::aplicaValoresIniciales(ajustes);
+    const bool sinAjustes = records::datos_generales::UnidadDisquete.lee(ajustes).trimmed().isEmpty();
+    records::datos_generales::aplicaValoresIniciales(ajustes);
     unidad_ = records::datos_generales::UnidadDisquete.lee(ajustes);
     const QString letra = unidad_.trimmed().left(1);
     const QString carpeta = letra.isEmpty() ? QString() : files::configuredDrives().folder(letra[0]);
@@ -122,7 +122,7 @@ QString Backup::leeUnidad() {
         aviso_ = files::driveWithoutFolder(letra.isEmpty() ? QChar(u' ') : letra[0]).description();
         return {};
     }
-    if (sinAjustes)
+    if (sinAjustes && !unidad_.trimmed().isEmpty())
         informacion_ =
             QStringLiteral("La carpeta de datos %1 no tiene los datos generales (%2), donde se elige "
                            "la unidad de las copias: se usa la unidad %3:, carpeta %4, como en el "
@@ -134,23 +134,32 @@ QString Backup::leeUnidad() {
 }
 
 void Backup::colocaAnios() {
-    // The columns and the size of the table's boxes.
+    // The columns, the first row and the size of the table's boxes.
     const forms::Control& primera = control(QStringLiteral("Check1"), 1);
-    const int izquierda = primera.Left(), ancho = primera.Width(), alto = primera.Height();
+    const int izquierda = primera.Left(), arriba = primera.Top(), ancho = primera.Width(),
+              alto = primera.Height();
     const int derecha = control(QStringLiteral("Check1"), 4).Left();
-    int filas = 0;
+    // The years in the order the runs take them, which is theirs: down the left column, then the right.
+    std::vector<const GrupoCopia*> anios;
     for (const GrupoCopia& g : grupos_) {
-        const int nuevo = g.casilla - int(GruposCopia().size());
-        if (nuevo < 0) {
+        if (g.casilla < int(GruposCopia().size()))
             control(QStringLiteral("Check1"), g.casilla).setProp(QStringLiteral("Caption"), RotuloGrupo(g));
+        if (EsGrupoDeAnio(g)) anios.push_back(&g);
+    }
+    const int filas = std::max(FilasDeLaTabla, int(anios.size() + 1) / 2);
+    for (int i = 0; i < int(anios.size()); ++i) {
+        const GrupoCopia& g = *anios[std::size_t(i)];
+        const int izquierdaAnio = i < filas ? izquierda : derecha,
+                  arribaAnio = arriba + (i % filas) * AltoFila;
+        if (g.casilla < int(GruposCopia().size())) {
+            control(QStringLiteral("Check1"), g.casilla).Move(izquierdaAnio, arribaAnio, ancho, alto);
             continue;
         }
-        filas = nuevo / 2 + 1;
         add({forms::Tipo::CheckBox,
              QStringLiteral("Check1"),
              g.casilla,
-             nuevo % 2 ? derecha : izquierda,
-             PrimeraFilaNueva + (nuevo / 2) * AltoFila,
+             izquierdaAnio,
+             arribaAnio,
              ancho,
              alto,
              RotuloGrupo(g),
@@ -160,8 +169,8 @@ void Backup::colocaAnios() {
               {QStringLiteral("FontSize"), 8.25},
               {QStringLiteral("Enabled"), false}}});
     }
-    if (filas == 0) return;
-    const int crece = filas * AltoFila;
+    if (filas == FilasDeLaTabla) return;
+    const int crece = (filas - FilasDeLaTabla) * AltoFila;
     forms::Control& marco = control(QStringLiteral("Frame3"));
     marco.SetHeight(marco.Height() + crece);
     for (const QString& nombre : BajoTrobany) control(nombre).SetTop(control(nombre).Top() + crece);
@@ -259,19 +268,40 @@ bool Backup::enMarcha(const QString& titulo, const QString& cancelada,
     return true;
 }
 
+// An archive not made for its damaged databases, told with what to do and what the drive keeps.
+QString Backup::avisoDanada(const CopiasHechas::Danada& danada) const {
+    const bool una = danada.bases.size() == 1;
+    const QString bases = una ? QStringLiteral("la base de datos %1 de %2 está dañada").arg(danada.bases[0])
+                              : QStringLiteral("las bases de datos %1 de %2 están dañadas")
+                                    .arg(danada.bases.join(QStringLiteral(", ")));
+    const QString anterior =
+        danada.anterior.isEmpty()
+            ? QStringLiteral("La unidad no tenía ninguna copia anterior de %1.").arg(danada.archivo)
+            : QStringLiteral("La copia anterior, %1 del %2, sigue en la unidad.")
+                  .arg(QFileInfo(danada.anterior).fileName(),
+                       fecha(QFileInfo(danada.anterior).lastModified()));
+    return QStringLiteral("No se ha hecho la copia %1: %2, y una copia suya no serviría para recuperar los "
+                          "datos. %3 antes con «Reparar Base de Datos» y haga la copia de nuevo. %4")
+        .arg(danada.archivo, bases.arg(QDir::toNativeSeparators(rutaDatos_)),
+             una ? QStringLiteral("Repárela") : QStringLiteral("Repárelas"), anterior);
+}
+
 void Backup::avisaCopias(const CopiasHechas& hechas) {
     QString texto =
-        hechas.hechas.isEmpty()
+        !hechas.hechas.isEmpty() ? QStringLiteral("Copias de seguridad hechas:") + nativas(hechas.hechas)
+        : !hechas.sinFicheros.isEmpty()
             ? QStringLiteral("No se ha hecho ninguna copia: no hay ficheros para") + lista(hechas.sinFicheros)
-            : QStringLiteral("Copias de seguridad hechas:") + nativas(hechas.hechas);
+            : QStringLiteral("No se ha hecho ninguna copia.");
     if (!hechas.hechas.isEmpty() && !hechas.sinFicheros.isEmpty())
         texto += QStringLiteral("\nSin ficheros que copiar:") + lista(hechas.sinFicheros);
+    for (const CopiasHechas::Danada& danada : hechas.danadas) texto += u'\n' + avisoDanada(danada);
     if (!hechas.borradas.isEmpty())
         texto += QStringLiteral("\nSe han borrado de la unidad sus copias anteriores, que una restauración "
                                 "habría traído de vuelta:") +
                  nativas(hechas.borradas);
     if (!hechas.apartadas.isEmpty()) texto += u'\n' + hechas.apartadas.join(u'\n');
-    forms::MsgBox(texto, hechas.hechas.isEmpty() ? forms::vbExclamation : forms::vbOKOnly);
+    forms::MsgBox(texto, hechas.hechas.isEmpty() || !hechas.danadas.empty() ? forms::vbExclamation
+                                                                            : forms::vbOKOnly);
     if (!hechas.hechas.isEmpty()) forms::MsgBox(EsperaDisquetera);
 }
 
@@ -344,6 +374,12 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
         avisaAusentes(enUnidad.ausentes, carpeta);
         return false;
     }
+    // Beside the archives restored, one that a backup from here would not have made (a company's files of a
+    // product not installed) is no loss.
+    QStringList ausentes;
+    for (const Copia& c : copias)
+        if (enUnidad.ausentes.contains(c.archivo) && CopiaEsperada(c, rutaPrograma_, rutaDatos_))
+            ausentes << c.archivo;
     PlanRestauracion plan = PlaneaRestauracion(enUnidad.presentes);
     const auto nombres = [&] {
         QStringList n;
@@ -368,7 +404,7 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
                       .arg(QDir::toNativeSeparators(rutaDatos_)),
                   [&](Marcha& marcha) { colocados = RestauraCopias(rutaDatos_, plan, marcha); }))
         return false;
-    avisaAusentes(enUnidad.ausentes, carpeta);
+    avisaAusentes(ausentes, carpeta);
     QStringList fuera;
     for (const PlanRestauracion::Archivo& a : plan.archivos)
         for (const QString& f : a.fuera)

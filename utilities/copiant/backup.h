@@ -41,7 +41,8 @@ private:
     void copiaGrupos();
     void restauraGrupos();
     std::vector<Copia> marcadas() const;
-    // The tax-forms years beyond the table's get boxes of their own in the Trobany frame.
+    // The tax-forms years beyond the table's get boxes of their own in the Trobany frame, where every year's
+    // box stands in year order.
     void colocaAnios();
     // A backup or a restore of these archives, on a thread of their own behind the wait window; a
     // restore first tells that the payroll program must be closed and asks what it must.
@@ -65,6 +66,10 @@ private:
     void muestraMarcoEmpresa(Modo modo);
     void AbreEmpresas();
     void consultaEmpresa();
+    // In a restore the lookup lists the company archives on the drive, by company and year: the code, the
+    // year, each archive with its date, and the company's name where the companies table has it. The line
+    // chosen gives the code, the name and the year.
+    void consultaCopiasEmpresa();
     void compruebaCodigo();
     void operacionEmpresa();
     void copiaEmpresa(const QString& codigo, const QString& anio);
@@ -82,6 +87,7 @@ private:
     // The backup program's own hold on the general database goes before its file is replaced or repaired.
     void cierraEmpresas();
     void avisaCopias(const CopiasHechas& hechas);
+    QString avisoDanada(const CopiasHechas::Danada& danada) const;
     void avisaAusentes(const QStringList& ausentes, const QString& carpeta);
     // Runs an operation under the hourglass; what it raises goes to the standard error box.
     void ejecuta(const std::function<void()>& operacion);

@@ -77,6 +77,7 @@ void Backup::AbreEmpresas() {
 
 void Backup::consultaEmpresa() {
     ejecuta([this] {
+        if (modo_ == Modo::Restauracion) return consultaCopiasEmpresa();
         if (!empresas_ || empresas_->RecordCount() == 0) return;
         std::vector<rt::Variant> lineas;
         for (empresas_->MoveFirst(); !empresas_->Eof(); empresas_->MoveNext())
@@ -93,6 +94,40 @@ void Backup::consultaEmpresa() {
         control(QStringLiteral("Text2"))
             .setProp(QStringLiteral("Text"), general::QuitaNulo(empresas_->value(campos::Empresas::campo5)));
     });
+}
+
+void Backup::consultaCopiasEmpresa() {
+    const QString carpeta = carpetaUnidad();
+    const std::vector<CopiasDeEmpresa> copias = CopiasDeEmpresas(carpeta);
+    if (copias.empty()) {
+        forms::MsgBox(
+            QStringLiteral("No hay copias de empresas en %1.").arg(QDir::toNativeSeparators(carpeta)),
+            forms::vbInformation);
+        return;
+    }
+    // The name where the companies table gives it.
+    const auto nombre = [&](const QString& codigo) {
+        if (!empresas_ || empresas_->RecordCount() == 0) return QString();
+        empresas_->Seek(QStringLiteral("="), codigo);
+        dao::DBEngine::Idle(dao::dbFreeLocks);
+        return empresas_->NoMatch() ? QString()
+                                    : general::QuitaNulo(empresas_->value(campos::Empresas::campo5));
+    };
+    // Code and year first, then the archives and their dates, which the list shows whole, the name last.
+    std::vector<rt::Variant> lineas;
+    for (const CopiasDeEmpresa& c : copias) {
+        QStringList partes{c.codigo, c.anio};
+        for (const auto& [ruta, hecha] : c.archivos)
+            partes << QFileInfo(ruta).fileName() + u' ' + hecha.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+        partes << nombre(c.codigo).trimmed();
+        lineas.emplace_back(partes.join(QStringLiteral("  ")).trimmed());
+    }
+    const QString elegida = general::ConsultaLineas(0, lineas, QStringLiteral("Copias de Empresas"));
+    if (elegida.isEmpty()) return;
+    const QString codigo = elegida.left(5);
+    control(QStringLiteral("Text1"), 1).setProp(QStringLiteral("Text"), codigo);
+    control(QStringLiteral("Text2")).setProp(QStringLiteral("Text"), nombre(codigo));
+    control(QStringLiteral("Text1"), 2).setProp(QStringLiteral("Text"), elegida.mid(7, 2));
 }
 
 void Backup::compruebaCodigo() {

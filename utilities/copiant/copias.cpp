@@ -12,6 +12,7 @@
 #include "platform/files/folder_placement.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/run_folder.h"
+#include "platform/files/stopped_restore.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QHash>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace copiant {
@@ -88,6 +90,12 @@ void compruebaExtraido(const QString& ruta, const QString& fichero, const QStrin
     try {
         dao::DBEngine::CheckDatabase(ruta);
     } catch (const rt::Error& error) {
+        // The damage is the copy's: the engine's advice, about the file extracted, is no help.
+        if (error.number() == dao::kDamagedDatabase)
+            throw rt::Error(
+                75, QStringLiteral("La base de datos %1 está dañada en la copia %2, que no sirve para "
+                                   "restaurarla. No se ha restaurado nada.")
+                        .arg(fichero, copia));
         throw rt::Error(
             75, QStringLiteral("El fichero %1 de la copia %2 no es una base de datos que se pueda abrir "
                                "(%3 %4). No se ha restaurado nada.")
@@ -134,7 +142,7 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
     // are gone: it goes in the step that puts the new archives in place.
     const SinFicheros sin = sinFicheros(carpetaUnidad, copias, ficheros);
-    CopiasHechas resultado{{}, sin.copias, sin.enUnidad, {}};
+    CopiasHechas resultado{{}, sin.copias, sin.enUnidad, {}, {}};
     QStringList quita;
     for (const QString& viejo : sin.enUnidad) quita << QFileInfo(viejo).fileName();
     marcha.empieza(int(copias.size() - resultado.sinFicheros.size()));
@@ -147,6 +155,12 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
                 if (ficheros[i].isEmpty()) continue;
                 marcha.paso(QStringLiteral("Copiando %1 en %2").arg(c.archivo, nativa(carpetaUnidad)));
                 const Instantanea foto(carpetaDatos, ficheros[i]);
+                if (!foto.danadas().isEmpty()) {
+                    const QString anterior = files::findPath(carpetaUnidad + c.archivo);
+                    resultado.danadas.push_back(
+                        {c.archivo, foto.danadas(), QFileInfo(anterior).isFile() ? anterior : QString()});
+                    continue;
+                }
                 CreaArchivo(c.orden, foto.carpeta(), ficheros[i], obra + c.archivo, marcha);
                 nombres << c.archivo;
             }
@@ -223,8 +237,10 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
     marcha.empieza(int(plan.archivos.size()) + 1);
     // Extracted beside the data, in a folder of this run that no other program empties while the archiver
     // runs, and no lock held meanwhile: an archiver that hangs holds up no payroll program.
-    const files::RunFolder zona(carpetaDatos, QString::fromLatin1(files::kRestoreExtraction));
-    const auto extraidos = [&](size_t i) { return zona.path() + QStringLiteral("%1/").arg(i); };
+    std::optional<files::RunFolder> zona(std::in_place, carpetaDatos,
+                                         QString::fromLatin1(files::kRestoreExtraction));
+    const QString enZona = zona->path();
+    const auto extraidos = [&](size_t i) { return enZona + QStringLiteral("%1/").arg(i); };
     for (size_t i = 0; i < plan.archivos.size(); ++i) {
         const PlanRestauracion::Archivo& a = plan.archivos[i];
         marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));
@@ -242,20 +258,25 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
                 files::renameReplacing(extraidos(i) + fichero, obra + fichero);
                 colocados << fichero;
             }
+        // Gone before the files are put in place: the next start, finding it, knows that nothing was, and
+        // says the restore undone (files::completeStoppedRestore).
+        files::removeFolder(enZona);
+        zona.reset();
     });
     return colocados;
 }
 
 QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad) {
+    QStringList dichas;
     if (QFileInfo(carpetaDatos).isDir()) {
         const files::FolderLock cerrojo(carpetaDatos);
-        files::completePlacement(carpetaDatos);
-        files::removeAbandonedRunFolders(carpetaDatos);
+        if (const QString restauracion = files::completeStoppedRestore(carpetaDatos); !restauracion.isEmpty())
+            dichas << restauracion;
     }
     // A backup that runs there, from another data folder, is left to its work.
     files::DriveNotes notas = notasUnidad();
     if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia(&notas);
-    return notas.setAside;
+    return dichas + notas.setAside;
 }
 
 } // namespace copiant

@@ -20,6 +20,14 @@ struct CopiasHechas {
     // The sentences that tell the notes on the drive that were no backup's of this installation, set aside
     // and not acted on (files::DriveNotes).
     QStringList apartadas;
+    // The archives not made because databases they would hold are damaged (Instantanea): the drive keeps
+    // the archive of an earlier run, `anterior` (its path; empty when there is none).
+    struct Danada {
+        QString archivo;
+        QStringList bases;
+        QString anterior;
+    };
+    std::vector<Danada> danadas;
 };
 
 // The archives among `copias` that no file of the data folder matches, and the paths of those among them that
@@ -32,14 +40,15 @@ SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpet
                               const std::vector<Copia>& copias);
 
 // Backs up: every archive is made in the drive folder's work folder from copies of the data files taken one
-// by one, each database as it stood between two commits (Instantanea), each archive tested, and the
+// by one, each database as it stood between two commits and found sound (Instantanea; an archive that would
+// hold a damaged one is not made, and the drive keeps its earlier one), each archive tested, and the
 // archives made take the place of those of the same names together, the earlier archives of groups left
 // with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
 // the drive's archives as they were. A drive folder that cannot be written, or that another backup is
 // writing (UsoUnidad), is refused first, naming it; what a stopped backup left there goes. A note a stopped
 // backup left on the drive is acted on only when it is one of this installation's and names the backups'
-// archives alone; any other is set aside and told. A failure raises its error, naming the archive and what the
-// archiver said.
+// archives alone; any other is set aside and told. A failure raises its error, naming the archive and what
+// the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 
@@ -89,9 +98,10 @@ PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros
 // next start (CompletaPendientes). Returns the files put in place.
 QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
 
-// What a backup or a restore that stopped left: a restore noted is finished, the work folders of the data
-// folder removed, and those of the drive folder (when it has one) unless a backup is writing there. A note on
-// the drive that is no backup's of this installation is set aside; returns the sentences that tell it.
+// What a backup or a restore that stopped left: a restore noted is finished, one that was not is undone
+// (files::completeStoppedRestore), the work folders of the data folder removed, and those of the drive folder
+// (when it has one) unless a backup is writing there. A note on the drive that is no backup's of this
+// installation is set aside. Returns the sentences that tell what was done of a restore and of such notes.
 QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
 
 } // namespace copiant

@@ -3,7 +3,11 @@
 #include "platform/files/path_lookup.h"
 #include "platform/files/safe_names.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace copiant {
@@ -21,9 +25,16 @@ constexpr int PrimerAnio = 1996, UltimoDeLaTabla = 2001;
 // The century of a year written with two digits in a file name: the databases begin in 1996.
 constexpr int SigloAnterior = 90;
 
+int anioCompleto(int yy) {
+    return yy < SigloAnterior ? 2000 + yy : 1900 + yy;
+}
+
+// The frame of the tax-forms years.
+const QString MarcoAnios = QStringLiteral("Trobany");
+
 GrupoCopia trobany(int anio, int casilla) {
     const QString yy = QStringLiteral("%1").arg(anio % 100, 2, 10, QLatin1Char('0'));
-    return {QStringLiteral("Trobany"),
+    return {MarcoAnios,
             QStringLiteral("Trobany ") + QString::number(anio),
             {QStringLiteral("TRB%1BAK.ARJ").arg(yy), {tribel(anio)}},
             {tribel(anio)},
@@ -86,8 +97,7 @@ std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos, const QString& 
     const auto anade = [&](const QStringList& ficheros, int en) {
         for (const QString& fichero : ficheros) {
             bool cifras = false;
-            const int yy = fichero.mid(en, 2).toInt(&cifras);
-            const int anio = yy < SigloAnterior ? 2000 + yy : 1900 + yy;
+            const int anio = anioCompleto(fichero.mid(en, 2).toInt(&cifras));
             if (cifras && (anio < PrimerAnio || anio > UltimoDeLaTabla) && fichero.at(en).isDigit())
                 anios.insert(anio);
         }
@@ -115,6 +125,10 @@ std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos, const QString& 
     return grupos;
 }
 
+bool EsGrupoDeAnio(const GrupoCopia& grupo) {
+    return grupo.marco == MarcoAnios;
+}
+
 bool GrupoDisponible(const GrupoCopia& grupo, const QString& carpetaPrograma, const QString& carpetaDatos) {
     if (grupo.siempre) return true;
     for (const QString& fichero : grupo.enDatos)
@@ -123,6 +137,18 @@ bool GrupoDisponible(const GrupoCopia& grupo, const QString& carpetaPrograma, co
         if (existe(carpetaPrograma, programa) ||
             existe(carpetaPrograma, QFileInfo(programa).completeBaseName()))
             return true;
+    return false;
+}
+
+bool CopiaEsperada(const Copia& copia, const QString& carpetaPrograma, const QString& carpetaDatos) {
+    if (!files::filesMatching(carpetaDatos, copia.mascaras).isEmpty()) return true;
+    for (const GrupoCopia& g : GruposCopia()) {
+        const bool suya =
+            g.copia.archivo.compare(copia.archivo, Qt::CaseInsensitive) == 0 ||
+            std::any_of(copia.mascaras.begin(), copia.mascaras.end(),
+                        [&](const QString& mascara) { return QDir::match(g.copia.mascaras, mascara); });
+        if (suya && GrupoDisponible(g, carpetaPrograma, carpetaDatos)) return true;
+    }
     return false;
 }
 
@@ -143,6 +169,31 @@ std::vector<Copia> CopiasEmpresa(const QString& codigo, const QString& anio) {
             copia(QStringLiteral("D"), QStringLiteral("DOC") + codigo + QStringLiteral(".MDB"),
                   QStringLiteral("PAR") + codigo + QStringLiteral(".DAT")),
             copia(QStringLiteral("N"), QStringLiteral("NOM") + codigo + QStringLiteral(".MDB"), delAnio[1])};
+}
+
+std::vector<CopiasDeEmpresa> CopiasDeEmpresas(const QString& carpetaUnidad) {
+    static const QRegularExpression nombre(QStringLiteral("^[EDN](\\d{5})(\\d{2})\\.ARJ$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto orden = [](const std::pair<QString, QDateTime>& archivo) {
+        return QStringLiteral("EDN").indexOf(QFileInfo(archivo.first).fileName().at(0).toUpper());
+    };
+    // By code and year in full.
+    std::map<std::pair<QString, int>, CopiasDeEmpresa> halladas;
+    for (const QFileInfo& archivo : QDir(carpetaUnidad).entryInfoList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch partes = nombre.match(archivo.fileName());
+        if (!partes.hasMatch()) continue;
+        CopiasDeEmpresa& empresa = halladas[{partes.captured(1), anioCompleto(partes.captured(2).toInt())}];
+        empresa.codigo = partes.captured(1);
+        empresa.anio = partes.captured(2);
+        empresa.archivos.emplace_back(archivo.filePath(), archivo.lastModified());
+    }
+    std::vector<CopiasDeEmpresa> copias;
+    for (auto& [clave, empresa] : halladas) {
+        std::sort(empresa.archivos.begin(), empresa.archivos.end(),
+                  [&](const auto& a, const auto& b) { return orden(a) < orden(b); });
+        copias.push_back(std::move(empresa));
+    }
+    return copias;
 }
 
 QStringList FicherosDelAnio(const QString& codigo, const QString& anio) {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace copiant {
@@ -43,12 +44,30 @@ const std::vector<GrupoCopia>& GruposCopia();
 // year order; each with the time of its archive on the drive (none without a drive folder).
 std::vector<GrupoCopia> GruposCopia(const QString& carpetaDatos, const QString& carpetaUnidad = {});
 
+// Whether a group is a tax-forms year's.
+bool EsGrupoDeAnio(const GrupoCopia& grupo);
+
 // Whether a group can be backed up from these folders. A program named "X.EXE" is this system's "X" (or a
 // file "X.EXE"), without regard to case.
 bool GrupoDisponible(const GrupoCopia& grupo, const QString& carpetaPrograma, const QString& carpetaDatos);
 
+// Whether a backup from these folders would make the archive: the data folder holds a file of its masks, or
+// a group of the table whose masks take its files (its own, for a group's archive) can be backed up. An
+// archive missing from the drive that a backup would not have made is no loss.
+bool CopiaEsperada(const Copia& copia, const QString& carpetaPrograma, const QString& carpetaDatos);
+
 // The caption of a group's box: its title, followed by the date of its archive when it lies on the drive.
 QString RotuloGrupo(const GrupoCopia& grupo);
+
+// The archives of the companies on a drive folder ("E", "D" or "N", a code of five digits, a year of two,
+// ".ARJ"), those of each company and year together, in code and year order, each archive in that order with
+// the time it was made.
+struct CopiasDeEmpresa {
+    QString codigo;
+    QString anio;
+    std::vector<std::pair<QString, QDateTime>> archivos;
+};
+std::vector<CopiasDeEmpresa> CopiasDeEmpresas(const QString& carpetaUnidad);
 
 // The three archives of a company and year, in the order they are made and read: the sibling products' files
 // ("E" + code + year), the documents and payslip layout ("D"), the company and company-year databases ("N").

@@ -77,11 +77,18 @@ Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& fichero
         const QString ruta = carpetaDatos + nombre;
         const QString destino = carpeta() + nombre;
         try {
-            if (esBase(nombre))
-                copiaBase(ruta, destino);
-            else
+            if (!esBase(nombre)) {
                 copia(files::PosixFile(ruta, files::PosixFile::Mode::Read), destino);
+                continue;
+            }
+            copiaBase(ruta, destino);
+            // What goes into the archive is checked, not the file, which its writers may use meanwhile.
+            dao::DBEngine::CheckDatabase(destino);
         } catch (const rt::Error& error) {
+            if (esBase(nombre) && error.number() == dao::kDamagedDatabase) {
+                danadas_ << nombre;
+                continue;
+            }
             throw rt::Error(
                 error.number(),
                 QStringLiteral("No se puede copiar %1: %2").arg(nativa(ruta), error.description()));

@@ -301,7 +301,8 @@ TEST_F(ArranqueTest, TheStartRemovesWhatStoppedWritersLeftAndNothingElse) {
         EXPECT_TRUE(programa.exists("DATOS/" + nombre)) << nombre.toStdString();
 }
 
-// A restore of the backup program stopped once its files were noted is finished before anything opens them.
+// A restore of the backup program stopped once its files were noted is finished before anything opens them,
+// and the start says so.
 TEST_F(ArranqueTest, ARestoreTheBackupProgramNotedIsFinishedByTheStart) {
     const QString datos = programa.dataFolder();
     const auto restauraHasta = [&](int parada) {
@@ -322,10 +323,15 @@ TEST_F(ArranqueTest, ARestoreTheBackupProgramNotedIsFinishedByTheStart) {
     ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
     EXPECT_EQ(programa.readFile("DATOS/PAR00001.DAT"), "restaurada");
     EXPECT_FALSE(QDir(datos + ".NUEVOS").exists());
+    EXPECT_EQ(ventana.sucesos.filter("mensaje"),
+              QStringList{"mensaje Una restauración de copias de seguridad que se detuvo a medias se ha "
+                          "terminado ahora: ya están en " +
+                          datos + " los ficheros que restauraba:\n  PAR00001.DAT"});
 }
 
 // The folder of archives extracted by a restore of the backup program that was killed goes at the start, with
-// what it holds; that of a restore still running, which waits on its archiver holding no lock, stays.
+// what it holds, and the start says the restore undone; that of a restore still running, which waits on its
+// archiver holding no lock, stays.
 TEST_F(ArranqueTest, TheStartRemovesTheFoldersOfAKilledRestoreAndLeavesARunningOnesAlone) {
     const QString datos = programa.dataFolder();
     QString muerta;
@@ -343,6 +349,10 @@ TEST_F(ArranqueTest, TheStartRemovesTheFoldersOfAKilledRestoreAndLeavesARunningO
     ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(datos + dejadas[0]));
     EXPECT_TRUE(QFileInfo::exists(enMarcha.path() + "0/NOM00001.MDB"));
+    EXPECT_EQ(ventana.sucesos.filter("mensaje"),
+              QStringList{"mensaje Una restauración de copias de seguridad que se detuvo a medias se ha "
+                          "deshecho ahora: no había puesto ningún fichero en " +
+                          datos + ", que sigue como estaba antes de ella. Repítala si la necesita."});
 }
 
 // An active company that is not on file (deleted, or given another code, by another program) is said once,

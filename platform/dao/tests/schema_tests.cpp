@@ -274,11 +274,13 @@ TEST_F(Schema, FileThatIsNoDatabaseOfOursIsUnrecognisedAndLeftAsItIs) {
     auto ours = create("NUEVA.MDB");
     EXPECT_EQ(dao::DBEngine::OpenDatabase(path("NUEVA.MDB"))->TableDefs().Count(), 0);
 
+    // An empty file is no other program's: a database emptied by a failing disk or a crash, told damaged.
     for (const QString name : {"EMPTY.MDB", "OLD.MDB", "OTHER.DB"}) {
         const QByteArray before = contents(name);
-        EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::OpenDatabase(path(name)); }), 3343)
+        const int unrecognised = name == "EMPTY.MDB" ? 3049 : 3343;
+        EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::OpenDatabase(path(name)); }), unrecognised)
             << name.toStdString();
-        EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::RepairDatabase(path(name)); }), 3343)
+        EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::RepairDatabase(path(name)); }), unrecognised)
             << name.toStdString();
         EXPECT_EQ(testkit::raisedError([&] { dao::DBEngine::CreateDatabase(path(name)); }), 3204)
             << name.toStdString();

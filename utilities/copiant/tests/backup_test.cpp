@@ -17,6 +17,7 @@
 #include "testkit/damaged_pages.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/schema_tables.h"
+#include "testkit/stopped_run.h"
 #include "testkit/window_actions.h"
 
 #include "platform/system/program_commands.h"
@@ -26,8 +27,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -51,9 +55,10 @@ protected:
         nomina["PAR00007.DAT"] = "disposición 7";
         CarpetasCopia::escribe(carpetas.datos(), {{"PAR00007.DAT", nomina["PAR00007.DAT"]}});
     }
-    // The diskette letter of the general settings.
+    // The diskette letter of the general settings, the others as the payroll program's start leaves them.
     void unidad(const QString& letra) {
         files::Record registro(records::datos_generales::Fichero.longitud);
+        records::datos_generales::aplicaValoresIniciales(registro);
         records::datos_generales::UnidadDisquete.graba(registro, letra);
         records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, registro);
     }
@@ -115,6 +120,45 @@ TEST_F(BackupTest, TheGroupsTickedAreBackedUpToTheDriveFolderAndRestored) {
     EXPECT_EQ(datos(), nomina);
 }
 
+// A database found damaged as it is copied makes no archive: the drive keeps the earlier one, and the user is
+// told which database and to repair it first; the other archives are made. The groups' backup and the
+// company's alike.
+TEST_F(BackupTest, ADamagedDatabaseMakesNoArchiveAndTheEarlierOneStays) {
+    abre();
+    marca(0);
+    marca(8);
+    testkit::press(*ventana, "Back");
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    const Ficheros buenas = CarpetasCopia::contenido(carpetas.unidad());
+    ASSERT_EQ(buenas.keys(), (QStringList{"D0000701.ARJ", "EMPREBAK.ARJ", "N0000701.ARJ", "NOMINBAK.ARJ"}));
+    testkit::zeroRowsOf(carpetas.datos() + "N0000701.MDB", "T");
+    const auto noHecha = [&](const QString& archivo) {
+        return "No se ha hecho la copia " + archivo + ": la base de datos N0000701.MDB de " +
+               carpetas.datos() +
+               " está dañada, y una copia suya no serviría para recuperar los datos. Repárela antes con "
+               "«Reparar Base de Datos» y haga la copia de nuevo. La copia anterior, " +
+               archivo + " del " +
+               QFileInfo(carpetas.unidad() + archivo).lastModified().toString("dd/MM/yyyy hh:mm") +
+               ", sigue en la unidad.";
+    };
+    const qsizetype vistos = mensajes.messages().size();
+    testkit::press(*ventana, "Back");
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    const auto dichos = mensajes.messages().mid(vistos);
+    ASSERT_EQ(dichos.size(), 4);
+    EXPECT_EQ(dichos[0].prompt, "Copias de seguridad hechas:\n  " + carpetas.unidad() + "EMPREBAK.ARJ\n" +
+                                    noHecha("NOMINBAK.ARJ"));
+    EXPECT_EQ(dichos[2].prompt, "Copias de seguridad hechas:\n  " + carpetas.unidad() +
+                                    "D0000701.ARJ\nSin ficheros que copiar:\n  E0000701.ARJ\n" +
+                                    noHecha("N0000701.ARJ"));
+    for (int i : {0, 2}) EXPECT_EQ(dichos[i].style, forms::vbExclamation);
+    for (int i : {1, 3}) EXPECT_EQ(dichos[i].prompt, Backup::EsperaDisquetera);
+    const Ficheros unidad = CarpetasCopia::contenido(carpetas.unidad());
+    for (const char* archivo : {"NOMINBAK.ARJ", "N0000701.ARJ"}) EXPECT_EQ(unidad[archivo], buenas[archivo]);
+}
+
 // After a disk loss: every group the window offers backed up, the data folder emptied, the window opened
 // again. Without the general settings it reads the payroll program's drive A and says which folder; it offers
 // each group whose archive the drive holds, the tax-forms years beyond the table's among them, in year order
@@ -169,6 +213,83 @@ TEST_F(BackupTest, AfterTheDataFolderIsEmptiedEveryGroupOnTheDriveIsOfferedAndRe
     testkit::press(*ventana, "Restore");
     EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+}
+
+// General settings that do not choose the drive (their file missing, empty or blank) give the payroll
+// program's drive A: the window says which folder it reads and offers every run.
+TEST_F(BackupTest, WithoutGeneralSettingsTheDriveIsThePayrollPrograms) {
+    const struct {
+        const char* que;
+        std::optional<QByteArray> ajustes;
+    } casos[] = {{"missing", std::nullopt}, {"empty", QByteArray()}, {"blank", QByteArray(255, ' ')}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QFile::remove(carpetas.datos() + "IMPM0999.DAT");
+        if (c.ajustes) CarpetasCopia::escribe(carpetas.datos(), {{"IMPM0999.DAT", *c.ajustes}});
+        const qsizetype vistos = mensajes.prompts().size();
+        abre();
+        EXPECT_EQ(mensajes.prompts().mid(vistos),
+                  QStringList{"La carpeta de datos " + carpetas.datos() +
+                              " no tiene los datos generales (IMPM0999.DAT), donde se elige la unidad de las "
+                              "copias: se usa la unidad A:, carpeta " +
+                              carpetas.unidad() + ", como en el programa de nóminas."});
+        for (const char* boton : {"Back", "Restore", "CopiaEmpresa", "RestauraEmpresa"})
+            EXPECT_TRUE(habilitado(boton)) << boton;
+        ventana.reset();
+    }
+}
+
+// A restore killed half-way is finished, or undone, when the window opens next, and the window says which:
+// the restored data with "terminado", the data as they were with "deshecho".
+TEST_F(BackupTest, ARestoreStoppedHalfWayIsFinishedOrUndoneAndTheNextStartSaysWhich) {
+    abre();
+    marca(8);
+    testkit::press(*ventana, "Back");
+    ventana.reset();
+    CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'c');
+    const Ficheros cambiados = datos();
+    const auto restaura = [&] {
+        copiant::Marcha marcha;
+        const std::vector<copiant::Copia> nominas{copiant::GruposCopia()[8].copia};
+        copiant::RestauraCopias(
+            carpetas.datos(),
+            copiant::PlaneaRestauracion(copiant::BuscaCopias(carpetas.unidad(), nominas).presentes), marcha);
+    };
+    const testkit::StoppedRun entera = testkit::runStoppedAt(carpetas.programa(), 0, restaura);
+    ASSERT_TRUE(entera.error.isEmpty()) << entera.error.toStdString();
+    ASSERT_EQ(datos(), nomina);
+    const QString terminada =
+        "Una restauración de copias de seguridad que se detuvo a medias se ha terminado "
+        "ahora: ya están en " +
+        carpetas.datos() +
+        " los ficheros que restauraba:\n  DOC00007.MDB\n  N0000701.MDB\n  "
+        "N0001201.MDB\n  NOM00007.MDB\n  PAR00007.DAT";
+    const QString deshecha = "Una restauración de copias de seguridad que se detuvo a medias se ha deshecho "
+                             "ahora: no había puesto ningún fichero en " +
+                             carpetas.datos() +
+                             ", que sigue como estaba antes de ella. Repítala si la necesita.";
+    int terminadas = 0, deshechas = 0;
+    for (int parada = entera.steps; parada > 0 && (terminadas == 0 || deshechas == 0); --parada) {
+        SCOPED_TRACE(parada);
+        CarpetasCopia::escribe(carpetas.datos(), cambiados);
+        ASSERT_TRUE(testkit::runStoppedAt(carpetas.programa(), parada, restaura).killed);
+        const qsizetype vistos = mensajes.prompts().size();
+        abre();
+        const QStringList dichos = mensajes.prompts().mid(vistos);
+        ventana.reset();
+        if (dichos.isEmpty()) continue;
+        EXPECT_EQ(dichos.size(), 1);
+        if (dichos[0] == terminada) {
+            ++terminadas;
+            EXPECT_EQ(datos(), nomina);
+        } else {
+            EXPECT_EQ(dichos[0], deshecha);
+            ++deshechas;
+            EXPECT_EQ(datos(), cambiados);
+        }
+    }
+    EXPECT_GT(terminadas, 0);
+    EXPECT_GT(deshechas, 0);
 }
 
 // A backup or a restore that fails says why, naming the archive, and never tells to wait for the drive.
@@ -340,10 +461,9 @@ TEST_F(BackupTest, ACompanyRestoreOfAYearCanLeaveTheCompanysFilesOfEveryYear) {
     testkit::press(*ventana, "RestauraEmpresa");
     empresaYAnio("7", "01");
     const QStringList dichos = mensajes.prompts();
-    ASSERT_GE(dichos.size(), 4);
-    EXPECT_EQ(dichos.mid(dichos.size() - 4),
+    ASSERT_GE(dichos.size(), 3);
+    EXPECT_EQ(dichos.mid(dichos.size() - 3),
               (QStringList{preguntaEmpresa(carpetas),
-                           "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
                            "Restauración terminada: 1 fichero restaurado en " + carpetas.datos() +
                                " de las copias:\n  N0000701.ARJ",
                            Backup::EsperaDisquetera}));
@@ -352,6 +472,84 @@ TEST_F(BackupTest, ACompanyRestoreOfAYearCanLeaveTheCompanysFilesOfEveryYear) {
     esperados["PAR00007.DAT"] = "disposición nueva";
     EXPECT_TRUE(datos() == esperados) << datos().keys().join(' ').toStdString();
     EXPECT_FALSE(ventana->control("Frame1").Visible());
+}
+
+// A company restore tells an archive missing from the drive only when a backup from here would have made it:
+// the sibling products' archive of a company when one of their programs is installed, or their files are in
+// the data folder.
+TEST_F(BackupTest, AMissingCompanyArchiveIsToldOnlyWhenABackupWouldHaveMadeIt) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    const QString ausente = "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ";
+    const struct {
+        const char* que;
+        const char* fichero; // what the folders hold besides
+        bool dicho;
+    } casos[] = {{"neither the products nor their files", nullptr, false},
+                 {"a program of the products installed", "BELMIT.EXE", true},
+                 {"their file of the company", "DATOS/E00007GE.MDB", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        if (c.fichero) carpetas.carpeta.writeFile(c.fichero, "x");
+        const qsizetype vistos = mensajes.prompts().size();
+        mensajes.answer(forms::vbYes);
+        testkit::press(*ventana, "RestauraEmpresa");
+        empresaYAnio("7", "01");
+        EXPECT_EQ(mensajes.prompts().mid(vistos).contains(ausente), c.dicho)
+            << mensajes.prompts().mid(vistos).join(" | ").toStdString();
+        EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+        if (c.fichero) QFile::remove(carpetas.programa() + c.fichero);
+    }
+}
+
+// In a restore, the company lookup lists the companies' archives on the drive, by company and year with their
+// dates, the name where the companies table gives it: the line chosen gives the code and the year. After the
+// data folder is lost, the company chosen there comes back.
+TEST_F(BackupTest, TheRestoreLookupListsTheCompanyArchivesOnTheDriveWithTheirDates) {
+    abre();
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("7", "01");
+    testkit::press(*ventana, "CopiaEmpresa");
+    empresaYAnio("12", "01");
+    testkit::press(*ventana, "Salir");
+    const auto linea = [&](const QString& nombre, const QString& codigo, const QStringList& archivos) {
+        QStringList partes{codigo, "01"};
+        for (const QString& a : archivos)
+            partes << a + " " + QFileInfo(carpetas.unidad() + a).lastModified().toString("dd/MM/yyyy hh:mm");
+        if (!nombre.isEmpty()) partes << nombre;
+        return partes.join("  ");
+    };
+    const auto consulta = [&](const QString& elegida) {
+        testkit::press(*ventana, "RestauraEmpresa");
+        const testkit::LookupList lista =
+            testkit::pickFromLookup([&] { testkit::press(*ventana, "Image1", 1); }, elegida);
+        EXPECT_EQ(lista.title, "Consulta de Copias de Empresas");
+        return lista.lines;
+    };
+    abre();
+    EXPECT_EQ(consulta("00012"),
+              (QStringList{linea("TALLERES SIETE, S.L.", "00007", {"D0000701.ARJ", "N0000701.ARJ"}),
+                           linea("DOCE, S.A.", "00012", {"N0001201.ARJ"})}));
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00012");
+    EXPECT_EQ(ventana->control("Text2").prop("Text").toString(), "DOCE, S.A.");
+    EXPECT_EQ(testkit::boxText(*ventana, 2), "01");
+    testkit::press(*ventana, "Salir");
+
+    for (const QString& fichero : CarpetasCopia::contenido(carpetas.datos()).keys())
+        ASSERT_TRUE(QFile::remove(carpetas.datos() + fichero));
+    abre();
+    EXPECT_EQ(consulta("00007"), (QStringList{linea("", "00007", {"D0000701.ARJ", "N0000701.ARJ"}),
+                                              linea("", "00012", {"N0001201.ARJ"})}));
+    EXPECT_EQ(testkit::boxText(*ventana, 1), "00007");
+    mensajes.answer(forms::vbYes);
+    testkit::enterBox(*ventana, 2);
+    testkit::pressKey(*ventana, Qt::Key_Return);
+    EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+    EXPECT_EQ(datos(), (Ficheros{{"DOC00007.MDB", nomina["DOC00007.MDB"]},
+                                 {"N0000701.MDB", nomina["N0000701.MDB"]},
+                                 {"NOM00007.MDB", nomina["NOM00007.MDB"]},
+                                 {"PAR00007.DAT", nomina["PAR00007.DAT"]}}));
 }
 
 // A code that reads as no number is refused before any name is made of it; a code not on file is said.
@@ -434,8 +632,9 @@ TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
 }
 
 // A database the engine finds damaged is made again from what can be read of it, by the repair and by the
-// compaction alike, which say what could not be read; one whose very definitions are cut off is told damaged,
-// with the advice to restore a copy, and left as it was.
+// compaction alike, which say what could not be read; one whose very definitions are cut off, and one left
+// with no data (empty, or zeros only), is told damaged, with its size and the advice to restore a copy, and
+// left as it was.
 TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     const auto fila = [](int i) {
         return QStringLiteral("fila %1 ").arg(i, 3, 10, QChar('0')).leftJustified(60, '.');
@@ -470,9 +669,14 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     const QByteArray entera = carpetas.carpeta.readFile("DATOS/DOC00012.MDB");
     carpetas.carpeta.writeFile("DATOS/DOC00012.MDB", entera.left(2000));
 
+    carpetas.carpeta.writeFile("DATOS/N0000002.MDB", {});
+    carpetas.carpeta.writeFile("DATOS/N0001201.MDB", QByteArray(8192, '\0'));
+
     const std::pair<const char*, const char*> pasos[] = {{"N0000702.MDB", "ProcesarReparar"},
                                                          {"N0001202.MDB", "ProcesarCompactar"},
-                                                         {"DOC00012.MDB", "ProcesarReparar"}};
+                                                         {"DOC00012.MDB", "ProcesarReparar"},
+                                                         {"N0000002.MDB", "ProcesarReparar"},
+                                                         {"N0001201.MDB", "ProcesarCompactar"}};
     forms::InterceptModal picker([&](forms::Ventana& mdir) {
         for (const auto& [fichero, boton] : pasos) {
             mdir.get<forms::FileListBox>("File1").SetFileName(fichero);
@@ -484,7 +688,7 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     mensajes.answer(forms::vbOK);
     testkit::press(*ventana, "Reparar");
     const QStringList dichos = mensajes.prompts().mid(1);
-    ASSERT_EQ(dichos.size(), 3) << dichos.join(" | ").toStdString();
+    ASSERT_EQ(dichos.size(), 5) << dichos.join(" | ").toStdString();
     EXPECT_EQ(dichos[0], "Reparación finalizada.");
     EXPECT_EQ(
         dichos[1],
@@ -503,6 +707,13 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
                              "seguridad.")
                   .arg(cortada)
                   .arg(entera.size()));
+    const auto sinDatos = [&](const QString& fichero, const QString& que) {
+        return "3049  La base de datos " + carpetas.datos() + fichero + " está dañada: " + que +
+               ". No queda nada de ella que reparar: restaure su última copia de seguridad.";
+    };
+    EXPECT_EQ(dichos[3], sinDatos("N0000002.MDB", "el fichero está vacío (0 bytes)"));
+    EXPECT_EQ(dichos[4], sinDatos("N0001201.MDB", "sus 8192 bytes son todos ceros"));
+    EXPECT_EQ(carpetas.carpeta.readFile("DATOS/N0001201.MDB"), QByteArray(8192, '\0'));
     QStringList todas;
     for (int i = 0; i < kFilas; ++i) todas << fila(i);
     EXPECT_EQ(porIndice(sinIndice), todas);
@@ -595,7 +806,6 @@ TEST_F(BackupTest, ACompanyRestoreToldFirstThatThePayrollProgramMustBeClosedAndT
     empresaYAnio("7", "01");
     EXPECT_EQ(mensajes.prompts().mid(antes + 1),
               (QStringList{preguntaEmpresa(carpetas),
-                           "No están en " + carpetas.unidad() + " y no se han restaurado:\n  E0000701.ARJ",
                            "Restauración terminada: 4 ficheros restaurados en " + carpetas.datos() +
                                " de las copias:\n  D0000701.ARJ\n  N0000701.ARJ",
                            Backup::EsperaDisquetera}));
@@ -618,6 +828,34 @@ TEST_F(BackupTest, ALaterTaxYearGetsABoxOfItsOwn) {
     testkit::press(*ventana, "Back");
     EXPECT_EQ(mensajes.prompts().first(),
               "Copias de seguridad hechas:\n  " + carpetas.unidad() + "TRB02BAK.ARJ");
+}
+
+// The tax-forms years stand in year order on the window, down the Trobany frame's left column and then its
+// right, a year before the table's first too, whether its archive lies on the drive or its database in the
+// data folder.
+TEST_F(BackupTest, TheTaxYearsStandInYearOrder) {
+    CarpetasCopia::escribe(carpetas.unidad(), {{"TRB95BAK.ARJ", "copia"}, {"TRB03BAK.ARJ", "copia"}});
+    CarpetasCopia::base(carpetas.datos() + "TRIBEL02.MDB", '2');
+    abre();
+    struct Casilla {
+        int izquierda, arriba;
+        QString anio;
+    };
+    std::vector<Casilla> casillas;
+    for (int i : ventana->indexes("Check1")) {
+        const forms::Control& c = ventana->control("Check1", i);
+        if (c.widget()->parentWidget() != ventana->control("Frame3").widget()) continue;
+        casillas.push_back({c.Left(), c.Top(), c.prop("Caption").toString().mid(8, 4)});
+        EXPECT_LE(c.Top() + c.Height(), ventana->control("Frame3").Height()) << i;
+    }
+    std::sort(casillas.begin(), casillas.end(), [](const Casilla& a, const Casilla& b) {
+        return std::tie(a.izquierda, a.arriba) < std::tie(b.izquierda, b.arriba);
+    });
+    QStringList anios;
+    for (const Casilla& c : casillas) anios << c.anio;
+    EXPECT_EQ(anios, (QStringList{"1995", "1996", "1997", "1998", "1999", "2000", "2001", "2002", "2003"}));
+    EXPECT_EQ(casillas[4].izquierda, casillas[0].izquierda) << "five rows in the left column";
+    EXPECT_NE(casillas[5].izquierda, casillas[0].izquierda);
 }
 
 // A second copy of the program on the same data folder says so and ends: its window, and the program itself

@@ -8,6 +8,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/error.h"
 #include "platform/system/program_commands.h"
+#include "testkit/damaged_pages.h"
 #include "testkit/raised_error.h"
 #include "testkit/read_only_folder.h"
 #include "testkit/stopped_run.h"
@@ -378,6 +379,32 @@ TEST_F(CopiasTest, ARestorePlacesOnlyTheGroupsFilesAndNoDatabaseThatCannotBeOpen
     EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), esperados);
 }
 
+// An archive whose database is damaged (one made before backups checked what they copy, by arj itself, or
+// spoilt on the drive) is refused, naming the database and the archive, and the data stay as they are.
+TEST_F(CopiasTest, AnArchiveHoldingADamagedDatabaseIsRefusedAndTheDataStay) {
+    const QString danada = carpetas.programa() + "danada.mdb";
+    CarpetasCopia::escribe(carpetas.programa(), {{"danada.mdb", datos["n0000101.mdb"]}});
+    testkit::zeroRowsOf(danada, "T");
+    QFile leida(danada);
+    ASSERT_TRUE(leida.open(QIODevice::ReadOnly));
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    for (const QByteArray& bytes : {leida.readAll(), QByteArray()}) {
+        archivoArj("NOMINBAK.ARJ", {{"NOM00001.MDB", bytes}, {"PAR00001.DAT", "otra disposición"}});
+        EXPECT_EQ(testkit::raisedError([&] {
+                      try {
+                          restaura({copiant::GruposCopia()[8].copia});
+                      } catch (const rt::Error& e) {
+                          EXPECT_EQ(e.description(), "La base de datos NOM00001.MDB está dañada en la copia "
+                                                     "NOMINBAK.ARJ, que no sirve para restaurarla. No se ha "
+                                                     "restaurado nada.");
+                          throw;
+                      }
+                  }),
+                  75);
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+    }
+}
+
 // The members of an archive are read before the archiver runs: a name beginning with a dot (on which the
 // archiver loops for good), ".." or an absolute path is refused by name, and nothing is extracted.
 TEST_F(CopiasTest, AnArchiveWithAMemberThatIsNoPlainNameIsRefusedByNameBeforeTheArchiverRuns) {
@@ -580,8 +607,8 @@ TEST_F(CopiasTest, ACancelledRunLeavesEverythingAsItWas) {
 }
 
 // Killed at each file step, a restore leaves, once the next start has finished what it noted, the old data or
-// the restored ones, never some of each; so does a backup on the drive, whose earlier archive of a year now
-// gone goes with the new archives or stays with the old ones.
+// the restored ones, never some of each, and the start says which: finished or undone; so does a backup on
+// the drive, whose earlier archive of a year now gone goes with the new archives or stays with the old ones.
 TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNew) {
     CarpetasCopia::base(carpetas.datos() + "TRIBEL02.MDB", '2');
     std::vector<Copia> conAnio = grupos();
@@ -638,19 +665,28 @@ TEST_F(CopiasTest, AStopAtAnyFileStepOfARestoreOrABackupLeavesTheOldStateOrTheNe
         }
         ASSERT_NE(despues, p.antes);
         ASSERT_GT(entera.steps, 4) << p.que;
-        int viejos = 0, nuevos = 0;
+        int viejos = 0, nuevos = 0, terminadas = 0, deshechas = 0;
         for (int parada = 1; parada <= entera.steps; ++parada) {
             prepara();
             const testkit::StoppedRun run = testkit::runStoppedAt(carpetas.programa(), parada, p.paso);
             EXPECT_TRUE(run.killed) << p.que << " step " << parada << ' ' << run.error.toStdString();
-            copiant::CompletaPendientes(carpetas.datos(), carpetas.unidad());
+            const QString dicho = copiant::CompletaPendientes(carpetas.datos(), carpetas.unidad()).join(' ');
             const Ficheros hallado = estado(p.carpeta);
             EXPECT_TRUE(hallado == p.antes || hallado == despues) << p.que << " stopped at step " << parada;
             viejos += hallado == p.antes;
             nuevos += hallado == despues;
+            // A restore told finished left the restored data, one told undone the old.
+            const bool terminada = dicho.contains(" se ha terminado ahora: ya están en " + carpetas.datos());
+            const bool deshecha = dicho.contains(" se ha deshecho ahora: no había puesto ningún fichero en ");
+            EXPECT_TRUE(!terminada || hallado == despues) << p.que << " stopped at step " << parada;
+            EXPECT_TRUE(!deshecha || hallado == p.antes) << p.que << " stopped at step " << parada;
+            terminadas += terminada;
+            deshechas += deshecha;
         }
         EXPECT_GT(viejos, 0) << p.que;
         EXPECT_GT(nuevos, 0) << p.que;
+        EXPECT_EQ(terminadas > 0, p.carpeta == carpetas.datos()) << p.que;
+        EXPECT_EQ(deshechas > 0, p.carpeta == carpetas.datos()) << p.que;
     }
 }
 
