@@ -97,7 +97,7 @@ bool sound(const detail::ExclusiveFile& held) {
     if (catalog && catalog.step() == SQLITE_ROW &&
         sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
         return true;
-    rt::raise(3343, {held.path()});
+    throw detail::unrecognisedFile(held.path(), true);
 }
 
 // A free name beside the damaged file for keeping it: "<file>.DAÑADA", then with a number.

@@ -2,6 +2,7 @@
 
 #include "catalog.h"
 #include "catalog_mend.h"
+#include "damaged_file.h"
 #include "exclusive_file.h"
 #include "page_recovery.h"
 #include "sqlite_handle.h"
@@ -239,7 +240,7 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
     const PageFile pages = source.pages();
     if (!pages.readable()) {
         if (source.read(0, kHeaderSize).startsWith(kHeader)) raiseDamaged(source);
-        rt::raise(3343, {source.path()});
+        throw unrecognisedFile(source.path(), true);
     }
     Shapes shapes;
     const PageRecovery recovery = recoverPages(
