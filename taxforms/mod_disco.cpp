@@ -4,6 +4,7 @@
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
 #include "taxforms/teclas_listado.h"
+#include "taxforms/totales_hoja_190.h"
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -353,6 +354,8 @@ bool ModDisco::terminaDisco(const std::function<bool(modelo190::RunDisco&)>& ter
 
 void ModDisco::Generadisco190(modelo190::RunDisco& run) {
     generaDisco(QStringLiteral("190"), run, [&](const modelo190::PeticionDisco& peticion) {
+        // Each sheet says what its file carries.
+        CuadraResumenes190(tablas(ranuras::C190, ranuras::Man190), peticion);
         modelo190::Generadisco190(tablas(ranuras::C190, ranuras::Man190), modulo_.sesion.RegPresentador,
                                   rutaFichero(), peticion, run);
     });

@@ -3,6 +3,7 @@
 #include "general/core/fechas_nomina.h"
 #include "store/schema/database_files.h"
 #include "store/schema/ranuras.h"
+#include "store/schema/slot_map.h"
 #include "store/session/sesion.h"
 
 #include "platform/dao/dao.h"
@@ -42,18 +43,24 @@ QString RutaTributosEnUso(const store::Sesion& sesion) {
     return RutaTributos(sesion, EjercicioEnUso(sesion));
 }
 
-PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
-    PerceptoresEjercicio perceptores{RutaTributos(sesion, ejercicio), nullptr, nullptr};
-    if (perceptores.ruta.isEmpty()) return perceptores;
+TablaEjercicio TablaDelEjercicio(const store::Sesion& sesion, const QString& ejercicio, int ranura) {
+    TablaEjercicio tabla{ejercicio, RutaTributos(sesion, ejercicio), nullptr, nullptr};
+    if (tabla.ruta.isEmpty()) return tabla;
     if (ejercicio == EjercicioEnUso(sesion)) {
-        perceptores.tabla = sesion.tabla(ranuras::Man190);
-        if (!perceptores.tabla) rt::raise(91);
-    } else if (schema::databaseExists(perceptores.ruta)) {
-        perceptores.base = dao::DBEngine::OpenDatabase(perceptores.ruta, false, true);
-        perceptores.tabla = perceptores.base->OpenRecordset(QStringLiteral("Man190"), dao::dbOpenTable);
-        perceptores.tabla->setIndex(QStringLiteral("Icampo0_1_2_3_4_5"));
+        tabla.tabla = sesion.tabla(ranuras::Ranura(ranura));
+        if (!tabla.tabla) rt::raise(91);
+    } else if (schema::databaseExists(tabla.ruta)) {
+        const schema::SlotMapEntry* entrada = schema::slotMapEntry(ranura);
+        if (!entrada) rt::raise(9);
+        tabla.base = dao::DBEngine::OpenDatabase(tabla.ruta);
+        tabla.tabla = tabla.base->OpenRecordset(entrada->table, dao::dbOpenTable);
+        tabla.tabla->setIndex(entrada->index);
     }
-    return perceptores;
+    return tabla;
+}
+
+PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
+    return TablaDelEjercicio(sesion, ejercicio, ranuras::Man190);
 }
 
 QString SinBaseDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {

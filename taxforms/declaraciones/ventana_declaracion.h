@@ -84,6 +84,7 @@ protected:
     // sections hold figures extracted for another year than the year box's.
     bool antesDeGrabar() override;
     QString formaGrabada() const override;
+    int ranuraModelo() const override { return diseno_.tabla; }
 
 private:
     // ventana_declaracion_cajas.cpp: the field table and the boxes' events.
@@ -91,14 +92,15 @@ private:
     void entra(forms::Control& caja);
     void deja(forms::Control& caja);
     void dejaEmpresa();
+    void dejaEjercicio();
     void dejaPeriodo();
     void teclaPulsada(forms::EventArgs& args);
 
     // ventana_declaracion_registro.cpp
-    bool buscaModelo(dao::Recordset& modelos) const;
+    // The return of the company and period on screen in the year the year box names, current in its table.
+    bool buscaModelo();
     // The box of the amount the payment part follows: the result of a complementary return, else the total.
     int cajaImporte() const;
-    dao::Recordset& modelos() const;
 
     // ventana_declaracion_impresion.cpp
     void avisaSinImpresion(const char* aviso);

@@ -122,36 +122,39 @@ TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
         EXPECT_EQ(testkit::boxText(v, 19), "");
         testkit::typeInto(v, 28, "12a.5-");
         EXPECT_EQ(testkit::boxText(v, 28), "12,5");
+        mensajes.answer(forms::vbYes);
         testkit::pressKey(v, Qt::Key_Escape);
         EXPECT_EQ(fila(ranuras::C190, "00002", 23).value(C::campo12), "12,5") << "Escape saves a company";
     });
 }
 
 // In January of the next year the totals are those of the year the sheet names: a year without its tax-forms
-// database gives none, and said so; a sheet whose totals came from another year's payees is not saved (the
-// mend: the payees of the database in use made the totals of any year typed).
+// database gives none, and said so, and keeps no sheet; a sheet whose totals came from another year's payees
+// is not saved (the mend: the payees of the database in use made the totals of any year typed).
 TEST_F(Resumen190, TheTotalsAreOfTheYearTheSheetNames) {
     sesion->setFecha(rt::DateSerial(2002, 1, 21));
+    const QString sinBase = "El ejercicio 2000 no tiene base de datos de Hacienda (" +
+                            QDir::toNativeSeparators(datos + "TRIBEL00.MDB") + ")";
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "2");
         EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"})) << "2001's payees, the year in use";
-        teclea(v, {{5, "2000"}});
+        teclea(v, {{5, "2000"}, {36, "Ana Gil"}});
         testkit::press(v, "Grabar");
-        EXPECT_EQ(
-            mensajes.prompts(),
-            QStringList{"Los totales de la hoja resumen se han extraído de los perceptores del ejercicio "
-                        "2001, y la hoja es del ejercicio 2000: no se ha grabado nada. Pulse F5 para "
-                        "extraerlos del ejercicio 2000, o escriba 2001 en el ejercicio."});
+        EXPECT_EQ(mensajes.prompts(), QStringList{sinBase + ": no se ha grabado nada."});
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
         EXPECT_EQ(fila(ranuras::C190, "00002", 23), QStringList()) << "nothing saved";
         testkit::pressKey(v, Qt::Key_F5);
         EXPECT_EQ(mensajes.prompts().last(),
-                  "El ejercicio 2000 no tiene base de datos de Hacienda (" +
-                      QDir::toNativeSeparators(datos + "TRIBEL00.MDB") +
-                      "): no se ha extraído nada de los perceptores del Modelo 190 y los totales de la hoja "
-                      "resumen quedan vacíos.");
+                  sinBase + ": no se ha extraído nada de los perceptores del Modelo 190 y los totales de la "
+                            "hoja resumen quedan vacíos.");
         EXPECT_EQ(cajas(v, 27, 29), QStringList(3, QString()));
         teclea(v, {{5, "2001"}});
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(
+            mensajes.prompts().last(),
+            "Los totales de la hoja resumen son del ejercicio 2000, y la hoja es del ejercicio 2001: no se "
+            "ha grabado nada. Pulse F5 para extraerlos del ejercicio 2001, o escriba 2000 en el "
+            "ejercicio.");
         testkit::pressKey(v, Qt::Key_F5);
         EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"}));
         testkit::press(v, "Grabar");
@@ -198,7 +201,7 @@ TEST_F(Resumen190, TheSaveWritesTheCompanyAndTheSheetAndEmptiesTheWindow) {
 TEST_F(Resumen190, TwoTerminalsGetBothConflictMessages) {
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "42");
-        teclea(v, {{8, "Mía, S.L."}});
+        teclea(v, {{8, "Mía, S.L."}, {36, "Yo"}});
         otroTerminal(rutaEmpresas(), "INSERT INTO Empresas (campo0, campo5) VALUES ('00042', 'Otra, S.L.')");
         testkit::press(v, "Grabar");
         EXPECT_EQ(mensajes.prompts(),
