@@ -5,6 +5,7 @@
 #include "platform/forms/ventana.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace forms {
@@ -42,7 +43,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type == QEvent::FocusIn) {
-        window->focusArrived(widget);
+        window->focusArrived(widget, static_cast<QFocusEvent*>(event)->reason());
         return false;
     }
     if (delivering_) return false;
