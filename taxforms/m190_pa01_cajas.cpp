@@ -149,7 +149,7 @@ void M190Pa01::dejaEmpresa() {
 }
 
 void M190Pa01::BuscaModelo() {
-    if (buscaHoja()) return AsignaModelo();
+    if (buscaHoja()) return muestraGuardado();
     modulo_.ModeloNuevo = true;
     LimpiaCasillas(19, Cajas);
     if (automatico()) AlEntrar();
@@ -162,7 +162,7 @@ void M190Pa01::dejaEjercicio() {
     try {
         const QString codigo = texto(CajaEmpresa);
         if (!otroEjercicio() || codigo.size() != 5 || rt::Val(codigo) == 0 || modulo_.EmpresaNueva) return;
-        if (buscaHoja()) return AsignaModelo();
+        if (buscaHoja()) return muestraGuardado();
         modulo_.ModeloNuevo = true;
     } catch (const rt::Error& error) {
         general::MuestraError(error);

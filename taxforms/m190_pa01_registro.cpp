@@ -82,6 +82,7 @@ void M190Pa01::AsignaModelo(const QString&) {
         rellena([&] {
             for (int c = C::campo2; c < filaModelo_.size(); ++c)
                 filaModelo_[c] = general::QuitaNulo(tabla.value(c));
+            filaModelo_[C::campo2] = ejercicioDeLaFila(filaModelo_[C::campo2]);
         });
         for (int i = 19; i <= Cajas; ++i) campo(i).SetForeColor(Negro);
         totalesPuestos_ = totales();

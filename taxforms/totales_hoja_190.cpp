@@ -45,15 +45,13 @@ TotalesHoja CuadraTotalesHoja(const TotalesHoja& enHoja, const TotalesHoja& delF
                               const QString& hoja) {
     if (mismasCifras(enHoja, delFichero)) return enHoja;
     if (!tecleados) return delFichero;
-    QString nombrada = hoja;
-    if (!nombrada.isEmpty()) nombrada[0] = nombrada[0].toUpper();
     const int respuesta = forms::MsgBox(
         QStringLiteral("%1, lleva %2 perceptores, %3 de percepciones y %4 de retenciones, y el fichero del "
                        "modelo 190 lleva las sumas de sus perceptores: %5, %6 y %7. ¿Desea poner en la hoja "
                        "las sumas de los perceptores? Con No, la hoja conserva sus totales, distintos de los "
                        "del fichero.")
-            .arg(nombrada, cifra(enHoja[0]), cifra(enHoja[1]), cifra(enHoja[2]), cifra(delFichero[0]),
-                 cifra(delFichero[1]), cifra(delFichero[2])),
+            .arg(FraseEnMayuscula(hoja), cifra(enHoja[0]), cifra(enHoja[1]), cifra(enHoja[2]),
+                 cifra(delFichero[0]), cifra(delFichero[1]), cifra(delFichero[2])),
         forms::vbYesNo + forms::vbQuestion);
     return respuesta == forms::vbYes ? delFichero : enHoja;
 }

@@ -88,6 +88,11 @@ QString EmpresaNombrada(const QString& codigo, const QString& nombre) {
            (recortado.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(recortado));
 }
 
+QString FraseEnMayuscula(QString frase) {
+    if (!frase.isEmpty()) frase[0] = frase[0].toUpper();
+    return frase;
+}
+
 QString VentanaEmpresaModelo::empresaNombrada() const {
     return EmpresaNombrada(texto(CajaEmpresa), texto(8));
 }
@@ -126,6 +131,23 @@ dao::Recordset* VentanaEmpresaModelo::modelos() {
 dao::Recordset& VentanaEmpresaModelo::modeloAbierto() const {
     if (!modelos_.tabla) rt::raise(91);
     return *modelos_.tabla;
+}
+
+QString VentanaEmpresaModelo::ejercicioDeLaFila(const QString& guardado) {
+    const QString anio = rt::Trim(guardado);
+    filaDeOtroEjercicio_ = !anio.isEmpty() && anio != modelos_.ejercicio ? anio : QString();
+    return modelos_.ejercicio;
+}
+
+void VentanaEmpresaModelo::muestraGuardado() {
+    AsignaModelo();
+    if (filaDeOtroEjercicio_.isEmpty()) return;
+    forms::MsgBox(
+        QStringLiteral("%1, se había grabado en %2 con el ejercicio %3; esa base de datos de Hacienda "
+                       "es la del ejercicio %4, y así se muestra y se graba.")
+            .arg(FraseEnMayuscula(formaGrabada()), QDir::toNativeSeparators(modelos_.ruta),
+                 std::exchange(filaDeOtroEjercicio_, QString()), modelos_.ejercicio),
+        forms::vbInformation);
 }
 
 dao::Recordset& VentanaEmpresaModelo::tablaDeRanura(int ranura) {

@@ -20,6 +20,8 @@ struct ResultadoGrabacion;
 // A company as a message names it: "la empresa 00001 (Zapatería Bernal, S.L.)", the code alone without a
 // name.
 QString EmpresaNombrada(const QString& codigo, const QString& nombre);
+// A sentence that begins with a form or a company so named, its first letter a capital.
+QString FraseEnMayuscula(QString frase);
 
 // What the return windows and the form-190 summary window share, each a form kept with its company in box 4
 // and the declarant's data: the focus starts in the company box; leaving asks nothing, as Grabar alone
@@ -98,6 +100,12 @@ protected:
     // AsignaModelo shows. Its year.
     dao::Recordset& modeloAbierto() const;
     const QString& ejercicioAbierto() const { return modelos_.ejercicio; }
+    // The year box of the stored form shown, whose row holds `guardado`: the year of the database the row
+    // lies in, which is the form's. A row that names another year (as a save left it before each year's forms
+    // lay in their own year's database) is noted, for muestraGuardado.
+    QString ejercicioDeLaFila(const QString& guardado);
+    // The stored form a lookup found, shown by AsignaModelo; a row that named another year is said.
+    void muestraGuardado();
     // The table of a slot as the procedures given one find it: the form's table of the year for the form's
     // slot, the session's for any other.
     dao::Recordset& tablaDeRanura(int ranura);
@@ -143,6 +151,7 @@ private:
     TablaEjercicio modelos_;
     QString ejercicioBuscado_;
     QString ejercicioCifras_;
+    QString filaDeOtroEjercicio_;
 };
 
 } // namespace fiscarn

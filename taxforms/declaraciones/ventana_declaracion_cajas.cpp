@@ -178,7 +178,7 @@ void VentanaDeclaracion::dejaEmpresa() {
 // screen becomes that year's new one, its boxes kept: a save waits until its figures are the year's.
 void VentanaDeclaracion::dejaEjercicio() {
     if (!otroEjercicio() || rt::Val(texto(CajaPeriodo)) == 0) return;
-    if (buscaModelo()) return AsignaModelo();
+    if (buscaModelo()) return muestraGuardado();
     modulo_.ModeloNuevo = true;
     LimpiaCuentasModelo(modulo_);
 }
@@ -188,7 +188,7 @@ void VentanaDeclaracion::dejaPeriodo() {
         ponTexto(CajaPeriodo, rt::Format(rt::Val(texto(CajaPeriodo)), QStringLiteral("00;; ")));
     if (texto(CajaPeriodo) == PeriodoAnterior) return;
     PeriodoAnterior = texto(CajaPeriodo);
-    if (buscaModelo()) return AsignaModelo();
+    if (buscaModelo()) return muestraGuardado();
     modulo_.ModeloNuevo = true;
     LimpiaCasillas(PrimeraCajaModelo, diseno_.cajas);
     LimpiaCuentasModelo(modulo_);

@@ -45,7 +45,8 @@ void VentanaDeclaracion::AsignaModelo(const QString&) {
         dao::Recordset& tabla = modeloAbierto();
         anotaCifrasGuardadas();
         rellena([&] {
-            filaModelo_[CajaEjercicio - 3] = general::QuitaNulo(tabla.value(CajaEjercicio - 3));
+            filaModelo_[CajaEjercicio - 3] =
+                ejercicioDeLaFila(general::QuitaNulo(tabla.value(CajaEjercicio - 3)));
             for (int i = PrimeraCajaModelo; i <= diseno_.cajas; ++i)
                 filaModelo_[i - DesfaseCampo] = general::QuitaNulo(tabla.value(i - DesfaseCampo));
         });

@@ -443,5 +443,27 @@ TEST_F(Resumen190, AClickedBoxStaysWhereTheUserSawIt) {
     });
 }
 
+// A sheet stored under another year than its database's, as saves left it before each year's sheets lay in
+// their own database, is still found by its company there, shown and saved as of its database's year, and
+// said.
+TEST_F(Resumen190, ASheetStoredUnderAnotherYearIsFoundAsItsDatabasesYear) {
+    MiBD->Execute("UPDATE C190 SET campo2 = '2002' WHERE campo1 = '00001'");
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        EXPECT_EQ(testkit::boxText(v, 5), "2001");
+        EXPECT_EQ(testkit::boxText(v, 36), "José Núñez");
+        testkit::press(v, "Grabar");
+    });
+    EXPECT_EQ(
+        mensajes.prompts(),
+        (QStringList{"La hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), "
+                     "ejercicio 2001, se había grabado en " +
+                         QDir::toNativeSeparators(rutaTribel()) +
+                         " con el ejercicio 2002; esa base de datos de Hacienda es la del ejercicio 2001, y "
+                         "así se muestra y se graba.",
+                     grabada("00001 (Construcciones Pérez, S.L.)")}));
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo2), "2001");
+}
+
 } // namespace
 } // namespace fiscarn::prueba

@@ -7,6 +7,8 @@
 #include "platform/forms/message_box.h"
 #include "testkit/window_actions.h"
 
+#include <QDir>
+
 namespace fiscarn::prueba {
 namespace {
 
@@ -93,6 +95,31 @@ TEST_F(EjercicioDeclaracion, EachYearsReturnLiesInItsOwnYearsDatabase) {
         EXPECT_EQ(segundo[0][2], "2002");
         EXPECT_EQ(segundo[0][5], de2002);
     }
+}
+
+// A return stored under another year than its database's, as saves left it before each year's returns lay in
+// their own database, is still found by its period there, shown and saved as of its database's year, and
+// said.
+TEST_F(EjercicioDeclaracion, AReturnStoredUnderAnotherYearIsFoundAsItsDatabasesYear) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 20);
+    tribel->Execute(
+        "INSERT INTO M110 (campo1, campo2, campo3, campo5) VALUES ('00001', '2002', '2T', '100000')");
+    con("M110Pa01", [&](VentanaDeclaracion& v) {
+        eligeDeclaracion(v, "1", "2");
+        EXPECT_EQ(cajas(v, 5, 6), (QStringList{"2001", "2T"}));
+        EXPECT_EQ(boxText(v, 20), "100000");
+        press(v, "Grabar");
+    });
+    const QString forma =
+        "el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo 2T";
+    EXPECT_EQ(mensajes.prompts(), (QStringList{"E" + forma.mid(1) + ", se había grabado en " +
+                                                   QDir::toNativeSeparators(rutaTribel()) +
+                                                   " con el ejercicio 2002; esa base de datos de Hacienda es "
+                                                   "la del ejercicio 2001, y así se muestra y se graba.",
+                                               grabada(forma)}));
+    const std::vector<QStringList> guardadas = filas("M110", 6);
+    ASSERT_EQ(guardadas.size(), 1u);
+    EXPECT_EQ(guardadas[0].mid(2, 4), (QStringList{"2001", "2T", "", "100000"}));
 }
 
 } // namespace
