@@ -427,10 +427,10 @@ void Ventana::moveFocus(Control* target) {
     }
 }
 
-void Ventana::focusArrived(QWidget* widget, Qt::FocusReason reason) {
+void Ventana::focusArrived(QWidget* widget, bool fromClick) {
     Control* c = controlOf(widget);
     if (!c || c == current_ || !loaded_) return;
-    clickTarget_ = reason == Qt::MouseFocusReason ? c : nullptr;
+    clickTarget_ = fromClick ? c : nullptr;
     try {
         moveFocus(c);
     } catch (const rt::Error& e) {

@@ -161,7 +161,7 @@ private:
 
     void fire(Control& control, Evento evento, EventArgs& args);
     void moveFocus(Control* target);
-    void focusArrived(QWidget* widget, Qt::FocusReason reason);
+    void focusArrived(QWidget* widget, bool fromClick);
     void routeKey(QWidget* target, QKeyEvent* event);
     void routeKeyRelease(QWidget* target, Control* control, QKeyEvent* event);
     void markActive();

@@ -405,42 +405,53 @@ TEST_F(Resumen190, ASheetWithoutPayeesOrWithoutItsSignerSaysSo) {
 
 // What the user clicks stays under the pointer: the sheet scrolled by its bar until the signature shows, a
 // click into the date box moves nothing, and the next click, where "Fdo." was seen, lands in it, so that the
-// name typed goes there and no mark box is ticked (the mend: the click into a box of the foot glided the
-// sheet to its end, and the click aimed at "Fdo." went into another box). Tab into the foot still glides it.
+// name typed goes there and no mark box is ticked; so too when that click is the one that makes the window
+// the active one, whose focus then comes as the window's activation (the mend: the click into a box of the
+// foot glided the sheet to its end, and the click aimed at "Fdo." went into another box). Tab into the foot
+// still glides it.
 TEST_F(Resumen190, AClickedBoxStaysWhereTheUserSawIt) {
     const auto clicaEn = [](QWidget& ventana, QPoint punto) {
         QWidget* bajo = ventana.childAt(punto);
         ASSERT_TRUE(bajo);
         QTest::mouseClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(&ventana, punto));
     };
-    abre([&](M190Pa01& v) {
-        // The window the user clicks in is the active one.
-        v.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-        eligeEmpresa(v, "1");
-        teclea(v, {{36, ""}});
-        auto& barra = v.get<forms::ScrollBar>("VScroll1");
-        forms::Control& documento = v.control("Panel3d1");
-        // Box 36 a little above the bar, the sheet short of its end.
-        const int visible = v.control("barra").Top();
-        barra.SetValue(visible - 600 - v.PosicionCampo(36));
-        ASSERT_GT(documento.Top(), barra.Max()) << "the sheet is short of its end";
-        const int arriba = documento.Top();
-        const QPoint fdo = v.control("Text1", 36).widget()->mapTo(&v, QPoint(4, 4));
-        QWidget& fecha = *v.control("Text1", 33).widget();
-        clicaEn(v, fecha.mapTo(&v, QPoint(4, 4)));
-        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 33));
-        EXPECT_EQ(documento.Top(), arriba) << "nothing moved under the pointer";
-        clicaEn(v, fdo);
-        ASSERT_EQ(v.ActiveControl(), &v.control("Text1", 36));
-        testkit::typeKeys(v, "Ana");
-        EXPECT_EQ(cajas(v, 34, 36), (QStringList{"", "", "Ana"}));
-        barra.SetValue(arriba);
-        testkit::enterBox(v, 31);
-        testkit::pressKey(v, Qt::Key_Tab);
-        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 32));
-        EXPECT_LT(documento.Top(), arriba) << "Tab into the foot glides the sheet towards its end";
-    });
+    for (const bool activa : {true, false}) {
+        SCOPED_TRACE(activa ? "in the active window" : "activating the window");
+        abre([&](M190Pa01& v) {
+            if (activa) {
+                v.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+            }
+            ASSERT_EQ(v.isActiveWindow(), activa);
+            eligeEmpresa(v, "1");
+            teclea(v, {{36, ""}});
+            auto& barra = v.get<forms::ScrollBar>("VScroll1");
+            forms::Control& documento = v.control("Panel3d1");
+            // Box 36 a little above the bar, the sheet short of its end.
+            const int visible = v.control("barra").Top();
+            barra.SetValue(visible - 600 - v.PosicionCampo(36));
+            ASSERT_GT(documento.Top(), barra.Max()) << "the sheet is short of its end";
+            const int arriba = documento.Top();
+            const QPoint fdo = v.control("Text1", 36).widget()->mapTo(&v, QPoint(4, 4));
+            QWidget& fecha = *v.control("Text1", 33).widget();
+            clicaEn(v, fecha.mapTo(&v, QPoint(4, 4)));
+            if (!activa) {
+                v.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+            }
+            EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 33));
+            EXPECT_EQ(documento.Top(), arriba) << "nothing moved under the pointer";
+            clicaEn(v, fdo);
+            ASSERT_EQ(v.ActiveControl(), &v.control("Text1", 36));
+            testkit::typeKeys(v, "Ana");
+            EXPECT_EQ(cajas(v, 34, 36), (QStringList{"", "", "Ana"}));
+            barra.SetValue(arriba);
+            testkit::enterBox(v, 31);
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 32));
+            EXPECT_LT(documento.Top(), arriba) << "Tab into the foot glides the sheet towards its end";
+        });
+    }
 }
 
 // A sheet stored under another year than its database's, as saves left it before each year's sheets lay in
