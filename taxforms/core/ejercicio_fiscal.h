@@ -25,7 +25,7 @@ QString EjercicioDeLaCaja(const store::Sesion& sesion, const QString& caja);
 // no such year.
 QString RutaTributos(const store::Sesion& sesion, const QString& ejercicio);
 
-// The file of the tax-forms database in use, which the return, summary and payee windows write.
+// The file of the tax-forms database in use, which the payee window writes.
 QString RutaTributosEnUso(const store::Sesion& sesion);
 
 // A table of a year's tax-forms database, on the index its slot's opening sets: the slot's own table for the

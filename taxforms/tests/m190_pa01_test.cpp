@@ -12,6 +12,7 @@
 
 #include "platform/forms/layout_check.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
@@ -362,6 +363,13 @@ TEST_F(Resumen190, EachYearsSheetLiesInItsOwnYearsDatabase) {
         EXPECT_EQ(testkit::boxText(v, 28), "4500");
         teclea(v, {{5, "2002"}});
         EXPECT_EQ(testkit::boxText(v, 28), "4000") << "2002's sheet, as leaving the year box finds it";
+        {
+            forms::InterceptModal dialogo([](forms::Ventana& d) { testkit::press(d, "Impresora"); });
+            testkit::press(v, "Impresora");
+        }
+        EXPECT_EQ(testkit::boxText(v, 5), "2002") << "shown again after its print";
+        EXPECT_EQ(filasDe(rutaTribel02(), "C190", 1), std::vector<QStringList>{{"I"}}) << "2002's marked";
+        EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo0), "");
         testkit::press(v, "Borrar");
     });
     EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo2, 1), QStringList{"2001"});
