@@ -5,13 +5,11 @@
 #include "taxforms/muestra_pendientes.h"
 #include "taxforms/ventanas_fiscarn.h"
 
-#include "formprint/impresion/cls_impresion.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/records/carga_configuracion.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 
-#include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
 #include "platform/files/folders.h"
 #include "platform/forms/events.h"
@@ -162,27 +160,25 @@ void M190Pa01::Disco_Click() {
 // The dialog loads each sheet it prints into the window: once it closes, the window shows the saved sheet
 // again, or is emptied when nothing was saved.
 void M190Pa01::Impresora_Click() {
+    // The box being typed in is left first, as a save leaves it: a year typed is looked up.
+    if (!dejaCajaActual()) return;
     SetMousePointer(11);
     try {
         modulo_.FormularioModelo = this;
         modulo_.EmpresaImpresion.clear();
-        const bool completa = rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(texto(CajaEjercicio)) != 0;
+        const QString anio = texto(CajaEjercicio);
+        const bool completa = rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(anio) != 0;
         if (completa) {
+            cuadraTotales();
             const Grabacion g = graba();
             if (g == Grabacion::EmpresaOcupada || g == Grabacion::Fallida) return SetMousePointer(0);
             modulo_.EmpresaImpresion = texto(CajaEmpresa);
         }
-        {
-            store::Sesion& s = modulo_.sesion;
-            auto impresion = com::CreateObject<impresion::ClsImpresion>(impresion::kClsImpresionClassId);
-            impresion->Carga_Impresion(this, QStringLiteral("Imprimir"), s.MiBD, s.MiBE, s.MiT,
-                                       modulo_.Periodicidad, modulo_.TablaModelo, texto(CajaEmpresa),
-                                       texto(8), QString());
-        }
+        imprimeEnDialogo(QString());
         if (modulo_.EmpresaImpresion.isEmpty())
             Cancela_Click();
         else
-            recarga(modulo_.EmpresaImpresion);
+            recarga(modulo_.EmpresaImpresion, anio);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taxforms/cajas_ventana.h"
+#include "taxforms/totales_hoja_190.h"
 
 #include "taxforms/ventana_empresa_modelo.h"
 
@@ -16,22 +17,22 @@ namespace fiscarn {
 
 struct ModuloFiscarn;
 
-// M190PA01: the summary sheet of form 190, one per company in the tax-forms database of the year (C190,
-// slot 5), shown as the official form with the company's identification from the companies table (slot 3).
-// Leaving the company box shows the company and its sheet, or a new sheet with the totals from the payee
-// records in automatic mode and the signature of the working date. Grabar writes the company row and the
-// sheet and empties the window; Borrar removes the sheet at once; Cancela empties the window and keeps the
-// mode. A save refuses a company or a sheet that another terminal created since this one took it for new.
-// The bar also prints the sheet on the official form, prints the whole form 190 through the tax agency's
-// printing program, has the diskette file checked by its validation program, shows either program's error
-// report, builds a presenter's sheet from a collective diskette file and opens the diskette window.
+// M190PA01: the summary sheet of form 190, one per company in the tax-forms database of the year its year box
+// names (C190, slot 5 for the year in use), shown as the official form with the company's identification from
+// the companies table (slot 3). Leaving the company box shows the company and its sheet, or a new sheet with
+// the totals from the payee records in automatic mode and the signature of the working date. Grabar writes
+// the company row and the sheet and empties the window; Borrar removes the sheet at once; Cancela empties the
+// window and keeps the mode. A save refuses a company or a sheet that another terminal created since this one
+// took it for new. The bar also prints the sheet on the official form, prints the whole form 190 through the
+// tax agency's printing program, has the diskette file checked by its validation program, shows either
+// program's error report, builds a presenter's sheet from a collective diskette file and opens the diskette
+// window.
 class M190Pa01 : public VentanaEmpresaModelo {
     Q_OBJECT
 public:
     explicit M190Pa01(ModuloFiscarn& modulo);
     ~M190Pa01() override;
 
-    static constexpr int CajaEjercicio = 5;
     static constexpr int Cajas = 37;
     // Boxes 27 to 29: the count of payees, their perceptions and their withholdings.
     static constexpr int PrimerTotal = 27;
@@ -42,6 +43,9 @@ public:
     // The current row of the summary sheets into box 5 and boxes 19 to 37; the calculation mode from its last
     // field. The argument is not used.
     void AsignaModelo(const QString& = {}) override;
+    // A sheet the print dialog prints carries what its file carries: brought to it, or, when kept in manual
+    // mode with other totals, as the user chooses; the totals chosen are stored with it.
+    void AsignaModeloImpreso() override;
     // The sheet of the company in box 4, or a new one: the totals from the payee records in automatic mode
     // and the working date as the signature date.
     void BuscaModelo();
@@ -86,7 +90,10 @@ protected:
     bool puedeBajarPagina() override;
     void escribe() override;
     QString formaGrabada() const override;
+    // Refused, said, while the totals are of another year than the year box's; a sheet without its signer
+    // (Fdo., which the file's declarant record carries) is saved only when the user says so.
     bool antesDeGrabar() override;
+    int ranuraModelo() const override;
 
 private:
     // m190_pa01_cajas.cpp: the field table and the boxes' events.
@@ -94,12 +101,20 @@ private:
     void entra(forms::Control& caja);
     void teclaPulsada(forms::EventArgs& args);
     void dejaEmpresa();
+    void dejaEjercicio();
 
     // m190_pa01_registro.cpp: the rows.
-    // The company and its sheet shown again from the tables after a print or a save that stands.
-    void recarga(const QString& codigo);
-    dao::Recordset& modelos() const;
+    // The company and its sheet of the year `anio` shown again from the tables after a print or a save that
+    // stands.
+    void recarga(const QString& codigo, const QString& anio);
     bool busca(dao::Recordset& tabla, const QString& codigo) const;
+    // The sheet of the company on screen in the year the year box names, current in its table.
+    bool buscaHoja();
+    // Boxes 27 to 29 before a file or a print: what the payees of the year give, or the user's choice when
+    // they were typed (manual mode, or changed since the window filled them).
+    void cuadraTotales();
+    TotalesHoja totales() const;
+    void ponTotales(const TotalesHoja& totales);
 
     // m190_pa01_programas.cpp
     void muestraInforme(const QString& ruta);
@@ -110,6 +125,8 @@ private:
     QStringList filaModelo_;
     QStringList filaEmpresa_;
     QString EmpresaAnterior;
+    // Boxes 27 to 29 as the window last filled them, from a stored sheet or the payees.
+    TotalesHoja totalesPuestos_;
 };
 
 } // namespace fiscarn

@@ -6,6 +6,7 @@
 #include "taxforms/core/firma_periodo.h"
 #include "taxforms/modelo190/totales_190.h"
 #include "taxforms/modulo_fiscarn.h"
+#include "taxforms/totales_hoja_190.h"
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -69,6 +70,7 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
         // The date box takes fewer characters than its field.
         if (i == 33) fila.width = 20;
         if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
+        if (i == CajaEjercicio) fila.leave = [this](forms::Control&) { dejaEjercicio(); };
         // The counts and totals.
         if (i >= PrimerTotal && i <= 32) fila.accepts = general::AdmiteCifra(general::Importe);
         filas.push_back(std::move(fila));
@@ -147,21 +149,33 @@ void M190Pa01::dejaEmpresa() {
 }
 
 void M190Pa01::BuscaModelo() {
-    dao::Recordset& tabla = modelos();
-    if (tabla.RecordCount() > 0 && busca(tabla, texto(CajaEmpresa))) return AsignaModelo();
+    if (buscaHoja()) return muestraGuardado();
     modulo_.ModeloNuevo = true;
     LimpiaCasillas(19, Cajas);
     if (automatico()) AlEntrar();
     AsignaFechaFirma(modulo_, cajas_, cajas_.Indices().CampoFecha, QStringLiteral("F"), 1);
 }
 
+// Another year typed over a sheet shows that year's stored sheet of the company; without one, the sheet on
+// screen becomes that year's new one, its boxes kept: a save waits until its totals are the year's.
+void M190Pa01::dejaEjercicio() {
+    try {
+        const QString codigo = texto(CajaEmpresa);
+        if (!otroEjercicio() || codigo.size() != 5 || rt::Val(codigo) == 0 || modulo_.EmpresaNueva) return;
+        if (buscaHoja()) return muestraGuardado();
+        modulo_.ModeloNuevo = true;
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
 void M190Pa01::AlEntrar() {
     // Each year's payees lie in its own database: another year's never make the sheet's totals.
     const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(CajaEjercicio));
     const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicio);
-    anotaExtraccion(ejercicio);
+    anotaCifras(ejercicio);
     if (!perceptores.tabla) {
-        for (int i = PrimerTotal; i < PrimerTotal + 3; ++i) ponTexto(i, QString());
+        ponTotales({});
         forms::MsgBox(SinBaseDelEjercicio(modulo_.sesion, ejercicio) +
                           QStringLiteral(": no se ha extraído nada de los perceptores del Modelo 190 y los "
                                          "totales de la hoja resumen quedan vacíos."),
@@ -169,8 +183,47 @@ void M190Pa01::AlEntrar() {
         return;
     }
     const auto totales = modelo190::TotalesResumen190(*perceptores.tabla, texto(CajaEmpresa));
-    if (!totales) return;
-    for (int i = 0; i < 3; ++i) ponTexto(PrimerTotal + i, (*totales)[i]);
+    if (totales) ponTotales(*totales);
+    // The payees come from the payroll only through the transfer; a code not on file has none to look for.
+    if ((totales && rt::Val((*totales)[0]) != 0) || modulo_.EmpresaNueva) return;
+    forms::MsgBox(QStringLiteral("La empresa %1 no tiene perceptores del Modelo 190 en el ejercicio %2: los "
+                                 "totales de la hoja resumen %3. Los perceptores se toman de las nóminas con "
+                                 "Hacienda › \"Traspaso de Datos a Modelo I.R.P.F.\"; después, F5 extrae de "
+                                 "nuevo los datos.")
+                      .arg(texto(CajaEmpresa), ejercicio,
+                           totales ? QStringLiteral("quedan vacíos") : QStringLiteral("no cambian")),
+                  forms::vbInformation);
+}
+
+void M190Pa01::cuadraTotales() {
+    // The save refuses totals of another year, and a year without its database, and says so.
+    if (cifrasDeOtroEjercicio()) return;
+    const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicio());
+    if (!perceptores.tabla) return;
+    const TotalesHoja lleva =
+        CuadraTotalesHoja(totales(), TotalesDelFichero(*perceptores.tabla, texto(CajaEmpresa)),
+                          !automatico() || totales() != totalesPuestos_, formaGrabada());
+    if (lleva != totales()) ponTotales(lleva);
+}
+
+void M190Pa01::AsignaModeloImpreso() {
+    AsignaModelo();
+    try {
+        const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicioAbierto());
+        if (!perceptores.tabla) return;
+        const TotalesHoja lleva =
+            CuadraTotalesHoja(totales(), TotalesDelFichero(*perceptores.tabla, texto(CajaEmpresa)),
+                              !automatico(), formaGrabada());
+        if (lleva == totales()) return;
+        ponTotales(lleva);
+        dao::Recordset& hojas = modeloAbierto();
+        hojas.Edit();
+        for (int i = 0; i < int(lleva.size()); ++i) hojas.setValue(C::campo11 + i, lleva[std::size_t(i)]);
+        hojas.Update();
+        dao::DBEngine::Idle(dao::dbFreeLocks);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
 }
 
 } // namespace fiscarn

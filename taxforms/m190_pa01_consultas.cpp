@@ -19,6 +19,7 @@ void M190Pa01::Image1_Click(int indice) {
         if (ConsultaDeclarante(modulo_, cajas_, indice) && campo(CajaEmpresa).ForeColor() != Rojo) {
             AsignaEmpresas();
             ponTexto(CajaEjercicio, QString());
+            olvidaModelo();
             LimpiaCasillas(19, Cajas);
             campo(CajaEjercicio).SetFocus();
         }

@@ -39,10 +39,12 @@ void M190Pa01::Laser_Click() {
             // Nothing is saved for a program that is not there.
             sys::requiredCommand(sys::Programa::Modelo190);
             const QString codigo = texto(CajaEmpresa);
+            const QString anio = texto(CajaEjercicio);
+            cuadraTotales();
             const Grabacion g = graba();
             if (g == Grabacion::ModeloOcupado) Cancela_Click();
             if (g == Grabacion::Grabada) {
-                recarga(codigo);
+                recarga(codigo, anio);
                 const FinAgencia fin = ImprimeLaser190(*this, modulo_.sesion, codigo, texto(CajaEjercicio));
                 if (fin == FinAgencia::ConErrores) {
                     OfreceInformeErrores(InformeLaser190(modulo_.sesion));

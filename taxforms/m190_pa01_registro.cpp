@@ -15,6 +15,7 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 
 #include <QApplication>
 #include <cstdint>
@@ -26,16 +27,34 @@ namespace E = campos::Empresas;
 namespace C = campos::C190;
 namespace generales = records::datos_generales;
 
+// "Fdo.": the signer's name.
+constexpr int CajaFirmante = 36;
+
 } // namespace
 
-dao::Recordset& M190Pa01::modelos() const {
-    return modulo_.sesion.tablaAbierta(ranuras::C190);
+int M190Pa01::ranuraModelo() const {
+    return ranuras::C190;
 }
 
 bool M190Pa01::busca(dao::Recordset& tabla, const QString& codigo) const {
     tabla.Seek(QStringLiteral("="), {codigo});
     dao::DBEngine::Idle(dao::dbFreeLocks);
     return !tabla.NoMatch();
+}
+
+bool M190Pa01::buscaHoja() {
+    return buscaEnElEjercicio([this](dao::Recordset& tabla) {
+        return tabla.RecordCount() > 0 && busca(tabla, texto(CajaEmpresa));
+    });
+}
+
+TotalesHoja M190Pa01::totales() const {
+    return {texto(PrimerTotal), texto(PrimerTotal + 1), texto(PrimerTotal + 2)};
+}
+
+void M190Pa01::ponTotales(const TotalesHoja& totales) {
+    for (int i = 0; i < int(totales.size()); ++i) ponTexto(PrimerTotal + i, totales[std::size_t(i)]);
+    totalesPuestos_ = totales;
 }
 
 void M190Pa01::AsignaEmpresas(const QString&) {
@@ -58,13 +77,15 @@ void M190Pa01::AsignaEmpresas(const QString&) {
 void M190Pa01::AsignaModelo(const QString&) {
     try {
         modulo_.ModeloNuevo = false;
-        olvidaExtraccion();
-        dao::Recordset& tabla = modelos();
+        dao::Recordset& tabla = modeloAbierto();
+        anotaCifrasGuardadas();
         rellena([&] {
             for (int c = C::campo2; c < filaModelo_.size(); ++c)
                 filaModelo_[c] = general::QuitaNulo(tabla.value(c));
+            filaModelo_[C::campo2] = ejercicioDeLaFila(filaModelo_[C::campo2]);
         });
         for (int i = 19; i <= Cajas; ++i) campo(i).SetForeColor(Negro);
+        totalesPuestos_ = totales();
         ponModo(filaModelo_[C::campo22] != u"M");
     } catch (const rt::Error& error) {
         general::MuestraError(error);
@@ -77,7 +98,7 @@ void M190Pa01::escribe() {
     FilasDeclaracion filas{
         filaEmpresa_, filaModelo_, modulo_.EmpresaNueva, modulo_.ModeloNuevo, {filaModelo_[C::campo1]}};
     filas.modelo[C::campo22] = automatico() ? QStringLiteral("A") : QStringLiteral("M");
-    const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), modelos(), filas);
+    const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), tablaDeRanura(ranuras::C190), filas);
     anota(r);
     // Stored now, unless another terminal's: the window's own rows on a save tried again.
     if (!r.empresaOcupada) modulo_.EmpresaNueva = false;
@@ -85,8 +106,7 @@ void M190Pa01::escribe() {
 }
 
 QString M190Pa01::formaGrabada() const {
-    return QStringLiteral("la hoja resumen del Modelo 190 de %1, ejercicio %2")
-        .arg(empresaNombrada(), texto(CajaEjercicio));
+    return HojaResumenNombrada(texto(CajaEmpresa), texto(8), texto(CajaEjercicio));
 }
 
 // A failed save keeps every box as typed; a save that stands, or gives the window's sheet up to another
@@ -105,9 +125,10 @@ bool M190Pa01::Grabar() {
     return grabado;
 }
 
-void M190Pa01::recarga(const QString& codigo) {
+void M190Pa01::recarga(const QString& codigo, const QString& anio) {
+    ponTexto(CajaEjercicio, anio);
     const bool hayEmpresa = busca(empresas(), codigo);
-    const bool hayModelo = busca(modelos(), codigo);
+    const bool hayModelo = buscaEnElEjercicio([&](dao::Recordset& tabla) { return busca(tabla, codigo); });
     if (hayEmpresa) AsignaEmpresas();
     if (hayModelo) AsignaModelo();
 }
@@ -116,14 +137,13 @@ void M190Pa01::recarga(const QString& codigo) {
 void M190Pa01::Borrar_Click() {
     SetMousePointer(11);
     try {
-        dao::Recordset& tabla = modelos();
-        if (tabla.RecordCount() == 0 || !busca(tabla, texto(CajaEmpresa))) {
+        if (!buscaHoja()) {
             enfocaCampoActual();
             QApplication::processEvents();
             forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));
         } else {
             // A row another terminal stored for a sheet this window took for new is not this window's.
-            if (!modulo_.ModeloNuevo) tabla.Delete();
+            if (!modulo_.ModeloNuevo) modelos()->Delete();
             Cancela_Click();
         }
         dao::DBEngine::Idle(dao::dbFreeLocks);
@@ -150,16 +170,25 @@ void M190Pa01::LimpiaCasillas(int primera, int ultima) {
         ponTexto(i, QString());
         campo(i).SetForeColor(Negro);
         if (i == CajaEmpresa) EmpresaAnterior.clear();
-        if (i == PrimerTotal) olvidaExtraccion();
+        if (i == CajaEmpresa || i == CajaEjercicio) olvidaModelo();
+        if (i == PrimerTotal) olvidaCifras();
     }
 }
 
 bool M190Pa01::antesDeGrabar() {
-    return extraidoDelEjercicio(
-        CajaEjercicio, QStringLiteral("Los totales de la hoja resumen se han extraído de los perceptores "
-                                      "del ejercicio %1, y la hoja es del ejercicio %2: no se ha grabado "
-                                      "nada. Pulse F5 para extraerlos del ejercicio %2, o escriba %1 en "
-                                      "el ejercicio."));
+    if (!cifrasDelEjercicio(
+            QStringLiteral("Los totales de la hoja resumen son del ejercicio %1, y la hoja es del "
+                           "ejercicio %2: no se ha grabado nada. Pulse F5 para extraerlos del "
+                           "ejercicio %2, o escriba %1 en el ejercicio.")))
+        return false;
+    if (!rt::Trim(texto(CajaFirmante)).isEmpty() ||
+        forms::MsgBox(QStringLiteral("La hoja resumen no lleva el nombre de quien la firma (Fdo.), que el "
+                                     "fichero del modelo 190 lleva en el registro del declarante. ¿Desea "
+                                     "grabarla sin firmante?"),
+                      forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2) == forms::vbYes)
+        return true;
+    campo(CajaFirmante).SetFocus();
+    return false;
 }
 
 void M190Pa01::AsignaDatosGenerales() {
@@ -185,7 +214,7 @@ bool M190Pa01::CompruebaEmpresaAnio() {
 
 bool M190Pa01::MarcaImpreso(int tabla) {
     try {
-        return fiscarn::MarcaImpreso(modulo_.sesion.tablaAbierta(tabla), empresas(), texto(CajaEjercicio));
+        return fiscarn::MarcaImpreso(tablaDeRanura(tabla), empresas(), texto(CajaEjercicio));
     } catch (const rt::Error& error) {
         general::MuestraError(error);
         return false;

@@ -4,6 +4,7 @@
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
 #include "taxforms/teclas_listado.h"
+#include "taxforms/totales_hoja_190.h"
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -364,8 +365,11 @@ bool ModDisco::terminaDisco(const std::function<bool(modelo190::RunDisco&)>& ter
 void ModDisco::Generadisco190(modelo190::RunDisco& run) {
     generaDisco(QStringLiteral("190"), run,
                 [&](const modelo190::PeticionDisco& peticion, const TributosEjercicio& tributos) {
-                    modelo190::Generadisco190(tablas(tributos, ranuras::C190, ranuras::Man190).disco,
-                                              modulo_.sesion.RegPresentador, rutaFichero(), peticion, run);
+                    const Tablas del = tablas(tributos, ranuras::C190, ranuras::Man190);
+                    // Each sheet says what its file carries.
+                    CuadraResumenes190(del.disco, peticion);
+                    modelo190::Generadisco190(del.disco, modulo_.sesion.RegPresentador, rutaFichero(), peticion,
+                                              run);
                 });
 }
 

@@ -22,9 +22,17 @@ namespace {
 
 namespace generales = records::datos_generales;
 
+// The summary sheets of the year the sheet names, from that year's database.
+TablaEjercicio resumenesDelEjercicio(const store::Sesion& sesion, const QString& cajaAnio,
+                                     const QString& paso) {
+    const QString ejercicio = EjercicioDeLaCaja(sesion, cajaAnio);
+    TablaEjercicio resumenes = TablaDelEjercicio(sesion, ejercicio, ranuras::C190);
+    if (!resumenes.tabla) throw rt::Error(3024, SinBaseDelEjercicio(sesion, ejercicio) + paso);
+    return resumenes;
+}
+
 // The summary sheet and the company row of the code, current in their tables.
-void buscaResumen(store::Sesion& sesion, const QString& codigo) {
-    dao::Recordset& resumenes = sesion.tablaAbierta(ranuras::C190);
+void buscaResumen(store::Sesion& sesion, dao::Recordset& resumenes, const QString& codigo) {
     dao::Recordset& empresas = sesion.tablaAbierta(ranuras::EmpresasModelos);
     const auto busca = [&](dao::Recordset& tabla) {
         tabla.Seek(QStringLiteral("="), {codigo});
@@ -58,18 +66,16 @@ FinAgencia ImprimeLaser190(forms::Ventana& ventana, store::Sesion& sesion, const
                            const QString& cajaAnio) {
     const modelo190::FicherosLaser ficheros = modelo190::FicherosLaser190(sesion.RutaPrograma, cajaAnio);
     sys::requiredCommand(sys::Programa::Modelo190);
-    buscaResumen(sesion, codigo);
-    // The payees of the year the sheet names, from that year's database.
+    // The sheet and the payees of the year the sheet names, from that year's database.
+    const QString sinBase = QStringLiteral(": no se ha escrito el modelo 190 para el programa de la Agencia "
+                                           "Tributaria, y la hoja resumen no se ha marcado como impresa.");
+    const TablaEjercicio resumenes = resumenesDelEjercicio(sesion, cajaAnio, sinBase);
+    buscaResumen(sesion, *resumenes.tabla, codigo);
     const QString ejercicio = EjercicioDeLaCaja(sesion, cajaAnio);
     const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(sesion, ejercicio);
-    if (!perceptores.tabla)
-        throw rt::Error(3024,
-                        SinBaseDelEjercicio(sesion, ejercicio) +
-                            QStringLiteral(": no se ha escrito el modelo 190 para el programa de la Agencia "
-                                           "Tributaria; la hoja resumen está grabada, pero no se ha "
-                                           "marcado como impresa."));
+    if (!perceptores.tabla) throw rt::Error(3024, SinBaseDelEjercicio(sesion, ejercicio) + sinBase);
     dao::Recordset& empresa = sesion.tablaAbierta(ranuras::EmpresasModelos);
-    dao::Recordset& resumen = sesion.tablaAbierta(ranuras::C190);
+    dao::Recordset& resumen = *resumenes.tabla;
     const QStringList declaracion =
         modelo190::LineasDeclaracion190(empresa, resumen, *perceptores.tabla, cajaAnio);
     const QString caratula = modelo190::LineaCaratula(modelo190::Caratula::Laser, empresa, resumen, cajaAnio);
@@ -90,10 +96,13 @@ FinAgencia ValidaDisco190(forms::Ventana& ventana, store::Sesion& sesion, const 
     const modelo190::FicherosValidacion ficheros = modelo190::FicherosValidacion190(
         sesion.RutaPrograma, unidades, generales::UnidadDisquete.lee(sesion.RegDatosGenerales), cajaAnio);
     sys::requiredCommand(sys::Programa::Validacion190);
-    buscaResumen(sesion, codigo);
-    const QString caratula = modelo190::LineaCaratula(modelo190::Caratula::Validacion,
-                                                      sesion.tablaAbierta(ranuras::EmpresasModelos),
-                                                      sesion.tablaAbierta(ranuras::C190), cajaAnio);
+    const TablaEjercicio resumenes = resumenesDelEjercicio(
+        sesion, cajaAnio,
+        QStringLiteral(": no se ha comprobado el fichero %1").arg(QDir::toNativeSeparators(ficheros.disco)));
+    buscaResumen(sesion, *resumenes.tabla, codigo);
+    const QString caratula =
+        modelo190::LineaCaratula(modelo190::Caratula::Validacion,
+                                 sesion.tablaAbierta(ranuras::EmpresasModelos), *resumenes.tabla, cajaAnio);
     files::removeFile(ficheros.errores);
     EscribeFicheroHacienda(ficheros.caratula, {caratula});
     return EjecutaProgramaAgencia(

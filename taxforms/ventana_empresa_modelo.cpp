@@ -5,9 +5,11 @@
 #include "taxforms/declaraciones/grabacion_declaracion.h"
 #include "taxforms/modulo_fiscarn.h"
 
+#include "formprint/impresion/cls_impresion.h"
 #include "store/schema/database_files.h"
 #include "store/schema/ranuras.h"
 
+#include "platform/com/create_object.h"
 #include "platform/files/path_lookup.h"
 #include "platform/forms/events.h"
 #include "platform/forms/keys.h"
@@ -56,7 +58,7 @@ VentanaEmpresaModelo::VentanaEmpresaModelo(ModuloFiscarn& modulo, const QString&
         return rt::Variant();
     });
     defineProcedure("AsignaModelo", [this](std::vector<rt::Variant>&) {
-        AsignaModelo(QString());
+        AsignaModeloImpreso();
         return rt::Variant();
     });
 }
@@ -80,10 +82,19 @@ void VentanaEmpresaModelo::anota(const ResultadoGrabacion& resultado) {
                                            : Grabacion::Grabada;
 }
 
+QString EmpresaNombrada(const QString& codigo, const QString& nombre) {
+    const QString recortado = rt::Trim(nombre);
+    return QStringLiteral("la empresa ") + codigo +
+           (recortado.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(recortado));
+}
+
+QString FraseEnMayuscula(QString frase) {
+    if (!frase.isEmpty()) frase[0] = frase[0].toUpper();
+    return frase;
+}
+
 QString VentanaEmpresaModelo::empresaNombrada() const {
-    const QString nombre = rt::Trim(texto(8));
-    return QStringLiteral("la empresa ") + texto(CajaEmpresa) +
-           (nombre.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(nombre));
+    return EmpresaNombrada(texto(CajaEmpresa), texto(8));
 }
 
 VentanaEmpresaModelo::Grabacion VentanaEmpresaModelo::graba() {
@@ -91,7 +102,7 @@ VentanaEmpresaModelo::Grabacion VentanaEmpresaModelo::graba() {
     if (grabacion_ == Grabacion::Grabada) {
         const store::Sesion& s = modulo_.sesion;
         forms::MsgBox(QStringLiteral("Se ha grabado %1, en %2, y los datos de la empresa en %3.")
-                          .arg(formaGrabada(), QDir::toNativeSeparators(RutaTributosEnUso(s)),
+                          .arg(formaGrabada(), QDir::toNativeSeparators(modelos_.ruta),
                                QDir::toNativeSeparators(files::findPath(s.RutaDatos + schema::kGeneralFile))),
                       forms::vbInformation);
     } else if (grabacion_ == Grabacion::EmpresaOcupada) {
@@ -106,12 +117,85 @@ VentanaEmpresaModelo::Grabacion VentanaEmpresaModelo::graba() {
     return grabacion_;
 }
 
-bool VentanaEmpresaModelo::extraidoDelEjercicio(int cajaEjercicio, const QString& aviso) {
-    const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(cajaEjercicio));
-    if (ejercicioExtraido_.isEmpty() || ejercicio == ejercicioExtraido_) return true;
-    forms::MsgBox(aviso.arg(ejercicioExtraido_, ejercicio), forms::vbExclamation);
-    campo(cajaEjercicio).SetFocus();
+QString VentanaEmpresaModelo::ejercicio() const {
+    return EjercicioDeLaCaja(modulo_.sesion, texto(CajaEjercicio));
+}
+
+dao::Recordset* VentanaEmpresaModelo::modelos() {
+    const QString anio = ejercicio();
+    if (modelos_.ejercicio != anio || !modelos_.tabla)
+        modelos_ = TablaDelEjercicio(modulo_.sesion, anio, ranuraModelo());
+    return modelos_.tabla.get();
+}
+
+dao::Recordset& VentanaEmpresaModelo::modeloAbierto() const {
+    if (!modelos_.tabla) rt::raise(91);
+    return *modelos_.tabla;
+}
+
+QString VentanaEmpresaModelo::ejercicioDeLaFila(const QString& guardado) {
+    const QString anio = rt::Trim(guardado);
+    filaDeOtroEjercicio_ = !anio.isEmpty() && anio != modelos_.ejercicio ? anio : QString();
+    return modelos_.ejercicio;
+}
+
+void VentanaEmpresaModelo::muestraGuardado() {
+    AsignaModelo();
+    if (filaDeOtroEjercicio_.isEmpty()) return;
+    forms::MsgBox(
+        QStringLiteral("%1, se había grabado en %2 con el ejercicio %3; esa base de datos de Hacienda "
+                       "es la del ejercicio %4, y así se muestra y se graba.")
+            .arg(FraseEnMayuscula(formaGrabada()), QDir::toNativeSeparators(modelos_.ruta),
+                 std::exchange(filaDeOtroEjercicio_, QString()), modelos_.ejercicio),
+        forms::vbInformation);
+}
+
+dao::Recordset& VentanaEmpresaModelo::tablaDeRanura(int ranura) {
+    if (ranura != ranuraModelo()) return modulo_.sesion.tablaAbierta(ranura);
+    dao::Recordset* tabla = modelos();
+    if (!tabla) throw rt::Error(3024, SinBaseDelEjercicio(modulo_.sesion, ejercicio()));
+    return *tabla;
+}
+
+bool VentanaEmpresaModelo::buscaEnElEjercicio(const std::function<bool(dao::Recordset&)>& busca) {
+    ejercicioBuscado_ = ejercicio();
+    dao::Recordset* tabla = modelos();
+    return tabla && busca(*tabla);
+}
+
+bool VentanaEmpresaModelo::otroEjercicio() const {
+    return !ejercicioBuscado_.isEmpty() && ejercicio() != ejercicioBuscado_;
+}
+
+bool VentanaEmpresaModelo::cifrasDeOtroEjercicio() const {
+    return !ejercicioCifras_.isEmpty() && ejercicio() != ejercicioCifras_;
+}
+
+bool VentanaEmpresaModelo::cifrasDelEjercicio(const QString& aviso) {
+    const QString anio = ejercicio();
+    QString motivo;
+    if (!modelos())
+        motivo = SinBaseDelEjercicio(modulo_.sesion, anio) + QStringLiteral(": no se ha grabado nada.");
+    else if (cifrasDeOtroEjercicio())
+        motivo = aviso.arg(ejercicioCifras_, anio);
+    if (motivo.isEmpty()) return true;
+    forms::MsgBox(motivo, forms::vbExclamation);
+    campo(CajaEjercicio).SetFocus();
     return false;
+}
+
+// The dialog reads the form's slot and the tax-forms database from the arrays it is given: the year's.
+void VentanaEmpresaModelo::imprimeEnDialogo(const QString& periodo) {
+    store::Sesion& s = modulo_.sesion;
+    session::RecordsetArray tablas = s.MiT;
+    std::shared_ptr<dao::Database> base = s.MiBD;
+    if (modelos()) {
+        tablas[std::size_t(ranuraModelo())] = modelos_.tabla;
+        if (modelos_.base) base = modelos_.base;
+    }
+    auto impresion = com::CreateObject<impresion::ClsImpresion>(impresion::kClsImpresionClassId);
+    impresion->Carga_Impresion(this, QStringLiteral("Imprimir"), base, s.MiBE, tablas, modulo_.Periodicidad,
+                               modulo_.TablaModelo, texto(CajaEmpresa), texto(8), periodo);
 }
 
 void VentanaEmpresaModelo::onActivate() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "taxforms/core/ejercicio_fiscal.h"
+
 #include "general/ui/ventana_formulario.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace dao {
 class Recordset;
@@ -14,6 +17,12 @@ namespace fiscarn {
 struct ModuloFiscarn;
 struct ResultadoGrabacion;
 
+// A company as a message names it: "la empresa 00001 (Zapatería Bernal, S.L.)", the code alone without a
+// name.
+QString EmpresaNombrada(const QString& codigo, const QString& nombre);
+// A sentence that begins with a form or a company so named, its first letter a capital.
+QString FraseEnMayuscula(QString frase);
+
 // What the return windows and the form-190 summary window share, each a form kept with its company in box 4
 // and the declarant's data: the focus starts in the company box; leaving asks nothing, as Grabar alone
 // saves; F5 and F8 press Mantenimiento and Automatico, and the key still reaches the box; the Automatico
@@ -22,10 +31,17 @@ struct ResultadoGrabacion;
 // pressed them and show their tooltips (1 tax offices, 2 administrations, 4 companies, 9 street types); the
 // label Label2 repeats box 8; the window is centred on the screen; the print dialog and the diskette window
 // call AsignaEmpresas and AsignaModelo by name.
+//
+// A form is of the year its year box names, and lies in that year's tax-forms database: it is looked up,
+// saved, deleted and printed there, so that two years' forms of one key never meet and a form whose year is
+// typed over never replaces the stored one of another year. The figures on screen keep the year they came
+// from (the payees they were extracted from, or the stored form's database), and a form is never saved under
+// another year than theirs.
 class VentanaEmpresaModelo : public general::VentanaFormulario {
     Q_OBJECT
 public:
     static constexpr int CajaEmpresa = 4;
+    static constexpr int CajaEjercicio = 5;
     // Box 4's text: black, or red while its code is one another terminal took.
     static constexpr std::uint32_t Negro = 0x000000;
     static constexpr std::uint32_t Rojo = 0x0000FF;
@@ -45,6 +61,8 @@ public:
     // used.
     virtual void AsignaEmpresas(const QString& = {}) = 0;
     virtual void AsignaModelo(const QString& = {}) = 0;
+    // What the print dialog calls AsignaModelo for: the stored form it is about to print into the boxes.
+    virtual void AsignaModeloImpreso() { AsignaModelo(); }
 
     bool automatico() const;
 
@@ -70,14 +88,49 @@ protected:
     virtual bool antesDeGrabar() { return true; }
     // The form a save stores, as the message after it names it: "el Modelo 110 de la empresa ...".
     virtual QString formaGrabada() const = 0;
-    // The year whose payees the form's figures were last extracted from; forgotten once the boxes hold none
-    // (emptied, or a stored form's).
-    void anotaExtraccion(const QString& ejercicio) { ejercicioExtraido_ = ejercicio; }
-    void olvidaExtraccion() { ejercicioExtraido_.clear(); }
-    // False, once `aviso` is said (%1 the year extracted, %2 the year named) with the focus on the year box,
-    // when the figures came from another year's payees than the year box names: a form is never saved with
-    // another year's figures.
-    bool extraidoDelEjercicio(int cajaEjercicio, const QString& aviso);
+
+    // The slot of the form's table in the database of the year in use.
+    virtual int ranuraModelo() const = 0;
+    // The year the year box names: as typed, the year in use when blank.
+    QString ejercicio() const;
+    // The form's table in the tax-forms database of the year the year box names (TablaDelEjercicio), kept
+    // open while the window works on that year; none when that year has no database.
+    dao::Recordset* modelos();
+    // The form's table last opened, on the stored form a lookup or the print dialog made current: what
+    // AsignaModelo shows. Its year.
+    dao::Recordset& modeloAbierto() const;
+    const QString& ejercicioAbierto() const { return modelos_.ejercicio; }
+    // The year box of the stored form shown, whose row holds `guardado`: the year of the database the row
+    // lies in, which is the form's. A row that names another year (as a save left it before each year's forms
+    // lay in their own year's database) is noted, for muestraGuardado.
+    QString ejercicioDeLaFila(const QString& guardado);
+    // The stored form a lookup found, shown by AsignaModelo; a row that named another year is said.
+    void muestraGuardado();
+    // The table of a slot as the procedures given one find it: the form's table of the year for the form's
+    // slot, the session's for any other.
+    dao::Recordset& tablaDeRanura(int ranura);
+    // Looks up the form of the key on screen with `busca` in the table of the year the year box names, which
+    // becomes the year of the form on screen; false when that year holds none (or has no database).
+    bool buscaEnElEjercicio(const std::function<bool(dao::Recordset&)>& busca);
+    // Leaving the year box: whether it names another year than the one the form on screen was looked up in,
+    // whose form the window then looks up as for a key typed anew.
+    bool otroEjercicio() const;
+    // The form on screen is none of a year any more (its key emptied).
+    void olvidaModelo() { ejercicioBuscado_.clear(); }
+    // The year the figures on screen came from: the payees a year's extraction read, or the database of the
+    // stored form shown; forgotten once the boxes hold none.
+    void anotaCifras(const QString& ejercicio) { ejercicioCifras_ = ejercicio; }
+    void anotaCifrasGuardadas() { ejercicioCifras_ = modelos_.ejercicio; }
+    void olvidaCifras() { ejercicioCifras_.clear(); }
+    // False, once said with the focus on the year box, when the year box names a year without a tax-forms
+    // database, or another year than the figures' (`aviso`: %1 the figures' year, %2 the year named): a form
+    // is stored only in its own year's database, and never with another year's figures.
+    bool cifrasDelEjercicio(const QString& aviso);
+    // Whether the figures on screen are of another year than the year box names (what refuses the save).
+    bool cifrasDeOtroEjercicio() const;
+    // The print dialog of the printing library over this window, for the company on screen and `periodo`,
+    // on the form's table of the year the year box names.
+    void imprimeEnDialogo(const QString& periodo);
     // The company on screen as a message names it: "la empresa 00001 (Zapatería Bernal, S.L.)", the code
     // alone without a name.
     QString empresaNombrada() const;
@@ -95,7 +148,10 @@ private:
     Grabacion grabacion_ = Grabacion::Grabada;
     // The name of the company another terminal stored under the code this window took for new.
     QString nombreOcupado_;
-    QString ejercicioExtraido_;
+    TablaEjercicio modelos_;
+    QString ejercicioBuscado_;
+    QString ejercicioCifras_;
+    QString filaDeOtroEjercicio_;
 };
 
 } // namespace fiscarn

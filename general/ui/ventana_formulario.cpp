@@ -188,7 +188,8 @@ bool VentanaFormulario::guardaTabulacion(forms::Control& caja) {
 void VentanaFormulario::muestraEnfocada(forms::Control& caja) {
     if (Desplazando_) return;
     caja.setProp("SelStart", caja.prop("Text").toString().size());
-    muestraCaja(caja.Index());
+    // A box clicked stands where the user saw it: the document moves no box under the pointer.
+    if (!focusFromClick()) muestraCaja(caja.Index());
 }
 
 // The first boxes glide the document to its top and the last ones to its bottom; any other box out of view

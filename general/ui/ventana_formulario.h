@@ -31,9 +31,10 @@ struct Deslizamiento {
 // (Panel3d1, its pages Panel1 to Panel3) that a scroll bar (VScroll1) moves under the button bar (barra),
 // the window as high as the screen. Enter and the arrows move as typed Tab and Shift+Tab, and a Tab never
 // carries the focus from one end of the form over to the other; Page Up and Page Down move a screenful and
-// the focus; a box taking the focus comes into view, the first ones and the last ones gliding the document
-// to its ends step by step while the keys typed meanwhile are dropped; the mouse wheel moves the document as
-// the scroll bar does; a click on the bar or a page gives the focus back to the box that had it.
+// the focus; a box taking the focus from the keys comes into view, the first ones and the last ones gliding
+// the document to its ends step by step while the keys typed meanwhile are dropped, and a box clicked stays
+// where it was; the mouse wheel moves the document as the scroll bar does; a click on the bar or a page gives
+// the focus back to the box that had it.
 class VentanaFormulario : public VentanaRegistro {
     Q_OBJECT
 public:
@@ -61,7 +62,8 @@ protected:
     // The focus steps of a box: it is remembered, and the Tab guard sends back a Tab that crossed from one
     // end of the form to the other (true: the focus went back, nothing more is to be done).
     bool guardaTabulacion(forms::Control& caja);
-    // Then the caret at the end of its text and the document moved to show it, unless a glide is running.
+    // Then the caret at the end of its text and the document moved to show it, unless a glide is running or
+    // the box took the focus from a click on it.
     void muestraEnfocada(forms::Control& caja);
     void enfocaCampoActual();
     // Page Down asks this first: false keeps the document where it stands.

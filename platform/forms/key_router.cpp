@@ -5,6 +5,7 @@
 #include "platform/forms/ventana.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace forms {
@@ -29,6 +30,10 @@ void KeyRouter::deliver(QWidget* target, QKeyEvent& event) {
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        pressed_ = qobject_cast<QWidget*>(watched);
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
@@ -42,7 +47,13 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type == QEvent::FocusIn) {
-        window->focusArrived(widget);
+        // A click into a window that is not the active one gives the focus as the window's activation,
+        // once the press has gone to the widget.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool clic =
+            reason == Qt::MouseFocusReason || (reason == Qt::ActiveWindowFocusReason && widget == pressed_);
+        pressed_ = nullptr;
+        window->focusArrived(widget, clic);
         return false;
     }
     if (delivering_) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
 class QWidget;
@@ -8,7 +9,8 @@ class QWidget;
 namespace forms {
 
 // Sees every key and focus event of the application before the widgets do and hands those of a
-// window's controls to the window: key preview, KeyDown/KeyPress/KeyUp, Tab moves and focus events.
+// window's controls to the window: key preview, KeyDown/KeyPress/KeyUp, Tab moves and focus events, each
+// focus told as a click's or not.
 class KeyRouter : public QObject {
 public:
     static void install();
@@ -20,6 +22,8 @@ protected:
 
 private:
     bool delivering_ = false;
+    // The widget the last mouse press went to, until a focus arrives.
+    QPointer<QWidget> pressed_;
 };
 
 } // namespace forms

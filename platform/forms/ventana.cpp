@@ -438,14 +438,16 @@ void Ventana::moveFocus(Control* target) {
     }
 }
 
-void Ventana::focusArrived(QWidget* widget) {
+void Ventana::focusArrived(QWidget* widget, bool fromClick) {
     Control* c = controlOf(widget);
     if (!c || c == current_ || !loaded_) return;
+    clickTarget_ = fromClick ? c : nullptr;
     try {
         moveFocus(c);
     } catch (const rt::Error& e) {
         showUnhandledError(e);
     }
+    clickTarget_ = nullptr;
 }
 
 void Ventana::tabToNext(bool backwards) {

@@ -125,6 +125,9 @@ public:
 
     // --- Focus ----------------------------------------------------------------------------------
     Control* ActiveControl() const { return current_; }
+    // Whether the control entering now took the focus from a mouse click on it, so that it stands where the
+    // user saw it; not when a handler sent the focus on from there.
+    bool focusFromClick() const { return clickTarget_ && clickTarget_ == current_; }
     // The Tab / Shift+Tab move: next control in tab order that can take the focus, wrapping round.
     void tabToNext(bool backwards);
 
@@ -162,7 +165,7 @@ private:
 
     void fire(Control& control, Evento evento, EventArgs& args);
     void moveFocus(Control* target);
-    void focusArrived(QWidget* widget);
+    void focusArrived(QWidget* widget, bool fromClick);
     void routeKey(QWidget* target, QKeyEvent* event);
     void routeKeyRelease(QWidget* target, Control* control, QKeyEvent* event);
     void markActive();
@@ -195,7 +198,8 @@ private:
     QHash<QString, Handler> handlers_;
     QHash<QString, Procedure> procedures_;
     Control* current_ = nullptr;
-    bool currentEntered_ = false; // GotFocus of current_ has run
+    bool currentEntered_ = false;    // GotFocus of current_ has run
+    Control* clickTarget_ = nullptr; // the control a mouse click is giving the focus to
 };
 
 template <class T> T& Ventana::get(const QString& name, int index) const {

@@ -45,12 +45,13 @@ QString RutaTributosEnUso(const store::Sesion& sesion) {
 
 std::shared_ptr<dao::Recordset> TributosEjercicio::tabla(int ranura) const {
     if (enUso) {
-        std::shared_ptr<dao::Recordset> abierta = sesion->MiT.at(std::size_t(ranura));
+        std::shared_ptr<dao::Recordset> abierta = sesion->tabla(ranuras::Ranura(ranura));
         if (!abierta) rt::raise(91);
         return abierta;
     }
     const schema::SlotMapEntry* entrada = schema::slotMapEntry(ranura);
-    if (!base || !entrada) rt::raise(91);
+    if (!base) rt::raise(91);
+    if (!entrada) rt::raise(9);
     std::shared_ptr<dao::Recordset> tabla = base->OpenRecordset(entrada->table, dao::dbOpenTable);
     if (!entrada->index.isEmpty()) tabla->setIndex(entrada->index);
     return tabla;
@@ -62,13 +63,17 @@ TributosEjercicio TributosDelEjercicio(const store::Sesion& sesion, const QStrin
     if (ejercicio == EjercicioEnUso(sesion))
         tributos.enUso = true;
     else if (schema::databaseExists(tributos.ruta))
-        tributos.base = dao::DBEngine::OpenDatabase(tributos.ruta, false, true);
+        tributos.base = dao::DBEngine::OpenDatabase(tributos.ruta);
     return tributos;
 }
 
-PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
+TablaEjercicio TablaDelEjercicio(const store::Sesion& sesion, const QString& ejercicio, int ranura) {
     const TributosEjercicio tributos = TributosDelEjercicio(sesion, ejercicio);
-    return {tributos.ruta, tributos.base, tributos.existe() ? tributos.tabla(ranuras::Man190) : nullptr};
+    return {ejercicio, tributos.ruta, tributos.base, tributos.existe() ? tributos.tabla(ranura) : nullptr};
+}
+
+PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
+    return TablaDelEjercicio(sesion, ejercicio, ranuras::Man190);
 }
 
 QString SinBaseDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {

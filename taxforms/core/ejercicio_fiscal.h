@@ -25,12 +25,12 @@ QString EjercicioDeLaCaja(const store::Sesion& sesion, const QString& caja);
 // no such year.
 QString RutaTributos(const store::Sesion& sesion, const QString& ejercicio);
 
-// The file of the tax-forms database in use, which the return, summary and payee windows write.
+// The file of the tax-forms database in use, which the payee window writes.
 QString RutaTributosEnUso(const store::Sesion& sesion);
 
 // The tax-forms database of a year, where that year's forms lie (summaries, payees, lessors, declared
 // parties): for the year in use the session's own, whose tables are those of its slots; for another year its
-// TRIBEL<yy>.MDB, opened by path to be read and held while its tables are read; none when the year has no
+// TRIBEL<yy>.MDB, opened by path and held while its tables are used; none when the year has no
 // such file in the data folder. Every window and step that reads the forms of a year it names reads them
 // here.
 struct TributosEjercicio {
@@ -45,13 +45,20 @@ struct TributosEjercicio {
 };
 TributosEjercicio TributosDelEjercicio(const store::Sesion& sesion, const QString& ejercicio);
 
-// The form-190 payees of a year, on their key: the table of slot 6 for the year in use, that year's database
-// opened by path for another year; no table when the year has no tax-forms database in the data folder.
-struct PerceptoresEjercicio {
+// A table of a year's tax-forms database, on the index its slot's opening sets: the slot's own table for the
+// year in use, that year's database opened by path for another year. Each year's forms and payees lie in the
+// database of their year, so that two years' forms of one key never meet: every window of a year's form
+// finds and saves it here. No table when the year has no tax-forms database in the data folder.
+struct TablaEjercicio {
+    QString ejercicio;
     QString ruta; // the year's database file; empty for a year of other than four digits
-    std::shared_ptr<dao::Database> base;   // another year's database, held while its table is read
+    std::shared_ptr<dao::Database> base;   // another year's database, held while its table is used
     std::shared_ptr<dao::Recordset> tabla; // none: the year has no database
 };
+TablaEjercicio TablaDelEjercicio(const store::Sesion& sesion, const QString& ejercicio, int ranura);
+
+// The form-190 payees of a year, on their key.
+using PerceptoresEjercicio = TablaEjercicio;
 PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio);
 // What the user is told of a year without payees' database, before what is left undone: "El ejercicio 2002
 // no tiene base de datos de Hacienda (…/TRIBEL02.MDB)", or that the text is no year of four digits.

@@ -125,8 +125,7 @@ bool VentanaDeclaracion::puedeBajarPagina() {
 void VentanaDeclaracion::AlEntrar(bool pedida) {
     const QString ejercicio = EjercicioDeLaCaja(modulo_.sesion, texto(CajaEjercicio));
     const Extraccion extraccion = fiscarn::AlEntrar(modulo_, cajas_, diseno_);
-    if (extraccion != Extraccion::Tecleada && extraccion != Extraccion::FueraDelAnio)
-        anotaExtraccion(ejercicio);
+    if (extraccion != Extraccion::Tecleada && extraccion != Extraccion::FueraDelAnio) anotaCifras(ejercicio);
     if (extraccion == Extraccion::Tecleada && pedida)
         forms::MsgBox(QStringLiteral("Las casillas de este modelo se escriben a mano: no se extraen de los "
                                      "perceptores del Modelo 190."),
@@ -180,7 +179,8 @@ void VentanaDeclaracion::Mantenimiento_Click() {
 
 void VentanaDeclaracion::Pendientes_Click() {
     try {
-        if (modelos().RecordCount() == 0) return;
+        // The list is of the returns of the year in use.
+        if (modulo_.sesion.tablaAbierta(diseno_.tabla).RecordCount() == 0) return;
         SetMousePointer(11);
         modulo_.FormularioModelo = this;
         auto lista = com::CreateObject<lookup::FunAd>(lookup::kFunAdClassId);

@@ -16,12 +16,13 @@ namespace fiscarn {
 struct ModuloFiscarn;
 
 // The window of a withholding return (M110Pa01 for return 110, M111pa01 for return 111, and their later
-// layouts N110Pa01, N111Pa01 and E110Pa01 in euros): one return per company and period of the working year in
-// the layout's table, shown as the official form. Leaving the
-// company box shows the company's data, leaving the period box its stored return, or a new one extracted
-// from the form-190 payees in automatic mode with the signature of the working date; in automatic mode the
-// total and the payment part follow the boxes. Grabar writes the company row and the return row together
-// and empties the window; Borrar removes the return at once; Cancela empties the window and keeps the mode.
+// layouts N110Pa01, N111Pa01 and E110Pa01 in euros): one return per company and period of a year in the
+// layout's table of that year's tax-forms database, shown as the official form. Leaving the company box shows
+// the company's data, leaving the period box (or the year box with another year) its stored return, or a new
+// one extracted from the form-190 payees in automatic mode with the signature of the working date; in
+// automatic mode the total and the payment part follow the boxes. Grabar writes the company row and the
+// return row together and empties the window; Borrar removes the return at once; Cancela empties the window
+// and keeps the mode.
 // A save refuses a company or a return that another terminal created since this one took it for new.
 class VentanaDeclaracion : public VentanaEmpresaModelo {
     Q_OBJECT
@@ -84,6 +85,7 @@ protected:
     // sections hold figures extracted for another year than the year box's.
     bool antesDeGrabar() override;
     QString formaGrabada() const override;
+    int ranuraModelo() const override { return diseno_.tabla; }
 
 private:
     // ventana_declaracion_cajas.cpp: the field table and the boxes' events.
@@ -91,14 +93,15 @@ private:
     void entra(forms::Control& caja);
     void deja(forms::Control& caja);
     void dejaEmpresa();
+    void dejaEjercicio();
     void dejaPeriodo();
     void teclaPulsada(forms::EventArgs& args);
 
     // ventana_declaracion_registro.cpp
-    bool buscaModelo(dao::Recordset& modelos) const;
+    // The return of the company and period on screen in the year the year box names, current in its table.
+    bool buscaModelo();
     // The box of the amount the payment part follows: the result of a complementary return, else the total.
     int cajaImporte() const;
-    dao::Recordset& modelos() const;
 
     // ventana_declaracion_impresion.cpp
     void avisaSinImpresion(const char* aviso);

@@ -133,6 +133,7 @@ void VentanaDeclaracion::deja(forms::Control& caja) {
     try {
         const int i = caja.Index();
         if (i == CajaEmpresa) return dejaEmpresa();
+        if (i == CajaEjercicio) return dejaEjercicio();
         if (i == CajaPeriodo) return dejaPeriodo();
         if (i >= UltimaCajaDeclarante && automatico()) CALCULOS();
     } catch (const rt::Error& error) {
@@ -163,6 +164,7 @@ void VentanaDeclaracion::dejaEmpresa() {
         AsignaEmpresas();
         ponTexto(CajaEjercicio, QString());
         ponTexto(CajaPeriodo, QString());
+        olvidaModelo();
         LimpiaCasillas(PrimeraCajaModelo, diseno_.cajas);
     } else {
         forms::MsgBox(general::QuitaNulo(tabla.value(empresa::campo0)) + u' ' +
@@ -172,12 +174,21 @@ void VentanaDeclaracion::dejaEmpresa() {
     }
 }
 
+// Another year typed over a return shows that year's stored return of the period; without one, the return on
+// screen becomes that year's new one, its boxes kept: a save waits until its figures are the year's.
+void VentanaDeclaracion::dejaEjercicio() {
+    if (!otroEjercicio() || rt::Val(texto(CajaPeriodo)) == 0) return;
+    if (buscaModelo()) return muestraGuardado();
+    modulo_.ModeloNuevo = true;
+    LimpiaCuentasModelo(modulo_);
+}
+
 void VentanaDeclaracion::dejaPeriodo() {
     if (QLatin1String(diseno_.periodicidad) == u"Mensual")
         ponTexto(CajaPeriodo, rt::Format(rt::Val(texto(CajaPeriodo)), QStringLiteral("00;; ")));
     if (texto(CajaPeriodo) == PeriodoAnterior) return;
     PeriodoAnterior = texto(CajaPeriodo);
-    if (buscaModelo(modelos())) return AsignaModelo();
+    if (buscaModelo()) return muestraGuardado();
     modulo_.ModeloNuevo = true;
     LimpiaCasillas(PrimeraCajaModelo, diseno_.cajas);
     LimpiaCuentasModelo(modulo_);
@@ -187,10 +198,6 @@ void VentanaDeclaracion::dejaPeriodo() {
         CALCULOS();
     }
     AsignaFechaFirma(modulo_, cajas_, diseno_.indices.CampoFecha, QStringLiteral("S"), 4);
-}
-
-bool VentanaDeclaracion::buscaModelo(dao::Recordset& tabla) const {
-    return BuscaDeclaracion(tabla, texto(CajaEmpresa), texto(CajaPeriodo));
 }
 
 } // namespace fiscarn

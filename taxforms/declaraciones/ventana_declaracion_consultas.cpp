@@ -53,6 +53,7 @@ void VentanaDeclaracion::consultaTabla(int indice) {
     AsignaEmpresas();
     ponTexto(CajaEjercicio, QString());
     ponTexto(CajaPeriodo, QString());
+    olvidaModelo();
     LimpiaCasillas(PrimeraCajaModelo, diseno_.cajas);
     campo(CajaEjercicio).SetFocus();
 }

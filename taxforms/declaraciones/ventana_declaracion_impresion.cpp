@@ -7,12 +7,10 @@
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/programa_agencia.h"
 
-#include "formprint/impresion/cls_impresion.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 
-#include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/path_lookup.h"
@@ -28,6 +26,8 @@ namespace fiscarn {
 // window shows the saved return again, or is emptied when nothing was saved.
 void VentanaDeclaracion::Impresora_Click() {
     if (diseno_.avisoImpresora) return avisaSinImpresion(diseno_.avisoImpresora);
+    // The box being typed in is left first, as a save leaves it: a year typed is looked up.
+    if (!dejaCajaActual()) return;
     SetMousePointer(11);
     try {
         QApplication::processEvents();
@@ -38,24 +38,21 @@ void VentanaDeclaracion::Impresora_Click() {
         const bool completa = rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(texto(CajaEjercicio)) != 0 &&
                               rt::Val(texto(CajaPeriodo)) != 0;
         if (completa && !grabarEmpresaModelo()) return SetMousePointer(0);
+        const QString anio = texto(CajaEjercicio);
         if (completa) {
             modulo_.EmpresaImpresion = texto(CajaEmpresa);
             modulo_.PeriodoImpresion = texto(CajaPeriodo);
         }
-        {
-            store::Sesion& s = modulo_.sesion;
-            auto impresion = com::CreateObject<impresion::ClsImpresion>(impresion::kClsImpresionClassId);
-            impresion->Carga_Impresion(modulo_.FormularioModelo, QStringLiteral("Imprimir"), s.MiBD, s.MiBE,
-                                       s.MiT, modulo_.Periodicidad, modulo_.TablaModelo, texto(CajaEmpresa),
-                                       texto(8), texto(CajaPeriodo));
-        }
+        imprimeEnDialogo(texto(CajaPeriodo));
         if (modulo_.PeriodoImpresion.isEmpty()) {
             Cancela_Click();
         } else {
+            // The saved return is sought in its own year, whatever the dialog left in the year box.
+            ponTexto(CajaEjercicio, anio);
             dao::Recordset& tablaEmpresas = empresas();
             tablaEmpresas.Seek(QStringLiteral("="), modulo_.EmpresaImpresion);
             const bool hayEmpresa = !tablaEmpresas.NoMatch();
-            dao::Recordset& tabla = modelos();
+            dao::Recordset& tabla = tablaDeRanura(diseno_.tabla);
             tabla.Seek(QStringLiteral("="), modulo_.EmpresaImpresion, modulo_.PeriodoImpresion);
             const bool hayModelo = !tabla.NoMatch();
             dao::DBEngine::Idle();
@@ -113,7 +110,7 @@ void VentanaDeclaracion::Laser_Click() {
             } else if (fin == FinAgencia::SinErrores) {
                 const Grabacion g = graba();
                 // The mark before the window is emptied: a row another user holds is named by its period.
-                if (g == Grabacion::Grabada && buscaModelo(modelos())) MarcaImpreso(diseno_.tabla);
+                if (g == Grabacion::Grabada && buscaModelo()) MarcaImpreso(diseno_.tabla);
                 if (g == Grabacion::Grabada || g == Grabacion::ModeloOcupado) Cancela_Click();
             }
         }
@@ -145,7 +142,7 @@ void VentanaDeclaracion::muestraErrores() {
 }
 
 bool VentanaDeclaracion::MarcaImpreso(int tabla) {
-    return fiscarn::MarcaImpreso(modulo_.sesion.tablaAbierta(tabla), empresas(), texto(CajaPeriodo));
+    return fiscarn::MarcaImpreso(tablaDeRanura(tabla), empresas(), texto(CajaPeriodo));
 }
 
 } // namespace fiscarn

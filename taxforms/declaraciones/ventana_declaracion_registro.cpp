@@ -33,17 +33,20 @@ int VentanaDeclaracion::cajaImporte() const {
     return diseno_.cajaResultado > 0 ? diseno_.cajaResultado : diseno_.cajaTotal;
 }
 
-dao::Recordset& VentanaDeclaracion::modelos() const {
-    return modulo_.sesion.tablaAbierta(diseno_.tabla);
+bool VentanaDeclaracion::buscaModelo() {
+    return buscaEnElEjercicio([this](dao::Recordset& tabla) {
+        return BuscaDeclaracion(tabla, texto(CajaEmpresa), texto(CajaPeriodo));
+    });
 }
 
 void VentanaDeclaracion::AsignaModelo(const QString&) {
     try {
         modulo_.ModeloNuevo = false;
-        olvidaExtraccion();
-        dao::Recordset& tabla = modelos();
+        dao::Recordset& tabla = modeloAbierto();
+        anotaCifrasGuardadas();
         rellena([&] {
-            filaModelo_[CajaEjercicio - 3] = general::QuitaNulo(tabla.value(CajaEjercicio - 3));
+            filaModelo_[CajaEjercicio - 3] =
+                ejercicioDeLaFila(general::QuitaNulo(tabla.value(CajaEjercicio - 3)));
             for (int i = PrimeraCajaModelo; i <= diseno_.cajas; ++i)
                 filaModelo_[i - DesfaseCampo] = general::QuitaNulo(tabla.value(i - DesfaseCampo));
         });
@@ -80,19 +83,23 @@ void VentanaDeclaracion::escribe() {
     FilasDeclaracion filas{
         filaEmpresa_.mid(0, CamposEmpresa), filaModelo_, modulo_.EmpresaNueva, modulo_.ModeloNuevo, {}};
     filas.modelo.last() = automatico() ? QStringLiteral("A") : QStringLiteral("M");
-    const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), modelos(), filas);
+    const ResultadoGrabacion r = GrabaEmpresaModelo(empresas(), tablaDeRanura(diseno_.tabla), filas);
     anota(r);
     // Stored now, unless another terminal's: the window's own company on a save tried again.
     if (!r.empresaOcupada) modulo_.EmpresaNueva = false;
 }
 
 bool VentanaDeclaracion::antesDeGrabar() {
-    if (!extraidoDelEjercicio(
-            CajaEjercicio, QStringLiteral("Las casillas de la liquidación se han extraído de los perceptores "
-                                          "del ejercicio %1, y la declaración es del ejercicio %2: no se ha "
-                                          "grabado nada. Pulse F5 para extraerlas del ejercicio %2, o "
-                                          "escriba %1 en el ejercicio.")))
-        return false;
+    const QString aviso =
+        diseno_.grupos.empty()
+            ? QStringLiteral("Las casillas de la liquidación son de la declaración del ejercicio %1, y la "
+                             "declaración es del ejercicio %2: no se ha grabado nada. Escriba %1 en el "
+                             "ejercicio, o empiece con Cancelar la declaración del ejercicio %2.")
+            : QStringLiteral(
+                  "Las casillas de la liquidación son del ejercicio %1, y la declaración es del "
+                  "ejercicio %2: no se ha grabado nada. Pulse F5 para extraerlas del ejercicio %2, "
+                  "o escriba %1 en el ejercicio.");
+    if (!cifrasDelEjercicio(aviso)) return false;
     if (automatico()) CALCULOS();
     return true;
 }
@@ -121,14 +128,13 @@ bool VentanaDeclaracion::Grabar() {
 void VentanaDeclaracion::Borrar_Click() {
     SetMousePointer(11);
     try {
-        dao::Recordset& tabla = modelos();
-        if (!buscaModelo(tabla)) {
+        if (!buscaModelo()) {
             enfocaCampoActual();
             QApplication::processEvents();
             forms::MsgBox(QStringLiteral("No existe el Registro que se pretende borrar"));
         } else {
             // A row another terminal stored for a return this window took for new is not this window's.
-            if (!modulo_.ModeloNuevo) tabla.Delete();
+            if (!modulo_.ModeloNuevo) modelos()->Delete();
             Cancela_Click();
         }
         dao::DBEngine::Idle();
@@ -157,9 +163,12 @@ void VentanaDeclaracion::LimpiaCasillas(int primera, int ultima) {
             ponTexto(i, QString());
             campo(i).SetForeColor(Negro);
             if (i == CajaEmpresa) EmpresaAnterior.clear();
-            if (i == CajaPeriodo) PeriodoAnterior.clear();
+            if (i == CajaPeriodo) {
+                PeriodoAnterior.clear();
+                olvidaModelo();
+            }
             if (i == cajaImporte()) ImporteFormateado.clear();
-            if (i == PrimeraCajaModelo) olvidaExtraccion();
+            if (i == PrimeraCajaModelo) olvidaCifras();
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);

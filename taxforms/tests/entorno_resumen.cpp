@@ -127,10 +127,25 @@ EntornoResumen::~EntornoResumen() {
     m.Periodicidad.clear();
 }
 
-QString EntornoResumen::grabada(const QString& empresa) const {
-    return "Se ha grabado la hoja resumen del Modelo 190 de la empresa " + empresa + ", ejercicio 2001, en " +
-           QDir::toNativeSeparators(rutaTribel()) + ", y los datos de la empresa en " +
-           QDir::toNativeSeparators(rutaEmpresas()) + ".";
+QString EntornoResumen::grabada(const QString& empresa, const QString& ejercicio) const {
+    return "Se ha grabado la hoja resumen del Modelo 190 de la empresa " + empresa + ", ejercicio " +
+           ejercicio + ", en " + QDir::toNativeSeparators(datos + "TRIBEL" + ejercicio.right(2) + ".MDB") +
+           ", y los datos de la empresa en " + QDir::toNativeSeparators(rutaEmpresas()) + ".";
+}
+
+std::shared_ptr<dao::Database> EntornoResumen::baseDe2002() {
+    return testkit::buildTables(
+        datos, "TRIBEL02.MDB", DatabaseKind::TaxForms,
+        {{"C190", {}},
+         {"Man190",
+          {perceptor("00001", "11111111H", "A",
+                     {{M::campo2, "2002"}, {M::campo7, "4000"}, {M::campo8, "600"}})}},
+         {"PendientesMensual", {}}});
+}
+
+std::vector<QStringList> EntornoResumen::filasDe(const QString& base, const QString& tabla, int campos) {
+    const auto rs = dao::DBEngine::OpenDatabase(base)->OpenRecordset(tabla, dao::dbOpenTable);
+    return testkit::rowsOf(*rs, campos);
 }
 
 void EntornoResumen::abre(const std::function<void(M190Pa01&)>& usuario) {

@@ -53,9 +53,15 @@ protected:
     void otroTerminal(const QString& base, const QString& sql);
     QString rutaTribel() const { return datos + "TRIBEL01.MDB"; }
     QString rutaEmpresas() const { return datos + "EMPRESAS.MDB"; }
-    // What a save of the summary sheet of company `empresa` ("00001 (Construcciones Pérez, S.L.)") and year
-    // 2001 says it stored, and where.
-    QString grabada(const QString& empresa) const;
+    // What a save of the summary sheet of company `empresa` ("00001 (Construcciones Pérez, S.L.)") and a year
+    // says it stored, and where (the year's tax-forms database).
+    QString grabada(const QString& empresa, const QString& ejercicio = QStringLiteral("2001")) const;
+    // The tax-forms database of 2002, as choosing 2002 as the working year and its transfer make it: no
+    // sheet, and company 00001's payee 11111111H with 4000 and a withholding of 600 in January.
+    std::shared_ptr<dao::Database> baseDe2002();
+    QString rutaTribel02() const { return datos + "TRIBEL02.MDB"; }
+    // The rows of a table of another year's database, their first `campos` fields as text.
+    std::vector<QStringList> filasDe(const QString& base, const QString& tabla, int campos);
 
     testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Impresion"}};
     QString datos = programa.dataFolder();

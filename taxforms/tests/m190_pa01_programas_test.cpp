@@ -4,6 +4,7 @@
 #include "entorno_resumen.h"
 #include "fines_agencia_prueba.h"
 
+#include "taxforms/mod_disco.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "formprint/imprimir/imprimir.h"
@@ -208,23 +209,44 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
     }
 }
 
-// The laser input is of the payees of the year the sheet names: a year without its tax-forms database writes
-// no input and runs nothing (the mend: the payees of the database in use went out as another year's).
-TEST_F(Programas190, TheLaserInputTakesThePayeesOfTheSheetsYear) {
+// The laser print is of the sheet of its own year, with that year's payees, saved and marked in that year's
+// database: a year without one saves and runs nothing, and a year typed over a stored sheet is printed only
+// once its totals are the year's (the mend: the sheet was saved under the other year over the stored one
+// before the print was refused, and the payees of the database in use went out as another year's).
+TEST_F(Programas190, TheLaserPrintsTheSheetOfItsOwnYear) {
     sesion->setFecha(rt::DateSerial(2002, 1, 21));
+    baseDe2002();
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "1");
         teclea(v, {{5, "2000"}});
         testkit::press(v, "Laser");
+        teclea(v, {{5, "2002"}});
+        testkit::press(v, "Laser");
+        EXPECT_EQ(testkit::boxText(v, 28), "4500") << "the 2001 sheet's, kept";
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "4000", "600"}));
+        testkit::press(v, "Laser");
+        EXPECT_EQ(testkit::boxText(v, 4), "") << "printed and emptied";
     });
-    ASSERT_FALSE(mensajes.prompts().isEmpty());
-    EXPECT_TRUE(mensajes.prompts().last().startsWith(
-        "3024  El ejercicio 2000 no tiene base de datos de Hacienda (" +
-        QDir::toNativeSeparators(datos + "TRIBEL00.MDB") + "): no se ha escrito el modelo 190"))
-        << mensajes.prompts().last().toStdString();
+    EXPECT_EQ(
+        mensajes.prompts(),
+        (QStringList{"El ejercicio 2000 no tiene base de datos de Hacienda (" +
+                         QDir::toNativeSeparators(datos + "TRIBEL00.MDB") + "): no se ha grabado nada.",
+                     "Los totales de la hoja resumen son del ejercicio 2001, y la hoja es del ejercicio "
+                     "2002: no se ha grabado nada. Pulse F5 para extraerlos del ejercicio 2002, o escriba "
+                     "2001 en el ejercicio.",
+                     grabada("00001 (Construcciones Pérez, S.L.)", "2002")}));
     EXPECT_FALSE(programa.exists("IPDF2000/TP2000"));
-    EXPECT_EQ(llamada("laser.txt"), QStringList()) << "the program is not run";
-    EXPECT_EQ(marca("00001"), "");
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(0, 3), (QStringList{"", "00001", "2001"}))
+        << "the 2001 sheet stays, unprinted";
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo11, 3), (QStringList{"3", "4500", "675"}));
+    const std::vector<QStringList> hojas = filasDe(rutaTribel02(), "C190", 23);
+    ASSERT_EQ(hojas.size(), 1u);
+    EXPECT_EQ(hojas[0].mid(0, 3), (QStringList{"I", "00001", "2002"}));
+    EXPECT_EQ(hojas[0].mid(C::campo11, 3), (QStringList{"1", "4000", "600"}));
+    const QList<QByteArray> tp = programa.readFile("IPDF2000/TP2002").split('\n');
+    ASSERT_EQ(tp.size(), 3) << "the declarant, the 2002 payee and the end";
+    EXPECT_EQ(tp[1].mid(17, 9), "11111111H");
 }
 
 // A program that crashed, or ended with a failing code, made no print: the user is told how it ended and the
@@ -396,6 +418,74 @@ TEST_F(Programas190, ThePrintButtonSavesPrintsAndShowsTheSheetAgain) {
     EXPECT_TRUE(textos.contains("B1234567")) << textos.join('|').toStdString();
     EXPECT_TRUE(textos.contains("Socio"));
     EXPECT_EQ(marca("00001"), "I");
+}
+
+// A sheet says what its file carries: before the diskette, the laser print and the print on the form (of the
+// sheet on screen, or of a range the dialog prints), a sheet in automatic mode takes the sums its payee
+// records give, and one kept in manual mode with other totals is shown with both and takes what the user
+// chooses (the mend: the stored 4500 stayed on the sheet and went on paper while the files carried 4501,
+// without a word).
+TEST_F(Programas190, ASheetSaysWhatItsFileCarriesOrTheUserChooses) {
+    enum class Camino { Disco, Laser, Impresora, Rango };
+    const struct {
+        Camino camino;
+        const char* modo;
+        int respuesta;
+        const char* queda;
+    } casos[] = {{Camino::Disco, "A", 0, "4501"},
+                 {Camino::Disco, "M", forms::vbYes, "4501"},
+                 {Camino::Disco, "M", forms::vbNo, "4500"},
+                 {Camino::Laser, "A", 0, "4501"},
+                 {Camino::Laser, "M", forms::vbNo, "4500"},
+                 {Camino::Impresora, "A", 0, "4501"},
+                 {Camino::Impresora, "M", forms::vbYes, "4501"},
+                 {Camino::Rango, "A", 0, "4501"},
+                 {Camino::Rango, "M", forms::vbNo, "4500"}};
+    const QString pregunta =
+        "La hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), ejercicio 2001, "
+        "lleva "
+        "3 perceptores, 4500 de percepciones y 675 de retenciones, y el fichero del modelo 190 lleva las "
+        "sumas "
+        "de sus perceptores: 3, 4501 y 675. ¿Desea poner en la hoja las sumas de los perceptores? Con No, la "
+        "hoja conserva sus totales, distintos de los del fichero.";
+    // A printer of its own: the printing library keeps the device of a name it printed on before.
+    const auto papel = std::make_shared<printer::RecordingPrinter>(QStringLiteral("Impresora del cuadre"));
+    const printer::PrintersOverride impresoras{{papel}, 0};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.camino) << " " << c.modo);
+        MiBD->Execute(
+            QStringLiteral("UPDATE C190 SET campo0 = '', campo12 = '4500', campo22 = '%1'").arg(c.modo));
+        papel->clear();
+        const qsizetype antes = mensajes.prompts().size();
+        if (c.respuesta) mensajes.answer(c.respuesta);
+        abre([&](M190Pa01& v) {
+            forms::InterceptModal ventana([&](forms::Ventana& d) {
+                if (auto* disquete = dynamic_cast<ModDisco*>(&d)) {
+                    testkit::typeInto(*disquete, 1, "1");
+                    testkit::typeInto(*disquete, 5, "2001");
+                    testkit::press(*disquete, "Genera");
+                    testkit::press(*disquete, "Salir");
+                    return;
+                }
+                if (c.camino == Camino::Rango) {
+                    testkit::setBox(d, 1, "00001");
+                    testkit::setBox(d, 3, "00001");
+                }
+                testkit::press(d, "Impresora");
+            });
+            if (c.camino != Camino::Disco && c.camino != Camino::Rango) eligeEmpresa(v, "1");
+            testkit::press(v, c.camino == Camino::Disco   ? "Disco"
+                              : c.camino == Camino::Laser ? "Laser"
+                                                          : "Impresora");
+        });
+        EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo12), c.queda);
+        EXPECT_EQ(mensajes.prompts().mid(antes).count(pregunta), c.respuesta ? 1 : 0)
+            << mensajes.prompts().mid(antes).join('|').toStdString();
+        if (c.camino == Camino::Impresora || c.camino == Camino::Rango) {
+            ASSERT_EQ(papel->documents().size(), 1);
+            EXPECT_TRUE(papel->documents().back().pages.front().textList().contains(c.queda));
+        }
+    }
 }
 
 } // namespace

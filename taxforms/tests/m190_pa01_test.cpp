@@ -12,12 +12,14 @@
 
 #include "platform/forms/layout_check.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
 #include "platform/runtime/dates.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace fiscarn::prueba {
 namespace {
@@ -122,36 +124,39 @@ TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
         EXPECT_EQ(testkit::boxText(v, 19), "");
         testkit::typeInto(v, 28, "12a.5-");
         EXPECT_EQ(testkit::boxText(v, 28), "12,5");
+        mensajes.answer(forms::vbYes);
         testkit::pressKey(v, Qt::Key_Escape);
         EXPECT_EQ(fila(ranuras::C190, "00002", 23).value(C::campo12), "12,5") << "Escape saves a company";
     });
 }
 
 // In January of the next year the totals are those of the year the sheet names: a year without its tax-forms
-// database gives none, and said so; a sheet whose totals came from another year's payees is not saved (the
-// mend: the payees of the database in use made the totals of any year typed).
+// database gives none, and said so, and keeps no sheet; a sheet whose totals came from another year's payees
+// is not saved (the mend: the payees of the database in use made the totals of any year typed).
 TEST_F(Resumen190, TheTotalsAreOfTheYearTheSheetNames) {
     sesion->setFecha(rt::DateSerial(2002, 1, 21));
+    const QString sinBase = "El ejercicio 2000 no tiene base de datos de Hacienda (" +
+                            QDir::toNativeSeparators(datos + "TRIBEL00.MDB") + ")";
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "2");
         EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"})) << "2001's payees, the year in use";
-        teclea(v, {{5, "2000"}});
+        teclea(v, {{5, "2000"}, {36, "Ana Gil"}});
         testkit::press(v, "Grabar");
-        EXPECT_EQ(
-            mensajes.prompts(),
-            QStringList{"Los totales de la hoja resumen se han extraído de los perceptores del ejercicio "
-                        "2001, y la hoja es del ejercicio 2000: no se ha grabado nada. Pulse F5 para "
-                        "extraerlos del ejercicio 2000, o escriba 2001 en el ejercicio."});
+        EXPECT_EQ(mensajes.prompts(), QStringList{sinBase + ": no se ha grabado nada."});
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
         EXPECT_EQ(fila(ranuras::C190, "00002", 23), QStringList()) << "nothing saved";
         testkit::pressKey(v, Qt::Key_F5);
         EXPECT_EQ(mensajes.prompts().last(),
-                  "El ejercicio 2000 no tiene base de datos de Hacienda (" +
-                      QDir::toNativeSeparators(datos + "TRIBEL00.MDB") +
-                      "): no se ha extraído nada de los perceptores del Modelo 190 y los totales de la hoja "
-                      "resumen quedan vacíos.");
+                  sinBase + ": no se ha extraído nada de los perceptores del Modelo 190 y los totales de la "
+                            "hoja resumen quedan vacíos.");
         EXPECT_EQ(cajas(v, 27, 29), QStringList(3, QString()));
         teclea(v, {{5, "2001"}});
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(
+            mensajes.prompts().last(),
+            "Los totales de la hoja resumen son del ejercicio 2000, y la hoja es del ejercicio 2001: no se "
+            "ha grabado nada. Pulse F5 para extraerlos del ejercicio 2001, o escriba 2000 en el "
+            "ejercicio.");
         testkit::pressKey(v, Qt::Key_F5);
         EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "700", "70"}));
         testkit::press(v, "Grabar");
@@ -198,7 +203,7 @@ TEST_F(Resumen190, TheSaveWritesTheCompanyAndTheSheetAndEmptiesTheWindow) {
 TEST_F(Resumen190, TwoTerminalsGetBothConflictMessages) {
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "42");
-        teclea(v, {{8, "Mía, S.L."}});
+        teclea(v, {{8, "Mía, S.L."}, {36, "Yo"}});
         otroTerminal(rutaEmpresas(), "INSERT INTO Empresas (campo0, campo5) VALUES ('00042', 'Otra, S.L.')");
         testkit::press(v, "Grabar");
         EXPECT_EQ(mensajes.prompts(),
@@ -327,6 +332,156 @@ TEST_F(Resumen190, DeleteTakesTheSheetAndKeepsTheCompany) {
     });
     EXPECT_EQ(fila(ranuras::C190, "00001", 23), QStringList());
     EXPECT_EQ(fila(ranuras::EmpresasModelos, "00001", 6).value(E::campo5), "Construcciones Pérez, S.L.");
+}
+
+// In January of the next year, with the next year's database there, each year's sheet of a company lies in
+// its own year's database: 2001's sheet with 2002 typed over its year is neither saved nor printed with
+// 2001's totals; with 2002's totals it is saved in 2002's database beside 2001's, and each comes back with
+// its own year, and goes alone (the mend: the sheet was stored as 2002's with 2001's totals over 2001's
+// sheet, and every year's sheet of a company was one row of the database in use).
+TEST_F(Resumen190, EachYearsSheetLiesInItsOwnYearsDatabase) {
+    sesion->setFecha(rt::DateSerial(2002, 1, 21));
+    baseDe2002();
+    const QString aviso =
+        "Los totales de la hoja resumen son del ejercicio 2001, y la hoja es del ejercicio 2002: "
+        "no se ha grabado nada. Pulse F5 para extraerlos del ejercicio 2002, o escriba 2001 en "
+        "el ejercicio.";
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        teclea(v, {{5, "2002"}});
+        testkit::press(v, "Grabar");
+        testkit::press(v, "Impresora");
+        EXPECT_EQ(mensajes.prompts(), (QStringList{aviso, aviso})) << "neither saved nor printed";
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"3", "4500", "675"}));
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(cajas(v, 27, 29), (QStringList{"1", "4000", "600"}));
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().last(), grabada("00001 (Construcciones Pérez, S.L.)", "2002"));
+
+        eligeEmpresa(v, "1");
+        EXPECT_EQ(testkit::boxText(v, 5), "2001");
+        EXPECT_EQ(testkit::boxText(v, 28), "4500");
+        teclea(v, {{5, "2002"}});
+        EXPECT_EQ(testkit::boxText(v, 28), "4000") << "2002's sheet, as leaving the year box finds it";
+        {
+            forms::InterceptModal dialogo([](forms::Ventana& d) { testkit::press(d, "Impresora"); });
+            testkit::press(v, "Impresora");
+        }
+        EXPECT_EQ(testkit::boxText(v, 5), "2002") << "shown again after its print";
+        EXPECT_EQ(filasDe(rutaTribel02(), "C190", 1), std::vector<QStringList>{{"I"}}) << "2002's marked";
+        EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo0), "");
+        testkit::press(v, "Borrar");
+    });
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo2, 1), QStringList{"2001"});
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(C::campo11, 3), (QStringList{"3", "4500", "675"}));
+    EXPECT_TRUE(filasDe(rutaTribel02(), "C190", 23).empty()) << "2002's sheet deleted alone";
+}
+
+// A sheet of a company without payees in the year says so, on a new sheet and on F5, as the returns do; a
+// sheet without its signer is saved only when the user says so, and No, the default, keeps everything with
+// the focus on the signer's box (the mend: empty totals and a sheet without its signer, without a word).
+TEST_F(Resumen190, ASheetWithoutPayeesOrWithoutItsSignerSaysSo) {
+    MiBE->Execute("INSERT INTO Empresas (campo0, campo5) VALUES ('00003', 'Sin Perceptores')");
+    const QString sinPerceptores =
+        "La empresa 00003 no tiene perceptores del Modelo 190 en el ejercicio 2001: los totales de la hoja "
+        "resumen "
+        "quedan vacíos. Los perceptores se toman de las nóminas con Hacienda › \"Traspaso de Datos a Modelo "
+        "I.R.P.F.\"; después, F5 extrae de nuevo los datos.";
+    const QString sinFirmante =
+        "La hoja resumen no lleva el nombre de quien la firma (Fdo.), que el fichero del "
+        "modelo 190 lleva en el registro del declarante. ¿Desea grabarla sin firmante?";
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "3");
+        EXPECT_EQ(cajas(v, 27, 29), QStringList(3, QString()));
+        testkit::pressKey(v, Qt::Key_F5);
+        EXPECT_EQ(mensajes.prompts(), (QStringList{sinPerceptores, sinPerceptores}));
+        eligeEmpresa(v, "2");
+        teclea(v, {{37, "Gerente"}});
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().last(), sinFirmante);
+        EXPECT_EQ(mensajes.messages().last().style,
+                  forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+        EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 36));
+        EXPECT_EQ(testkit::boxText(v, 37), "Gerente");
+        EXPECT_EQ(fila(ranuras::C190, "00002", 23), QStringList()) << "nothing saved";
+        mensajes.answer(forms::vbYes);
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts().mid(3), (QStringList{sinFirmante, grabada("00002 (Talleres Dos)")}));
+    });
+    EXPECT_EQ(fila(ranuras::C190, "00002", 23).value(C::campo21), "Gerente");
+}
+
+// What the user clicks stays under the pointer: the sheet scrolled by its bar until the signature shows, a
+// click into the date box moves nothing, and the next click, where "Fdo." was seen, lands in it, so that the
+// name typed goes there and no mark box is ticked; so too when that click is the one that makes the window
+// the active one, whose focus then comes as the window's activation (the mend: the click into a box of the
+// foot glided the sheet to its end, and the click aimed at "Fdo." went into another box). Tab into the foot
+// still glides it.
+TEST_F(Resumen190, AClickedBoxStaysWhereTheUserSawIt) {
+    const auto clicaEn = [](QWidget& ventana, QPoint punto) {
+        QWidget* bajo = ventana.childAt(punto);
+        ASSERT_TRUE(bajo);
+        QTest::mouseClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(&ventana, punto));
+    };
+    for (const bool activa : {true, false}) {
+        SCOPED_TRACE(activa ? "in the active window" : "activating the window");
+        abre([&](M190Pa01& v) {
+            if (activa) {
+                v.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+            }
+            ASSERT_EQ(v.isActiveWindow(), activa);
+            eligeEmpresa(v, "1");
+            teclea(v, {{36, ""}});
+            auto& barra = v.get<forms::ScrollBar>("VScroll1");
+            forms::Control& documento = v.control("Panel3d1");
+            // Box 36 a little above the bar, the sheet short of its end.
+            const int visible = v.control("barra").Top();
+            barra.SetValue(visible - 600 - v.PosicionCampo(36));
+            ASSERT_GT(documento.Top(), barra.Max()) << "the sheet is short of its end";
+            const int arriba = documento.Top();
+            const QPoint fdo = v.control("Text1", 36).widget()->mapTo(&v, QPoint(4, 4));
+            QWidget& fecha = *v.control("Text1", 33).widget();
+            clicaEn(v, fecha.mapTo(&v, QPoint(4, 4)));
+            if (!activa) {
+                v.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+            }
+            EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 33));
+            EXPECT_EQ(documento.Top(), arriba) << "nothing moved under the pointer";
+            clicaEn(v, fdo);
+            ASSERT_EQ(v.ActiveControl(), &v.control("Text1", 36));
+            testkit::typeKeys(v, "Ana");
+            EXPECT_EQ(cajas(v, 34, 36), (QStringList{"", "", "Ana"}));
+            barra.SetValue(arriba);
+            testkit::enterBox(v, 31);
+            testkit::pressKey(v, Qt::Key_Tab);
+            EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 32));
+            EXPECT_LT(documento.Top(), arriba) << "Tab into the foot glides the sheet towards its end";
+        });
+    }
+}
+
+// A sheet stored under another year than its database's, as saves left it before each year's sheets lay in
+// their own database, is still found by its company there, shown and saved as of its database's year, and
+// said.
+TEST_F(Resumen190, ASheetStoredUnderAnotherYearIsFoundAsItsDatabasesYear) {
+    MiBD->Execute("UPDATE C190 SET campo2 = '2002' WHERE campo1 = '00001'");
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        EXPECT_EQ(testkit::boxText(v, 5), "2001");
+        EXPECT_EQ(testkit::boxText(v, 36), "José Núñez");
+        testkit::press(v, "Grabar");
+    });
+    EXPECT_EQ(
+        mensajes.prompts(),
+        (QStringList{"La hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), "
+                     "ejercicio 2001, se había grabado en " +
+                         QDir::toNativeSeparators(rutaTribel()) +
+                         " con el ejercicio 2002; esa base de datos de Hacienda es la del ejercicio 2001, y "
+                         "así se muestra y se graba.",
+                     grabada("00001 (Construcciones Pérez, S.L.)")}));
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo2), "2001");
 }
 
 } // namespace

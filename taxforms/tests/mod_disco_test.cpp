@@ -114,6 +114,8 @@ TEST_F(Disco, TheBoxesTheRangeAndTheKeys) {
 }
 
 // One company, generated and printed on 72 lines: the heading, the declarant's block and a line per payee.
+// The company's sheet, stored in automatic mode with 4500, says what the file says, 4501 (the mend: the sheet
+// kept 4500 and the file carried 4501, without a word).
 TEST_F(Disco, TheIndividualFileAndItsPrintout) {
     lineasPapel("72");
     disco([&](ModDisco& v) {
@@ -129,6 +131,8 @@ TEST_F(Disco, TheIndividualFileAndItsPrintout) {
     const QByteArray bytes = fichero();
     ASSERT_EQ(bytes.size(), 4 * 252);
     EXPECT_EQ(bytes.left(17), "119020010B1234567");
+    EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(campos::C190::campo11, 3),
+              (QStringList{"3", "4501", "675"}));
     ASSERT_EQ(impresora->documents().size(), 1);
     const auto& paginas = impresora->documents().back().pages;
     ASSERT_EQ(paginas.size(), 1);
@@ -215,7 +219,7 @@ TEST_F(Disco, TheSheetAndTheFilesCarryTheSumsOfThePayeeRecordsAsWritten) {
     programasDePrueba();
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "2");
-        teclea(v, {{5, "2001"}});
+        teclea(v, {{5, "2001"}, {36, "Ana Gil"}});
         EXPECT_EQ(cajas(v, 27, 29), (QStringList{"4", "5712", "823"}));
         testkit::press(v, "Grabar");
         eligeEmpresa(v, "2");

@@ -42,6 +42,7 @@ protected:
                                   } else if (v.Name() == u"M190PA01") {
                                       testkit::typeInto(v, 4, "7");
                                       testkit::enterBox(v, 5);
+                                      testkit::typeInto(v, 36, "Inaki Zubiri");
                                       testkit::press(v, "Grabar");
                                       testkit::press(v, "Disco");
                                       testkit::press(v, "Salir");

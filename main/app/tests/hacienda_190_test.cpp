@@ -121,6 +121,7 @@ TEST_F(Hacienda190, TheCoverSheetOpensTheSummarySheetAndItsBarWorks) {
         EXPECT_EQ(testkit::boxText(v, 28), "1000");
         EXPECT_EQ(testkit::boxText(v, 29), "150");
         EXPECT_EQ(testkit::boxText(v, 33), "20/01/2003") << "signed on the working date";
+        testkit::typeInto(v, 36, "Inaki Zubiri");
         for (const char* boton : {"Mantenimiento", "Automatico", "Automatico", "Grabar"})
             testkit::press(v, boton);
         EXPECT_EQ(testkit::boxText(v, 4), "");

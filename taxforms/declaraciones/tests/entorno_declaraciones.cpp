@@ -34,10 +34,11 @@ std::shared_ptr<dao::Recordset> abreTabla(const std::shared_ptr<dao::Database>& 
 }
 
 testkit::Row perceptor(const char* nif, const char* clave,
-                       const std::map<int, std::pair<const char*, const char*>>& meses) {
-    std::map<int, rt::Variant> valores{{man190::campo0, "00001"}, {man190::campo1, nif},
-                                       {man190::campo2, "2001"},  {man190::campo3, clave},
-                                       {man190::campo4, "01"},    {man190::campo5, "1"}};
+                       const std::map<int, std::pair<const char*, const char*>>& meses,
+                       const char* ejercicio = "2001") {
+    std::map<int, rt::Variant> valores{{man190::campo0, "00001"},   {man190::campo1, nif},
+                                       {man190::campo2, ejercicio}, {man190::campo3, clave},
+                                       {man190::campo4, "01"},      {man190::campo5, "1"}};
     for (const auto& [mes, importes] : meses) {
         valores[man190::campo7 + 6 * (mes - 1)] = importes.first;
         valores[man190::campo8 + 6 * (mes - 1)] = importes.second;
@@ -170,9 +171,26 @@ QString EntornoDeclaraciones::rutaEmpresas() const {
     return programa.dataFolder() + "EMPRESAS.MDB";
 }
 
-QString EntornoDeclaraciones::grabada(const QString& forma) const {
-    return "Se ha grabado " + forma + ", en " + QDir::toNativeSeparators(rutaTribel()) +
+QString EntornoDeclaraciones::grabada(const QString& forma, const QString& ejercicio) const {
+    return "Se ha grabado " + forma + ", en " +
+           QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL" + ejercicio.right(2) + ".MDB") +
            ", y los datos de la empresa en " + QDir::toNativeSeparators(rutaEmpresas()) + ".";
+}
+
+std::shared_ptr<dao::Database> EntornoDeclaraciones::baseDe2002() {
+    return testkit::buildTables(programa.dataFolder(), "TRIBEL02.MDB", schema::DatabaseKind::TaxForms,
+                                {{"M110", {}},
+                                 {"M111", {}},
+                                 {"N110", {}},
+                                 {"N111", {}},
+                                 {"E110", {}},
+                                 {"Man190", {perceptor("11111111H", "A", {{4, {"4000", "600"}}}, "2002")}}});
+}
+
+std::vector<QStringList> EntornoDeclaraciones::filasDe2002(const QString& tabla, int campos) {
+    auto rs = dao::DBEngine::OpenDatabase(programa.dataFolder() + "TRIBEL02.MDB")
+                  ->OpenRecordset(tabla, dao::dbOpenTable);
+    return testkit::rowsOf(*rs, campos);
 }
 
 QString EntornoDeclaraciones::sinBaseDelAnio(const QString& ejercicio) const {

@@ -50,8 +50,14 @@ protected:
     QString rutaTribel() const;
     QString rutaEmpresas() const;
     // What a save says it stored: `forma` ("el Modelo 110 de la empresa ...") in the year's tax-forms
-    // database, and the company's data in the companies database.
-    QString grabada(const QString& forma) const;
+    // database (of 2001 unless named), and the company's data in the companies database.
+    QString grabada(const QString& forma, const QString& ejercicio = QStringLiteral("2001")) const;
+    // The tax-forms database of 2002, as choosing 2002 as the working year and its transfer make it: empty
+    // returns of every layout, and company 00001's payee 11111111H under key A with 4000 and a withholding
+    // of 600 in April.
+    std::shared_ptr<dao::Database> baseDe2002();
+    // The rows of a table of the tax-forms database of 2002, their first `campos` fields as text.
+    std::vector<QStringList> filasDe2002(const QString& tabla, int campos);
     // What an extraction says for a year without a tax-forms database.
     QString sinBaseDelAnio(const QString& ejercicio) const;
 

@@ -14,6 +14,7 @@
 #include "testkit/failing_table.h"
 #include "testkit/window_actions.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace fiscarn::prueba {
@@ -193,12 +194,12 @@ TEST_F(VentanaDeclaraciones, TheExtractionReadsTheYearTheReturnNames) {
         // The year changed after the extraction: nothing is saved until the sections are the year's.
         typeInto(v, 5, "2001");
         press(v, "Grabar");
-        ASSERT_EQ(
-            mensajes.prompts(),
-            (QStringList{sinBaseDelAnio("2002"),
-                         "Las casillas de la liquidación se han extraído de los perceptores del ejercicio "
-                         "2002, y la declaración es del ejercicio 2001: no se ha grabado nada. Pulse F5 para "
-                         "extraerlas del ejercicio 2001, o escriba 2002 en el ejercicio."}));
+        ASSERT_EQ(mensajes.prompts(),
+                  (QStringList{
+                      sinBaseDelAnio("2002"),
+                      "Las casillas de la liquidación son del ejercicio 2002, y la declaración es del "
+                      "ejercicio 2001: no se ha grabado nada. Pulse F5 para extraerlas del ejercicio 2001, "
+                      "o escriba 2002 en el ejercicio."}));
         EXPECT_EQ(mensajes.messages()[1].style, forms::vbExclamation);
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 5));
         EXPECT_EQ(cajas(v, 19, 21), (QStringList{"1", "4000", "600"}));
@@ -377,6 +378,8 @@ TEST_F(VentanaDeclaraciones, TheSelectionCheckSaysWhatIsMissing) {
 // year above 0. The year typed before the period, as the boxes' order has it: a year without a tax-forms
 // database extracts nothing and says so.
 TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
+    // A year of zeros is complete for return 110 and for the later layouts, not for return 111; it has no
+    // tax-forms database, so its save stores nothing and says so.
     const struct {
         const char* entrada;
         const char* periodo;
@@ -402,14 +405,19 @@ TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
             abierta = v.isVisible();
         });
         const QString periodo = QLatin1String(c.entrada).startsWith(u"M110") ? "1T" : "01";
-        avisos << (QLatin1String(c.anio) == u"2001" ? sinPerceptores("00003", periodo)
-                                                    : sinBaseDelAnio(c.anio));
-        if (c.graba)
+        const bool delAnio = QLatin1String(c.anio) == u"2001";
+        avisos << (delAnio ? sinPerceptores("00003", periodo) : sinBaseDelAnio(c.anio));
+        if (c.graba && delAnio)
             avisos << grabada(
                 QStringLiteral("el %1 de la empresa 00003 (Almacenes Ruiz), ejercicio %2, periodo %3")
                     .arg(titulo, c.anio, periodo));
+        else if (c.graba)
+            avisos << "El ejercicio 0000 no tiene base de datos de Hacienda (" +
+                          QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL00.MDB") +
+                          "): no se ha grabado nada.";
         EXPECT_EQ(abierta, c.graba) << c.entrada << " " << c.anio;
-        EXPECT_EQ(filas(QString(c.entrada).left(4).toUpper(), 4).size(), c.graba ? 1u : 0u) << c.entrada;
+        EXPECT_EQ(filas(QString(c.entrada).left(4).toUpper(), 4).size(), c.graba && delAnio ? 1u : 0u)
+            << c.entrada;
         tribel->Execute("DELETE * FROM M110");
         tribel->Execute("DELETE * FROM M111");
         tribel->Execute("DELETE * FROM N111");

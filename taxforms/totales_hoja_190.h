@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace dao {
+class Recordset;
+}
+namespace modelo190 {
+struct TablasDisco;
+struct PeticionDisco;
+} // namespace modelo190
+
+// What a summary sheet of form 190 carries in boxes 01 to 03 (the payees, their perceptions, their
+// withholdings) against what its file carries: the diskette and the laser input write in the declarant record
+// the sums of the payee records (modelo190::TotalesResumen190, the writers' own sums). Before a file or a
+// print the sheet is brought to them, or the user, who typed others, chooses: a sheet and its file never
+// disagree without a word.
+namespace fiscarn {
+
+using TotalesHoja = std::array<QString, 3>;
+
+// The sheet as a message names it: "la hoja resumen del Modelo 190 de la empresa 00001 (Construcciones
+// Pérez, S.L.), ejercicio 2001".
+QString HojaResumenNombrada(const QString& codigo, const QString& nombre, const QString& ejercicio);
+
+// The sums the file of company `codigo` carries, from the payees of its year; a table without rows gives a
+// file without payees, and the formatted zeros (empty texts).
+TotalesHoja TotalesDelFichero(dao::Recordset& perceptores, const QString& codigo);
+
+// The totals a sheet is to carry before its file or its print: the file's, when the sheet's are not
+// `tecleados` (in automatic mode and as the window filled them) or are the same figures; otherwise the user
+// is told both, the sheet named by `hoja` ("la hoja resumen del Modelo 190 de la empresa ..., ejercicio
+// 2001"), and chooses: Sí the file's sums, No the sheet's own.
+TotalesHoja CuadraTotalesHoja(const TotalesHoja& enHoja, const TotalesHoja& delFichero, bool tecleados,
+                              const QString& hoja);
+
+// The stored sheets of the companies of a diskette generation, each with its company row and in the tables
+// the generation reads, brought to what the file carries as CuadraTotalesHoja decides (a sheet kept in manual
+// mode is typed); a sheet whose totals change is written.
+void CuadraResumenes190(const modelo190::TablasDisco& tablas, const modelo190::PeticionDisco& peticion);
+
+} // namespace fiscarn
