@@ -122,11 +122,11 @@ protected:
         return propuesto;
     }
 
-    // The laser print of the summary sheet of company 00001 for `anio`.
+    // The laser print of the summary sheet of company 00001 for `anio`, signed.
     void laser(const QString& anio) {
         abre([&](M190Pa01& hoja) {
             eligeEmpresa(hoja, "1");
-            teclea(hoja, {{5, anio}});
+            teclea(hoja, {{5, anio}, {36, "Ana Gil"}});
             testkit::press(hoja, "Laser");
         });
     }
@@ -176,9 +176,10 @@ TEST_F(DiscoDelEjercicio, EachFormsFileIsOfTheYearItNames) {
         else
             laser("2003");
         ASSERT_GT(mensajes.prompts().size(), antes);
-        EXPECT_TRUE(mensajes.prompts().last().startsWith(
-            "3024  El ejercicio 2003 no tiene base de datos de Hacienda (" +
-            QDir::toNativeSeparators(datos + "TRIBEL03.MDB") + "): no se ha"))
+        // The laser's sheet is refused at its save, before the print, with the same words.
+        EXPECT_TRUE(mensajes.prompts().last().contains(
+            "El ejercicio 2003 no tiene base de datos de Hacienda (" +
+            QDir::toNativeSeparators(datos + "TRIBEL03.MDB") + "): no se ha grabado nada"))
             << mensajes.prompts().last().toStdString();
         EXPECT_FALSE(programa.exists(c.prefijo + QString("2003")));
     }
