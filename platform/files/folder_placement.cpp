@@ -5,6 +5,7 @@
 #include "path_lookup.h"
 #include "posix_file.h"
 #include "safe_names.h"
+#include "shared_access.h"
 #include "step_note.h"
 
 #include "platform/runtime/error.h"
@@ -118,7 +119,8 @@ void removeWorkFolder(const QString& folder) {
 QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
     completePlacement(folder, drive);
     const QString work = workOf(folder);
-    if (!QDir().mkpath(work)) raiseNamed(75, work);
+    // Another user completes the placement of a run stopped here: the folder is theirs as its folder is.
+    if (!makeSharedFolder(work.chopped(1)) && !QFileInfo(work).isDir()) raiseNamed(75, work);
     return realWorkOf(folder);
 }
 
@@ -131,7 +133,10 @@ void placeWorkFolder(const QString& folder, const QStringList& removed) {
         if (QFileInfo(work + name).isSymLink()) raiseSymbolicLink(work + name);
         // The file it replaces is found as the original's file system found names.
         moves.push_back({name, QFileInfo(findPath(into + name)).fileName()});
-        PosixFile(work + name, PosixFile::Mode::Read).flush();
+        // It takes what the folder gives its users (a restored database, a drive's archive), whoever made it.
+        PosixFile file(work + name, PosixFile::Mode::Read);
+        file.shareAs(into);
+        file.flush();
     }
     const bool placing = !moves.empty();
     for (const QString& name : removed) {

@@ -28,7 +28,8 @@ QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 // Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
 // without regard to case (under its own name when none does), removes in the same step the files of `folder`
 // named in `removed` (matched alike; a link as a link; one not there, or replaced, is passed over), the
-// database engine's journals of a file replaced or removed going with it, and removes the work folder. Once
+// database engine's journals of a file replaced or removed going with it, and removes the work folder. Each
+// file placed takes what `folder` gives its users (shareAsFolder). Once
 // the files are durable there, a note in the folder names them; from then on the placement is done, here or,
 // after a stop, by completePlacement. A failure before the note leaves `folder` as it was. A work folder that
 // is a link, and a link among its files, are refused (75) naming them, before anything moves.

@@ -12,6 +12,7 @@
 #include "platform/files/folder_placement.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/run_folder.h"
+#include "platform/files/shared_access.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -228,8 +229,8 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
     for (size_t i = 0; i < plan.archivos.size(); ++i) {
         const PlanRestauracion::Archivo& a = plan.archivos[i];
         marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));
-        if (!QDir().mkpath(extraidos(i)))
-            throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + extraidos(i));
+        // Another user's start removes it after a stop, as it does the run folder.
+        files::makeSharedFolder(extraidos(i));
         ExtraeArchivo(a.ruta, extraidos(i), marcha);
         for (const QString& fichero : a.coloca) compruebaExtraido(extraidos(i) + fichero, fichero, a.ruta);
     }
