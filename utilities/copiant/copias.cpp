@@ -33,11 +33,13 @@ QString nativa(const QString& ruta) {
 // The archives a backup writes on the drive: the groups', a tax-forms year's whatever its year, and the three
 // of a company ("E", "D" and "N", its code and year). A note on the drive that names any other file is no
 // backup's.
+// A run places or removes one archive of each group, a hundred tax-forms years at most among them.
 files::DriveNotes notasUnidad() {
     return {{QStringLiteral("EMPREBAK.ARJ"), QStringLiteral("TRB??BAK.ARJ"), QStringLiteral("ZINTWBAK.ARJ"),
              QStringLiteral("NOMINBAK.ARJ"), QStringLiteral("E*.ARJ"), QStringLiteral("D*.ARJ"),
              QStringLiteral("N*.ARJ")},
-            {}};
+            {},
+            256};
 }
 
 // Runs the steps that fill a folder's work folder and places it, the files of the folder named in `quita`
@@ -48,7 +50,7 @@ void llenaYColoca(const QString& carpeta, const std::function<void(const QString
     const QString obra = files::freshWorkFolder(carpeta, unidad);
     try {
         llena(obra);
-        files::placeWorkFolder(carpeta, quita);
+        files::placeWorkFolder(carpeta, quita, unidad);
     } catch (const rt::Error& error) {
         try {
             files::completePlacement(carpeta, unidad);

@@ -9,6 +9,7 @@
 #include "platform/files/record_file.h"
 #include "platform/files/run_folder.h"
 #include "platform/files/shared_access.h"
+#include "platform/files/step_note.h"
 #include "platform/files/text_file.h"
 #include "platform/runtime/error.h"
 #include "testkit/acting_user.h"
@@ -85,6 +86,7 @@ TEST_F(CarpetaCompartida, EverythingMadeOrPlacedInAGroupsFolderTakesItsGroupAndM
             made.append("base");
             ASSERT_TRUE(made.placeAt(folder + "NOM00001.MDB"));
         }
+        files::writeStepNote(folder + ".NOTA", {"prueba", 1}, {{"uno"}});
         const QString work = files::freshWorkFolder(folder);
         const int made = ::open(QFile::encodeName(work + "RESTAURADA.MDB").constData(), O_CREAT | O_WRONLY, 0600);
         ASSERT_GE(made, 0);
@@ -119,8 +121,8 @@ TEST_F(CarpetaCompartida, EverythingMadeOrPlacedInAGroupsFolderTakesItsGroupAndM
         EXPECT_EQ(info.st_mode & 07777, S_ISDIR(info.st_mode) ? 02770u : 0660u) << path.toStdString();
     }
     seen.sort();
-    QStringList expected{"DATOS.LCK", "USO", "IMPM0999.DAT", "LINEAS.TXT", "LOG.TXT", "NOM00001.MDB",
-                         "RESTAURADA.MDB", "SUB", ".MARCA.NOTAS"};
+    QStringList expected{"DATOS.LCK", "USO", "IMPM0999.DAT", "LINEAS.TXT", "LOG.TXT", "NOM00001.MDB", ".NOTA",
+                         "RESTAURADA.MDB", "SUB"};
     for (const char* inside : {"", "/.EN-USO", "/0", "/0/EXTRAIDO.MDB"}) expected << runs[0] + inside;
     expected.sort();
     EXPECT_EQ(seen, expected);
@@ -147,7 +149,7 @@ TEST_F(CarpetaCompartida, ALockFileNarrowerThanItsFolderIsWidenedByItsOwnerAndNa
     }
     {
         const testkit::ActingUser otro(kOtro, kOficina);
-        EXPECT_EQ(raised([&] { files::PosixFile(lock, files::PosixFile::Mode::Shared).close(); }),
+        EXPECT_EQ(raised([&] { const files::FolderLock held(folder); }),
                   QStringLiteral("70 Permiso denegado: no se puede grabar el fichero %1: %1 es del usuario %2 y "
                                  "no deja grabarlo a los demás. Pida a %2, o al administrador del equipo, que le "
                                  "dé permiso para grabarlo o que lo quite")
