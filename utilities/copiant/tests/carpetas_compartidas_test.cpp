@@ -10,6 +10,7 @@
 #include "platform/files/file_steps.h"
 #include "platform/files/run_folder.h"
 #include "platform/forms/buttons.h"
+#include "platform/runtime/error.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/system/program_commands.h"
 #include "store/records/fichero_registro.h"
@@ -108,6 +109,34 @@ TEST_F(CarpetasCompartidas, WhatOneUserBacksUpAndRestoresTheOtherWritesBacksUpAn
     dao::DBEngine::Workspaces(0).CloseFile(base);
     EXPECT_EQ(ventana("Restore").last(), copiant::Backup::EsperaDisquetera);
     EXPECT_EQ(carpetas.carpeta.readFile("DATOS/NOM00007.MDB"), suya);
+}
+
+// A commit over two files of the one's, killed before its end, leaves a super-journal that its owner's mask
+// kept to itself: the other's start tells whose it is and leaves it, never taking it for one that names no
+// journal, which would keep the commit half made.
+TEST_F(CarpetasCompartidas, AnotherUsersSuperJournalIsToldByNameAndLeft) {
+    como(kUna);
+    CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'u');
+    const QString super = carpetas.datos() + "NOM00007.MDB-mj0123456AB";
+    {
+        QFile fichero(super);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(QFile::encodeName(carpetas.datos() + "NOM00007.MDB-journal") + '\0');
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(super).constData(), 0600), 0);
+    como(kOtra);
+    try {
+        schema::SaneaCarpetaDatos(carpetas.datos());
+        ADD_FAILURE() << "the start went on";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.description(),
+                  QStringLiteral("Permiso denegado: no se puede leer el fichero %1: %1 es del usuario %2 y no deja "
+                                 "leerlo a los demás. Pida a %2, o al administrador del equipo, que le dé permiso "
+                                 "para leerlo")
+                      .arg(super)
+                      .arg(kUna));
+    }
+    EXPECT_TRUE(QFile::exists(super));
 }
 
 } // namespace
