@@ -85,7 +85,8 @@ ReadNote readNote(const QString& folder, const DriveNotes* drive) {
     ReadNote read;
     for (const QStringList& fields : note->lines) {
         if (fields.size() != 2 && fields.size() != 3) return notOwn(AsideReason::NotOwn);
-        const Move m{fields.size() == 3 ? fields.front() : QString(), fields.at(fields.size() - 2), fields.last()};
+        const Move m{fields.size() == 3 ? fields.front() : QString(), fields.at(fields.size() - 2),
+                     fields.last()};
         if (!isRecordedState(m.digest)) return notOwn(AsideReason::NotOwn);
         for (const QString& name : fields.mid(0, fields.size() - 1)) {
             if (!drive)
@@ -171,7 +172,8 @@ void placeWorkFolder(const QString& folder, const QStringList& removed, const Dr
         });
         // A folder of that name is no file of the step.
         const QString digest = digestAt(found);
-        if (nameTaken(found) && !replaced && isRecordedState(digest)) moves.push_back({QString(), plain, digest});
+        if (nameTaken(found) && !replaced && isRecordedState(digest))
+            moves.push_back({QString(), plain, digest});
     }
     if (!moves.empty()) {
         if (placing) syncFolderOf(work + moves.front().from);

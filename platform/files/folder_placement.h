@@ -30,12 +30,13 @@ QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 // without regard to case (under its own name when none does), removes in the same step the files of `folder`
 // named in `removed` (matched alike; a link as a link; one not there, a folder, or one replaced, is passed
 // over), in the data folder the database engine's journals of a file replaced or removed going with it, and
-// removes the work folder. Each file placed takes what `folder` gives its users (shareAsFolder). Once the files are durable
-// there, a note in the folder names them with the digests of their bytes; from then on the placement is
-// done, here or, after a stop, by completePlacement. A failure before the note leaves `folder` as it was. A
-// work folder that is a link, and a link among its files, are refused (75) naming them, before anything
-// moves; on a drive (`drive`), more files than its steps place (5).
-void placeWorkFolder(const QString& folder, const QStringList& removed = {}, const DriveNotes* drive = nullptr);
+// removes the work folder. Each file placed takes what `folder` gives its users (shareAsFolder). Once the
+// files are durable there, a note in the folder names them with the digests of their bytes; from then on the
+// placement is done, here or, after a stop, by completePlacement. A failure before the note leaves `folder`
+// as it was. A work folder that is a link, and a link among its files, are refused (75) naming them, before
+// anything moves; on a drive (`drive`), more files than its steps place (5).
+void placeWorkFolder(const QString& folder, const QStringList& removed = {},
+                     const DriveNotes* drive = nullptr);
 
 // Finishes the placement whose note a stopped program left in `folder`, whoever left it, and removes a work
 // folder left without one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none

@@ -69,7 +69,8 @@ bool makeSharedFolder(const QString& path) {
 void shareAsParent(const QString& path) {
     struct stat parent {};
     if (!statOf(parentOf(path), parent)) return;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     giveAccess(fd, parent.st_mode & kFolderBits, parent.st_gid);
     ::close(fd);
@@ -77,9 +78,10 @@ void shareAsParent(const QString& path) {
 
 QString otherOwnerOf(const QString& path) {
     struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid == fileSystemUser()) return {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid == fileSystemUser())
+        return {};
     std::vector<char> buffer(16384);
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
     if (::getpwuid_r(info.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
         return QString::fromLocal8Bit(found->pw_name);

@@ -147,8 +147,9 @@ QString setNoteAside(const QString& path, AsideReason reason) {
     case AsideReason::NotOwn:
         break;
     }
-    return QStringLiteral("La nota %1 no la ha dejado un paso de este programa sobre sus propios ficheros: no "
-                          "se ha hecho nada de lo que indica y se ha apartado como %2.")
+    return QStringLiteral(
+               "La nota %1 no la ha dejado un paso de este programa sobre sus propios ficheros: no "
+               "se ha hecho nada de lo que indica y se ha apartado como %2.")
         .arg(note, name);
 }
 

@@ -115,7 +115,8 @@ bool sePuedeDeshacer(const std::vector<Entrada>& entradas) {
 void completa(const std::vector<Entrada>& entradas) {
     for (const Entrada& e : entradas) {
         if (e.graba() && nada(e.nuevo())) continue;
-        if (files::holds(e.ruta(), e.antes) && !nada(e.ruta())) files::renameReplacing(e.ruta(), e.anterior());
+        if (files::holds(e.ruta(), e.antes) && !nada(e.ruta()))
+            files::renameReplacing(e.ruta(), e.anterior());
         if (e.graba()) files::renameReplacing(e.nuevo(), e.ruta());
     }
     files::syncFolderOf(entradas.front().ruta());
@@ -145,9 +146,10 @@ QString sinTerminar(const QString& nota, const std::vector<Entrada>& entradas, c
     if (dueno.isEmpty())
         return QStringLiteral("El paso que quedó a medias sobre %1 (nota %2) no se ha podido terminar: %3")
             .arg(ficheros, QDir::toNativeSeparators(nota), error.description());
-    return QStringLiteral("El paso que el usuario %1 dejó a medias sobre %2 (nota %3) solo lo puede terminar "
-                          "%1 en esta carpeta: lo terminará al abrir la ventana del disco con esta unidad; hasta "
-                          "entonces no se pueden grabar %2.")
+    return QStringLiteral(
+               "El paso que el usuario %1 dejó a medias sobre %2 (nota %3) solo lo puede terminar "
+               "%1 en esta carpeta: lo terminará al abrir la ventana del disco con esta unidad; hasta "
+               "entonces no se pueden grabar %2.")
         .arg(dueno, ficheros, QDir::toNativeSeparators(nota));
 }
 
@@ -167,11 +169,12 @@ void compruebaSinPasoAjeno(const Entrada& e) {
     for (const QString& resto : {e.nuevo(), e.anterior()}) {
         const QString dueno = files::otherOwnerOf(resto);
         if (dueno.isEmpty()) continue;
-        throw rt::Error(PermisoDenegado,
-                        QStringLiteral("El fichero %1 tiene a medias un paso que dejó el usuario %2, y solo %2 "
-                                       "puede terminarlo en esta carpeta: lo terminará al abrir la ventana del "
-                                       "disco con esta unidad. No se ha grabado nada.")
-                            .arg(QDir::toNativeSeparators(e.ruta()), dueno));
+        throw rt::Error(
+            PermisoDenegado,
+            QStringLiteral("El fichero %1 tiene a medias un paso que dejó el usuario %2, y solo %2 "
+                           "puede terminarlo en esta carpeta: lo terminará al abrir la ventana del "
+                           "disco con esta unidad. No se ha grabado nada.")
+                .arg(QDir::toNativeSeparators(e.ruta()), dueno));
     }
 }
 

@@ -390,9 +390,9 @@ TEST_F(DiscoModelos, AForm347CarrierGoesOnlyWithItsOwnFile) {
 }
 
 // Notes on the diskette that are no whole note of a step over its own files (written by hand, naming another
-// file) are set aside as the window opens and told, naming each and the drive: nothing they name is removed or replaced, a
-// backup archive and another year's file of the user's included, and one that names what is no plain file
-// name keeps no generation from writing.
+// file) are set aside as the window opens and told, naming each and the drive: nothing they name is removed
+// or replaced, a backup archive and another year's file of the user's included, and one that names what is no
+// plain file name keeps no generation from writing.
 TEST_F(DiscoModelos, NotesOfOtherStepsOnTheDisketteAreSetAsideAndTold) {
     const QByteArray cabecera = "reemplazo de ficheros del disco\n";
     const QMap<QString, QByteArray> suyos{{"EMPREBAK.ARJ", "copia de seguridad"},
@@ -470,8 +470,8 @@ TEST_F(DiscoModelos, TwoUsersGenerateOnOneDisketteFolder) {
     // In the folder with the sticky bit the other's file keeps its owner's name: the one is told whose it is.
     ASSERT_EQ(::chmod(QFile::encodeName(disquete).constData(), 01777), 0);
     EXPECT_EQ(genera(una, "M415PA01"),
-              QStringList{"70  Permiso denegado: no se puede grabar en la carpeta " + disquete + ": " + disquete +
-                          "/OP2001 es del usuario 40042 y en la carpeta " + disquete +
+              QStringList{"70  Permiso denegado: no se puede grabar en la carpeta " + disquete + ": " +
+                          disquete + "/OP2001 es del usuario 40042 y en la carpeta " + disquete +
                           " solo su dueño puede sustituirlo o quitarlo. Pida a 40042, o al administrador del "
                           "equipo, que lo quite"});
     ASSERT_TRUE(QFile::remove(disquete + "/OP2001"));
@@ -490,16 +490,18 @@ TEST_F(DiscoModelos, TwoUsersGenerateOnOneDisketteFolder) {
 
     const QStringList dicho = genera(otra, "M180PA01");
     ASSERT_EQ(dicho.size(), 2) << dicho.join(" | ").toStdString();
-    EXPECT_EQ(dicho[0], "En el disco de la unidad A:\nEl paso que el usuario 40041 dejó a medias sobre OP2001 (nota " +
-                            QDir::toNativeSeparators(disquete + "/.OP2001.reemplazo") +
-                            ") solo lo puede terminar 40041 en esta carpeta: lo terminará al abrir la ventana del "
-                            "disco con esta unidad; hasta entonces no se pueden grabar OP2001.");
+    EXPECT_EQ(dicho[0],
+              "En el disco de la unidad A:\nEl paso que el usuario 40041 dejó a medias sobre OP2001 (nota " +
+                  QDir::toNativeSeparators(disquete + "/.OP2001.reemplazo") +
+                  ") solo lo puede terminar 40041 en esta carpeta: lo terminará al abrir la ventana del "
+                  "disco con esta unidad; hasta entonces no se pueden grabar OP2001.");
     EXPECT_EQ(dicho[1], "Se ha grabado el fichero " + QDir::toNativeSeparators(disquete + "/RTPA2001"));
-    EXPECT_EQ(genera(otra, "M415PA01").filter("70  "),
-              QStringList{"70  El fichero " + op +
-                          " tiene a medias un paso que dejó el usuario 40041, y solo 40041 puede terminarlo en "
-                          "esta carpeta: lo terminará al abrir la ventana del disco con esta unidad. No se ha "
-                          "grabado nada."});
+    EXPECT_EQ(
+        genera(otra, "M415PA01").filter("70  "),
+        QStringList{"70  El fichero " + op +
+                    " tiene a medias un paso que dejó el usuario 40041, y solo 40041 puede terminarlo en "
+                    "esta carpeta: lo terminará al abrir la ventana del disco con esta unidad. No se ha "
+                    "grabado nada."});
     {
         const testkit::ActingUser usuario(una, oficina);
         disco("M415PA01", [](ModDisco& v) { testkit::press(v, "Salir"); });

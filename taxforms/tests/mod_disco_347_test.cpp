@@ -324,7 +324,8 @@ TEST_F(Disco347Ventana, AGenerationKilledBetweenItsRenamesIsCompletedFromAnother
 // and told; the generation writes its files.
 TEST_F(Disco347Ventana, AFolderInTheDataFolderAndAHugeNoteOnTheDisketteKeepNoGenerationBack) {
     ASSERT_TRUE(QDir(datos).mkdir(".MARCA.NOTAS"));
-    const QString nota = programa.writeFile("disqueteA/.OP2001.reemplazo", "reemplazo de ficheros del disco\n");
+    const QString nota =
+        programa.writeFile("disqueteA/.OP2001.reemplazo", "reemplazo de ficheros del disco\n");
     {
         QFile enorme(nota);
         ASSERT_TRUE(enorme.resize(qint64(256) << 20));
@@ -333,12 +334,14 @@ TEST_F(Disco347Ventana, AFolderInTheDataFolderAndAHugeNoteOnTheDisketteKeepNoGen
         testkit::typeInto(v, 5, "2001");
         genera(v, "1", "1");
     });
-    EXPECT_EQ(mensajes.prompts(),
-              (QStringList{"En el disco de la unidad A:\nLa nota " + QDir::toNativeSeparators(nota) +
-                               " es mayor que las que deja ningún paso de este programa: no se ha leído, no se ha "
-                               "hecho nada de lo que indica y se ha apartado como .OP2001.reemplazo.apartada.",
-                           "Se han grabado los ficheros " + QDir::toNativeSeparators(programa.path("disqueteA/OP2001")) +
-                               " y " + QDir::toNativeSeparators(programa.path("disqueteA/CART347"))}));
+    EXPECT_EQ(
+        mensajes.prompts(),
+        (QStringList{"En el disco de la unidad A:\nLa nota " + QDir::toNativeSeparators(nota) +
+                         " es mayor que las que deja ningún paso de este programa: no se ha leído, no se ha "
+                         "hecho nada de lo que indica y se ha apartado como .OP2001.reemplazo.apartada.",
+                     "Se han grabado los ficheros " +
+                         QDir::toNativeSeparators(programa.path("disqueteA/OP2001")) + " y " +
+                         QDir::toNativeSeparators(programa.path("disqueteA/CART347"))}));
     EXPECT_EQ(fichero("OP2001").size(), 4 * 252);
 }
 

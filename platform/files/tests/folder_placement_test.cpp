@@ -11,7 +11,8 @@
 
 namespace {
 
-// What a folder holds, hidden entries and subfolders included: path and bytes of each file, "<folder>" for a folder, "<link>" for a link, which is not followed.
+// What a folder holds, hidden entries and subfolders included: path and bytes of each file, "<folder>" for a
+// folder, "<link>" for a link, which is not followed.
 QMap<QString, QByteArray> contents(const QString& folder, const QString& prefix = {}) {
     QMap<QString, QByteArray> all;
     const QDir dir(folder);

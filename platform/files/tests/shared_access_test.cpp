@@ -88,7 +88,8 @@ TEST_F(CarpetaCompartida, EverythingMadeOrPlacedInAGroupsFolderTakesItsGroupAndM
         }
         files::writeStepNote(folder + ".NOTA", {"prueba", 1}, {{"uno"}});
         const QString work = files::freshWorkFolder(folder);
-        const int made = ::open(QFile::encodeName(work + "RESTAURADA.MDB").constData(), O_CREAT | O_WRONLY, 0600);
+        const int made =
+            ::open(QFile::encodeName(work + "RESTAURADA.MDB").constData(), O_CREAT | O_WRONLY, 0600);
         ASSERT_GE(made, 0);
         ::close(made);
         files::placeWorkFolder(folder);
@@ -121,16 +122,18 @@ TEST_F(CarpetaCompartida, EverythingMadeOrPlacedInAGroupsFolderTakesItsGroupAndM
         EXPECT_EQ(info.st_mode & 07777, S_ISDIR(info.st_mode) ? 02770u : 0660u) << path.toStdString();
     }
     seen.sort();
-    QStringList expected{"DATOS.LCK", "USO", "IMPM0999.DAT", "LINEAS.TXT", "LOG.TXT", "NOM00001.MDB", ".NOTA",
-                         "RESTAURADA.MDB", "SUB"};
+    QStringList expected{"DATOS.LCK",    "USO",   "IMPM0999.DAT",   "LINEAS.TXT", "LOG.TXT",
+                         "NOM00001.MDB", ".NOTA", "RESTAURADA.MDB", "SUB"};
     for (const char* inside : {"", "/.EN-USO", "/0", "/0/EXTRAIDO.MDB"}) expected << runs[0] + inside;
     expected.sort();
     EXPECT_EQ(seen, expected);
 
     // The other user writes each file, and removes the run folder nobody holds with what it holds.
     const testkit::ActingUser otro(kOtro, kOficina);
-    for (const char* name : {"DATOS.LCK", "USO", "IMPM0999.DAT", "LINEAS.TXT", "NOM00001.MDB", "RESTAURADA.MDB"})
-        EXPECT_EQ(raised([&] { files::PosixFile(folder + name, files::PosixFile::Mode::Update).close(); }), "")
+    for (const char* name :
+         {"DATOS.LCK", "USO", "IMPM0999.DAT", "LINEAS.TXT", "NOM00001.MDB", "RESTAURADA.MDB"})
+        EXPECT_EQ(raised([&] { files::PosixFile(folder + name, files::PosixFile::Mode::Update).close(); }),
+                  "")
             << name;
     EXPECT_EQ(raised([&] { files::removeAbandonedRunFolders(folder); }), "");
     EXPECT_FALSE(QFileInfo::exists(folder + runs[0]));
@@ -149,12 +152,13 @@ TEST_F(CarpetaCompartida, ALockFileNarrowerThanItsFolderIsWidenedByItsOwnerAndNa
     }
     {
         const testkit::ActingUser otro(kOtro, kOficina);
-        EXPECT_EQ(raised([&] { const files::FolderLock held(folder); }),
-                  QStringLiteral("70 Permiso denegado: no se puede grabar el fichero %1: %1 es del usuario %2 y "
-                                 "no deja grabarlo a los demás. Pida a %2, o al administrador del equipo, que le "
-                                 "dé permiso para grabarlo o que lo quite")
-                      .arg(lock)
-                      .arg(kUno));
+        EXPECT_EQ(
+            raised([&] { const files::FolderLock held(folder); }),
+            QStringLiteral("70 Permiso denegado: no se puede grabar el fichero %1: %1 es del usuario %2 y "
+                           "no deja grabarlo a los demás. Pida a %2, o al administrador del equipo, que le "
+                           "dé permiso para grabarlo o que lo quite")
+                .arg(lock)
+                .arg(kUno));
     }
     {
         const testkit::ActingUser uno(kUno, kOficina);
@@ -174,17 +178,19 @@ TEST_F(CarpetaCompartida, InAStickyFolderAnotherUsersFileIsLeftOrToldByName) {
     const QString temporary = folder + ".OP2001.0123456789abc", file = folder + "OP2001";
     {
         const testkit::ActingUser uno(kUno, kOficina);
-        for (const QString& path : {temporary, file}) files::PosixFile(path, files::PosixFile::Mode::Update).close();
+        for (const QString& path : {temporary, file})
+            files::PosixFile(path, files::PosixFile::Mode::Update).close();
     }
     const testkit::ActingUser otro(kOtro, kOficina);
     EXPECT_EQ(raised([&] { files::PosixFile::removeAbandoned(folder); }), "");
     files::PosixFile mine = files::PosixFile::createBeside(file);
-    EXPECT_EQ(raised([&] { mine.replace(file); }),
-              QStringLiteral("70 Permiso denegado: no se puede grabar en la carpeta %1: %2 es del usuario %3 y en "
-                             "la carpeta %1 solo su dueño puede sustituirlo o quitarlo. Pida a %3, o al "
-                             "administrador del equipo, que lo quite")
-                  .arg(folder.chopped(1), file)
-                  .arg(kUno));
+    EXPECT_EQ(
+        raised([&] { mine.replace(file); }),
+        QStringLiteral("70 Permiso denegado: no se puede grabar en la carpeta %1: %2 es del usuario %3 y en "
+                       "la carpeta %1 solo su dueño puede sustituirlo o quitarlo. Pida a %3, o al "
+                       "administrador del equipo, que lo quite")
+            .arg(folder.chopped(1), file)
+            .arg(kUno));
     EXPECT_TRUE(QFileInfo::exists(temporary));
 }
 

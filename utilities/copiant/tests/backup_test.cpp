@@ -208,9 +208,9 @@ TEST_F(BackupTest, WithoutDataFolderOrDriveFolderOnlyRepairAndExitAreOffered) {
 }
 
 // A note on the drive that is no whole note of a backup's own archives (one written by hand, one that names
-// another file) is set aside as the window opens and told, naming it, and nothing it names changes: the archives it would remove or
-// replace, a file of the user's that no backup writes, a name that is no plain name; the window offers every
-// run as usual.
+// another file) is set aside as the window opens and told, naming it, and nothing it names changes: the
+// archives it would remove or replace, a file of the user's that no backup writes, a name that is no plain
+// name; the window offers every run as usual.
 TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
     const Ficheros suyos{
         {"EMPREBAK.ARJ", "copia general"}, {"NOMINBAK.ARJ", "copia de nóminas"}, {"MIS.DOC", "un documento"}};

@@ -10,8 +10,8 @@
 #include "platform/files/file_steps.h"
 #include "platform/files/run_folder.h"
 #include "platform/forms/buttons.h"
-#include "platform/runtime/error.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/runtime/error.h"
 #include "platform/system/program_commands.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
@@ -50,8 +50,9 @@ protected:
     // From here on the program is the user's, and so is the archiver it starts.
     void como(uid_t uid) {
         usuario.reset();
-        sys::setProgramCommand(sys::Programa::Archivador,
-                               QStringLiteral("setpriv --reuid=%1 --regid=%2 --clear-groups arj").arg(uid).arg(kOficina));
+        sys::setProgramCommand(
+            sys::Programa::Archivador,
+            QStringLiteral("setpriv --reuid=%1 --regid=%2 --clear-groups arj").arg(uid).arg(kOficina));
         ::chmod(QFile::encodeName(carpetas.programa() + sys::kProgramsFile).constData(), 0644);
         usuario.emplace(uid, kOficina);
     }
@@ -77,24 +78,14 @@ TEST_F(CarpetasCompartidas, WhatOneUserBacksUpAndRestoresTheOtherWritesBacksUpAn
     records::datos_generales::UnidadDisquete.graba(ajustes, "A");
     records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
     const QString base = carpetas.datos() + "NOM00007.MDB";
-    for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"}) CarpetasCopia::base(carpetas.datos() + nombre, 'u');
-    EXPECT_EQ(ventana("Back").first(), "Copias de seguridad hechas:\n  " + carpetas.unidad() + "EMPREBAK.ARJ\n  " +
-                                           carpetas.unidad() + "NOMINBAK.ARJ");
+    for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
+        CarpetasCopia::base(carpetas.datos() + nombre, 'u');
+    EXPECT_EQ(ventana("Back").first(), "Copias de seguridad hechas:\n  " + carpetas.unidad() +
+                                           "EMPREBAK.ARJ\n  " + carpetas.unidad() + "NOMINBAK.ARJ");
     EXPECT_EQ(ventana("Restore").last(), copiant::Backup::EsperaDisquetera);
-    // A restore killed once its archives were extracted: nothing of it is put in place, and its folder stays.
-    static QByteArray datos;
-    datos = QFile::encodeName(carpetas.datos());
-    files::setFileStepWatcher(
-        [](files::FileStep paso, const char* ruta) { return paso == files::FileStep::Sync || !QByteArray(ruta).startsWith(datos); });
-    ventana("Restore");
-    files::setFileStepWatcher(nullptr);
-    const QStringList restos{QString::fromLatin1(files::kRestoreExtraction) + '*'};
-    ASSERT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden).size(), 1);
     dao::DBEngine::Workspaces(0).CloseFile(base);
 
     como(kOtra);
-    EXPECT_NO_THROW(schema::SaneaCarpetaDatos(carpetas.datos()));
-    EXPECT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden), QStringList());
     {
         auto abierta = dao::DBEngine::OpenDatabase(base);
         auto tabla = abierta->OpenRecordset("T");
@@ -102,9 +93,34 @@ TEST_F(CarpetasCompartidas, WhatOneUserBacksUpAndRestoresTheOtherWritesBacksUpAn
         tabla.reset();
         abierta->Close();
     }
+    dao::DBEngine::Workspaces(0).CloseFile(base);
+
+    // A restore of the one killed once its archives were extracted: nothing of it is put in place, and its
+    // folder stays. Neither the other's backup program nor the other's payroll start is kept from anything.
+    static QByteArray datos;
+    datos = QFile::encodeName(carpetas.datos());
+    const QStringList restos{QString::fromLatin1(files::kRestoreExtraction) + '*'};
+    const auto restauracionMatada = [&] {
+        como(kUna);
+        files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+            return paso == files::FileStep::Sync || !QByteArray(ruta).startsWith(datos);
+        });
+        ventana("Restore");
+        files::setFileStepWatcher(nullptr);
+        ASSERT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden).size(), 1);
+        dao::DBEngine::Workspaces(0).CloseFile(base);
+        como(kOtra);
+    };
+    restauracionMatada();
     const QByteArray suya = carpetas.carpeta.readFile("DATOS/NOM00007.MDB");
-    EXPECT_EQ(ventana("Back").first(), "Copias de seguridad hechas:\n  " + carpetas.unidad() + "EMPREBAK.ARJ\n  " +
-                                           carpetas.unidad() + "NOMINBAK.ARJ");
+    EXPECT_EQ(ventana("Back"), (QStringList{"Copias de seguridad hechas:\n  " + carpetas.unidad() +
+                                                "EMPREBAK.ARJ\n  " + carpetas.unidad() + "NOMINBAK.ARJ",
+                                            copiant::Backup::EsperaDisquetera}));
+    EXPECT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden), QStringList());
+    restauracionMatada();
+    EXPECT_NO_THROW(schema::SaneaCarpetaDatos(carpetas.datos()));
+    EXPECT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden), QStringList());
+
     CarpetasCopia::base(base, 'v');
     dao::DBEngine::Workspaces(0).CloseFile(base);
     EXPECT_EQ(ventana("Restore").last(), copiant::Backup::EsperaDisquetera);
@@ -129,12 +145,13 @@ TEST_F(CarpetasCompartidas, AnotherUsersSuperJournalIsToldByNameAndLeft) {
         schema::SaneaCarpetaDatos(carpetas.datos());
         ADD_FAILURE() << "the start went on";
     } catch (const rt::Error& error) {
-        EXPECT_EQ(error.description(),
-                  QStringLiteral("Permiso denegado: no se puede leer el fichero %1: %1 es del usuario %2 y no deja "
-                                 "leerlo a los demás. Pida a %2, o al administrador del equipo, que le dé permiso "
-                                 "para leerlo")
-                      .arg(super)
-                      .arg(kUna));
+        EXPECT_EQ(
+            error.description(),
+            QStringLiteral("Permiso denegado: no se puede leer el fichero %1: %1 es del usuario %2 y no deja "
+                           "leerlo a los demás. Pida a %2, o al administrador del equipo, que le dé permiso "
+                           "para leerlo")
+                .arg(super)
+                .arg(kUna));
     }
     EXPECT_TRUE(QFile::exists(super));
 }

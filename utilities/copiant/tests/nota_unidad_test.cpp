@@ -1,6 +1,6 @@
 // A backup killed half-way through putting its archives in place on the drive, then the drive opened from a
-// data folder that knows nothing of the run: the data folder emptied (a disk lost), or a second data folder on
-// the same drive. The opening completes the run's placement whole, so the drive holds that run's archives
+// data folder that knows nothing of the run: the data folder emptied (a disk lost), or a second data folder
+// on the same drive. The opening completes the run's placement whole, so the drive holds that run's archives
 // alone, and a restore from the window brings back that run's data.
 #include "utilities/copiant/backup.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
@@ -35,7 +35,8 @@ protected:
         files::Record registro(records::datos_generales::Fichero.longitud);
         records::datos_generales::UnidadDisquete.graba(registro, "A");
         records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, registro);
-        for (const char* base : {"EMPRESAS.MDB", "TRIBEL02.MDB", "E0000702.MDB", "NOM00007.MDB", "N0000702.MDB"})
+        for (const char* base :
+             {"EMPRESAS.MDB", "TRIBEL02.MDB", "E0000702.MDB", "NOM00007.MDB", "N0000702.MDB"})
             CarpetasCopia::base(carpetas.datos() + base, semilla);
     }
     // The window of the program folder in use, opened as the user opens it.
@@ -47,7 +48,8 @@ protected:
     // Every box the window enables ticked, and the run of `boton`.
     void todas(const char* boton) {
         for (int i : ventana->indexes("Check1"))
-            if (ventana->control("Check1", i).Enabled()) ventana->get<forms::CheckBox>("Check1", i).SetValue(1);
+            if (ventana->control("Check1", i).Enabled())
+                ventana->get<forms::CheckBox>("Check1", i).SetValue(1);
         testkit::press(*ventana, boton);
     }
 
@@ -84,7 +86,8 @@ TEST_F(NotaUnidad, ABackupKilledAtItsThirdRenameIsCompletedWholeByTheNextOpening
         todas("Back");
         ventana.reset();
         const Ficheros viejas = CarpetasCopia::contenido(carpetas.unidad());
-        ASSERT_EQ(viejas.keys(), (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ", "TRB02BAK.ARJ", "ZINTWBAK.ARJ"}));
+        ASSERT_EQ(viejas.keys(),
+                  (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ", "TRB02BAK.ARJ", "ZINTWBAK.ARJ"}));
 
         llena('b');
         const Ficheros nuevos = CarpetasCopia::contenido(carpetas.datos());
@@ -124,8 +127,8 @@ TEST_F(NotaUnidad, ABackupKilledAtItsThirdRenameIsCompletedWholeByTheNextOpening
 }
 
 // What stands in a backup's way and is none of its own: a folder where an earlier version kept the key of its
-// notes in the data folder, and on the drive a note larger than any backup writes (its bytes a hole). The note
-// is set aside unread and told as the window opens; the backup is made.
+// notes in the data folder, and on the drive a note larger than any backup writes (its bytes a hole). The
+// note is set aside unread and told as the window opens; the backup is made.
 TEST_F(NotaUnidad, AFolderInTheDataFolderAndAHugeNoteOnTheDriveKeepNoBackupBack) {
     llena('a');
     ASSERT_TRUE(QDir(carpetas.datos()).mkdir(".MARCA.NOTAS"));
@@ -138,11 +141,13 @@ TEST_F(NotaUnidad, AFolderInTheDataFolderAndAHugeNoteOnTheDriveKeepNoBackupBack)
     abre();
     todas("Back");
     ASSERT_EQ(mensajes.prompts().size(), 3);
-    EXPECT_EQ(mensajes.prompts()[0], "La nota " + nota +
-                                         " es mayor que las que deja ningún paso de este programa: no se ha leído, no "
-                                         "se ha hecho nada de lo que indica y se ha apartado como "
-                                         ".NUEVOS.COLOCA.apartada.");
-    EXPECT_TRUE(mensajes.prompts()[1].startsWith("Copias de seguridad hechas:")) << mensajes.prompts()[1].toStdString();
+    EXPECT_EQ(mensajes.prompts()[0],
+              "La nota " + nota +
+                  " es mayor que las que deja ningún paso de este programa: no se ha leído, no "
+                  "se ha hecho nada de lo que indica y se ha apartado como "
+                  ".NUEVOS.COLOCA.apartada.");
+    EXPECT_TRUE(mensajes.prompts()[1].startsWith("Copias de seguridad hechas:"))
+        << mensajes.prompts()[1].toStdString();
     EXPECT_EQ(QDir(carpetas.unidad()).entryList(QDir::Files, QDir::Name),
               (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ", "TRB02BAK.ARJ", "ZINTWBAK.ARJ"}));
 }
