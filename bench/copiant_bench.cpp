@@ -90,7 +90,7 @@ void arj(const QStringList& argumentos, const QString& en) {
 // "veces_arj": the backup's time, its test of the archive left out, over plain arj's; the test's own time
 // beside, and that of the databases' integrity checks ("s_comprobacion"), which the backup's time includes.
 void BM_CopiaNominas(benchmark::State& state) {
-    // A program folder of its own: a backup keeps the key of its step notes in the data folder.
+    // A program folder of its own, with its data folder, as the program runs in one.
     const testkit::TempProgramFolder programa;
     const QString datos = programa.dataFolder(), unidad = programa.path("disquete/"),
                   plana = programa.path("plana/");

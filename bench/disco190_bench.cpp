@@ -29,7 +29,7 @@ template <class F> double segundos(F&& f) {
 // "veces_plano": the writer's time, the reading of the tables included, over the plain write of its bytes.
 void BM_Disco190(benchmark::State& state) {
     const int perceptores = static_cast<int>(state.range(0));
-    // A program folder of its own: a generation keeps the key of its step notes in the data folder.
+    // A program folder of its own, with its data folder, as the program runs in one.
     const testkit::TempProgramFolder programa;
     const QString datos = programa.dataFolder();
     const auto empresas =

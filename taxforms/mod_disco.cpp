@@ -134,10 +134,12 @@ void ModDisco::afterLoad() {
 }
 
 void ModDisco::avisaApartadas() {
-    if (run_.apartadas.isEmpty()) return;
+    QStringList apartadas = std::exchange(run_.apartadas, {});
+    apartadas.removeIf([&](const QString& a) { return avisadas_.contains(a); });
+    if (apartadas.isEmpty()) return;
+    avisadas_ += apartadas;
     const QString letra =
         records::datos_generales::UnidadDisquete.lee(modulo_.sesion.RegDatosGenerales).trimmed().left(1);
-    const QStringList apartadas = std::exchange(run_.apartadas, {});
     forms::MsgBox(QStringLiteral("En el disco de la unidad %1:\n").arg(letra) + apartadas.join(u'\n'),
                   forms::vbExclamation);
 }

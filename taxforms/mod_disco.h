@@ -99,8 +99,10 @@ private:
     void imprimeDisco(const ImpresoDisco& impreso, const QString& ruta);
     // The exit step of the calling window, run once on whichever way out.
     void terminaRun();
-    // Tells, with the diskette's drive, the notes of other steps the run's steps set aside there.
+    // Tells, with the diskette's drive, the notes of other steps the run's steps set aside there, and the
+    // steps of other users they found and left, each once while the window is open.
     void avisaApartadas();
+    QStringList avisadas_;
 
     ModuloFiscarn& modulo_;
     general::Banner banner_;

@@ -3,6 +3,7 @@
 #include "file_names.h"
 
 #include "platform/files/file_steps.h"
+#include "platform/files/posix_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,12 +25,14 @@ struct Closer {
 };
 using Handle = std::unique_ptr<sqlite3, Closer>;
 
-// The journals a super-journal names: full paths, each ended by a zero byte.
+// The journals a super-journal names: full paths, each ended by a zero byte. One that cannot be read (another
+// user's, made under a narrow mask) raises its error, naming it and whose it is: taken for one that names
+// nothing it would be removed, and a commit it had not ended would stand half made.
 QStringList journalsOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    const std::optional<files::PosixFile> file = files::PosixFile::openIfPresent(path);
+    if (!file) return {};
     QStringList journals;
-    for (const QByteArray& name : file.readAll().split('\0'))
+    for (const QByteArray& name : file->readAt(0, file->size()).split('\0'))
         if (!name.isEmpty()) journals << QFile::decodeName(name);
     return journals;
 }

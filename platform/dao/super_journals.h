@@ -11,6 +11,7 @@ namespace dao {
 // database engine never looks at it again. Removes each super-journal of the folder that no journal needs
 // any longer: every file it names taken for a write first, which rolls back what a stopped program left in
 // its journal, so that none is in the middle of a commit; one of a file another connection is writing stays.
+// One that cannot be read (another user's) raises its file error, naming it and whose it is, and stays.
 // Returns the names removed.
 QStringList removeAbandonedSuperJournals(const QString& folder);
 

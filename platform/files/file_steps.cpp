@@ -1,6 +1,7 @@
 #include "file_steps.h"
 
 #include "file_error.h"
+#include "shared_access.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,12 @@ void emptyFolder(int folder, const QByteArray& path) {
     }
 }
 
+// A change of name refused: in a folder with the sticky bit it is another user's file that refuses it, the
+// one moved or the one replaced, and that one is named.
+[[noreturn]] void raiseRenameError(int error, const QString& from, const QString& to) {
+    raiseFolderWriteError(error, !otherOwnerOf(from).isEmpty() && otherOwnerOf(to).isEmpty() ? from : to);
+}
+
 } // namespace
 
 void setFileStepWatcher(FileStepWatcher w) {
@@ -114,7 +121,7 @@ bool nameTaken(const QString& path) {
 void renameReplacing(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
     allow(FileStep::Rename, source);
-    if (::rename(source.constData(), target.constData()) != 0) raiseFolderWriteError(errno, to);
+    if (::rename(source.constData(), target.constData()) != 0) raiseRenameError(errno, from, to);
 }
 
 bool renameIfFree(const QString& from, const QString& to) {
@@ -124,9 +131,9 @@ bool renameIfFree(const QString& from, const QString& to) {
         return true;
     if (errno == EEXIST) return false;
     // A file system that cannot refuse to replace (some network ones): the name is checked just before.
-    if (errno != EINVAL) raiseFolderWriteError(errno, to);
+    if (errno != EINVAL) raiseRenameError(errno, from, to);
     if (nameTaken(to)) return false;
-    if (::rename(source.constData(), target.constData()) != 0) raiseFolderWriteError(errno, to);
+    if (::rename(source.constData(), target.constData()) != 0) raiseRenameError(errno, from, to);
     return true;
 }
 

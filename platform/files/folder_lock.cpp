@@ -1,6 +1,7 @@
 #include "folder_lock.h"
 
 #include "held_locks.h"
+#include "shared_access.h"
 
 #include "platform/runtime/error.h"
 
@@ -18,12 +19,13 @@ HeldLocks& locks() {
 constexpr int PermissionDenied = 70;
 
 // The lock file, opened to be written as the system's lock of a shared folder needs; a refusal is told as
-// the data folder's, which is what the user can mend.
+// the data folder's, which is what the user can mend, or as another user's lock file, named with its owner.
 std::unique_ptr<PosixFile> openLockFile(const QString& folder) {
+    const QString path = folder + '/' + FolderLock::FileName;
     try {
-        return std::make_unique<PosixFile>(folder + '/' + FolderLock::FileName, PosixFile::Mode::Shared);
+        return std::make_unique<PosixFile>(path, PosixFile::Mode::Shared);
     } catch (const rt::Error& error) {
-        if (error.number() != PermissionDenied) throw;
+        if (error.number() != PermissionDenied || !otherOwnerOf(path).isEmpty()) throw;
         throw rt::Error(
             PermissionDenied,
             rt::errorText(PermissionDenied) +

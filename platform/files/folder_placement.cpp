@@ -5,6 +5,7 @@
 #include "path_lookup.h"
 #include "posix_file.h"
 #include "safe_names.h"
+#include "shared_access.h"
 #include "step_note.h"
 
 #include "platform/runtime/error.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace files {
@@ -19,15 +22,21 @@ namespace {
 
 const QString kWorkFolder = QStringLiteral(".NUEVOS");
 const QString kNote = QStringLiteral(".NUEVOS.COLOCA");
-// The note (writeStepNote): each move as the work folder's name and the folder's, each removal as the one
-// name.
+// The note (writeStepNote): each move as the work folder's name, the folder's and the digest of the file
+// moved; each removal as the one name and the digest of what goes. In the data folder it names any number
+// of files; on a drive, what its step writes.
 const QByteArray kHeading = "colocacion";
 
+StepNoteKind noteKind(const DriveNotes* drive) {
+    return {kHeading, drive ? drive->maxFiles : std::numeric_limits<int>::max()};
+}
+
 // A file of the work folder and the name it takes in the folder, or, with `from` empty, a file of the folder
-// that goes; plain names.
+// that goes; plain names, and what the file moved or removed holds (digestAt).
 struct Move {
     QString from;
     QString to;
+    QString digest;
 };
 
 QString withSlash(const QString& folder) {
@@ -50,57 +59,73 @@ QString realWorkOf(const QString& folder) {
     throw rt::Error(number, rt::errorText(number) + QStringLiteral(": ") + name);
 }
 
-void writeNote(const QString& folder, const std::vector<Move>& moves) {
+void writeNote(const QString& folder, const std::vector<Move>& moves, const DriveNotes* drive) {
     std::vector<QStringList> lines;
     for (const Move& m : moves)
-        lines.push_back(m.from.isEmpty() ? QStringList{m.to} : QStringList{m.from, m.to});
-    writeStepNote(folder + kNote, kHeading, lines);
+        lines.push_back(m.from.isEmpty() ? QStringList{m.to, m.digest} : QStringList{m.from, m.to, m.digest});
+    writeStepNote(folder + kNote, noteKind(drive), lines);
 }
 
-// The moves of a note read back, with whether its step was the folder's own: one of this installation that
-// names only the drive's own files; in the data folder, any whole note of plain names (any other is refused,
-// naming it).
+// The moves of a note read back, with whether its step was the folder's own (a whole note of plain names that
+// are, on a drive, of its own files; in the data folder any other is refused, naming it) and, when it is not,
+// why.
 struct ReadNote {
     std::vector<Move> moves;
     bool own = true;
+    AsideReason reason = AsideReason::NotOwn;
 };
 ReadNote readNote(const QString& folder, const DriveNotes* drive) {
-    const std::optional<StepNote> note = readStepNote(folder + kNote, kHeading);
-    if (!note || !note->whole) {
-        if (drive) return {{}, false};
-        raiseNamed(75, kNote);
-    }
+    const std::optional<StepNote> note = readStepNote(folder + kNote, noteKind(drive));
+    const auto notOwn = [&](AsideReason reason) {
+        if (!drive) raiseNamed(75, kNote);
+        return ReadNote{{}, false, reason};
+    };
+    if (note && note->tooLong) return notOwn(AsideReason::TooLong);
+    if (!note || !note->whole) return notOwn(AsideReason::NotOwn);
     ReadNote read;
-    read.own = !drive || note->marked;
-    for (const QStringList& names : note->lines) {
-        if (names.size() != 1 && names.size() != 2) {
-            if (drive) return {{}, false};
-            raiseNamed(75, kNote);
-        }
-        for (const QString& name : names) {
-            if (drive)
-                read.own = read.own && isOwnName(name, drive->ownNames);
-            else
+    for (const QStringList& fields : note->lines) {
+        if (fields.size() != 2 && fields.size() != 3) return notOwn(AsideReason::NotOwn);
+        const Move m{fields.size() == 3 ? fields.front() : QString(), fields.at(fields.size() - 2),
+                     fields.last()};
+        if (!isRecordedState(m.digest)) return notOwn(AsideReason::NotOwn);
+        for (const QString& name : fields.mid(0, fields.size() - 1)) {
+            if (!drive)
                 plainNameIn(folder, name);
+            else if (!isOwnName(name, drive->ownNames))
+                return notOwn(AsideReason::NotOwn);
         }
-        read.moves.push_back({names.size() == 2 ? names.front() : QString(), names.back()});
+        read.moves.push_back(m);
     }
     return read;
 }
 
-// Each file still in the work folder takes its place; those moved before a stop are gone from it, as are the
-// files removed. The database engine's journals of a file replaced or removed were the old file's: one left
-// by a program that stopped inside a transaction would be played back onto the new file, so they go first,
-// every time.
-void applyMoves(const QString& folder, const std::vector<Move>& moves) {
+// Whether the folder holds what the note was written for, each move and removal either still to be done or
+// done: every file it moves, in the work folder or under its new name, and every file it removes, or none.
+// A note of other files (brought from elsewhere, or whose files changed since) would move or remove what is
+// not its step's.
+bool matches(const QString& folder, const std::vector<Move>& moves) {
+    const QString work = realWorkOf(folder);
+    return std::all_of(moves.begin(), moves.end(), [&](const Move& m) {
+        if (m.from.isEmpty()) return !nameTaken(folder + m.to) || holds(folder + m.to, m.digest);
+        if (nameTaken(work + m.from)) return holds(work + m.from, m.digest);
+        return holds(folder + m.to, m.digest);
+    });
+}
+
+// Each file still in the work folder takes its place; those moved before a stop are gone from it. A file
+// removed goes while it is the one the note names. In the data folder, the database engine's journals of a
+// file replaced or removed were the old file's: one left by a program that stopped inside a transaction would
+// be played back onto the new file, so they go first, every time. A drive holds no databases, and nothing of
+// it but the step's own files is touched.
+void applyMoves(const QString& folder, const std::vector<Move>& moves, const DriveNotes* drive) {
     const QString work = realWorkOf(folder);
     for (const Move& m : moves) {
         for (const char16_t* companion : kDatabaseCompanions) {
             const QString journal = folder + m.to + QString::fromUtf16(companion);
-            if (nameTaken(journal)) removeFile(journal);
+            if (!drive && nameTaken(journal)) removeFile(journal);
         }
         if (m.from.isEmpty()) {
-            if (nameTaken(folder + m.to)) removeFile(folder + m.to);
+            if (holds(folder + m.to, m.digest)) removeFile(folder + m.to);
         } else if (nameTaken(work + m.from)) {
             renameReplacing(work + m.from, folder + m.to);
         }
@@ -118,11 +143,12 @@ void removeWorkFolder(const QString& folder) {
 QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
     completePlacement(folder, drive);
     const QString work = workOf(folder);
-    if (!QDir().mkpath(work)) raiseNamed(75, work);
+    // Another user completes the placement of a run stopped here: the folder is theirs as its folder is.
+    if (!makeSharedFolder(work.chopped(1)) && !QFileInfo(work).isDir()) raiseNamed(75, work);
     return realWorkOf(folder);
 }
 
-void placeWorkFolder(const QString& folder, const QStringList& removed) {
+void placeWorkFolder(const QString& folder, const QStringList& removed, const DriveNotes* drive) {
     const QString into = withSlash(folder);
     const QString work = realWorkOf(into);
     std::vector<Move> moves;
@@ -130,8 +156,12 @@ void placeWorkFolder(const QString& folder, const QStringList& removed) {
         // A link would put in the folder a name for wherever it points.
         if (QFileInfo(work + name).isSymLink()) raiseSymbolicLink(work + name);
         // The file it replaces is found as the original's file system found names.
-        moves.push_back({name, QFileInfo(findPath(into + name)).fileName()});
-        PosixFile(work + name, PosixFile::Mode::Read).flush();
+        const QString to = QFileInfo(findPath(into + name)).fileName();
+        // It takes what the folder gives its users (a restored database, a drive's archive), whoever made it.
+        PosixFile file(work + name, PosixFile::Mode::Read);
+        file.shareAs(into);
+        file.flush();
+        moves.push_back({name, to, digestAt(work + name)});
     }
     const bool placing = !moves.empty();
     for (const QString& name : removed) {
@@ -140,12 +170,15 @@ void placeWorkFolder(const QString& folder, const QStringList& removed) {
         const bool replaced = std::any_of(moves.begin(), moves.end(), [&](const Move& m) {
             return m.to.compare(plain, Qt::CaseInsensitive) == 0;
         });
-        if (nameTaken(found) && !replaced) moves.push_back({QString(), plain});
+        // A folder of that name is no file of the step.
+        const QString digest = digestAt(found);
+        if (nameTaken(found) && !replaced && isRecordedState(digest))
+            moves.push_back({QString(), plain, digest});
     }
     if (!moves.empty()) {
         if (placing) syncFolderOf(work + moves.front().from);
-        writeNote(into, moves);
-        applyMoves(into, moves);
+        writeNote(into, moves, drive);
+        applyMoves(into, moves, drive);
         removeFile(into + kNote);
     }
     removeWorkFolder(into);
@@ -154,15 +187,19 @@ void placeWorkFolder(const QString& folder, const QStringList& removed) {
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
     const QString into = withSlash(folder);
     StoppedPlacement done;
+    QString changed;
     if (nameTaken(into + kNote)) {
         const ReadNote note = readNote(into, drive);
-        if (note.own) {
-            applyMoves(into, note.moves);
+        if (!note.own) {
+            drive->setAside << setNoteAside(into + kNote, note.reason);
+        } else if (!matches(into, note.moves)) {
+            changed = setNoteAside(into + kNote, AsideReason::Changed);
+            if (drive) drive->setAside << std::exchange(changed, QString());
+        } else {
+            applyMoves(into, note.moves, drive);
             removeFile(into + kNote);
             for (const Move& m : note.moves)
                 if (!m.from.isEmpty()) done.finished << m.to;
-        } else {
-            drive->setAside << setNoteAside(into + kNote);
         }
     } else {
         done.undone = !QDir(workOf(into))
@@ -171,6 +208,8 @@ StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
     removeWorkFolder(into);
     // A note being written when the program stopped.
     PosixFile::removeAbandoned(into);
+    // The data folder's own note set aside is told as its failure.
+    if (!changed.isEmpty()) throw rt::Error(75, changed);
     return done;
 }
 

@@ -11,13 +11,14 @@ namespace files {
 // one disk. Where other programs write in the folder, these run under its lock (FolderLock).
 
 // A drive's folder, where a medium prepared elsewhere may bring a note of its own: the names of the files its
-// steps write (masks, matched without regard to case), and the sentences that tell each note set aside
-// there. A note there is acted on only when it names such files alone and carries this installation's mark
-// (writeStepNote); any other is set aside (setNoteAside) and nothing of it is done. Without one, `folder` is
-// the data folder, whose notes are the installation's own.
+// steps write (masks, matched without regard to case), the most files one of its steps places or removes,
+// and the sentences that tell each note set aside there. A note there is acted on only when it is whole and
+// names such files alone; any other is set aside (setNoteAside) and nothing of it is done. Without one,
+// `folder` is the data folder, whose notes are the installation's own.
 struct DriveNotes {
     QStringList ownNames;
     QStringList setAside;
+    int maxFiles = 0;
 };
 
 // The work folder of `folder` (ending in "/"), made empty: what a stopped run left there goes first, once a
@@ -27,12 +28,15 @@ QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 
 // Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
 // without regard to case (under its own name when none does), removes in the same step the files of `folder`
-// named in `removed` (matched alike; a link as a link; one not there, or replaced, is passed over), the
-// database engine's journals of a file replaced or removed going with it, and removes the work folder. Once
-// the files are durable there, a note in the folder names them; from then on the placement is done, here or,
-// after a stop, by completePlacement. A failure before the note leaves `folder` as it was. A work folder that
-// is a link, and a link among its files, are refused (75) naming them, before anything moves.
-void placeWorkFolder(const QString& folder, const QStringList& removed = {});
+// named in `removed` (matched alike; a link as a link; one not there, a folder, or one replaced, is passed
+// over), in the data folder the database engine's journals of a file replaced or removed going with it, and
+// removes the work folder. Each file placed takes what `folder` gives its users (shareAsFolder). Once the
+// files are durable there, a note in the folder names them with the digests of their bytes; from then on the
+// placement is done, here or, after a stop, by completePlacement. A failure before the note leaves `folder`
+// as it was. A work folder that is a link, and a link among its files, are refused (75) naming them, before
+// anything moves; on a drive (`drive`), more files than its steps place (5).
+void placeWorkFolder(const QString& folder, const QStringList& removed = {},
+                     const DriveNotes* drive = nullptr);
 
 // What completePlacement did of a placement a stopped program left: the files it put in place from the note
 // (the placement finished), and whether it removed a work folder that held files and no note (the placement
@@ -42,10 +46,13 @@ struct StoppedPlacement {
     bool undone = false;
 };
 
-// Finishes the placement whose note a stopped program left in `folder` and removes a work folder left without
-// one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none is there. A move
-// that fails raises its error, and the note stays. In the data folder a note that is not whole, or names
-// what is no plain file name, is refused naming it (75, 52).
+// Finishes the placement whose note a stopped program left in `folder`, whoever left it, and removes a work
+// folder left without one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none
+// is there. The note is acted on only while the folder holds the files it was written for, in the work
+// folder or already under their names: one whose files have changed since is set aside (AsideReason::Changed)
+// and nothing of it is done, told among the drive's notes set aside, or in the data folder raised (75) once
+// the work folder is gone. A move that fails raises its error, and the note stays. In the data folder a note
+// that is not whole, or names what is no plain file name, is refused naming it (75, 52).
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files

@@ -2,6 +2,9 @@
 
 #include "file_error.h"
 #include "file_steps.h"
+#include "shared_access.h"
+
+#include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,8 @@
 
 namespace files {
 namespace {
+
+constexpr int PermissionDenied = 70;
 
 int openFlags(PosixFile::Mode mode) {
     switch (mode) {
@@ -58,28 +63,27 @@ int openDescriptor(const QString& path, int flags) {
     raiseReadError(error, path);
 }
 
-// A lock file made here takes what its folder gives the users who share it: the folder's read and write bits
-// (a folder its group may write gives a file its group may write) and, where we may, its group. What cannot
-// be given leaves the file as made, which its maker can still use.
-void shareAsFolder(int fd, const QString& path) {
-    struct stat folder {};
-    if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0) return;
-    [[maybe_unused]] const int moded = ::fchmod(fd, folder.st_mode & 0666);
-    [[maybe_unused]] const int regrouped = ::fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
-}
-
-// A lock file that the users of its folder share, opened to be written: see Mode::Shared.
-int openShared(const QString& path) {
+// Opens a file that the flags may create, or that exists. One that is made takes what its folder gives its
+// users (shareAsFolder); one that exists is opened without being created, as a folder with the sticky bit may
+// keep one user from creating another's file, and a lock file of ours that is narrower than its folder is
+// widened to it. A link to nothing, opened without O_NOFOLLOW, makes its file wherever it points, as it did.
+int openCreating(const QString& path, int flags, bool widen) {
     for (;;) {
-        const int existing = openDescriptor(path, O_RDWR | O_NOFOLLOW);
-        if (existing >= 0 || errno != ENOENT) return existing;
-        const int made = openDescriptor(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+        const int existing = openDescriptor(path, flags & ~O_CREAT);
+        if (existing >= 0) {
+            if (widen) widenToFolder(existing, path);
+            return existing;
+        }
+        if (errno != ENOENT) return existing;
+        const int made = openDescriptor(path, flags | O_EXCL);
         if (made >= 0) {
-            shareAsFolder(made, path);
+            shareAsFolder(made, QFileInfo(path).absolutePath());
             return made;
         }
-        // Made by another program meanwhile: opened as it stands.
         if (errno != EEXIST) return made;
+        const bool dangling = QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
+        if (dangling && !(flags & O_NOFOLLOW)) return openDescriptor(path, flags);
+        // Made by another program meanwhile: opened as it stands.
     }
 }
 
@@ -135,8 +139,15 @@ bool removeIfAbandoned(const QString& path) {
         struct stat named {};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
             ::lstat(QFile::encodeName(path).constData(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino)
-            removed = removeFile(path);
+            held.st_ino == named.st_ino) {
+            try {
+                removed = removeFile(path);
+            } catch (const rt::Error& error) {
+                // Another user's, in a folder where only a file's owner may remove it: theirs to clear, and
+                // in nobody's way under its name of its own.
+                if (error.number() != PermissionDenied) throw;
+            }
+        }
     }
     ::close(fd);
     return removed;
@@ -146,7 +157,7 @@ bool removeIfAbandoned(const QString& path) {
 
 PosixFile::PosixFile(const QString& path, Mode mode) : path_(path) {
     const int flags = openFlags(mode);
-    fd_ = mode == Mode::Shared ? openShared(path) : openDescriptor(path, flags);
+    fd_ = (flags & O_CREAT) ? openCreating(path, flags, mode == Mode::Shared) : openDescriptor(path, flags);
     if (fd_ < 0) raiseOpenError(errno, path, flags);
     refuseOtherThanFile();
 }
@@ -185,6 +196,7 @@ PosixFile PosixFile::createBeside(const QString& path) {
             ::close(fd);
             continue;
         }
+        shareAsFolder(fd, info.absolutePath());
         PosixFile file(fd, name);
         file.temporary_ = true;
         file.refuseOtherThanFile();
@@ -317,6 +329,10 @@ void PosixFile::takeAccessOf(const PosixFile& other) {
     if (::fchmod(fd_, info.st_mode & 07777) != 0) raiseFileError(errno, path_);
     // Only a member of the group may give it; a file of a shared folder keeps its group where it can.
     [[maybe_unused]] const int regrouped = ::fchown(fd_, static_cast<uid_t>(-1), info.st_gid);
+}
+
+void PosixFile::shareAs(const QString& folder) {
+    shareAsFolder(fd_, folder);
 }
 
 void PosixFile::flush() {

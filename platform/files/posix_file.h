@@ -20,10 +20,11 @@ public:
     // Update opens for reading and writing and creates a missing file; it refuses a symbolic link (75), so a
     // record file of the data folder is never written through one. Replace empties or creates the file.
     // Shared opens a lock file that the users of its folder share, as Update does, so that each of them may
-    // open it to be written: one that exists is opened without being created (a folder with the sticky bit
-    // may keep one user from creating another's file), one that is missing is made with the read and write
-    // bits of its folder and, where the system lets us, its group. Every opening refuses what is not a
-    // regular file (a folder, a named pipe, a device) with 75 naming it, at once.
+    // open it to be written, and widens one of ours that is narrower than its folder (widenToFolder). A file
+    // that exists is opened without being created (a folder with the sticky bit may keep one user from
+    // creating another's file); one that an opening or createBeside makes takes what its folder gives its
+    // users (shareAsFolder). Every opening refuses what is not a regular file (a folder, a named pipe, a
+    // device) with 75 naming it, at once.
     PosixFile(const QString& path, Mode mode);
     // Read access to a file that may be missing: empty when it is missing from a folder that exists.
     static std::optional<PosixFile> openIfPresent(const QString& path);
@@ -66,6 +67,8 @@ public:
     bool isAt(const QString& path) const;
     // Gives this file the permission bits and, where the system lets us, the group of `other`.
     void takeAccessOf(const PosixFile& other);
+    // Gives this file what `folder` gives its users (shareAsFolder), as a file put there from elsewhere.
+    void shareAs(const QString& folder);
     // Makes the bytes written durable.
     void flush();
     // Puts this file in the place of `path` at once, replacing what is there, and makes both the bytes and

@@ -3,6 +3,7 @@
 #include "file_error.h"
 #include "file_steps.h"
 #include "folder_lock.h"
+#include "shared_access.h"
 
 #include "platform/runtime/error.h"
 
@@ -39,6 +40,8 @@ RunFolder::RunFolder(const QString& folder, const QString& kind) {
         }
     }
     path_ = QFile::decodeName(pattern) + u'/';
+    // Another user's start removes it once no run holds it: it is theirs to open and empty as the folder is.
+    shareAsParent(path_);
     try {
         hold_.emplace(path_ + kHold, PosixFile::Mode::Update);
         hold_->tryLock();
@@ -61,23 +64,31 @@ QStringList removeAbandonedRunFolders(const QString& folder) {
     const QStringList kinds{QString::fromLatin1(kBackupCopies) + u'*',
                             QString::fromLatin1(kRestoreExtraction) + u'*'};
     QStringList removed;
+    // One that cannot be removed (another user's that the folder's mode keeps from us) keeps none of the
+    // others; the first failure is raised once they have been tried.
+    std::optional<rt::Error> failed;
     for (const QFileInfo& left :
          QDir(folder).entryInfoList(kinds, QDir::AllEntries | QDir::Hidden | QDir::System)) {
-        if (left.isSymLink() || !left.isDir()) {
-            removeFile(left.filePath());
-            removed << left.fileName();
-            continue;
-        }
-        std::optional<PosixFile> hold;
         try {
-            hold.emplace(left.filePath() + u'/' + kHold, PosixFile::Mode::Update);
-        } catch (const rt::Error&) {
-            // A hold that cannot be opened is no run's: a run's is a plain file it made.
+            if (left.isSymLink() || !left.isDir()) {
+                removeFile(left.filePath());
+                removed << left.fileName();
+                continue;
+            }
+            std::optional<PosixFile> hold;
+            try {
+                hold.emplace(left.filePath() + u'/' + kHold, PosixFile::Mode::Update);
+            } catch (const rt::Error&) {
+                // A hold that cannot be opened is no run's: a run's is a plain file it made.
+            }
+            if (hold && !hold->tryLock()) continue;
+            removeFolder(left.filePath());
+            removed << left.fileName();
+        } catch (const rt::Error& error) {
+            if (!failed) failed = error;
         }
-        if (hold && !hold->tryLock()) continue;
-        removeFolder(left.filePath());
-        removed << left.fileName();
     }
+    if (failed) throw *failed;
     return removed;
 }
 

@@ -1,110 +1,123 @@
 #include "step_note.h"
 
 #include "file_steps.h"
-#include "folders.h"
 #include "posix_file.h"
 #include "safe_names.h"
 
 #include "platform/runtime/error.h"
 
 #include <QByteArrayList>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
-#include <array>
+#include <algorithm>
 
 namespace files {
 namespace {
 
-constexpr qsizetype kKeyLength = 64;
 const QByteArray kMark = "marca ";
 const QByteArray kEnd = "fin";
 
-QString keyPath() {
-    return dataFolder() + kStepNoteKey;
+// Fast enough to go over a backup's archives once more, and strong enough that no other file matches.
+constexpr QCryptographicHash::Algorithm kDigest = QCryptographicHash::Blake2b_256;
+constexpr qsizetype kDigestLength = 64;
+constexpr qint64 kBlock = 1 << 20;
+const QString kLink = QStringLiteral("enlace-");
+
+// A line's fields are plain file names (255 bytes at most, each byte percent-encoded at worst) and digests;
+// a step's line has four at most.
+constexpr qint64 kMaxLineBytes = 4 * (3 * 255 + 1);
+
+QByteArray markOf(const QByteArray& text) {
+    return QCryptographicHash::hash(text, kDigest).toHex();
 }
 
-// The key; empty when there is none, or none that can be read as one.
-QByteArray readKey() {
-    const QString path = keyPath();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink()) return {};
-    const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
-    const QByteArray key = file ? file->readAt(0, kKeyLength + 1) : QByteArray();
-    return key.size() == kKeyLength ? key : QByteArray();
-}
-
-// The key, made at the first note: random, and put in place whole. When another program made one first,
-// its key is the installation's.
-QByteArray makeKey() {
-    if (QByteArray key = readKey(); !key.isEmpty()) return key;
-    std::array<quint32, kKeyLength / 8> words{};
-    QRandomGenerator::system()->generate(words.begin(), words.end());
-    const QByteArray key =
-        QByteArray(reinterpret_cast<const char*>(words.data()), qsizetype(sizeof(words))).toHex();
-    PosixFile made = PosixFile::createBeside(keyPath());
-    made.append(key);
-    if (!made.placeAt(keyPath())) {
-        if (QByteArray theirs = readKey(); !theirs.isEmpty()) return theirs;
-        // What has its name is no key: it is replaced, as no note could be told by it.
-        made.replace(keyPath());
-    }
-    made.close();
-    return key;
-}
-
-QByteArray markOf(const QByteArray& text, const QByteArray& key) {
-    return QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256).toHex();
+qint64 maxBytesOf(const StepNoteKind& kind) {
+    return kind.heading.size() + 1 + qint64(kind.maxLines) * kMaxLineBytes + kMark.size() + kDigestLength +
+           1 + kEnd.size() + 1;
 }
 
 } // namespace
 
-// Hidden: none of the backup groups' masks takes it to a drive.
-const QString kStepNoteKey = QStringLiteral(".MARCA.NOTAS");
-
-void writeStepNote(const QString& path, const QByteArray& heading, const std::vector<QStringList>& lines) {
-    QByteArray text = heading + '\n';
+void writeStepNote(const QString& path, const StepNoteKind& kind, const std::vector<QStringList>& lines) {
+    if (lines.size() > std::size_t(kind.maxLines)) rt::raise(5);
+    QByteArray text = kind.heading + '\n';
     for (const QStringList& fields : lines) {
         QByteArrayList encoded;
         for (const QString& field : fields) encoded << field.toUtf8().toPercentEncoding();
         text += encoded.join(' ') + '\n';
     }
-    text += kMark + markOf(text, makeKey()) + '\n' + kEnd + '\n';
+    text += kMark + markOf(text) + '\n' + kEnd + '\n';
     PosixFile note = PosixFile::createBeside(path);
     note.append(text);
     note.replace(path);
     note.close();
 }
 
-std::optional<StepNote> readStepNote(const QString& path, const QByteArray& heading) {
+std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& kind) {
     if (!nameTaken(path)) return std::nullopt;
     StepNote note;
     // A folder, a link or a device under a note's name is no note: it is not read through.
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile()) return note;
     const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
-    const QByteArray text = file ? file->readAt(0, file->size()) : QByteArray();
-    const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() < 3 || lines.first() != heading || lines.at(lines.size() - 2) != kEnd ||
-        !lines.last().isEmpty())
+    if (!file) return std::nullopt;
+    if (file->size() > maxBytesOf(kind)) {
+        note.tooLong = true;
         return note;
-    note.whole = true;
-    qsizetype end = lines.size() - 2;
-    if (end > 1 && lines.at(end - 1).startsWith(kMark)) {
-        const QByteArray& mark = lines.at(end - 1);
-        const QByteArray key = readKey();
-        const qsizetype marked = text.size() - mark.size() - kEnd.size() - 2;
-        note.marked = !key.isEmpty() && mark.mid(kMark.size()) == markOf(text.left(marked), key);
-        --end;
     }
-    for (qsizetype i = 1; i < end; ++i) {
+    const QByteArray text = file->readAt(0, file->size());
+    const QList<QByteArray> lines = text.split('\n');
+    // The heading, the lines, the mark, the end and nothing after it.
+    const qsizetype count = lines.size() - 4;
+    if (count < 0 || count > kind.maxLines || lines.first() != kind.heading || !lines.last().isEmpty() ||
+        lines.at(lines.size() - 2) != kEnd)
+        return note;
+    const QByteArray& mark = lines.at(lines.size() - 3);
+    const qsizetype marked = text.size() - mark.size() - kEnd.size() - 2;
+    if (!mark.startsWith(kMark) || mark.mid(kMark.size()) != markOf(text.left(marked))) return note;
+    note.whole = true;
+    for (qsizetype i = 1; i <= count; ++i) {
         QStringList fields;
         for (const QByteArray& field : lines.at(i).split(' '))
             fields << QString::fromUtf8(QByteArray::fromPercentEncoding(field));
         note.lines.push_back(fields);
     }
     return note;
+}
+
+QString contentDigest(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, kDigest).toHex());
+}
+
+QString digestAt(const QString& path) {
+    if (!nameTaken(path)) return QString::fromLatin1(kNothing);
+    const QFileInfo info(path);
+    // A link is told by where it points, never by what it points to.
+    if (info.isSymLink()) return kLink + contentDigest(QFile::encodeName(info.symLinkTarget()));
+    if (!info.isFile()) return {};
+    const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
+    if (!file) return QString::fromLatin1(kNothing);
+    QCryptographicHash digest(kDigest);
+    for (qint64 at = 0;; at += kBlock) {
+        const QByteArray bytes = file->readAt(at, kBlock);
+        if (bytes.isEmpty()) break;
+        digest.addData(bytes);
+    }
+    return QString::fromLatin1(digest.result().toHex());
+}
+
+bool isRecordedState(const QString& field) {
+    if (field == QLatin1String(kNothing)) return true;
+    const QStringView digest = QStringView(field).mid(field.startsWith(kLink) ? kLink.size() : 0);
+    return digest.size() == kDigestLength && std::all_of(digest.begin(), digest.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
+}
+
+bool holds(const QString& path, const QString& recorded) {
+    return isRecordedState(recorded) && digestAt(path) == recorded;
 }
 
 bool isOwnName(const QString& name, const QStringList& masks) {
@@ -116,14 +129,28 @@ bool isOwnName(const QString& name, const QStringList& masks) {
     return QDir::match(masks, name);
 }
 
-QString setNoteAside(const QString& path) {
+QString setNoteAside(const QString& path, AsideReason reason) {
     QString aside = path + QStringLiteral(".apartada");
     for (int n = 2; !renameIfFree(path, aside); ++n) aside = path + QStringLiteral(".apartada-%1").arg(n);
     syncFolderOf(path);
+    const QString note = QDir::toNativeSeparators(path), name = QFileInfo(aside).fileName();
+    switch (reason) {
+    case AsideReason::TooLong:
+        return QStringLiteral("La nota %1 es mayor que las que deja ningún paso de este programa: no se ha "
+                              "leído, no se ha hecho nada de lo que indica y se ha apartado como %2.")
+            .arg(note, name);
+    case AsideReason::Changed:
+        return QStringLiteral("La nota %1 no corresponde a los ficheros que hay junto a ella, que han "
+                              "cambiado desde que se dejó: no se ha hecho nada de lo que indica y se ha "
+                              "apartado como %2.")
+            .arg(note, name);
+    case AsideReason::NotOwn:
+        break;
+    }
     return QStringLiteral(
                "La nota %1 no la ha dejado un paso de este programa sobre sus propios ficheros: no "
                "se ha hecho nada de lo que indica y se ha apartado como %2.")
-        .arg(QDir::toNativeSeparators(path), QFileInfo(aside).fileName());
+        .arg(note, name);
 }
 
 } // namespace files

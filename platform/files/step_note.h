@@ -9,33 +9,53 @@
 namespace files {
 
 // The note a step that replaces several files of a folder leaves there, durable before its first move, so
-// that the next opening completes what a stop left: its heading, one line of fields per file (each field
-// percent-encoded, blanks between them), this installation's mark and an end line. The mark is a keyed
-// digest of all before it, with a key kept in the data folder: a note on a drive without it, or with
-// another, was left by no step of this installation (a medium prepared elsewhere) and is not acted on.
+// that whoever opens the folder next completes or undoes what a stop left, from whatever data folder or
+// machine: its heading, one line of fields per file (each field percent-encoded, blanks between them), its
+// mark and an end line. The mark is the digest of all before it, so that a note cut short or changed is not
+// whole. Its lines give the digests of the files they name (digestAt), so that a note is acted on only over
+// the very files it was written for: one that does not match what the folder holds is set aside.
 
-// The file of the data folder that holds the key of the mark, made with the first note.
-extern const QString kStepNoteKey;
+// A kind of note: its heading, and the most lines its step writes. A longer note is none of its step's and is
+// not read.
+struct StepNoteKind {
+    QByteArray heading;
+    int maxLines = 0;
+};
 
-// Writes the note at `path`, whole and durable, in place of one there.
-void writeStepNote(const QString& path, const QByteArray& heading, const std::vector<QStringList>& lines);
+// Writes the note at `path`, whole and durable, in place of one there. More lines than its kind writes
+// raise 5, nothing written.
+void writeStepNote(const QString& path, const StepNoteKind& kind, const std::vector<QStringList>& lines);
 
-// A note read back: whether it is whole (its heading and its end there) and carries this installation's
-// mark, and its lines' fields.
+// A note read back: whether it is whole (its heading, its mark and its end there), whether it was larger than
+// its step writes (and not read), and its lines' fields.
 struct StepNote {
     bool whole = false;
-    bool marked = false;
+    bool tooLong = false;
     std::vector<QStringList> lines;
 };
 // The note at `path`; none when nothing has its name.
-std::optional<StepNote> readStepNote(const QString& path, const QByteArray& heading);
+std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& kind);
+
+// What a note records of a name: the digest of the bytes of the file that has it, or kNothing when nothing
+// has it; a link by where it points. A folder or a device gives what no note records.
+inline constexpr const char* kNothing = "-";
+QString contentDigest(const QByteArray& bytes);
+QString digestAt(const QString& path);
+// Whether `field` is what a note may record of a name: a digest or kNothing.
+bool isRecordedState(const QString& field);
+// Whether `path` holds what a note recorded of it.
+bool holds(const QString& path, const QString& recorded);
 
 // Whether `name` is a plain file name that one of `masks` matches, without regard to case: a name of the
 // files a drive's step writes.
 bool isOwnName(const QString& name, const QStringList& masks);
 
+// Why a note is not acted on: it names what is not its step's own files, or is not whole; it is larger than
+// its step writes; its files are no longer those it was written for.
+enum class AsideReason { NotOwn, TooLong, Changed };
 // Puts a note that is not to be acted on out of the way, under its name followed by ".apartada" (and a
-// number when that is taken), and returns the sentence that tells it, naming the note and where it went.
-QString setNoteAside(const QString& path);
+// number when that is taken), and returns the sentence that tells it, naming the note, why, and where it
+// went.
+QString setNoteAside(const QString& path, AsideReason reason = AsideReason::NotOwn);
 
 } // namespace files

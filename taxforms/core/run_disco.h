@@ -86,9 +86,9 @@ bool TerminaRunDisco(RunDisco& run);
 const QStringList& FicherosDisco();
 
 // What a stopped program left in a diskette folder: its temporaries, a replacement of several files half
-// made (completed), and the locks of names nobody holds. What another program still holds is left to it; a
-// note that is not this installation's, or names another file than FicherosDisco's, is set aside. Returns
-// the sentences that tell the notes set aside.
+// made (completed or undone, whoever left it), and the locks of names nobody holds. What another program
+// still holds is left to it; a note that is not whole, names another file than FicherosDisco's, or no longer
+// matches its files, is set aside. Returns the sentences that tell the notes set aside and the steps left.
 QStringList CompletaDisco(const QString& carpeta);
 
 // The model of a diskette file, told by its first record: "347", "180" or "190" (type first, then the

@@ -11,10 +11,12 @@
 #include "store/records/reg_presentador.h"
 #include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
+#include "testkit/acting_user.h"
 #include "testkit/window_actions.h"
 
 #include "platform/dao/dao.h"
 #include "platform/files/drive_settings.h"
+#include "platform/files/file_steps.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
 
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QMap>
 #include <cmath>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace fiscarn::prueba {
@@ -386,10 +389,10 @@ TEST_F(DiscoModelos, AForm347CarrierGoesOnlyWithItsOwnFile) {
     }
 }
 
-// Notes on the diskette that no step of this installation left (a diskette prepared elsewhere) are set aside
-// as the window opens and told, naming each and the drive: nothing they name is removed or replaced, a
-// backup archive and another year's file of the user's included, and one that names what is no plain file
-// name keeps no generation from writing.
+// Notes on the diskette that are no whole note of a step over its own files (written by hand, naming another
+// file) are set aside as the window opens and told, naming each and the drive: nothing they name is removed
+// or replaced, a backup archive and another year's file of the user's included, and one that names what is no
+// plain file name keeps no generation from writing.
 TEST_F(DiscoModelos, NotesOfOtherStepsOnTheDisketteAreSetAsideAndTold) {
     const QByteArray cabecera = "reemplazo de ficheros del disco\n";
     const QMap<QString, QByteArray> suyos{{"EMPREBAK.ARJ", "copia de seguridad"},
@@ -423,6 +426,88 @@ TEST_F(DiscoModelos, NotesOfOtherStepsOnTheDisketteAreSetAsideAndTold) {
     EXPECT_EQ(QDir(programa.path("disqueteA")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{".EMPREBAK.ARJ.reemplazo.apartada", ".RT2000.reemplazo.apartada",
                            ".RTPA2001.reemplazo.apartada", "EMPREBAK.ARJ", "RT2000", "RTPA2001"}));
+}
+
+// Two users of one data folder and one diskette folder, each working with the mask 077. Shared through their
+// group, what the one generates the other generates over. Open to all with the sticky bit, where only a
+// file's owner may replace or remove it, a generation of the one stopped half-way is told to the other by
+// whose it is and what to do, and keeps from the other only the files of that step; the one's next opening
+// completes it.
+TEST_F(DiscoModelos, TwoUsersGenerateOnOneDisketteFolder) {
+    if (!testkit::ActingUser::possible()) GTEST_SKIP() << "only the superuser may act as two users";
+    constexpr gid_t oficina = 40040;
+    constexpr uid_t una = 40041, otra = 40042;
+    const QString disquete = programa.path("disqueteA");
+    ASSERT_EQ(::chmod(QFile::encodeName(programa.programFolder()).constData(), 0755), 0);
+    for (const QString& carpeta : {programa.dataFolder(), disquete}) {
+        ASSERT_EQ(::chown(QFile::encodeName(carpeta).constData(), 0, oficina), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 02770), 0);
+        for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden)) {
+            ASSERT_EQ(::chown(QFile::encodeName(f.filePath()).constData(), 0, oficina), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(f.filePath()).constData(), 0660), 0);
+        }
+    }
+    struct Mascara {
+        mode_t antes = ::umask(077);
+        ~Mascara() { ::umask(antes); }
+    } mascara;
+    // What a generation as `uid` said.
+    const auto genera = [&](uid_t uid, const char* ventana) {
+        const testkit::ActingUser usuario(uid, oficina);
+        const qsizetype vistos = mensajes.prompts().size();
+        disco(ventana, [&](ModDisco& v) {
+            rango(v, false);
+            testkit::press(v, "Genera");
+            testkit::press(v, "Salir");
+        });
+        return mensajes.prompts().mid(vistos);
+    };
+    const QString op = QDir::toNativeSeparators(disquete + "/OP2001");
+    const QStringList grabado{"Se ha grabado el fichero " + op};
+    EXPECT_EQ(genera(una, "M415PA01"), grabado);
+    EXPECT_EQ(genera(otra, "M415PA01"), grabado);
+
+    // In the folder with the sticky bit the other's file keeps its owner's name: the one is told whose it is.
+    ASSERT_EQ(::chmod(QFile::encodeName(disquete).constData(), 01777), 0);
+    EXPECT_EQ(genera(una, "M415PA01"),
+              QStringList{"70  Permiso denegado: no se puede grabar en la carpeta " + disquete + ": " +
+                          disquete + "/OP2001 es del usuario 40042 y en la carpeta " + disquete +
+                          " solo su dueño puede sustituirlo o quitarlo. Pida a 40042, o al administrador del "
+                          "equipo, que lo quite"});
+    ASSERT_TRUE(QFile::remove(disquete + "/OP2001"));
+    EXPECT_EQ(genera(una, "M415PA01"), grabado);
+    const QByteArray anterior = fichero("OP2001");
+    // The one's next generation stops as its new file is to take its name: no file step from there on.
+    static int renombres = 0;
+    renombres = 0;
+    files::setFileStepWatcher([](files::FileStep paso, const char*) {
+        if (paso == files::FileStep::Rename) ++renombres;
+        return renombres < 4;
+    });
+    genera(una, "M415PA01");
+    files::setFileStepWatcher(nullptr);
+    ASSERT_FALSE(programa.exists("disqueteA/OP2001"));
+
+    const QStringList dicho = genera(otra, "M180PA01");
+    ASSERT_EQ(dicho.size(), 2) << dicho.join(" | ").toStdString();
+    EXPECT_EQ(dicho[0],
+              "En el disco de la unidad A:\nEl paso que el usuario 40041 dejó a medias sobre OP2001 (nota " +
+                  QDir::toNativeSeparators(disquete + "/.OP2001.reemplazo") +
+                  ") solo lo puede terminar 40041 en esta carpeta: lo terminará al abrir la ventana del "
+                  "disco con esta unidad; hasta entonces no se pueden grabar OP2001.");
+    EXPECT_EQ(dicho[1], "Se ha grabado el fichero " + QDir::toNativeSeparators(disquete + "/RTPA2001"));
+    EXPECT_EQ(
+        genera(otra, "M415PA01").filter("70  "),
+        QStringList{"70  El fichero " + op +
+                    " tiene a medias un paso que dejó el usuario 40041, y solo 40041 puede terminarlo en "
+                    "esta carpeta: lo terminará al abrir la ventana del disco con esta unidad. No se ha "
+                    "grabado nada."});
+    {
+        const testkit::ActingUser usuario(una, oficina);
+        disco("M415PA01", [](ModDisco& v) { testkit::press(v, "Salir"); });
+    }
+    EXPECT_EQ(fichero("OP2001").size(), anterior.size());
+    EXPECT_EQ(QDir(disquete).entryList(QDir::Files | QDir::Hidden).filter("OP2001"), QStringList{"OP2001"});
 }
 
 // A file that is not on the diskette prints the heading alone and is not made.

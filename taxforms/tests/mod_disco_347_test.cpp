@@ -9,9 +9,12 @@
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/ventanas_fiscarn.h"
 
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
 #include "testkit/window_actions.h"
 
+#include "platform/files/drive_settings.h"
 #include "platform/files/file_steps.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
@@ -93,6 +96,22 @@ protected:
         }
         testkit::press(v, "Genera");
     }
+
+    // An individual diskette of company 00001 generated from the window.
+    void individual() {
+        disco([&](ModDisco& v) {
+            testkit::typeInto(v, 5, "2001");
+            genera(v, "1", "1");
+        });
+    }
+    using Par = std::pair<QByteArray, QByteArray>;
+    // The form's file and its carrier file on the diskette, and the two put there.
+    Par par() const { return {fichero("OP2001"), fichero("CART347")}; }
+    void pon(const Par& ficheros) const {
+        programa.writeFile("disqueteA/OP2001", ficheros.first);
+        programa.writeFile("disqueteA/CART347", ficheros.second);
+    }
+    const Par anterior{"op anterior\r\n", "carta anterior\r\n"};
 
     std::shared_ptr<dao::Database> tablas347;
 };
@@ -235,18 +254,6 @@ TEST_F(Disco347Ventana, TheNextOpeningCompletesAGenerationStoppedAtAnyStep) {
     struct Quita {
         ~Quita() { files::setFileStepWatcher(nullptr); }
     } quita;
-    const auto individual = [&] {
-        disco([&](ModDisco& v) {
-            testkit::typeInto(v, 5, "2001");
-            genera(v, "1", "1");
-        });
-    };
-    const auto par = [&] { return std::pair{fichero("OP2001"), fichero("CART347")}; };
-    const auto anterior = std::pair{QByteArray("op anterior\r\n"), QByteArray("carta anterior\r\n")};
-    const auto pon = [&](const std::pair<QByteArray, QByteArray>& ficheros) {
-        programa.writeFile("disqueteA/OP2001", ficheros.first);
-        programa.writeFile("disqueteA/CART347", ficheros.second);
-    };
     pon(anterior);
     individual();
     const auto nuevo = par();
@@ -270,6 +277,72 @@ TEST_F(Disco347Ventana, TheNextOpeningCompletesAGenerationStoppedAtAnyStep) {
         ++fallos;
     }
     EXPECT_GE(fallos, 10) << "each file's copy, the note and the moves";
+}
+
+// An individual generation killed between the renames of its two files (the new OP2001 in place, CART347
+// still the earlier one), then the diskette window opened from another data folder on the same drive: the
+// opening completes the generation whole, whoever left it, and nothing waits beside the files.
+TEST_F(Disco347Ventana, AGenerationKilledBetweenItsRenamesIsCompletedFromAnotherDataFolder) {
+    pon(anterior);
+    individual();
+    const auto nuevo = par();
+    pon(anterior);
+    // The changes of name: each new file to its waiting name, the note, then OP2001 set aside and given its
+    // new bytes. The program stops as CART347 is to be set aside: no file step is taken from there on.
+    static int renombres = 0;
+    static QByteArray disquete;
+    renombres = 0;
+    disquete = QFile::encodeName(programa.path("disqueteA"));
+    struct Quita {
+        ~Quita() { files::setFileStepWatcher(nullptr); }
+    } quita;
+    files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+        if (paso == files::FileStep::Rename && QByteArray(ruta).startsWith(disquete)) ++renombres;
+        return renombres < 6;
+    });
+    individual();
+    files::setFileStepWatcher(nullptr);
+    ASSERT_EQ(par(), std::pair(nuevo.first, anterior.second));
+
+    // Its diskette drive A is the same folder.
+    const testkit::TempRegistry otra{{"Fiscarn", "Marcoll", "Consultas"}};
+    files::setConfiguredDrive('A', programa.path("disqueteA"));
+    files::Record generales(records::datos_generales::Fichero.longitud);
+    records::datos_generales::UnidadDisquete.graba(generales, "A");
+    records::grabaRegistro(otra.dataFolder(), records::datos_generales::Fichero, generales);
+    const qsizetype vistos = mensajes.prompts().size();
+    disco([](ModDisco& v) { testkit::press(v, "Salir"); });
+    EXPECT_EQ(mensajes.prompts().mid(vistos), QStringList());
+    EXPECT_EQ(par(), nuevo);
+    EXPECT_EQ(QDir(programa.path("disqueteA")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"CART347", "OP2001"}));
+}
+
+// What stands in the way of a generation and is none of its own: a folder where an earlier version kept the
+// key of its notes in the data folder, and on the diskette a note larger than any step writes (its bytes a
+// hole, so that reading it whole would take the window's opening a long while). The note is set aside unread
+// and told; the generation writes its files.
+TEST_F(Disco347Ventana, AFolderInTheDataFolderAndAHugeNoteOnTheDisketteKeepNoGenerationBack) {
+    ASSERT_TRUE(QDir(datos).mkdir(".MARCA.NOTAS"));
+    const QString nota =
+        programa.writeFile("disqueteA/.OP2001.reemplazo", "reemplazo de ficheros del disco\n");
+    {
+        QFile enorme(nota);
+        ASSERT_TRUE(enorme.resize(qint64(256) << 20));
+    }
+    disco([&](ModDisco& v) {
+        testkit::typeInto(v, 5, "2001");
+        genera(v, "1", "1");
+    });
+    EXPECT_EQ(
+        mensajes.prompts(),
+        (QStringList{"En el disco de la unidad A:\nLa nota " + QDir::toNativeSeparators(nota) +
+                         " es mayor que las que deja ningún paso de este programa: no se ha leído, no se ha "
+                         "hecho nada de lo que indica y se ha apartado como .OP2001.reemplazo.apartada.",
+                     "Se han grabado los ficheros " +
+                         QDir::toNativeSeparators(programa.path("disqueteA/OP2001")) + " y " +
+                         QDir::toNativeSeparators(programa.path("disqueteA/CART347"))}));
+    EXPECT_EQ(fichero("OP2001").size(), 4 * 252);
 }
 
 // A form-415 file of the same name is replaced only when the user agrees: Cancel, the default, keeps it and

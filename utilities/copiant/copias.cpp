@@ -13,6 +13,7 @@
 #include "platform/files/path_lookup.h"
 #include "platform/files/run_folder.h"
 #include "platform/files/stopped_restore.h"
+#include "platform/files/shared_access.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -34,11 +35,13 @@ QString nativa(const QString& ruta) {
 // The archives a backup writes on the drive: the groups', a tax-forms year's whatever its year, and the three
 // of a company ("E", "D" and "N", its code and year). A note on the drive that names any other file is no
 // backup's.
+// A run places or removes one archive of each group, a hundred tax-forms years at most among them.
 files::DriveNotes notasUnidad() {
     return {{QStringLiteral("EMPREBAK.ARJ"), QStringLiteral("TRB??BAK.ARJ"), QStringLiteral("ZINTWBAK.ARJ"),
              QStringLiteral("NOMINBAK.ARJ"), QStringLiteral("E*.ARJ"), QStringLiteral("D*.ARJ"),
              QStringLiteral("N*.ARJ")},
-            {}};
+            {},
+            256};
 }
 
 // Runs the steps that fill a folder's work folder and places it, the files of the folder named in `quita`
@@ -49,7 +52,7 @@ void llenaYColoca(const QString& carpeta, const std::function<void(const QString
     const QString obra = files::freshWorkFolder(carpeta, unidad);
     try {
         llena(obra);
-        files::placeWorkFolder(carpeta, quita);
+        files::placeWorkFolder(carpeta, quita, unidad);
     } catch (const rt::Error& error) {
         try {
             files::completePlacement(carpeta, unidad);
@@ -244,8 +247,8 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
     for (size_t i = 0; i < plan.archivos.size(); ++i) {
         const PlanRestauracion::Archivo& a = plan.archivos[i];
         marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));
-        if (!QDir().mkpath(extraidos(i)))
-            throw rt::Error(75, rt::errorText(75) + QStringLiteral(": ") + extraidos(i));
+        // Another user's start removes it after a stop, as it does the run folder.
+        files::makeSharedFolder(extraidos(i));
         ExtraeArchivo(a.ruta, extraidos(i), marcha);
         for (const QString& fichero : a.coloca) compruebaExtraido(extraidos(i) + fichero, fichero, a.ruta);
     }

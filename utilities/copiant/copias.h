@@ -17,8 +17,8 @@ struct CopiasHechas {
     QStringList hechas;
     QStringList sinFicheros;
     QStringList borradas;
-    // The sentences that tell the notes on the drive that were no backup's of this installation, set aside
-    // and not acted on (files::DriveNotes).
+    // The sentences that tell the notes on the drive that were no whole note of a backup's own archives, set
+    // aside and not acted on (files::DriveNotes).
     QStringList apartadas;
     // The archives not made because databases they would hold are damaged (Instantanea): the drive keeps
     // the archive of an earlier run, `anterior` (its path; empty when there is none).
@@ -45,10 +45,10 @@ SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpet
 // archives made take the place of those of the same names together, the earlier archives of groups left
 // with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
 // the drive's archives as they were. A drive folder that cannot be written, or that another backup is
-// writing (UsoUnidad), is refused first, naming it; what a stopped backup left there goes. A note a stopped
-// backup left on the drive is acted on only when it is one of this installation's and names the backups'
-// archives alone; any other is set aside and told. A failure raises its error, naming the archive and what
-// the archiver said.
+// writing (UsoUnidad), is refused first, naming it; what a stopped backup left there is completed, from
+// whatever data folder it ran: a note on the drive is acted on only when it is whole, names the backups'
+// archives alone and matches them; any other is set aside and told. A failure raises its error, naming the archive and what the
+// archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 
@@ -100,8 +100,9 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
 
 // What a backup or a restore that stopped left: a restore noted is finished, one that was not is undone
 // (files::completeStoppedRestore), the work folders of the data folder removed, and those of the drive folder
-// (when it has one) unless a backup is writing there. A note on the drive that is no backup's of this
-// installation is set aside. Returns the sentences that tell what was done of a restore and of such notes.
+// (when it has one) unless a backup is writing there, its noted placement completed whoever left it. A note
+// on the drive that is no whole note of a backup's own archives is set aside. Returns the sentences that tell
+// what was done of a restore and of such notes.
 QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
 
 } // namespace copiant

@@ -306,6 +306,8 @@ TEST_F(ArranqueTest, TheStartRemovesWhatStoppedWritersLeftAndNothingElse) {
 TEST_F(ArranqueTest, ARestoreTheBackupProgramNotedIsFinishedByTheStart) {
     const QString datos = programa.dataFolder();
     const auto restauraHasta = [&](int parada) {
+        // What the last stop left goes first: its note was written for the file it had placed.
+        QFile::remove(datos + ".NUEVOS.COLOCA");
         programa.writeFile("DATOS/PAR00001.DAT", "vieja");
         files::freshWorkFolder(datos);
         programa.writeFile("DATOS/.NUEVOS/PAR00001.DAT", "restaurada");

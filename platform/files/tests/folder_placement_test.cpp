@@ -11,15 +11,14 @@
 
 namespace {
 
-// What a folder holds, hidden entries and subfolders included (the key of the notes' mark aside): path and
-// bytes of each file, "<folder>" for a folder, "<link>" for a link, which is not followed.
+// What a folder holds, hidden entries and subfolders included: path and bytes of each file, "<folder>" for a
+// folder, "<link>" for a link, which is not followed.
 QMap<QString, QByteArray> contents(const QString& folder, const QString& prefix = {}) {
     QMap<QString, QByteArray> all;
     const QDir dir(folder);
     for (const QFileInfo& entry :
          dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const QString name = prefix + entry.fileName();
-        if (name == files::kStepNoteKey) continue;
         if (entry.isSymLink()) {
             all[name] = "<link>";
         } else if (entry.isDir()) {

@@ -328,10 +328,10 @@ TEST_F(BackupTest, WithoutDataFolderOrDriveFolderOnlyRepairAndExitAreOffered) {
     EXPECT_FALSE(QFileInfo::exists(carpetas.datos())) << "nothing is made in its place";
 }
 
-// A note on the drive that no backup of this installation left (a medium prepared elsewhere) is set aside as
-// the window opens and told, naming it, and nothing it names changes: the archives it would remove or
-// replace, a file of the user's that no backup writes, a name that is no plain name; the window offers every
-// run as usual.
+// A note on the drive that is no whole note of a backup's own archives (one written by hand, one that names
+// another file) is set aside as the window opens and told, naming it, and nothing it names changes: the
+// archives it would remove or replace, a file of the user's that no backup writes, a name that is no plain
+// name; the window offers every run as usual.
 TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
     const Ficheros suyos{
         {"EMPREBAK.ARJ", "copia general"}, {"NOMINBAK.ARJ", "copia de nóminas"}, {"MIS.DOC", "un documento"}};
@@ -348,8 +348,11 @@ TEST_F(BackupTest, ANoteOnTheDriveThatIsNoBackupsIsSetAsideAndTold) {
              carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA",
                                         "colocacion\nNOMINBAK.ARJ NOMINBAK.ARJ\nfin\n");
          }},
-        {"a file no backup writes, with this installation's mark",
-         [&] { files::writeStepNote(nota, "colocacion", {{"MIS.DOC"}}); }},
+        {"a file no backup writes, in a whole note",
+         [&] {
+             files::writeStepNote(nota, {"colocacion", 1},
+                                  {{"MIS.DOC", files::digestAt(carpetas.unidad() + "MIS.DOC")}});
+         }},
         {"a name that is no plain name",
          [&] {
              carpetas.carpeta.writeFile("disquete/.NUEVOS.COLOCA",

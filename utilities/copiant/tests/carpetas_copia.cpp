@@ -7,7 +7,6 @@
 #include "platform/dao/tests/fixture.h"
 #include "platform/files/drive_settings.h"
 #include "platform/files/folder_lock.h"
-#include "platform/files/step_note.h"
 #include "platform/system/folder_use.h"
 #include "platform/system/program_folder.h"
 
@@ -30,7 +29,7 @@ QMap<QString, QByteArray> CarpetasCopia::contenido(const QString& ruta) {
     const QDir carpeta(ruta);
     for (const QFileInfo& entrada :
          carpeta.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entrada.fileName() == files::FolderLock::FileName || entrada.fileName() == files::kStepNoteKey ||
+        if (entrada.fileName() == files::FolderLock::FileName ||
             entrada.fileName() == QLatin1String(sys::kPayrollDataUse) ||
             entrada.fileName() == QLatin1String(copiant::kUsoCopias) ||
             entrada.fileName() == QLatin1String(copiant::kUsoUnidad))

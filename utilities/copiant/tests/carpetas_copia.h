@@ -21,8 +21,7 @@ public:
     QString unidad() const { return programa() + QStringLiteral("disquete/"); }
 
     // What a folder holds: each file's name and bytes (hidden ones included, the lock and use files of the
-    // data folder, of the backup program and of the drive, and the key of the notes' mark left out), "<carpeta>"
-    // for a folder.
+    // data folder, of the backup program and of the drive left out), "<carpeta>" for a folder.
     static QMap<QString, QByteArray> contenido(const QString& ruta);
     // Writes each file into the folder.
     static void escribe(const QString& ruta, const QMap<QString, QByteArray>& ficheros);

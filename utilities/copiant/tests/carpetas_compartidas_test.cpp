@@ -1,0 +1,159 @@
+// Two users of one data folder and one drive, who share them through their group as an office does, each
+// working with the mask 077: what the one backs up and restores, the other writes into, backs up over and
+// restores; a restore of the one that was killed keeps the other's backup program and payroll start from
+// nothing.
+#include "utilities/copiant/backup.h"
+#include "utilities/copiant/tests/carpetas_copia.h"
+
+#include "platform/dao/dao.h"
+#include "platform/dao/tests/fixture.h"
+#include "platform/files/file_steps.h"
+#include "platform/files/run_folder.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/scripted_messages.h"
+#include "platform/runtime/error.h"
+#include "platform/system/program_commands.h"
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
+#include "store/schema/database_opening.h"
+#include "testkit/acting_user.h"
+#include "testkit/window_actions.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr gid_t kOficina = 40030;
+constexpr uid_t kUna = 40031, kOtra = 40032;
+
+class CarpetasCompartidas : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!testkit::ActingUser::possible()) GTEST_SKIP() << "only the superuser may act as two users";
+        ASSERT_EQ(::chmod(QFile::encodeName(carpetas.programa()).constData(), 0755), 0);
+        for (const QString& carpeta : {carpetas.datos(), carpetas.unidad()}) {
+            ASSERT_EQ(::chown(QFile::encodeName(carpeta).constData(), 0, kOficina), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 02770), 0);
+        }
+        carpetas.carpeta.writeFile("Tovel", "el programa de nóminas");
+        mascara = ::umask(077);
+    }
+    void TearDown() override {
+        usuario.reset();
+        if (mascara) ::umask(*mascara);
+    }
+
+    // From here on the program is the user's, and so is the archiver it starts.
+    void como(uid_t uid) {
+        usuario.reset();
+        sys::setProgramCommand(
+            sys::Programa::Archivador,
+            QStringLiteral("setpriv --reuid=%1 --regid=%2 --clear-groups arj").arg(uid).arg(kOficina));
+        ::chmod(QFile::encodeName(carpetas.programa() + sys::kProgramsFile).constData(), 0644);
+        usuario.emplace(uid, kOficina);
+    }
+    // The window opened, its boxes all ticked, `boton` pressed; what the user was told.
+    QStringList ventana(const char* boton) {
+        forms::ScriptedMessages mensajes;
+        copiant::Backup backup;
+        backup.Show();
+        for (int i : backup.indexes("Check1"))
+            if (backup.control("Check1", i).Enabled()) backup.get<forms::CheckBox>("Check1", i).SetValue(1);
+        testkit::press(backup, boton);
+        return mensajes.prompts();
+    }
+
+    CarpetasCopia carpetas{{"Vistor"}};
+    std::optional<testkit::ActingUser> usuario;
+    std::optional<mode_t> mascara;
+};
+
+TEST_F(CarpetasCompartidas, WhatOneUserBacksUpAndRestoresTheOtherWritesBacksUpAndRestores) {
+    como(kUna);
+    files::Record ajustes(records::datos_generales::Fichero.longitud);
+    records::datos_generales::UnidadDisquete.graba(ajustes, "A");
+    records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+    const QString base = carpetas.datos() + "NOM00007.MDB";
+    for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
+        CarpetasCopia::base(carpetas.datos() + nombre, 'u');
+    EXPECT_EQ(ventana("Back").first(), "Copias de seguridad hechas:\n  " + carpetas.unidad() +
+                                           "EMPREBAK.ARJ\n  " + carpetas.unidad() + "NOMINBAK.ARJ");
+    EXPECT_EQ(ventana("Restore").last(), copiant::Backup::EsperaDisquetera);
+    dao::DBEngine::Workspaces(0).CloseFile(base);
+
+    como(kOtra);
+    {
+        auto abierta = dao::DBEngine::OpenDatabase(base);
+        auto tabla = abierta->OpenRecordset("T");
+        EXPECT_NO_THROW(dao_test::addRow(*tabla, {QStringLiteral("fila de la otra")}));
+        tabla.reset();
+        abierta->Close();
+    }
+    dao::DBEngine::Workspaces(0).CloseFile(base);
+
+    // A restore of the one killed once its archives were extracted: nothing of it is put in place, and its
+    // folder stays. Neither the other's backup program nor the other's payroll start is kept from anything.
+    static QByteArray datos;
+    datos = QFile::encodeName(carpetas.datos());
+    const QStringList restos{QString::fromLatin1(files::kRestoreExtraction) + '*'};
+    const auto restauracionMatada = [&] {
+        como(kUna);
+        files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+            return paso == files::FileStep::Sync || !QByteArray(ruta).startsWith(datos);
+        });
+        ventana("Restore");
+        files::setFileStepWatcher(nullptr);
+        ASSERT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden).size(), 1);
+        dao::DBEngine::Workspaces(0).CloseFile(base);
+        como(kOtra);
+    };
+    restauracionMatada();
+    const QByteArray suya = carpetas.carpeta.readFile("DATOS/NOM00007.MDB");
+    EXPECT_EQ(ventana("Back"), (QStringList{"Copias de seguridad hechas:\n  " + carpetas.unidad() +
+                                                "EMPREBAK.ARJ\n  " + carpetas.unidad() + "NOMINBAK.ARJ",
+                                            copiant::Backup::EsperaDisquetera}));
+    EXPECT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden), QStringList());
+    restauracionMatada();
+    EXPECT_NO_THROW(schema::SaneaCarpetaDatos(carpetas.datos()));
+    EXPECT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden), QStringList());
+
+    CarpetasCopia::base(base, 'v');
+    dao::DBEngine::Workspaces(0).CloseFile(base);
+    EXPECT_EQ(ventana("Restore").last(), copiant::Backup::EsperaDisquetera);
+    EXPECT_EQ(carpetas.carpeta.readFile("DATOS/NOM00007.MDB"), suya);
+}
+
+// A commit over two files of the one's, killed before its end, leaves a super-journal that its owner's mask
+// kept to itself: the other's start tells whose it is and leaves it, never taking it for one that names no
+// journal, which would keep the commit half made.
+TEST_F(CarpetasCompartidas, AnotherUsersSuperJournalIsToldByNameAndLeft) {
+    como(kUna);
+    CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'u');
+    const QString super = carpetas.datos() + "NOM00007.MDB-mj0123456AB";
+    {
+        QFile fichero(super);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(QFile::encodeName(carpetas.datos() + "NOM00007.MDB-journal") + '\0');
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(super).constData(), 0600), 0);
+    como(kOtra);
+    try {
+        schema::SaneaCarpetaDatos(carpetas.datos());
+        ADD_FAILURE() << "the start went on";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(
+            error.description(),
+            QStringLiteral("Permiso denegado: no se puede leer el fichero %1: %1 es del usuario %2 y no deja "
+                           "leerlo a los demás. Pida a %2, o al administrador del equipo, que le dé permiso "
+                           "para leerlo")
+                .arg(super)
+                .arg(kUna));
+    }
+    EXPECT_TRUE(QFile::exists(super));
+}
+
+} // namespace

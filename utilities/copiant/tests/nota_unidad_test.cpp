@@ -1,0 +1,155 @@
+// A backup killed half-way through putting its archives in place on the drive, then the drive opened from a
+// data folder that knows nothing of the run: the data folder emptied (a disk lost), or a second data folder
+// on the same drive. The opening completes the run's placement whole, so the drive holds that run's archives
+// alone, and a restore from the window brings back that run's data.
+#include "utilities/copiant/backup.h"
+#include "utilities/copiant/tests/carpetas_copia.h"
+
+#include "platform/files/drive_settings.h"
+#include "platform/files/file_steps.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/scripted_messages.h"
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
+#include "testkit/window_actions.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using Ficheros = QMap<QString, QByteArray>;
+using copiant::Backup;
+
+// A data folder whose four groups have files: the general database, a tax-forms year, the sibling products'
+// files and the payroll files, each database made again from `semilla`.
+class NotaUnidad : public testing::Test {
+protected:
+    NotaUnidad() {
+        for (const char* programa : {"Tovel", "BELMIT.EXE"}) carpetas.carpeta.writeFile(programa, "programa");
+    }
+    void llena(char semilla) {
+        files::Record registro(records::datos_generales::Fichero.longitud);
+        records::datos_generales::UnidadDisquete.graba(registro, "A");
+        records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, registro);
+        for (const char* base :
+             {"EMPRESAS.MDB", "TRIBEL02.MDB", "E0000702.MDB", "NOM00007.MDB", "N0000702.MDB"})
+            CarpetasCopia::base(carpetas.datos() + base, semilla);
+    }
+    // The window of the program folder in use, opened as the user opens it.
+    Backup& abre() {
+        ventana = std::make_unique<Backup>();
+        ventana->Show();
+        return *ventana;
+    }
+    // Every box the window enables ticked, and the run of `boton`.
+    void todas(const char* boton) {
+        for (int i : ventana->indexes("Check1"))
+            if (ventana->control("Check1", i).Enabled())
+                ventana->get<forms::CheckBox>("Check1", i).SetValue(1);
+        testkit::press(*ventana, boton);
+    }
+
+    CarpetasCopia carpetas{{"Vistor"}};
+    forms::ScriptedMessages mensajes;
+    std::unique_ptr<Backup> ventana;
+};
+
+TEST_F(NotaUnidad, ABackupKilledAtItsThirdRenameIsCompletedWholeByTheNextOpeningOfTheDrive) {
+    std::optional<CarpetasCopia> otra;
+    const struct {
+        const char* que;
+        std::function<QString()> carpetaQueAbre;
+    } casos[] = {
+        {"the data folder emptied",
+         [&] {
+             QDir(carpetas.datos()).removeRecursively();
+             QDir().mkpath(carpetas.datos());
+             return carpetas.datos();
+         }},
+        {"a second data folder on the same drive",
+         [&] {
+             otra.emplace(QStringList{"Vistor"});
+             files::setConfiguredDrive(u'A', carpetas.unidad());
+             return otra->datos();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QDir(carpetas.unidad()).removeRecursively();
+        QDir().mkpath(carpetas.unidad());
+        llena('a');
+        abre();
+        todas("Back");
+        ventana.reset();
+        const Ficheros viejas = CarpetasCopia::contenido(carpetas.unidad());
+        ASSERT_EQ(viejas.keys(),
+                  (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ", "TRB02BAK.ARJ", "ZINTWBAK.ARJ"}));
+
+        llena('b');
+        const Ficheros nuevos = CarpetasCopia::contenido(carpetas.datos());
+        // The changes of name on the drive: the note put in place, then the archives in name order. The
+        // program stops at the third: no file step is taken from there on.
+        static int renombres = 0;
+        static QByteArray unidad;
+        renombres = 0;
+        unidad = QFile::encodeName(carpetas.unidad());
+        files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+            if (paso == files::FileStep::Rename && QByteArray(ruta).startsWith(unidad)) ++renombres;
+            return renombres < 3;
+        });
+        abre();
+        todas("Back");
+        ventana.reset();
+        files::setFileStepWatcher(nullptr);
+        Ficheros delRun = CarpetasCopia::contenido(carpetas.unidad() + ".NUEVOS");
+        ASSERT_EQ(delRun.keys(), (QStringList{"NOMINBAK.ARJ", "TRB02BAK.ARJ", "ZINTWBAK.ARJ"}));
+        delRun["EMPREBAK.ARJ"] = CarpetasCopia::contenido(carpetas.unidad())["EMPREBAK.ARJ"];
+        ASSERT_NE(delRun["EMPREBAK.ARJ"], viejas["EMPREBAK.ARJ"]);
+
+        const QString datos = c.carpetaQueAbre();
+        const qsizetype vistos = mensajes.prompts().size();
+        abre();
+        EXPECT_EQ(mensajes.prompts().mid(vistos).filter("nota"), QStringList());
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), delRun);
+        todas("Restore");
+        EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+        Ficheros restaurados = CarpetasCopia::contenido(datos);
+        // The second data folder's general database made by its own program stays out of the restore.
+        for (auto it = restaurados.begin(); it != restaurados.end();)
+            it = nuevos.contains(it.key()) ? std::next(it) : restaurados.erase(it);
+        EXPECT_EQ(restaurados, nuevos);
+        ventana.reset();
+    }
+}
+
+// What stands in a backup's way and is none of its own: a folder where an earlier version kept the key of its
+// notes in the data folder, and on the drive a note larger than any backup writes (its bytes a hole). The
+// note is set aside unread and told as the window opens; the backup is made.
+TEST_F(NotaUnidad, AFolderInTheDataFolderAndAHugeNoteOnTheDriveKeepNoBackupBack) {
+    llena('a');
+    ASSERT_TRUE(QDir(carpetas.datos()).mkdir(".MARCA.NOTAS"));
+    const QString nota = carpetas.unidad() + ".NUEVOS.COLOCA";
+    CarpetasCopia::escribe(carpetas.unidad(), {{".NUEVOS.COLOCA", "colocacion\n"}});
+    {
+        QFile enorme(nota);
+        ASSERT_TRUE(enorme.resize(qint64(256) << 20));
+    }
+    abre();
+    todas("Back");
+    ASSERT_EQ(mensajes.prompts().size(), 3);
+    EXPECT_EQ(mensajes.prompts()[0],
+              "La nota " + nota +
+                  " es mayor que las que deja ningún paso de este programa: no se ha leído, no "
+                  "se ha hecho nada de lo que indica y se ha apartado como "
+                  ".NUEVOS.COLOCA.apartada.");
+    EXPECT_TRUE(mensajes.prompts()[1].startsWith("Copias de seguridad hechas:"))
+        << mensajes.prompts()[1].toStdString();
+    EXPECT_EQ(QDir(carpetas.unidad()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ", "TRB02BAK.ARJ", "ZINTWBAK.ARJ"}));
+}
+
+} // namespace
