@@ -113,9 +113,15 @@ TEST_F(CarpetasCompartidas, WhatOneUserBacksUpAndRestoresTheOtherWritesBacksUpAn
     };
     restauracionMatada();
     const QByteArray suya = carpetas.carpeta.readFile("DATOS/NOM00007.MDB");
-    EXPECT_EQ(ventana("Back"), (QStringList{"Copias de seguridad hechas:\n  " + carpetas.unidad() +
-                                                "EMPREBAK.ARJ\n  " + carpetas.unidad() + "NOMINBAK.ARJ",
-                                            copiant::Backup::EsperaDisquetera}));
+    // The other's opening undoes the killed restore, and says so.
+    const QStringList dichos = ventana("Back");
+    ASSERT_EQ(dichos.size(), 3);
+    EXPECT_TRUE(dichos[0].startsWith("Una restauración de copias de seguridad que se detuvo a medias se ha "
+                                     "deshecho ahora"))
+        << dichos[0].toStdString();
+    EXPECT_EQ(dichos.mid(1), (QStringList{"Copias de seguridad hechas:\n  " + carpetas.unidad() +
+                                              "EMPREBAK.ARJ\n  " + carpetas.unidad() + "NOMINBAK.ARJ",
+                                          copiant::Backup::EsperaDisquetera}));
     EXPECT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Dirs | QDir::Hidden), QStringList());
     restauracionMatada();
     EXPECT_NO_THROW(schema::SaneaCarpetaDatos(carpetas.datos()));
