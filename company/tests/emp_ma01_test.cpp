@@ -269,6 +269,25 @@ TEST_F(EmpMa01Test, ATaxNumberThatCannotBeRightIsToldAndKeptOrCorrected) {
     }
 }
 
+// The labour representative's D.N.I. is a tax number too: told as its box is left for the save, and stored as
+// the user answers.
+TEST_F(EmpMa01Test, TheRepresentativesNumberIsToldBeforeTheSave) {
+    auto v = abre();
+    testkit::setBox(*v, 1, "7");
+    testkit::setBox(*v, 5, "B12345674");
+    testkit::setBox(*v, 6, "Talleres Zubiri, S.L.");
+    v->get<forms::ComboBox>("Combo1").SetListIndex(5);
+    testkit::showPages(v->control("Text1", 45));
+    testkit::setBox(*v, 45, "15123456A");
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(), QStringList{"El N.I.F. del representante laboral 15123456A no lleva la letra de "
+                                              "su número: sería 15123456J.\n¿Desea corregirlo?"});
+    const auto nom = filas(ranuras::EmpresasNom, 15);
+    ASSERT_EQ(nom.size(), 3u);
+    EXPECT_EQ(nom[1][7], "15123456J");
+}
+
 TEST_F(EmpMa01Test, BrowsingHoldsAtTheEnds) {
     auto v = abre();
     const struct {

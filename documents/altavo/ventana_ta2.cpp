@@ -109,7 +109,20 @@ VentanaTa2::VentanaTa2(general::SesionLibreria& sesion, mudral::LibreriaImprCont
     on("Text3", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if (a.keyCode == forms::vbKeyF2 && a.index != 1) Image1_Click(a.index);
     });
-    defineCampos(filas());
+    defineCampos(filas(), numeros());
+}
+
+std::vector<general::NumeroIdentificacion> VentanaTa2::numeros() {
+    using general::ClaseNumero;
+    // The worker's document is a tax number's unless it is a passport.
+    const auto noEsPasaporte = [this] { return !marcada(QStringLiteral("option2"), 2); };
+    return {
+        {ClaseNumero::SeguridadSocial, {14}, QStringLiteral("del número de afiliación")},
+        {ClaseNumero::Fiscal, {19}, QStringLiteral("del trabajador"), noEsPasaporte},
+        {ClaseNumero::SeguridadSocial, {38}, QStringLiteral("de la cuenta de cotización")},
+        {ClaseNumero::SeguridadSocial, {50}, QStringLiteral("del número de la Seguridad Social del empresario usuario")},
+        {ClaseNumero::SeguridadSocial, {61}, QStringLiteral("del número de la Seguridad Social del trabajador sustituido")},
+    };
 }
 
 std::vector<forms::FieldRow> VentanaTa2::filas() {

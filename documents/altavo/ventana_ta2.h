@@ -73,6 +73,9 @@ protected:
 
 private:
     std::vector<forms::FieldRow> filas();
+    // The worker's affiliation number and document, the contribution account and the social-security numbers
+    // of the user employer and of the worker replaced.
+    std::vector<general::NumeroIdentificacion> numeros();
     bool dejaTrabajador();
     void dejaCaja(int caja);
     void dejaCausaOtra(int caja);

@@ -15,6 +15,7 @@ VentanaRegistro::VentanaRegistro(const QString& nombre, MarcoEstandar marco, Ses
 }
 
 bool VentanaRegistro::Grabar() {
+    compruebaNumeros();
     SetMousePointer(11);
     bool grabado = true;
     try {

@@ -61,7 +61,10 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
         {3, "C/ Mayor, 3", "C/ Mayor, 3", ""},
         {8, "5", "05", ""},
         {10, "0", "00", ""},
-        {9, "123", "0000123", ""},
+        // The number typed after its control digits: the account is judged again.
+        {9, "123", "0000123",
+         "Los dígitos de control de la cuenta de cotización 05/0000123/00 no corresponden a su provincia y "
+         "número: serían 18.\n¿Desea corregirlo?"},
         {12, "0", " ", ""},
         {15, "", "", ""},
         {19, "15", "0015", ""},
@@ -122,6 +125,30 @@ TEST_F(MCentrosTest, AnAccountThatCannotBeRightIsToldAndKeptOrCorrected) {
         EXPECT_EQ(avisos.prompts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
         EXPECT_EQ(boxText(*v, c.provincia + 2), c.quedan);
     }
+}
+
+// The account typed right and then changed in its number and its province is told at Grabar, which stores
+// what the user answers: Sí the digits the new province and number give.
+TEST_F(MCentrosTest, AnAccountChangedAfterItsDigitsIsToldAtTheSave) {
+    auto v = abre<MCentros>();
+    testkit::typeInto(*v, 1, "5");
+    testkit::setBox(*v, 2, "Almacén");
+    testkit::typeInto(*v, 8, "31");
+    testkit::typeInto(*v, 9, "1234567");
+    testkit::typeInto(*v, 10, "76");
+    testkit::typeInto(*v, 9, "7654321");
+    testkit::typeInto(*v, 8, "28");
+    forms::ScriptedMessages avisos;
+    avisos.answer(forms::vbYes);
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(avisos.prompts(),
+              QStringList{"Los dígitos de control de la cuenta de cotización 28/7654321/76 no corresponden a su "
+                          "provincia y número: serían 45.\n¿Desea corregirlo?"});
+    const std::vector<QStringList> centros = filas(ranuras::Centros, C::campo10);
+    const auto almacen = std::find_if(centros.begin(), centros.end(),
+                                      [](const QStringList& c) { return c[C::campo1] == "Almacén"; });
+    ASSERT_NE(almacen, centros.end());
+    EXPECT_EQ(almacen->mid(C::campo7, 3), (QStringList{"28", "7654321", "45"}));
 }
 
 // The entity's picture, or F2 in its box and nowhere else but the number, copies code and name from the

@@ -70,11 +70,11 @@ TEST_F(VentanaTa2Test, AWorkerPickedFillsHisDataAndNothingOfTheOneBeforeStays) {
         {11, "JUAN"},
         {12, "PEREZ"},
         {13, "LOPEZ"},
-        {14, "31123456789"},
+        {14, "31123456776"},
         {15, "15"},
         {16, "03"},
         {17, "1965"},
-        {19, "15123456X"},
+        {19, "15123456J"},
         {20, "CL"},
         {21, "Estafeta"},
         {23, "3"},
@@ -88,14 +88,14 @@ TEST_F(VentanaTa2Test, AWorkerPickedFillsHisDataAndNothingOfTheOneBeforeStays) {
         {52, "Mutua Navarra"},
         {39, "Calle Mayor 2  Pamplona  Navarra"},
         // A training contract takes the training account; the foot of the form the general one.
-        {38, "31222222222"},
+        {38, "31222222277"},
     };
     for (const auto& [caja, texto] : esperadas)
         EXPECT_EQ(boxText(*v, caja), QString::fromUtf8(texto)) << caja;
     EXPECT_EQ(boxText(*v, 36), QStringLiteral("Talleres Zubiri, S.L.").leftJustified(53));
-    EXPECT_EQ(oculto(*v, "Text4", 1), "31123456789");
-    EXPECT_EQ(oculto(*v, "Text4", 2), "31111111111");
-    EXPECT_EQ(oculto(*v, "Text4", 4), "31111111111");
+    EXPECT_EQ(oculto(*v, "Text4", 1), "31123456776");
+    EXPECT_EQ(oculto(*v, "Text4", 2), "31111111104");
+    EXPECT_EQ(oculto(*v, "Text4", 4), "31111111104");
 
     tecleaYDeja(*v, 1, "5");
     EXPECT_EQ(boxText(*v, 12), "RUIZ");
@@ -121,9 +121,9 @@ TEST_F(VentanaTa2Test, TheAccountFollowsTheSituationsRegimeThenItsContract) {
         const char* cuenta;
         const char* pie;
     } casos[] = {
-        {"421", "0", "31222222222", "31111111111"}, {"085", "1", "31333333333", "31111111111"},
-        {"100", "0", "31111111111", "31111111111"}, {"100", "", "", ""},
-        {"85", "0", "31111111111", "31111111111"},
+        {"421", "0", "31222222277", "31111111104"}, {"085", "1", "31333333353", "31111111104"},
+        {"100", "0", "31111111104", "31111111104"}, {"100", "", "", ""},
+        {"85", "0", "31111111104", "31111111104"},
     };
     auto v = abre();
     for (const auto& c : casos) {
@@ -191,6 +191,28 @@ TEST_F(VentanaTa2Test, MovementsAreSavedShownAgainFromTheHistoryAndDeleted) {
     EXPECT_EQ(movimientos()[0][3], "MB");
     EXPECT_EQ(boxText(*v, 1), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
+}
+
+// The worker's document and the replaced worker's social-security number are judged like every tax and
+// social-security number, and the movement is saved with what the user answers.
+TEST_F(VentanaTa2Test, TheWorkersNumbersAreToldBeforeTheMovementIsSaved) {
+    const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
+    auto v = conTrabajador();
+    movimiento(*v, 1, 0, "", 5, "1");
+    mensajes.answer(forms::vbYes);
+    mensajes.answer(forms::vbYes);
+    testkit::setBox(*v, 19, "15123456A");
+    testkit::setBox(*v, 61, "28/12345678/41");
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"El N.I.F. del trabajador 15123456A no lleva la letra de su número: sería 15123456J." +
+                               corregir,
+                           "Los dígitos de control del número de la Seguridad Social del trabajador sustituido "
+                           "28/12345678/41 no corresponden a su provincia y número: serían 40." +
+                               corregir}));
+    ASSERT_EQ(movimientos().size(), 1U);
+    EXPECT_EQ(movimientos()[0][13], "15123456J");
+    EXPECT_EQ(movimientos()[0][59], "28/12345678/40");
 }
 
 // A kept movement comes back both ways: its worker, situation and date retyped bring it while it is the only
@@ -643,9 +665,9 @@ TEST_F(VentanaTa2Test, ThePrintButtonPrintsTheFormAtItsPositions) {
         return false;
     };
     EXPECT_TRUE(en("PEREZ", 11, 58));
-    EXPECT_TRUE(en("31123456789", 169, 58));
-    EXPECT_TRUE(en("31123456789", 12, 273));
-    EXPECT_TRUE(en("31111111111", 60, 273));
+    EXPECT_TRUE(en("31123456776", 169, 58));
+    EXPECT_TRUE(en("31123456776", 12, 273));
+    EXPECT_TRUE(en("31111111104", 60, 273));
     for (const auto& [x, y] :
          {std::pair{19, 282}, std::pair{118, 282}, std::pair{19, 95}, std::pair{32, 159}})
         EXPECT_TRUE(en("x", x, y)) << x << "," << y;

@@ -101,6 +101,36 @@ TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected)
     }
 }
 
+// A number is judged whenever any of its parts was changed, once the focus leaves its boxes, and again at
+// the save: the affiliation typed right (31/1234567/76), then its number and its province changed, is told as
+// the focus leaves it and Sí puts the digits its province and number give; the spouse's tax number typed wrong
+// is told once, though Grabar leaves its box and judges every number, and No stores it as typed.
+TEST_F(TrabajadoresCamposTest, ANumberChangedInAnyOfItsPartsIsToldOnceBeforeTheSave) {
+    const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
+    auto v = abre();
+    altaTrabajador(*v, "7", "Arana", "010102");
+    teclea(*v, 1, "7");
+    forms::ScriptedMessages propios;
+    propios.answer(forms::vbYes);
+    propios.answer(forms::vbNo);
+    testkit::typeInto(*v, 7, "31");
+    testkit::typeInto(*v, 8, "1234567");
+    testkit::typeInto(*v, 9, "76");
+    testkit::typeInto(*v, 8, "7654321");
+    testkit::typeInto(*v, 7, "28");
+    testkit::showPages(v->control("Text1", 24));
+    testkit::typeInto(*v, 24, "12345678A");
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(propios.prompts(),
+              (QStringList{"Los dígitos de control del número de afiliación 28/07654321/76 no corresponden a su "
+                           "provincia y número: serían 45." + corregir,
+                           "El N.I.F. del cónyuge 12345678A no lleva la letra de su número: sería 12345678Z." +
+                               corregir}));
+    const QStringList guardado = trabajadorGuardado(F::campo23 + 1);
+    EXPECT_EQ(guardado.mid(F::campo6, 3), (QStringList{"28", "07654321", "45"}));
+    EXPECT_EQ(guardado[F::campo23], "12345678A");
+}
+
 // What leaving a box does, case after case on one window: the box's text, another box's, the message shown
 // (none: nothing) and whether the focus went back to the box.
 TEST_F(TrabajadoresCamposTest, LeavingABox) {

@@ -1,5 +1,6 @@
 #include "empresa_nominas.h"
 
+#include "general/core/identificacion.h"
 #include "payroll/calculo/calcula_nomina.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
@@ -75,7 +76,7 @@ EmpresaNominas::EmpresaNominas(const QString& anioEmpresa, const QString& moneda
     }
 
     anade(ranuras::Empresas, {{campos::Empresas::campo0, kCodigo},
-                              {campos::Empresas::campo4, "B00000001"},
+                              {campos::Empresas::campo4, "B00000000"},
                               {campos::Empresas::campo5, "TALLERES DE PRUEBA, S.L."}});
     anade(ranuras::EmpresasNom,
           {{campos::EmpresasNom::campo0, kCodigo}, {campos::EmpresasNom::campo14, moneda}});
@@ -135,7 +136,7 @@ void EmpresaNominas::centro() {
     anade(ranuras::Centros, {{ce::campo0, "001"},
                              {ce::campo7, "28"},
                              {ce::campo8, "1234567"},
-                             {ce::campo9, "89"},
+                             {ce::campo9, "42"},
                              {ce::campo19, "1903"}});
 }
 
@@ -151,7 +152,7 @@ void EmpresaNominas::anadeTrabajador(const Trabajador& t, int n) {
                                       {tf::campo5, t.nif},
                                       {tf::campo6, "28"},
                                       {tf::campo7, cifra.repeated(8)},
-                                      {tf::campo8, cifra.repeated(2)},
+                                      {tf::campo8, general::DigitosControlAfiliacion("28", cifra.repeated(8))},
                                       {tf::campo21, "1"}});
     anade(ranuras::TrabajadoresVar, {{tv::campo0, t.codigo},
                                      {tv::campo1, "001"},

@@ -67,7 +67,7 @@ public:
     // A run state for the company, the year and a month, of the kind given.
     rendak::EstadoCalculo estado(const QString& mes, const QString& tipo = QStringLiteral("1")) const;
 
-    // Work centre 001 with the general account 28/1234567/89 and its holiday of 19 March.
+    // Work centre 001 with the general account 28/1234567/42 and its holiday of 19 March.
     void centro();
     void anadeTrabajador(const Trabajador& t, int n);
     // The agreement's base salary 001 (a monthly amount, marked CC DE FGS FP HA ENF ACC PAG VAC) and
