@@ -246,7 +246,7 @@ void VentanaTa2::option1_Click(int Index) {
 QString VentanaTa2::anioDeFecha(int dia) const {
     const QString anio = texto(dia + 2);
     if (dia != CajaDiaNacimiento) return anioEntero(anio);
-    return general::AnioNacimientoConSiglo(anio, texto(dia), texto(dia + 1), estado().FechaTrabajo);
+    return general::AnioNacimientoConSiglo(anio, texto(dia), texto(dia + 1), estado().topeNacimiento());
 }
 
 void VentanaTa2::muestraFechaEliminada() {

@@ -295,7 +295,7 @@ void Trabajadores::aPagina(int pagina, int paginaSituacion) {
 }
 
 void Trabajadores::completaAniosHijos() {
-    CompletaAniosHijos(rejilla(0), estado().FechaTrabajo);
+    CompletaAniosHijos(rejilla(0), estado().topeNacimiento());
 }
 
 forms::FlexGrid& Trabajadores::rejilla(int indice) const {

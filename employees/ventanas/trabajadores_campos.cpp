@@ -189,7 +189,7 @@ bool Trabajadores::dejaCaja(int i) {
     if (i == kIndiceSituacion) return dejaSituacion();
     if (c.forma == Forma::FechaNacimiento) {
         if (texto(i).contains(u'/')) ponTexto(i, texto(i).remove(u'/'));
-        return general::DejaFechaNacimiento(campo(i), estado().FechaTrabajo);
+        return general::DejaFechaNacimiento(campo(i), estado().topeNacimiento());
     }
     if (c.forma == Forma::Fecha) {
         // A date a lookup wrote while the box had the focus is still shown with its slashes.

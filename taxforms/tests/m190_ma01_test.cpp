@@ -256,6 +256,24 @@ TEST_F(Perceptores, TheTaxNumbersAreToldBeforeThePayeeIsSaved) {
     EXPECT_EQ((*nuevo)[85], "X1234567A");
 }
 
+// A payee's year of birth typed with two digits takes the century that puts it on or before the year of
+// accrual, whatever the working date (the machine's clock, here 28 December 2026).
+TEST_F(Perceptores, AYearOfBirthIsNeverAfterTheYearOfAccrual) {
+    sesion->setFecha(rt::DateSerial(2026, 12, 28));
+    abre([&](M190Ma01& v) {
+        clave(v, "1", "22222222J", "A", "00", "1");
+        testkit::showPages(v.control("Text1", 83));
+        for (const auto& [tecleado, queda] : {std::pair{"26", "1926"}, std::pair{"05", "1905"},
+                                              std::pair{"02", "2002"}, std::pair{"1930", "1930"}}) {
+            teclea(v, {{83, tecleado}});
+            EXPECT_EQ(testkit::boxText(v, 83), queda) << tecleado;
+        }
+        teclea(v, {{83, "26"}});
+        testkit::press(v, "Grabar");
+    });
+    EXPECT_EQ(filas()[0][82], "1926");
+}
+
 // The moves follow the key order of the whole table; past a company's last payee comes the next company.
 TEST_F(Perceptores, TheMovesGoInKeyOrderAcrossCompanies) {
     abre([&](M190Ma01& v) {

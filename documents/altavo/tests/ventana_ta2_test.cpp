@@ -717,6 +717,20 @@ TEST_F(VentanaTa2Test, TypedCodesAndYearsTakeTheirForm) {
     }
 }
 
+// On a machine whose clock says 28 December 2026, the birth year typed with two digits in the company's 2001
+// payroll is never after it, and the movement keeps it so.
+TEST_F(VentanaTa2Test, ABirthYearIsNeverAfterThePayrollYear) {
+    estado().FechaTrabajo = rt::DateSerial(2026, 12, 28);
+    auto v = conTrabajador();
+    for (const auto& [caja, texto] : {std::pair{15, "10"}, std::pair{16, "05"}, std::pair{17, "26"}})
+        tecleaYDeja(*v, caja, texto);
+    EXPECT_EQ(boxText(*v, 17), "1926");
+    movimiento(*v, 1, 0, "", 5, "1");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    EXPECT_EQ(movimientos()[0][10], "10/05/1926");
+}
+
 // Each screenful of the window, from the top of the page to its foot, shows whole (with TOVEL_SMOKE_SHOTS
 // naming a folder, each goes there as a picture); the caption bar and title panel name the company.
 TEST_F(VentanaTa2Test, TheWindowShowsWhole) {

@@ -264,8 +264,8 @@ TEST_F(TrabajadoresCamposTest, AMistypedDateLosesNothing) {
 }
 
 // A birth date is typed with its year whole or with two digits, which never put the birth after the working
-// date (15 January 2002): 29 is 1929, 01 is 2001 and 05 is 1905; the box shows the year whole. A text that is
-// no such date is told, and the box gets back what it held.
+// date (15 January 2002) nor after the payroll year (2001): 29 is 1929, 01 is 2001, 02 and 05 are 1902 and
+// 1905; the box shows the year whole. A text that is no such date is told, and the box gets back what it held.
 TEST_F(TrabajadoresCamposTest, ABirthDateTakesFourDigitsOfYearOrTwoThatAreNeverInTheFuture) {
     const QString formato = QStringLiteral("Formato de fecha Incorrecto, Introducir [DDMMAA] o [DDMMAAAA]");
     const struct {
@@ -278,7 +278,8 @@ TEST_F(TrabajadoresCamposTest, ABirthDateTakesFourDigitsOfYearOrTwoThatAreNeverI
         {"1051929", "01/05/1929", {}},
         {"10529", "01/05/1929", {}},
         {"010101", "01/01/2001", {}},
-        {"150102", "15/01/2002", {}},
+        {"311201", "31/12/2001", {}},
+        {"150102", "15/01/1902", {}},
         {"160102", "16/01/1902", {}},
         {"010105", "01/01/1905", {}},
         {"10/05/1929", "10/05/1929", {}},
@@ -297,6 +298,41 @@ TEST_F(TrabajadoresCamposTest, ABirthDateTakesFourDigitsOfYearOrTwoThatAreNeverI
         EXPECT_EQ(propios.prompts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
         EXPECT_EQ(v->ActiveControl() == &v->control("Text1", 20), !c.mensaje.isEmpty());
     }
+}
+
+// In the company's 2001 payroll kept on a machine whose clock says 28 December 2026, a six-digit birth date
+// and a child's two-digit year never fall after the payroll year: the worker born 10/05/1926 stays born in
+// 1926, and a child of 02 was born in 1902.
+TEST_F(TrabajadoresCamposTest, NoBirthTypedFallsAfterThePayrollYear) {
+    sesion().FechaTrabajo = rt::DateSerial(2026, 12, 28);
+    auto v = abre();
+    const struct {
+        const char* tecleado;
+        const char* queda;
+    } casos[] = {{"100526", "10/05/1926"}, {"010105", "01/01/1905"}, {"150603", "15/06/1903"},
+                 {"311201", "31/12/2001"}, {"010102", "01/01/1902"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        teclea(*v, 20, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(testkit::boxText(*v, 20), QString::fromLatin1(c.queda));
+    }
+    teclea(*v, 1, "7");
+    teclea(*v, 20, "100526");
+    auto& hijos = v->get<forms::FlexGrid>("Grid1", 0);
+    testkit::showPages(hijos);
+    hijos.SetFocus();
+    for (const auto& [fila, anio] : {std::pair{1, "01"}, std::pair{2, "02"}}) {
+        hijos.SetRow(fila);
+        hijos.SetCol(2);
+        QTest::keyClicks(&hijos, anio);
+        QTest::keyClick(&hijos, Qt::Key_Return);
+        QTest::keyClicks(&hijos, "s");
+    }
+    altaTrabajador(*v, "7", "Garmendia", "010101");
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QStringList guardado = trabajadorGuardado(F::campo34);
+    EXPECT_EQ(guardado[F::campo19], "10/05/1926");
+    EXPECT_EQ(guardado.mid(F::campo25, 6), (QStringList{"2001", "S", "0", "1902", "S", "0"}));
 }
 
 // A birth date shown and saved again untouched is stored as it was, whatever its century: the worker born in
@@ -338,14 +374,14 @@ TEST_F(TrabajadoresCamposTest, ABirthDateSavedUntouchedKeepsItsCentury) {
 }
 
 // A child's year of birth typed with two digits takes its century as its cell or the grid is left, by the
-// same rule: 95 is 1995, 02 is 2002 (born by the working date) and 98 is 1998.
+// same rule: 95 is 1995, 01 is 2001 (born by the payroll year) and 98 is 1998.
 TEST_F(TrabajadoresCamposTest, AChildsYearOfBirthTakesItsCentury) {
     auto v = abre();
     teclea(*v, 1, "7");
     auto& hijos = v->get<forms::FlexGrid>("Grid1", 0);
     testkit::showPages(hijos);
     hijos.SetFocus();
-    for (const auto& [fila, anio] : {std::pair{1, "95"}, std::pair{2, "02"}}) {
+    for (const auto& [fila, anio] : {std::pair{1, "95"}, std::pair{2, "01"}}) {
         hijos.SetRow(fila);
         hijos.SetCol(2);
         QTest::keyClicks(&hijos, anio);
@@ -353,7 +389,7 @@ TEST_F(TrabajadoresCamposTest, AChildsYearOfBirthTakesItsCentury) {
         QTest::keyClicks(&hijos, "s");
     }
     EXPECT_EQ(hijos.TextMatrix(1, 2), "1995");
-    EXPECT_EQ(hijos.TextMatrix(2, 2), "2002");
+    EXPECT_EQ(hijos.TextMatrix(2, 2), "2001");
     hijos.SetRow(3);
     hijos.SetCol(3);
     QTest::keyClicks(&hijos, "n");
@@ -363,7 +399,7 @@ TEST_F(TrabajadoresCamposTest, AChildsYearOfBirthTakesItsCentury) {
     altaTrabajador(*v, "7", "Garmendia", "010301");
     EXPECT_EQ(mensajes.prompts(), QStringList());
     EXPECT_EQ(trabajadorGuardado(F::campo34).mid(F::campo25),
-              (QStringList{"1995", "S", "0", "2002", "S", "0", "1998", "N", "0"}));
+              (QStringList{"1995", "S", "0", "2001", "S", "0", "1998", "N", "0"}));
 }
 
 // The leave date goes on into an empty situation end: it may come neither before the hire date nor before
