@@ -58,6 +58,19 @@ void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas, std::vector
                 return true;
             };
         }
+    // A box that refuses its text as the focus goes to the save button is remembered, so that the save the
+    // same click then runs does not tell it again.
+    for (forms::FieldRow& fila : filas) {
+        if (!fila.check) continue;
+        fila.check = [this, check = std::move(fila.check)](forms::Control& c) {
+            const bool admitido = check(c);
+            const forms::Control* destino = ActiveControl();
+            const bool haciaGrabar = destino && destino->Name() == QLatin1String("Grabar");
+            rechazada_ = !admitido && haciaGrabar ? &c : nullptr;
+            textoRechazado_ = c.prop("Text").toString();
+            return admitido;
+        };
+    }
     campos_ = std::make_unique<forms::FieldTable>(*this, std::move(filas));
     campos_->setFocusHooks(
         [this](forms::Control& caja) {
@@ -73,6 +86,10 @@ void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas, std::vector
         if (fila.lookup && !fila.picture.isEmpty() && !imagenes.contains(fila.picture, Qt::CaseInsensitive))
             imagenes << fila.picture;
     for (const QString& imagen : imagenes) ordenConBoton(imagen);
+}
+
+bool VentanaCampos::rechazadaAlGrabar(const forms::Control& caja) const {
+    return rechazada_ == &caja && caja.prop("Text").toString() == textoRechazado_;
 }
 
 void VentanaCampos::compruebaNumeros() {

@@ -39,6 +39,9 @@ protected:
     void defineCampos(std::vector<forms::FieldRow> filas, std::vector<NumeroIdentificacion> numeros = {});
     // Every number judged, as before a save.
     void compruebaNumeros();
+    // Whether `caja` refused the text it holds as the focus last went from it to the save button (as a click
+    // on the button gives the focus before the click itself): the refusal has been told.
+    bool rechazadaAlGrabar(const forms::Control& caja) const;
     // Its show() is the AsignaRegistro of a window that shows one record, its save() the copy of the boxes
     // into the record.
     forms::FieldTable& campos() const { return *campos_; }
@@ -72,6 +75,8 @@ private:
     SesionVentanas& sesionVentanas_;
     std::unique_ptr<forms::FieldTable> campos_;
     std::unique_ptr<NumerosIdentificacion> numeros_;
+    const forms::Control* rechazada_ = nullptr;
+    QString textoRechazado_;
     forms::Control* ultimoCampo_ = nullptr;
 };
 

@@ -48,6 +48,8 @@ bool VentanaRegistro::GrabarComprobado(const std::function<bool()>& comprueba) {
 bool VentanaRegistro::dejaCajaActual() {
     forms::Control* actual = ActiveControl();
     if (!actual || !campos().row(*actual)) return true;
+    // The click on the save button took the focus first: the box has told its refusal once already.
+    if (rechazadaAlGrabar(*actual)) return false;
     control(QStringLiteral("Grabar")).SetFocus();
     return ActiveControl() != actual;
 }

@@ -495,6 +495,54 @@ TEST_F(VentanaTa2Test, AWrongMovementBroughtBackAndCorrectedReplacesIt) {
     EXPECT_EQ(fila[M::campo77], "x");
 }
 
+// A worker has one movement of a code a day: a baja brought back and given another cause replaces the one
+// kept, keeping its RED mark, once the user says so; No saves nothing. A cause off its list, refused as its box
+// is left, is told once by a click on Grabar.
+TEST_F(VentanaTa2Test, OneMovementOfACodeADayIsReplacedAfterAQuestion) {
+    const auto guardado = [](const char* codigo, const char* causa, const char* marca) {
+        return testkit::rowWith(78, {{M::campo0, "00012"},
+                                     {M::campo1, "010"},
+                                     {M::campo2, rt::DateSerial(2001, 3, 1)},
+                                     {M::campo3, codigo},
+                                     {M::campo4, causa},
+                                     {M::campo77, marca}});
+    };
+    tabla(ranuras::Mta2, {guardado("MA", "1", ""), guardado("MB", "51", "x")});
+    const auto claves = [&] {
+        QStringList lista;
+        for (const QStringList& f : movimientos()) lista << f[M::campo3] + ' ' + f[M::campo4] + ' ' + f[M::campo77];
+        return lista;
+    };
+    const QString pregunta = QStringLiteral(
+        "El trabajador 00012 ya tiene grabado en la situación 010 el 01/03/01 el movimiento MB 51, y un "
+        "trabajador tiene un solo movimiento de cada código al día.\n¿Desea sustituirlo por MB 54? Si responde "
+        "No, no se graba nada.");
+    auto v = conTrabajador();
+    movimiento(*v, 2, 0, "", 7, "51");
+    ASSERT_TRUE(v->control("Label3").Visible()) << "the kept baja is shown";
+    tecleaYDeja(*v, 7, "54");
+    mensajes.answer(forms::vbNo);
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(), QStringList{pregunta});
+    EXPECT_EQ(claves(), (QStringList{"MA 1 ", "MB 51 x"}));
+    EXPECT_EQ(boxText(*v, 7), "54") << "the screen keeps what was typed";
+
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(), (QStringList{pregunta, pregunta}));
+    EXPECT_EQ(claves(), (QStringList{"MA 1 ", "MB 54 x"}));
+
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "010301");
+    marca(*v, "option1", 2);
+    testkit::typeInto(*v, 7, "77");
+    testkit::press(*v, "Grabar");
+    const QString causa = QStringLiteral(
+        "La causa de Baja «77» no es válida: debe ser 51, 54, 56, 58, 61, 63, 64, 65, 68 o 99.");
+    EXPECT_EQ(mensajes.prompts().mid(2), QStringList{causa});
+    EXPECT_EQ(claves(), (QStringList{"MA 1 ", "MB 54 x"}));
+}
+
 // Every control a movement keeps goes into its field as the form codes it, and comes back as it was.
 TEST_F(VentanaTa2Test, ASavedMovementIsKeptFieldByFieldAndShownAgain) {
     auto v = conTrabajador();
