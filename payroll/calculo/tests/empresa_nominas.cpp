@@ -171,9 +171,9 @@ void EmpresaNominas::anadeTrabajador(const Trabajador& t, int n) {
 }
 
 void EmpresaNominas::lineas(const QString& trabajador, const QString& mes, const QString& salario,
-                            const QString& plus) {
+                            const QString& plus, const QString& situacion) {
     namespace cc = campos::ConTrabajadorConceptos;
-    const Campos linea = {{cc::campo0, mes}, {cc::campo1, trabajador}, {cc::campo2, "001"}};
+    const Campos linea = {{cc::campo0, mes}, {cc::campo1, trabajador}, {cc::campo2, situacion}};
     Campos salarioBase = linea;
     salarioBase.insert({{cc::campo3, "001"},
                         {cc::campo4, "SAL.BASE"},
@@ -207,10 +207,10 @@ void EmpresaNominas::embargo(const QString& trabajador, const QString& mes, cons
                                             {cc::campo19, importe}});
 }
 
-void EmpresaNominas::pagas(const QString& trabajador, const QString& mes,
-                           std::initializer_list<Paga> bloques) {
+void EmpresaNominas::pagas(const QString& trabajador, const QString& mes, std::initializer_list<Paga> bloques,
+                           const QString& situacion) {
     namespace cp = campos::ConTrabajadorPagas;
-    Campos fila = {{cp::campo0, mes}, {cp::campo1, trabajador}, {cp::campo2, "001"}};
+    Campos fila = {{cp::campo0, mes}, {cp::campo1, trabajador}, {cp::campo2, situacion}};
     int bloque = 0;
     for (const Paga& p : bloques) {
         const int primero = cp::campo3 + 6 * bloque++;
