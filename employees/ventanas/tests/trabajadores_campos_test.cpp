@@ -24,6 +24,20 @@ protected:
     // The working date in the year after the company's, as an adviser's is while the year's returns are made.
     TrabajadoresCamposTest() { sesion().FechaTrabajo = rt::DateSerial(2002, 1, 15); }
 
+    // Children's years of birth typed into rows of the children grid, each with "s" for "Por entero".
+    static forms::FlexGrid& tecleaHijos(Trabajadores& v, std::initializer_list<std::pair<int, const char*>> anios) {
+        auto& hijos = v.get<forms::FlexGrid>("Grid1", 0);
+        testkit::showPages(hijos);
+        hijos.SetFocus();
+        for (const auto& [fila, anio] : anios) {
+            hijos.SetRow(fila);
+            hijos.SetCol(2);
+            QTest::keyClicks(&hijos, anio);
+            QTest::keyClick(&hijos, Qt::Key_Return);
+            QTest::keyClicks(&hijos, "s");
+        }
+        return hijos;
+    }
     // The first stored worker's fields up to `campos`, dates with their whole year.
     QStringList trabajadorGuardado(int campos) {
         auto fijos = sesion().tabla(ranuras::TrabajadoresFijo)->Clone();
@@ -318,16 +332,7 @@ TEST_F(TrabajadoresCamposTest, NoBirthTypedFallsAfterThePayrollYear) {
     }
     teclea(*v, 1, "7");
     teclea(*v, 20, "100526");
-    auto& hijos = v->get<forms::FlexGrid>("Grid1", 0);
-    testkit::showPages(hijos);
-    hijos.SetFocus();
-    for (const auto& [fila, anio] : {std::pair{1, "01"}, std::pair{2, "02"}}) {
-        hijos.SetRow(fila);
-        hijos.SetCol(2);
-        QTest::keyClicks(&hijos, anio);
-        QTest::keyClick(&hijos, Qt::Key_Return);
-        QTest::keyClicks(&hijos, "s");
-    }
+    tecleaHijos(*v, {{1, "01"}, {2, "02"}});
     altaTrabajador(*v, "7", "Garmendia", "010101");
     EXPECT_EQ(mensajes.prompts(), QStringList());
     const QStringList guardado = trabajadorGuardado(F::campo34);
@@ -378,16 +383,7 @@ TEST_F(TrabajadoresCamposTest, ABirthDateSavedUntouchedKeepsItsCentury) {
 TEST_F(TrabajadoresCamposTest, AChildsYearOfBirthTakesItsCentury) {
     auto v = abre();
     teclea(*v, 1, "7");
-    auto& hijos = v->get<forms::FlexGrid>("Grid1", 0);
-    testkit::showPages(hijos);
-    hijos.SetFocus();
-    for (const auto& [fila, anio] : {std::pair{1, "95"}, std::pair{2, "01"}}) {
-        hijos.SetRow(fila);
-        hijos.SetCol(2);
-        QTest::keyClicks(&hijos, anio);
-        QTest::keyClick(&hijos, Qt::Key_Return);
-        QTest::keyClicks(&hijos, "s");
-    }
+    forms::FlexGrid& hijos = tecleaHijos(*v, {{1, "95"}, {2, "01"}});
     EXPECT_EQ(hijos.TextMatrix(1, 2), "1995");
     EXPECT_EQ(hijos.TextMatrix(2, 2), "2001");
     hijos.SetRow(3);
