@@ -262,7 +262,7 @@ TEST_F(EmpMa01Test, ATaxNumberThatCannotBeRightIsToldAndKeptOrCorrected) {
         forms::ScriptedMessages propios;
         propios.answer(c.respuesta);
         testkit::setBox(*v, 5, QString::fromLatin1(c.tecleado));
-        testkit::leaveBox(*v);
+        testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_EQ(testkit::boxText(*v, 5), QString::fromLatin1(c.queda));
         EXPECT_EQ(v->control("Label4").prop("Caption").toString(), QString::fromLatin1(c.queda));

@@ -54,6 +54,9 @@ bool NumerosIdentificacion::esParte(int indice) const {
 void NumerosIdentificacion::alDejar(const forms::Control& dejada) {
     if (dejada.Name().compare(QLatin1String("Text1"), Qt::CaseInsensitive) != 0) return;
     const forms::Control* destino = ventana_.ActiveControl();
+    // Left for the save button, the save judges every number: a question asked as the button takes the
+    // focus under the mouse would swallow the click.
+    if (destino && destino->Name().compare(QLatin1String("Grabar"), Qt::CaseInsensitive) == 0) return;
     const auto enNumero = [](const NumeroIdentificacion& n, const forms::Control* c) {
         return c && c->Name().compare(QLatin1String("Text1"), Qt::CaseInsensitive) == 0 &&
                std::find(n.cajas.cbegin(), n.cajas.cend(), c->Index()) != n.cajas.cend();

@@ -44,7 +44,8 @@ class NumerosIdentificacion {
 public:
     NumerosIdentificacion(forms::Ventana& ventana, std::vector<NumeroIdentificacion> numeros);
 
-    // A box left: the numbers it is a part of are judged when the focus went outside their boxes.
+    // A box left: the numbers it is a part of are judged when the focus went outside their boxes, but for the
+    // save button, whose save judges them.
     void alDejar(const forms::Control& caja);
     // Before a save: every number.
     void alGrabar();

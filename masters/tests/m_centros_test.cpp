@@ -61,10 +61,7 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
         {3, "C/ Mayor, 3", "C/ Mayor, 3", ""},
         {8, "5", "05", ""},
         {10, "0", "00", ""},
-        // The number typed after its control digits: the account is judged again.
-        {9, "123", "0000123",
-         "Los dígitos de control de la cuenta de cotización 05/0000123/00 no corresponden a su provincia y "
-         "número: serían 18.\n¿Desea corregirlo?"},
+        {9, "123", "0000123", ""},
         {12, "0", " ", ""},
         {15, "", "", ""},
         {19, "15", "0015", ""},
@@ -121,7 +118,7 @@ TEST_F(MCentrosTest, AnAccountThatCannotBeRightIsToldAndKeptOrCorrected) {
         forms::ScriptedMessages avisos;
         avisos.answer(c.respuesta);
         testkit::typeInto(*v, c.provincia + 2, QString::fromLatin1(c.digitos));
-        testkit::leaveBox(*v);
+        testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(avisos.prompts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
         EXPECT_EQ(boxText(*v, c.provincia + 2), c.quedan);
     }

@@ -108,7 +108,8 @@ TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected)
         v->control("Combo1", 5).setProp("Text", QString::fromLatin1(c.documento));
         forms::ScriptedMessages propios;
         propios.answer(c.respuesta);
-        teclea(*v, c.caja, QString::fromLatin1(c.tecleado));
+        testkit::setBox(*v, c.caja, QString::fromLatin1(c.tecleado));
+        testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_NE(v->ActiveControl(), &v->control("Text1", c.caja));
         EXPECT_EQ(testkit::boxText(*v, c.caja).trimmed(), QString::fromLatin1(c.queda));
