@@ -42,7 +42,7 @@ public:
     bool RangoTrabajadores() const override { return false; }
     QString FechaRecibo() const override { return QStringLiteral("31/03/02"); }
     void Aviso(const QString&) override {}
-    bool Pregunta(const QString&) override { return true; }
+    bool Pregunta(const QString&, bool) override { return true; }
     rendak::VisorNomina& Visor() override { return *this; }
     rendak::ImpresionNomina& Impresion() override { return impresion_ ? *impresion_ : *this; }
 

@@ -61,7 +61,7 @@ EmpMa01::EmpMa01(SesionFirmex& sesion)
     auto& tipos = get<forms::ComboBox>(QStringLiteral("Combo1"));
     for (const TipoIdentificacion& tipo : tiposIdentificacion()) tipos.AddItem(tipo.codigo);
 
-    defineCampos(filas());
+    defineCampos(filas(), numeros());
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaEnCaja(a); });
     on("Combo1", forms::Evento::Click, [this](forms::EventArgs&) {
         const auto& lista = get<forms::ComboBox>(QStringLiteral("Combo1"));

@@ -55,6 +55,7 @@ protected:
 private:
     // emp_ma01_campos.cpp: the field table and what entering and leaving the boxes does.
     std::vector<forms::FieldRow> filas();
+    std::vector<general::NumeroIdentificacion> numeros();
     void entra(forms::Control& caja);
     bool dejaCodigo();
     void dejaNif();

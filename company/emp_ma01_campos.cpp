@@ -5,7 +5,6 @@
 
 #include "general/core/cuenta_bancaria.h"
 #include "general/ui/bas_general_ventanas.h"
-#include "general/ui/comprueba_identificacion.h"
 #include "general/ui/filas_campo.h"
 
 #include "platform/forms/buttons.h"
@@ -141,6 +140,18 @@ std::vector<forms::FieldRow> EmpMa01::filas() {
     return filas;
 }
 
+std::vector<general::NumeroIdentificacion> EmpMa01::numeros() {
+    using general::ClaseNumero;
+    // The company's number is judged for a N.I.F., a N.I.E. and a C.I.F.; a passport or a residence card is
+    // not.
+    const auto esNumeroFiscal = [this] {
+        const QString tipo = get<forms::ComboBox>(QStringLiteral("Combo1")).Text().trimmed();
+        return tipo == u"1" || tipo == u"6" || tipo == u"9";
+    };
+    return {{ClaseNumero::Fiscal, {5}, QString(), esNumeroFiscal},
+            {ClaseNumero::Fiscal, {45}, QStringLiteral("del representante laboral")}};
+}
+
 void EmpMa01::entra(forms::Control& caja) {
     const int i = caja.Index();
     campoActual_ = i;
@@ -223,10 +234,8 @@ bool EmpMa01::dejaCodigo() {
     return true;
 }
 
-// A tax number that cannot be right is told, and corrected when the user wants it, before the registry is
-// searched for it.
+// The registry is searched for the tax number once it has been judged (and corrected, when the user wanted it).
 void EmpMa01::dejaNif() {
-    general::CompruebaNumeroFiscal(campo(5), get<forms::ComboBox>(QStringLiteral("Combo1")).Text());
     try {
         dao::Recordset& nifs = tablas().nifs;
         if (nifs.RecordCount() > 0) {

@@ -5,7 +5,6 @@
 #include "store/schema/campos.h"
 
 #include "general/ui/bas_general_ventanas.h"
-#include "general/ui/comprueba_identificacion.h"
 #include "general/ui/consulta_vistor.h"
 
 #include "platform/dao/dao.h"
@@ -86,7 +85,13 @@ const FichaMaestra& fichaCentros() {
 
 MCentros::MCentros(general::SesionLibreria& sesion)
     : VentanaMaestra(fichaCentros(), sesion, SinTablaDeCampos{}), festivos_(sesion.sesion.empresa().anio) {
-    defineFilas(filasCentros());
+    // The three contribution accounts: general, training contracts and the assimilated regime.
+    std::vector<general::NumeroIdentificacion> cuentas;
+    for (const int digitos : kCajasDigitosCuenta)
+        cuentas.push_back({general::ClaseNumero::SeguridadSocial,
+                           {digitos - 2, digitos - 1, digitos},
+                           QStringLiteral("de la cuenta de cotización")});
+    defineFilas(filasCentros(), std::move(cuentas));
     control(QStringLiteral("TrasladarDatos"))
         .SetToolTipText(QStringLiteral("Traspasa días festivos de otro centro"));
     on("TrasladarDatos", forms::Evento::Click, [this](forms::EventArgs&) { TrasladarDatos_Click(); });
@@ -100,13 +105,6 @@ std::vector<forms::FieldRow> MCentros::filasCentros() {
     entidad.check = [this](forms::Control&) { return dejaEntidad(); };
     entidad.lookup = [this] { consultaEntidad(); };
     entidad.picture = QStringLiteral("Image1");
-    // An account whose control digits are not those of its province and number is told, and corrected when
-    // the user wants it.
-    for (const int digitos : kCajasDigitosCuenta)
-        filas[digitos - 1].leave = [this, digitos](forms::Control& caja) {
-            general::CompruebaDigitosSeguridadSocial(campo(digitos - 2), campo(digitos - 1), caja,
-                                                     QStringLiteral("de la cuenta de cotización"));
-        };
     return filas;
 }
 

@@ -69,7 +69,8 @@ std::vector<forms::FieldRow> VentanaMaestra::filas() {
     return filas;
 }
 
-void VentanaMaestra::defineFilas(std::vector<forms::FieldRow> filas) {
+void VentanaMaestra::defineFilas(std::vector<forms::FieldRow> filas,
+                                 std::vector<general::NumeroIdentificacion> numeros) {
     if (ficha_.indiceAlDejar)
         for (forms::FieldRow& fila : filas)
             fila.check = [this, check = std::move(fila.check)](forms::Control& c) {
@@ -81,7 +82,7 @@ void VentanaMaestra::defineFilas(std::vector<forms::FieldRow> filas) {
                 }
                 return !check || check(c);
             };
-    defineCampos(std::move(filas));
+    defineCampos(std::move(filas), std::move(numeros));
 }
 
 void VentanaMaestra::onLoad() {

@@ -49,7 +49,7 @@ protected:
     std::vector<forms::FieldRow> filas();
     // The window's field table from its rows (where the ficha asks for it, leaving any box makes the code
     // index current first).
-    void defineFilas(std::vector<forms::FieldRow> filas);
+    void defineFilas(std::vector<forms::FieldRow> filas, std::vector<general::NumeroIdentificacion> numeros = {});
 
     store::Sesion& estado() const { return sesion_.sesion; }
     // The window's table; 91 while its slot is empty.

@@ -64,7 +64,8 @@ const QString ColorFinal = QStringLiteral("16777152");
 
 M190Ma01::M190Ma01(ModuloFiscarn& modulo)
     : VentanaCampos("M190Ma01", marco(), modulo.ventanas), modulo_(modulo) {
-    defineCampos(filas());
+    defineCampos(filas(), {{general::ClaseNumero::Fiscal, {2}, QStringLiteral("del perceptor")},
+                           {general::ClaseNumero::Fiscal, {86}, QStringLiteral("del cónyuge")}});
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) { teclaAbajo(a); });
     on("Text1", forms::Evento::KeyUp, [this](forms::EventArgs& a) { ultimoShift_ = a.shift; });
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaPulsada(a); });
@@ -162,6 +163,7 @@ void M190Ma01::navega(general::Movimiento movimiento) {
 }
 
 bool M190Ma01::GrabarRegistro() {
+    compruebaNumeros();
     try {
         man190::GrabaPerceptor(perceptores(), clave(), [this] { campos().save(); });
         return true;

@@ -25,8 +25,8 @@ public:
     // The box that last had the focus; the buttons give it back, the listings read it.
     int INDICE = 0;
 
-    // The boxes into the row of their key, or into a new row (GrabaCampos, the field table's save); false
-    // after the error box.
+    // The payee's and the spouse's tax numbers judged, then the boxes into the row of their key, or into a new
+    // row (GrabaCampos, the field table's save); false after the error box.
     bool GrabarRegistro();
     // Box 99, the deductible expenses, as the sum of the twelve months' social security.
     void CALCULOS();

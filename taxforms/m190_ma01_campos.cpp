@@ -4,6 +4,7 @@
 #include "store/schema/ranuras.h"
 
 #include "general/core/bas_general.h"
+#include "general/core/fechas_nomina.h"
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/dao/dao.h"
@@ -186,6 +187,13 @@ void M190Ma01::deja(forms::Control& caja) {
         }
         case 79:
             aTab(1);
+            break;
+        case 83:
+            // A year of birth of two digits takes its century: no payee is born after the year of accrual, nor
+            // after the working date.
+            ponTexto(83, general::AnioNacimientoConSiglo(
+                             texto(83), QString(), QString(),
+                             general::TopeNacimiento(modulo_.sesion.FechaTrabajo, texto(3))));
             break;
         default:
             break;

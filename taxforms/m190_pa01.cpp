@@ -63,7 +63,7 @@ M190Pa01::M190Pa01(ModuloFiscarn& modulo)
     : VentanaEmpresaModelo(modulo, QStringLiteral("M190PA01"), marco(), kDeslizamiento),
       cajas_(*this, kIndices) {
     preparaDocumento();
-    defineCampos(filas());
+    defineCampos(filas(), numerosDelDeclarante());
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaPulsada(a); });
     for (const auto& [boton, ayuda] : kBotones) {
         const QString texto = QString::fromUtf8(ayuda);

@@ -63,6 +63,10 @@ VentanaEmpresaModelo::VentanaEmpresaModelo(ModuloFiscarn& modulo, const QString&
     });
 }
 
+std::vector<general::NumeroIdentificacion> VentanaEmpresaModelo::numerosDelDeclarante() {
+    return {{general::ClaseNumero::Fiscal, {7}, QStringLiteral("del declarante")}};
+}
+
 dao::Recordset& VentanaEmpresaModelo::empresas() const {
     return modulo_.sesion.tablaAbierta(ranuras::EmpresasModelos);
 }

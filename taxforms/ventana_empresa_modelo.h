@@ -72,6 +72,8 @@ protected:
 
     // The companies table of the tax-forms database.
     dao::Recordset& empresas() const;
+    // The tax number of the company that files the form, in box 7 of every layout.
+    static std::vector<general::NumeroIdentificacion> numerosDelDeclarante();
     // The boxes into the rows the field table shows, `cambia` the rows, the boxes from them.
     template <class Cambio> void rellena(Cambio&& cambia) {
         campos().save();

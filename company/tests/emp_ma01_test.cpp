@@ -262,11 +262,30 @@ TEST_F(EmpMa01Test, ATaxNumberThatCannotBeRightIsToldAndKeptOrCorrected) {
         forms::ScriptedMessages propios;
         propios.answer(c.respuesta);
         testkit::setBox(*v, 5, QString::fromLatin1(c.tecleado));
-        testkit::leaveBox(*v);
+        testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_EQ(testkit::boxText(*v, 5), QString::fromLatin1(c.queda));
         EXPECT_EQ(v->control("Label4").prop("Caption").toString(), QString::fromLatin1(c.queda));
     }
+}
+
+// The labour representative's D.N.I. is a tax number too: told as its box is left for the save, and stored as
+// the user answers.
+TEST_F(EmpMa01Test, TheRepresentativesNumberIsToldBeforeTheSave) {
+    auto v = abre();
+    testkit::setBox(*v, 1, "7");
+    testkit::setBox(*v, 5, "B12345674");
+    testkit::setBox(*v, 6, "Talleres Zubiri, S.L.");
+    v->get<forms::ComboBox>("Combo1").SetListIndex(5);
+    testkit::showPages(v->control("Text1", 45));
+    testkit::setBox(*v, 45, "15123456A");
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(), QStringList{"El N.I.F. del representante laboral 15123456A no lleva la letra de "
+                                              "su número: sería 15123456J.\n¿Desea corregirlo?"});
+    const auto nom = filas(ranuras::EmpresasNom, 15);
+    ASSERT_EQ(nom.size(), 3u);
+    EXPECT_EQ(nom[1][7], "15123456J");
 }
 
 TEST_F(EmpMa01Test, BrowsingHoldsAtTheEnds) {

@@ -29,6 +29,8 @@ const mudral::ModelSpec& MCON85() {
         .contextoAyuda = 60001,
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
+        .numeros = {mudral::numeroFiscal(34, "de quien asiste al trabajador"),
+                     mudral::numeroFiscal(37, "del centro de formación")},
     };
     return modelo;
 }

@@ -43,6 +43,7 @@ const mudral::ModelSpec& MCON95() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        .numeros = {mudral::numeroFiscal(33, "de quien asiste al trabajador")},
     };
     return modelo;
 }

@@ -27,6 +27,7 @@ const mudral::ModelSpec& MCON03() {
         .ayudaClausulasAlPasar = false,
         .contextoAyuda = 60001,
         .marco = "ventana_contrato_03",
+        .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;
 }

@@ -45,6 +45,7 @@ const mudral::ModelSpec& MCON04() {
         .ayudaClausulasAlPasar = false,
         .contextoAyuda = 60001,
         .marco = "ventana_contrato_04",
+        .numeros = {mudral::numeroFiscal(35, "de quien asiste al trabajador")},
     };
     return modelo;
 }

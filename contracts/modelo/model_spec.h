@@ -3,6 +3,8 @@
 #include "contracts/modelo/cajas_modelo.h"
 #include "store/schema/ranuras.h"
 
+#include "general/ui/comprueba_identificacion.h"
+
 #include <QString>
 #include <vector>
 
@@ -184,6 +186,9 @@ struct ModelSpec {
     std::vector<FechaEnPartes> fechasEnPartes = {};
     // The model's own step as a box from 4 on is left, after the box's check.
     AccionCaja alDejar = nullptr;
+    // The boxes that hold a tax or social-security number besides those `relleno` fills: those of a model
+    // with its own fill-in, the D.N.I. of whoever assists the worker.
+    std::vector<general::NumeroIdentificacion> numeros = {};
 
     // Whether the window keeps its documents in a table: one that keeps none has no save or delete, closes on
     // Escape whatever it holds and asks nothing as it closes.
@@ -195,5 +200,14 @@ const ModelSpec* modeloDeNombre(const std::vector<const ModelSpec*>& modelos, co
 
 // The field a box is kept in, or -1 for a box shown and not kept.
 int campoDeCaja(const ModelSpec& modelo, int caja);
+
+// A D.N.I., N.I.F. or C.I.F. in box `caja`, and whose it is, as the message says it ("del trabajador").
+general::NumeroIdentificacion numeroFiscal(int caja, const char* deQue);
+// A social-security number or contribution account written whole in box `caja`.
+general::NumeroIdentificacion numeroSeguridadSocial(int caja, const char* deQue);
+// Every tax and social-security number of a model: the contribution account, the representative's D.N.I.,
+// the company's C.I.F. and the worker's affiliation number and D.N.I. where `relleno` puts them, then the
+// model's own `numeros`.
+std::vector<general::NumeroIdentificacion> numerosDelModelo(const ModelSpec& modelo);
 
 } // namespace mudral

@@ -60,7 +60,7 @@ int camposDeLaTabla(ranuras::Ranura ranura) {
 VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion,
                                  LibreriaImprContrato& impresion)
     : VentanaContrato(modelo, sesion, impresion, CamposPropios{}) {
-    defineCampos(filas());
+    defineCampos(filas(), numerosDelModelo(modelo));
 }
 
 VentanaContrato::VentanaContrato(const ModelSpec& modelo, general::SesionLibreria& sesion,

@@ -52,7 +52,8 @@ public:
     virtual void LimpiaCampos(int Desde, int Hasta);
     // The kept contract the table stands on into boxes 4 on; the key boxes stay as typed.
     virtual void AsignaRegistro();
-    // Writes the window's contract over the one kept under its key, or adds it; false after the error box.
+    // Writes the window's contract over the one kept under its key, or adds it, once confirmaGrabacion() lets
+    // it; false after the error box or the refusal.
     bool GrabarRegistro();
     // The save button: the box being edited is left, the key checked, the contract written and the window
     // emptied; false when any of it did not happen.
@@ -102,6 +103,9 @@ protected:
     dao::Recordset& tabla() const { return tablaDe(modelo_.tabla); }
     // The table on the contract of the window's key; false when it keeps none (or the date is blank).
     virtual bool buscaContrato(dao::Recordset& contratos);
+    // What the save needs to be asked of the user before anything is written: false, once told, writes nothing
+    // and keeps the window as it is.
+    virtual bool confirmaGrabacion() { return true; }
     // The fields of the table and what the save writes into them from the boxes, worked out before the row is
     // touched (so a box that is no date leaves the table as it was): a date box as its date, an empty one as
     // Null. The same copy is Altaregistro of the model window frame, VuelcaCampos of the contract-model

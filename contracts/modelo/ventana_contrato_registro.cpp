@@ -116,7 +116,7 @@ void VentanaContrato::empiezaDeNuevo() {
 }
 
 bool VentanaContrato::GrabarRegistro() {
-    return VentanaRegistro::Grabar();
+    return confirmaGrabacion() && VentanaRegistro::Grabar();
 }
 
 VentanaContrato::CamposRegistro VentanaContrato::CopiaCamposRegistro() {

@@ -28,6 +28,7 @@ const ModelSpec& MCON11() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = false,
         .contextoAyuda = 60001,
+        .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;
 }

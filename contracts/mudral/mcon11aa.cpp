@@ -30,6 +30,7 @@ const ModelSpec& MCON11aa() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;
 }

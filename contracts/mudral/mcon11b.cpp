@@ -26,6 +26,7 @@ const ModelSpec& MCON11b() {
         .ordenConRaton = false,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;
 }

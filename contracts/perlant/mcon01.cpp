@@ -34,6 +34,7 @@ const ModelSpec& MCON01() {
         .ayudaClausulas = "",
         .ayudaInicialSalir = "SALIR",
         .teclasSegunAspecto = true,
+        .numeros = {numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;
 }

@@ -46,6 +46,7 @@ const ModelSpec& MCON21() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        .numeros = {numeroFiscal(34, "de quien asiste al trabajador")},
     };
     return modelo;
 }

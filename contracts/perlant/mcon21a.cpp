@@ -48,6 +48,7 @@ const ModelSpec& MCON21a() {
         .marco = "ventana_contrato_21a",
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
+        .numeros = {numeroFiscal(33, "de quien asiste al trabajador")},
     };
     return modelo;
 }

@@ -35,6 +35,7 @@ const ModelSpec& MCON21b() {
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
         .teclasSegunAspecto = true,
+        .numeros = {numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;
 }

@@ -109,7 +109,20 @@ VentanaTa2::VentanaTa2(general::SesionLibreria& sesion, mudral::LibreriaImprCont
     on("Text3", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if (a.keyCode == forms::vbKeyF2 && a.index != 1) Image1_Click(a.index);
     });
-    defineCampos(filas());
+    defineCampos(filas(), numeros());
+}
+
+std::vector<general::NumeroIdentificacion> VentanaTa2::numeros() {
+    using general::ClaseNumero;
+    // The worker's document is a tax number's unless it is a passport.
+    const auto noEsPasaporte = [this] { return !marcada(QStringLiteral("option2"), 2); };
+    return {
+        {ClaseNumero::SeguridadSocial, {14}, QStringLiteral("del número de afiliación")},
+        {ClaseNumero::Fiscal, {19}, QStringLiteral("del trabajador"), noEsPasaporte},
+        {ClaseNumero::SeguridadSocial, {38}, QStringLiteral("de la cuenta de cotización")},
+        {ClaseNumero::SeguridadSocial, {50}, QStringLiteral("del número de la Seguridad Social del empresario usuario")},
+        {ClaseNumero::SeguridadSocial, {61}, QStringLiteral("del número de la Seguridad Social del trabajador sustituido")},
+    };
 }
 
 std::vector<forms::FieldRow> VentanaTa2::filas() {
@@ -233,7 +246,7 @@ void VentanaTa2::option1_Click(int Index) {
 QString VentanaTa2::anioDeFecha(int dia) const {
     const QString anio = texto(dia + 2);
     if (dia != CajaDiaNacimiento) return anioEntero(anio);
-    return general::AnioNacimientoConSiglo(anio, texto(dia), texto(dia + 1), estado().FechaTrabajo);
+    return general::AnioNacimientoConSiglo(anio, texto(dia), texto(dia + 1), estado().topeNacimiento());
 }
 
 void VentanaTa2::muestraFechaEliminada() {
@@ -504,36 +517,79 @@ bool VentanaTa2::buscaContrato(dao::Recordset& movimientos) {
     return !movimientos.NoMatch();
 }
 
-bool VentanaTa2::sustituyeMostrado() {
-    if (!mostrado_) return false;
-    const ClaveMostrada& m = *mostrado_;
+bool VentanaTa2::confirmaGrabacion() {
+    sustituidos_.clear();
+    const QString trabajador = texto(1), situacion = texto(2);
+    const rt::Date fecha = mudral::fechaDeClave(texto(3));
     const QString codigo = oculto(QStringLiteral("Text2"), 4);
     const QString causa = causaDeClave();
-    // A movement of the form's codes given others is a new movement beside it; only a wrong one is replaced.
-    if (red::FaltaDeCodigos(m.codigo, m.causa).isEmpty() || m.trabajador != texto(1) ||
-        m.situacion != texto(2) || m.fecha != mudral::fechaDeClave(texto(3)) ||
-        (m.codigo == codigo && m.causa.trimmed() == causa.trimmed()))
-        return false;
     dao::Recordset& movimientos = tabla();
     movimientos.setIndex(QStringLiteral("ICampo0_1_2_3_4"));
-    movimientos.Seek(QStringLiteral("="), m.trabajador, m.situacion, m.fecha, m.codigo, m.causa);
-    if (movimientos.NoMatch()) return false;
-    return forms::MsgBox(QStringLiteral("Este movimiento estaba grabado como %1 %2 y ahora es %3 %4.\n¿Desea "
-                                        "sustituir el movimiento grabado? Si responde No, se graba además "
-                                        "como otro movimiento.")
-                             .arg(m.codigo, m.causa.trimmed(), codigo, causa),
-                         forms::vbYesNo + forms::vbQuestion) == forms::vbYes;
+    const auto delDia = [&](const QString& deCodigo) {
+        return !movimientos.Eof() && general::QuitaNulo(movimientos.value(M::campo0)) == trabajador &&
+               general::QuitaNulo(movimientos.value(M::campo1)) == situacion &&
+               movimientos.value(M::campo2).toDate() == fecha &&
+               general::QuitaNulo(movimientos.value(M::campo3)) == deCodigo;
+    };
+    const auto guarda = [&] {
+        sustituidos_.push_back({general::QuitaNulo(movimientos.value(M::campo3)),
+                                general::QuitaNulo(movimientos.value(M::campo4)),
+                                general::QuitaNulo(movimientos.value(M::campo77)) == u"x"});
+    };
+
+    // A movement shown with codes the form does not have, corrected into another code, replaces it when the
+    // user says so; otherwise it is kept beside it.
+    if (mostrado_ && !red::FaltaDeCodigos(mostrado_->codigo, mostrado_->causa).isEmpty() &&
+        mostrado_->trabajador == trabajador && mostrado_->situacion == situacion && mostrado_->fecha == fecha &&
+        mostrado_->codigo != codigo) {
+        movimientos.Seek(QStringLiteral("="), trabajador, situacion, fecha, mostrado_->codigo, mostrado_->causa);
+        if (!movimientos.NoMatch() &&
+            forms::MsgBox(QStringLiteral("Este movimiento estaba grabado como %1 %2 y ahora es %3 %4.\n¿Desea "
+                                         "sustituir el movimiento grabado? Si responde No, se graba además "
+                                         "como otro movimiento.")
+                              .arg(mostrado_->codigo, mostrado_->causa.trimmed(), codigo, causa),
+                          forms::vbYesNo + forms::vbQuestion) == forms::vbYes)
+            guarda();
+    }
+
+    // A worker has one movement of a code a day: one kept under another cause is replaced, or nothing is saved.
+    const std::size_t mostrados = sustituidos_.size();
+    QStringList otras;
+    for (movimientos.Seek(QStringLiteral("="), trabajador, situacion, fecha, codigo);
+         !movimientos.NoMatch() && delDia(codigo); movimientos.MoveNext()) {
+        const QString otra = general::QuitaNulo(movimientos.value(M::campo4));
+        if (otra.trimmed() == causa.trimmed()) continue;
+        guarda();
+        otras << codigo + u' ' + otra.trimmed();
+    }
+    dao::DBEngine::Idle();
+    if (otras.isEmpty()) return true;
+    if (forms::MsgBox(QStringLiteral("El trabajador %1 ya tiene grabado en la situación %2 el %3 el movimiento %4, "
+                                     "y un trabajador tiene un solo movimiento de cada código al día.\n"
+                                     "¿Desea sustituirlo por %5 %6? Si responde No, no se graba nada.")
+                          .arg(trabajador, situacion, texto(3), otras.join(QStringLiteral(" y ")), codigo, causa),
+                      forms::vbYesNo + forms::vbQuestion) != forms::vbYes) {
+        sustituidos_.resize(mostrados);
+        return false;
+    }
+    // The movement in its place keeps the RED mark of the one it replaces.
+    for (const Sustituido& s : sustituidos_)
+        if (s.marcado) control(QStringLiteral("Label3")).SetVisible(true);
+    return true;
 }
 
 void VentanaTa2::escribe() {
-    const bool sustituye = sustituyeMostrado();
     dao::inTransaction([&] {
-        if (sustituye) {
-            // sustituyeMostrado left the table on the movement shown.
-            tabla().Delete();
+        dao::Recordset& movimientos = tabla();
+        movimientos.setIndex(QStringLiteral("ICampo0_1_2_3_4"));
+        for (const Sustituido& s : sustituidos_) {
+            movimientos.Seek(QStringLiteral("="), texto(1), texto(2), mudral::fechaDeClave(texto(3)), s.codigo,
+                             s.causa);
+            if (!movimientos.NoMatch()) movimientos.Delete();
         }
         VentanaContrato::escribe();
     });
+    sustituidos_.clear();
     mostrado_ = ClaveMostrada{texto(1), texto(2), mudral::fechaDeClave(texto(3)),
                               oculto(QStringLiteral("Text2"), 4), causaDeClave()};
 }

@@ -67,12 +67,20 @@ protected:
     // mark.
     CamposRegistro CopiaCamposRegistro() override;
     bool buscaContrato(dao::Recordset& movimientos) override;
-    // The movement written under the key on screen; one shown with codes the form does not have and then
-    // corrected replaces the wrong one when the user says so, in the same transaction.
+    // The movements kept that the save is to replace, asked first: one shown with codes the form does not have
+    // and corrected into another code, when the user says so (else the new one stands beside it); and one of
+    // the same worker, situation, date and code under another cause, as a worker has one movement of a code a
+    // day (else nothing is saved).
+    bool confirmaGrabacion() override;
+    // The movement written under the key on screen, in place of those confirmaGrabacion took, in one
+    // transaction.
     void escribe() override;
 
 private:
     std::vector<forms::FieldRow> filas();
+    // The worker's affiliation number and document, the contribution account and the social-security numbers
+    // of the user employer and of the worker replaced.
+    std::vector<general::NumeroIdentificacion> numeros();
     bool dejaTrabajador();
     void dejaCaja(int caja);
     void dejaCausaOtra(int caja);
@@ -85,8 +93,6 @@ private:
     // The box's code or cause is the form's; otherwise it is said, and false.
     bool codigoAdmitido(int caja);
     forms::Control& cajaDeMovimiento(int caja);
-    // Whether the save is to replace the wrong movement shown, kept under other codes, after asking.
-    bool sustituyeMostrado();
     // Shows the movement kept under the key on screen, when there is one.
     void buscaMovimiento();
     // The date left: the movement kept under the key on screen, or, while no movement kind is chosen, the
@@ -128,6 +134,13 @@ private:
         QString causa;
     };
     std::optional<ClaveMostrada> mostrado_;
+    // The movements of the screen's worker, situation and date that the next write replaces.
+    struct Sustituido {
+        QString codigo;
+        QString causa;
+        bool marcado; // in a RED message
+    };
+    std::vector<Sustituido> sustituidos_;
 };
 
 } // namespace altavo

@@ -164,7 +164,7 @@ void VentanaTa2::IncluirRed(const QString& fecha) {
         };
         const auto base =
             dao::DBEngine::OpenDatabase(schema::activeDatabasePath(s, schema::DatabaseKind::Company));
-        peticion.movimientos = red::LeeMovimientosMarcados(*base, s.FechaTrabajo);
+        peticion.movimientos = red::LeeMovimientosMarcados(*base, s.topeNacimiento());
         const red::ResultadoRed resultado = red::GeneraMensajeRed(peticion);
         SetMousePointer(0);
         for (const QString& aviso : resultado.avisos) forms::MsgBox(aviso);

@@ -88,7 +88,7 @@ void VentanaTa2::AsignaRegistro() {
         for (const FechaPartida& f : FechasPartidas) {
             // Earlier versions kept the years of two digits as typed.
             const QString fecha = f.campo == M::campo10
-                                      ? general::FechaNacimientoConSiglo(fila[f.campo], estado().FechaTrabajo)
+                                      ? general::FechaNacimientoConSiglo(fila[f.campo], estado().topeNacimiento())
                                       : general::FechaConSiglo(fila[f.campo]);
             if (fecha.isEmpty()) {
                 partidas.insert(partidas.end(), {QString(), QString(), QString()});

@@ -206,6 +206,10 @@ const mudral::ModelSpec& MCERTEMP() {
         // The certificate's date at its foot.
         .fechasEnPartes = {{87, 88, 89}},
         .alDejar = dejaCertificado,
+        .numeros = {mudral::numeroFiscal(DniRepresentante, "del representante"),
+                     mudral::numeroSeguridadSocial(NumeroPatronal, "del número patronal"),
+                     mudral::numeroFiscal(DniTrabajador, "del trabajador"),
+                     mudral::numeroSeguridadSocial(Afiliacion, "del número de afiliación")},
     };
     return modelo;
 }

@@ -31,7 +31,7 @@ private:
 
 } // namespace
 
-std::vector<MovimientoRed> LeeMovimientosMarcados(dao::Database& base, rt::Date fechaTrabajo) {
+std::vector<MovimientoRed> LeeMovimientosMarcados(dao::Database& base, const general::TopeNacimiento& tope) {
     const auto filas = base.OpenRecordset(
         QStringLiteral("select * from mta2 where campo77 = 'x' order by campo31,campo9,campo5 "
                        "desc,campo2"),
@@ -52,7 +52,7 @@ std::vector<MovimientoRed> LeeMovimientosMarcados(dao::Database& base, rt::Date 
         m.apellido2 = texto(M::campo8);
         m.afiliacion = texto(M::campo9);
         // Earlier versions kept the years of two digits as typed.
-        m.nacimiento = general::FechaNacimientoConSiglo(texto(M::campo10), fechaTrabajo);
+        m.nacimiento = general::FechaNacimientoConSiglo(texto(M::campo10), tope);
         m.minusvalia = texto(M::campo11);
         m.documento = texto(M::campo13);
         m.cuenta = texto(M::campo31);

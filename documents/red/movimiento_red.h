@@ -1,5 +1,7 @@
 #pragma once
 
+#include "general/core/fechas_nomina.h"
+
 #include "platform/dao/dao.h"
 
 #include <QString>
@@ -39,7 +41,7 @@ struct MovimientoRed {
 
 // The movements of the company database's Mta2 that carry the message mark, in the message's order: account,
 // social-security number, second date from the latest, date. A birth year kept with two digits by an earlier
-// version takes the century that puts the birth on or before `fechaTrabajo`.
-std::vector<MovimientoRed> LeeMovimientosMarcados(dao::Database& base, rt::Date fechaTrabajo);
+// version takes the century that puts the birth on or before `tope`.
+std::vector<MovimientoRed> LeeMovimientosMarcados(dao::Database& base, const general::TopeNacimiento& tope);
 
 } // namespace red

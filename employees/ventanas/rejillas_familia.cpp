@@ -124,12 +124,12 @@ void CambiaCeldaRejilla(forms::FlexGrid& g) {
     if (g.Col() == kColumnaEtiqueta) g.SetCol(kPrimeraDatos);
 }
 
-void CompletaAniosHijos(forms::FlexGrid& hijos, rt::Date fechaTrabajo) {
+void CompletaAniosHijos(forms::FlexGrid& hijos, const general::TopeNacimiento& tope) {
     for (int fila = 1; fila < kFilas; ++fila) {
         const QString anio = hijos.TextMatrix(fila, kColumnaAnio);
         if (anio.isEmpty() || anio.size() > 2) continue;
         hijos.SetTextMatrix(fila, kColumnaAnio,
-                            general::AnioNacimientoConSiglo(anio, QString(), QString(), fechaTrabajo));
+                            general::AnioNacimientoConSiglo(anio, QString(), QString(), tope));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "general/core/fechas_nomina.h"
+
 #include "platform/forms/flex_grid.h"
 #include "platform/runtime/variant.h"
 
@@ -27,8 +29,8 @@ void SueltaTeclaEnRejilla(forms::FlexGrid& rejilla, int keyCode);
 // A new current cell on a row label moves to the row's first data cell.
 void CambiaCeldaRejilla(forms::FlexGrid& rejilla);
 // Each year of birth of one or two digits in the children grid takes its century, the one that puts the
-// birth on or before `fechaTrabajo`, so that the child's age is the one the user meant. Run as a cell is
+// birth on or before `tope`, so that the child's age is the one the user meant. Run as a cell is
 // left, the grid is, and before the grid is read.
-void CompletaAniosHijos(forms::FlexGrid& hijos, rt::Date fechaTrabajo);
+void CompletaAniosHijos(forms::FlexGrid& hijos, const general::TopeNacimiento& tope);
 
 } // namespace obrant

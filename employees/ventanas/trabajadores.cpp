@@ -60,7 +60,7 @@ Trabajadores::Trabajadores(general::SesionLibreria& sesion)
     control(QStringLiteral("AniGIF1")).Move(72, 72, 5316, 732);
     FormateaGrids(rejilla(0), rejilla(1));
 
-    defineCampos(filas());
+    defineCampos(filas(), numeros());
     on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
         if (a.control->prop("Alignment").toInt() == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
     });
@@ -295,7 +295,7 @@ void Trabajadores::aPagina(int pagina, int paginaSituacion) {
 }
 
 void Trabajadores::completaAniosHijos() {
-    CompletaAniosHijos(rejilla(0), estado().FechaTrabajo);
+    CompletaAniosHijos(rejilla(0), estado().topeNacimiento());
 }
 
 forms::FlexGrid& Trabajadores::rejilla(int indice) const {

@@ -61,6 +61,7 @@ protected:
 private:
     // trabajadores_campos.cpp: the field table, and what entering, typing into and leaving the boxes does.
     std::vector<forms::FieldRow> filas();
+    std::vector<general::NumeroIdentificacion> numeros();
     void entra(int indice);
     bool deja(forms::Control& caja);
     bool dejaCaja(int indice);

@@ -135,6 +135,19 @@ std::vector<forms::FieldRow> Trabajadores::filas() {
     return filas;
 }
 
+std::vector<general::NumeroIdentificacion> Trabajadores::numeros() {
+    using general::ClaseNumero;
+    // The identity number is a tax number's for a N.I.F., a N.I.E. and a C.I.F.; a passport or a residence
+    // card is not judged.
+    const auto esNumeroFiscal = [this] {
+        const QString tipo = lista(5).prop("Text").toString().trimmed();
+        return tipo == u"1" || tipo == u"6" || tipo == u"9";
+    };
+    return {{ClaseNumero::Fiscal, {6}, QString(), esNumeroFiscal},
+            {ClaseNumero::SeguridadSocial, {7, 8, 9}, QStringLiteral("del número de afiliación")},
+            {ClaseNumero::Fiscal, {24}, QStringLiteral("del cónyuge")}};
+}
+
 void Trabajadores::entra(int indice) {
     if (indice == kIndiceTrabajador) TrabajadorAnterior = rt::Trim(texto(indice));
     if (indice == kIndiceSituacion) SituacionAnterior = rt::Trim(texto(indice));
@@ -176,7 +189,7 @@ bool Trabajadores::dejaCaja(int i) {
     if (i == kIndiceSituacion) return dejaSituacion();
     if (c.forma == Forma::FechaNacimiento) {
         if (texto(i).contains(u'/')) ponTexto(i, texto(i).remove(u'/'));
-        return general::DejaFechaNacimiento(campo(i), estado().FechaTrabajo);
+        return general::DejaFechaNacimiento(campo(i), estado().topeNacimiento());
     }
     if (c.forma == Forma::Fecha) {
         // A date a lookup wrote while the box had the focus is still shown with its slashes.
@@ -194,15 +207,6 @@ bool Trabajadores::dejaCaja(int i) {
         return i == 95 ? dejaFinSituacion() : true;
     }
     switch (i) {
-    // A tax number or social-security number that cannot be right is told as it is left, as the bank account
-    // is, and corrected when the user wants it.
-    case 6:
-        general::CompruebaNumeroFiscal(campo(6), lista(5).prop("Text").toString());
-        return true;
-    case 9:
-        general::CompruebaDigitosSeguridadSocial(campo(7), campo(8), campo(9),
-                                                 QStringLiteral("del número de afiliación"));
-        return true;
     case 133:
     case 134:
         if (!texto(i).isEmpty()) ponTexto(i == 133 ? 134 : 133, QString());

@@ -29,8 +29,15 @@ QString FechaConSiglo(const QString& fecha) {
     return fecha.left(6) + AnioConSiglo(fecha.mid(6, 2));
 }
 
+TopeNacimiento::TopeNacimiento(rt::Date fechaTrabajo, const QString& anioNomina) : dia_(fechaTrabajo) {
+    const QString cifras = rt::Trim(anioNomina);
+    if (cifras.isEmpty()) return;
+    const int anio = AnioCompleto(static_cast<int>(rt::Val(cifras)));
+    dia_.serial = std::min<double>(dia_.serial, rt::daySerial(anio, 12, 31));
+}
+
 QString AnioNacimientoConSiglo(const QString& anio, const QString& dia, const QString& mes,
-                               rt::Date fechaTrabajo) {
+                               const TopeNacimiento& tope) {
     const QString cifras = rt::Trim(anio);
     if (cifras.isEmpty() || cifras.size() > 2) return anio;
     const int dosCifras = static_cast<int>(rt::Val(cifras));
@@ -38,14 +45,13 @@ QString AnioNacimientoConSiglo(const QString& anio, const QString& dia, const QS
     const int numeroDia = static_cast<int>(rt::Val(dia));
     const int m = numeroMes >= 1 && numeroMes <= 12 ? numeroMes : 1;
     const int d = numeroDia >= 1 && numeroDia <= rt::daysInMonth(2000 + dosCifras, m) ? numeroDia : 1;
-    const bool futura = rt::daySerial(2000 + dosCifras, m, d) > fechaTrabajo.serial;
+    const bool futura = rt::daySerial(2000 + dosCifras, m, d) > tope.dia().serial;
     return QString::number((futura ? 1900 : 2000) + dosCifras);
 }
 
-QString FechaNacimientoConSiglo(const QString& fecha, rt::Date fechaTrabajo) {
+QString FechaNacimientoConSiglo(const QString& fecha, const TopeNacimiento& tope) {
     if (fecha.size() != 8 || fecha[2] != u'/' || fecha[5] != u'/') return fecha;
-    return fecha.left(6) +
-           AnioNacimientoConSiglo(fecha.mid(6, 2), fecha.left(2), fecha.mid(3, 2), fechaTrabajo);
+    return fecha.left(6) + AnioNacimientoConSiglo(fecha.mid(6, 2), fecha.left(2), fecha.mid(3, 2), tope);
 }
 
 int AnioCompleto(int anio) {

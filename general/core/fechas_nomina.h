@@ -16,13 +16,26 @@ QString AnioConSiglo(const QString& anio);
 int AnioCompleto(int anio);
 // A date kept as "dd/mm/yy" with its century by the same window, "dd/mm/yyyy"; any other text as it stands.
 QString FechaConSiglo(const QString& fecha);
+// The last day anyone of a payroll can have been born: the working date, or the last day of the active
+// payroll year when that comes first (the working date starts as the machine's clock, which may be years after
+// the payroll being kept). `anioNomina` is "yy" or "yyyy"; blank, the working date alone.
+class TopeNacimiento {
+public:
+    TopeNacimiento(rt::Date fechaTrabajo, const QString& anioNomina);
+    rt::Date dia() const { return dia_; }
+
+private:
+    rt::Date dia_;
+};
+
 // A birth date's year of one or two digits with its century: 20yy, unless the date it makes with `dia` and
-// `mes` (either taken as 1 when it is no day or month) falls after `fechaTrabajo`, when it is 19yy; nobody is
-// born after the working date. A blank year gives the empty text; a longer one stays as it stands.
+// `mes` (either taken as 1 when it is no day or month) falls after `tope`, when it is 19yy; nobody is born
+// after the working date nor after the payroll year. A blank year gives the empty text; a longer one stays as
+// it stands.
 QString AnioNacimientoConSiglo(const QString& anio, const QString& dia, const QString& mes,
-                               rt::Date fechaTrabajo);
+                               const TopeNacimiento& tope);
 // A birth date kept as "dd/mm/yy" with its century by that rule, "dd/mm/yyyy"; any other text as it stands.
-QString FechaNacimientoConSiglo(const QString& fecha, rt::Date fechaTrabajo);
+QString FechaNacimientoConSiglo(const QString& fecha, const TopeNacimiento& tope);
 
 // The number of days of a month, "28" to "31". Month and year are taken by their numeric value ("02" and
 // "2" are both February); February has 29 days when the two-digit year is divisible by 4, so "00" is leap.

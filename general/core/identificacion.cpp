@@ -1,6 +1,7 @@
 #include "general/core/identificacion.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -68,6 +69,30 @@ QString DigitosControlAfiliacion(const QString& provincia, const QString& numero
     const qlonglong figura =
         provincia.toLongLong() * (cifras < 10'000'000 ? 10'000'000 : 100'000'000) + cifras;
     return QStringLiteral("%1").arg(figura % 97, 2, 10, QChar(u'0'));
+}
+
+std::optional<QString> AfiliacionCorregida(const QString& numero) {
+    // Written apart, the three parts are the ones the separators give; written together, the province is
+    // the first two digits and the control digits the last two.
+    static const QRegularExpression separadores(QStringLiteral("[\\s./-]+"));
+    const QStringList grupos = numero.trimmed().split(separadores, Qt::SkipEmptyParts);
+    QString provincia, cuerpo, digitos;
+    if (grupos.size() == 3) {
+        provincia = grupos[0];
+        cuerpo = grupos[1];
+        digitos = grupos[2];
+    } else if (grupos.size() == 1 && grupos[0].size() >= 5 && grupos[0].size() <= 12) {
+        provincia = grupos[0].left(2);
+        cuerpo = grupos[0].mid(2, grupos[0].size() - 4);
+        digitos = grupos[0].right(2);
+    }
+    if (!soloCifras(digitos) || digitos.size() > 2) return std::nullopt;
+    const QString debidos = DigitosControlAfiliacion(provincia, cuerpo);
+    if (debidos.isEmpty() || debidos == digitos.rightJustified(2, u'0')) return std::nullopt;
+    // The text keeps its separators: only its control digits change.
+    QString corregido = numero;
+    corregido.replace(corregido.lastIndexOf(digitos), digitos.size(), debidos);
+    return corregido;
 }
 
 } // namespace general

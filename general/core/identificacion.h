@@ -26,4 +26,12 @@ std::optional<QString> CifCorregido(const QString& cif);
 // its division by 97. Empty when either holds anything but digits, or nothing.
 QString DigitosControlAfiliacion(const QString& provincia, const QString& numero);
 
+// A social-security number or contribution account kept in one box: its province, number and control digits
+// written apart by blanks, dots, dashes or slashes ("28/7654321/76"), or together, the province its first two
+// digits and the control digits its last two ("287654321776"). The text with the control digits its province
+// and number give in their place ("28/7654321/45"); nothing for a number whose digits are right, or for a
+// text that is not one (a letter in it, two parts, fewer than five digits written together), which cannot be
+// judged.
+std::optional<QString> AfiliacionCorregida(const QString& numero);
+
 } // namespace general

@@ -106,7 +106,7 @@ QString ValidaFecha(forms::Control& box) {
     return twoDigitDate(candidate);
 }
 
-QString ValidaFechaNacimiento(forms::Control& box, rt::Date fechaTrabajo) {
+QString ValidaFechaNacimiento(forms::Control& box, const TopeNacimiento& tope) {
     const QString typed = textOf(box).trimmed();
     if (typed.isEmpty()) return QString();
     const bool digits =
@@ -121,7 +121,7 @@ QString ValidaFechaNacimiento(forms::Control& box, rt::Date fechaTrabajo) {
     const QString day = typed.left(dayDigits);
     const QString month = typed.mid(dayDigits, 2);
     const QString year = typed.mid(dayDigits + 2);
-    const QString wholeYear = AnioNacimientoConSiglo(year, day, month, fechaTrabajo);
+    const QString wholeYear = AnioNacimientoConSiglo(year, day, month, tope);
     if (!rt::isValidDate(wholeYear.toInt(), month.toInt(), day.toInt())) {
         RechazaFecha(box);
         return QString();

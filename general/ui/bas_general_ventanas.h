@@ -1,6 +1,7 @@
 #pragma once
 
 #include "general/core/bas_general.h"
+#include "general/core/fechas_nomina.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/variant.h"
 
@@ -38,9 +39,9 @@ void RechazaFecha(forms::Control& box);
 QString ValidaFecha(forms::Control& box);
 // The same for a birth date, which keeps its year whole: typed as DDMMAAAA or DDMMAA (DMMAAAA, DMMAA with a
 // one-digit day), answered as "dd/mm/yyyy", a two-digit year taking the century that puts the birth on or
-// before `fechaTrabajo`; what is no such date is told and refused as ValidaFecha refuses it (a wrong length
-// names both forms).
-QString ValidaFechaNacimiento(forms::Control& box, rt::Date fechaTrabajo);
+// before `tope` (AnioNacimientoConSiglo); what is no such date is told and refused as ValidaFecha refuses it
+// (a wrong length names both forms).
+QString ValidaFechaNacimiento(forms::Control& box, const TopeNacimiento& tope);
 
 // The amount-box key filter on a box's key press, judged on what the key leaves in the box as it stands (its
 // selection, overtype) and by the box's own rule: the key is changed in place and returned.

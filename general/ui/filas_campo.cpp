@@ -116,8 +116,8 @@ bool DejaFecha(forms::Control& caja) {
     return dejaConFecha(caja, [&] { return ValidaFecha(caja); });
 }
 
-bool DejaFechaNacimiento(forms::Control& caja, rt::Date fechaTrabajo) {
-    return dejaConFecha(caja, [&] { return ValidaFechaNacimiento(caja, fechaTrabajo); });
+bool DejaFechaNacimiento(forms::Control& caja, const TopeNacimiento& tope) {
+    return dejaConFecha(caja, [&] { return ValidaFechaNacimiento(caja, tope); });
 }
 
 } // namespace general

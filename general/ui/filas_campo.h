@@ -3,6 +3,8 @@
 #include "store/records/campo.h"
 #include "store/schema/campo.h"
 
+#include "general/core/fechas_nomina.h"
+
 #include "platform/forms/field_source.h"
 #include "platform/runtime/variant.h"
 
@@ -33,6 +35,6 @@ bool DejaFecha(forms::Control& caja);
 // A birth-date box, which shows its year whole ("dd/mm/yyyy"): entered as DDMMAAAA, left as
 // ValidaFechaNacimiento takes it, so that a date left as it was shown keeps its century.
 void EntraFechaNacimiento(forms::Control& caja);
-bool DejaFechaNacimiento(forms::Control& caja, rt::Date fechaTrabajo);
+bool DejaFechaNacimiento(forms::Control& caja, const TopeNacimiento& tope);
 
 } // namespace general

@@ -14,6 +14,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace general {
 namespace {
 
@@ -38,7 +42,35 @@ VentanaCampos::VentanaCampos(const QString& nombre, MarcoEstandar marco, SesionV
 
 VentanaCampos::~VentanaCampos() = default;
 
-void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas) {
+void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas, std::vector<NumeroIdentificacion> numeros) {
+    numeros_ = std::make_unique<NumerosIdentificacion>(*this, std::move(numeros));
+    for (const NumeroIdentificacion& numero : numeros_->numeros())
+        for (const int caja : numero.cajas) {
+            const auto fila = std::find_if(filas.begin(), filas.end(), [caja](const forms::FieldRow& f) {
+                return f.index == caja && f.control.compare(QLatin1String("Text1"), Qt::CaseInsensitive) == 0;
+            });
+            if (fila == filas.end())
+                throw std::logic_error("a number's box Text1(" + std::to_string(caja) + ") is no box of the table");
+            // The number is judged once the box has passed its own check, before what leaving it does next.
+            fila->check = [this, check = std::move(fila->check)](forms::Control& c) {
+                if (check && !check(c)) return false;
+                numeros_->alDejar(c);
+                return true;
+            };
+        }
+    // A box that refuses its text as the focus goes to the save button is remembered, so that the save the
+    // same click then runs does not tell it again.
+    for (forms::FieldRow& fila : filas) {
+        if (!fila.check) continue;
+        fila.check = [this, check = std::move(fila.check)](forms::Control& c) {
+            const bool admitido = check(c);
+            const forms::Control* destino = ActiveControl();
+            const bool haciaGrabar = destino && destino->Name() == QLatin1String("Grabar");
+            rechazada_ = !admitido && haciaGrabar ? &c : nullptr;
+            textoRechazado_ = c.prop("Text").toString();
+            return admitido;
+        };
+    }
     campos_ = std::make_unique<forms::FieldTable>(*this, std::move(filas));
     campos_->setFocusHooks(
         [this](forms::Control& caja) {
@@ -54,6 +86,19 @@ void VentanaCampos::defineCampos(std::vector<forms::FieldRow> filas) {
         if (fila.lookup && !fila.picture.isEmpty() && !imagenes.contains(fila.picture, Qt::CaseInsensitive))
             imagenes << fila.picture;
     for (const QString& imagen : imagenes) ordenConBoton(imagen);
+}
+
+bool VentanaCampos::rechazadaAlGrabar(const forms::Control& caja) const {
+    return rechazada_ == &caja && caja.prop("Text").toString() == textoRechazado_;
+}
+
+void VentanaCampos::compruebaNumeros() {
+    if (numeros_) numeros_->alGrabar();
+}
+
+const std::vector<NumeroIdentificacion>& VentanaCampos::numerosIdentificacion() const {
+    static const std::vector<NumeroIdentificacion> ninguno;
+    return numeros_ ? numeros_->numeros() : ninguno;
 }
 
 void VentanaCampos::ordenConBoton(const QString& imagen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "general/ui/comprueba_identificacion.h"
 #include "general/ui/sesion_ventanas.h"
 #include "general/ui/ventana_estandar.h"
 
@@ -28,9 +29,19 @@ public:
     // Closes the window, as the exit button does.
     void Salir();
 
+    // The tax and social-security numbers its boxes hold.
+    const std::vector<NumeroIdentificacion>& numerosIdentificacion() const;
+
 protected:
-    // Binds the boxes once the window's controls are built.
-    void defineCampos(std::vector<forms::FieldRow> filas);
+    // Binds the boxes once the window's controls are built, and the tax and social-security numbers they hold:
+    // each is judged as its boxes are left (after a box's check, before its own leave step) and by
+    // compruebaNumeros(). Every box of a number must be a box of the table.
+    void defineCampos(std::vector<forms::FieldRow> filas, std::vector<NumeroIdentificacion> numeros = {});
+    // Every number judged, as before a save.
+    void compruebaNumeros();
+    // Whether `caja` refused the text it holds as the focus last went from it to the save button (as a click
+    // on the button gives the focus before the click itself): the refusal has been told.
+    bool rechazadaAlGrabar(const forms::Control& caja) const;
     // Its show() is the AsignaRegistro of a window that shows one record, its save() the copy of the boxes
     // into the record.
     forms::FieldTable& campos() const { return *campos_; }
@@ -63,6 +74,9 @@ private:
 
     SesionVentanas& sesionVentanas_;
     std::unique_ptr<forms::FieldTable> campos_;
+    std::unique_ptr<NumerosIdentificacion> numeros_;
+    const forms::Control* rechazada_ = nullptr;
+    QString textoRechazado_;
     forms::Control* ultimoCampo_ = nullptr;
 };
 

@@ -15,6 +15,7 @@ VentanaRegistro::VentanaRegistro(const QString& nombre, MarcoEstandar marco, Ses
 }
 
 bool VentanaRegistro::Grabar() {
+    compruebaNumeros();
     SetMousePointer(11);
     bool grabado = true;
     try {
@@ -47,6 +48,8 @@ bool VentanaRegistro::GrabarComprobado(const std::function<bool()>& comprueba) {
 bool VentanaRegistro::dejaCajaActual() {
     forms::Control* actual = ActiveControl();
     if (!actual || !campos().row(*actual)) return true;
+    // The click on the save button took the focus first: the box has told its refusal once already.
+    if (rechazadaAlGrabar(*actual)) return false;
     control(QStringLiteral("Grabar")).SetFocus();
     return ActiveControl() != actual;
 }

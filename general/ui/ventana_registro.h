@@ -16,8 +16,9 @@ public:
     VentanaRegistro(const QString& nombre, MarcoEstandar marco, SesionVentanas& sesion,
                     QString aviso = QStringLiteral("Error Grabación"));
 
-    // The hourglass, the boxes into their fields and the window's write step (GrabarRegistro of the windows
-    // that keep one record); when any of it fails, the error box, then the window's warning, and false.
+    // The tax and social-security numbers judged, then the hourglass, the boxes into their fields and the
+    // window's write step (GrabarRegistro of the windows that keep one record); when any of it fails, the error
+    // box, then the window's warning, and false.
     virtual bool Grabar();
 
     // Whether the boxes hold changes not saved: they differ both from the record last shown or saved and from

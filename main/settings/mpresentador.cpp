@@ -40,7 +40,8 @@ Mpresentador::Mpresentador(SesionAjustes& sesion)
         caja(10, presentador::Municipio),
         caja(11, presentador::Provincia),
         caja(12, presentador::PersonaContacto),
-    });
+    },
+                 {{general::ClaseNumero::Fiscal, {1}, QStringLiteral("del presentador")}});
 }
 
 void Mpresentador::onLoad() {

@@ -118,10 +118,34 @@ TEST_F(MCentrosTest, AnAccountThatCannotBeRightIsToldAndKeptOrCorrected) {
         forms::ScriptedMessages avisos;
         avisos.answer(c.respuesta);
         testkit::typeInto(*v, c.provincia + 2, QString::fromLatin1(c.digitos));
-        testkit::leaveBox(*v);
+        testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(avisos.prompts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
         EXPECT_EQ(boxText(*v, c.provincia + 2), c.quedan);
     }
+}
+
+// The account typed right and then changed in its number and its province is told at Grabar, which stores
+// what the user answers: Sí the digits the new province and number give.
+TEST_F(MCentrosTest, AnAccountChangedAfterItsDigitsIsToldAtTheSave) {
+    auto v = abre<MCentros>();
+    testkit::typeInto(*v, 1, "5");
+    testkit::setBox(*v, 2, "Almacén");
+    testkit::typeInto(*v, 8, "31");
+    testkit::typeInto(*v, 9, "1234567");
+    testkit::typeInto(*v, 10, "76");
+    testkit::typeInto(*v, 9, "7654321");
+    testkit::typeInto(*v, 8, "28");
+    forms::ScriptedMessages avisos;
+    avisos.answer(forms::vbYes);
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(avisos.prompts(),
+              QStringList{"Los dígitos de control de la cuenta de cotización 28/7654321/76 no corresponden a su "
+                          "provincia y número: serían 45.\n¿Desea corregirlo?"});
+    const std::vector<QStringList> centros = filas(ranuras::Centros, C::campo10);
+    const auto almacen = std::find_if(centros.begin(), centros.end(),
+                                      [](const QStringList& c) { return c[C::campo1] == "Almacén"; });
+    ASSERT_NE(almacen, centros.end());
+    EXPECT_EQ(almacen->mid(C::campo7, 3), (QStringList{"28", "7654321", "45"}));
 }
 
 // The entity's picture, or F2 in its box and nowhere else but the number, copies code and name from the

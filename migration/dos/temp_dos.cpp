@@ -5,6 +5,7 @@
 #include "store/schema/table_schema.h"
 
 #include "general/core/bas_general.h"
+#include "general/core/fechas_nomina.h"
 
 #include "platform/dao/recordset.h"
 #include "platform/runtime/dates.h"
@@ -18,6 +19,7 @@ namespace T3 = campos::Temp3;
 
 constexpr int FechaAlta = 23;
 constexpr int FechaBaja = 26;
+constexpr int FechaNacimiento = 32;
 constexpr int AnchoFecha = 6;
 
 FicheroDos fichero(const QString& prefijo, const QString& codigoDos, const QString& extension, int longitud,
@@ -25,14 +27,16 @@ FicheroDos fichero(const QString& prefijo, const QString& codigoDos, const QStri
     return {prefijo + codigoDos + extension, longitud, longitud - 1, campos};
 }
 
-// Six characters ddmmyy as a date: blanks give an empty date, anything that is no calendar day none.
-std::optional<rt::Variant> fecha(const QString& seis) {
+// Six characters ddmmyy as a date: blanks give an empty date, anything that is no calendar day none. A birth
+// date (`tope` given) takes the century that puts it on or before its tope.
+std::optional<rt::Variant> fecha(const QString& seis, const general::TopeNacimiento* tope) {
     if (seis.trimmed().isEmpty()) return rt::Variant();
     for (const QChar c : seis)
         if (!c.isDigit()) return std::nullopt;
     const int dia = seis.left(2).toInt();
     const int mes = seis.mid(2, 2).toInt();
-    const int anio = rt::expandYear(seis.mid(4, 2).toInt(), 2);
+    const int anio = tope ? general::AnioNacimientoConSiglo(seis.mid(4, 2), seis.left(2), seis.mid(2, 2), *tope).toInt()
+                          : rt::expandYear(seis.mid(4, 2).toInt(), 2);
     if (!rt::isValidDate(anio, mes, dia)) return std::nullopt;
     rt::DateParts partes;
     partes.year = anio;
@@ -75,7 +79,8 @@ FicheroDos ConceptosImportacion(const QString& codigo) {
     return fichero(QStringLiteral("Con"), codigo, QStringLiteral(".Dat"), 101, 41);
 }
 
-QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros, int inicio) {
+QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros,
+                      const general::TopeNacimiento& tope, int inicio) {
     const QStringList& codigos = schema::tableForSlot(ranuras::Temp)->codes;
     QStringList rechazados;
     std::vector<rt::Variant> valores(codigos.size());
@@ -84,7 +89,8 @@ QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& regi
         int posicion = inicio;
         for (int k = 0; k < codigos.size(); ++k) {
             if (codigos[k] == QLatin1String("F08")) {
-                const std::optional<rt::Variant> f = fecha(r.texto(posicion, AnchoFecha));
+                const std::optional<rt::Variant> f =
+                    fecha(r.texto(posicion, AnchoFecha), k == FechaNacimiento ? &tope : nullptr);
                 if (!f && (k == FechaAlta || k == FechaBaja)) rechazado = true;
                 valores[k] = f.value_or(rt::Variant());
                 posicion += AnchoFecha;

@@ -2,6 +2,8 @@
 
 #include "migration/dos/fichero_dos.h"
 
+#include "general/core/fechas_nomina.h"
+
 #include <QStringList>
 #include <map>
 
@@ -27,8 +29,10 @@ FicheroDos ConceptosImportacion(const QString& codigo);
 // Every record of the DOS employee file into a Temp row, its fields cut by Temp's own widths from the
 // character `inicio` on: texts as they stand, dates from six characters (day, month, two-digit year; blanks
 // an empty date). A record whose hire or leave date is no date is left out and its DOS code (the three
-// characters at `inicio`) returned; any other date that is none stays empty.
-QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros, int inicio = 1);
+// characters at `inicio`) returned; any other date that is none stays empty. The worker's birth date takes the
+// century that puts it on or before `tope`; the other dates the runtime's window.
+QStringList CargaTemp(dao::Recordset& temp, const std::vector<RegistroDos>& registros,
+                      const general::TopeNacimiento& tope, int inicio = 1);
 
 // One Temp3 row: at most one record of each kind. An empty text is an empty field.
 struct FilaTemp3 {

@@ -162,7 +162,7 @@ bool PasoTrabajadores::escenifica() {
     dao::inTransaction([&] {
         s_.MiBD->Execute(QStringLiteral("delete * from Temp"));
         s_.MiBD->Execute(QStringLiteral("delete * from Temp3"));
-        rechazados = CargaTemp(s_.tablaAbierta(ranuras::Temp), trabajadores, importa_ ? 6 : 1);
+        rechazados = CargaTemp(s_.tablaAbierta(ranuras::Temp), trabajadores, s_.topeNacimiento(), importa_ ? 6 : 1);
         temp3.graba(s_.tablaAbierta(ranuras::Temp3));
     });
     dao::DBEngine::Idle();

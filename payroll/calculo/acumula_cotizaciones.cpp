@@ -30,8 +30,12 @@ std::shared_ptr<dao::Recordset> filas(dao::Database& base, const QString& tabla,
                                       const std::vector<rt::Variant>& salvo) {
     QString clase;
     std::vector<rt::Variant> parametros{mesAlto, mesBajo, de.trabajador, de.situacion};
+    for (const QString& otra : de.sinSituaciones) {
+        clase += QStringLiteral(" AND campo3 <> ?");
+        parametros.emplace_back(otra);
+    }
     if (!salvo.empty()) {
-        clase = QStringLiteral(" AND NOT (campo0 = ? AND campo1 = ? AND campo2 = ? AND campo3 = ?)");
+        clase += QStringLiteral(" AND NOT (campo0 = ? AND campo1 = ? AND campo2 = ? AND campo3 = ?)");
         parametros.insert(parametros.end(), salvo.begin(), salvo.end());
     }
     if (claseNominas == QLatin1String("N"))
@@ -118,10 +122,11 @@ QString MesHistorico(int anio, int mes) {
 }
 
 void AcumulaCotizaciones(const store::Sesion& sesion, EstadoCalculo& estado, const QString& mesHasta,
-                         const QString& mesDesde, const QString& claseNominas) {
+                         const QString& mesDesde, const QString& claseNominas,
+                         const QStringList& sinSituaciones) {
     AcumulaCotizaciones(sesion,
                         {estado.EmpresaCalculo.text(), estado.TrabajadorCalculo.text(),
-                         estado.SituacionCalculo.text(), estado.euros()},
+                         estado.SituacionCalculo.text(), estado.euros(), sinSituaciones},
                         estado.Acumulado, mesHasta, mesDesde, claseNominas,
                         {estado.AnioCalculo.text(), ClaveNomina(estado)});
 }

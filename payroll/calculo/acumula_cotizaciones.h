@@ -4,6 +4,7 @@
 #include "store/session/sesion.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace rendak {
@@ -18,6 +19,8 @@ struct CotizacionesDe {
     QString trabajador;
     QString situacion; // this situation and every earlier one count
     bool euros;        // amounts converted to euros, else to pesetas
+    // Earlier situations whose rows do not count.
+    QStringList sinSituaciones = {};
 };
 
 // A payslip of the history: its year "yy" and its key (kind key, month, worker, situation).
@@ -41,8 +44,10 @@ void AcumulaCotizaciones(const store::Sesion& sesion, const CotizacionesDe& de,
 // year's company-year database, opened on a handle of its own; a year whose database is missing is passed
 // over. `claseNominas` "N" takes normal payslips, "A" arrears, "C" both, and any other value every kind; days
 // are counted for normal payslips only. Amounts are converted to the company's currency and every member is
-// rounded after each addition; a zero member is blank.
+// rounded after each addition; a zero member is blank. The rows of the situations `sinSituaciones` do not
+// count.
 void AcumulaCotizaciones(const store::Sesion& sesion, EstadoCalculo& estado, const QString& mesHasta,
-                         const QString& mesDesde, const QString& claseNominas);
+                         const QString& mesDesde, const QString& claseNominas,
+                         const QStringList& sinSituaciones = {});
 
 } // namespace rendak

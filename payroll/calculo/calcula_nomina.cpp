@@ -70,10 +70,7 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
     interrumpida_ = false;
     dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
     if ((vacia(consultaTrabajadores) && dialogo_.RangoTrabajadores()) || vacia(seleccion)) return;
-    if (EsPagaExtra(estado_) && !sustituyePagasGuardadas(*seleccion)) {
-        interrumpida_ = true;
-        return;
-    }
+    mantenidas_ = EsPagaExtra(estado_) ? pagasMantenidas(*seleccion) : std::set<QStringList>{};
     seleccion->MoveFirst();
     dao::Workspace& espacio = dao::DBEngine::Workspaces(0);
     espacio.BeginTrans();
@@ -91,7 +88,13 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
                     break;
                 }
             }
-            CalculaNomina(Historia::Graba);
+            if (mantenidas_.count(claveSeleccion(*seleccion)))
+                sinCalcular_.push_back({estado_.EmpresaCalculo.text(), estado_.TrabajadorCalculo.text(),
+                                        estado_.SituacionCalculo.text(), estado_.AnioCalculo.text(),
+                                        estado_.MesCalculo.text(), pagaGuardada(*seleccion) +
+                                                                       QStringLiteral(": se mantiene la guardada.")});
+            else
+                CalculaNomina(Historia::Graba);
             if (enGrupo % NominasPorGrupo == 0) {
                 espacio.CommitTrans();
                 espacio.BeginTrans();
@@ -250,31 +253,44 @@ void CalculoNominas::sinNomina(Historia historia, const QString& motivo, bool ca
                             estado_.MesCalculo.text(), trabajador() + u' ' + motivo, calculada});
 }
 
-bool CalculoNominas::sustituyePagasGuardadas(dao::Recordset& seleccion) {
-    QStringList guardadas;
-    qsizetype resto = 0;
+std::set<QStringList> CalculoNominas::pagasMantenidas(dao::Recordset& seleccion) {
+    std::set<QStringList> guardadas;
+    QStringList nombradas;
     HistoricoNomina historico;
     for (seleccion.MoveFirst(); !seleccion.Eof(); seleccion.MoveNext()) {
         const QString empresa = TextoCampo(seleccion, sel::campo4);
         const QString anio = TextoCampo(seleccion, sel::campo2);
         if (!ExisteBaseDatos(RutaAnioEmpresa(sesion_, empresa, anio))) continue;
         historico.abre(sesion_, empresa, anio);
-        const QString mes = TextoCampo(seleccion, sel::campo3);
-        const QString situacion = TextoCampo(seleccion, sel::campo1);
-        const QString codigo = TextoCampo(seleccion, sel::campo0);
-        if (!historico.Guardada({ClaveHistorico(estado_.TipoCalculo.text()), mes, codigo, situacion}))
+        if (!historico.Guardada({ClaveHistorico(estado_.TipoCalculo.text()), TextoCampo(seleccion, sel::campo3),
+                                 TextoCampo(seleccion, sel::campo0), TextoCampo(seleccion, sel::campo1)}))
             continue;
-        if (guardadas.size() < LineasAviso)
-            guardadas << QStringLiteral("Empresa %1, trabajador %2 (situación %3), mes %4.")
-                             .arg(empresa, codigo, situacion, mesAnio(mes, anio));
-        else
-            ++resto;
+        guardadas.insert(claveSeleccion(seleccion));
+        if (nombradas.size() < LineasAviso) nombradas << pagaGuardada(seleccion) + u'.';
     }
-    if (guardadas.isEmpty()) return true;
-    if (resto > 0) guardadas << QStringLiteral("Y %1 más.").arg(resto);
-    return dialogo_.Pregunta(QStringLiteral("Estas pagas extra ya están calculadas y guardadas:\n") +
-                             guardadas.join(u'\n') +
-                             QStringLiteral("\n¿Desea calcularlas de nuevo? Se sustituirán las guardadas."));
+    if (guardadas.empty()) return {};
+    if (qsizetype(guardadas.size()) > nombradas.size())
+        nombradas << QStringLiteral("Y %1 más.").arg(qsizetype(guardadas.size()) - nombradas.size());
+    const bool sustituye = dialogo_.Pregunta(
+        QStringLiteral("Estas pagas extra ya están calculadas y guardadas:\n") + nombradas.join(u'\n') +
+            QStringLiteral("\n¿Desea calcularlas de nuevo? Si responde Sí, se sustituirán las guardadas; si "
+                           "responde No, se mantienen y se calculan las demás."),
+        true);
+    return sustituye ? std::set<QStringList>{} : guardadas;
+}
+
+QStringList CalculoNominas::claveSeleccion(dao::Recordset& seleccion) {
+    QStringList clave;
+    for (const int campo : {sel::campo4, sel::campo0, sel::campo1, sel::campo2, sel::campo3})
+        clave << TextoCampo(seleccion, campo);
+    return clave;
+}
+
+QString CalculoNominas::pagaGuardada(dao::Recordset& seleccion) {
+    return QStringLiteral("Empresa %1, trabajador %2 (situación %3), mes %4")
+        .arg(TextoCampo(seleccion, sel::campo4), TextoCampo(seleccion, sel::campo0),
+             TextoCampo(seleccion, sel::campo1),
+             mesAnio(TextoCampo(seleccion, sel::campo3), TextoCampo(seleccion, sel::campo2)));
 }
 
 // Leaves the selection on the last of the consecutive rows of the run key's worker, so that the run goes

@@ -7,6 +7,8 @@
 #include "store/schema/apertura_tablas.h"
 #include "store/session/sesion.h"
 
+#include <set>
+
 namespace rendak {
 
 // A row of a run's selection that got no payslip, and the line that tells the user why.
@@ -40,16 +42,15 @@ public:
     // situation, year "yy", month, company), from its first row. Nothing at all when the selection is
     // empty, or when the dialog shows its range of workers and `consultaTrabajadores` (the workers with a
     // situation in the run's period) has no row. An extra-pay run over extra pays already stored asks first
-    // whether to replace them, and calculates nothing when the user says no. A run that leaves rows without a
-    // payslip says which and why, and one whose extra pays counted days of a month not yet in the history
-    // says which days, in one message at its end.
+    // whether to replace them, No the default: No keeps those and calculates the rest. A run that leaves rows
+    // without a payslip says which and why (the extra pays kept among them), and one whose extra pays counted
+    // days of a month not yet in the history says which days, in one message at its end.
     void CalculaSeleccion(dao::Recordset* consultaTrabajadores);
 
     // The rows of the last run that got no payslip, in the run's order.
     const std::vector<NominaSinCalcular>& SinCalcular() const { return sinCalcular_; }
-    // Whether the last run ended at tables that did not open, which showed why, or did not start because the
-    // user kept the extra pays stored: the rows from there on got no payslip, and nothing of the run is to be
-    // shown as stored.
+    // Whether the last run ended at tables that did not open, which showed why: the rows from there on got no
+    // payslip, and nothing of the run is to be shown as stored.
     bool Interrumpida() const { return interrumpida_; }
 
     // Calculates the payslip of the state's run key: opens the company's and year's tables (unless the
@@ -77,9 +78,12 @@ private:
     void sinNomina(Historia historia, const QString& motivo, bool calculada = false);
     // The worker of the run key as the run's messages name him.
     QString trabajador() const;
-    // Whether an extra-pay run may replace the extra pays of its selection already stored: yes when there
-    // are none, else the user's answer.
-    bool sustituyePagasGuardadas(dao::Recordset& seleccion);
+    // The rows of an extra-pay run's selection whose extra pays stay as stored: none when none is stored or
+    // the user answers that they are calculated again, else those stored.
+    std::set<QStringList> pagasMantenidas(dao::Recordset& seleccion);
+    // A row of the selection as its key (company, worker, situation, year, month) and as the run names it.
+    static QStringList claveSeleccion(dao::Recordset& seleccion);
+    static QString pagaGuardada(dao::Recordset& seleccion);
 
     store::Sesion& sesion_;
     EstadoCalculo& estado_;
@@ -90,6 +94,8 @@ private:
     HistoricoNomina historico_;
     ValoresNomina valores_;
     std::vector<NominaSinCalcular> sinCalcular_;
+    // The rows of the run whose stored extra pays the user kept.
+    std::set<QStringList> mantenidas_;
     // The extra pays that counted days ahead of the history, as the end message says them.
     QStringList adelantadas_;
     bool interrumpida_ = false;

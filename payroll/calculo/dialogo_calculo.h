@@ -47,8 +47,8 @@ public:
     virtual QString FechaRecibo() const = 0;
     // A message box with an OK button.
     virtual void Aviso(const QString& texto) = 0;
-    // A question with Yes and No buttons; true for Yes.
-    virtual bool Pregunta(const QString& texto) = 0;
+    // A question with Yes and No buttons, Yes the default unless `noPorDefecto`; true for Yes.
+    virtual bool Pregunta(const QString& texto, bool noPorDefecto = false) = 0;
     virtual VisorNomina& Visor() = 0;
     virtual ImpresionNomina& Impresion() = 0;
 };

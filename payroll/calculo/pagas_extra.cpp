@@ -5,6 +5,7 @@
 #include "payroll/calculo/calendario_trabajador.h"
 #include "payroll/calculo/carga_incidencias.h"
 #include "payroll/calculo/cuenta_dias.h"
+#include "payroll/calculo/datos_nomina.h"
 #include "payroll/calculo/fechas_calculo.h"
 #include "payroll/calculo/linea_devengo.h"
 #include "payroll/calculo/pagas_trabajador.h"
@@ -17,6 +18,7 @@ namespace rendak {
 namespace {
 
 using general::ConvierteNumero;
+using general::TextoCampo;
 
 constexpr int ConceptoPagaExtra = 170;
 constexpr int TotalPagas = 10;
@@ -68,12 +70,21 @@ std::optional<Periodo> periodoBloque(const EstadoCalculo& estado, const BloquePa
 }
 
 // What a pay earns: its value, its period's length and the worker's contribution and sick-leave days in
-// the period from the normal payslips of the history.
+// the period from the normal payslips of the history; `tope`, when not negative, the most days it can count.
 struct Devengo {
     double importe = 0;
     double divisor = 0;
     double diasCotizados = 0;
     double diasIT = 0;
+    double tope = -1;
+};
+
+// An earlier situation of the worker whose own payslips pay its days of a pay's period, and its span,
+// "dd/mm/yyyy" (an open end: none).
+struct SituacionAparte {
+    QString numero;
+    QString desde;
+    QString hasta;
 };
 
 class Pagas {
@@ -82,19 +93,65 @@ public:
           const QString& diasParcial)
         : sesion_(sesion), estado_(estado), grupoTarifa_(grupoTarifa), diasParcial_(diasParcial) {}
 
-    // Whether the history holds a normal payslip of the month, with contribution days.
-    bool enHistorico(const PartesFecha& mes) {
+    // The worker's situations before the one calculated that pay their own days of the period `p`, so that
+    // each day of it counts once: one with a payslip of its own in the payroll month, where its own pay or
+    // settlement is calculated, or one the worker left on or after the period's first day, settled then.
+    std::vector<SituacionAparte> situacionesAparte(const Periodo& p) const {
+        std::vector<SituacionAparte> aparte;
+        const store::Tabla& var = sesion_.tabla(ranuras::TrabajadoresVar);
+        if (!var || var->RecordCount() == 0) return aparte;
+        namespace tv = campos::TrabajadoresVar;
+        const PartesFecha mes = LeePartesFecha("01/" + estado_.MesCalculo.text() + "/" + estado_.AnioCalculo.text());
+        const double primeroMes = rt::daySerial(mes.anio, mes.mes, 1);
+        const double ultimoMes = rt::daySerial(mes.anio, mes.mes, rt::daysInMonth(mes.anio, mes.mes));
+        const QString trabajador = estado_.TrabajadorCalculo.text();
+        const QString situacion = estado_.SituacionCalculo.text();
+        // A cursor of its own: the calculation's stays on the situation calculated.
+        const auto filas = var->Clone();
+        filas->setIndex(QStringLiteral("Icampo0_1"));
+        filas->Seek(QStringLiteral(">="), trabajador, QString());
+        for (; !filas->NoMatch() && !filas->Eof() && TextoCampo(*filas, tv::campo0) == trabajador;
+             filas->MoveNext()) {
+            const QString numero = TextoCampo(*filas, tv::campo1);
+            if (numero >= situacion) break;
+            const QString desde = FechaCompleta(filas->value(tv::campo3));
+            if (desde.isEmpty()) continue;
+            const QString fin = FechaCompleta(filas->value(tv::campo4));
+            const QString baja = FechaCompleta(filas->value(tv::campo6));
+            const bool enElMes = FechaDeTexto(desde).serial <= ultimoMes &&
+                                 (fin.isEmpty() || FechaDeTexto(fin).serial >= primeroMes);
+            const bool liquidada = !baja.isEmpty() && FechaDeTexto(baja).serial >= FechaDeTexto(p.desde).serial;
+            if (enElMes || liquidada) aparte.push_back({numero, desde, fin.isEmpty() ? baja : fin});
+        }
+        return aparte;
+    }
+
+    // Whether the history holds a normal payslip of the month, with contribution days, of the situation
+    // calculated or an earlier one not `aparte`.
+    bool enHistorico(const PartesFecha& mes, const std::vector<SituacionAparte>& aparte) {
         const QString m = MesHistorico(mes.anio, mes.mes);
-        AcumulaCotizaciones(sesion_, estado_, m, m, QStringLiteral("N"));
+        AcumulaCotizaciones(sesion_, estado_, m, m, QStringLiteral("N"), numeros(aparte));
         return ConvierteNumero(estado_.Acumulado.DiasCotizados) != 0;
     }
 
-    Devengo devengo(int n, const Periodo& p) {
+    // Without the history of the situations `aparte`, and no more days than the period has beyond theirs.
+    Devengo devengo(int n, const Periodo& p, const std::vector<SituacionAparte>& aparte) {
         Devengo d;
+        double suyos = 0;
+        for (const SituacionAparte& a : aparte) {
+            const double desde = std::max(FechaDeTexto(a.desde).serial, FechaDeTexto(p.desde).serial);
+            const double hasta = a.hasta.isEmpty() ? FechaDeTexto(p.hasta).serial
+                                                   : std::min(FechaDeTexto(a.hasta).serial,
+                                                              FechaDeTexto(p.hasta).serial);
+            if (desde <= hasta)
+                suyos += divisor(*periodo(TextoFecha(rt::Date{desde}), TextoFecha(rt::Date{hasta})));
+        }
+        // The period's own length last: the counting leaves its calendar behind.
         d.divisor = divisor(p);
+        if (!aparte.empty()) d.tope = std::max(0.0, d.divisor - suyos);
         d.importe = importe(n);
         AcumulaCotizaciones(sesion_, estado_, MesHistorico(p.ultimo.anio, p.ultimo.mes),
-                            MesHistorico(p.primero.anio, p.primero.mes), QStringLiteral("N"));
+                            MesHistorico(p.primero.anio, p.primero.mes), QStringLiteral("N"), numeros(aparte));
         const AcumuladoCotizacion& a = estado_.Acumulado;
         d.diasCotizados = ConvierteNumero(a.DiasCotizados);
         d.diasIT = ConvierteNumero(a.DiasITClave01) + ConvierteNumero(a.DiasITClave03) +
@@ -103,6 +160,12 @@ public:
     }
 
 private:
+    static QStringList numeros(const std::vector<SituacionAparte>& aparte) {
+        QStringList lista;
+        for (const SituacionAparte& a : aparte) lista << a.numero;
+        return lista;
+    }
+
     double divisor(const Periodo& p) {
         const double naturales = CuentaDiasSemana(p.desde, p.hasta, {}, estado_.CalendarioDias).Naturales;
         switch (LeeFormaDiasParcial(diasParcial_)) {
@@ -164,16 +227,21 @@ PagaExtra CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, c
             if (bloque.mes != estado.MesCalculo.text()) continue;
             const std::optional<Periodo> p = periodoBloque(estado, bloque);
             if (!p) continue;
-            // The worker's payslip period of the month reaches the pay period's last day: he is employed to
-            // its end, and the period ends in this month.
-            const bool hastaElFin = !mes.FechaFinPeriodo.isEmpty() &&
-                                    FechaDeTexto(mes.FechaFinPeriodo).serial == FechaDeTexto(p->hasta).serial;
+            // The worker's payslip period of the month ends in the pay period's last month, by its last day:
+            // those days of his are the period's.
+            const double finMes = mes.FechaFinPeriodo.isEmpty() ? 0 : FechaDeTexto(mes.FechaFinPeriodo).serial;
+            const bool enElUltimoMes = finMes > 0 && finMes <= FechaDeTexto(p->hasta).serial &&
+                                       finMes >= rt::daySerial(p->ultimo.anio, p->ultimo.mes, 1);
+            const std::vector<SituacionAparte> aparte = pagas.situacionesAparte(*p);
             double adelantados = 0;
-            if (hastaElFin && !pagas.enHistorico(p->ultimo))
+            if (enElUltimoMes && !pagas.enHistorico(p->ultimo, aparte))
                 adelantados = mes.DiasCotizacion - (estado.DescuentaITPagas ? DiasIncapacidadMes(estado) : 0);
-            const Devengo d = pagas.devengo(n, *p);
-            const double dias =
-                (estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados) + adelantados;
+            const Devengo d = pagas.devengo(n, *p, aparte);
+            double dias = (estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados) + adelantados;
+            if (d.tope >= 0 && dias > d.tope) {
+                adelantados = std::max(0.0, adelantados - (dias - d.tope));
+                dias = d.tope;
+            }
             paga = {d.divisor > 0 ? estado.importe(d.importe / d.divisor * dias) : QString(), adelantados};
         }
     }
@@ -202,7 +270,7 @@ QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, co
                 p = periodo(dia(estado, bloque.origen, {}), dia(estado, QStringLiteral("3112"), {}));
                 if (!p) continue;
             }
-            const Devengo d = pagas.devengo(n, *p);
+            const Devengo d = pagas.devengo(n, *p, pagas.situacionesAparte(*p));
             if (d.divisor == 0) continue;
             const double porDia = d.importe / d.divisor;
             const bool mesDentro = mesesCalculo >= p->primero.anio * 12 + p->primero.mes &&
@@ -218,6 +286,7 @@ QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, co
                 dias = estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados;
                 if (dias <= 0) continue;
             }
+            if (d.tope >= 0) dias = std::min(dias, d.tope);
             const QString parte = estado.importe(porDia * dias);
             importePagas = estado.importe(ConvierteNumero(importePagas) + ConvierteNumero(parte));
         }

@@ -65,7 +65,14 @@ Nomina::Nomina(general::SesionLibreria& sesion, Impresion impresion)
         .SetToolTipText(QStringLiteral("Imprime la nómina que esta en pantalla"));
     control(QStringLiteral("Image2"), 0).SetToolTipText(QStringLiteral(" Nóminas guardadas del trabajador "));
 
-    defineCampos(filas());
+    defineCampos(filas(), {{general::ClaseNumero::Fiscal, {caja::CifEmpresa}, QStringLiteral("de la empresa")},
+                           {general::ClaseNumero::SeguridadSocial,
+                            {caja::CuentaCotizacion},
+                            QStringLiteral("de la cuenta de cotización")},
+                           {general::ClaseNumero::Fiscal, {caja::NifTrabajador}, QStringLiteral("del trabajador")},
+                           {general::ClaseNumero::SeguridadSocial,
+                            {caja::Afiliacion},
+                            QStringLiteral("del número de afiliación")}});
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
     on("Text1", forms::Evento::Change, [this](forms::EventArgs& a) { cambia(a.index); });
     on("Combo1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaTipoIT(a); });

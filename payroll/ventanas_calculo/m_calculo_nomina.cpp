@@ -127,8 +127,10 @@ void MCalculoNomina::Aviso(const QString& texto) {
     forms::MsgBox(texto);
 }
 
-bool MCalculoNomina::Pregunta(const QString& texto) {
-    return forms::MsgBox(texto, forms::vbYesNo + forms::vbQuestion) == forms::vbYes;
+bool MCalculoNomina::Pregunta(const QString& texto, bool noPorDefecto) {
+    return forms::MsgBox(texto, forms::vbYesNo + forms::vbQuestion +
+                                    (noPorDefecto ? forms::vbDefaultButton2 : forms::vbDefaultButton1)) ==
+           forms::vbYes;
 }
 
 VisorNomina& MCalculoNomina::Visor() {

@@ -36,7 +36,7 @@ public:
     bool RangoTrabajadores() const override;
     QString FechaRecibo() const override;
     void Aviso(const QString& texto) override;
-    bool Pregunta(const QString& texto) override;
+    bool Pregunta(const QString& texto, bool noPorDefecto = false) override;
     VisorNomina& Visor() override;
     ImpresionNomina& Impresion() override;
 

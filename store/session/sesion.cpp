@@ -32,6 +32,10 @@ EmpresaActiva Sesion::empresa() const {
             e::Fecha.lee(r),  e::Imputacion.lee(r), e::CambioEuro.lee(r)};
 }
 
+general::TopeNacimiento Sesion::topeNacimiento() const {
+    return {FechaTrabajo, e::Anio.lee(RegEmpresaActiva)};
+}
+
 void Sesion::ponAnioEmpresa(const QString& anio) {
     e::Anio.graba(RegEmpresaActiva, anio);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "general/core/estado_general.h"
+#include "general/core/fechas_nomina.h"
 #include "platform/dao/dao.h"
 #include "platform/runtime/error.h"
 #include "session/module_library.h"
@@ -80,6 +81,9 @@ struct Sesion : general::EstadoGeneral {
     EmpresaActiva empresa() const;
     // Puts a year into the active-company record.
     void ponAnioEmpresa(const QString& anio);
+    // The last day anyone of the active company's payroll can have been born: the working date, or the end
+    // of the company's payroll year when that comes first.
+    general::TopeNacimiento topeNacimiento() const;
     // The currency flag of company `codigo`, from its row of the EmpresasNom slot's table; kept when the
     // table is not open, is empty or lacks the company.
     void leeIndicadorEuros(const QString& codigo);

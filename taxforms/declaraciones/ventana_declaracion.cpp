@@ -57,7 +57,7 @@ VentanaDeclaracion::VentanaDeclaracion(ModuloFiscarn& modulo, const DisenoDeclar
                            deslizamientoDe(diseno)),
       diseno_(diseno), cajas_(*this, diseno.indices) {
     preparaDocumento();
-    defineCampos(filas());
+    defineCampos(filas(), numerosDelDeclarante());
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaPulsada(a); });
     for (const auto& [boton, ayuda] : kBotones) {
         if (!findControl(QString::fromLatin1(boton))) continue;

@@ -229,6 +229,51 @@ TEST_F(Perceptores, TheWindowSavesReplacesAndDeletesByItsKey) {
     EXPECT_EQ(f[2][7], "6");
 }
 
+// The payee's tax number and the spouse's are told as their boxes are left, and the save asks nothing more
+// of a number told: Sí stores the payee under the number its digits give, No keeps the spouse's as typed.
+TEST_F(Perceptores, TheTaxNumbersAreToldBeforeThePayeeIsSaved) {
+    const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
+    abre([&](M190Ma01& v) {
+        mensajes.answer(forms::vbYes);
+        mensajes.answer(forms::vbNo);
+        clave(v, "1", "12345678A", "A", "00", "1");
+        testkit::showPages(v.control("Text1", 86));
+        teclea(v, {{86, "X1234567A"}});
+        testkit::press(v, "Grabar");
+        EXPECT_EQ(mensajes.prompts(),
+                  (QStringList{
+                      "El N.I.F. del perceptor 12345678A no lleva la letra de su número: sería 12345678Z." +
+                          corregir,
+                      "El N.I.F. del cónyuge X1234567A no lleva la letra de su número: sería X1234567L." + corregir,
+                      QStringLiteral("Se ha grabado el perceptor 12345678Z de la empresa 00001, ejercicio de "
+                                     "devengo 2002, clave A, subclave 00, tipo de relación 1, en %1.")
+                          .arg(QDir::toNativeSeparators(datos + "TRIBEL02.MDB"))}));
+    });
+    const std::vector<QStringList> f = filas();
+    const auto nuevo =
+        std::find_if(f.begin(), f.end(), [](const QStringList& fila) { return fila[1] == "12345678Z"; });
+    ASSERT_NE(nuevo, f.end());
+    EXPECT_EQ((*nuevo)[85], "X1234567A");
+}
+
+// A payee's year of birth typed with two digits takes the century that puts it on or before the year of
+// accrual, whatever the working date (the machine's clock, here 28 December 2026).
+TEST_F(Perceptores, AYearOfBirthIsNeverAfterTheYearOfAccrual) {
+    sesion->setFecha(rt::DateSerial(2026, 12, 28));
+    abre([&](M190Ma01& v) {
+        clave(v, "1", "22222222J", "A", "00", "1");
+        testkit::showPages(v.control("Text1", 83));
+        for (const auto& [tecleado, queda] : {std::pair{"26", "1926"}, std::pair{"05", "1905"},
+                                              std::pair{"02", "2002"}, std::pair{"1930", "1930"}}) {
+            teclea(v, {{83, tecleado}});
+            EXPECT_EQ(testkit::boxText(v, 83), queda) << tecleado;
+        }
+        teclea(v, {{83, "26"}});
+        testkit::press(v, "Grabar");
+    });
+    EXPECT_EQ(filas()[0][82], "1926");
+}
+
 // The moves follow the key order of the whole table; past a company's last payee comes the next company.
 TEST_F(Perceptores, TheMovesGoInKeyOrderAcrossCompanies) {
     abre([&](M190Ma01& v) {
@@ -250,7 +295,7 @@ TEST_F(Perceptores, TheMovesGoInKeyOrderAcrossCompanies) {
         EXPECT_EQ(testkit::boxText(v, 8), "77");
         // A key typed that is not on file steps to the row after it.
         testkit::press(v, "Cancela");
-        clave(v, "1", "3", "A", "00", "1");
+        clave(v, "1", "33333333P", "A", "00", "1");
         testkit::press(v, "Siguiente");
         EXPECT_EQ(cajas(v, 1, 2), QStringList({"00001", "44444444A"}));
         EXPECT_EQ(mensajes.prompts(), QStringList());

@@ -415,7 +415,7 @@ TEST_F(Programas190, ThePrintButtonSavesPrintsAndShowsTheSheetAgain) {
     });
     ASSERT_EQ(impresora->documents().size(), 1);
     const QStringList textos = impresora->documents().back().pages.front().textList();
-    EXPECT_TRUE(textos.contains("B1234567")) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains("B12345674")) << textos.join('|').toStdString();
     EXPECT_TRUE(textos.contains("Socio"));
     EXPECT_EQ(marca("00001"), "I");
 }

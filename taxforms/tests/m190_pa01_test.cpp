@@ -63,7 +63,7 @@ TEST_F(Resumen190, TheCompanyBoxShowsTheCompanyAndItsSheetOrANewOne) {
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "1");
         EXPECT_EQ(testkit::boxText(v, 4), "00001");
-        EXPECT_EQ(cajas(v, 5, 8), (QStringList{"2001", "", "B1234567", "Construcciones Pérez, S.L."}));
+        EXPECT_EQ(cajas(v, 5, 8), (QStringList{"2001", "", "B12345674", "Construcciones Pérez, S.L."}));
         EXPECT_EQ(cajas(v, 27, 29), (QStringList{"3", "4500", "675"})) << "the stored totals";
         EXPECT_EQ(testkit::boxText(v, 33), "15/01/2002");
         EXPECT_EQ(v.control("Label2").prop("Caption").toString(), "Construcciones Pérez, S.L.");
@@ -170,7 +170,7 @@ TEST_F(Resumen190, TheTotalsAreOfTheYearTheSheetNames) {
 TEST_F(Resumen190, TheSaveWritesTheCompanyAndTheSheetAndEmptiesTheWindow) {
     abre([&](M190Pa01& v) {
         eligeEmpresa(v, "42");
-        teclea(v, {{5, "2001"}, {7, "B7777777"}, {8, "Nueva, S.A."}, {16, "Reus"}, {18, "977000000"}});
+        teclea(v, {{5, "2001"}, {7, "B77777779"}, {8, "Nueva, S.A."}, {16, "Reus"}, {18, "977000000"}});
         testkit::typeInto(v, 24, "X");
         teclea(v, {{27, "5"}, {28, "1000"}, {36, "Ana Gil"}});
         testkit::pressKey(v, Qt::Key_F8);
@@ -182,7 +182,7 @@ TEST_F(Resumen190, TheSaveWritesTheCompanyAndTheSheetAndEmptiesTheWindow) {
     });
     const QStringList empresa = fila(ranuras::EmpresasModelos, "00042", 41);
     EXPECT_EQ(empresa.mid(0, 16), QStringList({"00042"}) + Delegacion +
-                                      QStringList({"B7777777", "Nueva, S.A.", "", "", "", "", "", "", "",
+                                      QStringList({"B77777779", "Nueva, S.A.", "", "", "", "", "", "", "",
                                                    "Reus", "", "977000000"}));
     EXPECT_EQ(empresa.mid(16), QStringList(25, QString()));
     const QStringList hoja = fila(ranuras::C190, "00042", 23);

@@ -185,7 +185,7 @@ TEST_F(Disco347Ventana, ACollectiveDisketteItsPrintoutAndTheLeave) {
                           "7 90 IMP. OPERACIONES",
                           "7 125 Nº INMUEBLES",
                           "7 165 IMP. INMUEBLES",
-                          "8 1 0B1234567",
+                          "8 1 B12345674",
                           "8 20 CONSTRUCCIONES P REZ  S L",
                           "8 70 000000002",
                           "8 90 000000000000300",

@@ -130,7 +130,7 @@ TEST_F(Disco, TheIndividualFileAndItsPrintout) {
                                               QDir::toNativeSeparators(programa.path("disqueteA/RT2001"))});
     const QByteArray bytes = fichero();
     ASSERT_EQ(bytes.size(), 4 * 252);
-    EXPECT_EQ(bytes.left(17), "119020010B1234567");
+    EXPECT_EQ(bytes.left(17), "11902001B12345674");
     EXPECT_EQ(fila(ranuras::C190, "00001", 23).mid(campos::C190::campo11, 3),
               (QStringList{"3", "4501", "675"}));
     ASSERT_EQ(impresora->documents().size(), 1);
@@ -159,7 +159,7 @@ TEST_F(Disco, TheIndividualFileAndItsPrintout) {
               QStringList({"0 30 IMPRESION DEL CONTENIDO DEL DISCO DEL 190", "1 1 EJERCICIO.:2001",
                            "3 1 DATOS DEL RETENEDOR - CARATULA", "4 1 N.I.F.",
                            "4 20 APELLIDOS Y NOMBRE O RAZON SOCIAL", "4 100 PERCEPTORES",
-                           "4 130 S IMP. DINERARIAS", "4 165 IMP. RETENCION.", "5 1 0B1234567",
+                           "4 130 S IMP. DINERARIAS", "4 165 IMP. RETENCION.", "5 1 B12345674",
                            "5 20 CONSTRUCCIONES P REZ  S L", "5 100 000000003", "5 130 000000000004501",
                            "5 165 000000000000675", "7 1 DATOS DEL PERCEPTOR - RELACIONADOS"}) +
                   titulosPerceptor +

@@ -71,7 +71,7 @@ TEST_F(ContratoTest, AWorkerCodeWithAQuoteIsAValueOfTheWorkersQuery) {
 // What the records hold beyond a box of model 95 arrives cut to the box, and the contract saves.
 TEST_F(ContratoTest, TextsLongerThanTheirBoxesArriveCutAndTheContractSaves) {
     tabla(ranuras::Empresas, {testkit::rowWith({{0, "00001"},
-                                                {4, "B31000001"},
+                                                {4, "B31000003"},
                                                 {5, "Talleres y Construcciones Metálicas Zubiri e Hijos SL"},
                                                 {6, "AVD"},
                                                 {7, "Constitución Española"},

@@ -93,7 +93,7 @@ TEST_F(ContratosTest, AContractFilledFromTheWorkerIsKeptShownAgainAndPrinted) {
         porLaEntrada(m.modelo, [&](forms::Ventana& v) {
             tecleaYDeja(v, 1, "12");
             EXPECT_EQ(cajas(v, 1, 2), QStringList({"00012", "002"}));
-            EXPECT_EQ(cajas(v, m.cuenta, m.cuenta + 2), QStringList({"31", "1234567", "89"}));
+            EXPECT_EQ(cajas(v, m.cuenta, m.cuenta + 2), QStringList({"31", "1234567", "76"}));
             EXPECT_EQ(testkit::boxText(v, m.nombre), "JUAN PEREZ LOPEZ");
             EXPECT_EQ(testkit::boxText(v, m.domicilio), "CL Estafeta 3  1 B");
             tecleaYDeja(v, 3, "010203");

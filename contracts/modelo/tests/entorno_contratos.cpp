@@ -34,7 +34,7 @@ void ponEmpresaDeContratos(store::Sesion& s) {
                             .cambioEuro = "166,386"});
     testkit::putTable(s, ranuras::Empresas,
                       {testkit::rowWith({{0, "00001"},
-                                         {4, "B31000001"},
+                                         {4, "B31000003"},
                                          {5, "Talleres Zubiri, S.L."},
                                          {6, "CL"},
                                          {7, "Mayor"},
@@ -47,7 +47,7 @@ void ponEmpresaDeContratos(store::Sesion& s) {
     testkit::putTable(
         s, ranuras::EmpresasNom,
         {testkit::rowWith(
-            {{0, "00001"}, {4, "Metalurgia"}, {5, "Ana Goñi Arrieta"}, {7, "15123456K"}, {8, "Gerente"}})});
+            {{0, "00001"}, {4, "Metalurgia"}, {5, "Ana Goñi Arrieta"}, {7, "15123456J"}, {8, "Gerente"}})});
     testkit::putTable(s, ranuras::Centros,
                       {testkit::rowWith({{C::campo0, "001"},
                                          {C::campo1, "Taller"},
@@ -56,13 +56,13 @@ void ponEmpresaDeContratos(store::Sesion& s) {
                                          {C::campo4, "31012"},
                                          {C::campo7, "31"},
                                          {C::campo8, "1234567"},
-                                         {C::campo9, "89"},
+                                         {C::campo9, "76"},
                                          {C::campo10, "31"},
                                          {C::campo11, "7654321"},
-                                         {C::campo12, "12"},
+                                         {C::campo12, "79"},
                                          {C::campo13, "31"},
                                          {C::campo14, "1111111"},
-                                         {C::campo15, "33"}})});
+                                         {C::campo15, "04"}})});
     testkit::putTable(s, ranuras::TrabajadoresFijo,
                       {testkit::rowWith({{F::campo0, "00012"},
                                          {F::campo1, "PEREZ"},
@@ -71,7 +71,7 @@ void ponEmpresaDeContratos(store::Sesion& s) {
                                          {F::campo5, "12345678Z"},
                                          {F::campo6, "31"},
                                          {F::campo7, "12345678"},
-                                         {F::campo8, "90"},
+                                         {F::campo8, "89"},
                                          {F::campo9, "CL"},
                                          {F::campo10, "Estafeta"},
                                          {F::campo11, "3"},

@@ -19,7 +19,7 @@ namespace mudral::prueba {
 
 // The payroll records a contract window fills from, put into the session's slots: company 00001 "Talleres
 // Zubiri, S.L." in year 01, with its payroll data, its work centre 001 and its three contribution accounts
-// (general 31 1234567 89, training 31 7654321 12, assimilated 31 1111111 33), and worker 00012, JUAN PEREZ
+// (general 31 1234567 76, training 31 7654321 79, assimilated 31 1111111 04), and worker 00012, JUAN PEREZ
 // LOPEZ, with situations 001 and 002 in centre 001.
 void ponEmpresaDeContratos(store::Sesion& s);
 // The session values the main program hands a library for that company: code, name (with blanks before it),

@@ -86,7 +86,7 @@ void EntornoLibreria::cicloCompleto(const CasoModelo& caso) {
     porLaEntrada(modelo, [&](VentanaContrato& v) {
         tecleaYDeja(v, 1, "12");
         EXPECT_EQ(cajas(v, 1, 2), QStringList({"00012", "002"}));
-        EXPECT_EQ(cajas(v, d.cuentaCotizacion, d.cuentaCotizacion + 2), QStringList({"31", "1234567", "89"}));
+        EXPECT_EQ(cajas(v, d.cuentaCotizacion, d.cuentaCotizacion + 2), QStringList({"31", "1234567", "76"}));
         EXPECT_EQ(testkit::boxText(v, d.nombreTrabajador), QString::fromUtf8(caso.nombre));
         EXPECT_EQ(testkit::boxText(v, d.domicilioTrabajador), "CL Estafeta 3  1 B");
         EXPECT_EQ(testkit::boxText(v, d.representante), "Ana Goñi Arrieta");

@@ -23,9 +23,9 @@ namespace V = campos::TrabajadoresVar;
 
 constexpr int N = 82;
 
-const QStringList Formacion{"31", "7654321", "12"};
-const QStringList Asimilada{"31", "1111111", "33"};
-const QStringList General{"31", "1234567", "89"};
+const QStringList Formacion{"31", "7654321", "79"};
+const QStringList Asimilada{"31", "1111111", "04"};
+const QStringList General{"31", "1234567", "76"};
 
 class Mcon11Test : public EntornoMudral {
 protected:
@@ -162,12 +162,12 @@ TEST_F(Mcon11Test, AWorkerOnFileFillsTheWindowForHisLatestSituation) {
                                     "",
                                     "31",
                                     "1234567",
-                                    "89",
+                                    "76",
                                     "Ana Goñi Arrieta",
-                                    "15123456K",
+                                    "15123456J",
                                     "Gerente",
                                     "Talleres Zubiri, S.L.",
-                                    "B31000001",
+                                    "B31000003",
                                     "Metalurgia",
                                     "",
                                     "CL Mayor 12  2 A",
@@ -179,7 +179,7 @@ TEST_F(Mcon11Test, AWorkerOnFileFillsTheWindowForHisLatestSituation) {
                                     "31012",
                                     "",
                                     "JUAN PEREZ LOPEZ",
-                                    "311234567890",
+                                    "311234567889",
                                     "",
                                     "",
                                     "15/04/70",

@@ -76,8 +76,14 @@ TEST_F(ModelosVentana, EveryBoxOfEveryModelIsKeptAndShownAgain) {
             const int ancho = std::max(v->control("Text1", i).prop("MaxLength").toInt(), 10);
             v->control("Text1", i).setProp("Text", QString("%1-").arg(i).repeated(ancho).left(ancho));
         }
-        for (const auto& [caja, texto] : {std::pair{4, "31"}, std::pair{5, "1234567"}, std::pair{6, "89"}})
-            v->control("Text1", caja).setProp("Text", texto);
+        // The boxes of tax and social-security numbers hold right ones, which the save takes without a word.
+        for (const general::NumeroIdentificacion& numero : numerosDelModelo(*modelo)) {
+            const QStringList correcto = numero.clase == general::ClaseNumero::Fiscal ? QStringList{"12345678Z"}
+                                         : numero.cajas.size() == 1 ? QStringList{"311234567889"}
+                                                                    : QStringList{"31", "1234567", "76"};
+            for (std::size_t parte = 0; parte < numero.cajas.size(); ++parte)
+                v->control("Text1", numero.cajas[parte]).setProp("Text", correcto[qsizetype(parte)]);
+        }
         const QStringList enPantalla = cajas(*v, 1, N);
         testkit::press(*v, "Grabar");
         EXPECT_EQ(mensajes.prompts(), QStringList());

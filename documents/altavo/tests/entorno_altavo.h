@@ -17,7 +17,7 @@ namespace altavo::prueba {
 
 // The library's module state over a temporary program folder whose registry names the library, on 20 March
 // 2001: company 00001 "Talleres Zubiri, S.L." in year 01; worker 00012 JUAN PEREZ LOPEZ, born 15/03/1965,
-// affiliated 31/1234567/89, of Estafeta 3 in Pamplona, with situations 001, 002 and 010 (the highest, a
+// affiliated 31/1234567/76, of Estafeta 3 in Pamplona, with situations 001, 002 and 010 (the highest, a
 // training contract 421 of the general regime, group 07, heading 126, category Aprendiz, in centre 01);
 // worker 00005 ANA RUIZ without situations. Centre 01, Calle Mayor 2 in Pamplona (Navarra), insured by Mutua
 // Navarra, has the general account 31 1111111 11, the training account 31 2222222 22 and the assimilated one

@@ -240,7 +240,7 @@ TEST_F(PanelRedTest, TheSendDateWritesTheMessage) {
     ASSERT_EQ(registros.size(), 9);
     EXPECT_EQ(registros[0].mid(29, 8), "20030201");
     EXPECT_EQ(registros[0].mid(53, 1), "P");
-    EXPECT_EQ(registros[4].left(15), "TRA031123456789");
+    EXPECT_EQ(registros[4].left(15), "TRA031123456776");
     EXPECT_EQ(registros[6].left(8), "FABMA 01");
     EXPECT_EQ(marcas(), QStringList{"00012 MA x"});
 }

@@ -70,11 +70,11 @@ TEST_F(VentanaTa2Test, AWorkerPickedFillsHisDataAndNothingOfTheOneBeforeStays) {
         {11, "JUAN"},
         {12, "PEREZ"},
         {13, "LOPEZ"},
-        {14, "31123456789"},
+        {14, "31123456776"},
         {15, "15"},
         {16, "03"},
         {17, "1965"},
-        {19, "15123456X"},
+        {19, "15123456J"},
         {20, "CL"},
         {21, "Estafeta"},
         {23, "3"},
@@ -88,14 +88,14 @@ TEST_F(VentanaTa2Test, AWorkerPickedFillsHisDataAndNothingOfTheOneBeforeStays) {
         {52, "Mutua Navarra"},
         {39, "Calle Mayor 2  Pamplona  Navarra"},
         // A training contract takes the training account; the foot of the form the general one.
-        {38, "31222222222"},
+        {38, "31222222277"},
     };
     for (const auto& [caja, texto] : esperadas)
         EXPECT_EQ(boxText(*v, caja), QString::fromUtf8(texto)) << caja;
     EXPECT_EQ(boxText(*v, 36), QStringLiteral("Talleres Zubiri, S.L.").leftJustified(53));
-    EXPECT_EQ(oculto(*v, "Text4", 1), "31123456789");
-    EXPECT_EQ(oculto(*v, "Text4", 2), "31111111111");
-    EXPECT_EQ(oculto(*v, "Text4", 4), "31111111111");
+    EXPECT_EQ(oculto(*v, "Text4", 1), "31123456776");
+    EXPECT_EQ(oculto(*v, "Text4", 2), "31111111104");
+    EXPECT_EQ(oculto(*v, "Text4", 4), "31111111104");
 
     tecleaYDeja(*v, 1, "5");
     EXPECT_EQ(boxText(*v, 12), "RUIZ");
@@ -121,9 +121,9 @@ TEST_F(VentanaTa2Test, TheAccountFollowsTheSituationsRegimeThenItsContract) {
         const char* cuenta;
         const char* pie;
     } casos[] = {
-        {"421", "0", "31222222222", "31111111111"}, {"085", "1", "31333333333", "31111111111"},
-        {"100", "0", "31111111111", "31111111111"}, {"100", "", "", ""},
-        {"85", "0", "31111111111", "31111111111"},
+        {"421", "0", "31222222277", "31111111104"}, {"085", "1", "31333333353", "31111111104"},
+        {"100", "0", "31111111104", "31111111104"}, {"100", "", "", ""},
+        {"85", "0", "31111111104", "31111111104"},
     };
     auto v = abre();
     for (const auto& c : casos) {
@@ -191,6 +191,28 @@ TEST_F(VentanaTa2Test, MovementsAreSavedShownAgainFromTheHistoryAndDeleted) {
     EXPECT_EQ(movimientos()[0][3], "MB");
     EXPECT_EQ(boxText(*v, 1), "");
     EXPECT_TRUE(enfocada(*v, "Text1", 1));
+}
+
+// The worker's document and the replaced worker's social-security number are judged like every tax and
+// social-security number, and the movement is saved with what the user answers.
+TEST_F(VentanaTa2Test, TheWorkersNumbersAreToldBeforeTheMovementIsSaved) {
+    const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
+    auto v = conTrabajador();
+    movimiento(*v, 1, 0, "", 5, "1");
+    mensajes.answer(forms::vbYes);
+    mensajes.answer(forms::vbYes);
+    testkit::setBox(*v, 19, "15123456A");
+    testkit::setBox(*v, 61, "28/12345678/41");
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(),
+              (QStringList{"El N.I.F. del trabajador 15123456A no lleva la letra de su número: sería 15123456J." +
+                               corregir,
+                           "Los dígitos de control del número de la Seguridad Social del trabajador sustituido "
+                           "28/12345678/41 no corresponden a su provincia y número: serían 40." +
+                               corregir}));
+    ASSERT_EQ(movimientos().size(), 1U);
+    EXPECT_EQ(movimientos()[0][13], "15123456J");
+    EXPECT_EQ(movimientos()[0][59], "28/12345678/40");
 }
 
 // A kept movement comes back both ways: its worker, situation and date retyped bring it while it is the only
@@ -473,6 +495,54 @@ TEST_F(VentanaTa2Test, AWrongMovementBroughtBackAndCorrectedReplacesIt) {
     EXPECT_EQ(fila[M::campo77], "x");
 }
 
+// A worker has one movement of a code a day: a baja brought back and given another cause replaces the one
+// kept, keeping its RED mark, once the user says so; No saves nothing. A cause off its list, refused as its box
+// is left, is told once by a click on Grabar.
+TEST_F(VentanaTa2Test, OneMovementOfACodeADayIsReplacedAfterAQuestion) {
+    const auto guardado = [](const char* codigo, const char* causa, const char* marca) {
+        return testkit::rowWith(78, {{M::campo0, "00012"},
+                                     {M::campo1, "010"},
+                                     {M::campo2, rt::DateSerial(2001, 3, 1)},
+                                     {M::campo3, codigo},
+                                     {M::campo4, causa},
+                                     {M::campo77, marca}});
+    };
+    tabla(ranuras::Mta2, {guardado("MA", "1", ""), guardado("MB", "51", "x")});
+    const auto claves = [&] {
+        QStringList lista;
+        for (const QStringList& f : movimientos()) lista << f[M::campo3] + ' ' + f[M::campo4] + ' ' + f[M::campo77];
+        return lista;
+    };
+    const QString pregunta = QStringLiteral(
+        "El trabajador 00012 ya tiene grabado en la situación 010 el 01/03/01 el movimiento MB 51, y un "
+        "trabajador tiene un solo movimiento de cada código al día.\n¿Desea sustituirlo por MB 54? Si responde "
+        "No, no se graba nada.");
+    auto v = conTrabajador();
+    movimiento(*v, 2, 0, "", 7, "51");
+    ASSERT_TRUE(v->control("Label3").Visible()) << "the kept baja is shown";
+    tecleaYDeja(*v, 7, "54");
+    mensajes.answer(forms::vbNo);
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(), QStringList{pregunta});
+    EXPECT_EQ(claves(), (QStringList{"MA 1 ", "MB 51 x"}));
+    EXPECT_EQ(boxText(*v, 7), "54") << "the screen keeps what was typed";
+
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(mensajes.prompts(), (QStringList{pregunta, pregunta}));
+    EXPECT_EQ(claves(), (QStringList{"MA 1 ", "MB 54 x"}));
+
+    tecleaYDeja(*v, 1, "12");
+    tecleaYDeja(*v, 3, "010301");
+    marca(*v, "option1", 2);
+    testkit::typeInto(*v, 7, "77");
+    testkit::press(*v, "Grabar");
+    const QString causa = QStringLiteral(
+        "La causa de Baja «77» no es válida: debe ser 51, 54, 56, 58, 61, 63, 64, 65, 68 o 99.");
+    EXPECT_EQ(mensajes.prompts().mid(2), QStringList{causa});
+    EXPECT_EQ(claves(), (QStringList{"MA 1 ", "MB 54 x"}));
+}
+
 // Every control a movement keeps goes into its field as the form codes it, and comes back as it was.
 TEST_F(VentanaTa2Test, ASavedMovementIsKeptFieldByFieldAndShownAgain) {
     auto v = conTrabajador();
@@ -643,9 +713,9 @@ TEST_F(VentanaTa2Test, ThePrintButtonPrintsTheFormAtItsPositions) {
         return false;
     };
     EXPECT_TRUE(en("PEREZ", 11, 58));
-    EXPECT_TRUE(en("31123456789", 169, 58));
-    EXPECT_TRUE(en("31123456789", 12, 273));
-    EXPECT_TRUE(en("31111111111", 60, 273));
+    EXPECT_TRUE(en("31123456776", 169, 58));
+    EXPECT_TRUE(en("31123456776", 12, 273));
+    EXPECT_TRUE(en("31111111104", 60, 273));
     for (const auto& [x, y] :
          {std::pair{19, 282}, std::pair{118, 282}, std::pair{19, 95}, std::pair{32, 159}})
         EXPECT_TRUE(en("x", x, y)) << x << "," << y;
@@ -694,6 +764,20 @@ TEST_F(VentanaTa2Test, TypedCodesAndYearsTakeTheirForm) {
         tecleaYDeja(*v, c.caja, c.tecleado);
         EXPECT_EQ(boxText(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;
     }
+}
+
+// On a machine whose clock says 28 December 2026, the birth year typed with two digits in the company's 2001
+// payroll is never after it, and the movement keeps it so.
+TEST_F(VentanaTa2Test, ABirthYearIsNeverAfterThePayrollYear) {
+    estado().FechaTrabajo = rt::DateSerial(2026, 12, 28);
+    auto v = conTrabajador();
+    for (const auto& [caja, texto] : {std::pair{15, "10"}, std::pair{16, "05"}, std::pair{17, "26"}})
+        tecleaYDeja(*v, caja, texto);
+    EXPECT_EQ(boxText(*v, 17), "1926");
+    movimiento(*v, 1, 0, "", 5, "1");
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    EXPECT_EQ(movimientos()[0][10], "10/05/1926");
 }
 
 // Each screenful of the window, from the top of the page to its foot, shows whole (with TOVEL_SMOKE_SHOTS

@@ -29,15 +29,15 @@ testkit::Row movimiento(const char* trabajador, const char* cuenta, const char* 
 
 // The marked movements come in the message's order, account, social-security number, second date from the
 // latest (none last), date; each with his worker's identification type, none for a worker not on file, and a
-// birth year of two digits never after the working date.
+// birth year of two digits never after the payroll year, whatever the working date (the machine's clock).
 TEST(MovimientoRed, TheMarkedMovementsComeInTheMessagesOrder) {
     testkit::TempProgramFolder carpeta;
     const rt::Date enero5 = rt::DateSerial(2003, 1, 5);
     const rt::Date enero9 = rt::DateSerial(2003, 1, 9);
     testkit::Row conDatos = movimiento("00012", "31111111133", "310000000101", enero5, "MA", {}, "x");
     conDatos[M::campo6] = "ANA";
-    // Earlier versions kept the years of two digits as typed: a birth is never after the working date.
-    conDatos[M::campo10] = "30/09/48";
+    // Earlier versions kept the years of two digits as typed: a birth is never after the payroll year.
+    conDatos[M::campo10] = "30/09/26";
     conDatos[M::campo34] = "01/02/40";
     conDatos[M::campo46] = "1";
     conDatos[M::campo49] = "0";
@@ -54,7 +54,7 @@ TEST(MovimientoRed, TheMarkedMovementsComeInTheMessagesOrder) {
            movimiento("00012", "31111111133", "310000000101", enero9, "MG", {}, rt::Null)}},
          {"TrabajadoresFijo", {testkit::rowWith({{F::campo0, "00012"}, {F::campo4, "6"}})}}});
 
-    const std::vector<MovimientoRed> leidos = LeeMovimientosMarcados(*base, rt::DateSerial(2003, 1, 10));
+    const std::vector<MovimientoRed> leidos = LeeMovimientosMarcados(*base, general::TopeNacimiento(rt::DateSerial(2026, 12, 28), "03"));
     QStringList orden;
     for (const MovimientoRed& m : leidos)
         orden << m.cuenta + ' ' + m.afiliacion + ' ' + m.codigo + ' ' + rt::dateText(m.fecha.toDate()) + ' ' +
@@ -68,7 +68,7 @@ TEST(MovimientoRed, TheMarkedMovementsComeInTheMessagesOrder) {
     EXPECT_EQ(leidos[2].segundaFecha.toDate(), rt::DateSerial(2003, 1, 7));
     const MovimientoRed& ultimo = leidos[4];
     EXPECT_EQ(ultimo.nombre, "ANA");
-    EXPECT_EQ(ultimo.nacimiento, "30/09/1948");
+    EXPECT_EQ(ultimo.nacimiento, "30/09/1926");
     EXPECT_EQ(ultimo.inicioContrato, "01/02/2040");
     EXPECT_EQ(ultimo.causaSustitucion, "Minusválido");
     EXPECT_EQ(ultimo.marcas, (std::array<bool, 7>{false, true, false, false, false, false, false}));

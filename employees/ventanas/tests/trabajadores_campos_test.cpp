@@ -24,6 +24,20 @@ protected:
     // The working date in the year after the company's, as an adviser's is while the year's returns are made.
     TrabajadoresCamposTest() { sesion().FechaTrabajo = rt::DateSerial(2002, 1, 15); }
 
+    // Children's years of birth typed into rows of the children grid, each with "s" for "Por entero".
+    static forms::FlexGrid& tecleaHijos(Trabajadores& v, std::initializer_list<std::pair<int, const char*>> anios) {
+        auto& hijos = v.get<forms::FlexGrid>("Grid1", 0);
+        testkit::showPages(hijos);
+        hijos.SetFocus();
+        for (const auto& [fila, anio] : anios) {
+            hijos.SetRow(fila);
+            hijos.SetCol(2);
+            QTest::keyClicks(&hijos, anio);
+            QTest::keyClick(&hijos, Qt::Key_Return);
+            QTest::keyClicks(&hijos, "s");
+        }
+        return hijos;
+    }
     // The first stored worker's fields up to `campos`, dates with their whole year.
     QStringList trabajadorGuardado(int campos) {
         auto fijos = sesion().tabla(ranuras::TrabajadoresFijo)->Clone();
@@ -114,11 +128,42 @@ TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected)
         v->control("Combo1", 5).setProp("Text", QString::fromLatin1(c.documento));
         forms::ScriptedMessages propios;
         propios.answer(c.respuesta);
-        teclea(*v, c.caja, QString::fromLatin1(c.tecleado));
+        testkit::setBox(*v, c.caja, QString::fromLatin1(c.tecleado));
+        testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_NE(v->ActiveControl(), &v->control("Text1", c.caja));
         EXPECT_EQ(testkit::boxText(*v, c.caja).trimmed(), QString::fromLatin1(c.queda));
     }
+}
+
+// A number is judged whenever any of its parts was changed, once the focus leaves its boxes, and again at
+// the save: the affiliation typed right (31/1234567/76), then its number and its province changed, is told as
+// the focus leaves it and Sí puts the digits its province and number give; the spouse's tax number typed wrong
+// is told once, though Grabar leaves its box and judges every number, and No stores it as typed.
+TEST_F(TrabajadoresCamposTest, ANumberChangedInAnyOfItsPartsIsToldOnceBeforeTheSave) {
+    const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
+    auto v = abre();
+    altaTrabajador(*v, "7", "Arana", "010102");
+    teclea(*v, 1, "7");
+    forms::ScriptedMessages propios;
+    propios.answer(forms::vbYes);
+    propios.answer(forms::vbNo);
+    testkit::typeInto(*v, 7, "31");
+    testkit::typeInto(*v, 8, "1234567");
+    testkit::typeInto(*v, 9, "76");
+    testkit::typeInto(*v, 8, "7654321");
+    testkit::typeInto(*v, 7, "28");
+    testkit::showPages(v->control("Text1", 24));
+    testkit::typeInto(*v, 24, "12345678A");
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(propios.prompts(),
+              (QStringList{"Los dígitos de control del número de afiliación 28/07654321/76 no corresponden a su "
+                           "provincia y número: serían 45." + corregir,
+                           "El N.I.F. del cónyuge 12345678A no lleva la letra de su número: sería 12345678Z." +
+                               corregir}));
+    const QStringList guardado = trabajadorGuardado(F::campo23 + 1);
+    EXPECT_EQ(guardado.mid(F::campo6, 3), (QStringList{"28", "07654321", "45"}));
+    EXPECT_EQ(guardado[F::campo23], "12345678A");
 }
 
 // What leaving a box does, case after case on one window: the box's text, another box's, the message shown
@@ -254,8 +299,8 @@ TEST_F(TrabajadoresCamposTest, AMistypedDateLosesNothing) {
 }
 
 // A birth date is typed with its year whole or with two digits, which never put the birth after the working
-// date (15 January 2002): 29 is 1929, 01 is 2001 and 05 is 1905; the box shows the year whole. A text that is
-// no such date is told, and the box gets back what it held.
+// date (15 January 2002) nor after the payroll year (2001): 29 is 1929, 01 is 2001, 02 and 05 are 1902 and
+// 1905; the box shows the year whole. A text that is no such date is told, and the box gets back what it held.
 TEST_F(TrabajadoresCamposTest, ABirthDateTakesFourDigitsOfYearOrTwoThatAreNeverInTheFuture) {
     const QString formato = QStringLiteral("Formato de fecha Incorrecto, Introducir [DDMMAA] o [DDMMAAAA]");
     const struct {
@@ -268,7 +313,8 @@ TEST_F(TrabajadoresCamposTest, ABirthDateTakesFourDigitsOfYearOrTwoThatAreNeverI
         {"1051929", "01/05/1929", {}},
         {"10529", "01/05/1929", {}},
         {"010101", "01/01/2001", {}},
-        {"150102", "15/01/2002", {}},
+        {"311201", "31/12/2001", {}},
+        {"150102", "15/01/1902", {}},
         {"160102", "16/01/1902", {}},
         {"010105", "01/01/1905", {}},
         {"10/05/1929", "10/05/1929", {}},
@@ -287,6 +333,32 @@ TEST_F(TrabajadoresCamposTest, ABirthDateTakesFourDigitsOfYearOrTwoThatAreNeverI
         EXPECT_EQ(propios.prompts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
         EXPECT_EQ(v->ActiveControl() == &v->control("Text1", 20), !c.mensaje.isEmpty());
     }
+}
+
+// In the company's 2001 payroll kept on a machine whose clock says 28 December 2026, a six-digit birth date
+// and a child's two-digit year never fall after the payroll year: the worker born 10/05/1926 stays born in
+// 1926, and a child of 02 was born in 1902.
+TEST_F(TrabajadoresCamposTest, NoBirthTypedFallsAfterThePayrollYear) {
+    sesion().FechaTrabajo = rt::DateSerial(2026, 12, 28);
+    auto v = abre();
+    const struct {
+        const char* tecleado;
+        const char* queda;
+    } casos[] = {{"100526", "10/05/1926"}, {"010105", "01/01/1905"}, {"150603", "15/06/1903"},
+                 {"311201", "31/12/2001"}, {"010102", "01/01/1902"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        teclea(*v, 20, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(testkit::boxText(*v, 20), QString::fromLatin1(c.queda));
+    }
+    teclea(*v, 1, "7");
+    teclea(*v, 20, "100526");
+    tecleaHijos(*v, {{1, "01"}, {2, "02"}});
+    altaTrabajador(*v, "7", "Garmendia", "010101");
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+    const QStringList guardado = trabajadorGuardado(F::campo34);
+    EXPECT_EQ(guardado[F::campo19], "10/05/1926");
+    EXPECT_EQ(guardado.mid(F::campo25, 6), (QStringList{"2001", "S", "0", "1902", "S", "0"}));
 }
 
 // A birth date shown and saved again untouched is stored as it was, whatever its century: the worker born in
@@ -328,22 +400,13 @@ TEST_F(TrabajadoresCamposTest, ABirthDateSavedUntouchedKeepsItsCentury) {
 }
 
 // A child's year of birth typed with two digits takes its century as its cell or the grid is left, by the
-// same rule: 95 is 1995, 02 is 2002 (born by the working date) and 98 is 1998.
+// same rule: 95 is 1995, 01 is 2001 (born by the payroll year) and 98 is 1998.
 TEST_F(TrabajadoresCamposTest, AChildsYearOfBirthTakesItsCentury) {
     auto v = abre();
     teclea(*v, 1, "7");
-    auto& hijos = v->get<forms::FlexGrid>("Grid1", 0);
-    testkit::showPages(hijos);
-    hijos.SetFocus();
-    for (const auto& [fila, anio] : {std::pair{1, "95"}, std::pair{2, "02"}}) {
-        hijos.SetRow(fila);
-        hijos.SetCol(2);
-        QTest::keyClicks(&hijos, anio);
-        QTest::keyClick(&hijos, Qt::Key_Return);
-        QTest::keyClicks(&hijos, "s");
-    }
+    forms::FlexGrid& hijos = tecleaHijos(*v, {{1, "95"}, {2, "01"}});
     EXPECT_EQ(hijos.TextMatrix(1, 2), "1995");
-    EXPECT_EQ(hijos.TextMatrix(2, 2), "2002");
+    EXPECT_EQ(hijos.TextMatrix(2, 2), "2001");
     hijos.SetRow(3);
     hijos.SetCol(3);
     QTest::keyClicks(&hijos, "n");
@@ -353,7 +416,7 @@ TEST_F(TrabajadoresCamposTest, AChildsYearOfBirthTakesItsCentury) {
     altaTrabajador(*v, "7", "Garmendia", "010301");
     EXPECT_EQ(mensajes.prompts(), QStringList());
     EXPECT_EQ(trabajadorGuardado(F::campo34).mid(F::campo25),
-              (QStringList{"1995", "S", "0", "2002", "S", "0", "1998", "N", "0"}));
+              (QStringList{"1995", "S", "0", "2001", "S", "0", "1998", "N", "0"}));
 }
 
 // The leave date goes on into an empty situation end: it may come neither before the hire date nor before

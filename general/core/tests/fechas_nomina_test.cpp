@@ -21,7 +21,7 @@ TEST(AnioConSiglo, PutsYearsUpToFiftyInThisCenturyAndTheRestInTheLast) {
 // A birth year of two digits is never in the future: on 20 March 2001, 48 is 1948 and 01 is 2001 for a
 // birth before that day, 1901 for one after it.
 TEST(AnioNacimientoConSiglo, PutsNoBirthAfterTheWorkingDate) {
-    const rt::Date trabajo = rt::DateSerial(2001, 3, 20);
+    const general::TopeNacimiento trabajo(rt::DateSerial(2001, 3, 20), QString());
     const struct {
         const char* anio;
         const char* dia;
@@ -38,6 +38,26 @@ TEST(AnioNacimientoConSiglo, PutsNoBirthAfterTheWorkingDate) {
     EXPECT_EQ(general::FechaNacimientoConSiglo("15/03/48", trabajo), "15/03/1948");
     EXPECT_EQ(general::FechaNacimientoConSiglo("15/03/01", trabajo), "15/03/2001");
     EXPECT_EQ(general::FechaNacimientoConSiglo("30/09/1965", trabajo), "30/09/1965");
+}
+
+// A 2002 payroll kept on a machine whose clock, and so the working date, says 28 December 2026: no birth falls
+// after the payroll year, nor after the working date; without a payroll year the working date alone bounds it.
+TEST(AnioNacimientoConSiglo, PutsNoBirthAfterThePayrollYear) {
+    const rt::Date reloj = rt::DateSerial(2026, 12, 28);
+    const struct {
+        const char* anioNomina;
+        const char* fecha;
+        const char* resultado;
+    } casos[] = {
+        {"02", "10/05/26", "10/05/1926"}, {"02", "01/01/05", "01/01/1905"}, {"02", "15/06/03", "15/06/1903"},
+        {"02", "31/12/02", "31/12/2002"}, {"02", "01/01/02", "01/01/2002"}, {"02", "28/02/99", "28/02/1999"},
+        {"2002", "15/06/03", "15/06/1903"}, {"26", "28/12/26", "28/12/2026"}, {"26", "29/12/26", "29/12/1926"},
+        {"", "10/05/26", "10/05/2026"},   {"", "29/12/26", "29/12/1926"},   {"02", "10/05/1926", "10/05/1926"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(general::FechaNacimientoConSiglo(c.fecha, general::TopeNacimiento(reloj, c.anioNomina)),
+                  c.resultado)
+            << c.anioNomina << " " << c.fecha;
 }
 
 TEST(DiasMes, GivesTheDaysOfAMonthWithLeapYearsByTheTwoDigitYear) {

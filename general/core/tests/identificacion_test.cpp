@@ -54,4 +54,21 @@ TEST(DigitosControlAfiliacion, AreTheRemainderOfProvinceAndNumberOverNinetySeven
             << c.provincia << "/" << c.numero;
 }
 
+// A number in one box keeps its separators; only its control digits are put right.
+TEST(AfiliacionCorregida, GivesTheTextWithTheDigitsItsProvinceAndNumberGive) {
+    const struct {
+        const char* numero;
+        std::optional<QString> corregido;
+    } casos[] = {
+        {"31/1234567/76", std::nullopt},   {"28/7654321/76", "28/7654321/45"},
+        {"287654321/76", std::nullopt},    {"287654321 76", std::nullopt},
+        {"28765432176", "28765432145"},    {"28 07654321 76", "28 07654321 45"},
+        {"280123456742", std::nullopt},    {"28/1234567/5", "28/1234567/42"},
+        {"28/1234567", std::nullopt},      {"2876", std::nullopt},
+        {"28/12A4567/76", std::nullopt},   {"", std::nullopt},
+        {"28/12345678/40", std::nullopt},  {"28-12345678-41", "28-12345678-40"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(general::AfiliacionCorregida(c.numero), c.corregido) << c.numero;
+}
+
 } // namespace

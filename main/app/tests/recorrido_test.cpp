@@ -576,7 +576,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
         QTest::mouseClick(v.control("option1", 1).widget(), Qt::LeftButton, {}, QPoint(6, 6));
         deja(v, "Text1", 5, "1");
         for (const auto& [caja, texto] :
-             {std::pair{15, "15"}, std::pair{16, "03"}, std::pair{17, "70"}, std::pair{38, "28123456789"},
+             {std::pair{15, "15"}, std::pair{16, "03"}, std::pair{17, "70"}, std::pair{38, "28123456742"},
               std::pair{41, "01"}, std::pair{42, "02"}, std::pair{43, "02"}})
             deja(v, "Text1", caja, QString::fromLatin1(texto));
         testkit::press(v, "SistemaRed");
@@ -600,7 +600,7 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
     const QStringList redEsperado{
         "ETIAFI30WST32" "12345678" "11223344" "20020305" "0900" "IN" "000001" "AFIN" " " "00000000000000" "  ",
         "SIL" "87654321" + QString(59, u' '),
-        "EMP0111" "28123456789" + QString(20, u' ') + QString(15, u'0') + QString(17, u' '),
+        "EMP0111" "28123456742" + QString(20, u' ') + QString(15, u'0') + QString(17, u' '),
         "RZS0" "1" + QStringLiteral("Talleres Zubiri, S.L.").leftJustified(55) + QString(10, u' '),
         "TRA" "281111111189" + tipoIdentificacion + "   " "0000011111111H" + QString(37, u' '),
         "AYN" + QStringLiteral("GARCIA").leftJustified(20) + QStringLiteral("LOPEZ").leftJustified(20) +

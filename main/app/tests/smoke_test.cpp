@@ -4,6 +4,7 @@
 // through the real libraries.
 // With TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
 #include "company/registro_empresa.h"
+#include "numeros_sin_declarar.h"
 #include "main/app/menuih.h"
 #include "platform/dao/transaction.h"
 #include "platform/forms/browser_view.h"
@@ -99,6 +100,8 @@ protected:
                                                  : "none");
         }
         EXPECT_EQ(forms::layoutFaults(w), QStringList());
+        // Every box of a tax or social-security number is judged as its number is.
+        EXPECT_EQ(numerosSinDeclarar(w), QStringList());
     }
 
     void guardaImagen(QWidget& w, const QString& nombre) {

@@ -51,6 +51,17 @@ TEST_F(MpresentadorTest, SavedRecordKeepsTheLastFieldAndPadsEveryBox) {
     EXPECT_TRUE(mensajes.messages().isEmpty());
 }
 
+// The presenter's tax number is told before it is written: No writes it as typed, and nothing asks again.
+TEST_F(MpresentadorTest, ATaxNumberThatCannotBeRightIsToldBeforeTheSave) {
+    auto ventana = abre();
+    testkit::setBox(*ventana, 1, "12345678A");
+    mensajes.answer(forms::vbNo);
+    testkit::press(*ventana, "Grabar");
+    EXPECT_EQ(mensajes.prompts(), QStringList{"El N.I.F. del presentador 12345678A no lleva la letra de su número: "
+                                              "sería 12345678Z.\n¿Desea corregirlo?"});
+    EXPECT_TRUE(sesion.folder.readFile("DATOS/IMPM1600.DAT").startsWith("12345678A    "));
+}
+
 TEST_F(MpresentadorTest, AFailedWriteIsToldAndTheWindowStaysOpen) {
     auto ventana = abre();
     QFile::remove(sesion.folder.path("DATOS/IMPM1600.DAT"));

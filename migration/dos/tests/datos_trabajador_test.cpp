@@ -38,7 +38,7 @@ protected:
         dao::inTransaction([&] {
             s.MiBD = dao::DBEngine::OpenDatabase(entorno.folder.dataFolder() + "NOM00007.MDB");
             s.MiBD->Execute("delete * from Temp");
-            CargaTemp(temp, carpeta.lee(TrabajadoresDos("001")));
+            CargaTemp(temp, carpeta.lee(TrabajadoresDos("001")), s.topeNacimiento());
         });
         temp.MoveFirst();
         return temp;

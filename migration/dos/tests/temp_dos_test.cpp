@@ -4,6 +4,7 @@
 #include "testkit/printers.h"
 
 #include "platform/dao/transaction.h"
+#include "platform/runtime/dates.h"
 
 namespace traspaso::prueba {
 namespace {
@@ -26,7 +27,7 @@ protected:
         escribeDos("Trab001.Asc", registros, cola);
         QStringList rechazados;
         dao::inTransaction([&] {
-            rechazados = CargaTemp(*s.tabla(ranuras::Temp), carpeta.lee(TrabajadoresDos("001")));
+            rechazados = CargaTemp(*s.tabla(ranuras::Temp), carpeta.lee(TrabajadoresDos("001")), s.topeNacimiento());
         });
         return rechazados;
     }
@@ -60,6 +61,19 @@ TEST_F(Escenificacion, EveryRecordBecomesATempRowAndABadHireOrLeaveDateLeavesItO
         {"001", "281234567890", QString("GARCIA LOPEZ JUAN").leftJustified(35), "01/03/1990", "", "25/02/1960",
          "0000099"}};
     EXPECT_EQ(temp(s), esperadas) << "the index sorts blank numbers first";
+}
+
+// The birth dates of the DOS workers migrated into the 2002 payroll on a machine whose clock says 28 December
+// 2026 fall on or before the payroll year; the hire and leave dates keep the runtime's window.
+TEST_F(Escenificacion, ABirthDateIsNeverAfterThePayrollYear) {
+    s.FechaTrabajo = rt::DateSerial(2026, 12, 28);
+    carga({trabajador("001", "", "GARCIA LOPEZ JUAN", "010102", "      ", "100526"),
+           trabajador("002", "", "RUIZ ANA", "010102", "      ", "010105"),
+           trabajador("003", "", "PEREZ LUIS", "010102", "      ", "311202")});
+    QStringList nacimientos;
+    for (const Fila& f : temp(s)) nacimientos << f[0] + ' ' + f[3] + ' ' + f[5];
+    EXPECT_EQ(nacimientos, (QStringList{"001 01/01/2002 10/05/1926", "002 01/01/2002 01/01/1905",
+                                        "003 01/01/2002 31/12/2002"}));
 }
 
 TEST_F(Escenificacion, AFileOfNoBytesGivesNoRow) {

@@ -1,5 +1,6 @@
 #include "empresa_nominas.h"
 
+#include "general/core/identificacion.h"
 #include "payroll/calculo/calcula_nomina.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
@@ -75,7 +76,7 @@ EmpresaNominas::EmpresaNominas(const QString& anioEmpresa, const QString& moneda
     }
 
     anade(ranuras::Empresas, {{campos::Empresas::campo0, kCodigo},
-                              {campos::Empresas::campo4, "B00000001"},
+                              {campos::Empresas::campo4, "B00000000"},
                               {campos::Empresas::campo5, "TALLERES DE PRUEBA, S.L."}});
     anade(ranuras::EmpresasNom,
           {{campos::EmpresasNom::campo0, kCodigo}, {campos::EmpresasNom::campo14, moneda}});
@@ -135,7 +136,7 @@ void EmpresaNominas::centro() {
     anade(ranuras::Centros, {{ce::campo0, "001"},
                              {ce::campo7, "28"},
                              {ce::campo8, "1234567"},
-                             {ce::campo9, "89"},
+                             {ce::campo9, "42"},
                              {ce::campo19, "1903"}});
 }
 
@@ -151,7 +152,7 @@ void EmpresaNominas::anadeTrabajador(const Trabajador& t, int n) {
                                       {tf::campo5, t.nif},
                                       {tf::campo6, "28"},
                                       {tf::campo7, cifra.repeated(8)},
-                                      {tf::campo8, cifra.repeated(2)},
+                                      {tf::campo8, general::DigitosControlAfiliacion("28", cifra.repeated(8))},
                                       {tf::campo21, "1"}});
     anade(ranuras::TrabajadoresVar, {{tv::campo0, t.codigo},
                                      {tv::campo1, "001"},
@@ -170,9 +171,9 @@ void EmpresaNominas::anadeTrabajador(const Trabajador& t, int n) {
 }
 
 void EmpresaNominas::lineas(const QString& trabajador, const QString& mes, const QString& salario,
-                            const QString& plus) {
+                            const QString& plus, const QString& situacion) {
     namespace cc = campos::ConTrabajadorConceptos;
-    const Campos linea = {{cc::campo0, mes}, {cc::campo1, trabajador}, {cc::campo2, "001"}};
+    const Campos linea = {{cc::campo0, mes}, {cc::campo1, trabajador}, {cc::campo2, situacion}};
     Campos salarioBase = linea;
     salarioBase.insert({{cc::campo3, "001"},
                         {cc::campo4, "SAL.BASE"},
@@ -206,10 +207,10 @@ void EmpresaNominas::embargo(const QString& trabajador, const QString& mes, cons
                                             {cc::campo19, importe}});
 }
 
-void EmpresaNominas::pagas(const QString& trabajador, const QString& mes,
-                           std::initializer_list<Paga> bloques) {
+void EmpresaNominas::pagas(const QString& trabajador, const QString& mes, std::initializer_list<Paga> bloques,
+                           const QString& situacion) {
     namespace cp = campos::ConTrabajadorPagas;
-    Campos fila = {{cp::campo0, mes}, {cp::campo1, trabajador}, {cp::campo2, "001"}};
+    Campos fila = {{cp::campo0, mes}, {cp::campo1, trabajador}, {cp::campo2, situacion}};
     int bloque = 0;
     for (const Paga& p : bloques) {
         const int primero = cp::campo3 + 6 * bloque++;

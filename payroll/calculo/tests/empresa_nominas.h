@@ -67,13 +67,16 @@ public:
     // A run state for the company, the year and a month, of the kind given.
     rendak::EstadoCalculo estado(const QString& mes, const QString& tipo = QStringLiteral("1")) const;
 
-    // Work centre 001 with the general account 28/1234567/89 and its holiday of 19 March.
+    // Work centre 001 with the general account 28/1234567/42 and its holiday of 19 March.
     void centro();
     void anadeTrabajador(const Trabajador& t, int n);
     // The agreement's base salary 001 (a monthly amount, marked CC DE FGS FP HA ENF ACC PAG VAC) and
-    // transport allowance 004 (per working day, marked CC DE FGS FP HA) of a month.
-    void lineas(const QString& trabajador, const QString& mes, const QString& salario, const QString& plus);
-    void pagas(const QString& trabajador, const QString& mes, std::initializer_list<Paga> bloques);
+    // transport allowance 004 (per working day, marked CC DE FGS FP HA) of a month, and the extra pays of a
+    // month, of the worker's situation given.
+    void lineas(const QString& trabajador, const QString& mes, const QString& salario, const QString& plus,
+                const QString& situacion = QStringLiteral("001"));
+    void pagas(const QString& trabajador, const QString& mes, std::initializer_list<Paga> bloques,
+               const QString& situacion = QStringLiteral("001"));
     // A fixed deduction 152 "EMBARGO" of a month, in situation 001: large enough, it leaves no net pay.
     void embargo(const QString& trabajador, const QString& mes, const QString& importe);
     // Runs the selection of the workers given for the state's month, as the run dialog leaves it.
@@ -127,7 +130,7 @@ public:
     bool RangoTrabajadores() const override { return rango; }
     QString FechaRecibo() const override { return fechaRecibo; }
     void Aviso(const QString& texto) override { avisos << texto; }
-    bool Pregunta(const QString& texto) override {
+    bool Pregunta(const QString& texto, bool) override {
         avisos << texto;
         return si;
     }

@@ -190,8 +190,8 @@ TEST_F(PagasExtra, ThePayDueInTheMonthOverItsPeriodsDays) {
 }
 
 // A pay whose period ends with its payment month is paid before that month's normal payslip is stored: the
-// month counts as its payslip counts it when the worker's payslip period runs to the pay period's end, and
-// only while the history lacks it.
+// month counts as its payslip counts it when the worker's payslip period ends in the pay period's last month,
+// by its last day, and only while the history lacks it.
 TEST_F(PagasExtra, APayPaidBeforeTheLastMonthsPayslipCountsThatMonthAhead) {
     const struct {
         const char* nombre;
@@ -208,8 +208,8 @@ TEST_F(PagasExtra, APayPaidBeforeTheLastMonthsPayslipCountsThatMonthAhead) {
          "120000", 30},
         {"the month's sick leave comes off with DescuentaITPagas", "12", kNavidad, "31/12/01", 30, 10, true,
          "116667", 20},
-        {"a situation that ends on 15 December: the history alone", "12", kNavidad, "15/12/01", 15, 0, false,
-         "110000", 0},
+        {"a situation that ends on 15 December counts its 15 days: 345 of 360", "12", kNavidad, "15/12/01", 15,
+         0, false, "115000", 15},
         {"no payslip period given: the history alone", "12", kNavidad, "", 30, 0, false, "110000", 0},
         {"a pay period ending on 20 December: the history alone, 330 of 350",
          "12",

@@ -39,7 +39,7 @@ testkit::Row tarifa() {
 
 EntornoNomina::EntornoNomina(const QString& moneda) {
     entorno.setCompany({"00001", "Alfa, S.L.", "02", "01/03/02", "", "166,386"});
-    entorno.putTable(ranuras::Empresas, {fila({{0, "00001"}, {4, "B31000001"}, {5, "Alfa, S.L."}})});
+    entorno.putTable(ranuras::Empresas, {fila({{0, "00001"}, {4, "B31000003"}, {5, "Alfa, S.L."}})});
     entorno.putTable(ranuras::EmpresasNom, {fila({{0, "00001"}, {14, moneda}})});
     entorno.putTable(ranuras::ConceptosNOM, {{"001", "Salario base", "SALARIO"},
                                              {"005", "Plus transporte", "TRANSP."},
@@ -55,7 +55,7 @@ EntornoNomina::EntornoNomina(const QString& moneda) {
                                                        {5, "12345678Z"},
                                                        {6, "31"},
                                                        {7, "12345678"},
-                                                       {8, "90"},
+                                                       {8, "89"},
                                                        {21, "G"}})});
     const auto situacion = [](const char* codigo, const char* desde, const char* hasta) {
         return fila({{0, "00007"},
@@ -82,10 +82,10 @@ EntornoNomina::EntornoNomina(const QString& moneda) {
                                               {2, "C/ Mayor 1"},
                                               {7, "31"},
                                               {8, "1234567"},
-                                              {9, "89"},
+                                              {9, "76"},
                                               {10, "31"},
                                               {11, "7654321"},
-                                              {12, "98"}})});
+                                              {12, "79"}})});
     entorno.putTable(ranuras::Cotizacion, {tarifa()});
     entorno.putTable(ranuras::CotizacionEuros, {tarifa()});
     entorno.putTable(ranuras::Contratos, {fila({{0, "100"}, {1, "00"}, {4, "0"}, {16, "1"}})});

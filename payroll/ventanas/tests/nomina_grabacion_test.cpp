@@ -40,8 +40,8 @@ TEST_F(NominaGrabacion, ASaveStoresEveryBoxUnderTheKeyAndEmptiesTheScreen) {
     EXPECT_EQ(v->ActiveControl(), &v->control("Text1", caja::Mes));
     ASSERT_EQ(nominas(), (std::vector<QStringList>{{"03", "N", "00007", "002", "001", "1000"}}));
     const auto fila = filas(ranuras::Nomina, N::campo180 + 1).front();
-    EXPECT_EQ(fila[N::campo7], "31123456789");
-    EXPECT_EQ(fila[N::campo11], "311234567890");
+    EXPECT_EQ(fila[N::campo7], "31123456776");
+    EXPECT_EQ(fila[N::campo11], "311234567889");
     EXPECT_EQ(fila[N::campo118], "1000,00");
     EXPECT_EQ(fila[N::campo123], "47,00");
     EXPECT_EQ(fila[N::campo154], "47,00");
@@ -50,19 +50,19 @@ TEST_F(NominaGrabacion, ASaveStoresEveryBoxUnderTheKeyAndEmptiesTheScreen) {
 
     // Shown again, the social-security codes take their slashes and the seniority date its form.
     testkit::press(*v, "Inicio");
-    EXPECT_EQ(testkit::boxText(*v, caja::CuentaCotizacion), "31/1234567/89");
-    EXPECT_EQ(testkit::boxText(*v, caja::Afiliacion), "31/12345678/90");
+    EXPECT_EQ(testkit::boxText(*v, caja::CuentaCotizacion), "31/1234567/76");
+    EXPECT_EQ(testkit::boxText(*v, caja::Afiliacion), "31/12345678/89");
     EXPECT_EQ(testkit::boxText(*v, caja::FechaAntiguedad), "15/03/02");
     EXPECT_EQ(lista(*v, caja::Tipo), "N");
     EXPECT_EQ(testkit::boxText(*v, caja::CuotaComunes), "47,00");
 
     // Saved again with another amount and a code typed with slashes: the same row, rewritten whole.
-    escribe(*v, {{24, "1200"}, {caja::CuentaCotizacion, "31/7654321/98"}, {caja::Categoria, ""}});
+    escribe(*v, {{24, "1200"}, {caja::CuentaCotizacion, "31/7654321/79"}, {caja::Categoria, ""}});
     testkit::leaveBox(*v);
     ASSERT_TRUE(v->Grabar());
     ASSERT_EQ(nominas(), (std::vector<QStringList>{{"03", "N", "00007", "002", "001", "1200"}}));
     const auto otra = filas(ranuras::Nomina, N::campo180 + 1).front();
-    EXPECT_EQ(otra[N::campo7], "31765432198");
+    EXPECT_EQ(otra[N::campo7], "31765432179");
     EXPECT_EQ(otra[N::campo12], "") << "a box emptied on the screen empties its field";
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }

@@ -90,7 +90,7 @@ TEST_F(NominaHistorico, ASavedPayslipWritesItsConceptLinesRecordAndContributionL
     const auto linea = filas(ranuras::HistoricoTc, 20).front();
     EXPECT_EQ((QStringList{linea[TC::campo4], linea[TC::campo5], linea[TC::campo6], linea[TC::campo13],
                            linea[TC::campo19]}),
-              (QStringList{"31123456789", "0000042", "311234567890", "100", "E"}));
+              (QStringList{"31123456776", "0000042", "311234567889", "100", "E"}));
 }
 
 // A normal payslip saved again replaces its history; each save of arrears adds a set under the next number,

@@ -35,6 +35,74 @@ protected:
         testkit::setBox(v, 13, "3");
         v.control("Text2").SetFocus();
     }
+    // A worker's normal payslip of a month as a run of the month leaves its contribution line.
+    void historiaTc(const char* trabajador, const char* situacion, int mes, const char* dias) {
+        namespace tc = campos::HistoricoTc;
+        e.anade(ranuras::HistoricoTc, {{tc::campo0, "1 "},
+                                       {tc::campo1, QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'))},
+                                       {tc::campo2, trabajador},
+                                       {tc::campo3, situacion},
+                                       {tc::campo7, "01"},
+                                       {tc::campo8, "127"},
+                                       {tc::campo9, dias},
+                                       {tc::campo10, "00"},
+                                       {tc::campo11, "120000"},
+                                       {tc::campo19, "P"}});
+    }
+    // A worker's situation 002 from `inicio`, in the agreement, contract and group of his 001, with its lines
+    // and Christmas pay of December.
+    void situacionDeDiciembre(const char* trabajador, const QString& inicio) {
+        situacion(trabajador, "002", inicio, "");
+        ejecutaEnEmpresa(QStringLiteral("UPDATE TrabajadoresVar SET campo9 = '0009', campo10 = '0000001', "
+                                        "campo13 = 'OFICIAL ADMIN.', campo15 = '127', campo17 = '05', "
+                                        "campo19 = '100', campo20 = '00', campo44 = '12' "
+                                        "WHERE campo0 = ? AND campo1 = '002'"),
+                         {trabajador});
+        e.lineas(trabajador, "12", "120000", "500", "002");
+        e.pagas(trabajador, "12", {{"12", "0101", "3112"}}, "002");
+    }
+    // The stored Christmas pay of a worker's situation.
+    QString pagaDeNavidad(const char* trabajador, const char* situacion) const {
+        for (const QStringList& fila : e.filas("HistoricoCon"))
+            if (fila.mid(0, 5) == QStringList{"2 ", "12", trabajador, situacion, "170"}) return fila.at(5);
+        return {};
+    }
+    // The extra-pay run of December on the 20th, for workers 1 to `hasta`, on the screen, `respuesta` to a
+    // question it asks (its default button without one): what it says, and how many viewers it opens.
+    std::pair<QStringList, int> pagaDeDiciembre(const QString& hasta, std::optional<int> respuesta = {}) {
+        auto v = abre();
+        forms::Control& recibo = v->control("Text2");
+        recibo.SetFocus();
+        recibo.setProp("Text", "201201");
+        selecciona(*v, "1", hasta);
+        testkit::setBox(*v, 13, "12");
+        v->control("opcion", 1).SetFocus();
+        v->get<forms::OptionButton>("opcion", 1).SetValue(true);
+        v->control("Text2").SetFocus();
+        if (respuesta) mensajes.answer(*respuesta);
+        const qsizetype avisos = mensajes.prompts().size();
+        forms::InterceptModal intercepta([](forms::Ventana& visor) { testkit::pressKey(visor, Qt::Key_Escape); });
+        testkit::press(*v, "Pantalla");
+        return {mensajes.prompts().mid(avisos), intercepta.count()};
+    }
+    static QString adelantados(const QStringList& lineas) {
+        return QStringLiteral("Estas pagas extra cuentan los días de su mes como los contará la nómina del mes, "
+                              "que aún no está calculada:\n") +
+               lineas.join(u'\n');
+    }
+    static QString guardadas(const QStringList& lineas) {
+        return QStringLiteral("Estas pagas extra ya están calculadas y guardadas:\n") + lineas.join(u'\n') +
+               QStringLiteral("\n¿Desea calcularlas de nuevo? Si responde Sí, se sustituirán las guardadas; si "
+                              "responde No, se mantienen y se calculan las demás.");
+    }
+    static QString mantenidas(const std::vector<std::pair<QString, QString>>& pagas) {
+        QStringList lineas{QStringLiteral("No se han calculado estas nóminas:")};
+        for (const auto& [trabajador, situacion] : pagas)
+            lineas << QStringLiteral("Empresa 00001, trabajador %1 (situación %2), mes 12/01: se mantiene la "
+                                     "guardada.")
+                          .arg(trabajador, situacion);
+        return lineas.join(u'\n');
+    }
     // The workers of the year's payroll history.
     QStringList historia() const {
         QStringList trabajadores;
@@ -154,72 +222,80 @@ TEST_F(EjecucionCalculoTest, APressDuringTheRunIsIgnored) {
 
 // The Christmas pay run on 20 December, before December's payroll: a worker employed to the end of the year
 // counts December as its payslip will, 330 days of the history and 30 ahead of 360, and the run's end
-// message says so; a run over it again asks before replacing it, and a no keeps it as it was.
+// message says so; a run over it again asks before replacing it, and a no (the default) keeps it as it was
+// and says so.
 TEST_F(EjecucionCalculoTest, AChristmasPayRunBeforeDecembersPayrollCountsDecemberAhead) {
-    namespace tc = campos::HistoricoTc;
     e.lineas("00001", "12", "120000", "500");
     e.pagas("00001", "12", {{"12", "0101", "3112"}});
-    // Ana's normal payslip of a month as a run of the month leaves its contribution line.
-    const auto historiaTc = [&](const QString& mes, const char* dias) {
-        e.anade(ranuras::HistoricoTc, {{tc::campo0, "1 "},
-                                       {tc::campo1, mes},
-                                       {tc::campo2, "00001"},
-                                       {tc::campo3, "001"},
-                                       {tc::campo7, "01"},
-                                       {tc::campo8, "127"},
-                                       {tc::campo9, dias},
-                                       {tc::campo10, "00"},
-                                       {tc::campo11, "120000"},
-                                       {tc::campo19, "P"}});
-    };
-    for (int mes = 1; mes <= 11; ++mes)
-        historiaTc(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), "30");
-    const auto pagaDeNavidad = [&] {
-        for (const QStringList& fila : e.filas("HistoricoCon"))
-            if (fila.mid(0, 5) == QStringList{"2 ", "12", "00001", "001", "170"}) return fila.at(5);
-        return QString();
-    };
-    const auto ejecuta = [&](std::optional<int> respuesta) {
-        auto v = abre();
-        forms::Control& recibo = v->control("Text2");
-        recibo.SetFocus();
-        recibo.setProp("Text", "201201");
-        selecciona(*v, "1", "1");
-        testkit::setBox(*v, 13, "12");
-        v->control("opcion", 1).SetFocus();
-        v->get<forms::OptionButton>("opcion", 1).SetValue(true);
-        v->control("Text2").SetFocus();
-        if (respuesta) mensajes.answer(*respuesta);
-        const qsizetype avisos = mensajes.prompts().size();
-        forms::InterceptModal intercepta(
-            [](forms::Ventana& visor) { testkit::pressKey(visor, Qt::Key_Escape); });
-        testkit::press(*v, "Pantalla");
-        return std::pair{mensajes.prompts().mid(avisos), intercepta.count()};
-    };
+    for (int mes = 1; mes <= 11; ++mes) historiaTc("00001", "001", mes, "30");
 
-    const auto [dichos, vistas] = ejecuta(std::nullopt);
+    const auto [dichos, vistas] = pagaDeDiciembre("1");
     EXPECT_EQ(dichos,
-              QStringList("Estas pagas extra cuentan los días de su mes como los contará la nómina del "
-                          "mes, que aún no está calculada:\n00001 GARCIA LOPEZ, ANA (situación 001): 30 "
-                          "días de 12/01."));
+              QStringList{adelantados(QStringList{"00001 GARCIA LOPEZ, ANA (situación 001): 30 días de 12/01."})});
     EXPECT_EQ(vistas, 1);
-    EXPECT_EQ(pagaDeNavidad(), "120000");
+    EXPECT_EQ(pagaDeNavidad("00001", "001"), "120000");
 
     const QString pregunta =
-        "Estas pagas extra ya están calculadas y guardadas:\nEmpresa 00001, trabajador 00001 "
-        "(situación 001), mes 12/01.\n¿Desea calcularlas de nuevo? Se sustituirán las "
-        "guardadas.";
-    historiaTc("12", "15");
-    const auto [sinRepetir, sinVisor] = ejecuta(forms::vbNo);
-    EXPECT_EQ(sinRepetir, QStringList(pregunta));
+        guardadas(QStringList{"Empresa 00001, trabajador 00001 (situación 001), mes 12/01."});
+    historiaTc("00001", "001", 12, "15");
+    const auto [sinRepetir, sinVisor] = pagaDeDiciembre("1");
+    EXPECT_EQ(sinRepetir, (QStringList{pregunta, mantenidas({{"00001", "001"}})}));
     EXPECT_EQ(sinVisor, 0);
-    EXPECT_EQ(pagaDeNavidad(), "120000");
+    EXPECT_EQ(pagaDeNavidad("00001", "001"), "120000");
 
     // Once December's payslip is stored, of 15 days, its days are the history's: 345 of 360.
-    const auto [repetida, conVisor] = ejecuta(forms::vbYes);
+    const auto [repetida, conVisor] = pagaDeDiciembre("1", forms::vbYes);
     EXPECT_EQ(repetida, QStringList(pregunta));
     EXPECT_EQ(conVisor, 1);
-    EXPECT_EQ(pagaDeNavidad(), "115000");
+    EXPECT_EQ(pagaDeNavidad("00001", "001"), "115000");
+}
+
+// Ana changes situation in December, 001 ending on the 15th and 002 starting on the 16th: the Christmas pay
+// run before December's payroll counts each day of the year once, 001 its 330 days of history and 15 of
+// December, 002 the 15 left of 360: 115000 and 5000, the one year's 120000 by hand. Run again over Ana and
+// Luis, who has none stored, it names Ana's pays, and No, the default, keeps them and calculates Luis's.
+TEST_F(EjecucionCalculoTest, AChristmasPayOverTwoSituationsCountsEachDayOnce) {
+    fechas("00001", "001", "01/01/2000", "15/12/2001", "01/01/2000", "");
+    situacionDeDiciembre("00001", "16/12/2001");
+    for (const char* trabajador : {"00001", "00002"}) {
+        e.lineas(trabajador, "12", "120000", "500");
+        e.pagas(trabajador, "12", {{"12", "0101", "3112"}});
+    }
+    for (int mes = 1; mes <= 11; ++mes) {
+        historiaTc("00001", "001", mes, "30");
+        historiaTc("00002", "001", mes, "30");
+    }
+
+    const auto [dichos, vistas] = pagaDeDiciembre("1");
+    EXPECT_EQ(dichos,
+              QStringList{adelantados(QStringList{"00001 GARCIA LOPEZ, ANA (situación 001): 15 días de 12/01.",
+                                                  "00001 GARCIA LOPEZ, ANA (situación 002): 15 días de 12/01."})});
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(pagaDeNavidad("00001", "001"), "115000");
+    EXPECT_EQ(pagaDeNavidad("00001", "002"), "5000");
+
+    const auto [segunda, visor] = pagaDeDiciembre("2");
+    EXPECT_EQ(segunda,
+              (QStringList{guardadas(QStringList{"Empresa 00001, trabajador 00001 (situación 001), mes 12/01.",
+                                                 "Empresa 00001, trabajador 00001 (situación 002), mes 12/01."}),
+                           mantenidas({{"00001", "001"}, {"00001", "002"}}) + QStringLiteral("\n\n") +
+                               adelantados(QStringList{
+                                   "00002 SANCHEZ RUIZ, LUIS (situación 001): 30 días de 12/01."})}));
+    EXPECT_EQ(visor, 1);
+    EXPECT_EQ(pagaDeNavidad("00001", "001"), "115000");
+    EXPECT_EQ(pagaDeNavidad("00001", "002"), "5000");
+    EXPECT_EQ(pagaDeNavidad("00002", "001"), "120000");
+}
+
+// Luis left in June, settled then with the share of his Christmas pay, and came back in September: the
+// Christmas pay of his new situation counts its own days alone, 90 of the history and 30 ahead of 360.
+TEST_F(EjecucionCalculoTest, AChristmasPayLeavesOutTheDaysOfASituationSettledOnLeaving) {
+    fechas("00002", "001", "01/01/2000", "30/06/2001", "01/01/2000", "30/06/2001");
+    situacionDeDiciembre("00002", "01/09/2001");
+    for (int mes = 1; mes <= 6; ++mes) historiaTc("00002", "001", mes, "30");
+    for (int mes = 9; mes <= 11; ++mes) historiaTc("00002", "002", mes, "30");
+    pagaDeDiciembre("2");
+    EXPECT_EQ(pagaDeNavidad("00002", "002"), "40000");
 }
 
 // After a run the dialog starts again as it opened, its kinds too: the next run is no extra-pay run unasked.
