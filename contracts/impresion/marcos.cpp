@@ -23,63 +23,49 @@ const DibujoMarco Recuadros = {{
                                },
                                FinMarco::LineaVacia};
 
+// The account's frame ends at 71 and the worker's starts at 109, a millimetre lower and higher than the form
+// draws them: at 70 and 110 their lines ran through the account's last caption and the worker's first ones.
 const DibujoMarco Recuadros95 = {{
                                      {20, 40, 100, 40},
                                      {20, 16, 100, 16},
                                      {100, 16, 100, 40},
                                      {20, 16, 20, 40},
                                      {24, 55, 110, 55},
-                                     {24, 70, 110, 70},
-                                     {110, 55, 110, 70},
-                                     {24, 55, 24, 70},
+                                     {24, 71, 110, 71},
+                                     {110, 55, 110, 71},
+                                     {24, 55, 24, 71},
                                      {24, 72, 171, 72},
                                      {24, 105, 171, 105},
                                      {171, 72, 171, 105},
                                      {24, 72, 24, 105},
-                                     {24, 110, 161, 110},
+                                     {24, 109, 161, 109},
                                      {24, 125, 161, 125},
-                                     {161, 110, 161, 125},
-                                     {24, 110, 24, 125},
+                                     {161, 109, 161, 125},
+                                     {24, 109, 24, 125},
                                  },
                                  FinMarco::NuevaPagina};
 
-const DibujoMarco Recuadros21aBasica = {{
-                                            {20, 40, 100, 40},
-                                            {20, 16, 100, 16},
-                                            {100, 16, 100, 40},
-                                            {20, 16, 20, 40},
-                                            {24, 28, 140, 28},
-                                            {24, 57, 140, 57},
-                                            {140, 57, 140, 28},
-                                            {24, 28, 24, 57},
-                                            {24, 55, 161, 55},
-                                            {161, 55, 161, 90},
-                                            {161, 90, 24, 90},
-                                            {24, 90, 24, 55},
-                                            {24, 90, 161, 90},
-                                            {24, 120, 161, 120},
-                                            {161, 120, 161, 90},
-                                            {24, 120, 24, 90},
-                                        },
-                                        FinMarco::NuevaPagina};
-
+// MCON21a's page 1 and basic copy. The form's lines ran through the captions they frame: the seal box ends at
+// 98 (its marks beside it print from 99), the account box starts at 48 (its captions print from 50), and the
+// company's box shares its top line with the account box's bottom, at 60, to hold the representative's
+// captions, and ends at 91, as the worker's at 111, below their last lines.
 const DibujoMarco Recuadros21a = {{
-                                      {20, 45, 100, 45},
-                                      {20, 20, 100, 20},
-                                      {100, 20, 100, 45},
+                                      {20, 45, 98, 45},
+                                      {20, 20, 98, 20},
+                                      {98, 20, 98, 45},
                                       {20, 20, 20, 45},
-                                      {50, 47, 160, 47},
-                                      {50, 60, 160, 60},
+                                      {48, 47, 160, 47},
+                                      {48, 60, 160, 60},
                                       {160, 47, 160, 60},
-                                      {50, 47, 50, 60},
-                                      {24, 62, 165, 62},
-                                      {24, 90, 165, 90},
-                                      {165, 62, 165, 90},
-                                      {24, 62, 24, 90},
+                                      {48, 47, 48, 60},
+                                      {24, 60, 165, 60},
+                                      {24, 91, 165, 91},
+                                      {165, 60, 165, 91},
+                                      {24, 60, 24, 91},
                                       {24, 95, 165, 95},
-                                      {24, 110, 165, 110},
-                                      {165, 95, 165, 110},
-                                      {24, 95, 24, 110},
+                                      {24, 111, 165, 111},
+                                      {165, 95, 165, 111},
+                                      {24, 95, 24, 111},
                                   },
                                   FinMarco::NuevaPagina};
 
@@ -103,23 +89,25 @@ const DibujoMarco Recuadros39 = {{
                                  },
                                  FinMarco::NuevaPagina};
 
+// The blocks' boxes end at 162, clear of "Nº Trabaja. plantilla", and the company's and the worker's a
+// millimetre below their last lines, at 101 and 121: the form's lines at 100 and 120 ran through them.
 const DibujoMarco Recuadros21b = {{
                                       {20, 45, 90, 45},
                                       {20, 20, 90, 20},
                                       {90, 20, 90, 45},
                                       {20, 20, 20, 45},
-                                      {20, 55, 160, 55},
-                                      {20, 68, 160, 68},
-                                      {160, 55, 160, 68},
+                                      {20, 55, 162, 55},
+                                      {20, 68, 162, 68},
+                                      {162, 55, 162, 68},
                                       {20, 55, 20, 68},
-                                      {20, 70, 160, 70},
-                                      {20, 100, 160, 100},
-                                      {160, 70, 160, 100},
-                                      {20, 70, 20, 100},
-                                      {20, 105, 160, 105},
-                                      {20, 120, 160, 120},
-                                      {20, 105, 20, 120},
-                                      {160, 105, 160, 120},
+                                      {20, 70, 162, 70},
+                                      {20, 101, 162, 101},
+                                      {162, 70, 162, 101},
+                                      {20, 70, 20, 101},
+                                      {20, 105, 162, 105},
+                                      {20, 121, 162, 121},
+                                      {20, 105, 20, 121},
+                                      {162, 105, 162, 121},
                                   },
                                   FinMarco::NuevaPagina};
 
@@ -179,8 +167,6 @@ const DibujoMarco& dibujoMarco(Marco marco) {
     switch (marco) {
     case Marco::Recuadros95:
         return Recuadros95;
-    case Marco::Recuadros21aBasica:
-        return Recuadros21aBasica;
     case Marco::Recuadros21a:
         return Recuadros21a;
     case Marco::Recuadros39:

@@ -9,8 +9,7 @@ namespace mudral {
 enum class Marco {
     Recuadros,           // DibujaRecuadros: page 1 and basic copy of most models
     Recuadros95,         // DibujaRecuadros95: MCON95
-    Recuadros21aBasica,  // DibujaRecuadros21aBasica: MCON21a's basic copy
-    Recuadros21a,        // DibujaRecuadros21a: MCON21a's page 1
+    Recuadros21a,        // DibujaRecuadros21a: MCON21a's page 1 and basic copy
     Recuadros39,         // DibujaRecuadros39: MCON39's page 1
     Recuadros21b,        // DibujaRecuadros21b: MCON21b's page 1 and basic copy
     RecuadrosProrroga,   // MPRORRO's four boxes

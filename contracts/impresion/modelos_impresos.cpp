@@ -29,7 +29,7 @@ const ModeloImpreso Modelos[] = {
     {"MCON11", Hoja{92, 64}, 93, 65, 1, Hoja{92, 22, 29, 64, Ninguna}},
     {"MCON21", Hoja{77, 49}, 78, 50, 2, Hoja{77, 26, 33, 49}},
     {"MCON21a", Hoja{106, 76, 0, 0, TrasValores, Recuadros21a}, 107, 77, 2,
-     Hoja{106, 25, 32, 76, TrasValores, Recuadros21aBasica}},
+     Hoja{106, 25, 32, 76, TrasValores, Recuadros21a}},
     {"MCON36", Hoja{102, 68}, 103, 69, 2, Hoja{102, 25, 31, 68, TrasRotulos}},
     {"MCON39", Hoja{97, 65, 0, 0, TrasValores, Recuadros39}, 98, 66, 2, Hoja{97, 23, 28, 65}},
     {"MCON85", Hoja{91, 57}, 92, 58, 2, Hoja{91, 22, 33, 57}},

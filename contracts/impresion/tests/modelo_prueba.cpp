@@ -15,14 +15,12 @@ struct Tamanos {
 // The arrays of the model windows; MCON05 and MCON09 belong to no window of ours and get room for their
 // bounds.
 const Tamanos Modelos[] = {
-    {"MCON01", 82, 59, 5},   {"MCON02", 107, 63, 5},   {"MCON21a", 153, 100, 5},
-    {"MCON95", 152, 104, 5}, {"MCONANEXO", 60, 18, 0}, {"MCON05", 110, 80, 5},
-    {"MCON09", 100, 70, 5},  {"MCON11", 123, 82, 5},   {"MINCENTI", 116, 54, 5},
-    {"MCON21b", 110, 70, 5}, {"MCON03", 110, 70, 5},   {"MCON04", 115, 80, 5},
-    {"MCON11c", 123, 75, 5}, {"MCON11b", 126, 80, 5},  {"MCON11aa", 136, 80, 5},
-    {"MCON14", 115, 70, 5},  {"MCON16", 115, 75, 5},   {"MCON18", 105, 70, 5},
-    {"MCON21", 100, 65, 5},  {"MCON36", 120, 80, 5},   {"MCON39", 115, 80, 5},
-    {"MCON85", 110, 70, 5},
+    {"MCON01", 82, 59, 5},    {"MCON02", 107, 63, 5},  {"MCON21a", 153, 100, 5}, {"MCON95", 152, 104, 5},
+    {"MCONANEXO", 60, 18, 0}, {"MCON05", 110, 80, 5},  {"MCON09", 100, 70, 5},   {"MCON11", 123, 82, 5},
+    {"MINCENTI", 116, 54, 5}, {"MCON21b", 110, 70, 5}, {"MCON03", 110, 70, 5},   {"MCON04", 115, 80, 5},
+    {"MCON11c", 123, 75, 5},  {"MCON11b", 126, 80, 5}, {"MCON11aa", 136, 80, 5}, {"MCON14", 115, 70, 5},
+    {"MCON16", 115, 75, 5},   {"MCON18", 105, 70, 5},  {"MCON21", 100, 65, 5},   {"MCON36", 120, 80, 5},
+    {"MCON39", 115, 80, 5},   {"MCON85", 110, 70, 5},
 };
 
 QString tag(int x, int y) {
@@ -106,7 +104,6 @@ QString marcoDe(const QList<printer::RecordedLine>& lineas) {
     const std::pair<Marco, const char*> marcos[] = {
         {Marco::Recuadros, "Recuadros"},
         {Marco::Recuadros95, "Recuadros95"},
-        {Marco::Recuadros21aBasica, "Recuadros21aBasica"},
         {Marco::Recuadros21a, "Recuadros21a"},
         {Marco::Recuadros39, "Recuadros39"},
         {Marco::Recuadros21b, "Recuadros21b"},

@@ -57,7 +57,7 @@ TEST_F(ImpresionContratos, EachModelPrintsItsSheetsAndBacksOnBothPapers) {
           {L(1, 82) + T(1, 22) + T(29, 47) + Firmas + M("Recuadros"), L(83, 107) + T(48, 63)}}},
         {"MCON21a",
          {{L(1, 106) + T(1, 76) + Firmas + M("Recuadros21a"), L(107, 153) + T(77, 100)},
-          {L(1, 106) + T(1, 25) + T(32, 76) + Firmas + M("Recuadros21aBasica"), L(107, 153) + T(77, 100)}}},
+          {L(1, 106) + T(1, 25) + T(32, 76) + Firmas + M("Recuadros21a"), L(107, 153) + T(77, 100)}}},
         {"MCON95",
          {{L(1, 110) + T(1, 75) + Firmas + M("Recuadros95"), L(111, 152) + T(76, 104)},
           {L(1, 110) + T(1, 25) + T(32, 75) + Firmas + M("Recuadros95"), L(111, 152) + T(76, 104)}}},

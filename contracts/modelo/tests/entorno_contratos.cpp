@@ -13,10 +13,6 @@
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/dates.h"
 
-#include "platform/printer/printer.h"
-#include "platform/runtime/text.h"
-
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace mudral::prueba {
@@ -117,10 +113,15 @@ bool enfocada(const forms::Ventana& v, int caja) {
     return v.ActiveControl() == &v.control(QStringLiteral("Text1"), caja);
 }
 
-QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica) {
+const std::shared_ptr<printer::RecordingPrinter>& impresoraDePruebas() {
     // One printer for every print: a library keeps the printer it last printed on while the name stays the
     // same, so a new device of the same name would never see the later prints.
     static const auto impresora = std::make_shared<printer::RecordingPrinter>();
+    return impresora;
+}
+
+QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica) {
+    const auto& impresora = impresoraDePruebas();
     impresora->clear();
     const printer::PrintersOverride impresoras({impresora}, 0);
     forms::InterceptModal dialogo([&](forms::Ventana& d) {
@@ -142,69 +143,6 @@ QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto, doubl
     for (const printer::RecordedText& t : hoja.texts)
         if (t.text == texto) return QPointF(t.xMm(), t.yMm() + ajuste);
     return QPointF(-1, -1);
-}
-
-namespace {
-
-// The band of a printed text that its letters fill, without the leading above and below, in millimetres.
-QRectF letrasDe(const printer::RecordedText& t) {
-    static printer::Printer medidor(std::make_shared<printer::RecordingPrinter>());
-    medidor.setScaleMode(printer::ScaleMillimetres);
-    medidor.setFont(t.font);
-    const QString visible = rt::RTrim(t.text);
-    const double alto = medidor.TextHeight(visible);
-    return {t.xMm(), t.yMm() + alto * 0.2, medidor.TextWidth(visible), alto * 0.6};
-}
-
-bool impreso(const printer::RecordedText& t) {
-    return !t.text.trimmed().isEmpty();
-}
-
-} // namespace
-
-QStringList faltasDeLectura(const QList<printer::RecordedPage>& hojas, bool euros, const QList<int>& dorsos) {
-    static const QRegularExpression pesetas(QStringLiteral("\\b(pesetas|ptas\\.?|pts\\.)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    constexpr double MargenSuperior = 3;
-    QStringList faltas;
-    for (int n = 0; n < hojas.size(); ++n) {
-        const QString hoja = QStringLiteral("hoja %1: ").arg(n + 1);
-        QList<std::pair<QRectF, QString>> textos;
-        for (const printer::RecordedText& t : hojas[n].texts) {
-            if (!impreso(t)) continue;
-            const QString visible = rt::RTrim(t.text);
-            const QRectF letras = letrasDe(t);
-            for (const auto& [otra, texto] : textos)
-                if (letras.intersects(otra))
-                    faltas << hoja + QStringLiteral("«%1» sobre «%2»").arg(visible, texto);
-            if (euros && pesetas.match(visible).hasMatch())
-                faltas << hoja + QStringLiteral("«%1» en pesetas").arg(visible);
-            if (dorsos.contains(n) && t.yMm() < MargenSuperior)
-                faltas << hoja +
-                              QStringLiteral("«%1» a %2 mm del borde").arg(visible).arg(t.yMm(), 0, 'f', 1);
-            textos.append({letras, visible});
-        }
-    }
-    return faltas;
-}
-
-QStringList atravesados(const printer::RecordedPage& hoja) {
-    QStringList textos;
-    for (const printer::RecordedText& t : hoja.texts) {
-        if (!impreso(t)) continue;
-        const QRectF letras = letrasDe(t);
-        // Through the middle of its letters, not along their edges.
-        const QRectF centro = letras.adjusted(0.2, letras.height() / 4, -0.2, -letras.height() / 4);
-        for (const printer::RecordedLine& l : hoja.lines) {
-            const QRectF linea =
-                QRectF(l.from / printer::TwipsPerMillimetre, l.to / printer::TwipsPerMillimetre).normalized();
-            if (linea.adjusted(-0.01, -0.01, 0.01, 0.01).intersects(centro)) {
-                textos << rt::RTrim(t.text);
-                break;
-            }
-        }
-    }
-    return textos;
 }
 
 } // namespace mudral::prueba

@@ -32,6 +32,8 @@ void tecleaYDeja(forms::Ventana& v, int caja, const QString& texto);
 QStringList cajas(const forms::Ventana& v, int desde, int hasta);
 bool enfocada(const forms::Ventana& v, int caja);
 
+// The recording printer every print of the tests goes to.
+const std::shared_ptr<printer::RecordingPrinter>& impresoraDePruebas();
 // The window's contract printed as a user prints it: the print button, and in the print dialog one copy
 // on the recording printer, with the basic copy or without it; the pages of the last document, the basic
 // copy when it is asked for. Anything else than one dialog and a document each fails the test.
@@ -44,12 +46,5 @@ inline constexpr double AjusteDorso = 12 - MargenSuperiorDorso;
 // (-1, -1) when it does not.
 QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto,
                   double ajuste = AjusteVerticalContratos);
-
-// What stops printed sheets from being read, one line each: a text drawn over another, a currency word of
-// pesetas on the sheets of a company in euros, a line of a back (the sheets `dorsos` names) less than 3 mm
-// from the sheet's top. Nothing when the sheets read whole.
-QStringList faltasDeLectura(const QList<printer::RecordedPage>& hojas, bool euros, const QList<int>& dorsos);
-// The texts of a sheet that a frame's line runs through.
-QStringList atravesados(const printer::RecordedPage& hoja);
 
 } // namespace mudral::prueba

@@ -1,6 +1,7 @@
 #include "entorno_libreria.h"
 
 #include "contracts/impresion/estado_impr_contrato.h"
+#include "contracts/modelo/tests/lectura_hojas.h"
 
 #include "testkit/lookup_pick.h"
 #include "testkit/session_fixture.h"
@@ -202,22 +203,8 @@ void EntornoLibreria::botonesSeExplicanAlPasar() {
 }
 
 void EntornoLibreria::cadaHojaSeLee() {
-    estado().IndicadorEuros = QStringLiteral("E");
-    for (const ModelSpec* modelo : libreria_.modelos()) {
-        SCOPED_TRACE(modelo->nombre);
-        auto v = abre(*modelo);
-        tecleaYDeja(*v, 1, "12");
-        tecleaYDeja(*v, 3, "010203");
-        for (int i = 4; i <= modelo->cajas; ++i) {
-            forms::Control& caja = v->control("Text1", i);
-            if (!caja.Visible() || !caja.Enabled() || !testkit::boxText(*v, i).trimmed().isEmpty()) continue;
-            const int ancho = caja.prop("MaxLength").toInt();
-            testkit::setBox(*v, i, QString(std::clamp(ancho, 1, 4), u'8'));
-        }
-        QList<printer::RecordedPage> hojas = hojasImpresas(*v);
-        hojas += hojasImpresas(*v, true);
-        EXPECT_EQ(faltasDeLectura(hojas, true, {1, 3}), QStringList()) << "the copy, then the basic copy";
-    }
+    mudral::prueba::cadaHojaSeLee(estado(), libreria_.modelos(),
+                                  [&](const ModelSpec& modelo) { return abre(modelo); });
 }
 
 void EntornoLibreria::cadaPaginaSeVeEntera() {

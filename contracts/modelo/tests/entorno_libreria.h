@@ -102,9 +102,8 @@ protected:
     // In every model of the library the save, exit and clause buttons say what they do once the pointer
     // passes over them.
     void botonesSeExplicanAlPasar();
-    // Every model of the library as a user prints it for a company in euros, worker 00012 and a start date
-    // typed and every other box holding a short value, the copy and the basic copy: each sheet reads whole
-    // (faltasDeLectura).
+    // Every model of the library as a user prints it, every sheet of every print read whole (the shared
+    // cadaHojaSeLee of lectura_hojas.h).
     void cadaHojaSeLee();
     // Every page of every model of the library, scrolled through: nothing clipped, nothing outside its page.
     // With TOVEL_SMOKE_SHOTS naming a folder, each screenful is saved there as a picture.

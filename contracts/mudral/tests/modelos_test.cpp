@@ -1,4 +1,5 @@
 #include "contracts/modelo/moneda_rotulos.h"
+#include "contracts/modelo/tests/lectura_hojas.h"
 #include "contracts/modelo/validador_modelo.h"
 #include "contracts/mudral/mcon11.h"
 #include "contracts/mudral/mcon11b.h"
@@ -62,6 +63,13 @@ TEST_F(ModelosVentana, EveryPageOfEveryModelShowsWhole) {
             barra.SetValue(std::max(pie, barra.Value() - 6500));
         }
     }
+}
+
+// Each sheet of every print of each model reads whole, printed for a company in euros: no text over another,
+// no frame through a text, nothing outside the sheet or past its right edge, no pesetas, no line at a back's
+// top edge.
+TEST_F(ModelosVentana, EverySheetReadsWhole) {
+    cadaHojaSeLee(estado(), modelosMudral(), [&](const ModelSpec& modelo) { return abre(modelo); });
 }
 
 // A contract with every box filled to its length is kept whole and shown whole again under its key.

@@ -86,8 +86,9 @@ TEST_F(ModelosTest, TheBarButtonsTakeTheirModelsTooltips) {
     }
 }
 
-// Each sheet of each model reads whole, printed for a company in euros: no text over another, no frame
-// through a text, no pesetas, no line at the sheet's edge.
+// Each sheet of every print of each model reads whole, printed for a company in euros: no text over another,
+// no frame through a text, nothing outside the sheet or past its right edge, no pesetas, no line at a back's
+// top edge.
 TEST_F(ModelosTest, EverySheetReadsWhole) {
     cadaHojaSeLee();
 }

@@ -1,3 +1,4 @@
+#include "contracts/modelo/tests/lectura_hojas.h"
 #include "contracts/plazen/mcon02.h"
 #include "contracts/plazen/mcon14.h"
 

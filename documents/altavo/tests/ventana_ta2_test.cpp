@@ -1,6 +1,8 @@
 #include "entorno_altavo.h"
 
 #include "contracts/impr_contrato/impr_contrato.h"
+#include "contracts/modelo/tests/lectura_hojas.h"
+#include "documents/altavo/mta2.h"
 #include "store/schema/campos.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/window_actions.h"
@@ -720,6 +722,14 @@ TEST_F(VentanaTa2Test, ThePrintButtonPrintsTheFormAtItsPositions) {
          {std::pair{19, 282}, std::pair{118, 282}, std::pair{19, 95}, std::pair{32, 159}})
         EXPECT_TRUE(en("x", x, y)) << x << "," << y;
     EXPECT_EQ(movimientos().size(), 0U);
+}
+
+// Each sheet of every print of the form reads whole, each option and check box marked in turn: no text over
+// another, no frame through a text, nothing outside the sheet or past its right edge.
+TEST_F(VentanaTa2Test, EverySheetReadsWhole) {
+    mudral::prueba::cadaHojaSeLee(estado(), {&MTA2()}, [&](const mudral::ModelSpec&) {
+        return std::unique_ptr<mudral::VentanaContrato>(abre());
+    });
 }
 
 // The same form as a PDF file of one page; with TOVEL_PDF_DOCUMENTOS set, the file is kept there, to be
