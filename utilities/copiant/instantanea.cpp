@@ -65,7 +65,7 @@ void copiaBase(const QString& ruta, const QString& destino) {
                                 dao::dbOpenSnapshot);
         (void)cuenta->value(0);
     }
-    origen.emplace(ruta, files::PosixFile::Mode::Read);
+    origen.emplace(ruta, files::PosixFile::Mode::ReadOwn);
     copia(*origen, destino);
 }
 
@@ -80,7 +80,7 @@ Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& fichero
             if (esBase(nombre))
                 copiaBase(ruta, destino);
             else
-                copia(files::PosixFile(ruta, files::PosixFile::Mode::Read), destino);
+                copia(files::PosixFile(ruta, files::PosixFile::Mode::ReadOwn), destino);
         } catch (const rt::Error& error) {
             throw rt::Error(
                 error.number(),

@@ -18,7 +18,8 @@ bool esBase(const QString& nombre);
 class Instantanea {
 public:
     // `ficheros`: bare names of files of `carpetaDatos`. A file that cannot be copied (a database the engine
-    // cannot open, a copy the folder refuses or has no room for) raises its error, naming the file.
+    // cannot open, a file that is a link, a copy the folder refuses or has no room for) raises its error,
+    // naming the file.
     Instantanea(const QString& carpetaDatos, const QStringList& ficheros);
 
     // Ends in "/".
