@@ -1,5 +1,7 @@
 #include "entorno_relavo.h"
 
+#include "listings/lis_transferencia_controles.h"
+
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
@@ -117,6 +119,16 @@ EntornoRelavo::~EntornoRelavo() {
 std::unique_ptr<LisTransferencia> EntornoRelavo::abre() {
     auto ventana = std::make_unique<LisTransferencia>(moduloRelavo(), ventanas);
     ventana->Show();
+    return ventana;
+}
+
+std::unique_ptr<LisTransferencia> EntornoRelavo::abrePanelDisco(const char* desde, const char* hasta) {
+    using namespace controles;
+    auto ventana = abre();
+    for (const auto& [caja, texto] :
+         {std::pair{FormaPagoDesde, desde}, std::pair{FormaPagoHasta, hasta}, std::pair{Mes, "03"}})
+        ventana->control("Text1", caja).setProp("Text", QString::fromLatin1(texto));
+    testkit::press(*ventana, "CrearDisco");
     return ventana;
 }
 

@@ -29,6 +29,8 @@ protected:
 
     store::Sesion& sesion() { return moduloRelavo().sesion; }
     std::unique_ptr<LisTransferencia> abre();
+    // The window with payment methods `desde` to `hasta` of March chosen and its disk panel opened.
+    std::unique_ptr<LisTransferencia> abrePanelDisco(const char* desde, const char* hasta);
     // The texts of every page of a printed document, page by page.
     std::vector<QStringList> paginas(int documento) const;
 

@@ -30,11 +30,7 @@ protected:
 // A window that gave the engine the company's database by its path through the link, which the engine
 // refuses, would write no file.
 TEST_F(TransferenciasEnCarpetaEnlazada, TheDiskPanelWritesTheBanksFileFromTheFolderTheLinkLeadsTo) {
-    auto v = abre();
-    for (const auto& [caja, texto] :
-         {std::pair{FormaPagoDesde, "01"}, std::pair{FormaPagoHasta, "01"}, std::pair{Mes, "03"}})
-        v->control("Text1", caja).setProp("Text", QString::fromLatin1(texto));
-    testkit::press(*v, "CrearDisco");
+    auto v = abrePanelDisco("01", "01");
     testkit::typeInto(*v, FechaEnvio, "150301");
     testkit::typeInto(*v, FechaEmision, "160301");
     mensajes.answer(forms::vbOK); // the file told
