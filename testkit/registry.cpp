@@ -12,7 +12,7 @@ QString builtLibrary(const QString& target) {
     return folder + QStringLiteral("/lib") + target + QStringLiteral(".so");
 }
 
-TempRegistry::TempRegistry(const QStringList& libraryTargets) {
+TempRegistry::TempRegistry(const QStringList& libraryTargets, DataFolder where) : TempProgramFolder(where) {
     for (const QString& target : libraryTargets) com::registerLibrary(programFolder(), builtLibrary(target));
 }
 

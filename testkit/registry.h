@@ -13,7 +13,7 @@ QString builtLibrary(const QString& target);
 // of the build tree, so a test creates their classes by identifier as the program does.
 class TempRegistry : public TempProgramFolder {
 public:
-    explicit TempRegistry(const QStringList& libraryTargets);
+    explicit TempRegistry(const QStringList& libraryTargets, DataFolder where = DataFolder::InProgramFolder);
 };
 
 } // namespace testkit

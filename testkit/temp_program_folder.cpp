@@ -10,10 +10,12 @@
 
 namespace testkit {
 
-TempProgramFolder::TempProgramFolder()
+TempProgramFolder::TempProgramFolder(DataFolder where)
     : dir_(QDir::tempPath() + QStringLiteral("/tovel-XXXXXX")),
-      previousProgramFolder_(files::programFolder()), previousSettingsFolder_(sys::programFolder()) {
-    if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("DATOS")))
+      previousProgramFolder_(files::programFolder()), previousSettingsFolder_(sys::programFolder()),
+      linked_(where == DataFolder::BehindLink) {
+    if (!dir_.isValid() || !QDir().mkpath(realDataFolder()) ||
+        (linked_ && !QFile::link(realDataFolder().chopped(1), dataFolder().chopped(1))))
         throw std::runtime_error("cannot create a temporary program folder");
     files::setProgramFolder(dir_.path());
     // The settings beside the program (the outside programs' commands among them) move with it, so that
@@ -32,6 +34,10 @@ QString TempProgramFolder::programFolder() const {
 
 QString TempProgramFolder::dataFolder() const {
     return programFolder() + QStringLiteral("DATOS/");
+}
+
+QString TempProgramFolder::realDataFolder() const {
+    return linked_ ? programFolder() + QStringLiteral("disco/DATOS/") : dataFolder();
 }
 
 QString TempProgramFolder::path(const QString& relativePath) const {

@@ -1,5 +1,7 @@
 #include "entorno_relavo.h"
 
+#include "listings/lis_transferencia_controles.h"
+
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/campos.h"
@@ -54,7 +56,8 @@ testkit::Row nomina(const char* tipo, const char* mes, const char* codigo, const
 
 } // namespace
 
-EntornoRelavo::EntornoRelavo() {
+EntornoRelavo::EntornoRelavo(testkit::DataFolder donde)
+    : programa({"Relavo", "Vistor", "Lookra", "Estadol"}, donde) {
     moduloRelavo() = {};
     store::Sesion& s = sesion();
     s.RutaPrograma = programa.programFolder();
@@ -84,8 +87,12 @@ EntornoRelavo::EntornoRelavo() {
                                          {E::campo12, "31001"},
                                          {E::campo13, "PAMPLONA"}})});
     testkit::putTable(s, ranuras::EmpresasNom, {testkit::rowWith({{0, "00001"}, {14, "E"}})});
+    // The company's databases are made where the folder's files lie, so that the window opens them by their
+    // path as the program does.
+    store::Sesion enDisco = s;
+    enDisco.RutaDatos = programa.realDataFolder();
     testkit::buildCompanyTables(
-        s, schema::DatabaseKind::Company, {},
+        enDisco, schema::DatabaseKind::Company, {},
         {{"TrabajadoresFijo",
           {trabajador("00001", "GARCIA", "ANA", "01", "11111111H"),
            trabajador("00002", "PEREZ", "LUIS", "02", "22222222J")}},
@@ -97,7 +104,7 @@ EntornoRelavo::EntornoRelavo() {
            {"02", "BANCO VASCO", "3035", "0222", "61", "2220012345"}}},
          {"Secciones", {}},
          {"ListadosNOM", {}}});
-    testkit::buildCompanyTables(s, schema::DatabaseKind::CompanyYear, "01",
+    testkit::buildCompanyTables(enDisco, schema::DatabaseKind::CompanyYear, "01",
                                 {{"Historico",
                                   {nomina("1 ", "03", "00001", "1234,5"),
                                    nomina("1 ", "03", "00002", "987,65"), nomina("30", "02", "00001", "10")}},
@@ -112,6 +119,16 @@ EntornoRelavo::~EntornoRelavo() {
 std::unique_ptr<LisTransferencia> EntornoRelavo::abre() {
     auto ventana = std::make_unique<LisTransferencia>(moduloRelavo(), ventanas);
     ventana->Show();
+    return ventana;
+}
+
+std::unique_ptr<LisTransferencia> EntornoRelavo::abrePanelDisco(const char* desde, const char* hasta) {
+    using namespace controles;
+    auto ventana = abre();
+    for (const auto& [caja, texto] :
+         {std::pair{FormaPagoDesde, desde}, std::pair{FormaPagoHasta, hasta}, std::pair{Mes, "03"}})
+        ventana->control("Text1", caja).setProp("Text", QString::fromLatin1(texto));
+    testkit::press(*ventana, "CrearDisco");
     return ventana;
 }
 

@@ -20,18 +20,21 @@ namespace relavo::prueba {
 // lines, drive A in the folder "disquete". Its workers Ana García (00001, payment method 01) and Luis Pérez
 // (00002, payment method 02) have March's payslips; payment methods 01 and 02 pay from two banks; centres
 // 001 "TALLER" and 002 "OFICINA", no section. The
-// printers are a recording printer and a second one; reset before and after each test.
+// printers are a recording printer and a second one; reset before and after each test. The data folder
+// where `donde` puts it.
 class EntornoRelavo : public ::testing::Test {
 protected:
-    EntornoRelavo();
+    explicit EntornoRelavo(testkit::DataFolder donde = testkit::DataFolder::InProgramFolder);
     ~EntornoRelavo() override;
 
     store::Sesion& sesion() { return moduloRelavo().sesion; }
     std::unique_ptr<LisTransferencia> abre();
+    // The window with payment methods `desde` to `hasta` of March chosen and its disk panel opened.
+    std::unique_ptr<LisTransferencia> abrePanelDisco(const char* desde, const char* hasta);
     // The texts of every page of a printed document, page by page.
     std::vector<QStringList> paginas(int documento) const;
 
-    testkit::TempRegistry programa{{"Relavo", "Vistor", "Lookra", "Estadol"}};
+    testkit::TempRegistry programa;
     forms::ScriptedMessages mensajes;
     forms::ApplicationTitleScope titulo{"Relavo"};
     std::shared_ptr<printer::RecordingPrinter> impresora =

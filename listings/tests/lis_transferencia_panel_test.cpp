@@ -1,14 +1,9 @@
 #include "entorno_relavo.h"
 
-#include "listings/lis_transferencia_controles.h"
-#include "testkit/window_actions.h"
-
 #include <QLabel>
 
 namespace relavo::prueba {
 namespace {
-
-using namespace controles;
 
 // How far apart the greys of two colours are, 0 to 255.
 int contraste(const QColor& a, const QColor& b) {
@@ -18,11 +13,7 @@ int contraste(const QColor& a, const QColor& b) {
 // While the disk panel is open the selection above it cannot be changed, and its captions still read: each
 // caption's text stands out from the frame behind it as it does while the selection can be changed.
 TEST_F(EntornoRelavo, TheSelectionsCaptionsReadWhileTheDiskPanelIsOpen) {
-    auto v = abre();
-    for (const auto& [caja, texto] :
-         {std::pair{FormaPagoDesde, "01"}, std::pair{FormaPagoHasta, "02"}, std::pair{Mes, "03"}})
-        v->control("Text1", caja).setProp("Text", QString::fromLatin1(texto));
-    testkit::press(*v, "CrearDisco");
+    auto v = abrePanelDisco("01", "02");
     ASSERT_TRUE(v->control("PanelDisco").Visible());
     ASSERT_FALSE(v->control("FrameDatos").Enabled());
     QWidget* datos = v->control("FrameDatos").widget();

@@ -111,9 +111,9 @@ void raiseFolderWriteError(int systemError, const QString& path) {
 }
 
 void raiseSymbolicLink(const QString& path) {
-    throw rt::Error(
-        75, rt::errorText(75) +
-                QStringLiteral(": %1 es un enlace simbólico y no se escribe a través de él").arg(path));
+    throw rt::Error(75,
+                    rt::errorText(75) +
+                        QStringLiteral(": %1 es un enlace simbólico y no se abre a través de él").arg(path));
 }
 
 void raiseNotAFile(const QString& path) {

@@ -19,7 +19,7 @@ namespace files {
 // permission refused (70) names the folder and that it could not be written in.
 [[noreturn]] void raiseFolderWriteError(int systemError, const QString& path);
 
-// Raises 75 for a symbolic link found where a file of ours is written, naming it: a save never writes
+// Raises 75 for a symbolic link found where a file of ours is opened, naming it: nothing is read or written
 // through a link to wherever it points.
 [[noreturn]] void raiseSymbolicLink(const QString& path);
 

@@ -27,6 +27,8 @@ int openFlags(PosixFile::Mode mode) {
     switch (mode) {
     case PosixFile::Mode::Read:
         return O_RDONLY;
+    case PosixFile::Mode::ReadOwn:
+        return O_RDONLY | O_NOFOLLOW;
     case PosixFile::Mode::Update:
         return O_RDWR | O_CREAT | O_NOFOLLOW;
     case PosixFile::Mode::Replace:

@@ -15,10 +15,12 @@ inline constexpr std::array<const char16_t*, 3> kDatabaseCompanions{u"-journal",
 // Every failure raises the runtime error of file_error.h.
 class PosixFile {
 public:
-    enum class Mode { Read, Update, Replace, Append, Shared };
+    enum class Mode { Read, ReadOwn, Update, Replace, Append, Shared };
 
-    // Update opens for reading and writing and creates a missing file; it refuses a symbolic link (75), so a
-    // record file of the data folder is never written through one. Replace empties or creates the file.
+    // ReadOwn reads a file of the data folder: as Read, but a symbolic link is refused (75), so that nothing
+    // it leads to is taken for the folder's own; the folders above it may be links. Update opens for reading
+    // and writing and creates a missing file; it refuses a symbolic link (75), so a record file of the data
+    // folder is never written through one. Replace empties or creates the file.
     // Shared opens a lock file that the users of its folder share, as Update does, so that each of them may
     // open it to be written, and widens one of ours that is narrower than its folder (widenToFolder). A file
     // that exists is opened without being created (a folder with the sticky bit may keep one user from

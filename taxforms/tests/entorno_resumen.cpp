@@ -44,7 +44,8 @@ testkit::Row perceptor(const QString& empresa, const QString& nif, const QString
 
 } // namespace
 
-EntornoResumen::EntornoResumen() {
+EntornoResumen::EntornoResumen(testkit::DataFolder donde)
+    : programa({"Fiscarn", "Marcoll", "Consultas", "Impresion"}, donde) {
     files::Record registro(generales::Fichero.longitud);
     generales::Delegacion.graba(registro, "BARCELONA");
     generales::Administracion.graba(registro, "SANTS");

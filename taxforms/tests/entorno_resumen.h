@@ -21,10 +21,11 @@ namespace fiscarn::prueba {
 // The summary window of form 190 as the library's entry opens it for year 01 (working date 5 March 2001):
 // companies 00001 "Construcciones Pérez, S.L." (with its sheet, three payees) and 00002 "Talleres Dos"
 // (without a sheet, one payee), the tax offices 08600 and 28600 with an administration each, two street
-// types, and the general settings' tax office, diskette drive A and additional copy "S".
+// types, and the general settings' tax office, diskette drive A and additional copy "S"; the data folder
+// where `donde` puts it.
 class EntornoResumen : public ::testing::Test {
 protected:
-    EntornoResumen();
+    explicit EntornoResumen(testkit::DataFolder donde = testkit::DataFolder::InProgramFolder);
     ~EntornoResumen() override;
 
     // The window opened by the entry, used by `usuario` and closed afterwards.
@@ -63,7 +64,7 @@ protected:
     // The rows of a table of another year's database, their first `campos` fields as text.
     std::vector<QStringList> filasDe(const QString& base, const QString& tabla, int campos);
 
-    testkit::TempRegistry programa{{"Fiscarn", "Marcoll", "Consultas", "Impresion"}};
+    testkit::TempRegistry programa;
     QString datos = programa.dataFolder();
     forms::ScriptedMessages mensajes;
     std::shared_ptr<session::ClsMarcoll> sesion;

@@ -14,11 +14,14 @@
 #include "taxforms/modelo190/tests/disco_prueba.h"
 #include "testkit/window_actions.h"
 
+#include "platform/files/file_steps.h"
+#include "platform/files/step_note.h"
 #include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
 #include "platform/system/program_commands.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace fiscarn::prueba {
 namespace {
@@ -30,10 +33,12 @@ const QString DelUno = QStringLiteral("11111111H");
 const QString DelDos = QStringLiteral("44444444A");
 
 // Forms 180, 347 and 415 of company 00001 in TRIBEL01 (in use, with the summary window's form 190) and the
-// four forms in TRIBEL02, each year's with its own party; the working date 21 January 2002.
+// four forms in TRIBEL02, each year's with its own party, TRIBEL02 not open; the working date 21 January
+// 2002.
 class DiscoDelEjercicio : public EntornoResumen {
 protected:
-    DiscoDelEjercicio() {
+    explicit DiscoDelEjercicio(testkit::DataFolder donde = testkit::DataFolder::InProgramFolder)
+        : EntornoResumen(donde) {
         records::grabaRegistro(datos, records::presentador::Fichero, modelo190::prueba::Filer());
         const auto base = testkit::buildTables(datos, "TRIBEL01.MDB", schema::DatabaseKind::TaxForms,
                                                formasDe(DelUno, false));
@@ -48,7 +53,10 @@ protected:
             MiT[ranura] = base->OpenRecordset(tabla, dao::dbOpenTable);
             MiT[ranura]->setIndex(indice);
         }
-        testkit::buildTables(datos, "TRIBEL02.MDB", schema::DatabaseKind::TaxForms, formasDe(DelDos, true));
+        // Made where the folder's files lie, and let go: a generation of 2002 opens it by its path.
+        const QString real = programa.realDataFolder();
+        testkit::buildTables(real, "TRIBEL02.MDB", schema::DatabaseKind::TaxForms, formasDe(DelDos, true));
+        dao::DBEngine::Workspaces(0).CloseFile(real + "TRIBEL02.MDB");
         sesion->setFecha(rt::DateSerial(2002, 1, 21));
         sys::setProgramCommand(sys::Programa::Modelo190, "true");
     }
@@ -183,6 +191,104 @@ TEST_F(DiscoDelEjercicio, EachFormsFileIsOfTheYearItNames) {
             << mensajes.prompts().last().toStdString();
         EXPECT_FALSE(programa.exists(c.prefijo + QString("2003")));
     }
+}
+
+// The same forms with the data folder on a disk mounted elsewhere, reached through the link DATOS.
+class DiscoEnCarpetaEnlazada : public DiscoDelEjercicio {
+protected:
+    DiscoEnCarpetaEnlazada() : DiscoDelEjercicio(testkit::DataFolder::BehindLink) {}
+
+    // The files of the diskette's folder, hidden ones included.
+    QStringList enDisquete() const {
+        return QDir(programa.path("disqueteA")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+// Each form's generation, of the year in use and of the year whose database it opens by its path, reads
+// where the link leads and writes the drive's file, its step note keyed by the key it makes there; a
+// database of the year that is itself a link is refused, named, and nothing is written. A generation that
+// gave the engine the year's database by its path through the link, which the engine refuses, would write
+// nothing of 2002.
+TEST_F(DiscoEnCarpetaEnlazada, EachFormsFileIsWrittenFromTheFolderTheLinkLeadsTo) {
+    const QString tribel02 = datos + "TRIBEL02.MDB";
+    const QString fuera = programa.path("fuera/TRIBEL02.MDB");
+    ASSERT_TRUE(QDir().mkpath(programa.path("fuera")));
+    const struct {
+        const char* ventana;
+        const char* fichero;
+        const char* anio;
+        bool enlace; // TRIBEL02.MDB a link to the database moved elsewhere
+    } casos[] = {{"M190PA01", "RT", "2001", false},   {"M190PA01", "RT", "2002", false},
+                 {"M180PA01", "RTPA", "2001", false}, {"M180PA01", "RTPA", "2002", false},
+                 {"M347PA01", "OP", "2001", false},   {"M347PA01", "OP", "2002", false},
+                 {"M415PA01", "OP", "2001", false},   {"M415PA01", "OP", "2002", false},
+                 {"M190PA01", "RT", "2002", true},    {"M347PA01", "OP", "2002", true}};
+    for (const auto& c : casos) {
+        const QString nombre = c.fichero + QString(c.anio);
+        SCOPED_TRACE((QString(c.ventana) + " " + nombre + (c.enlace ? ", a link" : "")).toStdString());
+        vacia();
+        if (c.enlace) {
+            ASSERT_TRUE(QFile::rename(tribel02, fuera));
+            ASSERT_TRUE(QFile::link(fuera, tribel02));
+        }
+        const QByteArray bytesFuera = c.enlace ? programa.readFile("fuera/TRIBEL02.MDB") : QByteArray();
+        const qsizetype antes = mensajes.prompts().size();
+        generaDisco(c.ventana, c.anio);
+        ASSERT_GT(mensajes.prompts().size(), antes);
+        const QString dicho = mensajes.prompts().mid(antes).join(" | ");
+        const QByteArray fichero = programa.readFile("disqueteA/" + nombre);
+        if (c.enlace) {
+            EXPECT_TRUE(dicho.contains("la base de datos " + QDir::toNativeSeparators(tribel02) +
+                                       " es un enlace simbólico"))
+                << dicho.toStdString();
+            EXPECT_EQ(enDisquete(), QStringList()) << "nothing written";
+            EXPECT_EQ(programa.readFile("fuera/TRIBEL02.MDB"), bytesFuera);
+            ASSERT_TRUE(QFile::remove(tribel02));
+            ASSERT_TRUE(QFile::rename(fuera, tribel02));
+            continue;
+        }
+        EXPECT_TRUE(dicho.contains("Se ha") && dicho.contains("grabado") &&
+                    dicho.contains(QDir::toNativeSeparators(programa.path("disqueteA/" + nombre))))
+            << dicho.toStdString();
+        EXPECT_TRUE(fichero.contains((QString(c.anio) == u"2001" ? DelUno : DelDos).toLatin1()))
+            << "the year's own party";
+        EXPECT_FALSE(enDisquete().join(' ').contains(".reemplazo")) << "the step's note gone with its step";
+    }
+    EXPECT_TRUE(QFileInfo(programa.realDataFolder() + files::kStepNoteKey).isFile())
+        << "the notes' key made where the link leads";
+    EXPECT_TRUE(QFileInfo(datos.chopped(1)).isSymLink()) << "the link stays a link";
+}
+
+// A generation stopped among its moves leaves its note on the drive; the next opening of the window reads
+// the note's mark with the key of the linked folder and completes the step: the drive holds the new file
+// alone. Without the key read the note would be set aside and the old file lost.
+TEST_F(DiscoEnCarpetaEnlazada, AStoppedGenerationIsCompletedByTheNextOpening) {
+    static int movidos = 0;
+    struct Quita {
+        ~Quita() { files::setFileStepWatcher(nullptr); }
+    } quita;
+    programa.writeFile("disqueteA/RT2002", "la generación anterior");
+    // Every move of a new file into its place, and of the old one back, fails: the note stays.
+    files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+        const QByteArray desde(ruta);
+        const bool mueve =
+            paso == files::FileStep::Rename && (desde.endsWith(".nuevo") || desde.endsWith(".anterior"));
+        movidos += mueve;
+        return !mueve;
+    });
+    generaDisco("M190PA01", "2002");
+    files::setFileStepWatcher(nullptr);
+    ASSERT_GT(movidos, 0);
+    ASSERT_TRUE(enDisquete().contains(".RT2002.reemplazo")) << enDisquete().join(' ').toStdString();
+
+    const qsizetype antes = mensajes.prompts().size();
+    abre([&](M190Pa01& hoja) {
+        forms::InterceptModal intercepta([](forms::Ventana& v) { testkit::press(v, "Salir"); });
+        testkit::press(hoja, "Disco");
+    });
+    EXPECT_EQ(mensajes.prompts().mid(antes), QStringList()) << "no note set aside";
+    EXPECT_EQ(enDisquete(), QStringList{"RT2002"});
+    EXPECT_TRUE(programa.readFile("disqueteA/RT2002").contains(DelDos.toLatin1()));
 }
 
 } // namespace

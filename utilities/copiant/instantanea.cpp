@@ -65,7 +65,7 @@ void copiaBase(const QString& ruta, const QString& destino) {
                                 dao::dbOpenSnapshot);
         (void)cuenta->value(0);
     }
-    origen.emplace(ruta, files::PosixFile::Mode::Read);
+    origen.emplace(ruta, files::PosixFile::Mode::ReadOwn);
     copia(*origen, destino);
 }
 
@@ -78,7 +78,7 @@ Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& fichero
         const QString destino = carpeta() + nombre;
         try {
             if (!esBase(nombre)) {
-                copia(files::PosixFile(ruta, files::PosixFile::Mode::Read), destino);
+                copia(files::PosixFile(ruta, files::PosixFile::Mode::ReadOwn), destino);
                 continue;
             }
             copiaBase(ruta, destino);

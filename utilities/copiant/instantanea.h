@@ -20,7 +20,8 @@ class Instantanea {
 public:
     // `ficheros`: bare names of files of `carpetaDatos`. A database the engine finds damaged, its copy or the
     // file itself, is named in danadas(); a file that cannot be copied otherwise (a database busy beyond the
-    // wait, a copy the folder refuses or has no room for) raises its error, naming the file.
+    // wait, a file that is a link, a copy the folder refuses or has no room for) raises its error, naming the
+    // file.
     Instantanea(const QString& carpetaDatos, const QStringList& ficheros);
 
     // Ends in "/".

@@ -116,6 +116,7 @@ TEST(PosixFileTest, WhatIsNoRegularFileIsRefusedAtOnceNamingIt) {
             std::function<void()> abre;
         } aperturas[] = {
             {"read", [&] { PosixFile(ruta, PosixFile::Mode::Read); }},
+            {"read own", [&] { PosixFile(ruta, PosixFile::Mode::ReadOwn); }},
             {"if present", [&] { PosixFile::openIfPresent(ruta); }},
             {"update", [&] { PosixFile(ruta, PosixFile::Mode::Update); }},
             {"replace", [&] { PosixFile(ruta, PosixFile::Mode::Replace); }},
@@ -124,9 +125,11 @@ TEST(PosixFileTest, WhatIsNoRegularFileIsRefusedAtOnceNamingIt) {
         for (const auto& a : aperturas) {
             SCOPED_TRACE(ruta.toStdString() + ", " + a.como);
             const std::string error = raised(a.abre);
-            // A link is refused as a link by the opening that writes record files.
-            if (ruta == dispositivo && std::string(a.como) == "update") {
+            // A link is refused as a link by the openings of the data folder's own files.
+            if (ruta == dispositivo &&
+                (std::string(a.como) == "update" || std::string(a.como) == "read own")) {
                 EXPECT_EQ(error.substr(0, 3), "75 ");
+                EXPECT_NE(error.find("enlace simbólico"), std::string::npos) << error;
                 continue;
             }
             EXPECT_EQ(error.substr(0, 3), "75 ");

@@ -47,6 +47,8 @@ TEST(CerrojoDiscoCompartido, AnotherUsersRunIsInUseAndAKilledOneRefusesNobody) {
     const pid_t primero = ::fork();
     ASSERT_GE(primero, 0);
     if (primero == 0) {
+        ::close(listo[0]);
+        ::close(muere[1]);
         const testkit::ActingUser usuario(kPrimero, kGrupo);
         try {
             new CerrojoDisco(ruta); // held until the process ends without letting it go
@@ -56,14 +58,18 @@ TEST(CerrojoDiscoCompartido, AnotherUsersRunIsInUseAndAKilledOneRefusesNobody) {
         }
         ::_exit(0);
     }
+    // Each end is held by the process that uses it alone: a child that ends before it holds the name ends
+    // the wait.
+    ::close(listo[1]);
+    ::close(muere[0]);
     char c = 0;
-    ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    ASSERT_EQ(::read(listo[0], &c, 1), 1) << "the first user's run could not take the name";
     const QString dicho = tomaComoSegundo(ruta);
     EXPECT_TRUE(dicho.contains("está en uso")) << dicho.toStdString();
     ASSERT_EQ(::write(muere[1], &c, 1), 1);
     int estado = 0;
     ASSERT_EQ(::waitpid(primero, &estado, 0), primero);
-    for (int fd : {listo[0], listo[1], muere[0], muere[1]}) ::close(fd);
+    for (int fd : {listo[0], muere[1]}) ::close(fd);
 
     ASSERT_TRUE(QFile::exists(unidad + "/.OP2000.en-uso")) << "the killed run's lock file stays";
     EXPECT_EQ(tomaComoSegundo(ruta), QString());

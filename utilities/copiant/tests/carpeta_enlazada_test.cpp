@@ -21,11 +21,8 @@
 namespace {
 
 TEST(CarpetaDeDatosEnlazada, ItsGroupsAreBackedUpAndRestored) {
-    CarpetasCopia carpetas;
-    const QString montado = carpetas.programa() + "disco/DATOS/";
-    ASSERT_TRUE(QDir().mkpath(montado));
-    ASSERT_TRUE(QDir(carpetas.datos()).removeRecursively());
-    ASSERT_TRUE(QFile::link(montado.chopped(1), carpetas.datos().chopped(1)));
+    CarpetasCopia carpetas({}, testkit::DataFolder::BehindLink);
+    const QString montado = carpetas.carpeta.realDataFolder();
     files::Record registro(records::datos_generales::Fichero.longitud);
     records::datos_generales::UnidadDisquete.graba(registro, "A");
     records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, registro);
@@ -58,11 +55,8 @@ TEST(CarpetaDeDatosEnlazada, ItsGroupsAreBackedUpAndRestored) {
 // the link leads, as in a plain folder: every SQLite file they open or make is named through the folders'
 // real paths.
 TEST(CarpetaDeDatosEnlazada, ItsDatabasesAreRepairedAndCompactedWhereTheLinkLeads) {
-    CarpetasCopia carpetas;
-    const QString montado = carpetas.programa() + "disco/DATOS/";
-    ASSERT_TRUE(QDir().mkpath(montado));
-    ASSERT_TRUE(QDir(carpetas.datos()).removeRecursively());
-    ASSERT_TRUE(QFile::link(montado.chopped(1), carpetas.datos().chopped(1)));
+    CarpetasCopia carpetas({}, testkit::DataFolder::BehindLink);
+    const QString montado = carpetas.carpeta.realDataFolder();
     const QString ruta = carpetas.datos() + "NOM00001.MDB";
     constexpr int kFilas = 300;
     using Paso = QStringList (*)(const QString&, const QString&);
@@ -104,6 +98,50 @@ TEST(CarpetaDeDatosEnlazada, ItsDatabasesAreRepairedAndCompactedWhereTheLinkLead
         EXPECT_TRUE(QFileInfo(carpetas.datos().chopped(1)).isSymLink()) << "the link stays a link";
         EXPECT_TRUE(QFileInfo::exists(montado + "NOM00001.MDB"));
         EXPECT_EQ(QFileInfo::exists(montado + "NOM00001.MDB.DAÑADA"), caso.danada) << "kept where it was";
+    }
+}
+
+// A file of the linked folder that is itself a link, a database or any other, is never read through it into
+// an archive: the backup names it and stops, and the drive keeps the archive it had.
+TEST(CarpetaDeDatosEnlazada, AFileOfItThatIsALinkIsRefusedByTheBackup) {
+    CarpetasCopia carpetas({}, testkit::DataFolder::BehindLink);
+    files::Record registro(records::datos_generales::Fichero.longitud);
+    records::datos_generales::UnidadDisquete.graba(registro, "A");
+    records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, registro);
+    CarpetasCopia::base(carpetas.datos() + "NOM00007.MDB", 'n');
+    CarpetasCopia::escribe(carpetas.datos(), {{"PAR00007.DAT", "disposición 7"}});
+    const QMap<QString, QByteArray> anterior{{"NOMINBAK.ARJ", "la copia anterior"}};
+    const QString fuera = carpetas.programa() + "fuera/";
+    const QByteArray ajena = CarpetasCopia::base(fuera + "AJENA.MDB", 'a');
+    CarpetasCopia::escribe(fuera, {{"ajeno.txt", "de otro"}});
+    const struct {
+        const char* fichero;
+        const char* destino;
+    } casos[] = {{"PAR00007.DAT", "ajeno.txt"}, {"NOM00007.MDB", "AJENA.MDB"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.fichero);
+        CarpetasCopia::escribe(carpetas.unidad(), anterior);
+        const QString enlace = carpetas.datos() + caso.fichero;
+        const QString propio = carpetas.programa() + "propio";
+        ASSERT_TRUE(QFile::rename(enlace, propio));
+        ASSERT_TRUE(QFile::link(fuera + caso.destino, enlace));
+
+        forms::ScriptedMessages mensajes;
+        copiant::Backup ventana;
+        ventana.Show();
+        ventana.get<forms::CheckBox>("Check1", 8).SetValue(1);
+        testkit::press(ventana, "Back");
+        ASSERT_FALSE(mensajes.prompts().isEmpty());
+        const QString dicho = mensajes.prompts().join(" | ");
+        EXPECT_TRUE(dicho.contains("No se puede copiar " + QDir::toNativeSeparators(enlace)) &&
+                    dicho.contains("enlace simbólico"))
+            << dicho.toStdString();
+        EXPECT_FALSE(dicho.contains("Copias de seguridad hechas")) << dicho.toStdString();
+        EXPECT_TRUE(CarpetasCopia::contenido(carpetas.unidad()) == anterior) << "the drive's archive kept";
+        EXPECT_TRUE(CarpetasCopia::contenido(fuera) ==
+                    (QMap<QString, QByteArray>{{"AJENA.MDB", ajena}, {"ajeno.txt", "de otro"}}));
+        ASSERT_TRUE(QFile::remove(enlace));
+        ASSERT_TRUE(QFile::rename(propio, enlace));
     }
 }
 

@@ -14,7 +14,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-CarpetasCopia::CarpetasCopia(const QStringList& librerias) : carpeta(librerias) {
+CarpetasCopia::CarpetasCopia(const QStringList& librerias, testkit::DataFolder datos)
+    : carpeta(librerias, datos) {
     sys::setProgramFolder(programa());
     QDir().mkpath(unidad());
     files::setConfiguredDrive(u'A', unidad());

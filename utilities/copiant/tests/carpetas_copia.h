@@ -12,7 +12,8 @@
 // in the drive settings, the archiver the installed arj, and a class registry of the libraries given.
 class CarpetasCopia {
 public:
-    explicit CarpetasCopia(const QStringList& librerias = {});
+    explicit CarpetasCopia(const QStringList& librerias = {},
+                           testkit::DataFolder datos = testkit::DataFolder::InProgramFolder);
     ~CarpetasCopia();
 
     // Each ends in "/".
