@@ -205,8 +205,7 @@ protected:
 };
 
 // Each form's generation, of the year in use and of the year whose database it opens by its path, reads
-// where the link leads and writes the drive's file, its step note keyed by the key it makes there; a
-// database of the year that is itself a link is refused, named, and nothing is written. A generation that
+// where the link leads and writes the drive's file, its step note gone with it; a database of the year that is itself a link is refused, named, and nothing is written. A generation that
 // gave the engine the year's database by its path through the link, which the engine refuses, would write
 // nothing of 2002.
 TEST_F(DiscoEnCarpetaEnlazada, EachFormsFileIsWrittenFromTheFolderTheLinkLeadsTo) {
@@ -254,14 +253,12 @@ TEST_F(DiscoEnCarpetaEnlazada, EachFormsFileIsWrittenFromTheFolderTheLinkLeadsTo
             << "the year's own party";
         EXPECT_FALSE(enDisquete().join(' ').contains(".reemplazo")) << "the step's note gone with its step";
     }
-    EXPECT_TRUE(QFileInfo(programa.realDataFolder() + files::kStepNoteKey).isFile())
-        << "the notes' key made where the link leads";
     EXPECT_TRUE(QFileInfo(datos.chopped(1)).isSymLink()) << "the link stays a link";
 }
 
-// A generation stopped among its moves leaves its note on the drive; the next opening of the window reads
-// the note's mark with the key of the linked folder and completes the step: the drive holds the new file
-// alone. Without the key read the note would be set aside and the old file lost.
+// A generation stopped among its moves leaves its note on the drive; the next opening of the window finds
+// the note whole and its files as the note says, read where the link leads, and completes the step: the
+// drive holds the new file alone.
 TEST_F(DiscoEnCarpetaEnlazada, AStoppedGenerationIsCompletedByTheNextOpening) {
     static int movidos = 0;
     struct Quita {
