@@ -36,10 +36,8 @@ PaginasExtras::PaginasExtras(forms::Ventana& ventana, OpcionesPaginas opciones,
     for (int caja = 1; caja <= extras::NumeroCajas; ++caja) {
         auto& texto = ventana_.get<forms::TextBox>(Cajas, caja);
         texto.SetMaxLength(extras::longitudCaja(caja));
-        if (extras::claseCaja(caja) == extras::Caja::Porcentaje)
-            texto.SetRule(general::AdmiteCifra(PorcentajeExtras));
-        if (extras::claseCaja(caja) == extras::Caja::ValorAntiguedad)
-            texto.SetRule(general::AdmiteCifra(general::Importe));
+        if (extras::claseCaja(caja) == extras::Caja::Porcentaje) texto.SetFigure(PorcentajeExtras);
+        if (extras::claseCaja(caja) == extras::Caja::ValorAntiguedad) texto.SetFigure(general::Importe);
     }
     ventana_.on(Cajas, forms::Evento::Click, [](forms::EventArgs& a) { a.control->SetFocus(); });
     ventana_.on(Cajas, forms::Evento::GotFocus, [this](forms::EventArgs& a) { entraCaja(a); });

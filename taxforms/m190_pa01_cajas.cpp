@@ -70,7 +70,7 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
         if (i == 33) fila.width = 20;
         if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
         // The counts and totals.
-        if (i >= PrimerTotal && i <= 32) fila.accepts = general::AdmiteCifra(general::Importe);
+        if (i >= PrimerTotal && i <= 32) fila.figure = general::Importe;
         filas.push_back(std::move(fila));
     }
     return filas;

@@ -553,7 +553,7 @@ TEST_F(VentanaTa2Test, AMovementThatCannotBeShownLeavesTheWindowEmpty) {
 }
 
 // The part-time coefficient: the last hours given of day, week, month and year, over the full working day;
-// none when that day is 0 or no number.
+// none when that day is 0. A working day that is no number is told, and gives no coefficient.
 TEST_F(VentanaTa2Test, ThePartTimeCoefficientTakesTheLastHoursGiven) {
     const struct {
         const char* dia;
@@ -561,8 +561,10 @@ TEST_F(VentanaTa2Test, ThePartTimeCoefficientTakesTheLastHoursGiven) {
         const char* jornada;
         const char* coeficiente;
     } casos[] = {
-        {"4", "", "8", "500"}, {"4", "20", "40", "500"}, {"3", "", "7,5", "375"},
-        {"4", "", "0", ""},    {"4", "", "x", ""},
+        {"4", "", "8", "500"},
+        {"4", "20", "40", "500"},
+        {"3", "", "7,5", "375"},
+        {"4", "", "0", ""},
     };
     auto v = abre();
     for (const auto& c : casos) {
@@ -573,6 +575,12 @@ TEST_F(VentanaTa2Test, ThePartTimeCoefficientTakesTheLastHoursGiven) {
         EXPECT_EQ(boxText(*v, 60), c.coeficiente) << c.jornada;
     }
     EXPECT_EQ(mensajes.prompts(), QStringList());
+    testkit::setBox(*v, 60, "999");
+    tecleaYDeja(*v, 59, "x");
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{"«x» no es una cifra de esta casilla, que admite una cifra sin signo, "
+                          "con dos decimales como mucho."});
+    EXPECT_TRUE(v->ActiveControl() == &v->control("Text1", 59));
 }
 
 // The pick lists of the coded boxes: what each offers and what the line chosen leaves in its box; a list left

@@ -93,7 +93,8 @@ protected:
 
 TEST_F(Genema01Test, ARecordNeverSetUpOpensWithTheStandardSettings) {
     auto ventana = abre();
-    const QStringList esperado{"15.00", "", "", "", "72", "A", "N", "N", "S", "P1"};
+    // The reduction, kept with a decimal point, shows with the decimal comma of every figure.
+    const QStringList esperado{"15,00", "", "", "", "72", "A", "N", "N", "S", "P1"};
     for (int i = 0; i <= 9; ++i) EXPECT_EQ(testkit::boxText(*ventana, i).trimmed(), esperado[i]) << i;
     // No printer stored: the default printer and its font in use.
     EXPECT_EQ(lista(*ventana, 0).Text(), "Laser");
