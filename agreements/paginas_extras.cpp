@@ -31,8 +31,9 @@ void PitaDiezVeces() {
 PaginasExtras::PaginasExtras(forms::Ventana& ventana, OpcionesPaginas opciones,
                              std::function<void(int)> entra, std::function<bool()> hayClave)
     : ventana_(ventana), opciones_(opciones), entra_(std::move(entra)), hayClave_(std::move(hayClave)) {
-    // A percentage keeps three decimals; neither it nor a seniority step's value is ever negative.
-    static constexpr general::FormaCifra PorcentajeExtras{3, false};
+    // A percentage keeps three decimals and takes 0 to 100; neither it nor a seniority step's value is ever
+    // negative.
+    static constexpr general::FormaCifra PorcentajeExtras{3, false, 100};
     for (int caja = 1; caja <= extras::NumeroCajas; ++caja) {
         auto& texto = ventana_.get<forms::TextBox>(Cajas, caja);
         texto.SetMaxLength(extras::longitudCaja(caja));
