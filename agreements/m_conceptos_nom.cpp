@@ -42,6 +42,7 @@ MConceptosNom::MConceptosNom(SesionPactor& sesion) : VentanaClave(forma(), sesio
     filas[0].picture = QStringLiteral("Image1");
     // Room for the sign of a negative number, which is shown with its three digits and refused at saving.
     filas[0].width = C::campo0.ancho + 1;
+    filas[0].figure = general::FormaCifra{0, true};
     defineCampos(std::move(filas));
 }
 

@@ -37,6 +37,7 @@ MFormulasEmp::MFormulasEmp(SesionPactor& sesion)
                        "SELECT campo4, campo5 FROM ConEmpresaConceptos ORDER BY campo4",
                        "Convenio Empresa Conceptos"}) {
     std::vector<forms::FieldRow> filas = filasCampos();
+    filas[0].figure = general::Entero;
     filas[0].leave = [this](forms::Control&) { dejaNumero(); };
     filas[0].lookup = [this] { consultaFormulas(); };
     filas[0].picture = QStringLiteral("Image1");

@@ -39,6 +39,9 @@ MFormulasGEN::MFormulasGEN(SesionPactor& sesion)
            "SELECT campo4, campo5 FROM ConGeneralConceptos GROUP BY campo4, campo5 ORDER BY campo4",
            "ConGeneralConceptos"}) {
     std::vector<forms::FieldRow> filas = filasCampos();
+    // The agreement's code, and the formula's number, whose sign a save refuses.
+    filas[0].figure = general::Entero;
+    filas[1].figure = general::FormaCifra{0, true};
     filas[0].leave = [this](forms::Control&) { dejaConvenio(); };
     filas[0].lookup = [this] { consultaConvenios(); };
     filas[0].picture = QStringLiteral("Image1");

@@ -31,15 +31,14 @@ void PitaDiezVeces() {
 PaginasExtras::PaginasExtras(forms::Ventana& ventana, OpcionesPaginas opciones,
                              std::function<void(int)> entra, std::function<bool()> hayClave)
     : ventana_(ventana), opciones_(opciones), entra_(std::move(entra)), hayClave_(std::move(hayClave)) {
-    // A percentage keeps three decimals; neither it nor a seniority step's value is ever negative.
-    static constexpr general::FormaCifra PorcentajeExtras{3, false};
+    // A percentage keeps three decimals and takes 0 to 100; neither it nor a seniority step's value is ever
+    // negative.
+    static constexpr general::FormaCifra PorcentajeExtras{3, false, 100};
     for (int caja = 1; caja <= extras::NumeroCajas; ++caja) {
         auto& texto = ventana_.get<forms::TextBox>(Cajas, caja);
         texto.SetMaxLength(extras::longitudCaja(caja));
-        if (extras::claseCaja(caja) == extras::Caja::Porcentaje)
-            texto.SetRule(general::AdmiteCifra(PorcentajeExtras));
-        if (extras::claseCaja(caja) == extras::Caja::ValorAntiguedad)
-            texto.SetRule(general::AdmiteCifra(general::Importe));
+        if (extras::claseCaja(caja) == extras::Caja::Porcentaje) texto.SetFigure(PorcentajeExtras);
+        if (extras::claseCaja(caja) == extras::Caja::ValorAntiguedad) texto.SetFigure(general::Importe);
     }
     ventana_.on(Cajas, forms::Evento::Click, [](forms::EventArgs& a) { a.control->SetFocus(); });
     ventana_.on(Cajas, forms::Evento::GotFocus, [this](forms::EventArgs& a) { entraCaja(a); });

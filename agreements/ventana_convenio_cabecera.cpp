@@ -40,6 +40,8 @@ std::vector<forms::FieldRow> VentanaConvenio::filasCabecera() {
                          .width = anchos[i - 1],
                          .leave = [this](forms::Control& caja) { dejaCabecera(caja); },
                          .enter = [this](forms::Control& caja) { entraCabecera(caja); }});
+    // The agreement's and the category's codes.
+    filas[0].figure = filas[2].figure = general::Entero;
     filas[0].lookup = [this] { consultaConvenio(); };
     filas[0].picture = QStringLiteral("Image1");
     filas[2].lookup = [this] { consultaCategoria(); };

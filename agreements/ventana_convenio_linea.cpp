@@ -54,10 +54,11 @@ std::vector<forms::FieldRow> VentanaConvenio::filasLinea() {
                                  IndiceActivo = caja.Index();
                                  caja.setProp("SelStart", caja.prop("Text").toString().size());
                              }});
+    filas[0].figure = general::Entero;
     filas[0].lookup = [this] { consultaConcepto(); };
     filas[0].picture = QStringLiteral("Image2");
     // Whether a line adds or takes off is its kind's to say: the amount itself is never negative.
-    filas[2].accepts = general::AdmiteCifra(general::Importe);
+    filas[2].figure = general::Importe;
     if (nivel_.empresa) filas[2].lookup = [this] { listaTipos(); };
     filas.push_back({.control = "Combo1", .index = 1, .leave = [this](forms::Control&) {
                          if (tipo().trimmed() == QLatin1String("F")) EligeFormula();

@@ -34,8 +34,9 @@ Cambio::Cambio(EmpMa01& empresa, SesionFirmex& sesion)
     Move(Left(), Top(), 3795, 1400);
     SetStartUpPosition(2);
     campos_ = std::make_unique<forms::FieldTable>(
-        *this, std::vector<forms::FieldRow>{
-                   {.control = "Text1", .check = [this](forms::Control&) { return dejaCodigo(); }}});
+        *this, std::vector<forms::FieldRow>{{.control = "Text1",
+                                             .figure = general::Entero,
+                                             .check = [this](forms::Control&) { return dejaCodigo(); }}});
     campos_->setFocusHooks([](forms::Control& caja) { caja.SetBackColor(Blanco); },
                            [](forms::Control& caja) { caja.SetBackColor(Gris); });
     on("Command1", forms::Evento::Click, [this](forms::EventArgs& a) {

@@ -114,6 +114,7 @@ std::vector<forms::FieldRow> EmpMa01::filas() {
     fila(5).leave = [this](forms::Control&) { dejaNif(); };
     consultaCon(fila(7), [this] { consultaCalles(); });
     for (int caja = primeraCuenta; caja <= ultimaCuenta; ++caja) {
+        fila(caja).figure = general::Entero;
         fila(caja).mask = mascaraCuenta(caja);
         if (esNumeroDeCuenta(caja)) fila(caja).leave = [this, caja](forms::Control&) { dejaCuenta(caja); };
     }

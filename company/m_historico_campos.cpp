@@ -45,6 +45,8 @@ constexpr int kAnchoFecha = 8;
 // history keeps none of them negative.
 constexpr int cajasImporte[] = {4, 5, 6, 7, 8, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30, 35};
 constexpr int cajasPorcentaje[] = {9, 25};
+// The years, months, codes, days and the date typed as DDMMAA: whole numbers.
+constexpr int cajasEnteras[] = {10, 11, 12, 24, 27, 28, 29, 31, 32, 33, 34, kCajaFecha};
 // The boxes with a lookup.
 constexpr int cajasConsulta[] = {2, 3, 12, 27, 29, 31, 32, 34};
 
@@ -72,11 +74,13 @@ std::vector<forms::FieldRow> MHistorico::filas() {
                          .leave = salida,
                          .enter = entrada});
     // A key box shows a negative number with its sign, which the key check then refuses.
-    for (int conSigno : {1, 2, 3, kCajaNumero})
+    for (int conSigno : {1, 2, 3, kCajaNumero}) {
         filas[conSigno - 1].width = filas[conSigno - 1].source->width() + 1;
-    for (int importe : cajasImporte) filas[importe - 1].accepts = general::AdmiteCifra(general::Importe);
-    for (int porcentaje : cajasPorcentaje)
-        filas[porcentaje - 1].accepts = general::AdmiteCifra(general::Porcentaje);
+        filas[conSigno - 1].figure = general::FormaCifra{0, true};
+    }
+    for (int entera : cajasEnteras) filas[entera - 1].figure = general::Entero;
+    for (int importe : cajasImporte) filas[importe - 1].figure = general::Importe;
+    for (int porcentaje : cajasPorcentaje) filas[porcentaje - 1].figure = general::Porcentaje;
     forms::FieldRow& fecha = filas[kCajaFecha - 1];
     fecha.width = kAnchoFecha;
     fecha.check = [](forms::Control& c) { return general::DejaFecha(c); };

@@ -57,6 +57,7 @@ std::vector<forms::FieldRow> LisTransferencia::filas() {
     filas.push_back({.control = "Text1",
                      .index = Empresa,
                      .width = 5,
+                     .figure = general::Entero,
                      .leave = deja,
                      .enter = entra,
                      .lookup = [this] { consultaEmpresas(); },
@@ -65,6 +66,7 @@ std::vector<forms::FieldRow> LisTransferencia::filas() {
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .width = 2,
+                         .figure = general::Entero,
                          .leave = deja,
                          .enter = entra,
                          .lookup = [this, caja] { consultaFormasPago(caja); },
@@ -72,6 +74,7 @@ std::vector<forms::FieldRow> LisTransferencia::filas() {
     filas.push_back({.control = "Text1",
                      .index = Mes,
                      .width = 2,
+                     .figure = general::Entero,
                      .check = [this](forms::Control& c) { return compruebaMes(c); },
                      .leave = deja,
                      .enter = entra});
@@ -79,6 +82,7 @@ std::vector<forms::FieldRow> LisTransferencia::filas() {
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .width = 5,
+                         .figure = general::Entero,
                          .check = [this](forms::Control& c) { return compruebaMesAnio(c); },
                          .leave = deja,
                          .enter = entra});
@@ -86,6 +90,7 @@ std::vector<forms::FieldRow> LisTransferencia::filas() {
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .width = 8,
+                         .figure = general::Entero,
                          .check = [this](forms::Control& c) { return compruebaFecha(c); },
                          .leave = deja,
                          .enter = entra});

@@ -70,6 +70,7 @@ std::vector<forms::FieldRow> ListadosNom::filas() {
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .width = ancho,
+                         .figure = general::Entero,
                          .leave = deja,
                          .lookup = [this, caja] { consulta(caja); },
                          .picture = "Image1"});
@@ -77,12 +78,14 @@ std::vector<forms::FieldRow> ListadosNom::filas() {
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .width = caja == MesDesde && finContrato() ? 5 : 2,
+                         .figure = general::Entero,
                          .check = [this](forms::Control& c) { return compruebaMes(c); },
                          .enter = entra});
     for (int caja : {TrabajadorDesde, TrabajadorHasta})
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .width = 5,
+                         .figure = general::Entero,
                          .leave = deja,
                          .lookup = [this, caja] { consulta(caja); },
                          .picture = "Image1"});

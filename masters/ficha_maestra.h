@@ -1,11 +1,12 @@
 #pragma once
 
 #include "lookup/listing_table.h"
+#include "platform/runtime/figure.h"
 #include "store/schema/campo.h"
 #include "store/schema/ranuras.h"
 
 #include <QString>
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace basteo {
@@ -16,8 +17,8 @@ namespace basteo {
 struct CajaFicha {
     schema::Campo campo;
     QString mascara = {};
-    // What the box takes as typed or pasted (FieldRow::accepts); none: what the key filter lets in.
-    std::function<bool(const QString&)> admite = {};
+    // The figure the box takes as typed or pasted (FieldRow::figure); none: what the key filter lets in.
+    std::optional<rt::Figure> cifra = {};
 };
 
 // How the navigation buttons find the record they move from.

@@ -20,8 +20,8 @@ const FichaMaestra& FichaEpigrafes() {
         // The two rates are kept as typed: the calculation reads them with their decimal comma.
         .cajas = {{E::campo0},
                   {E::campo1},
-                  {E::campo2, {}, general::AdmiteCifra(general::Porcentaje)},
-                  {E::campo3, {}, general::AdmiteCifra(general::Porcentaje)}},
+                  {E::campo2, {}, general::Porcentaje},
+                  {E::campo3, {}, general::Porcentaje}},
         .mascaraClave = "000;; ",
         .faltaClave = "Es preciso introducir el Nº de Epígrafe",
         .faltaDescripcion = "Es preciso introducir la Descripción",

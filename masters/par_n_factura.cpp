@@ -138,6 +138,7 @@ ParNFactura::ParNFactura(general::SesionLibreria& sesion) : VentanaParametros(fi
         filas.push_back({.control = kInicio,
                          .index = c,
                          .width = rendak::anchoCampo(rendak::TipoCampo::Coordenada),
+                         .figure = cifraDeParametro(rendak::TipoCampo::Coordenada),
                          .enter = [this, c](forms::Control& caja) {
                              muestraEnHoja(caja, c == 0 ? std::optional(ArribaInicios) : std::nullopt);
                          }});

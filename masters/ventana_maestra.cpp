@@ -58,10 +58,12 @@ std::vector<forms::FieldRow> VentanaMaestra::filas() {
         filas.push_back({.control = "Text1",
                          .index = i,
                          .source = general::enFila(fila_, caja.campo),
-                         .accepts = caja.admite,
+                         .figure = caja.cifra,
                          .mask = caja.mascara,
                          .enter = [this](forms::Control& c) { entra(c); }});
     }
+    // The key is a code of digits; the save refuses a negative one.
+    filas[0].figure = general::FormaCifra{0, true};
     filas[0].key = true;
     filas[0].check = [this](forms::Control&) { return dejaClave(); };
     filas[0].lookup = [this] { consulta(); };

@@ -65,6 +65,19 @@ VentanaParametros::VentanaParametros(const FichaParametros& ficha, general::Sesi
     on("Prueba", forms::Evento::Click, [this](forms::EventArgs&) { Prueba_Click(); });
 }
 
+std::optional<rt::Figure> cifraDeParametro(TipoCampo tipo) {
+    switch (tipo) {
+    case TipoCampo::Coordenada:
+        return general::FormaCifra{3, false, 0, "una posición en milímetros, columna y línea (CCC,LLL)"};
+    case TipoCampo::Concepto:
+        return general::Entero;
+    case TipoCampo::Ajuste:
+        return general::FormaCifra{2, true};
+    default:
+        return std::nullopt;
+    }
+}
+
 void VentanaParametros::defineHoja(const std::function<void(HojaParametros&)>& bandas,
                                    bool coordenadasALaDerecha, std::vector<forms::FieldRow> otras) {
     HojaParametros hoja(*this, coordenadasALaDerecha);
@@ -95,6 +108,7 @@ void VentanaParametros::defineHoja(const std::function<void(HojaParametros&)>& b
             .control = "Text1",
             .index = i,
             .width = ficha_.tipo(i) == TipoCampo::Concepto ? 3 : rendak::anchoCampo(ficha_.tipo(i)),
+            .figure = cifraDeParametro(ficha_.tipo(i)),
             .enter = [this, i](forms::Control& c) { entra(i, c); }};
         if (ficha_.tipo(i) == TipoCampo::Concepto) {
             fila.check = [this, i](forms::Control&) { return dejaConcepto(i); };

@@ -7,6 +7,7 @@
 
 #include "general/ui/sesion_libreria.h"
 #include "general/ui/ventana_registro.h"
+#include "platform/runtime/figure.h"
 
 #include <functional>
 #include <optional>
@@ -46,6 +47,10 @@ struct FichaParametros {
     std::vector<DefectoParametros> defectos;
     QString sinCopia; // what is said, followed by the code, of a company without a layout to copy
 };
+
+// The figure of a setting's box: a position "CCC,LLL" is two whole numbers about a comma, as a figure of
+// three decimals is; a concept's number is whole; a length or an offset may go backwards; a text is none.
+std::optional<rt::Figure> cifraDeParametro(rendak::TipoCampo tipo);
 
 // The payslip layout editor: the company's layout file ("PAR" or "FAC" + its code + ".DAT" in the data
 // folder) as boxes Text1(i) on a sheet laid out like the payslip, one box a field of the layout. It is read

@@ -49,6 +49,7 @@ TrasNom::TrasNom(general::SesionLibreria& sesion)
         {.control = "Text1",
          .index = 1,
          .width = 3,
+         .figure = general::Entero,
          .mask = "000;; ",
          .leave = [this](forms::Control&) { dejaEmpresaDos(); },
          .enter = alFinal,
@@ -57,12 +58,13 @@ TrasNom::TrasNom(general::SesionLibreria& sesion)
         {.control = "Text1",
          .index = 2,
          .width = E::campo0.ancho,
+         .figure = general::Entero,
          .mask = "00000;; ",
          .leave = [this](forms::Control&) { dejaEmpresaWindows(); },
          .enter = alFinal,
          .lookup = [this] { consultaEmpresasWindows(); },
          .picture = "Image1"},
-        {.control = "Text3", .width = 2, .mask = "00"},
+        {.control = "Text3", .width = 2, .figure = general::Entero, .mask = "00"},
     });
     on("Check2", forms::Evento::Click, [this](forms::EventArgs&) { Todo_Click(); });
     on("PasoW", forms::Evento::Click, [this](forms::EventArgs&) { PasoW_Click(); });

@@ -48,8 +48,7 @@ std::vector<forms::FieldRow> M190Ma01::filas() {
                          .index = caja,
                          .source = forms::recordsetField(tabla, man190::CampoDeCaja(caja)),
                          // The figures, amounts in cents with the sign their key filter lets through.
-                         .accepts = esNumerica(caja) ? general::AdmiteCifra(general::ImporteConSigno)
-                                                     : std::function<bool(const QString&)>(),
+                         .figure = esNumerica(caja) ? std::optional(general::ImporteConSigno) : std::nullopt,
                          .leave = [this](forms::Control& c) { deja(c); },
                          .enter = [this](forms::Control& c) { entra(c); }});
     return filas;

@@ -72,7 +72,7 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
         if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
         if (i == CajaEjercicio) fila.leave = [this](forms::Control&) { dejaEjercicio(); };
         // The counts and totals.
-        if (i >= PrimerTotal && i <= 32) fila.accepts = general::AdmiteCifra(general::Importe);
+        if (i >= PrimerTotal && i <= 32) fila.figure = general::Importe;
         filas.push_back(std::move(fila));
     }
     return filas;

@@ -44,7 +44,8 @@ TEST_F(MConTrabajadorTest, OpensEmptyOnTheConceptTabWithTheCompanyAndTheGridHead
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
 }
 
-// The month box takes 01 to 12 only; every key box shows its number with its digits once left.
+// The month box takes 01 to 12 only; every key box shows its number with its digits once left. A key
+// refused is asked about as the box is left, and what the box took is kept when the user says so.
 TEST_F(MConTrabajadorTest, TheMonthTakesOnlyAMonth) {
     auto v = abre();
     const struct {
@@ -52,12 +53,20 @@ TEST_F(MConTrabajadorTest, TheMonthTakesOnlyAMonth) {
         const char* muestra;
     } casos[] = {{"7", "07"},  {"13", "01"}, {"12", "12"}, {"59", "05"},
                  {"09", "09"}, {"a1", "01"}, {"", " "}};
+    QStringList preguntas;
     for (const auto& c : casos) {
         testkit::typeInto(*v, 1, c.tecleado);
+        const QString tomado = testkit::boxText(*v, 1);
+        if (tomado != QString::fromUtf8(c.tecleado))
+            preguntas
+                << "No se ha admitido todo lo tecleado: la casilla admite una cifra entera sin signo, y se "
+                   "ha quedado en «" +
+                       tomado + "». ¿La deja así?";
+        mensajes.answer(forms::vbYes);
         testkit::leaveBox(*v);
         EXPECT_EQ(testkit::boxText(*v, 1), c.muestra) << c.tecleado;
     }
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(), preguntas);
 }
 
 TEST_F(MConTrabajadorTest, TheKeyFindsTheEmployeeMonth) {

@@ -54,12 +54,13 @@ TEST_F(MConceptosNomTest, TheNumberLeftShowsItsConceptOrStartsANewOne) {
     } casos[] = {
         {"12", {"012", "PLUS TRANSPORTE", "TRANSP."}},
         {"7", {"007", "", ""}},
-        {"1.5", {"001", "SALARIO BASE", "S.BASE"}}, // the point becomes a comma, which ends the number
+        {"1.5", {"015", "", ""}}, // the point is no digit: refused, and the rest kept once the user says so
         {"-3", {"-003", "", ""}},
         {"251", {"251", "FUERA DE LIMITE", "FUERA"}},
         {"a0", {"", "", ""}}, // zero: a blank, which no concept has
     };
     for (const auto& c : casos) {
+        mensajes.answer(forms::vbYes);
         concepto(c.tecleado);
         EXPECT_EQ(cajas(*v, 3), c.muestra) << c.tecleado;
     }

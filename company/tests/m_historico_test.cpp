@@ -65,10 +65,14 @@ TEST_F(MHistoricoTest, KeyBoxesTakeTheirDigits) {
                  {1, "abc", " "}, {26, "4", "04"}, {26, "", " "}};
     for (const auto& c : casos) {
         testkit::typeInto(*v, c.caja, c.tecleado);
+        mensajes.answer(forms::vbYes); // what the box took of the keys is kept
         testkit::leaveBox(*v);
         EXPECT_EQ(testkit::boxText(*v, c.caja), c.muestra) << c.caja << " " << c.tecleado;
     }
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{"No se ha admitido todo lo tecleado: la casilla admite una cifra "
+                          "entera, con signo si es negativa, y se ha quedado vacía. ¿La deja "
+                          "así?"});
 }
 
 // Leaving the worker proposes the situation that began last and loads its payslip; a situation typed over
@@ -379,7 +383,8 @@ TEST_F(MHistoricoTest, NoKeySequenceChangesAStoredFigureSilently) {
 }
 
 // A percentage or an amount takes digits and one decimal comma, two decimals at most and no sign, typed or
-// pasted: a comma typed over the comma takes its place, and anything else is refused and never stored.
+// pasted: a comma typed over the comma takes its place, and anything else is refused and never stored; what
+// a box took is asked about as it is left.
 TEST_F(MHistoricoTest, APercentageOrAnAmountTakesOnlyItsFigure) {
     e.anade(ranuras::Historico, {{h::campo0, "2 "},
                                  {h::campo1, "06"},
@@ -404,6 +409,7 @@ TEST_F(MHistoricoTest, APercentageOrAnAmountTakesOnlyItsFigure) {
         {20, Qt::Key_End, nullptr, "1e1", "60000"},   {20, Qt::Key_End, nullptr, "\u221212,5", "60000"},
         {20, Qt::Key_End, "-", nullptr, "60000"},     {20, Qt::Key_End, nullptr, "75000", "75000"},
     };
+    mensajes.answer(forms::vbYes); // the percentage as the box took it
     for (const auto& p : pasos) {
         testkit::enterBox(*v, p.caja);
         testkit::pressKey(*v, p.desde);
@@ -416,12 +422,47 @@ TEST_F(MHistoricoTest, APercentageOrAnAmountTakesOnlyItsFigure) {
         EXPECT_EQ(testkit::boxText(*v, p.caja), p.queda)
             << p.caja << " " << (p.pegado ? p.pegado : p.tecleado);
     }
+    mensajes.answer(forms::vbYes); // the amount as the box took it
     mensajes.answer(forms::vbYes); // the stored figures change
     testkit::pressKey(*v, Qt::Key_Escape);
     const QStringList guardada = fila("Historico", "00001", "2 ");
     ASSERT_FALSE(guardada.isEmpty());
     EXPECT_EQ(guardada[h::campo12], "20,00");
     EXPECT_EQ(guardada[h::campo23], "75000");
+}
+
+// The withholding percentage typed over the stored one is the one the save's question offers and stores:
+// entered by Tab, or from Home, what is typed replaces it.
+TEST_F(MHistoricoTest, APercentageTypedOverTheStoredOneIsTheOneStored) {
+    const struct {
+        bool inicio; // Home pressed before typing
+        const char* tecleado;
+        const char* guardado;
+    } casos[] = {{true, "5,00", "5,00"}, {false, "5", "5"}, {true, "8,5", "8,5"}};
+    for (const auto& c : casos) {
+        e.anioEmpresa("01")->Execute(QStringLiteral("DELETE FROM Historico"));
+        e.anade(ranuras::Historico, {{h::campo0, "2 "},
+                                     {h::campo1, "06"},
+                                     {h::campo2, "00001"},
+                                     {h::campo3, "001"},
+                                     {h::campo12, "11,94"},
+                                     {h::campo29, "P"}});
+        forms::ScriptedMessages dichos;
+        auto v = abre();
+        v->get<forms::OptionButton>("tipo", 1).SetValue(true);
+        clave(*v, "6", "1", "1");
+        testkit::enterBox(*v, 8);
+        testkit::pressKey(*v, Qt::Key_Tab);
+        ASSERT_EQ(v->ActiveControl(), &v->control("Text1", 9));
+        if (c.inicio) testkit::pressKey(*v, Qt::Key_Home);
+        testkit::typeKeys(*v, c.tecleado);
+        dichos.answer(forms::vbYes); // the stored figures change
+        testkit::pressKey(*v, Qt::Key_Escape);
+        ASSERT_EQ(dichos.prompts().size(), 1) << c.tecleado;
+        EXPECT_TRUE(dichos.prompts()[0].contains(QStringLiteral("11,94 por %1").arg(c.guardado)))
+            << dichos.prompts()[0].toStdString();
+        EXPECT_EQ(fila("Historico", "00001", "2 ")[h::campo12], c.guardado) << c.tecleado;
+    }
 }
 
 TEST_F(MHistoricoTest, CancelBlanksTheKeyAndEmptiesTheRest) {

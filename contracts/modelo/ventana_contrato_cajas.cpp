@@ -11,6 +11,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
@@ -64,6 +65,9 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
             fila.check = [](forms::Control& c) { return general::DejaFecha(c); };
         }
         if (i > 3 && modelo_.alDejar) fila.leave = [this, i](forms::Control&) { accionAlDejar(i); };
+        // A box the model takes an amount's keys in, by its look, is a figure of digits.
+        if (modelo_.teclasSegunAspecto && get<forms::TextBox>(QStringLiteral("Text1"), i).Alignment() == 1)
+            fila.figure = general::Entero;
         for (const FechaEnPartes& fecha : modelo_.fechasEnPartes) {
             if (i != fecha.dia && i != fecha.mes && i != fecha.anio) continue;
             fila.enter = [this](forms::Control& c) {

@@ -13,9 +13,36 @@ namespace V = campos::TrabajadoresVar;
 
 constexpr int kDesplazamientoSituacion = kIndiceSituacion - 1; // index of field k of a situation: k + 91
 
+std::optional<rt::Figure> cifraDe(Forma forma) {
+    switch (forma) {
+    case Forma::Codigo:
+        return rt::Figure{0, false};
+    case Forma::Importe:
+    case Forma::Horas:
+        return rt::Figure{2, false};
+    case Forma::Porcentaje:
+        return rt::Figure{2, false, 100};
+    default:
+        return std::nullopt;
+    }
+}
+
 CajaTrabajador fijo(schema::Campo campo, Forma forma = Forma::Texto, Control control = Control::Caja,
                     Acceso acceso = Acceso::Editable) {
-    return {campo.posicion + 1, ranuras::TrabajadoresFijo, campo, forma, control, acceso};
+    return {campo.posicion + 1, ranuras::TrabajadoresFijo, campo, forma, control, acceso, 0, 0,
+            cifraDe(forma)};
+}
+
+// A box of digits that are no code to fill with zeros.
+CajaTrabajador digitos(CajaTrabajador caja) {
+    caja.cifra = rt::Figure{0, false};
+    return caja;
+}
+
+// A figure's box with its caption.
+CajaTrabajador rotulada(CajaTrabajador caja, const char* rotulo) {
+    caja.rotulo = rotulo;
+    return caja;
 }
 
 CajaTrabajador lista(schema::Campo campo) {
@@ -24,8 +51,15 @@ CajaTrabajador lista(schema::Campo campo) {
 
 CajaTrabajador situacion(schema::Campo campo, Forma forma = Forma::Texto, Control control = Control::Caja,
                          Acceso acceso = Acceso::Editable) {
-    return {
-        campo.posicion + kDesplazamientoSituacion, ranuras::TrabajadoresVar, campo, forma, control, acceso};
+    return {campo.posicion + kDesplazamientoSituacion,
+            ranuras::TrabajadoresVar,
+            campo,
+            forma,
+            control,
+            acceso,
+            0,
+            0,
+            cifraDe(forma)};
 }
 
 // The cells of one row of a family grid, from column 2 on.
@@ -44,25 +78,25 @@ std::vector<CajaTrabajador> construyeMapa() {
     using enum Forma;
     using enum Control;
     std::vector<CajaTrabajador> m{
-        fijo(F::campo0, Codigo), // worker number
-        fijo(F::campo1),         // first surname
-        fijo(F::campo2),         // second surname
-        fijo(F::campo3),         // given name
-        lista(F::campo4),        // identity-document type
-        fijo(F::campo5),         // identity-document number
-        fijo(F::campo6, Codigo), // social-security number: province
-        fijo(F::campo7, Codigo), // affiliation number
-        fijo(F::campo8, Codigo), // control digits
-        fijo(F::campo9),         // street-type abbreviation
-        fijo(F::campo10),        // street
-        fijo(F::campo11),        // house number
-        fijo(F::campo12),        // staircase
-        fijo(F::campo13),        // floor
-        fijo(F::campo14),        // door
-        fijo(F::campo15),        // municipality
-        fijo(F::campo16),        // province
-        fijo(F::campo17),        // postcode
-        fijo(F::campo18),        // telephone
+        fijo(F::campo0, Codigo),   // worker number
+        fijo(F::campo1),           // first surname
+        fijo(F::campo2),           // second surname
+        fijo(F::campo3),           // given name
+        lista(F::campo4),          // identity-document type
+        fijo(F::campo5),           // identity-document number
+        fijo(F::campo6, Codigo),   // social-security number: province
+        fijo(F::campo7, Codigo),   // affiliation number
+        fijo(F::campo8, Codigo),   // control digits
+        fijo(F::campo9),           // street-type abbreviation
+        fijo(F::campo10),          // street
+        fijo(F::campo11),          // house number
+        fijo(F::campo12),          // staircase
+        fijo(F::campo13),          // floor
+        fijo(F::campo14),          // door
+        fijo(F::campo15),          // municipality
+        fijo(F::campo16),          // province
+        digitos(fijo(F::campo17)), // postcode
+        fijo(F::campo18),          // telephone
         // date of birth
         fijo(F::campo19, FechaNacimiento),
         lista(F::campo20), // income-tax situation
@@ -148,13 +182,13 @@ std::vector<CajaTrabajador> construyeMapa() {
         situacion(V::campo36, Fecha),                            // start of the bonus
         situacion(V::campo37, Fecha),                            // end of the bonus
         situacion(V::campo38),                                   // part time: weekdays worked
-        situacion(V::campo39),                                   // daily hours
-        situacion(V::campo40, Porcentaje),                       // percentage of the salary
-        situacion(V::campo41),                                   // complementary hours
-        situacion(V::campo42),                                   // training: on-site hours
-        situacion(V::campo43),                                   // distance hours
-        situacion(V::campo44, Porcentaje),                       // income-tax withholding percentage
-        situacion(V::campo45, Porcentaje),                       // multiple-employment percentage
+        rotulada(situacion(V::campo39, Horas), "Horas Díarias a tiempo parcial"),
+        rotulada(situacion(V::campo40, Porcentaje), "Porcentaje de salario"),
+        rotulada(situacion(V::campo41, Horas), "Horas Complementarias"),
+        rotulada(situacion(V::campo42, Horas), "Horas de formación presencial"),
+        rotulada(situacion(V::campo43, Horas), "Horas de formación a distancia"),
+        rotulada(situacion(V::campo44, Porcentaje), "Porcentaje de I.R.P.F."),
+        rotulada(situacion(V::campo45, Porcentaje), "% Pluriempleo"),
         situacion(V::campo46, Codigo),                           // occupation code
         situacion(V::campo47, Marca, Casilla),                   // self-employed
         situacion(V::campo48, Marca, Casilla),                   // assimilated regime
@@ -178,6 +212,16 @@ const std::vector<CajaTrabajador>& MapaTrabajador() {
 const CajaTrabajador* CajaDeIndice(int indice) {
     if (indice < kIndiceTrabajador || indice > kUltimoIndice) return nullptr;
     return &MapaTrabajador()[static_cast<std::size_t>(indice - kIndiceTrabajador)];
+}
+
+std::optional<std::pair<QString, QString>> CifraNoValida(const std::function<QString(int campo)>& texto) {
+    for (const CajaTrabajador& caja : MapaTrabajador()) {
+        if (caja.tabla != ranuras::TrabajadoresVar || !caja.cifra || !*caja.rotulo) continue;
+        const QString valor = texto(caja.campo.posicion);
+        if (!rt::FigureWhole(*caja.cifra, QString(valor).replace(u'.', u',')))
+            return std::pair{QString::fromUtf8(caja.rotulo), valor};
+    }
+    return std::nullopt;
 }
 
 QString TextoCaja(const CajaTrabajador& caja, const rt::Variant& valor) {

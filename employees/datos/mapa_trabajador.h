@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/runtime/figure.h"
 #include "platform/runtime/variant.h"
 #include "store/schema/campo.h"
 #include "store/schema/ranuras.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The employee records (TrabajadoresFijo, one row per worker, and TrabajadoresVar, one row per situation)
@@ -20,6 +24,7 @@ enum class Forma {
     Codigo,          // digits; the window pads it with leading zeros to its width when its box is left
     Importe,         // a number as typed, with a decimal comma, read by ConvierteNumero
     Porcentaje,      // a percentage as typed, with a decimal comma, read by ConvierteNumero
+    Horas,           // hours as typed, with a decimal comma, read by ConvierteNumero
     Fecha,           // a date field: its box shows "dd/mm/yy"; an empty box stores Null
     FechaNacimiento, // the same for the birth date, whose box shows its year whole, "dd/mm/yyyy"
     Marca,           // the state of a check box: "0" or "1"
@@ -50,6 +55,10 @@ struct CajaTrabajador {
     int fila = 0;    // grid cells: the row (child or ascendant 1 to 10)
     int columna = 0; // grid cells: the column (children 2 year of birth, 3 counts in full, 4 disability
                      // grade; ascendants 2 living-together count, 3 disability grade)
+    // The figure of a code, amount, percentage or hours, which its box takes; and, for a figure of the
+    // situation that a payroll run reads, the caption of its box, which names it where it is no figure.
+    std::optional<rt::Figure> cifra = {};
+    const char* rotulo = "";
 };
 
 // The box of the worker code: it also gives the situation row's campo0, which has no box of its own.
@@ -61,6 +70,11 @@ inline constexpr int kUltimoIndice = 144;
 const std::vector<CajaTrabajador>& MapaTrabajador();
 // The entry of an index; null outside 1 to 144.
 const CajaTrabajador* CajaDeIndice(int indice);
+
+// The first figure a payroll run reads of a worker's situation (each field's text given by `texto`) that is
+// not one its box takes, a decimal point read as the comma: the caption of its box and its text. Nothing when
+// every one is.
+std::optional<std::pair<QString, QString>> CifraNoValida(const std::function<QString(int campo)>& texto);
 
 // What a box shows of its field's value: the text (empty for Null), a date as "dd/mm/yy" (the birth date as
 // "dd/mm/yyyy"), a mark as "0" or "1".

@@ -30,6 +30,7 @@ std::vector<forms::FieldRow> MIncidencias::filas() {
         {.control = "Text1",
          .index = 1,
          .source = general::enFila(fila_, incidencia::campo0),
+         .figure = general::Entero,
          .check = comprueba([this](forms::Control&) { return dejaTrabajador(); }),
          .enter = entrada,
          .lookup = [this] { consultaTrabajadores(); },

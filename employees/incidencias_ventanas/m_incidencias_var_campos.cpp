@@ -47,8 +47,10 @@ std::vector<forms::FieldRow> MIncidenciasVar::filas() {
     consultaCon(fila(4), [this] { consultaSituaciones(); });
     fila(5).check = comprueba([this](forms::Control&) { return dejaConcepto(); });
     consultaCon(fila(5), [this] { consultaConceptos(); });
-    // The payroll pays nothing for a negative amount.
-    fila(7).accepts = general::AdmiteCifra(general::Importe);
+    // The key is of codes; the payroll pays nothing for a negative amount or units.
+    for (const int clave : {1, 2, 4, 5}) fila(clave).figure = general::Entero;
+    fila(7).figure = general::Importe;
+    fila(8).figure = general::Importe;
     fila(8).leave = [this](forms::Control&) { control(QStringLiteral("Grabar")).SetFocus(); };
     return filas;
 }

@@ -55,6 +55,7 @@ std::vector<forms::FieldRow> ListadoTrabajador::filas() {
         filas.push_back({.control = QStringLiteral("Text1"),
                          .index = indice,
                          .width = kAnchoCodigo,
+                         .figure = general::Entero,
                          .leave = [this, indice](forms::Control&) { dejaCodigo(indice); },
                          .lookup = [this, indice] { consulta(indice); },
                          .picture = QStringLiteral("Image1")});

@@ -101,8 +101,7 @@ std::vector<forms::FieldRow> Trabajadores::filas() {
         fila.source = general::enFila(registro_.fila(c.tabla), c.campo);
         if (c.forma == Forma::Fecha) fila.width = kAnchoFecha;
         if (c.forma == Forma::FechaNacimiento) fila.width = kAnchoFechaNacimiento;
-        if (c.forma == Forma::Importe) fila.accepts = general::AdmiteCifra(general::Importe);
-        if (c.forma == Forma::Porcentaje) fila.accepts = general::AdmiteCifra(general::Porcentaje);
+        if (c.control == Control::Caja) fila.figure = c.cifra;
         if (c.control == Control::Hijos || c.control == Control::Ascendientes) {
             fila.index = c.control == Control::Hijos ? 0 : 1;
             fila.cellRow = c.fila;
@@ -126,8 +125,7 @@ std::vector<forms::FieldRow> Trabajadores::filas() {
     }
     // The regularisation's annual amounts and what has been paid and withheld so far.
     for (int k = 1; k <= 7; ++k) {
-        forms::FieldRow fila{.control = QStringLiteral("Text2"), .index = k};
-        if (k <= 5) fila.accepts = general::AdmiteCifra(general::Importe);
+        forms::FieldRow fila{.control = QStringLiteral("Text2"), .index = k, .figure = general::Importe};
         if (k == 5)
             fila.leave = [this](forms::Control&) { control(QStringLiteral("CalcularRegula")).SetFocus(); };
         filas.push_back(std::move(fila));

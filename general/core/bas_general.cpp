@@ -80,33 +80,6 @@ bool EsFechaCorrecta(const QString& texto) {
     return rt::isValidDate(anio, partes.captured(2).toInt(), partes.captured(1).toInt());
 }
 
-bool EsCifra(const QString& texto, FormaCifra forma) {
-    qsizetype desde = 0;
-    qsizetype hasta = texto.size();
-    while (desde < hasta && texto.at(desde) == u' ') ++desde;
-    while (hasta > desde && texto.at(hasta - 1) == u' ') --hasta;
-    const auto cifras = [&] {
-        const qsizetype inicio = desde;
-        while (desde < hasta && texto.at(desde) >= u'0' && texto.at(desde) <= u'9') ++desde;
-        return desde - inicio;
-    };
-    if (desde < hasta && texto.at(desde) == u'-') {
-        if (!forma.negativa) return false;
-        ++desde;
-    }
-    cifras();
-    if (desde < hasta && texto.at(desde) == u',') {
-        if (forma.decimales == 0) return false;
-        ++desde;
-        if (cifras() > forma.decimales) return false;
-    }
-    return desde == hasta;
-}
-
-std::function<bool(const QString&)> AdmiteCifra(FormaCifra forma) {
-    return [forma](const QString& texto) { return EsCifra(texto, forma); };
-}
-
 QString TextoTecleado(const QString& texto, Caret caret, QChar tecla) {
     const int inicio = std::clamp(caret.selStart, 0, static_cast<int>(texto.size()));
     int largo = std::clamp(caret.selLength, 0, static_cast<int>(texto.size()) - inicio);
@@ -114,8 +87,7 @@ QString TextoTecleado(const QString& texto, Caret caret, QChar tecla) {
     return texto.left(inicio) + tecla + texto.mid(inicio + largo);
 }
 
-int FiltraTeclaImporte(int keyAscii, const QString& texto, Caret caret,
-                       const std::function<bool(const QString&)>& admite) {
+int FiltraTeclaImporte(int keyAscii, const QString& texto, Caret caret) {
     constexpr int Retroceso = 8;
     if (keyAscii == Retroceso) return keyAscii;
     if (keyAscii == '.') keyAscii = ',';
@@ -128,7 +100,7 @@ int FiltraTeclaImporte(int keyAscii, const QString& texto, Caret caret,
         keyAscii == ','   ? queda.count(u',') == 1
         : keyAscii == '-' ? queda.lastIndexOf(u'-') == menos && withoutLeadingBlanks(queda).startsWith(u'-')
                           : true;
-    return enSuSitio && (!admite || admite(queda)) ? keyAscii : 0;
+    return enSuSitio ? keyAscii : 0;
 }
 
 QString MarcaCasilla(const QString& texto) {

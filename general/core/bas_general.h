@@ -1,10 +1,10 @@
 #pragma once
 
 #include "general/core/estado_general.h"
+#include "platform/runtime/figure.h"
 #include "platform/runtime/variant.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace dao {
@@ -26,23 +26,15 @@ QString QuitaBarrasFecha(const QString& texto);
 bool EsFechaCorrecta(const QString& texto);
 
 // The figure a box of amounts, percentages or rates holds: how many decimals its field keeps (0: no decimal
-// comma) and whether the value can be negative.
-struct FormaCifra {
-    int decimales;
-    bool negativa;
-};
-// Percentages and rates: two decimals, never negative.
-inline constexpr FormaCifra Porcentaje{2, false};
+// comma), whether the value can be negative, and the highest it can be.
+using FormaCifra = rt::Figure;
+// Percentages and rates: two decimals, never negative, 100 at the most.
+inline constexpr FormaCifra Porcentaje{2, false, 100};
 // Amounts in cents, and those of them that can be negative.
 inline constexpr FormaCifra Importe{2, false};
 inline constexpr FormaCifra ImporteConSigno{2, true};
-
-// Whether a box may hold the text as a figure of that form: blanks at either end around an optional minus,
-// ASCII digits, and a decimal comma followed by no more decimals than the form keeps. A figure still being
-// typed passes: the empty text, a lone minus or comma.
-bool EsCifra(const QString& texto, FormaCifra forma);
-// EsCifra of the form, as a box's rule.
-std::function<bool(const QString&)> AdmiteCifra(FormaCifra forma);
+// Codes, counts and other whole numbers.
+inline constexpr FormaCifra Entero{0, false};
 
 // Where a typed character lands in a box: in place of the selection, or of the character after the caret
 // when the box overtypes and nothing is selected.
@@ -56,10 +48,8 @@ QString TextoTecleado(const QString& texto, Caret caret, QChar tecla);
 
 // The key filter of amount boxes, judged on the text the key leaves, so that a key typed over a comma or a
 // minus may type one: "." becomes ","; a "," passes when that text holds one comma, a "-" when it holds one
-// minus, in front; digits pass; and each of them only when `admite`, the box's own rule when it has one,
-// takes that text. Backspace passes; every other key is refused. Answers 0 for a refused key.
-int FiltraTeclaImporte(int keyAscii, const QString& texto, Caret caret,
-                       const std::function<bool(const QString&)>& admite = {});
+// minus, in front; digits pass. Backspace passes; every other key is refused. Answers 0 for a refused key.
+int FiltraTeclaImporte(int keyAscii, const QString& texto, Caret caret);
 
 // The text a mark box takes when toggled: "X" when it holds nothing but blanks, empty otherwise.
 QString MarcaCasilla(const QString& texto);

@@ -130,12 +130,15 @@ QString ValidaFechaNacimiento(forms::Control& box, const TopeNacimiento& tope) {
 }
 
 int FiltraTeclaImporte(int& keyAscii, const forms::Control& box) {
-    // A text box overtypes unless the insert state is on; its rule, when it has one, judges the key too.
+    // A box of a figure judges every edit itself, a paste from the keyboard too.
     const auto* caja = dynamic_cast<const forms::TextBox*>(&box);
+    if (caja && caja->Figure()) return keyAscii;
+    // A text box overtypes unless the insert state is on.
     const Caret caret = caja ? Caret{caja->SelStart(), caja->SelLength(), !forms::insertMode()}
                              : Caret{box.prop("SelStart").toInt()};
-    keyAscii = FiltraTeclaImporte(keyAscii, textOf(box), caret,
-                                  [caja](const QString& texto) { return !caja || caja->Takes(texto); });
+    const int tecla = keyAscii;
+    keyAscii = FiltraTeclaImporte(keyAscii, textOf(box), caret);
+    if (tecla != 0 && keyAscii == 0) forms::Beep();
     return keyAscii;
 }
 

@@ -44,7 +44,8 @@ QString ValidaFecha(forms::Control& box);
 QString ValidaFechaNacimiento(forms::Control& box, const TopeNacimiento& tope);
 
 // The amount-box key filter on a box's key press, judged on what the key leaves in the box as it stands (its
-// selection, overtype) and by the box's own rule: the key is changed in place and returned.
+// selection, overtype); a key refused sounds. A box of a figure takes the key as it is and judges it itself.
+// The key is changed in place and returned.
 int FiltraTeclaImporte(int& keyAscii, const forms::Control& box);
 
 // Toggles a mark box between "X" and empty.

@@ -25,6 +25,19 @@ private:
     schema::Campo campo_;
 };
 
+// A figure the record keeps with a decimal point, shown and typed with the decimal comma.
+class CifraConPunto : public forms::FieldSource {
+public:
+    explicit CifraConPunto(forms::FieldSourcePtr campo) : campo_(std::move(campo)) {}
+
+    int width() const override { return campo_->width(); }
+    QString read() const override { return campo_->read().replace(u'.', u','); }
+    void write(const QString& text) override { campo_->write(QString(text).replace(u',', u'.')); }
+
+private:
+    forms::FieldSourcePtr campo_;
+};
+
 // A date box entered with a whole date and left as it was takes the first key typed as the start of a new
 // date, wherever the click that entered it left the caret: the date may have come into the box as the user
 // chose it (the box left before carries its date on), and a key typed into the middle of a date would
@@ -99,6 +112,10 @@ template <class Valida> bool dejaConFecha(forms::Control& caja, Valida&& valida)
 }
 
 } // namespace
+
+forms::FieldSourcePtr enRegistroConPunto(files::Record& registro, const records::Campo& campo) {
+    return std::make_shared<CifraConPunto>(enRegistro(registro, campo));
+}
 
 forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo) {
     return std::make_shared<CampoDeFila>(fila, campo);

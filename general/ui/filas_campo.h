@@ -22,6 +22,10 @@ inline forms::FieldSourcePtr enRegistro(files::Record& registro, const records::
     return forms::recordField(registro, campo.posicion, campo.ancho);
 }
 
+// A figure's field in a configuration record that keeps it with a decimal point ("15.00"): its box shows and
+// takes it with the decimal comma, as every figure's box does.
+forms::FieldSourcePtr enRegistroConPunto(files::Record& registro, const records::Campo& campo);
+
 // A box's field in a table row that the window holds as texts, one per field by position; its width is the
 // schema's.
 forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo);

@@ -113,7 +113,10 @@ TEST_F(ListadosNomTest, BoxesAreFilledAndCheckedAsTheyAreLeft) {
         {CentroDesde, "2", "002", ""},
         {MesDesde, "3", "03", ""},
         {MesDesde, "13", "13", "El valor introducido tiene que estar entre 1 y 12"},
-        {MesHasta, "ab", "ab", "El valor introducido tiene que estar entre 1 y 12"},
+        {MesHasta, "ab", "",
+         "No se ha admitido todo lo tecleado: la casilla admite una cifra entera sin signo, y se ha quedado "
+         "vacía. "
+         "¿La deja así?"},
         {MesHasta, "0", "00", "El valor introducido tiene que estar entre 1 y 12"},
         {TrabajadorHasta, "1", "00001", ""},
     };

@@ -41,11 +41,13 @@ EmFema01::EmFema01(SesionAjustes& sesion)
                                .upper = true};
     };
     forms::FieldRow codigo = caja(1, empresa::Codigo);
+    codigo.figure = general::Entero;
     codigo.mask = QStringLiteral("00000;; ");
     codigo.check = [this](forms::Control&) { return dejaCodigo(); };
     codigo.lookup = [this] { consultaEmpresas(); };
     codigo.picture = QStringLiteral("Image1");
     forms::FieldRow anio = caja(2, empresa::Anio);
+    anio.figure = general::Entero;
     anio.mask = QStringLiteral("00");
     anio.check = [this](forms::Control&) { return dejaAnio(); };
     forms::FieldRow fecha = caja(3, empresa::Fecha);
@@ -53,7 +55,7 @@ EmFema01::EmFema01(SesionAjustes& sesion)
     fecha.enter = general::EntraFecha;
     // The peseta-euro rate, "166,386": three decimals and no sign.
     forms::FieldRow cambio = caja(5, empresa::CambioEuro);
-    cambio.accepts = general::AdmiteCifra({3, false});
+    cambio.figure = general::FormaCifra{3, false};
     defineCampos({
         codigo,
         anio,

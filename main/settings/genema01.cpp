@@ -58,6 +58,8 @@ Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, s
                                .ifEmpty = QString::fromLatin1(vacia)};
     };
     forms::FieldRow reduccion = caja(0, generales::ReduccionModulos);
+    reduccion.source = general::enRegistroConPunto(r, generales::ReduccionModulos);
+    reduccion.figure = general::Porcentaje;
     // The hidden reduction shows until it is left.
     reduccion.leave = [this](forms::Control&) { control(QStringLiteral("Frame1"), 5).SetVisible(false); };
     forms::FieldRow delegacion = caja(1, generales::Delegacion);
@@ -66,12 +68,14 @@ Genema01::Genema01(SesionAjustes& sesion) : VentanaRegistro("Genema01", marco, s
     forms::FieldRow administracion = caja(2, generales::Administracion);
     administracion.lookup = [this] { consultaAdministracion(); };
     administracion.picture = QStringLiteral("Image1");
+    forms::FieldRow lineas = caja(4, generales::LineasPapel, "72");
+    lineas.figure = general::Entero;
     defineCampos({
         reduccion,
         delegacion,
         administracion,
         caja(3, generales::CodigoDelegacion),
-        caja(4, generales::LineasPapel, "72"),
+        lineas,
         caja(5, generales::UnidadDisquete, "A"),
         caja(6, generales::ImprimirNumEmpresa, "N"),
         caja(7, generales::CargaFuentesLaser, "N"),

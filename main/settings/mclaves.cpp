@@ -50,6 +50,7 @@ MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
         {.control = "Text1",
          .index = 2,
          .source = general::enRegistro(registro, claves::ClaveAutorizacion),
+         .figure = general::Entero,
          .mask = "00000000;"},
         {.control = "Text1",
          .index = 3,
@@ -58,6 +59,7 @@ MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
         {.control = "Text1",
          .index = 4,
          .source = general::enRegistro(registro, claves::NumeroFichero),
+         .figure = general::Entero,
          .mask = "000000;"},
         // Leaving the last key goes to the save button.
         {.control = "Text1",

@@ -57,7 +57,11 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
         const char* vista;
         const char* aviso;
     } casos[] = {
-        {5, "31a00", "3100", ""}, // numeric boxes take no letter
+        // Numeric boxes take no letter: what the box took is asked about, and kept.
+        {5, "31a00", "3100",
+         "No se ha admitido todo lo tecleado: la casilla admite una cifra entera sin signo, y se ha quedado "
+         "en "
+         "«3100». ¿La deja así?"},
         {3, "C/ Mayor, 3", "C/ Mayor, 3", ""},
         {8, "5", "05", ""},
         {10, "0", "00", ""},
@@ -73,6 +77,7 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
         SCOPED_TRACE(std::to_string(c.caja) + " " + c.tecleado);
         forms::ScriptedMessages avisos;
         testkit::typeInto(*v, c.caja, QString::fromUtf8(c.tecleado));
+        avisos.answer(forms::vbYes);
         testkit::leaveBox(*v);
         EXPECT_EQ(boxText(*v, c.caja), c.vista);
         EXPECT_EQ(avisos.prompts(), QString(c.aviso).isEmpty() ? QStringList() : QStringList{c.aviso});

@@ -35,10 +35,18 @@ TEST_F(MEpigrafesTest, TheRatesAreStoredAsTypedWithTheirDecimalComma) {
     testkit::enterBox(*v, 2);
     EXPECT_EQ(cajas(*v, 4), (QStringList{"007", "", "", ""})) << "a new heading";
     testkit::typeInto(*v, 2, "Pintura");
-    testkit::typeInto(*v, 3, "1.5,0x"); // the point types a comma, a second comma and letters are refused
-    testkit::typeInto(*v, 4, "-0,655"); // and so are a sign and a third decimal
+    // The point types a comma, a second comma and letters are refused, and so are a sign and a third
+    // decimal: what the boxes took is asked about as they are left, and kept.
+    const QString admite = QStringLiteral("una cifra sin signo, con dos decimales como mucho, de 0 a 100");
+    mensajes.answer(forms::vbYes);
+    testkit::typeInto(*v, 3, "1.5,0x");
+    mensajes.answer(forms::vbYes);
+    testkit::typeInto(*v, 4, "-0,655");
     testkit::press(*v, "Grabar");
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(), QStringList({"No se ha admitido todo lo tecleado: la casilla admite " +
+                                                   admite + ", y se ha quedado en «1,50». ¿La deja así?",
+                                               "No se ha admitido todo lo tecleado: la casilla admite " +
+                                                   admite + ", y se ha quedado en «0,65». ¿La deja así?"}));
     EXPECT_EQ(filas(ranuras::Epigrafes, 4)[1], (QStringList{"007", "Pintura", "1,50", "0,65"}));
     EXPECT_EQ(cajas(*v, 4), (QStringList{"", "", "", ""}));
     EXPECT_TRUE(enfocada(*v, 1));

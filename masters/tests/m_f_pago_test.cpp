@@ -33,10 +33,13 @@ TEST_F(MFPagoTest, EachBoxTakesItsPictureAndTheBankPartsKeepTheirZeros) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.caja) + " " + c.tecleado);
         testkit::typeInto(*v, c.caja, c.tecleado);
+        mensajes.answer(forms::vbYes); // what the box took of a letter typed is kept
         testkit::enterBox(*v, 2);
         EXPECT_EQ(boxText(*v, c.caja), c.vista);
     }
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{"No se ha admitido todo lo tecleado: la casilla admite una cifra "
+                          "entera sin signo, y se ha quedado en «31». ¿La deja así?"});
 }
 
 TEST_F(MFPagoTest, TheAccountIsCheckedAsItsNumberIsLeftAndAWrongOneIsEmptied) {

@@ -157,8 +157,8 @@ TEST_F(MParamNominaTest, EveryCoordinateIsCheckedInBoxOrderAgainstThePaperBefore
         {{{197, ""}, {0, "020,001"}}, "Las coordenadas introducidas exceden el tamaño del papel", 0, "ERROR"},
         // With a negative paper even an empty layout is refused, from its first box.
         {{{197, "-5"}}, "Las coordenadas introducidas exceden el tamaño del papel", 0, "ERROR"},
-        // The settings are never checked.
-        {{{197, "297"}, {198, "abcdef"}}, "", -1, ""},
+        // The settings are never checked against the paper: a shift may go backwards.
+        {{{197, "297"}, {198, "-5"}}, "", -1, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.aviso);
@@ -205,6 +205,7 @@ TEST_F(MParamNominaTest, AConceptShowsItsShortTextAndTheLookupFillsItsRow) {
     for (const auto& c : casos) {
         testkit::setBox(*v, 19, "ANTES");
         testkit::typeInto(*v, 18, c.tecleado);
+        if (c.tecleado == std::string("x")) mensajes.answer(forms::vbYes); // the box left empty is kept
         testkit::enterBox(*v, 19);
         EXPECT_EQ(boxText(*v, 18), c.codigo) << c.tecleado;
         EXPECT_EQ(boxText(*v, 19), c.texto) << c.tecleado;
@@ -217,7 +218,9 @@ TEST_F(MParamNominaTest, AConceptShowsItsShortTextAndTheLookupFillsItsRow) {
     EXPECT_TRUE(enfocada(*v, 24)) << "the row's text position is next";
     testkit::pickFromLookup([&] { testkit::press(*v, "Image1", 22); }, QString());
     EXPECT_EQ(cajas(*v, 23).mid(21), (QStringList{"", ""})) << "no choice empties the row's concept";
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{"No se ha admitido todo lo tecleado: la casilla admite una cifra "
+                          "entera sin signo, y se ha quedado vacía. ¿La deja así?"});
 }
 
 TEST_F(MParamNominaTest, DefaultsAndOtherCompaniesLayoutsReplaceTheBoxesOrSayTheyAreMissing) {

@@ -58,10 +58,15 @@ TEST_F(ParNFacturaTest, TheDefaultWithAMovedColumnIsWrittenWholeAndPrintedThere)
     forms::Control& descripcion = v->control("Text2", 0);
     descripcion.SetFocus();
     descripcion.setProp("Text", QString());
-    QTest::keyClicks(descripcion.widget(), "030.050x"); // the point types the comma, letters are refused
+    // The point types the comma, letters are refused: what the box took is asked about, and kept.
+    QTest::keyClicks(descripcion.widget(), "030.050x");
     EXPECT_EQ(inicio(*v, 0), "030,050");
+    mensajes.answer(forms::vbYes);
     testkit::press(*v, "Grabar");
-    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{"No se ha admitido todo lo tecleado: la casilla admite una posición "
+                          "en milímetros, columna y línea (CCC,LLL), y se ha quedado en "
+                          "«030,050». ¿La deja así?"});
     EXPECT_EQ(leeDatos("FAC00001.DAT"), registroParametros(factura("030,050"), 2200));
 
     auto grabadora = std::make_shared<printer::RecordingPrinter>();

@@ -38,6 +38,12 @@ bool vacia(dao::Recordset* tabla) {
 constexpr int LineasAviso = 10;
 const QString TraspasoConvenio = QStringLiteral("Convenio › Traspaso de Convenio");
 
+// Whether an error of the calculation comes of a worker's data rather than of the files: an invalid call, an
+// overflow, a division by zero, a mismatched type, a Null.
+bool ErrorDeDatos(int numero) {
+    return numero == 5 || numero == 6 || numero == 11 || numero == 13 || numero == 94;
+}
+
 QString mesAnio(const QString& mes, const QString& anio) {
     return mes + u'/' + anio;
 }
@@ -94,7 +100,7 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
                                         estado_.MesCalculo.text(), pagaGuardada(*seleccion) +
                                                                        QStringLiteral(": se mantiene la guardada.")});
             else
-                CalculaNomina(Historia::Graba);
+                calculaOSeSalta();
             if (enGrupo % NominasPorGrupo == 0) {
                 espacio.CommitTrans();
                 espacio.BeginTrans();
@@ -121,6 +127,19 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
     }
 }
 
+void CalculoNominas::calculaOSeSalta() {
+    try {
+        CalculaNomina(Historia::Graba);
+    } catch (const rt::Error& error) {
+        // What a worker's data make of a calculation (an overflow, a division by zero, a value of no kind the
+        // step takes) ends his payslip, whose own writes are undone, and not the run.
+        if (!ErrorDeDatos(error.number())) throw;
+        sinNomina(
+            Historia::Graba,
+            QStringLiteral("no se ha podido calcular: %1 %2.").arg(error.number()).arg(error.description()));
+    }
+}
+
 void CalculoNominas::CalculaNomina(Historia historia) {
     estado_.empiezaNomina();
     valores_ = ValoresNomina();
@@ -136,6 +155,12 @@ void CalculoNominas::CalculaNomina(Historia historia) {
 
     ValoresNomina& v = valores_;
     LeeDatosNomina(sesion_, estado_, v.datos);
+    if (const auto& mal = v.datos.cifraNoValida) {
+        sinNomina(historia, QStringLiteral("tiene «%1» en «%2», que no es una cifra de esa casilla: "
+                                           "Trabajadores › Situación.")
+                                .arg(mal->second, mal->first));
+        return;
+    }
     FijaPeriodoNomina(estado_, v.datos, v.periodo);
     CuentaDiasNomina(sesion_, estado_, v.datos, v.periodo);
     if (!hayConceptos(historia)) return;

@@ -26,9 +26,9 @@ struct NominaSinCalcular {
 
 // The payroll calculation of the payroll library: its run loop over a run's selection and the calculation
 // of one payslip, over the library's session (its tables), the calculation's working state (run settings
-// and run key) and the window that started it. Nothing here traps errors: a failing step ends the run and
-// reaches the caller, which shows it; payslips calculated before stay stored, and the failing one keeps
-// its history as it was.
+// and run key) and the window that started it. A payslip that a worker's data make fail is
+// told at the run's end and the run goes on; any other failing step ends the run and reaches the caller,
+// which shows it; payslips calculated before stay stored, and the failing one keeps its history as it was.
 class CalculoNominas {
 public:
     CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, DialogoCalculo& dialogo);
@@ -71,6 +71,9 @@ private:
     // Whether the slots hold the tables of the run key's company and year.
     bool tablasAbiertas() const;
     bool abreTablas();
+    // The payslip of the run key, stored; a worker's data that no calculation takes leave him without one, as
+    // a row of the run that says why, and the run goes on.
+    void calculaOSeSalta();
     bool hayConceptos(Historia historia);
     bool lineasDelMes(Historia historia);
     void saltaTrabajador(Historia historia, const QString& motivo);

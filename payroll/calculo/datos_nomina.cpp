@@ -1,5 +1,6 @@
 #include "payroll/calculo/datos_nomina.h"
 
+#include "employees/datos/mapa_trabajador.h"
 #include "general/core/bas_general.h"
 #include "payroll/calculo/antiguedad.h"
 #include "payroll/calculo/bases_datos_calculo.h"
@@ -87,6 +88,7 @@ void leeSituacion(const store::Sesion& sesion, EstadoCalculo& estado, DatosNomin
                               {estado.TrabajadorCalculo.text(), estado.SituacionCalculo.text()});
     if (!s) return;
     d.situacionEncontrada = true;
+    d.cifraNoValida = obrant::CifraNoValida([s](int campo) { return TextoCampo(*s, campo); });
     d.HorasComplementarias = TextoCampo(*s, tv::campo41);
     d.ClavePluriempleo = TextoCampo(*s, tv::campo45).isEmpty() ? QString() : QStringLiteral("2");
     d.ConvenioTrabajador = TextoCampo(*s, tv::campo10);

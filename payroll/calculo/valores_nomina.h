@@ -3,6 +3,8 @@
 #include "payroll/calculo/topes_cotizacion.h"
 
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace rendak {
 
@@ -14,6 +16,8 @@ namespace rendak {
 // leaves its values empty.
 struct DatosNomina {
     bool situacionEncontrada = false;
+    // A figure of the situation that is none (the caption of its box and its text): no payslip comes of it.
+    std::optional<std::pair<QString, QString>> cifraNoValida;
     QString TipoIdentificacion;
     QString NifTrabajador;
     QString TipoContratoIRPF;

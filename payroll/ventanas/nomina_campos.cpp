@@ -128,6 +128,39 @@ bool esImporte(int i) {
            i == caja::RetencionEspecie;
 }
 
+// Whether box i of a sick-leave row is the one that `primera` is of the first row.
+bool enFilaIT(int i, int primera) {
+    return (i - caja::FechaIT) % caja::CajasPorFilaIT == primera - caja::FechaIT;
+}
+
+// The amounts worked out from the lines: the totals, the bases and the sick-leave rows' base and benefit.
+bool esOtroImporte(int i) {
+    if (entre(i, caja::FechaIT, caja::FechaIT + caja::FilasIT * caja::CajasPorFilaIT - 1))
+        return enFilaIT(i, caja::BaseIT) || enFilaIT(i, caja::ImporteIT);
+    return entre(i, caja::TotalDevengado, caja::ProrrataPagas) || i == caja::BaseComunes ||
+           i == caja::BaseDesempleo || i == caja::BaseFormacion || i == caja::BaseHorasEstructurales ||
+           i == caja::BaseHorasNoEstructurales || i == caja::BaseIRPF || i == caja::BaseEspecie ||
+           i == caja::TotalDeducir || i == caja::Liquido || i == caja::ImporteHorasComplementarias;
+}
+
+// The boxes of whole numbers: the key, codes, the period's and the payslip's dates in parts, days.
+bool esEntero(int i) {
+    if (entre(i, caja::FechaIT, caja::FechaIT + caja::FilasIT * caja::CajasPorFilaIT - 1))
+        return enFilaIT(i, caja::DiasCotizacionIT) || enFilaIT(i, caja::DiasPrestacionIT);
+    return i == caja::Mes || i == caja::Trabajador || i == caja::Situacion || i == caja::LibroMatricula ||
+           i == caja::GrupoCotizacion || entre(i, caja::DiaDesde, caja::TotalDias) ||
+           entre(i, caja::DiaNomina, caja::AnioNomina) || caja::esCodigoConcepto(i);
+}
+
+// The figure of a box: a percentage is never negative; an amount of the payslip may be.
+std::optional<general::FormaCifra> cifraDe(int i) {
+    if (esPorcentaje(i) || i == caja::PorcentajeEspecie) return general::Porcentaje;
+    if (esImporte(i) || esOtroImporte(i)) return general::ImporteConSigno;
+    if (esEntero(i)) return general::Entero;
+    if (i == caja::HorasComplementarias) return general::FormaCifra{2, false};
+    return std::nullopt;
+}
+
 // The boxes that take leading zeros up to their length.
 bool llevaCeros(int i) {
     return i == caja::Mes || i == caja::Trabajador || i == caja::Situacion || i == caja::DiaDesde ||
@@ -151,11 +184,7 @@ std::vector<forms::FieldRow> Nomina::filas() {
                 .source = std::make_shared<CampoNomina>(registro_, sesion_, i, grupo.enlace),
                 .width = grupo.ancho,
             };
-            // A percentage is never negative; an amount of the payslip may be.
-            if (esPorcentaje(i) || i == caja::PorcentajeEspecie)
-                fila.accepts = general::AdmiteCifra(general::Porcentaje);
-            else if (esImporte(i))
-                fila.accepts = general::AdmiteCifra(general::ImporteConSigno);
+            if (grupo.enlace != Enlace::Lista && grupo.enlace != Enlace::Fecha) fila.figure = cifraDe(i);
             if (grupo.enlace == Enlace::Fecha)
                 fila.check = general::DejaFecha;
             else if (grupo.enlace != Enlace::Lista)

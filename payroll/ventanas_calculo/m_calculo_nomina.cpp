@@ -68,7 +68,7 @@ MCalculoNomina::MCalculoNomina(general::SesionLibreria& sesion, DialogoImpresion
 MCalculoNomina::~MCalculoNomina() = default;
 
 // The code boxes with their lookups, the month boxes and the receipt date: what entering and leaving each
-// does.
+// does. Codes are figures of digits; the months, typed "mm" or "mm/yy", are of a date's shape.
 std::vector<forms::FieldRow> MCalculoNomina::filas() {
     std::vector<forms::FieldRow> v;
     const auto deja = [this](forms::Control& caja) { this->deja(caja.Index()); };
@@ -76,11 +76,13 @@ std::vector<forms::FieldRow> MCalculoNomina::filas() {
     for (int i = 1; i <= 11; i += 2)
         v.push_back({.control = "Text1",
                      .index = i,
+                     .figure = general::Entero,
                      .leave = deja,
                      .enter = entra,
                      .lookup = [this, i] { consulta(i); },
                      .picture = "Image1"});
-    for (int i : {13, 15, 17}) v.push_back({.control = "Text1", .index = i, .leave = deja, .enter = entra});
+    for (int i : {13, 15, 17})
+        v.push_back({.control = "Text1", .index = i, .dateShaped = true, .leave = deja, .enter = entra});
     v.push_back({.control = "Text2",
                  .leave = [this](forms::Control&) { dejaFecha(); },
                  .enter = [this](forms::Control&) { entraFecha(); }});

@@ -37,7 +37,10 @@ ImprNomina::ImprNomina(EstadoImpresion& impresion)
       sesion_(impresion.ventanas), impresora_(impresion.impresora()) {
     build(QStringLiteral("impr_nomina"));
     std::vector<forms::FieldRow> filas;
-    for (int i = 1; i <= 6; ++i) filas.push_back({.control = "Text1", .index = i, .width = 6});
+    // The paper's size, and the shifts across and down, which may be backwards.
+    for (int i = 1; i <= 6; ++i)
+        filas.push_back(
+            {.control = "Text1", .index = i, .width = 6, .figure = general::FormaCifra{2, i != 3 && i != 4}});
     defineCampos(std::move(filas));
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(); });
     on("Option1", forms::Evento::Click, [this](forms::EventArgs& a) { eligeModelo(a.index); });

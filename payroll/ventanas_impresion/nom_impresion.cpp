@@ -74,12 +74,14 @@ NomImpresion::NomImpresion(EstadoImpresion& impresion, std::function<void(const 
                          .width = esEmpresa(i)  ? E::campo0.ancho
                                   : esCentro(i) ? C::campo0.ancho
                                                 : T::campo0.ancho,
+                         .figure = general::Entero,
                          .leave = [this](forms::Control& caja) { deja(caja); },
                          .lookup = [this, i] { consulta(i); },
                          .picture = "Image1"});
     filas.push_back({.control = "Text1",
                      .index = Mes,
                      .width = 2,
+                     .figure = general::Entero,
                      .check = [this](forms::Control& caja) { return dejaMes(caja); },
                      .leave = [this](forms::Control& caja) { deja(caja); }});
     defineCampos(std::move(filas));

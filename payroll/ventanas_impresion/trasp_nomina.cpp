@@ -40,6 +40,7 @@ TraspNomina::TraspNomina(general::SesionLibreria& sesion)
     filas.push_back({.control = "Text1",
                      .index = Empresa,
                      .width = E::campo0.ancho,
+                     .figure = general::Entero,
                      .leave = [this](forms::Control& c) { deja(c); },
                      .lookup = consulta,
                      .picture = "Image1",
@@ -49,6 +50,7 @@ TraspNomina::TraspNomina(general::SesionLibreria& sesion)
         filas.push_back({.control = "Text1",
                          .index = i,
                          .width = 2,
+                         .figure = general::Entero,
                          .check = [this](forms::Control& c) { return dejaMes(c); },
                          .leave = [this](forms::Control& c) { deja(c); },
                          .lookup = consulta});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/field_source.h"
+#include "platform/runtime/figure.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 namespace forms {
 
 class Control;
+class TextBox;
 class Ventana;
 
 // One box of a window's field table: what it shows and saves, and what happens as the focus enters and leaves
@@ -30,10 +32,16 @@ struct FieldRow {
     // width, or `width` for a box that takes fewer characters than its field.
     FieldSourcePtr source = {};
     int width = 0;
-    // What a text box takes as typed or pasted (TextBox::SetRule); none: any text.
-    std::function<bool(const QString&)> accepts = {};
-    // Leaving the box, in this order: upper case, what an empty box becomes, the Format mask, the check
-    // (false refuses the text: the box keeps the focus and nothing further runs), then `leave`.
+    // The figure of a field of amounts, percentages, hours, days or codes: what its text box takes as typed
+    // or pasted (TextBox::SetFigure). Entering the box selects its figure, the caret at its end, so that what
+    // is typed replaces it; leaving it, a figure that is not what was typed (a key was refused) or no figure
+    // whole is told, and the box keeps the focus. None: any text.
+    std::optional<rt::Figure> figure = {};
+    // A right-aligned box of a date or a month typed in its own shape ("12/05"): a box of digits that holds
+    // no figure.
+    bool dateShaped = false;
+    // Leaving the box, in this order: the figure, upper case, what an empty box becomes, the Format mask, the
+    // check (false refuses the text: the box keeps the focus and nothing further runs), then `leave`.
     bool upper = false;
     QString ifEmpty = {};
     QString mask = {};
@@ -52,6 +60,10 @@ struct FieldRow {
     bool key = false;
 };
 
+// The property a field table gives the widget of each box it binds, which a check over a window reads: "date"
+// for a box of a date's shape, true for any other.
+inline constexpr char kFieldTableBox[] = "tovelFieldTableBox";
+
 // The field table of a window: one row per box, from which the boxes are shown, saved and checked. It takes
 // the boxes' GotFocus and LostFocus events, and the KeyDown events of boxes and the Click events of pictures
 // that open lookups; the window attaches its other handlers itself.
@@ -69,7 +81,8 @@ public:
 
     // Every field into its box.
     void show();
-    // Every box into its field; raises what the fields raise.
+    // Every box into its field; raises what the fields raise, and 13 (nothing saved) for a box of a figure
+    // that holds no figure or not what was typed, which gets the focus.
     void save();
     // The leave steps of a box; false when its check refused the text.
     bool leave(Control& box);
@@ -91,6 +104,14 @@ public:
 
 private:
     void setWidth(const FieldRow& row) const;
+    // What is wrong with the figure a box holds as it is left or saved: keys it refused since it was entered,
+    // or what it took of them that the user did not keep (what it holds is not what was typed), or no figure
+    // whole; empty when nothing is.
+    QString figureFault(Control& box, const rt::Figure& figure) const;
+    // Whether a box of a figure may be left: nothing is wrong, or the user keeps what the box took of a
+    // figure typed. Otherwise the user has been told, and the box has the focus back with its figure
+    // selected.
+    bool figureHolds(Control& box, const rt::Figure& figure);
     void attach();
     const FieldRow* rowAt(const QString& name, int index, bool picture) const;
     // Whether the control is a box of the table or holds cells of it.

@@ -1,6 +1,7 @@
 #include "platform/forms/text_box.h"
 
 #include "platform/forms/keyboard_state.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/ventana.h"
 
 #include <QCoreApplication>
@@ -20,17 +21,26 @@ bool typesPrintable(const QKeyEvent& event) {
 
 // Before a typed character goes in: with insert off, nothing selected and the caret before the end,
 // the character after the caret is selected so that the typed one replaces it.
+// Overtyping a box of a figure, a character typed in front of the figure starts it anew: the whole figure
+// goes.
 class OvertypeLine : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit OvertypeLine(TextBox& box) : QLineEdit(&box), box_(box) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (typesPrintable(*event) && !insertMode() && !isReadOnly() && !hasSelectedText() &&
-            cursorPosition() < text().size())
-            setSelection(cursorPosition(), 1);
+            cursorPosition() < text().size()) {
+            if (box_.Figure() && cursorPosition() == 0)
+                selectAll();
+            else
+                setSelection(cursorPosition(), 1);
+        }
         QLineEdit::keyPressEvent(event);
     }
+
+private:
+    const TextBox& box_;
 };
 
 class OvertypeArea : public QPlainTextEdit {
@@ -52,15 +62,19 @@ protected:
 } // namespace
 
 // Judges the line edit's text after every edit by the user, which the line edit undoes when this answers
-// Invalid. The program's own text answers Intermediate when the rule refuses it: the line edit then judges
+// Invalid. The program's own text answers Intermediate when the figure refuses it: the line edit then judges
 // the next edit instead of taking any edit of a text that was already refused.
 class RuleValidator : public QValidator {
 public:
     RuleValidator(const TextBox& box, QObject* parent) : QValidator(parent), box_(box) {}
 
-    State validate(QString& input, int&) const override {
-        if (box_.fits(input) && box_.Takes(input)) return Acceptable;
-        return input == box_.assigned_ ? Intermediate : Invalid;
+    State validate(QString& input, int& caret) const override {
+        if (input == box_.assigned_) return box_.fits(input) && box_.Takes(input) ? Acceptable : Intermediate;
+        const QString typed = input;
+        box_.shapeFigure(input, caret);
+        // An edit that leaves nothing else than the box held, such as a blank typed, is no edit.
+        if (input == box_.held_ && typed != box_.held_) return Invalid;
+        return box_.fits(input) && box_.Takes(input) ? Acceptable : Invalid;
     }
 
 private:
@@ -100,8 +114,11 @@ void TextBox::buildEditor(bool multiLine) {
         area_->document()->setDocumentMargin(1);
         connect(area_, &QPlainTextEdit::textChanged, this, [this] { textEdited(); });
     } else {
-        line_ = new OvertypeLine(this);
+        line_ = new OvertypeLine(*this);
+        connect(line_, &QLineEdit::textEdited, this, [this] { unconfirmed_ = false; });
         connect(line_, &QLineEdit::textChanged, this, [this] { textEdited(); });
+        // A key or a paste the box refuses sounds, as one past MaxLength does.
+        connect(line_, &QLineEdit::inputRejected, this, [this] { Refuse(); });
     }
     editor()->setGeometry(rect());
     editor()->show();
@@ -114,9 +131,9 @@ void TextBox::buildEditor(bool multiLine) {
 
 void TextBox::applySettings() {
     if (line_) {
-        // A box with a rule judges its length itself, so that a paste too long is refused rather than cut.
-        line_->setMaxLength(maxLength_ > 0 && !rule_ ? maxLength_ : 32767);
-        if (rule_ && !line_->validator()) line_->setValidator(new RuleValidator(*this, line_));
+        // A box of a figure judges its length itself, so that a paste too long is refused rather than cut.
+        line_->setMaxLength(maxLength_ > 0 && !figure_ ? maxLength_ : 32767);
+        if (figure_ && !line_->validator()) line_->setValidator(new RuleValidator(*this, line_));
         if (!fits(line_->text())) SetText(line_->text());
         line_->setAlignment(horizontal(alignment_) | Qt::AlignVCenter);
         line_->setReadOnly(locked_);
@@ -131,6 +148,7 @@ void TextBox::applySettings() {
 }
 
 void TextBox::textEdited() {
+    if (line_) held_ = line_->text();
     // The plain-text editor has no length limit of its own: what goes past MaxLength is cut at once.
     if (area_ && maxLength_ > 0 && !cutting_ && area_->toPlainText().size() > maxLength_) {
         cutting_ = true;
@@ -150,6 +168,7 @@ QString TextBox::Text() const {
 }
 
 void TextBox::SetText(const QString& text) {
+    unconfirmed_ = false;
     if (line_) {
         assigned_ = maxLength_ > 0 ? text.left(maxLength_) : text;
         line_->setText(assigned_);
@@ -181,9 +200,29 @@ void TextBox::SetLocked(bool locked) {
     applySettings();
 }
 
-void TextBox::SetRule(std::function<bool(const QString&)> rule) {
-    rule_ = std::move(rule);
+void TextBox::Refuse() {
+    ++refused_;
+    Beep();
+}
+
+void TextBox::SetFigure(const rt::Figure& figure) {
+    figure_ = figure;
     applySettings();
+}
+
+void TextBox::shapeFigure(QString& text, int& caret) const {
+    if (!figure_) return;
+    text.replace(u'.', u',');
+    // A comma typed over the figure, ahead of the one it held, is where the decimals start now: that one
+    // goes.
+    if (caret > 0 && caret <= text.size() && text.at(caret - 1) == u',' && text.count(u',') == 2 &&
+        text.indexOf(u',') == caret - 1)
+        text.remove(text.lastIndexOf(u','), 1);
+    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
+    text.remove(0, blanks);
+    caret = std::clamp(caret - int(blanks), 0, int(text.size()));
 }
 
 void TextBox::SetPasswordChar(const QString& c) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/forms/control.h"
+#include "platform/runtime/figure.h"
 
 #include <QWidget>
-#include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -48,12 +49,25 @@ public:
     QString PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(const QString& c);
 
-    // What the user may leave in a single-line box: an edit (a key, a paste, a drop) that would leave a text
-    // the rule refuses, or one longer than MaxLength, is refused whole and the box keeps its text. What the
-    // program puts into the box is not judged, but an edit of it is.
-    void SetRule(std::function<bool(const QString&)> rule);
-    // Whether the box's rule takes the text; any text for a box without one.
-    bool Takes(const QString& text) const { return !rule_ || rule_(text); }
+    // The figure a single-line box holds: an edit by the user (a key, a paste, a drop) that would leave a
+    // text that is not that figure on its way, or one longer than MaxLength, is refused whole, and the box
+    // keeps its text. Before it is judged, a "." typed or pasted is the decimal comma, a comma typed ahead of
+    // the one the text holds takes that one's place, and blanks at either end are dropped. Overtyping, a
+    // character typed in front of the figure starts it anew. What the program puts into the box is not
+    // judged, but an edit of it is.
+    void SetFigure(const rt::Figure& figure);
+    const std::optional<rt::Figure>& Figure() const { return figure_; }
+    // Whether the box's figure takes the text while it is typed; any text for a box without one.
+    bool Takes(const QString& text) const { return !figure_ || rt::FigureTakes(*figure_, text); }
+    // The user's edits that a single-line box refused, each with a beep, since the count was last forgotten;
+    // Refuse() counts one more that the window refused the box, and sounds it.
+    int Refused() const { return refused_; }
+    void ForgetRefused() { refused_ = 0; }
+    void Refuse();
+    // A figure the user was told is not what was typed and did not keep, until the user edits it or the
+    // program puts another text in.
+    bool Unconfirmed() const { return unconfirmed_; }
+    void SetUnconfirmed(bool unconfirmed) { unconfirmed_ = unconfirmed; }
 
     // The Qt editor inside (a line edit, or a plain-text edit when MultiLine).
     QWidget* editor() const;
@@ -69,6 +83,8 @@ private:
     void textEdited();
     void forwardKey(QKeyEvent* event);
     bool fits(const QString& text) const { return maxLength_ <= 0 || text.size() <= maxLength_; }
+    // The user's edit of a figure as it is judged: the decimal comma, one comma, no blanks at the ends.
+    void shapeFigure(QString& text, int& caret) const;
 
     friend class RuleValidator;
 
@@ -78,9 +94,12 @@ private:
     int alignment_ = 0;
     bool locked_ = false;
     QString passwordChar_;
-    std::function<bool(const QString&)> rule_;
-    // The text the program put in last, which stands however the rule reads it.
+    std::optional<rt::Figure> figure_;
+    // The text the program put in last, which stands however the figure reads it, and the text the box holds.
     QString assigned_;
+    QString held_;
+    int refused_ = 0;
+    bool unconfirmed_ = false;
     bool cutting_ = false;
     bool forwarding_ = false;
 };

@@ -510,7 +510,12 @@ void Ventana::routeKey(QWidget* target, QKeyEvent* event) {
             fire(*control, Evento::KeyPress, args);
             keyAscii = args.keyAscii;
         }
-        if (typed ? keyAscii == 0 : keyCode == 0) return; // discarded
+        if (typed ? keyAscii == 0 : keyCode == 0) {
+            // A key a box of a figure is refused sounds and counts, whoever refused it.
+            auto* box = dynamic_cast<TextBox*>(control);
+            if ((typed >= 32 || typed == vbKeyBack) && box && box->Figure()) box->Refuse();
+            return; // discarded
+        }
         if (typed && (keyAscii != typed || keyCode == 0)) {
             // A changed character reaches the control as if that key had been typed.
             const QChar ch(keyAscii);

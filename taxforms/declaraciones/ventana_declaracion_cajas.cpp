@@ -72,8 +72,7 @@ std::vector<forms::FieldRow> VentanaDeclaracion::filas() {
                 filaModelo_, campoDe(diseno_.tabla, i <= CajaPeriodo ? i - 3 : i - DesfaseCampo));
         // A figure of the return, in cents as typed; only the result may fall below zero.
         if (i >= PrimeraCajaModelo && get<forms::TextBox>(QStringLiteral("Text1"), i).Alignment() == 1)
-            fila.accepts = general::AdmiteCifra(i == diseno_.cajaResultado ? general::ImporteConSigno
-                                                                           : general::Importe);
+            fila.figure = i == diseno_.cajaResultado ? general::ImporteConSigno : general::Importe;
         filas.push_back(std::move(fila));
     }
     return filas;

@@ -49,6 +49,7 @@ Traspaso190::Traspaso190(ModuloRetenz& modulo)
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .width = E::campo0.ancho,
+                         .figure = general::Entero,
                          .leave = [this, caja](forms::Control&) { dejaEmpresa(caja); },
                          .lookup = [this, caja] { consultaEmpresas(caja); },
                          .picture = "Image1"});

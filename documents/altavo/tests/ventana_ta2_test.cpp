@@ -607,6 +607,42 @@ TEST_F(VentanaTa2Test, ASavedMovementIsKeptFieldByFieldAndShownAgain) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
+// The percentages of guardianship, employment regulation and strike, and the permanence coefficient, take
+// their figures only, typed box after box: a sign, an exponent or a plus sign is refused with a beep and asked
+// about as the box is left, and the movement is saved only with what the user kept, never with what was typed.
+TEST_F(VentanaTa2Test, ThePercentagesAndThePermanenceCoefficientTakeTheirFiguresOnly) {
+    auto v = conTrabajador();
+    movimiento(*v, 1, 0, "", 5, "1");
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* tomado;
+        int campo;
+    } cajas[] = {{66, "-8", "8", M::campo67}, {67, "1e1", "11", M::campo70}, {68, "+50", "50", M::campo72},
+                 {69, "-5,5", "5,5", M::campo73}};
+    QStringList preguntas;
+    for (const auto& c : cajas) {
+        if (!preguntas.isEmpty()) mensajes.answer(forms::vbYes);
+        testkit::typeInto(*v, c.caja, c.tecleado);
+        EXPECT_EQ(boxText(*v, c.caja), c.tomado) << c.tecleado;
+        preguntas << QStringLiteral("No se ha admitido todo lo tecleado: la casilla admite %1, y se ha quedado en "
+                                    "«%2». ¿La deja así?")
+                         .arg(c.caja == 69 ? "una cifra sin signo, con dos decimales como mucho"
+                                           : "una cifra sin signo, con dos decimales como mucho, de 0 a 100",
+                              c.tomado);
+    }
+    const int pitidos = mensajes.beeps();
+    EXPECT_GE(pitidos, 4);
+    testkit::press(*v, "Grabar");
+    EXPECT_TRUE(movimientos().empty()) << "the last box left unanswered saves nothing";
+    mensajes.answer(forms::vbYes);
+    testkit::press(*v, "Grabar");
+    ASSERT_EQ(movimientos().size(), 1U);
+    for (const auto& c : cajas) EXPECT_EQ(movimientos()[0][c.campo], c.tomado) << c.tecleado;
+    ASSERT_GE(mensajes.prompts().size(), 5);
+    EXPECT_EQ(mensajes.prompts().mid(0, 4), preguntas.mid(0, 4));
+}
+
 // A kept movement that cannot be shown (its birth date is no date) is said, and leaves the window empty
 // rather than half of it.
 TEST_F(VentanaTa2Test, AMovementThatCannotBeShownLeavesTheWindowEmpty) {
@@ -625,7 +661,7 @@ TEST_F(VentanaTa2Test, AMovementThatCannotBeShownLeavesTheWindowEmpty) {
 }
 
 // The part-time coefficient: the last hours given of day, week, month and year, over the full working day;
-// none when that day is 0 or no number.
+// none when that day is 0. A working day that is no number is told, and gives no coefficient.
 TEST_F(VentanaTa2Test, ThePartTimeCoefficientTakesTheLastHoursGiven) {
     const struct {
         const char* dia;
@@ -633,8 +669,10 @@ TEST_F(VentanaTa2Test, ThePartTimeCoefficientTakesTheLastHoursGiven) {
         const char* jornada;
         const char* coeficiente;
     } casos[] = {
-        {"4", "", "8", "500"}, {"4", "20", "40", "500"}, {"3", "", "7,5", "375"},
-        {"4", "", "0", ""},    {"4", "", "x", ""},
+        {"4", "", "8", "500"},
+        {"4", "20", "40", "500"},
+        {"3", "", "7,5", "375"},
+        {"4", "", "0", ""},
     };
     auto v = abre();
     for (const auto& c : casos) {
@@ -645,6 +683,12 @@ TEST_F(VentanaTa2Test, ThePartTimeCoefficientTakesTheLastHoursGiven) {
         EXPECT_EQ(boxText(*v, 60), c.coeficiente) << c.jornada;
     }
     EXPECT_EQ(mensajes.prompts(), QStringList());
+    testkit::setBox(*v, 60, "999");
+    tecleaYDeja(*v, 59, "x");
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList{"«x» no es una cifra de esta casilla, que admite una cifra sin signo, "
+                          "con dos decimales como mucho."});
+    EXPECT_TRUE(v->ActiveControl() == &v->control("Text1", 59));
 }
 
 // The pick lists of the coded boxes: what each offers and what the line chosen leaves in its box; a list left

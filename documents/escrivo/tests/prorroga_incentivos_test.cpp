@@ -129,20 +129,23 @@ TEST_F(ProrrogaIncentivosTest, EachDocumentIsFilledFromTheWorkerWhereItsFormWant
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// The application's account box is right-aligned and takes an amount's keys, the notice's takes any; Enter
+// The application's account box is right-aligned and takes a figure's keys (what it refused is asked about as
+// it is left, and kept), the notice's takes any; Enter
 // in a box of many lines moves on as in any other; Tab from each document's last box goes to the save button.
 TEST_F(ProrrogaIncentivosTest, TheAccountBoxTakesItsKeysAndTheLastBoxLeadsToTheSaveButton) {
     const struct {
         const mudral::ModelSpec& modelo;
         const char* cuenta;
         int variasLineas;
-    } casos[] = {{MPRORRO(), "a5", 31}, {MINCENTI(), "5", 43}};
+        bool pregunta;
+    } casos[] = {{MPRORRO(), "a5", 31, false}, {MINCENTI(), "5", 43, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modelo.nombre);
         porLaEntrada(c.modelo, [&](forms::Ventana& v) {
             tecleaYDeja(v, 1, "12");
             testkit::typeInto(v, 4, "a5");
             EXPECT_EQ(testkit::boxText(v, 4), c.cuenta);
+            if (c.pregunta) mensajes.answer(forms::vbYes);
             testkit::typeInto(v, c.variasLineas, "x");
             testkit::pressKey(v, Qt::Key_Return);
             // The Tab the window types for Enter reaches it.

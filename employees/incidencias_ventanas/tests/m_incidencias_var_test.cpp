@@ -6,6 +6,8 @@
 
 #include "platform/forms/layout_check.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 namespace obrant::prueba {
@@ -92,27 +94,59 @@ TEST_F(MIncidenciasVarTest, AConceptOfTheMonthIsEnteredChangedAndDeleted) {
 
 // An amount takes one decimal comma and two decimals at most: typed after the stored amount, 50,00 finds no
 // room and the stored amount stays, also when Escape saves; typed over it, it takes its place.
-TEST_F(MIncidenciasVarTest, AnAmountTakesTwoDecimalsAtMost) {
+// The stored amount is entered by Tab from the key: what is typed or pasted over it is the amount stored at
+// Escape. Keys it refuses sound, and the amount they leave is told before anything is stored: it is stored
+// once the user keeps it.
+TEST_F(MIncidenciasVarTest, WhatIsTypedOverTheAmountIsTheAmountStoredOrTheUserIsTold) {
     sesion.putTable(ranuras::TIncidenciasVar,
                     {{"03", "00007", "PEREZ GOMEZ, ANA", "002", "004", "PLUS", "100,00", "1"}});
+    const QString queda =
+        QStringLiteral("No se ha admitido todo lo tecleado: la casilla admite una cifra sin "
+                       "signo, con dos decimales como mucho, y se ha quedado en «%1». ¿La "
+                       "deja así?");
     auto v = abre();
     const struct {
-        bool encima; // the stored amount selected first
-        const char* queda;
-    } casos[] = {{false, "100,00"}, {true, "50,00"}};
+        bool alFinal;         // End pressed before typing
+        const char* tecleado; // keys, or what Ctrl+V pastes after "^"
+        const char* guardado;
+        QString dicho; // what Escape asks first, and keeps the amount unstored for until the user keeps it
+    } casos[] = {
+        {false, "50,00", "50,00", {}},
+        {false, "5", "5", {}},
+        {false, "^12,00", "12,00", {}},
+        {false, "^ 7,50 ", "7,50", {}},
+        {false, "-8", "8", queda.arg("8")},
+        {false, "1e1", "11", queda.arg("11")},
+        {true, "50,00", "100,00", queda.arg("100,00")},
+    };
     for (const auto& c : casos) {
+        forms::ScriptedMessages dichos;
         clave(*v, "03", "7", "002", "4");
+        ASSERT_TRUE(enfocada(*v, "Text1", 7)) << c.tecleado;
         ASSERT_EQ(testkit::boxText(*v, 7), "100,00");
-        testkit::enterBox(*v, 7);
-        testkit::pressKey(*v, Qt::Key_End);
-        if (c.encima) testkit::pressKey(*v, Qt::Key_Home, Qt::ShiftModifier);
-        testkit::typeKeys(*v, "50,00");
-        EXPECT_EQ(testkit::boxText(*v, 7), c.queda);
+        if (c.alFinal) testkit::pressKey(*v, Qt::Key_End);
+        const QString tecleado = QString::fromUtf8(c.tecleado);
+        if (tecleado.startsWith(u'^')) {
+            QApplication::clipboard()->setText(tecleado.mid(1));
+            testkit::pressKey(*v, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            testkit::typeKeys(*v, tecleado);
+        }
         testkit::pressKey(*v, Qt::Key_Escape);
+        if (!c.dicho.isEmpty()) {
+            EXPECT_EQ(dichos.prompts(), QStringList{c.dicho}) << c.tecleado;
+            EXPECT_GT(dichos.beeps(), 0) << c.tecleado;
+            EXPECT_EQ(filas(ranuras::TIncidenciasVar)[0][6], "100,00") << "nothing stored before it is told";
+            ASSERT_TRUE(enfocada(*v, "Text1", 7));
+            dichos.answer(forms::vbYes);
+            testkit::pressKey(*v, Qt::Key_Escape);
+        }
         ASSERT_EQ(filas(ranuras::TIncidenciasVar).size(), 1u);
-        EXPECT_EQ(filas(ranuras::TIncidenciasVar)[0][6], c.queda);
+        EXPECT_EQ(filas(ranuras::TIncidenciasVar)[0][6], c.guardado) << c.tecleado;
+        EXPECT_EQ(dichos.prompts().size(), c.dicho.isEmpty() ? 0 : 2) << c.tecleado;
+        sesion.putTable(ranuras::TIncidenciasVar,
+                        {{"03", "00007", "PEREZ GOMEZ, ANA", "002", "004", "PLUS", "100,00", "1"}});
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 TEST_F(MIncidenciasVarTest, TheMonthBoxTakesTheMonthsOnly) {
@@ -121,15 +155,24 @@ TEST_F(MIncidenciasVarTest, TheMonthBoxTakesTheMonthsOnly) {
         const char* tecleado;
         const char* dejado;
     };
+    // A key refused is told as the box is left, which keeps the focus until the user keeps what it took.
     const Caso casos[] = {
         {"13", "1", "01"},  {"12", "12", "12"}, {"07", "07", "07"},
         {"5\b", "5", "05"}, {"0", "0", " "},    {"a2", "2", "02"},
     };
     auto v = abre();
     for (const Caso& c : casos) {
+        forms::ScriptedMessages dichos;
         testkit::typeInto(*v, 1, c.teclas);
         EXPECT_EQ(testkit::boxText(*v, 1), c.tecleado) << c.teclas;
         testkit::pressKey(*v, Qt::Key_Tab);
+        const bool rechazada = QString::fromUtf8(c.teclas) != QString::fromUtf8(c.tecleado);
+        EXPECT_EQ(dichos.prompts().size(), rechazada ? 1 : 0) << c.teclas;
+        if (rechazada) {
+            EXPECT_EQ(testkit::boxText(*v, 1), c.tecleado) << c.teclas;
+            dichos.answer(forms::vbYes);
+            testkit::pressKey(*v, Qt::Key_Tab);
+        }
         EXPECT_EQ(testkit::boxText(*v, 1), c.dejado) << c.teclas;
     }
 }

@@ -264,6 +264,9 @@ TEST_F(TrabajadoresCamposTest, APercentageOrAnAmountTakesOnlyItsFigure) {
             testkit::typeInto(*v, c.caja, c.tecleado);
         EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda)
             << c.caja << " " << (c.pegado ? c.pegado : c.tecleado);
+        // What the box took of a figure typed stands once the user keeps it as the box is left.
+        mensajes.answer(forms::vbYes);
+        testkit::leaveBox(*v);
     }
     altaTrabajador(*v, "5", "Iriarte", "010101");
     const QStringList situacion = filas(ranuras::TrabajadoresVar, "ICampo0_1", 46).at(0);
@@ -273,6 +276,70 @@ TEST_F(TrabajadoresCamposTest, APercentageOrAnAmountTakesOnlyItsFigure) {
     const QStringList trabajador = filas(ranuras::TrabajadoresFijo, "ICampo0", 78).at(0);
     EXPECT_EQ(trabajador[F::campo75], "21000,50");
     EXPECT_EQ(trabajador[F::campo76], "");
+}
+
+// A stored percentage entered by Tab, or from Home, is replaced by what is typed. The hours take their figure
+// only: a sign, an exponent or another minus is refused with a beep and told as the box is left, and Grabar
+// stores none of them until the user keeps what the box took or types the hours again.
+TEST_F(TrabajadoresCamposTest, WhatIsTypedOverAFigureIsStoredOrTheUserIsTold) {
+    namespace V = campos::TrabajadoresVar;
+    auto v = abre();
+    teclea(*v, 1, "5");
+    teclea(*v, 135, "12,50");
+    teclea(*v, 130, "4");
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    const auto situacion = [this] { return filas(ranuras::TrabajadoresVar, "ICampo0_1", 46).at(0); };
+    ASSERT_EQ(situacion()[V::campo44], "12,50");
+
+    const struct {
+        bool inicio; // Home pressed before typing
+        const char* tecleado;
+        const char* guardado;
+    } sobreElPorcentaje[] = {{true, "8,5", "8,5"}, {false, "8", "8"}, {true, "5,00", "5,00"}};
+    for (const auto& c : sobreElPorcentaje) {
+        teclea(*v, 1, "5");
+        testkit::enterBox(*v, 134);
+        testkit::pressKey(*v, Qt::Key_Tab);
+        ASSERT_TRUE(v->ActiveControl() == &v->control("Text1", 135));
+        if (c.inicio) testkit::pressKey(*v, Qt::Key_Home);
+        testkit::typeKeys(*v, c.tecleado);
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(situacion()[V::campo44], c.guardado) << c.tecleado;
+    }
+    EXPECT_EQ(mensajes.prompts(), QStringList());
+
+    const QString horas = QStringLiteral("una cifra sin signo, con dos decimales como mucho");
+    const struct {
+        int caja;
+        const char* tecleado; // keys, or a paste after "^"
+        const char* queda;
+    } malas[] = {
+        {130, "-8", "8"}, {130, "1e1", "11"}, {132, "^\u22125", ""}, {133, "-8", "8"}, {134, "+1e1", "11"},
+    };
+    for (const auto& c : malas) {
+        forms::ScriptedMessages dichos;
+        teclea(*v, 1, "5");
+        const QString tecleado = QString::fromUtf8(c.tecleado);
+        if (tecleado.startsWith(u'^'))
+            testkit::pasteInto(*v, "Text1", c.caja, tecleado.mid(1));
+        else
+            testkit::typeInto(*v, c.caja, tecleado);
+        EXPECT_GT(dichos.beeps(), 0) << c.tecleado;
+        testkit::press(*v, "Grabar");
+        const QString queda = QString::fromUtf8(c.queda);
+        const QString dicho =
+            "No se ha admitido todo lo tecleado: la casilla admite " + horas + ", y " +
+            (queda.isEmpty() ? QStringLiteral("se ha quedado vacía") : "se ha quedado en «" + queda + "»") +
+            ".";
+        EXPECT_EQ(dichos.prompts(),
+                  QStringList({dicho + " ¿La deja así?", "13  " + dicho + " No se ha grabado nada."}))
+            << c.tecleado;
+        EXPECT_EQ(v->ActiveControl(), &v->control("Text1", c.caja)) << "the box keeps the focus";
+        EXPECT_EQ(situacion()[V::campo39], "4") << "nothing is stored";
+        testkit::typeKeys(*v, "4");
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(dichos.prompts().size(), 2) << "hours typed again are saved";
+    }
 }
 
 // A date refused puts back what its box held, so the next save keeps the stored one; the birth date, the

@@ -105,79 +105,39 @@ TEST(EsFechaCorrecta, AcceptsOnlyDaysThatExistWithOneOrTwoDigitParts) {
     for (const auto& c : cases) EXPECT_EQ(general::EsFechaCorrecta(c.texto), c.correcta) << c.texto;
 }
 
-// The key is judged on the text it leaves: one comma and a minus in front in every box, and, where the box
-// has a rule of its own, that rule (here a percentage's).
+// The key of a box without a figure of its own is judged on the text it leaves: one comma, and a minus in
+// front.
 TEST(FiltraTeclaImporte, LetsThroughOnlyWhatAnAmountCanHold) {
-    const auto porcentaje = general::AdmiteCifra(general::Porcentaje);
     const struct {
         char tecla;
         const char* texto;
         general::Caret caret;
-        bool esPorcentaje;
         int resultado;
     } cases[] = {
-        {'.', "12", {2}, false, ','},
-        {',', "12", {2}, false, ','},
-        {',', "12,5", {0}, false, 0},
-        {'.', "1,2", {3}, false, 0},
-        {'-', "12", {0}, false, '-'},
-        {'-', "-12", {0}, false, 0},
-        {'-', "  -12", {0}, false, 0},
-        {'-', "12", {1}, false, 0},
-        {'7', "12", {2}, false, '7'},
-        {'a', "12", {2}, false, 0},
-        {'\b', "12", {2}, false, 8},
-        {' ', "", {0}, false, 0},
-        {'5', "03/", {3}, false, '5'},
-        {'5', " ", {1}, false, '5'},
-        {'+', "", {0}, false, 0},
+        {'.', "12", {2}, ','},
+        {',', "12", {2}, ','},
+        {',', "12,5", {0}, 0},
+        {'.', "1,2", {3}, 0},
+        {'-', "12", {0}, '-'},
+        {'-', "-12", {0}, 0},
+        {'-', "  -12", {0}, 0},
+        {'-', "12", {1}, 0},
+        {'7', "12", {2}, '7'},
+        {'a', "12", {2}, 0},
+        {'\b', "12", {2}, 8},
+        {' ', "", {0}, 0},
+        {'5', "03/", {3}, '5'},
+        {'5', " ", {1}, '5'},
+        {'+', "", {0}, 0},
         // What the key replaces goes: a comma typed over the comma, or over a selection that holds it.
-        {',', "11,94", {2, 0, true}, false, ','},
-        {'.', "11,94", {0, 5}, false, ','},
-        {',', "11,94", {2, 0, false}, false, 0},
-        {'-', "-12", {0, 0, true}, false, '-'},
-        {'-', "8", {0}, true, 0},
-        {'5', "12,5", {4}, true, '5'},
-        {'5', "12,50", {5}, true, 0},
-        {'5', "12,50", {4, 0, true}, true, '5'},
+        {',', "11,94", {2, 0, true}, ','},
+        {'.', "11,94", {0, 5}, ','},
+        {',', "11,94", {2, 0, false}, 0},
+        {'-', "-12", {0, 0, true}, '-'},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(
-            general::FiltraTeclaImporte(c.tecla, c.texto, c.caret, c.esPorcentaje ? porcentaje : nullptr),
-            c.resultado)
+        EXPECT_EQ(general::FiltraTeclaImporte(c.tecla, c.texto, c.caret), c.resultado)
             << "'" << c.tecla << "' in " << c.texto << " at " << c.caret.selStart;
-}
-
-TEST(EsCifra, HoldsDigitsOneCommaAndTheDecimalsOfTheField) {
-    const general::FormaCifra entero{0, false};
-    const struct {
-        const char* texto;
-        general::FormaCifra forma;
-        bool cifra;
-    } cases[] = {
-        {"", general::Porcentaje, true},
-        {"12,5", general::Porcentaje, true},
-        {" 12,50 ", general::Porcentaje, true},
-        {",5", general::Porcentaje, true},
-        {"12,505", general::Porcentaje, false},
-        {"-8", general::Porcentaje, false},
-        {"-8", general::ImporteConSigno, true},
-        {"-", general::ImporteConSigno, true},
-        {"+50", general::Porcentaje, false},
-        {"\u221212,5", general::Porcentaje, false},
-        {"1e1", general::Porcentaje, false},
-        {"1.5", general::Porcentaje, false},
-        {"1,2,3", general::ImporteConSigno, false},
-        {"1 2", general::ImporteConSigno, false},
-        {"12-", general::ImporteConSigno, false},
-        {"--1", general::ImporteConSigno, false},
-        {"1,", entero, false},
-        {"100", entero, true},
-        {"\u0661", general::Importe, false},
-        {"12,123456", {6, false}, true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(general::EsCifra(QString::fromUtf8(c.texto), c.forma), c.cifra) << c.texto;
 }
 
 TEST(MarcaCasilla, TogglesBetweenXAndEmpty) {

@@ -10,6 +10,7 @@
 #include "platform/forms/browser_view.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/figure_check.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
@@ -45,6 +46,22 @@ void recogeAviso(QtMsgType tipo, const QMessageLogContext& contexto, const QStri
     if (tipo == QtDebugMsg || tipo == QtInfoMsg) return;
     if (tipo == QtWarningMsg && qstrcmp(contexto.category, "js") == 0) return;
     avisosQt() << texto;
+}
+
+// The boxes of figures that their layouts do not align to the right, as a form they copy or their neighbours
+// are; every right-aligned box of a field table is a figure's.
+QStringList cifrasSinAlinear(const QString& ventana) {
+    const auto cajas = [](std::initializer_list<int> indices) {
+        QStringList nombres;
+        for (const int i : indices) nombres << QStringLiteral("Text1(%1)").arg(i);
+        return nombres;
+    };
+    if (ventana == u"MTA2") return cajas({55, 56, 57, 58, 59, 60, 66, 67, 68, 69, 70, 71});
+    if (ventana == u"Genema01") return cajas({0, 4});
+    if (ventana == u"MClaves") return cajas({4});
+    if (ventana == u"EmpMa01") return cajas({19, 23, 27, 31, 35});
+    if (ventana == u"TrasNom") return cajas({1, 2});
+    return {};
 }
 
 // The main window over a program folder whose class registry names the given libraries, at a fixed time.
@@ -102,6 +119,7 @@ protected:
         EXPECT_EQ(forms::layoutFaults(w), QStringList());
         // Every box of a tax or social-security number is judged as its number is.
         EXPECT_EQ(numerosSinDeclarar(w), QStringList());
+        EXPECT_EQ(forms::figureFaults(w, cifrasSinAlinear(w.Name())), QStringList());
     }
 
     void guardaImagen(QWidget& w, const QString& nombre) {

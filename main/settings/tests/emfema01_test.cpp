@@ -93,7 +93,11 @@ TEST_F(EmFema01Test, LeavingTheCodeFindsTheCompanyOrRefusesTheCode) {
         {"00001", "00001", "ALFA, S.A.", false, {}}, // the same company still empties date and flag
         {"", "", "ALFA, S.A.", true, {}},
         {"0", "", "ALFA, S.A.", true, {}},
-        {"abc", "", "ALFA, S.A.", true, {}},
+        {"abc",
+         "abc",
+         "ALFA, S.A.",
+         true,
+         {"«abc» no es una cifra de esta casilla, que admite una cifra entera sin signo."}},
         {"2", "", "", true, {"  No Existe Empresa"}},
     };
     for (const auto& c : cases) {
@@ -130,7 +134,7 @@ TEST_F(EmFema01Test, LeavingTheYear) {
         const char* anio;
         bool retenido;
     } cases[] = {
-        {"5", "05", false}, {"0", "00", false}, {"00", "00", false}, {"ab", "", true}, {"", "", true}};
+        {"5", "05", false}, {"0", "00", false}, {"00", "00", false}, {"ab", "ab", true}, {"", "", true}};
     for (const auto& c : cases) {
         testkit::setBox(*ventana, 2, c.tecleado);
         ventana->control("Text1", 3).SetFocus();

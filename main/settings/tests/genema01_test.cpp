@@ -93,7 +93,8 @@ protected:
 
 TEST_F(Genema01Test, ARecordNeverSetUpOpensWithTheStandardSettings) {
     auto ventana = abre();
-    const QStringList esperado{"15.00", "", "", "", "72", "A", "N", "N", "S", "P1"};
+    // The reduction, kept with a decimal point, shows with the decimal comma of every figure.
+    const QStringList esperado{"15,00", "", "", "", "72", "A", "N", "N", "S", "P1"};
     for (int i = 0; i <= 9; ++i) EXPECT_EQ(testkit::boxText(*ventana, i).trimmed(), esperado[i]) << i;
     // No printer stored: the default printer and its font in use.
     EXPECT_EQ(lista(*ventana, 0).Text(), "Laser");
@@ -221,6 +222,29 @@ TEST_F(Genema01Test, CtrlF9ShowsTheReductionUntilItIsLeft) {
     EXPECT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 0));
     ventana->control("Text1", 5).SetFocus();
     EXPECT_FALSE(ventana->control("Frame1", 5).Visible());
+}
+
+// The reduction shown by Ctrl+F9 takes a percentage typed with the decimal comma or point, as every figure's
+// box does, and the record keeps it with its decimal point; a sign is refused and asked about.
+TEST_F(Genema01Test, TheReductionIsAPercentageKeptWithItsDecimalPoint) {
+    const struct {
+        const char* tecleado;
+        const char* guardado;
+        bool pregunta;
+    } casos[] = {{"12,5", "12.5 ", false}, {"7.25", "7.25 ", false}, {"-8", "8    ", true},
+                 {"150", "15   ", true}};
+    for (const auto& c : casos) {
+        forms::ScriptedMessages dichos;
+        auto ventana = abre();
+        ventana->control("Text1", 4).SetFocus();
+        testkit::pressKey(*ventana, Qt::Key_F9, Qt::ControlModifier);
+        ASSERT_EQ(ventana->ActiveControl(), &ventana->control("Text1", 0));
+        testkit::typeKeys(*ventana, c.tecleado);
+        if (c.pregunta) dichos.answer(forms::vbYes);
+        testkit::press(*ventana, "Grabar");
+        EXPECT_EQ(dichos.prompts().size(), c.pregunta ? 1 : 0) << c.tecleado;
+        EXPECT_EQ(sesion.folder.readFile("DATOS/IMPM0999.DAT").mid(175, 5), c.guardado) << c.tecleado;
+    }
 }
 
 TEST_F(Genema01Test, TaxOfficeAndAdministrationLookups) {

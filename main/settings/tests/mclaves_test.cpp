@@ -81,7 +81,7 @@ TEST_F(MClavesTest, LeavingABoxFormatsWhatWasTyped) {
         const char* despues;
     } cases[] = {
         {2, "1234", "00001234"},
-        {2, "12a.3", "00000012"}, // the amount filter lets through digits and one comma
+        {2, "12a.3", "123"}, // digits only: what the box took is asked about, and stays until it is kept
         {2, "", ""},
         {4, "42", "000042"},
         {1, "150102", "15/01/02"},
@@ -92,7 +92,10 @@ TEST_F(MClavesTest, LeavingABoxFormatsWhatWasTyped) {
         ventana->control("Text1", c.caja == 1 ? 2 : 1).SetFocus();
         EXPECT_EQ(testkit::boxText(*ventana, c.caja), c.despues) << c.caja << " " << c.tecleado;
     }
-    EXPECT_TRUE(mensajes.messages().isEmpty());
+    EXPECT_EQ(
+        mensajes.prompts(),
+        QStringList{"No se ha admitido todo lo tecleado: la casilla admite una cifra entera sin signo, y se "
+                    "ha quedado en «123». ¿La deja así?"});
 
     // Leaving the personal key goes to the save button.
     ventana->control("Text1", 5).SetFocus();

@@ -359,6 +359,40 @@ TEST_F(CalculoPrueba, ElCosteDeLaEmpresaLlevaSuCuotaDeLasHorasExtra) {
     }
 }
 
+// A worker's bad data stop no run: the March run leaves out the worker whose daily hours are no figure, or
+// whose days make the calculation overflow, naming him and why, and stores the next worker's payslip.
+TEST(CalculoConDatosMalos, UnTrabajadorConDatosMalosNoDetieneLaEjecucion) {
+    const QString ana =
+        QStringLiteral("No se han calculado estas nóminas:\n00001 GARCIA LOPEZ, ANA (situación 001) ");
+    const struct {
+        const char* dias;
+        const char* horas;
+        QString aviso;
+    } casos[] = {
+        {"", "-4",
+         ana + "tiene «-4» en «Horas Díarias a tiempo parcial», que no es una cifra de esa casilla: "
+               "Trabajadores › "
+               "Situación."},
+        {"1E400", "", ana + "no se ha podido calcular: 6 Desbordamiento."},
+    };
+    for (const auto& c : casos) {
+        EmpresaNominas e("01", "P");
+        DialogoGrabado dialogo;
+        e.centro();
+        Trabajador ana = kAna;
+        ana.diasParcial = c.dias;
+        ana.horasParcial = c.horas;
+        e.anadeTrabajador(ana, 1);
+        e.anadeTrabajador(kLuis, 2);
+        e.lineas("00001", "03", "120000", "500");
+        e.lineas("00002", "03", "100000", "500");
+        e.ejecuta(e.estado("03"), {"00001", "00002"}, dialogo);
+        ASSERT_EQ(e.filas("Historico").size(), 1u) << c.horas << c.dias;
+        EXPECT_EQ(e.filas("Historico").front().at(2), "00002");
+        EXPECT_EQ(dialogo.avisos, QStringList{c.aviso});
+    }
+}
+
 // Arrears whose reference month pays what the month paid have no difference to pay: the run says so of that
 // worker and stores nothing for him; a worker with a difference gets his arrears payslip.
 TEST_F(CalculoPrueba, AtrasosSinDiferenciaLoDicen) {

@@ -154,23 +154,39 @@ TEST_F(NominaTest, LeavingTheBoxesKeepsTheTotalsAndTheNetPay) {
 }
 
 // A percentage takes no sign and an amount of the payslip may take one; both take one decimal comma and two
-// decimals at most, as they are typed.
+// decimals at most, as they are typed. What the box took of them is asked about as it is left, and the box
+// keeps the focus until the user keeps it.
 TEST_F(NominaTest, PercentagesAndAmountsTakeTheirFiguresOnly) {
     auto v = abre();
     clave(*v, "3", "N");
+    const QString importe =
+        QStringLiteral("una cifra, con signo si es negativa, con dos decimales como mucho");
+    const QString porcentaje =
+        QStringLiteral("una cifra sin signo, con dos decimales como mucho, de 0 a 100");
     const struct {
         int caja;
         const char* tecleado;
         const char* queda;
+        const QString& admite;
     } casos[] = {
-        {24, "-12,505", "-12,50"},
-        {caja::PorcentajeIRPF, "-15,255", "15,25"},
-        {caja::PorcentajeComunes, "4,7,0", "4,70"},
-        {caja::Anticipos, "1.5x", "1,5"},
+        {24, "-12,505", "-12,50", importe},
+        {caja::PorcentajeIRPF, "-15,255", "15,25", porcentaje},
+        {caja::PorcentajeComunes, "4,7,0", "4,70", porcentaje},
+        {caja::Anticipos, "1.5x", "1,5", importe},
     };
     for (const auto& c : casos) {
+        forms::ScriptedMessages dichos;
         testkit::typeInto(*v, c.caja, c.tecleado);
         EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;
+        testkit::leaveBox(*v);
+        EXPECT_EQ(dichos.prompts(),
+                  QStringList{"No se ha admitido todo lo tecleado: la casilla admite " + c.admite +
+                              ", y se ha quedado en «" + c.queda + "». ¿La deja así?"})
+            << c.tecleado;
+        EXPECT_EQ(v->ActiveControl(), &v->control("Text1", c.caja)) << "answered no, " << c.tecleado;
+        dichos.answer(forms::vbYes);
+        testkit::leaveBox(*v);
+        EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda) << "kept, " << c.tecleado;
     }
 }
 

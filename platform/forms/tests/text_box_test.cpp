@@ -1,6 +1,7 @@
 #include "demo_window.h"
 
 #include "platform/forms/keyboard_state.h"
+#include "platform/forms/scripted_messages.h"
 #include "platform/forms/small_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -162,38 +163,62 @@ TEST_F(TextBoxTest, SelectionMembers) {
 
 } // namespace
 
-// A box with a rule refuses whole every edit that would break it, typed, pasted or dropped, and a paste too
-// long for it, which would otherwise be cut; the program's own text stands, and an edit of it is judged.
-TEST_F(TextBoxTest, ARuleRefusesWholeEveryEditThatWouldBreakIt) {
-    int changes = 0;
-    window.on("Text1", Evento::Change, [&](EventArgs&) { ++changes; });
+// A box of a figure takes what a user's edit leaves only when it is that figure on its way: a key, a paste
+// or a drop that would break it, or a paste too long for the box (which would otherwise be cut), is refused
+// whole and sounds. The decimal comma may be typed as "." and moved by typing it elsewhere; a paste's
+// blanks at the ends go. The program's own text stands, and an edit of it is judged.
+TEST_F(TextBoxTest, AFigureRefusesWholeEveryEditThatWouldBreakIt) {
+    ScriptedMessages mensajes;
     TextBox& box = field(4);
-    box.SetMaxLength(4);
-    box.SetRule([](const QString& text) { return !text.contains(u'x'); });
+    box.SetMaxLength(7);
+    box.SetFigure({2, false, 1000});
     auto* line = qobject_cast<QLineEdit*>(box.editor());
-    const auto paste = [line](const QString& text) {
-        QApplication::clipboard()->setText(text);
-        line->paste();
+    const struct {
+        const char* text;
+        int caret;
+        int selected;
+        const char* typed; // keys typed, or the text pasted after "^"
+        const char* left;
+        int refused;
+    } cases[] = {
+        {"", 0, 0, "12.5", "12,5", 0},
+        {"", 0, 0, "1.000,50", "1,00", 4},
+        {"", 0, 0, "12,3,4", "12,34", 1},
+        {"", 0, 0, "1e1", "11", 1},
+        {"", 0, 0, "-8", "8", 1},
+        {"", 0, 0, "+50", "50", 1},
+        {"", 0, 0, "1001", "100", 1},
+        {"100,00", 0, 0, "50,00", "50,00", 0}, // typed in front, the figure starts anew
+        {"11,94", 0, 0, "5", "5", 0},
+        {"100,00", 1, 0, "5,", "15,00", 0}, // overtyped, the comma moves to where it is typed
+        {"12,50", 1, 0, "8,5", "18,50", 0},
+        {"100,00", 6, 0, "5", "100,00", 1},
+        {"100,00", 6, 0, ",5", "100,00", 2},
+        {"100,00", 0, 6, "50", "50", 0},
+        {"12", 2, 0, " ", "12", 1},
+        {"100,00", 0, 6, "^ 12,00 ", "12,00", 0},
+        {"100,00", 0, 6, "^12.5", "12,5", 0},
+        {"100,00", 0, 6, "^\u221212", "100,00", 1},
+        {"100,00", 0, 6, "^00000001", "100,00", 1},
+        {"100,00", 6, 0, "^12,00", "100,00", 1},
+        {"x1", 2, 0, "2", "x1", 1}, // the program's text stands, an edit that keeps it broken does not
+        {"x1", 0, 2, "7", "7", 0},
     };
-    box.SetText("12");
-    box.SetSelStart(2);
-    const int assigned = changes;
-    paste("3x");
-    paste("345");
-    QTest::keyClick(&box, Qt::Key_X);
-    EXPECT_EQ(box.Text(), "12");
-    EXPECT_EQ(changes, assigned) << "nothing refused reaches the window";
-    paste("34");
-    EXPECT_EQ(box.Text(), "1234");
-
-    box.SetText("x1");
-    EXPECT_EQ(box.Text(), "x1") << "the program's text is not judged";
-    box.SetSelStart(2);
-    QTest::keyClick(&box, Qt::Key_2);
-    paste("9");
-    EXPECT_EQ(box.Text(), "x1") << "an edit that keeps it broken is";
-    box.SetSelStart(0);
-    box.SetSelLength(2);
-    paste("7");
-    EXPECT_EQ(box.Text(), "7");
+    for (const auto& c : cases) {
+        box.SetText(c.text);
+        box.SetSelStart(c.caret);
+        box.SetSelLength(c.selected);
+        box.ForgetRefused();
+        const int beeps = mensajes.beeps();
+        const QString typed = QString::fromUtf8(c.typed);
+        if (typed.startsWith(u'^')) {
+            QApplication::clipboard()->setText(typed.mid(1));
+            line->paste();
+        } else {
+            QTest::keyClicks(&box, typed);
+        }
+        EXPECT_EQ(box.Text(), c.left) << c.text << " + " << c.typed;
+        EXPECT_EQ(box.Refused(), c.refused) << c.text << " + " << c.typed;
+        EXPECT_EQ(mensajes.beeps() - beeps, c.refused) << c.text << " + " << c.typed;
+    }
 }

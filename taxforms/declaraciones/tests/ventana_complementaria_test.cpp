@@ -197,6 +197,7 @@ TEST_F(VentanaComplementaria, TheMarksTheReceiptAndTheAccounts) {
         con(ventana, [&](VentanaDeclaracion& v) {
             typeInto(v, 56, "12a.5");
             EXPECT_EQ(boxText(v, 56), "12,5");
+            mensajes.answer(forms::vbYes); // what the box took of the keys is kept as it is left
             eligeDeclaracion(v, "1", "1");
             // In automatic mode a result of 0 would take both payment marks off again.
             press(v, "Automatico");
@@ -215,7 +216,11 @@ TEST_F(VentanaComplementaria, TheMarksTheReceiptAndTheAccounts) {
             EXPECT_EQ(cajas(v, 46, 49), (QStringList{"2100", "0001", "11", "1111111111"})) << ventana;
         });
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList{sinPerceptores("00001", "1T")});
+    const QString tomado =
+        QStringLiteral("No se ha admitido todo lo tecleado: la casilla admite una cifra sin "
+                       "signo, con dos decimales como mucho, y se ha quedado en «12,5». ¿La "
+                       "deja así?");
+    EXPECT_EQ(mensajes.prompts(), (QStringList{tomado, sinPerceptores("00001", "1T"), tomado}));
 }
 
 // Two terminals take the same new company, then the same new return: the second save is refused for the

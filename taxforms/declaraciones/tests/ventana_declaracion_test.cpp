@@ -456,6 +456,7 @@ TEST_F(VentanaDeclaraciones, ThePaymentMarksExcludeEachOther) {
         // A right-aligned box takes amount keys alone; the month of the signature takes any text.
         typeInto(v, 53, "a.5");
         EXPECT_EQ(boxText(v, 53), ",5");
+        mensajes.answer(forms::vbYes); // what the box took of the keys is kept as it is left
         typeInto(v, 54, "Abril");
         EXPECT_EQ(boxText(v, 54), "Abril");
     });

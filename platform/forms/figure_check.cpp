@@ -1,0 +1,25 @@
+#include "platform/forms/figure_check.h"
+
+#include "platform/forms/field_table.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ventana.h"
+
+namespace forms {
+
+QStringList figureFaults(const Ventana& window, const QStringList& numeric) {
+    QStringList faults;
+    for (const Control* control : window.controls()) {
+        const auto* box = dynamic_cast<const TextBox*>(control);
+        if (!box || box->Figure()) continue;
+        const QString name =
+            box->Index() < 0 ? box->Name() : box->Name() + u'(' + QString::number(box->Index()) + u')';
+        const QVariant bound = box->property(kFieldTableBox);
+        const bool numberBox =
+            bound.isValid() && bound != QVariant("date") && box->Alignment() == 1 && !box->Locked();
+        if (numberBox || numeric.contains(name, Qt::CaseInsensitive))
+            faults << name + QStringLiteral(" has no figure");
+    }
+    return faults;
+}
+
+} // namespace forms
