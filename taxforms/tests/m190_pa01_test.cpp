@@ -125,6 +125,7 @@ TEST_F(Resumen190, DataBoxesWaitForCompanyAndYearAndTakeTheirKeys) {
         testkit::typeInto(v, 28, "12a.5-");
         EXPECT_EQ(testkit::boxText(v, 28), "12,5");
         mensajes.answer(forms::vbYes); // what the box took of the keys is kept as it is left
+        mensajes.answer(forms::vbYes); // and the sheet saved without its signer
         testkit::pressKey(v, Qt::Key_Escape);
         EXPECT_EQ(fila(ranuras::C190, "00002", 23).value(C::campo12), "12,5") << "Escape saves a company";
     });
