@@ -161,15 +161,19 @@ void TP::dejaEmpresa() {
         if (!schema::databaseExists(
                 schema::databasePath(estado(), schema::DatabaseKind::CompanyYear, codigo, activa.anio)))
             return sinEmpresa();
-        schema::AperturaTablas(estado()).AbreTablasEmpresa(0, codigo, activa.anio);
+        // Even an opening that fails has emptied the slots: the way back reopens the active company's.
         empresaAbierta_ = codigo;
+        schema::AperturaTablas(estado()).AbreTablasEmpresa(0, codigo, activa.anio);
         dao::Recordset& empresas = TablaPactor(estado(), ranuras::Empresas);
         if (empresas.RecordCount() == 0) return sinEmpresa();
         empresas.setIndex(QStringLiteral("ICampo0"));
         if (!store::hayEmpresa(empresas, codigo)) return sinEmpresa();
         ponTexto(2, general::QuitaNulo(empresas.value(E::campo5)));
     } catch (const rt::Error& error) {
+        // A company whose tables did not open is not taken: no transfer runs on it.
         general::MuestraError(error);
+        LimpiaCampos(1, UltimaCaja);
+        campo(1).SetFocus();
     }
 }
 

@@ -282,6 +282,7 @@ TEST_F(TPTest, AnotherCompanyIsCheckedOnItsOwnTables) {
     const QString datos = e.sesion.RutaDatos;
     ASSERT_TRUE(QFile::copy(datos + "NOM00001.MDB", datos + "NOM00002.MDB"));
     ASSERT_TRUE(QFile::copy(datos + "N0000101.MDB", datos + "N0000201.MDB"));
+    ASSERT_TRUE(QFile::copy(datos + "DOC00001.MDB", datos + "DOC00002.MDB"));
     dao::DBEngine::OpenDatabase(datos + "NOM00002.MDB")
         ->Execute("DELETE FROM TrabajadoresFijo WHERE campo0 = '00003'");
     e.anade(ranuras::Empresas,

@@ -259,8 +259,7 @@ void abreTablasNomina(Hijo& hijo, int ficheros) {
     schema::AperturaTablas apertura(hijo.sesion);
     const QString nombres[] = {schema::databaseFileName(schema::DatabaseKind::Company, "00001", "01"),
                                schema::databaseFileName(schema::DatabaseKind::YearReference, "00001", "01")};
-    for (int i = 0; i < ficheros; ++i)
-        exige(apertura.AbreBaseConsulta(hijo.sesion.MiBD, nombres[i]), "a database does not open");
+    for (int i = 0; i < ficheros; ++i) apertura.AbreBaseConsulta(hijo.sesion.MiBD, nombres[i]);
 }
 
 void mensajeRed(Hijo& hijo) {

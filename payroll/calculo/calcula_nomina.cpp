@@ -73,7 +73,6 @@ CalculoNominas::CalculoNominas(store::Sesion& sesion, EstadoCalculo& estado, Dia
 void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
     sinCalcular_.clear();
     adelantadas_.clear();
-    interrumpida_ = false;
     dao::Recordset* seleccion = estado_.SeleccionCalculo.get();
     if ((vacia(consultaTrabajadores) && dialogo_.RangoTrabajadores()) || vacia(seleccion)) return;
     mantenidas_ = EsPagaExtra(estado_) ? pagasMantenidas(*seleccion) : std::set<QStringList>{};
@@ -87,12 +86,14 @@ void CalculoNominas::CalculaSeleccion(dao::Recordset* consultaTrabajadores) {
             // the opening may write in the company's other files (a stored query they lack).
             if (!tablasAbiertas()) {
                 espacio.CommitTrans();
-                const bool abiertas = abreTablas();
-                espacio.BeginTrans();
-                if (!abiertas) {
-                    interrumpida_ = true;
-                    break;
+                try {
+                    abreTablas();
+                } catch (...) {
+                    // The group the failure ends is the empty one begun here.
+                    espacio.BeginTrans();
+                    throw;
                 }
+                espacio.BeginTrans();
             }
             if (mantenidas_.count(claveSeleccion(*seleccion)))
                 sinCalcular_.push_back({estado_.EmpresaCalculo.text(), estado_.TrabajadorCalculo.text(),
@@ -143,15 +144,8 @@ void CalculoNominas::calculaOSeSalta() {
 void CalculoNominas::CalculaNomina(Historia historia) {
     estado_.empiezaNomina();
     valores_ = ValoresNomina();
-    // Tables that did not open have shown why: the run ends there, as after any error of the engine, and
-    // nothing reads the slots they left empty.
-    if (!abreTablas()) {
-        if (historia == Historia::Graba) {
-            interrumpida_ = true;
-            if (estado_.SeleccionCalculo) estado_.SeleccionCalculo->MoveLast();
-        }
-        return;
-    }
+    // Tables that do not open end the run with their error, as any error of the engine does.
+    abreTablas();
 
     ValoresNomina& v = valores_;
     LeeDatosNomina(sesion_, estado_, v.datos);
@@ -208,17 +202,13 @@ bool CalculoNominas::tablasAbiertas() const {
 }
 
 // Every payslip works on the tables of its company and year; they are opened again only when the slots may
-// hold others, as reopening them takes longer than the rest of a payslip. False when they did not open.
-bool CalculoNominas::abreTablas() {
-    if (tablasAbiertas()) return true;
+// hold others, as reopening them takes longer than the rest of a payslip.
+void CalculoNominas::abreTablas() {
+    if (tablasAbiertas()) return;
     abiertas_.clear();
     apertura_.AbreTablasEmpresa(ModoTodasLasTablas, estado_.EmpresaCalculo.text(),
                                 estado_.AnioCalculo.text());
-    // A failed opening has shown its error and left its slots empty.
-    for (ranuras::Ranura ranura : {ranuras::TrabajadoresVar, ranuras::Historico, ranuras::Cotizacion})
-        if (!sesion_.tabla(ranura)) return false;
     abiertas_ = estado_.EmpresaCalculo.text() + estado_.AnioCalculo.text();
-    return true;
 }
 
 bool CalculoNominas::hayConceptos(Historia historia) {

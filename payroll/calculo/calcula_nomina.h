@@ -44,15 +44,12 @@ public:
     // situation in the run's period) has no row. An extra-pay run over extra pays already stored asks first
     // whether to replace them, No the default: No keeps those and calculates the rest. A run that leaves rows
     // without a payslip says which and why (the extra pays kept among them), and one whose extra pays counted
-    // days of a month not yet in the history says which days, in one message at its end.
+    // days of a month not yet in the history says which days, in one message at its end. Tables that do not
+    // open end the run with their error, the payslips before them stored.
     void CalculaSeleccion(dao::Recordset* consultaTrabajadores);
 
     // The rows of the last run that got no payslip, in the run's order.
     const std::vector<NominaSinCalcular>& SinCalcular() const { return sinCalcular_; }
-    // Whether the last run ended at tables that did not open, which showed why: the rows from there on got no
-    // payslip, and nothing of the run is to be shown as stored.
-    bool Interrumpida() const { return interrumpida_; }
-
     // Calculates the payslip of the state's run key: opens the company's and year's tables (unless the
     // payslip before left them open), reads the
     // worker, situation, contract type, centre and company, counts the period and its incidents, values the
@@ -70,7 +67,8 @@ public:
 private:
     // Whether the slots hold the tables of the run key's company and year.
     bool tablasAbiertas() const;
-    bool abreTablas();
+    // A failure to open them raises its error.
+    void abreTablas();
     // The payslip of the run key, stored; a worker's data that no calculation takes leave him without one, as
     // a row of the run that says why, and the run goes on.
     void calculaOSeSalta();
@@ -101,7 +99,6 @@ private:
     std::set<QStringList> mantenidas_;
     // The extra pays that counted days ahead of the history, as the end message says them.
     QStringList adelantadas_;
-    bool interrumpida_ = false;
 };
 
 // What a run tells of the rows it left without a payslip: one line for each worker and reason, those not

@@ -103,15 +103,23 @@ void MCalculoNomina::onLoad() {
     control(QStringLiteral("Text2")).setProp("Text", rt::Format(s_.FechaTrabajo, QStringLiteral("dd/mm/yy")));
     PonerLabels1();
     empresaAbierta_ = s_.empresa().codigo;
-    abreEmpresa(ModoEmpresa, empresaAbierta_);
-    HazSqlde(consulta_trabajadores::Todos());
+    try {
+        abreEmpresa(ModoEmpresa, empresaAbierta_);
+        HazSqlde(consulta_trabajadores::Todos());
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
     SetMousePointer(0);
 }
 
 // Closing after working on another company gives the library back the active company's tables.
 void MCalculoNomina::onUnload(int& cancel) {
     const store::EmpresaActiva empresa = s_.empresa();
-    if (empresaAbierta_ != empresa.codigo) apertura_.AbreTablasEmpresa(0, empresa.codigo, empresa.anio);
+    try {
+        if (empresaAbierta_ != empresa.codigo) apertura_.AbreTablasEmpresa(0, empresa.codigo, empresa.anio);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
     VentanaCampos::onUnload(cancel);
 }
 
@@ -425,12 +433,7 @@ void MCalculoNomina::abreEmpresa(int modo, const QString& empresa) {
 }
 
 bool MCalculoNomina::HazSqlde(const ConsultaSql& consulta) {
-    try {
-        return consulta_.Fija(empresaAbierta_, consulta);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-        return false;
-    }
+    return consulta_.Fija(empresaAbierta_, consulta);
 }
 
 void abreMCalculoNomina(store::Sesion& sesion, MCalculoNomina::DialogoImpresion impresion) {

@@ -53,7 +53,8 @@ public:
     // table is empty or lacks the code (the name box then keeps what it showed).
     bool BuscaDato(ranuras::Ranura ranura, int indice);
     // The saved worker query of the company database opened last becomes `consulta` and its rows are opened;
-    // true when it has any. An error is shown and gives false.
+    // true when it has any. A query that cannot be written or read raises its error: the step that asked
+    // ends there, with no word of rows it could not see.
     bool HazSqlde(const ConsultaSql& consulta);
 
     // The defaults of a pair of range rows from a master table: the first record into row `indice` (modo 1),
@@ -78,8 +79,8 @@ public:
     // back to the company-range layout. False when the selection failed (after telling why): no run starts.
     bool HazSeleccion();
     // The print dialog's run: every payslip of the selection calculated and printed through `impresion`.
-    // False after the error box when the run stopped on an error or at tables that did not open; the payslips
-    // before it stay stored.
+    // False after the error box when the run stopped on an error, tables that did not open among them; the
+    // payslips before it stay stored.
     bool CalculaSeleccion(ImpresionNomina& impresion);
 
     // The run's module values: the company range and the company whose databases are open.

@@ -22,6 +22,8 @@ namespace Q = consulta_trabajadores;
 constexpr int ModoTodas = 0;
 constexpr int ModoEmpresa = 1;
 constexpr std::uint32_t Gris = 0x808080;
+// The month boxes follow the code boxes of the selection rows.
+constexpr int PrimerMes = 13;
 constexpr std::uint32_t Blanco = 0xFFFFFF;
 
 const QString EmpresaSinDatos = QStringLiteral("Empresa inexistente o carente de datos para el año activo");
@@ -59,13 +61,15 @@ QString mesAnio(const rt::Date& fecha) {
 
 } // namespace
 
-// The window's LostFocus: an error stops the check where it stands and is shown.
+// The window's LostFocus: an error stops the check where it stands and is shown. A code whose tables or
+// query failed is not taken: its rows and those below are emptied, so that no run starts on them.
 void MCalculoNomina::deja(int indice) {
     try {
         LostFocus(indice);
     } catch (const rt::Error& error) {
         SetMousePointer(0);
         general::MuestraError(error);
+        if (indice < PrimerMes) BorraFilas(indice);
     }
 }
 

@@ -120,8 +120,7 @@ void MCalculoNomina::Pantalla_Click() {
         nuevaEjecucion();
         seleccionada = HazSeleccion();
         if (seleccionada) calculo_->CalculaSeleccion(consulta_.Filas());
-        // A run that ended at tables that did not open has said why, and ends there.
-        if (seleccionada && !calculo_->Interrumpida()) {
+        if (seleccionada) {
             // The viewer pages the payslips the run calculated, by company, worker and situation, from the
             // first; a run that calculated none opens no viewer.
             QuitaSinCalcular(*bdEmpresas_, calculo_->SinCalcular());
@@ -174,7 +173,6 @@ bool MCalculoNomina::CalculaSeleccion(ImpresionNomina& impresion) {
     try {
         nuevaEjecucion();
         calculo_->CalculaSeleccion(consulta_.Filas());
-        calculada = !calculo_->Interrumpida();
     } catch (const rt::Error& error) {
         SetMousePointer(0);
         general::MuestraError(error);

@@ -87,7 +87,7 @@ bool SelectorNominas::Selecciona(const PeticionCalculo& peticion, EstadoCalculo&
         const QString empresa = rt::Format(c, QStringLiteral("00000"));
         if (!ExisteBaseDatos(RutaAnioEmpresa(s_, empresa, peticion.anio))) continue;
         empresaAbierta = empresa;
-        if (!seleccionaEmpresa(peticion, p, empresa, filas)) return false;
+        seleccionaEmpresa(peticion, p, empresa, filas);
     }
     if (filas.empty()) {
         aviso_(QStringLiteral(
@@ -123,10 +123,9 @@ bool SelectorNominas::periodo(const PeticionCalculo& peticion, Periodo& p) const
     return false;
 }
 
-bool SelectorNominas::seleccionaEmpresa(const PeticionCalculo& peticion, const Periodo& p,
+void SelectorNominas::seleccionaEmpresa(const PeticionCalculo& peticion, const Periodo& p,
                                         const QString& empresa, std::vector<Fila>& filas) {
     apertura_.AbreTablasEmpresa(ModoEmpresa, empresa, peticion.anio);
-    if (!s_.tabla(ranuras::TrabajadoresFijo)) return false;
     if (!consulta_.Abre(empresa)) consulta_.Fija(empresa, consulta_trabajadores::Todos());
 
     // The month whose situations count: the run's, or the reference agreement's in arrears.
@@ -168,7 +167,6 @@ bool SelectorNominas::seleccionaEmpresa(const PeticionCalculo& peticion, const P
                              rt::Format(mesDe(mes), QStringLiteral("00")), empresa});
         }
     }
-    return true;
 }
 
 void SelectorNominas::escribe(const std::vector<Fila>& filas) {

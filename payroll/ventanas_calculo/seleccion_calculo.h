@@ -39,8 +39,8 @@ public:
     SelectorNominas(store::Sesion& sesion, schema::AperturaTablas& apertura, ConsultaGuardada& consulta,
                     AvisoSeleccion aviso);
 
-    // False after telling why no run can start (a table that did not open has been told by its opener).
-    // `empresaAbierta` ends on the last company whose tables were opened. Raises what the databases raise.
+    // False after telling why no run can start. `empresaAbierta` ends on the last company whose tables were
+    // opened. Raises what the databases raise, a company's tables that do not open among them.
     bool Selecciona(const PeticionCalculo& peticion, EstadoCalculo& estado, QString& empresaAbierta);
 
     // The handle on EMPRESAS.MDB that holds Listados and the selection's rows.
@@ -60,7 +60,7 @@ private:
     };
 
     bool periodo(const PeticionCalculo& peticion, Periodo& p) const;
-    bool seleccionaEmpresa(const PeticionCalculo& peticion, const Periodo& p, const QString& empresa,
+    void seleccionaEmpresa(const PeticionCalculo& peticion, const Periodo& p, const QString& empresa,
                            std::vector<Fila>& filas);
     void escribe(const std::vector<Fila>& filas);
 

@@ -59,22 +59,34 @@ rt::Error conFichero(const rt::Error& error, const QString& ruta, const QString&
     return rt::Error(error.number(), texto + " (" + ruta + ")");
 }
 
+// An existing database of the data folder; its failure raised naming the file.
+store::BaseDatos abreExistente(const QString& ruta) {
+    try {
+        return dao::DBEngine::Workspaces(0).OpenDatabase(ruta);
+    } catch (const rt::Error& e) {
+        throw conFichero(e, ruta, e.description());
+    }
+}
+
 } // namespace
 
 bool AbreBaseExistente(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {
-    const QString ruta = s.RutaDatos + fichero;
     try {
-        base = dao::DBEngine::Workspaces(0).OpenDatabase(ruta);
+        base = abreExistente(s.RutaDatos + fichero);
         return true;
     } catch (const rt::Error& e) {
-        s.muestraError(conFichero(e, ruta, e.description()));
+        s.muestraError(e);
         return false;
     }
 }
 
-bool AperturaTablas::AbreBaseConsulta(store::BaseDatos& base, const QString& fichero) {
-    if (!AbreBaseExistente(s_, base, fichero)) return false;
-    if (!fichero.startsWith(QLatin1String("NOM"))) return true;
+void AperturaTablas::AbreBaseConsulta(store::BaseDatos& base, const QString& fichero) {
+    const QString ruta = s_.RutaDatos + fichero;
+    const bool conConsulta = fichero.startsWith(QLatin1String("NOM"));
+    // No query of another company is left for the caller to rewrite when this one does not open.
+    if (conConsulta) MiConsulta.reset();
+    base = abreExistente(ruta);
+    if (!conConsulta) return;
     const QString nombre = QStringLiteral("Consulta");
     try {
         try {
@@ -83,10 +95,8 @@ bool AperturaTablas::AbreBaseConsulta(store::BaseDatos& base, const QString& fic
             if (e.number() != kObjectExists) throw;
             MiConsulta = base->QueryDefs()(nombre);
         }
-        return true;
     } catch (const rt::Error& e) {
-        s_.muestraError(conFichero(e, s_.RutaDatos + fichero, e.description()));
-        return false;
+        throw conFichero(e, ruta, e.description());
     }
 }
 
@@ -95,26 +105,34 @@ void AperturaTablas::AbreTablasEmpresa(int modo, const QString& empresa, const Q
     std::vector<const Grupo*> abiertos;
     for (const Grupo& grupo : grupos())
         if (modo == 0 || modo == grupo.modo) abiertos.push_back(&grupo);
-    for (const Grupo* grupo : abiertos)
-        for (const SlotOpening& tabla : grupo->tablas) s_.MiT.at(tabla.slot).reset();
-
-    for (const Grupo* grupo : abiertos) {
-        const QString fichero = databaseFileName(grupo->kind, empresa, anio);
-        if (!AbreBaseConsulta(s_.MiBD, fichero)) return;
-        for (const SlotOpening& tabla : grupo->tablas) {
-            try {
-                s_.MiT.at(tabla.slot) = s_.MiBD->OpenRecordset(tabla.table, dao::dbOpenTable);
-                s_.MiT[tabla.slot]->setIndex(tabla.index);
-            } catch (const rt::Error& e) {
-                s_.MiT[tabla.slot].reset();
-                const bool danada = e.number() == kTableNotFound || e.number() == kObjectInvalid;
-                const QString texto =
-                    danada ? QStringLiteral("Error: Base de Datos vacia ó dañada") : e.description();
-                s_.muestraError(conFichero(e, s_.RutaDatos + fichero, texto));
-                return;
-            }
+    const auto vacia = [&] {
+        for (const Grupo* grupo : abiertos)
+            for (const SlotOpening& tabla : grupo->tablas) s_.MiT.at(tabla.slot).reset();
+    };
+    vacia();
+    try {
+        for (const Grupo* grupo : abiertos) {
+            const QString fichero = databaseFileName(grupo->kind, empresa, anio);
+            AbreBaseConsulta(s_.MiBD, fichero);
+            for (const SlotOpening& tabla : grupo->tablas) s_.MiT.at(tabla.slot) = abreTabla(fichero, tabla);
+            if (grupo->kind != K::TaxForms) dao::DBEngine::Idle(dao::dbFreeLocks);
         }
-        if (grupo->kind != K::TaxForms) dao::DBEngine::Idle(dao::dbFreeLocks);
+    } catch (...) {
+        // A half-opened company is no company: what it would read comes from its own tables or not at all.
+        vacia();
+        throw;
+    }
+}
+
+store::Tabla AperturaTablas::abreTabla(const QString& fichero, const SlotOpening& tabla) {
+    try {
+        store::Tabla abierta = s_.MiBD->OpenRecordset(tabla.table, dao::dbOpenTable);
+        abierta->setIndex(tabla.index);
+        return abierta;
+    } catch (const rt::Error& e) {
+        const bool danada = e.number() == kTableNotFound || e.number() == kObjectInvalid;
+        const QString texto = danada ? QStringLiteral("Error: Base de Datos vacia ó dañada") : e.description();
+        throw conFichero(e, s_.RutaDatos + fichero, texto);
     }
 }
 

@@ -1,6 +1,7 @@
 // A database of the active company damaged on disk, met by the next start of the program: it is told damaged,
 // naming the file and what to do, and the entries that need the company's tables tell it again rather than
-// open windows that blame missing data.
+// open windows that blame missing data. Another company's damaged database, met by the windows that open its
+// tables, is told alike and ends the step.
 #include "empresa_creada.h"
 
 #include "store/schema/campos.h"
@@ -10,9 +11,12 @@
 #include "testkit/window_actions.h"
 #include "utilities/copiant/m_dir.h"
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/ventana.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <functional>
 
 namespace app::prueba {
@@ -27,23 +31,38 @@ public:
     void MuestraError(const rt::Error& error) override { muestraError(error); }
 };
 
-class BaseDanada : public ProgramaInstalado {
+// The installed program, to be closed so that its files can be damaged and started again.
+class ProgramaQueSeCierra : public ProgramaInstalado {
+protected:
+    using ProgramaInstalado::ProgramaInstalado;
+
+    // The program of `abierto` closed: no handle holds its files.
+    void cierra(SesionPrograma& abierto) {
+        cierraPrograma(abierto, pantalla.manejador());
+        abierto.MiT.assign(session::kRecordsetSlots, nullptr);
+        abierto.MiBE.reset();
+        abierto.MiBD.reset();
+        abierto.BDAuxiliar.reset();
+        for (const QString& fichero : QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files))
+            dao::DBEngine::Workspaces(0).CloseFile(programa.dataFolder() + fichero);
+        abierto.usoDatos.reset();
+    }
+    // The program started again as `otra`, its notices to `ventana`.
+    static bool arranca(SesionPrograma& otra, PantallaConErrores& ventana) {
+        otra.avisos = &ventana;
+        return cargaPrograma(otra, ventana);
+    }
+};
+
+class BaseDanada : public ProgramaQueSeCierra {
 protected:
     BaseDanada()
-        : ProgramaInstalado(
+        : ProgramaQueSeCierra(
               {"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Basteo", "Obrant", "Rendak"}) {
         creaEmpresa();
         eligeEmpresa();
         anade(ranuras::Centros, {{campos::Centros::campo0, "001"}});
-        // The program closed: no handle holds its files.
-        cierraPrograma(sesion, pantalla.manejador());
-        sesion.MiT.assign(session::kRecordsetSlots, nullptr);
-        sesion.MiBE.reset();
-        sesion.MiBD.reset();
-        sesion.BDAuxiliar.reset();
-        for (const QString& fichero : QDir(programa.dataFolder()).entryList({"*.MDB"}, QDir::Files))
-            dao::DBEngine::Workspaces(0).CloseFile(programa.dataFolder() + fichero);
-        sesion.usoDatos.reset();
+        cierra(sesion);
     }
 
     QString anio() const { return programa.dataFolder() + "N0000702.MDB"; }
@@ -82,8 +101,7 @@ TEST_F(BaseDanada, TheStartTellsItAndTheEntriesThatNeedTheCompanyOpenNothing) {
         c.dana();
         PantallaConErrores ventana;
         SesionPrograma otra;
-        otra.avisos = &ventana;
-        cargaPrograma(otra, ventana);
+        arranca(otra, ventana);
         EXPECT_EQ(ventana.avisos, QStringList{c.dicho});
 
         ventana.avisos.clear();
@@ -120,8 +138,7 @@ TEST_F(BaseDanada, ATableARepairLostIsMadeAgainWithItsIndexes) {
 
     PantallaConErrores ventana;
     SesionPrograma otra;
-    otra.avisos = &ventana;
-    ASSERT_TRUE(cargaPrograma(otra, ventana));
+    ASSERT_TRUE(arranca(otra, ventana));
     EXPECT_EQ(ventana.avisos, QStringList());
     QStringList hechos, esperados;
     const auto centros = dao::DBEngine::OpenDatabase(anio())->TableDefs()("Centros");
@@ -136,6 +153,93 @@ TEST_F(BaseDanada, ATableARepairLostIsMadeAgainWithItsIndexes) {
         tabla.AddNew();
         tabla.setValue(campos::Centros::campo0, "001");
         EXPECT_EQ(testkit::raisedError([&] { tabla.Update(); }), vez == 0 ? 0 : 3022) << vez;
+    }
+}
+
+// Company 7, active, with centre 001, and company 2, both made in the company window; the program then closed,
+// company 2's database of the year damaged, and the program started again: the start, which opens company 7,
+// has nothing to tell.
+class OtraEmpresaDanada : public ProgramaQueSeCierra {
+protected:
+    OtraEmpresaDanada()
+        : ProgramaQueSeCierra({"Estadol", "Marcoll", "Firmex", "Vistor", "Lookra", "Basteo", "Obrant",
+                               "Rendak", "Pactor", "Retenz"}) {
+        creaEmpresa();
+        altaEmpresa("2", "Otra Empresa, S.L.");
+        eligeEmpresa("2");
+        eligeEmpresa();
+        anade(ranuras::Centros, {{campos::Centros::campo0, "001"}});
+        cierra(sesion);
+        EXPECT_TRUE(QFileInfo::exists(anio())) << "company 2 has its year";
+    }
+
+    QString anio() const { return programa.dataFolder() + "N0000202.MDB"; }
+};
+
+// Company 2 typed into the company box of each window that opens another company's tables: the window tells
+// the damage, naming the file and its repair, and nothing else: no word of missing centres, workers or data,
+// and the company is not taken (its box is emptied) for a run to go on with.
+TEST_F(OtraEmpresaDanada, EachWindowThatOpensTheCompanyTellsTheDamageAndTakesNoStepOnIt) {
+    const QString dano = "3049  La base de datos " + anio() +
+                         " está dañada: una parte de ella no se puede leer. Ciérrela en todos los programas y "
+                         "repárela con el programa de copias de seguridad, botón «Reparar Base de Datos»; lo "
+                         "que la reparación no pueda leer solo lo devuelve su última copia de seguridad.";
+    const QByteArray entero = programa.readFile("DATOS/N0000202.MDB");
+    const struct {
+        const char* que;
+        std::function<void()> dana;
+    } danos[] = {
+        {"a page of the centres' index spoilt", [&] { testkit::spoilIndexesOf(anio(), "Centros"); }},
+        {"cut short", [&] { programa.writeFile("DATOS/N0000202.MDB", entero.left(entero.size() / 2)); }},
+    };
+    const struct {
+        const char* entrada;
+        const char* ventana;
+        int caja; // the company's code box left, its name beside it
+        std::function<void(forms::Ventana&)> usuario;
+    } ventanas[] = {
+        {"mnucalculonomina", "MCalculoNomina", 3,
+         [](forms::Ventana& v) {
+             testkit::typeInto(v, 1, "2");
+             testkit::typeInto(v, 3, "2");
+             testkit::enterBox(v, 13);
+         }},
+        {"mnutraspasoconvenio", "TP", 1,
+         [](forms::Ventana& v) {
+             testkit::typeInto(v, 1, "2");
+             testkit::enterBox(v, 3);
+         }},
+        {"mnu_tdm", "Traspaso190", 1,
+         [](forms::Ventana& v) {
+             testkit::typeInto(v, 1, "2");
+             testkit::enterBox(v, 3);
+         }},
+    };
+    for (const auto& d : danos) {
+        for (const auto& w : ventanas) {
+            SCOPED_TRACE(std::string(d.que) + ", " + w.ventana);
+            programa.writeFile("DATOS/N0000202.MDB", entero);
+            d.dana();
+            PantallaConErrores ventana;
+            SesionPrograma otra;
+            ASSERT_TRUE(arranca(otra, ventana));
+            EXPECT_EQ(ventana.avisos, QStringList());
+
+            const qsizetype antes = mensajes.prompts().size();
+            QStringList vistas, empresa;
+            forms::InterceptModal usuario([&](forms::Ventana& v) {
+                vistas << v.Name();
+                w.usuario(v);
+                empresa << testkit::boxText(v, w.caja) << testkit::boxText(v, w.caja + 1);
+                testkit::press(v, "Salir");
+            });
+            LlamadaLibreria menu(otra, ventana);
+            EXPECT_TRUE(menu.ejecuta(*buscaEntrada(w.entrada)));
+            EXPECT_EQ(vistas, QStringList{w.ventana});
+            EXPECT_EQ(mensajes.prompts().mid(antes) + ventana.avisos, QStringList{dano});
+            EXPECT_EQ(empresa, QStringList({"", ""}));
+            cierra(otra);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "main/app/llamada_libreria.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/campos.h"
+#include "testkit/read_only_folder.h"
 #include "testkit/registry.h"
 #include "testkit/window_actions.h"
 
@@ -16,6 +17,7 @@
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -286,6 +288,38 @@ TEST_F(CalculoDesdeMenu, AnArrearsPayslipContributesOnTheDifferencesOnly) {
                 for (int campo : {7, 8, 18, 23, 24}) atrasos << fila.at(campo);
         EXPECT_EQ(atrasos, caso.historia) << caso.referencia;
     }
+}
+
+// A data folder its user may read and not write, found so as the program opens the company: choosing a company
+// with workers in the run dialog tells the refusal to store its saved worker query, naming the file, and never
+// that the company has no workers; the run then has no company to start on. No viewer opens.
+TEST_F(CalculoDesdeMenu, AReadOnlyDataFolderIsToldAsSuchAndNotAsACompanyWithoutWorkers) {
+    sesion.MiT.assign(session::kRecordsetSlots, nullptr);
+    sesion.MiBE.reset();
+    sesion.MiBD.reset();
+    sesion.BDAuxiliar.reset();
+    for (const QString& fichero : QDir(e.sesion.RutaDatos).entryList({"*.MDB"}, QDir::Files))
+        dao::DBEngine::Workspaces(0).CloseFile(e.sesion.RutaDatos + fichero);
+    const testkit::ReadOnlyFolder soloLectura(e.carpeta);
+    ASSERT_TRUE(abreDatos(sesion, pantalla)) << pantalla.avisos.join(" | ").toStdString();
+
+    QStringList dichos;
+    const QStringList vistas = desdeElMenu([&](forms::Ventana& v) {
+        const qsizetype antes = mensajes.prompts().size();
+        testkit::typeInto(v, 1, "1");
+        testkit::typeInto(v, 3, "1");
+        testkit::typeInto(v, 13, "3");
+        v.control("Text2").SetFocus();
+        testkit::press(v, "Pantalla");
+        dichos = desde(mensajes, antes);
+    });
+    EXPECT_EQ(vistas, QStringList());
+    ASSERT_EQ(dichos.size(), 2) << dichos.join(" | ").toStdString();
+    EXPECT_TRUE(dichos[0].startsWith("3027") && dichos[0].contains(e.sesion.RutaDatos + "NOM00001.MDB"))
+        << dichos[0].toStdString();
+    // The company the step could not take is not kept for a run: the run asks for one.
+    EXPECT_EQ(dichos[1], "Es preciso introducir una Empresa");
+    for (const QStringList& f : historia()) ADD_FAILURE() << f.join('|').toStdString();
 }
 
 } // namespace

@@ -32,10 +32,14 @@ ProgramaInstalado::~ProgramaInstalado() {
 void ProgramaInstalado::creaEmpresa() {
     ASSERT_TRUE(cargaPrograma(sesion, pantalla)) << pantalla.avisos.join(" | ").toStdString();
     ASSERT_EQ(sesion.AnioTrabajo, "02");
-    forms::InterceptModal usuario([](forms::Ventana& v) {
-        testkit::setBox(v, 1, "7");
+    altaEmpresa("7", "Talleres Zubiri, S.L.");
+}
+
+void ProgramaInstalado::altaEmpresa(const QString& codigo, const QString& nombre) {
+    forms::InterceptModal usuario([&](forms::Ventana& v) {
+        testkit::setBox(v, 1, codigo);
         testkit::setBox(v, 5, "B31000003");
-        testkit::setBox(v, 6, "Talleres Zubiri, S.L.");
+        testkit::setBox(v, 6, nombre);
         v.get<forms::OptionButton>("ptseuros", 2).SetValue(true);
         testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
@@ -44,13 +48,15 @@ void ProgramaInstalado::creaEmpresa() {
     ASSERT_EQ(usuario.count(), 1);
 }
 
-void ProgramaInstalado::eligeEmpresa() {
+void ProgramaInstalado::eligeEmpresa(const QString& codigo) {
     AjustesPrograma ajustes(sesion, pantalla);
     settings::EmFema01 eleccion(ajustes);
     eleccion.Show();
-    testkit::setBox(eleccion, 1, "7");
+    testkit::setBox(eleccion, 1, codigo);
     testkit::setBox(eleccion, 2, sesion.AnioTrabajo);
-    EXPECT_EQ(eleccion.control("Text2").prop("Text").toString(), "Talleres Zubiri, S.L.");
+    if (codigo == QLatin1String("7")) {
+        EXPECT_EQ(eleccion.control("Text2").prop("Text").toString(), "Talleres Zubiri, S.L.");
+    }
     testkit::press(eleccion, "Grabar");
 }
 

@@ -58,10 +58,13 @@ protected:
     explicit ProgramaInstalado(const QStringList& librerias);
     ~ProgramaInstalado() override;
 
-    // Company 7, "Talleres Zubiri, S.L." in euros, created in the company window reached from the menu.
+    // The program started, and company 7, "Talleres Zubiri, S.L." in euros, created in the company window
+    // reached from the menu.
     void creaEmpresa();
-    // The company chosen in the settings window, for the working year.
-    void eligeEmpresa();
+    // A company of the code and name given, in euros, created in the company window reached from the menu.
+    void altaEmpresa(const QString& codigo, const QString& nombre);
+    // The company chosen in the settings window, for the working year: that makes its databases of the year.
+    void eligeEmpresa(const QString& codigo = QStringLiteral("7"));
     // A row with the values given by field into the session's table of the slot.
     void anade(ranuras::Ranura ranura, const std::map<int, rt::Variant>& campos);
     // What a save of a return or of the summary sheet says it stored: `forma` ("el Modelo 110 de la

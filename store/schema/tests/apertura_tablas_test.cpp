@@ -138,6 +138,15 @@ protected:
         return open(fichero)->QueryDefs()("Consulta")->SQL();
     }
 
+    // The opener's call, the error it raises shown as its callers show it.
+    void abre(int modo, const QString& empresa, const QString& anio) {
+        try {
+            apertura.AbreTablasEmpresa(modo, empresa, anio);
+        } catch (const rt::Error& error) {
+            errores.MuestraError(error);
+        }
+    }
+
     ErroresMostrados errores;
     store::Sesion biblioteca;
     AperturaTablas apertura{biblioteca};
@@ -164,7 +173,7 @@ TEST_F(AperturaTablasTest, EachModeOpensItsDatabasesTablesAndIndexesAndNothingEl
         biblioteca.MiBD.reset();
         apertura.MiConsulta.reset();
 
-        apertura.AbreTablasEmpresa(c.modo, "00001", "02");
+        abre(c.modo, "00001", "02");
 
         EXPECT_TRUE(errores.textos.isEmpty()) << caso << ": " << errores.textos.join(" | ").toStdString();
         compruebaRanuras(c.ranuras, caso.c_str());
@@ -185,15 +194,15 @@ TEST_F(AperturaTablasTest, EachModeOpensItsDatabasesTablesAndIndexesAndNothingEl
 TEST_F(AperturaTablasTest, TheStoredQueryIsCreatedOnceAndFoundOnTheNextOpen) {
     creaDatos();
     store::BaseDatos base;
-    ASSERT_TRUE(apertura.AbreBaseConsulta(base, "NOM00001.MDB"));
+    apertura.AbreBaseConsulta(base, "NOM00001.MDB");
     apertura.MiConsulta->setSQL("SELECT * FROM TrabajadoresFijo");
     apertura.MiConsulta.reset();
-    ASSERT_TRUE(apertura.AbreBaseConsulta(base, "NOM00001.MDB"));
+    apertura.AbreBaseConsulta(base, "NOM00001.MDB");
     ASSERT_TRUE(apertura.MiConsulta);
     EXPECT_EQ(apertura.MiConsulta->SQL(), "SELECT * FROM TrabajadoresFijo");
 
     // A file of another kind opens without a query and leaves the last one in place.
-    ASSERT_TRUE(apertura.AbreBaseConsulta(base, "DOC00001.MDB"));
+    apertura.AbreBaseConsulta(base, "DOC00001.MDB");
     EXPECT_TRUE(base->Name().endsWith("DOC00001.MDB", Qt::CaseInsensitive));
     EXPECT_EQ(apertura.MiConsulta->SQL(), "SELECT * FROM TrabajadoresFijo");
     EXPECT_EQ(open("DOC00001.MDB")->QueryDefs().Count(), 0);
@@ -212,7 +221,7 @@ TEST_F(AperturaTablasTest, InAFreshFolderEachModeNamesTheFileItMissesAndFillsNoS
     };
     for (const auto& c : casos) {
         errores = {};
-        apertura.AbreTablasEmpresa(c.modo, c.empresa, "02");
+        abre(c.modo, c.empresa, "02");
         ASSERT_EQ(errores.numeros, std::vector<int>{3024}) << c.fichero;
         EXPECT_TRUE(errores.textos[0].contains(path(c.fichero))) << errores.textos[0].toStdString();
         compruebaRanuras({}, c.fichero);
@@ -228,17 +237,17 @@ TEST_F(AperturaTablasTest, AFailedOpenLeavesNoTableOfTheCompanyOpenedBefore) {
     releaseAll();
     ASSERT_TRUE(QFile::remove(path("N0000202.MDB")));
     open("NOM00001.MDB")->Execute("INSERT INTO TrabajadoresFijo (campo0) VALUES ('00007')");
-    apertura.AbreTablasEmpresa(0, "00001", "02");
+    abre(0, "00001", "02");
     ASSERT_TRUE(errores.numeros.empty());
     ASSERT_EQ(biblioteca.MiT[R::TrabajadoresFijo]->RecordCount(), 1);
 
     // Company 00002 has its company database but no year 02.
-    apertura.AbreTablasEmpresa(0, "00002", "02");
+    abre(0, "00002", "02");
 
     ASSERT_EQ(errores.numeros, std::vector<int>{3024});
     EXPECT_TRUE(errores.textos[0].contains(path("N0000202.MDB"))) << errores.textos[0].toStdString();
-    compruebaRanuras(kEmpresa, "company 00002");
-    EXPECT_EQ(biblioteca.MiT[R::TrabajadoresFijo]->RecordCount(), 0);
+    // Not even the tables of 00002's company database, which did open, are left to read.
+    compruebaRanuras({}, "company 00002");
     EXPECT_TRUE(biblioteca.MiBD->Name().endsWith("NOM00002.MDB", Qt::CaseInsensitive));
 }
 
@@ -246,26 +255,24 @@ TEST_F(AperturaTablasTest, ADatabaseWithoutOneOfItsTablesIsReportedAsDamagedAndE
     creaDatos();
     open("N0000102.MDB")->TableDefs().Delete("Centros");
 
-    apertura.AbreTablasEmpresa(0, "00001", "02");
+    abre(0, "00001", "02");
 
     ASSERT_EQ(errores.numeros, std::vector<int>{3011});
     EXPECT_TRUE(errores.textos[0].startsWith("Error: Base de Datos vacia ó dañada"));
     EXPECT_TRUE(errores.textos[0].contains(path("N0000102.MDB"))) << errores.textos[0].toStdString();
-    // Company-year slots up to the missing table are set; Centros, Nomina and the later groups stay empty.
-    std::vector<Ranura> abiertas = kEmpresa;
-    abiertas.insert(abiertas.end(), kAnio.begin(), kAnio.begin() + 7);
-    compruebaRanuras(abiertas, "damaged");
+    // No slot is left with a table of the half-opened company, those opened before the missing one neither.
+    compruebaRanuras({}, "damaged");
 }
 
 TEST_F(AperturaTablasTest, ABlankCompanyOrYearOrAModeWithoutGroupsTouchesNothing) {
     creaDatos();
-    apertura.AbreTablasEmpresa(1, "00001", "02");
+    abre(1, "00001", "02");
     const auto trabajadores = biblioteca.MiT[R::TrabajadoresFijo];
     const auto base = biblioteca.MiBD;
 
-    apertura.AbreTablasEmpresa(1, "00001", "  ");
-    apertura.AbreTablasEmpresa(2, "     ", "02");
-    apertura.AbreTablasEmpresa(7, "00001", "02");
+    abre(1, "00001", "  ");
+    abre(2, "     ", "02");
+    abre(7, "00001", "02");
 
     EXPECT_TRUE(errores.numeros.empty());
     compruebaRanuras(kEmpresa, "after");
