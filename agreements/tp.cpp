@@ -170,7 +170,7 @@ void TP::dejaEmpresa() {
         if (!store::hayEmpresa(empresas, codigo)) return sinEmpresa();
         ponTexto(2, general::QuitaNulo(empresas.value(E::campo5)));
     } catch (const rt::Error& error) {
-        // A company whose tables did not open is not taken: no transfer runs on it.
+        // A company that could not be checked on its tables is not taken: no transfer runs on it.
         general::MuestraError(error);
         LimpiaCampos(1, UltimaCaja);
         campo(1).SetFocus();

@@ -131,7 +131,8 @@ store::Tabla AperturaTablas::abreTabla(const QString& fichero, const SlotOpening
         return abierta;
     } catch (const rt::Error& e) {
         const bool danada = e.number() == kTableNotFound || e.number() == kObjectInvalid;
-        const QString texto = danada ? QStringLiteral("Error: Base de Datos vacia ó dañada") : e.description();
+        const QString texto =
+            danada ? QStringLiteral("Error: Base de Datos vacia ó dañada") : e.description();
         throw conFichero(e, s_.RutaDatos + fichero, texto);
     }
 }

@@ -98,7 +98,7 @@ void Traspaso190::dejaEmpresa(int indice) {
         if (!store::hayEmpresa(*empresas, codigo)) return sinDatos(indice);
         ponTexto(indice + 1, general::QuitaNulo(empresas->value(E::campo5)));
     } catch (const rt::Error& error) {
-        // A company whose tables did not open is not taken into the range.
+        // A company that could not be checked on its tables is not taken into the range.
         general::MuestraError(error);
         VaciaTextos(1, UltimaCaja);
         campo(indice).SetFocus();

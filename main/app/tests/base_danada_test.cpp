@@ -156,9 +156,9 @@ TEST_F(BaseDanada, ATableARepairLostIsMadeAgainWithItsIndexes) {
     }
 }
 
-// Company 7, active, with centre 001, and company 2, both made in the company window; the program then closed,
-// company 2's database of the year damaged, and the program started again: the start, which opens company 7,
-// has nothing to tell.
+// Company 7, active, with centre 001, and company 2, both made in the company window; the program then
+// closed, company 2's database of the year damaged, and the program started again: the start, which opens
+// company 7, has nothing to tell.
 class OtraEmpresaDanada : public ProgramaQueSeCierra {
 protected:
     OtraEmpresaDanada()
@@ -180,10 +180,11 @@ protected:
 // the damage, naming the file and its repair, and nothing else: no word of missing centres, workers or data,
 // and the company is not taken (its box is emptied) for a run to go on with.
 TEST_F(OtraEmpresaDanada, EachWindowThatOpensTheCompanyTellsTheDamageAndTakesNoStepOnIt) {
-    const QString dano = "3049  La base de datos " + anio() +
-                         " está dañada: una parte de ella no se puede leer. Ciérrela en todos los programas y "
-                         "repárela con el programa de copias de seguridad, botón «Reparar Base de Datos»; lo "
-                         "que la reparación no pueda leer solo lo devuelve su última copia de seguridad.";
+    const QString dano =
+        "3049  La base de datos " + anio() +
+        " está dañada: una parte de ella no se puede leer. Ciérrela en todos los programas y "
+        "repárela con el programa de copias de seguridad, botón «Reparar Base de Datos»; lo "
+        "que la reparación no pueda leer solo lo devuelve su última copia de seguridad.";
     const QByteArray entero = programa.readFile("DATOS/N0000202.MDB");
     const struct {
         const char* que;

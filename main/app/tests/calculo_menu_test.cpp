@@ -290,9 +290,9 @@ TEST_F(CalculoDesdeMenu, AnArrearsPayslipContributesOnTheDifferencesOnly) {
     }
 }
 
-// A data folder its user may read and not write, found so as the program opens the company: choosing a company
-// with workers in the run dialog tells the refusal to store its saved worker query, naming the file, and never
-// that the company has no workers; the run then has no company to start on. No viewer opens.
+// A data folder its user may read and not write, found so as the program opens the company: choosing a
+// company with workers in the run dialog tells the refusal to store its saved worker query, naming the file,
+// and never that the company has no workers; the run then has no company to start on. No viewer opens.
 TEST_F(CalculoDesdeMenu, AReadOnlyDataFolderIsToldAsSuchAndNotAsACompanyWithoutWorkers) {
     sesion.MiT.assign(session::kRecordsetSlots, nullptr);
     sesion.MiBE.reset();
