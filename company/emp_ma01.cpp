@@ -87,7 +87,7 @@ EmpMa01::EmpMa01(SesionFirmex& sesion)
 void EmpMa01::onLoad() {
     VentanaRegistro::onLoad();
     SetHelpContextID(2001);
-    aTab(1);
+    aTab(0);
     get<forms::OptionButton>(QStringLiteral("ptseuros"), 1).SetValue(true);
     get<forms::CheckBox>(QStringLiteral("Varios"), 3).SetValue(1);
     ponTipo(QStringLiteral("1"));

@@ -109,6 +109,7 @@ TEST_F(EmpMa01ConsultasTest, NifAndIdentificationTypeLookups) {
     EXPECT_FALSE(pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "x").opened)
         << "box 4 has no lookup";
 
+    testkit::showPages(v->control("Combo1"));
     v->control("Combo1").SetFocus();
     const LookupList tipos = pickFromLookup([&] { testkit::pressKey(*v, Qt::Key_F2); }, "4 -");
     EXPECT_EQ(tipos.title, "Consulta de tipo de Identificación");

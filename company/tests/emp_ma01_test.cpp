@@ -416,8 +416,13 @@ TEST_F(EmpMa01Test, ATabClickedShowsItsOwnPageAlone) {
 TEST_F(EmpMa01Test, TheFocusCyclesThroughTheTabs) {
     auto v = abre();
     auto& tabs = v->get<forms::TabControl>("SSTab1");
-    EXPECT_EQ(tabs.Tab(), 1);
+    EXPECT_EQ(tabs.Tab(), 0);
     testkit::setBox(*v, 1, "3");
+    v->control("Text1", 16).SetFocus();
+    testkit::pressKey(*v, Qt::Key_Return);
+    EXPECT_EQ(tabs.Tab(), 0);
+    EXPECT_EQ(v->ActiveControl(), &v->control("Text1", 17));
+    tabs.SetTab(1);
     v->control("Text1", 16).SetFocus();
     testkit::pressKey(*v, Qt::Key_Return);
     EXPECT_EQ(tabs.Tab(), 1);

@@ -120,11 +120,9 @@ void Genema01::eligeCarpeta(int indice) {
     const std::optional<QString> carpeta = forms::FolderBox(
         {QStringLiteral("Carpeta de la unidad %1:").arg(letra), files::configuredDrives().folder(letra)});
     if (!carpeta) return;
-    try {
-        files::setConfiguredDrive(letra, *carpeta);
-    } catch (const rt::Error& error) {
-        general::MuestraError(error);
-    }
+    // A settings file that cannot be written keeps the choice for this run only, and the user is told.
+    if (const auto aviso = files::setConfiguredDrive(letra, *carpeta))
+        forms::MsgBox(*aviso, forms::vbExclamation);
     muestraCarpetas();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,6 +17,18 @@ const QString section = QStringLiteral("Unidades");
 
 QString settingsFile() {
     return programFolder() + QString::fromLatin1(kDrivesFile);
+}
+
+// The folders chosen in this run that their settings file could not keep, by that file: they hold until
+// the program ends, over what the file says.
+struct SessionChoices {
+    QMutex mutex;
+    QMap<QString, DriveMap> byFile;
+};
+
+SessionChoices& sessionChoices() {
+    static SessionChoices instance;
+    return instance;
 }
 
 } // namespace
@@ -33,16 +47,33 @@ DriveMap configuredDrives() {
     settings.beginGroup(section);
     for (const QString& key : settings.childKeys())
         if (key.size() == 1 && key[0].isLetter()) drives.setFolder(key[0], settings.value(key).toString());
+    SessionChoices& kept = sessionChoices();
+    QMutexLocker lock(&kept.mutex);
+    const DriveMap chosen = kept.byFile.value(settingsFile());
+    for (char letra = 'A'; letra <= 'Z'; ++letra)
+        if (!chosen.folder(letra).isEmpty()) drives.setFolder(letra, chosen.folder(letra));
     return drives;
 }
 
-void setConfiguredDrive(QChar drive, const QString& folder) {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
+std::optional<QString> setConfiguredDrive(QChar drive, const QString& folder) {
+    const QString file = settingsFile();
+    const QString chosen = QDir::cleanPath(folder);
+    QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(section);
-    settings.setValue(QString(drive.toUpper()), QDir::cleanPath(folder));
+    settings.setValue(QString(drive.toUpper()), chosen);
     settings.endGroup();
     settings.sync();
-    if (settings.status() != QSettings::NoError) rt::raise(75);
+    SessionChoices& kept = sessionChoices();
+    QMutexLocker lock(&kept.mutex);
+    if (settings.status() == QSettings::NoError) {
+        kept.byFile[file].setFolder(drive, QString());
+        return std::nullopt;
+    }
+    kept.byFile[file].setFolder(drive, chosen);
+    return QStringLiteral("No se puede escribir el archivo de ajustes %1, donde el programa guarda la carpeta "
+                          "de cada unidad. La carpeta %2 elegida para la unidad %3: se usará solo hasta que "
+                          "se cierre el programa.")
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(chosen), QString(drive.toUpper()));
 }
 
 void makeDefaultDriveFolder(const DriveMap& drives, QChar drive) {

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/error.h"
 
+#include <optional>
+
 namespace files {
 
 // The settings file beside the program that gives the original's drive letters their folders: section
@@ -16,8 +18,9 @@ inline constexpr const char* kDrivesFile = "Unidades.ini";
 QString defaultDriveFolder(QChar drive);
 // The drive folders of the settings file, A and B in their default folders unless it gives them others.
 DriveMap configuredDrives();
-// Keeps a letter's folder in the settings file.
-void setConfiguredDrive(QChar drive, const QString& folder);
+// Keeps a letter's folder in the settings file. When the file cannot be written (a program folder installed
+// read-only) the folder still holds until the program ends, and the answer is the notice that says so.
+std::optional<QString> setConfiguredDrive(QChar drive, const QString& folder);
 // A letter's default folder is made on its first use; a folder chosen is left as it is (a mount that is not
 // there must not be made into an empty folder).
 void makeDefaultDriveFolder(const DriveMap& drives, QChar drive);

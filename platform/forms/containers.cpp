@@ -89,7 +89,7 @@ void Frame::paintEvent(QPaintEvent*) {
 // switch under way for the tab control while it is handled.
 class TabControl::Pestanas final : public QTabBar {
 public:
-    explicit Pestanas(bool& cambiando) : cambiando_(cambiando) {}
+    Pestanas(bool& cambiando, bool& porUsuario) : cambiando_(cambiando), porUsuario_(porUsuario) {}
 
 protected:
     bool event(QEvent* event) override {
@@ -97,19 +97,35 @@ protected:
         if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Wheel)
             return QTabBar::event(event);
         const bool antes = cambiando_;
+        const bool antesUsuario = porUsuario_;
         cambiando_ = true;
+        porUsuario_ = true;
         const bool hecho = QTabBar::event(event);
         cambiando_ = antes;
+        porUsuario_ = antesUsuario;
         return hecho;
     }
 
 private:
     bool& cambiando_;
+    bool& porUsuario_;
 };
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent), Control(this) {
-    setTabBar(new Pestanas(cambiando_));
-    connect(this, &QTabWidget::currentChanged, this, [this] { guarded([this] { fire(Evento::Click); }); });
+    setTabBar(new Pestanas(cambiando_, porUsuario_));
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        guarded([this] {
+            if (porUsuario_) recibeAlUsuario();
+            fire(Evento::Click);
+        });
+    });
+}
+
+void TabControl::recibeAlUsuario() {
+    QWidget* pagina = currentWidget();
+    if (!pagina) return;
+    for (TabControl* interior : pagina->findChildren<TabControl*>()) interior->SetTab(0);
+    if (Ventana* ventana = form()) ventana->focusFirstBox(*pagina);
 }
 
 void TabControl::SetTab(int tab) {

@@ -60,7 +60,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Tab control: pages numbered from 0; Tab is the page shown; changing it raises Click.
+// Tab control: pages numbered from 0; Tab is the page shown; changing it raises Click. A page the user brings
+// forward (a click on its tab, a key on the tab bar) shows the tab controls it holds on their first page and
+// takes the keys into its first box before Click runs, so that what is typed next goes where the user looks.
 class TabControl : public QTabWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(int Tabs READ Tabs WRITE SetTabs)
@@ -88,8 +90,13 @@ public:
 
 private:
     class Pestanas;
+    // The page just brought forward by the user.
+    void recibeAlUsuario();
+
     // A tab is being brought to the front, by the program or by the user on the tab bar.
     bool cambiando_ = false;
+    // The tab bar is handling the user's mouse or keys.
+    bool porUsuario_ = false;
 };
 
 } // namespace forms

@@ -206,12 +206,19 @@ void Ventana::present() {
     show();
     markActive();
     if (current_) return;
-    // What is typed first goes into the window's first box, wherever its buttons stand in the tab order.
+    focusFirstBox(*this);
+}
+
+// What is typed first goes into the first box, wherever the buttons stand in the tab order.
+void Ventana::focusFirstBox(const QWidget& area) {
+    const auto in = [&area](const Control* c) {
+        return &area == c->widget() || area.isAncestorOf(c->widget());
+    };
     auto first = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
-                              [](const Control* c) { return isBox(*c) && c->canTakeFocus(); });
+                              [&](const Control* c) { return in(c) && isBox(*c) && c->canTakeFocus(); });
     if (first == tabOrder_.cend())
         first = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
-                             [](const Control* c) { return c->canTakeFocus(); });
+                             [&](const Control* c) { return in(c) && c->canTakeFocus(); });
     if (first != tabOrder_.cend()) moveFocus(*first);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/forms/modal.h"
 #include "platform/runtime/dates.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 
@@ -187,6 +188,59 @@ TEST_F(TrabajadoresBotonesTest, TheKeyboardGoesOnFromTheLastBoxOfAPageToTheNextP
     EXPECT_EQ(principal.Tab(), 4);
     for (int p = 0; p < principal.Tabs(); ++p) EXPECT_EQ(principal.Page(p)->isVisible(), p == 4) << p;
     EXPECT_TRUE(principal.Page(4)->isAncestorOf(v->ActiveControl()->widget()));
+}
+
+// What a user does with the mouse and the keys alone: a tab clicked on its bar, a box clicked, keys typed
+// where the focus is.
+void pulsaPestana(forms::TabControl& pestanas, int pagina) {
+    QTabBar* barra = pestanas.tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
+}
+void tecleaDondeElFoco(const QString& texto) {
+    QTest::keyClicks(QApplication::focusWidget(), texto);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+void pulsaYTeclea(forms::Control& caja, const QString& texto) {
+    QTest::mouseClick(caja.widget(), Qt::LeftButton);
+    tecleaDondeElFoco(texto);
+}
+
+// A new worker's situation typed as a user types it, every page reached by clicking its tab and every box by
+// clicking it: nothing typed on one page is lost on another, and the centre typed last is the centre kept.
+TEST_F(TrabajadoresBotonesTest, WhatIsTypedOnEachPageOfTheSituationStaysTyped) {
+    auto v = abre();
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get())) << "focus changes reach an active window only";
+    auto& principal = v->get<forms::TabControl>("Tab1");
+    auto& situacion = v->get<forms::TabControl>("Tab2");
+    // The window saved a worker on the situation's last page; the new number is left by a click on a tab.
+    altaTrabajador(*v, "4", "Iriarte", "010101");
+    QTest::mouseClick(v->control("Text1", 1).widget(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    pulsaPestana(principal, 4);
+    EXPECT_EQ(situacion.Tab(), 0) << "the situation opens on its first page";
+    const struct {
+        int pagina;
+        int caja;
+        const char* texto;
+        const char* queda;
+    } pasos[] = {{0, 93, "Temporada", "Temporada"},
+                 {0, 94, "010102", "01/01/02"},
+                 {0, 101, "42", "0000042"},
+                 {0, 103, "1", "01"},
+                 {1, 110, "100", "100"},
+                 {3, 135, "12", "12"},
+                 {4, 140, "1", "001"}};
+    for (const auto& p : pasos) {
+        ASSERT_EQ(principal.Tab(), 4);
+        pulsaPestana(situacion, p.pagina);
+        pulsaYTeclea(v->control("Text1", p.caja), p.texto);
+    }
+    for (const auto& p : pasos) EXPECT_EQ(testkit::boxText(*v, p.caja), p.queda) << p.caja;
+    EXPECT_EQ(testkit::boxText(*v, 1), "00005");
+    EXPECT_EQ(testkit::boxText(*v, 141), "Taller");
+    EXPECT_EQ(testkit::boxText(*v, 142), "") << "nothing typed into the section";
+    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 // The rate computed and accepted goes into its box and into the stored situation; a worker not stored yet,

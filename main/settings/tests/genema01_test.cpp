@@ -13,9 +13,11 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/printer/printer_list.h"
+#include "testkit/read_only_folder.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -135,6 +137,29 @@ TEST_F(Genema01Test, EachDriveLettersFolderIsChosenBesideIt) {
     EXPECT_EQ(ventana->control("CarpetaUnidad", 2).ToolTipText(), dos + "/");
     EXPECT_EQ(forms::layoutFaults(*ventana), QStringList());
     EXPECT_EQ(mensajes.prompts(), QStringList());
+}
+
+// A program folder installed read-only cannot keep a folder chosen: the choice holds until the program
+// closes, and the user is told so, with the settings file and the folder by their full paths.
+TEST_F(Genema01Test, AFolderChosenThatTheSettingsFileCannotKeepHoldsForTheRunAndIsTold) {
+    auto ventana = abre();
+    const QString disquete = sesion.folder.programFolder() + "disquete";
+    {
+        const testkit::ReadOnlyFolder soloLectura(sesion.folder, "");
+        mensajes.chooseFolder(disquete);
+        testkit::press(*ventana, "ElegirCarpeta", 0);
+    }
+    EXPECT_EQ(mensajes.prompts(),
+              QStringList({"No se puede escribir el archivo de ajustes " + sesion.folder.programFolder() +
+                           "Unidades.ini, donde el programa guarda la carpeta de cada unidad. La carpeta " +
+                           disquete + " elegida para la unidad A: se usará solo hasta que se cierre el "
+                                      "programa."}));
+    EXPECT_EQ(mensajes.messages().at(0).style, forms::vbExclamation);
+    EXPECT_FALSE(QFileInfo::exists(sesion.folder.path("Unidades.ini")));
+    EXPECT_EQ(ventana->control("CarpetaUnidad", 0).prop("Text").toString(), disquete + "/");
+    EXPECT_EQ(files::configuredDrives().folder('A'), disquete + "/") << "kept for the run";
+    ventana->Unload();
+    EXPECT_EQ(abre()->control("CarpetaUnidad", 0).prop("Text").toString(), disquete + "/");
 }
 
 TEST_F(Genema01Test, PrinterAndFontListsSelectTheStoredEntries) {
