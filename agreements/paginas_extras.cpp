@@ -6,6 +6,7 @@
 #include "general/ui/bas_general_ventanas.h"
 
 #include "platform/forms/containers.h"
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
@@ -65,9 +66,13 @@ void PaginasExtras::vacia() {
 
 bool PaginasExtras::dejaCajaActual() {
     forms::Control* actual = ventana_.ActiveControl();
-    if (!actual || actual->Name() != Cajas) return true;
-    ventana_.control(QStringLiteral("Grabar")).SetFocus();
-    return ventana_.ActiveControl() != actual;
+    if (actual && actual->Name() == Cajas) {
+        ventana_.control(QStringLiteral("Grabar")).SetFocus();
+        if (ventana_.ActiveControl() == actual) return false;
+    }
+    for (int caja = 1; caja <= extras::NumeroCajas; ++caja)
+        if (!forms::figureHolds(ventana_, ventana_.get<forms::TextBox>(Cajas, caja))) return false;
+    return true;
 }
 
 void PaginasExtras::entraCaja(forms::EventArgs& a) {
@@ -75,6 +80,7 @@ void PaginasExtras::entraCaja(forms::EventArgs& a) {
         auto& caja = dynamic_cast<forms::TextBox&>(*a.control);
         caja.SetSelStart(0);
         caja.SetSelLength(opciones_.seleccionaAlEntrar ? caja.Text().size() : 0);
+        forms::enterFigure(caja);
         entra_(a.index);
         if (hayClave_()) {
             caja.SetForeColor(opciones_.textoResaltado);
@@ -87,9 +93,14 @@ void PaginasExtras::entraCaja(forms::EventArgs& a) {
 
 void PaginasExtras::dejaCaja(forms::EventArgs& a) {
     ConAvisoDeError([&] {
-        forms::Control& caja = *a.control;
+        auto& caja = dynamic_cast<forms::TextBox&>(*a.control);
         caja.SetForeColor(TextoVentana);
         caja.SetBackColor(Blanco);
+        // Left for the save button, the save judges the figures: a question asked as the button takes the
+        // focus under the mouse would swallow the click.
+        const forms::Control* destino = ventana_.ActiveControl();
+        const bool alGrabar = destino && destino->Name() == QLatin1String("Grabar");
+        if (!alGrabar && !forms::figureHolds(ventana_, caja)) return;
         const bool enOrden = extras::EnOrden(opciones_.reglas, a.index, textos());
         if (!enOrden) {
             PitaDiezVeces();
@@ -99,8 +110,8 @@ void PaginasExtras::dejaCaja(forms::EventArgs& a) {
         if (!enOrden && ventana_.ActiveControl() != &caja && caja.canTakeFocus()) caja.SetFocus();
         // Going on from the last pay, the focus would pass the seniority boxes on the page behind and land
         // on the bar: it goes to the first of them, which brings their page to the front.
-        const forms::Control* destino = ventana_.ActiveControl();
-        if (enOrden && a.index == UltimaPaga && destino && destino->Name() == QLatin1String("Grabar")) {
+        const forms::Control* siguiente = ventana_.ActiveControl();
+        if (enOrden && a.index == UltimaPaga && siguiente && siguiente->Name() == QLatin1String("Grabar")) {
             ventana_.get<forms::TabControl>(QStringLiteral("SSTab1")).SetTab(PaginaAntiguedad);
             ventana_.control(Cajas, PrimeraAntiguedad).SetFocus();
         }

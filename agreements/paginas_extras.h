@@ -39,7 +39,8 @@ public:
     void muestra(const QStringList& cajas);
     void vacia();
     // The box being edited, when it is an extras box, left for the save button, so that what a save stores is
-    // its formatted text in its column's order; false when it refused its value and kept the focus.
+    // its formatted text in its column's order, and then every figure judged; false when a box refused its
+    // value, or the user did not keep a figure that is not what was typed, and that box has the focus.
     bool dejaCajaActual();
 
 private:

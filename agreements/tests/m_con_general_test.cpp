@@ -405,8 +405,8 @@ TEST_F(ConveniosGenerales, CancelEmptiesWhatThePageHolds) {
     EXPECT_EQ(generales().size(), 5u);
 }
 
-// The extras pages hide the category and the buttons of the lines; an extras value out of its column's order,
-// or a percentage with a sign, is refused with ten beeps, the box emptied and the focus kept in it.
+// The extras pages hide the category and the buttons of the lines; an extras value out of its column's order
+// is refused with ten beeps, the box emptied and the focus kept in it.
 TEST_F(ConveniosGenerales, TheExtrasPagesHideTheCategoryAndKeepTheirColumnsInOrder) {
     auto& paginas = v->get<forms::TabControl>("SSTab1");
     const char* deLineas[] = {"Pendientes", "ConsultaNomina", "ConsultaFormula"};
@@ -429,12 +429,14 @@ TEST_F(ConveniosGenerales, TheExtrasPagesHideTheCategoryAndKeepTheirColumnsInOrd
     EXPECT_EQ(paginas.Tab(), 2) << "Tab from the last pay reaches the seniority page";
     EXPECT_TRUE(enfocada(*v, "Text3", 65));
 
-    // A percentage pasted with a sign is refused so too, rather than kept as another figure.
+    // A percentage with a sign is no figure of its box: it is told and kept, the focus with it, rather than
+    // kept as another figure.
     v->control("Text3", 85).SetFocus();
     v->control("Text3", 85).setProp("Text", "-12,5");
     testkit::pressKey(*v, Qt::Key_Tab);
-    EXPECT_EQ(mensajes.beeps(), 20);
-    EXPECT_EQ(texto(*v, "Text3", 85), " ");
+    ASSERT_FALSE(mensajes.prompts().isEmpty());
+    EXPECT_TRUE(mensajes.prompts().last().startsWith("«-12,5» no es una cifra de esta casilla"));
+    EXPECT_EQ(texto(*v, "Text3", 85), "-12,5");
     EXPECT_TRUE(enfocada(*v, "Text3", 85));
 }
 

@@ -43,7 +43,8 @@ TEST_F(MConTrabajadorPagasTest, TheExtrasBoxesTakeTheirKeysAndFormats) {
 }
 
 // A complement percentage takes digits, one comma and three decimals, and no sign, pasted as typed: a paste
-// of anything else is refused whole and stores nothing, where it would have been read as another figure.
+// of anything else is refused whole, told as the box is left, and stores nothing, where it would have been
+// read as another figure.
 TEST_F(MConTrabajadorPagasTest, APastedPercentageIsAFigureOrNothing) {
     auto v = abre();
     clave(*v, "3", "2");
@@ -51,7 +52,11 @@ TEST_F(MConTrabajadorPagasTest, APastedPercentageIsAFigureOrNothing) {
         testkit::pasteInto(*v, "Text3", 85, QString::fromUtf8(pegado));
         EXPECT_EQ(extra(*v, 85), "") << pegado;
     }
+    // Leaving it, the user is told that the pastes were refused, and keeps the box as it is.
+    mensajes.answer(forms::vbYes);
     testkit::pasteInto(*v, "Text3", 87, "12,5");
+    ASSERT_EQ(mensajes.prompts().size(), 1);
+    EXPECT_TRUE(mensajes.prompts()[0].startsWith("No se ha admitido todo lo tecleado"));
     testkit::pasteInto(*v, "Text3", 66, "1000x");
     enfoca(*v, "Text3", 88);
     EXPECT_EQ(extra(*v, 87), "12,500");
@@ -102,6 +107,41 @@ TEST_F(MConTrabajadorPagasTest, SavingTheExtrasTabsStoresTheExtrasRecord) {
     clave(*v, "3", "2");
     EXPECT_EQ(extra(*v, 85), "00,500");
     EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+}
+
+// A stored figure of the extras tabs entered with Tab is typed over whole: what is typed is what the save
+// stores. A sign, an exponent or a thousands point is refused with a beep, and the user is asked before a
+// figure that is not what was typed is stored; No keeps the box and stores nothing.
+TEST_F(MConTrabajadorPagasTest, WhatIsTypedOverAStoredExtrasFigureIsWhatIsStored) {
+    auto v = abre();
+    clave(*v, "3", "1");
+    ASSERT_EQ(extra(*v, 66), "30");
+    enfoca(*v, "Text3", 65);
+    testkit::pressKey(*v, Qt::Key_Tab);
+    ASSERT_EQ(v->ActiveControl(), &v->control("Text3", 66));
+    testkit::typeKeys(*v, "45");
+    EXPECT_EQ(extra(*v, 66), "45");
+    testkit::press(*v, "Grabar");
+    EXPECT_EQ(pagasGuardadas(), QStringList({"03 00001 001 03 45"}));
+    EXPECT_TRUE(mensajes.prompts().isEmpty()) << mensajes.prompts().join(" | ").toStdString();
+
+    for (const char* tecleado : {"-8", "1e1", "1.000,50"}) {
+        SCOPED_TRACE(tecleado);
+        clave(*v, "3", "1");
+        enfoca(*v, "Text3", 65);
+        testkit::pressKey(*v, Qt::Key_Tab);
+        const int pitidos = mensajes.beeps();
+        const int preguntas = int(mensajes.prompts().size());
+        mensajes.answer(forms::vbNo);
+        testkit::typeKeys(*v, tecleado);
+        EXPECT_GT(mensajes.beeps(), pitidos);
+        testkit::press(*v, "Grabar");
+        ASSERT_EQ(mensajes.prompts().size(), preguntas + 1) << mensajes.prompts().join(" | ").toStdString();
+        EXPECT_TRUE(mensajes.prompts().last().startsWith("No se ha admitido todo lo tecleado"));
+        EXPECT_EQ(v->ActiveControl(), &v->control("Text3", 66));
+        EXPECT_EQ(pagasGuardadas(), QStringList({"03 00001 001 03 45"}));
+        testkit::press(*v, "Cancela");
+    }
 }
 
 } // namespace

@@ -53,6 +53,7 @@ Imprgast::Imprgast(const forms::Ventana& llamador, general::SesionLibreria& sesi
                          .leave = [this, fila](forms::Control&) { deja(fila); },
                          .enter = [this, fila](forms::Control&) { entra(fila); },
                          .lookup = [this, fila] { consulta(fila); }});
+    filas.push_back({.control = QStringLiteral("Text2"), .figure = general::Entero}); // the copies
     defineCampos(std::move(filas));
     on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { consulta(a.index); });
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaMes(a); });
@@ -76,9 +77,6 @@ Imprgast::Imprgast(const forms::Ventana& llamador, general::SesionLibreria& sesi
     });
     on("Spin", forms::Evento::SpinUp, [this](forms::EventArgs&) { cambiaCopias(1); });
     on("Spin", forms::Evento::SpinDown, [this](forms::EventArgs&) { cambiaCopias(-1); });
-    on("Text2", forms::Evento::KeyPress, [](forms::EventArgs& a) {
-        if ((a.keyAscii < '0' || a.keyAscii > '9') && a.keyAscii != forms::vbKeyBack) a.keyAscii = 0;
-    });
     defineContables();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/forms/layout_check.h"
 #include "platform/forms/month_view.h"
+#include "platform/forms/text_box.h"
 
 #include <QTest>
 
@@ -96,6 +97,33 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
 // A contribution account whose control digits are not those of its province and number is told as its
 // digits are left, in each of the three accounts: Yes puts the right digits into the box, No keeps the typed
 // ones; an account not typed whole is not judged.
+// In every box of a figure, what is typed after Ctrl+A selects the box's text is exactly what is typed, as
+// far as the box's width goes.
+TEST_F(MCentrosTest, WhatIsTypedAfterSelectingAllIsWhatTheFigureBoxHolds) {
+    auto v = abre<MCentros>();
+    testkit::typeInto(*v, 1, "1");
+    int cajas = 0;
+    for (int caja = 2; caja <= 19; ++caja) {
+        auto& texto = v->get<forms::TextBox>("Text1", caja);
+        if (!texto.Figure()) continue;
+        ++cajas;
+        SCOPED_TRACE(caja);
+        const QString cifra = QStringLiteral("9876543").left(texto.MaxLength());
+        testkit::enterBox(*v, caja);
+        testkit::typeKeys(*v, cifra);
+        testkit::pressKey(*v, Qt::Key_Home);
+        testkit::pressKey(*v, Qt::Key_Right);
+        testkit::pressKey(*v, Qt::Key_A, Qt::ControlModifier);
+        const QString tecleado = QStringLiteral("1276543").left(texto.MaxLength());
+        testkit::typeKeys(*v, tecleado);
+        EXPECT_EQ(texto.Text(), tecleado);
+        EXPECT_EQ(texto.Refused(), 0);
+        // The accident entity must be on file for the focus to go on.
+        if (caja == 17) texto.SetText("0012");
+    }
+    EXPECT_EQ(cajas, 13);
+}
+
 TEST_F(MCentrosTest, AnAccountThatCannotBeRightIsToldAndKeptOrCorrected) {
     const QString aviso = QStringLiteral(
         "Los dígitos de control de la cuenta de cotización %1 no corresponden a su provincia y número: "

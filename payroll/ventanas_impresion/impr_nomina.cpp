@@ -36,7 +36,7 @@ ImprNomina::ImprNomina(EstadoImpresion& impresion)
     : VentanaCampos("ImprNomina", marco, impresion.ventanas), impresion_(impresion),
       sesion_(impresion.ventanas), impresora_(impresion.impresora()) {
     build(QStringLiteral("impr_nomina"));
-    std::vector<forms::FieldRow> filas;
+    std::vector<forms::FieldRow> filas{{.control = "Text1", .index = 0, .figure = general::Entero}}; // copies
     // The paper's size, and the shifts across and down, which may be backwards.
     for (int i = 1; i <= 6; ++i)
         filas.push_back(
@@ -141,12 +141,7 @@ void ImprNomina::eligeModelo(int opcion) {
 }
 
 void ImprNomina::tecla(forms::EventArgs& a) {
-    if (a.index == 0) {
-        const bool digito = a.keyAscii >= '0' && a.keyAscii <= '9';
-        if (!digito && a.keyAscii != forms::vbKeyBack) a.keyAscii = 0;
-    } else if (a.index <= 3) {
-        general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    }
+    if (a.index >= 1 && a.index <= 3) general::FiltraTeclaImporte(a.keyAscii, *a.control);
 }
 
 void ImprNomina::cambiaCopias(int paso) {

@@ -1,10 +1,11 @@
 #include "platform/forms/field_table.h"
 
+#include "platform/forms/figure_entry.h"
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
-#include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/error.h"
@@ -32,16 +33,10 @@ bool isCell(const FieldRow& row) {
     return row.cellRow >= 0;
 }
 
-// The figure of a box selected, the caret at its end: what is typed replaces it.
-void selectFigure(TextBox& box) {
-    box.SetSelStart(0);
-    box.SetSelLength(int(box.Text().size()));
-}
-
 // The editable text box of a figure's row, or null.
 TextBox* figureBox(Control& box) {
     auto* text = dynamic_cast<TextBox*>(&box);
-    return text && !text->Locked() && text->Enabled() ? text : nullptr;
+    return text && text->Figure() ? text : nullptr;
 }
 
 // What the box of a row shows, as the field's text.
@@ -105,10 +100,7 @@ void FieldTable::attach() {
             if (!row) return;
             if (entered_) entered_(*a.control);
             if (row->enter) row->enter(*a.control);
-            if (auto* text = row->figure ? figureBox(*a.control) : nullptr) {
-                text->ForgetRefused();
-                selectFigure(*text);
-            }
+            if (auto* text = row->figure ? figureBox(*a.control) : nullptr) enterFigure(*text);
         });
         form_.on(name, Evento::LostFocus, [this](EventArgs& a) {
             if (!row(*a.control)) return;
@@ -172,8 +164,9 @@ bool FieldTable::edited() const {
 void FieldTable::save() {
     // A figure that is not what was typed, or no figure, is not saved: the first such box gets the focus.
     for (const FieldRow& row : rows_) {
-        if (!row.figure) continue;
-        const QString fault = figureFault(box(row), *row.figure);
+        const TextBox* text = row.figure ? figureBox(box(row)) : nullptr;
+        if (!text) continue;
+        const QString fault = figureFault(*text);
         if (fault.isEmpty()) continue;
         if (box(row).canTakeFocus()) box(row).SetFocus();
         throw rt::Error(13, fault + QStringLiteral(" No se ha grabado nada."));
@@ -185,7 +178,8 @@ void FieldTable::save() {
 bool FieldTable::leave(Control& box) {
     const FieldRow* row = this->row(box);
     if (!row) return true;
-    if (row->figure && !figureHolds(box, *row->figure)) return false;
+    if (TextBox* text = row->figure ? figureBox(box) : nullptr; text && !figureHolds(form_, *text))
+        return false;
     if (row->upper) setText(box, box.prop("Text").toString().toUpper());
     if (!row->ifEmpty.isEmpty() && box.prop("Text").toString().isEmpty()) setText(box, row->ifEmpty);
     if (!row->mask.isEmpty()) setText(box, rt::Format(box.prop("Text").toString(), row->mask));
@@ -195,42 +189,6 @@ bool FieldTable::leave(Control& box) {
     }
     if (row->leave) row->leave(box);
     return true;
-}
-
-QString FieldTable::figureFault(Control& box, const rt::Figure& figure) const {
-    TextBox* text = figureBox(box);
-    if (!text) return {};
-    const QString shown = text->Text().trimmed();
-    if (text->Refused() > 0 || text->Unconfirmed())
-        return QStringLiteral("No se ha admitido todo lo tecleado: la casilla admite %1, y %2.")
-            .arg(rt::FigureInWords(figure), shown.isEmpty()
-                                                ? QStringLiteral("se ha quedado vacía")
-                                                : QStringLiteral("se ha quedado en «%1»").arg(shown));
-    if (!rt::FigureWhole(figure, text->Text()))
-        return QStringLiteral("«%1» no es una cifra de esta casilla, que admite %2.")
-            .arg(shown, rt::FigureInWords(figure));
-    return {};
-}
-
-bool FieldTable::figureHolds(Control& box, const rt::Figure& figure) {
-    const QString fault = figureFault(box, figure);
-    if (fault.isEmpty()) return true;
-    TextBox& text = *figureBox(box);
-    // What the box took of a figure typed stands when the user keeps it, and is not saved until then; no
-    // figure at all never stands.
-    const bool taken = text.Refused() > 0 || text.Unconfirmed();
-    text.ForgetRefused();
-    if (!taken)
-        MsgBox(fault, vbExclamation);
-    else if (MsgBox(fault + QStringLiteral(" ¿La deja así?"), vbYesNo + vbQuestion + vbDefaultButton2) ==
-             vbYes)
-        text.SetUnconfirmed(false);
-    else
-        text.SetUnconfirmed(true);
-    if (taken && !text.Unconfirmed()) return true;
-    if (form_.ActiveControl() != &box && box.canTakeFocus()) box.SetFocus();
-    selectFigure(text);
-    return false;
 }
 
 const FieldRow* FieldTable::row(const Control& box) const {

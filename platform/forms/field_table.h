@@ -104,14 +104,6 @@ public:
 
 private:
     void setWidth(const FieldRow& row) const;
-    // What is wrong with the figure a box holds as it is left or saved: keys it refused since it was entered,
-    // or what it took of them that the user did not keep (what it holds is not what was typed), or no figure
-    // whole; empty when nothing is.
-    QString figureFault(Control& box, const rt::Figure& figure) const;
-    // Whether a box of a figure may be left: nothing is wrong, or the user keeps what the box took of a
-    // figure typed. Otherwise the user has been told, and the box has the focus back with its figure
-    // selected.
-    bool figureHolds(Control& box, const rt::Figure& figure);
     void attach();
     const FieldRow* rowAt(const QString& name, int index, bool picture) const;
     // Whether the control is a box of the table or holds cells of it.

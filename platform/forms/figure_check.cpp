@@ -15,7 +15,7 @@ QStringList figureFaults(const Ventana& window, const QStringList& numeric) {
             box->Index() < 0 ? box->Name() : box->Name() + u'(' + QString::number(box->Index()) + u')';
         const QVariant bound = box->property(kFieldTableBox);
         const bool numberBox =
-            bound.isValid() && bound != QVariant("date") && box->Alignment() == 1 && !box->Locked();
+            bound != QVariant("date") && box->Alignment() == 1 && !box->Locked() && !box->MultiLine();
         if (numberBox || numeric.contains(name, Qt::CaseInsensitive))
             faults << name + QStringLiteral(" has no figure");
     }

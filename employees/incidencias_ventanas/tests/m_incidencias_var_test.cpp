@@ -115,6 +115,10 @@ TEST_F(MIncidenciasVarTest, WhatIsTypedOverTheAmountIsTheAmountStoredOrTheUserIs
         {false, "5", "5", {}},
         {false, "^12,00", "12,00", {}},
         {false, "^ 7,50 ", "7,50", {}},
+        // A paste that is no figure of the box is refused whole, and told.
+        {false, "^1.000,50", "100,00", queda.arg("100,00")},
+        {false, "^-8", "100,00", queda.arg("100,00")},
+        {false, "^1e1", "100,00", queda.arg("100,00")},
         {false, "-8", "8", queda.arg("8")},
         {false, "1e1", "11", queda.arg("11")},
         {true, "50,00", "100,00", queda.arg("100,00")},

@@ -1,0 +1,60 @@
+#include "platform/forms/figure_entry.h"
+
+#include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ventana.h"
+
+namespace forms {
+namespace {
+
+bool takesInput(const TextBox& box) {
+    return box.Figure() && !box.Locked() && box.Enabled();
+}
+
+void selectFigure(TextBox& box) {
+    box.SetSelStart(0);
+    box.SetSelLength(int(box.Text().size()));
+}
+
+} // namespace
+
+void enterFigure(TextBox& box) {
+    if (!takesInput(box)) return;
+    box.ForgetRefused();
+    selectFigure(box);
+}
+
+QString figureFault(const TextBox& box) {
+    if (!takesInput(box)) return {};
+    const rt::Figure& figure = *box.Figure();
+    const QString shown = box.Text().trimmed();
+    if (box.Refused() > 0 || box.Unconfirmed())
+        return QStringLiteral("No se ha admitido todo lo tecleado: la casilla admite %1, y %2.")
+            .arg(rt::FigureInWords(figure), shown.isEmpty()
+                                                ? QStringLiteral("se ha quedado vacía")
+                                                : QStringLiteral("se ha quedado en «%1»").arg(shown));
+    if (!rt::FigureWhole(figure, box.Text()))
+        return QStringLiteral("«%1» no es una cifra de esta casilla, que admite %2.")
+            .arg(shown, rt::FigureInWords(figure));
+    return {};
+}
+
+bool figureHolds(Ventana& window, TextBox& box) {
+    const QString fault = figureFault(box);
+    if (fault.isEmpty()) return true;
+    // What the box took of a figure typed stands when the user keeps it, and is not saved until then; no
+    // figure at all never stands.
+    const bool taken = box.Refused() > 0 || box.Unconfirmed();
+    box.ForgetRefused();
+    if (!taken)
+        MsgBox(fault, vbExclamation);
+    else
+        box.SetUnconfirmed(MsgBox(fault + QStringLiteral(" ¿La deja así?"),
+                                  vbYesNo + vbQuestion + vbDefaultButton2) != vbYes);
+    if (taken && !box.Unconfirmed()) return true;
+    if (window.ActiveControl() != &box && box.canTakeFocus()) box.SetFocus();
+    selectFigure(box);
+    return false;
+}
+
+} // namespace forms
