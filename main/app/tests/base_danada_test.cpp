@@ -22,6 +22,14 @@
 namespace app::prueba {
 namespace {
 
+// The message of a database with a page that cannot be read, which a repair can mend.
+QString danoReparable(const QString& base) {
+    return "3049  La base de datos " + base +
+           " está dañada: una parte de ella no se puede leer. Ciérrela en todos los programas y repárela con "
+           "el programa de copias de seguridad, botón «Reparar Base de Datos»; lo que la reparación no pueda "
+           "leer solo lo devuelve su última copia de seguridad.";
+}
+
 // The main window and the database routines' notices of the restarted program, each error with its text.
 class PantallaConErrores : public PantallaAnotada, public store::Avisos {
 public:
@@ -71,11 +79,7 @@ protected:
 // The damage of each shape told at the start, once, and again by the payroll run and the incidents entries,
 // which open no window.
 TEST_F(BaseDanada, TheStartTellsItAndTheEntriesThatNeedTheCompanyOpenNothing) {
-    const QString reparable =
-        "3049  La base de datos " + anio() +
-        " está dañada: una parte de ella no se puede leer. Ciérrela en todos los programas y repárela con el "
-        "programa de copias de seguridad, botón «Reparar Base de Datos»; lo que la reparación no pueda leer "
-        "solo lo devuelve su última copia de seguridad.";
+    const QString reparable = danoReparable(anio());
     const auto sinDatos = [&](const QString& que) {
         return "3049  La base de datos " + anio() + " está dañada: " + que +
                ". No queda nada de ella que reparar: restaure su última copia de seguridad.";
@@ -180,11 +184,7 @@ protected:
 // the damage, naming the file and its repair, and nothing else: no word of missing centres, workers or data,
 // and the company is not taken (its box is emptied) for a run to go on with.
 TEST_F(OtraEmpresaDanada, EachWindowThatOpensTheCompanyTellsTheDamageAndTakesNoStepOnIt) {
-    const QString dano =
-        "3049  La base de datos " + anio() +
-        " está dañada: una parte de ella no se puede leer. Ciérrela en todos los programas y "
-        "repárela con el programa de copias de seguridad, botón «Reparar Base de Datos»; lo "
-        "que la reparación no pueda leer solo lo devuelve su última copia de seguridad.";
+    const QString dano = danoReparable(anio());
     const QByteArray entero = programa.readFile("DATOS/N0000202.MDB");
     const struct {
         const char* que;
