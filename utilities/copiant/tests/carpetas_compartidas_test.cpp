@@ -17,13 +17,17 @@
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/database_opening.h"
 #include "testkit/acting_user.h"
+#include "testkit/file_step_vfs.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +164,69 @@ TEST_F(CarpetasCompartidas, AnotherUsersSuperJournalIsToldByNameAndLeft) {
                 .arg(kUna));
     }
     EXPECT_TRUE(QFile::exists(super));
+}
+
+// A commit of the one's over one file, and over two through a super-journal, killed as the engine writes
+// the first file: what it leaves, made by the database engine under the one's mask, takes the folder's group
+// and mode, and the other's start and opening roll the commit back in every file, and its writes leave none
+// of it.
+TEST_F(CarpetasCompartidas, AKilledCommitsJournalsAreTheOthersToRollBack) {
+    for (const QStringList& bases : {QStringList{"NOM00007.MDB"}, QStringList{"NOM00007.MDB", "N0000702.MDB"}}) {
+        SCOPED_TRACE(bases.join(' ').toStdString());
+        como(kUna);
+        QStringList antes;
+        for (const QString& nombre : bases) {
+            CarpetasCopia::base(carpetas.datos() + nombre, 'u');
+            dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + nombre);
+            antes << carpetas.carpeta.readFile("DATOS/" + nombre);
+        }
+        static QByteArray rutas[2];
+        for (qsizetype i = 0; i < bases.size(); ++i) rutas[i] = QFile::encodeName(carpetas.datos() + bases[i]);
+        const pid_t matado = ::fork();
+        ASSERT_GE(matado, 0);
+        if (matado == 0) {
+            testkit::reportDatabaseFileSteps();
+            files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+                if (paso == files::FileStep::Sync && QByteArray(ruta).endsWith(".MDB")) ::_exit(0);
+                return true;
+            });
+            sqlite3* db = nullptr;
+            sqlite3_open(rutas[0].constData(), &db);
+            QByteArray sql = "BEGIN; UPDATE main.T SET campo0 = 'cambiada';";
+            if (bases.size() > 1)
+                sql = "ATTACH '" + rutas[1] + "' AS otra; " + sql + " UPDATE otra.T SET campo0 = 'cambiada';";
+            sqlite3_exec(db, (sql + " COMMIT;").constData(), nullptr, nullptr, nullptr);
+            ::_exit(1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(matado, &estado, 0), matado);
+        ASSERT_EQ(WEXITSTATUS(estado), 0) << "killed as it wrote the first file";
+        const QStringList restos{"*-journal", "*-mj*"};
+        const QStringList dejados = QDir(carpetas.datos()).entryList(restos, QDir::Files | QDir::Hidden);
+        EXPECT_EQ(dejados.size(), bases.size() == 1 ? 1 : 3) << dejados.join(' ').toStdString();
+        for (const QString& nombre : dejados) {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(carpetas.datos() + nombre).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0660u) << nombre.toStdString();
+            EXPECT_EQ(info.st_gid, kOficina) << nombre.toStdString();
+        }
+
+        como(kOtra);
+        EXPECT_NO_THROW(schema::SaneaCarpetaDatos(carpetas.datos()));
+        for (qsizetype i = 0; i < bases.size(); ++i) {
+            const QString base = carpetas.datos() + bases[i];
+            auto abierta = dao::DBEngine::OpenDatabase(base);
+            EXPECT_EQ(carpetas.carpeta.readFile("DATOS/" + bases[i]), antes[i]) << bases[i].toStdString();
+            // A journal of a file the commit had not reached yet holds nothing to roll back: the next write
+            // takes it.
+            auto tabla = abierta->OpenRecordset("T");
+            EXPECT_NO_THROW(dao_test::addRow(*tabla, {QStringLiteral("fila de la otra")}));
+            tabla.reset();
+            abierta->Close();
+            dao::DBEngine::Workspaces(0).CloseFile(base);
+        }
+        EXPECT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 } // namespace
