@@ -20,6 +20,7 @@
 namespace files {
 namespace {
 
+constexpr int kPermissionDenied = 70;
 const QString kWorkFolder = QStringLiteral(".NUEVOS");
 const QString kNote = QStringLiteral(".NUEVOS.COLOCA");
 // The note (writeStepNote): each move as the work folder's name, the folder's and the digest of the file
@@ -142,6 +143,8 @@ void removeWorkFolder(const QString& folder) {
 
 QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
     completePlacement(folder, drive);
+    // Another user's run keeps its work folder: what this one made there would be placed with its files.
+    if (drive && !drive->othersRun.isEmpty()) throw rt::Error(kPermissionDenied, drive->othersRun);
     const QString work = workOf(folder);
     // Another user completes the placement of a run stopped here: the folder is theirs as its folder is.
     if (!makeSharedFolder(work.chopped(1)) && !QFileInfo(work).isDir()) raiseNamed(75, work);
@@ -184,8 +187,9 @@ void placeWorkFolder(const QString& folder, const QStringList& removed, const Dr
     removeWorkFolder(into);
 }
 
-StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
-    const QString into = withSlash(folder);
+namespace {
+
+StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     StoppedPlacement done;
     QString changed;
     if (nameTaken(into + kNote)) {
@@ -211,6 +215,46 @@ StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
     // The data folder's own note set aside is told as its failure.
     if (!changed.isEmpty()) throw rt::Error(75, changed);
     return done;
+}
+
+// The sentence that tells the run another user stopped in a drive's folder, which this user was refused
+// (`error`) completing or clearing: whose its files are, which they are and what to do. Empty when the
+// refusal is none of another user's files.
+QString othersRun(const QString& folder, const rt::Error& error) {
+    if (error.number() != kPermissionDenied) return {};
+    const QString work = workOf(folder);
+    QStringList paths{folder + kNote, work.chopped(1)};
+    for (const QString& name : QDir(work).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        paths << work + name;
+    QString owner;
+    QStringList theirs;
+    for (const QString& path : paths) {
+        const QString of = otherOwnerOf(path);
+        if (of.isEmpty()) continue;
+        if (owner.isEmpty()) owner = of;
+        theirs << QDir::toNativeSeparators(path);
+    }
+    if (owner.isEmpty()) return {};
+    return QStringLiteral("Una copia de seguridad que el usuario %1 dejó a medias en la carpeta %2 solo la "
+                          "puede terminar o deshacer %1, que lo hará al abrir el programa de copias de "
+                          "seguridad con esta unidad. Hasta entonces no se pueden hacer ni restaurar copias "
+                          "en ella; si no, pida a %1, o al administrador del equipo, que quite sus ficheros:"
+                          "\n  %3")
+        .arg(owner, QDir::toNativeSeparators(folder.chopped(1)), theirs.join(QStringLiteral("\n  ")));
+}
+
+} // namespace
+
+StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
+    const QString into = withSlash(folder);
+    if (!drive) return completeLeft(into, drive);
+    try {
+        return completeLeft(into, drive);
+    } catch (const rt::Error& error) {
+        drive->othersRun = othersRun(into, error);
+        if (drive->othersRun.isEmpty()) throw;
+        return {};
+    }
 }
 
 } // namespace files

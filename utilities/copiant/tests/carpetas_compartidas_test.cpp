@@ -229,4 +229,68 @@ TEST_F(CarpetasCompartidas, AKilledCommitsJournalsAreTheOthersToRollBack) {
     }
 }
 
+// A drive open to all with the sticky bit, where only a file's owner may move or remove it: a backup of the
+// one's killed as it put its archives in place, before its note (its files left in the work folder) and
+// after (its note and half of its archives placed), is told to the other by whose it is, its files and what
+// to do, as the window opens and as a backup or a restore is asked; nothing of the other's is written there,
+// the window opens for every use, and the one's next opening completes or undoes the run.
+TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersKilledBackupIsToldByName) {
+    ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad()).constData(), 01777), 0);
+    const QString unidad = carpetas.unidad().chopped(1);
+    for (const int renombresHastaMatar : {1, 3}) {
+        SCOPED_TRACE(renombresHastaMatar);
+        como(kUna);
+        QDir(carpetas.unidad()).removeRecursively();
+        QDir().mkpath(unidad);
+        ::chmod(QFile::encodeName(unidad).constData(), 01777);
+        files::Record ajustes(records::datos_generales::Fichero.longitud);
+        records::datos_generales::UnidadDisquete.graba(ajustes, "A");
+        records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+        for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
+            CarpetasCopia::base(carpetas.datos() + nombre, 'u');
+        ventana("Back");
+        for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"}) {
+            dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + nombre);
+            CarpetasCopia::base(carpetas.datos() + nombre, 'v');
+        }
+        // The changes of name on the drive: the note put in place, then the archives. The program stops at
+        // the one given: no file step is taken from there on.
+        static int renombres = 0, hasta = 0;
+        static QByteArray enUnidad;
+        renombres = 0;
+        hasta = renombresHastaMatar;
+        enUnidad = QFile::encodeName(carpetas.unidad());
+        files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+            if (paso == files::FileStep::Rename && QByteArray(ruta).startsWith(enUnidad)) ++renombres;
+            return renombres < hasta;
+        });
+        ventana("Back");
+        files::setFileStepWatcher(nullptr);
+        const QMap<QString, QByteArray> dejado = CarpetasCopia::contenido(carpetas.unidad());
+
+        como(kOtra);
+        QStringList suyos;
+        if (renombresHastaMatar > 1) suyos << unidad + "/.NUEVOS.COLOCA";
+        suyos << unidad + "/.NUEVOS" << unidad + "/.NUEVOS/NOMINBAK.ARJ";
+        if (renombresHastaMatar == 1) suyos.insert(1, unidad + "/.NUEVOS/EMPREBAK.ARJ");
+        const QString dicho =
+            "Una copia de seguridad que el usuario 40031 dejó a medias en la carpeta " + unidad +
+            " solo la puede terminar o deshacer 40031, que lo hará al abrir el programa de copias de "
+            "seguridad con esta unidad. Hasta entonces no se pueden hacer ni restaurar copias en ella; si "
+            "no, pida a 40031, o al administrador del equipo, que quite sus ficheros:\n  " +
+            suyos.join("\n  ");
+        const QStringList alHacer = ventana("Back");
+        ASSERT_GE(alHacer.size(), 2);
+        EXPECT_EQ(alHacer[0], dicho);
+        EXPECT_EQ(alHacer[1], "70  " + dicho);
+        EXPECT_EQ(ventana("Restore").at(1), "70  " + dicho);
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), dejado);
+
+        como(kUna);
+        ventana("Back");
+        EXPECT_EQ(QDir(unidad).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{".COPIAS.USO", "EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
+    }
+}
+
 } // namespace
