@@ -5,6 +5,7 @@
 #include "platform/files/file_steps.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
+#include "platform/files/folders.h"
 #include "platform/files/posix_file.h"
 #include "platform/files/record_file.h"
 #include "platform/files/run_folder.h"
@@ -137,6 +138,23 @@ TEST_F(CarpetaCompartida, EverythingMadeOrPlacedInAGroupsFolderTakesItsGroupAndM
             << name;
     EXPECT_EQ(raised([&] { files::removeAbandonedRunFolders(folder); }), "");
     EXPECT_FALSE(QFileInfo::exists(folder + runs[0]));
+}
+
+// The data folder, made by the first start of a user of a program folder that its users share through their
+// group, is the others' as the program folder is.
+TEST_F(CarpetaCompartida, TheDataFolderMadeInASharedProgramFolderTakesItsGroupAndMode) {
+    const QByteArray programa = QFile::encodeName(program.programFolder());
+    ASSERT_EQ(::chown(programa.constData(), 0, kOficina), 0);
+    ASSERT_EQ(::chmod(programa.constData(), 02770), 0);
+    ASSERT_TRUE(QDir(program.programFolder()).rmdir("DATOS"));
+    {
+        const testkit::ActingUser uno(kUno, kOficina);
+        EXPECT_EQ(files::ensureDataFolder(), folder);
+    }
+    EXPECT_EQ(statOf(folder).st_mode & 07777, 02770u);
+    EXPECT_EQ(statOf(folder).st_gid, kOficina);
+    const testkit::ActingUser otro(kOtro, kOficina);
+    EXPECT_EQ(raised([&] { files::PosixFile(folder + "USO", files::PosixFile::Mode::Update).close(); }), "");
 }
 
 // A lock file that an earlier program made narrower than its folder is widened by its owner's next use of it;
