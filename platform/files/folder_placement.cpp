@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -24,12 +23,11 @@ constexpr int kPermissionDenied = 70;
 const QString kWorkFolder = QStringLiteral(".NUEVOS");
 const QString kNote = QStringLiteral(".NUEVOS.COLOCA");
 // The note (writeStepNote): each move as the work folder's name, the folder's and the digest of the file
-// moved; each removal as the one name and the digest of what goes. In the data folder it names any number
-// of files; on a drive, what its step writes.
+// moved; each removal as the one name and the digest of what goes: on a drive, what its step writes.
 const QByteArray kHeading = "colocacion";
 
 StepNoteKind noteKind(const DriveNotes* drive) {
-    return {kHeading, drive ? drive->maxFiles : std::numeric_limits<int>::max()};
+    return {kHeading, drive ? drive->maxFiles : kDataFolderMaxFiles};
 }
 
 // A file of the work folder and the name it takes in the folder, or, with `from` empty, a file of the folder
@@ -78,7 +76,8 @@ struct ReadNote {
 ReadNote readNote(const QString& folder, const DriveNotes* drive) {
     const std::optional<StepNote> note = readStepNote(folder + kNote, noteKind(drive));
     const auto notOwn = [&](AsideReason reason) {
-        if (!drive) raiseNamed(75, kNote);
+        // One larger than its step writes is no step's: the data folder's is set aside as a drive's is.
+        if (!drive && reason != AsideReason::TooLong) raiseNamed(75, kNote);
         return ReadNote{{}, false, reason};
     };
     if (note && note->tooLong) return notOwn(AsideReason::TooLong);
@@ -191,20 +190,20 @@ namespace {
 
 StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     StoppedPlacement done;
-    QString changed;
+    QString aside;
     if (nameTaken(into + kNote)) {
         const ReadNote note = readNote(into, drive);
         if (!note.own) {
-            drive->setAside << setNoteAside(into + kNote, note.reason);
+            aside = setNoteAside(into + kNote, note.reason);
         } else if (!matches(into, note.moves)) {
-            changed = setNoteAside(into + kNote, AsideReason::Changed);
-            if (drive) drive->setAside << std::exchange(changed, QString());
+            aside = setNoteAside(into + kNote, AsideReason::Changed);
         } else {
             applyMoves(into, note.moves, drive);
             removeFile(into + kNote);
             for (const Move& m : note.moves)
                 if (!m.from.isEmpty()) done.finished << m.to;
         }
+        if (drive && !aside.isEmpty()) drive->setAside << std::exchange(aside, QString());
     } else {
         done.undone = !QDir(workOf(into))
                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -213,7 +212,7 @@ StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     // A note being written when the program stopped.
     PosixFile::removeAbandoned(into);
     // The data folder's own note set aside is told as its failure.
-    if (!changed.isEmpty()) throw rt::Error(75, changed);
+    if (!aside.isEmpty()) throw rt::Error(75, aside);
     return done;
 }
 

@@ -40,6 +40,13 @@ qint64 maxBytesOf(const StepNoteKind& kind) {
 
 } // namespace
 
+std::optional<QByteArray> readNoteText(const PosixFile& file, qint64 maxBytes, qsizetype maxLines) {
+    if (file.size() > maxBytes) return std::nullopt;
+    QByteArray text = file.readAt(0, file.size());
+    if (text.count('\n') > maxLines) return std::nullopt;
+    return text;
+}
+
 void writeStepNote(const QString& path, const StepNoteKind& kind, const std::vector<QStringList>& lines) {
     if (lines.size() > std::size_t(kind.maxLines)) rt::raise(5);
     QByteArray text = kind.heading + '\n';
@@ -63,11 +70,13 @@ std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& ki
     if (info.isSymLink() || !info.isFile()) return note;
     const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
     if (!file) return std::nullopt;
-    if (file->size() > maxBytesOf(kind)) {
+    // Its heading, its lines, its mark and its end.
+    const std::optional<QByteArray> read = readNoteText(*file, maxBytesOf(kind), qsizetype(kind.maxLines) + 3);
+    if (!read) {
         note.tooLong = true;
         return note;
     }
-    const QByteArray text = file->readAt(0, file->size());
+    const QByteArray& text = *read;
     const QList<QByteArray> lines = text.split('\n');
     // The heading, the lines, the mark, the end and nothing after it.
     const qsizetype count = lines.size() - 4;
