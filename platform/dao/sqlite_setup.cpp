@@ -27,7 +27,8 @@ void share(const char* name, int flags) {
     const int fd = ::open(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     files::shareAsFolder(fd, QFileInfo(QFile::decodeName(name)).absolutePath());
-    struct stat database {}, journal {};
+    struct stat database {};
+    struct stat journal {};
     if ((flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) &&
         ::stat(sqlite3_filename_database(name), &database) == 0 && ::fstat(fd, &journal) == 0 &&
         (journal.st_mode & ~database.st_mode & 0777)) {

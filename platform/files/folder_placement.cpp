@@ -216,11 +216,9 @@ StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     return done;
 }
 
-// The sentence that tells the run another user stopped in a drive's folder, which this user was refused
-// (`error`) completing or clearing: whose its files are, which they are and what to do. Empty when the
-// refusal is none of another user's files.
-QString othersRun(const QString& folder, const rt::Error& error) {
-    if (error.number() != kPermissionDenied) return {};
+// The sentence that tells the run another user stopped in a drive's folder, which this user may not complete
+// nor clear: whose its files are, which they are and what to do. Empty when none of them is another user's.
+QString othersRun(const QString& folder) {
     const QString work = workOf(folder);
     QStringList paths{folder + kNote, work.chopped(1)};
     for (const QString& name : QDir(work).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
@@ -248,9 +246,15 @@ StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
     const QString into = withSlash(folder);
     if (!drive) return completeLeft(into, drive);
     try {
-        return completeLeft(into, drive);
+        const StoppedPlacement done = completeLeft(into, drive);
+        // A note still there is another user's that could not be set aside: it keeps its name from this
+        // user's runs, and the sentence that told it tells why.
+        if (nameTaken(into + kNote) && !drive->setAside.isEmpty())
+            drive->othersRun = drive->setAside.takeLast();
+        return done;
     } catch (const rt::Error& error) {
-        drive->othersRun = othersRun(into, error);
+        if (error.number() != kPermissionDenied) throw;
+        drive->othersRun = othersRun(into);
         if (drive->othersRun.isEmpty()) throw;
         return {};
     }

@@ -59,8 +59,9 @@ struct StoppedPlacement {
 // and nothing of it is done, told among the drive's notes set aside, or in the data folder raised (75) once
 // the work folder is gone. A move that fails raises its error, and the note stays. In the data folder a note
 // that is not whole, or names what is no plain file name, is refused naming it (75, 52); one larger than its
-// steps write is set aside unread (AsideReason::TooLong) and raised (75) as a changed one is. On a drive, another
-// user's run that this user is refused completing or clearing is left as it is and told (DriveNotes::othersRun).
+// steps write is set aside unread (AsideReason::TooLong) and raised (75) as a changed one is. On a drive,
+// another user's run that this user is refused completing or clearing is left as it is and told
+// (DriveNotes::othersRun).
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files

@@ -3,6 +3,7 @@
 #include "file_steps.h"
 #include "posix_file.h"
 #include "safe_names.h"
+#include "shared_access.h"
 
 #include "platform/runtime/error.h"
 
@@ -24,6 +25,7 @@ constexpr QCryptographicHash::Algorithm kDigest = QCryptographicHash::Blake2b_25
 constexpr qsizetype kDigestLength = 64;
 constexpr qint64 kBlock = 1 << 20;
 const QString kLink = QStringLiteral("enlace-");
+constexpr int kPermissionDenied = 70;
 
 // A line's fields are plain file names (255 bytes at most, each byte percent-encoded at worst) and digests;
 // a step's line has four at most.
@@ -71,7 +73,8 @@ std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& ki
     const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
     if (!file) return std::nullopt;
     // Its heading, its lines, its mark and its end.
-    const std::optional<QByteArray> read = readNoteText(*file, maxBytesOf(kind), qsizetype(kind.maxLines) + 3);
+    const std::optional<QByteArray> read =
+        readNoteText(*file, maxBytesOf(kind), qsizetype(kind.maxLines) + 3);
     if (!read) {
         note.tooLong = true;
         return note;
@@ -140,26 +143,36 @@ bool isOwnName(const QString& name, const QStringList& masks) {
 
 QString setNoteAside(const QString& path, AsideReason reason) {
     QString aside = path + QStringLiteral(".apartada");
-    for (int n = 2; !renameIfFree(path, aside); ++n) aside = path + QStringLiteral(".apartada-%1").arg(n);
-    syncFolderOf(path);
-    const QString note = QDir::toNativeSeparators(path), name = QFileInfo(aside).fileName();
+    QString owner;
+    try {
+        for (int n = 2; !renameIfFree(path, aside); ++n) aside = path + QStringLiteral(".apartada-%1").arg(n);
+        syncFolderOf(path);
+    } catch (const rt::Error& error) {
+        // Another user's, in a folder where only a file's owner may move it: it stays, told by whose it is.
+        owner = otherOwnerOf(path);
+        if (error.number() != kPermissionDenied || owner.isEmpty()) throw;
+    }
+    QString why;
     switch (reason) {
     case AsideReason::TooLong:
-        return QStringLiteral("La nota %1 es mayor que las que deja ningún paso de este programa: no se ha "
-                              "leído, no se ha hecho nada de lo que indica y se ha apartado como %2.")
-            .arg(note, name);
+        why = QStringLiteral("es mayor que las que deja ningún paso de este programa: no se ha leído,");
+        break;
     case AsideReason::Changed:
-        return QStringLiteral("La nota %1 no corresponde a los ficheros que hay junto a ella, que han "
-                              "cambiado desde que se dejó: no se ha hecho nada de lo que indica y se ha "
-                              "apartado como %2.")
-            .arg(note, name);
+        why = QStringLiteral("no corresponde a los ficheros que hay junto a ella, que han cambiado desde que "
+                             "se dejó:");
+        break;
     case AsideReason::NotOwn:
+        why = QStringLiteral("no la ha dejado un paso de este programa sobre sus propios ficheros:");
         break;
     }
-    return QStringLiteral(
-               "La nota %1 no la ha dejado un paso de este programa sobre sus propios ficheros: no "
-               "se ha hecho nada de lo que indica y se ha apartado como %2.")
-        .arg(note, name);
+    const QString what =
+        owner.isEmpty() ? QStringLiteral("se ha apartado como %1.").arg(QFileInfo(aside).fileName())
+                        : QStringLiteral("no se ha podido apartar: es del usuario %1, y en esta carpeta solo "
+                                         "su dueño puede quitarla. Pida a %1, o al administrador del equipo, "
+                                         "que la quite.")
+                              .arg(owner);
+    return QStringLiteral("La nota %1 %2 no se ha hecho nada de lo que indica y %3")
+        .arg(QDir::toNativeSeparators(path), why, what);
 }
 
 } // namespace files

@@ -66,7 +66,8 @@ bool isOwnName(const QString& name, const QStringList& masks);
 enum class AsideReason { NotOwn, TooLong, Changed };
 // Puts a note that is not to be acted on out of the way, under its name followed by ".apartada" (and a
 // number when that is taken), and returns the sentence that tells it, naming the note, why, and where it
-// went.
+// went. Another user's note that this user may not move (in a folder where only a file's owner may) stays,
+// and the sentence tells whose it is and what to do.
 QString setNoteAside(const QString& path, AsideReason reason = AsideReason::NotOwn);
 
 } // namespace files

@@ -171,7 +171,8 @@ TEST_F(CarpetasCompartidas, AnotherUsersSuperJournalIsToldByNameAndLeft) {
 // and mode, and the other's start and opening roll the commit back in every file, and its writes leave none
 // of it.
 TEST_F(CarpetasCompartidas, AKilledCommitsJournalsAreTheOthersToRollBack) {
-    for (const QStringList& bases : {QStringList{"NOM00007.MDB"}, QStringList{"NOM00007.MDB", "N0000702.MDB"}}) {
+    for (const QStringList& bases :
+         {QStringList{"NOM00007.MDB"}, QStringList{"NOM00007.MDB", "N0000702.MDB"}}) {
         SCOPED_TRACE(bases.join(' ').toStdString());
         como(kUna);
         QStringList antes;
@@ -181,7 +182,8 @@ TEST_F(CarpetasCompartidas, AKilledCommitsJournalsAreTheOthersToRollBack) {
             antes << carpetas.carpeta.readFile("DATOS/" + nombre);
         }
         static QByteArray rutas[2];
-        for (qsizetype i = 0; i < bases.size(); ++i) rutas[i] = QFile::encodeName(carpetas.datos() + bases[i]);
+        for (qsizetype i = 0; i < bases.size(); ++i)
+            rutas[i] = QFile::encodeName(carpetas.datos() + bases[i]);
         const pid_t matado = ::fork();
         ASSERT_GE(matado, 0);
         if (matado == 0) {
@@ -291,6 +293,30 @@ TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersKilledBackupIsToldByName) 
         EXPECT_EQ(QDir(unidad).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   (QStringList{".COPIAS.USO", "EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
     }
+}
+
+// On that drive a note of the one's that is no backup's own stays where the other may not move it: the other
+// is told whose it is and what to do as the window opens and as a backup is asked, and nothing is written.
+TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersNoteThatCannotBeSetAsideIsToldByName) {
+    ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad()).constData(), 01777), 0);
+    como(kUna);
+    files::Record ajustes(records::datos_generales::Fichero.longitud);
+    records::datos_generales::UnidadDisquete.graba(ajustes, "A");
+    records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+    CarpetasCopia::base(carpetas.datos() + "EMPRESAS.MDB", 'u');
+    // Shared as the program shares what it writes there.
+    CarpetasCopia::escribe(carpetas.unidad(), {{".NUEVOS.COLOCA", "colocacion\n"}});
+    ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad() + ".NUEVOS.COLOCA").constData(), 0666), 0);
+    como(kOtra);
+    const QString dicho =
+        "La nota " + carpetas.unidad() +
+        ".NUEVOS.COLOCA no la ha dejado un paso de este programa sobre sus propios ficheros: "
+        "no se ha hecho nada de lo que indica y no se ha podido apartar: es del usuario "
+        "40031, y en esta carpeta solo su dueño puede quitarla. Pida a 40031, o al "
+        "administrador del equipo, que la quite.";
+    EXPECT_EQ(ventana("Back"), (QStringList{dicho, "70  " + dicho}));
+    EXPECT_EQ(QDir(carpetas.unidad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".COPIAS.USO", ".NUEVOS.COLOCA"}));
 }
 
 } // namespace

@@ -7,12 +7,12 @@
 
 #include "platform/files/drive_settings.h"
 #include "platform/files/file_steps.h"
-#include "platform/runtime/error.h"
-#include "store/schema/database_opening.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/runtime/error.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
+#include "store/schema/database_opening.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
