@@ -1,6 +1,7 @@
 #include "drive_settings.h"
 
 #include "folders.h"
+#include "shared_access.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +44,8 @@ void setConfiguredDrive(QChar drive, const QString& folder) {
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) rt::raise(75);
+    // Every user of the program folder reads the drives from it.
+    widenWrittenFile(settingsFile());
 }
 
 void makeDefaultDriveFolder(const DriveMap& drives, QChar drive) {
