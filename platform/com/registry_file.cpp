@@ -1,6 +1,7 @@
 #include "registry_file.h"
 
 #include "platform/files/posix_file.h"
+#include "platform/files/shared_access.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -120,6 +121,8 @@ void RegistryFile::write(const Contents& contents) const {
     for (const auto& [spelling, id] : contents.progIds) out << spelling << '=' << id << '\n';
     out.flush();
     if (!file.commit()) rt::raise(75);
+    // Every user of the program folder creates its classes from it.
+    files::widenWrittenFile(path_);
 }
 
 template <class Change> void RegistryFile::update(Change change) const {

@@ -104,17 +104,6 @@ void letGo(Connection* connection) {
 // Set before SQLite's first use in the process. Its count of the memory it holds takes a lock that every
 // connection shares on each allocation: nothing here reads the count, and connections read on threads of
 // their own would queue for the lock.
-void configureSqlite() {
-    [[maybe_unused]] static const bool configured = [] {
-        // Refused when SQLite is in use already, which does no harm.
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        // A savepoint's copies of the pages it changes stay in memory up to this size instead of going to a
-        // temporary file: one payslip's history changes some twenty pages of its tables and indexes.
-        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1 << 20);
-        return sqlite3_initialize() == SQLITE_OK;
-    }();
-}
-
 // The read groups of this thread: how many levels, and the connections holding a read lock for them.
 thread_local int readGroupLevels = 0;
 thread_local std::vector<Connection*> heldForGroups;
@@ -299,7 +288,6 @@ void Connection::setBusyTimeout(int milliseconds) {
 
 Connection::Connection(const QString& path, Opening opening)
     : path_(path), translations_(std::make_unique<TranslationCache>()) {
-    configureSqlite();
     // Found before the opening: a file put in its place meanwhile is then never taken for the one read.
     if (const auto stamp = FileStamp::of(path)) fileId_ = stamp->id;
     // A link put in the file's place since it was looked up is refused as the lookup refuses it; the folders

@@ -1,6 +1,7 @@
 #include "drive_settings.h"
 
 #include "folders.h"
+#include "shared_access.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +68,8 @@ std::optional<QString> setConfiguredDrive(QChar drive, const QString& folder) {
     QMutexLocker lock(&kept.mutex);
     if (settings.status() == QSettings::NoError) {
         kept.byFile[file].setFolder(drive, QString());
+        // Every user of the program folder reads the drives from it.
+        widenWrittenFile(file);
         return std::nullopt;
     }
     kept.byFile[file].setFolder(drive, chosen);

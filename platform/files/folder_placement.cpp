@@ -13,22 +13,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
 namespace files {
 namespace {
 
+constexpr int kPermissionDenied = 70;
 const QString kWorkFolder = QStringLiteral(".NUEVOS");
 const QString kNote = QStringLiteral(".NUEVOS.COLOCA");
 // The note (writeStepNote): each move as the work folder's name, the folder's and the digest of the file
-// moved; each removal as the one name and the digest of what goes. In the data folder it names any number
-// of files; on a drive, what its step writes.
+// moved; each removal as the one name and the digest of what goes: on a drive, what its step writes.
 const QByteArray kHeading = "colocacion";
 
 StepNoteKind noteKind(const DriveNotes* drive) {
-    return {kHeading, drive ? drive->maxFiles : std::numeric_limits<int>::max()};
+    return {kHeading, drive ? drive->maxFiles : kDataFolderMaxFiles};
 }
 
 // A file of the work folder and the name it takes in the folder, or, with `from` empty, a file of the folder
@@ -77,7 +76,8 @@ struct ReadNote {
 ReadNote readNote(const QString& folder, const DriveNotes* drive) {
     const std::optional<StepNote> note = readStepNote(folder + kNote, noteKind(drive));
     const auto notOwn = [&](AsideReason reason) {
-        if (!drive) raiseNamed(75, kNote);
+        // One larger than its step writes is no step's: the data folder's is set aside as a drive's is.
+        if (!drive && reason != AsideReason::TooLong) raiseNamed(75, kNote);
         return ReadNote{{}, false, reason};
     };
     if (note && note->tooLong) return notOwn(AsideReason::TooLong);
@@ -142,6 +142,8 @@ void removeWorkFolder(const QString& folder) {
 
 QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
     completePlacement(folder, drive);
+    // Another user's run keeps its work folder: what this one made there would be placed with its files.
+    if (drive && !drive->othersRun.isEmpty()) throw rt::Error(kPermissionDenied, drive->othersRun);
     const QString work = workOf(folder);
     // Another user completes the placement of a run stopped here: the folder is theirs as its folder is.
     if (!makeSharedFolder(work.chopped(1)) && !QFileInfo(work).isDir()) raiseNamed(75, work);
@@ -184,23 +186,24 @@ void placeWorkFolder(const QString& folder, const QStringList& removed, const Dr
     removeWorkFolder(into);
 }
 
-StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
-    const QString into = withSlash(folder);
+namespace {
+
+StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     StoppedPlacement done;
-    QString changed;
+    QString aside;
     if (nameTaken(into + kNote)) {
         const ReadNote note = readNote(into, drive);
         if (!note.own) {
-            drive->setAside << setNoteAside(into + kNote, note.reason);
+            aside = setNoteAside(into + kNote, note.reason);
         } else if (!matches(into, note.moves)) {
-            changed = setNoteAside(into + kNote, AsideReason::Changed);
-            if (drive) drive->setAside << std::exchange(changed, QString());
+            aside = setNoteAside(into + kNote, AsideReason::Changed);
         } else {
             applyMoves(into, note.moves, drive);
             removeFile(into + kNote);
             for (const Move& m : note.moves)
                 if (!m.from.isEmpty()) done.finished << m.to;
         }
+        if (drive && !aside.isEmpty()) drive->setAside << std::exchange(aside, QString());
     } else {
         done.undone = !QDir(workOf(into))
                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -209,8 +212,52 @@ StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
     // A note being written when the program stopped.
     PosixFile::removeAbandoned(into);
     // The data folder's own note set aside is told as its failure.
-    if (!changed.isEmpty()) throw rt::Error(75, changed);
+    if (!aside.isEmpty()) throw rt::Error(75, aside);
     return done;
+}
+
+// The sentence that tells the run another user stopped in a drive's folder, which this user may not complete
+// nor clear: whose its files are, which they are and what to do. Empty when none of them is another user's.
+QString othersRun(const QString& folder) {
+    const QString work = workOf(folder);
+    QStringList paths{folder + kNote, work.chopped(1)};
+    for (const QString& name : QDir(work).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        paths << work + name;
+    QString owner;
+    QStringList theirs;
+    for (const QString& path : paths) {
+        const QString of = otherOwnerOf(path);
+        if (of.isEmpty()) continue;
+        if (owner.isEmpty()) owner = of;
+        theirs << QDir::toNativeSeparators(path);
+    }
+    if (owner.isEmpty()) return {};
+    return QStringLiteral("Una copia de seguridad que el usuario %1 dejó a medias en la carpeta %2 solo la "
+                          "puede terminar o deshacer %1, que lo hará al abrir el programa de copias de "
+                          "seguridad con esta unidad. Hasta entonces no se pueden hacer ni restaurar copias "
+                          "en ella; si no, pida a %1, o al administrador del equipo, que quite sus ficheros:"
+                          "\n  %3")
+        .arg(owner, QDir::toNativeSeparators(folder.chopped(1)), theirs.join(QStringLiteral("\n  ")));
+}
+
+} // namespace
+
+StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
+    const QString into = withSlash(folder);
+    if (!drive) return completeLeft(into, drive);
+    try {
+        const StoppedPlacement done = completeLeft(into, drive);
+        // A note still there is another user's that could not be set aside: it keeps its name from this
+        // user's runs, and the sentence that told it tells why.
+        if (nameTaken(into + kNote) && !drive->setAside.isEmpty())
+            drive->othersRun = drive->setAside.takeLast();
+        return done;
+    } catch (const rt::Error& error) {
+        if (error.number() != kPermissionDenied) throw;
+        drive->othersRun = othersRun(into);
+        if (drive->othersRun.isEmpty()) throw;
+        return {};
+    }
 }
 
 } // namespace files

@@ -19,11 +19,16 @@ struct DriveNotes {
     QStringList ownNames;
     QStringList setAside;
     int maxFiles = 0;
+    // A run of another user's stopped there that this user may not complete nor clear (in a folder with the
+    // sticky bit only a file's owner may move or remove it): the sentence that tells whose it is, its files
+    // and what to do. The run's files are then left as they are, and nothing may be placed there.
+    QString othersRun;
 };
 
 // The work folder of `folder` (ending in "/"), made empty: what a stopped run left there goes first, once a
 // placement it had begun is finished (completePlacement). A link found in its place, or in it, goes as a
-// link, never what it points to.
+// link, never what it points to. On a drive, another user's run left there that this user may not complete
+// is refused (70) with the sentence that tells it (DriveNotes::othersRun).
 QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 
 // Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
@@ -34,7 +39,8 @@ QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 // files are durable there, a note in the folder names them with the digests of their bytes; from then on the
 // placement is done, here or, after a stop, by completePlacement. A failure before the note leaves `folder`
 // as it was. A work folder that is a link, and a link among its files, are refused (75) naming them, before
-// anything moves; on a drive (`drive`), more files than its steps place (5).
+// anything moves; more files than its steps place there (5): on a drive
+// (`drive`) its maxFiles, in the data folder kDataFolderMaxFiles.
 void placeWorkFolder(const QString& folder, const QStringList& removed = {},
                      const DriveNotes* drive = nullptr);
 
@@ -52,7 +58,10 @@ struct StoppedPlacement {
 // folder or already under their names: one whose files have changed since is set aside (AsideReason::Changed)
 // and nothing of it is done, told among the drive's notes set aside, or in the data folder raised (75) once
 // the work folder is gone. A move that fails raises its error, and the note stays. In the data folder a note
-// that is not whole, or names what is no plain file name, is refused naming it (75, 52).
+// that is not whole, or names what is no plain file name, is refused naming it (75, 52); one larger than its
+// steps write is set aside unread (AsideReason::TooLong) and raised (75) as a changed one is. On a drive,
+// another user's run that this user is refused completing or clearing is left as it is and told
+// (DriveNotes::othersRun).
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 
 } // namespace files

@@ -2,13 +2,12 @@
 
 #include "file_error.h"
 #include "path_lookup.h"
+#include "shared_access.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace files {
 namespace {
@@ -53,8 +52,8 @@ QString dataFolder() {
 
 QString ensureDataFolder() {
     const QString folder = dataFolder();
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
-        raiseFileError(errno, folder.chopped(1));
+    // Every user of the program folder keeps the data there: it takes the program folder's group and mode.
+    makeSharedFolder(folder.chopped(1));
     if (!QFileInfo(folder).isDir()) raiseFileError(EEXIST, folder.chopped(1));
     return folder;
 }

@@ -57,6 +57,13 @@ void widenToFolder(int fd, const QString& path) {
         giveAccess(fd, wide, folder.st_gid);
 }
 
+void widenWrittenFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    widenToFolder(fd, path);
+    ::close(fd);
+}
+
 bool makeSharedFolder(const QString& path) {
     if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0) {
         if (errno == EEXIST) return false;

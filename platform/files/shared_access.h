@@ -17,6 +17,10 @@ void shareAsFolder(int fd, const QString& folder);
 // file): it keeps its bits and gains the folder's, and takes its group. Nothing for another user's file.
 void widenToFolder(int fd, const QString& path);
 
+// Widens the file at `path`, just written whole by this program through a library that makes it with its
+// maker's mask under another name (settings, the class registry), as widenToFolder does.
+void widenWrittenFile(const QString& path);
+
 // Makes the folder `path` with the mode and group of the folder that holds it; false when something has the
 // name. Raises the folder's write error (file_error.h) when it cannot be made.
 bool makeSharedFolder(const QString& path);

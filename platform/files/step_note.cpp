@@ -3,6 +3,7 @@
 #include "file_steps.h"
 #include "posix_file.h"
 #include "safe_names.h"
+#include "shared_access.h"
 
 #include "platform/runtime/error.h"
 
@@ -24,6 +25,7 @@ constexpr QCryptographicHash::Algorithm kDigest = QCryptographicHash::Blake2b_25
 constexpr qsizetype kDigestLength = 64;
 constexpr qint64 kBlock = 1 << 20;
 const QString kLink = QStringLiteral("enlace-");
+constexpr int kPermissionDenied = 70;
 
 // A line's fields are plain file names (255 bytes at most, each byte percent-encoded at worst) and digests;
 // a step's line has four at most.
@@ -39,6 +41,13 @@ qint64 maxBytesOf(const StepNoteKind& kind) {
 }
 
 } // namespace
+
+std::optional<QByteArray> readNoteText(const PosixFile& file, qint64 maxBytes, qsizetype maxLines) {
+    if (file.size() > maxBytes) return std::nullopt;
+    QByteArray text = file.readAt(0, file.size());
+    if (text.count('\n') > maxLines) return std::nullopt;
+    return text;
+}
 
 void writeStepNote(const QString& path, const StepNoteKind& kind, const std::vector<QStringList>& lines) {
     if (lines.size() > std::size_t(kind.maxLines)) rt::raise(5);
@@ -63,11 +72,14 @@ std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& ki
     if (info.isSymLink() || !info.isFile()) return note;
     const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
     if (!file) return std::nullopt;
-    if (file->size() > maxBytesOf(kind)) {
+    // Its heading, its lines, its mark and its end.
+    const std::optional<QByteArray> read =
+        readNoteText(*file, maxBytesOf(kind), qsizetype(kind.maxLines) + 3);
+    if (!read) {
         note.tooLong = true;
         return note;
     }
-    const QByteArray text = file->readAt(0, file->size());
+    const QByteArray& text = *read;
     const QList<QByteArray> lines = text.split('\n');
     // The heading, the lines, the mark, the end and nothing after it.
     const qsizetype count = lines.size() - 4;
@@ -131,26 +143,36 @@ bool isOwnName(const QString& name, const QStringList& masks) {
 
 QString setNoteAside(const QString& path, AsideReason reason) {
     QString aside = path + QStringLiteral(".apartada");
-    for (int n = 2; !renameIfFree(path, aside); ++n) aside = path + QStringLiteral(".apartada-%1").arg(n);
-    syncFolderOf(path);
-    const QString note = QDir::toNativeSeparators(path), name = QFileInfo(aside).fileName();
+    QString owner;
+    try {
+        for (int n = 2; !renameIfFree(path, aside); ++n) aside = path + QStringLiteral(".apartada-%1").arg(n);
+        syncFolderOf(path);
+    } catch (const rt::Error& error) {
+        // Another user's, in a folder where only a file's owner may move it: it stays, told by whose it is.
+        owner = otherOwnerOf(path);
+        if (error.number() != kPermissionDenied || owner.isEmpty()) throw;
+    }
+    QString why;
     switch (reason) {
     case AsideReason::TooLong:
-        return QStringLiteral("La nota %1 es mayor que las que deja ningún paso de este programa: no se ha "
-                              "leído, no se ha hecho nada de lo que indica y se ha apartado como %2.")
-            .arg(note, name);
+        why = QStringLiteral("es mayor que las que deja ningún paso de este programa: no se ha leído,");
+        break;
     case AsideReason::Changed:
-        return QStringLiteral("La nota %1 no corresponde a los ficheros que hay junto a ella, que han "
-                              "cambiado desde que se dejó: no se ha hecho nada de lo que indica y se ha "
-                              "apartado como %2.")
-            .arg(note, name);
+        why = QStringLiteral("no corresponde a los ficheros que hay junto a ella, que han cambiado desde que "
+                             "se dejó:");
+        break;
     case AsideReason::NotOwn:
+        why = QStringLiteral("no la ha dejado un paso de este programa sobre sus propios ficheros:");
         break;
     }
-    return QStringLiteral(
-               "La nota %1 no la ha dejado un paso de este programa sobre sus propios ficheros: no "
-               "se ha hecho nada de lo que indica y se ha apartado como %2.")
-        .arg(note, name);
+    const QString what =
+        owner.isEmpty() ? QStringLiteral("se ha apartado como %1.").arg(QFileInfo(aside).fileName())
+                        : QStringLiteral("no se ha podido apartar: es del usuario %1, y en esta carpeta solo "
+                                         "su dueño puede quitarla. Pida a %1, o al administrador del equipo, "
+                                         "que la quite.")
+                              .arg(owner);
+    return QStringLiteral("La nota %1 %2 no se ha hecho nada de lo que indica y %3")
+        .arg(QDir::toNativeSeparators(path), why, what);
 }
 
 } // namespace files

@@ -22,6 +22,17 @@ struct StepNoteKind {
     int maxLines = 0;
 };
 
+// The most files one step of the program moves, places or removes in the data folder: a restore puts in place
+// the files of its archives, of which the data folder of a large office holds a few thousand (each company's
+// database, documents and layout, and one for each of its years). A longer note there is none of its steps'.
+inline constexpr int kDataFolderMaxFiles = 10000;
+
+// The text of the open note `file` when it is no larger than `maxBytes` and holds no more than `maxLines`
+// lines; none when it is larger or holds more, which is read no further than the size tells or the lines
+// counted: a note larger than its step writes keeps nothing busy.
+class PosixFile;
+std::optional<QByteArray> readNoteText(const PosixFile& file, qint64 maxBytes, qsizetype maxLines);
+
 // Writes the note at `path`, whole and durable, in place of one there. More lines than its kind writes
 // raise 5, nothing written.
 void writeStepNote(const QString& path, const StepNoteKind& kind, const std::vector<QStringList>& lines);
@@ -55,7 +66,8 @@ bool isOwnName(const QString& name, const QStringList& masks);
 enum class AsideReason { NotOwn, TooLong, Changed };
 // Puts a note that is not to be acted on out of the way, under its name followed by ".apartada" (and a
 // number when that is taken), and returns the sentence that tells it, naming the note, why, and where it
-// went.
+// went. Another user's note that this user may not move (in a folder where only a file's owner may) stays,
+// and the sentence tells whose it is and what to do.
 QString setNoteAside(const QString& path, AsideReason reason = AsideReason::NotOwn);
 
 } // namespace files

@@ -6,6 +6,7 @@
 #include "platform/files/folder_lock.h"
 #include "platform/files/posix_file.h"
 #include "platform/files/safe_names.h"
+#include "platform/files/step_note.h"
 #include "platform/runtime/error.h"
 
 #include <QFileInfo>
@@ -16,6 +17,8 @@ namespace {
 // The note, one line each: its kind's heading, what the write changes from and to, each move ("mueve" or
 // "aparta", then both names percent-encoded), and an end line, without which it is no note of ours.
 const QByteArray kFin = "fin";
+// A line's word, then two plain file names at most (255 bytes each, every byte percent-encoded at worst).
+constexpr qint64 kMaxLinea = 8 + 2 * (3 * 255 + 1);
 
 [[noreturn]] void raiseNombre(int numero, const QString& nombre) {
     throw rt::Error(numero, rt::errorText(numero) + QStringLiteral(": ") + nombre);
@@ -30,6 +33,7 @@ QString decodifica(const QByteArray& texto) {
 }
 
 void escribeNota(const TipoCambio& tipo, const QString& rutaDatos, const CambioFicheros& cambio) {
+    if (cambio.movimientos.size() > std::size_t(files::kDataFolderMaxFiles)) rt::raise(5);
     QByteArray texto = tipo.cabecera + '\n';
     texto += "viejo " + codifica(cambio.viejo) + '\n';
     texto += "nuevo " + codifica(cambio.nuevo) + '\n';
@@ -45,9 +49,15 @@ void escribeNota(const TipoCambio& tipo, const QString& rutaDatos, const CambioF
 // The note read back; its names are taken only as plain names of the data folder.
 CambioFicheros leeNota(const TipoCambio& tipo, const QString& rutaDatos) {
     const std::optional<files::PosixFile> fichero = files::PosixFile::openIfPresent(rutaDatos + tipo.nota);
-    const QList<QByteArray> lineas =
-        fichero ? fichero->readAt(0, fichero->size()).split('\n') : QList<QByteArray>();
     const auto ilegible = [&] { raiseNombre(75, tipo.nota); };
+    // Its heading, what changes, its moves and its end: a note larger than its step writes is not read.
+    constexpr qsizetype lineasMaximas = 4 + files::kDataFolderMaxFiles;
+    const std::optional<QByteArray> texto =
+        fichero ? files::readNoteText(*fichero, tipo.cabecera.size() + 1 + (lineasMaximas - 1) * kMaxLinea,
+                                      lineasMaximas)
+                : QByteArray();
+    if (!texto) throw rt::Error(75, files::setNoteAside(rutaDatos + tipo.nota, files::AsideReason::TooLong));
+    const QList<QByteArray> lineas = fichero ? texto->split('\n') : QList<QByteArray>();
     if (lineas.size() < 4 || lineas.first() != tipo.cabecera || lineas.at(lineas.size() - 2) != kFin ||
         !lineas.last().isEmpty())
         ilegible();

@@ -4,16 +4,17 @@
 #include "platform/files/drive_settings.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/safe_names.h"
+#include "platform/files/shared_access.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace modelo190 {
 namespace {
+
+constexpr int PermisoDenegado = 70;
 
 bool conCopia(const QString& copiaInteresado) {
     return copiaInteresado == u"S";
@@ -38,10 +39,13 @@ void CreaCarpetaLaser190(const QString& carpeta) {
                                     .arg(QDir::toNativeSeparators(carpeta), motivo));
     };
     if (info.exists() || info.isSymLink()) rechaza(QStringLiteral("no es una carpeta"));
-    if (::mkdir(QFile::encodeName(carpeta).constData(), 0777) == 0 || errno == EEXIST) return;
-    rechaza(errno == EACCES || errno == EPERM || errno == EROFS
-                ? QStringLiteral("no está, y no hay permiso para crearla")
-                : QStringLiteral("no está, y no se ha podido crear"));
+    // Every user of the program folder prints into it: it takes the program folder's group and mode.
+    try {
+        files::makeSharedFolder(carpeta);
+    } catch (const rt::Error& error) {
+        rechaza(error.number() == PermisoDenegado ? QStringLiteral("no está, y no hay permiso para crearla")
+                                                  : QStringLiteral("no está, y no se ha podido crear"));
+    }
 }
 
 FicherosLaser FicherosLaser190(const QString& rutaPrograma, const QString& cajaAnio) {

@@ -24,6 +24,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <csignal>
+#include <sys/stat.h>
+#include <utility>
 
 namespace fiscarn::prueba {
 namespace {
@@ -103,6 +105,29 @@ TEST_F(Programas190, TheLaserPrintMakesItsFolderOrNamesIt) {
             EXPECT_EQ(programa.readFile("IPDF2000/TP2001").size(), 4 * 252);
         }
         EXPECT_EQ(marca("00001"), QString(c.marca));
+    }
+}
+
+// The print makes the laser program's folder for every user of the program folder, shared through its group:
+// it takes the program folder's group and mode, and what the print writes there the folder's, whatever the
+// printing user's mask.
+TEST_F(Programas190, TheLaserFolderTakesTheProgramFoldersGroupAndMode) {
+    constexpr gid_t oficina = 40060;
+    QDir(laser("")).removeRecursively();
+    const QByteArray carpeta = QFile::encodeName(programa.programFolder());
+    ASSERT_EQ(::chown(carpeta.constData(), 0, oficina), 0);
+    ASSERT_EQ(::chmod(carpeta.constData(), 02770), 0);
+    const mode_t mascara = ::umask(077);
+    abre([&](M190Pa01& v) {
+        eligeEmpresa(v, "1");
+        testkit::press(v, "Laser");
+    });
+    ::umask(mascara);
+    for (const auto& [ruta, modo] : {std::pair{laser(""), 02770u}, std::pair{laser("TP2001"), 0660u}}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &info), 0) << ruta.toStdString();
+        EXPECT_EQ(info.st_mode & 07777, modo) << ruta.toStdString();
+        EXPECT_EQ(info.st_gid, oficina) << ruta.toStdString();
     }
 }
 

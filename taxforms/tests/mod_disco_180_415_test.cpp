@@ -30,6 +30,10 @@
 namespace fiscarn::prueba {
 namespace {
 
+// The group and the two users of the tests of a diskette folder that two users share.
+constexpr gid_t kOficina = 40040;
+constexpr uid_t kUna = 40041, kOtra = 40042;
+
 class DiscoModelos : public EntornoFiscarn {
 protected:
     DiscoModelos() {
@@ -435,15 +439,13 @@ TEST_F(DiscoModelos, NotesOfOtherStepsOnTheDisketteAreSetAsideAndTold) {
 // completes it.
 TEST_F(DiscoModelos, TwoUsersGenerateOnOneDisketteFolder) {
     if (!testkit::ActingUser::possible()) GTEST_SKIP() << "only the superuser may act as two users";
-    constexpr gid_t oficina = 40040;
-    constexpr uid_t una = 40041, otra = 40042;
     const QString disquete = programa.path("disqueteA");
     ASSERT_EQ(::chmod(QFile::encodeName(programa.programFolder()).constData(), 0755), 0);
     for (const QString& carpeta : {programa.dataFolder(), disquete}) {
-        ASSERT_EQ(::chown(QFile::encodeName(carpeta).constData(), 0, oficina), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(carpeta).constData(), 0, kOficina), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 02770), 0);
         for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden)) {
-            ASSERT_EQ(::chown(QFile::encodeName(f.filePath()).constData(), 0, oficina), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(f.filePath()).constData(), 0, kOficina), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(f.filePath()).constData(), 0660), 0);
         }
     }
@@ -453,7 +455,7 @@ TEST_F(DiscoModelos, TwoUsersGenerateOnOneDisketteFolder) {
     } mascara;
     // What a generation as `uid` said.
     const auto genera = [&](uid_t uid, const char* ventana) {
-        const testkit::ActingUser usuario(uid, oficina);
+        const testkit::ActingUser usuario(uid, kOficina);
         const qsizetype vistos = mensajes.prompts().size();
         disco(ventana, [&](ModDisco& v) {
             rango(v, false);
@@ -464,18 +466,18 @@ TEST_F(DiscoModelos, TwoUsersGenerateOnOneDisketteFolder) {
     };
     const QString op = QDir::toNativeSeparators(disquete + "/OP2001");
     const QStringList grabado{"Se ha grabado el fichero " + op};
-    EXPECT_EQ(genera(una, "M415PA01"), grabado);
-    EXPECT_EQ(genera(otra, "M415PA01"), grabado);
+    EXPECT_EQ(genera(kUna, "M415PA01"), grabado);
+    EXPECT_EQ(genera(kOtra, "M415PA01"), grabado);
 
     // In the folder with the sticky bit the other's file keeps its owner's name: the one is told whose it is.
     ASSERT_EQ(::chmod(QFile::encodeName(disquete).constData(), 01777), 0);
-    EXPECT_EQ(genera(una, "M415PA01"),
+    EXPECT_EQ(genera(kUna, "M415PA01"),
               QStringList{"70  Permiso denegado: no se puede grabar en la carpeta " + disquete + ": " +
                           disquete + "/OP2001 es del usuario 40042 y en la carpeta " + disquete +
                           " solo su dueño puede sustituirlo o quitarlo. Pida a 40042, o al administrador del "
                           "equipo, que lo quite"});
     ASSERT_TRUE(QFile::remove(disquete + "/OP2001"));
-    EXPECT_EQ(genera(una, "M415PA01"), grabado);
+    EXPECT_EQ(genera(kUna, "M415PA01"), grabado);
     const QByteArray anterior = fichero("OP2001");
     // The one's next generation stops as its new file is to take its name: no file step from there on.
     static int renombres = 0;
@@ -484,11 +486,11 @@ TEST_F(DiscoModelos, TwoUsersGenerateOnOneDisketteFolder) {
         if (paso == files::FileStep::Rename) ++renombres;
         return renombres < 4;
     });
-    genera(una, "M415PA01");
+    genera(kUna, "M415PA01");
     files::setFileStepWatcher(nullptr);
     ASSERT_FALSE(programa.exists("disqueteA/OP2001"));
 
-    const QStringList dicho = genera(otra, "M180PA01");
+    const QStringList dicho = genera(kOtra, "M180PA01");
     ASSERT_EQ(dicho.size(), 2) << dicho.join(" | ").toStdString();
     EXPECT_EQ(dicho[0],
               "En el disco de la unidad A:\nEl paso que el usuario 40041 dejó a medias sobre OP2001 (nota " +
@@ -497,17 +499,51 @@ TEST_F(DiscoModelos, TwoUsersGenerateOnOneDisketteFolder) {
                   "disco con esta unidad; hasta entonces no se pueden grabar OP2001.");
     EXPECT_EQ(dicho[1], "Se ha grabado el fichero " + QDir::toNativeSeparators(disquete + "/RTPA2001"));
     EXPECT_EQ(
-        genera(otra, "M415PA01").filter("70  "),
+        genera(kOtra, "M415PA01").filter("70  "),
         QStringList{"70  El fichero " + op +
                     " tiene a medias un paso que dejó el usuario 40041, y solo 40041 puede terminarlo en "
                     "esta carpeta: lo terminará al abrir la ventana del disco con esta unidad. No se ha "
                     "grabado nada."});
     {
-        const testkit::ActingUser usuario(una, oficina);
+        const testkit::ActingUser usuario(kUna, kOficina);
         disco("M415PA01", [](ModDisco& v) { testkit::press(v, "Salir"); });
     }
     EXPECT_EQ(fichero("OP2001").size(), anterior.size());
     EXPECT_EQ(QDir(disquete).entryList(QDir::Files | QDir::Hidden).filter("OP2001"), QStringList{"OP2001"});
+}
+
+// In a diskette folder open to all with the sticky bit, a note of another user's that names what is no step's
+// own stays where this user may not move it: it is told by whose it is and what to do, and the files it does
+// not name are generated.
+TEST_F(DiscoModelos, AnotherUsersNoteThatCannotBeSetAsideIsToldAndTheGenerationGoesOn) {
+    if (!testkit::ActingUser::possible()) GTEST_SKIP() << "only the superuser may act as two users";
+    const QString disquete = programa.path("disqueteA");
+    ASSERT_EQ(::chmod(QFile::encodeName(programa.programFolder()).constData(), 0755), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(programa.dataFolder()).constData(), 0, kOficina), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(programa.dataFolder()).constData(), 02777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(disquete).constData(), 01777), 0);
+    const QString nota = disquete + "/.RT2000.reemplazo";
+    {
+        const testkit::ActingUser usuario(kUna, kOficina);
+        QFile ajena(nota);
+        ASSERT_TRUE(ajena.open(QIODevice::WriteOnly));
+        ajena.write("reemplazo de ficheros del disco\ngraba ..%2FDATOS%2FEMPRESAS.MDB\nfin\n");
+    }
+    const testkit::ActingUser usuario(kOtra, kOficina);
+    disco("M180PA01", [&](ModDisco& v) {
+        rango(v, false);
+        testkit::press(v, "Genera");
+        testkit::press(v, "Salir");
+    });
+    EXPECT_EQ(
+        mensajes.prompts(),
+        (QStringList{"En el disco de la unidad A:\nLa nota " + QDir::toNativeSeparators(nota) +
+                         " no la ha dejado un paso de este programa sobre sus propios ficheros: no se ha "
+                         "hecho nada de lo que indica y no se ha podido apartar: es del usuario 40041, y "
+                         "en esta carpeta solo su dueño puede quitarla. Pida a 40041, o al administrador "
+                         "del equipo, que la quite.",
+                     "Se ha grabado el fichero " + QDir::toNativeSeparators(disquete + "/RTPA2001")}));
+    EXPECT_TRUE(QFileInfo::exists(nota));
 }
 
 // A file that is not on the diskette prints the heading alone and is not made.

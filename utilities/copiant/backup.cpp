@@ -369,6 +369,7 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
     // Told before anything is asked: the answer would change nothing.
     ExclusionDatos::Comprueba(rutaDatos_, QStringLiteral("restaurar"));
     const QString carpeta = carpetaUnidad();
+    CompruebaSinCopiaAjena(carpeta);
     const CopiasEnUnidad enUnidad = BuscaCopias(carpeta, copias);
     if (enUnidad.presentes.empty()) {
         avisaAusentes(enUnidad.ausentes, carpeta);

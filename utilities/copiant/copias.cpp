@@ -41,7 +41,8 @@ files::DriveNotes notasUnidad() {
              QStringLiteral("NOMINBAK.ARJ"), QStringLiteral("E*.ARJ"), QStringLiteral("D*.ARJ"),
              QStringLiteral("N*.ARJ")},
             {},
-            256};
+            256,
+            {}};
 }
 
 // Runs the steps that fill a folder's work folder and places it, the files of the folder named in `quita`
@@ -279,7 +280,14 @@ QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpe
     // A backup that runs there, from another data folder, is left to its work.
     files::DriveNotes notas = notasUnidad();
     if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia(&notas);
+    if (!notas.othersRun.isEmpty()) notas.setAside << notas.othersRun;
     return dichas + notas.setAside;
+}
+
+void CompruebaSinCopiaAjena(const QString& carpetaUnidad) {
+    files::DriveNotes notas = notasUnidad();
+    UsoUnidad(carpetaUnidad).limpia(&notas);
+    if (!notas.othersRun.isEmpty()) throw rt::Error(70, notas.othersRun);
 }
 
 } // namespace copiant

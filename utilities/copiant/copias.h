@@ -105,4 +105,9 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
 // what was done of a restore and of such notes.
 QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
 
+// Before a restore reads the drive: what a stopped backup left there is completed (as CompletaPendientes
+// does), and one of another user's that this user may not complete, which leaves the drive's archives of two
+// runs, is refused (70) telling whose it is and what to do.
+void CompruebaSinCopiaAjena(const QString& carpetaUnidad);
+
 } // namespace copiant

@@ -1,5 +1,6 @@
 #include "platform/com/registry_file.h"
 
+#include "testkit/acting_user.h"
 #include "testkit/raised_error.h"
 
 #include <QDir>
@@ -55,6 +56,24 @@ TEST_F(RegistryFileTest, MapsClassIdsToLibrariesAndProgIdsToClassIds) {
     EXPECT_EQ(reread.classIdFor("Two.X"), "{99999999-2222-3333-4444-555555555555}");
     EXPECT_EQ(reread.libraryFor("{00000000-2222-3333-4444-555555555555}"), "");
     EXPECT_EQ(reread.classIdFor("Three.X"), "");
+}
+
+// In a program folder that its users share through their group, the registry one user writes under a narrow
+// mask is the others' to read, as the folder is.
+TEST_F(RegistryFileTest, ARegistryWrittenInASharedFolderTakesItsGroupAndMode) {
+    if (!testkit::ActingUser::possible()) GTEST_SKIP() << "only the superuser may give the folder a group";
+    constexpr gid_t oficina = 40070;
+    const QByteArray carpeta = QFile::encodeName(dir_.path());
+    ASSERT_EQ(::chown(carpeta.constData(), 0, oficina), 0);
+    ASSERT_EQ(::chmod(carpeta.constData(), 02770), 0);
+    const mode_t mascara = ::umask(077);
+    com::RegistryFile registry(dir_.path());
+    registry.registerClasses(inFolder("libOne.so"), {{kFirst, "One.ClsOne"}});
+    ::umask(mascara);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(registry.path()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
+    EXPECT_EQ(info.st_gid, oficina);
 }
 
 // The error a step raises, its number and text.

@@ -2,9 +2,11 @@
 // as an office shares its data folder, or open to all with the sticky bit, as a shared drive may be. What the
 // program makes or puts there is the other user's to use as the folder says, whichever user made it, and what
 // one user left that the other may not touch is told by name.
+#include "platform/files/drive_settings.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/folder_placement.h"
+#include "platform/files/folders.h"
 #include "platform/files/posix_file.h"
 #include "platform/files/record_file.h"
 #include "platform/files/run_folder.h"
@@ -137,6 +139,28 @@ TEST_F(CarpetaCompartida, EverythingMadeOrPlacedInAGroupsFolderTakesItsGroupAndM
             << name;
     EXPECT_EQ(raised([&] { files::removeAbandonedRunFolders(folder); }), "");
     EXPECT_FALSE(QFileInfo::exists(folder + runs[0]));
+}
+
+// What the first user of a program folder that its users share through their group makes there (the data
+// folder of its first start, the drives it chooses) is the others' as the program folder is.
+TEST_F(CarpetaCompartida, WhatIsMadeInASharedProgramFolderTakesItsGroupAndMode) {
+    const QByteArray programa = QFile::encodeName(program.programFolder());
+    ASSERT_EQ(::chown(programa.constData(), 0, kOficina), 0);
+    ASSERT_EQ(::chmod(programa.constData(), 02770), 0);
+    ASSERT_TRUE(QDir(program.programFolder()).rmdir("DATOS"));
+    const QString unidades = program.programFolder() + files::kDrivesFile;
+    {
+        const testkit::ActingUser uno(kUno, kOficina);
+        EXPECT_EQ(files::ensureDataFolder(), folder);
+        files::setConfiguredDrive('A', program.path("unidadA"));
+    }
+    EXPECT_EQ(statOf(folder).st_mode & 07777, 02770u);
+    EXPECT_EQ(statOf(unidades).st_mode & 07777, 0660u);
+    for (const QString& hecho : {folder, unidades})
+        EXPECT_EQ(statOf(hecho).st_gid, kOficina) << hecho.toStdString();
+    const testkit::ActingUser otro(kOtro, kOficina);
+    EXPECT_EQ(raised([&] { files::PosixFile(folder + "USO", files::PosixFile::Mode::Update).close(); }), "");
+    EXPECT_EQ(files::configuredDrives().folder('A'), program.path("unidadA") + '/');
 }
 
 // A lock file that an earlier program made narrower than its folder is widened by its owner's next use of it;

@@ -17,13 +17,17 @@
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/database_opening.h"
 #include "testkit/acting_user.h"
+#include "testkit/file_step_vfs.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +164,159 @@ TEST_F(CarpetasCompartidas, AnotherUsersSuperJournalIsToldByNameAndLeft) {
                 .arg(kUna));
     }
     EXPECT_TRUE(QFile::exists(super));
+}
+
+// A commit of the one's over one file, and over two through a super-journal, killed as the engine writes
+// the first file: what it leaves, made by the database engine under the one's mask, takes the folder's group
+// and mode, and the other's start and opening roll the commit back in every file, and its writes leave none
+// of it.
+TEST_F(CarpetasCompartidas, AKilledCommitsJournalsAreTheOthersToRollBack) {
+    for (const QStringList& bases :
+         {QStringList{"NOM00007.MDB"}, QStringList{"NOM00007.MDB", "N0000702.MDB"}}) {
+        SCOPED_TRACE(bases.join(' ').toStdString());
+        como(kUna);
+        QStringList antes;
+        for (const QString& nombre : bases) {
+            CarpetasCopia::base(carpetas.datos() + nombre, 'u');
+            dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + nombre);
+            antes << carpetas.carpeta.readFile("DATOS/" + nombre);
+        }
+        static QByteArray rutas[2];
+        for (qsizetype i = 0; i < bases.size(); ++i)
+            rutas[i] = QFile::encodeName(carpetas.datos() + bases[i]);
+        const pid_t matado = ::fork();
+        ASSERT_GE(matado, 0);
+        if (matado == 0) {
+            testkit::reportDatabaseFileSteps();
+            files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+                if (paso == files::FileStep::Sync && QByteArray(ruta).endsWith(".MDB")) ::_exit(0);
+                return true;
+            });
+            sqlite3* db = nullptr;
+            sqlite3_open(rutas[0].constData(), &db);
+            QByteArray sql = "BEGIN; UPDATE main.T SET campo0 = 'cambiada';";
+            if (bases.size() > 1)
+                sql = "ATTACH '" + rutas[1] + "' AS otra; " + sql + " UPDATE otra.T SET campo0 = 'cambiada';";
+            sqlite3_exec(db, (sql + " COMMIT;").constData(), nullptr, nullptr, nullptr);
+            ::_exit(1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(matado, &estado, 0), matado);
+        ASSERT_EQ(WEXITSTATUS(estado), 0) << "killed as it wrote the first file";
+        const QStringList restos{"*-journal", "*-mj*"};
+        const QStringList dejados = QDir(carpetas.datos()).entryList(restos, QDir::Files | QDir::Hidden);
+        EXPECT_EQ(dejados.size(), bases.size() == 1 ? 1 : 3) << dejados.join(' ').toStdString();
+        for (const QString& nombre : dejados) {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(carpetas.datos() + nombre).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0660u) << nombre.toStdString();
+            EXPECT_EQ(info.st_gid, kOficina) << nombre.toStdString();
+        }
+
+        como(kOtra);
+        EXPECT_NO_THROW(schema::SaneaCarpetaDatos(carpetas.datos()));
+        for (qsizetype i = 0; i < bases.size(); ++i) {
+            const QString base = carpetas.datos() + bases[i];
+            auto abierta = dao::DBEngine::OpenDatabase(base);
+            EXPECT_EQ(carpetas.carpeta.readFile("DATOS/" + bases[i]), antes[i]) << bases[i].toStdString();
+            // A journal of a file the commit had not reached yet holds nothing to roll back: the next write
+            // takes it.
+            auto tabla = abierta->OpenRecordset("T");
+            EXPECT_NO_THROW(dao_test::addRow(*tabla, {QStringLiteral("fila de la otra")}));
+            tabla.reset();
+            abierta->Close();
+            dao::DBEngine::Workspaces(0).CloseFile(base);
+        }
+        EXPECT_EQ(QDir(carpetas.datos()).entryList(restos, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+// A drive open to all with the sticky bit, where only a file's owner may move or remove it: a backup of the
+// one's killed as it put its archives in place, before its note (its files left in the work folder) and
+// after (its note and half of its archives placed), is told to the other by whose it is, its files and what
+// to do, as the window opens and as a backup or a restore is asked; nothing of the other's is written there,
+// the window opens for every use, and the one's next opening completes or undoes the run.
+TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersKilledBackupIsToldByName) {
+    ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad()).constData(), 01777), 0);
+    const QString unidad = carpetas.unidad().chopped(1);
+    for (const int renombresHastaMatar : {1, 3}) {
+        SCOPED_TRACE(renombresHastaMatar);
+        como(kUna);
+        QDir(carpetas.unidad()).removeRecursively();
+        QDir().mkpath(unidad);
+        ::chmod(QFile::encodeName(unidad).constData(), 01777);
+        files::Record ajustes(records::datos_generales::Fichero.longitud);
+        records::datos_generales::UnidadDisquete.graba(ajustes, "A");
+        records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+        for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
+            CarpetasCopia::base(carpetas.datos() + nombre, 'u');
+        ventana("Back");
+        for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"}) {
+            dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + nombre);
+            CarpetasCopia::base(carpetas.datos() + nombre, 'v');
+        }
+        // The changes of name on the drive: the note put in place, then the archives. The program stops at
+        // the one given: no file step is taken from there on.
+        static int renombres = 0, hasta = 0;
+        static QByteArray enUnidad;
+        renombres = 0;
+        hasta = renombresHastaMatar;
+        enUnidad = QFile::encodeName(carpetas.unidad());
+        files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+            if (paso == files::FileStep::Rename && QByteArray(ruta).startsWith(enUnidad)) ++renombres;
+            return renombres < hasta;
+        });
+        ventana("Back");
+        files::setFileStepWatcher(nullptr);
+        const QMap<QString, QByteArray> dejado = CarpetasCopia::contenido(carpetas.unidad());
+
+        como(kOtra);
+        QStringList suyos;
+        if (renombresHastaMatar > 1) suyos << unidad + "/.NUEVOS.COLOCA";
+        suyos << unidad + "/.NUEVOS" << unidad + "/.NUEVOS/NOMINBAK.ARJ";
+        if (renombresHastaMatar == 1) suyos.insert(1, unidad + "/.NUEVOS/EMPREBAK.ARJ");
+        const QString dicho =
+            "Una copia de seguridad que el usuario 40031 dejó a medias en la carpeta " + unidad +
+            " solo la puede terminar o deshacer 40031, que lo hará al abrir el programa de copias de "
+            "seguridad con esta unidad. Hasta entonces no se pueden hacer ni restaurar copias en ella; si "
+            "no, pida a 40031, o al administrador del equipo, que quite sus ficheros:\n  " +
+            suyos.join("\n  ");
+        const QStringList alHacer = ventana("Back");
+        ASSERT_GE(alHacer.size(), 2);
+        EXPECT_EQ(alHacer[0], dicho);
+        EXPECT_EQ(alHacer[1], "70  " + dicho);
+        EXPECT_EQ(ventana("Restore").at(1), "70  " + dicho);
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.unidad()), dejado);
+
+        como(kUna);
+        ventana("Back");
+        EXPECT_EQ(QDir(unidad).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{".COPIAS.USO", "EMPREBAK.ARJ", "NOMINBAK.ARJ"}));
+    }
+}
+
+// On that drive a note of the one's that is no backup's own stays where the other may not move it: the other
+// is told whose it is and what to do as the window opens and as a backup is asked, and nothing is written.
+TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersNoteThatCannotBeSetAsideIsToldByName) {
+    ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad()).constData(), 01777), 0);
+    como(kUna);
+    files::Record ajustes(records::datos_generales::Fichero.longitud);
+    records::datos_generales::UnidadDisquete.graba(ajustes, "A");
+    records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+    CarpetasCopia::base(carpetas.datos() + "EMPRESAS.MDB", 'u');
+    // Shared as the program shares what it writes there.
+    CarpetasCopia::escribe(carpetas.unidad(), {{".NUEVOS.COLOCA", "colocacion\n"}});
+    ASSERT_EQ(::chmod(QFile::encodeName(carpetas.unidad() + ".NUEVOS.COLOCA").constData(), 0666), 0);
+    como(kOtra);
+    const QString dicho =
+        "La nota " + carpetas.unidad() +
+        ".NUEVOS.COLOCA no la ha dejado un paso de este programa sobre sus propios ficheros: "
+        "no se ha hecho nada de lo que indica y no se ha podido apartar: es del usuario "
+        "40031, y en esta carpeta solo su dueño puede quitarla. Pida a 40031, o al "
+        "administrador del equipo, que la quite.";
+    EXPECT_EQ(ventana("Back"), (QStringList{dicho, "70  " + dicho}));
+    EXPECT_EQ(QDir(carpetas.unidad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".COPIAS.USO", ".NUEVOS.COLOCA"}));
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "platform/files/file_steps.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/scripted_messages.h"
+#include "platform/runtime/error.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
+#include "store/schema/database_opening.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -150,6 +153,50 @@ TEST_F(NotaUnidad, AFolderInTheDataFolderAndAHugeNoteOnTheDriveKeepNoBackupBack)
         << mensajes.prompts()[1].toStdString();
     EXPECT_EQ(QDir(carpetas.unidad()).entryList(QDir::Files, QDir::Name),
               (QStringList{"EMPREBAK.ARJ", "NOMINBAK.ARJ", "TRB02BAK.ARJ", "ZINTWBAK.ARJ"}));
+}
+
+// The notes the data folder's steps leave (a restore's placement, a company's change or overwrite, a
+// message's change), when larger than their steps write: two million lines, or bytes that are a hole. The
+// start reads none of them: each is set aside unread and told, naming it, and the next start goes on.
+TEST_F(NotaUnidad, ANoteInTheDataFolderLargerThanItsStepWritesIsSetAsideUnread) {
+    llena('a');
+    const QByteArray dosMillones(2'000'000, '\n');
+    const struct {
+        const char* nota;
+        QByteArray bytes;
+        qint64 hueco;
+    } casos[] = {
+        {".NUEVOS.COLOCA", "colocacion\n" + dosMillones, 0},
+        {".NUEVOS.COLOCA", "colocacion\n", qint64(256) << 20},
+        {".EMPRESA.CAMBIO", "cambio de empresa\n" + dosMillones, 0},
+        {".EMPRESA.SOBRESCRITURA", "sobrescritura de empresa\n", qint64(256) << 20},
+        {".MENSAJE.RED", "mensaje red\n" + dosMillones, 0},
+    };
+    const Ficheros antes = CarpetasCopia::contenido(carpetas.datos());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const QString nota = carpetas.datos() + c.nota;
+        CarpetasCopia::escribe(carpetas.datos(), {{c.nota, c.bytes}});
+        if (c.hueco) {
+            ASSERT_TRUE(QFile(nota).resize(c.hueco));
+        }
+        try {
+            schema::SaneaCarpetaDatos(carpetas.datos());
+            ADD_FAILURE() << "the start went on";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.number(), 75);
+            EXPECT_EQ(error.description(),
+                      "La nota " + nota +
+                          " es mayor que las que deja ningún paso de este programa: no se ha leído, no se ha "
+                          "hecho nada de lo que indica y se ha apartado como " +
+                          c.nota + ".apartada.");
+        }
+        EXPECT_NO_THROW(schema::SaneaCarpetaDatos(carpetas.datos()));
+        EXPECT_FALSE(QFileInfo::exists(nota));
+        EXPECT_EQ(QFileInfo(nota + ".apartada").size(), c.hueco ? c.hueco : c.bytes.size());
+        for (const QString& nombre : {nota, nota + ".apartada"}) QFile::remove(nombre);
+        EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+    }
 }
 
 } // namespace
