@@ -1,7 +1,7 @@
 // Every window the menu opens, shown on a (virtual) X server as a user meets it: a title of its own, a
 // control with the focus (a box, where the window has one), no text cut, no control outside its container,
-// and no warning from Qt; the main program's windows with the libraries stood in for, the libraries' windows
-// through the real libraries.
+// and no warning from Qt, and each tab clicked sends the next keys into its page; the main program's windows
+// with the libraries stood in for, the libraries' windows through the real libraries.
 // With TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
 #include "company/registro_empresa.h"
 #include "numeros_sin_declarar.h"
