@@ -445,8 +445,8 @@ TEST_F(ConveniosGenerales, TheExtrasPagesHideTheCategoryAndKeepTheirColumnsInOrd
 }
 
 // The pages belong to the agreement typed above them: a tab clicked before it is typed shows nothing new and
-// leaves the keys in the agreement box, where they show; once it is typed, the tab clicked brings its page and
-// the next keys go into the page's first box.
+// leaves the keys in the agreement box, where they show; once it is typed, the tab clicked brings its page
+// and the next keys go into the page's first box.
 TEST_F(ConveniosGenerales, ATabClickedBeforeTheAgreementLeavesTheKeysWhereTheyShow) {
     v->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v.get())) << "focus changes reach an active window only";

@@ -162,7 +162,8 @@ QStringList layoutFaults(const Ventana& window) {
                           .arg(container == &window ? QStringLiteral("the window") : container->objectName())
                           .arg(container->width())
                           .arg(container->height());
-        if (const QString fault = contentFault(*c); !fault.isEmpty()) faults << controlName(*c) + u' ' + fault;
+        if (const QString fault = contentFault(*c); !fault.isEmpty())
+            faults << controlName(*c) + u' ' + fault;
     }
     return faults;
 }

@@ -345,8 +345,9 @@ TEST_F(Perceptores, TheKeyIsCheckedBeforeDataAndTheBoxesFilterTheirKeys) {
     });
 }
 
-// The data pages belong to a payee's key: a tab clicked before the key is typed tells what is missing and keeps
-// its page, the keys in the key's box; once the key is typed, the tab brings its page and the keys go there.
+// The data pages belong to a payee's key: a tab clicked before the key is typed tells what is missing and
+// keeps its page, the keys in the key's box; once the key is typed, the tab brings its page and the keys go
+// there.
 TEST_F(Perceptores, ATabClickedBeforeTheKeyTellsWhatIsMissingAndKeepsItsPage) {
     abre([&](M190Ma01& v) {
         v.activateWindow();

@@ -12,7 +12,9 @@
 namespace app::prueba {
 namespace {
 
-bool dentro(const QWidget& area, const QWidget& w) { return &area == &w || area.isAncestorOf(&w); }
+bool dentro(const QWidget& area, const QWidget& w) {
+    return &area == &w || area.isAncestorOf(&w);
+}
 
 // The control the keys typed now go to, or null when the focus is on no control of the window.
 forms::Control* dondeVanLasTeclas(const forms::Ventana& ventana) {
@@ -65,8 +67,8 @@ QStringList pestanasSinTeclas(forms::Ventana& ventana, const forms::ScriptedMess
             const forms::Control* llega = dondeVanLasTeclas(ventana);
             const QStringList dichosAhora = mensajes.prompts().mid(avisos);
             dichos << dichosAhora;
-            const bool enLaPagina = pestanas->Tab() == pagina && llega &&
-                                    tomaLasTeclas(ventana, *pestanas->Page(pagina), *llega);
+            const bool enLaPagina =
+                pestanas->Tab() == pagina && llega && tomaLasTeclas(ventana, *pestanas->Page(pagina), *llega);
             const bool rehusada = pestanas->Tab() == antes && llega == teniaLasTeclas;
             const bool dicho = !dichosAhora.isEmpty() && llega && forms::isBox(*llega);
             if (!enLaPagina && !rehusada && !dicho)

@@ -4,9 +4,9 @@
 // with the libraries stood in for, the libraries' windows through the real libraries.
 // With TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
 #include "company/registro_empresa.h"
+#include "main/app/menuih.h"
 #include "numeros_sin_declarar.h"
 #include "pestanas_al_usuario.h"
-#include "main/app/menuih.h"
 #include "platform/dao/transaction.h"
 #include "platform/forms/browser_view.h"
 #include "platform/forms/buttons.h"
