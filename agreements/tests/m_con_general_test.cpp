@@ -11,6 +11,10 @@
 
 #include "platform/forms/keys.h"
 
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
 namespace pactor::prueba {
 namespace {
 
@@ -438,6 +442,35 @@ TEST_F(ConveniosGenerales, TheExtrasPagesHideTheCategoryAndKeepTheirColumnsInOrd
     EXPECT_TRUE(mensajes.prompts().last().startsWith("«-12,5» no es una cifra de esta casilla"));
     EXPECT_EQ(texto(*v, "Text3", 85), "-12,5");
     EXPECT_TRUE(enfocada(*v, "Text3", 85));
+}
+
+// The pages belong to the agreement typed above them: a tab clicked before it is typed shows nothing new and
+// leaves the keys in the agreement box, where they show; once it is typed, the tab clicked brings its page
+// and the next keys go into the page's first box.
+TEST_F(ConveniosGenerales, ATabClickedBeforeTheAgreementLeavesTheKeysWhereTheyShow) {
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get())) << "focus changes reach an active window only";
+    auto& paginas = v->get<forms::TabControl>("SSTab1");
+    QTabBar* barra = paginas.tabBar();
+    const auto pulsaPagina = [&](int pagina) {
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
+    };
+    ASSERT_TRUE(enfocada(*v, "Text1", 1));
+    pulsaPagina(1);
+    EXPECT_EQ(paginas.Tab(), 0);
+    EXPECT_TRUE(paginas.Page(0)->isVisible());
+    EXPECT_TRUE(v->control("Text1", 3).Visible()) << "the page of the lines, as it was";
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    EXPECT_EQ(texto(*v, "Text1", 1), "1");
+
+    pulsaPagina(1);
+    EXPECT_EQ(paginas.Tab(), 1);
+    EXPECT_TRUE(paginas.Page(1)->isVisible());
+    EXPECT_FALSE(v->control("Text1", 3).Visible()) << "the extras belong to the agreement alone";
+    EXPECT_EQ(texto(*v, "Text1", 2), "METAL");
+    EXPECT_TRUE(enfocada(*v, "Text3", 1));
+    EXPECT_TRUE(v->control("Text3", 1).widget()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 // The buttons beside the bar open the concept catalogue and the level's formulas; the type list fills the

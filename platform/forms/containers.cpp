@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTabBar>
 
 namespace forms {
@@ -113,19 +114,32 @@ private:
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent), Control(this) {
     setTabBar(new Pestanas(cambiando_, porUsuario_));
-    connect(this, &QTabWidget::currentChanged, this, [this] {
-        guarded([this] {
-            if (porUsuario_) recibeAlUsuario();
+    connect(this, &QTabWidget::currentChanged, this, [this](int pagina) {
+        guarded([this, pagina] {
+            const int anterior = mostrada_;
+            mostrada_ = pagina;
+            if (porUsuario_ && !recibeAlUsuario()) {
+                vuelveA(anterior);
+                return;
+            }
             fire(Evento::Click);
         });
     });
 }
 
-void TabControl::recibeAlUsuario() {
+bool TabControl::recibeAlUsuario() {
     QWidget* pagina = currentWidget();
-    if (!pagina) return;
+    if (!pagina) return true;
     for (TabControl* interior : pagina->findChildren<TabControl*>()) interior->SetTab(0);
-    if (Ventana* ventana = form()) ventana->focusFirstBox(*pagina);
+    Ventana* ventana = form();
+    return !ventana || ventana->focusFirstBox(*pagina);
+}
+
+void TabControl::vuelveA(int pagina) {
+    // The page comes back as it was left: no Click, as the window never saw it go.
+    const QSignalBlocker callado(this);
+    setCurrentIndex(pagina);
+    mostrada_ = pagina;
 }
 
 void TabControl::SetTab(int tab) {

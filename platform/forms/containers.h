@@ -63,6 +63,8 @@ protected:
 // Tab control: pages numbered from 0; Tab is the page shown; changing it raises Click. A page the user brings
 // forward (a click on its tab, a key on the tab bar) shows the tab controls it holds on their first page and
 // takes the keys into its first box before Click runs, so that what is typed next goes where the user looks.
+// When the box being left keeps the keys (a key the window needs first), the page the user asked for is not
+// shown: the tab control stays on its page, the keys in that box.
 class TabControl : public QTabWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(int Tabs READ Tabs WRITE SetTabs)
@@ -90,13 +92,17 @@ public:
 
 private:
     class Pestanas;
-    // The page just brought forward by the user.
-    void recibeAlUsuario();
+    // The page just brought forward by the user; false when the focus could not go into it.
+    bool recibeAlUsuario();
+    // Back to the page shown before, as if it had never been left.
+    void vuelveA(int pagina);
 
     // A tab is being brought to the front, by the program or by the user on the tab bar.
     bool cambiando_ = false;
     // The tab bar is handling the user's mouse or keys.
     bool porUsuario_ = false;
+    // The page shown, as the window last saw it.
+    int mostrada_ = -1;
 };
 
 } // namespace forms

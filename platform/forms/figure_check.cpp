@@ -1,6 +1,7 @@
 #include "platform/forms/figure_check.h"
 
 #include "platform/forms/field_table.h"
+#include "platform/forms/layout_check.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 
@@ -11,8 +12,7 @@ QStringList figureFaults(const Ventana& window, const QStringList& numeric) {
     for (const Control* control : window.controls()) {
         const auto* box = dynamic_cast<const TextBox*>(control);
         if (!box || box->Figure()) continue;
-        const QString name =
-            box->Index() < 0 ? box->Name() : box->Name() + u'(' + QString::number(box->Index()) + u')';
+        const QString name = controlName(*box);
         const QVariant bound = box->property(kFieldTableBox);
         const bool numberBox =
             bound != QVariant("date") && box->Alignment() == 1 && !box->Locked() && !box->MultiLine();

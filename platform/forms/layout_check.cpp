@@ -15,11 +15,12 @@
 #include <cmath>
 
 namespace forms {
-namespace {
 
-QString nameOf(const Control& c) {
+QString controlName(const Control& c) {
     return c.Index() < 0 ? c.Name() : c.Name() + u'(' + QString::number(c.Index()) + u')';
 }
+
+namespace {
 
 // The text as drawn: "&&" shows one ampersand, a single one only underlines the next letter.
 QString shownText(const QString& text) {
@@ -153,7 +154,7 @@ QStringList layoutFaults(const Ventana& window) {
             dynamic_cast<const Line*>(c) ? container->rect().adjusted(0, 0, 1, 1) : container->rect();
         if (!room.contains(drawn) && !scrolledSurface(*c, drawn, room))
             faults << QStringLiteral("%1 at %2,%3 %4x%5 reaches outside %6 (%7x%8)")
-                          .arg(nameOf(*c))
+                          .arg(controlName(*c))
                           .arg(drawn.x())
                           .arg(drawn.y())
                           .arg(drawn.width())
@@ -161,7 +162,8 @@ QStringList layoutFaults(const Ventana& window) {
                           .arg(container == &window ? QStringLiteral("the window") : container->objectName())
                           .arg(container->width())
                           .arg(container->height());
-        if (const QString fault = contentFault(*c); !fault.isEmpty()) faults << nameOf(*c) + u' ' + fault;
+        if (const QString fault = contentFault(*c); !fault.isEmpty())
+            faults << controlName(*c) + u' ' + fault;
     }
     return faults;
 }

@@ -4,7 +4,11 @@
 
 namespace forms {
 
+class Control;
 class Ventana;
+
+// A control as the fault lines of these checks name it: "Text1(4)", or "Grid1" outside a control array.
+QString controlName(const Control& control);
 
 // What a person would see wrong in a window as it stands: each shown control whose text does not fit it
 // (a caption, a button's or a frame's text, a line of a box's font), each picture or button that shows

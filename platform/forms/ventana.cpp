@@ -206,11 +206,11 @@ void Ventana::present() {
     show();
     markActive();
     if (current_) return;
-    focusFirstBox(*this);
+    (void)focusFirstBox(*this);
 }
 
 // What is typed first goes into the first box, wherever the buttons stand in the tab order.
-void Ventana::focusFirstBox(const QWidget& area) {
+bool Ventana::focusFirstBox(const QWidget& area) {
     const auto in = [&area](const Control* c) {
         return &area == c->widget() || area.isAncestorOf(c->widget());
     };
@@ -219,7 +219,9 @@ void Ventana::focusFirstBox(const QWidget& area) {
     if (first == tabOrder_.cend())
         first = std::find_if(tabOrder_.cbegin(), tabOrder_.cend(),
                              [&](const Control* c) { return in(c) && c->canTakeFocus(); });
-    if (first != tabOrder_.cend()) moveFocus(*first);
+    if (first == tabOrder_.cend()) return true;
+    moveFocus(*first);
+    return current_ && in(current_);
 }
 
 void Ventana::placeForShow() {

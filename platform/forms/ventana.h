@@ -126,8 +126,9 @@ public:
     // --- Focus ----------------------------------------------------------------------------------
     Control* ActiveControl() const { return current_; }
     // The focus to the first box in tab order that stands in `area` (the window or a part of it) and can
-    // take it, or to its first control when it holds no box; nothing when it holds neither.
-    void focusFirstBox(const QWidget& area);
+    // take it, or to its first control when it holds no box; nothing when it holds neither. False when the
+    // control being left kept the focus, or its leave rule sent it out of `area`.
+    bool focusFirstBox(const QWidget& area);
     // Whether the control entering now took the focus from a mouse click on it, so that it stands where the
     // user saw it; not when a handler sent the focus on from there.
     bool focusFromClick() const { return clickTarget_ && clickTarget_ == current_; }

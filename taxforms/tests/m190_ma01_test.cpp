@@ -23,7 +23,9 @@
 #include "platform/runtime/dates.h"
 #include "session/module_library.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -340,6 +342,35 @@ TEST_F(Perceptores, TheKeyIsCheckedBeforeDataAndTheBoxesFilterTheirKeys) {
         testkit::enterBox(v, 101);
         testkit::pressKey(v, Qt::Key_Tab);
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 101)) << "Tab from the last box stays on it";
+    });
+}
+
+// The data pages belong to a payee's key: a tab clicked before the key is typed tells what is missing and
+// keeps its page, the keys in the key's box; once the key is typed, the tab brings its page and the keys go
+// there.
+TEST_F(Perceptores, ATabClickedBeforeTheKeyTellsWhatIsMissingAndKeepsItsPage) {
+    abre([&](M190Ma01& v) {
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v)) << "focus changes reach an active window only";
+        auto& paginas = v.get<forms::TabControl>("SSTab1");
+        QTabBar* barra = paginas.tabBar();
+        const auto teclasEn = [&](int caja) {
+            return v.control("Text1", caja).widget()->isAncestorOf(QApplication::focusWidget());
+        };
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+        EXPECT_EQ(mensajes.prompts(), QStringList{"Es preciso seleccionar empresa"});
+        EXPECT_EQ(paginas.Tab(), 0);
+        EXPECT_TRUE(paginas.Page(0)->isVisible());
+        EXPECT_TRUE(teclasEn(1));
+
+        clave(v, "1", "11111111H", "A", "00", "1");
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+        EXPECT_EQ(paginas.Tab(), 1);
+        EXPECT_TRUE(teclasEn(80));
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(0).center());
+        EXPECT_EQ(paginas.Tab(), 0);
+        EXPECT_TRUE(teclasEn(8));
+        EXPECT_EQ(mensajes.prompts().size(), 1);
     });
 }
 

@@ -1,11 +1,12 @@
 // Every window the menu opens, shown on a (virtual) X server as a user meets it: a title of its own, a
 // control with the focus (a box, where the window has one), no text cut, no control outside its container,
-// and no warning from Qt; the main program's windows with the libraries stood in for, the libraries' windows
-// through the real libraries.
+// and no warning from Qt, and each tab clicked sends the next keys into its page; the main program's windows
+// with the libraries stood in for, the libraries' windows through the real libraries.
 // With TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
 #include "company/registro_empresa.h"
-#include "numeros_sin_declarar.h"
 #include "main/app/menuih.h"
+#include "numeros_sin_declarar.h"
+#include "pestanas_al_usuario.h"
 #include "platform/dao/transaction.h"
 #include "platform/forms/browser_view.h"
 #include "platform/forms/buttons.h"
@@ -122,6 +123,13 @@ protected:
         EXPECT_EQ(forms::figureFaults(w, cifrasSinAlinear(w.Name())), QStringList());
     }
 
+    // A window as it opens, looked at, then its tabs clicked one by one.
+    void examinaAlAbrir(forms::Ventana& w, const QString& nombre) {
+        examina(w, nombre);
+        SCOPED_TRACE(nombre.toStdString());
+        EXPECT_EQ(pestanasSinTeclas(w, mensajes, dichosEnPestanas), QStringList());
+    }
+
     void guardaImagen(QWidget& w, const QString& nombre) {
         const QString carpeta = qEnvironmentVariable("TOVEL_SMOKE_SHOTS");
         if (carpeta.isEmpty()) return;
@@ -152,6 +160,8 @@ protected:
     QtMessageHandler anterior_ = nullptr;
     testkit::TempRegistry programa;
     forms::ScriptedMessages mensajes;
+    // What the windows told the user when a tab was clicked.
+    QStringList dichosEnPestanas;
     SesionPrograma sesion;
     MENUIH ventana{sesion};
 };
@@ -180,18 +190,18 @@ TEST_F(SmokeTest, EveryWindowOfTheMenuShowsWhole) {
         elige(caso.entrada);
         forms::Ventana* ajustes = ventanaAbierta(QString::fromLatin1(caso.ventana));
         ASSERT_NE(ajustes, nullptr) << caso.ventana;
-        examina(*ajustes, ajustes->Name());
+        examinaAlAbrir(*ajustes, ajustes->Name());
         ajustes->Unload();
     }
 
-    forms::InterceptModal intercepta([&](forms::Ventana& w) { examina(w, w.Name()); });
+    forms::InterceptModal intercepta([&](forms::Ventana& w) { examinaAlAbrir(w, w.Name()); });
     for (const char* entrada : {"mnu_csistema", "mnu_varios_presentador", "Acercade_menu"}) elige(entrada);
     EXPECT_EQ(intercepta.count(), 3);
     elige("mnu_descarga");
     cierraMenus();
     QTest::keyClick(&ventana, Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(intercepta.count(), 5);
-    EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(mensajes.prompts(), dichosEnPestanas);
     EXPECT_EQ(avisosQt(), QStringList());
 }
 
@@ -259,8 +269,9 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     forms::InterceptModal intercepta([&](forms::Ventana& w) {
         vistas << w.Name();
         // The payroll listing window opens once for each kind of listing.
-        examina(w, w.Name() == QLatin1String("ListadosNom") ? w.Name() + u'_' + QString::number(++listados)
-                                                            : w.Name());
+        examinaAlAbrir(w, w.Name() == QLatin1String("ListadosNom")
+                              ? w.Name() + u'_' + QString::number(++listados)
+                              : w.Name());
         // The windows these open from their own buttons.
         if (w.Name() == QLatin1String("EmpMa01")) {
             w.control("Fin").fire(forms::Evento::Click); // the company that is not the active one
@@ -394,7 +405,7 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     EXPECT_EQ(vistas.last(), "TrasNom");
     elige("mnu_itd");
     EXPECT_EQ(vistas.last(), "MTraMa01");
-    EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(mensajes.prompts(), dichosEnPestanas);
     EXPECT_EQ(avisosQt(), QStringList());
 }
 
@@ -437,7 +448,7 @@ TEST_F(SmokePublicidad, TheBannerShowsAtOnceAndTheComponentsWindowsShowWhole) {
     QStringList vistas;
     forms::InterceptModal intercepta([&](forms::Ventana& w) {
         vistas << w.Name();
-        examina(w, w.Name());
+        examinaAlAbrir(w, w.Name());
         if (w.Name() == QLatin1String("frmConsultas")) w.control("cbSalir").fire(forms::Evento::Click);
         if (w.Name() == QLatin1String("FrmTarifa")) w.control("Command1").fire(forms::Evento::Click);
         if (w.Name() == QLatin1String("frmNavegador")) w.control("Botones", 7).fire(forms::Evento::Click);
@@ -454,7 +465,7 @@ TEST_F(SmokePublicidad, TheBannerShowsAtOnceAndTheComponentsWindowsShowWhole) {
     ASSERT_NE(banner, nullptr);
     dynamic_cast<forms::Control&>(*banner).fire(forms::Evento::Click);
     EXPECT_EQ(vistas.last(), "frmNavegador");
-    EXPECT_TRUE(mensajes.messages().isEmpty()) << mensajes.prompts().join(u'\n').toStdString();
+    EXPECT_EQ(mensajes.prompts(), dichosEnPestanas);
     EXPECT_EQ(avisosQt(), QStringList());
 }
 
