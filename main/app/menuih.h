@@ -12,6 +12,8 @@
 
 class QMenuBar;
 class QAction;
+class QMouseEvent;
+class QShortcutEvent;
 
 namespace app {
 
@@ -54,12 +56,18 @@ protected:
     // The menu bar across the top, the client area under it.
     void onResize() override;
     void onKeyDown(int& keyCode, int shift) override;
-    // An access letter that several menus of the bar share opens the first of them each time it is typed,
-    // as the menu return expects, rather than taking turns among them.
+    // The menu bar's letters and clicks.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void construyeMenus();
+    // An access letter that several menus of the bar share opens the first of them each time it is typed,
+    // as the menu return expects, rather than taking turns among them.
+    bool atajoDeBarra(const QShortcutEvent& atajo);
+    // A click on a title opens its menu. Only a click on the title of the menu asked for, by a click on it or
+    // by its letter (as the menu return drops it), closes it; the menus that open as the pointer passes over
+    // the other titles stay open at a click on theirs.
+    bool pulsacionEnBarra(const QMouseEvent& pulsacion);
     void ejecutaEntrada(const EntradaMenu& entrada, const PosicionMenu& posicion);
     void cambiaFechaTrabajo();
     void abrePaginaPublicidad(const QString& ruta);
@@ -75,7 +83,8 @@ private:
     // The settings window shown without waiting, over the disabled main window.
     std::unique_ptr<forms::Ventana> ventanaSinEspera_;
     QMenuBar* barra_ = nullptr;
-    bool cargando_ = false; // the start-up is running: the menu waits for it
+    QAction* tituloPedido_ = nullptr; // the title last clicked or opened by its letter
+    bool cargando_ = false;           // the start-up is running: the menu waits for it
     std::array<std::int32_t, 4> RectanguloBanner_{};
     int largoLinea_ = 0; // where the line under the menu bar ends, in twips, as laid out
 };

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcutEvent>
 
 namespace app {
@@ -78,18 +79,38 @@ void MENUIH::construyeMenus() {
 }
 
 bool MENUIH::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != barra_ || evento->type() != QEvent::Shortcut) return Ventana::eventFilter(objeto, evento);
-    const auto* atajo = static_cast<QShortcutEvent*>(evento);
-    if (!atajo->isAmbiguous()) return false;
-    for (QAction* a : barra_->actions()) {
-        if (!a->isVisible() || !a->isEnabled() || QKeySequence::mnemonic(a->text()) != atajo->key()) continue;
-        if (a->menu())
-            barra_->setActiveAction(a);
-        else
-            a->trigger();
-        return true;
-    }
-    return false;
+    if (objeto == barra_ && evento->type() == QEvent::Shortcut)
+        return atajoDeBarra(*static_cast<QShortcutEvent*>(evento));
+    if (objeto == barra_ && evento->type() == QEvent::MouseButtonPress)
+        return pulsacionEnBarra(*static_cast<QMouseEvent*>(evento));
+    return Ventana::eventFilter(objeto, evento);
+}
+
+bool MENUIH::atajoDeBarra(const QShortcutEvent& atajo) {
+    QAction* titulo = nullptr;
+    for (QAction* a : barra_->actions())
+        if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == atajo.key()) {
+            titulo = a;
+            break;
+        }
+    tituloPedido_ = titulo;
+    if (!atajo.isAmbiguous() || !titulo) return false;
+    if (titulo->menu())
+        barra_->setActiveAction(titulo);
+    else
+        titulo->trigger();
+    return true;
+}
+
+bool MENUIH::pulsacionEnBarra(const QMouseEvent& pulsacion) {
+    if (pulsacion.button() != Qt::LeftButton) return false;
+    QAction* titulo = barra_->actionAt(pulsacion.position().toPoint());
+    // Open because the pointer passed over its title on its way from the menu asked for: the click asks for
+    // it.
+    const bool abiertoAlPasar =
+        titulo && titulo != tituloPedido_ && titulo->menu() && titulo->menu()->isVisible();
+    tituloPedido_ = titulo;
+    return abiertoAlPasar;
 }
 
 QAction* MENUIH::accion(const QString& control) const {

@@ -12,12 +12,15 @@
 #include "store/records/reg_empresa_activa.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
+#include "testkit/session_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -372,6 +375,111 @@ TEST_F(MenuihTest, OperationsWithoutMenuEntryAreCalledByName) {
     EXPECT_EQ(doble().llamadas[0].ventana, "MCalculoNomina");
     EXPECT_EQ(ventana.MousePointer(), 0);
     EXPECT_TRUE(menuAbierto().isEmpty());
+}
+
+// A click as the pointer makes it: through the window under the pointer, which moves there first, so that an
+// open menu takes it as it takes a user's.
+void clic(QWidget* w, QPoint punto) {
+    QWidget* ventana = w->window();
+    QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, w->mapTo(ventana, punto));
+}
+
+// A library window with its own button to close it.
+void ventanaDeLibreria() {
+    forms::Ventana ventana(QStringLiteral("Libreria"));
+    ventana.resize(300, 200);
+    auto* salir = new QPushButton(QStringLiteral("Salir"), &ventana);
+    salir->setObjectName(QStringLiteral("Salir"));
+    salir->setGeometry(100, 80, 100, 30);
+    QObject::connect(salir, &QPushButton::clicked, &ventana, [&ventana] { ventana.Unload(); });
+    forms::showModal(ventana);
+}
+
+void pulsaSalir(QWidget& ventana) {
+    if (auto* salir = ventana.findChild<QAbstractButton*>(QStringLiteral("Salir")))
+        clic(salir, salir->rect().center());
+}
+
+// A company with a work centre, whose every window the user leaves with its "Salir" button as soon as it
+// shows.
+class MenuihVueltaTest : public MenuihTest {
+protected:
+    MenuihVueltaTest() {
+        testkit::setCompany(sesion, {"00001", "TALLERES ZUBIRI, S.L.", "02", "05/03/02", " ", "166,386"});
+        testkit::putTable(sesion, ranuras::Centros, {testkit::rowWith({{0, "001"}})});
+        doble().alLlamar = [](session::ClsEstadol&) { ventanaDeLibreria(); };
+    }
+
+    // The entry chosen, title first, and the window it opened left.
+    void elige(const QStringList& camino) {
+        for (const QString& paso : camino) pulsaSobre(paso);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &ventana && w->isVisible()) pulsaSalir(*w);
+    }
+
+    // A click on a title of the menu bar or on an entry of an open menu.
+    void pulsaSobre(const QString& control) {
+        QMenuBar& barra = ventana.barraMenus();
+        QAction* a = ventana.accion(control);
+        ASSERT_NE(a, nullptr) << control.toStdString();
+        if (barra.actions().contains(a)) return clic(&barra, barra.actionGeometry(a).center());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w);
+                menu && menu->isVisible() && menu->actions().contains(a))
+                return clic(menu, menu->actionGeometry(a).center());
+        FAIL() << "no open menu holds " << control.toStdString();
+    }
+
+    // A click on the client area, away from every menu.
+    void pulsaFuera() { clic(&ventana, QPoint(ventana.width() - 20, ventana.height() - 20)); }
+
+    forms::InterceptModal usuario{[](forms::Ventana& v) { pulsaSalir(v); }};
+};
+
+// The menu the window of an entry chosen with the mouse drops as it closes, open on that entry, takes the
+// next click as a menu the user opened takes it: an entry runs and opens its window, another title opens its
+// menu, the menu's own title or a point outside it closes it. Every road to that drop: a library window, a
+// submenu, a title whose letter another one shares, a settings window shown over the main window.
+TEST_F(MenuihVueltaTest, TheReopenedMenuTakesTheNextClickAsAnOpenMenuDoes) {
+    const QString fuera;
+    const struct {
+        QStringList camino;   // the title, the submenus and the entry chosen, clicked in turn
+        QString clic;         // an entry or a title clicked next; none for the client area
+        QStringList abiertos; // the menus open then, down to the highlighted entry
+        QString ventana;      // the library window the click opened, if any
+    } casos[] = {
+        {{"mnu_archivos", "mnu_archivos_empresas"},
+         "mnu_epigrafe",
+         {"mnu_archivos", "mnu_epigrafe"},
+         "MEpigrafes"},
+        {{"mnu_archivos", "mnu_archivos_empresas"}, "mnu_nominas", {"mnu_nominas"}, {}},
+        {{"mnu_archivos", "mnu_archivos_empresas"}, "mnu_archivos", {}, {}},
+        {{"mnu_archivos", "mnu_archivos_empresas"}, fuera, {}, {}},
+        {{"mnu_inem", "mnu_conversion", "mnu_conver_sin_boni"},
+         "mnu_conv_indef_fijo_dis",
+         {"mnu_inem", "mnu_conversion", "mnu_conv_indef_fijo_dis"},
+         "MCON11c"},
+        {{"mnu_inem", "mnu_conversion", "mnu_conver_sin_boni"}, "mnu_hacienda", {"mnu_hacienda"}, {}},
+        {{"mnu_convenio", "mnuconceptosnom"}, "mnu_utilidades", {"mnu_utilidades"}, {}},
+        {{"mnu_utilidades", "mnu_utilidades_datos_generales"}, "mnu_SS", {"mnu_SS"}, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.camino.join(" > ") + " then " + (caso.clic.isEmpty() ? "outside" : caso.clic))
+                         .toStdString());
+        elige(caso.camino);
+        ASSERT_EQ(menuAbierto(caso.camino), caso.camino);
+        const std::size_t llamadas = doble().llamadas.size();
+        if (caso.clic.isEmpty())
+            pulsaFuera();
+        else
+            pulsaSobre(caso.clic);
+        EXPECT_EQ(menuAbierto(caso.abiertos), caso.abiertos);
+        EXPECT_EQ(doble().llamadas.size(), llamadas + (caso.ventana.isEmpty() ? 0 : 1));
+        if (!caso.ventana.isEmpty() && doble().llamadas.size() > llamadas) {
+            EXPECT_EQ(doble().llamadas.back().ventana, caso.ventana);
+        }
+        if (QApplication::activePopupWidget()) pulsaFuera();
+    }
 }
 
 class MenuihSinLibreriasTest : public MenuihTest {
