@@ -159,7 +159,7 @@ void MConTrabajador::onKeyDown(int& keyCode, int shift) {
 }
 
 void MConTrabajador::teclaEscape() {
-    const bool conLinea = rt::Val(texto(1)) != 0 && rt::Val(texto(2)) != 0 && rt::Val(texto(3)) != 0 &&
+    const bool conLinea = cifra(1) != 0 && cifra(2) != 0 && cifra(3) != 0 &&
                           rt::Val(control(QStringLiteral("Text2"), 1).prop("Text").toString()) != 0;
     if (conLinea)
         Grabar();
@@ -231,7 +231,7 @@ bool MConTrabajador::claveCompleta(const QString& sinMes) {
                   {2, 5, QStringLiteral("Es preciso introducir el código del trabajador")},
                   {3, 3, QStringLiteral("Es preciso introducir la situación")}};
     for (const auto& c : claves) {
-        if (texto(c.caja).size() == c.ancho && rt::Val(texto(c.caja)) != 0) continue;
+        if (texto(c.caja).size() == c.ancho && cifra(c.caja) != 0) continue;
         forms::MsgBox(c.aviso);
         enfoca(QStringLiteral("Text1"), c.caja);
         return false;

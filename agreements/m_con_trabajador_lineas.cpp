@@ -70,7 +70,7 @@ void MConTrabajador::AsignaLinea() {
 
 bool MConTrabajador::ValidaLinea(int indice) {
     const auto falta = [this](int caja, int ancho) {
-        return rt::Val(texto(caja)) == 0 || texto(caja).size() != ancho;
+        return cifra(caja) == 0 || texto(caja).size() != ancho;
     };
     const auto avisa = [this](const char* aviso, const QString& caja, int indice) {
         forms::MsgBox(QString::fromUtf8(aviso));

@@ -51,6 +51,7 @@ std::vector<forms::FieldRow> M190Ma01::filas() {
                          .figure = esNumerica(caja) ? std::optional(general::ImporteConSigno) : std::nullopt,
                          .leave = [this](forms::Control& c) { deja(c); },
                          .enter = [this](forms::Control& c) { entra(c); }});
+    filas.front().figure = general::Entero; // the company's code
     return filas;
 }
 
@@ -100,7 +101,7 @@ int M190Ma01::CompruebaClaves(int empresa, int nif, int anio, int clave) {
         bool falta;
         const char* aviso;
     } partes[] = {
-        {empresa, rt::Val(texto(empresa)) == 0 || texto(empresa).size() != 5,
+        {empresa, cifra(empresa) == 0 || texto(empresa).size() != 5,
          "Es preciso seleccionar empresa"},
         {nif, vacia(nif), "Es preciso seleccionar NIF"},
         {anio, vacia(anio), "Es preciso seleccionar Año"},
@@ -206,7 +207,7 @@ void M190Ma01::deja(forms::Control& caja) {
 // A code written with its five digits, looked up when it changed: the company's name, or "NO EXISTE"; the
 // rest of the key and the record are emptied either way.
 void M190Ma01::dejaEmpresa() {
-    const QString codigo = rt::Format(rt::Val(texto(1)), QStringLiteral("00000;; "));
+    const QString codigo = rt::Format(cifra(1), QStringLiteral("00000;; "));
     ponTexto(1, codigo);
     if (codigo == recordado_[1]) return;
     recordado_[1] = codigo;
