@@ -11,10 +11,12 @@
 
 #include "platform/dao/engine.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
@@ -160,7 +162,7 @@ void MConTrabajador::onKeyDown(int& keyCode, int shift) {
 
 void MConTrabajador::teclaEscape() {
     const bool conLinea = cifra(1) != 0 && cifra(2) != 0 && cifra(3) != 0 &&
-                          rt::Val(control(QStringLiteral("Text2"), 1).prop("Text").toString()) != 0;
+                          rt::Val(forms::figureText(get<forms::TextBox>(QStringLiteral("Text2"), 1))) != 0;
     if (conLinea)
         Grabar();
     else

@@ -13,11 +13,13 @@
 
 #include "employees/incidencias/filas_clave.h"
 
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
@@ -95,9 +97,9 @@ bool MConTrabajador::ValidaLinea(int indice) {
 // The number typed must be a concept of the catalogue: its text comes in, and the month's line of that
 // number when it has one.
 void MConTrabajador::dejaNumero() {
-    forms::Control& caja = control(QStringLiteral("Text2"), 1);
+    auto& caja = get<forms::TextBox>(QStringLiteral("Text2"), 1);
     try {
-        caja.setProp("Text", rt::Format(rt::Val(caja.prop("Text").toString()), QStringLiteral("000;; ")));
+        caja.setProp("Text", rt::Format(rt::Val(forms::figureText(caja)), QStringLiteral("000;; ")));
         const QString numero = caja.prop("Text").toString();
         clavefich = numero;
         dao::Recordset& catalogo = tabla(ranuras::ConceptosNOM);
