@@ -16,6 +16,7 @@
 #include "platform/runtime/text.h"
 
 #include <QApplication>
+#include <utility>
 
 namespace fiscarn {
 namespace {
@@ -126,11 +127,13 @@ QString M190Ma01::FiltraClave(int keyAscii) {
 
 void M190Ma01::entra(forms::Control& caja) {
     const int i = caja.Index();
-    INDICE = i;
-    // A Tab never carries the focus from one end of the boxes over to the other.
+    const int anterior = std::exchange(INDICE, i);
+    // A Tab never carries the focus from one end of the boxes over to the other; a box that keeps the focus
+    // its Tab took (a figure refused) is no such carry.
     const bool tabulando = forms::isKeyDown(forms::vbKeyTab);
-    if (i == 1 && tabulando && ultimoShift_ == 0) return campo(kUltima).SetFocus();
-    if (i == kUltima && tabulando && ultimoShift_ == forms::vbShiftMask) return campo(1).SetFocus();
+    if (i == 1 && anterior == kUltima && tabulando && ultimoShift_ == 0) return campo(kUltima).SetFocus();
+    if (i == kUltima && anterior == 1 && tabulando && ultimoShift_ == forms::vbShiftMask)
+        return campo(1).SetFocus();
     if (i == 2 && rt::LTrim(texto(3)).isEmpty()) {
         const QString anio = modulo_.sesion.AnioTrabajo;
         ponTexto(3, (rt::Val(anio) > 50 ? QStringLiteral("19") : QStringLiteral("20")) + anio);
