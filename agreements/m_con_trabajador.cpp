@@ -11,10 +11,12 @@
 
 #include "platform/dao/engine.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
@@ -159,8 +161,8 @@ void MConTrabajador::onKeyDown(int& keyCode, int shift) {
 }
 
 void MConTrabajador::teclaEscape() {
-    const bool conLinea = rt::Val(texto(1)) != 0 && rt::Val(texto(2)) != 0 && rt::Val(texto(3)) != 0 &&
-                          rt::Val(control(QStringLiteral("Text2"), 1).prop("Text").toString()) != 0;
+    const bool conLinea = cifra(1) != 0 && cifra(2) != 0 && cifra(3) != 0 &&
+                          rt::Val(forms::figureText(get<forms::TextBox>(QStringLiteral("Text2"), 1))) != 0;
     if (conLinea)
         Grabar();
     else
@@ -231,7 +233,7 @@ bool MConTrabajador::claveCompleta(const QString& sinMes) {
                   {2, 5, QStringLiteral("Es preciso introducir el código del trabajador")},
                   {3, 3, QStringLiteral("Es preciso introducir la situación")}};
     for (const auto& c : claves) {
-        if (texto(c.caja).size() == c.ancho && rt::Val(texto(c.caja)) != 0) continue;
+        if (texto(c.caja).size() == c.ancho && cifra(c.caja) != 0) continue;
         forms::MsgBox(c.aviso);
         enfoca(QStringLiteral("Text1"), c.caja);
         return false;

@@ -13,11 +13,13 @@
 
 #include "employees/incidencias/filas_clave.h"
 
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 
@@ -70,7 +72,7 @@ void MConTrabajador::AsignaLinea() {
 
 bool MConTrabajador::ValidaLinea(int indice) {
     const auto falta = [this](int caja, int ancho) {
-        return rt::Val(texto(caja)) == 0 || texto(caja).size() != ancho;
+        return cifra(caja) == 0 || texto(caja).size() != ancho;
     };
     const auto avisa = [this](const char* aviso, const QString& caja, int indice) {
         forms::MsgBox(QString::fromUtf8(aviso));
@@ -95,9 +97,9 @@ bool MConTrabajador::ValidaLinea(int indice) {
 // The number typed must be a concept of the catalogue: its text comes in, and the month's line of that
 // number when it has one.
 void MConTrabajador::dejaNumero() {
-    forms::Control& caja = control(QStringLiteral("Text2"), 1);
+    auto& caja = get<forms::TextBox>(QStringLiteral("Text2"), 1);
     try {
-        caja.setProp("Text", rt::Format(rt::Val(caja.prop("Text").toString()), QStringLiteral("000;; ")));
+        caja.setProp("Text", rt::Format(rt::Val(forms::figureText(caja)), QStringLiteral("000;; ")));
         const QString numero = caja.prop("Text").toString();
         clavefich = numero;
         dao::Recordset& catalogo = tabla(ranuras::ConceptosNOM);

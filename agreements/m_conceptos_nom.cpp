@@ -50,19 +50,19 @@ MConceptosNom::MConceptosNom(SesionPactor& sesion) : VentanaClave(forma(), sesio
 // is sought: found, its concept shows; not, the texts are emptied for a new concept, and a number of value
 // zero with them.
 void MConceptosNom::dejaNumero() {
-    ponTexto(1, rt::Format(rt::Val(texto(1)), QStringLiteral("000;; ")));
+    ponTexto(1, rt::Format(cifra(1), QStringLiteral("000;; ")));
     if (texto(1) == ClaveAnterior) return;
     ClaveAnterior = texto(1);
     muestraClave(clave(), 2);
 }
 
 bool MConceptosNom::compruebaAntesDeGrabar() {
-    if (rt::Val(texto(1)) == 0 || texto(1).size() != 3) {
+    if (cifra(1) == 0 || texto(1).size() != 3) {
         forms::MsgBox(QStringLiteral("Es preciso introducir el Número del Concepto"));
         campo(1).SetFocus();
         return false;
     }
-    if (rt::Val(texto(1)) > UltimoConcepto) {
+    if (cifra(1) > UltimoConcepto) {
         forms::MsgBox(QStringLiteral("No se puede dar de alta un concepto con codigo mayor a 250"));
         ponTexto(1, QString());
         campo(1).SetFocus();
@@ -72,13 +72,13 @@ bool MConceptosNom::compruebaAntesDeGrabar() {
 }
 
 bool MConceptosNom::puedeBorrar() {
-    if (rt::Val(texto(1)) < PrimerReservado) return true;
+    if (cifra(1) < PrimerReservado) return true;
     forms::MsgBox(QStringLiteral("Los conceptos a partir de 150 estan reservados no pueden ser borrados"));
     return false;
 }
 
 bool MConceptosNom::hayClave() const {
-    return rt::Val(texto(1)) != 0 && !texto(2).trimmed().isEmpty();
+    return cifra(1) != 0 && !texto(2).trimmed().isEmpty();
 }
 
 void MConceptosNom::consultaConceptos() {

@@ -54,14 +54,14 @@ void MFormulasEmp::teclaEnCaja(forms::EventArgs& a) {
 
 // Another number shows its formula, or empties the formula for a new one under that number.
 void MFormulasEmp::dejaNumero() {
-    ponTexto(1, rt::Format(rt::Val(texto(1)), QStringLiteral("00;; ")));
+    ponTexto(1, rt::Format(cifra(1), QStringLiteral("00;; ")));
     if (texto(1).trimmed() == ClaveAnterior) return;
     ClaveAnterior = texto(1).trimmed();
     muestraClave(clave(), 2);
 }
 
 bool MFormulasEmp::compruebaAntesDeGrabar() {
-    if (rt::Val(texto(1)) == 0 || texto(1).size() != F::campo0.ancho) {
+    if (cifra(1) == 0 || texto(1).size() != F::campo0.ancho) {
         forms::MsgBox(QStringLiteral("Es preciso introducir el Nº de Formula"));
         campo(1).SetFocus();
         return false;

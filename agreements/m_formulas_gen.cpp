@@ -64,7 +64,7 @@ void MFormulasGEN::LimpiaCampos(int primero, int ultimo) {
 
 // Another agreement shows its first formula, or empties the formula for a new one of that agreement.
 void MFormulasGEN::dejaConvenio() {
-    ponTexto(1, rt::Format(rt::Val(texto(1)), QStringLiteral("0000000;; ")));
+    ponTexto(1, rt::Format(cifra(1), QStringLiteral("0000000;; ")));
     if (texto(1).trimmed() == ClaveAnterior) return;
     ClaveAnterior = texto(1).trimmed();
     NumeroDejado.clear();
@@ -72,19 +72,19 @@ void MFormulasGEN::dejaConvenio() {
 }
 
 void MFormulasGEN::dejaNumero() {
-    ponTexto(2, rt::Format(rt::Val(texto(2)), QStringLiteral("00;; ")));
+    ponTexto(2, rt::Format(cifra(2), QStringLiteral("00;; ")));
     if (texto(2) == NumeroDejado) return;
     NumeroDejado = texto(2);
     muestraClave(clave(), 3);
 }
 
 bool MFormulasGEN::compruebaAntesDeGrabar() {
-    if (rt::Val(texto(1)) == 0 || texto(1).size() != G::campo0.ancho) {
+    if (cifra(1) == 0 || texto(1).size() != G::campo0.ancho) {
         forms::MsgBox(QStringLiteral("Es preciso introducir el Nº de Convenio"));
         campo(1).SetFocus();
         return false;
     }
-    if (rt::Val(texto(2)) == 0 || texto(2).size() != G::campo1.ancho) {
+    if (cifra(2) == 0 || texto(2).size() != G::campo1.ancho) {
         forms::MsgBox(QStringLiteral("Es preciso introducir el Nº de Fórmula"));
         campo(2).SetFocus();
         return false;
@@ -93,7 +93,7 @@ bool MFormulasGEN::compruebaAntesDeGrabar() {
 }
 
 bool MFormulasGEN::hayClave() const {
-    return rt::Val(texto(1)) != 0 && !texto(2).trimmed().isEmpty();
+    return cifra(1) != 0 && !texto(2).trimmed().isEmpty();
 }
 
 // The agreements are those of the general agreement lines, whether or not they have formulas yet.

@@ -124,7 +124,7 @@ void TP::LimpiaCampos(int primero, int ultimo) {
 
 bool TP::ValidaDatos() {
     const auto falta = [this](int caja, int ancho) {
-        return rt::Val(texto(caja)) == 0 || texto(caja).size() != ancho;
+        return cifra(caja) == 0 || texto(caja).size() != ancho;
     };
     const struct {
         bool falta;
@@ -151,12 +151,12 @@ bool TP::ValidaDatos() {
 void TP::dejaEmpresa() {
     try {
         const store::EmpresaActiva activa = estado().empresa();
-        if (rt::Val(texto(1)) == 0) {
+        if (cifra(1) == 0) {
             ponTexto(1, activa.codigo);
             ponTexto(2, activa.nombre.trimmed());
             return;
         }
-        ponTexto(1, rt::Format(rt::Val(texto(1)), QStringLiteral("00000;; ")));
+        ponTexto(1, rt::Format(cifra(1), QStringLiteral("00000;; ")));
         const QString codigo = texto(1);
         if (!schema::databaseExists(
                 schema::databasePath(estado(), schema::DatabaseKind::CompanyYear, codigo, activa.anio)))
@@ -186,16 +186,16 @@ void TP::sinEmpresa() {
 // With a company, an empty month is the working date's.
 void TP::dejaMes() {
     if (texto(1).trimmed().isEmpty()) return;
-    ponTexto(3, rt::Format(rt::Val(texto(3)), QStringLiteral("00;; ")));
-    if (rt::Val(texto(3)) == 0)
+    ponTexto(3, rt::Format(cifra(3), QStringLiteral("00;; ")));
+    if (cifra(3) == 0)
         ponTexto(3, rt::Format(rt::Month(estado().FechaTrabajo), QStringLiteral("00")));
-    ponTexto(4, general::NombreMes(static_cast<int>(rt::Val(texto(3)))));
+    ponTexto(4, general::NombreMes(static_cast<int>(cifra(3))));
 }
 
 // An empty first or last employee is the company's lowest or highest; one typed must be on file.
 void TP::dejaTrabajador(int caja) {
     try {
-        if (rt::Val(texto(caja)) == 0) {
+        if (cifra(caja) == 0) {
             if (texto(1).trimmed().isEmpty()) return;
             const auto empresa = dao::DBEngine::OpenDatabase(
                 schema::databasePath(estado(), schema::DatabaseKind::Company, texto(1)));
@@ -326,7 +326,7 @@ void TP::traspasa() {
     try {
         TraspasaConvenio(
             estado(),
-            {texto(1), texto(3), static_cast<int>(rt::Val(texto(5))), static_cast<int>(rt::Val(texto(7)))},
+            {texto(1), texto(3), static_cast<int>(cifra(5)), static_cast<int>(cifra(7))},
             avisos, escritos);
     } catch (const rt::Error& error) {
         SetMousePointer(0);

@@ -96,7 +96,7 @@ void VentanaClave::muestraClave(const std::vector<rt::Variant>& valores, int des
             return;
         }
         LimpiaCampos(desde, numeroCampos());
-        if (rt::Val(texto(1)) == 0) ponTexto(1, QString());
+        if (cifra(1) == 0) ponTexto(1, QString());
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

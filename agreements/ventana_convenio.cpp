@@ -193,7 +193,7 @@ void VentanaConvenio::onKeyDown(int& keyCode, int shift) {
 
 void VentanaConvenio::teclaEscape() {
     const bool completo =
-        rt::Val(texto(1)) != 0 && rt::Val(texto(3)) != 0 && rt::Val(texto2(1)) != 0 && !tipo().isEmpty();
+        cifra(1) != 0 && cifra(3) != 0 && rt::Val(texto2(1)) != 0 && !tipo().isEmpty();
     if (completo)
         Grabar();
     else

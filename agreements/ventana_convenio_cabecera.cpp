@@ -102,7 +102,7 @@ void VentanaConvenio::dejaCabecera(forms::Control& caja) {
 // An agreement on file shows its name and extras; a new one, only on page 0 (and at the company level only
 // one of the general agreements), empties the rest of the header for its name to be typed.
 void VentanaConvenio::dejaConvenio() {
-    ponTexto(1, rt::Format(rt::Val(texto(1)), QStringLiteral("0000000;; ")));
+    ponTexto(1, rt::Format(cifra(1), QStringLiteral("0000000;; ")));
     if (texto(1).trimmed().isEmpty()) {
         if (!nivel_.empresa) campo(1).SetFocus();
         return;
@@ -157,7 +157,7 @@ bool VentanaConvenio::muestraExtrasDe(const QString& convenio) {
 
 // A category on file shows its name and lines; a new one empties the grid for its name to be typed.
 void VentanaConvenio::dejaCategoria() {
-    ponTexto(3, rt::Format(rt::Val(texto(3)), QStringLiteral("00;; ")));
+    ponTexto(3, rt::Format(cifra(3), QStringLiteral("00;; ")));
     if (texto(3) != ClaveFich2 && texto2(1).trimmed().isEmpty()) {
         // While a transfer is shown, a category of the agreement brought shows its lines brought.
         if (!Gsn && muestraCategoriaTraida()) {
@@ -187,7 +187,7 @@ void VentanaConvenio::dejaCategoria() {
                 if (nivel_.empresa) rejilla().SetFocus();
             } else {
                 campo(4).SetBackColor(GrisOscuro);
-                if (rt::Val(texto(3)) == 0) ponTexto(3, QString());
+                if (cifra(3) == 0) ponTexto(3, QString());
                 if (rejilla_->hayLinea(1)) {
                     rejilla_->Vacia();
                     LimpiaLinea(4);

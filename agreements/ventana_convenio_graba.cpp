@@ -40,7 +40,7 @@ bool VentanaConvenio::Grabar() {
 // Page 0 stores the line being edited, which must pass the line check. The extras of an agreement that has no
 // line yet are stored only with its first line, which must pass it too.
 bool VentanaConvenio::compruebaGrabar() {
-    const bool sinCodigo = rt::Val(texto(1)) == 0 || texto(1).size() != 7;
+    const bool sinCodigo = cifra(1) == 0 || texto(1).size() != 7;
     if (paginaGrabada_ == 0) {
         if (nivel_.empresa && sinCodigo) {
             forms::MsgBox(SinConvenio);

@@ -28,7 +28,7 @@ const QString TablaGeneral = QStringLiteral("ConGeneralConceptos");
 void VentanaConvenio::TrasladarDatos_Click() {
     Pre = false;
     if (!dejaCajaActual()) return;
-    if (rt::Val(texto(1)) == 0 || texto(1).size() != 7) {
+    if (cifra(1) == 0 || texto(1).size() != 7) {
         forms::MsgBox(QStringLiteral("Es preciso introducir el Nº del Convenio"));
         campo(1).SetFocus();
         return;

@@ -125,7 +125,7 @@ void MHistorico::onResize() {
 }
 
 void MHistorico::teclaEscape() {
-    if (rt::Val(texto(1)) != 0 && rt::Val(texto(2)) != 0 && rt::Val(texto(3)) != 0)
+    if (cifra(1) != 0 && cifra(2) != 0 && cifra(3) != 0)
         Grabar();
     else
         Salir();
@@ -181,7 +181,7 @@ bool MHistorico::CompruebaClave(int caja) {
         return true;
     }
     for (const auto& c : claves) {
-        if (rt::Val(texto(c.caja)) != 0 && texto(c.caja).size() == c.ancho) continue;
+        if (cifra(c.caja) != 0 && texto(c.caja).size() == c.ancho) continue;
         forms::MsgBox(QString::fromUtf8(c.mensaje));
         enfoca(c.foco);
         return true;
@@ -254,7 +254,7 @@ QStringList MHistorico::cifrasCambiadas() {
     dao::Recordset& pago = estado().tablaAbierta(ranuras::Historico);
     for (int caja = 4; caja <= 25; ++caja)
         compara(caja, general::QuitaNulo(pago.value(h::campo7 + caja - 4)));
-    if (rt::Val(texto(kPrimeraCajaLinea)) == 0 || !buscaLinea(texto(kPrimeraCajaLinea))) return cambios;
+    if (cifra(kPrimeraCajaLinea) == 0 || !buscaLinea(texto(kPrimeraCajaLinea))) return cambios;
     dao::Recordset& linea = estado().tablaAbierta(ranuras::HistoricoTc);
     for (int caja = kPrimeraCajaLinea + 1; caja < kPrimeraCajaLinea + 10; ++caja)
         compara(caja, general::QuitaNulo(linea.value(tc::campo8 + caja - kPrimeraCajaLinea - 1)));
@@ -274,7 +274,7 @@ bool MHistorico::confirmaBorrado() {
         QStringLiteral(
             "Se va a borrar la nómina %1 de %2 del trabajador %3, con sus líneas de cotización y de "
             "conceptos.\n¿Desea borrarla?")
-            .arg(tipo, general::NombreMes(int(rt::Val(texto(1)))), trabajador);
+            .arg(tipo, general::NombreMes(int(cifra(1))), trabajador);
     return forms::MsgBox(pregunta, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2) ==
            forms::vbYes;
 }

@@ -97,7 +97,7 @@ void MHistorico::entra(forms::Control& caja) {
 }
 
 QString MHistorico::formato(int caja, const QString& mascara) const {
-    return rt::Format(rt::Val(texto(caja)), mascara);
+    return rt::Format(cifra(caja), mascara);
 }
 
 void MHistorico::deja(forms::Control& caja) {
@@ -220,7 +220,7 @@ void MHistorico::dejaLinea() {
         QuitaMarcaLineas();
         MarcaPrimeraLinea();
         CargaLineaTc();
-    } else if (rt::Val(texto(27)) == 0) {
+    } else if (cifra(27) == 0) {
         LimpiaEntrada(98);
     }
     if (texto(kCajaNumero).isEmpty()) enfoca(kCajaNumero);

@@ -174,7 +174,7 @@ void MHistorico::LimpiaEntrada(int modo) {
 }
 
 void MHistorico::PreparaEntrada() {
-    if (rt::Val(texto(3)) == 0) ponTexto(3, QString());
+    if (cifra(3) == 0) ponTexto(3, QString());
     if (!hayLinea(1)) return;
     vaciaRejilla();
     LimpiaEntrada(4);

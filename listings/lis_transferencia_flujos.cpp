@@ -55,7 +55,7 @@ bool LisTransferencia::ValidaSeleccion() {
         return falta(FormaPagoDesde, "Debe introducir la forma de pago inicial");
     if (texto(FormaPagoHasta).trimmed().isEmpty())
         return falta(FormaPagoHasta, "Debe introducir la forma de pago final");
-    if (general::ConvierteNumero(texto(FormaPagoHasta)) < general::ConvierteNumero(texto(FormaPagoDesde)))
+    if (importe(FormaPagoHasta) < importe(FormaPagoDesde))
         return falta(FormaPagoHasta, "El código de Forma de pago inicial no puede ser mayor que el final");
     if (!opcion(SubtipoAtrasos)) {
         if (texto(Mes).trimmed().isEmpty()) return falta(Mes, "Debe introducir el mes");

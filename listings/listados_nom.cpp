@@ -231,7 +231,7 @@ bool ListadosNom::compruebaMes(forms::Control& caja) {
     const QString valor = texto(i).trimmed();
     if (valor.isEmpty()) return true;
     ponTexto(i, valor.rightJustified(caja.prop("MaxLength").toInt(), u'0'));
-    const double mes = general::ConvierteNumero(texto(i));
+    const double mes = importe(i);
     if (mes >= 1 && mes <= 12) return true;
     forms::MsgBox(QStringLiteral("El valor introducido tiene que estar entre 1 y 12"), forms::vbExclamation);
     return false;

@@ -43,7 +43,7 @@ const DefinicionListado* definicionDe(TipoListado tipo) {
 } // namespace
 
 bool ListadosNom::ValidaRangos() {
-    const auto numero = [this](int caja) { return general::ConvierteNumero(texto(caja)); };
+    const auto numero = [this](int caja) { return importe(caja); };
     const struct {
         bool falla;
         const char* mensaje;

@@ -100,7 +100,7 @@ void Clausulas::consulta(int caja) {
 // The clause is saved only with its code and title, and the window closes unless the save was refused.
 void Clausulas::teclaEscape() {
     if (!dejaCajaActual()) return;
-    if (rt::Val(texto(1)) != 0 && !rt::LTrim(texto(2)).isEmpty() && !Grabar()) return;
+    if (cifra(1) != 0 && !rt::LTrim(texto(2)).isEmpty() && !Grabar()) return;
     Salir();
 }
 

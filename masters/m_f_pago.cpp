@@ -78,7 +78,7 @@ bool MFPago::cuentaCorrecta(int& digitos) const {
 // A wrong account is emptied whole, and the focus goes on.
 bool MFPago::dejaCuenta() {
     int digitos = 0;
-    if (!cuentaCorrecta(digitos) && digitos != int(rt::Val(texto(kDigitos))))
+    if (!cuentaCorrecta(digitos) && digitos != int(cifra(kDigitos)))
         for (int i = kEntidad; i <= kCuenta; ++i) ponTexto(i, QString());
     return true;
 }

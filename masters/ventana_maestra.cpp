@@ -112,7 +112,7 @@ void VentanaMaestra::teclaEnCaja(forms::EventArgs& a) {
 // empties the other boxes for a new one (the key box too when the code is no number).
 bool VentanaMaestra::dejaClave() {
     try {
-        ponTexto(1, rt::Format(rt::Val(texto(1)), ficha_.mascaraClave));
+        ponTexto(1, rt::Format(cifra(1), ficha_.mascaraClave));
         const QString clave = texto(1);
         if (clave == claveRecordada_) return true;
         claveRecordada_ = clave;
@@ -239,7 +239,7 @@ void VentanaMaestra::Borrar_Click() {
 }
 
 void VentanaMaestra::teclaEscape() {
-    if (rt::Val(texto(1)) != 0 && !rt::LTrim(texto(2)).isEmpty())
+    if (cifra(1) != 0 && !rt::LTrim(texto(2)).isEmpty())
         Grabar();
     else
         Salir();

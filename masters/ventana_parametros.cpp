@@ -212,7 +212,7 @@ void VentanaParametros::muestraEnHoja(forms::Control& caja, std::optional<int> a
 // The number as three digits, and the concept's short text beside it (none for a number not on file).
 bool VentanaParametros::dejaConcepto(int caja) {
     try {
-        ponTexto(caja, rt::Format(rt::Val(texto(caja)), QStringLiteral("000;; ")));
+        ponTexto(caja, rt::Format(cifra(caja), QStringLiteral("000;; ")));
         dao::Recordset& conceptos = estado().tablaAbierta(ranuras::ConceptosNOM);
         conceptos.setIndex(QStringLiteral("ICampo0"));
         conceptos.Seek(QStringLiteral("="), texto(caja).trimmed());
@@ -246,7 +246,7 @@ void VentanaParametros::consultaConcepto(int caja) {
 
 // Every coordinate before the settings, in box order: CCC,LLL, and its line within the paper's length.
 bool VentanaParametros::compruebaCoordenadas() {
-    const double papel = general::ConvierteNumero(texto(ficha_.papel));
+    const double papel = importe(ficha_.papel);
     for (int i = 0; i < ficha_.papel; ++i) {
         if (ficha_.tipo(i) != TipoCampo::Coordenada) continue;
         const QString coordenada = texto(i);
@@ -344,7 +344,7 @@ void VentanaParametros::Prueba_Click() {
         prn.setPrintQuality(-1);
         prn.setOrientation(1);
         // Without a paper length the sheet stays as the printer has it.
-        const double papel = general::ConvierteNumero(texto(ficha_.papel));
+        const double papel = importe(ficha_.papel);
         if (papel > 0) prn.setHeight(int(std::lround(TwipsMilimetro * papel)));
         prn.setWidth(int(std::lround(TwipsMilimetro * AnchoPapel)));
         printer::Font fuente;
@@ -352,8 +352,8 @@ void VentanaParametros::Prueba_Click() {
         fuente.size = 9;
         prn.setFont(fuente);
         prn.setScaleMode(printer::ScaleMillimetres);
-        prn.setCurrentX(float(general::ConvierteNumero(texto(ficha_.papel + 2)) + 10));
-        prn.setCurrentY(float(general::ConvierteNumero(texto(ficha_.papel + 1)) + 10));
+        prn.setCurrentX(float(importe(ficha_.papel + 2) + 10));
+        prn.setCurrentY(float(importe(ficha_.papel + 1) + 10));
         prn.Print({"* Vantrel (Línea = 10; Columna = 10), en mm."});
         prn.EndDoc();
     } catch (const rt::Error& error) {

@@ -7,6 +7,8 @@
 
 #include "platform/dao/dao.h"
 #include "platform/forms/control.h"
+#include "platform/forms/figure_entry.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/numbers.h"
 
 namespace traspaso {
@@ -22,7 +24,8 @@ void MuestraEmpresaWindows(store::Sesion& sesion, forms::Control& codigo, forms:
 void DejaEmpresaWindows(store::Sesion& sesion, forms::Control& codigo, forms::Control& nombre,
                         const QString& propuesta) {
     const QString inexistente = QStringLiteral("Empresa Inexistente");
-    if (rt::Val(codigo.prop("Text").toString()) == 0) codigo.setProp("Text", propuesta);
+    if (rt::Val(forms::figureText(dynamic_cast<forms::TextBox&>(codigo))) == 0)
+        codigo.setProp("Text", propuesta);
     const store::Tabla& empresas = sesion.tabla(ranuras::Empresas);
     if (!empresas || empresas->RecordCount() == 0) {
         nombre.setProp("Text", inexistente);

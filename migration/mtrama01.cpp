@@ -31,10 +31,9 @@ MTraMa01::MTraMa01(general::SesionLibreria& sesion)
         {{.control = "Text1",
           .index = 1,
           .width = campos::Empresas::campo0.ancho,
+          .figure = general::Entero,
           .mask = "00000;; ",
-          .leave = [this](forms::Control&) { dejaEmpresa(); },
-          .enter =
-              [](forms::Control& caja) { caja.setProp("SelStart", caja.prop("Text").toString().size()); }}});
+          .leave = [this](forms::Control&) { dejaEmpresa(); }}});
     on("PasoW", forms::Evento::Click, [this](forms::EventArgs&) { PasoW_Click(); });
     on("PasoW", forms::Evento::MouseMove, [this](forms::EventArgs& a) {
         float y = 0;
@@ -77,7 +76,7 @@ void MTraMa01::PasoW_Click() {
         forms::MsgBox(QStringLiteral("Debe Seleccionar una Empresa Activa"), forms::vbInformation);
         return;
     }
-    if (general::ConvierteNumero(texto(1)) != general::ConvierteNumero(activaCodigo)) {
+    if (importe(1) != general::ConvierteNumero(activaCodigo)) {
         forms::MsgBox(QStringLiteral("Solo se pueden importar trabajadores en la empresa activa ") +
                           activaCodigo,
                       forms::vbExclamation);
@@ -111,7 +110,7 @@ void MTraMa01::avance(long hechos, long total) {
 
 // Escape closes the window while the box holds no code.
 void MTraMa01::teclaEscape() {
-    if (general::ConvierteNumero(texto(1)) == 0) VentanaCampos::teclaEscape();
+    if (importe(1) == 0) VentanaCampos::teclaEscape();
 }
 
 int MTraMa01::mensaje(const QString& texto, int estilo) {

@@ -185,7 +185,7 @@ void TrasNom::LimpiaTextos(int primera, int ultima) {
 
 // Escape closes the window while either code box is empty.
 void TrasNom::teclaEscape() {
-    if (rt::Val(texto(1)) == 0 || texto(2).trimmed().isEmpty()) VentanaCampos::teclaEscape();
+    if (cifra(1) == 0 || texto(2).trimmed().isEmpty()) VentanaCampos::teclaEscape();
 }
 
 } // namespace traspaso

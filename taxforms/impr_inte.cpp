@@ -1,6 +1,7 @@
 #include "taxforms/impr_inte.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/cajas_listado.h"
 #include "taxforms/cajas_ventana.h"
 #include "taxforms/impr_inte_ramas.h"
 #include "taxforms/modulo_fiscarn.h"
@@ -9,6 +10,7 @@
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/cifra_caja.h"
 #include "general/ui/lista_impresoras.h"
 #include "store/records/carga_configuracion.h"
 #include "store/schema/ranuras.h"
@@ -48,8 +50,8 @@ ImprInte::ImprInte(ModuloFiscarn& modulo) : Ventana(QStringLiteral("ImprInte")),
     build(QStringLiteral("impr_inte"));
     SetBorderStyle(3);
     SetKeyPreview(true);
-    on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) { entra(a.index); });
-    on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) { deja(a.index); });
+    cajas_ = CajasListado(
+        *this, 7, {DeEmpresa, AEmpresa, 7}, [this](int i) { entra(i); }, [this](int i) { deja(i); });
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaCaja(a.index, a.keyAscii); });
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if ((a.index != DeEmpresa && a.index != AEmpresa) || a.keyCode != forms::vbKeyF2) return;
@@ -108,10 +110,10 @@ void ImprInte::onActivate() {
     if (r.ventana.isEmpty()) return;
     const auto lleno = [this](int indice) { return !rt::Trim(texto(indice)).isEmpty(); };
     forms::Control* destino = &control("Text1", DeEmpresa);
-    if (general::ConvierteNumero(texto(DeEmpresa)) != 0) switch (r.foco) {
+    if (general::ImporteCaja(*this, DeEmpresa) != 0) switch (r.foco) {
         case FocoHojas::ImpresoraOUltima:
-            destino = general::ConvierteNumero(texto(AEmpresa)) != 0 ? &control("Impresora")
-                                                                     : &control("Text1", AEmpresa);
+            destino = general::ImporteCaja(*this, AEmpresa) != 0 ? &control("Impresora")
+                                                                 : &control("Text1", AEmpresa);
             break;
         case FocoHojas::PeriodoOClave:
             destino = &control("Text1", lleno(Clave) ? Periodo : Clave);

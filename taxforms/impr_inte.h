@@ -2,6 +2,7 @@
 
 #include "general/ui/banner.h"
 #include "platform/dao/types.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/ventana.h"
 #include "platform/printer/printer.h"
 #include "taxforms/listados/hojas_interiores.h"
@@ -67,6 +68,7 @@ protected:
     void onUnload(int& cancel) override;
 
 private:
+    std::unique_ptr<forms::FieldTable> cajas_;
     // The header items of a model's sheet, in order from item 1.
     enum class DatoCabecera { Nif, Anio, AnioCorto, Periodo, Hoja, Hojas, EmpresaCampo2, EmpresaCampo3 };
     using D = DatoCabecera;

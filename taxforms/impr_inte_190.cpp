@@ -5,6 +5,7 @@
 #include "taxforms/man190/man190.h"
 #include "taxforms/modulo_fiscarn.h"
 
+#include "general/ui/cifra_caja.h"
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/schema/campos.h"
@@ -55,7 +56,7 @@ void ImprInte::fuente() {
     printer::Font letra = impresora_->Font();
     letra.name = impresora_->Fonts(get<forms::ListBox>("List1", 1).ListIndex());
     letra.bold = false;
-    double tamano = general::ConvierteNumero(texto(7));
+    double tamano = general::ImporteCaja(*this, 7);
     if (tamano == 0) {
         tamano = 9;
         get<forms::TextBox>("Text1", 7).SetText(QStringLiteral("9"));

@@ -5,6 +5,7 @@
 #include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/modulo_fiscarn.h"
 
+#include "general/ui/cifra_caja.h"
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "store/schema/campos.h"
@@ -115,7 +116,7 @@ void ImprInte::generaHojas(const ModeloHojas& modelo) {
         dao::DBEngine::Idle();
         if (filas.NoMatch()) return;
         // Past the last company of the range, the record the seek lands on included.
-        const double ultima = rt::Val(texto(3));
+        const double ultima = general::CifraCaja(*this, 3);
         const auto pasada = [&] {
             return modelo.paradaTexto ? texto(3) < campo(0) : rt::Val(campo(0)) > ultima;
         };

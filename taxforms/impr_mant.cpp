@@ -1,6 +1,7 @@
 #include "taxforms/impr_mant.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/cajas_listado.h"
 #include "taxforms/cajas_ventana.h"
 #include "taxforms/db_grid_pendientes.h"
 #include "taxforms/impr_mant_ramas.h"
@@ -10,6 +11,7 @@
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/cifra_caja.h"
 #include "general/ui/lista_impresoras.h"
 #include "lookup/core/listing_grid.h"
 #include "store/records/carga_configuracion.h"
@@ -49,8 +51,8 @@ ImprMant::ImprMant(ModuloFiscarn& modulo) : Ventana(QStringLiteral("ImprMant")),
     build(QStringLiteral("impr_mant"));
     SetBorderStyle(3);
     SetKeyPreview(true);
-    on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) { entra(a.index); });
-    on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) { deja(a.index); });
+    cajas_ = CajasListado(
+        *this, 4, {CajaEmpresa}, [this](int i) { entra(i); }, [this](int i) { deja(i); });
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaCaja(a.index, a.keyAscii); });
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if (a.index != CajaEmpresa || a.keyCode != forms::vbKeyF2) return;
@@ -103,7 +105,7 @@ void ImprMant::onActivate() {
     const auto vacia = [this](int caja) { return rt::Trim(texto(caja)).isEmpty(); };
     QString destino = QStringLiteral("Text1");
     int indice = CajaEmpresa;
-    if (general::ConvierteNumero(texto(CajaEmpresa)) != 0) {
+    if (general::ImporteCaja(*this, CajaEmpresa) != 0) {
         switch (r.foco) {
         case FocoListado::Periodo:
             indice = CajaPeriodo;

@@ -2,10 +2,12 @@
 
 #include "general/ui/banner.h"
 #include "lookup/core/listing_print.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/ventana.h"
 #include "taxforms/listados/listado_190.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,6 +57,7 @@ protected:
     void onUnload(int& cancel) override;
 
 private:
+    std::unique_ptr<forms::FieldTable> cajas_;
     const RamaListado& rama() const;
     void entra(int indice);
     void deja(int indice);

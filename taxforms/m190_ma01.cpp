@@ -286,7 +286,7 @@ void M190Ma01::abreHojasInteriores() {
 // A complete key saves; anything less closes the window.
 void M190Ma01::teclaEscape() {
     const auto lleno = [this](int caja) { return !rt::LTrim(texto(caja)).isEmpty(); };
-    if (rt::Val(texto(1)) != 0 && lleno(2) && lleno(3) && lleno(4))
+    if (cifra(1) != 0 && lleno(2) && lleno(3) && lleno(4))
         Grabar_Click();
     else
         Salir();

@@ -16,6 +16,7 @@
 #include "platform/runtime/text.h"
 
 #include <QApplication>
+#include <utility>
 
 namespace fiscarn {
 namespace {
@@ -51,6 +52,7 @@ std::vector<forms::FieldRow> M190Ma01::filas() {
                          .figure = esNumerica(caja) ? std::optional(general::ImporteConSigno) : std::nullopt,
                          .leave = [this](forms::Control& c) { deja(c); },
                          .enter = [this](forms::Control& c) { entra(c); }});
+    filas.front().figure = general::Entero; // the company's code
     return filas;
 }
 
@@ -100,7 +102,7 @@ int M190Ma01::CompruebaClaves(int empresa, int nif, int anio, int clave) {
         bool falta;
         const char* aviso;
     } partes[] = {
-        {empresa, rt::Val(texto(empresa)) == 0 || texto(empresa).size() != 5,
+        {empresa, cifra(empresa) == 0 || texto(empresa).size() != 5,
          "Es preciso seleccionar empresa"},
         {nif, vacia(nif), "Es preciso seleccionar NIF"},
         {anio, vacia(anio), "Es preciso seleccionar Año"},
@@ -125,11 +127,13 @@ QString M190Ma01::FiltraClave(int keyAscii) {
 
 void M190Ma01::entra(forms::Control& caja) {
     const int i = caja.Index();
-    INDICE = i;
-    // A Tab never carries the focus from one end of the boxes over to the other.
+    const int anterior = std::exchange(INDICE, i);
+    // A Tab never carries the focus from one end of the boxes over to the other; a box that keeps the focus
+    // its Tab took (a figure refused) is no such carry.
     const bool tabulando = forms::isKeyDown(forms::vbKeyTab);
-    if (i == 1 && tabulando && ultimoShift_ == 0) return campo(kUltima).SetFocus();
-    if (i == kUltima && tabulando && ultimoShift_ == forms::vbShiftMask) return campo(1).SetFocus();
+    if (i == 1 && anterior == kUltima && tabulando && ultimoShift_ == 0) return campo(kUltima).SetFocus();
+    if (i == kUltima && anterior == 1 && tabulando && ultimoShift_ == forms::vbShiftMask)
+        return campo(1).SetFocus();
     if (i == 2 && rt::LTrim(texto(3)).isEmpty()) {
         const QString anio = modulo_.sesion.AnioTrabajo;
         ponTexto(3, (rt::Val(anio) > 50 ? QStringLiteral("19") : QStringLiteral("20")) + anio);
@@ -206,7 +210,7 @@ void M190Ma01::deja(forms::Control& caja) {
 // A code written with its five digits, looked up when it changed: the company's name, or "NO EXISTE"; the
 // rest of the key and the record are emptied either way.
 void M190Ma01::dejaEmpresa() {
-    const QString codigo = rt::Format(rt::Val(texto(1)), QStringLiteral("00000;; "));
+    const QString codigo = rt::Format(cifra(1), QStringLiteral("00000;; "));
     ponTexto(1, codigo);
     if (codigo == recordado_[1]) return;
     recordado_[1] = codigo;

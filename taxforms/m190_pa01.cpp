@@ -118,7 +118,7 @@ void M190Pa01::onLoad() {
 }
 
 void M190Pa01::teclaEscape() {
-    if (rt::Val(texto(CajaEmpresa)) != 0)
+    if (cifra(CajaEmpresa) != 0)
         Grabar();
     else
         Salir();
@@ -167,7 +167,7 @@ void M190Pa01::Impresora_Click() {
         modulo_.FormularioModelo = this;
         modulo_.EmpresaImpresion.clear();
         const QString anio = texto(CajaEjercicio);
-        const bool completa = rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(anio) != 0;
+        const bool completa = cifra(CajaEmpresa) != 0 && rt::Val(anio) != 0;
         if (completa) {
             cuadraTotales();
             const Grabacion g = graba();

@@ -73,6 +73,8 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
         if (i == CajaEjercicio) fila.leave = [this](forms::Control&) { dejaEjercicio(); };
         // The counts and totals.
         if (i >= PrimerTotal && i <= 32) fila.figure = general::Importe;
+        // The company's code and the year.
+        if (i == CajaEmpresa || i == CajaEjercicio) fila.figure = general::Entero;
         filas.push_back(std::move(fila));
     }
     return filas;
@@ -117,7 +119,7 @@ void M190Pa01::teclaPulsada(forms::EventArgs& a) {
 void M190Pa01::dejaEmpresa() {
     try {
         forms::Control& caja = campo(CajaEmpresa);
-        const double numero = rt::Val(texto(CajaEmpresa));
+        const double numero = cifra(CajaEmpresa);
         ponTexto(CajaEmpresa, rt::Format(numero, QStringLiteral("00000;; ")));
         if (texto(CajaEmpresa) == EmpresaAnterior) return;
         EmpresaAnterior = texto(CajaEmpresa);

@@ -204,7 +204,7 @@ bool M190Pa01::CompruebaEmpresaAnio() {
     int falta = 0;
     if (codigo.size() != 5 || rt::Val(codigo) == 0)
         falta = CajaEmpresa, aviso = "Es preciso seleccionar empresa";
-    else if (rt::Val(texto(CajaEjercicio)) == 0)
+    else if (cifra(CajaEjercicio) == 0)
         falta = CajaEjercicio, aviso = "Es preciso seleccionar Año";
     if (!aviso) return true;
     forms::MsgBox(QString::fromUtf8(aviso));

@@ -1,6 +1,7 @@
 #include "taxforms/mod_disco.h"
 
 #include "taxforms/asigna_tooltip_modelo.h"
+#include "taxforms/cajas_listado.h"
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
 #include "taxforms/teclas_listado.h"
@@ -8,6 +9,7 @@
 
 #include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/cifra_caja.h"
 #include "store/records/carga_configuracion.h"
 #include "store/records/reg_datos_generales.h"
 #include "store/schema/ranuras.h"
@@ -75,8 +77,8 @@ ModDisco::ModDisco(ModuloFiscarn& modulo) : Ventana(QStringLiteral("ModDisco")),
     build(QStringLiteral("mod_disco"));
     SetBorderStyle(3);
     SetKeyPreview(true);
-    on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) { entra(a.index); });
-    on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) { deja(a.index); });
+    cajas_ = CajasListado(
+        *this, 5, {CajaDesde, CajaHasta}, [this](int i) { entra(i); }, [this](int i) { deja(i); });
     on("Text1", forms::Evento::Change, [this](forms::EventArgs&) { acoplaRango(); });
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if ((a.index != CajaDesde && a.index != CajaHasta) || a.keyCode != forms::vbKeyF2) return;
@@ -148,9 +150,9 @@ void ModDisco::avisaApartadas() {
 void ModDisco::onActivate() {
     if (CampoActual != 0 || rama().ventana.isEmpty()) return;
     int caja = 0;
-    if (general::ConvierteNumero(texto(CajaDesde)) == 0)
+    if (general::ImporteCaja(*this, CajaDesde) == 0)
         caja = CajaDesde;
-    else if (general::ConvierteNumero(texto(CajaHasta)) == 0)
+    else if (general::ImporteCaja(*this, CajaHasta) == 0)
         caja = CajaHasta;
     if (caja == 0) return;
     forms::Control& c = control("Text1", caja);
@@ -370,8 +372,8 @@ void ModDisco::Generadisco190(modelo190::RunDisco& run) {
                     const Tablas del = tablas(tributos, ranuras::C190, ranuras::Man190);
                     // Each sheet says what its file carries.
                     CuadraResumenes190(del.disco, peticion);
-                    modelo190::Generadisco190(del.disco, modulo_.sesion.RegPresentador, rutaFichero(), peticion,
-                                              run);
+                    modelo190::Generadisco190(del.disco, modulo_.sesion.RegPresentador, rutaFichero(),
+                                              peticion, run);
                 });
 }
 

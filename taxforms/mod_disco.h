@@ -4,7 +4,10 @@
 #include "taxforms/modelo190/disco_190.h"
 
 #include "general/ui/banner.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/ventana.h"
+
+#include <memory>
 
 namespace printer {
 class Printer;
@@ -58,6 +61,7 @@ protected:
     void onUnload(int& cancel) override;
 
 private:
+    std::unique_ptr<forms::FieldTable> cajas_;
     struct Rama;
     const Rama& rama() const;
     QString texto(int indice) const;

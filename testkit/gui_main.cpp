@@ -1,7 +1,23 @@
 #include "testkit/desktop_recorder.h"
 
+#include "platform/forms/figure_entry.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+QtMessageHandler nextHandler = nullptr;
+
+// A box a window's handler reads as a number and its field table gives no figure fails the test that
+// drove the handler.
+void failUnboundNumber(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String(forms::kUnboundNumber)))
+        ADD_FAILURE() << text.toStdString();
+    if (nextHandler) nextHandler(type, context, text);
+}
+
+} // namespace
 
 // The main of every test program that opens windows, measures fonts or paints: those need an application
 // object. CTest runs the programs on Qt's offscreen platform.
@@ -12,6 +28,7 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", R"(--host-resolver-rules="MAP * ~NOTFOUND, EXCLUDE 127.0.0.1")");
     QApplication app(argc, argv);
     testkit::recordDesktop();
+    nextHandler = qInstallMessageHandler(failUnboundNumber);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

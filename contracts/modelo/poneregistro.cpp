@@ -128,7 +128,7 @@ void VentanaContrato::proponSituacion() {
     const auto mayor = s.MiBD->OpenRecordset(
         QStringLiteral("select max(campo1) as Mayor from TrabajadoresVar where campo0 = ?"),
         dao::dbOpenSnapshot, {rt::Variant(texto(1))});
-    if (!mayor->Eof() && rt::Val(texto(1)) != 0)
+    if (!mayor->Eof() && cifra(1) != 0)
         ponTexto(2, general::QuitaNulo(mayor->value(QStringLiteral("Mayor"))));
 }
 

@@ -112,10 +112,15 @@ void VentanaContrato::onActivate() {
     if (modelo_.activacionBuscaClave || CampoActual_ == 0) enfocaClaveVacia();
 }
 
+// A model that keeps the situation as typed reads it by its leading number; the others, as the figure it is.
+double VentanaContrato::situacionPorNumero() const {
+    return modelo_.situacionComoTexto ? rt::Val(texto(2)) : cifra(2);
+}
+
 void VentanaContrato::enfocaClaveVacia() {
-    if (general::ConvierteNumero(texto(1)) == 0)
+    if (importe(1) == 0)
         campo(1).SetFocus();
-    else if (general::ConvierteNumero(texto(2)) == 0)
+    else if (situacionPorNumero() == 0)
         campo(2).SetFocus();
 }
 
@@ -123,7 +128,7 @@ void VentanaContrato::teclaEscape() {
     if (!modelo_.guarda()) return Salir();
     // A document is saved once its worker and situation are there.
     if (modelo_.tercera == TerceraCaja::FechaDeEdicion) {
-        if (general::ConvierteNumero(texto(1)) != 0 && general::ConvierteNumero(texto(2)) != 0)
+        if (importe(1) != 0 && situacionPorNumero() != 0)
             Grabar();
         else
             Salir();
@@ -131,8 +136,9 @@ void VentanaContrato::teclaEscape() {
     }
     const ReglaEscape& regla = modelo_.escape;
     const QString situacion = regla.situacionRecortada ? texto(2).trimmed() : texto(2);
+    // The start date's leading number, as typed: a date, not a figure.
     const bool fecha = regla.fechaPorNumero ? rt::Val(texto(3)) != 0 : !texto(3).trimmed().isEmpty();
-    if (rt::Val(texto(1)) != 0 && !situacion.isEmpty() && fecha)
+    if (cifra(1) != 0 && !situacion.isEmpty() && fecha)
         Grabar();
     else
         Salir();

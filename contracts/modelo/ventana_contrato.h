@@ -95,6 +95,7 @@ protected:
     void normaliza(int caja, const QString& mascara);
     // The focus to the first key box still empty: the worker, else the situation.
     void enfocaClaveVacia();
+    double situacionPorNumero() const;
     // After a save: as after the window's opening.
     void empiezaDeNuevo();
     store::Sesion& estado() const { return sesion_.sesion; }

@@ -83,6 +83,10 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
         }
         filas.push_back(std::move(fila));
     }
+    // The worker's and situation's codes, and the parts of the contribution account, are figures of digits;
+    // but a situation the model keeps as typed.
+    filas[0].figure = general::Entero;
+    if (!modelo_.situacionComoTexto) filas[1].figure = general::Entero;
     filas[0].check = [this](forms::Control&) { return dejaTrabajador(); };
     filas[1].leave = [this](forms::Control&) { dejaSituacion(); };
     if (modelo_.tercera != TerceraCaja::Libre) filas[2].width = AnchoFecha;
@@ -92,17 +96,19 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
     const int cuenta = modelo_.relleno.cuentaCotizacion;
     for (const auto& [caja, mascara] :
          {std::pair{cuenta, MascaraDosCifras}, std::pair{cuenta + 1, MascaraCuenta},
-          std::pair{cuenta + 2, MascaraDosCifras}})
+          std::pair{cuenta + 2, MascaraDosCifras}}) {
+        filas[std::size_t(caja - 1)].figure = general::Entero;
         filas[std::size_t(caja - 1)].leave = [this, caja, mascara](forms::Control&) {
             normaliza(caja, mascara);
         };
+    }
     return filas;
 }
 
 // The number at the front of the box, rounded to a whole number, in the picture; zero (and a box that holds
 // no number) becomes a single blank.
 void VentanaContrato::normaliza(int caja, const QString& mascara) {
-    ponTexto(caja, rt::Format(rt::Val(texto(caja)), mascara));
+    ponTexto(caja, rt::Format(cifra(caja), mascara));
 }
 
 // A worker on file fills the window; one who is not is said each time, and empties the window. A blank worker

@@ -80,8 +80,8 @@ bool VentanaContrato::FaltaClave() {
         bool falta;
         const char* aviso;
     } partes[] = {
-        {1, rt::Val(texto(1)) == 0 || texto(1).size() != 5, "Es preciso introducir el Trabajador"},
-        {2, rt::Val(texto(2)) == 0 || texto(2).size() != 3, "Es preciso introducir la situación"},
+        {1, cifra(1) == 0 || texto(1).size() != 5, "Es preciso introducir el Trabajador"},
+        {2, situacionPorNumero() == 0 || texto(2).size() != 3, "Es preciso introducir la situación"},
         {3, texto(3).trimmed().isEmpty(), "Es preciso introducir la fecha de inicio"},
     };
     for (const auto& parte : partes) {

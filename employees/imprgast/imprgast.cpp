@@ -6,9 +6,11 @@
 #include "general/ui/lista_impresoras.h"
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/long_run.h"
+#include "platform/forms/text_box.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/numbers.h"
@@ -70,8 +72,8 @@ Imprgast::Imprgast(const forms::Ventana& llamador, general::SesionLibreria& sesi
     on("Papel", forms::Evento::Click,
        [this](forms::EventArgs& a) { TipoPapel = a.index == 0 ? QStringLiteral("N") : QStringLiteral("C"); });
     on("Option3", forms::Evento::Click, [this](forms::EventArgs& a) {
-        forms::Control& copias = control(QStringLiteral("Text2"));
-        const double n = rt::Val(copias.prop("Text").toString());
+        auto& copias = get<forms::TextBox>(QStringLiteral("Text2"));
+        const double n = rt::Val(forms::figureText(copias));
         if (a.index == 1 && n == 1) copias.setProp("Text", QStringLiteral("2"));
         if (a.index == 0 && n == 2) copias.setProp("Text", QStringLiteral("1"));
     });
@@ -164,8 +166,8 @@ void Imprgast::eligeMes() {
 }
 
 void Imprgast::cambiaCopias(int paso) {
-    forms::Control& copias = control(QStringLiteral("Text2"));
-    const double n = rt::Val(copias.prop("Text").toString());
+    auto& copias = get<forms::TextBox>(QStringLiteral("Text2"));
+    const double n = rt::Val(forms::figureText(copias));
     if ((paso < 0 && n > 1) || (paso > 0 && n < MaximoCopias))
         copias.setProp("Text", QString::number(qint64(n) + paso));
 }

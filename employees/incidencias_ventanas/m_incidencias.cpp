@@ -153,7 +153,7 @@ void MIncidencias::limpia(bool) {
 }
 
 bool MIncidencias::hayClave() const {
-    return rt::Val(texto(1)) != 0 && !texto(4).trimmed().isEmpty();
+    return cifra(1) != 0 && !texto(4).trimmed().isEmpty();
 }
 
 } // namespace obrant

@@ -109,7 +109,7 @@ void MIncidenciasVar::limpia(bool trasGrabar) {
 }
 
 bool MIncidenciasVar::hayClave() const {
-    return rt::Val(texto(1)) != 0 && rt::Val(texto(2)) != 0;
+    return cifra(1) != 0 && cifra(2) != 0;
 }
 
 } // namespace obrant

@@ -88,7 +88,7 @@ bool MIncidenciasVar::dejaSituacion() {
     ponTexto(4, conCeros(texto(4), "000;; "));
     if (texto(4) == SituacionComprobada) return true;
     SituacionComprobada = texto(4);
-    if (rt::Val(texto(4)) == 0) return rechaza(4, SituacionComprobada, QString());
+    if (cifra(4) == 0) return rechaza(4, SituacionComprobada, QString());
     try {
         dao::Recordset& situaciones = estado().tablaAbierta(ranuras::TrabajadoresVar);
         if (situaciones.RecordCount() == 0) return true;
@@ -108,7 +108,7 @@ bool MIncidenciasVar::dejaConcepto() {
     ponTexto(5, conCeros(texto(5), "000;; "));
     if (texto(5) == ConceptoComprobado) return true;
     ConceptoComprobado = texto(5);
-    if (rt::Val(texto(5)) == 0) {
+    if (cifra(5) == 0) {
         ponTexto(5, QString());
         return true;
     }

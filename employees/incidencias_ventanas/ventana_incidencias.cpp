@@ -74,7 +74,7 @@ void VentanaIncidencias::entra(forms::Control& caja) {
 
 bool VentanaIncidencias::dejaTrabajador() {
     const int caja = forma_.cajaTrabajador;
-    ponTexto(caja, rt::Format(rt::Val(texto(caja)), QStringLiteral("00000;; ")));
+    ponTexto(caja, rt::Format(cifra(caja), QStringLiteral("00000;; ")));
     const QString codigo = texto(caja);
     if (codigo.trimmed() == CodigoAnterior.trimmed()) return true;
     CodigoAnterior = codigo;

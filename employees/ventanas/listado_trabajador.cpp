@@ -157,7 +157,7 @@ void ListadoTrabajador::consulta(int indice) {
 }
 
 bool ListadoTrabajador::CompruebaRangos() {
-    const auto numero = [this](int indice) { return general::ConvierteNumero(texto(indice)); };
+    const auto numero = [this](int indice) { return importe(indice); };
     if (numero(2) < numero(0)) {
         forms::MsgBox(QStringLiteral("El código de Centro inicial no puede ser mayor que el final"),
                       forms::vbExclamation);

@@ -334,7 +334,7 @@ bool Trabajadores::dejaDiasParciales() {
 // A number over the limit (or at it, when it is not `incluido`) is refused and the box emptied.
 bool Trabajadores::dejaLimite(int indice, double limite, bool incluido, const QString& mensaje) {
     if (rt::Trim(texto(indice)).isEmpty()) return true;
-    const double numero = general::ConvierteNumero(texto(indice));
+    const double numero = importe(indice);
     if (incluido ? numero <= limite : numero < limite) return true;
     aviso(mensaje);
     ponTexto(indice, QString());
@@ -347,7 +347,7 @@ void Trabajadores::dejaGrupo() {
         ponTexto(109, QString());
         return;
     }
-    const double numero = general::ConvierteNumero(texto(108));
+    const double numero = importe(108);
     if (numero > 11 || numero < 1)
         aviso(QStringLiteral("El número del Grupo de tarifa tiene que estar entre el 1 y el 11"));
     for (int k = 0; k < int(std::size(gruposTarifa)); ++k)

@@ -67,10 +67,19 @@ Imprimir::Imprimir(LibreriaImprimir& libreria)
         dejaPeriodo(caja);
         return true;
     };
+    const auto entero = [&](int indice) {
+        return forms::FieldRow{.control = "Text1",
+                               .index = indice,
+                               .width = 2,
+                               .figure = general::Entero,
+                               .check = salvo({}),
+                               .enter = entra};
+    };
     defineCampos({
         {.control = "Text1",
          .index = 1,
          .width = 5,
+         .figure = general::Entero,
          .check = salvo(codigo),
          .enter = entra,
          .lookup = [this] { consultaEmpresa(1); },
@@ -78,15 +87,17 @@ Imprimir::Imprimir(LibreriaImprimir& libreria)
         {.control = "Text1",
          .index = 3,
          .width = 5,
+         .figure = general::Entero,
          .check = salvo(codigo),
          .enter = entra,
          .lookup = [this] { consultaEmpresa(3); },
          .picture = "Image1"},
         {.control = "Text1", .index = 5, .width = 2, .check = salvo(periodo), .enter = entra},
         {.control = "Text1", .index = 6, .width = 8, .check = salvo({}), .enter = entra},
-        {.control = "Text1", .index = 7, .width = 2, .check = salvo({}), .enter = entra},
-        {.control = "Text1", .index = 8, .width = 2, .check = salvo({}), .enter = entra},
-        {.control = "Text1", .index = 9, .width = 2, .check = salvo({}), .enter = entra},
+        // The pages from and to, and the letters' size.
+        entero(7),
+        entero(8),
+        entero(9),
     });
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
         if (a.index != 5) return;
@@ -159,7 +170,7 @@ void Imprimir::onLoad() {
     ponTexto(5, trabajo_.PeriodoModelo);
     ponTexto(6, trabajo_.FechaModeloTexto);
     INDICE = 0;
-    if (rt::Val(texto(1)) == 0)
+    if (cifra(1) == 0)
         INDICE = 1;
     else if (texto(5).isEmpty())
         INDICE = 5;

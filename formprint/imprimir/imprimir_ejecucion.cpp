@@ -79,11 +79,12 @@ void Imprimir::imprime() {
 // The checks before a run: both company codes, and the period but for the periodicities that have none.
 bool Imprimir::faltanDatos() {
     const QString& periodicidad = trabajo_.Periodicidad;
-    bool falta = rt::Val(texto(1)) == 0 || rt::Val(texto(3)) == 0;
+    bool falta = cifra(1) == 0 || cifra(3) == 0;
     const bool conPeriodo = !sinPeriodo(periodicidad);
     if (periodicidad == u"TrimestralAnual")
         falta = falta || rt::Trim(texto(5)).isEmpty();
     else if (conPeriodo)
+        // The period's code ("03", "1T", "0A") by its leading number: a code, not a figure.
         falta = falta || rt::Val(texto(5)) == 0;
     if (!falta) return false;
     forms::MsgBox(QStringLiteral("Faltan Datos. Es preciso especificar:\rDe Empresa:\rA Empresa:") +
@@ -148,8 +149,8 @@ void Imprimir::ImpresionModelo(forms::Ventana& modelo, int numTabla) {
 
 // The page windows from Text1(7) to Text1(8), in order; the return marked after the first that prints.
 void Imprimir::imprimePaginas(int numTabla, bool marca) {
-    const double primera = rt::Val(texto(7));
-    const double ultima = rt::Val(texto(8));
+    const double primera = cifra(7);
+    const double ultima = cifra(8);
     bool marcado = false;
     for (int i = 1; i < trabajo_.PaginasModelo.size(); ++i)
         if (i >= primera && i <= ultima)
@@ -201,7 +202,7 @@ bool Imprimir::ImprimePagina(forms::Ventana& pagina, int numTabla) {
     printer::Printer& prn = libreria_.impresora();
     preparaPagina(prn, general::ImpresoraElegida(get<forms::ListBox>(QStringLiteral("List1"), 0)),
                   largoPagina(pagina.Name(), !sueltas));
-    auto tamano = float(general::ConvierteNumero(texto(9)));
+    auto tamano = float(importe(9));
     if (tamano == 0) {
         tamano = 9;
         ponTexto(9, QStringLiteral("9"));

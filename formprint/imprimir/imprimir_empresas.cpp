@@ -43,7 +43,7 @@ void Imprimir::PoneEmpresa(int n) {
 bool Imprimir::dejaCodigo(forms::Control& caja) {
     const int n = caja.Index();
     try {
-        const QString codigo = rt::Format(rt::Val(caja.prop("Text").toString()), QStringLiteral("00000;; "));
+        const QString codigo = rt::Format(cifra(n), QStringLiteral("00000;; "));
         ponTexto(n, codigo);
         dao::Recordset& empresas = libreria_.empresas();
         if (empresas.RecordCount() == 0) return true;

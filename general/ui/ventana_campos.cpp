@@ -1,6 +1,7 @@
 #include "general/ui/ventana_campos.h"
 
 #include "general/ui/bas_general_ventanas.h"
+#include "general/ui/cifra_caja.h"
 
 #include "store/records/carga_configuracion.h"
 #include "store/session/sesion.h"
@@ -109,6 +110,14 @@ void VentanaCampos::ordenConBoton(const QString& imagen) {
 
 QString VentanaCampos::texto(int indice) const {
     return campo(indice).prop("Text").toString();
+}
+
+double VentanaCampos::cifra(int indice) const {
+    return CifraCaja(*this, indice);
+}
+
+double VentanaCampos::importe(int indice) const {
+    return ImporteCaja(*this, indice);
 }
 
 void VentanaCampos::ponTexto(int indice, const QString& valor) {

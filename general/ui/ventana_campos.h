@@ -63,6 +63,9 @@ protected:
     // The box Text1(indice) and its text.
     forms::Control& campo(int indice) const { return control(QStringLiteral("Text1"), indice); }
     QString texto(int indice) const;
+    // The number Text1(indice) holds (CifraCaja, ImporteCaja).
+    double cifra(int indice) const;
+    double importe(int indice) const;
     void ponTexto(int indice, const QString& texto);
 
     void onLoad() override;

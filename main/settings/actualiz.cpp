@@ -42,9 +42,8 @@ Actualiz::Actualiz(SesionAjustes& sesion) : VentanaCampos("Actualiz", marco, ses
             .control = "Text1",
             .index = indice,
             .width = campos::Empresas::campo0.ancho,
+            .figure = general::Entero,
             .leave = [this](forms::Control& caja) { ajustaEmpresa(caja.Index()); },
-            .enter =
-                [](forms::Control& caja) { caja.setProp("SelStart", caja.prop("Text").toString().size()); },
             .lookup = [this, indice] { LEEEMPRESAS(indice); },
             .picture = "Image1"};
     };
@@ -67,7 +66,7 @@ void Actualiz::onLoad() {
 void Actualiz::ajustaEmpresa(int lado) {
     try {
         QString codigo =
-            rt::Format(rt::Variant(general::ConvierteNumero(texto(lado))), QStringLiteral("00000;; "));
+            rt::Format(rt::Variant(importe(lado)), QStringLiteral("00000;; "));
         if (general::ConvierteNumero(codigo) == 0)
             codigo = lado == 1 ? QStringLiteral("00000") : QStringLiteral("99999");
         ponTexto(lado, codigo);

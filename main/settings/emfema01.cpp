@@ -155,7 +155,7 @@ void EmFema01::mensaje(const QString& texto) {
 bool EmFema01::dejaCodigo() {
     try {
         const std::shared_ptr<dao::Recordset> empresas = sesion_.tabla(ranuras::Empresas);
-        if (rt::Val(texto(1)) == 0 || !empresas || empresas->RecordCount() == 0) {
+        if (cifra(1) == 0 || !empresas || empresas->RecordCount() == 0) {
             ponTexto(1, QString());
             return false;
         }
@@ -178,9 +178,9 @@ bool EmFema01::dejaCodigo() {
 // A year reads as two digits; one that does not is emptied, and kept to be typed again when a company is
 // chosen.
 bool EmFema01::dejaAnio() {
-    if (rt::Val(texto(2)) != 0 || texto(2) == QLatin1String("00")) return true;
+    if (cifra(2) != 0 || texto(2) == QLatin1String("00")) return true;
     ponTexto(2, QString());
-    return rt::Val(texto(1)) == 0;
+    return cifra(1) == 0;
 }
 
 void EmFema01::AsignaEmpresas(dao::Recordset& empresas, const QString& linea) {

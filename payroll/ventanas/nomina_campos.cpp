@@ -273,14 +273,14 @@ void Nomina::teclaTipoIT(forms::EventArgs& a) {
 
 void Nomina::cambia(int i) {
     if (i == caja::TotalDevengado || i == caja::TotalDeducir)
-        ponTexto(caja::Liquido, numeroTexto(ConvierteNumero(texto(caja::TotalDevengado)) -
-                                            ConvierteNumero(texto(caja::TotalDeducir))));
+        ponTexto(caja::Liquido, numeroTexto(importe(caja::TotalDevengado) -
+                                            importe(caja::TotalDeducir)));
     if (i != caja::Liquido || moneda_ != QLatin1String("P")) return;
     // The net pay in euros; without a rate there is nothing to show.
     const double cambio = ConvierteNumero(sesion_.empresa().cambioEuro);
     const QString euros =
         cambio == 0 ? QString()
-                    : general::FormateaImporte(kAnchoImporte, ConvierteNumero(texto(caja::Liquido)) / cambio,
+                    : general::FormateaImporte(kAnchoImporte, importe(caja::Liquido) / cambio,
                                                "112 S");
     control(QStringLiteral("Text2"))
         .setProp("Text", euros.isEmpty() ? QString() : numeroTexto(ConvierteNumero(euros)));
@@ -294,7 +294,7 @@ QString Nomina::SumaTotales(int primero, int ultimo) {
     QString total;
     for (int i = primero; i <= ultimo; ++i) {
         if (!esImporte(i) || texto(i).isEmpty()) continue;
-        total = general::FormateaImporte(kAnchoImporte, ConvierteNumero(total) + ConvierteNumero(texto(i)),
+        total = general::FormateaImporte(kAnchoImporte, ConvierteNumero(total) + importe(i),
                                          formato());
     }
     return total;
@@ -306,7 +306,7 @@ QString Nomina::SumaTotales(int primero, int ultimo) {
 void Nomina::deja(forms::Control& c) {
     const int i = c.Index();
     if (i == caja::Mes || i == caja::MesDesde || i == caja::MesHasta) {
-        const double mes = ConvierteNumero(texto(i));
+        const double mes = importe(i);
         if (!texto(i).isEmpty() && !(mes > 0 && mes < 13)) {
             avisa(QStringLiteral("El mes introducido no es válido"));
             ponTexto(i, QString());
@@ -314,8 +314,8 @@ void Nomina::deja(forms::Control& c) {
         }
     }
     if (i == caja::DiaDesde || i == caja::DiaHasta)
-        ponTexto(caja::TotalDias, numeroTexto(ConvierteNumero(texto(caja::DiaHasta)) -
-                                              ConvierteNumero(texto(caja::DiaDesde)) + 1));
+        ponTexto(caja::TotalDias, numeroTexto(importe(caja::DiaHasta) -
+                                              importe(caja::DiaDesde) + 1));
     if (llevaCeros(i) && !texto(i).trimmed().isEmpty())
         ponTexto(i, texto(i).rightJustified(c.prop("MaxLength").toInt(), u'0'));
     if (i == caja::Trabajador) dejaTrabajador();
@@ -387,9 +387,9 @@ void Nomina::dejaSituacion() {
 }
 
 void Nomina::dejaPorcentaje(int i) {
-    ponTexto(i, numeroTexto(ConvierteNumero(texto(i))));
+    ponTexto(i, numeroTexto(importe(i)));
     ponTexto(i + 1, general::FormateaImporte(kAnchoImporte,
-                                             ConvierteNumero(texto(i - 1)) * ConvierteNumero(texto(i)) / 100,
+                                             importe(i - 1) * importe(i) / 100,
                                              formato()));
 }
 
@@ -400,7 +400,7 @@ void Nomina::dejaConcepto(int i) {
     if (texto(i).isEmpty()) {
         ponTexto(textoCorto, QString());
     } else {
-        ponTexto(i, rt::Format(rt::Val(texto(i)), QStringLiteral("000;; ")));
+        ponTexto(i, rt::Format(cifra(i), QStringLiteral("000;; ")));
         try {
             dao::Recordset& conceptos = sesion_.tablaAbierta(ranuras::ConceptosNOM);
             conceptos.setIndex(QStringLiteral("ICampo0"));

@@ -369,10 +369,19 @@ void MCalculoNomina::cajaVacia(int& indice) {
 
 // --- The month boxes and the receipt date ----------------------------------------------------------------
 
+namespace {
+
+// The month a box of a date's shape ("mm" or "mm/yy") holds.
+int mesDe(const QString& texto) {
+    return static_cast<int>(rt::Val(texto));
+}
+
+} // namespace
+
 void MCalculoNomina::dejaMes(int indice) {
     if (indice == 13 && etiqueta(7) == QLatin1String("Mes")) {
         ponTexto(13, conCeros(texto(13), "00;; "));
-        ponTexto(14, general::NombreMes(static_cast<int>(rt::Val(texto(13)))));
+        ponTexto(14, general::NombreMes(mesDe(texto(13))));
         return;
     }
     if (texto(indice) == QLatin1String("0")) {
@@ -381,7 +390,7 @@ void MCalculoNomina::dejaMes(int indice) {
         return;
     }
     ponTexto(indice, PonerFecha(texto(indice)));
-    ponTexto(indice + 1, general::NombreMes(static_cast<int>(rt::Val(texto(indice)))));
+    ponTexto(indice + 1, general::NombreMes(mesDe(texto(indice))));
     PonerAnio(indice);
 }
 
@@ -404,7 +413,7 @@ void MCalculoNomina::mesVacio(int indice) {
     if (w == r) primero = QStringLiteral("01/") + rt::Right(ultimo, 2);
     if (indice == 13) ponTexto(13, primero);
     if (indice == 15) ponTexto(15, ultimo);
-    ponTexto(indice + 1, general::NombreMes(static_cast<int>(rt::Val(texto(indice)))));
+    ponTexto(indice + 1, general::NombreMes(mesDe(texto(indice))));
     PonerAnio(indice);
 }
 

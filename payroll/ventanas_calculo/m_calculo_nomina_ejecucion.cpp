@@ -22,7 +22,7 @@ constexpr int UltimaCaja = 18;
 } // namespace
 
 bool MCalculoNomina::ValidaSeleccion() {
-    const auto valor = [this](int i) { return rt::Val(texto(i)); };
+    const auto valor = [this](int i) { return cifra(i); };
     const auto visible = [this](int i) { return campo(i).Visible(); };
     const auto falta = [this](int i, const QString& mensaje) {
         if (!mensaje.isEmpty()) Aviso(mensaje);

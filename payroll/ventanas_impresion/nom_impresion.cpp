@@ -304,7 +304,7 @@ SeleccionNominas NomImpresion::Seleccion() const {
 
 bool NomImpresion::CompruebaSeleccion() {
     const auto vacia = [this](int i) { return texto(i).trimmed().isEmpty(); };
-    const auto valor = [this](int i) { return general::ConvierteNumero(texto(i)); };
+    const auto valor = [this](int i) { return importe(i); };
     const struct {
         bool unaEmpresa; // the check of one mode, or of both
         bool ambos;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/field_table.h"
 #include "platform/forms/layout_check.h"
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 
@@ -16,7 +17,8 @@ QStringList figureFaults(const Ventana& window, const QStringList& numeric) {
         const QVariant bound = box->property(kFieldTableBox);
         const bool numberBox =
             bound != QVariant("date") && box->Alignment() == 1 && !box->Locked() && !box->MultiLine();
-        if (numberBox || numeric.contains(name, Qt::CaseInsensitive))
+        const bool readAsNumber = box->property(kReadAsNumber).toBool();
+        if (numberBox || readAsNumber || numeric.contains(name, Qt::CaseInsensitive))
             faults << name + QStringLiteral(" has no figure");
     }
     return faults;

@@ -4,6 +4,8 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 
+#include <QtGlobal>
+
 namespace forms {
 namespace {
 
@@ -55,6 +57,16 @@ bool figureHolds(Ventana& window, TextBox& box) {
     if (window.ActiveControl() != &box && box.canTakeFocus()) box.SetFocus();
     selectFigure(box);
     return false;
+}
+
+QString figureText(TextBox& box) {
+    box.setProperty(kReadAsNumber, true);
+    if (!box.Figure() && !box.Locked()) {
+        const QWidget* window = box.window();
+        qWarning("%s%s %s(%d)", kUnboundNumber, qPrintable(window ? window->objectName() : QString()),
+                 qPrintable(box.Name()), box.Index());
+    }
+    return box.Text();
 }
 
 } // namespace forms

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace forms {
 
 class TextBox;
@@ -20,5 +22,13 @@ QString figureFault(const TextBox& box);
 // Whether a box of a figure may be left: nothing is wrong, or the user keeps what the box took of a figure
 // typed. Otherwise the user has been told, and the box has the focus back with its figure selected.
 bool figureHolds(Ventana& window, TextBox& box);
+
+// The property a box read as a number carries, and the start of the warning told when such a box has no
+// figure: a test fails on that warning wherever a window's handler reads the box.
+inline constexpr char kReadAsNumber[] = "tovelReadAsNumber";
+inline constexpr char kUnboundNumber[] = "Box read as a number without a figure: ";
+// The text of a box of a figure, the one road by which a window's handlers read a box as a number: the box
+// is marked as read so, and one the user may type into that has no figure is warned about, naming it.
+QString figureText(TextBox& box);
 
 } // namespace forms

@@ -111,8 +111,8 @@ void VentanaDeclaracion::onLoad() {
 
 void VentanaDeclaracion::teclaEscape() {
     const bool ejercicio = diseno_.escape == EscapeGraba::ConEjercicio ? !texto(CajaEjercicio).isEmpty()
-                                                                       : rt::Val(texto(CajaEjercicio)) != 0;
-    if (rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(texto(CajaPeriodo)) != 0 && ejercicio)
+                                                                       : cifra(CajaEjercicio) != 0;
+    if (cifra(CajaEmpresa) != 0 && numeroDePeriodo() != 0 && ejercicio)
         Grabar();
     else
         Salir();

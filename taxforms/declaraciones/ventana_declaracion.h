@@ -95,6 +95,7 @@ private:
     void dejaEmpresa();
     void dejaEjercicio();
     void dejaPeriodo();
+    double numeroDePeriodo() const;
     void teclaPulsada(forms::EventArgs& args);
 
     // ventana_declaracion_registro.cpp

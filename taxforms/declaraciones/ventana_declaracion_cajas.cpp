@@ -73,6 +73,11 @@ std::vector<forms::FieldRow> VentanaDeclaracion::filas() {
         // A figure of the return, in cents as typed; only the result may fall below zero.
         if (i >= PrimeraCajaModelo && get<forms::TextBox>(QStringLiteral("Text1"), i).Alignment() == 1)
             fila.figure = i == diseno_.cajaResultado ? general::ImporteConSigno : general::Importe;
+        // The company's code and the year are whole figures, and so is a month's period; a quarter's is a
+        // code ("1T", "0A").
+        if (i == CajaEmpresa || i == CajaEjercicio ||
+            (i == CajaPeriodo && QLatin1String(diseno_.periodicidad) == u"Mensual"))
+            fila.figure = general::Entero;
         filas.push_back(std::move(fila));
     }
     return filas;
@@ -142,7 +147,7 @@ void VentanaDeclaracion::deja(forms::Control& caja) {
 
 void VentanaDeclaracion::dejaEmpresa() {
     forms::Control& caja = campo(CajaEmpresa);
-    const double numero = rt::Val(texto(CajaEmpresa));
+    const double numero = cifra(CajaEmpresa);
     ponTexto(CajaEmpresa, rt::Format(numero, QStringLiteral("00000;; ")));
     if (texto(CajaEmpresa) == EmpresaAnterior) return;
     EmpresaAnterior = texto(CajaEmpresa);
@@ -176,15 +181,20 @@ void VentanaDeclaracion::dejaEmpresa() {
 // Another year typed over a return shows that year's stored return of the period; without one, the return on
 // screen becomes that year's new one, its boxes kept: a save waits until its figures are the year's.
 void VentanaDeclaracion::dejaEjercicio() {
-    if (!otroEjercicio() || rt::Val(texto(CajaPeriodo)) == 0) return;
+    if (!otroEjercicio() || numeroDePeriodo() == 0) return;
     if (buscaModelo()) return muestraGuardado();
     modulo_.ModeloNuevo = true;
     LimpiaCuentasModelo(modulo_);
 }
 
+// The leading number of the period's code: a month, or a quarter's number.
+double VentanaDeclaracion::numeroDePeriodo() const {
+    return rt::Val(texto(CajaPeriodo));
+}
+
 void VentanaDeclaracion::dejaPeriodo() {
     if (QLatin1String(diseno_.periodicidad) == u"Mensual")
-        ponTexto(CajaPeriodo, rt::Format(rt::Val(texto(CajaPeriodo)), QStringLiteral("00;; ")));
+        ponTexto(CajaPeriodo, rt::Format(cifra(CajaPeriodo), QStringLiteral("00;; ")));
     if (texto(CajaPeriodo) == PeriodoAnterior) return;
     PeriodoAnterior = texto(CajaPeriodo);
     if (buscaModelo()) return muestraGuardado();

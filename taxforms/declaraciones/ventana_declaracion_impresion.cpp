@@ -35,8 +35,8 @@ void VentanaDeclaracion::Impresora_Click() {
         QApplication::processEvents();
         modulo_.EmpresaImpresion.clear();
         modulo_.PeriodoImpresion.clear();
-        const bool completa = rt::Val(texto(CajaEmpresa)) != 0 && rt::Val(texto(CajaEjercicio)) != 0 &&
-                              rt::Val(texto(CajaPeriodo)) != 0;
+        const bool completa = cifra(CajaEmpresa) != 0 && cifra(CajaEjercicio) != 0 &&
+                              numeroDePeriodo() != 0;
         if (completa && !grabarEmpresaModelo()) return SetMousePointer(0);
         const QString anio = texto(CajaEjercicio);
         if (completa) {

@@ -195,7 +195,7 @@ bool VentanaDeclaracion::CompruebaSeleccion(int empresa, int ejercicio, int peri
             falta = empresa, aviso = "Es preciso seleccionar empresa";
         else if (texto(ejercicio).isEmpty())
             falta = ejercicio, aviso = "Es preciso seleccionar Año";
-        else if (rt::Val(texto(periodo)) == 0)
+        else if (rt::Val(texto(periodo)) == 0) // a period's code ("03", "1T") by its leading number
             falta = periodo, aviso = "Es preciso seleccionar Periodo";
         if (!aviso) return false;
         forms::MsgBox(QString::fromUtf8(aviso));

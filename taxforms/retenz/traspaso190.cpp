@@ -81,7 +81,7 @@ void Traspaso190::sinDatos(int indice) {
 // A company of the range must have payroll history for the working year and stand in the companies table.
 void Traspaso190::dejaEmpresa(int indice) {
     try {
-        const double numero = rt::Val(texto(indice));
+        const double numero = cifra(indice);
         if (numero == 0) {
             PonerRangos(indice, indice == Desde ? 1 : 2);
             return;
@@ -162,7 +162,7 @@ void Traspaso190::consultaEmpresas(int indice) {
 
 int Traspaso190::ValidaRangoEmpresas() {
     for (int caja : {Desde, Hasta}) {
-        if (rt::Val(texto(caja)) != 0 && texto(caja).size() == E::campo0.ancho) continue;
+        if (cifra(caja) != 0 && texto(caja).size() == E::campo0.ancho) continue;
         forms::MsgBox(QStringLiteral("Es preciso introducir el Código de la Empresa"));
         campo(caja).SetFocus();
         return -1;
@@ -204,8 +204,8 @@ bool Traspaso190::traspasa() {
         return preguntaReemplazo(empresa, perceptores);
     };
     const ResultadoTraspaso r =
-        TraspasaEmpresas({s.RutaDatos, s.empresa().anio}, static_cast<int>(rt::Val(texto(Desde))),
-                         static_cast<int>(rt::Val(texto(Hasta))), avisos);
+        TraspasaEmpresas({s.RutaDatos, s.empresa().anio}, static_cast<int>(cifra(Desde)),
+                         static_cast<int>(cifra(Hasta)), avisos);
     progreso(false);
     forms::MsgBox(AvisoTraspaso(r, texto(Desde), texto(Hasta), general::AnioConSiglo(s.empresa().anio)),
                   r.error || !r.omitidos.isEmpty() || r.traspasadas.isEmpty() ? forms::vbExclamation

@@ -95,7 +95,7 @@ TEST_F(Resumen190, TheCompanyBoxShowsTheCompanyAndItsSheetOrANewOne) {
         EXPECT_TRUE(moduloFiscarn().EmpresaNueva);
 
         eligeEmpresa(v, "1");
-        testkit::typeInto(v, 4, "ab");
+        testkit::typeInto(v, 4, "0");
         testkit::enterBox(v, 5);
         EXPECT_EQ(testkit::boxText(v, 4), " ");
         EXPECT_EQ(cajas(v, 6, 37), QStringList(32, QString()));

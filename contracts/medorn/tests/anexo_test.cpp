@@ -45,8 +45,7 @@ TEST_F(AnexoTest, LeavingTheWorkerProposesHisLatestSituationAndTakesAnyNumber) {
         const char* trabajador;
         const char* situacion;
     } casos[] = {
-        {"123", "00123", "003"}, {"0", " ", "009"},      {"abc", " ", "009"},
-        {"12", "00012", ""},     {"99999", "99999", ""},
+        {"123", "00123", "003"}, {"0", " ", "009"}, {"12", "00012", ""}, {"99999", "99999", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleado);
@@ -74,7 +73,7 @@ TEST_F(AnexoTest, LeavingTheSituationOnlyFormatsIt) {
     tecleaYDeja(*v, 1, "123");
     testkit::setBox(*v, 4, "40");
     for (const auto& [tecleada, queda] :
-         {std::pair{"7", "007"}, std::pair{"0", " "}, std::pair{"abc", " "}}) {
+         {std::pair{"7", "007"}, std::pair{"0", " "}}) {
         tecleaYDeja(*v, 2, tecleada);
         EXPECT_EQ(testkit::boxText(*v, 2), queda) << tecleada;
         EXPECT_EQ(testkit::boxText(*v, 4), "40");

@@ -156,8 +156,8 @@ TEST_F(ContratosTest, TheAccountTakesItsFixedFormInEachModel) {
             int caja;
             const char* tecleado;
             const char* queda;
-        } casos[] = {{m.cuenta, "5", "05"},     {m.cuenta + 1, "123", "0000123"},  {m.cuenta + 1, "", " "},
-                     {m.cuenta + 2, "ab", " "}, {m.cuenta + 1, "12.6", "0000013"}, {m.cuenta + 3, "5", "5"}};
+        } casos[] = {{m.cuenta, "5", "05"},    {m.cuenta + 1, "123", "0000123"}, {m.cuenta + 1, "", " "},
+                     {m.cuenta + 2, "0", " "}, {m.cuenta + 3, "5", "5"}};
         for (const auto& c : casos) {
             tecleaYDeja(*v, c.caja, c.tecleado);
             EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;

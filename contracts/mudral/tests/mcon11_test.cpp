@@ -311,8 +311,8 @@ TEST_F(Mcon11Test, CodesAndTheAccountTakeTheirFixedForm) {
         int caja;
         const char* tecleado;
         const char* queda;
-    } casos[] = {{2, "7", "007"}, {2, "0", " "},  {4, "5", "05"},      {5, "123", "0000123"},
-                 {5, "", " "},    {6, "ab", " "}, {1, "12ab", "00012"}};
+    } casos[] = {{2, "7", "007"}, {2, "0", " "}, {4, "5", "05"},    {5, "123", "0000123"},
+                 {5, "", " "},    {6, "0", " "}, {1, "12", "00012"}};
     testkit::leaveBox(*v); // the window opens in the worker box, which a blank worker keeps once
     for (const auto& c : casos) {
         tecleaYDeja(*v, c.caja, c.tecleado);

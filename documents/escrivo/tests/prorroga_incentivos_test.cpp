@@ -129,8 +129,8 @@ TEST_F(ProrrogaIncentivosTest, EachDocumentIsFilledFromTheWorkerWhereItsFormWant
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
-// The application's account box is right-aligned and takes a figure's keys (what it refused is asked about as
-// it is left, and kept), the notice's takes any; Enter
+// The account box of the application and of the notice takes a figure's keys, whatever its alignment (what it
+// refused is asked about as it is left, and kept); Enter
 // in a box of many lines moves on as in any other; Tab from each document's last box goes to the save button.
 TEST_F(ProrrogaIncentivosTest, TheAccountBoxTakesItsKeysAndTheLastBoxLeadsToTheSaveButton) {
     const struct {
@@ -138,7 +138,7 @@ TEST_F(ProrrogaIncentivosTest, TheAccountBoxTakesItsKeysAndTheLastBoxLeadsToTheS
         const char* cuenta;
         int variasLineas;
         bool pregunta;
-    } casos[] = {{MPRORRO(), "a5", 31, false}, {MINCENTI(), "5", 43, true}};
+    } casos[] = {{MPRORRO(), "5", 31, true}, {MINCENTI(), "5", 43, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modelo.nombre);
         porLaEntrada(c.modelo, [&](forms::Ventana& v) {

@@ -16,6 +16,7 @@
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/send_keys.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/dates.h"
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/campos.h"
@@ -25,6 +26,7 @@
 #include "testkit/desktop_recorder.h"
 #include "testkit/printers.h"
 #include "testkit/registry.h"
+#include "testkit/window_actions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -395,8 +397,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     EXPECT_EQ(vistas.mid(vistas.size() - 5),
               QStringList({"Traspaso190", "M190Ma01", "ImprMant", "M190PA01", "ModDisco"}));
     // The tax-forms library's return windows.
-    for (const char* entrada : {"mnu_irpf_110", "mnu_irpf_111", "mnu_irpf_110_nuevo", "mnu_irpf_111_nuevo",
-                                "mnu_irpf_110_euros"})
+    for (const char* entrada :
+         {"mnu_irpf_110", "mnu_irpf_111", "mnu_irpf_110_nuevo", "mnu_irpf_111_nuevo", "mnu_irpf_110_euros"})
         elige(entrada);
     EXPECT_EQ(vistas.mid(vistas.size() - 5),
               (QStringList{"M110Pa01", "M111pa01", "N110Pa01", "N111Pa01", "E110Pa01"}));
@@ -422,7 +424,8 @@ protected:
         QDir().mkpath(destino + "banner");
         const QDir banner(enviado + "/banner");
         for (const QString& fichero : banner.entryList({"*.gif", "*.htm", "public05.dat"}, QDir::Files))
-            EXPECT_TRUE(QFile::copy(banner.filePath(fichero), destino + "banner/" + fichero)) << fichero.toStdString();
+            EXPECT_TRUE(QFile::copy(banner.filePath(fichero), destino + "banner/" + fichero))
+                << fichero.toStdString();
     }
 
     // The banner as it stands in the main window, or null.
@@ -466,6 +469,56 @@ TEST_F(SmokePublicidad, TheBannerShowsAtOnceAndTheComponentsWindowsShowWhole) {
     dynamic_cast<forms::Control&>(*banner).fire(forms::Evento::Click);
     EXPECT_EQ(vistas.last(), "frmNavegador");
     EXPECT_EQ(mensajes.prompts(), dichosEnPestanas);
+    EXPECT_EQ(avisosQt(), QStringList());
+}
+
+// The boxes a window's handlers read as numbers, as a user meets them over a figure the window shows, in
+// windows of each kind: what is typed over the figure is what the box holds;
+// a sign, an exponent or a thousands point is refused with a sound, and told as the box is left, which keeps
+// the focus.
+TEST_F(SmokeLibrerias, EveryBoxReadAsANumberHoldsWhatIsTypedOverItsFigure) {
+    const struct {
+        const char* entrada;
+        const char* ventana;
+        int caja;
+        const char* figura;
+        const char* tecleado;
+    } casos[] = {
+        {"mnu_conver_indefi", "MCON11", 5, "0000123", "45"}, // the contribution account's number
+        {"mnu_finiquito", "MFINIQUITO", 2, "003", "7"},      // a document's situation
+        {"mnu_ta2", "MTA2", 1, "00123", "45"},               // the affiliation form's worker
+        {"mnu_irpf_110", "M110Pa01", 4, "00001", "2"},       // a return's company
+        {"mnu_irpf_111", "M111pa01", 4, "00001", "2"},       // a monthly return's company
+        {"mnu_anuales_190", "M190Ma01", 1, "00001", "2"},    // a payee's company
+        {"mnu_itd", "MTraMa01", 1, "00001", "2"},            // the import's company
+    };
+    for (const auto& caso : casos)
+        for (const char* tecleado : {caso.tecleado, "-8", "1e1", "1.000,50"}) {
+            SCOPED_TRACE(std::string(caso.ventana) + " Text1(" + std::to_string(caso.caja) + ") " + tecleado);
+            const bool bien = tecleado == caso.tecleado;
+            const qsizetype dichos = mensajes.prompts().size();
+            forms::InterceptModal intercepta([&](forms::Ventana& w) {
+                ASSERT_EQ(w.Name(), QLatin1String(caso.ventana));
+                auto& caja = w.get<forms::TextBox>(QStringLiteral("Text1"), caso.caja);
+                caja.setProp("Text", QString::fromLatin1(caso.figura));
+                // A blank worker keeps the focus once, as the window opens on it.
+                for (int vez = 0; vez < 2 && w.ActiveControl() != &caja; ++vez)
+                    testkit::enterBox(w, caso.caja);
+                ASSERT_EQ(w.ActiveControl(), &caja);
+                testkit::typeKeys(w, QString::fromLatin1(tecleado));
+                EXPECT_EQ(caja.Text() == QLatin1String(tecleado), bien) << caja.Text().toStdString();
+                EXPECT_EQ(caja.Refused() > 0, !bien);
+                if (bien) return;
+                testkit::pressKey(w, Qt::Key_Tab);
+                const QStringList nuevos = mensajes.prompts().mid(dichos);
+                ASSERT_EQ(nuevos.size(), 1) << nuevos.join(u'|').toStdString();
+                EXPECT_TRUE(nuevos.first().startsWith(QStringLiteral("No se ha admitido todo lo tecleado")))
+                    << nuevos.first().toStdString();
+                EXPECT_EQ(w.ActiveControl(), &caja);
+            });
+            elige(caso.entrada);
+            EXPECT_EQ(intercepta.count(), 1);
+        }
     EXPECT_EQ(avisosQt(), QStringList());
 }
 
