@@ -17,6 +17,12 @@ constexpr int ColumnaBandera = 15;
 constexpr int ColumnaDx = 18;
 constexpr int ColumnaDy = 22;
 constexpr int SegundoPar = 12;
+constexpr float PasoCondensado = 0.5f;
+// A common printer leaves this much of each edge of the sheet unprinted, in millimetres: a contract written
+// to a file has to print whole on one too.
+constexpr double MargenImpresoraComun = 5;
+constexpr double MilimetrosPorPulgada = 25.4;
+constexpr double TwipsPorPulgada = 1440;
 
 // Three columns of the tag that must form a number.
 double numeroEstricto(const QString& tag, int columna) {
@@ -98,10 +104,25 @@ double PasadaEtiquetas::y(const QString& tag) const {
     return numeroEstricto(tag, ColumnaY + desplazamientoTag_) + dy_ - ajusteVertical_;
 }
 
+double PasadaEtiquetas::limiteDerecho(const QRectF& caja) const {
+    const double hoja = prn_.Width() * MilimetrosPorPulgada / TwipsPorPulgada - 2 * MargenImpresoraComun;
+    double limite = std::min<double>(prn_.ScaleWidth(), hoja);
+    const double blanco = prn_.TextWidth(QStringLiteral(" "));
+    const auto mira = [&](double izquierda, double arriba) {
+        if (std::abs(arriba - caja.top()) < caja.height() * 0.6 && izquierda > caja.left())
+            limite = std::min(limite, izquierda - blanco);
+    };
+    for (const QRectF& otro : *impresos_) mira(otro.left(), otro.top());
+    for (const Trozo& t : anunciados_)
+        if (!rt::RTrim(t.texto).isEmpty()) mira(t.x, t.y);
+    return limite;
+}
+
 void PasadaEtiquetas::imprimeEn(double x, double y, const QString& texto) {
     QList<QRectF>& impresos = *impresos_;
     if (prn_.PageIsBlank()) impresos.clear();
     const QString visible = rt::RTrim(texto);
+    const printer::Font fuente = prn_.Font();
     if (!visible.isEmpty()) {
         const double alto = prn_.TextHeight(visible);
         QRectF caja(x, y, prn_.TextWidth(visible), alto);
@@ -113,38 +134,72 @@ void PasadaEtiquetas::imprimeEn(double x, double y, const QString& texto) {
         for (auto otro = std::find_if(impresos.cbegin(), impresos.cend(), pisa); otro != impresos.cend();
              otro = std::find_if(impresos.cbegin(), impresos.cend(), pisa))
             caja.moveLeft(otro->right() + prn_.TextWidth(QStringLiteral(" ")));
+        const double limite = limiteDerecho(caja);
+        while (caja.left() + prn_.TextWidth(visible) > limite && prn_.FontSize() > TamanoLegible)
+            prn_.setFontSize(std::max(TamanoLegible, prn_.FontSize() - PasoCondensado));
+        caja.setWidth(prn_.TextWidth(visible));
         x = caja.left();
         impresos.append(caja);
     }
     prn_.setCurrentX(float(x));
     prn_.setCurrentY(float(y));
     prn_.Print({texto});
+    prn_.setFont(fuente);
+}
+
+PasadaEtiquetas::Trozo PasadaEtiquetas::entero(const QString& tag, const QString& texto,
+                                               int alineacion) const {
+    const double izquierda = x(tag);
+    return {izquierda - corrimientoAlineacion(prn_, texto, alineacion), y(tag), texto};
+}
+
+QList<PasadaEtiquetas::Trozo> PasadaEtiquetas::trozos(const ControlContrato& caja) const {
+    const QString& tag = caja.tag;
+    qsizetype grupo = rt::InStr(tag, QStringLiteral("T"));
+    if (grupo == 0) return {entero(tag, caja.texto, caja.alineacion)};
+    const double izquierda = x(tag);
+    const double arriba = y(tag);
+    const QString casillas = caja.texto + rt::Space(std::max(caja.maxLength, 0));
+    QList<Trozo> lista;
+    qsizetype desde = 1;
+    while (grupo > 0) {
+        const auto caracteres = std::max<qsizetype>(qsizetype(numeroLeniente(tag, int(grupo) + 1, 2)), 0);
+        lista.append({izquierda + numeroLeniente(tag, int(grupo) + 4, 3), arriba,
+                      rt::Mid(casillas, desde, caracteres)});
+        desde += caracteres;
+        grupo = rt::InStr(grupo + 1, tag, QStringLiteral("T"));
+    }
+    return lista;
 }
 
 void PasadaEtiquetas::imprimeEntero(const QString& tag, const QString& texto, int alineacion) {
-    const double izquierda = x(tag);
-    const double arriba = y(tag);
-    imprimeEn(izquierda - corrimientoAlineacion(prn_, texto, alineacion), arriba, texto);
+    const Trozo t = entero(tag, texto, alineacion);
+    imprimeEn(t.x, t.y, t.texto);
 }
 
 void PasadaEtiquetas::imprimeValor(const ControlContrato& caja) {
-    qsizetype grupo = rt::InStr(caja.tag, QStringLiteral("T"));
-    if (grupo == 0) {
-        imprimeEntero(caja.tag, caja.texto, caja.alineacion);
-        return;
+    for (const Trozo& t : trozos(caja)) imprimeEn(t.x, t.y, t.texto);
+}
+
+QList<PasadaEtiquetas::Trozo> PasadaEtiquetas::anunciados(const ModeloContrato& modelo, int desde, int hasta,
+                                                          PruebaCaja imprimible, Matriz matriz) {
+    const int desplazamiento = desplazamientoTag_;
+    const double dx = dx_;
+    const double dy = dy_;
+    QList<Trozo> lista;
+    // Only a look: a box the loop cannot place is for the loop to report, where it meets it.
+    try {
+        recorre(modelo, matriz, desde, hasta, [&](const ControlContrato& caja) {
+            if (!imprimible(caja)) return;
+            aplicaBandera(caja.tag);
+            lista += trozos(caja);
+        });
+    } catch (const rt::Error&) {
     }
-    const double izquierda = x(caja.tag);
-    const double arriba = y(caja.tag);
-    const QString casillas = caja.texto + rt::Space(std::max(caja.maxLength, 0));
-    qsizetype desde = 1;
-    while (grupo > 0) {
-        const auto caracteres =
-            std::max<qsizetype>(qsizetype(numeroLeniente(caja.tag, int(grupo) + 1, 2)), 0);
-        imprimeEn(izquierda + numeroLeniente(caja.tag, int(grupo) + 4, 3), arriba,
-                  rt::Mid(casillas, desde, caracteres));
-        desde += caracteres;
-        grupo = rt::InStr(grupo + 1, caja.tag, QStringLiteral("T"));
-    }
+    desplazamientoTag_ = desplazamiento;
+    dx_ = dx;
+    dy_ = dy;
+    return lista;
 }
 
 void PasadaEtiquetas::rotulos(const ModeloContrato& modelo, int desde, int hasta) {
@@ -158,11 +213,13 @@ void PasadaEtiquetas::rotulos(const ModeloContrato& modelo, int desde, int hasta
 
 void PasadaEtiquetas::valores(const ModeloContrato& modelo, int desde, int hasta, PruebaCaja imprimible,
                               Matriz matriz) {
+    anunciados_ = anunciados(modelo, desde, hasta, imprimible, matriz);
     recorre(modelo, matriz, desde, hasta, [&](const ControlContrato& caja) {
         if (!imprimible(caja)) return;
         aplicaBandera(caja.tag);
         imprimeValor(caja);
     });
+    anunciados_.clear();
 }
 
 } // namespace mudral

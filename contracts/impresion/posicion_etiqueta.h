@@ -10,6 +10,10 @@
 
 namespace mudral {
 
+// The smallest size, in points, a text is condensed to so that it ends before the next on its line: below it
+// a contract no longer reads.
+inline constexpr float TamanoLegible = 6;
+
 // Whether a control takes part in printing: a caption when its trimmed tag is longer than 3 characters and
 // its trimmed caption is not blank; a value box when its trimmed tag is longer than 3 characters, whatever
 // its value; a box of the printers that take any tag (certificate, documents, model 09) when its trimmed tag
@@ -63,11 +67,31 @@ public:
                  Matriz matriz = Matriz::Text1);
 
 private:
+    // A text of a control as it is placed: where it starts, before any room is made.
+    struct Trozo {
+        double x;
+        double y;
+        QString texto;
+    };
+
     double x(const QString& tag) const;
     double y(const QString& tag) const;
+    // A text placed whole at its tag by its alignment.
+    Trozo entero(const QString& tag, const QString& texto, int alineacion) const;
+    // What a box prints: its text whole, or the slices of its character-box groups.
+    QList<Trozo> trozos(const ControlContrato& caja) const;
+    // Where the texts of the boxes that the coming loop prints start, the flags in force left as they are.
+    QList<Trozo> anunciados(const ModeloContrato& modelo, int desde, int hasta, PruebaCaja imprimible,
+                            Matriz matriz);
     // Prints at (x, y), unless a text the pass printed before on the sheet stands there on the same line:
-    // then just after it, one blank on, so that no text is drawn over another whatever was typed.
+    // then just after it, one blank on, so that no text is drawn over another whatever was typed. A text
+    // that would run into the next one on its line (one printed before, or one of the loop in progress) or
+    // past what a printer prints of the sheet is printed in a smaller size, as far as the smallest that
+    // reads, so that it ends a blank before; nothing of it is ever left out.
     void imprimeEn(double x, double y, const QString& texto);
+    // Where the text at `caja` must end: a blank before the nearest text on its line that starts right of
+    // it, or the right edge a printer prints to.
+    double limiteDerecho(const QRectF& caja) const;
 
     printer::Printer& prn_;
     int& desplazamientoTag_;
@@ -77,6 +101,8 @@ private:
     double dy_ = 0;
     // Where the pass's texts stand on the sheet in progress, their trailing blanks left out.
     std::shared_ptr<QList<QRectF>> impresos_ = std::make_shared<QList<QRectF>>();
+    // The texts of the loop of boxes in progress, printed or still to print.
+    QList<Trozo> anunciados_;
 };
 
 } // namespace mudral

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 
 namespace mudral::prueba {
@@ -173,9 +174,19 @@ std::vector<std::vector<forms::OptionButton*>> gruposDeOpciones(const forms::Ven
     return lista;
 }
 
+// A value typed to the whole width of box `caja`: its number, then words of a working day.
+QString valorLleno(int caja, int ancho) {
+    static const QString palabras =
+        QStringLiteral("de lunes a viernes, de nueve a catorce horas y de dieciséis a diecinueve; ");
+    QString valor = QString::number(caja) + u' ';
+    while (valor.size() < ancho) valor += palabras;
+    return valor.left(std::max(ancho, 1));
+}
+
 // The window as a user fills it for a print: the key, the `vuelta`th option of each group (where it has so
-// many), every check box ticked and every box still empty holding a short value.
-void rellena(VentanaContrato& v, const ModelSpec& modelo, int vuelta) {
+// many), every check box ticked and every box still empty holding a value of its whole width. The boxes by
+// the values typed.
+std::map<QString, int> rellena(VentanaContrato& v, const ModelSpec& modelo, int vuelta) {
     tecleaYDeja(v, 1, "12");
     if (modelo.tercera == TerceraCaja::FechaDeInicio) tecleaYDeja(v, 3, "010203");
     for (const auto& grupo : gruposDeOpciones(v))
@@ -185,13 +196,16 @@ void rellena(VentanaContrato& v, const ModelSpec& modelo, int vuelta) {
     for (forms::Control* control : v.controls())
         if (auto* casilla = dynamic_cast<forms::CheckBox*>(control); casilla && casilla->isEnabled())
             casilla->SetValue(1);
+    std::map<QString, int> cajas;
     for (int i : v.indexes(QStringLiteral("Text1"))) {
         if (i < 4) continue;
         forms::Control& caja = v.control("Text1", i);
         if (!caja.Visible() || !caja.Enabled() || !testkit::boxText(v, i).trimmed().isEmpty()) continue;
-        const int ancho = caja.prop("MaxLength").toInt();
-        testkit::setBox(v, i, QString(std::clamp(ancho, 1, 4), u'8'));
+        const QString valor = valorLleno(i, caja.prop("MaxLength").toInt());
+        testkit::setBox(v, i, valor);
+        cajas[valor] = i;
     }
+    return cajas;
 }
 
 // Where the tags of the window's captions begin them, by their text.
@@ -242,6 +256,34 @@ int vueltas(const forms::Ventana& v) {
     return int(mayor);
 }
 
+// The boxes whose values the printer condensed as far as it reads and still run into the next text on their
+// line: the sheets show them over it, as nothing typed is left out.
+QSet<int> sinSitio(const QList<printer::RecordedPage>& hojas, const std::map<QString, int>& cajas) {
+    QSet<int> lista;
+    for (const printer::RecordedPage& hoja : hojas)
+        for (const printer::RecordedText& t : hoja.texts) {
+            const auto caja = cajas.find(t.text);
+            if (caja == cajas.end() || t.font.size > TamanoLegible) continue;
+            const QRectF letras = letrasDe(t);
+            for (const printer::RecordedText& otro : hoja.texts)
+                if (&otro != &t && impreso(otro) && letrasDe(otro).intersects(letras)) lista << caja->second;
+        }
+    return lista;
+}
+
+// The faults of the sheets but those of the values `lleno` names drawn over another text.
+QStringList salvo(const QStringList& faltas, const QSet<int>& lleno, const std::map<QString, int>& cajas) {
+    QStringList quedan;
+    for (const QString& falta : faltas) {
+        const bool excusada = std::any_of(cajas.cbegin(), cajas.cend(), [&](const auto& caja) {
+            return lleno.contains(caja.second) &&
+                   falta.contains(QStringLiteral("«%1» sobre «").arg(rt::RTrim(caja.first)));
+        });
+        if (!excusada) quedan << falta;
+    }
+    return quedan;
+}
+
 } // namespace
 
 QStringList faltasDeLectura(const QList<printer::RecordedPage>& hojas, bool euros, const QList<int>& dorsos) {
@@ -276,13 +318,18 @@ void cadaHojaSeLee(store::Sesion& estado, const std::vector<const ModelSpec*>& m
         for (int vuelta = 0;; ++vuelta) {
             auto v = abre(*modelo);
             if (vuelta >= vueltas(*v)) break;
-            rellena(*v, *modelo, vuelta);
+            const std::map<QString, int> cajas = rellena(*v, *modelo, vuelta);
             for (const auto& [eleccion, hojas] : cadaImpresion(*v)) {
                 // A sheet and its back, one after the other.
                 QList<int> dorsos;
                 for (int n = 1; conDorso && n < hojas.size(); n += 2) dorsos << n;
                 EXPECT_FALSE(hojas.isEmpty()) << eleccion.nombre().toStdString();
-                EXPECT_EQ(faltasDeLectura(hojas, true, dorsos) + desplazados(*v, hojas), QStringList())
+                const QSet<int> llenos = sinSitio(hojas, cajas);
+                for (int caja : llenos)
+                    std::cout << modelo->nombre << ": la caja " << caja << " llena no cabe ni a "
+                              << TamanoLegible << " puntos (" << eleccion.nombre().toStdString() << ")\n";
+                EXPECT_EQ(salvo(faltasDeLectura(hojas, true, dorsos), llenos, cajas) + desplazados(*v, hojas),
+                          QStringList())
                     << eleccion.nombre().toStdString() << ", vuelta " << vuelta;
             }
         }
