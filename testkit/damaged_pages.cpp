@@ -88,6 +88,22 @@ void spoilPage(const QString& file, int page) {
     spoil(file, pageSizeOf(file), page);
 }
 
+QByteArray zeroDefinitionPageOf(const QString& file, const QString& table) {
+    const int pageSize = pageSizeOf(file);
+    const QByteArray definition = QStringLiteral("CREATE TABLE \"%1\" (").arg(table).toUtf8();
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the database does not open");
+    for (const TreePage& page : pagesOfTree(file, QStringLiteral("sqlite_schema"), QStringLiteral("leaf"))) {
+        f.seek(qint64(page.number - 1) * pageSize);
+        const QByteArray held = f.read(pageSize);
+        if (!held.contains(definition)) continue;
+        f.close();
+        spoil(file, pageSize, page.number, true);
+        return held;
+    }
+    throw std::runtime_error("no page holds the definition");
+}
+
 void spoilIndexesOf(const QString& file, const QString& table) {
     int pageSize = 0;
     for (const Page& p :

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct TreePage {
     int cells;
 };
 std::vector<TreePage> pagesOfTree(const QString& file, const QString& name, const QString& kind);
+// The page of the definitions that holds the definition of `table`, written over with zeros; what it held.
+QByteArray zeroDefinitionPageOf(const QString& file, const QString& table);
 // Spoils one page as the functions above spoil theirs.
 void spoilPage(const QString& file, int page);
 
