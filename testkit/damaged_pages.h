@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace testkit {
@@ -27,8 +28,9 @@ struct TreePage {
     int cells;
 };
 std::vector<TreePage> pagesOfTree(const QString& file, const QString& name, const QString& kind);
-// The page of the definitions that holds the definition of `table`, written over with zeros; what it held.
-QByteArray zeroDefinitionPageOf(const QString& file, const QString& table);
+// The pages of the definitions that hold any of `texts` (definitions or names), written over with zeros;
+// what they held.
+QByteArray zeroDefinitionPagesHolding(const QString& file, const QStringList& texts);
 // Spoils one page as the functions above spoil theirs.
 void spoilPage(const QString& file, int page);
 

@@ -30,33 +30,39 @@ bool isInteger(const std::vector<StoredValue>& values, std::size_t from, std::si
 
 } // namespace
 
-LostDefinitions lostDefinitions(const PageRecovery& recovery) {
+LostDefinitions lostDefinitions(const PageRecovery& recovery, const TakesNull& takesNull) {
     // The definition read of that name, of any kind.
     const auto read = [&](const QString& name) -> const SchemaEntry* {
         for (const SchemaEntry& d : recovery.schema)
             if (d.name.compare(name, Qt::CaseInsensitive) == 0) return &d;
         return nullptr;
     };
-    LostDefinitions lost;
+    // Each field the catalog describes, with its table, in the order the fields were added.
+    std::vector<std::pair<QString, FieldSchema>> described;
     const TreeRows* fields = catalogRows(recovery, QStringLiteral("dao_fields"));
-    if (fields && fields->whole) {
-        // In the order the tables were made, their fields in the order they were added: the catalog's own.
-        std::vector<std::pair<QString, std::vector<FieldSchema>>> tables;
-        std::map<QString, std::size_t> at;
+    if (fields)
         for (const auto& [rowid, values] : fields->rows) {
             // tbl, name, type, size, allow_zero, required
             if (values.size() != 6 || !isInteger(values, 2, 6)) continue;
-            const QString table = textOf(values[0]);
+            described.emplace_back(textOf(values[0]),
+                                   FieldSchema{textOf(values[1]), int(values[2].integer),
+                                               int(values[3].integer), values[4].integer != 0,
+                                               values[5].integer != 0});
+        }
+    LostDefinitions lost;
+    if (fields && fields->whole) {
+        std::vector<std::pair<QString, std::vector<FieldSchema>>> tables; // in the order they were made
+        std::map<QString, std::size_t> at;
+        for (const auto& [table, field] : described) {
             if (table.isEmpty() || Catalog::isCatalogTable(table) || read(table)) continue;
             const auto [it, added] = at.emplace(table.toLower(), tables.size());
             if (added) tables.emplace_back(table, std::vector<FieldSchema>{});
-            tables[it->second].second.push_back({textOf(values[1]), int(values[2].integer),
-                                                 int(values[3].integer), values[4].integer != 0,
-                                                 values[5].integer != 0});
+            tables[it->second].second.push_back(field);
         }
+        // Its required fields checked as those of a field added to a table with rows, which may hold a Null.
         for (const auto& [table, columns] : tables)
             lost.tables.push_back(
-                {QStringLiteral("table"), table, table, 0, tableDefinition(table, columns)});
+                {QStringLiteral("table"), table, table, 0, tableDefinition(table, columns, false)});
     }
     // The table of that name, read or made again.
     const auto table = [&](const QString& name) -> const SchemaEntry* {
@@ -65,22 +71,30 @@ LostDefinitions lostDefinitions(const PageRecovery& recovery) {
             if (t.name.compare(name, Qt::CaseInsensitive) == 0) return &t;
         return nullptr;
     };
-    const TreeRows* indexes = catalogRows(recovery, QStringLiteral("dao_indexes"));
-    if (!indexes) return lost;
-    for (const auto& [rowid, values] : indexes->rows) {
-        // tbl, name, sql_name, fields, is_primary, is_required, is_unique, ignore_nulls
-        if (values.size() != 8 || !isInteger(values, 4, 8)) continue;
-        const SchemaEntry* owner = table(textOf(values[0]));
-        if (!owner) continue;
-        const IndexSchema index{textOf(values[1]),      textOf(values[2]),      textOf(values[3]).split(u','),
-                                values[4].integer != 0, values[5].integer != 0, values[6].integer != 0,
-                                values[7].integer != 0};
-        for (const auto& [name, sql] : indexDefinitions(owner->name, index))
+    const auto add = [&](const SchemaEntry& owner, const std::vector<std::pair<QString, QString>>& statements,
+                         const QString& index) {
+        for (const auto& [name, sql] : statements)
             if (!read(name))
-                lost.others.push_back(
-                    {name == index.sqlName ? QStringLiteral("index") : QStringLiteral("trigger"), name,
-                     owner->name, 0, sql});
+                lost.others.push_back({name == index ? QStringLiteral("index") : QStringLiteral("trigger"),
+                                       name, owner.name, 0, sql});
+    };
+    for (const auto& [name, field] : described) {
+        const SchemaEntry* owner = table(name);
+        if (field.required && owner && (owner->root == 0 || takesNull(*owner, field.name)))
+            add(*owner, requiredFieldChecks(owner->name, field.name), {});
     }
+    if (const TreeRows* indexes = catalogRows(recovery, QStringLiteral("dao_indexes")))
+        for (const auto& [rowid, values] : indexes->rows) {
+            // tbl, name, sql_name, fields, is_primary, is_required, is_unique, ignore_nulls
+            if (values.size() != 8 || !isInteger(values, 4, 8)) continue;
+            const SchemaEntry* owner = table(textOf(values[0]));
+            if (!owner) continue;
+            const IndexSchema index{
+                textOf(values[1]),      textOf(values[2]),      textOf(values[3]).split(u','),
+                values[4].integer != 0, values[5].integer != 0, values[6].integer != 0,
+                values[7].integer != 0};
+            add(*owner, indexDefinitions(owner->name, index), index.sqlName);
+        }
     return lost;
 }
 

@@ -2,6 +2,7 @@
 
 #include "page_recovery.h"
 
+#include <functional>
 #include <vector>
 
 namespace dao::detail {
@@ -14,8 +15,11 @@ struct LostDefinitions {
     std::vector<SchemaEntry> others;
 };
 
+// Whether the table's definition lets its field hold a Null: false for a field it has not.
+using TakesNull = std::function<bool(const SchemaEntry& table, const QString& field)>;
+
 // What the rows read of the catalog describe and no definition read makes. A table is made again only when
 // the catalog's description of the fields was read whole, which could otherwise leave it without some.
-LostDefinitions lostDefinitions(const PageRecovery& recovery);
+LostDefinitions lostDefinitions(const PageRecovery& recovery, const TakesNull& takesNull);
 
 } // namespace dao::detail

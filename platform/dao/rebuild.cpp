@@ -78,7 +78,8 @@ public:
 
     struct Column {
         QString name;
-        bool text = false; // takes no number
+        bool text = false;    // takes no number
+        bool notNull = false; // takes no Null
     };
     const std::vector<Column>& of(const SchemaEntry& table) {
         const auto known = columns_.find(table.name);
@@ -88,13 +89,16 @@ public:
         if (table.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
             columns = {{QStringLiteral("name")}, {QStringLiteral("seq")}};
         else if (scratch_.run(table.sql)) {
-            const Statement info(scratch_, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+            const Statement info(scratch_,
+                                 QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?)"));
             sqlite3_bind_text(info.get(), 1, table.name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
             while (info.step() == SQLITE_ROW) {
                 const QString type = info.text(1).toUpper();
-                columns.push_back({info.text(0), type.contains(QLatin1String("TEXT")) ||
-                                                     type.contains(QLatin1String("CHAR")) ||
-                                                     type.contains(QLatin1String("CLOB"))});
+                columns.push_back({info.text(0),
+                                   type.contains(QLatin1String("TEXT")) ||
+                                       type.contains(QLatin1String("CHAR")) ||
+                                       type.contains(QLatin1String("CLOB")),
+                                   sqlite3_column_int(info.get(), 2) != 0});
             }
             scratch_.run(QStringLiteral("DROP TABLE ") + quoted(table.name));
         }
@@ -285,7 +289,15 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
     PageRecovery recovery = recoverPages(pages, tableShapes);
     // A definition lost is made again from what the catalog describes of it; a table, with the rows that
     // only it fits.
-    const LostDefinitions remade = recovery.schemaWhole ? LostDefinitions{} : lostDefinitions(recovery);
+    const LostDefinitions remade =
+        recovery.schemaWhole
+            ? LostDefinitions{}
+            : lostDefinitions(recovery, [&](const SchemaEntry& table, const QString& field) {
+                  const auto& columns = shapes.of(table);
+                  return std::any_of(columns.begin(), columns.end(), [&](const auto& column) {
+                      return !column.notNull && column.name.compare(field, Qt::CaseInsensitive) == 0;
+                  });
+              });
     placeInLostTables(recovery, remade.tables, tableShapes);
     const std::vector<SchemaEntry>& definitions = recovery.schema;
     if (definitions.empty()) raiseDamaged(source);

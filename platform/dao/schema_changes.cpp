@@ -91,10 +91,24 @@ void appendQuoted(QString& text, const QString& identifier) {
     text += u'"';
 }
 
-QString tableDefinition(const QString& table, const std::vector<FieldSchema>& fields) {
+QString tableDefinition(const QString& table, const std::vector<FieldSchema>& fields, bool withNotNull) {
     QStringList columns;
-    for (const FieldSchema& f : fields) columns << columnDefinition(normalised(f), true);
+    for (const FieldSchema& f : fields) columns << columnDefinition(normalised(f), withNotNull);
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), columns.join(", "));
+}
+
+std::vector<std::pair<QString, QString>> requiredFieldChecks(const QString& table, const QString& field) {
+    QString message = QStringLiteral("dao:3314:") + field;
+    message.replace('\'', QLatin1String("''"));
+    std::vector<std::pair<QString, QString>> statements;
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const QString trigger = table + '$' + field + '$' + QLatin1String(event);
+        statements.emplace_back(
+            trigger, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN NEW.%4 IS NULL "
+                                    "BEGIN SELECT RAISE(ABORT, '%5'); END")
+                         .arg(quoted(trigger), QLatin1String(event), quoted(table), quoted(field), message));
+    }
+    return statements;
 }
 
 std::vector<std::pair<QString, QString>> indexDefinitions(const QString& table, const IndexSchema& index) {
@@ -147,16 +161,9 @@ void addField(Connection& c, const QString& table, const FieldSchema& field) {
                    .arg(quoted(schema->name), columnDefinition(normalised(field), false)));
         // SQLite adds no NOT NULL column to a table with rows: the rows there keep their Null, new writes
         // are checked by triggers.
-        if (field.required) {
-            QString message = QStringLiteral("dao:3314:") + field.name;
-            message.replace('\'', QLatin1String("''"));
-            for (const char* event : {"INSERT", "UPDATE"}) {
-                c.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN NEW.%4 IS NULL BEGIN SELECT "
-                                      "RAISE(ABORT, '%5'); END")
-                           .arg(quoted(schema->name + '$' + field.name + '$' + QLatin1String(event)),
-                                QLatin1String(event), quoted(schema->name), quoted(field.name), message));
-            }
-        }
+        if (field.required)
+            for (const auto& [name, statement] : requiredFieldChecks(schema->name, field.name))
+                c.exec(statement);
         c.catalog().insertField(schema->name, normalised(field));
     });
 }

@@ -19,8 +19,13 @@ void dropIndex(Connection& c, const QString& table, const QString& index);
 void dropTable(Connection& c, const QString& name);
 
 // The definition of a table of those fields as the engine makes every table, also one a repair makes again
-// from what the catalog describes of it.
-QString tableDefinition(const QString& table, const std::vector<FieldSchema>& fields);
+// from what the catalog describes of it; without `withNotNull`, its required fields are checked by
+// requiredFieldChecks instead, as those of a field added to a table with rows are.
+QString tableDefinition(const QString& table, const std::vector<FieldSchema>& fields,
+                        bool withNotNull = true);
+// The statements that check a required field whose column may hold a Null, each with the name of what it
+// makes.
+std::vector<std::pair<QString, QString>> requiredFieldChecks(const QString& table, const QString& field);
 // The statements that make the index (its SQL name set, its key's fields named as the table names them) as
 // the engine makes every index, each with the name of what it makes: the index, then the checks of a
 // required key.

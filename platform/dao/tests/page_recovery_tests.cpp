@@ -251,9 +251,13 @@ TEST_F(PageRecovery, FieldsKeepTheirTypesAndWidthsWhenTheirCatalogRowsAreLost) {
 // row that reads when it is the only lost table of its shape; rows that several lost tables could hold stay
 // out, and that is told naming them.
 TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
+    const auto definitionOf = [](const QString& table) {
+        return QStringLiteral("CREATE TABLE \"%1\" (").arg(table);
+    };
     struct Table {
         QString name;
         QStringList codes;
+        int requiredAdded = 0; // text fields added, required, once every table holds its rows
     };
     const auto textOnly = [](int tables) {
         std::vector<Table> made;
@@ -275,15 +279,31 @@ TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
         }
         return made;
     };
+    // The checks of fields added to a table whose definition reads, and to one whose definition is lost, on
+    // the last page of the definitions.
+    const auto withFieldsAdded = [&] {
+        std::vector<Table> made = ofTheirOwnShapes({});
+        made[1].requiredAdded = 1;
+        made.push_back(dated("Ultima", 9));
+        made.back().requiredAdded = 1;
+        return made;
+    };
     const struct {
         const char* shape;
         std::vector<Table> tables;
-        QString zeroed;  // the table whose page of the definitions is zeroed
-        QString sharing; // another table of its shape whose definition is on that page, if any
+        QStringList zeroed; // the definitions whose pages are zeroed
+        QString alsoLost;   // another definition on those pages
     } cases[] = {
-        {"tables of their own shapes", ofTheirOwnShapes({}), "Tabla5", {}},
-        {"two tables of one shape among others", ofTheirOwnShapes("Gemela"), "Tabla5", "Gemela"},
-        {"fourteen tables of one shape", textOnly(14), "Tabla7", "Tabla6"},
+        {"tables of their own shapes", ofTheirOwnShapes({}), {definitionOf("Tabla5")}, {}},
+        {"two tables of one shape among others",
+         ofTheirOwnShapes("Gemela"),
+         {definitionOf("Tabla5")},
+         definitionOf("Gemela")},
+        {"fourteen tables of one shape", textOnly(14), {definitionOf("Tabla7")}, definitionOf("Tabla6")},
+        {"required fields added to tables with rows",
+         withFieldsAdded(),
+         {definitionOf("Ultima"), "Tabla1$campo10$INSERT"},
+         "Ultima$campo10$INSERT"},
     };
     constexpr int kRowsEach = 20;
     for (const auto& c : cases) {
@@ -304,6 +324,14 @@ TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
                     addRow(*rs, values);
                 }
             }
+            for (const Table& t : c.tables)
+                for (int added = 0; added < t.requiredAdded; ++added) {
+                    auto def = db->TableDefs()(t.name);
+                    dao::Field f = def->CreateField(QStringLiteral("campo%1").arg(t.codes.size() + added),
+                                                    dao::dbText, 40);
+                    f.setRequired(true);
+                    def->Fields().Append(f);
+                }
             db->Close();
             dao::DBEngine::Workspaces(0).CloseFile(file);
         }
@@ -313,13 +341,10 @@ TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
             before[t.name] = readByKey(file, t.name, kRowsEach + 10);
             definitions[t.name] = definitionsOf(file, t.name);
         }
-        const QByteArray held = testkit::zeroDefinitionPageOf(file, c.zeroed);
-        const auto lost = [&](const Table& t) {
-            return held.contains(QStringLiteral("CREATE TABLE \"%1\" (").arg(t.name).toUtf8());
-        };
-        if (!c.sharing.isEmpty()) {
-            ASSERT_TRUE(held.contains(QStringLiteral("CREATE TABLE \"%1\" (").arg(c.sharing).toUtf8()))
-                << "the page holds both: " << held.toStdString();
+        const QByteArray held = testkit::zeroDefinitionPagesHolding(file, c.zeroed);
+        const auto lost = [&](const Table& t) { return held.contains(definitionOf(t.name).toUtf8()); };
+        if (!c.alsoLost.isEmpty()) {
+            ASSERT_TRUE(held.contains(c.alsoLost.toUtf8())) << "the page holds both";
         }
         // The lost tables of each shape, in the order they were made.
         std::map<QStringList, QStringList> lostOfShape;
@@ -334,7 +359,11 @@ TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
             SCOPED_TRACE(t.name.toStdString());
             const auto def = db->TableDefs()(t.name);
             ASSERT_TRUE(def) << whole.toStdString();
-            ASSERT_EQ(def->Fields().Count(), t.codes.size());
+            ASSERT_EQ(def->Fields().Count(), t.codes.size() + t.requiredAdded);
+            for (int f = int(t.codes.size()); f < def->Fields().Count(); ++f) {
+                EXPECT_EQ(def->Fields()(f).Type(), dao::dbText) << f;
+                EXPECT_TRUE(def->Fields()(f).Required()) << f;
+            }
             for (int f = 0; f < t.codes.size(); ++f) {
                 EXPECT_EQ(def->Fields()(f).Type(), t.codes[f] == "F08" ? dao::dbDate : dao::dbText) << f;
                 if (t.codes[f] != "F08") {
