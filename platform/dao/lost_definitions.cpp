@@ -8,10 +8,6 @@
 namespace dao::detail {
 namespace {
 
-QString textOf(const StoredValue& value) {
-    return value.kind == StoredValue::Kind::Text ? QString::fromUtf8(value.bytes) : QString();
-}
-
 // The rows read of the catalog's table of that name; none when its definition was not read.
 const TreeRows* catalogRows(const PageRecovery& recovery, const QString& name) {
     for (const SchemaEntry& d : recovery.schema)
@@ -44,8 +40,8 @@ LostDefinitions lostDefinitions(const PageRecovery& recovery, const TakesNull& t
         for (const auto& [rowid, values] : fields->rows) {
             // tbl, name, type, size, allow_zero, required
             if (values.size() != 6 || !isInteger(values, 2, 6)) continue;
-            described.emplace_back(textOf(values[0]),
-                                   FieldSchema{textOf(values[1]), int(values[2].integer),
+            described.emplace_back(values[0].text(),
+                                   FieldSchema{values[1].text(), int(values[2].integer),
                                                int(values[3].integer), values[4].integer != 0,
                                                values[5].integer != 0});
         }
@@ -87,10 +83,10 @@ LostDefinitions lostDefinitions(const PageRecovery& recovery, const TakesNull& t
         for (const auto& [rowid, values] : indexes->rows) {
             // tbl, name, sql_name, fields, is_primary, is_required, is_unique, ignore_nulls
             if (values.size() != 8 || !isInteger(values, 4, 8)) continue;
-            const SchemaEntry* owner = table(textOf(values[0]));
+            const SchemaEntry* owner = table(values[0].text());
             if (!owner) continue;
             const IndexSchema index{
-                textOf(values[1]),      textOf(values[2]),      textOf(values[3]).split(u','),
+                values[1].text(),       values[2].text(),       values[3].text().split(u','),
                 values[4].integer != 0, values[5].integer != 0, values[6].integer != 0,
                 values[7].integer != 0};
             add(*owner, indexDefinitions(owner->name, index), index.sqlName);

@@ -6,10 +6,6 @@
 namespace dao::detail {
 namespace {
 
-QString textOf(const StoredValue& value) {
-    return value.kind == StoredValue::Kind::Text ? QString::fromUtf8(value.bytes) : QString();
-}
-
 // Walks the pages of files on behalf of trees, each page given to the first tree that reaches it.
 class Walker {
 public:
@@ -132,8 +128,8 @@ PageRecovery recoverPages(const PageFile& file, const TableShapes& shapes) {
     recovery.schemaWhole = schema.whole;
     for (const auto& [rowid, values] : schema.rows) {
         if (values.size() < 5 || values[3].kind != StoredValue::Kind::Integer) continue;
-        recovery.schema.push_back({textOf(values[0]), textOf(values[1]), textOf(values[2]),
-                                   quint32(values[3].integer), textOf(values[4])});
+        recovery.schema.push_back({values[0].text(), values[1].text(), values[2].text(),
+                                   quint32(values[3].integer), values[4].text()});
     }
     std::vector<const SchemaEntry*> tables;
     for (const SchemaEntry& entry : recovery.schema) {

@@ -225,7 +225,8 @@ QString madeFromTheCatalog(const QString& table, qint64 rows) {
         QStringLiteral("La definición de la tabla %1 no se ha podido leer: la tabla se ha hecho "
                        "de nuevo con sus campos y sus índices, ")
             .arg(table);
-    if (rows == 0) return made + QStringLiteral("pero no se ha recuperado ninguna de sus filas.");
+    if (rows == 0)
+        return made + QStringLiteral("pero no se ha encontrado ninguna fila que se sepa que es suya.");
     return made + QStringLiteral("y se %1 recuperado %2 que se han leído del fichero.")
                       .arg(rows == 1 ? QStringLiteral("ha") : QStringLiteral("han"), filas(rows));
 }

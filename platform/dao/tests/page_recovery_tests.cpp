@@ -383,9 +383,10 @@ TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
                                "hecho de nuevo con sus campos y sus índices, ")
                     .arg(t.name);
             EXPECT_TRUE(told.contains(
-                made + (placed ? QStringLiteral("y se han recuperado %1 filas que se han leído del fichero.")
-                                     .arg(kRowsEach)
-                               : QStringLiteral("pero no se ha recuperado ninguna de sus filas."))))
+                made +
+                (placed ? QStringLiteral("y se han recuperado %1 filas que se han leído del fichero.")
+                              .arg(kRowsEach)
+                        : QStringLiteral("pero no se ha encontrado ninguna fila que se sepa que es suya."))))
                 << whole.toStdString();
             if (placed) {
                 // The index made again finds its rows.
