@@ -1,6 +1,7 @@
 #include "testkit/damaged_pages.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <vector>
@@ -86,6 +87,29 @@ std::vector<TreePage> pagesOfTree(const QString& file, const QString& name, cons
 
 void spoilPage(const QString& file, int page) {
     spoil(file, pageSizeOf(file), page);
+}
+
+QByteArray zeroDefinitionPagesHolding(const QString& file, const QStringList& texts) {
+    const int pageSize = pageSizeOf(file);
+    const std::vector<TreePage> leaves =
+        pagesOfTree(file, QStringLiteral("sqlite_schema"), QStringLiteral("leaf"));
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the database does not open");
+    QByteArray held;
+    std::vector<int> zeroed;
+    for (const TreePage& page : leaves) {
+        f.seek(qint64(page.number - 1) * pageSize);
+        const QByteArray bytes = f.read(pageSize);
+        if (std::none_of(texts.begin(), texts.end(),
+                         [&](const QString& t) { return bytes.contains(t.toUtf8()); }))
+            continue;
+        held += bytes;
+        zeroed.push_back(page.number);
+    }
+    f.close();
+    if (zeroed.empty()) throw std::runtime_error("no page holds the definitions");
+    for (const int page : zeroed) spoil(file, pageSize, page, true);
+    return held;
 }
 
 void spoilIndexesOf(const QString& file, const QString& table) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace testkit {
@@ -26,6 +28,9 @@ struct TreePage {
     int cells;
 };
 std::vector<TreePage> pagesOfTree(const QString& file, const QString& name, const QString& kind);
+// The pages of the definitions that hold any of `texts` (definitions or names), written over with zeros;
+// what they held.
+QByteArray zeroDefinitionPagesHolding(const QString& file, const QStringList& texts);
 // Spoils one page as the functions above spoil theirs.
 void spoilPage(const QString& file, int page);
 

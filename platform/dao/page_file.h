@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -16,6 +17,9 @@ struct StoredValue {
     qint64 integer = 0;
     double real = 0;
     QByteArray bytes; // a text (UTF-8) or a blob
+
+    // The value as a text; empty for a value of another kind.
+    QString text() const { return kind == Kind::Text ? QString::fromUtf8(bytes) : QString(); }
 };
 
 // A row as a page holds it: a table's row with its rowid, or an index's entry (its key, then the rowid).

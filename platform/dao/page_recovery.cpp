@@ -6,10 +6,6 @@
 namespace dao::detail {
 namespace {
 
-QString textOf(const StoredValue& value) {
-    return value.kind == StoredValue::Kind::Text ? QString::fromUtf8(value.bytes) : QString();
-}
-
 // Walks the pages of files on behalf of trees, each page given to the first tree that reaches it.
 class Walker {
 public:
@@ -132,8 +128,8 @@ PageRecovery recoverPages(const PageFile& file, const TableShapes& shapes) {
     recovery.schemaWhole = schema.whole;
     for (const auto& [rowid, values] : schema.rows) {
         if (values.size() < 5 || values[3].kind != StoredValue::Kind::Integer) continue;
-        recovery.schema.push_back({textOf(values[0]), textOf(values[1]), textOf(values[2]),
-                                   quint32(values[3].integer), textOf(values[4])});
+        recovery.schema.push_back({values[0].text(), values[1].text(), values[2].text(),
+                                   quint32(values[3].integer), values[4].text()});
     }
     std::vector<const SchemaEntry*> tables;
     for (const SchemaEntry& entry : recovery.schema) {
@@ -194,10 +190,13 @@ PageRecovery recoverPages(const PageFile& file, const TableShapes& shapes) {
         // Rows no index tells the table of go to the one damaged table they fit, unless a definition may be
         // lost, whose table could be theirs.
         if (!chosen && best == 0 && fitting.size() == 1 && recovery.schemaWhole) chosen = fitting.front().first;
-        if (chosen)
+        if (chosen) {
             recovery.trees[chosen->root].rows.insert(group.rows.begin(), group.rows.end());
-        else
-            recovery.unplaced += qint64(group.rows.size());
+        } else {
+            PageRecovery::Unplaced unplaced{std::move(group), {}};
+            for (const auto& [table, held] : fitting) unplaced.couldBe << table->name;
+            recovery.unplaced.push_back(std::move(unplaced));
+        }
     }
     for (const SchemaEntry* table : tables) {
         const TreeRows& rows = recovery.trees[table->root];
@@ -210,6 +209,24 @@ PageRecovery recoverPages(const PageFile& file, const TableShapes& shapes) {
         recovery.lost[table->root] = missing;
     }
     return recovery;
+}
+
+void placeInLostTables(PageRecovery& recovery, const std::vector<SchemaEntry>& lost,
+                       const TableShapes& shapes) {
+    std::vector<PageRecovery::Unplaced> still;
+    for (PageRecovery::Unplaced& group : recovery.unplaced) {
+        const SchemaEntry* only = nullptr;
+        for (const SchemaEntry& table : lost)
+            if (belongs(group.rows, table, recovery.lostTables[table.name], shapes)) {
+                only = &table;
+                group.couldBe << table.name;
+            }
+        if (only && group.couldBe.size() == 1)
+            recovery.lostTables[only->name].rows.merge(group.rows.rows);
+        else
+            still.push_back(std::move(group));
+    }
+    recovery.unplaced = std::move(still);
 }
 
 } // namespace dao::detail

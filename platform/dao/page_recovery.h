@@ -34,7 +34,15 @@ struct PageRecovery {
     // Of a table whose tree was not read whole: how many of the rows its whole indexes name were not found
     // (-1 when no index of it reads whole).
     std::map<quint32, qint64> lost;
-    qint64 unplaced = 0; // rows read on pages no table could be told for
+    // Rows read on pages no table could be told for, by the group of pages they were read on.
+    struct Unplaced {
+        TreeRows rows;
+        QStringList couldBe; // the tables whose damaged parts they fit, when more than one or a definition
+                             // may be lost
+    };
+    std::vector<Unplaced> unplaced;
+    // The rows given to tables whose definitions were lost, by name.
+    std::map<QString, TreeRows> lostTables;
 };
 
 // What the recovery needs to know of the tables it gives rows to.
@@ -49,5 +57,11 @@ struct TableShapes {
 // walk reached, each group of them given to the one damaged table that its rows fit (and, when a definition
 // may be missing, whose indexes hold them). A row is never given to two tables nor twice to one.
 PageRecovery recoverPages(const PageFile& file, const TableShapes& shapes);
+
+// Gives each group of unplaced rows to the table of `lost` (tables whose definitions were lost, made again
+// from what the catalog describes) when it is the one table of all that its rows fit; a group that more
+// than one table fits stays unplaced, naming them.
+void placeInLostTables(PageRecovery& recovery, const std::vector<SchemaEntry>& lost,
+                       const TableShapes& shapes);
 
 } // namespace dao::detail

@@ -4,6 +4,7 @@
 #include "catalog_mend.h"
 #include "damaged_file.h"
 #include "exclusive_file.h"
+#include "lost_definitions.h"
 #include "page_recovery.h"
 #include "sqlite_handle.h"
 
@@ -77,7 +78,8 @@ public:
 
     struct Column {
         QString name;
-        bool text = false; // takes no number
+        bool text = false;    // takes no number
+        bool notNull = false; // takes no Null
     };
     const std::vector<Column>& of(const SchemaEntry& table) {
         const auto known = columns_.find(table.name);
@@ -87,13 +89,16 @@ public:
         if (table.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
             columns = {{QStringLiteral("name")}, {QStringLiteral("seq")}};
         else if (scratch_.run(table.sql)) {
-            const Statement info(scratch_, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+            const Statement info(scratch_,
+                                 QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?)"));
             sqlite3_bind_text(info.get(), 1, table.name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
             while (info.step() == SQLITE_ROW) {
                 const QString type = info.text(1).toUpper();
-                columns.push_back({info.text(0), type.contains(QLatin1String("TEXT")) ||
-                                                     type.contains(QLatin1String("CHAR")) ||
-                                                     type.contains(QLatin1String("CLOB"))});
+                columns.push_back({info.text(0),
+                                   type.contains(QLatin1String("TEXT")) ||
+                                       type.contains(QLatin1String("CHAR")) ||
+                                       type.contains(QLatin1String("CLOB")),
+                                   sqlite3_column_int(info.get(), 2) != 0});
             }
             scratch_.run(QStringLiteral("DROP TABLE ") + quoted(table.name));
         }
@@ -214,6 +219,38 @@ std::optional<QString> lostRows(const QString& table, qint64 read, const PageRec
                            .arg(table, filas(read));
 }
 
+// A table whose definition was lost, made again from the catalog, told with the rows it got back.
+QString madeFromTheCatalog(const QString& table, qint64 rows) {
+    const QString made =
+        QStringLiteral("La definición de la tabla %1 no se ha podido leer: la tabla se ha hecho "
+                       "de nuevo con sus campos y sus índices, ")
+            .arg(table);
+    if (rows == 0)
+        return made + QStringLiteral("pero no se ha encontrado ninguna fila que se sepa que es suya.");
+    return made + QStringLiteral("y se %1 recuperado %2 que se han leído del fichero.")
+                      .arg(rows == 1 ? QStringLiteral("ha") : QStringLiteral("han"), filas(rows));
+}
+
+// The rows read that no table was given, told: those that could be of several tables naming them.
+QStringList unplacedRows(const PageRecovery& recovery) {
+    qint64 unknown = 0;
+    std::map<QStringList, qint64> between;
+    for (const PageRecovery::Unplaced& group : recovery.unplaced)
+        (group.couldBe.size() > 1 ? between[group.couldBe] : unknown) += qint64(group.rows.rows.size());
+    QStringList told;
+    for (const auto& [tables, rows] : between)
+        told << QStringLiteral(
+                    "No se sabe de cuál de las tablas %1 o %2 son %3 que se han leído del fichero: no "
+                    "se han recuperado.")
+                    .arg(tables.mid(0, tables.size() - 1).join(QStringLiteral(", ")), tables.back(),
+                         filas(rows));
+    if (unknown > 0)
+        told << QStringLiteral("No se sabe de qué tabla son %1 que se han leído del fichero: no se han "
+                               "recuperado.")
+                    .arg(filas(unknown));
+    return told;
+}
+
 } // namespace
 
 void raiseRemakeFailure(int rc, const QString& database) {
@@ -243,13 +280,26 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
         throw unrecognisedFile(source.path(), true);
     }
     Shapes shapes;
-    const PageRecovery recovery = recoverPages(
-        pages, {[&](const SchemaEntry& t, const std::vector<StoredValue>& v) { return shapes.fits(t, v); },
-                [&](const SchemaEntry& t) {
-                    QStringList names;
-                    for (const auto& column : shapes.of(t)) names << column.name;
-                    return names;
-                }});
+    const TableShapes tableShapes{
+        [&](const SchemaEntry& t, const std::vector<StoredValue>& v) { return shapes.fits(t, v); },
+        [&](const SchemaEntry& t) {
+            QStringList names;
+            for (const auto& column : shapes.of(t)) names << column.name;
+            return names;
+        }};
+    PageRecovery recovery = recoverPages(pages, tableShapes);
+    // A definition lost is made again from what the catalog describes of it; a table, with the rows that
+    // only it fits.
+    const LostDefinitions remade =
+        recovery.schemaWhole
+            ? LostDefinitions{}
+            : lostDefinitions(recovery, [&](const SchemaEntry& table, const QString& field) {
+                  const auto& columns = shapes.of(table);
+                  return std::any_of(columns.begin(), columns.end(), [&](const auto& column) {
+                      return !column.notNull && column.name.compare(field, Qt::CaseInsensitive) == 0;
+                  });
+              });
+    placeInLostTables(recovery, remade.tables, tableShapes);
     const std::vector<SchemaEntry>& definitions = recovery.schema;
     if (definitions.empty()) raiseDamaged(source);
     const std::optional<QString> falta = cut(source);
@@ -280,17 +330,26 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
     QStringList lost;
     if (falta) lost << falta->at(0).toUpper() + falta->mid(1) + u'.';
     // SQLite's own tables are made with the ones that need them (the counters of AUTOINCREMENT), or again.
+    const TreeRows none{{}, false};
+    const auto rowsOf = [&](const SchemaEntry& d) -> const TreeRows& {
+        if (d.root == 0) return recovery.lostTables[d.name];
+        const auto found = recovery.trees.find(d.root);
+        return found == recovery.trees.end() ? none : found->second;
+    };
+    std::vector<const SchemaEntry*> made;
+    for (const SchemaEntry& d : definitions)
+        if (isTable(d) && isOurs(d)) made.push_back(&d);
+    for (const SchemaEntry& table : remade.tables) made.push_back(&table);
     std::vector<const SchemaEntry*> tables;
-    for (const SchemaEntry& d : definitions) {
-        if (!isTable(d) || !isOurs(d)) continue;
+    for (const SchemaEntry* table : made) {
+        const SchemaEntry& d = *table;
         if (const int rc = into.exec(d.sql); rc == SQLITE_OK) {
             tables.push_back(&d);
             continue;
         } else if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) {
             raiseRemakeFailure(rc, source.path());
         }
-        const auto rows = recovery.trees.find(d.root);
-        const qint64 held = rows == recovery.trees.end() ? 0 : qint64(rows->second.rows.size());
+        const qint64 held = qint64(rowsOf(d).rows.size());
         if (!Catalog::isCatalogTable(d.name))
             lost << (held > 0 ? QStringLiteral("La tabla %1 no se ha podido hacer de nuevo: se han perdido sus %2.")
                                     .arg(d.name, filas(held))
@@ -307,25 +366,26 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
         if (d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0) tables.push_back(&d);
     CatalogLosses catalogLosses;
     for (const SchemaEntry* table : tables) {
-        const auto found = recovery.trees.find(table->root);
-        const TreeRows none{{}, false};
-        const TreeRows& rows = found == recovery.trees.end() ? none : found->second;
-        const Written written = writeRows(into, source, table->name, shapes.of(*table), rows);
+        const Written written = writeRows(into, source, table->name, shapes.of(*table), rowsOf(*table));
         if (Catalog::isCatalogTable(table->name)) {
             if (recovery.lost.count(table->root) || written.refused > 0) catalogLosses.tables << table->name;
             continue;
         }
-        if (const auto told = lostRows(table->name, written.rows, recovery, table->root)) lost << *told;
+        if (table->root == 0)
+            lost << madeFromTheCatalog(table->name, written.rows);
+        else if (const auto told = lostRows(table->name, written.rows, recovery, table->root))
+            lost << *told;
         if (written.refused > 0)
             lost << QStringLiteral("De la tabla %1, %2 no se han podido escribir: sus datos no cumplen la "
                                    "definición de la tabla.")
                         .arg(table->name, filas(written.refused));
     }
-    if (recovery.unplaced > 0)
-        lost << QStringLiteral("No se sabe de qué tabla son %1 que se han leído del fichero: no se han "
-                               "recuperado.")
-                    .arg(filas(recovery.unplaced));
-    for (const SchemaEntry& d : definitions) {
+    lost << unplacedRows(recovery);
+    std::vector<const SchemaEntry*> others;
+    for (const SchemaEntry& d : definitions) others.push_back(&d);
+    for (const SchemaEntry& d : remade.others) others.push_back(&d);
+    for (const SchemaEntry* other : others) {
+        const SchemaEntry& d = *other;
         if (isTable(d) || !isOurs(d) || d.sql.isEmpty()) continue;
         if (const int rc = into.exec(d.sql); rc == SQLITE_OK)
             continue;

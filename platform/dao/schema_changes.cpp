@@ -65,6 +65,13 @@ FieldSchema normalised(FieldSchema f) {
     return f;
 }
 
+// Whether no field of the key holds a Null, as SQL.
+QString keyHoldsNoNull(const QStringList& fields) {
+    QStringList notNull;
+    for (const QString& f : fields) notNull << quoted(f) + QStringLiteral(" IS NOT NULL");
+    return notNull.join(QLatin1String(" AND "));
+}
+
 } // namespace
 
 QString quoted(const QString& identifier) {
@@ -84,23 +91,63 @@ void appendQuoted(QString& text, const QString& identifier) {
     text += u'"';
 }
 
+QString tableDefinition(const QString& table, const std::vector<FieldSchema>& fields, bool withNotNull) {
+    QStringList columns;
+    for (const FieldSchema& f : fields) columns << columnDefinition(normalised(f), withNotNull);
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), columns.join(", "));
+}
+
+std::vector<std::pair<QString, QString>> requiredFieldChecks(const QString& table, const QString& field) {
+    QString message = QStringLiteral("dao:3314:") + field;
+    message.replace('\'', QLatin1String("''"));
+    std::vector<std::pair<QString, QString>> statements;
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const QString trigger = table + '$' + field + '$' + QLatin1String(event);
+        statements.emplace_back(
+            trigger, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN NEW.%4 IS NULL "
+                                    "BEGIN SELECT RAISE(ABORT, '%5'); END")
+                         .arg(quoted(trigger), QLatin1String(event), quoted(table), quoted(field), message));
+    }
+    return statements;
+}
+
+std::vector<std::pair<QString, QString>> indexDefinitions(const QString& table, const IndexSchema& index) {
+    QStringList columns, anyNull;
+    for (const QString& f : index.fields) {
+        columns << quoted(f);
+        anyNull << QStringLiteral("NEW.") + quoted(f) + QStringLiteral(" IS NULL");
+    }
+    QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                      .arg(index.primary || index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                           quoted(index.sqlName), quoted(table), columns.join(", "));
+    // Records whose key holds a Null stay out of an index that ignores Nulls.
+    if (index.ignoreNulls) sql += QStringLiteral(" WHERE ") + keyHoldsNoNull(index.fields);
+    std::vector<std::pair<QString, QString>> statements{{index.sqlName, sql}};
+    if (index.primary || index.required)
+        for (const char* event : {"INSERT", "UPDATE"}) {
+            const QString trigger = index.sqlName + '$' + QLatin1String(event);
+            statements.emplace_back(trigger, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN "
+                                                            "SELECT RAISE(ABORT, 'dao:3058'); END")
+                                                 .arg(quoted(trigger), QLatin1String(event), quoted(table),
+                                                      anyNull.join(QLatin1String(" OR "))));
+        }
+    return statements;
+}
+
 void createTable(Connection& c, const QString& table, const std::vector<FieldSchema>& fields) {
     if (c.catalog().table(table) || c.catalog().querySql(table)) rt::raise(3010, {table});
     if (table.trimmed().isEmpty() || Catalog::isCatalogTable(table)) rt::raise(3125, {table});
     if (fields.empty()) rt::raise(3264);
     asUnit(c, table, [&] {
-        QStringList columns;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
                 if (fields[j].name.compare(fields[i].name, Qt::CaseInsensitive) == 0)
                     rt::raise(3191, {fields[i].name});
-            columns << columnDefinition(normalised(fields[i]), true);
-        }
         // What the catalog kept of a table of that name that is gone (a repair that could not read its
         // definition) is no part of the new one: its indexes would be taken for made, its fields' widths
         // for the new fields'.
         c.catalog().deleteTable(table);
-        c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), columns.join(", ")));
+        c.exec(tableDefinition(table, fields));
         for (const auto& f : fields) c.catalog().insertField(table, normalised(f));
     });
 }
@@ -114,16 +161,9 @@ void addField(Connection& c, const QString& table, const FieldSchema& field) {
                    .arg(quoted(schema->name), columnDefinition(normalised(field), false)));
         // SQLite adds no NOT NULL column to a table with rows: the rows there keep their Null, new writes
         // are checked by triggers.
-        if (field.required) {
-            QString message = QStringLiteral("dao:3314:") + field.name;
-            message.replace('\'', QLatin1String("''"));
-            for (const char* event : {"INSERT", "UPDATE"}) {
-                c.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN NEW.%4 IS NULL BEGIN SELECT "
-                                      "RAISE(ABORT, '%5'); END")
-                           .arg(quoted(schema->name + '$' + field.name + '$' + QLatin1String(event)),
-                                QLatin1String(event), quoted(schema->name), quoted(field.name), message));
-            }
-        }
+        if (field.required)
+            for (const auto& [name, statement] : requiredFieldChecks(schema->name, field.name))
+                c.exec(statement);
         c.catalog().insertField(schema->name, normalised(field));
     });
 }
@@ -134,39 +174,19 @@ void createIndex(Connection& c, const QString& table, IndexSchema index) {
     if (schema->index(index.name)) rt::raise(3284, {index.name});
     if (index.primary && schema->primaryIndex()) rt::raise(3283);
     if (index.fields.isEmpty()) rt::raise(3264);
-    QStringList columns, notNull, anyNull;
     for (QString& f : index.fields) {
         const int at = schema->fieldIndex(f);
         if (at < 0) rt::raise(3265);
         f = schema->fields[std::size_t(at)].name;
-        columns << quoted(f);
-        notNull << quoted(f) + QStringLiteral(" IS NOT NULL");
-        anyNull << QStringLiteral("NEW.") + quoted(f) + QStringLiteral(" IS NULL");
     }
-    const bool unique = index.primary || index.unique;
-    const bool required = index.primary || index.required;
     index.sqlName = schema->name + '$' + index.name;
     asUnit(c, schema->name, [&] {
-        if (required) {
+        if (index.primary || index.required) {
             Query nulls(c, QStringLiteral("SELECT 1 FROM %1 WHERE NOT (%2) LIMIT 1")
-                               .arg(quoted(schema->name), notNull.join(QLatin1String(" AND "))));
+                               .arg(quoted(schema->name), keyHoldsNoNull(index.fields)));
             if (nulls.step()) rt::raise(3058);
         }
-        QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(index.sqlName),
-                               quoted(schema->name), columns.join(", "));
-        // Records whose key holds a Null stay out of an index that ignores Nulls.
-        if (index.ignoreNulls) sql += QStringLiteral(" WHERE ") + notNull.join(QLatin1String(" AND "));
-        c.exec(sql);
-        if (required) {
-            const QString when = anyNull.join(QLatin1String(" OR "));
-            for (const char* event : {"INSERT", "UPDATE"}) {
-                c.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, "
-                                      "'dao:3058'); END")
-                           .arg(quoted(index.sqlName + '$' + QLatin1String(event)), QLatin1String(event),
-                                quoted(schema->name), when));
-            }
-        }
+        for (const auto& [name, statement] : indexDefinitions(schema->name, index)) c.exec(statement);
         c.catalog().insertIndex(schema->name, index);
     });
 }

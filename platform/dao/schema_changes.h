@@ -2,6 +2,7 @@
 
 #include "catalog.h"
 
+#include <utility>
 #include <vector>
 
 namespace dao::detail {
@@ -16,6 +17,19 @@ void createIndex(Connection& c, const QString& table, IndexSchema index);
 void dropIndex(Connection& c, const QString& table, const QString& index);
 // A table, or a stored query of that name (the engine drops both with DROP TABLE); 3376 when neither.
 void dropTable(Connection& c, const QString& name);
+
+// The definition of a table of those fields as the engine makes every table, also one a repair makes again
+// from what the catalog describes of it; without `withNotNull`, its required fields are checked by
+// requiredFieldChecks instead, as those of a field added to a table with rows are.
+QString tableDefinition(const QString& table, const std::vector<FieldSchema>& fields,
+                        bool withNotNull = true);
+// The statements that check a required field whose column may hold a Null, each with the name of what it
+// makes.
+std::vector<std::pair<QString, QString>> requiredFieldChecks(const QString& table, const QString& field);
+// The statements that make the index (its SQL name set, its key's fields named as the table names them) as
+// the engine makes every index, each with the name of what it makes: the index, then the checks of a
+// required key.
+std::vector<std::pair<QString, QString>> indexDefinitions(const QString& table, const IndexSchema& index);
 
 QString quoted(const QString& identifier);
 // The same written at the end of a text.

@@ -43,6 +43,27 @@ Rows readByKey(const QString& file, const QString& table, qint64 upTo) {
     return rows;
 }
 
+// The names of the file's indexes and checks of a table, as SQLite alone reads them.
+QStringList definitionsOf(const QString& file, const QString& table) {
+    QStringList names;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT type || ' ' || name FROM sqlite_schema WHERE tbl_name = ? AND type <> "
+                               "'table' ORDER BY name",
+                               -1, &stmt, nullptr) == SQLITE_OK) {
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return names;
+}
+
 // Every row of `wanted` is in `found` with the same values.
 testing::AssertionResult holdsAll(const Rows& found, const Rows& wanted) {
     qint64 missing = 0;
@@ -224,43 +245,172 @@ TEST_F(PageRecovery, FieldsKeepTheirTypesAndWidthsWhenTheirCatalogRowsAreLost) {
     EXPECT_EQ(db->TableDefs()("T")->RecordCount(), kRows);
 }
 
-// Many tables, their definitions on several pages, one of which cannot be read: every other table is made
-// again with all its rows, and each table whose definition was lost is named, from the catalog.
-TEST_F(DaoTest, ABadPageOfTheDefinitionsLosesOnlyTheTablesDefinedOnIt) {
-    constexpr int kTables = 14;
-    {
-        auto db = create("B.MDB");
+// Tables as the system's databases hold them, their definitions on several pages, the page that holds one
+// table's definition zeroed. Every table whose definition reads comes back whole; every table whose
+// definition was lost is made again from the catalog, with its fields and its indexes, and gets back every
+// row that reads when it is the only lost table of its shape; rows that several lost tables could hold stay
+// out, and that is told naming them.
+TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
+    const auto definitionOf = [](const QString& table) {
+        return QStringLiteral("CREATE TABLE \"%1\" (").arg(table);
+    };
+    struct Table {
+        QString name;
         QStringList codes;
-        for (int i = 0; i < 24; ++i) codes << "40";
-        for (int t = 0; t < kTables; ++t) {
-            const QString name = QStringLiteral("Tabla%1").arg(t);
-            buildTable(*db, name, codes, {{"ICampo0", {"campo0"}}});
-            auto rs = db->OpenRecordset(name);
-            for (int i = 0; i < 20; ++i) addRow(*rs, {QStringLiteral("%1 de %2").arg(i).arg(name)});
+        int requiredAdded = 0; // text fields added, required, once every table holds its rows
+    };
+    const auto textOnly = [](int tables) {
+        std::vector<Table> made;
+        for (int t = 0; t < tables; ++t)
+            made.push_back({QStringLiteral("Tabla%1").arg(t), QStringList(8, "40")});
+        return made;
+    };
+    // Text fields but for one date, whose place tells the tables apart.
+    const auto dated = [](const QString& name, int date) {
+        QStringList codes(10, "40");
+        codes[date] = "F08";
+        return Table{name, codes};
+    };
+    const auto ofTheirOwnShapes = [&](const QString& twin) {
+        std::vector<Table> made;
+        for (int t = 0; t < 9; ++t) {
+            made.push_back(dated(QStringLiteral("Tabla%1").arg(t), t));
+            if (t == 5 && !twin.isEmpty()) made.push_back(dated(twin, t));
         }
-        db->Close();
-        dao::DBEngine::Workspaces(0).CloseFile(path("B.MDB"));
-    }
-    const auto leaves = testkit::pagesOfTree(path("B.MDB"), "sqlite_schema", "leaf");
-    ASSERT_GE(leaves.size(), 3u);
-    testkit::spoilPage(path("B.MDB"), leaves[leaves.size() / 2].number);
+        return made;
+    };
+    // The checks of fields added to a table whose definition reads, and to one whose definition is lost, on
+    // the last page of the definitions.
+    const auto withFieldsAdded = [&] {
+        std::vector<Table> made = ofTheirOwnShapes({});
+        made[1].requiredAdded = 1;
+        made.push_back(dated("Ultima", 9));
+        made.back().requiredAdded = 1;
+        return made;
+    };
+    const struct {
+        const char* shape;
+        std::vector<Table> tables;
+        QStringList zeroed; // the definitions whose pages are zeroed
+        QString alsoLost;   // another definition on those pages
+    } cases[] = {
+        {"tables of their own shapes", ofTheirOwnShapes({}), {definitionOf("Tabla5")}, {}},
+        {"two tables of one shape among others",
+         ofTheirOwnShapes("Gemela"),
+         {definitionOf("Tabla5")},
+         definitionOf("Gemela")},
+        {"fourteen tables of one shape", textOnly(14), {definitionOf("Tabla7")}, definitionOf("Tabla6")},
+        {"required fields added to tables with rows",
+         withFieldsAdded(),
+         {definitionOf("Ultima"), "Tabla1$campo10$INSERT"},
+         "Ultima$campo10$INSERT"},
+    };
+    constexpr int kRowsEach = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const QString file = path(QString::fromLatin1(c.shape).replace(' ', '_') + ".MDB");
+        {
+            auto db = dao::DBEngine::CreateDatabase(file);
+            for (const Table& t : c.tables) {
+                buildTable(*db, t.name, t.codes, {{"PrimaryKey", {"campo0"}, true}, {"ICampo1", {"campo1"}}});
+                auto rs = db->OpenRecordset(t.name);
+                for (int i = 0; i < kRowsEach; ++i) {
+                    std::vector<rt::Variant> values;
+                    for (int f = 0; f < t.codes.size(); ++f)
+                        values.push_back(
+                            t.codes[f] == "F08"
+                                ? rt::Variant(rt::Date{37257.0 + i})
+                                : rt::Variant(QStringLiteral("%1 de %2, %3").arg(i).arg(t.name).arg(f)));
+                    addRow(*rs, values);
+                }
+            }
+            for (const Table& t : c.tables)
+                for (int added = 0; added < t.requiredAdded; ++added) {
+                    auto def = db->TableDefs()(t.name);
+                    dao::Field f = def->CreateField(QStringLiteral("campo%1").arg(t.codes.size() + added),
+                                                    dao::dbText, 40);
+                    f.setRequired(true);
+                    def->Fields().Append(f);
+                }
+            db->Close();
+            dao::DBEngine::Workspaces(0).CloseFile(file);
+        }
+        std::map<QString, Rows> before;
+        std::map<QString, QStringList> definitions;
+        for (const Table& t : c.tables) {
+            before[t.name] = readByKey(file, t.name, kRowsEach + 10);
+            definitions[t.name] = definitionsOf(file, t.name);
+        }
+        const QByteArray held = testkit::zeroDefinitionPagesHolding(file, c.zeroed);
+        const auto lost = [&](const Table& t) { return held.contains(definitionOf(t.name).toUtf8()); };
+        if (!c.alsoLost.isEmpty()) {
+            ASSERT_TRUE(held.contains(c.alsoLost.toUtf8())) << "the page holds both";
+        }
+        // The lost tables of each shape, in the order they were made.
+        std::map<QStringList, QStringList> lostOfShape;
+        for (const Table& t : c.tables)
+            if (lost(t)) lostOfShape[t.codes] << t.name;
+        ASSERT_LT(lostOfShape.size() + 1, c.tables.size()) << "the definitions are on several pages";
 
-    const QStringList told = dao::DBEngine::RepairDatabase(path("B.MDB"));
-    auto db = dao::DBEngine::OpenDatabase(path("B.MDB"));
-    int made = 0;
-    for (int t = 0; t < kTables; ++t) {
-        const QString name = QStringLiteral("Tabla%1").arg(t);
-        const QString lost =
-            QStringLiteral("La tabla %1 no se ha podido leer: se han perdido su definición y sus filas.").arg(name);
-        if (!told.contains(lost)) {
-            EXPECT_EQ(db->TableDefs()(name)->RecordCount(), 20) << name.toStdString();
-            EXPECT_EQ(db->TableDefs()(name)->Fields()(0).Size(), 40) << name.toStdString();
-            ++made;
+        const QStringList told = dao::DBEngine::RepairDatabase(file);
+        const QString whole = told.join('\n');
+        auto db = dao::DBEngine::OpenDatabase(file);
+        for (const Table& t : c.tables) {
+            SCOPED_TRACE(t.name.toStdString());
+            const auto def = db->TableDefs()(t.name);
+            ASSERT_TRUE(def) << whole.toStdString();
+            ASSERT_EQ(def->Fields().Count(), t.codes.size() + t.requiredAdded);
+            for (int f = int(t.codes.size()); f < def->Fields().Count(); ++f) {
+                EXPECT_EQ(def->Fields()(f).Type(), dao::dbText) << f;
+                EXPECT_TRUE(def->Fields()(f).Required()) << f;
+            }
+            for (int f = 0; f < t.codes.size(); ++f) {
+                EXPECT_EQ(def->Fields()(f).Type(), t.codes[f] == "F08" ? dao::dbDate : dao::dbText) << f;
+                if (t.codes[f] != "F08") {
+                    EXPECT_EQ(def->Fields()(f).Size(), 40) << f;
+                }
+            }
+            ASSERT_EQ(def->Indexes().Count(), 2);
+            EXPECT_TRUE(def->Indexes()("PrimaryKey")->Primary());
+            EXPECT_FALSE(def->Indexes()("ICampo1")->Primary());
+            EXPECT_EQ(definitionsOf(file, t.name), definitions[t.name]) << "the same indexes and checks";
+            const QStringList& shapeMates = lostOfShape[t.codes];
+            const bool placed = !lost(t) || shapeMates.size() == 1;
+            EXPECT_EQ(readByKey(file, t.name, kRowsEach + 10), placed ? before[t.name] : Rows());
+            if (!lost(t)) continue;
+            const QString made =
+                QStringLiteral("La definición de la tabla %1 no se ha podido leer: la tabla se ha "
+                               "hecho de nuevo con sus campos y sus índices, ")
+                    .arg(t.name);
+            EXPECT_TRUE(told.contains(
+                made +
+                (placed ? QStringLiteral("y se han recuperado %1 filas que se han leído del fichero.")
+                              .arg(kRowsEach)
+                        : QStringLiteral("pero no se ha encontrado ninguna fila que se sepa que es suya."))))
+                << whole.toStdString();
+            if (placed) {
+                // The index made again finds its rows.
+                auto rs = def->OpenRecordset();
+                rs->setIndex("PrimaryKey");
+                rs->Seek("=", rs->value(0));
+                EXPECT_FALSE(rs->NoMatch());
+            }
         }
+        for (const auto& [shape, names] : lostOfShape)
+            if (names.size() > 1) {
+                EXPECT_TRUE(
+                    told.contains(QStringLiteral("No se sabe de cuál de las tablas %1 o %2 son %3 filas que "
+                                                 "se han leído del fichero: no se han recuperado.")
+                                      .arg(names.mid(0, names.size() - 1).join(", "), names.back())
+                                      .arg(kRowsEach * names.size())))
+                    << whole.toStdString();
+            }
+        EXPECT_FALSE(whole.contains("No se sabe de qué tabla")) << whole.toStdString();
+        EXPECT_FALSE(whole.contains("no se ha podido hacer de nuevo")) << whole.toStdString();
+        EXPECT_FALSE(whole.contains("dao_")) << whole.toStdString();
+        db->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(file);
     }
-    EXPECT_GE(made, kTables - 3) << told.join('\n').toStdString();
-    EXPECT_LT(made, kTables) << "the page held definitions";
-    for (const QString& line : told) EXPECT_FALSE(line.contains("dao_")) << line.toStdString();
 }
 
 } // namespace

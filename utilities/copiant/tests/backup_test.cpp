@@ -635,9 +635,10 @@ TEST_F(BackupTest, RepairLeadsToThePickerWhereAFileIsCompacted) {
 }
 
 // A database the engine finds damaged is made again from what can be read of it, by the repair and by the
-// compaction alike, which say what could not be read; one whose very definitions are cut off, and one left
-// with no data (empty, or zeros only), is told damaged, with its size and the advice to restore a copy, and
-// left as it was.
+// compaction alike, which say what could not be read; a table whose definition is lost is made again from
+// the catalog with its rows, and told; one whose very definitions are cut off, and one left with no data
+// (empty, or zeros only), is told damaged, with its size and the advice to restore a copy, and left as it
+// was.
 TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     const auto fila = [](int i) {
         return QStringLiteral("fila %1 ").arg(i, 3, 10, QChar('0')).leftJustified(60, '.');
@@ -672,14 +673,34 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     const QByteArray entera = carpetas.carpeta.readFile("DATOS/DOC00012.MDB");
     carpetas.carpeta.writeFile("DATOS/DOC00012.MDB", entera.left(2000));
 
+    // Tables of their own shapes (ten fields, text but for one date, each in its own place), the page that
+    // holds the definition of one of them zeroed.
+    const QString sinDefinicion = carpetas.datos() + "N0000802.MDB";
+    {
+        auto base = dao::DBEngine::CreateDatabase(sinDefinicion);
+        for (int t = 0; t < 9; ++t) {
+            QStringList campos(10, "60");
+            campos[t] = "F08";
+            dao_test::buildTable(*base, QStringLiteral("Tabla%1").arg(t), campos, {{"ICampo0", {"campo0"}}});
+            auto tabla = base->OpenRecordset(QStringLiteral("Tabla%1").arg(t));
+            for (int i = 0; i < 5; ++i) {
+                std::vector<rt::Variant> valores(10, rt::Variant(fila(i)));
+                valores[std::size_t(t)] = rt::Date{37257.0 + i};
+                dao_test::addRow(*tabla, valores);
+            }
+        }
+        base->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(sinDefinicion);
+    }
+    testkit::zeroDefinitionPagesHolding(sinDefinicion, {"CREATE TABLE \"Tabla5\" ("});
+
     carpetas.carpeta.writeFile("DATOS/N0000002.MDB", {});
     carpetas.carpeta.writeFile("DATOS/N0001201.MDB", QByteArray(8192, '\0'));
 
-    const std::pair<const char*, const char*> pasos[] = {{"N0000702.MDB", "ProcesarReparar"},
-                                                         {"N0001202.MDB", "ProcesarCompactar"},
-                                                         {"DOC00012.MDB", "ProcesarReparar"},
-                                                         {"N0000002.MDB", "ProcesarReparar"},
-                                                         {"N0001201.MDB", "ProcesarCompactar"}};
+    const std::pair<const char*, const char*> pasos[] = {
+        {"N0000702.MDB", "ProcesarReparar"},   {"N0001202.MDB", "ProcesarCompactar"},
+        {"DOC00012.MDB", "ProcesarReparar"},   {"N0000002.MDB", "ProcesarReparar"},
+        {"N0001201.MDB", "ProcesarCompactar"}, {"N0000802.MDB", "ProcesarReparar"}};
     forms::InterceptModal picker([&](forms::Ventana& mdir) {
         for (const auto& [fichero, boton] : pasos) {
             mdir.get<forms::FileListBox>("File1").SetFileName(fichero);
@@ -691,7 +712,7 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     mensajes.answer(forms::vbOK);
     testkit::press(*ventana, "Reparar");
     const QStringList dichos = mensajes.prompts().mid(1);
-    ASSERT_EQ(dichos.size(), 5) << dichos.join(" | ").toStdString();
+    ASSERT_EQ(dichos.size(), 6) << dichos.join(" | ").toStdString();
     EXPECT_EQ(dichos[0], "Reparación finalizada.");
     EXPECT_EQ(
         dichos[1],
@@ -717,6 +738,22 @@ TEST_F(BackupTest, RepairAndCompactionMakeADamagedDatabaseAgainFromWhatReads) {
     EXPECT_EQ(dichos[3], sinDatos("N0000002.MDB", "el fichero está vacío (0 bytes)"));
     EXPECT_EQ(dichos[4], sinDatos("N0001201.MDB", "sus 8192 bytes son todos ceros"));
     EXPECT_EQ(carpetas.carpeta.readFile("DATOS/N0001201.MDB"), QByteArray(8192, '\0'));
+    EXPECT_TRUE(
+        dichos[5].contains("\nLa definición de la tabla Tabla5 no se ha podido leer: la tabla se ha hecho de "
+                           "nuevo con sus campos y sus índices, y se han recuperado 5 filas que se han leído "
+                           "del fichero.\n"))
+        << dichos[5].toStdString();
+    EXPECT_FALSE(dichos[5].contains("No se sabe")) << dichos[5].toStdString();
+    {
+        auto base = dao::DBEngine::OpenDatabase(sinDefinicion);
+        for (int t = 0; t < 9; ++t) {
+            const auto tabla = base->TableDefs()(QStringLiteral("Tabla%1").arg(t));
+            EXPECT_EQ(tabla->RecordCount(), 5) << t;
+            EXPECT_EQ(tabla->Fields()(t).Type(), dao::dbDate) << t;
+            EXPECT_EQ(tabla->Indexes().Count(), 1) << t;
+        }
+        base->Close();
+    }
     QStringList todas;
     for (int i = 0; i < kFilas; ++i) todas << fila(i);
     EXPECT_EQ(porIndice(sinIndice), todas);
