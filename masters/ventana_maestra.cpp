@@ -119,7 +119,7 @@ bool VentanaMaestra::dejaClave() {
         dao::Recordset& t = tabla();
         if (t.RecordCount() == 0) return true;
         // No record has a code of value 0: a blank key seeks none, and the table stays where it stood.
-        const bool cero = rt::Val(clave) == 0;
+        const bool cero = cifra(1) == 0;
         if (!cero) {
             t.Seek(QStringLiteral("="), clave);
             dao::DBEngine::Idle();
@@ -156,9 +156,8 @@ void VentanaMaestra::enfocaCampoActivo() {
 // --- Saving, cancelling, deleting -------------------------------------------------------------------------
 
 bool VentanaMaestra::ValidaRegistro(int caja) {
-    const QString clave = texto(1);
     // A negative code is no code, though its picture has as many characters as a code.
-    if (rt::Val(clave) <= 0 || clave.size() != ficha_.cajas.front().campo.ancho) {
+    if (cifra(1) <= 0 || texto(1).size() != ficha_.cajas.front().campo.ancho) {
         forms::MsgBox(ficha_.faltaClave, ficha_.iconoAvisos);
         campo(caja).SetFocus();
         return true;

@@ -5,6 +5,7 @@
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/relaciones.h"
 
+#include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
 #include "general/ui/lista_impresoras.h"
 #include "lookup/core/listing_grid.h"
@@ -153,6 +154,7 @@ void DbGridPendientes::imprimeRango() {
                 auto& codigo = relaciones.get<forms::TextBox>("Text1", i);
                 codigo.SetMaxLength(5);
                 codigo.SetWidth(1000);
+                codigo.SetFigure(general::Entero);
             }
         }
         forms::showModal(relaciones);

@@ -162,8 +162,8 @@ void M190Pa01::BuscaModelo() {
 // screen becomes that year's new one, its boxes kept: a save waits until its totals are the year's.
 void M190Pa01::dejaEjercicio() {
     try {
-        const QString codigo = texto(CajaEmpresa);
-        if (!otroEjercicio() || codigo.size() != 5 || rt::Val(codigo) == 0 || modulo_.EmpresaNueva) return;
+        if (!otroEjercicio() || texto(CajaEmpresa).size() != 5 || cifra(CajaEmpresa) == 0 || modulo_.EmpresaNueva)
+            return;
         if (buscaHoja()) return muestraGuardado();
         modulo_.ModeloNuevo = true;
     } catch (const rt::Error& error) {

@@ -16,6 +16,7 @@
 #include "platform/com/create_object.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/message_box.h"
@@ -57,10 +58,12 @@ Relaciones::Relaciones(ModuloFiscarn& modulo, DbGridPendientes& lista)
     on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) {
         a.control->SetBackColor(kBlanco);
         CampoActivo = a.index;
+        forms::enterFigure(dynamic_cast<forms::TextBox&>(*a.control));
     });
     on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
         a.control->SetBackColor(kOscuro);
         if (std::exchange(modulo_.SaltaValidacion, false)) return;
+        if (!forms::figureHolds(*this, dynamic_cast<forms::TextBox&>(*a.control))) return;
         compruebaExtremo(a.index);
     });
     // A name typed anew has no code until it is checked or looked up.
@@ -168,7 +171,7 @@ void Relaciones::compruebaExtremo(int indice) {
     dao::Recordset& filas = *modulo_.RsPendientes;
     const bool empresas = get<forms::Label>("Label1", 0).Caption() == "Empresas";
     const auto formatea = [&] {
-        if (empresas) caja.SetText(rt::Format(rt::Val(caja.Text()), QStringLiteral("00000;; ")));
+        if (empresas) caja.SetText(rt::Format(rt::Val(forms::figureText(caja)), QStringLiteral("00000;; ")));
     };
     try {
         switch (indice) {
@@ -178,7 +181,9 @@ void Relaciones::compruebaExtremo(int indice) {
             break;
         case 3: {
             formatea();
-            const bool ultima = rt::Val(caja.Text()) == 0 || rt::Trim(caja.Text()).isEmpty();
+            // A NIF of the list is a code, a company's code a figure.
+            const bool ultima = rt::Trim(caja.Text()).isEmpty() ||
+                                rt::Val(empresas ? forms::figureText(caja) : caja.Text()) == 0;
             filas.Seek("<=", ultima ? QString(caja.MaxLength(), u'Z') : caja.Text());
             break;
         }

@@ -39,15 +39,10 @@ general::Deslizamiento deslizamientoDe(const ModelSpec& modelo) {
             .guardaPrimeraCaja = modelo.guardaPrimeraCaja};
 }
 
-// A box in the inactive grey foreground refuses the key; a right-aligned one passes it through the amounts'
-// filter.
+// A box in the inactive grey foreground refuses the key; the right-aligned ones have their figures.
 void teclaSegunAspecto(forms::EventArgs& a) {
     constexpr std::uint32_t GrisInactivo = 0xC0C0C0;
-    constexpr int Derecha = 1;
-    if (a.control->ForeColor() == GrisInactivo)
-        a.keyAscii = 0;
-    else if (a.control->prop(QStringLiteral("Alignment")).toInt() == Derecha)
-        general::FiltraTeclaImporte(a.keyAscii, *a.control);
+    if (a.control->ForeColor() == GrisInactivo) a.keyAscii = 0;
 }
 
 int camposDeLaTabla(ranuras::Ranura ranura) {

@@ -139,7 +139,7 @@ bool VentanaContrato::dejaTrabajador() {
         trabajadores.Seek(QStringLiteral("="), codigo);
         if (trabajadores.NoMatch()) {
             // Only a worker found, or the blank, is remembered: a number no worker has is looked up again.
-            clavefich = rt::Val(codigo) == 0 ? codigo : QString();
+            clavefich = cifra(1) == 0 ? codigo : QString();
             if (!codigo.trimmed().isEmpty()) {
                 forms::MsgBox(QStringLiteral("No existe trabajador con ese código"));
                 LimpiaCampos(1, modelo_.cajas);

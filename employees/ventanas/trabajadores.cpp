@@ -61,9 +61,6 @@ Trabajadores::Trabajadores(general::SesionLibreria& sesion)
     FormateaGrids(rejilla(0), rejilla(1));
 
     defineCampos(filas(), numeros());
-    on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
-        if (a.control->prop("Alignment").toInt() == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    });
     on("Combo1", forms::Evento::Click, [this](forms::EventArgs& a) {
         if (a.index == 5) ponDescripcionDocumento();
     });

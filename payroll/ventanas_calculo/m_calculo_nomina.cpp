@@ -297,36 +297,42 @@ bool MCalculoNomina::consultaRangoCentros() {
 }
 
 // Month boxes take "mm" or "mm/yy" as it is typed: the "/" comes by itself once the month is complete, a
-// month above 12 cannot be typed; every code and month box then takes digits only.
+// month above 12 cannot be typed, and nothing but digits goes in; a refused key sounds. The code boxes have
+// their figures.
 void MCalculoNomina::tecla(forms::EventArgs& a) {
     try {
         forms::Control& caja = *a.control;
         const QString texto = caja.prop("Text").toString();
         const QString fila = etiqueta((a.index + 1) / 2);
+        const bool mesAnio = esMesAnio(fila);
+        if (!mesAnio && fila != QLatin1String("Mes")) return;
         int& k = a.keyAscii;
+        const int tecla = k;
         constexpr int Retroceso = 8;
-        const bool letra = (k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z');
-        if (esMesAnio(fila)) {
-            if (letra) k = 0;
-            if (texto.size() == 1 && texto != QLatin1String("0")) {
-                if (k == '/') ponMes(caja);
-                if (k > '2') k = 0;
-                if (rt::Val(texto) > 1 && k != Retroceso) ponMes(caja);
+        // The "/" typed after a month's one digit is the one the month is completed with.
+        bool barraPuesta = false;
+        if (texto.size() == 1 && texto != QLatin1String("0")) {
+            if (k == '/') {
+                ponMes(caja);
+                barraPuesta = true;
             }
+            if (k > '2') k = 0;
+            if (rt::Val(texto) > 1 && k != Retroceso) {
+                if (mesAnio)
+                    ponMes(caja);
+                else
+                    k = 0;
+            }
+        }
+        if (mesAnio) {
             if (texto == QLatin1String("0") && k == '0') k = 0;
             if (texto.size() == 2 && k != Retroceso) {
                 caja.setProp("Text", texto + u'/');
                 caja.setProp("SelStart", int(texto.size()) + 1);
             }
-        } else if (fila == QLatin1String("Mes")) {
-            if (k >= 'A' && k <= 'Z') k = 0;
-            if (texto.size() == 1 && texto != QLatin1String("0")) {
-                if (k == '/') ponMes(caja);
-                if (k > '2') k = 0;
-                if (rt::Val(texto) > 1 && k != Retroceso) k = 0;
-            }
         }
-        if (caja.prop("Alignment").toInt() == 1) general::FiltraTeclaImporte(k, caja);
+        if (k != Retroceso && (k < '0' || k > '9')) k = 0;
+        if (tecla != 0 && k == 0 && !barraPuesta) forms::Beep();
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

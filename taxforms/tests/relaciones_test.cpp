@@ -107,6 +107,34 @@ TEST_F(RelacionesTest, ByCodeEachEndTakesACompanyOfTheList) {
     EXPECT_TRUE(paginas().empty()) << "a missing end prints nothing";
 }
 
+// A company's code of the list is a figure of digits: what is typed over the one shown is what is sought,
+// and a sign, an exponent or a thousands point is refused with a sound, told as the box is left, which
+// keeps the focus.
+TEST_F(RelacionesTest, ACompanyCodeTakesAFigureOfDigitsOnly) {
+    abre(false, [&](Relaciones& v) {
+        teclea(v, 1, "12");
+        ASSERT_EQ(extremo(v, 1), (QStringList{"00012", "Carpintería Vidal"}));
+        testkit::enterBox(v, 1);
+        testkit::typeKeys(v, "5");
+        v.control("Text1", 3).SetFocus();
+        EXPECT_EQ(extremo(v, 1), (QStringList{"00005", "Almacenes Ruiz"})) << "typed over the code shown";
+        for (const char* tecleado : {"-8", "1e1", "1.000"}) {
+            SCOPED_TRACE(tecleado);
+            const int pitidos = mensajes.beeps();
+            const qsizetype dichos = mensajes.prompts().size();
+            auto& caja = v.get<forms::TextBox>("Text1", 1);
+            testkit::enterBox(v, 1);
+            testkit::typeKeys(v, tecleado);
+            EXPECT_GT(mensajes.beeps(), pitidos);
+            testkit::pressKey(v, Qt::Key_Tab);
+            const QStringList nuevos = mensajes.prompts().mid(dichos);
+            ASSERT_EQ(nuevos.size(), 1) << nuevos.join(u'|').toStdString();
+            EXPECT_TRUE(nuevos.first().startsWith("No se ha admitido todo lo tecleado")) << nuevos.first().toStdString();
+            EXPECT_EQ(v.ActiveControl(), &caja);
+        }
+    });
+}
+
 TEST_F(RelacionesTest, EnterAndTheArrowsMoveAndEscapeCloses) {
     abre(false, [&](Relaciones& v) {
         ASSERT_EQ(v.ActiveControl(), &v.control("Text1", 1));

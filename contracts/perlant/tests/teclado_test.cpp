@@ -58,14 +58,13 @@ TEST_F(TecladoTest, Model01sSaveButtonFollowsTheLastBox) {
     EXPECT_EQ(v->ActiveControl(), &v->control("Grabar"));
 }
 
-// In models 01 and 21b a box in the inactive grey foreground refuses typing and a right-aligned box takes an
-// amount's keys, its point turned into a comma; model 21 types into both as into any box.
-TEST_F(TecladoTest, ABoxsLookRulesItsKeysInModels01And21b) {
+// In models 01 and 21b a box in the inactive grey foreground refuses typing; model 21 types into it as into
+// any box.
+TEST_F(TecladoTest, AGreyBoxTakesNoKeyInModels01And21b) {
     const struct {
         const mudral::ModelSpec& modelo;
         const char* gris;
-        const char* derecha;
-    } casos[] = {{MCON01(), "", "12,5"}, {MCON21b(), "", "12,5"}, {MCON21(), "7a", "12.5a"}};
+    } casos[] = {{MCON01(), ""}, {MCON21b(), ""}, {MCON21(), "7a"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modelo.nombre);
         auto v = abre(c.modelo);
@@ -73,9 +72,6 @@ TEST_F(TecladoTest, ABoxsLookRulesItsKeysInModels01And21b) {
         v->control("Text1", 40).SetForeColor(0xC0C0C0);
         testkit::typeInto(*v, 40, "7a");
         EXPECT_EQ(testkit::boxText(*v, 40), c.gris);
-        v->control("Text1", 41).setProp("Alignment", 1);
-        testkit::typeInto(*v, 41, "12.5a");
-        EXPECT_EQ(testkit::boxText(*v, 41), c.derecha);
     }
 }
 

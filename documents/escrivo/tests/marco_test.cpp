@@ -78,13 +78,10 @@ TEST_F(MarcoTest, ABoxAboveTheViewComesDownIntoIt) {
     EXPECT_EQ(arriba(*v), 200 - v->PosicionCampo(4));
 }
 
-// A right-aligned box takes an amount's keys only; a box written in light grey takes no key at all.
-TEST_F(MarcoTest, AmountBoxesFilterTheirKeysAndReadOnlyBoxesTakeNone) {
+// A box written in light grey takes no key at all; any other box takes what is typed.
+TEST_F(MarcoTest, ReadOnlyBoxesTakeNoKey) {
     auto v = abre(MNOTIFIN());
-    v->control("Text1", 13).setProp("Alignment", 1);
     v->control("Text1", 15).SetForeColor(0xC0C0C0);
-    testkit::typeInto(*v, 13, "-1.5a,2-");
-    EXPECT_EQ(testkit::boxText(*v, 13), "-1,52");
     testkit::typeInto(*v, 15, "abc");
     EXPECT_EQ(testkit::boxText(*v, 15), "");
     testkit::typeInto(*v, 11, "abril");

@@ -280,24 +280,30 @@ TEST_F(MCalculoNominaTest, ClosingReopensTheActiveCompany) {
 
 // Month boxes take only what makes a month: "mm" in a normal run, "mm/yy" in arrears, the "/" put in as the
 // month completes.
+// A month box has no figure: it takes digits and the "/" that completes a month, and every key it refuses
+// (a letter, a sign, a comma, a digit no month has) sounds.
 TEST_F(MCalculoNominaTest, MonthBoxesTakeOnlyAMonth) {
     struct Caso {
         bool atrasos;
         const char* teclas;
         const char* texto;
+        int pitidos;
     };
     const Caso casos[] = {
-        {false, "12", "12"}, {false, "13", "1"},   {false, "35", "3"},  {false, "05", "05"},
-        {false, "a3", "3"},  {true, "31", "03/1"}, {true, "35", "03/"}, {true, "120", "12/0"},
-        {true, "00", "0"},   {true, "3/", "03/"},
+        {false, "12", "12", 0},    {false, "13", "1", 1},   {false, "35", "3", 1},  {false, "05", "05", 0},
+        {false, "a3", "3", 1},     {false, "-1", "1", 1},   {true, "31", "03/1", 0}, {true, "35", "03/", 1},
+        {true, "120", "12/0", 0},  {true, "00", "0", 1},    {true, "3/", "03/", 0},  {true, "1,2", "12", 1},
+        {true, "1.2", "12", 1},
     };
     auto v = abre();
     fuera(*v);
     for (const Caso& c : casos) {
         if (c.atrasos) atrasos(*v);
         v->control("Text1", 13).setProp("Text", QString());
+        const int antes = mensajes.beeps();
         testkit::typeInto(*v, 13, QString::fromLatin1(c.teclas));
         EXPECT_EQ(testkit::boxText(*v, 13), c.texto) << c.teclas;
+        EXPECT_EQ(mensajes.beeps() - antes, c.pitidos) << c.teclas;
     }
 }
 
