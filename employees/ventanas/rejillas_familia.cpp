@@ -3,7 +3,9 @@
 #include "general/core/fechas_nomina.h"
 
 #include "platform/forms/keys.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/units.h"
+#include "platform/runtime/figure.h"
 
 #include <QHeaderView>
 #include <span>
@@ -54,6 +56,16 @@ bool esDigito(int tecla, char desde, char hasta) {
     return tecla >= desde && tecla <= hasta;
 }
 
+// A year of birth: four digits at most, no sign.
+constexpr rt::Figure kAnio{0, false, 9999};
+
+// Set while the current cell has been entered and not typed into yet: the first key replaces its text.
+constexpr char kCeldaPorReemplazar[] = "tovelCeldaPorReemplazar";
+
+bool anioAdmite(const QString& texto) {
+    return !texto.contains(u' ') && rt::FigureTakes(kAnio, texto);
+}
+
 } // namespace
 
 void FormateaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes) {
@@ -75,52 +87,65 @@ void TeclaEnRejilla(forms::FlexGrid& g, bool esHijos, int& keyAscii,
     keyAscii = 0;
     const int fila = g.Row(), columna = g.Col();
     if (fila < 1 || columna < kPrimeraDatos) return;
-    const QString texto = g.Text();
     const QString caracter{QChar(tecla)};
+    // What a cell just entered showed is replaced by the first key it takes, as a selected figure is.
+    const QString texto = g.property(kCeldaPorReemplazar).toBool() ? QString() : g.Text();
+    bool tomada = false;
+    const auto pon = [&](const QString& nuevo) {
+        g.SetText(nuevo);
+        g.setProperty(kCeldaPorReemplazar, false);
+        tomada = true;
+    };
     if (!esHijos) {
         if (columna == 2 && esDigito(tecla, '1', '9')) {
-            g.SetText(caracter);
+            pon(caracter);
             g.SetTextMatrix(fila, 3, QStringLiteral("0"));
         } else if (columna == 3 && esDigito(tecla, '0', '2')) {
-            g.SetText(caracter);
+            pon(caracter);
         }
-        return;
-    }
-    switch (columna) {
-    case 2:
-        if (tecla == forms::vbKeyReturn) {
-            g.SetCol(3);
-        } else if (texto.size() < 4 && esDigito(tecla, '0', '9')) {
-            g.SetText(texto + caracter);
-            g.SetTextMatrix(fila, 4, QStringLiteral("0"));
-        }
-        return;
-    case 3:
-        if (caracter.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0 ||
-            caracter.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0)
-            g.SetText(caracter.toUpper());
-        return;
-    default:
-        if (tecla == forms::vbKeyReturn) {
-            if (fila < kFilas - 1) {
-                g.SetRow(fila + 1);
+    } else {
+        switch (columna) {
+        case 2:
+            if (tecla == forms::vbKeyReturn) {
                 g.SetCol(3);
-            } else {
-                saleDeRejilla();
+            } else if (anioAdmite(texto + caracter)) {
+                pon(texto + caracter);
+                g.SetTextMatrix(fila, 4, QStringLiteral("0"));
             }
-        } else if (esDigito(tecla, '0', '2')) {
-            g.SetText(caracter);
+            break;
+        case 3:
+            if (caracter.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0 ||
+                caracter.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0)
+                pon(caracter.toUpper());
+            break;
+        default:
+            if (tecla == forms::vbKeyReturn) {
+                if (fila < kFilas - 1) {
+                    g.SetRow(fila + 1);
+                    g.SetCol(3);
+                } else {
+                    saleDeRejilla();
+                }
+            } else if (esDigito(tecla, '0', '2')) {
+                pon(caracter);
+            }
         }
     }
+    // A character the cell cannot hold sounds; Enter and the other control keys move or edit.
+    if (!tomada && tecla >= ' ') forms::Beep();
 }
 
 void SueltaTeclaEnRejilla(forms::FlexGrid& g, int keyCode) {
     if (g.Row() < 1 || g.Col() < kPrimeraDatos) return;
+    if (keyCode != forms::vbKeyDelete && keyCode != forms::vbKeyBack) return;
+    // The cell is being edited: what is typed next goes on after what is left.
+    g.setProperty(kCeldaPorReemplazar, false);
     if (keyCode == forms::vbKeyDelete) g.SetText(QString());
     if (keyCode == forms::vbKeyBack && !g.Text().isEmpty()) g.SetText(g.Text().chopped(1));
 }
 
 void CambiaCeldaRejilla(forms::FlexGrid& g) {
+    g.setProperty(kCeldaPorReemplazar, true);
     if (g.Col() == kColumnaEtiqueta) g.SetCol(kPrimeraDatos);
 }
 

@@ -19,14 +19,17 @@ void FormateaGrids(forms::FlexGrid& hijos, forms::FlexGrid& ascendientes);
 QString TituloColumnaRejilla(bool esHijos, int columna);
 // A key typed in a grid, on its current cell: the year of birth takes up to four digits, "counts in full"
 // S or N, a disability grade 0 to 2, a living-together count 1 to 9; a new year or count sets the row's
-// grade to "0". Enter in the children grid goes from the year to "counts in full", and from a grade to the
+// grade to "0". The first key a cell takes after it was entered replaces what it showed; a character it
+// cannot take sounds and changes nothing. Enter in the children grid goes from the year to "counts in full", and from a grade to the
 // next row's "counts in full" or, on the last row, out of the grid (`saleDeRejilla`). The key goes no
 // further.
 void TeclaEnRejilla(forms::FlexGrid& rejilla, bool esHijos, int& keyAscii,
                     const std::function<void()>& saleDeRejilla);
-// A key released in a grid: Delete empties the current cell, Backspace takes its last character off.
+// A key released in a grid: Delete empties the current cell, Backspace takes its last character off; what is
+// typed next goes on after what is left.
 void SueltaTeclaEnRejilla(forms::FlexGrid& rejilla, int keyCode);
-// A new current cell on a row label moves to the row's first data cell.
+// The grid entered, or a new current cell: the cell is entered (its text is replaced by the first key it
+// takes), and one on a row label moves to the row's first data cell.
 void CambiaCeldaRejilla(forms::FlexGrid& rejilla);
 // Each year of birth of one or two digits in the children grid takes its century, the one that puts the
 // birth on or before `tope`, so that the child's age is the one the user meant. Run as a cell is

@@ -73,6 +73,8 @@ Trabajadores::Trabajadores(general::SesionLibreria& sesion)
         if (a.index == 0) completaAniosHijos();
         if (a.index == 1) pasaDePagina(*a.control, 2, -1, 76);
     });
+    on("Grid1", forms::Evento::GotFocus,
+       [this](forms::EventArgs& a) { CambiaCeldaRejilla(rejilla(a.index)); });
     on("Grid1", forms::Evento::RowColChange, [this](forms::EventArgs& a) {
         CambiaCeldaRejilla(rejilla(a.index));
         if (a.index == 0) completaAniosHijos();

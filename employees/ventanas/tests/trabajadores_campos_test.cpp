@@ -12,6 +12,7 @@
 #include "platform/runtime/dates.h"
 
 #include <QApplication>
+#include <string_view>
 #include <QTest>
 
 namespace obrant::prueba {
@@ -484,6 +485,62 @@ TEST_F(TrabajadoresCamposTest, AChildsYearOfBirthTakesItsCentury) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
     EXPECT_EQ(trabajadorGuardado(F::campo34).mid(F::campo25),
               (QStringList{"1995", "S", "0", "2001", "S", "0", "1998", "N", "0"}));
+}
+
+// A key typed into a family cell the user has just entered (clicked, or reached with the arrows) replaces what
+// it showed, as a selected figure is replaced, and the save stores it; a key the cell cannot hold sounds and
+// changes nothing; after Backspace the cell is edited in place.
+TEST_F(TrabajadoresCamposTest, AKeyTypedIntoAFamilyCellJustEnteredReplacesItOrSounds) {
+    auto v = abre();
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    teclea(*v, 1, "7");
+    tecleaHijos(*v, {{1, "1985"}});
+    auto& ascendientes = v->get<forms::FlexGrid>("Grid1", 1);
+    ascendientes.SetFocus();
+    ascendientes.SetRow(1);
+    ascendientes.SetCol(2);
+    QTest::keyClicks(&ascendientes, "2");
+    ascendientes.SetCol(3);
+    QTest::keyClicks(&ascendientes, "1");
+    altaTrabajador(*v, "7", "Garmendia", "010301");
+    ASSERT_EQ(trabajadorGuardado(F::campo57).mid(F::campo25, 3), (QStringList{"1985", "S", "0"}));
+
+    const struct {
+        int rejilla, columna;
+        const char* teclas; // "<" Backspace, ">" and "]" the right and left arrows
+        const char* queda;  // in the cell and stored
+        int sonidos;
+    } casos[] = {
+        {0, 2, "-", "1985", 1},    {0, 2, "e", "1985", 1},    {0, 2, "1998", "1998", 0},
+        {0, 2, "-20017", "2001", 2}, {0, 2, "<7", "2007", 0}, {0, 2, ">]1999", "1999", 0},
+        {0, 3, "x", "S", 1},       {0, 4, "3", "0", 1},       {0, 4, "2", "2", 0},
+        {1, 2, "0", "2", 1},       {1, 3, "e", "1", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.rejilla << " " << c.columna << " " << c.teclas);
+        forms::ScriptedMessages dichos;
+        teclea(*v, 1, "7");
+        auto& g = v->get<forms::FlexGrid>("Grid1", c.rejilla);
+        testkit::showPages(g);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, c.columna)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(v->ActiveControl(), &g);
+        for (const char tecla : std::string_view(c.teclas)) {
+            if (tecla == '<')
+                QTest::keyClick(&g, Qt::Key_Backspace);
+            else if (tecla == '>' || tecla == ']')
+                QTest::keyClick(&g, tecla == '>' ? Qt::Key_Right : Qt::Key_Left);
+            else
+                QTest::keyClicks(&g, QString(QChar::fromLatin1(tecla)));
+        }
+        EXPECT_EQ(g.TextMatrix(1, c.columna), c.queda);
+        EXPECT_EQ(dichos.beeps(), c.sonidos);
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(dichos.prompts(), QStringList());
+        const int campo = c.rejilla == 0 ? F::campo25 + c.columna - 2 : F::campo55 + c.columna - 2;
+        EXPECT_EQ(trabajadorGuardado(F::campo57)[campo], c.queda);
+    }
 }
 
 // The leave date goes on into an empty situation end: it may come neither before the hire date nor before
