@@ -96,9 +96,6 @@ MConTrabajador::MConTrabajador(SesionPactor& sesion)
     defineCampos(filas());
 
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaClave(a); });
-    on("Text2", forms::Evento::KeyPress, [](forms::EventArgs& a) {
-        if (a.index == 3) general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    });
     on("Combo1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaLista(a); });
     on("Combo1", forms::Evento::Click, [this](forms::EventArgs& a) { eligeLista(a); });
     on("Grid1", forms::Evento::Click, [this](forms::EventArgs&) { pulsaRejilla(); });

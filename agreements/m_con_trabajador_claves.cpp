@@ -47,7 +47,6 @@ bool enBlanco(const QString& texto) {
 
 // A key box takes digits only; the month two that make 01 to 12.
 void MConTrabajador::teclaClave(forms::EventArgs& a) {
-    general::FiltraTeclaImporte(a.keyAscii, *a.control);
     if (a.index != 1 || a.keyAscii == 0 || a.keyAscii == Retroceso) return;
     const QString mes = texto(1);
     if (mes.size() != 1 || mes == QLatin1String("0")) return;

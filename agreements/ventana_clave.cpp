@@ -65,10 +65,6 @@ void VentanaClave::enfocaCampoActivo() {
     if (campo(CampoActivo).canTakeFocus()) campo(CampoActivo).SetFocus();
 }
 
-void VentanaClave::teclaEnCaja(forms::EventArgs& a) {
-    if (a.index == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
-}
-
 std::vector<rt::Variant> VentanaClave::clave() const {
     std::vector<rt::Variant> valores;
     for (int i = 1; i <= forma_.claves; ++i) valores.emplace_back(texto(i));

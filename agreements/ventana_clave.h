@@ -73,8 +73,8 @@ protected:
     virtual bool hayClave() const = 0;
     // The listing of the bar's button Pendientes.
     virtual void GeneraPendientes() = 0;
-    // A key typed into a box: the numeric filter in the first box.
-    virtual void teclaEnCaja(forms::EventArgs& a);
+    // A key typed into a box; the boxes' figures judge it, and a window may add its own rule.
+    virtual void teclaEnCaja(forms::EventArgs&) {}
 
     void escribe() override;
     void teclaEscape() override;

@@ -46,9 +46,6 @@ std::vector<forms::FieldRow> VentanaConvenio::filasCabecera() {
     filas[0].picture = QStringLiteral("Image1");
     filas[2].lookup = [this] { consultaCategoria(); };
     filas[2].picture = QStringLiteral("Image1");
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
-        if (a.index == 1 || a.index == 3) general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    });
     return filas;
 }
 

@@ -65,10 +65,6 @@ std::vector<forms::FieldRow> VentanaConvenio::filasLinea() {
                      }});
     filas.push_back({.control = "Combo1", .index = 2});
 
-    // The amount takes the keys of an amount, so that what the payroll reads of it is what was typed.
-    on("Text2", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
-        if (a.index == 3) general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    });
     on("Combo1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
         if (a.index == 1)
             teclaTipo(a);

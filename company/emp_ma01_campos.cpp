@@ -276,9 +276,7 @@ void EmpMa01::teclaEnCaja(forms::EventArgs& a) {
         // Exactly one payment form is marked once either has been touched.
         if (i == 37) ponTexto(38, texto(37) == QLatin1String("X") ? QString() : QStringLiteral("X"));
         if (i == 38) ponTexto(37, texto(38) == QLatin1String("X") ? QString() : QStringLiteral("X"));
-        return;
     }
-    if (a.control->prop("Alignment").toInt() == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
 }
 
 void EmpMa01::AsignaTipoIdentificacion(const QString& tipo) {

@@ -86,8 +86,6 @@ MHistorico::MHistorico(SesionFirmex& sesion)
     : VentanaRegistro("MHistorico", marco, sesion, kNadaGrabado), sesion_(sesion) {
     build(QStringLiteral("m_historico"));
     defineCampos(filas());
-    on("Text1", forms::Evento::KeyPress,
-       [this](forms::EventArgs& a) { general::FiltraTeclaImporte(a.keyAscii, *a.control); });
     on("tipo", forms::Evento::Click, [this](forms::EventArgs& a) { eligeTipo(a.index); });
     on("SSTab1", forms::Evento::Click, [this](forms::EventArgs&) {
         if (!cambiandoPestana_ && pestana() == 1) enfoca(kPrimeraCajaLinea);

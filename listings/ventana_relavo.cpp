@@ -20,13 +20,6 @@ VentanaRelavo::VentanaRelavo(const QString& nombre, general::MarcoEstandar marco
 void VentanaRelavo::construye(const QString& disposicion, std::vector<forms::FieldRow> filas) {
     build(disposicion);
     defineCampos(std::move(filas));
-    on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
-        if (a.control->prop("Alignment").toInt() != 1) return;
-        if (a.keyAscii == '.' || a.keyAscii == ',')
-            a.keyAscii = 0;
-        else
-            general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    });
 }
 
 void VentanaRelavo::onLoad() {

@@ -11,8 +11,7 @@
 namespace relavo {
 
 // A window of the listings library: typing inserts at the caret while it is open (the library's windows have
-// no overwrite mode), and its right-aligned code boxes refuse "." and "," and pass every other key through
-// the amount-key filter.
+// no overwrite mode), and its right-aligned code boxes take the figures of their field rows.
 class VentanaRelavo : public general::VentanaCampos {
     Q_OBJECT
 protected:

@@ -13,11 +13,11 @@ namespace basteo {
 
 // A box of a master-file window, Text1(i) for the i-th of its window's boxes: the field it shows and edits,
 // and the picture its text is rewritten in as the box is left (none: kept as typed; a text that is empty or
-// no number is kept too). A right-aligned box of the layout takes only what the numeric key filter lets in.
+// no number is kept too). A right-aligned box of the layout has its figure.
 struct CajaFicha {
     schema::Campo campo;
     QString mascara = {};
-    // The figure the box takes as typed or pasted (FieldRow::figure); none: what the key filter lets in.
+    // The figure the box takes as typed or pasted (FieldRow::figure); none: any text.
     std::optional<rt::Figure> cifra = {};
 };
 

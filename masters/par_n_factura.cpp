@@ -2,8 +2,6 @@
 
 #include "payroll/parametrizacion/parametros_factura.h"
 
-#include "general/ui/bas_general_ventanas.h"
-
 #include "platform/forms/message_box.h"
 #include "platform/forms/ventana.h"
 
@@ -149,8 +147,6 @@ ParNFactura::ParNFactura(general::SesionLibreria& sesion) : VentanaParametros(fi
             deducciones(hoja);
         },
         false, std::move(filas));
-    on(kInicio, forms::Evento::KeyPress,
-       [](forms::EventArgs& a) { general::FiltraTeclaImporte(a.keyAscii, *a.control); });
 }
 
 QString ParNFactura::AltasRegistro() const {

@@ -43,7 +43,6 @@ VentanaMaestra::VentanaMaestra(const FichaMaestra& ficha, general::SesionLibreri
     : VentanaRegistro(ficha.nombre, marcoDe(ficha), sesion, QString()), ficha_(ficha), sesion_(sesion),
       fila_(camposDeLaTabla(ficha.ranura), QString()) {
     build(ficha.layout);
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaEnCaja(a); });
     general::AlNavegar(*this, [this](general::Movimiento m) { navega(m); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
@@ -102,10 +101,6 @@ void VentanaMaestra::entra(forms::Control& caja) {
     if (!ficha_.cajaTrasNavegar) INDICE = caja.Index();
     if (INDICE == 1) claveRecordada_ = texto(1);
     caja.setProp("SelStart", caja.prop("Text").toString().size());
-}
-
-void VentanaMaestra::teclaEnCaja(forms::EventArgs& a) {
-    if (a.control->prop("Alignment").toInt() == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
 }
 
 // The code in its picture; a code other than the one the box held as it was entered shows its record, or

@@ -83,7 +83,6 @@ protected:
 private:
     bool dejaClave();
     void entra(forms::Control& caja);
-    void teclaEnCaja(forms::EventArgs& a);
     void consulta();
     void navega(general::Movimiento movimiento);
     // The table back on the record the buttons reached last (when they have reached one); false when that

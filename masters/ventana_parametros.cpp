@@ -119,11 +119,6 @@ void VentanaParametros::defineHoja(const std::function<void(HojaParametros&)>& b
     }
     for (forms::FieldRow& fila : otras) filas.push_back(std::move(fila));
     defineCampos(std::move(filas));
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
-        const TipoCampo tipo = ficha_.tipo(a.control->Index());
-        if (tipo == TipoCampo::Coordenada || tipo == TipoCampo::Ajuste)
-            general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    });
 }
 
 // --- Loading --------------------------------------------------------------------------------------------

@@ -26,7 +26,7 @@ namespace N = campos::NIFS;
 
 constexpr int kUltima = man190::kCajas;
 
-// The boxes of amounts and numeric codes: right-aligned, with the amount-key filter.
+// The boxes of amounts and numeric codes: right-aligned, each with its figure.
 bool esNumerica(int caja) {
     return caja == 3 || caja == 5 || caja == 6 || (caja >= 8 && caja <= 79) || caja == 81 || caja == 82 ||
            caja >= 87;
@@ -48,7 +48,7 @@ std::vector<forms::FieldRow> M190Ma01::filas() {
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .source = forms::recordsetField(tabla, man190::CampoDeCaja(caja)),
-                         // The figures, amounts in cents with the sign their key filter lets through.
+                         // The figures, amounts in cents with a sign in front where negative.
                          .figure = esNumerica(caja) ? std::optional(general::ImporteConSigno) : std::nullopt,
                          .leave = [this](forms::Control& c) { deja(c); },
                          .enter = [this](forms::Control& c) { entra(c); }});
@@ -155,8 +155,6 @@ void M190Ma01::teclaPulsada(forms::EventArgs& a) {
             // One capital letter, A to M, or nothing.
             ponTexto(4, FiltraClave(a.keyAscii));
             a.keyAscii = 0;
-        } else if (esNumerica(a.index)) {
-            general::FiltraTeclaImporte(a.keyAscii, *a.control);
         } else if (a.index == 80) {
             general::MarcaCasilla(*a.control);
             a.keyAscii = 0;

@@ -99,15 +99,13 @@ void M190Pa01::teclaEnCaja(forms::EventArgs& args) {
     if (args.keyCode == forms::vbKeyF2 && (i == 1 || i == 2 || i == CajaEmpresa || i == 9)) Image1_Click(i);
 }
 
-// A mark box toggles with every key and keeps none; the totals and counts take amount keys only.
+// A mark box toggles with every key and keeps none; the totals and counts take their figures' keys.
 void M190Pa01::teclaPulsada(forms::EventArgs& a) {
     try {
         auto& caja = get<forms::TextBox>(QStringLiteral("Text1"), a.index);
         if (esMarca(a.index)) {
             general::MarcaCasilla(caja);
             a.keyAscii = 0;
-        } else if (a.index >= 27 && a.index <= 32) {
-            general::FiltraTeclaImporte(a.keyAscii, caja);
         }
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -99,9 +99,8 @@ void VentanaIncidencias::enfocaCampoActivo() {
     if (campo(CampoActivo).canTakeFocus()) campo(CampoActivo).SetFocus();
 }
 
-void VentanaIncidencias::teclaEnCaja(forms::EventArgs& a) {
+void VentanaIncidencias::teclaEnCaja(forms::EventArgs&) {
     rechazada_ = nullptr;
-    if (a.control->prop("Alignment").toInt() == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
 }
 
 // --- Saving, deleting, clearing

@@ -74,7 +74,7 @@ protected:
     void entra(forms::Control& caja);
     // The focus back to the box that had it last.
     void enfocaCampoActivo();
-    // The numeric key filter of the right-aligned boxes; a key typed clears a refusal.
+    // A key typed clears a refusal.
     void teclaEnCaja(forms::EventArgs& a);
 
     // The payroll lookup dialog over a query of a database file of the data folder, or over ready-made

@@ -40,12 +40,6 @@ ListadoTrabajador::ListadoTrabajador(general::SesionLibreria& sesion)
     : VentanaCampos("ListadoTrabajador", marco, sesion), sesion_(sesion) {
     build(QStringLiteral("listado_trabajador"));
     defineCampos(filas());
-    on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
-        if (a.keyAscii == '.' || a.keyAscii == ',')
-            a.keyAscii = 0;
-        else
-            general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(); });
 }
 

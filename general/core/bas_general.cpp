@@ -80,29 +80,6 @@ bool EsFechaCorrecta(const QString& texto) {
     return rt::isValidDate(anio, partes.captured(2).toInt(), partes.captured(1).toInt());
 }
 
-QString TextoTecleado(const QString& texto, Caret caret, QChar tecla) {
-    const int inicio = std::clamp(caret.selStart, 0, static_cast<int>(texto.size()));
-    int largo = std::clamp(caret.selLength, 0, static_cast<int>(texto.size()) - inicio);
-    if (largo == 0 && caret.sobrescribe && inicio < texto.size()) largo = 1;
-    return texto.left(inicio) + tecla + texto.mid(inicio + largo);
-}
-
-int FiltraTeclaImporte(int keyAscii, const QString& texto, Caret caret) {
-    constexpr int Retroceso = 8;
-    if (keyAscii == Retroceso) return keyAscii;
-    if (keyAscii == '.') keyAscii = ',';
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != ',' && keyAscii != '-') return 0;
-    const QString queda = TextoTecleado(texto, caret, QChar(keyAscii));
-    // One comma, and a minus only in front: what the filter keeps out of every box, code and date boxes too.
-    const qsizetype menos = queda.indexOf(u'-');
-    const bool enSuSitio =
-        keyAscii == ','   ? queda.count(u',') == 1
-        : keyAscii == '-' ? queda.lastIndexOf(u'-') == menos && withoutLeadingBlanks(queda).startsWith(u'-')
-                          : true;
-    return enSuSitio ? keyAscii : 0;
-}
-
 QString MarcaCasilla(const QString& texto) {
     return withoutLeadingBlanks(texto).isEmpty() ? QStringLiteral("X") : QString();
 }

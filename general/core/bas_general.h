@@ -36,21 +36,6 @@ inline constexpr FormaCifra ImporteConSigno{2, true};
 // Codes, counts and other whole numbers.
 inline constexpr FormaCifra Entero{0, false};
 
-// Where a typed character lands in a box: in place of the selection, or of the character after the caret
-// when the box overtypes and nothing is selected.
-struct Caret {
-    int selStart = 0;
-    int selLength = 0;
-    bool sobrescribe = false;
-};
-// The text a box holds once the character has landed.
-QString TextoTecleado(const QString& texto, Caret caret, QChar tecla);
-
-// The key filter of amount boxes, judged on the text the key leaves, so that a key typed over a comma or a
-// minus may type one: "." becomes ","; a "," passes when that text holds one comma, a "-" when it holds one
-// minus, in front; digits pass. Backspace passes; every other key is refused. Answers 0 for a refused key.
-int FiltraTeclaImporte(int keyAscii, const QString& texto, Caret caret);
-
 // The text a mark box takes when toggled: "X" when it holds nothing but blanks, empty otherwise.
 QString MarcaCasilla(const QString& texto);
 

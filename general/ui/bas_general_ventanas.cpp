@@ -5,9 +5,7 @@
 #include "store/session/sesion.h"
 
 #include "platform/forms/containers.h"
-#include "platform/forms/keyboard_state.h"
 #include "platform/forms/message_box.h"
-#include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 #include "platform/runtime/dates.h"
 
@@ -127,19 +125,6 @@ QString ValidaFechaNacimiento(forms::Control& box, const TopeNacimiento& tope) {
         return QString();
     }
     return day.rightJustified(2, u'0') + '/' + month + '/' + wholeYear;
-}
-
-int FiltraTeclaImporte(int& keyAscii, const forms::Control& box) {
-    // A box of a figure judges every edit itself, a paste from the keyboard too.
-    const auto* caja = dynamic_cast<const forms::TextBox*>(&box);
-    if (caja && caja->Figure()) return keyAscii;
-    // A text box overtypes unless the insert state is on.
-    const Caret caret = caja ? Caret{caja->SelStart(), caja->SelLength(), !forms::insertMode()}
-                             : Caret{box.prop("SelStart").toInt()};
-    const int tecla = keyAscii;
-    keyAscii = FiltraTeclaImporte(keyAscii, textOf(box), caret);
-    if (tecla != 0 && keyAscii == 0) forms::Beep();
-    return keyAscii;
 }
 
 void MarcaCasilla(forms::Control& box) {

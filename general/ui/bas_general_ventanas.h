@@ -43,11 +43,6 @@ QString ValidaFecha(forms::Control& box);
 // (a wrong length names both forms).
 QString ValidaFechaNacimiento(forms::Control& box, const TopeNacimiento& tope);
 
-// The amount-box key filter on a box's key press, judged on what the key leaves in the box as it stands (its
-// selection, overtype); a key refused sounds. A box of a figure takes the key as it is and judges it itself.
-// The key is changed in place and returned.
-int FiltraTeclaImporte(int& keyAscii, const forms::Control& box);
-
 // Toggles a mark box between "X" and empty.
 void MarcaCasilla(forms::Control& box);
 

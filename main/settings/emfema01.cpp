@@ -68,8 +68,6 @@ EmFema01::EmFema01(SesionAjustes& sesion)
         if (a.index == 4) {
             general::MarcaCasilla(*a.control);
             a.keyAscii = 0;
-        } else if (a.control->prop("Alignment").toInt() == 1) {
-            general::FiltraTeclaImporte(a.keyAscii, *a.control);
         }
     });
 }

@@ -68,9 +68,6 @@ MClaves::MClaves(SesionAjustes& sesion, records::ClaveLocal clave)
          .check = dejaClave("Personal", red::ClavePersonalValida),
          .leave = [this](forms::Control&) { control(QStringLiteral("Grabar")).SetFocus(); }},
     });
-    on("Text1", forms::Evento::KeyPress, [](forms::EventArgs& a) {
-        if (a.index == 2) general::FiltraTeclaImporte(a.keyAscii, *a.control);
-    });
 }
 
 void MClaves::onLoad() {

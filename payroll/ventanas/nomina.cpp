@@ -73,7 +73,6 @@ Nomina::Nomina(general::SesionLibreria& sesion, Impresion impresion)
                            {general::ClaseNumero::SeguridadSocial,
                             {caja::Afiliacion},
                             QStringLiteral("del número de afiliación")}});
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
     on("Text1", forms::Evento::Change, [this](forms::EventArgs& a) { cambia(a.index); });
     on("Combo1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaTipoIT(a); });
     on("VScroll1", forms::Evento::Change,

@@ -76,7 +76,6 @@ private:
     void entra(forms::Control& caja);
     void deja(forms::Control& caja);
     void cambia(int indice);
-    void tecla(forms::EventArgs& a);
     void teclaTipoIT(forms::EventArgs& a);
     void dejaTrabajador();
     void dejaSituacion();

@@ -254,10 +254,6 @@ void Nomina::desplaza(int top) {
 // --- Typing
 // -------------------------------------------------------------------------------------------------
 
-void Nomina::tecla(forms::EventArgs& a) {
-    if (a.control->prop("Alignment").toInt() == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
-}
-
 // The sick-leave type lists take "1", "2" or "3" in place of what they show, and Backspace empties them.
 void Nomina::teclaTipoIT(forms::EventArgs& a) {
     if (a.index == caja::Tipo) return;

@@ -47,7 +47,6 @@ ImprNomina::ImprNomina(EstadoImpresion& impresion)
     on("List1", forms::Evento::Click, [this](forms::EventArgs& a) {
         if (a.index == 0) llenaFuentes();
     });
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
     on("Spin", forms::Evento::SpinUp, [this](forms::EventArgs&) { cambiaCopias(1); });
     on("Spin", forms::Evento::SpinDown, [this](forms::EventArgs&) { cambiaCopias(-1); });
 }
@@ -140,9 +139,6 @@ void ImprNomina::eligeModelo(int opcion) {
     control(QStringLiteral("FrameCon"), 0).SetVisible(opcion != Factura);
 }
 
-void ImprNomina::tecla(forms::EventArgs& a) {
-    if (a.index >= 1 && a.index <= 3) general::FiltraTeclaImporte(a.keyAscii, *a.control);
-}
 
 void ImprNomina::cambiaCopias(int paso) {
     forms::Control& copias = control(QStringLiteral("Text1"), 0);

@@ -57,7 +57,6 @@ private:
     void eligeModelo(int opcion);
     void imprime();
     void imprimePantalla();
-    void tecla(forms::EventArgs& a);
     void cambiaCopias(int paso);
     AjustesImpresion ajustes() const;
     QString rutaParametros(const FormatoParametros& formato) const;

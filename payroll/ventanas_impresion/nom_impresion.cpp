@@ -85,7 +85,6 @@ NomImpresion::NomImpresion(EstadoImpresion& impresion, std::function<void(const 
                      .check = [this](forms::Control& caja) { return dejaMes(caja); },
                      .leave = [this](forms::Control& caja) { deja(caja); }});
     defineCampos(std::move(filas));
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(); });
 }
 
@@ -107,13 +106,6 @@ bool NomImpresion::hayDatos(const QString& codigo) const {
     return !BaseAnioEmpresa(sesion_.sesion.RutaDatos, codigo, anio()).isEmpty();
 }
 
-void NomImpresion::tecla(forms::EventArgs& a) {
-    if (a.index == Mes) return;
-    if (a.keyAscii == '.' || a.keyAscii == ',')
-        a.keyAscii = 0;
-    else
-        general::FiltraTeclaImporte(a.keyAscii, *a.control);
-}
 
 bool NomImpresion::dejaMes(forms::Control& caja) {
     const QString mes = caja.prop("Text").toString();

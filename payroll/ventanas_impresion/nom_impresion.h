@@ -39,7 +39,6 @@ private:
     void deja(forms::Control& caja);
     bool dejaMes(forms::Control& caja);
     void pasaAUnaEmpresa();
-    void tecla(forms::EventArgs& a);
     void consulta(int indice);
     void nombre(int indice);
     QString anio() const;

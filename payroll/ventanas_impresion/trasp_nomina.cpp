@@ -55,7 +55,6 @@ TraspNomina::TraspNomina(general::SesionLibreria& sesion)
                          .leave = [this](forms::Control& c) { deja(c); },
                          .lookup = consulta});
     defineCampos(std::move(filas));
-    on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { tecla(a); });
     on("cmdTraspasar", forms::Evento::Click, [this](forms::EventArgs&) { Traspasa(); });
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
 }
@@ -78,12 +77,6 @@ void TraspNomina::onLoad() {
     ponTexto(AnioOrigen, dosCifras(mes == 1 ? anio - 1 : anio));
 }
 
-void TraspNomina::tecla(forms::EventArgs& a) {
-    if (a.keyAscii == '.' || a.keyAscii == ',')
-        a.keyAscii = 0;
-    else
-        general::FiltraTeclaImporte(a.keyAscii, *a.control);
-}
 
 bool TraspNomina::dejaMes(forms::Control& caja) {
     if (caja.Index() != MesOrigen && caja.Index() != MesDestino) return true;

@@ -24,7 +24,6 @@ protected:
 private:
     void deja(forms::Control& caja);
     bool dejaMes(forms::Control& caja);
-    void tecla(forms::EventArgs& a);
     void consultaEmpresas();
     bool ValidaDatos();
     void LimpiaCajas(int primera, int ultima);

@@ -121,7 +121,6 @@ void VentanaDeclaracion::teclaPulsada(forms::EventArgs& a) {
             general::MarcaCasilla(caja);
             a.keyAscii = 0;
         }
-        if (caja.Alignment() == 1) general::FiltraTeclaImporte(a.keyAscii, caja);
         // Cash and debit exclude each other.
         const IndicesModelo& x = diseno_.indices;
         if (i != x.Efectivo && i != x.Adeudo) return;

@@ -160,7 +160,7 @@ TEST_F(Perceptores, AnAmountPastedIsAFigureOrNothing) {
             EXPECT_EQ(testkit::boxText(v, 8), c.queda) << c.pegado;
         }
         testkit::typeInto(v, 8, "-3");
-        EXPECT_EQ(testkit::boxText(v, 8), "-3") << "the payees' key filter lets a sign in front";
+        EXPECT_EQ(testkit::boxText(v, 8), "-3") << "the payees' figure lets a sign in front";
     });
 }
 

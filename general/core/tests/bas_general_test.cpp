@@ -105,41 +105,6 @@ TEST(EsFechaCorrecta, AcceptsOnlyDaysThatExistWithOneOrTwoDigitParts) {
     for (const auto& c : cases) EXPECT_EQ(general::EsFechaCorrecta(c.texto), c.correcta) << c.texto;
 }
 
-// The key of a box without a figure of its own is judged on the text it leaves: one comma, and a minus in
-// front.
-TEST(FiltraTeclaImporte, LetsThroughOnlyWhatAnAmountCanHold) {
-    const struct {
-        char tecla;
-        const char* texto;
-        general::Caret caret;
-        int resultado;
-    } cases[] = {
-        {'.', "12", {2}, ','},
-        {',', "12", {2}, ','},
-        {',', "12,5", {0}, 0},
-        {'.', "1,2", {3}, 0},
-        {'-', "12", {0}, '-'},
-        {'-', "-12", {0}, 0},
-        {'-', "  -12", {0}, 0},
-        {'-', "12", {1}, 0},
-        {'7', "12", {2}, '7'},
-        {'a', "12", {2}, 0},
-        {'\b', "12", {2}, 8},
-        {' ', "", {0}, 0},
-        {'5', "03/", {3}, '5'},
-        {'5', " ", {1}, '5'},
-        {'+', "", {0}, 0},
-        // What the key replaces goes: a comma typed over the comma, or over a selection that holds it.
-        {',', "11,94", {2, 0, true}, ','},
-        {'.', "11,94", {0, 5}, ','},
-        {',', "11,94", {2, 0, false}, 0},
-        {'-', "-12", {0, 0, true}, '-'},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(general::FiltraTeclaImporte(c.tecla, c.texto, c.caret), c.resultado)
-            << "'" << c.tecla << "' in " << c.texto << " at " << c.caret.selStart;
-}
-
 TEST(MarcaCasilla, TogglesBetweenXAndEmpty) {
     EXPECT_EQ(general::MarcaCasilla(""), "X");
     EXPECT_EQ(general::MarcaCasilla("X"), "");

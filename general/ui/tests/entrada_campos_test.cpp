@@ -101,8 +101,9 @@ protected:
     }
 };
 
-TEST_F(CamposDemo, AmountBoxFiltersItsKeys) {
+TEST_F(CamposDemo, AmountBoxTakesOnlyItsFigure) {
     EXPECT_EQ(escribe(1, "-1.5a,-"), "-1,5");
+    EXPECT_EQ(mensajes.beeps(), 3) << "each key refused sounds";
 }
 
 TEST_F(CamposDemo, MarkBoxTogglesWithAnyKey) {

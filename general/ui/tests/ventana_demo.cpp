@@ -1,6 +1,9 @@
 #include "ventana_demo.h"
 
+#include "general/core/bas_general.h"
 #include "general/ui/bas_general_ventanas.h"
+
+#include "platform/forms/text_box.h"
 
 namespace {
 
@@ -25,8 +28,8 @@ const general::MarcoEstandar marco{
 
 VentanaDemo::VentanaDemo() : VentanaEstandar("MDemo", marco) {
     build(QStringLiteral("ventana_demo"));
+    get<forms::TextBox>(QStringLiteral("Text1"), 1).SetFigure(general::ImporteConSigno);
     on("Text1", Evento::KeyPress, [](forms::EventArgs& a) {
-        if (a.index == 1) general::FiltraTeclaImporte(a.keyAscii, *a.control);
         if (a.index == 4) general::MarcaCasilla(*a.control), a.keyAscii = 0;
     });
     on("Text1", Evento::GotFocus, [](forms::EventArgs& a) {
