@@ -18,6 +18,7 @@ constexpr int ColumnaDx = 18;
 constexpr int ColumnaDy = 22;
 constexpr int SegundoPar = 12;
 constexpr float PasoCondensado = 0.5f;
+constexpr int PasoEstrechado = 5;
 // A common printer leaves this much of each edge of the sheet unprinted, in millimetres: a contract written
 // to a file has to print whole on one too.
 constexpr double MargenImpresoraComun = 5;
@@ -137,6 +138,8 @@ void PasadaEtiquetas::imprimeEn(double x, double y, const QString& texto) {
         const double limite = limiteDerecho(caja);
         while (caja.left() + prn_.TextWidth(visible) > limite && prn_.FontSize() > TamanoLegible)
             prn_.setFontSize(std::max(TamanoLegible, prn_.FontSize() - PasoCondensado));
+        while (caja.left() + prn_.TextWidth(visible) > limite && prn_.FontStretch() > AnchoLegible)
+            prn_.setFontStretch(std::max(AnchoLegible, prn_.FontStretch() - PasoEstrechado));
         caja.setWidth(prn_.TextWidth(visible));
         x = caja.left();
         impresos.append(caja);

@@ -13,6 +13,8 @@ namespace mudral {
 // The smallest size, in points, a text is condensed to so that it ends before the next on its line: below it
 // a contract no longer reads.
 inline constexpr float TamanoLegible = 6;
+// And the narrowest its letters are drawn, in percent of their width, once that size is reached.
+inline constexpr int AnchoLegible = 60;
 
 // Whether a control takes part in printing: a caption when its trimmed tag is longer than 3 characters and
 // its trimmed caption is not blank; a value box when its trimmed tag is longer than 3 characters, whatever

@@ -47,6 +47,7 @@ QFont toQFont(const Font& font) {
     qfont.setItalic(font.italic);
     qfont.setUnderline(font.underline);
     qfont.setStrikeOut(font.strikethrough);
+    if (font.stretch != 100) qfont.setStretch(font.stretch);
     qfont.setKerning(false);
     return qfont;
 }

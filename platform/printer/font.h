@@ -15,6 +15,8 @@ struct Font {
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
+    // The letters' width, in percent of the face's own: below 100 a text narrowed to fit where it stands.
+    int stretch = 100;
 
     friend bool operator==(const Font&, const Font&) = default;
 };

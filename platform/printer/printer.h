@@ -75,6 +75,8 @@ public:
     void setFontItalic(bool on) { font_.italic = on; }
     bool FontUnderline() const { return font_.underline; }
     void setFontUnderline(bool on) { font_.underline = on; }
+    int FontStretch() const { return font_.stretch; }
+    void setFontStretch(int percent) { font_.stretch = percent; }
 
     // Prints the items at the print position and, unless the last item is a separator, ends the line.
     // A line that would reach below the printable area goes to the top of a new page.

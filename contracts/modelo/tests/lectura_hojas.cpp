@@ -263,7 +263,7 @@ QSet<int> sinSitio(const QList<printer::RecordedPage>& hojas, const std::map<QSt
     for (const printer::RecordedPage& hoja : hojas)
         for (const printer::RecordedText& t : hoja.texts) {
             const auto caja = cajas.find(t.text);
-            if (caja == cajas.end() || t.font.size > TamanoLegible) continue;
+            if (caja == cajas.end() || t.font.size > TamanoLegible || t.font.stretch > AnchoLegible) continue;
             const QRectF letras = letrasDe(t);
             for (const printer::RecordedText& otro : hoja.texts)
                 if (&otro != &t && impreso(otro) && letrasDe(otro).intersects(letras)) lista << caja->second;
@@ -327,7 +327,7 @@ void cadaHojaSeLee(store::Sesion& estado, const std::vector<const ModelSpec*>& m
                 const QSet<int> llenos = sinSitio(hojas, cajas);
                 for (int caja : llenos)
                     std::cout << modelo->nombre << ": la caja " << caja << " llena no cabe ni a "
-                              << TamanoLegible << " puntos (" << eleccion.nombre().toStdString() << ")\n";
+                              << TamanoLegible << " puntos y " << AnchoLegible << " % de ancho (" << eleccion.nombre().toStdString() << ")\n";
                 EXPECT_EQ(salvo(faltasDeLectura(hojas, true, dorsos), llenos, cajas) + desplazados(*v, hojas),
                           QStringList())
                     << eleccion.nombre().toStdString() << ", vuelta " << vuelta;
