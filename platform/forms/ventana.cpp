@@ -204,6 +204,8 @@ int Ventana::Show(int modal) {
 void Ventana::present() {
     placeForShow();
     show();
+    // The window just opened takes the keys, also where it opens over another that keeps working under it.
+    activateWindow();
     markActive();
     if (current_) return;
     (void)focusFirstBox(*this);

@@ -258,11 +258,16 @@ TEST_F(MenuihTest, SettingsWindowsOverTheDisabledMainWindowReopenTheMenuAsTheyCl
                  {"mnu_utilidades_datos_generales", "Genema01"},
                  {"mnu_utilidades_traspas096", "Actualiz"}};
     for (const auto& caso : casos) {
+        ventana.activateWindow();
+        QTRY_VERIFY(ventana.isActiveWindow());
         ventana.pulsa(caso.entrada);
         forms::Ventana* ajustes = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == caso.ventana && w->isVisible()) ajustes = qobject_cast<forms::Ventana*>(w);
         ASSERT_NE(ajustes, nullptr) << caso.ventana;
+        // What is typed next goes into the window just opened, not into the main window under it.
+        QTRY_VERIFY(ajustes->isActiveWindow());
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, ajustes);
         EXPECT_FALSE(ventana.Enabled());
         ajustes->Unload();
         EXPECT_TRUE(ventana.Enabled());
