@@ -1,7 +1,9 @@
 // The payslip layout files under libFuzzer: each input is the bytes of a company's official-model file
 // (PAR) and of its invoice-style file (FAC). They are read as the layout editors read them, and a payslip is
 // printed from them on a recording printer as the print dialog prints it, with the paper settings the files
-// hold.
+// hold. The same bytes then choose the boxes of a layout each editor can save (every position blank or
+// "CCC,LLL" within the paper, concepts of up to three digits, short texts of up to eight characters), written
+// as the editor writes it: every payslip printer prints it on one page at most, with no error.
 #include "fuzz/fuzz_support.h"
 #include "payroll/impresion/hoja_nomina.h"
 #include "payroll/impresion/impresora_nominas.h"
@@ -70,19 +72,130 @@ void readsAsLayout(const QByteArray& bytes, const rendak::FormatoParametros& for
     });
 }
 
-// One payslip printed by one of the printers on a recording printer of its own.
-template <class Print> void prints(const rendak::AjustesImpresion& base, Print print) {
+// One payslip printed by one of the printers on a recording printer of its own. Any layout may end it with
+// an error; one a layout editor saved (`guardada`) prints with none, on one page at most: a layout of blanks
+// prints nothing on the pre-printed models, and no page is sent for it.
+template <class Print> void prints(const rendak::AjustesImpresion& base, Print print, bool guardada = false) {
     rendak::AjustesImpresion ajustes = base;
     auto grabadora = std::make_shared<printer::RecordingPrinter>();
     ajustes.impresora = grabadora;
     printer::Printer prn(grabadora);
     rendak::ImpresoraNominas impresora(
         prn, ajustes, [](const QString& numero) { return QStringLiteral("CONCEPTO ") + numero; },
-        [](const QString&) {});
-    errorsAllowed([&] {
+        [guardada](const QString&) { require(!guardada, "a layout the editor saved is found"); });
+    try {
         print(impresora);
         prn.EndDoc();
-    });
+    } catch (const rt::Error& error) {
+        if (guardada) std::fprintf(stderr, "%d %s\n", error.number(), qPrintable(error.description()));
+        require(!guardada, "a layout the editor saved prints with no error");
+        return;
+    }
+    const QList<printer::RecordedDocument>& documentos = grabadora->documents();
+    require(!guardada ||
+                (documentos.size() <= 1 && (documentos.isEmpty() || documentos[0].pages.size() == 1)),
+            "a layout the editor saved prints the payslip on one page");
+}
+
+// The bytes read one at a time, as the choices a user makes in a layout editor; zeros past their end.
+class Elecciones {
+public:
+    explicit Elecciones(const QByteArray& bytes) : bytes_(bytes) {}
+
+    int de(int casos) { return casos > 0 ? int(byte() % unsigned(casos)) : 0; }
+    int grande(int casos) { return int((byte() << 8 | byte()) % unsigned(casos)); }
+
+    QString posicion(int papel) {
+        if (de(3) == 0) return {};
+        return QStringLiteral("%1,%2")
+            .arg(de(210), 3, 10, QChar('0'))
+            .arg(grande(papel + 1), 3, 10, QChar('0'));
+    }
+    QString concepto() {
+        return de(3) == 0 ? QString() : QStringLiteral("%1").arg(grande(1000), 3, 10, QChar('0'));
+    }
+    QString descripcion() {
+        static const QString letras = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789.-/ ");
+        QString texto;
+        for (int n = de(9); n > 0; --n) texto += letras.at(de(int(letras.size())));
+        return texto.trimmed();
+    }
+    QString campo(rendak::TipoCampo tipo, int papel) {
+        switch (tipo) {
+        case rendak::TipoCampo::Coordenada:
+            return posicion(papel);
+        case rendak::TipoCampo::Concepto:
+            return concepto();
+        case rendak::TipoCampo::Descripcion:
+            return descripcion();
+        case rendak::TipoCampo::Ajuste:
+            break;
+        }
+        return {};
+    }
+
+private:
+    unsigned byte() { return next_ < bytes_.size() ? unsigned(std::uint8_t(bytes_[next_++])) : 0u; }
+
+    const QByteArray& bytes_;
+    qsizetype next_ = 0;
+};
+
+// The boxes of a layout editor as the bytes choose them: a paper of some length (a sheet of no length is told
+// before anything prints), the offsets forwards, and every other box within the paper.
+QStringList cajas(Elecciones& e, int numero, rendak::TipoCampo (*tipo)(int), int papel) {
+    const int largo = 1 + e.grande(400);
+    QStringList valores;
+    for (int campo = 0; campo < numero; ++campo) valores << e.campo(tipo(campo), largo);
+    valores[papel] = QString::number(largo);
+    valores[papel + 1] = QString::number(e.de(10));
+    valores[papel + 2] = QString::number(e.de(10));
+    return valores;
+}
+
+// The layouts the bytes choose, saved as the editors save them, printed by every payslip printer.
+void editorLayoutsPrint(const QByteArray& bytes, const rendak::AjustesImpresion& base) {
+    namespace P = rendak::parametros_nomina;
+    namespace F = rendak::parametros_factura;
+    Fixture& f = *fixture;
+    Elecciones e(bytes);
+    rendak::AjustesImpresion ajustes = base;
+    const QStringList oficial = cajas(e, P::NumeroCampos, P::tipo, P::Papel);
+    rendak::grabaTextoRegistro(rendak::ficheroParametros(f.datos, rendak::ParametrosOficial, kEmpresa),
+                               rendak::ParametrosOficial.longitudRegistro, P::codifica(oficial));
+    ajustes.oficial = {oficial[P::Papel], oficial[P::Vertical], oficial[P::Horizontal]};
+
+    QStringList factura = cajas(e, F::NumeroCampos, F::tipo, F::Papel);
+    F::Columnas inicios;
+    for (QString& inicio : inicios) inicio = e.posicion(999);
+    try {
+        rendak::grabaTextoRegistro(rendak::ficheroParametros(f.datos, rendak::ParametrosFactura, kEmpresa),
+                                   rendak::ParametrosFactura.longitudRegistro, F::codifica(factura, inicios));
+    } catch (const rt::Error&) {
+        // The editor refuses a list whose lines would pass the sheet's 999 mm: nothing is saved.
+        return;
+    }
+    ajustes.factura = {factura[F::Papel], factura[F::Vertical], factura[F::Horizontal]};
+
+    rendak::MatrizConceptosNomina matriz;
+    for (int concepto = 0; concepto < rendak::kFilasConceptos; ++concepto) {
+        matriz(concepto, 2) = QStringLiteral("CONCEPTO %1").arg(concepto);
+        matriz(concepto, 4) = QStringLiteral("A");
+        matriz(concepto, 19) = QStringLiteral("%1,00").arg(concepto);
+    }
+    for (const auto imprime :
+         {&rendak::ImpresoraNominas::Blanco, &rendak::ImpresoraNominas::Imp_Parametros,
+          &rendak::ImpresoraNominas::Imp_Antiguo, &rendak::ImpresoraNominas::Imp_NomFact}) {
+        const auto copia = [&](rendak::ImpresoraNominas& i) { (i.*imprime)(f.hoja); };
+        prints(ajustes, copia, true);
+    }
+    // The payroll run's: the calculated payslip's lines placed by the layout, then printed.
+    const auto calculada = [&](rendak::ImpresoraNominas& i) {
+        rendak::HojaNomina hoja{QStringLiteral("E"), QStringLiteral("166,386")};
+        i.Asignar_Matriz(matriz, hoja);
+        i.Blanco(hoja);
+    };
+    prints(ajustes, calculada, true);
 }
 
 } // namespace
@@ -120,5 +233,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.Imp_Parametros(f.hoja); });
     prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.Imp_Antiguo(f.hoja); });
     prints(ajustes, [&](rendak::ImpresoraNominas& i) { i.Imp_NomFact(f.hoja); });
+    editorLayoutsPrint(bytes, ajustes);
     return 0;
 }

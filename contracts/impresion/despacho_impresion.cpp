@@ -40,10 +40,9 @@ bool imprimeContrato(ImpresoraContratos& impresora, const ModeloContrato& modelo
         impresora.basica(modelo);
         return true;
     };
-    const bool hojasSueltas = !impresora.estado().papelContinuo;
-    // On loose sheets the back is a job of its own, printed whether or not its front was.
+    // A sheet turned over by hand has its back in a job of its own, printed whether or not its front was.
     const auto hojaYDorso = [&](const std::function<bool()>& hoja) {
-        if (!hojasSueltas) return trabajo(impresora, [&] { return hoja() && dorso(); });
+        if (!impresora.vueltaAMano()) return trabajo(impresora, [&] { return hoja() && dorso(); });
         const bool delante = trabajo(impresora, hoja);
         return trabajo(impresora, dorso) && delante;
     };

@@ -32,8 +32,11 @@ struct EstadoImprContrato {
     // the printer's own sheet, whatever these hold.
     double altoPagina = 0;
     int anchoPagina = 0;
-    // AjusteVertical: millimetres every text prints above the Y of its tag.
+    // AjusteVertical: millimetres every text of the sheet in progress prints above the Y of its tag.
     double ajusteVertical = 0;
+    // How far the sheet in progress stands lower than its tags and frames put it, in millimetres, so that its
+    // highest text keeps MargenHoja from the top edge.
+    double bajadaHoja = 0;
     // The font object the printers share once one of them has used it.
     std::optional<printer::Font> fuenteCompartida;
 
@@ -46,8 +49,8 @@ struct EstadoImprContrato {
 
 // The height the printed texts are raised by: 12.700000002 mm, not 12.7.
 inline constexpr double AjusteVerticalContratos = 12.700000002;
-// How far below the sheet's top the back's first line stands at least, in millimetres: the back's tags
-// begin nearer the top than page 1's, and the sheet's very edge is no place for a line.
-inline constexpr double MargenSuperiorDorso = 5;
+// How far inside the sheet's top edge its highest text stands at least, in millimetres: a common printer
+// prints nothing nearer the edge, and a file printed on one would lose it.
+inline constexpr double MargenHoja = 5;
 
 } // namespace mudral

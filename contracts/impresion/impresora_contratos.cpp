@@ -54,6 +54,14 @@ void ImpresoraContratos::imprimeHoja(const ModeloContrato& modelo, const Hoja& h
     const auto hasta = [&](int cota, Matriz matriz) {
         return cota == HastaElUltimo ? modelo.Count(matriz) : cota;
     };
+    const bool continuo = estado_.papelContinuo;
+    const bool firmasAntes = hoja.firmas == Firmas::TrasMarco || hoja.firmas == Firmas::TrasRotulos;
+    const auto firmas = [&](bool aqui) { return continuo && aqui ? modelo.Count(Matriz::Label2) : 0; };
+    colocaHoja(modelo, {{Matriz::Label1, 1, hasta(hoja.rotulos, Matriz::Label1), rotuloImprimible, continuo},
+                        {Matriz::Label2, 1, firmas(firmasAntes), todos, false},
+                        {Matriz::Text1, 1, hasta(hoja.valores, Matriz::Text1), imprimible, continuo},
+                        {Matriz::Text1, hoja.desde2, hoja.desde2 > 0 ? hoja.hasta2 : 0, imprimible, continuo},
+                        {Matriz::Label2, 1, firmas(hoja.firmas == Firmas::TrasValores), todos, false}});
     PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, estado_.papelContinuo);
     pasada.rotulos(modelo, 1, hasta(hoja.rotulos, Matriz::Label1));
     if (hoja.firmas == Firmas::TrasMarco && hoja.marco) DibujaMarco(*hoja.marco);
@@ -75,11 +83,34 @@ void ImpresoraContratos::conti(const ModeloContrato& modelo, const PasadaEtiquet
 
 void ImpresoraContratos::DibujaMarco(Marco marco) {
     const DibujoMarco& dibujo = dibujoMarco(marco);
-    for (const Segmento& s : dibujo.segmentos) prn_.Line(float(s.x1), float(s.y1), float(s.x2), float(s.y2));
+    const double bajada = estado_.bajadaHoja;
+    for (const Segmento& s : dibujo.segmentos)
+        prn_.Line(float(s.x1), float(s.y1 + bajada), float(s.x2), float(s.y2 + bajada));
     if (dibujo.fin == FinMarco::NuevaPagina)
         saltoDeHoja();
     else if (dibujo.fin == FinMarco::LineaVacia)
         prn_.Print();
+}
+
+void ImpresoraContratos::colocaHoja(const ModeloContrato& modelo, std::initializer_list<Tramo> tramos) {
+    // The look reads the tags as the sheet's passes will, on a copy of the tag column offset that the flags
+    // move as printing will move the dialog's.
+    int desplazamiento = estado_.desplazamientoTag;
+    PasadaEtiquetas conBanderas(prn_, desplazamiento, 0, true);
+    PasadaEtiquetas sinBanderas(prn_, desplazamiento, 0, false);
+    std::optional<double> arriba;
+    for (const Tramo& t : tramos)
+        if (const std::optional<double> y = (t.banderas ? conBanderas : sinBanderas)
+                                                .arriba(modelo, t.matriz, t.desde, t.hasta, t.imprimible))
+            arriba = std::min(arriba.value_or(*y), *y);
+    const double ajuste =
+        arriba ? std::min(AjusteVerticalContratos, *arriba - MargenHoja) : AjusteVerticalContratos;
+    estado_.ajusteVertical = ajuste;
+    estado_.bajadaHoja = AjusteVerticalContratos - ajuste;
+}
+
+bool ImpresoraContratos::vueltaAMano() const {
+    return !estado_.papelContinuo && !(estado_.impresora && estado_.impresora->writesFile());
 }
 
 void ImpresoraContratos::reponeFuente(float tamano) {
@@ -122,14 +153,13 @@ bool ImpresoraContratos::SaltoPagina(const ModeloContrato& modelo) {
     return atrapa([&] {
         const ModeloImpreso* impreso = modeloImpreso(modelo.Name());
         if (!impreso || impreso->primerRotuloDorso == 0) return;
-        if (!estado_.papelContinuo) aviso_(QStringLiteral("Antes de Aceptar debe dar la vuelta al papel"));
-        // The back's tags begin nearer the top than page 1's: it takes the vertical adjustment off only as
-        // far as its highest line stays its margin below the sheet's top.
-        const double ajuste = std::max(0.0, lineaMasAlta(modelo, impreso->primerRotuloDorso,
-                                                         impreso->primerValorDorso, estado_.desplazamientoTag,
-                                                         estado_.ajusteVertical + MargenSuperiorDorso) -
-                                                MargenSuperiorDorso);
-        PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, ajuste, estado_.papelContinuo);
+        if (vueltaAMano()) aviso_(QStringLiteral("Antes de Aceptar debe dar la vuelta al papel"));
+        const bool continuo = estado_.papelContinuo;
+        colocaHoja(modelo, {{Matriz::Label1, impreso->primerRotuloDorso, modelo.Count(Matriz::Label1),
+                             rotuloImprimible, continuo},
+                            {Matriz::Text1, impreso->primerValorDorso, modelo.Count(Matriz::Text1),
+                             cajaImprimible, continuo}});
+        PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, continuo);
         pasada.rotulos(modelo, impreso->primerRotuloDorso, modelo.Count(Matriz::Label1));
         pasada.valores(modelo, impreso->primerValorDorso, modelo.Count(Matriz::Text1));
         if (impreso->reponeFuente) reponeFuente();

@@ -13,6 +13,16 @@
 
 namespace mudral {
 
+// A run of a sheet's controls as one pass prints it: members `desde` to `hasta` of an array that `imprimible`
+// takes, the continuous paper's flags read (`banderas`) or not.
+struct Tramo {
+    Matriz matriz;
+    int desde;
+    int hasta;
+    PruebaCaja imprimible;
+    bool banderas;
+};
+
 // The page printers of the contract print dialog for the contract models: page 1, the back of the sheet
 // and the basic copy's first sheet, each from the calling window's controls at their tag print positions,
 // on the dialog's printer and with its choices and shared state. None of them ends the print job: the
@@ -42,8 +52,17 @@ public:
     // The signature captions Label2 on continuous paper, in the printer's font, at the pair the tag column
     // offset selects; no flag is read. With `hoja`, they make room for the texts of that pass on the sheet.
     void conti(const ModeloContrato& modelo, const PasadaEtiquetas* hoja = nullptr);
-    // The frame's segments, then a new page, an empty print line or nothing, as the frame ends.
+    // The frame's segments, lowered with the sheet's texts (colocaHoja), then a new page, an empty print line
+    // or nothing, as the frame ends.
     void DibujaMarco(Marco marco);
+    // Places the sheet about to print, whose texts `tramos` give in the order they print: its texts stand
+    // the dialog's 12.7 mm above their tags, less as far as its highest text needs to stand MargenHoja below
+    // the sheet's top edge, and its frames come down with them. Every sheet of every model, front and back,
+    // is placed so before it prints.
+    void colocaHoja(const ModeloContrato& modelo, std::initializer_list<Tramo> tramos);
+    // Whether the user turns the sheet over by hand between its front and its back: loose sheets on a
+    // printer. A file takes the back as the page after the front.
+    bool vueltaAMano() const;
 
     // The printer chosen in the dialog made current, in draft quality and portrait.
     void eligeImpresora();

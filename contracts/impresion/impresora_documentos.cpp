@@ -38,7 +38,11 @@ void ImpresoraDocumentos::certificado(const ModeloContrato& modelo, bool enBlanc
     contratos_.preparaImpresora(estado_.altoPagina, estado_.anchoPagina);
     contratos_.reponeFuente();
     if (modelo.Name() != u"MCERTEMP") return;
-    PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, AjusteVerticalContratos, estado_.papelContinuo);
+    const bool continuo = estado_.papelContinuo;
+    contratos_.colocaHoja(
+        modelo, {{Matriz::Label1, 1, enBlanco ? modelo.Count(Matriz::Label1) : 0, rotuloImprimible, continuo},
+                 {Matriz::Text1, 1, modelo.Count(Matriz::Text1), cajaConEtiqueta, continuo}});
+    PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, continuo);
     if (enBlanco) pasada.rotulos(modelo, 1, modelo.Count(Matriz::Label1));
     pasada.valores(modelo, 1, modelo.Count(Matriz::Text1), cajaConEtiqueta);
     if (enBlanco) contratos_.DibujaMarco(Marco::RecuadroCertificado);
@@ -53,11 +57,19 @@ void ImpresoraDocumentos::Impcert1(const ModeloContrato& modelo) {
 }
 
 bool ImpresoraDocumentos::Imprimematri(const ModeloContrato& modelo) {
-    estado_.ajusteVertical = AjusteVerticalContratos;
     contratos_.preparaImpresora(estado_.altoPagina, estado_.anchoPagina);
     estado_.paginaContinua(AltoDocumentoContinuo);
     const QString nombre = modelo.Name();
-    PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, estado_.papelContinuo);
+    const bool continuo = estado_.papelContinuo;
+    // MINCENTI's page 1 stops where the back, its page 2, begins.
+    const ModeloImpreso* incentivos = nombre == u"MINCENTI" ? modeloImpreso(nombre) : nullptr;
+    const int rotulos = incentivos ? incentivos->primerRotuloDorso - 1 : modelo.Count(Matriz::Label1);
+    const int valores = incentivos ? incentivos->primerValorDorso - 1 : modelo.Count(Matriz::Text1);
+    contratos_.colocaHoja(
+        modelo, {{Matriz::Label1, 1, rotulos, rotuloImprimible, continuo},
+                 {Matriz::Label2, 1, incentivos && continuo ? modelo.Count(Matriz::Label2) : 0, todos, false},
+                 {Matriz::Text1, 1, valores, cajaConEtiqueta, continuo}});
+    PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, continuo);
     if (nombre == u"MFINIQUITO" || nombre == u"MNOTIFIN") {
         pasada.rotulos(modelo, 1, modelo.Count(Matriz::Label1));
         pasada.valores(modelo, 1, modelo.Count(Matriz::Text1), cajaConEtiqueta);
@@ -65,12 +77,10 @@ bool ImpresoraDocumentos::Imprimematri(const ModeloContrato& modelo) {
         pasada.rotulos(modelo, 1, modelo.Count(Matriz::Label1));
         contratos_.DibujaMarco(Marco::RecuadrosProrroga);
         pasada.valores(modelo, 1, modelo.Count(Matriz::Text1), cajaConEtiqueta);
-    } else if (nombre == u"MINCENTI") {
-        // Page 1 stops where the back, its page 2, begins.
-        const ModeloImpreso& incentivos = *modeloImpreso(nombre);
-        pasada.rotulos(modelo, 1, incentivos.primerRotuloDorso - 1);
+    } else if (incentivos) {
+        pasada.rotulos(modelo, 1, rotulos);
         contratos_.conti(modelo);
-        pasada.valores(modelo, 1, incentivos.primerValorDorso - 1, cajaConEtiqueta);
+        pasada.valores(modelo, 1, valores, cajaConEtiqueta);
         contratos_.DibujaMarco(Marco::RecuadrosIncentivos);
         return contratos_.SaltoPagina(modelo);
     }
@@ -84,8 +94,11 @@ void ImpresoraDocumentos::Imprimeta2(const ModeloContrato& modelo) {
     contratos_.reponeFuente();
     if (modelo.Name() != u"MTA2") return;
     // The flags act whatever the paper; the marks take the position state the boxes leave.
-    PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, AjusteVerticalContratos, true);
     const int cajas = modelo.Count(Matriz::Text1);
+    contratos_.colocaHoja(modelo, {{Matriz::Text1, 1, cajas, cajaImprimible, true},
+                                   {Matriz::Text4, 1, modelo.Count(Matriz::Text4), cajaImprimible, true},
+                                   {Matriz::Label2, 1, modelo.Count(Matriz::Label2), todos, false}});
+    PasadaEtiquetas pasada(prn_, estado_.desplazamientoTag, estado_.ajusteVertical, true);
     pasada.valores(modelo, 1, std::min(cajas, DiasTrabajo - 1));
     recorre(modelo, Matriz::Text1, DiasTrabajo, std::min(cajas, DiasTrabajo), [&](ControlContrato dias) {
         if (!cajaImprimible(dias)) return;

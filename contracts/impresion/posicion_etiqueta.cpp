@@ -57,26 +57,8 @@ bool cajaConEtiqueta(const ControlContrato& caja) {
     return !rt::Trim(caja.tag).isEmpty();
 }
 
-double lineaMasAlta(const ModeloContrato& modelo, int desdeRotulos, int desdeValores, int desplazamientoTag,
-                    double tope) {
-    double arriba = tope;
-    const auto mira = [&](const ControlContrato& control) {
-        if (const auto y = rt::textToNumber(rt::Mid(control.tag, ColumnaY + desplazamientoTag, 3)))
-            arriba = std::min(arriba, *y);
-    };
-    // Only a look: a control the pass cannot read is for the pass to report, where it meets it.
-    try {
-        recorre(modelo, Matriz::Label1, desdeRotulos, modelo.Count(Matriz::Label1),
-                [&](const ControlContrato& c) {
-                    if (rotuloImprimible(c)) mira(c);
-                });
-        recorre(modelo, Matriz::Text1, desdeValores, modelo.Count(Matriz::Text1),
-                [&](const ControlContrato& c) {
-                    if (cajaImprimible(c)) mira(c);
-                });
-    } catch (const rt::Error&) {
-    }
-    return arriba;
+bool todos(const ControlContrato&) {
+    return true;
 }
 
 PasadaEtiquetas::PasadaEtiquetas(printer::Printer& impresora, int& desplazamientoTag, double ajusteVertical,
@@ -203,6 +185,25 @@ QList<PasadaEtiquetas::Trozo> PasadaEtiquetas::anunciados(const ModeloContrato& 
     dx_ = dx;
     dy_ = dy;
     return lista;
+}
+
+std::optional<double> PasadaEtiquetas::arriba(const ModeloContrato& modelo, Matriz matriz, int desde,
+                                              int hasta, PruebaCaja imprimible) {
+    const bool rotulo = matriz == Matriz::Label1 || matriz == Matriz::Label2;
+    std::optional<double> arriba;
+    try {
+        recorre(modelo, matriz, desde, hasta, [&](const ControlContrato& control) {
+            if (!imprimible(control)) return;
+            aplicaBandera(control.tag);
+            const QList<Trozo> lista =
+                rotulo ? QList<Trozo>{entero(control.tag, control.texto, control.alineacion)}
+                       : trozos(control);
+            for (const Trozo& t : lista)
+                if (!rt::RTrim(t.texto).isEmpty()) arriba = std::min(arriba.value_or(t.y), t.y);
+        });
+    } catch (const rt::Error&) {
+    }
+    return arriba;
 }
 
 void PasadaEtiquetas::rotulos(const ModeloContrato& modelo, int desde, int hasta) {

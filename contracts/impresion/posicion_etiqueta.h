@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRectF>
 #include <memory>
+#include <optional>
 
 namespace mudral {
 
@@ -30,12 +31,8 @@ using PruebaCaja = bool (*)(const ControlContrato&);
 // printer of tag or table positions places its texts this way.
 double corrimientoAlineacion(const printer::Printer& impresora, const QString& texto, int alineacion);
 
-// The highest line of a page: the least Y that the printable captions Label1(desdeRotulos) on and the
-// printable boxes Text1(desdeValores) on read in their tags with the tag column offset given, `tope` when
-// none reads less. A tag whose Y does not read as a number, and every control from one that cannot be read,
-// are passed over.
-double lineaMasAlta(const ModeloContrato& modelo, int desdeRotulos, int desdeValores, int desplazamientoTag,
-                    double tope);
+// Every control: the signature captions print whatever their tags and captions hold.
+bool todos(const ControlContrato& control);
 
 // One printing pass of a page printer over a window's controls, each placed at its tag print position in
 // millimetres. The tag is read by fixed columns, never by its brackets: X in columns 6-8 and Y in 10-12, or
@@ -57,6 +54,13 @@ public:
     void imprimeEntero(const QString& tag, const QString& texto, int alineacion);
     // A value box: in its character-box groups when the tag holds a capital T, else whole.
     void imprimeValor(const ControlContrato& caja);
+
+    // Where members `desde` to `hasta` of `matriz` that `imprimible` takes would print their highest text
+    // that shows: the least Y, read as this pass reads them, the flags they carry left in force as printing
+    // them leaves them. A look that prints nothing: nothing when no text shows. A member that cannot be
+    // placed ends the look, for the pass that prints it to report.
+    std::optional<double> arriba(const ModeloContrato& modelo, Matriz matriz, int desde, int hasta,
+                                 PruebaCaja imprimible);
 
     // This pass's texts make room for those `hoja` printed on the sheet, and the other way round.
     void comparteHoja(const PasadaEtiquetas& hoja) { impresos_ = hoja.impresos_; }

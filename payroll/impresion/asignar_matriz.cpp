@@ -24,8 +24,10 @@ void ImpresoraNominas::Asignar_Matriz(const MatrizConceptosNomina& matriz, Model
     if (!lector) return;
     for (int fila = 0; fila < P::FilasDevengo + P::FilasDeduccion; ++fila) {
         const QString codigo = lector->trozo(P::posicion(P::campoFila(fila)), 7).trimmed();
-        // A blank row reads as concept 0; a number beyond the matrix ends the print with 9.
+        // A blank row reads as concept 0; a number beyond the matrix is no concept of the payroll, so it has
+        // no amount.
         const int n = int(rt::roundHalfEven(rt::Val(codigo)));
+        if (n < 0 || n >= kFilasConceptos) continue;
         const QString importe = general::QuitaNulo(matriz(n, Importe));
         const QString clase = general::QuitaNulo(matriz(n, Clase));
         const bool deduccion = fila >= P::FilasDevengo;

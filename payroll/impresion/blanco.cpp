@@ -64,19 +64,28 @@ struct Columna {
 constexpr Columna Columnas[] = {{19, 94}, {104, 196}};
 
 // Where the sheet prints each accrual line of the layout, by the text and amount boxes of its window line:
-// in the column its layout row's text stands in, below that column's lines before it, so that a column
-// holds as many concepts as the layout gives it. A row without a concept keeps its line's own tag.
-std::map<int, std::pair<double, double>> lugaresDevengos(const LectorParametros& r) {
-    std::map<int, std::pair<double, double>> lugares;
+// a row with a concept goes in the column its position stands in (its text's, else its amount's), below
+// that column's lines before it, so that a column holds as many concepts as the layout gives it; a row with
+// a concept and no position is not printed, as the layout prints nothing where it gives no position. A row
+// without a concept keeps its line's own tag.
+using LugarDevengo = std::optional<std::pair<double, double>>;
+std::map<int, LugarDevengo> lugaresDevengos(const LectorParametros& r) {
+    std::map<int, LugarDevengo> lugares;
     int usadas[2] = {0, 0};
     for (int fila = 0; fila < P::FilasDevengo; ++fila) {
         const int p = P::posicion(P::campoFila(fila));
         if (r.blanco(p, AnchoPosicion)) continue;
-        const int c = r.posicionConcepto(p).x < ReglaColumnas ? 0 : 1;
-        const double y = PrimeraLinea + Interlineado * usadas[c]++;
         const int texto = N::campo23 + 3 * fila;
-        lugares[texto] = {Columnas[c].texto, y};
-        lugares[texto + 1] = {Columnas[c].importe, y};
+        std::optional<Punto> punto = r.posicionConcepto(p);
+        if (!punto) punto = r.posicion(p + AnchoConcepto);
+        if (!punto) {
+            lugares[texto] = lugares[texto + 1] = std::nullopt;
+            continue;
+        }
+        const int c = punto->x < ReglaColumnas ? 0 : 1;
+        const double y = PrimeraLinea + Interlineado * usadas[c]++;
+        lugares[texto] = std::pair{double(Columnas[c].texto), y};
+        lugares[texto + 1] = std::pair{double(Columnas[c].importe), y};
     }
     return lugares;
 }
@@ -87,7 +96,7 @@ void ImpresoraNominas::Blanco(const ModeloNomina& modelo) {
     // The lines come from the company's layout: without it the totals would stand without what makes them.
     const std::optional<LectorParametros> lector = parametros(ParametrosOficial);
     if (!lector) return;
-    const std::map<int, std::pair<double, double>> devengos = lugaresDevengos(*lector);
+    const std::map<int, LugarDevengo> devengos = lugaresDevengos(*lector);
     d_ = {rt::Val(ajustes_.oficial.horizontal.trimmed()), rt::Val(ajustes_.oficial.vertical.trimmed())};
     preparaPagina(AltoPagina);
 
@@ -98,7 +107,8 @@ void ImpresoraNominas::Blanco(const ModeloNomina& modelo) {
     const auto enSuLugar = [&](int i, const CajaNomina& caja, const QString& texto) {
         const auto lugar = devengos.find(i);
         if (lugar == devengos.end()) return enSuEtiqueta(caja, texto);
-        imprime(lugar->second.first, lugar->second.second - SubidaEtiquetas, texto, caja.alineacion);
+        if (lugar->second)
+            imprime(lugar->second->first, lugar->second->second - SubidaEtiquetas, texto, caja.alineacion);
     };
     const auto rotulo = [&](const CajaNomina& caja) {
         if (caja.tag.trimmed().size() > 3 && !caja.texto.trimmed().isEmpty()) enSuEtiqueta(caja, caja.texto);

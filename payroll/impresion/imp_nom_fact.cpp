@@ -14,6 +14,8 @@ namespace F = parametros_factura;
 // accrual and deduction columns.
 constexpr int PasoDescripcion = AnchoConcepto + 2 * AnchoPosicion;
 constexpr int PasoImporte = 2 * AnchoPosicion;
+// Where an entry's block of its five column positions starts.
+constexpr int InicioBloque = AnchoConcepto - AnchoPosicion;
 constexpr double Interlinea = F::PasoLinea;
 
 bool esLinea(int i) {
@@ -44,15 +46,14 @@ void ImpresoraNominas::Imp_NomFact(const ModeloNomina& modelo) {
     if (!lector) return;
     const LectorParametros& r = *lector;
     // The n-th line of the window prints with the n-th concept entry of the layout; the lines below the list
-    // take the columns of the last entry that holds a concept.
+    // take the columns of the last entry the list places, one that gives positions.
     int ultimaEntrada = -1;
     int p = 0;
     for (int i = N::campo4; i <= N::campo155; ++i) {
         const CajaNomina* caja = cajaDelRecorrido(modelo, i);
         if (!caja) continue;
         if (esLinea(i) && caja->maxLength == 8) {
-            // An entry with a concept but no position stops the print as on the official models.
-            if (!r.blanco(p, AnchoConcepto)) ultimaEntrada = p;
+            if (!r.blanco(p + InicioBloque, F::LongitudBloque)) ultimaEntrada = p;
             imprimeConcepto(r, p, *caja);
             p += PasoDescripcion;
             continue;
@@ -79,22 +80,18 @@ void ImpresoraNominas::Imp_NomFact(const ModeloNomina& modelo) {
 
     if (ultimaEntrada >= 0) {
         // The contributions, the withholding, the advances and the goods in kind as further lines of the
-        // list, 4 mm apart below its last concept.
-        const auto columna = [&](int c, const char* nombre) {
-            return r.posicionObligada(ultimaEntrada + AnchoConcepto - AnchoPosicion + c * AnchoPosicion,
-                                      QStringLiteral("la columna %1 de su último concepto").arg(nombre));
-        };
+        // list, 4 mm apart below its last concept, each item in its column; a column without a position
+        // prints none.
         double desplazamiento = Interlinea;
+        const auto enColumna = [&](int c, const QString& texto, int alineacion) {
+            if (const std::optional<Punto> punto =
+                    r.posicion(ultimaEntrada + InicioBloque + c * AnchoPosicion))
+                imprime(punto->x, punto->y + desplazamiento, texto, alineacion);
+        };
         const auto linea = [&](const QString& texto,
                                const std::initializer_list<std::pair<int, QString>>& cifras) {
-            const Punto descripcion = columna(F::Descripcion, "Descripción");
-            imprime(descripcion.x, descripcion.y + desplazamiento, texto, 0);
-            for (const auto& [c, cifra] : cifras) {
-                const Punto punto = columna(c, c == F::Unidades    ? "Unidades"
-                                               : c == F::ValorBase ? "Valor Base"
-                                                                   : "Deducciones");
-                imprime(punto.x, punto.y + desplazamiento, cifra.trimmed(), 1);
-            }
+            enColumna(F::Descripcion, texto, 0);
+            for (const auto& [c, cifra] : cifras) enColumna(c, cifra.trimmed(), 1);
             desplazamiento += Interlinea;
         };
         for (const LineaFactura& l : Cotizaciones) {

@@ -8,6 +8,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rendak {
@@ -95,8 +96,12 @@ void ImpresoraNominas::imprime(double x, double y, const QString& texto, int ali
                                const QString* medida) {
     if (texto.isEmpty()) return;
     const double ancho = std::floor(prn_.TextWidth(medida ? *medida : texto));
+    // A line the layout puts below the sheet's last prints on that last: the printer would start another
+    // sheet for it, and the rest of the payslip would follow it there.
+    constexpr double Holgura = 0.01;
+    const double ultimaLinea = prn_.ScaleHeight() - prn_.TextHeight() - Holgura;
     prn_.setCurrentX(float(x + d_.dx - alineacion * ancho));
-    prn_.setCurrentY(float(y + d_.dy));
+    prn_.setCurrentY(float(std::min(y + d_.dy, ultimaLinea)));
     prn_.Print({texto});
 }
 
@@ -122,8 +127,8 @@ const CajaNomina* ImpresoraNominas::cajaDelRecorrido(const ModeloNomina& modelo,
 }
 
 void ImpresoraNominas::imprimeConcepto(const LectorParametros& r, int p, const CajaNomina& caja) {
-    if (!r.blanco(p, AnchoConcepto))
-        imprime(r.posicionConcepto(p), textoConceptoDe(r.trozo(p, AnchoConcepto)), caja.alineacion);
+    if (const std::optional<Punto> punto = r.posicionConcepto(p))
+        imprime(*punto, textoConceptoDe(r.trozo(p, AnchoConcepto)), caja.alineacion);
 }
 
 void ImpresoraNominas::imprimeCaja(const ModeloNomina& modelo, const LectorParametros& r, int p, int i,

@@ -57,8 +57,9 @@ private:
     // The offsets and the page of a pre-printed model's settings, then its layout text as parametros gives
     // it.
     std::optional<LectorParametros> abreModelo(const AjustesPapel& papel, const FormatoParametros& formato);
-    // Prints a text whose left edge is at x, or whose right edge is for alignment 1, after the offsets; the
-    // width that places it is that of `medida`, the printed text itself unless given.
+    // Prints a text whose left edge is at x, or whose right edge is for alignment 1, after the offsets, on
+    // the sheet's last line at the lowest; the width that places it is that of `medida`, the printed text
+    // itself unless given.
     void imprime(double x, double y, const QString& texto, int alineacion, const QString* medida = nullptr);
     void imprime(const Punto& punto, const QString& texto, int alineacion, const QString* medida = nullptr) {
         imprime(punto.x, punto.y, texto, alineacion, medida);
@@ -72,7 +73,8 @@ private:
     // The window's box i when it takes an entry in the walk of a layout: a box with a tag, but for the
     // monthly remuneration and the prorated extra pays, whose entries come after the walk.
     const CajaNomina* cajaDelRecorrido(const ModeloNomina& modelo, int i) const;
-    // The official models' concept entry of 22 characters at p: the row's text at its position unless blank.
+    // The official models' concept entry of 22 characters at p: the row's text at its position, nothing
+    // where the position is blank.
     void imprimeConcepto(const LectorParametros& r, int p, const CajaNomina& caja);
     // Any other box's entry of 7 characters at p: its text at the position unless blank; the goods in kind
     // (box 179) print at the place of the withholding on them (box 141).

@@ -30,20 +30,11 @@ std::optional<Punto> LectorParametros::posicion(int p) const {
     return Punto{lee(entrada.left(3), p, AnchoPosicion), lee(entrada.right(3), p, AnchoPosicion)};
 }
 
-Punto LectorParametros::posicionObligada(int p, const QString& que) const {
-    if (const std::optional<Punto> punto = posicion(p)) return *punto;
-    throw rt::Error(NoCoincidenLosTipos,
-                    QStringLiteral("La parametrización %1 no da la posición de %2 (caracteres %3 a %4): "
-                                   "complétela en la parametrización de nóminas de la empresa.")
-                        .arg(QFileInfo(fichero_).fileName(), que)
-                        .arg(p + 1)
-                        .arg(p + AnchoPosicion));
-}
-
-Punto LectorParametros::posicionConcepto(int p) const {
-    constexpr int Columna = 15;
-    constexpr int Linea = 19;
-    return {lee(trozo(p + Columna, 3), p, 22), lee(trozo(p + Linea, 3), p, 22)};
+std::optional<Punto> LectorParametros::posicionConcepto(int p) const {
+    constexpr int Columna = AnchoConcepto - AnchoPosicion;
+    constexpr int Linea = Columna + 4;
+    if (blanco(p + Columna, AnchoPosicion)) return std::nullopt;
+    return Punto{lee(trozo(p + Columna, 3), p, AnchoConcepto), lee(trozo(p + Linea, 3), p, AnchoConcepto)};
 }
 
 double LectorParametros::numero(const QString& parte, int p, int n) const {

@@ -15,9 +15,10 @@ struct Punto {
     double y = 0;
 };
 
-// Reads the entries of a layout text as the payslip printers walk it. Characters past the end of a short
-// text read as blanks, so their items are not printed. A position that does not read as a number ends the
-// print with 13 and a text that names the file and the characters, so that the layout can be put right.
+// Reads the entries of a layout text as the payslip printers walk it. A blank position means the item is not
+// printed, and characters past the end of a short text read as blanks. A position that does not read as a
+// number (no layout editor writes one) ends the print with 13 and a text that names the file and the
+// characters, so that the layout can be put right.
 class LectorParametros {
 public:
     LectorParametros(QString texto, QString fichero)
@@ -30,10 +31,9 @@ public:
     // The position entry of 7 characters at `p`: nothing when blank; the column in the first three and the
     // line in the last three characters of the trimmed entry.
     std::optional<Punto> posicion(int p) const;
-    // The same for an entry that must be there: a blank one ends the print too, naming `que`.
-    Punto posicionObligada(int p, const QString& que) const;
-    // The position of a concept entry at `p`: column in its characters 16 to 18, line in 20 to 22.
-    Punto posicionConcepto(int p) const;
+    // The position of a concept entry's text at `p`: nothing when its characters 16 to 22 are blank; the
+    // column in its characters 16 to 18, the line in 20 to 22.
+    std::optional<Punto> posicionConcepto(int p) const;
     // A part of the entry of `n` characters at `p` read as a number; blanks read as 0.
     double numero(const QString& parte, int p, int n) const;
 

@@ -36,24 +36,27 @@ const printer::RecordedText* buscado(const printer::RecordedPage& pagina, const 
     return nullptr;
 }
 
-void compruebaTextos(const printer::RecordedPage& pagina, std::initializer_list<Esperado> esperados) {
+// The sheet printed `ajuste` mm higher than its tags.
+void compruebaTextos(const printer::RecordedPage& pagina, std::initializer_list<Esperado> esperados,
+                     double ajuste = Ajuste) {
     for (const Esperado& e : esperados) {
         const printer::RecordedText* t = buscado(pagina, e.texto);
         ASSERT_NE(t, nullptr) << e.texto;
         EXPECT_NEAR(t->xMm(), e.x, 0.001) << e.texto;
-        EXPECT_NEAR(t->yMm(), e.y - Ajuste, 0.001) << e.texto;
+        EXPECT_NEAR(t->yMm(), e.y - ajuste, 0.001) << e.texto;
         EXPECT_EQ(t->font, e.fuente) << e.texto;
     }
 }
 
-// The rectangles the page's lines draw, as (left, top, right, bottom) in millimetres, four lines each.
-QList<QRectF> rectangulos(const printer::RecordedPage& pagina) {
+// The rectangles the page's lines draw, as (left, top, right, bottom) in millimetres, four lines each, the
+// sheet's frames drawn `bajada` mm lower than they give.
+QList<QRectF> rectangulos(const printer::RecordedPage& pagina, double bajada = 0) {
     QList<QRectF> lista;
     for (qsizetype i = 0; i + 3 < pagina.lines.size(); i += 4) {
         QRectF r;
         for (qsizetype k = i; k < i + 4; ++k) {
-            const QRectF linea(pagina.lines[k].from / printer::TwipsPerMillimetre,
-                               pagina.lines[k].to / printer::TwipsPerMillimetre);
+            const QRectF linea(pagina.lines[k].from / printer::TwipsPerMillimetre - QPointF(0, bajada),
+                               pagina.lines[k].to / printer::TwipsPerMillimetre - QPointF(0, bajada));
             r = r.isNull() ? linea.normalized() : r.united(linea.normalized());
         }
         lista << QRectF(QPointF(qRound(r.left()), qRound(r.top())),
@@ -102,6 +105,9 @@ TEST_F(ImpresionDocumentos, TheCertificatePrintsWholeOnABlankSheetAndItsBoxesOnT
     ASSERT_EQ(grabadora->documents()[0].pages.size(), 1);
     ASSERT_EQ(grabadora->documents()[1].pages.size(), 1);
 
+    // On the blank sheet the highest line, the title at 14, stands 5 mm below the top: the sheet, frame and
+    // all, stands that much lower than the dialog's adjustment puts it.
+    constexpr double AjusteEnBlanco = 14 - MargenHoja;
     const printer::RecordedPage& blanco = pagina(0, 0);
     EXPECT_EQ(blanco.setup.paperHeight, 17013);
     EXPECT_EQ(blanco.setup.paperWidth, 11909);
@@ -118,8 +124,10 @@ TEST_F(ImpresionDocumentos, TheCertificatePrintsWholeOnABlankSheetAndItsBoxesOnT
                         {"36", 20, 220, Arial9},
                         {"83", 155, 248, Arial9},
                         {"89", 160, 273, Arial9},
-                    });
-    EXPECT_EQ(rectangulos(blanco), QList<QRectF>({QRectF(QPointF(15, 195), QPointF(200, 255))}));
+                    },
+                    AjusteEnBlanco);
+    EXPECT_EQ(rectangulos(blanco, Ajuste - AjusteEnBlanco),
+              QList<QRectF>({QRectF(QPointF(15, 195), QPointF(200, 255))}));
     EXPECT_EQ(blanco.lines.first().textsBefore, 56 + 87) << "the frame after the boxes";
 
     const printer::RecordedPage& impreso = pagina(1, 0);

@@ -174,6 +174,60 @@ TEST_F(ImpresionContratos, TheTagColumnOffsetOutlivesThePassAndTheXYOffsetsDoNot
     EXPECT_TRUE(errores.isEmpty());
 }
 
+// Every sheet stands the dialog's 12.7 mm above its tags, less as far as its highest text that shows needs to
+// stand 5 mm below the top: a pair the flags choose counts as it prints, a blank box not at all; the frame
+// comes down with its sheet, and the back is placed by its own texts.
+TEST_F(ImpresionContratos, TheHighestTextOfASheetStandsItsMarginBelowTheTop) {
+    const struct {
+        const char* caso;
+        Matriz matriz;
+        int indice;
+        const char* tag;
+        const char* texto;
+        bool continuo;
+        int hoja;           // 0 the front, 1 the back
+        const char* mira;   // a text of that sheet
+        double en;          // where it prints, millimetres from the top
+        double bajadaMarco; // how much lower the front's frame stands than it gives
+    } casos[] = {
+        {"a caption at 10", Matriz::Label1, 1, "1,N1[020,010]", "Label1(1)", true, 0, "Label1(1)", 5, 7.7},
+        {"on loose sheets", Matriz::Label1, 1, "1,N1[020,010]", "Label1(1)", false, 0, "Label1(2)", 20 - 5,
+         7.7},
+        {"a second pair at 8", Matriz::Label1, 1, "1,N1[020,030] C1[020,008]", "Label1(1)", true, 0,
+         "Label1(1)", 5, 9.7},
+        {"no flag on loose sheets", Matriz::Label1, 1, "1,N1[020,030] C1[020,008]", "Label1(1)", false, 0,
+         "Label1(1)", 30 - Ajuste, 0},
+        {"a box at 12", Matriz::Text1, 1, "1,N1[020,012]", "Text1(1)", true, 0, "Text1(1)", 5, 5.7},
+        {"a blank box at 2", Matriz::Text1, 1, "1,N1[020,002]", "  ", true, 0, "Label1(1)", 20 - Ajuste, 0},
+        // Label1(72) has its tag at 156.
+        {"the back's caption at 3", Matriz::Label1, 71, "2,N1[020,003]", "Label1(71)", true, 1, "Label1(72)",
+         156 - (3 - 5), 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ModeloPrueba modelo = modeloDePrueba("MCON01");
+        modelo.control(c.matriz, c.indice).tag = c.tag;
+        modelo.control(c.matriz, c.indice).texto = c.texto;
+        dispositivo->clear();
+        estado.desplazamientoTag = 0;
+        estado.papelContinuo = c.continuo;
+        impresora.ImprimePagina(modelo);
+        impresora.SaltoPagina(modelo);
+        prn.EndDoc();
+        EXPECT_NEAR(dondeSeImprimio(pagina(0, c.hoja), c.mira).y() - Ajuste, c.en, 0.001);
+        const printer::RecordedPage& delante = pagina(0, 0);
+        EXPECT_NEAR(delante.lines.first().from.y() / printer::TwipsPerMillimetre,
+                    mudral::dibujoMarco(mudral::Marco::Recuadros).segmentos[0].y1 + c.bajadaMarco, 0.001);
+        for (int hoja : {0, 1})
+            for (const printer::RecordedText& t : pagina(0, hoja).texts) {
+                if (!t.text.trimmed().isEmpty()) {
+                    EXPECT_GE(t.yMm(), mudral::MargenHoja - 0.001) << t.text.toStdString();
+                }
+            }
+        EXPECT_TRUE(errores.isEmpty());
+    }
+}
+
 TEST_F(ImpresionContratos, ValuesPrintAndAreMeasuredInTheLastPrintedCaptionsFont) {
     ModeloPrueba modelo = modeloDePrueba("MCON01");
     const printer::Font times{QStringLiteral("Times New Roman"), 12, true};

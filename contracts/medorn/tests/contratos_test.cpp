@@ -116,7 +116,8 @@ TEST_F(ContratosTest, AContractFilledFromTheWorkerIsKeptShownAgainAndPrinted) {
 
             const QList<printer::RecordedPage> hojas = hojasImpresas(v);
             ASSERT_EQ(hojas.size(), 2);
-            EXPECT_EQ(impresoEn(hojas[0], "JUAN PEREZ LOPEZ"), QPoint(25, 116));
+            EXPECT_EQ(impresoEn(hojas[0], "JUAN PEREZ LOPEZ", mudral::prueba::ajusteDe(hojas[0], v)),
+                      QPoint(25, 116));
             EXPECT_NE(impresoEn(hojas[0], "U"), QPoint(-1, -1));
             EXPECT_EQ(impresoEn(hojas[0], "V"), QPoint(-1, -1));
             EXPECT_NE(impresoEn(hojas[1], "V"), QPoint(-1, -1));
@@ -131,7 +132,8 @@ TEST_F(ContratosTest, AContractFilledFromTheWorkerIsKeptShownAgainAndPrinted) {
             // The basic copy leaves the worker's particulars out of its first sheet, his name in.
             const QList<printer::RecordedPage> basica = hojasImpresas(v, true);
             ASSERT_EQ(basica.size(), 2);
-            EXPECT_EQ(impresoEn(basica[0], "JUAN PEREZ LOPEZ"), QPoint(25, 116));
+            EXPECT_EQ(impresoEn(basica[0], "JUAN PEREZ LOPEZ", mudral::prueba::ajusteDe(basica[0], v)),
+                      QPoint(25, 116));
             for (int caja = m.basicaDesde; caja <= m.basicaHasta; ++caja) {
                 const QString texto = testkit::boxText(v, caja);
                 if (texto.trimmed().isEmpty()) continue;
@@ -156,8 +158,11 @@ TEST_F(ContratosTest, TheAccountTakesItsFixedFormInEachModel) {
             int caja;
             const char* tecleado;
             const char* queda;
-        } casos[] = {{m.cuenta, "5", "05"},    {m.cuenta + 1, "123", "0000123"}, {m.cuenta + 1, "", " "},
-                     {m.cuenta + 2, "0", " "}, {m.cuenta + 3, "5", "5"}};
+        } casos[] = {{m.cuenta, "5", "05"},
+                     {m.cuenta + 1, "123", "0000123"},
+                     {m.cuenta + 1, "", " "},
+                     {m.cuenta + 2, "0", " "},
+                     {m.cuenta + 3, "5", "5"}};
         for (const auto& c : casos) {
             tecleaYDeja(*v, c.caja, c.tecleado);
             EXPECT_EQ(testkit::boxText(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;

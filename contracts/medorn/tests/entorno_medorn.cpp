@@ -60,10 +60,10 @@ const printer::RecordedText* impreso(const printer::RecordedPage& hoja, const QS
 
 } // namespace
 
-QPoint impresoEn(const printer::RecordedPage& hoja, const QString& texto) {
+QPoint impresoEn(const printer::RecordedPage& hoja, const QString& texto, double ajuste) {
     const printer::RecordedText* t = impreso(hoja, texto);
     if (!t) return QPoint(-1, -1);
-    return QPoint(qRound(t->xMm()), qRound(t->yMm() + mudral::AjusteVerticalContratos));
+    return QPoint(qRound(t->xMm()), qRound(t->yMm() + ajuste));
 }
 
 printer::Font fuenteDe(const printer::RecordedPage& hoja, const QString& texto) {

@@ -47,8 +47,10 @@ using mudral::prueba::hojasImpresas;
 using mudral::prueba::ponEmpresaDeContratos;
 using mudral::prueba::ponSesionDeContratos;
 using mudral::prueba::tecleaYDeja;
-// Where a text prints on a sheet, in whole millimetres as the tags give them; (-1, -1) when it does not.
-QPoint impresoEn(const printer::RecordedPage& hoja, const QString& texto);
+// Where a text prints on a sheet, in whole millimetres as the tags give them (the sheet printed `ajuste` mm
+// higher); (-1, -1) when it does not.
+QPoint impresoEn(const printer::RecordedPage& hoja, const QString& texto,
+                 double ajuste = mudral::AjusteVerticalContratos);
 // The font a text prints in; the default font when it does not print.
 printer::Font fuenteDe(const printer::RecordedPage& hoja, const QString& texto);
 

@@ -139,6 +139,19 @@ QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica) 
     return impresora->documents().back().pages;
 }
 
+double ajusteDe(const printer::RecordedPage& hoja, const forms::Ventana& v) {
+    const printer::RecordedText* alto = nullptr;
+    for (const printer::RecordedText& t : hoja.texts)
+        if (!t.text.trimmed().isEmpty() && (!alto || t.yMm() < alto->yMm())) alto = &t;
+    if (alto)
+        for (const int i : v.indexes(QStringLiteral("Label1"))) {
+            const forms::Control& rotulo = v.control("Label1", i);
+            if (rotulo.prop("Caption").toString() == alto->text)
+                return rotulo.Tag().mid(9, 3).toDouble() - alto->yMm();
+        }
+    return AjusteVerticalContratos;
+}
+
 QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto, double ajuste) {
     for (const printer::RecordedText& t : hoja.texts)
         if (t.text == texto) return QPointF(t.xMm(), t.yMm() + ajuste);

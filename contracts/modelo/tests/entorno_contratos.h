@@ -40,11 +40,14 @@ const std::shared_ptr<printer::RecordingPrinter>& impresoraDePruebas();
 QList<printer::RecordedPage> hojasImpresas(forms::Ventana& v, bool copiaBasica = false);
 // Every model's back begins at y 12 on its tags, nearer the top than page 1's 12.7 mm adjustment allows: the
 // back prints 7 mm higher than its tags, its first line the back's margin below the sheet's top.
-inline constexpr double AjusteDorso = 12 - MargenSuperiorDorso;
+inline constexpr double AjusteDorso = 12 - MargenHoja;
 // Where a text prints on a sheet, in millimetres as the tags give them (the sheet printed `ajuste` mm
 // higher);
 // (-1, -1) when it does not.
 QPointF impresoEn(const printer::RecordedPage& hoja, const QString& texto,
                   double ajuste = AjusteVerticalContratos);
+// How much higher than its tags a printed sheet of window `v` stands, read off its highest text, a caption
+// of the window whose tag gives its line; the dialog's adjustment when it is none.
+double ajusteDe(const printer::RecordedPage& hoja, const forms::Ventana& v);
 
 } // namespace mudral::prueba

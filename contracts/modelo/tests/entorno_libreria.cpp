@@ -72,7 +72,7 @@ int hojaDe(const QList<printer::RecordedPage>& hojas, const forms::Control& cont
     const QPointF lugar(tag.mid(5, 3).toInt(), tag.mid(9, 3).toInt());
     for (int hoja = 0; hoja < hojas.size(); ++hoja)
         for (const printer::RecordedText& t : hojas[hoja].texts) {
-            const double ajuste = hoja == 0 ? AjusteVerticalContratos : AjusteDorso;
+            const double ajuste = ajusteDe(hojas[hoja], *control.form());
             const QPointF distancia = QPointF(t.xMm(), t.yMm() + ajuste) - lugar;
             // Further along the line where a text printed before it stood at its place.
             if (t.text == texto && distancia.x() > -0.001 && std::abs(distancia.y()) < 0.001) return hoja;

@@ -1,7 +1,6 @@
 #include "lectura_hojas.h"
 
 #include "contracts/impr_contrato/modelo_ventana.h"
-#include "contracts/impresion/modelos_impresos.h"
 #include "contracts/impresion/posicion_etiqueta.h"
 #include "contracts/modelo/tests/entorno_contratos.h"
 
@@ -59,19 +58,20 @@ QString mm(double valor) {
     return QString::number(valor, 'f', 1);
 }
 
-// What a printer prints of the sheet, read back from its set-up: its positions start at the corner of the
-// area it prints, and a common printer keeps 5 mm of each edge it cannot print; a PDF file prints them all.
+// What a printer prints of the sheet, read back from its set-up: a common printer keeps 5 mm of each edge it
+// cannot print. The test printer, as a PDF file, places its positions from the sheet's corner, so a sheet
+// that reads whole there prints whole from a file too.
 QRectF areaImprimible(const printer::RecordedPage& hoja) {
     constexpr double MargenImpresora = 5;
     const QSizeF hojaMm = hoja.setup.pageSizeTwips() / printer::TwipsPerMillimetre;
-    return QRectF(0, 0, hojaMm.width() - 2 * MargenImpresora, hojaMm.height() - 2 * MargenImpresora);
+    return QRectF(MargenImpresora, MargenImpresora, hojaMm.width() - 2 * MargenImpresora,
+                  hojaMm.height() - 2 * MargenImpresora);
 }
 
 // What the faults of one sheet are, `hoja` naming it.
-QStringList faltasDeHoja(const printer::RecordedPage& pagina, const QString& hoja, bool euros, bool dorso) {
+QStringList faltasDeHoja(const printer::RecordedPage& pagina, const QString& hoja, bool euros) {
     static const QRegularExpression pesetas(QStringLiteral("\\b(pesetas|ptas\\.?|pts\\.)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    constexpr double MargenSuperior = 3;
     // Half a tenth of a millimetre: the rounding of a twip.
     constexpr double Holgura = 0.05;
     const QRectF borde = areaImprimible(pagina).adjusted(-Holgura, -Holgura, Holgura, Holgura);
@@ -93,8 +93,6 @@ QStringList faltasDeHoja(const printer::RecordedPage& pagina, const QString& hoj
                                  .arg(visible, mm(caja.left()), mm(caja.top()));
         if (euros && pesetas.match(visible).hasMatch())
             faltas << hoja + QStringLiteral("«%1» en pesetas").arg(visible);
-        if (dorso && t.yMm() < MargenSuperior)
-            faltas << hoja + QStringLiteral("«%1» a %2 mm del borde").arg(visible, mm(t.yMm()));
         textos.append({letras, visible});
     }
     for (const QString& texto : atravesados(pagina))
@@ -286,10 +284,10 @@ QStringList salvo(const QStringList& faltas, const QSet<int>& lleno, const std::
 
 } // namespace
 
-QStringList faltasDeLectura(const QList<printer::RecordedPage>& hojas, bool euros, const QList<int>& dorsos) {
+QStringList faltasDeLectura(const QList<printer::RecordedPage>& hojas, bool euros) {
     QStringList faltas;
     for (int n = 0; n < hojas.size(); ++n)
-        faltas << faltasDeHoja(hojas[n], QStringLiteral("hoja %1: ").arg(n + 1), euros, dorsos.contains(n));
+        faltas << faltasDeHoja(hojas[n], QStringLiteral("hoja %1: ").arg(n + 1), euros);
     return faltas;
 }
 
@@ -313,22 +311,18 @@ void cadaHojaSeLee(store::Sesion& estado, const std::vector<const ModelSpec*>& m
     estado.IndicadorEuros = QStringLiteral("E");
     for (const ModelSpec* modelo : modelos) {
         SCOPED_TRACE(modelo->nombre);
-        const ModeloImpreso* impreso = modeloImpreso(QString::fromLatin1(modelo->nombre));
-        const bool conDorso = impreso && impreso->primerRotuloDorso > 0;
         for (int vuelta = 0;; ++vuelta) {
             auto v = abre(*modelo);
             if (vuelta >= vueltas(*v)) break;
             const std::map<QString, int> cajas = rellena(*v, *modelo, vuelta);
             for (const auto& [eleccion, hojas] : cadaImpresion(*v)) {
-                // A sheet and its back, one after the other.
-                QList<int> dorsos;
-                for (int n = 1; conDorso && n < hojas.size(); n += 2) dorsos << n;
                 EXPECT_FALSE(hojas.isEmpty()) << eleccion.nombre().toStdString();
                 const QSet<int> llenos = sinSitio(hojas, cajas);
                 for (int caja : llenos)
                     std::cout << modelo->nombre << ": la caja " << caja << " llena no cabe ni a "
-                              << TamanoLegible << " puntos y " << AnchoLegible << " % de ancho (" << eleccion.nombre().toStdString() << ")\n";
-                EXPECT_EQ(salvo(faltasDeLectura(hojas, true, dorsos), llenos, cajas) + desplazados(*v, hojas),
+                              << TamanoLegible << " puntos y " << AnchoLegible << " % de ancho ("
+                              << eleccion.nombre().toStdString() << ")\n";
+                EXPECT_EQ(salvo(faltasDeLectura(hojas, true), llenos, cajas) + desplazados(*v, hojas),
                           QStringList())
                     << eleccion.nombre().toStdString() << ", vuelta " << vuelta;
             }

@@ -13,10 +13,10 @@
 namespace mudral::prueba {
 
 // What stops printed sheets from being read, one line each: a text drawn over another, a frame's line
-// through or along a text's letters, a text or a line outside what a printer prints of the sheet, a text
-// running past its right edge, a currency word of pesetas on the sheets of a company in euros, a line of a
-// back (the sheets `dorsos` names) less than 3 mm from the sheet's top. Nothing when the sheets read whole.
-QStringList faltasDeLectura(const QList<printer::RecordedPage>& hojas, bool euros, const QList<int>& dorsos);
+// through or along a text's letters, a text or a line less than 5 mm inside any edge of its sheet (what a
+// common printer prints of it), a text running past its right edge, a currency word of pesetas on the
+// sheets of a company in euros. Nothing when the sheets read whole.
+QStringList faltasDeLectura(const QList<printer::RecordedPage>& hojas, bool euros);
 // The texts of a sheet whose letters a frame's line runs through or touches.
 QStringList atravesados(const printer::RecordedPage& hoja);
 

@@ -116,7 +116,7 @@ TEST_F(ClausulasTest, ThePrintButtonPrintsTheWindowAsItStands) {
         const QString tag = v->control("Text1", caja).Tag();
         return QPointF(tag.mid(5, 3).toInt(), tag.mid(9, 3).toInt());
     };
-    const QPointF nombre = impresoEn(hojas[0], "PEREZ LOPEZ, JUAN");
+    const QPointF nombre = impresoEn(hojas[0], "PEREZ LOPEZ, JUAN", ajusteDe(hojas[0], *v));
     EXPECT_NEAR(nombre.x(), etiqueta(22).x(), 0.001);
     EXPECT_NEAR(nombre.y(), etiqueta(22).y(), 0.001);
     EXPECT_NEAR(impresoEn(hojas[1], "Primera línea", AjusteDorso).y(), etiqueta(primera).y(), 0.001);

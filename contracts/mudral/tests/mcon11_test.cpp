@@ -131,7 +131,7 @@ TEST_F(Mcon11Test, TheContractPrinterPrintsTheWindowTheTenthClauseLineBelowTheNi
     ASSERT_EQ(hojas.size(), 2);
     EXPECT_TRUE(hojas[0].textList().contains("MINISTERIO DE TRABAJO"));
     EXPECT_FALSE(hojas[0].textList().contains("Nº de Trabajador"));
-    const QPointF nombre = impresoEn(hojas[0], "JUAN PEREZ LOPEZ");
+    const QPointF nombre = impresoEn(hojas[0], "JUAN PEREZ LOPEZ", ajusteDe(hojas[0], *v));
     EXPECT_NEAR(nombre.x(), 25, 0.001);
     EXPECT_NEAR(nombre.y(), 116, 0.001);
     const QPointF novena = impresoEn(hojas[1], "Novena línea", AjusteDorso);

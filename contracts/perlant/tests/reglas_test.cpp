@@ -77,7 +77,7 @@ TEST_F(ReglasTest, EachModelFillsKeepsShowsAndPrintsItsContract) {
 
             const QList<printer::RecordedPage> hojas = hojasImpresas(v);
             ASSERT_EQ(hojas.size(), 2);
-            EXPECT_TRUE(cerca(impresoEn(hojas[0], c.nombre), c.dondeNombre));
+            EXPECT_TRUE(cerca(impresoEn(hojas[0], c.nombre, ajusteDe(hojas[0], v)), c.dondeNombre));
             EXPECT_TRUE(cerca(impresoEn(hojas[1], "X", mudral::prueba::AjusteDorso), c.dondeDorso));
             EXPECT_FALSE(hojas[0].textList().contains("Nº de Trabajador"));
 

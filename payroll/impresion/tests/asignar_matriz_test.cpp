@@ -3,8 +3,6 @@
 #include "payroll/parametrizacion/parametros_nomina.h"
 #include "store/schema/campos.h"
 
-#include "testkit/raised_error.h"
-
 #include <gtest/gtest.h>
 
 namespace impresion_prueba {
@@ -64,11 +62,17 @@ TEST_F(AsignarMatriz, ABlankRowTakesConceptZeroWhenItHasAnAmount) {
     EXPECT_EQ(linea(1), QStringList({"", "", ""}));
 }
 
-TEST_F(AsignarMatriz, ANumberBeyondTheMatrixEndsThePrintAndNoLayoutWarns) {
+// A number the concept box takes beyond the payroll's concepts names none: its line stays empty and the
+// others are placed.
+TEST_F(AsignarMatriz, ANumberBeyondTheMatrixTakesNoLineAndNoLayoutWarns) {
     impresora.Asignar_Matriz(matriz, vacia);
     EXPECT_EQ(avisos, QStringList{rendak::ImpresoraNominas::SinParametrizacion(rendak::ParametrosOficial)});
-    lista({{3, "251"}});
-    EXPECT_RAISES(impresora.Asignar_Matriz(matriz, vacia), 9);
+    concepto(5, "A", "5,00");
+    lista({{2, "251"}, {3, "999"}, {4, "005"}});
+    impresora.Asignar_Matriz(matriz, vacia);
+    EXPECT_EQ(linea(3), QStringList({"", "", ""}));
+    EXPECT_EQ(linea(4), QStringList({"", "", ""}));
+    EXPECT_EQ(linea(5), QStringList({"5", "CONCEPTO 5", "5,00"}));
 }
 
 } // namespace

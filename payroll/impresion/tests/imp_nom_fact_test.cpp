@@ -3,7 +3,6 @@
 #include "payroll/parametrizacion/parametros_factura.h"
 #include "payroll/parametrizacion/parametros_nomina.h"
 #include "store/schema/campos.h"
-#include "testkit/raised_error.h"
 
 #include <gtest/gtest.h>
 
@@ -68,37 +67,61 @@ TEST_F(ImpNomFact, ALayoutWithoutConceptsPrintsNoLinesAndAMissingOneWarns) {
     EXPECT_EQ(paginas().at(0).textList(), QStringList({"1210,00", "50,00"}));
 }
 
-TEST_F(ImpNomFact, ALineBelowTheConceptsWithoutItsColumnIsToldNotPrintedAtRandom) {
+// A column the layout gives no position prints nothing on the lines below the concepts; the others print.
+TEST_F(ImpNomFact, ALineBelowTheConceptsPrintsNothingInAColumnWithoutPosition) {
     QStringList campos(F::NumeroCampos, QString());
     campos[F::campoFila(0)] = "001";
     campos[F::campoFila(0) + 1] = "SAL.BASE";
-    ponParametros(rendak::ParametrosFactura, F::codifica(campos, {"020,050", "", "", "", ""}));
-    try {
-        impresora.Imp_NomFact(hoja);
-        ADD_FAILURE() << "printed";
-    } catch (const rt::Error& error) {
-        EXPECT_TRUE(error.description().contains("Valor Base")) << error.description().toStdString();
-    }
+    ponParametros(rendak::ParametrosFactura, F::codifica(campos, {"020,050", "", "", "", "195,050"}));
+    impresora.Imp_NomFact(hoja);
+    prn.EndDoc();
+    const printer::RecordedPage pagina = paginas().at(0);
+    EXPECT_NEAR(texto(pagina, "COTIZ. SEG. SOCIAL CC").yMm(), 54, 0.01);
+    EXPECT_NEAR(texto(pagina, "63,06").yMm(), 54, 0.01) << "the deduction column";
+    EXPECT_EQ(todos(pagina, "1341,67").size(), 0) << "no base-value column";
+    EXPECT_EQ(todos(pagina, "4,70").size(), 0) << "no units column";
 }
 
-TEST_F(ImpNomFact, AConceptWithoutItsDescriptionPlaceEndsTheCopyAsOnTheOfficialModel) {
-    // The layout editor stores no positions for a row with a code and no description.
+// A row with a concept and no position, which the layout editors save (an invoice row without description
+// gets no positions), prints nothing where it has none, and the rest of the payslip prints: on the official
+// models the amount of a row that gives only its amount's position, on the invoice the lines below the
+// concepts after the last row the list places.
+TEST_F(ImpNomFact, AConceptWithoutPositionPrintsNothingThereAndTheRestPrints) {
     QStringList factura(F::NumeroCampos, QString());
     factura[F::campoFila(0)] = "001";
-    ponParametros(rendak::ParametrosFactura, F::codifica(factura, {"020,050", "", "", "", ""}));
+    factura[F::campoFila(0) + 1] = "SAL.BASE";
+    factura[F::campoFila(1)] = "004";
+    factura[F::TotalDevengado] = "196,159";
+    ponParametros(rendak::ParametrosFactura,
+                  F::codifica(factura, {"020,050", "110,050", "135,050", "165,050", "195,050"}));
     QStringList oficial(P::NumeroCampos, QString());
     oficial[P::campoFila(0)] = "001";
     oficial[P::campoFila(0) + 1] = "SAL.BASE";
+    oficial[P::campoFila(1)] = "004";
+    oficial[P::campoFila(1) + 1] = "PL.TRANS";
+    oficial[P::campoFila(1) + 3] = "094,070";
+    oficial[P::TotalDevengado] = "196,159";
     ponParametros(rendak::ParametrosOficial, P::codifica(oficial));
-    // An empty payslip: no line below the concepts needs the entry's columns.
-    const rendak::HojaNomina vacia{"E", "166,386"};
     for (const auto imprime :
-         {&rendak::ImpresoraNominas::Imp_NomFact, &rendak::ImpresoraNominas::Imp_Parametros,
-          &rendak::ImpresoraNominas::Imp_Antiguo}) {
-        EXPECT_RAISES((impresora.*imprime)(vacia), 13);
-        prn.KillDoc();
+         {&rendak::ImpresoraNominas::Imp_Parametros, &rendak::ImpresoraNominas::Imp_Antiguo,
+          &rendak::ImpresoraNominas::Imp_NomFact}) {
+        grabadora->clear();
+        EXPECT_NO_THROW((impresora.*imprime)(hoja));
+        prn.EndDoc();
+        ASSERT_EQ(paginas().size(), 1);
+        const printer::RecordedPage pagina = paginas().at(0);
+        EXPECT_FALSE(pagina.textList().contains("PL.TRANS"));
+        EXPECT_NEAR(texto(pagina, "1210,00").yMm(), 159, 0.01) << "the total accrued";
+        if (imprime == &rendak::ImpresoraNominas::Imp_NomFact) {
+            EXPECT_NEAR(texto(pagina, "SAL.BASE").yMm(), 50, 0.01);
+            EXPECT_TRUE(todos(pagina, "150,00").isEmpty()) << "the second row has no column";
+            EXPECT_NEAR(texto(pagina, "COTIZ. SEG. SOCIAL CC").yMm(), 54, 0.01) << "below the first row";
+        } else {
+            EXPECT_FALSE(pagina.textList().contains("SAL.BASE"));
+            EXPECT_NEAR(texto(pagina, "150,00").xMm(), xAlineada(94, "150,00", 1), 0.01);
+            EXPECT_NEAR(texto(pagina, "150,00").yMm(), 70, 0.01);
+        }
     }
-    EXPECT_TRUE(grabadora->documents().isEmpty());
 }
 
 } // namespace

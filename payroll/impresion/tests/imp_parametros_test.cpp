@@ -1,5 +1,6 @@
 #include "impresion_prueba.h"
 
+#include "payroll/parametrizacion/parametros_factura.h"
 #include "payroll/parametrizacion/parametros_nomina.h"
 #include "payroll/parametrizacion/texto_registro.h"
 #include "store/schema/campos.h"
@@ -12,6 +13,7 @@ namespace impresion_prueba {
 namespace {
 
 namespace N = campos::Nomina;
+namespace F = rendak::parametros_factura;
 namespace P = rendak::parametros_nomina;
 
 class ImpParametros : public Impresion {
@@ -132,6 +134,32 @@ TEST_F(ImpParametros, AShortLayoutPrintsWhatItHas) {
     impresora.Imp_Parametros(hoja);
     prn.EndDoc();
     EXPECT_EQ(paginas().at(0).textList(), QStringList({"TALLERES PEÑA SL"}));
+}
+
+// A position on the paper's last line, which the layout editor takes, prints on that sheet's last line, and
+// the rest of the payslip on the same sheet.
+TEST_F(ImpParametros, APositionOnThePapersLastLinePrintsOnItsSheet) {
+    QStringList oficial(P::NumeroCampos, QString());
+    oficial[0] = "015,297";
+    oficial[P::Liquido] = "187,230";
+    ponParametros(rendak::ParametrosOficial, P::codifica(oficial));
+    QStringList factura(F::NumeroCampos, QString());
+    factura[0] = "015,297";
+    factura[F::Liquido] = "187,230";
+    ponParametros(rendak::ParametrosFactura, F::codifica(factura, {}));
+    for (const auto imprime :
+         {&rendak::ImpresoraNominas::Imp_Parametros, &rendak::ImpresoraNominas::Imp_Antiguo,
+          &rendak::ImpresoraNominas::Imp_NomFact}) {
+        grabadora->clear();
+        (impresora.*imprime)(hoja);
+        prn.EndDoc();
+        ASSERT_EQ(paginas().size(), 1);
+        const printer::RecordedPage pagina = paginas().at(0);
+        const printer::RecordedText& nombre = texto(pagina, "TALLERES PEÑA SL");
+        EXPECT_NEAR(nombre.yMm() + printer::lineHeightTwips(nombre.font) / printer::TwipsPerMillimetre,
+                    pagina.setup.pageSizeTwips().height() / printer::TwipsPerMillimetre, 0.02);
+        EXPECT_NEAR(texto(pagina, "943,80").yMm(), 230, 0.01);
+    }
 }
 
 TEST_F(ImpParametros, APositionThatIsNoNumberEndsTheCopyNamingTheFileAndPlace) {
