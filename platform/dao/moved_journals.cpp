@@ -2,6 +2,7 @@
 
 #include "super_journals.h"
 
+#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -21,6 +22,7 @@ struct Moves {
     std::mutex mutex;
     std::map<std::string, std::string> folders; // the folder a commit's files were in, to where they are
     std::set<std::string> paths;                // the paths handed out, kept for the engine's files
+    std::atomic<bool> anyFolder{false};
 };
 
 Moves& moves() {
@@ -87,10 +89,13 @@ void noteJournalOpened(const char* path) {
 const char* movedJournal(const char* path) {
     if (!path) return nullptr;
     const std::string named(path);
-    const std::string name = nameOf(named);
-    const bool super = isSuperJournal(name);
-    if (!super && !endsWith(name, "-journal")) return nullptr;
+    const bool super = isSuperJournal(named);
+    // The engine asks for a journal that is not there before every read it begins: that one costs nothing
+    // more until a commit's folder has been found moved.
     Moves& m = moves();
+    if (!super && (!endsWith(named, "-journal") || !m.anyFolder.load(std::memory_order_acquire)))
+        return nullptr;
+    const std::string name = nameOf(named);
     const std::lock_guard guard(m.mutex);
     std::string found;
     if (const auto it = m.folders.find(folderOf(named)); it != m.folders.end()) {
@@ -99,6 +104,7 @@ const char* movedJournal(const char* path) {
         const std::string beside = folderOf(lastJournal) + '/' + name;
         if (folderOf(lastJournal) != folderOf(named) && namesJournal(beside, nameOf(lastJournal))) {
             m.folders[folderOf(named)] = folderOf(lastJournal);
+            m.anyFolder.store(true, std::memory_order_release);
             found = beside;
         }
     }
