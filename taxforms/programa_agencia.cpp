@@ -25,17 +25,24 @@ QString ordenVisible(sys::Programa programa) {
     return orden.size() <= Largo ? orden : QStringLiteral("…") + orden.right(Largo);
 }
 
-// What the cancel or the limit could not end, told after what was left undone: what the program started
-// that had left its group.
-QString siguenEnMarcha(const QList<sys::RunningProcess>& quedan, const QString& descripcion) {
-    if (quedan.isEmpty()) return QString();
+// The processes named as the user is told of them.
+QString nombres(const QList<sys::RunningProcess>& procesos) {
     QStringList nombres;
-    for (const sys::RunningProcess& p : quedan)
+    for (const sys::RunningProcess& p : procesos)
         nombres << QStringLiteral("%1 (proceso %2)").arg(p.name).arg(p.pid);
-    return QStringLiteral(
-               " Se ha cerrado %1, pero sigue en marcha lo que puso en marcha fuera de su grupo de "
-               "procesos: %2.")
-        .arg(descripcion, nombres.join(QStringLiteral(", ")));
+    return nombres.join(QStringLiteral(", "));
+}
+
+// What a cancel or the limit ended, told after what was left undone: the program and what it had started,
+// and what of that could not be ended.
+QString siguenEnMarcha(const sys::ProcessTracker::Ended& fin) {
+    QString dicho;
+    if (!fin.stopped.isEmpty())
+        dicho += QStringLiteral(" Se ha cerrado lo que seguía en marcha: %1.").arg(nombres(fin.stopped));
+    if (!fin.survivors.isEmpty())
+        dicho +=
+            QStringLiteral(" No se ha podido cerrar, y sigue en marcha: %1.").arg(nombres(fin.survivors));
+    return dicho;
 }
 
 } // namespace
@@ -54,7 +61,7 @@ FinAgencia EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa program
         fin = sys::processes().run(programa, argumentos, carpeta, {LimiteAgencia, &marcha.cancelacion()});
     });
     using How = sys::ProcessTracker::Ended::How;
-    const QString quedan = siguenEnMarcha(fin.survivors, descripcion);
+    const QString quedan = siguenEnMarcha(fin);
     const auto sinTerminar = [&](const QString& como) {
         forms::MsgBox(QStringLiteral("%1 sin terminar: %2 %3; %4.%5")
                           .arg(trabajo.nombre, descripcion, como, trabajo.sinHacer, quedan),

@@ -27,9 +27,9 @@ struct TrabajoAgencia {
 enum class FinAgencia { SinErrores, ConErrores, Interrumpido };
 
 // Runs the tax agency's program, in `carpeta` when given, and waits until the user closes it, and with it
-// everything the program left running in its process group (a launcher that returns at once leaves the real
-// program there), before its error report is looked for: on a thread of its own, with a wait over `ventana`
-// whose Cancelar ends the program's group; what left the group and is still running is named to the user.
+// everything the program started, however it left (a launcher that returns at once leaves the real program
+// running, in a session of its own or not), before its error report is looked for: on a thread of its own,
+// with a wait over `ventana` whose Cancelar ends all of it and names what was still running.
 // Every run of the agency's programs goes through here. Raises 53 as the program runs do.
 FinAgencia EjecutaProgramaAgencia(forms::Ventana& ventana, sys::Programa programa,
                                   const QStringList& argumentos, const QString& carpeta,

@@ -208,14 +208,15 @@ void Hijo::arma() {
 }
 
 Programa::Programa(Vacio) : dir_(QDir::tempPath() + QStringLiteral("/tovel-crash-XXXXXX")) {
-    if (!dir_.isValid()) throw std::runtime_error("cannot create a program folder");
+    if (!dir_.isValid() || !QDir(dir_.path()).mkdir(nombre_))
+        throw std::runtime_error("cannot create a program folder");
 }
 
 Programa::Programa() : Programa(Vacio{}) {
-    QDir(dir_.path()).mkdir(QStringLiteral("DATOS"));
+    QDir(carpeta()).mkdir(QStringLiteral("DATOS"));
     // The shipped templates of the build's program folder, beside this test.
     copiaCarpeta(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/plantillas"),
-                 dir_.path() + QStringLiteral("/plantillas"));
+                 carpeta() + QStringLiteral("plantillas"));
     const testkit::TempRegistry registro({QStringLiteral("Estadol"), QStringLiteral("Marcoll")});
     QFile::copy(registro.programFolder() + QStringLiteral("registry.ini"),
                 carpeta() + QStringLiteral("registry.ini"));
@@ -223,8 +224,14 @@ Programa::Programa() : Programa(Vacio{}) {
 
 Programa Programa::copia() const {
     Programa otro{Vacio{}};
-    copiaCarpeta(dir_.path(), otro.dir_.path());
+    copiaCarpeta(carpeta(), otro.carpeta());
     return otro;
+}
+
+void Programa::mueve() {
+    const QString otro = nombre_ + QStringLiteral("-movida");
+    if (!QDir(dir_.path()).rename(nombre_, otro)) throw std::runtime_error("cannot move a program folder");
+    nombre_ = otro;
 }
 
 Final ejecuta(const Programa& programa, const Paso& paso, int pararEn) {

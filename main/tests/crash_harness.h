@@ -57,8 +57,12 @@ public:
     // Another program folder holding what this one holds.
     Programa copia() const;
 
+    // The folder given another name, as a folder renamed or a disk mounted elsewhere: from here on the
+    // program finds it there.
+    void mueve();
+
     // Ends in "/".
-    QString carpeta() const { return dir_.path() + '/'; }
+    QString carpeta() const { return dir_.path() + '/' + nombre_ + '/'; }
     QString datos() const { return carpeta() + QStringLiteral("DATOS/"); }
     // The folder of the diskette drive A, when a step writes to it.
     QString unidad() const { return carpeta() + QStringLiteral("A/"); }
@@ -68,6 +72,7 @@ private:
     explicit Programa(Vacio);
 
     QTemporaryDir dir_;
+    QString nombre_ = QStringLiteral("programa");
 };
 
 // How a child ended.

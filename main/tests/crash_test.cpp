@@ -44,12 +44,16 @@ bool esDeEstaParte(int parada) {
     return parte.size() != 2 || parada % parte[1].toInt() == parte[0].toInt();
 }
 
+// Where the program finds its folder after a stop.
+enum class Llegada { MismaRuta, CarpetaMovida };
+
 // Runs `paso` from the program folder `inicio`, killed at each of its file steps in turn, each time on a copy
-// of it, then starts the program again (or runs `recupera`): the folder holds what the start gives `inicio`,
-// or what it gives after the whole step, or, for a step made of several writes each whole by itself, what it
-// gives after one of the `tramos` (each run from `inicio`).
+// of it, then starts the program again (or runs `recupera`), from the folder where it was or with the folder
+// moved: the folder holds what the start gives `inicio`, or what it gives after the whole step, or, for a
+// step made of several writes each whole by itself, what it gives after one of the `tramos` (each run from
+// `inicio`).
 void interrumpeEnCadaPaso(const Programa& inicio, const Paso& paso, const std::vector<Paso>& tramos = {},
-                          const Paso& recupera = arranque) {
+                          const Paso& recupera = arranque, Llegada llegada = Llegada::MismaRuta) {
     std::vector<QStringList> esperados{trasArrancar(inicio.copia(), recupera)};
     for (const Paso& tramo : tramos) esperados.push_back(tras(inicio, tramo, recupera));
     const Programa entero = inicio.copia();
@@ -60,8 +64,9 @@ void interrumpeEnCadaPaso(const Programa& inicio, const Paso& paso, const std::v
     for (int parada = 1; parada <= todo.pasos; ++parada) {
         if (!esDeEstaParte(parada)) continue;
         SCOPED_TRACE(testing::Message() << "killed at file step " << parada << " of " << todo.pasos);
-        const Programa programa = inicio.copia();
+        Programa programa = inicio.copia();
         ASSERT_TRUE(ejecuta(programa, paso, parada).matado);
+        if (llegada == Llegada::CarpetaMovida) programa.mueve();
         const QStringList obtenido = trasArrancar(programa, recupera);
         if (std::find(esperados.begin(), esperados.end(), obtenido) != esperados.end()) continue;
         ADD_FAILURE() << "neither before:\n  " << diferencias(obtenido, esperados.front()).toStdString()
@@ -136,6 +141,13 @@ TEST(Crash, RedMessage) {
 // The company row and the return row lie in two databases, one transaction over both: neither or both.
 TEST(Crash, ReturnSave) {
     interrumpeEnCadaPaso(programaArrancado(), declaracion);
+}
+
+// The same with the program folder moved between the stop and the next start (a folder renamed, a disk
+// mounted elsewhere): the journals are found beside their super-journal (the mend: the start removed it as
+// naming files that were gone, and the return row stayed without its company row).
+TEST(Crash, ReturnSaveWithTheFolderMoved) {
+    interrumpeEnCadaPaso(programaArrancado(), declaracion, {}, arranque, Llegada::CarpetaMovida);
 }
 
 // Last month's transfer file or the new one; what the writer left beside it goes with its next run.

@@ -6,14 +6,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QTextStream>
 
 namespace com {
 namespace {
-
-constexpr int kLockTimeoutMs = 30000;
 
 std::vector<QString> canonicalIds(const std::vector<ClassEntry>& classes) {
     std::vector<QString> ids;
@@ -127,13 +124,11 @@ void RegistryFile::write(const Contents& contents) const {
 
 template <class Change> void RegistryFile::update(Change change) const {
     if (!QDir().mkpath(folder_)) rt::raise(75);
-    const QString cerrojo = path_ + ".lock";
-    QLockFile lock(cerrojo);
-    // A folder or a pipe in the lock's place would be waited on as a lock another holds, to the timeout.
-    const QFileInfo info(cerrojo);
-    if ((info.exists() && !info.isFile()) || !lock.tryLock(kLockTimeoutMs))
-        throw rt::Error(75,
-                        rt::errorText(75) + QStringLiteral(": no se puede tomar el cerrojo %1").arg(cerrojo));
+    // The system's lock of a file beside the registry, kept there for the next writer: a stopped writer's is
+    // let go with its process, one held past any registration is refused naming who holds it, and one that
+    // is no file, or another user's that may not be opened, is refused at once naming it.
+    files::PosixFile lock(path_ + ".lock", files::PosixFile::Mode::Shared);
+    lock.lock(files::LockWait::Save);
     Contents contents = read();
     change(contents);
     write(contents);

@@ -23,9 +23,9 @@ struct ClassEntry {
 // class identifier. Text in INI sections:
 //   [Classes]   {CLSID}=library file (relative to the folder when it lies inside it)
 //   [ProgIDs]   Name.Class={CLSID}
-// Writers hold a lock file beside it for their read-modify-write and replace the file atomically, so
-// concurrent registrations (parallel post-build steps, the registration program) each land whole and
-// readers never see half a file.
+// Writers hold the lock of a file beside it for their read-modify-write (files::PosixFile::lock, no longer
+// than a save takes) and replace the file atomically, so concurrent registrations (parallel post-build steps,
+// the registration program) each land whole and readers never see half a file.
 class RegistryFile {
 public:
     explicit RegistryFile(const QString& programFolder);
@@ -37,7 +37,8 @@ public:
     // The class identifier registered for a programmatic identifier (matched without regard to case).
     QString classIdFor(const QString& progId) const;
 
-    // Errors: 5 for a malformed class identifier, 75 when the registry cannot be locked or written.
+    // Errors: 5 for a malformed class identifier, 75 when the registry or its lock is no file or cannot be
+    // written, 70 when its lock is another user's that may not be opened, or held past a save's time.
     void registerClasses(const QString& libraryFile, const std::vector<ClassEntry>& classes) const;
     void unregisterClasses(const std::vector<ClassEntry>& classes) const;
 

@@ -119,6 +119,25 @@ QString key(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
 
+// The refusal of a read or write of a file replaced or removed while it was open.
+rt::Error replacedFileError(const QString& path) {
+    return rt::Error(3420, rt::errorText(3420) +
+                               QStringLiteral(" El fichero %1 se ha sustituido o borrado mientras estaba "
+                                              "abierto: se ha de abrir de nuevo.")
+                                   .arg(QFileInfo(path).fileName()));
+}
+
+// Whether a statement's text names something of the attached `schema` ("in3.Empresas").
+bool namesSchema(QStringView text, const QString& schema) {
+    const QString prefix = schema + u'.';
+    for (qsizetype at = text.indexOf(prefix, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(prefix, at + 1, Qt::CaseInsensitive)) {
+        const QChar before = at > 0 ? text[at - 1] : QChar(u' ');
+        if (!before.isLetterOrNumber() && before != u'_') return true;
+    }
+    return false;
+}
+
 QString afterPrefix(const QString& message, const QString& prefix) {
     const qsizetype at = message.indexOf(prefix);
     return at < 0 ? QString() : message.mid(at + prefix.size()).trimmed();
@@ -156,7 +175,7 @@ bool Query::step() {
     if (writes_)
         connection_.joinLevels();
     else if (!sqlite3_stmt_busy(stmt_) && groupable(sql_))
-        connection_.refuseIfReplacedBeforeRead();
+        connection_.refuseIfReplacedBeforeRead(sql_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
@@ -241,10 +260,7 @@ void Connection::setReplaced() {
 }
 
 rt::Error Connection::replacedError() const {
-    return rt::Error(3420, rt::errorText(3420) +
-                               QStringLiteral(" El fichero %1 se ha sustituido o borrado mientras estaba "
-                                              "abierto: se ha de abrir de nuevo.")
-                                   .arg(QFileInfo(path_).fileName()));
+    return replacedFileError(path_);
 }
 
 void Connection::raiseReplaced() const {
@@ -260,8 +276,55 @@ void Connection::refuseIfReplaced() {
     raiseReplaced();
 }
 
-void Connection::refuseIfReplacedBeforeRead() {
+void Connection::refuseIfReplacedBeforeRead(QStringView reads) {
     if (replaced_ || sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE) refuseIfReplaced();
+    if (reads.isEmpty()) return;
+    for (auto it = replacedAttachments_.cbegin(); it != replacedAttachments_.cend(); ++it)
+        if (namesSchema(reads, it.key())) refuseReplacedAttachment(it.key());
+    for (const QString& schema : attached_) {
+        if (!namesSchema(reads, schema)) continue;
+        const QByteArray name = schema.toUtf8();
+        if (sqlite3_txn_state(db_, name.constData()) != SQLITE_TXN_NONE) continue;
+        int moved = 0;
+        sqlite3_file_control(db_, name.constData(), SQLITE_FCNTL_HAS_MOVED, &moved);
+        if (moved) refuseReplacedAttachment(schema);
+    }
+}
+
+void Connection::refuseReplacedAttachment(const QString& schema) {
+    // Kept after the attachment goes: what was read through it (a query's rows) is refused on, as its schema
+    // is never given to another attachment.
+    if (!replacedAttachments_.contains(schema)) replacedAttachments_.insert(schema, fileOf(schema));
+    const rt::Error error = replacedFileError(replacedAttachments_.value(schema));
+    if (!fileOf(schema).isEmpty() && attachmentUses_.value(schema) == 0 && depth_ == 0) {
+        endGroupHold();
+        if (sqlite3_get_autocommit(db_)) detach(schema);
+    }
+    throw error;
+}
+
+QString Connection::fileOf(const QString& schema) const {
+    return attached_.key(schema);
+}
+
+QString Connection::movedAttachment() const {
+    const auto moved = [&](const QString& schema) {
+        int has = 0;
+        sqlite3_file_control(db_, schema.toUtf8().constData(), SQLITE_FCNTL_HAS_MOVED, &has);
+        return has != 0;
+    };
+    if (moved(QStringLiteral("main"))) return {};
+    for (const QString& schema : attached_)
+        if (moved(schema)) return schema;
+    return {};
+}
+
+void Connection::detach(const QString& schema) {
+    const QString file = fileOf(schema);
+    exec(QStringLiteral("DETACH DATABASE ") + schema);
+    attached_.remove(file);
+    attachOrder_.removeOne(file);
+    attachedVersions_.remove(schema);
 }
 
 std::vector<std::shared_ptr<Connection>> Connection::all() {
@@ -468,10 +531,7 @@ QString Connection::attach(const QString& resolvedPath) {
             return attachmentUses_.value(attached_.value(file)) == 0;
         });
         if (unused == attachOrder_.end()) rt::raise(3219);
-        const QString alias = attached_.take(*unused);
-        attachOrder_.erase(unused);
-        attachedVersions_.remove(alias);
-        exec(QStringLiteral("DETACH DATABASE ") + alias);
+        detach(attached_.value(*unused));
     }
     const QString alias = QStringLiteral("in%1").arg(++attachCount_);
     Query attach(*this, QStringLiteral("ATTACH DATABASE ? AS ") + alias);
@@ -669,8 +729,13 @@ void Connection::rollbackAll() {
 void Connection::raise(int rc, const QString& sql) {
     const rt::Error fault = errorOf(rc, sql);
     noteEnded(fault);
-    // SQLite finds the file renamed or removed when it is about to write it.
-    if (rc == SQLITE_READONLY_DBMOVED) setReplaced();
+    // SQLite finds the file renamed or removed when it is about to write it: its own, or one attached.
+    if (rc == SQLITE_READONLY_DBMOVED) {
+        if (const QString schema = movedAttachment(); !schema.isEmpty())
+            replacedAttachments_.insert(schema, fileOf(schema));
+        else
+            setReplaced();
+    }
     throw fault;
 }
 
@@ -707,7 +772,10 @@ rt::Error Connection::errorOf(int rc, const QString& sql) const {
         return rt::Error(3260,
                          QStringLiteral("No se pudo actualizar; bloqueado actualmente por otro usuario."));
     case SQLITE_READONLY:
-        if (rc == SQLITE_READONLY_DBMOVED) return replacedError();
+        if (rc == SQLITE_READONLY_DBMOVED) {
+            const QString schema = movedAttachment();
+            return schema.isEmpty() ? replacedError() : replacedFileError(fileOf(schema));
+        }
         // The refusal names what the user can mend: the folder where no journal can be made, or the file.
         if (rc == SQLITE_READONLY_DIRECTORY)
             return rt::Error(3027, rt::errorText(3027) +

@@ -96,9 +96,13 @@ public:
     // a write finds it replaced, so a read checks that the path still names that file. A file replaced or
     // removed, by this process or by another, is marked replaced (raiseReplaced).
     void refuseIfReplaced();
-    // Before a read that may take the file's read lock anew, a new statement's or an open recordset's: outside
-    // a transaction, which holds the lock and the file with it, the file is checked as refuseIfReplaced does.
-    void refuseIfReplacedBeforeRead();
+    // Before a read that may take the file's read lock anew, a new statement's or an open recordset's:
+    // outside a transaction, which holds the lock and the file with it, the file is checked as
+    // refuseIfReplaced does; so is each file attached here that `reads` (the statement's text, or the table a
+    // recordset reads) names by its schema. An attached file replaced or removed since it was attached is
+    // refused, naming it, by every read and write through its attachment (3420); the attachment goes once
+    // nothing uses it, so that the file is attached again, as it is now, by the next statement that names it.
+    void refuseIfReplacedBeforeRead(QStringView reads = {});
     // Outside every transaction: nothing of it is undone when it closes.
     bool idle() const;
     // The outermost level of the workspace that holds writes of it, which closing it undoes (1-based; 0 for
@@ -193,6 +197,8 @@ private:
     std::uint64_t definitionsGeneration_ = 1;
     QHash<QString, int> tablesInUse_;
     QHash<QString, QString> attached_; // schema by file
+    // The files of attachments replaced since they were attached, by schema.
+    QHash<QString, QString> replacedAttachments_;
     QStringList attachOrder_;
     int attachCount_ = 0;
     QHash<QString, int> attachmentUses_;        // by schema
@@ -213,6 +219,13 @@ private:
     // Marks it replaced and takes it out of the pool; writes it held in the workspace's levels are lost.
     void setReplaced();
     rt::Error replacedError() const;
+    // The attachment's file found replaced: refused, and let go when nothing uses it.
+    [[noreturn]] void refuseReplacedAttachment(const QString& schema);
+    // The file of an attachment, and the attachment of a file that SQLite finds moved or removed since it
+    // opened it (empty for none).
+    QString fileOf(const QString& schema) const;
+    QString movedAttachment() const;
+    void detach(const QString& schema);
     // The fault with which SQLite undid a transaction this connection had written in, while the workspace
     // was inside it: the outer levels lost those writes, so none of them commits until the workspace has
     // left them all.

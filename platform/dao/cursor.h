@@ -61,6 +61,9 @@ public:
     virtual void close() {}
 
     Connection& connection() const { return *connection_; }
+    // What it reads as statements name it (a table, or the text of its query), in which the schemas of the
+    // attached files it reads appear.
+    virtual QStringView reads() const { return {}; }
 
 protected:
     // The values of the current record, read again when another write happened since; 3021 without one,

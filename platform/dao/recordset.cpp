@@ -35,7 +35,7 @@ Recordset::~Recordset() {
 // that stay prepared, check the file as a new statement does.
 detail::Cursor& Recordset::cursor() const {
     if (!cursor_) rt::raise(3420);
-    database_->use().refuseIfReplacedBeforeRead();
+    database_->use().refuseIfReplacedBeforeRead(cursor_->reads());
     return *cursor_;
 }
 

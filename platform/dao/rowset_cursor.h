@@ -32,6 +32,7 @@ public:
     Bookmark bookmark() override;
     void setBookmark(const Bookmark& bookmark) override;
     void remove() override;
+    QStringView reads() const override { return query_.sql; }
 
     // The same query narrowed by a filter and ordered by a sort, both over this cursor's fields.
     std::unique_ptr<RowsetCursor> reopened(const QString& filter, const QString& sort, int type) const;

@@ -1,5 +1,7 @@
 #include "sqlite_setup.h"
 
+#include "moved_journals.h"
+
 #include "platform/files/shared_access.h"
 
 #include <QFile>
@@ -38,12 +40,30 @@ void share(const char* name, int flags) {
 }
 
 int openSharing(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    if (flags & SQLITE_OPEN_MAIN_JOURNAL) noteJournalOpened(name);
+    // The super-journal of a commit and the journals it names, read to roll the commit back, where they are
+    // now when their folder moved.
+    if ((flags & SQLITE_OPEN_SUPER_JOURNAL) && !(flags & SQLITE_OPEN_CREATE) && name && !nameTaken(name))
+        if (const char* moved = movedJournal(name)) name = moved;
     // A temporary file is removed as soon as it is open: no other user ever sees it.
     const bool mayMake = name && (flags & SQLITE_OPEN_CREATE) && !(flags & SQLITE_OPEN_DELETEONCLOSE);
     const bool made = mayMake && !nameTaken(name);
     const int rc = systemFiles->xOpen(systemFiles, name, file, flags, outFlags);
     if (rc == SQLITE_OK && made) share(name, flags);
     return rc;
+}
+
+// Whether a journal or super-journal is there asks where it is now when its folder moved (movedJournal).
+int accessMoving(sqlite3_vfs*, const char* name, int flags, int* out) {
+    const int rc = systemFiles->xAccess(systemFiles, name, flags, out);
+    if (rc != SQLITE_OK || *out || flags != SQLITE_ACCESS_EXISTS) return rc;
+    const char* moved = movedJournal(name);
+    return moved ? systemFiles->xAccess(systemFiles, moved, flags, out) : rc;
+}
+
+int deleteMoving(sqlite3_vfs*, const char* name, int syncFolder) {
+    const char* moved = name && !nameTaken(name) ? movedJournal(name) : nullptr;
+    return systemFiles->xDelete(systemFiles, moved ? moved : name, syncFolder);
 }
 
 } // namespace
@@ -63,6 +83,8 @@ void setUpSqlite() {
         sharedFiles.zName = "tovel";
         sharedFiles.pNext = nullptr;
         sharedFiles.xOpen = openSharing;
+        sharedFiles.xAccess = accessMoving;
+        sharedFiles.xDelete = deleteMoving;
         return sqlite3_vfs_register(&sharedFiles, 1) == SQLITE_OK;
     }();
 }

@@ -49,6 +49,7 @@ public:
     void setBookmark(const Bookmark& bookmark) override;
     void remove() override;
     void close() override;
+    QStringView reads() const override { return table_; }
 
 protected:
     const StoredRow& currentRow() override;

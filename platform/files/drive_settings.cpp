@@ -1,7 +1,8 @@
 #include "drive_settings.h"
 
 #include "folders.h"
-#include "shared_access.h"
+#include "ini_file.h"
+#include "posix_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,24 +60,25 @@ DriveMap configuredDrives() {
 std::optional<QString> setConfiguredDrive(QChar drive, const QString& folder) {
     const QString file = settingsFile();
     const QString chosen = QDir::cleanPath(folder);
-    QSettings settings(file, QSettings::IniFormat);
-    settings.beginGroup(section);
-    settings.setValue(QString(drive.toUpper()), chosen);
-    settings.endGroup();
-    settings.sync();
-    SessionChoices& kept = sessionChoices();
-    QMutexLocker lock(&kept.mutex);
-    if (settings.status() == QSettings::NoError) {
-        kept.byFile[file].setFolder(drive, QString());
-        // Every user of the program folder reads the drives from it.
-        widenWrittenFile(file);
-        return std::nullopt;
+    bool kept = true;
+    // A lock held past any save is told as it stands: whose it is says what to do.
+    QString why;
+    try {
+        setIniValue(file, section + u'/' + drive.toUpper(), chosen);
+    } catch (const LockHeld& held) {
+        kept = false;
+        why = u' ' + held.description();
+    } catch (const rt::Error&) {
+        kept = false;
     }
-    kept.byFile[file].setFolder(drive, chosen);
+    SessionChoices& choices = sessionChoices();
+    QMutexLocker lock(&choices.mutex);
+    choices.byFile[file].setFolder(drive, kept ? QString() : chosen);
+    if (kept) return std::nullopt;
     return QStringLiteral("No se puede escribir el archivo de ajustes %1, donde el programa guarda la carpeta "
-                          "de cada unidad. La carpeta %2 elegida para la unidad %3: se usará solo hasta que "
+                          "de cada unidad.%4 La carpeta %2 elegida para la unidad %3: se usará solo hasta que "
                           "se cierre el programa.")
-        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(chosen), QString(drive.toUpper()));
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(chosen), QString(drive.toUpper()), why);
 }
 
 void makeDefaultDriveFolder(const DriveMap& drives, QChar drive) {

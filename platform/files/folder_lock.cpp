@@ -42,7 +42,7 @@ const QString FolderLock::FileName = QStringLiteral("DATOS.LCK");
 FolderLock::FolderLock(const QString& folder) : key_(QDir::cleanPath(QDir(folder).absolutePath())) {
     locks().acquire(key_, [this] {
         auto file = openLockFile(key_);
-        file->lock();
+        file->lock(LockWait::FolderWork);
         return file;
     });
 }

@@ -10,8 +10,9 @@ namespace files {
 // lock belongs to the process: holders of one folder nest, and it is let go when the last one goes.
 class FolderLock {
 public:
-    // Waits for the lock of the folder (ending in "/"); a lock file that cannot be made raises its file
-    // error, a permission refused (70) naming the folder as a data folder that cannot be written.
+    // Waits for the lock of the folder (ending in "/"), no longer than its work takes (LockWait::FolderWork):
+    // one held longer raises 70 naming who holds it. A lock file that cannot be made raises its file error, a
+    // permission refused (70) naming the folder as a data folder that cannot be written.
     explicit FolderLock(const QString& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -2,15 +2,19 @@
 
 #include "file_error.h"
 #include "file_steps.h"
+#include "lock_table.h"
 #include "shared_access.h"
 
 #include "platform/runtime/error.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -155,7 +159,58 @@ bool removeIfAbandoned(const QString& path) {
     return removed;
 }
 
+struct LockWaitLimits {
+    std::atomic<qint64> folderWork{std::chrono::milliseconds(std::chrono::minutes(2)).count()};
+    std::atomic<qint64> save{std::chrono::milliseconds(std::chrono::seconds(10)).count()};
+};
+
+LockWaitLimits& limits() {
+    static LockWaitLimits held;
+    return held;
+}
+
+// Who holds the lock of the open file, as the user is told: the program and its user when a process of this
+// machine holds it, another program (perhaps of another machine) otherwise.
+QString holderOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0)
+        for (const KernelLock& lock : kernelLocksOn(info.st_dev, info.st_ino)) {
+            if (lock.kind != KernelLock::Kind::WholeFile || lock.pid <= 0 || lock.pid == ::getpid()) continue;
+            const QString account = accountOf(lock.pid);
+            if (account.isEmpty()) continue;
+            return QStringLiteral("el programa %1 (proceso %2) del usuario %3")
+                .arg(programOf(lock.pid))
+                .arg(lock.pid)
+                .arg(account);
+        }
+    return QStringLiteral("otro programa, de este equipo o de otro que comparte la carpeta,");
+}
+
+[[noreturn]] void raiseHeldTooLong(int fd, const QString& path, std::chrono::milliseconds limit) {
+    const qint64 seconds = std::max<qint64>(1, limit.count() / 1000);
+    const QString time = seconds % 60 == 0 ? QStringLiteral("%1 minuto%2").arg(seconds / 60).arg(seconds == 60 ? "" : "s")
+                                           : QStringLiteral("%1 segundo%2").arg(seconds).arg(seconds == 1 ? "" : "s");
+    throw LockHeld(PermissionDenied,
+                     rt::errorText(PermissionDenied) +
+                         QStringLiteral(": el fichero %1 lo tiene tomado %2 desde hace más de %3, más "
+                                        "de lo que dura cualquier paso de este programa, y no se ha hecho nada. "
+                                        "Cierre ese programa, o pida a su usuario que lo cierre, y vuelva a "
+                                        "intentarlo.")
+                             .arg(QDir::toNativeSeparators(path), holderOf(fd), time));
+}
+
 } // namespace
+
+std::chrono::milliseconds lockWaitLimit(LockWait wait) {
+    return std::chrono::milliseconds(wait == LockWait::FolderWork ? limits().folderWork.load()
+                                                                  : limits().save.load());
+}
+
+void setLockWaitLimits(std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> set) {
+    const LockWaitLimits program;
+    limits().folderWork = set ? set->first.count() : program.folderWork.load();
+    limits().save = set ? set->second.count() : program.save.load();
+}
 
 PosixFile::PosixFile(const QString& path, Mode mode) : path_(path) {
     const int flags = openFlags(mode);
@@ -186,8 +241,12 @@ PosixFile PosixFile::createBeside(const QString& path) {
             continue;
         }
         // Locked at once and kept locked, so that removeAbandoned leaves it; one that a removal took between
-        // its creation and its lock is given up for another.
-        const int locked = lockDescriptor(fd, LOCK_EX);
+        // its creation and its lock is given up for another, without waiting for the removal to let it go.
+        const int locked = lockDescriptor(fd, LOCK_EX | LOCK_NB);
+        if (locked != 0 && errno == EWOULDBLOCK) {
+            ::close(fd);
+            continue;
+        }
         if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
             const int error = errno;
             ::close(fd);
@@ -298,10 +357,15 @@ void PosixFile::append(const QByteArray& bytes) {
     }
 }
 
-void PosixFile::lock() {
-    const int result = lockDescriptor(fd_, LOCK_EX);
-    // A network file system without a lock service still saves, one writer at a time being the caller's care.
-    if (result != 0 && errno != ENOLCK && errno != EOPNOTSUPP) raiseFileError(errno, path_);
+void PosixFile::lock(LockWait wait) {
+    const std::chrono::milliseconds limit = lockWaitLimit(wait);
+    QElapsedTimer waited;
+    waited.start();
+    for (int pause = 1;; pause = std::min(2 * pause, 50)) {
+        if (tryLock()) return;
+        if (waited.elapsed() >= limit.count()) raiseHeldTooLong(fd_, path_, limit);
+        QThread::msleep(pause);
+    }
 }
 
 bool PosixFile::tryLock() {

@@ -1,15 +1,34 @@
 #pragma once
 
+#include "platform/runtime/error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace files {
 
 // The files the database engine keeps beside a database, named after it with these endings: its journals.
 inline constexpr std::array<const char16_t*, 3> kDatabaseCompanions{u"-journal", u"-wal", u"-shm"};
+
+// How long the lock of a file that another program holds is waited for, by what the lock guards: the work on
+// a data folder's databases (made, filled, upgraded, put in order after a stop), or the save of a small file
+// (a record, a setting, the class registry). Each is longer than any such step of this program takes: a lock
+// held longer is one that is not let go (its program stopped or hung), which the wait names, with whose
+// program it is, instead of waiting on. A lock whose program ended is let go by the system at once.
+enum class LockWait { FolderWork, Save };
+std::chrono::milliseconds lockWaitLimit(LockWait wait);
+// What a lock held past its limit raises (70, naming the file and who holds it), told apart from the file's
+// other errors by whoever says more than its number.
+class LockHeld : public rt::Error {
+public:
+    using rt::Error::Error;
+};
+// Tests only: limits in place of the program's, none for the program's.
+void setLockWaitLimits(std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> limits);
 
 // A file descriptor held for one routine, as the original opened, used and closed its files in one go.
 // Every failure raises the runtime error of file_error.h.
@@ -56,8 +75,10 @@ public:
     void writeAt(qint64 offset, const QByteArray& bytes);
     // Writes at the current position: the start of a replaced file, the end of an appended one.
     void append(const QByteArray& bytes);
-    // Waits for the exclusive lock of the file, held until it is closed: writers of other processes queue.
-    void lock();
+    // Waits for the exclusive lock of the file, held until it is closed: writers of other processes queue. A
+    // lock another holds past the limit of `wait` is refused with 70, naming the file, the program that holds
+    // it and its user.
+    void lock(LockWait wait);
     // Takes the exclusive lock when no other open file holds it, without waiting: false when one does. As
     // lock() on a file system without locks.
     bool tryLock();

@@ -1,6 +1,6 @@
 #include "record_file.h"
 
-#include "file_steps.h"
+#include "locked_replace.h"
 #include "path_lookup.h"
 #include "posix_file.h"
 
@@ -74,38 +74,13 @@ void RecordFile::write(qint64 number, const Record& record) {
 }
 
 void putBytes(const QString& filePath, qint64 offset, const QByteArray& bytes) {
-    const QString path = findPath(filePath);
-    // The file is never written in place: a copy with the bytes changed takes its place in one step, so a
-    // reader sees the old bytes or the new ones and a save cut short leaves the old file. The lock of the
-    // file in place makes the saves of other processes queue, each copying the file that the one before left.
-    for (;;) {
-        // A missing file is made whole beside and given its name only while nothing has it: a stop leaves no
-        // empty file in its place, and a writer that came first is copied on the next turn.
-        if (!nameTaken(path)) {
-            PosixFile copy = PosixFile::createBeside(path);
-            appendBlanks(copy, offset);
-            copy.append(bytes);
-            if (copy.placeAt(path)) {
-                copy.close();
-                return;
-            }
-            continue;
-        }
-        PosixFile current(path, PosixFile::Mode::Update);
-        current.lock();
-        if (!current.isAt(path)) continue;
-        const qint64 size = current.size();
-        PosixFile copy = PosixFile::createBeside(path);
-        copy.takeAccessOf(current);
-        copyRange(current, copy, 0, std::min(size, offset));
+    replaceUnderLock(findPath(filePath), [&](const PosixFile* current, PosixFile& copy) {
+        const qint64 size = current ? current->size() : 0;
+        if (current) copyRange(*current, copy, 0, std::min(size, offset));
         if (size < offset) appendBlanks(copy, offset - size);
         copy.append(bytes);
-        copyRange(current, copy, offset + bytes.size(), size);
-        copy.replace(path);
-        copy.close();
-        current.close();
-        return;
-    }
+        if (current) copyRange(*current, copy, offset + bytes.size(), size);
+    });
 }
 
 } // namespace files

@@ -1,16 +1,15 @@
 #include "shared_access.h"
 
 #include "file_error.h"
+#include "lock_table.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace files {
 namespace {
@@ -87,12 +86,7 @@ QString otherOwnerOf(const QString& path) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid == fileSystemUser())
         return {};
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(info.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(info.st_uid);
+    return accountName(info.st_uid);
 }
 
 } // namespace files

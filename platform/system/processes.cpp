@@ -1,35 +1,49 @@
 #include "platform/system/processes.h"
 
 #include "platform/runtime/error.h"
+#include "platform/system/reaper.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
-#include <atomic>
 #include <csignal>
 #include <sys/types.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
 namespace sys {
 namespace {
-
-// The variable of the environment that carries a run's mark.
-constexpr char RunMarkName[] = "TOVEL_RUN";
-
-// A mark no other run of any program shares: this process, its run and a random number.
-QByteArray runMark() {
-    static std::atomic<quint64> runs{0};
-    return QByteArray::number(QCoreApplication::applicationPid()) + '.' + QByteArray::number(++runs) + '.' +
-           QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-}
 
 QStringList configuredCommand(Programa programa) {
     QStringList command = programCommand(programa);
     if (command.isEmpty()) throw programNotFound(programa, command);
     return command;
+}
+
+// The executable of a command as the shell finds it: a name with a folder as it stands, one without on the
+// search path.
+QString executableOf(const QString& program) {
+    if (program.contains(u'/')) return QFileInfo(program).absoluteFilePath();
+    return QStandardPaths::findExecutable(program);
+}
+
+// Kills every process under the reaper until none is left, or until they have had the time a killed process
+// takes to end: what is left then is out of this user's reach.
+QList<RunningProcess> killAllUnder(pid_t reaper) {
+    constexpr int KilledEnd = 5000;
+    constexpr int Pause = 20;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const QList<RunningProcess> left = runningDescendantsOf(reaper);
+        if (left.isEmpty() || clock.elapsed() >= KilledEnd) return left;
+        for (const RunningProcess& p : left) ::kill(static_cast<pid_t>(p.pid), SIGKILL);
+        QThread::msleep(Pause);
+    }
 }
 
 } // namespace
@@ -46,61 +60,47 @@ qint64 ProcessTracker::start(Programa programa, const QStringList& arguments) {
 ProcessTracker::Ended ProcessTracker::run(Programa programa, const QStringList& arguments,
                                           const QString& workingFolder, const Wait& wait) {
     const QStringList configured = configuredCommand(programa);
-    // What the group writes goes to a file: a pipe would close as the program ends, and what it left running
-    // would then die of writing to it.
+    const QString executable = executableOf(configured.first());
+    if (executable.isEmpty()) throw programNotFound(programa, configured);
+    // What the program and its descendants write goes to a file: a pipe would close as the program ends,
+    // and what it left running would then die of writing to it.
     QTemporaryFile output;
     if (!output.open()) rt::raise(75);
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(output.fileName(), QIODevice::Append);
-    process.setStandardErrorFile(output.fileName(), QIODevice::Append);
-    // Every process the program starts carries the run's mark, which tells what left the group.
-    const QByteArray mark = runMark();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(RunMarkName), QString::fromLatin1(mark));
-    process.setProcessEnvironment(environment);
-    if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
-    // A group of its own, so that what the program starts (a launcher's real program) ends with it.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    process.start(configured.first(), configured.mid(1) + arguments);
-    if (!process.waitForStarted()) throw programNotFound(programa, configured);
-    const qint64 group = process.processId();
+    ReapedProgram::Start start;
+    start.executable = QFile::encodeName(executable);
+    for (const QString& argument : configured + arguments) start.arguments << argument.toLocal8Bit();
+    start.arguments.front() = QFile::encodeName(configured.first());
+    for (const QString& entry : QProcessEnvironment::systemEnvironment().toStringList())
+        start.environment << entry.toLocal8Bit();
+    start.folder = QFile::encodeName(workingFolder);
+    start.output = output.handle();
+    ReapedProgram program(start);
+    if (!program.started()) throw programNotFound(programa, configured);
     Ended ended;
-    // Waited for in short slices, so that a cancel is seen at once and the limit is kept: the program, then
-    // what it left running in its group. A group left with ended members alone is told by a look at every
-    // process, made every tenth slice.
-    constexpr int Slice = 50;
-    constexpr int LookEvery = 10;
+    // Waited for in short slices, so that a cancel is seen at once and the limit is kept.
+    constexpr std::chrono::milliseconds Slice{50};
     QElapsedTimer clock;
     clock.start();
-    for (int slice = 0;; ++slice) {
-        if (process.state() != QProcess::NotRunning)
-            process.waitForFinished(Slice);
-        else if (!processGroupLives(group, slice % LookEvery == 0))
-            break;
-        else
-            QThread::msleep(Slice);
+    std::optional<int> status;
+    while (!(status = program.waitFor(Slice))) {
         if (wait.cancel && wait.cancel->load())
             ended.how = Ended::How::Cancelled;
         else if (wait.limit.count() >= 0 && clock.elapsed() >= wait.limit.count())
             ended.how = Ended::How::TimedOut;
         else
             continue;
-        ::kill(-static_cast<pid_t>(group), SIGKILL);
-        // A killed program ends at once unless the system holds it in a call it cannot leave.
-        constexpr int KilledEnd = 5000;
-        process.waitForFinished(KilledEnd);
-        QElapsedTimer killed;
-        killed.start();
-        while (processGroupLives(group, true) && killed.elapsed() < KilledEnd) QThread::msleep(Slice);
-        ended.survivors = markedProcessesOutside(RunMarkName + QByteArray("=") + mark, group);
+        ended.stopped = runningDescendantsOf(program.pid());
+        ended.survivors = killAllUnder(program.pid());
+        // With nothing left under it the reaper ends by itself; with something out of reach, it is killed.
+        if (!ended.survivors.isEmpty()) ::kill(program.pid(), SIGKILL);
+        program.waitFor(std::chrono::milliseconds(-1));
         break;
     }
     output.seek(0);
     ended.output = output.readAll();
     if (ended.how != Ended::How::Exited) return ended;
-    if (process.exitStatus() == QProcess::NormalExit)
-        ended.exitCode = process.exitCode();
+    if (WIFEXITED(*status))
+        ended.exitCode = WEXITSTATUS(*status);
     else
         ended.how = Ended::How::Crashed;
     return ended;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/process_group.h"
+#include "platform/system/process_tree.h"
 #include "platform/system/program_commands.h"
 
 #include <QByteArray>
@@ -29,22 +29,23 @@ public:
     qint64 start(Programa programa, const QStringList& arguments = {});
 
     using Wait = ProcessWait;
-    // How a program run ended: its exit code (-1 when it crashed or was killed), what it and the rest of its
-    // group wrote, output and errors in the order written, and, after a cancel or the limit, what it started
-    // that had left its group (a session of its own) and so was still running: the kill reaches the group.
+    // How a program run ended: its exit code (-1 when it crashed or was killed), what it and everything it
+    // started wrote, output and errors in the order written, and, after a cancel or the limit, what was still
+    // running then (the program, or what it had started) and so was ended, and what of that could not be.
     struct Ended {
         enum class How { Exited, Crashed, TimedOut, Cancelled };
         How how = How::Exited;
         int exitCode = -1;
         QByteArray output;
+        QList<RunningProcess> stopped;
         QList<RunningProcess> survivors;
     };
     // Runs the program in `workingFolder` (this process's own when empty) and waits for it as `wait` says
-    // (the archiver, the tax agency's programs). It runs in a process group of its own, and the run ends
-    // when the whole group has ended: a launcher that starts the real program and returns at once is waited
-    // for until that program ends too. A cancel or the limit kills the group whole. Its input is closed, so
-    // a program that asks a question fails at once instead of waiting for an answer no one gives. Raises 53
-    // (programNotFound) as start does.
+    // (the archiver, the tax agency's programs). The run ends only when the program and every process it
+    // started, however it left (a launcher that starts the real program in a session of its own and returns
+    // at once), have ended: they all run under a reaper of the run's own (ReapedProgram). A cancel or the
+    // limit kills every one of them. Its input is closed, so a program that asks a question fails at once
+    // instead of waiting for an answer no one gives. Raises 53 (programNotFound) as start does.
     Ended run(Programa programa, const QStringList& arguments = {}, const QString& workingFolder = {},
               const Wait& wait = {});
 

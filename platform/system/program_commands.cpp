@@ -1,5 +1,6 @@
 #include "platform/system/program_commands.h"
 
+#include "platform/files/ini_file.h"
 #include "platform/system/program_folder.h"
 
 #include <QDir>
@@ -74,9 +75,7 @@ QStringList requiredCommand(Programa programa) {
 }
 
 void setProgramCommand(Programa programa, const QString& commandLine) {
-    QSettings settings = openSettings();
-    settings.setValue(settingsKey(entryOf(programa)), commandLine);
-    settings.sync();
+    files::setIniValue(QDir(programFolder()).filePath(kProgramsFile), settingsKey(entryOf(programa)), commandLine);
 }
 
 QString programDescription(Programa programa) {

@@ -33,7 +33,8 @@ QStringList requiredCommand(Programa programa);
 // What the user is told the program is ("el programa de la Agencia Tributaria para el modelo 190").
 QString programDescription(Programa programa);
 
-// Writes a command into the settings file (used by the settings windows and tests).
+// Writes a command into the settings file (used by the settings windows and tests), as files::setIniValue
+// writes a setting; raises what that raises.
 void setProgramCommand(Programa programa, const QString& commandLine);
 
 // Error 53 telling the user that the program is not on this machine (`command` empty: none configured or

@@ -126,7 +126,7 @@ QByteArray ClaveLocal::obtenOCrea() const {
     // Two processes that find no key make one between them: the second uses the first one's.
     files::PosixFile cerrojo(carpeta_ + QLatin1Char('/') + QLatin1String(NombreCerrojo),
                              files::PosixFile::Mode::Update);
-    cerrojo.lock();
+    cerrojo.lock(files::LockWait::Save);
     if (std::optional<QByteArray> hecha = obten()) return *hecha;
     QByteArray clave(Longitud, '\0');
     if (cripto().randBytes(reinterpret_cast<unsigned char*>(clave.data()), Longitud) != 1) rt::raise(5);

@@ -124,9 +124,9 @@ QString SaneaCarpetaDatos(const QString& rutaDatos) {
     // extracted archives that its stopped runs left, large and out of sight.
     const QString restauracion = files::completeStoppedRestore(rutaDatos);
     files::PosixFile::removeAbandoned(rutaDatos);
-    dao::removeAbandonedSuperJournals(rutaDatos);
+    const QStringList apartadas = dao::removeAbandonedSuperJournals(rutaDatos).setAside;
     quitaRestos(rutaDatos, [](const QString&) { return true; });
-    return restauracion;
+    return (QStringList(restauracion) + apartadas).join(u'\n').trimmed();
 }
 
 Apertura abreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {

@@ -13,8 +13,8 @@ enum class Apertura { Abierta, Creada, Fallida };
 // change of a company it left half done (CompletaCambioPendiente), finishes a restore of the backup program
 // whose files were noted or undoes one that had not noted them (files::completeStoppedRestore) and removes
 // the temporaries of its writers and builds, the run folders of the backup program that no run holds, and the
-// super-journals of commits over several files that no journal needs. Returns the sentence that tells what
-// was done of a restore, empty when there was none; raises what fails.
+// super-journals of commits over several files that no journal needs. Returns the sentences that tell what
+// was done of a restore and what was set aside, empty when nothing was; raises what fails.
 QString SaneaCarpetaDatos(const QString& rutaDatos);
 
 // Opens RutaDatos + fichero into the handle; a missing file (3024) is made by CreaBaseGeneral and opened.

@@ -160,10 +160,10 @@ TEST_F(Programas190, AReportIsOfferedAndTheSheetIsNotMarked) {
 // The agency's programs are worked in until the user closes them: meanwhile the window's thread goes on under
 // a wait naming the program, whose Cancelar ends it and says what was left undone. The report it had begun is
 // not read, and nothing is marked (the mend: the window froze for as long as the program was open). What the
-// program started outside its process group outlives the cancel, and is named (the mend: the cancel was
-// told as if nothing went on).
+// program started ends with it, in a session of its own too, and is named (the mend: that outlived the
+// cancel).
 TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
-    // A launcher: the program it starts is ended with it; another one it starts leaves its group.
+    // A launcher: the programs it starts are ended with it, also one in a session of its own.
     const QString guion = programa.writeFile(
         "abierto.sh", "d=$(dirname \"$0\"); echo 'Registro 2: a medias' > \"$d/$1\"\n"
                       "sleep 30 & echo $! > \"$d/hijo\"\n"
@@ -218,18 +218,20 @@ TEST_F(Programas190, CancellingTheWaitEndsTheProgramAndMarksNothing) {
         });
         EXPECT_EQ(paso, "Esperando a que termine " + caso.descripcion + " (orden «" + orden +
                             "»). Al cerrarlo, el programa sigue.");
-        const qint64 fuera = programa.readFile("fuera").trimmed().toLongLong();
-        if (fuera > 0) ::kill(static_cast<pid_t>(fuera), SIGKILL);
+        const auto pid = [&](const char* fichero) {
+            return programa.readFile(fichero).trimmed().toLongLong();
+        };
         QStringList avisos = caso.avisos;
         avisos.back() +=
-            QStringLiteral(" Se ha cerrado %1, pero sigue en marcha lo que puso en marcha fuera de "
-                           "su grupo de procesos: sleep (proceso %2).")
-                .arg(caso.descripcion)
-                .arg(fuera);
+            QStringLiteral(" Se ha cerrado lo que seguía en marcha: sh (proceso %1), sleep (proceso "
+                           "%2), sleep (proceso %3).")
+                .arg(pid("pid"))
+                .arg(pid("hijo"))
+                .arg(pid("fuera"));
         EXPECT_EQ(mensajes.prompts().mid(antes), avisos);
-        EXPECT_NE(::kill(programa.readFile("pid").trimmed().toInt(), 0), 0) << "the program is ended";
-        EXPECT_TRUE(testkit::processEnds(programa.readFile("hijo").trimmed().toLongLong()))
-            << "and what it started";
+        EXPECT_NE(::kill(static_cast<pid_t>(pid("pid")), 0), 0) << "the program is ended";
+        EXPECT_TRUE(testkit::processEnds(pid("hijo"))) << "and what it started";
+        EXPECT_TRUE(testkit::processEnds(pid("fuera"))) << "in a session of its own too";
         EXPECT_EQ(marca("00001"), "");
     }
 }

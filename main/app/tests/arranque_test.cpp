@@ -301,6 +301,40 @@ TEST_F(ArranqueTest, TheStartRemovesWhatStoppedWritersLeftAndNothingElse) {
         EXPECT_TRUE(programa.exists("DATOS/" + nombre)) << nombre.toStdString();
 }
 
+// A file in the data folder named like the super-journal of a commit that no commit wrote (larger than any,
+// or no list of journals) is set aside and told, each by its name, and the start goes on (the mend: a large
+// one was read whole and split at every start, which ended it for want of memory, and any other stayed and
+// was read again at every start).
+TEST_F(ArranqueTest, AFileNamedLikeASuperJournalThatNoCommitWroteIsSetAsideAndTold) {
+    const QString datos = programa.dataFolder();
+    const struct {
+        const char* nombre;
+        qint64 tamano; // the rest of the file, past its first bytes, left empty
+        const char* porque;
+    } casos[] = {
+        {"EMPRESAS.MDB-mj0123456AB", 256 << 20,
+         "es mayor que las que deja ningún paso de este programa: no se ha leído,"},
+        {"TRIBEL02.MDB-mj0123456CD", 0,
+         "no la ha dejado un paso de este programa sobre sus propios ficheros:"},
+    };
+    for (const auto& c : casos) {
+        programa.writeFile(QStringLiteral("DATOS/") + c.nombre, "nombres de diarios que no son\n");
+        if (c.tamano > 0) QFile(datos + c.nombre).resize(c.tamano);
+    }
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_TRUE(ventana.sucesos.filter("error").isEmpty()) << ventana.sucesos.join(" | ").toStdString();
+    QStringList dichas;
+    for (const auto& c : casos) {
+        EXPECT_FALSE(programa.exists(QStringLiteral("DATOS/") + c.nombre));
+        EXPECT_TRUE(programa.exists(QStringLiteral("DATOS/") + c.nombre + ".apartada"));
+        dichas << QStringLiteral(
+                      "La nota %1 %2 no se ha hecho nada de lo que indica y se ha apartado como %3.")
+                      .arg(QDir::toNativeSeparators(datos + c.nombre), c.porque,
+                           c.nombre + QStringLiteral(".apartada"));
+    }
+    EXPECT_EQ(ventana.sucesos.filter("mensaje"), QStringList{"mensaje " + dichas.join(u'\n')});
+}
+
 // A restore of the backup program stopped once its files were noted is finished before anything opens them,
 // and the start says so.
 TEST_F(ArranqueTest, ARestoreTheBackupProgramNotedIsFinishedByTheStart) {

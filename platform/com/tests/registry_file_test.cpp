@@ -1,14 +1,19 @@
 #include "platform/com/registry_file.h"
 
+#include "platform/files/posix_file.h"
+#include "testkit/account_process.h"
 #include "testkit/acting_user.h"
 #include "testkit/raised_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +106,65 @@ TEST_F(RegistryFileTest, ARegistryOrALockThatIsNoFileIsRefusedNamingIt) {
     const auto [otro, leido] = raised([&] { registry.libraryFor(kFirst); });
     EXPECT_EQ(otro, 75);
     EXPECT_TRUE(leido.contains(inFolder("registry.ini"))) << leido.toStdString();
+}
+
+// The registry's lock left by another user's registration killed holding it, or by an older one under a
+// narrow mask, in a program folder the users share: the next registration takes it at once, or is refused at
+// once naming whose it is, and is never held back (the mend: each library waited its 30 seconds on a lock
+// file it could not take).
+TEST_F(RegistryFileTest, AStaleLockOfAnotherUserIsTakenOrRefusedNamingItAtOnce) {
+    if (!testkit::ActingUser::possible()) GTEST_SKIP() << "only the superuser may act as another user";
+    constexpr gid_t oficina = 40071;
+    constexpr uid_t otro = 40072, uno = 40073;
+    const QByteArray carpeta = QFile::encodeName(dir_.path());
+    ASSERT_EQ(::chown(carpeta.constData(), 0, oficina), 0);
+    ASSERT_EQ(::chmod(carpeta.constData(), 02770), 0);
+    const QString cerrojo = inFolder("registry.ini.lock");
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed holding it" : "left narrow");
+        QFile::remove(cerrojo);
+        int tomado[2];
+        ASSERT_EQ(::pipe(tomado), 0);
+        const pid_t suyo = testkit::runAsAccount(otro, oficina, tomado[1], [&](int report) {
+            if (killed) {
+                files::PosixFile lock(cerrojo, files::PosixFile::Mode::Shared);
+                lock.lock(files::LockWait::Save);
+                testkit::tell(report, "tomado");
+                ::close(report);
+                for (;;) ::pause();
+            }
+            QFile left(cerrojo);
+            left.open(QIODevice::WriteOnly);
+            testkit::tell(report, "tomado");
+            return 0;
+        });
+        ::close(tomado[1]);
+        ASSERT_EQ(testkit::readUntilClosed(tomado[0]), "tomado");
+        ::close(tomado[0]);
+        ::kill(suyo, SIGKILL);
+        ASSERT_EQ(::waitpid(suyo, nullptr, 0), suyo);
+        int dicho[2];
+        ASSERT_EQ(::pipe(dicho), 0);
+        const pid_t mio = testkit::runAsAccount(uno, oficina, dicho[1], [&](int report) {
+            const auto [numero, texto] = raised([&] {
+                com::RegistryFile(dir_.path()).registerClasses(inFolder("libOne.so"), {{kFirst, ""}});
+            });
+            testkit::tell(report, (QString::number(numero) + u' ' + texto).toUtf8());
+            return 0;
+        });
+        ::close(dicho[1]);
+        const QString said = QString::fromUtf8(testkit::readUntilClosed(dicho[0]));
+        ::close(dicho[0]);
+        ::kill(mio, SIGKILL);
+        ::waitpid(mio, nullptr, 0);
+        if (killed) {
+            EXPECT_EQ(said, "0 ");
+            EXPECT_EQ(com::RegistryFile(dir_.path()).libraryFor(kFirst), inFolder("libOne.so"));
+        } else {
+            EXPECT_TRUE(said.startsWith("70 ") && said.contains(cerrojo + " es del usuario 40072"))
+                << said.toStdString();
+        }
+    }
 }
 
 TEST_F(RegistryFileTest, UnregisterRemovesOnlyTheGivenClassesAndTheirProgIds) {

@@ -168,10 +168,10 @@ TEST_F(DaoTest, TheSweepRemovesTheSuperJournalsNoCommitNeeds) {
     file.close();
     {
         const testkit::LockingProcess writer(path("B.MDB"), "BEGIN IMMEDIATE");
-        EXPECT_EQ(dao::removeAbandonedSuperJournals(dir.path()), QStringList());
+        EXPECT_EQ(dao::removeAbandonedSuperJournals(dir.path()).removed, QStringList());
         EXPECT_TRUE(QFile::exists(super));
     }
-    EXPECT_EQ(dao::removeAbandonedSuperJournals(dir.path()), QStringList{"A.MDB-mj0123456AB"});
+    EXPECT_EQ(dao::removeAbandonedSuperJournals(dir.path()).removed, QStringList{"A.MDB-mj0123456AB"});
     EXPECT_FALSE(QFile::exists(super));
 }
 

@@ -238,6 +238,134 @@ TEST_F(Reopening, AReadThroughAHandleOnAFileAnotherProcessReplacedIsRefused) {
         }
 }
 
+// A file attached to another's connection that another process replaced or removed: a read through the
+// attachment, by a recordset opened through it or by a new statement, fails naming that file instead of
+// reading on from the old one (the mend: both read the old rows), and so does a write, which named the
+// connection's own file. What was opened through the old file fails at every use; once nothing uses it, the
+// next statement attaches the file that is there now.
+TEST_F(Reopening, AReadThroughAnAttachedFileAnotherProcessReplacedIsRefused) {
+    using Open = std::function<std::shared_ptr<dao::Recordset>(dao::Database & main, dao::Database & file)>;
+    const auto in = [this] { return " IN '" + path("E.MDB") + "'"; };
+    const Open through = [](dao::Database& main, dao::Database& file) {
+        return file.OpenRecordset("T")->OpenThrough(*main.OpenRecordset("T"));
+    };
+    const auto query = [in](int type) {
+        return Open([in, type](dao::Database& main, dao::Database&) {
+            return main.OpenRecordset("SELECT campo0 FROM T" + in(), type);
+        });
+    };
+    // A query through the file, closed: the file stays attached, unused.
+    const Open attachedOnly = [in](dao::Database& main, dao::Database&) {
+        main.OpenRecordset("SELECT campo0 FROM T" + in(), dao::dbOpenSnapshot)->Close();
+        return main.OpenRecordset("T");
+    };
+    const struct {
+        const char* what;
+        Open open; // before the file is replaced, and moved to its first record
+        std::function<void(dao::Database& main, dao::Recordset&)> use;
+        bool again = false; // what it opened was let go: a second use attaches the file as it is now
+        int rowsLeft = 3;   // in the file put in place
+        bool inTransaction = false;
+    } uses[] = {
+        {"a table opened through it: MoveNext", through, [](auto&, dao::Recordset& rs) { rs.MoveNext(); }},
+        {"a table opened through it: MoveLast", through, [](auto&, dao::Recordset& rs) { rs.MoveLast(); }},
+        {"a table opened through it: its value", through, [](auto&, dao::Recordset& rs) { rs.value(0); }},
+        {"a table opened through it: Seek", through,
+         [](auto&, dao::Recordset& rs) {
+             rs.setIndex("Icampo0");
+             rs.Seek("=", "c");
+         }},
+        {"a table opened through it: a row added", through,
+         [](auto&, dao::Recordset& rs) { addRow(rs, {"d"}); }},
+        {"a table opened through it: its row changed", through,
+         [](auto&, dao::Recordset& rs) {
+             rs.Edit();
+             rs.setValue(0, "q");
+             rs.Update();
+         }},
+        // Read inside a transaction before the file was replaced: the engine finds it moved as it writes.
+        {"a table opened through it, inside a transaction: its row changed",
+         [through](dao::Database& main, dao::Database& file) {
+             auto rs = through(main, file);
+             dao::DBEngine::Workspaces(0).BeginTrans();
+             return rs;
+         },
+         [](auto&, dao::Recordset& rs) {
+             rs.Edit();
+             rs.setValue(0, "q");
+             rs.Update();
+         },
+         false, 3, true},
+        {"a dynaset held: MoveNext", query(dao::dbOpenDynaset),
+         [](auto&, dao::Recordset& rs) { rs.MoveNext(); }},
+        {"a dynaset held: MoveLast", query(dao::dbOpenDynaset),
+         [](auto&, dao::Recordset& rs) { rs.MoveLast(); }},
+        {"a dynaset held: FindFirst", query(dao::dbOpenDynaset),
+         [](auto&, dao::Recordset& rs) { rs.FindFirst("campo0 = 'c'"); }},
+        {"a snapshot held: MoveNext", query(dao::dbOpenSnapshot),
+         [](auto&, dao::Recordset& rs) { rs.MoveNext(); }},
+        {"a snapshot held: RecordCount", query(dao::dbOpenSnapshot),
+         [](auto&, dao::Recordset& rs) { rs.RecordCount(); }},
+        {"a new query", attachedOnly,
+         [in](dao::Database& main, dao::Recordset&) {
+             main.OpenRecordset("SELECT campo0 FROM T" + in() + " WHERE campo0 > ''", dao::dbOpenSnapshot)
+                 ->MoveLast();
+         },
+         true},
+        {"a new statement that writes", attachedOnly,
+         [in](dao::Database& main, dao::Recordset&) { main.Execute("DELETE * FROM T" + in()); }, true, 0},
+    };
+    for (const bool removed : {false, true})
+        for (const auto& u : uses) {
+            SCOPED_TRACE(std::string(u.what) + (removed ? ", removed" : ", replaced"));
+            withRows("A.MDB", {"m"})->Close();
+            {
+                auto old = create("E.MDB");
+                buildTable(*old, "T", {"5"}, {{"Icampo0", {"campo0"}, true}});
+                for (const char* row : {"a", "b", "c"})
+                    old->Execute(QStringLiteral("INSERT INTO T (campo0) VALUES ('%1')").arg(row));
+            }
+            withRows("B.MDB", {"x", "y", "z"})->Close();
+            auto main = dao::DBEngine::OpenDatabase(path("A.MDB"));
+            auto file = dao::DBEngine::OpenDatabase(path("E.MDB"));
+            auto rs = u.open(*main, *file);
+            rs->MoveFirst();
+            const QByteArray from = path("B.MDB").toLocal8Bit(), to = path("E.MDB").toLocal8Bit();
+            const pid_t other = ::fork();
+            ASSERT_GE(other, 0);
+            if (other == 0)
+                ::_exit((removed ? std::remove(to.constData()) : std::rename(from, to)) == 0 ? 0 : 1);
+            int status = 0;
+            ASSERT_EQ(::waitpid(other, &status, 0), other);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            for (int use = 0; use < 2; ++use) {
+                SCOPED_TRACE(use);
+                try {
+                    u.use(*main, *rs);
+                    if (use == 0 || !u.again || removed) ADD_FAILURE() << "the old file was used";
+                } catch (const rt::Error& error) {
+                    if (use == 1 && u.again) {
+                        // Attached again: the file as it is now, or none.
+                        EXPECT_TRUE(removed && error.number() == 3024) << error.description().toStdString();
+                        continue;
+                    }
+                    EXPECT_EQ(error.number(), 3420);
+                    EXPECT_TRUE(error.description().contains("E.MDB")) << error.description().toStdString();
+                    EXPECT_FALSE(error.description().contains("A.MDB")) << error.description().toStdString();
+                }
+            }
+            if (u.inTransaction) dao::DBEngine::Workspaces(0).Rollback();
+            if (!removed) {
+                EXPECT_EQ(rowsOf("E.MDB").size(), u.rowsLeft);
+            }
+            EXPECT_EQ(rowsOf("A.MDB"), QStringList{"m"});
+            rs->Close();
+            main->Close();
+            file->Close();
+            for (const char* name : {"A.MDB", "B.MDB", "E.MDB"}) QFile::remove(path(name));
+        }
+}
+
 // Closed inside a transaction, a file loses its part of it; the commit says so instead of reporting the
 // writes done, and the file opened again reads as it was.
 TEST_F(Reopening, AFileClosedInsideATransactionLosesItsPartOfIt) {

@@ -151,9 +151,8 @@ TEST_F(ProgramCommandsTest, RunWaitsUntilWhatTheProgramLeftInItsGroupHasEnded) {
 }
 
 // A program that never ends is killed at its time limit, or as soon as another thread cancels the wait, and
-// with it what it started (a launcher's program, left open before); what it wrote before is kept. What left
-// the program's group is out of the kill's reach: it is told, by its number and name (the mend: it was not).
-
+// with it what it started (a launcher's program, left open before), in a session of its own too (the mend:
+// that ran on); what it wrote before is kept, and what was running is named.
 TEST_F(ProgramCommandsTest, RunKillsAProgramPastItsLimitOrOnCancel) {
     using How = sys::ProcessTracker::Ended::How;
     sys::setProgramCommand(Programa::Archivador, "sh -c");
@@ -194,12 +193,16 @@ TEST_F(ProgramCommandsTest, RunKillsAProgramPastItsLimitOrOnCancel) {
             EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
             return f.readAll().trimmed().toLongLong();
         };
-        EXPECT_TRUE(testkit::processEnds(pid("hijo"))) << "the program it started";
-        const qint64 fuera = pid("fuera");
-        if (fuera > 0) ::kill(static_cast<pid_t>(fuera), SIGKILL);
+        for (const char* started : {"hijo", "fuera"}) {
+            const qint64 p = pid(started);
+            EXPECT_TRUE(testkit::processEnds(p)) << started;
+            EXPECT_TRUE(
+                std::any_of(ended.stopped.begin(), ended.stopped.end(),
+                            [&](const sys::RunningProcess& r) { return r.pid == p && r.name == "sleep"; }))
+                << started;
+        }
         if (canceller) canceller->wait();
-        ASSERT_EQ(ended.survivors.size(), 1);
-        EXPECT_EQ(ended.survivors[0].pid, fuera);
-        EXPECT_EQ(ended.survivors[0].name, "sleep");
+        EXPECT_EQ(ended.stopped.size(), 3) << "the shell and its two";
+        EXPECT_TRUE(ended.survivors.isEmpty());
     }
 }

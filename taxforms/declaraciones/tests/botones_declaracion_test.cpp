@@ -103,8 +103,8 @@ TEST_F(BotonesDeclaracion, AnInputTheProgramRefusesIsNeitherSavedNorMarked) {
 }
 
 // The agency's program is worked in until the user closes it: meanwhile the window's thread goes on under a
-// wait naming the program, whose Cancelar ends it and says so. The error file it had begun is not read, and
-// nothing is saved or marked (the mend: the window froze for as long as the program was open).
+// wait naming the program, whose Cancelar ends it and names what it ended. The error file it had begun is not
+// read, and nothing is saved or marked (the mend: the window froze for as long as the program was open).
 TEST_F(BotonesDeclaracion, CancellingTheWaitEndsTheProgramAndSavesNothing) {
     // A launcher: the program it starts is ended with it.
     const QString guion = programa.writeFile(
@@ -135,10 +135,14 @@ TEST_F(BotonesDeclaracion, CancellingTheWaitEndsTheProgramAndSavesNothing) {
               "Esperando a que termine el programa de la Agencia Tributaria para el modelo 110 (orden «" +
                   guion + "»). Al cerrarlo, el programa sigue.");
     EXPECT_TRUE(modal);
+    const qint64 pid = programa.readFile("pid").trimmed().toLongLong();
     EXPECT_EQ(mensajes.prompts(),
-              QStringList{"Impresión en láser del modelo 110 cancelada: no se ha grabado la "
-                          "declaración ni se ha marcado como impresa."});
-    EXPECT_NE(::kill(programa.readFile("pid").trimmed().toInt(), 0), 0) << "the program is ended";
+              QStringList{QStringLiteral("Impresión en láser del modelo 110 cancelada: no se ha grabado la "
+                                         "declaración ni se ha marcado como impresa. Se ha cerrado lo que "
+                                         "seguía en marcha: abierto.sh (proceso %1), sleep (proceso %2).")
+                              .arg(pid)
+                              .arg(programa.readFile("hijo").trimmed().toLongLong())});
+    EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "the program is ended";
     EXPECT_TRUE(testkit::processEnds(programa.readFile("hijo").trimmed().toLongLong()))
         << "and what it started";
     EXPECT_TRUE(m110().empty());
