@@ -5,9 +5,11 @@
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
 #include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace fiscarn::prueba {
 namespace {
@@ -18,6 +20,21 @@ using testkit::typeInto;
 
 using EjercicioDeclaracion = EntornoDeclaraciones;
 
+// Each layout of the returns: its entry, its table, the period typed, whether its figures are extracted from
+// the payees (else typed), and the buttons that store it.
+struct Disposicion {
+    const char* entrada;
+    const char* tabla;
+    const char* tecla;
+    bool extrae;
+    std::vector<const char*> botones;
+};
+const Disposicion kDisposiciones[] = {{"M110Pa01", "M110", "2", true, {"Grabar", "Impresora", "Laser"}},
+                                      {"M111Pa01", "M111", "4", true, {"Grabar", "Impresora"}},
+                                      {"N110Pa01", "N110", "2", true, {"Grabar"}},
+                                      {"N111Pa01", "N111", "4", true, {"Grabar"}},
+                                      {"E110Pa01", "E110", "2", false, {"Grabar"}}};
+
 // In January of the next year, with the next year's database there: 2001's return of a period is saved in
 // 2001's database; brought back with 2002 typed over its year it is not saved with 2001's figures; extracted
 // again (typed anew, in the layout whose figures are typed) it is saved in 2002's database beside 2001's, and
@@ -27,17 +44,7 @@ using EjercicioDeclaracion = EntornoDeclaraciones;
 TEST_F(EjercicioDeclaracion, EachYearsReturnLiesInItsOwnYearsDatabase) {
     fechaTrabajo = rt::DateSerial(2002, 1, 20);
     baseDe2002();
-    const struct {
-        const char* entrada;
-        const char* tabla;
-        const char* tecla;
-        bool extrae;
-    } casos[] = {{"M110Pa01", "M110", "2", true},
-                 {"M111Pa01", "M111", "4", true},
-                 {"N110Pa01", "N110", "2", true},
-                 {"N111Pa01", "N111", "4", true},
-                 {"E110Pa01", "E110", "2", false}};
-    for (const auto& c : casos) {
+    for (const Disposicion& c : kDisposiciones) {
         SCOPED_TRACE(c.entrada);
         const QString de2001 = c.extrae ? "100000" : "100";
         const QString de2002 = c.extrae ? "4000" : "7";
@@ -95,6 +102,49 @@ TEST_F(EjercicioDeclaracion, EachYearsReturnLiesInItsOwnYearsDatabase) {
         EXPECT_EQ(segundo[0][2], "2002");
         EXPECT_EQ(segundo[0][5], de2002);
     }
+}
+
+// Every year of two centuries typed over a return of each layout, its figures extracted for that year where
+// the layout extracts them, and each of the buttons that store it: a return is stored only in the database
+// whose two digits give its year back (2001's and 2002's here, whose own saves the test above walks); any
+// other year is refused on each button, naming the year and the file, and nothing is stored or printed (the
+// mend: 2101 took 2001's payees and was saved as 2101 in 2001's database, 1902 likewise in 2002's).
+TEST_F(EjercicioDeclaracion, EveryYearOfTwoCenturiesIsStoredOnlyInItsOwnDatabase) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    baseDe2002();
+    int dialogos = 0;
+    for (const Disposicion& c : kDisposiciones) {
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            forms::InterceptModal dialogo([&](forms::Ventana& d) {
+                ++dialogos;
+                press(d, "Salir");
+            });
+            eligeDeclaracion(v, "1", c.tecla);
+            for (int numero = 1900; numero <= 2099; ++numero) {
+                const QString anio = QString::number(numero);
+                if (anio == u"2001" || anio == u"2002") continue;
+                SCOPED_TRACE((QString(c.entrada) + " " + anio).toStdString());
+                typeInto(v, 5, anio);
+                testkit::enterBox(v, 20);
+                if (c.extrae) {
+                    testkit::pressKey(v, Qt::Key_F5);
+                    EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1), sinBaseDelAnio(anio));
+                } else {
+                    typeInto(v, 20, "7");
+                }
+                for (const char* boton : c.botones) {
+                    press(v, boton);
+                    EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1),
+                              sinBase(anio) + ": no se ha grabado nada.")
+                        << boton;
+                }
+            }
+        });
+        EXPECT_TRUE(filas(c.tabla, 6).empty()) << c.entrada;
+        EXPECT_TRUE(filasDe2002(c.tabla, 6).empty()) << c.entrada;
+    }
+    EXPECT_EQ(dialogos, 0) << "nothing printed";
+    EXPECT_FALSE(QFile::exists(programa.path("M110"))) << "no input for the agency's program";
 }
 
 // A return stored under another year than its database's, as saves left it before each year's returns lay in

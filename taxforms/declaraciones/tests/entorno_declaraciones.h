@@ -58,6 +58,9 @@ protected:
     std::shared_ptr<dao::Database> baseDe2002();
     // The rows of a table of the tax-forms database of 2002, their first `campos` fields as text.
     std::vector<QStringList> filasDe2002(const QString& tabla, int campos);
+    // What a year without a tax-forms database of its own is told: "El ejercicio 2003 no tiene base de datos
+    // de Hacienda (…TRIBEL03.MDB)", the file's own year named for a year its two digits do not give back.
+    QString sinBase(const QString& ejercicio) const;
     // What an extraction says for a year without a tax-forms database.
     QString sinBaseDelAnio(const QString& ejercicio) const;
 
