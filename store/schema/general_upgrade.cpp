@@ -201,10 +201,12 @@ store::BaseDatos AbreTributosDelAnio(const QString& rutaDatos, const QString& an
         for (const TableSchema* tabla : faltasDe(*obra.MiBE, DatabaseKind::TaxForms).tablas)
             CreaTablaGeneral(obra, *tabla);
     } catch (const rt::Error& e) {
-        throw rt::Error(e.number(),
-                        QStringLiteral("La base de datos de Hacienda %1 es de una versión anterior del "
-                                       "programa y no se ha podido poner al día: %2")
-                            .arg(QDir::toNativeSeparators(ruta), e.description()));
+        throw rt::Error(
+            e.number(),
+            QStringLiteral(
+                "La base de datos de Hacienda %1 es de una versión anterior del "
+                "programa y no se ha podido poner al día: %2 No se ha leído ni grabado nada en ella.")
+                .arg(QDir::toNativeSeparators(ruta), e.description()));
     }
     return dao::DBEngine::Workspaces(0).OpenDatabase(ruta);
 }

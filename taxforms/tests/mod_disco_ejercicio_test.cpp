@@ -274,6 +274,60 @@ TEST_F(DiscoDelEjercicio, EveryYearOfTwoCenturiesIsStoredAndPrintedOnlyInItsOwnD
     EXPECT_FALSE(programa.exists("M190"));
 }
 
+// A tax-forms database of 2000 of an older layout copied in (Man190 without its later fields, none of the
+// tables of forms 180, 347 and 415): each form's file of 2000 and the laser input are made from it once the
+// opening has brought it to the current layout, as the start brings the year in use; a form it holds none
+// of is told so, naming the file (the mend: "3265 No se encontró el elemento …" on the diskette and the
+// laser, "3011 …" on the other forms).
+TEST_F(DiscoDelEjercicio, AnOlderYearsDatabaseIsBroughtUpToDateBeforeItsFilesAreWritten) {
+    namespace M = campos::Man190;
+    const QString DelCero = QStringLiteral("22222222J");
+    testkit::buildOlderTaxForms(
+        datos, "TRIBEL00.MDB",
+        {{"C190", {rowWith({{campos::C190::campo1, "00001"}, {campos::C190::campo2, "2000"}})}},
+         {"Man190",
+          {rowWith(101, {{M::campo0, "00001"},
+                         {M::campo1, DelCero},
+                         {M::campo2, "2000"},
+                         {M::campo3, "A"},
+                         {M::campo4, "00"},
+                         {M::campo5, "1"},
+                         {M::campo7, "800"}})}}});
+    dao::DBEngine::Workspaces(0).CloseFile(programa.realDataFolder() + "TRIBEL00.MDB");
+    const QString tribel00 = QDir::toNativeSeparators(datos + "TRIBEL00.MDB");
+    const struct {
+        const char* ventana; // the summary window; empty for the laser input
+        const char* fichero;
+        const char* modelo; // a form the database holds none of
+    } casos[] = {{"M190PA01", "disqueteA/RT2000", nullptr},
+                 {"M180PA01", "disqueteA/RTPA2000", "180"},
+                 {"M347PA01", "disqueteA/OP2000", "347"},
+                 {"M415PA01", "disqueteA/OP2000", "415"},
+                 {"", "IPDF2000/TP2000", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        vacia();
+        const qsizetype antes = mensajes.prompts().size();
+        if (*c.ventana)
+            generaDisco(c.ventana, "2000");
+        else
+            laser("2000");
+        const QStringList dichos = mensajes.prompts().mid(antes);
+        for (const QString& dicho : dichos) EXPECT_FALSE(dicho.startsWith("3")) << dicho.toStdString();
+        if (c.modelo) {
+            EXPECT_TRUE(dichos.join(' ').contains(
+                QStringLiteral(
+                    "Ninguna empresa de las elegidas tiene hoja resumen del modelo %1 en %2: no se ha "
+                    "grabado nada.")
+                    .arg(c.modelo, tribel00)))
+                << dichos.join(" | ").toStdString();
+            EXPECT_FALSE(programa.exists(c.fichero));
+        } else {
+            EXPECT_TRUE(programa.readFile(c.fichero).contains(DelCero.toLatin1()));
+        }
+    }
+}
+
 // The same forms with the data folder on a disk mounted elsewhere, reached through the link DATOS.
 class DiscoEnCarpetaEnlazada : public DiscoDelEjercicio {
 protected:

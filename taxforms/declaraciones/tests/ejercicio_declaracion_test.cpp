@@ -6,10 +6,12 @@
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
+#include "testkit/failing_disk.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 
 namespace fiscarn::prueba {
 namespace {
@@ -145,6 +147,64 @@ TEST_F(EjercicioDeclaracion, EveryYearOfTwoCenturiesIsStoredOnlyInItsOwnDatabase
     }
     EXPECT_EQ(dialogos, 0) << "nothing printed";
     EXPECT_FALSE(QFile::exists(programa.path("M110"))) << "no input for the agency's program";
+}
+
+// A tax-forms database of 2000 of an older layout copied in (Man190 without its later fields, no N110, N111
+// nor E110): each layout's return of 2000 is extracted from that year's payees and stored in it, the
+// opening having brought it to the current layout as the start brings the year in use (the mend: "3011 …
+// 'N110'" on return N110, naming neither the file nor what to do).
+TEST_F(EjercicioDeclaracion, AnOlderYearsDatabaseIsBroughtUpToDateBeforeItsReturnsAreUsed) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    baseAntiguaDe2000();
+    for (const Disposicion& c : kDisposiciones) {
+        SCOPED_TRACE(c.entrada);
+        QString forma;
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            typeInto(v, 4, "1");
+            testkit::enterBox(v, 5);
+            typeInto(v, 5, "2000");
+            typeInto(v, 6, c.tecla);
+            testkit::enterBox(v, 19);
+            if (!c.extrae) typeInto(v, 20, "7");
+            forma =
+                QStringLiteral("el %1 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2000, periodo ")
+                    .arg(QString::fromUtf8(v.diseno().titulo)) +
+                boxText(v, 6);
+            press(v, "Grabar");
+        });
+        EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1), grabada(forma, "2000"));
+        const std::vector<QStringList> guardadas = filasDe("TRIBEL00.MDB", c.tabla, 6);
+        ASSERT_EQ(guardadas.size(), 1u);
+        EXPECT_EQ(guardadas[0][2], "2000");
+        EXPECT_EQ(guardadas[0][5], c.extrae ? "3000" : "7");
+    }
+    for (const QString& dicho : mensajes.prompts())
+        EXPECT_FALSE(dicho.startsWith("3")) << dicho.toStdString();
+}
+
+// An older database of the year that cannot be brought up to date, on a disk that refuses every write, is
+// named with why, and nothing is stored in it.
+TEST_F(EjercicioDeclaracion, AnOlderDatabaseThatCannotBeBroughtUpToDateIsNamedWithWhy) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    baseAntiguaDe2000();
+    con("N110Pa01", [&](VentanaDeclaracion& v) {
+        testkit::FailingDisk disco;
+        disco.failEveryWrite(SQLITE_READONLY);
+        typeInto(v, 4, "1");
+        testkit::enterBox(v, 5);
+        typeInto(v, 5, "2000");
+        typeInto(v, 6, "2");
+        testkit::enterBox(v, 19);
+        press(v, "Grabar");
+    });
+    const QString ruta = QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL00.MDB");
+    ASSERT_FALSE(mensajes.prompts().isEmpty());
+    for (const QString& dicho : mensajes.prompts())
+        EXPECT_TRUE(
+            dicho.contains("La base de datos de Hacienda " + ruta +
+                           " es de una versión anterior del programa y no se ha podido poner al día: "))
+            << dicho.toStdString();
+    EXPECT_ANY_THROW(filasDe("TRIBEL00.MDB", "N110", 1)) << "the file left as it was";
 }
 
 // A return stored under another year than its database's, as saves left it before each year's returns lay in

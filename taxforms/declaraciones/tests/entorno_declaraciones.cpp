@@ -188,8 +188,21 @@ std::shared_ptr<dao::Database> EntornoDeclaraciones::baseDe2002() {
 }
 
 std::vector<QStringList> EntornoDeclaraciones::filasDe2002(const QString& tabla, int campos) {
-    auto rs = dao::DBEngine::OpenDatabase(programa.dataFolder() + "TRIBEL02.MDB")
-                  ->OpenRecordset(tabla, dao::dbOpenTable);
+    return filasDe("TRIBEL02.MDB", tabla, campos);
+}
+
+void EntornoDeclaraciones::baseAntiguaDe2000() {
+    testkit::buildOlderTaxForms(programa.dataFolder(), "TRIBEL00.MDB",
+                                {{"M110", {}},
+                                 {"M111", {}},
+                                 {"Man190", {perceptor("11111111H", "A", {{4, {"3000", "450"}}}, "2000")}}});
+    dao::DBEngine::Workspaces(0).CloseFile(programa.dataFolder() + "TRIBEL00.MDB");
+}
+
+std::vector<QStringList> EntornoDeclaraciones::filasDe(const QString& fichero, const QString& tabla,
+                                                       int campos) {
+    auto rs =
+        dao::DBEngine::OpenDatabase(programa.dataFolder() + fichero)->OpenRecordset(tabla, dao::dbOpenTable);
     return testkit::rowsOf(*rs, campos);
 }
 
