@@ -6,12 +6,16 @@
 
 #include "platform/forms/message_box.h"
 #include "platform/forms/modal.h"
+#include "platform/printer/printer_list.h"
+#include "platform/printer/recording_printer.h"
 #include "testkit/failing_disk.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <sqlite3.h>
+#include <string_view>
 
 namespace fiscarn::prueba {
 namespace {
@@ -205,6 +209,73 @@ TEST_F(EjercicioDeclaracion, AnOlderDatabaseThatCannotBeBroughtUpToDateIsNamedWi
                            " es de una versión anterior del programa y no se ha podido poner al día: "))
             << dicho.toStdString();
     EXPECT_ANY_THROW(filasDe("TRIBEL00.MDB", "N110", 1)) << "the file left as it was";
+}
+
+// Each layout's return of one period stored for 2001 with its own debit account …/9999999999 and for 2002
+// with the company's …/2222222222; then, in every order of the two years within one window, each year's
+// return brought back by its period (or printed on paper, where the layout prints) and its account emptied
+// takes the account of its own row back, and no step says "3021 No hay ningún registro activo." (the mend:
+// the payment data were read from the return table of the database in use, which had no current row, or
+// 2001's: 2002's return took …/9999999999).
+TEST_F(EjercicioDeclaracion, EachYearsReturnTakesItsPaymentDataFromItsOwnRow) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    baseDe2002();
+    const auto printers = std::make_shared<printer::RecordingPrinter>(QStringLiteral("Impresora de pruebas"));
+    const printer::PrintersOverride impresoras({printers}, 0);
+    const QStringList propia{"9999", "8888", "77", "9999999999"};
+    const QStringList deLaEmpresa{"0049", "0002", "22", "2222222222"};
+    const auto cuentaDe = [](const VentanaDeclaracion& v) {
+        const int primera = v.diseno().indices.CuentaAdeudo;
+        return cajas(v, primera, primera + 3);
+    };
+    const auto elige = [](VentanaDeclaracion& v, const Disposicion& c, const QString& anio) {
+        typeInto(v, 4, "1");
+        testkit::enterBox(v, 5);
+        typeInto(v, 5, anio);
+        typeInto(v, 6, c.tecla);
+        testkit::enterBox(v, 19);
+    };
+    for (const Disposicion& c : kDisposiciones) {
+        SCOPED_TRACE(c.entrada);
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            const int primera = v.diseno().indices.CuentaAdeudo;
+            for (const char* anio : {"2001", "2002"}) {
+                elige(v, c, anio);
+                if (!c.extrae) typeInto(v, 21, "7");
+                if (QLatin1String(anio) == u"2001")
+                    for (int i = 0; i < 4; ++i) typeInto(v, primera + i, propia[i]);
+                testkit::enterBox(v, 19);
+                press(v, "Grabar");
+            }
+        });
+        const bool imprime =
+            std::find(c.botones.begin(), c.botones.end(), std::string_view("Impresora")) != c.botones.end();
+        const std::vector<std::vector<const char*>> ordenes = {{"2002"}, {"2001", "2002"}, {"2002", "2001"}};
+        for (const bool impresa : {false, true}) {
+            if (impresa && !imprime) continue;
+            for (const auto& orden : ordenes) {
+                SCOPED_TRACE(QStringList(orden.begin(), orden.end()).join(" then ").toStdString() +
+                             (impresa ? ", printed" : ""));
+                const qsizetype antes = mensajes.prompts().size();
+                con(c.entrada, [&](VentanaDeclaracion& v) {
+                    forms::InterceptModal dialogo([](forms::Ventana& d) { press(d, "Impresora"); });
+                    const int primera = v.diseno().indices.CuentaAdeudo;
+                    for (const char* anio : orden) {
+                        elige(v, c, anio);
+                        if (impresa) press(v, "Impresora");
+                        EXPECT_EQ(boxText(v, 5), anio);
+                        const QStringList suya = QLatin1String(anio) == u"2001" ? propia : deLaEmpresa;
+                        EXPECT_EQ(cuentaDe(v), suya) << "as stored";
+                        for (int i = 0; i < 4; ++i) typeInto(v, primera + i, "");
+                        testkit::enterBox(v, 19);
+                        EXPECT_EQ(cuentaDe(v), suya) << "completed from its own row";
+                    }
+                });
+                for (const QString& dicho : mensajes.prompts().mid(antes))
+                    EXPECT_FALSE(dicho.startsWith("3021")) << dicho.toStdString();
+            }
+        }
+    }
 }
 
 // A return stored under another year than its database's, as saves left it before each year's returns lay in
