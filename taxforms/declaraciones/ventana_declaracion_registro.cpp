@@ -42,7 +42,6 @@ void VentanaDeclaracion::AsignaModelo(const QString&) {
     try {
         modulo_.ModeloNuevo = false;
         dao::Recordset& tabla = modeloAbierto();
-        anotaCifrasGuardadas();
         rellena([&] {
             filaModelo_[CajaEjercicio - 3] =
                 ejercicioDeLaFila(general::QuitaNulo(tabla.value(CajaEjercicio - 3)));

@@ -8,6 +8,8 @@
 #include "platform/forms/modal.h"
 #include "platform/printer/printer_list.h"
 #include "platform/printer/recording_printer.h"
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
 #include "testkit/failing_disk.h"
 #include "testkit/window_actions.h"
 
@@ -220,8 +222,15 @@ TEST_F(EjercicioDeclaracion, AnOlderDatabaseThatCannotBeBroughtUpToDateIsNamedWi
 TEST_F(EjercicioDeclaracion, EachYearsReturnTakesItsPaymentDataFromItsOwnRow) {
     fechaTrabajo = rt::DateSerial(2002, 1, 21);
     baseDe2002();
-    const auto printers = std::make_shared<printer::RecordingPrinter>(QStringLiteral("Impresora de pruebas"));
-    const printer::PrintersOverride impresoras({printers}, 0);
+    // The settings' printer, of a name of its own: the printing library keeps the device of a name it has
+    // printed on.
+    const QString nombre = QStringLiteral("Impresora del ejercicio");
+    files::Record ajustes = records::leeRegistro(programa.dataFolder(), records::datos_generales::Fichero);
+    records::datos_generales::NombreImpresora.graba(ajustes, nombre);
+    records::grabaRegistro(programa.dataFolder(), records::datos_generales::Fichero, ajustes);
+    const auto impresora = std::make_shared<printer::RecordingPrinter>(nombre);
+    const printer::PrintersOverride impresoras({impresora}, 0);
+    std::size_t impresas = 0;
     const QStringList propia{"9999", "8888", "77", "9999999999"};
     const QStringList deLaEmpresa{"0049", "0002", "22", "2222222222"};
     const auto cuentaDe = [](const VentanaDeclaracion& v) {
@@ -262,7 +271,10 @@ TEST_F(EjercicioDeclaracion, EachYearsReturnTakesItsPaymentDataFromItsOwnRow) {
                     const int primera = v.diseno().indices.CuentaAdeudo;
                     for (const char* anio : orden) {
                         elige(v, c, anio);
-                        if (impresa) press(v, "Impresora");
+                        if (impresa) {
+                            press(v, "Impresora");
+                            EXPECT_EQ(impresora->documents().size(), ++impresas) << "printed";
+                        }
                         EXPECT_EQ(boxText(v, 5), anio);
                         const QStringList suya = QLatin1String(anio) == u"2001" ? propia : deLaEmpresa;
                         EXPECT_EQ(cuentaDe(v), suya) << "as stored";
@@ -278,29 +290,76 @@ TEST_F(EjercicioDeclaracion, EachYearsReturnTakesItsPaymentDataFromItsOwnRow) {
     }
 }
 
-// A return stored under another year than its database's, as saves left it before each year's returns lay in
-// their own database, is still found by its period there, shown and saved as of its database's year, and
-// said.
-TEST_F(EjercicioDeclaracion, AReturnStoredUnderAnotherYearIsFoundAsItsDatabasesYear) {
+// A return of 2002 that an earlier build saved into 2001's database, found there by its period in each
+// layout: it is shown as what it is, of 2002 with its figures, its database named, and only the user's
+// answer moves it into 2002's database, where that exists and holds no return of its key; left where it is,
+// no step relabels it as 2001's (the mend: it was shown and saved as a 2001 return with 2002's figures).
+TEST_F(EjercicioDeclaracion, AReturnStoredUnderAnotherYearIsToldAndMovedOnlyWhenTheUserSaysSo) {
     fechaTrabajo = rt::DateSerial(2002, 1, 20);
-    tribel->Execute(
-        "INSERT INTO M110 (campo1, campo2, campo3, campo5) VALUES ('00001', '2002', '2T', '100000')");
-    con("M110Pa01", [&](VentanaDeclaracion& v) {
-        eligeDeclaracion(v, "1", "2");
-        EXPECT_EQ(cajas(v, 5, 6), (QStringList{"2001", "2T"}));
-        EXPECT_EQ(boxText(v, 20), "100000");
-        press(v, "Grabar");
-    });
-    const QString forma =
-        "el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo 2T";
-    EXPECT_EQ(mensajes.prompts(), (QStringList{"E" + forma.mid(1) + ", se había grabado en " +
-                                                   QDir::toNativeSeparators(rutaTribel()) +
-                                                   " con el ejercicio 2002; esa base de datos de Hacienda es "
-                                                   "la del ejercicio 2001, y así se muestra y se graba.",
-                                               grabada(forma)}));
-    const std::vector<QStringList> guardadas = filas("M110", 6);
-    ASSERT_EQ(guardadas.size(), 1u);
-    EXPECT_EQ(guardadas[0].mid(2, 4), (QStringList{"2001", "2T", "", "100000"}));
+    enum class Caso { Pasada, Dejada, SinBase, Ocupada };
+    const QString ruta01 = QDir::toNativeSeparators(rutaTribel());
+    const QString ruta02 = QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL02.MDB");
+    std::shared_ptr<dao::Database> de2002;
+    for (const Caso caso : {Caso::SinBase, Caso::Pasada, Caso::Dejada, Caso::Ocupada}) {
+        if (caso != Caso::SinBase && !de2002) de2002 = baseDe2002();
+        for (const Disposicion& c : kDisposiciones) {
+            SCOPED_TRACE(QStringLiteral("%1, case %2").arg(c.entrada).arg(int(caso)).toStdString());
+            if (de2002) de2002->Execute(QStringLiteral("DELETE * FROM %1").arg(c.tabla));
+            const QString periodo = QLatin1String(c.tecla) == u"2" ? "2T" : "04";
+            const QString fila = QStringLiteral("('00001', '2002', '%1', '100000')").arg(periodo);
+            tribel->Execute(QStringLiteral("DELETE * FROM %1").arg(c.tabla));
+            tribel->Execute(QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo5) VALUES %2")
+                                .arg(c.tabla, fila));
+            if (caso == Caso::Ocupada)
+                otroTerminal(
+                    programa.dataFolder() + "TRIBEL02.MDB",
+                    QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo5) VALUES ('00001', "
+                                   "'2002', '%2', '4000')")
+                        .arg(c.tabla, periodo));
+            mensajes.answer(caso == Caso::Pasada ? forms::vbYes : forms::vbNo);
+            const qsizetype antes = mensajes.prompts().size();
+            QString forma;
+            con(c.entrada, [&](VentanaDeclaracion& v) {
+                eligeDeclaracion(v, "1", c.tecla);
+                EXPECT_EQ(cajas(v, 5, 6), (QStringList{"2002", periodo})) << "its own year";
+                EXPECT_EQ(boxText(v, 20), "100000");
+                forma = QStringLiteral("l %1 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2002, "
+                                       "periodo %2")
+                            .arg(QString::fromUtf8(v.diseno().titulo), periodo);
+                if (caso != Caso::Ocupada) press(v, "Grabar");
+            });
+            const QString donde = "E" + forma + " se había grabado en " + ruta01 +
+                                  ", la base de datos de Hacienda del ejercicio 2001.";
+            QStringList dichos;
+            if (caso == Caso::Pasada || caso == Caso::Dejada)
+                dichos << donde + " ¿Desea pasar este registro a la base de datos del ejercicio 2002 (" +
+                              ruta02 + ")? Si responde No, se deja donde está.";
+            if (caso == Caso::Pasada)
+                dichos << "Se ha pasado e" + forma + ", a " + ruta02 + "; ya no está en " + ruta01 + "."
+                       << grabada("e" + forma, "2002");
+            if (caso == Caso::Dejada) dichos << grabada("e" + forma, "2002");
+            if (caso == Caso::SinBase)
+                dichos << donde + " " + sinBase("2002") + ": se deja donde está."
+                       << sinBase("2002") + ": no se ha grabado nada.";
+            if (caso == Caso::Ocupada)
+                dichos << donde + " La base de datos del ejercicio 2002 (" + ruta02 +
+                              ") ya tiene un registro con esa clave: se deja donde está.";
+            EXPECT_EQ(mensajes.prompts().mid(antes), dichos);
+            const std::vector<QStringList> quedan = filas(c.tabla, 6);
+            if (caso == Caso::Pasada) {
+                EXPECT_TRUE(quedan.empty()) << "moved";
+            } else {
+                ASSERT_EQ(quedan.size(), 1u);
+                EXPECT_EQ(quedan[0].mid(2, 4), (QStringList{"2002", periodo, "", "100000"}))
+                    << "left as it is";
+            }
+            if (caso == Caso::SinBase) continue;
+            const std::vector<QStringList> en2002 = filasDe2002(c.tabla, 6);
+            ASSERT_EQ(en2002.size(), 1u);
+            EXPECT_EQ(en2002[0][2], "2002");
+            EXPECT_EQ(en2002[0][5], caso == Caso::Ocupada ? "4000" : "100000");
+        }
+    }
 }
 
 } // namespace
