@@ -328,6 +328,26 @@ TEST_F(DiscoDelEjercicio, AnOlderYearsDatabaseIsBroughtUpToDateBeforeItsFilesAre
     }
 }
 
+// Company 00001's sheet of 2002 that an older build saved into 2001's database: the diskette of 2001 tells it
+// and writes nothing, the sheet left as it was, rather than declare it as 2001's (the mend: RT2001 carried
+// it, its totals squared to 2001's payees); 2002's file is made from 2002's own database.
+TEST_F(DiscoDelEjercicio, ASheetOfAnotherYearInTheYearsDatabaseIsToldAndNotDeclared) {
+    MiBD->Execute("UPDATE C190 SET campo2 = '2002' WHERE campo1 = '00001'");
+    const std::vector<QStringList> antes = filas(ranuras::C190, 23);
+    vacia();
+    generaDisco("M190PA01", "2001");
+    EXPECT_EQ(
+        mensajes.prompts().value(mensajes.prompts().size() - 1),
+        "5  " + QDir::toNativeSeparators(datos + "TRIBEL01.MDB") +
+            " guarda hojas resumen del modelo 190 de otro ejercicio, que el fichero del ejercicio 2001 no "
+            "puede llevar: la de la empresa 00001, del ejercicio 2002. No se ha grabado nada en el disco; "
+            "búsquelas en la hoja resumen, que ofrece pasarlas a la base de datos de su ejercicio.");
+    EXPECT_FALSE(programa.exists("disqueteA/RT2001"));
+    EXPECT_EQ(filas(ranuras::C190, 23), antes);
+    generaDisco("M190PA01", "2002");
+    EXPECT_TRUE(programa.readFile("disqueteA/RT2002").contains(DelDos.toLatin1()));
+}
+
 // The same forms with the data folder on a disk mounted elsewhere, reached through the link DATOS.
 class DiscoEnCarpetaEnlazada : public DiscoDelEjercicio {
 protected:
