@@ -520,5 +520,25 @@ TEST_F(Resumen190, ASheetStoredUnderAnotherYearIsToldAndMovedOnlyWhenTheUserSays
     }
 }
 
+// The print dialog over the sheets of 2001's database, one of which an older build saved there as 2002's:
+// that sheet is printed as it stands and marked printed, its totals neither squared with 2001's payees nor
+// written back.
+TEST_F(Resumen190, ASheetOfAnotherYearIsPrintedAsItStands) {
+    MiBD->Execute("UPDATE C190 SET campo2 = '2002', campo11 = '9', campo12 = '9999', campo13 = '999' "
+                  "WHERE campo1 = '00001'");
+    abre([&](M190Pa01& v) {
+        forms::InterceptModal dialogo([](forms::Ventana& d) {
+            testkit::typeInto(d, 1, "1");
+            testkit::typeInto(d, 3, "2");
+            testkit::press(d, "Impresora");
+        });
+        testkit::press(v, "Impresora");
+    });
+    const QStringList impresa = fila(ranuras::C190, "00001", 23);
+    ASSERT_EQ(impresa.value(C::campo0), "I") << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(impresa.value(C::campo2), "2002");
+    EXPECT_EQ(impresa.mid(C::campo11, 3), (QStringList{"9", "9999", "999"}));
+}
+
 } // namespace
 } // namespace fiscarn::prueba
