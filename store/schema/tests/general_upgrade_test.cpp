@@ -362,8 +362,18 @@ TEST_F(OtroEjercicio, AnUpgradeStoppedAtAnyWriteIsToldAndCompletedAtTheNextOpeni
             const int campos = base->TableDefs()("Man190")->Fields().Count();
             EXPECT_TRUE(campos == 96 || campos == 101) << campos;
             const Faltas faltas = faltasDe(*base, DatabaseKind::TaxForms);
+            for (const TableSchema& tabla : tablesOf(DatabaseKind::TaxForms)) {
+                const bool hecha =
+                    std::find(faltas.tablas.begin(), faltas.tablas.end(), &tabla) == faltas.tablas.end();
+                if (hecha && tabla.name != u"Man190") {
+                    EXPECT_EQ(base->TableDefs()(tabla.name)->Fields().Count(), tabla.fieldCount())
+                        << tabla.name.toStdString();
+                }
+            }
+            // Only the indexes of the older layout may still be missing: no table the upgrade made lacks one.
             for (const IndiceQueFalta& indice : faltas.indices)
-                EXPECT_EQ(indice.indice->name, "Icampo1") << indice.tabla->name.toStdString() << " cut short";
+                EXPECT_TRUE(indice.indice->name == u"Icampo1" || indice.indice->name == u"Icampo0_2_1_3")
+                    << indice.tabla->name.toStdString() << " cut short";
         }
         const store::BaseDatos base = AbreTributosDelAnio(s.RutaDatos, "00");
         EXPECT_TRUE(faltasDe(*base, DatabaseKind::TaxForms).ninguna());
