@@ -160,7 +160,8 @@ void M190Pa01::BuscaModelo() {
 // screen becomes that year's new one, its boxes kept: a save waits until its totals are the year's.
 void M190Pa01::dejaEjercicio() {
     try {
-        if (!otroEjercicio() || texto(CajaEmpresa).size() != 5 || cifra(CajaEmpresa) == 0 || modulo_.EmpresaNueva)
+        if (!otroEjercicio() || texto(CajaEmpresa).size() != 5 || cifra(CajaEmpresa) == 0 ||
+            modulo_.EmpresaNueva)
             return;
         if (buscaHoja()) return muestraGuardado();
         modulo_.ModeloNuevo = true;
@@ -208,6 +209,9 @@ void M190Pa01::cuadraTotales() {
 
 void M190Pa01::AsignaModeloImpreso() {
     AsignaModelo();
+    // A sheet of another year than its database's is printed as it stands, squared with no other year's
+    // payees.
+    if (ejercicio() != ejercicioAbierto()) return;
     try {
         const PerceptoresEjercicio perceptores = PerceptoresDelEjercicio(modulo_.sesion, ejercicioAbierto());
         if (!perceptores.tabla) return;

@@ -78,7 +78,6 @@ void M190Pa01::AsignaModelo(const QString&) {
     try {
         modulo_.ModeloNuevo = false;
         dao::Recordset& tabla = modeloAbierto();
-        anotaCifrasGuardadas();
         rellena([&] {
             for (int c = C::campo2; c < filaModelo_.size(); ++c)
                 filaModelo_[c] = general::QuitaNulo(tabla.value(c));

@@ -12,8 +12,10 @@
 #include "general/ui/cifra_caja.h"
 #include "store/records/carga_configuracion.h"
 #include "store/records/reg_datos_generales.h"
+#include "store/schema/campos.h"
 #include "store/schema/ranuras.h"
 
+#include "platform/dao/dao.h"
 #include "platform/files/drive_settings.h"
 #include "platform/files/path_lookup.h"
 #include "platform/forms/buttons.h"
@@ -41,6 +43,35 @@ constexpr int CajaNombreHasta = 4;
 constexpr int CajaAnio = 5;
 // The generation's run on this window (forms::LongRun).
 const QString kGenera = QStringLiteral("Genera");
+
+// A file of a year carries the year's sheets only: a sheet of the range that names another year, as an older
+// build saved it into this year's database, is told, and nothing is written, rather than declared as this
+// year's.
+void compruebaHojasDelEjercicio(const modelo190::TablasDisco& tablas,
+                                const modelo190::PeticionDisco& peticion) {
+    namespace C = campos::C190;
+    const auto hoja = tablas.resumenes.Clone();
+    hoja->setIndex(QStringLiteral("Icampo1"));
+    if (hoja->RecordCount() == 0) return;
+    QStringList ajenas;
+    hoja->Seek(QStringLiteral(">="), {peticion.desde});
+    for (bool hay = !hoja->NoMatch(); hay && !hoja->Eof(); hoja->MoveNext()) {
+        const QString codigo = general::QuitaNulo(hoja->value(C::campo1));
+        if (codigo > peticion.hasta) break;
+        const QString anio = rt::Trim(general::QuitaNulo(hoja->value(C::campo2)));
+        if (!anio.isEmpty() && anio != peticion.anio)
+            ajenas << QStringLiteral("la de la empresa %1, del ejercicio %2").arg(codigo, anio);
+    }
+    dao::DBEngine::Idle(dao::dbFreeLocks);
+    if (ajenas.isEmpty()) return;
+    throw rt::Error(
+        5,
+        QStringLiteral("%1 guarda hojas resumen del modelo 190 de otro ejercicio, que el fichero del "
+                       "ejercicio %2 no puede llevar: %3. No se ha grabado nada en el disco; "
+                       "búsquelas en la hoja resumen, que ofrece pasarlas a la base de datos de "
+                       "su ejercicio.")
+            .arg(QDir::toNativeSeparators(tablas.origen), peticion.anio, ajenas.join(QStringLiteral("; "))));
+}
 
 } // namespace
 
@@ -370,6 +401,7 @@ void ModDisco::Generadisco190(modelo190::RunDisco& run) {
     generaDisco(QStringLiteral("190"), run,
                 [&](const modelo190::PeticionDisco& peticion, const TributosEjercicio& tributos) {
                     const Tablas del = tablas(tributos, ranuras::C190, ranuras::Man190);
+                    compruebaHojasDelEjercicio(del.disco, peticion);
                     // Each sheet says what its file carries.
                     CuadraResumenes190(del.disco, peticion);
                     modelo190::Generadisco190(del.disco, modulo_.sesion.RegPresentador, rutaFichero(),

@@ -6,6 +6,7 @@
 #include "taxforms/modulo_fiscarn.h"
 
 #include "formprint/impresion/cls_impresion.h"
+#include "general/ui/bas_general_ventanas.h"
 #include "store/schema/database_files.h"
 #include "store/schema/ranuras.h"
 
@@ -140,17 +141,57 @@ dao::Recordset& VentanaEmpresaModelo::modeloAbierto() const {
 QString VentanaEmpresaModelo::ejercicioDeLaFila(const QString& guardado) {
     const QString anio = rt::Trim(guardado);
     filaDeOtroEjercicio_ = !anio.isEmpty() && anio != modelos_.ejercicio ? anio : QString();
-    return modelos_.ejercicio;
+    ejercicioCifras_ = filaDeOtroEjercicio_.isEmpty() ? modelos_.ejercicio : anio;
+    return ejercicioCifras_;
 }
 
 void VentanaEmpresaModelo::muestraGuardado() {
     AsignaModelo();
-    if (filaDeOtroEjercicio_.isEmpty()) return;
+    const QString suyo = std::exchange(filaDeOtroEjercicio_, QString());
+    if (suyo.isEmpty()) return;
+    // Shown as of its own year, the form lies in no database of that year: a save stores it there anew.
+    modulo_.ModeloNuevo = true;
+    ejercicioBuscado_ = suyo;
+    try {
+        ofrecePasarlo(suyo);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
+}
+
+void VentanaEmpresaModelo::ofrecePasarlo(const QString& suyo) {
+    const QString forma = FraseEnMayuscula(formaGrabada());
+    const QString origen = QDir::toNativeSeparators(modelos_.ruta);
+    const QString donde =
+        QStringLiteral("%1 se había grabado en %2, la base de datos de Hacienda del ejercicio %3.")
+            .arg(forma, origen, modelos_.ejercicio);
+    TablaEjercicio destino = TablaDelEjercicio(modulo_.sesion, suyo, ranuraModelo());
+    if (!destino.tabla) {
+        forms::MsgBox(QStringLiteral("%1 %2: se deja donde está.")
+                          .arg(donde, SinBaseDelEjercicio(modulo_.sesion, suyo)),
+                      forms::vbInformation);
+        return;
+    }
+    const QString ruta = QDir::toNativeSeparators(destino.ruta);
+    if (busqueda_(*destino.tabla)) {
+        forms::MsgBox(QStringLiteral("%1 La base de datos del ejercicio %2 (%3) ya tiene un registro con esa "
+                                     "clave: se deja donde está.")
+                          .arg(donde, suyo, ruta),
+                      forms::vbInformation);
+        return;
+    }
+    const int respuesta = forms::MsgBox(
+        QStringLiteral(
+            "%1 ¿Desea pasar este registro a la base de datos del ejercicio %2 (%3)? Si responde No, "
+            "se deja donde está.")
+            .arg(donde, suyo, ruta),
+        forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+    if (respuesta != forms::vbYes) return;
+    PasaModelo(*modelos_.tabla, *destino.tabla);
+    modelos_ = std::move(destino);
+    if (busqueda_(*modelos_.tabla)) AsignaModelo();
     forms::MsgBox(
-        QStringLiteral("%1, se había grabado en %2 con el ejercicio %3; esa base de datos de Hacienda "
-                       "es la del ejercicio %4, y así se muestra y se graba.")
-            .arg(FraseEnMayuscula(formaGrabada()), QDir::toNativeSeparators(modelos_.ruta),
-                 std::exchange(filaDeOtroEjercicio_, QString()), modelos_.ejercicio),
+        QStringLiteral("Se ha pasado %1, a %2; ya no está en %3.").arg(formaGrabada(), ruta, origen),
         forms::vbInformation);
 }
 
@@ -163,6 +204,7 @@ dao::Recordset& VentanaEmpresaModelo::tablaDeRanura(int ranura) {
 
 bool VentanaEmpresaModelo::buscaEnElEjercicio(const std::function<bool(dao::Recordset&)>& busca) {
     ejercicioBuscado_ = ejercicio();
+    busqueda_ = busca;
     dao::Recordset* tabla = modelos();
     return tabla && busca(*tabla);
 }

@@ -102,11 +102,15 @@ protected:
     // AsignaModelo shows. Its year.
     dao::Recordset& modeloAbierto() const;
     const QString& ejercicioAbierto() const { return modelos_.ejercicio; }
-    // The year box of the stored form shown, whose row holds `guardado`: the year of the database the row
-    // lies in, which is the form's. A row that names another year (as a save left it before each year's forms
-    // lay in their own year's database) is noted, for muestraGuardado.
+    // The year box of the stored form shown, whose row holds `guardado`: the row's own year, the year of the
+    // database it lies in when it names none; the figures shown are of that year. A row that names another
+    // year than its database's (as saves left it before each year's forms lay in their own year's database)
+    // is noted, for muestraGuardado.
     QString ejercicioDeLaFila(const QString& guardado);
-    // The stored form a lookup found, shown by AsignaModelo; a row that named another year is said.
+    // The stored form a lookup found, shown by AsignaModelo. A row of another year than its database's is
+    // shown as of its own year, and the user is asked whether to move it into that year's database (where
+    // it exists and holds no form of its key): moved, it is shown from there; left where it is, the form on
+    // screen is one its year's database does not hold yet. Nothing is stored under another year.
     void muestraGuardado();
     // The table of a slot as the procedures given one find it: the form's table of the year for the form's
     // slot, the session's for any other.
@@ -119,10 +123,9 @@ protected:
     bool otroEjercicio() const;
     // The form on screen is none of a year any more (its key emptied).
     void olvidaModelo() { ejercicioBuscado_.clear(); }
-    // The year the figures on screen came from: the payees a year's extraction read, or the database of the
-    // stored form shown; forgotten once the boxes hold none.
+    // The year the figures on screen came from: the payees a year's extraction read, or the stored form shown
+    // (ejercicioDeLaFila); forgotten once the boxes hold none.
     void anotaCifras(const QString& ejercicio) { ejercicioCifras_ = ejercicio; }
-    void anotaCifrasGuardadas() { ejercicioCifras_ = modelos_.ejercicio; }
     void olvidaCifras() { ejercicioCifras_.clear(); }
     // False, once said with the focus on the year box, when the year box names a year without a tax-forms
     // database, or another year than the figures' (`aviso`: %1 the figures' year, %2 the year named): a form
@@ -152,8 +155,13 @@ private:
     QString nombreOcupado_;
     TablaEjercicio modelos_;
     QString ejercicioBuscado_;
+    // How the last lookup found the form of the key on screen in a year's table.
+    std::function<bool(dao::Recordset&)> busqueda_;
     QString ejercicioCifras_;
     QString filaDeOtroEjercicio_;
+
+    // A form shown of another year than its database's: the user's answer to moving it into its own year's.
+    void ofrecePasarlo(const QString& suyo);
 };
 
 } // namespace fiscarn

@@ -1,5 +1,6 @@
 #include "testkit/schema_tables.h"
 
+#include "store/schema/field_code.h"
 #include "store/schema/table_builder.h"
 #include "store/session/sesion.h"
 
@@ -42,6 +43,37 @@ std::shared_ptr<dao::Database> buildTables(const QString& dataFolder, const QStr
     for (const TableRows& table : tables) {
         schema::ConstruyeTabla(session, file, schemaOf(kind, table.name));
         addRows(*db, table.name, table.rows);
+    }
+    return db;
+}
+
+std::shared_ptr<dao::Database> buildOlderTaxForms(const QString& dataFolder, const QString& file,
+                                                  const std::vector<TableRows>& tables) {
+    constexpr int kOlderMan190Fields = 96;
+    std::vector<TableRows> current;
+    for (const TableRows& table : tables)
+        if (table.name.compare(QStringLiteral("Man190"), Qt::CaseInsensitive) != 0) current.push_back(table);
+    const auto db = buildTables(dataFolder, file, schema::DatabaseKind::TaxForms, current);
+    for (const TableRows& table : tables) {
+        if (table.name.compare(QStringLiteral("Man190"), Qt::CaseInsensitive) != 0) continue;
+        const schema::TableSchema& man190 = schemaOf(schema::DatabaseKind::TaxForms, table.name);
+        QStringList fields;
+        for (int i = 0; i < kOlderMan190Fields; ++i)
+            fields << QStringLiteral("%1 TEXT(%2)")
+                          .arg(schema::fieldName(i))
+                          .arg(schema::fieldFromCode(man190.codes[i]).size);
+        db->Execute(QStringLiteral("CREATE TABLE Man190 (%1)").arg(fields.join(QStringLiteral(", "))));
+        for (const schema::IndexDef& index : man190.indexes) {
+            if (!index.present()) continue;
+            QStringList keys = index.keyFields;
+            keys.removeAll(QString());
+            db->Execute(QStringLiteral("CREATE INDEX %1 ON Man190 (%2)")
+                            .arg(index.name, keys.join(QStringLiteral(", "))));
+        }
+        Rows rows = table.rows;
+        for (Row& row : rows)
+            if (row.size() > std::size_t(kOlderMan190Fields)) row.resize(kOlderMan190Fields);
+        addRows(*db, table.name, rows);
     }
     return db;
 }

@@ -31,6 +31,12 @@ struct TableRows {
 std::shared_ptr<dao::Database> buildTables(const QString& dataFolder, const QString& file,
                                            schema::DatabaseKind kind, const std::vector<TableRows>& tables);
 
+// A tax-forms file as an older build left it: the tables given, built as buildTables does, except Man190,
+// which has only its first 96 fields (of its rows, the values of those) and its two indexes; the tables later
+// builds added (N110, N111, E110 and those of forms 347, 180, 415, 349, 193 and 194) are not to be given.
+std::shared_ptr<dao::Database> buildOlderTaxForms(const QString& dataFolder, const QString& file,
+                                                  const std::vector<TableRows>& tables);
+
 // Adds the rows to a table, each with AddNew and Update.
 void addRows(dao::Database& db, const QString& table, const Rows& rows);
 

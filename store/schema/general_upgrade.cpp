@@ -10,6 +10,9 @@
 
 #include "platform/dao/transaction.h"
 #include "platform/files/folder_lock.h"
+#include "platform/files/path_lookup.h"
+
+#include <QDir>
 
 #include <optional>
 
@@ -18,6 +21,7 @@ namespace schema {
 namespace {
 
 constexpr int kTableNotFound = 3011;
+constexpr int kFileNotFound = 3024;
 
 // Fields that the current layout of Man190 has and older tax-forms databases lack.
 constexpr Campo kCamposMan190[] = {campos::Man190::campo96, campos::Man190::campo97, campos::Man190::campo98,
@@ -105,6 +109,34 @@ const TableSchema& tablaTributos(const char* nombre) {
     return *tableNamed(DatabaseKind::TaxForms, QString::fromLatin1(nombre));
 }
 
+// Whether a tax-forms database has every table, index and Man190 field of the current layout.
+bool alDia(dao::Database& tributos) {
+    return faltasDe(tributos, DatabaseKind::TaxForms).ninguna() && !faltanCamposMan190(tributos);
+}
+
+// The tax-forms database of the session's working year, made when missing, brought to the current layout:
+// the indexes a build cut short left out, N110, the later tables and Man190's later fields. An error of an
+// opening or of a later table shows the error box and ends it; an error inside the Man190 upgrade reaches
+// the caller.
+void actualizaTributos(store::Sesion& s) {
+    bool man190Antigua = false;
+    try {
+        if (!abreCompleta(s, ficheroTributos(s), DatabaseKind::TaxForms)) return;
+        man190Antigua = faltanCamposMan190(*s.MiBE);
+        if (!creaSiFalta(s, tablaTributos("N110"))) return; // the open has shown its error
+    } catch (const rt::Error& e) {
+        s.muestraError(e);
+        return;
+    }
+    if (man190Antigua) actualizaMan190(s);
+    try {
+        for (const char* tabla : kTablasPosteriores)
+            if (!creaSiFalta(s, tablaTributos(tabla))) return;
+    } catch (const rt::Error& e) {
+        s.muestraError(e);
+    }
+}
+
 } // namespace
 
 bool AbreTablaGeneral(store::Sesion& s, int ranura, const QString& fichero, store::BaseDatos& base,
@@ -127,8 +159,6 @@ bool AbreTablaGeneral(store::Sesion& s, int ranura, const QString& fichero, stor
 
 void ActualizaFicherosGenerales(store::Sesion& s) {
     const QString plantilla = templateFileName(s.AnioTrabajo);
-    bool conTributos = false;
-    bool man190Antigua = false;
     std::optional<files::FolderLock> cerrojo;
     try {
         cerrojo.emplace(s.RutaDatos);
@@ -143,21 +173,42 @@ void ActualizaFicherosGenerales(store::Sesion& s) {
                                    ValorCopiado::ComoTexto))
                 break;
         }
-        if (!abreCompleta(s, ficheroTributos(s), DatabaseKind::TaxForms)) return;
-        man190Antigua = faltanCamposMan190(*s.MiBE);
-        conTributos = creaSiFalta(s, tablaTributos("N110"));
     } catch (const rt::Error& e) {
         s.muestraError(e);
         return;
     }
-    if (!conTributos) return;              // the open has shown its error
-    if (man190Antigua) actualizaMan190(s); // its errors reach the caller
+    actualizaTributos(s);
+}
+
+store::BaseDatos AbreTributosDelAnio(const QString& rutaDatos, const QString& anio) {
+    const QString ruta =
+        files::findPath(rutaDatos + databaseFileName(DatabaseKind::TaxForms, QString(), anio));
+    store::BaseDatos base = dao::DBEngine::Workspaces(0).OpenDatabase(ruta);
+    if (alDia(*base)) return base;
+    base.reset();
+    // The upgrade of the year in use, run on this year's file by a session of its own whose failures are
+    // raised, under the data folder's lock; a file gone meanwhile is not made again.
+    store::AvisosQueLanzan lanzan;
+    store::Sesion obra;
+    obra.RutaDatos = rutaDatos;
+    obra.AnioTrabajo = anio;
+    obra.avisos = &lanzan;
     try {
-        for (const char* tabla : kTablasPosteriores)
-            if (!creaSiFalta(s, tablaTributos(tabla))) return;
+        const files::FolderLock cerrojo(rutaDatos);
+        if (!databaseExists(ruta)) rt::raise(kFileNotFound);
+        actualizaTributos(obra);
+        // The tables the general opening makes for the year in use when it finds them missing.
+        for (const TableSchema* tabla : faltasDe(*obra.MiBE, DatabaseKind::TaxForms).tablas)
+            CreaTablaGeneral(obra, *tabla);
     } catch (const rt::Error& e) {
-        s.muestraError(e);
+        throw rt::Error(
+            e.number(),
+            QStringLiteral(
+                "La base de datos de Hacienda %1 es de una versión anterior del "
+                "programa y no se ha podido poner al día: %2 No se ha leído ni grabado nada en ella.")
+                .arg(QDir::toNativeSeparators(ruta), e.description()));
     }
+    return dao::DBEngine::Workspaces(0).OpenDatabase(ruta);
 }
 
 } // namespace schema

@@ -2,6 +2,7 @@
 
 #include "general/core/fechas_nomina.h"
 #include "store/schema/database_files.h"
+#include "store/schema/general_upgrade.h"
 #include "store/schema/ranuras.h"
 #include "store/schema/slot_map.h"
 #include "store/session/sesion.h"
@@ -22,6 +23,18 @@ bool cuatroCifras(const QString& ejercicio) {
            std::all_of(ejercicio.begin(), ejercicio.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The file TRIBEL<yy>.MDB of a year's last two digits, as the data folder holds it.
+QString rutaDeLasCifras(const store::Sesion& sesion, const QString& ejercicio) {
+    return files::findPath(
+        schema::databasePath(sesion, schema::DatabaseKind::TaxForms, QString(), ejercicio.right(2)));
+}
+
+// Whether the year is the one its last two digits give back with the century of every two-digit year: a
+// database holds the forms of one year only, so 2101 and 1901 are not 2001's.
+bool esSuAnio(const QString& ejercicio) {
+    return general::AnioConSiglo(ejercicio.right(2)) == ejercicio;
+}
+
 } // namespace
 
 QString EjercicioEnUso(const store::Sesion& sesion) {
@@ -34,9 +47,8 @@ QString EjercicioDeLaCaja(const store::Sesion& sesion, const QString& caja) {
 }
 
 QString RutaTributos(const store::Sesion& sesion, const QString& ejercicio) {
-    if (!cuatroCifras(ejercicio)) return {};
-    return files::findPath(
-        schema::databasePath(sesion, schema::DatabaseKind::TaxForms, QString(), ejercicio.right(2)));
+    if (!cuatroCifras(ejercicio) || !esSuAnio(ejercicio)) return {};
+    return rutaDeLasCifras(sesion, ejercicio);
 }
 
 QString RutaTributosEnUso(const store::Sesion& sesion) {
@@ -63,7 +75,7 @@ TributosEjercicio TributosDelEjercicio(const store::Sesion& sesion, const QStrin
     if (ejercicio == EjercicioEnUso(sesion))
         tributos.enUso = true;
     else if (schema::databaseExists(tributos.ruta))
-        tributos.base = dao::DBEngine::OpenDatabase(tributos.ruta);
+        tributos.base = schema::AbreTributosDelAnio(sesion.RutaDatos, ejercicio.right(2));
     return tributos;
 }
 
@@ -77,9 +89,13 @@ PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const 
 }
 
 QString SinBaseDelEjercicio(const store::Sesion& sesion, const QString& ejercicio) {
-    const QString ruta = RutaTributos(sesion, ejercicio);
-    if (ruta.isEmpty())
+    if (!cuatroCifras(ejercicio))
         return QStringLiteral("El ejercicio \"%1\" no es un año de cuatro cifras").arg(ejercicio);
+    const QString ruta = rutaDeLasCifras(sesion, ejercicio);
+    if (!esSuAnio(ejercicio))
+        return QStringLiteral(
+                   "El ejercicio %1 no tiene base de datos de Hacienda (%2 es la del ejercicio %3)")
+            .arg(ejercicio, QDir::toNativeSeparators(ruta), general::AnioConSiglo(ejercicio.right(2)));
     return QStringLiteral("El ejercicio %1 no tiene base de datos de Hacienda (%2)")
         .arg(ejercicio, QDir::toNativeSeparators(ruta));
 }

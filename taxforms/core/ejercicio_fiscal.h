@@ -21,8 +21,9 @@ QString EjercicioEnUso(const store::Sesion& sesion);
 // The year a return names: its year box as typed, or the year in use when the box is blank.
 QString EjercicioDeLaCaja(const store::Sesion& sesion, const QString& caja);
 
-// The path in the data folder of the tax-forms database of a year of four digits; empty for a text that is
-// no such year.
+// The path in the data folder of the tax-forms database of a year of four digits, TRIBEL<yy>.MDB of its last
+// two digits; empty for a text that is no such year, and for a year those digits do not give back with the
+// century the program gives every year of two (2101, 1901: TRIBEL01.MDB is 2001's).
 QString RutaTributos(const store::Sesion& sesion, const QString& ejercicio);
 
 // The file of the tax-forms database in use, which the payee window writes.
@@ -30,12 +31,13 @@ QString RutaTributosEnUso(const store::Sesion& sesion);
 
 // The tax-forms database of a year, where that year's forms lie (summaries, payees, lessors, declared
 // parties): for the year in use the session's own, whose tables are those of its slots; for another year its
-// TRIBEL<yy>.MDB, opened by path and held while its tables are used; none when the year has no
-// such file in the data folder. Every window and step that reads the forms of a year it names reads them
-// here.
+// TRIBEL<yy>.MDB, opened by path through the upgrade of the year in use (AbreTributosDelAnio) and held while
+// its tables are used; none when the year has no such file in the data folder, or its file is another
+// year's. Every window and step that reads or writes the forms of a year it names does it here. A file
+// that does not open or cannot be brought up to date raises its error, naming it.
 struct TributosEjercicio {
     const store::Sesion* sesion = nullptr;
-    QString ruta; // the year's database file; empty for a year of other than four digits
+    QString ruta; // the year's database file; empty for a year that can have none (RutaTributos)
     std::shared_ptr<dao::Database> base; // another year's database
     bool enUso = false;
 
@@ -51,7 +53,7 @@ TributosEjercicio TributosDelEjercicio(const store::Sesion& sesion, const QStrin
 // finds and saves it here. No table when the year has no tax-forms database in the data folder.
 struct TablaEjercicio {
     QString ejercicio;
-    QString ruta; // the year's database file; empty for a year of other than four digits
+    QString ruta; // the year's database file; empty for a year that can have none (RutaTributos)
     std::shared_ptr<dao::Database> base;   // another year's database, held while its table is used
     std::shared_ptr<dao::Recordset> tabla; // none: the year has no database
 };
@@ -60,8 +62,9 @@ TablaEjercicio TablaDelEjercicio(const store::Sesion& sesion, const QString& eje
 // The form-190 payees of a year, on their key.
 using PerceptoresEjercicio = TablaEjercicio;
 PerceptoresEjercicio PerceptoresDelEjercicio(const store::Sesion& sesion, const QString& ejercicio);
-// What the user is told of a year without payees' database, before what is left undone: "El ejercicio 2002
-// no tiene base de datos de Hacienda (…/TRIBEL02.MDB)", or that the text is no year of four digits.
+// What the user is told of a year without a tax-forms database of its own, before what is left undone: "El
+// ejercicio 2002 no tiene base de datos de Hacienda (…/TRIBEL02.MDB)", "El ejercicio 2101 no tiene base de
+// datos de Hacienda (…/TRIBEL01.MDB es la del ejercicio 2001)", or that the text is no year of four digits.
 QString SinBaseDelEjercicio(const store::Sesion& sesion, const QString& ejercicio);
 
 } // namespace fiscarn

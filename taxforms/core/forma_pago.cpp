@@ -132,8 +132,7 @@ void LimpiaCuentasModelo(EstadoFiscarn& estado) {
     estado.DatosPagoModelo = {};
 }
 
-void CargaCuentasModelo(EstadoFiscarn& estado, const VentanaModelo& formulario, std::int16_t tabla) {
-    dao::Recordset& registro = estado.sesion.tablaAbierta(tabla);
+void CargaCuentasModelo(EstadoFiscarn& estado, const VentanaModelo& formulario, dao::Recordset& registro) {
     const IndicesModelo c = formulario.Indices();
     DatosPago& datos = estado.DatosPagoModelo;
     const auto campo = [&](int caja) { return general::TextoCampo(registro, caja - kPrimeraCajaRegistro); };

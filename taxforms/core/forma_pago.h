@@ -3,7 +3,9 @@
 #include "taxforms/core/estado_fiscarn.h"
 #include "taxforms/core/ventana_modelo.h"
 
-#include <cstdint>
+namespace dao {
+class Recordset;
+}
 
 // The result and payment part of the returns: the company's and the return's own payment data, and the boxes
 // the computed result fills.
@@ -19,10 +21,10 @@ void CargaCuentasEmpresa(EstadoFiscarn& estado);
 
 // Empties the return's own payment data.
 void LimpiaCuentasModelo(EstadoFiscarn& estado);
-// The return's own payment data from the current row of the table in slot `tabla`, for the boxes the window
-// declares (box k shows field k - 15); the others keep their cells. A Null field reads as empty. Errors go
-// to the caller.
-void CargaCuentasModelo(EstadoFiscarn& estado, const VentanaModelo& formulario, std::int16_t tabla);
+// The return's own payment data from the current row of `registro`, the table of the return shown (in the
+// database of its year), for the boxes the window declares (box k shows field k - 15); the others keep their
+// cells. A Null field reads as empty. Errors go to the caller.
+void CargaCuentasModelo(EstadoFiscarn& estado, const VentanaModelo& formulario, dao::Recordset& registro);
 
 // Fills the result and payment part from the result as formatted text and the period box's text. A
 // positive result goes to the amount to pay and completes the debit account and the payment marks from the

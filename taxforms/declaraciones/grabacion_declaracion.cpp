@@ -75,4 +75,15 @@ ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& 
     return resultado;
 }
 
+void PasaModelo(dao::Recordset& desde, dao::Recordset& hacia) {
+    const std::shared_ptr<dao::Recordset> junto = hacia.OpenThrough(desde);
+    dao::inTransaction([&] {
+        junto->AddNew();
+        for (int c = 0; c < desde.Fields().Count(); ++c) junto->setValue(c, desde.value(c));
+        junto->Update();
+        desde.Delete();
+    });
+    dao::DBEngine::Idle();
+}
+
 } // namespace fiscarn

@@ -43,4 +43,10 @@ bool BuscaDeclaracion(dao::Recordset& modelos, const QString& empresa, const QSt
 ResultadoGrabacion GrabaEmpresaModelo(dao::Recordset& empresas, dao::Recordset& modelos,
                                       const FilasDeclaracion& filas);
 
+// Moves the current row of the form table `desde` into `hacia`, the same form's table in another database,
+// in one transaction: the row is written through the connection of `desde` with the file of `hacia`
+// attached to it, so its copy and its removal land together or not at all. A row of its key already in
+// `hacia` fails with the engine's error (3022), nothing moved. Not to be called inside a transaction.
+void PasaModelo(dao::Recordset& desde, dao::Recordset& hacia);
+
 } // namespace fiscarn

@@ -16,7 +16,6 @@
 #include "platform/runtime/numbers.h"
 
 #include <QApplication>
-#include <cstdint>
 
 namespace fiscarn {
 namespace {
@@ -43,7 +42,6 @@ void VentanaDeclaracion::AsignaModelo(const QString&) {
     try {
         modulo_.ModeloNuevo = false;
         dao::Recordset& tabla = modeloAbierto();
-        anotaCifrasGuardadas();
         rellena([&] {
             filaModelo_[CajaEjercicio - 3] =
                 ejercicioDeLaFila(general::QuitaNulo(tabla.value(CajaEjercicio - 3)));
@@ -55,7 +53,7 @@ void VentanaDeclaracion::AsignaModelo(const QString&) {
         ImporteFormateado = texto(cajaImporte());
         // The last field keeps the calculation mode.
         ponModo(general::QuitaNulo(tabla.value(filaModelo_.size() - 1)) != u"M");
-        CargaCuentasModelo(modulo_, cajas_, std::int16_t(diseno_.tabla));
+        CargaCuentasModelo(modulo_, cajas_, tabla);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -463,26 +463,81 @@ TEST_F(Resumen190, AClickedBoxStaysWhereTheUserSawIt) {
     }
 }
 
-// A sheet stored under another year than its database's, as saves left it before each year's sheets lay in
-// their own database, is still found by its company there, shown and saved as of its database's year, and
-// said.
-TEST_F(Resumen190, ASheetStoredUnderAnotherYearIsFoundAsItsDatabasesYear) {
+// Company 00001's sheet of 2002 that an earlier build saved into 2001's database, found there by its
+// company: it is shown as what it is, of 2002, its database named, and only the user's answer moves it into
+// 2002's database, where that exists and holds no sheet of the company; left where it is, no step relabels it
+// as 2001's (the mend: it was shown and saved as 2001's sheet with 2002's figures).
+TEST_F(Resumen190, ASheetStoredUnderAnotherYearIsToldAndMovedOnlyWhenTheUserSaysSo) {
+    sesion->setFecha(rt::DateSerial(2002, 1, 21));
     MiBD->Execute("UPDATE C190 SET campo2 = '2002' WHERE campo1 = '00001'");
+    const QStringList guardada = fila(ranuras::C190, "00001", 23);
+    enum class Caso { SinBase, Pasada, Dejada, Ocupada };
+    const QString ruta01 = QDir::toNativeSeparators(rutaTribel());
+    const QString ruta02 = QDir::toNativeSeparators(rutaTribel02());
+    const QString hoja =
+        "a hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), ejercicio 2002";
+    const QString donde =
+        "L" + hoja + " se había grabado en " + ruta01 + ", la base de datos de Hacienda del ejercicio 2001.";
+    std::shared_ptr<dao::Database> de2002;
+    for (const Caso caso : {Caso::SinBase, Caso::Pasada, Caso::Dejada, Caso::Ocupada}) {
+        SCOPED_TRACE(int(caso));
+        if (caso != Caso::SinBase && !de2002) de2002 = baseDe2002();
+        if (de2002) de2002->Execute("DELETE * FROM C190");
+        if (caso == Caso::Dejada)
+            testkit::addRows(*MiBD, "C190", {testkit::Row(guardada.begin(), guardada.end())});
+        if (caso == Caso::Ocupada)
+            otroTerminal(rutaTribel02(),
+                         "INSERT INTO C190 (campo1, campo2, campo17) VALUES ('00001', '2002', 'Otra')");
+        mensajes.answer(caso == Caso::Pasada ? forms::vbYes : forms::vbNo);
+        const qsizetype antes = mensajes.prompts().size();
+        abre([&](M190Pa01& v) {
+            eligeEmpresa(v, "1");
+            EXPECT_EQ(testkit::boxText(v, 5), "2002") << "its own year";
+            EXPECT_EQ(testkit::boxText(v, 36), "José Núñez");
+            if (caso == Caso::SinBase) testkit::press(v, "Grabar");
+        });
+        QStringList dichos;
+        if (caso == Caso::SinBase)
+            dichos << donde + " El ejercicio 2002 no tiene base de datos de Hacienda (" + ruta02 +
+                          "): se deja donde está."
+                   << "El ejercicio 2002 no tiene base de datos de Hacienda (" + ruta02 +
+                          "): no se ha grabado nada.";
+        if (caso == Caso::Pasada || caso == Caso::Dejada)
+            dichos << donde + " ¿Desea pasar este registro a la base de datos del ejercicio 2002 (" + ruta02 +
+                          ")? Si responde No, se deja donde está.";
+        if (caso == Caso::Pasada)
+            dichos << "Se ha pasado l" + hoja + ", a " + ruta02 + "; ya no está en " + ruta01 + ".";
+        if (caso == Caso::Ocupada)
+            dichos << donde + " La base de datos del ejercicio 2002 (" + ruta02 +
+                          ") ya tiene un registro con esa clave: se deja donde está.";
+        EXPECT_EQ(mensajes.prompts().mid(antes), dichos);
+        if (caso == Caso::Pasada) {
+            EXPECT_EQ(fila(ranuras::C190, "00001", 23), QStringList()) << "moved";
+            EXPECT_EQ(filasDe(rutaTribel02(), "C190", 23), std::vector<QStringList>{guardada});
+        } else {
+            EXPECT_EQ(fila(ranuras::C190, "00001", 23), guardada) << "left as it is";
+        }
+    }
+}
+
+// The print dialog over the sheets of 2001's database, one of which an older build saved there as 2002's:
+// that sheet is printed as it stands and marked printed, its totals neither squared with 2001's payees nor
+// written back.
+TEST_F(Resumen190, ASheetOfAnotherYearIsPrintedAsItStands) {
+    MiBD->Execute("UPDATE C190 SET campo2 = '2002', campo11 = '9', campo12 = '9999', campo13 = '999' "
+                  "WHERE campo1 = '00001'");
     abre([&](M190Pa01& v) {
-        eligeEmpresa(v, "1");
-        EXPECT_EQ(testkit::boxText(v, 5), "2001");
-        EXPECT_EQ(testkit::boxText(v, 36), "José Núñez");
-        testkit::press(v, "Grabar");
+        forms::InterceptModal dialogo([](forms::Ventana& d) {
+            testkit::typeInto(d, 1, "1");
+            testkit::typeInto(d, 3, "2");
+            testkit::press(d, "Impresora");
+        });
+        testkit::press(v, "Impresora");
     });
-    EXPECT_EQ(
-        mensajes.prompts(),
-        (QStringList{"La hoja resumen del Modelo 190 de la empresa 00001 (Construcciones Pérez, S.L.), "
-                     "ejercicio 2001, se había grabado en " +
-                         QDir::toNativeSeparators(rutaTribel()) +
-                         " con el ejercicio 2002; esa base de datos de Hacienda es la del ejercicio 2001, y "
-                         "así se muestra y se graba.",
-                     grabada("00001 (Construcciones Pérez, S.L.)")}));
-    EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo2), "2001");
+    const QStringList impresa = fila(ranuras::C190, "00001", 23);
+    ASSERT_EQ(impresa.value(C::campo0), "I") << mensajes.prompts().join(" | ").toStdString();
+    EXPECT_EQ(impresa.value(C::campo2), "2002");
+    EXPECT_EQ(impresa.mid(C::campo11, 3), (QStringList{"9", "9999", "999"}));
 }
 
 } // namespace

@@ -108,17 +108,8 @@ protected:
     }
 
     // The diskette window of the form's summary window `ventana` (form 190's own, the others' stand-ins,
-    // which lie outside the system), its year box as proposed and then given `anio` for a generation.
-    QString generaDisco(const QString& ventana, const QString& anio) {
-        QString propuesto;
-        const auto usuario = [&](ModDisco& v) {
-            propuesto = testkit::boxText(v, 5);
-            testkit::typeInto(v, 1, "1");
-            testkit::enterBox(v, 5);
-            testkit::typeInto(v, 5, anio);
-            testkit::press(v, "Genera");
-            testkit::press(v, "Salir");
-        };
+    // which lie outside the system), used by `usuario`.
+    void enDisco(const QString& ventana, const std::function<void(ModDisco&)>& usuario) {
         abre([&](M190Pa01& hoja) {
             ModuloFiscarn& modulo = moduloFiscarn();
             RegistroPrueba suplente(modulo, ventana);
@@ -127,7 +118,28 @@ protected:
             modulo.FormularioModelo = &suplente;
             AbreVentanaModelo(modulo, QStringLiteral("ModDisco"));
         });
+    }
+
+    // The diskette window's year box as proposed, and then given `anio` for a generation.
+    QString generaDisco(const QString& ventana, const QString& anio) {
+        QString propuesto;
+        enDisco(ventana, [&](ModDisco& v) {
+            propuesto = testkit::boxText(v, 5);
+            testkit::typeInto(v, 1, "1");
+            testkit::enterBox(v, 5);
+            testkit::typeInto(v, 5, anio);
+            testkit::press(v, "Genera");
+            testkit::press(v, "Salir");
+        });
         return propuesto;
+    }
+
+    // What a year without a tax-forms database of its own is told, before what is left undone.
+    QString sinBase(const QString& anio) const {
+        const QString ruta = QDir::toNativeSeparators(datos + "TRIBEL" + anio.right(2) + ".MDB");
+        const QString suyo = (anio.right(2).toInt() <= 50 ? "20" : "19") + anio.right(2);
+        return QStringLiteral("El ejercicio %1 no tiene base de datos de Hacienda (%2%3)")
+            .arg(anio, ruta, suyo == anio ? QString() : " es la del ejercicio " + suyo);
     }
 
     // The laser print of the summary sheet of company 00001 for `anio`, signed.
@@ -185,12 +197,155 @@ TEST_F(DiscoDelEjercicio, EachFormsFileIsOfTheYearItNames) {
             laser("2003");
         ASSERT_GT(mensajes.prompts().size(), antes);
         // The laser's sheet is refused at its save, before the print, with the same words.
-        EXPECT_TRUE(mensajes.prompts().last().contains(
-            "El ejercicio 2003 no tiene base de datos de Hacienda (" +
-            QDir::toNativeSeparators(datos + "TRIBEL03.MDB") + "): no se ha grabado nada"))
+        EXPECT_TRUE(mensajes.prompts().last().contains(sinBase("2003") + ": no se ha grabado nada"))
             << mensajes.prompts().last().toStdString();
         EXPECT_FALSE(programa.exists(c.prefijo + QString("2003")));
     }
+}
+
+// Every year of two centuries typed in each form's diskette window: a year's file is written only from the
+// database whose two digits give that year back (2001's and 2002's here); any other year is refused, naming
+// the year and the file, and nothing of it reaches the drive (the mend: 2101 wrote RT2101 from 2001's payees,
+// 1902 RT1902 from 2002's, each said as written).
+TEST_F(DiscoDelEjercicio, EveryYearOfTwoCenturiesIsWrittenOnlyFromItsOwnDatabase) {
+    const struct {
+        const char* ventana;
+        const char* prefijo;
+    } casos[] = {{"M190PA01", "RT"}, {"M180PA01", "RTPA"}, {"M347PA01", "OP"}, {"M415PA01", "OP"}};
+    for (const auto& c : casos) {
+        vacia();
+        enDisco(c.ventana, [&](ModDisco& v) {
+            testkit::typeInto(v, 1, "1");
+            for (int numero = 1900; numero <= 2099; ++numero) {
+                const QString anio = QString::number(numero);
+                const QString fichero = "disqueteA/" + QString(c.prefijo) + anio;
+                SCOPED_TRACE((QString(c.ventana) + " " + anio).toStdString());
+                testkit::typeInto(v, 5, anio);
+                testkit::press(v, "Genera");
+                const QString dicho = mensajes.prompts().value(mensajes.prompts().size() - 1);
+                if (anio == u"2001" || anio == u"2002") {
+                    EXPECT_TRUE(dicho.startsWith("Se ha") &&
+                                dicho.contains(QDir::toNativeSeparators(programa.path(fichero))))
+                        << dicho.toStdString();
+                    EXPECT_TRUE(
+                        programa.readFile(fichero).contains((anio == u"2001" ? DelUno : DelDos).toLatin1()));
+                } else {
+                    EXPECT_EQ(dicho, "3024  " + sinBase(anio) + ": no se ha grabado nada en el disco.");
+                    EXPECT_FALSE(programa.exists(fichero));
+                }
+            }
+            testkit::press(v, "Salir");
+        });
+    }
+}
+
+// Every year of two centuries typed over company 00001's sheet, and each of Grabar, Impresora and Láser: a
+// sheet is stored, printed and sent to the agency's program only in the year of its own database; any
+// other year is refused, naming the year and the file, with nothing stored, printed or written (the mend:
+// 2101 over 2001's sheet was saved as 2101 in 2001's database, its laser input TP2101 written and the sheet
+// marked printed).
+TEST_F(DiscoDelEjercicio, EveryYearOfTwoCenturiesIsStoredAndPrintedOnlyInItsOwnDatabase) {
+    const std::vector<QStringList> de2001 = filas(ranuras::C190, 23);
+    const std::vector<QStringList> de2002 = filasDe(datos + "TRIBEL02.MDB", "C190", 23);
+    int dialogos = 0;
+    abre([&](M190Pa01& hoja) {
+        forms::InterceptModal dialogo([&](forms::Ventana& d) {
+            ++dialogos;
+            testkit::press(d, "Salir");
+        });
+        for (int numero = 1900; numero <= 2099; ++numero) {
+            const QString anio = QString::number(numero);
+            SCOPED_TRACE(anio.toStdString());
+            if (anio == u"2001" || anio == u"2002") continue;
+            for (const char* boton : {"Grabar", "Impresora", "Laser"}) {
+                eligeEmpresa(hoja, "1");
+                teclea(hoja, {{5, anio}, {36, "Ana Gil"}});
+                testkit::press(hoja, boton);
+                EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1),
+                          sinBase(anio) + ": no se ha grabado nada.")
+                    << boton;
+                EXPECT_FALSE(programa.exists("IPDF2000/TP" + anio));
+            }
+        }
+    });
+    EXPECT_EQ(dialogos, 0) << "nothing printed";
+    EXPECT_EQ(filas(ranuras::C190, 23), de2001);
+    EXPECT_EQ(filasDe(datos + "TRIBEL02.MDB", "C190", 23), de2002);
+    EXPECT_FALSE(programa.exists("M190"));
+}
+
+// A tax-forms database of 2000 of an older layout copied in (Man190 without its later fields, none of the
+// tables of forms 180, 347 and 415): each form's file of 2000 and the laser input are made from it once the
+// opening has brought it to the current layout, as the start brings the year in use; a form it holds none
+// of is told so, naming the file (the mend: "3265 No se encontró el elemento …" on the diskette and the
+// laser, "3011 …" on the other forms).
+TEST_F(DiscoDelEjercicio, AnOlderYearsDatabaseIsBroughtUpToDateBeforeItsFilesAreWritten) {
+    namespace M = campos::Man190;
+    const QString DelCero = QStringLiteral("22222222J");
+    testkit::buildOlderTaxForms(
+        datos, "TRIBEL00.MDB",
+        {{"C190", {rowWith({{campos::C190::campo1, "00001"}, {campos::C190::campo2, "2000"}})}},
+         {"Man190",
+          {rowWith(101, {{M::campo0, "00001"},
+                         {M::campo1, DelCero},
+                         {M::campo2, "2000"},
+                         {M::campo3, "A"},
+                         {M::campo4, "00"},
+                         {M::campo5, "1"},
+                         {M::campo7, "800"}})}}});
+    dao::DBEngine::Workspaces(0).CloseFile(programa.realDataFolder() + "TRIBEL00.MDB");
+    const QString tribel00 = QDir::toNativeSeparators(datos + "TRIBEL00.MDB");
+    const struct {
+        const char* ventana; // the summary window; empty for the laser input
+        const char* fichero;
+        const char* modelo; // a form the database holds none of
+    } casos[] = {{"M190PA01", "disqueteA/RT2000", nullptr},
+                 {"M180PA01", "disqueteA/RTPA2000", "180"},
+                 {"M347PA01", "disqueteA/OP2000", "347"},
+                 {"M415PA01", "disqueteA/OP2000", "415"},
+                 {"", "IPDF2000/TP2000", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        vacia();
+        const qsizetype antes = mensajes.prompts().size();
+        if (*c.ventana)
+            generaDisco(c.ventana, "2000");
+        else
+            laser("2000");
+        const QStringList dichos = mensajes.prompts().mid(antes);
+        for (const QString& dicho : dichos) EXPECT_FALSE(dicho.startsWith("3")) << dicho.toStdString();
+        if (c.modelo) {
+            EXPECT_TRUE(dichos.join(' ').contains(
+                QStringLiteral(
+                    "Ninguna empresa de las elegidas tiene hoja resumen del modelo %1 en %2: no se ha "
+                    "grabado nada.")
+                    .arg(c.modelo, tribel00)))
+                << dichos.join(" | ").toStdString();
+            EXPECT_FALSE(programa.exists(c.fichero));
+        } else {
+            EXPECT_TRUE(programa.readFile(c.fichero).contains(DelCero.toLatin1()));
+        }
+    }
+}
+
+// Company 00001's sheet of 2002 that an older build saved into 2001's database: the diskette of 2001 tells it
+// and writes nothing, the sheet left as it was, rather than declare it as 2001's (the mend: RT2001 carried
+// it, its totals squared to 2001's payees); 2002's file is made from 2002's own database.
+TEST_F(DiscoDelEjercicio, ASheetOfAnotherYearInTheYearsDatabaseIsToldAndNotDeclared) {
+    MiBD->Execute("UPDATE C190 SET campo2 = '2002' WHERE campo1 = '00001'");
+    const std::vector<QStringList> antes = filas(ranuras::C190, 23);
+    vacia();
+    generaDisco("M190PA01", "2001");
+    EXPECT_EQ(
+        mensajes.prompts().value(mensajes.prompts().size() - 1),
+        "5  " + QDir::toNativeSeparators(datos + "TRIBEL01.MDB") +
+            " guarda hojas resumen del modelo 190 de otro ejercicio, que el fichero del ejercicio 2001 no "
+            "puede llevar: la de la empresa 00001, del ejercicio 2002. No se ha grabado nada en el disco; "
+            "búsquelas en la hoja resumen, que ofrece pasarlas a la base de datos de su ejercicio.");
+    EXPECT_FALSE(programa.exists("disqueteA/RT2001"));
+    EXPECT_EQ(filas(ranuras::C190, 23), antes);
+    generaDisco("M190PA01", "2002");
+    EXPECT_TRUE(programa.readFile("disqueteA/RT2002").contains(DelDos.toLatin1()));
 }
 
 // The same forms with the data folder on a disk mounted elsewhere, reached through the link DATOS.
@@ -205,9 +360,9 @@ protected:
 };
 
 // Each form's generation, of the year in use and of the year whose database it opens by its path, reads
-// where the link leads and writes the drive's file, its step note gone with it; a database of the year that is itself a link is refused, named, and nothing is written. A generation that
-// gave the engine the year's database by its path through the link, which the engine refuses, would write
-// nothing of 2002.
+// where the link leads and writes the drive's file, its step note gone with it; a database of the year that
+// is itself a link is refused, named, and nothing is written. A generation that gave the engine the year's
+// database by its path through the link, which the engine refuses, would write nothing of 2002.
 TEST_F(DiscoEnCarpetaEnlazada, EachFormsFileIsWrittenFromTheFolderTheLinkLeadsTo) {
     const QString tribel02 = datos + "TRIBEL02.MDB";
     const QString fuera = programa.path("fuera/TRIBEL02.MDB");

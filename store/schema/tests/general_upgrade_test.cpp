@@ -9,6 +9,9 @@
 #include "store/templates/template_sources.h"
 #include "testkit/failing_disk.h"
 
+#include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace schema::testing {
@@ -17,6 +20,15 @@ namespace {
 // The tables of the further tax models, which later builds added to the tax-forms database.
 const char* const kTablasPosteriores[] = {"C347",   "Man347Rel", "Man347Inm", "C180",   "Man180",  "C415",
                                           "Man415", "Man349",    "Man193",    "Man194", "E347Rel", "E347Inm"};
+
+// Man190 as older builds made it, without its last five fields and empty, in place of the current one.
+void olderMan190(dao::Database& db) {
+    db.Execute("Drop table Man190");
+    QStringList fields;
+    for (int i = 0; i < 96; ++i) fields << QStringLiteral("campo%1 TEXT(%2)").arg(i).arg(i == 6 ? 42 : 12);
+    db.Execute("CREATE TABLE Man190 (" + fields.join(", ") + ")");
+    db.Execute("CREATE INDEX Icampo0_1_2_3_4_5 ON Man190 (campo0, campo1, campo2, campo3, campo4, campo5)");
+}
 
 class GeneralUpgrade : public DataFolder {
 protected:
@@ -37,13 +49,7 @@ protected:
         db->Execute("Drop table N110");
         db->Execute("Drop table N111");
         for (const char* table : kTablasPosteriores) db->Execute(QStringLiteral("Drop table ") + table);
-        db->Execute("Drop table Man190");
-        QStringList fields;
-        for (int i = 0; i < 96; ++i)
-            fields << QStringLiteral("campo%1 TEXT(%2)").arg(i).arg(i == 6 ? 42 : 12);
-        db->Execute("CREATE TABLE Man190 (" + fields.join(", ") + ")");
-        db->Execute(
-            "CREATE INDEX Icampo0_1_2_3_4_5 ON Man190 (campo0, campo1, campo2, campo3, campo4, campo5)");
+        olderMan190(*db);
         for (int i = 0; i < payees; ++i)
             db->Execute(QStringLiteral("INSERT INTO Man190 (campo0, campo1) VALUES ('00001', '%1')")
                             .arg(i, 5, 10, QChar('0')));
@@ -238,6 +244,139 @@ TEST_F(InterruptedUpgrade, AddsEachLaterTableWholeOrNotAtAll) {
         releaseAll();
         const QStringList completed = tables("TRIBEL02.MDB");
         for (const char* table : kTablasPosteriores) EXPECT_TRUE(completed.contains(table)) << table;
+    }
+    EXPECT_GT(cortados, 0);
+}
+
+// Another year's tax-forms database, of each older layout a build may have left (each combination of what
+// later builds added: Man190's last fields, N110 and N111, E110 and the further forms' tables, an index),
+// opened while the working year is 02: it is brought to the current layout, its payees keep their values,
+// the working year's database is not touched, and opened again it is left as it is.
+class OtroEjercicio : public ConDisco, public GeneralUpgrade {
+protected:
+    static constexpr int kPartes = 4;
+
+    // TRIBEL00.MDB of the older layout `faltas` (a bit for each part of the current layout it lacks), with
+    // three payees, kept aside as TRIBEL00.antigua; the working year 02 with its database.
+    void antigua(int faltas) {
+        dao::DBEngine::Workspaces(0).CloseFile(path("TRIBEL00.MDB"));
+        QFile::remove(path("TRIBEL00.MDB"));
+        workingYear("00");
+        ActualizaFicherosGenerales(s);
+        releaseAll();
+        {
+            const store::BaseDatos db = open("TRIBEL00.MDB");
+            if (faltas & 1) olderMan190(*db);
+            if (faltas & 2)
+                for (const char* table : {"N110", "N111"}) db->Execute(QStringLiteral("Drop table ") + table);
+            if (faltas & 4) {
+                db->Execute("Drop table E110");
+                for (const char* table : kTablasPosteriores)
+                    db->Execute(QStringLiteral("Drop table ") + table);
+            }
+            if (faltas & 8) db->TableDefs()("C190")->Indexes().Delete("Icampo1");
+            for (int i = 0; i < 3; ++i)
+                db->Execute(QStringLiteral(
+                                "INSERT INTO Man190 (campo0, campo1, campo2, campo3, campo4, campo5, campo7) "
+                                "VALUES ('00001', '%1', '2000', 'A', '01', '1', '%2')")
+                                .arg(i, 9, 10, QChar('0'))
+                                .arg(100 * (i + 1)));
+        }
+        dao::DBEngine::Workspaces(0).CloseFile(path("TRIBEL00.MDB"));
+        QFile::remove(path("TRIBEL00.antigua"));
+        ASSERT_TRUE(QFile::copy(path("TRIBEL00.MDB"), path("TRIBEL00.antigua")));
+        workingYear("02");
+        ActualizaFicherosGenerales(s);
+        releaseAll();
+    }
+    // TRIBEL00.MDB as antigua() left it.
+    void deNuevoAntigua() {
+        dao::DBEngine::Workspaces(0).CloseFile(path("TRIBEL00.MDB"));
+        QFile::remove(path("TRIBEL00.MDB"));
+        ASSERT_TRUE(QFile::copy(path("TRIBEL00.antigua"), path("TRIBEL00.MDB")));
+    }
+    QByteArray bytes(const QString& fichero) const {
+        QFile f(path(fichero));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The payees' perceptions of January, in key order.
+    QStringList percepciones() const {
+        const auto payees = open("TRIBEL00.MDB")->OpenRecordset("SELECT campo7 FROM Man190 ORDER BY campo1");
+        QStringList values;
+        for (; !payees->Eof(); payees->MoveNext()) values << payees->value(0).toString();
+        return values;
+    }
+};
+
+TEST_F(OtroEjercicio, ADatabaseOfAnyOlderLayoutIsBroughtUpToDateWhenItOpens) {
+    for (int faltas = 1; faltas < (1 << kPartes); ++faltas) {
+        SCOPED_TRACE(faltas);
+        antigua(faltas);
+        const QByteArray enUso = bytes("TRIBEL02.MDB");
+        {
+            const store::BaseDatos base = AbreTributosDelAnio(s.RutaDatos, "00");
+            EXPECT_TRUE(faltasDe(*base, DatabaseKind::TaxForms).ninguna());
+            EXPECT_EQ(base->TableDefs()("Man190")->Fields().Count(), 101);
+        }
+        EXPECT_EQ(percepciones(), (QStringList{"100", "200", "300"}));
+        EXPECT_EQ(bytes("TRIBEL02.MDB"), enUso);
+        dao::DBEngine::Workspaces(0).CloseFile(path("TRIBEL00.MDB"));
+        const QByteArray alDia = bytes("TRIBEL00.MDB");
+        AbreTributosDelAnio(s.RutaDatos, "00");
+        dao::DBEngine::Workspaces(0).CloseFile(path("TRIBEL00.MDB"));
+        EXPECT_EQ(bytes("TRIBEL00.MDB"), alDia) << "left as it is";
+        EXPECT_TRUE(avisos.errores.empty());
+    }
+}
+
+// The upgrade of the oldest layout stopped by a failing write at any of its steps: the stop raises naming the
+// file and saying it could not be brought up to date, the file keeps its payees and each table is absent or
+// whole, and the next opening brings it up to date.
+TEST_F(OtroEjercicio, AnUpgradeStoppedAtAnyWriteIsToldAndCompletedAtTheNextOpening) {
+    antigua((1 << kPartes) - 1);
+    disco.failWrite(0, SQLITE_OK);
+    AbreTributosDelAnio(s.RutaDatos, "00");
+    const int escrituras = disco.writes();
+    ASSERT_GT(escrituras, 0);
+    const QString aviso = "La base de datos de Hacienda " + QDir::toNativeSeparators(path("TRIBEL00.MDB")) +
+                          " es de una versión anterior del programa y no se ha podido poner al día: ";
+    // The first writes, where the upgrade begins, then writes spread over the rest (it makes some fifteen
+    // tables): a bounded run.
+    int cortados = 0;
+    const int paso = std::max(1, escrituras / 24);
+    for (int n = 1; n <= escrituras; n += n < 4 ? 1 : paso) {
+        SCOPED_TRACE(::testing::Message() << "write " << n << " of " << escrituras);
+        deNuevoAntigua();
+        disco.failWrite(n, SQLITE_IOERR_WRITE);
+        try {
+            AbreTributosDelAnio(s.RutaDatos, "00");
+        } catch (const rt::Error& e) {
+            ++cortados;
+            EXPECT_TRUE(e.description().startsWith(aviso)) << e.description().toStdString();
+        }
+        disco.failWrite(0, SQLITE_OK);
+        dao::DBEngine::Workspaces(0).CloseFile(path("TRIBEL00.MDB"));
+        EXPECT_EQ(percepciones(), (QStringList{"100", "200", "300"}));
+        {
+            const store::BaseDatos base = open("TRIBEL00.MDB");
+            const int campos = base->TableDefs()("Man190")->Fields().Count();
+            EXPECT_TRUE(campos == 96 || campos == 101) << campos;
+            const Faltas faltas = faltasDe(*base, DatabaseKind::TaxForms);
+            for (const TableSchema& tabla : tablesOf(DatabaseKind::TaxForms)) {
+                const bool hecha =
+                    std::find(faltas.tablas.begin(), faltas.tablas.end(), &tabla) == faltas.tablas.end();
+                if (hecha && tabla.name != u"Man190") {
+                    EXPECT_EQ(base->TableDefs()(tabla.name)->Fields().Count(), tabla.fieldCount())
+                        << tabla.name.toStdString();
+                }
+            }
+            // Only the indexes of the older layout may still be missing: no table the upgrade made lacks one.
+            for (const IndiceQueFalta& indice : faltas.indices)
+                EXPECT_TRUE(indice.indice->name == u"Icampo1" || indice.indice->name == u"Icampo0_2_1_3")
+                    << indice.tabla->name.toStdString() << " cut short";
+        }
+        const store::BaseDatos base = AbreTributosDelAnio(s.RutaDatos, "00");
+        EXPECT_TRUE(faltasDe(*base, DatabaseKind::TaxForms).ninguna());
     }
     EXPECT_GT(cortados, 0);
 }

@@ -102,10 +102,9 @@ TEST_F(FormaPago, TheReturnsOwnDataForTheBoxesTheWindowDeclares) {
                                     {"M110", {testkit::rowWith(42, {{1, "00001"}, {3, "1T"}, {30, "X"}, {31, ""},
                                                                    {33, "2085"}, {34, "0101"}, {35, "12"},
                                                                    {36, "5555555555"}})}});
-    estado.sesion.MiT[ranuras::M110] = m110;
     m110->MoveFirst();
     estado.DatosPagoModelo[FilaDevolucion] = {"keep", "keep", "keep", "keep"};
-    CargaCuentasModelo(estado, ventana110(), ranuras::M110);
+    CargaCuentasModelo(estado, ventana110(), *m110);
     EXPECT_EQ(fila(estado.DatosPagoModelo[FilaAdeudo]), (QStringList{"2085", "0101", "12", "5555555555"}));
     EXPECT_EQ(estado.DatosPagoModelo[FilaMarcas][MarcaEfectivo], "X");
     EXPECT_EQ(estado.DatosPagoModelo[FilaMarcas][MarcaAdeudo], "");

@@ -5,9 +5,19 @@
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
 #include "platform/forms/message_box.h"
+#include "platform/forms/modal.h"
+#include "platform/printer/printer_list.h"
+#include "platform/printer/recording_printer.h"
+#include "store/records/fichero_registro.h"
+#include "store/records/reg_datos_generales.h"
+#include "testkit/failing_disk.h"
 #include "testkit/window_actions.h"
 
 #include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <sqlite3.h>
+#include <string_view>
 
 namespace fiscarn::prueba {
 namespace {
@@ -18,6 +28,21 @@ using testkit::typeInto;
 
 using EjercicioDeclaracion = EntornoDeclaraciones;
 
+// Each layout of the returns: its entry, its table, the period typed, whether its figures are extracted from
+// the payees (else typed), and the buttons that store it.
+struct Disposicion {
+    const char* entrada;
+    const char* tabla;
+    const char* tecla;
+    bool extrae;
+    std::vector<const char*> botones;
+};
+const Disposicion kDisposiciones[] = {{"M110Pa01", "M110", "2", true, {"Grabar", "Impresora", "Laser"}},
+                                      {"M111Pa01", "M111", "4", true, {"Grabar", "Impresora"}},
+                                      {"N110Pa01", "N110", "2", true, {"Grabar"}},
+                                      {"N111Pa01", "N111", "4", true, {"Grabar"}},
+                                      {"E110Pa01", "E110", "2", false, {"Grabar"}}};
+
 // In January of the next year, with the next year's database there: 2001's return of a period is saved in
 // 2001's database; brought back with 2002 typed over its year it is not saved with 2001's figures; extracted
 // again (typed anew, in the layout whose figures are typed) it is saved in 2002's database beside 2001's, and
@@ -27,17 +52,7 @@ using EjercicioDeclaracion = EntornoDeclaraciones;
 TEST_F(EjercicioDeclaracion, EachYearsReturnLiesInItsOwnYearsDatabase) {
     fechaTrabajo = rt::DateSerial(2002, 1, 20);
     baseDe2002();
-    const struct {
-        const char* entrada;
-        const char* tabla;
-        const char* tecla;
-        bool extrae;
-    } casos[] = {{"M110Pa01", "M110", "2", true},
-                 {"M111Pa01", "M111", "4", true},
-                 {"N110Pa01", "N110", "2", true},
-                 {"N111Pa01", "N111", "4", true},
-                 {"E110Pa01", "E110", "2", false}};
-    for (const auto& c : casos) {
+    for (const Disposicion& c : kDisposiciones) {
         SCOPED_TRACE(c.entrada);
         const QString de2001 = c.extrae ? "100000" : "100";
         const QString de2002 = c.extrae ? "4000" : "7";
@@ -97,29 +112,254 @@ TEST_F(EjercicioDeclaracion, EachYearsReturnLiesInItsOwnYearsDatabase) {
     }
 }
 
-// A return stored under another year than its database's, as saves left it before each year's returns lay in
-// their own database, is still found by its period there, shown and saved as of its database's year, and
-// said.
-TEST_F(EjercicioDeclaracion, AReturnStoredUnderAnotherYearIsFoundAsItsDatabasesYear) {
-    fechaTrabajo = rt::DateSerial(2002, 1, 20);
-    tribel->Execute(
-        "INSERT INTO M110 (campo1, campo2, campo3, campo5) VALUES ('00001', '2002', '2T', '100000')");
-    con("M110Pa01", [&](VentanaDeclaracion& v) {
-        eligeDeclaracion(v, "1", "2");
-        EXPECT_EQ(cajas(v, 5, 6), (QStringList{"2001", "2T"}));
-        EXPECT_EQ(boxText(v, 20), "100000");
+// Every year of two centuries typed over a return of each layout, its figures extracted for that year where
+// the layout extracts them, and each of the buttons that store it: a return is stored only in the database
+// whose two digits give its year back (2001's and 2002's here, whose own saves the test above walks); any
+// other year is refused on each button, naming the year and the file, and nothing is stored or printed (the
+// mend: 2101 took 2001's payees and was saved as 2101 in 2001's database, 1902 likewise in 2002's).
+TEST_F(EjercicioDeclaracion, EveryYearOfTwoCenturiesIsStoredOnlyInItsOwnDatabase) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    baseDe2002();
+    int dialogos = 0;
+    for (const Disposicion& c : kDisposiciones) {
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            forms::InterceptModal dialogo([&](forms::Ventana& d) {
+                ++dialogos;
+                press(d, "Salir");
+            });
+            eligeDeclaracion(v, "1", c.tecla);
+            for (int numero = 1900; numero <= 2099; ++numero) {
+                const QString anio = QString::number(numero);
+                if (anio == u"2001" || anio == u"2002") continue;
+                SCOPED_TRACE((QString(c.entrada) + " " + anio).toStdString());
+                typeInto(v, 5, anio);
+                testkit::enterBox(v, 20);
+                if (c.extrae) {
+                    testkit::pressKey(v, Qt::Key_F5);
+                    EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1), sinBaseDelAnio(anio));
+                } else {
+                    typeInto(v, 20, "7");
+                }
+                for (const char* boton : c.botones) {
+                    press(v, boton);
+                    EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1),
+                              sinBase(anio) + ": no se ha grabado nada.")
+                        << boton;
+                }
+            }
+        });
+        EXPECT_TRUE(filas(c.tabla, 6).empty()) << c.entrada;
+        EXPECT_TRUE(filasDe2002(c.tabla, 6).empty()) << c.entrada;
+    }
+    EXPECT_EQ(dialogos, 0) << "nothing printed";
+    EXPECT_FALSE(QFile::exists(programa.path("M110"))) << "no input for the agency's program";
+}
+
+// A tax-forms database of 2000 of an older layout copied in (Man190 without its later fields, no N110, N111
+// nor E110): each layout's return of 2000 is extracted from that year's payees and stored in it, the
+// opening having brought it to the current layout as the start brings the year in use (the mend: "3011 …
+// 'N110'" on return N110, naming neither the file nor what to do).
+TEST_F(EjercicioDeclaracion, AnOlderYearsDatabaseIsBroughtUpToDateBeforeItsReturnsAreUsed) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    baseAntiguaDe2000();
+    for (const Disposicion& c : kDisposiciones) {
+        SCOPED_TRACE(c.entrada);
+        QString forma;
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            typeInto(v, 4, "1");
+            testkit::enterBox(v, 5);
+            typeInto(v, 5, "2000");
+            typeInto(v, 6, c.tecla);
+            testkit::enterBox(v, 19);
+            if (!c.extrae) typeInto(v, 20, "7");
+            forma =
+                QStringLiteral("el %1 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2000, periodo ")
+                    .arg(QString::fromUtf8(v.diseno().titulo)) +
+                boxText(v, 6);
+            press(v, "Grabar");
+        });
+        EXPECT_EQ(mensajes.prompts().value(mensajes.prompts().size() - 1), grabada(forma, "2000"));
+        const std::vector<QStringList> guardadas = filasDe("TRIBEL00.MDB", c.tabla, 6);
+        ASSERT_EQ(guardadas.size(), 1u);
+        EXPECT_EQ(guardadas[0][2], "2000");
+        EXPECT_EQ(guardadas[0][5], c.extrae ? "3000" : "7");
+    }
+    for (const QString& dicho : mensajes.prompts())
+        EXPECT_FALSE(dicho.startsWith("3")) << dicho.toStdString();
+}
+
+// An older database of the year that cannot be brought up to date, on a disk that refuses every write, is
+// named with why, and nothing is stored in it.
+TEST_F(EjercicioDeclaracion, AnOlderDatabaseThatCannotBeBroughtUpToDateIsNamedWithWhy) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    baseAntiguaDe2000();
+    con("N110Pa01", [&](VentanaDeclaracion& v) {
+        testkit::FailingDisk disco;
+        disco.failEveryWrite(SQLITE_READONLY);
+        typeInto(v, 4, "1");
+        testkit::enterBox(v, 5);
+        typeInto(v, 5, "2000");
+        typeInto(v, 6, "2");
+        testkit::enterBox(v, 19);
         press(v, "Grabar");
     });
-    const QString forma =
-        "el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2001, periodo 2T";
-    EXPECT_EQ(mensajes.prompts(), (QStringList{"E" + forma.mid(1) + ", se había grabado en " +
-                                                   QDir::toNativeSeparators(rutaTribel()) +
-                                                   " con el ejercicio 2002; esa base de datos de Hacienda es "
-                                                   "la del ejercicio 2001, y así se muestra y se graba.",
-                                               grabada(forma)}));
-    const std::vector<QStringList> guardadas = filas("M110", 6);
-    ASSERT_EQ(guardadas.size(), 1u);
-    EXPECT_EQ(guardadas[0].mid(2, 4), (QStringList{"2001", "2T", "", "100000"}));
+    const QString ruta = QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL00.MDB");
+    ASSERT_FALSE(mensajes.prompts().isEmpty());
+    for (const QString& dicho : mensajes.prompts())
+        EXPECT_TRUE(
+            dicho.contains("La base de datos de Hacienda " + ruta +
+                           " es de una versión anterior del programa y no se ha podido poner al día: "))
+            << dicho.toStdString();
+    EXPECT_ANY_THROW(filasDe("TRIBEL00.MDB", "N110", 1)) << "the file left as it was";
+}
+
+// Each layout's return of one period stored for 2001 with its own debit account …/9999999999 and for 2002
+// with the company's …/2222222222; then, in every order of the two years within one window, each year's
+// return brought back by its period (or printed on paper, where the layout prints) and its account emptied
+// takes the account of its own row back, and no step says "3021 No hay ningún registro activo." (the mend:
+// the payment data were read from the return table of the database in use, which had no current row, or
+// 2001's: 2002's return took …/9999999999).
+TEST_F(EjercicioDeclaracion, EachYearsReturnTakesItsPaymentDataFromItsOwnRow) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 21);
+    baseDe2002();
+    // The settings' printer, of a name of its own: the printing library keeps the device of a name it has
+    // printed on.
+    const QString nombre = QStringLiteral("Impresora del ejercicio");
+    files::Record ajustes = records::leeRegistro(programa.dataFolder(), records::datos_generales::Fichero);
+    records::datos_generales::NombreImpresora.graba(ajustes, nombre);
+    records::grabaRegistro(programa.dataFolder(), records::datos_generales::Fichero, ajustes);
+    const auto impresora = std::make_shared<printer::RecordingPrinter>(nombre);
+    const printer::PrintersOverride impresoras({impresora}, 0);
+    std::size_t impresas = 0;
+    const QStringList propia{"9999", "8888", "77", "9999999999"};
+    const QStringList deLaEmpresa{"0049", "0002", "22", "2222222222"};
+    const auto cuentaDe = [](const VentanaDeclaracion& v) {
+        const int primera = v.diseno().indices.CuentaAdeudo;
+        return cajas(v, primera, primera + 3);
+    };
+    const auto elige = [](VentanaDeclaracion& v, const Disposicion& c, const QString& anio) {
+        typeInto(v, 4, "1");
+        testkit::enterBox(v, 5);
+        typeInto(v, 5, anio);
+        typeInto(v, 6, c.tecla);
+        testkit::enterBox(v, 19);
+    };
+    for (const Disposicion& c : kDisposiciones) {
+        SCOPED_TRACE(c.entrada);
+        con(c.entrada, [&](VentanaDeclaracion& v) {
+            const int primera = v.diseno().indices.CuentaAdeudo;
+            for (const char* anio : {"2001", "2002"}) {
+                elige(v, c, anio);
+                if (!c.extrae) typeInto(v, 21, "7");
+                if (QLatin1String(anio) == u"2001")
+                    for (int i = 0; i < 4; ++i) typeInto(v, primera + i, propia[i]);
+                testkit::enterBox(v, 19);
+                press(v, "Grabar");
+            }
+        });
+        const bool imprime =
+            std::find(c.botones.begin(), c.botones.end(), std::string_view("Impresora")) != c.botones.end();
+        const std::vector<std::vector<const char*>> ordenes = {{"2002"}, {"2001", "2002"}, {"2002", "2001"}};
+        for (const bool impresa : {false, true}) {
+            if (impresa && !imprime) continue;
+            for (const auto& orden : ordenes) {
+                SCOPED_TRACE(QStringList(orden.begin(), orden.end()).join(" then ").toStdString() +
+                             (impresa ? ", printed" : ""));
+                const qsizetype antes = mensajes.prompts().size();
+                con(c.entrada, [&](VentanaDeclaracion& v) {
+                    forms::InterceptModal dialogo([](forms::Ventana& d) { press(d, "Impresora"); });
+                    const int primera = v.diseno().indices.CuentaAdeudo;
+                    for (const char* anio : orden) {
+                        elige(v, c, anio);
+                        if (impresa) {
+                            press(v, "Impresora");
+                            EXPECT_EQ(impresora->documents().size(), ++impresas) << "printed";
+                        }
+                        EXPECT_EQ(boxText(v, 5), anio);
+                        const QStringList suya = QLatin1String(anio) == u"2001" ? propia : deLaEmpresa;
+                        EXPECT_EQ(cuentaDe(v), suya) << "as stored";
+                        for (int i = 0; i < 4; ++i) typeInto(v, primera + i, "");
+                        testkit::enterBox(v, 19);
+                        EXPECT_EQ(cuentaDe(v), suya) << "completed from its own row";
+                    }
+                });
+                for (const QString& dicho : mensajes.prompts().mid(antes))
+                    EXPECT_FALSE(dicho.startsWith("3021")) << dicho.toStdString();
+            }
+        }
+    }
+}
+
+// A return of 2002 that an earlier build saved into 2001's database, found there by its period in each
+// layout: it is shown as what it is, of 2002 with its figures, its database named, and only the user's
+// answer moves it into 2002's database, where that exists and holds no return of its key; left where it is,
+// no step relabels it as 2001's (the mend: it was shown and saved as a 2001 return with 2002's figures).
+TEST_F(EjercicioDeclaracion, AReturnStoredUnderAnotherYearIsToldAndMovedOnlyWhenTheUserSaysSo) {
+    fechaTrabajo = rt::DateSerial(2002, 1, 20);
+    enum class Caso { Pasada, Dejada, SinBase, Ocupada };
+    const QString ruta01 = QDir::toNativeSeparators(rutaTribel());
+    const QString ruta02 = QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL02.MDB");
+    std::shared_ptr<dao::Database> de2002;
+    for (const Caso caso : {Caso::SinBase, Caso::Pasada, Caso::Dejada, Caso::Ocupada}) {
+        if (caso != Caso::SinBase && !de2002) de2002 = baseDe2002();
+        for (const Disposicion& c : kDisposiciones) {
+            SCOPED_TRACE(QStringLiteral("%1, case %2").arg(c.entrada).arg(int(caso)).toStdString());
+            if (de2002) de2002->Execute(QStringLiteral("DELETE * FROM %1").arg(c.tabla));
+            const QString periodo = QLatin1String(c.tecla) == u"2" ? "2T" : "04";
+            const QString fila = QStringLiteral("('00001', '2002', '%1', '100000')").arg(periodo);
+            tribel->Execute(QStringLiteral("DELETE * FROM %1").arg(c.tabla));
+            tribel->Execute(QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo5) VALUES %2")
+                                .arg(c.tabla, fila));
+            if (caso == Caso::Ocupada)
+                otroTerminal(
+                    programa.dataFolder() + "TRIBEL02.MDB",
+                    QStringLiteral("INSERT INTO %1 (campo1, campo2, campo3, campo5) VALUES ('00001', "
+                                   "'2002', '%2', '4000')")
+                        .arg(c.tabla, periodo));
+            mensajes.answer(caso == Caso::Pasada ? forms::vbYes : forms::vbNo);
+            const qsizetype antes = mensajes.prompts().size();
+            QString forma;
+            con(c.entrada, [&](VentanaDeclaracion& v) {
+                eligeDeclaracion(v, "1", c.tecla);
+                EXPECT_EQ(cajas(v, 5, 6), (QStringList{"2002", periodo})) << "its own year";
+                EXPECT_EQ(boxText(v, 20), "100000");
+                forma = QStringLiteral("l %1 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio 2002, "
+                                       "periodo %2")
+                            .arg(QString::fromUtf8(v.diseno().titulo), periodo);
+                if (caso != Caso::Ocupada) press(v, "Grabar");
+            });
+            const QString donde = "E" + forma + " se había grabado en " + ruta01 +
+                                  ", la base de datos de Hacienda del ejercicio 2001.";
+            QStringList dichos;
+            if (caso == Caso::Pasada || caso == Caso::Dejada)
+                dichos << donde + " ¿Desea pasar este registro a la base de datos del ejercicio 2002 (" +
+                              ruta02 + ")? Si responde No, se deja donde está.";
+            if (caso == Caso::Pasada)
+                dichos << "Se ha pasado e" + forma + ", a " + ruta02 + "; ya no está en " + ruta01 + "."
+                       << grabada("e" + forma, "2002");
+            if (caso == Caso::Dejada) dichos << grabada("e" + forma, "2002");
+            if (caso == Caso::SinBase)
+                dichos << donde + " " + sinBase("2002") + ": se deja donde está."
+                       << sinBase("2002") + ": no se ha grabado nada.";
+            if (caso == Caso::Ocupada)
+                dichos << donde + " La base de datos del ejercicio 2002 (" + ruta02 +
+                              ") ya tiene un registro con esa clave: se deja donde está.";
+            EXPECT_EQ(mensajes.prompts().mid(antes), dichos);
+            const std::vector<QStringList> quedan = filas(c.tabla, 6);
+            if (caso == Caso::Pasada) {
+                EXPECT_TRUE(quedan.empty()) << "moved";
+            } else {
+                ASSERT_EQ(quedan.size(), 1u);
+                EXPECT_EQ(quedan[0].mid(2, 4), (QStringList{"2002", periodo, "", "100000"}))
+                    << "left as it is";
+            }
+            if (caso == Caso::SinBase) continue;
+            const std::vector<QStringList> en2002 = filasDe2002(c.tabla, 6);
+            ASSERT_EQ(en2002.size(), 1u);
+            EXPECT_EQ(en2002[0][2], "2002");
+            EXPECT_EQ(en2002[0][5], caso == Caso::Ocupada ? "4000" : "100000");
+        }
+    }
 }
 
 } // namespace

@@ -188,19 +188,37 @@ std::shared_ptr<dao::Database> EntornoDeclaraciones::baseDe2002() {
 }
 
 std::vector<QStringList> EntornoDeclaraciones::filasDe2002(const QString& tabla, int campos) {
-    auto rs = dao::DBEngine::OpenDatabase(programa.dataFolder() + "TRIBEL02.MDB")
-                  ->OpenRecordset(tabla, dao::dbOpenTable);
+    return filasDe("TRIBEL02.MDB", tabla, campos);
+}
+
+void EntornoDeclaraciones::baseAntiguaDe2000() {
+    testkit::buildOlderTaxForms(programa.dataFolder(), "TRIBEL00.MDB",
+                                {{"M110", {}},
+                                 {"M111", {}},
+                                 {"Man190", {perceptor("11111111H", "A", {{4, {"3000", "450"}}}, "2000")}}});
+    dao::DBEngine::Workspaces(0).CloseFile(programa.dataFolder() + "TRIBEL00.MDB");
+}
+
+std::vector<QStringList> EntornoDeclaraciones::filasDe(const QString& fichero, const QString& tabla,
+                                                       int campos) {
+    auto rs =
+        dao::DBEngine::OpenDatabase(programa.dataFolder() + fichero)->OpenRecordset(tabla, dao::dbOpenTable);
     return testkit::rowsOf(*rs, campos);
 }
 
+QString EntornoDeclaraciones::sinBase(const QString& ejercicio) const {
+    const QString ruta =
+        QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL" + ejercicio.right(2) + ".MDB");
+    const QString suyo = (ejercicio.right(2).toInt() <= 50 ? "20" : "19") + ejercicio.right(2);
+    return QStringLiteral("El ejercicio %1 no tiene base de datos de Hacienda (%2%3)")
+        .arg(ejercicio, ruta, suyo == ejercicio ? QString() : " es la del ejercicio " + suyo);
+}
+
 QString EntornoDeclaraciones::sinBaseDelAnio(const QString& ejercicio) const {
-    return QStringLiteral(
-               "El ejercicio %1 no tiene base de datos de Hacienda (%2): no se ha extraído nada de "
-               "los perceptores del Modelo 190 y las casillas de la liquidación quedan vacías. Los "
-               "perceptores de un año se toman de sus nóminas con Hacienda › \"Traspaso de Datos a "
-               "Modelo I.R.P.F.\", con ese año activo.")
-        .arg(ejercicio,
-             QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL" + ejercicio.right(2) + ".MDB"));
+    return sinBase(ejercicio) +
+           QStringLiteral(": no se ha extraído nada de los perceptores del Modelo 190 y las casillas de la "
+                          "liquidación quedan vacías. Los perceptores de un año se toman de sus nóminas con "
+                          "Hacienda › \"Traspaso de Datos a Modelo I.R.P.F.\", con ese año activo.");
 }
 
 void EntornoDeclaraciones::otroTerminal(const QString& base, const QString& sql) {

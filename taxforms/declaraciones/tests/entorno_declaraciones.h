@@ -58,6 +58,15 @@ protected:
     std::shared_ptr<dao::Database> baseDe2002();
     // The rows of a table of the tax-forms database of 2002, their first `campos` fields as text.
     std::vector<QStringList> filasDe2002(const QString& tabla, int campos);
+    // The tax-forms database of 2000 as an older build left it, copied into the data folder: returns 110 and
+    // 111 of the old layout alone (no N110, N111 nor E110), and company 00001's payee 11111111H under key A
+    // with 3000 and a withholding of 450 in April, in a Man190 without its later fields.
+    void baseAntiguaDe2000();
+    // The rows of a table of a tax-forms database of the data folder, their first `campos` fields as text.
+    std::vector<QStringList> filasDe(const QString& fichero, const QString& tabla, int campos);
+    // What a year without a tax-forms database of its own is told: "El ejercicio 2003 no tiene base de datos
+    // de Hacienda (…TRIBEL03.MDB)", the file's own year named for a year its two digits do not give back.
+    QString sinBase(const QString& ejercicio) const;
     // What an extraction says for a year without a tax-forms database.
     QString sinBaseDelAnio(const QString& ejercicio) const;
 

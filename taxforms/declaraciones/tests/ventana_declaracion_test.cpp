@@ -412,9 +412,7 @@ TEST_F(VentanaDeclaraciones, EscapeSavesACompleteSelection) {
                 QStringLiteral("el %1 de la empresa 00003 (Almacenes Ruiz), ejercicio %2, periodo %3")
                     .arg(titulo, c.anio, periodo));
         else if (c.graba)
-            avisos << "El ejercicio 0000 no tiene base de datos de Hacienda (" +
-                          QDir::toNativeSeparators(programa.dataFolder() + "TRIBEL00.MDB") +
-                          "): no se ha grabado nada.";
+            avisos << sinBase(c.anio) + ": no se ha grabado nada.";
         EXPECT_EQ(abierta, c.graba) << c.entrada << " " << c.anio;
         EXPECT_EQ(filas(QString(c.entrada).left(4).toUpper(), 4).size(), c.graba && delAnio ? 1u : 0u)
             << c.entrada;
