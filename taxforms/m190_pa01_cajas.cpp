@@ -71,8 +71,10 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
         if (i == 33) fila.width = 20;
         if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
         if (i == CajaEjercicio) fila.leave = [this](forms::Control&) { dejaEjercicio(); };
-        // The counts and totals.
-        if (i >= PrimerTotal && i <= 32) fila.figure = general::Importe;
+        // The counts and totals; the payees' perceptions and withholdings add up below zero where theirs do.
+        if (i >= PrimerTotal && i <= 32)
+            fila.figure =
+                i == PrimerTotal + 1 || i == PrimerTotal + 2 ? general::ImporteConSigno : general::Importe;
         // The company's code and the year.
         if (i == CajaEmpresa || i == CajaEjercicio) fila.figure = general::Entero;
         filas.push_back(std::move(fila));
