@@ -67,8 +67,15 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
             fila.source = general::enFila(filaEmpresa_, kEmpresa[i - 3]);
         else if (i >= 19)
             fila.source = general::enFila(filaModelo_, kModelo[i - 16]);
-        // The date box takes fewer characters than its field.
-        if (i == 33) fila.width = 20;
+        // The signature's date box takes fewer characters than its field, and a date with its year whole.
+        if (i == 33) {
+            fila.width = 20;
+            fila.enter = [this](forms::Control& c) {
+                general::EntraFechaEntera(c);
+                entra(c);
+            };
+            fila.check = general::DejaFechaConSiglo;
+        }
         if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
         if (i == CajaEjercicio) fila.leave = [this](forms::Control&) { dejaEjercicio(); };
         // The counts and totals; the payees' perceptions and withholdings add up below zero where theirs do.
