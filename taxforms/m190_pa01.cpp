@@ -151,9 +151,18 @@ void M190Pa01::Pendientes_Click() {
 }
 
 // The diskette window works on the summary sheet through FormularioModelo.
+// The diskette brings each stored sheet it writes to what its file carries: the sheet on screen then shows
+// the totals stored, so that a later save never stores the earlier ones again.
 void M190Pa01::Disco_Click() {
     modulo_.FormularioModelo = this;
+    const std::optional<TotalesHoja> antes = totalesGuardados();
     AbreVentanaModelo(modulo_, QStringLiteral("ModDisco"));
+    try {
+        const std::optional<TotalesHoja> despues = totalesGuardados();
+        if (despues && despues != antes) ponTotales(*despues);
+    } catch (const rt::Error& error) {
+        general::MuestraError(error);
+    }
 }
 
 // The print dialog of the printing library over this window, saved first when company and year are there.

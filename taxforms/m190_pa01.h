@@ -8,6 +8,7 @@
 #include "platform/forms/long_run.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace dao {
 class Recordset;
@@ -115,6 +116,9 @@ private:
     void cuadraTotales();
     TotalesHoja totales() const;
     void ponTotales(const TotalesHoja& totales);
+    // The totals stored with the sheet on screen; none for a sheet not stored (a new one, or no company and
+    // year).
+    std::optional<TotalesHoja> totalesGuardados();
 
     // m190_pa01_programas.cpp
     void muestraInforme(const QString& ruta);

@@ -67,12 +67,21 @@ std::vector<forms::FieldRow> M190Pa01::filas() {
             fila.source = general::enFila(filaEmpresa_, kEmpresa[i - 3]);
         else if (i >= 19)
             fila.source = general::enFila(filaModelo_, kModelo[i - 16]);
-        // The date box takes fewer characters than its field.
-        if (i == 33) fila.width = 20;
+        // The signature's date box takes fewer characters than its field, and a date with its year whole.
+        if (i == 33) {
+            fila.width = 20;
+            fila.enter = [this](forms::Control& c) {
+                general::EntraFechaEntera(c);
+                entra(c);
+            };
+            fila.check = general::DejaFechaConSiglo;
+        }
         if (i == CajaEmpresa) fila.leave = [this](forms::Control&) { dejaEmpresa(); };
         if (i == CajaEjercicio) fila.leave = [this](forms::Control&) { dejaEjercicio(); };
-        // The counts and totals.
-        if (i >= PrimerTotal && i <= 32) fila.figure = general::Importe;
+        // The counts and totals; the payees' perceptions and withholdings add up below zero where theirs do.
+        if (i >= PrimerTotal && i <= 32)
+            fila.figure =
+                i == PrimerTotal + 1 || i == PrimerTotal + 2 ? general::ImporteConSigno : general::Importe;
         // The company's code and the year.
         if (i == CajaEmpresa || i == CajaEjercicio) fila.figure = general::Entero;
         filas.push_back(std::move(fila));

@@ -11,8 +11,6 @@
 #include "platform/forms/message_box.h"
 #include "platform/runtime/text.h"
 
-#include <algorithm>
-
 namespace fiscarn {
 namespace {
 
@@ -46,10 +44,6 @@ TotalesHoja TotalesDelFichero(dao::Recordset& perceptores, const QString& codigo
 TotalesHoja CuadraTotalesHoja(const TotalesHoja& enHoja, const TotalesHoja& delFichero, bool tecleados,
                               const QString& hoja) {
     if (mismasCifras(enHoja, delFichero)) return enHoja;
-    // Sums the file cannot carry (a negative one, of a payee whose record is refused by name when the file is
-    // written) are not put on the sheet: no file of them is made for the sheet to disagree with.
-    if (std::any_of(delFichero.begin(), delFichero.end(), [](const QString& t) { return t.contains(u'-'); }))
-        return enHoja;
     if (!tecleados) return delFichero;
     const int respuesta = forms::MsgBox(
         QStringLiteral("%1, lleva %2 perceptores, %3 de percepciones y %4 de retenciones, y el fichero del "

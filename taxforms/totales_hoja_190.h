@@ -24,8 +24,9 @@ using TotalesHoja = std::array<QString, 3>;
 // Pérez, S.L.), ejercicio 2001".
 QString HojaResumenNombrada(const QString& codigo, const QString& nombre, const QString& ejercicio);
 
-// The sums the file of company `codigo` carries, from the payees of its year; a table without rows gives a
-// file without payees, and the formatted zeros (empty texts).
+// The sums the file of company `codigo` carries, from the payees of its year, a negative one with its minus
+// (the declarant record carries its perceptions with their sign); a table without rows gives a file without
+// payees, and the formatted zeros (empty texts).
 TotalesHoja TotalesDelFichero(dao::Recordset& perceptores, const QString& codigo);
 
 // The totals a sheet is to carry before its file or its print: the file's, when the sheet's are not

@@ -88,6 +88,10 @@ protected:
     Grabacion graba();
     // What the boxes need before a save: false, once said, refuses it with every box kept.
     virtual bool antesDeGrabar() { return true; }
+    // Whether the save would take the form on screen, asked as the save asks it (antesDeGrabar, then the
+    // boxes' figures), and said when it would not: what a print that saves the form afterwards asks first,
+    // so that nothing is printed that is not then stored.
+    bool grabacionAdmitida() { return antesDeGrabar() && camposGrabables(); }
     // The form a save stores, as the message after it names it: "el Modelo 110 de la empresa ...".
     virtual QString formaGrabada() const = 0;
 

@@ -29,8 +29,10 @@ const mudral::ModelSpec& MCON85() {
         .contextoAyuda = 60001,
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26},
         .numeros = {mudral::numeroFiscal(34, "de quien asiste al trabajador"),
-                     mudral::numeroFiscal(37, "del centro de formación")},
+                    mudral::numeroFiscal(37, "del centro de formación")},
     };
     return modelo;
 }

@@ -43,6 +43,8 @@ const mudral::ModelSpec& MCON95() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {29},
         .numeros = {mudral::numeroFiscal(33, "de quien asiste al trabajador")},
     };
     return modelo;

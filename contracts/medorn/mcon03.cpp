@@ -27,6 +27,8 @@ const mudral::ModelSpec& MCON03() {
         .ayudaClausulasAlPasar = false,
         .contextoAyuda = 60001,
         .marco = "ventana_contrato_03",
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26},
         .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;

@@ -45,6 +45,8 @@ const mudral::ModelSpec& MCON04() {
         .ayudaClausulasAlPasar = false,
         .contextoAyuda = 60001,
         .marco = "ventana_contrato_04",
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {31},
         .numeros = {mudral::numeroFiscal(35, "de quien asiste al trabajador")},
     };
     return modelo;

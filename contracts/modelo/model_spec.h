@@ -179,8 +179,9 @@ struct ModelSpec {
     // Whether the model's own fill-in runs only for a worker on file, a number no worker has being said and
     // refused as in the contracts (else it runs for any new number).
     bool rellenoSoloConocido = false;
-    // Boxes a window that keeps nothing takes as dates: typed as DDMMAA, shown as "dd/mm/yy".
-    std::vector<int> fechasSinCampo = {};
+    // The dates beyond the key besides the boxes of date fields, those kept as text or by a window that keeps
+    // nothing: typed as DDMMAA, shown as "dd/mm/yy".
+    std::vector<int> otrasFechas = {};
     // Dates typed in three boxes each: a part that makes the date impossible is refused as a date box refuses
     // one, and its box gets back what it held.
     std::vector<FechaEnPartes> fechasEnPartes = {};

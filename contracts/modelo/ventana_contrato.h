@@ -146,8 +146,8 @@ private:
     bool dejaFecha();
     // The model's own step as box `caja` is left; an error goes to the error box.
     void accionAlDejar(int caja);
-    // Whether the model takes box `caja` as a date without a field that keeps it.
-    bool fechaSinCampo(int caja) const;
+    // Whether the model takes box `caja` as a date though no date field keeps it.
+    bool otraFecha(int caja) const;
     void ponTrabajador(dao::Recordset& fijos);
     // Whether the table keeps field `campo` as a date.
     bool campoDeFecha(int campo) const;

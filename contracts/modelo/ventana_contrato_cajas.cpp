@@ -56,7 +56,7 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
         for (const CajaEstrecha& estrecha : modelo_.estrechas)
             if (estrecha.caja == i) fila.width = estrecha.ancho;
         // A date kept beyond the key is typed as DDMMAA and shown as "dd/mm/yy".
-        if (i > 3 && ((campo >= 0 && campoDeFecha(campo)) || fechaSinCampo(i))) {
+        if (i > 3 && ((campo >= 0 && campoDeFecha(campo)) || otraFecha(i))) {
             fila.width = AnchoFecha;
             fila.enter = [this](forms::Control& c) {
                 general::EntraFecha(c);
@@ -211,9 +211,9 @@ void VentanaContrato::accionAlDejar(int caja) {
     }
 }
 
-bool VentanaContrato::fechaSinCampo(int caja) const {
-    return std::find(modelo_.fechasSinCampo.begin(), modelo_.fechasSinCampo.end(), caja) !=
-           modelo_.fechasSinCampo.end();
+bool VentanaContrato::otraFecha(int caja) const {
+    return std::find(modelo_.otrasFechas.begin(), modelo_.otrasFechas.end(), caja) !=
+           modelo_.otrasFechas.end();
 }
 
 // A refused date keeps the focus; a good one shows the contract kept under the key, when there is one.

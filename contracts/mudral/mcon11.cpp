@@ -28,6 +28,8 @@ const ModelSpec& MCON11() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = false,
         .contextoAyuda = 60001,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26},
         .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;

@@ -30,6 +30,8 @@ const ModelSpec& MCON11aa() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26},
         .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;

@@ -26,6 +26,8 @@ const ModelSpec& MCON11b() {
         .ordenConRaton = false,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26, 33},
         .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;

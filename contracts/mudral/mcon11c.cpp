@@ -29,6 +29,8 @@ const ModelSpec& MCON11c() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26},
         .numeros = {mudral::numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;

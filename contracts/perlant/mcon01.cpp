@@ -34,6 +34,8 @@ const ModelSpec& MCON01() {
         .ayudaClausulas = "",
         .ayudaInicialSalir = "SALIR",
         .teclasSegunAspecto = true,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26},
         .numeros = {numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;

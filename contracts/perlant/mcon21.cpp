@@ -46,6 +46,8 @@ const ModelSpec& MCON21() {
         .ordenConRaton = true,
         .ayudaClausulasAlPasar = true,
         .contextoAyuda = 60001,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {30, 42},
         .numeros = {numeroFiscal(34, "de quien asiste al trabajador")},
     };
     return modelo;

@@ -48,6 +48,8 @@ const ModelSpec& MCON21a() {
         .marco = "ventana_contrato_21a",
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {29, 42},
         .numeros = {numeroFiscal(33, "de quien asiste al trabajador")},
     };
     return modelo;

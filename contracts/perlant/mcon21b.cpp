@@ -35,6 +35,8 @@ const ModelSpec& MCON21b() {
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
         .teclasSegunAspecto = true,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26, 43},
         .numeros = {numeroFiscal(30, "de quien asiste al trabajador")},
     };
     return modelo;

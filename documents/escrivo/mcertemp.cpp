@@ -202,14 +202,14 @@ const mudral::ModelSpec& MCERTEMP() {
         .pasoDesplazamiento = 89,
         .rellenoSoloConocido = true,
         // The worker's joining, his contract's end and his leaving the social security.
-        .fechasSinCampo = {32, 33, 35},
+        .otrasFechas = {32, 33, 35},
         // The certificate's date at its foot.
         .fechasEnPartes = {{87, 88, 89}},
         .alDejar = dejaCertificado,
         .numeros = {mudral::numeroFiscal(DniRepresentante, "del representante"),
-                     mudral::numeroSeguridadSocial(NumeroPatronal, "del número patronal"),
-                     mudral::numeroFiscal(DniTrabajador, "del trabajador"),
-                     mudral::numeroSeguridadSocial(Afiliacion, "del número de afiliación")},
+                    mudral::numeroSeguridadSocial(NumeroPatronal, "del número patronal"),
+                    mudral::numeroFiscal(DniTrabajador, "del trabajador"),
+                    mudral::numeroSeguridadSocial(Afiliacion, "del número de afiliación")},
     };
     return modelo;
 }

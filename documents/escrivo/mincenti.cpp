@@ -50,6 +50,8 @@ const mudral::ModelSpec& MINCENTI() {
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
         .teclasSegunAspecto = true,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {29},
     };
     return modelo;
 }

@@ -32,6 +32,8 @@ const mudral::ModelSpec& MPRORRO() {
         .trabajadorPorConsulta = true,
         .nombreApellidosPrimero = true,
         .teclasSegunAspecto = true,
+        // Dates kept as text: typed as DDMMAA, shown as "dd/mm/yy".
+        .otrasFechas = {26},
         // The date of signing at the foot: day, month and the year after "de 20".
         .fechasEnPartes = {{43, 44, 45}},
     };

@@ -152,7 +152,7 @@ void Trabajadores::entra(int indice) {
     const CajaTrabajador* c = CajaDeIndice(indice);
     if (c->acceso == Acceso::SoloLectura) return;
     if (c->forma == Forma::Fecha) general::EntraFecha(campo(indice));
-    if (c->forma == Forma::FechaNacimiento) general::EntraFechaNacimiento(campo(indice));
+    if (c->forma == Forma::FechaNacimiento) general::EntraFechaEntera(campo(indice));
     for (const PaginaDeCaja& p : paginasDeCajas)
         if (p.indice == indice) aPagina(p.pagina, p.paginaSituacion);
 }

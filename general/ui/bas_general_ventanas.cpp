@@ -70,6 +70,32 @@ void RechazaFecha(forms::Control& box) {
     refused(box);
 }
 
+// A date whose year is kept whole, typed as DDMMAAAA or DDMMAA (DMMAAAA, DMMAA with a one-digit day) and
+// answered as "dd/mm/yyyy", a two-digit year taking the century `siglo` gives it from the year, the day and
+// the month; what is no such date is told and refused as ValidaFecha refuses it.
+template <class Siglo> QString validaFechaEntera(forms::Control& box, Siglo&& siglo) {
+    const QString typed = textOf(box).trimmed();
+    if (typed.isEmpty()) return QString();
+    const bool digits =
+        std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits || typed.size() < 5 || typed.size() > 8) {
+        warn(QStringLiteral("Formato de fecha Incorrecto, Introducir [DDMMAA] o [DDMMAAAA]"));
+        refused(box);
+        return QString();
+    }
+    // An odd length is a one-digit day.
+    const int dayDigits = typed.size() % 2 == 0 ? 2 : 1;
+    const QString day = typed.left(dayDigits);
+    const QString month = typed.mid(dayDigits, 2);
+    const QString year = typed.mid(dayDigits + 2);
+    const QString wholeYear = year.size() == 2 ? siglo(year, day, month) : year;
+    if (!rt::isValidDate(wholeYear.toInt(), month.toInt(), day.toInt())) {
+        RechazaFecha(box);
+        return QString();
+    }
+    return day.rightJustified(2, u'0') + '/' + month + '/' + wholeYear;
+}
+
 QString ValidaFecha(forms::Control& box) {
     const QString typed = textOf(box);
     if (typed.isEmpty()) return QString();
@@ -105,26 +131,14 @@ QString ValidaFecha(forms::Control& box) {
 }
 
 QString ValidaFechaNacimiento(forms::Control& box, const TopeNacimiento& tope) {
-    const QString typed = textOf(box).trimmed();
-    if (typed.isEmpty()) return QString();
-    const bool digits =
-        std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!digits || typed.size() < 5 || typed.size() > 8) {
-        warn(QStringLiteral("Formato de fecha Incorrecto, Introducir [DDMMAA] o [DDMMAAAA]"));
-        refused(box);
-        return QString();
-    }
-    // An odd length is a one-digit day.
-    const int dayDigits = typed.size() % 2 == 0 ? 2 : 1;
-    const QString day = typed.left(dayDigits);
-    const QString month = typed.mid(dayDigits, 2);
-    const QString year = typed.mid(dayDigits + 2);
-    const QString wholeYear = AnioNacimientoConSiglo(year, day, month, tope);
-    if (!rt::isValidDate(wholeYear.toInt(), month.toInt(), day.toInt())) {
-        RechazaFecha(box);
-        return QString();
-    }
-    return day.rightJustified(2, u'0') + '/' + month + '/' + wholeYear;
+    return validaFechaEntera(box, [&](const QString& anio, const QString& dia, const QString& mes) {
+        return AnioNacimientoConSiglo(anio, dia, mes, tope);
+    });
+}
+
+QString ValidaFechaConSiglo(forms::Control& box) {
+    return validaFechaEntera(
+        box, [](const QString& anio, const QString&, const QString&) { return AnioConSiglo(anio); });
 }
 
 void MarcaCasilla(forms::Control& box) {

@@ -42,6 +42,9 @@ QString ValidaFecha(forms::Control& box);
 // before `tope` (AnioNacimientoConSiglo); what is no such date is told and refused as ValidaFecha refuses it
 // (a wrong length names both forms).
 QString ValidaFechaNacimiento(forms::Control& box, const TopeNacimiento& tope);
+// The same for a date whose year is kept whole that is no birth date: a two-digit year takes the century
+// of AnioConSiglo.
+QString ValidaFechaConSiglo(forms::Control& box);
 
 // Toggles a mark box between "X" and empty.
 void MarcaCasilla(forms::Control& box);

@@ -125,8 +125,12 @@ void EntraFecha(forms::Control& caja) {
     entraConFecha(caja, QuitaBarrasFecha(caja));
 }
 
-void EntraFechaNacimiento(forms::Control& caja) {
+void EntraFechaEntera(forms::Control& caja) {
     entraConFecha(caja, caja.prop("Text").toString().remove(u'/'));
+}
+
+bool DejaFechaConSiglo(forms::Control& caja) {
+    return dejaConFecha(caja, [&] { return ValidaFechaConSiglo(caja); });
 }
 
 bool DejaFecha(forms::Control& caja) {

@@ -36,9 +36,11 @@ forms::FieldSourcePtr enFila(QStringList& fila, const schema::Campo& campo);
 // it was entered and keeps the focus).
 void EntraFecha(forms::Control& caja);
 bool DejaFecha(forms::Control& caja);
-// A birth-date box, which shows its year whole ("dd/mm/yyyy"): entered as DDMMAAAA, left as
-// ValidaFechaNacimiento takes it, so that a date left as it was shown keeps its century.
-void EntraFechaNacimiento(forms::Control& caja);
+// A date box that shows its year whole ("dd/mm/yyyy"), entered as DDMMAAAA: a birth date, left as
+// ValidaFechaNacimiento takes it, so that a date left as it was shown keeps its century; any other (a
+// signature's date), left as ValidaFechaConSiglo takes it.
+void EntraFechaEntera(forms::Control& caja);
 bool DejaFechaNacimiento(forms::Control& caja, const TopeNacimiento& tope);
+bool DejaFechaConSiglo(forms::Control& caja);
 
 } // namespace general

@@ -31,6 +31,16 @@ bool VentanaRegistro::Grabar() {
     return grabado;
 }
 
+bool VentanaRegistro::camposGrabables() {
+    try {
+        campos().check();
+        return true;
+    } catch (const rt::Error& error) {
+        MuestraError(error);
+        return false;
+    }
+}
+
 bool VentanaRegistro::GrabarComprobado(const std::function<bool()>& comprueba) {
     if (!dejaCajaActual()) return false;
     SetMousePointer(11);

@@ -32,6 +32,9 @@ protected:
     bool GrabarComprobado(const std::function<bool()>& comprueba);
     // Writes what the boxes were saved into; raises when it cannot.
     virtual void escribe() = 0;
+    // Whether the save would take the figures the boxes hold: false once the box it would refuse is told (the
+    // error box) and has the focus. Asked by a step that must not run on what the save would refuse.
+    bool camposGrabables();
     // The leave checks of the box being edited, run by sending the focus to the save button; false when the
     // box refused its text and kept the focus.
     bool dejaCajaActual();

@@ -162,6 +162,12 @@ bool FieldTable::edited() const {
 }
 
 void FieldTable::save() {
+    check();
+    for (const FieldRow& row : rows_)
+        if (row.source) row.source->write(textOf(box(row), row));
+}
+
+void FieldTable::check() {
     // A figure that is not what was typed, or no figure, is not saved: the first such box gets the focus.
     for (const FieldRow& row : rows_) {
         const TextBox* text = row.figure ? figureBox(box(row)) : nullptr;
@@ -171,8 +177,6 @@ void FieldTable::save() {
         if (box(row).canTakeFocus()) box(row).SetFocus();
         throw rt::Error(13, fault + QStringLiteral(" No se ha grabado nada."));
     }
-    for (const FieldRow& row : rows_)
-        if (row.source) row.source->write(textOf(box(row), row));
 }
 
 bool FieldTable::leave(Control& box) {

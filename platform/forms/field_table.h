@@ -81,9 +81,11 @@ public:
 
     // Every field into its box.
     void show();
-    // Every box into its field; raises what the fields raise, and 13 (nothing saved) for a box of a figure
-    // that holds no figure or not what was typed, which gets the focus.
+    // Every box into its field; raises what the fields raise, and what check() raises.
     void save();
+    // Raises 13 (nothing saved) for a box of a figure that holds no figure or not what was typed, which gets
+    // the focus; writes nothing. What a save would refuse, asked before a step that must not run on it.
+    void check();
     // The leave steps of a box; false when its check refused the text.
     bool leave(Control& box);
 

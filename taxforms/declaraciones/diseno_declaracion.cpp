@@ -37,10 +37,21 @@ std::vector<int> sumandos() {
     return {21, 24, 27, 30, 33, 36, 39, 42};
 }
 
+// Of each section's six boxes all but its two payee counts, and the total.
+std::vector<int> conSigno() {
+    return {20, 21, 23, 24, 26, 27, 29, 30, 32, 33, 35, 36, 38, 39, 41, 42, 43};
+}
+
 // The later layouts: the complementary return's deduction and result, the payment part before the
 // signature, the negative and complementary marks after it.
 constexpr IndicesModelo IndicesComplementaria{
     .Negativa = 54, .Efectivo = 44, .Adeudo = 45, .ImporteI = 43, .CuentaAdeudo = 46, .CampoFecha = 51};
+
+// Their sections' amounts, the image rights' row of three boxes with one count, then the total and the
+// result.
+std::vector<int> conSignoComplementaria() {
+    return {20, 21, 23, 24, 26, 27, 29, 30, 32, 33, 35, 36, 38, 39, 40, 42};
+}
 
 // Their sections: work; economic activities; prizes; image rights, whose cash and kind share a row (its
 // payees are those paid in cash).
@@ -69,6 +80,7 @@ const DisenoDeclaracion& Modelo110() {
                                           .cajas = 55,
                                           .indices = Indices,
                                           .marcas = {44, 45, 46},
+                                          .conSigno = conSigno(),
                                           .grupos = grupos(),
                                           .sumandos = sumandos(),
                                           .cajaTotal = 43,
@@ -111,6 +123,7 @@ const DisenoDeclaracion& ModeloN110() {
         .cajas = 56,
         .indices = IndicesComplementaria,
         .marcas = {44, 45, 54, 55},
+        .conSigno = conSignoComplementaria(),
         .grupos = gruposComplementaria(),
         .sumandos = {21, 24, 27, 30, 33, 36, 39},
         .cajaTotal = 40,
@@ -123,7 +136,8 @@ const DisenoDeclaracion& ModeloN110() {
         .ayudaBorrar = false,
         .avisoImpresora =
             "Impresión del modelo 110 no disponible por falta de existencia en la Agencia Tributaria.",
-        .avisoLaser = "Impresión del modelo 110 no disponible por falta de envio de PDF por la Agencia Tributaria.",
+        .avisoLaser =
+            "Impresión del modelo 110 no disponible por falta de envio de PDF por la Agencia Tributaria.",
         .barras = barrasComplementaria(1)};
     return diseno;
 }

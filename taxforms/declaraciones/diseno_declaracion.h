@@ -61,6 +61,11 @@ struct DisenoDeclaracion {
     int cajas;                // Text1(1) to Text1(cajas)
     IndicesModelo indices;    // its result and payment boxes
     std::vector<int> marcas;  // the mark boxes: a key toggles "X"
+    // The boxes whose amounts may fall below zero, and so take a sign: the sections' amounts, values in kind,
+    // withholdings and payments on account (a payee's negative amounts lower them, and a withholding may be
+    // typed negative), the total and the result. The payee counts, the amount paid, the deduction of the
+    // earlier returns, the signature day and the receipt number take none.
+    std::vector<int> conSigno;
     std::vector<GrupoClaves> grupos; // none: the sections are typed
     // The total: the sum of these boxes into the total box, as `formato` writes amounts.
     std::vector<int> sumandos;

@@ -70,9 +70,13 @@ std::vector<forms::FieldRow> VentanaDeclaracion::filas() {
         else
             fila.source = general::enFila(
                 filaModelo_, campoDe(diseno_.tabla, i <= CajaPeriodo ? i - 3 : i - DesfaseCampo));
-        // A figure of the return, in cents as typed; only the result may fall below zero.
-        if (i >= PrimeraCajaModelo && get<forms::TextBox>(QStringLiteral("Text1"), i).Alignment() == 1)
-            fila.figure = i == diseno_.cajaResultado ? general::ImporteConSigno : general::Importe;
+        // A figure of the return, in cents as typed, with a sign where its amount may fall below zero.
+        if (i >= PrimeraCajaModelo && get<forms::TextBox>(QStringLiteral("Text1"), i).Alignment() == 1) {
+            const std::vector<int>& conSigno = diseno_.conSigno;
+            fila.figure = std::find(conSigno.begin(), conSigno.end(), i) != conSigno.end()
+                              ? general::ImporteConSigno
+                              : general::Importe;
+        }
         // The company's code and the year are whole figures, and so is a month's period; a quarter's is a
         // code ("1T", "0A").
         if (i == CajaEmpresa || i == CajaEjercicio ||

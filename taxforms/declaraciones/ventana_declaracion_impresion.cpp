@@ -83,14 +83,17 @@ QString VentanaDeclaracion::ficheroErrores() const {
 // printed; a crash, a failing exit code, a run the user stopped or the limit saves nothing.
 void VentanaDeclaracion::Laser_Click() {
     if (diseno_.avisoLaser) return avisaSinImpresion(diseno_.avisoLaser);
+    // The box being typed in is left first, as a save leaves it: one that refuses its text keeps the focus.
+    if (!dejaCajaActual()) return;
     const forms::LongRun marcha(*this, QStringLiteral("Laser"), {&control(QStringLiteral("Laser"))},
                                 forms::LongRun::Closing::Refused);
     if (!marcha.started()) return;
     SetMousePointer(11);
     try {
         campo(CajaEmpresa).SetFocus();
-        // The input is the boxes as they stand: summed first, as the save after the run sums them.
-        if (!CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo) && antesDeGrabar()) {
+        // The input is the boxes as they stand: summed first, as the save after the run sums them, and
+        // only what that save would take is printed.
+        if (!CompruebaSeleccion(CajaEmpresa, CajaEjercicio, CajaPeriodo) && grabacionAdmitida()) {
             // Without the agency's program nothing is written: neither its input nor the old error file go.
             sys::requiredCommand(sys::Programa::Modelo110);
             files::removeFile(files::findPath(ficheroErrores()));

@@ -20,10 +20,13 @@
 #include "platform/runtime/dates.h"
 #include "platform/system/program_commands.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <csignal>
+#include <random>
 #include <sys/stat.h>
 #include <utility>
 
@@ -73,6 +76,51 @@ TEST_F(Programas190, TheLaserPrintRunsTheProgramInItsFolderAndMarksTheSheet) {
     const QByteArray caratula = programa.readFile("IPDF2000/CART190");
     EXPECT_EQ(caratula.size(), 133);
     EXPECT_EQ(caratula.mid(68, 8), "20020115");
+}
+
+// The cover's date is a date box: clicked and typed over with a date (DDMMAA, DDMMAAAA, a one-digit day),
+// drawn, it shows that date with its year whole wherever the click left the caret, and the laser print
+// stores it and carries it in the carrier sheet CART190; a text that is no date is told as the box is left,
+// which keeps the focus and what it held (the mend: 150103 typed after a click showed "05/03/2001150103",
+// Tab left it without a word, and the file carried the earlier date).
+TEST_F(Programas190, TheCoversDateTakesTheDateTypedOverTheOneShown) {
+    std::mt19937 azar(20261227);
+    for (int vuelta = 0; vuelta < 8; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        // 150103 first, as the user typed it; then days of 1951 to 2050, the years a two-digit year reaches.
+        const QDate dia = vuelta == 0 ? QDate(2003, 1, 15) : QDate(1951, 1, 1).addDays(azar() % 36524);
+        const int forma = vuelta == 0 ? 0 : int(azar() % 3);
+        const QString anio = forma == 1 ? dia.toString("yyyy") : dia.toString("yy");
+        const QString tecleado =
+            (forma == 2 ? QString::number(dia.day()) : dia.toString("dd")) + dia.toString("MM") + anio;
+        const char* noEsFecha[] = {"311399", "abc", "3102", "290299"};
+        const QString malo = QString::fromLatin1(noEsFecha[azar() % 4]);
+        const qsizetype antes = mensajes.prompts().size();
+        abre([&](M190Pa01& v) {
+            v.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+            eligeEmpresa(v, "1");
+            EXPECT_EQ(testkit::boxText(v, 33), "15/01/2002");
+            forms::Control& fecha = v.control("Text1", 33);
+            testkit::clickTypeAndTab(fecha, malo);
+            EXPECT_EQ(mensajes.prompts().size(), antes + 1) << malo.toStdString();
+            EXPECT_EQ(v.ActiveControl(), &fecha) << "the box keeps the focus";
+            EXPECT_EQ(testkit::boxText(v, 33), "15012002") << "and what it held";
+            testkit::pressKey(v, Qt::Key_Tab); // its date again
+            testkit::clickTypeAndTab(fecha, tecleado);
+            EXPECT_EQ(testkit::boxText(v, 33), dia.toString("dd/MM/yyyy")) << tecleado.toStdString();
+            testkit::press(v, "Laser");
+        });
+        const QStringList dichos = mensajes.prompts().mid(antes);
+        ASSERT_EQ(dichos.size(), 2);
+        EXPECT_TRUE(dichos[0] == "  Fecha incorrecta" ||
+                    dichos[0] == "Formato de fecha Incorrecto, Introducir [DDMMAA] o [DDMMAAAA]")
+            << dichos[0].toStdString();
+        EXPECT_EQ(dichos[1], grabada("00001 (Construcciones Pérez, S.L.)"));
+        EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo17), dia.toString("dd/MM/yyyy"));
+        EXPECT_EQ(programa.readFile("IPDF2000/CART190").mid(68, 8), dia.toString("yyyyMMdd").toLatin1());
+        MiBD->Execute("UPDATE C190 SET campo0 = '', campo17 = '15/01/2002'");
+    }
 }
 
 // A new installation has no folder IPDF2000: the print makes it and goes on; a file in its place is told,

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 
 namespace fiscarn::prueba {
 namespace {
@@ -247,6 +249,154 @@ TEST_F(Disco, TheSheetAndTheFilesCarryTheSumsOfThePayeeRecordsAsWritten) {
                            "Se ha grabado el fichero " +
                                QDir::toNativeSeparators(programa.path("disqueteA/RT2001")),
                            grabada("00002 (Talleres Dos)")}));
+}
+
+// A payee's yearly amounts drawn for the sheet's sums: in cents, by the payee row's monthly columns (cash,
+// withholding, value in kind, payment on account made), each in one month.
+struct PerceptorSorteado {
+    QString nif;
+    std::array<long long, 4> centimos;
+    std::array<int, 4> meses;
+};
+
+// Whole units, halves away from zero, as the records carry an amount.
+long long unidades(long long centimos) {
+    const long long absoluto = (std::llabs(centimos) + 50) / 100;
+    return centimos < 0 ? -absoluto : absoluto;
+}
+
+QString conComa(long long centimos) {
+    return (centimos < 0 ? QStringLiteral("-") : QString()) + QString::number(std::llabs(centimos) / 100) +
+           u',' + QString::number(std::llabs(centimos) % 100).rightJustified(2, u'0');
+}
+
+// What the sheet's boxes show of a sum: the whole number, empty for 0.
+QString enCaja(long long valor) {
+    return valor == 0 ? QString() : QString::number(valor);
+}
+
+// The sheet of a company whose payees' perceptions add up to either sign, from the window as the user meets
+// it: the totals the window fills, the sheet it stores, the diskette file RT2001 and the sheet the diskette
+// squares to it (shown at once in the window, so that its next save stores those), the sheet printed on
+// paper and the laser return TP2001 all carry one set of sums, those of the payee records as written, a
+// negative perception total with its sign ("N" at 145 in both files). The first set is the payees -300 and
+// +100 (the mend: the sheet kept 1, 700 and 70 whenever a sum was negative, while both files said 2, N200
+// and 30; and a sheet the diskette squared to 4501 was shown, and saved again, as 4500).
+TEST_F(Disco, TheWindowTheSheetThePaperAndTheFilesCarryOneSetOfSums) {
+    namespace M = campos::Man190;
+    namespace C = campos::C190;
+    std::mt19937 azar(20261231);
+    const auto sorteo = [&](int cual) {
+        std::vector<PerceptorSorteado> perceptores;
+        if (cual == 0)
+            return std::vector<PerceptorSorteado>{{"44444444A", {-30000, 0, 0, 0}, {1, 1, 1, 1}},
+                                                  {"55555555K", {10000, 3000, 0, 0}, {2, 2, 2, 2}}};
+        const int cuantos = 1 + int(azar() % 4);
+        for (int p = 0; p < cuantos; ++p) {
+            PerceptorSorteado r{QStringLiteral("%1T").arg(10000000 + p), {}, {}};
+            for (int columna = 0; columna < 4; ++columna) {
+                // Cash and value in kind of either sign, withholdings and payments on account never below 0.
+                const bool conSigno = columna == 0 || columna == 2;
+                const long long importe = (long long)(azar() % 50000000) * (azar() % 3 == 0 ? 0 : 1);
+                r.centimos[std::size_t(columna)] = conSigno && azar() % 2 == 0 ? -importe : importe;
+                r.meses[std::size_t(columna)] = 1 + int(azar() % 12);
+            }
+            perceptores.push_back(r);
+        }
+        return perceptores;
+    };
+    programasDePrueba();
+    // A printer of its own: the printing library keeps the device of a name it printed on before.
+    const auto papel = std::make_shared<printer::RecordingPrinter>(QStringLiteral("Impresora de las sumas"));
+    const printer::PrintersOverride impresoras{{papel}, 0};
+    dao::Recordset& tabla = *MiT[ranuras::Man190];
+    const auto ponPerceptores = [&](const std::vector<PerceptorSorteado>& perceptores) {
+        MiBD->Execute("DELETE FROM Man190 WHERE campo0 = '00002'");
+        for (const PerceptorSorteado& r : perceptores) {
+            tabla.AddNew();
+            for (const auto& [campo, valor] : std::map<int, QString>{{M::campo0, "00002"},
+                                                                     {M::campo1, r.nif},
+                                                                     {M::campo2, "2001"},
+                                                                     {M::campo3, "A"},
+                                                                     {M::campo4, "00"},
+                                                                     {M::campo5, "1"},
+                                                                     {M::campo6, "PERCEPTOR " + r.nif}})
+                tabla.setValue(campo, valor);
+            for (int columna = 0; columna < 4; ++columna)
+                if (r.centimos[std::size_t(columna)] != 0)
+                    tabla.setValue(M::campo7 + 6 * (r.meses[std::size_t(columna)] - 1) + columna,
+                                   conComa(r.centimos[std::size_t(columna)]));
+            tabla.Update();
+        }
+    };
+    const auto sumas = [](const std::vector<PerceptorSorteado>& perceptores) {
+        std::array<long long, 3> s{(long long)perceptores.size(), 0, 0};
+        for (const PerceptorSorteado& r : perceptores) {
+            s[1] += unidades(r.centimos[0]) + unidades(r.centimos[2]);
+            s[2] += unidades(r.centimos[1]) + unidades(r.centimos[3]);
+        }
+        return s;
+    };
+    const auto enCajas = [](const std::array<long long, 3>& s) {
+        return QStringList{enCaja(s[0]), enCaja(s[1]), enCaja(s[2])};
+    };
+    for (int vuelta = 0; vuelta < 6; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        MiBD->Execute("DELETE FROM C190 WHERE campo1 = '00002'");
+        for (const char* f : {"disqueteA/RT2001", "IPDF2000/TP2001"}) QFile::remove(programa.path(f));
+        std::vector<PerceptorSorteado> perceptores = sorteo(vuelta);
+        ponPerceptores(perceptores);
+        // Afterwards another payee and another amount, which the stored sheet does not know yet.
+        std::vector<PerceptorSorteado> despues = perceptores;
+        despues.insert(despues.begin(), sorteo(1).front());
+        despues.front().nif = "99999999R";
+        despues.back().centimos[0] += 100;
+        papel->clear();
+        QStringList enVentana;
+        bool recorrida = false;
+        abre([&](M190Pa01& v) {
+            eligeEmpresa(v, "2");
+            EXPECT_EQ(cajas(v, 27, 29), enCajas(sumas(perceptores)));
+            teclea(v, {{36, "Ana Gil"}});
+            testkit::press(v, "Grabar");
+            EXPECT_EQ(fila(ranuras::C190, "00002", 23).mid(C::campo11, 3), enCajas(sumas(perceptores)));
+            ponPerceptores(despues);
+            eligeEmpresa(v, "2");
+            forms::InterceptModal intercepta([&](forms::Ventana& d) {
+                if (auto* disquete = dynamic_cast<ModDisco*>(&d)) {
+                    codigo(*disquete, 1, "2");
+                    testkit::typeInto(*disquete, 5, "2001");
+                    testkit::press(*disquete, "Genera");
+                    testkit::press(*disquete, "Salir");
+                } else {
+                    testkit::press(d, "Impresora");
+                }
+            });
+            testkit::press(v, "Disco");
+            enVentana = cajas(v, 27, 29);
+            testkit::press(v, "Grabar");
+            eligeEmpresa(v, "2");
+            testkit::press(v, "Impresora");
+            EXPECT_EQ(cajas(v, 27, 29), enCajas(sumas(despues)));
+            testkit::press(v, "Laser");
+            recorrida = true;
+        });
+        ASSERT_TRUE(recorrida);
+        const std::array<long long, 3> esperadas = sumas(despues);
+        EXPECT_EQ(enVentana, enCajas(esperadas)) << "the window after the diskette";
+        EXPECT_EQ(fila(ranuras::C190, "00002", 23).mid(C::campo11, 3), enCajas(esperadas));
+        ASSERT_EQ(papel->documents().size(), 1);
+        const QStringList impreso = papel->documents().back().pages.front().textList();
+        for (const QString& suma : enCajas(esperadas))
+            EXPECT_TRUE(suma.isEmpty() || impreso.contains(suma)) << suma.toStdString();
+        for (const auto& [nombre, fichero] : {std::pair{"RT2001", this->fichero()},
+                                              std::pair{"TP2001", programa.readFile("IPDF2000/TP2001")}}) {
+            const auto [declarante, escritos] = declaranteYSusPerceptores(fichero);
+            EXPECT_EQ(declarante, esperadas) << nombre;
+            EXPECT_EQ(escritos, esperadas) << nombre;
+        }
+    }
+    EXPECT_EQ(mensajes.prompts().filter("no es una cifra"), QStringList());
 }
 
 // A page holds lines 0 to the paper's lines less seven; the next payee goes to the top of a new page, with

@@ -4,6 +4,7 @@
 // with the libraries stood in for, the libraries' windows through the real libraries.
 // With TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
 #include "company/registro_empresa.h"
+#include "fechas_al_usuario.h"
 #include "main/app/menuih.h"
 #include "numeros_sin_declarar.h"
 #include "pestanas_al_usuario.h"
@@ -123,6 +124,8 @@ protected:
         // Every box of a tax or social-security number is judged as its number is.
         EXPECT_EQ(numerosSinDeclarar(w), QStringList());
         EXPECT_EQ(forms::figureFaults(w, cifrasSinAlinear(w.Name())), QStringList());
+        // Every date box takes a date typed over the one it shows, and tells what is no date.
+        EXPECT_EQ(fechasSinRegla(w, mensajes, dichosEnPestanas), QStringList());
     }
 
     // A window as it opens, looked at, then its tabs clicked one by one.
@@ -162,7 +165,7 @@ protected:
     QtMessageHandler anterior_ = nullptr;
     testkit::TempRegistry programa;
     forms::ScriptedMessages mensajes;
-    // What the windows told the user when a tab was clicked.
+    // What the windows told the user when a tab was clicked, a date box was typed into or a sheet chosen.
     QStringList dichosEnPestanas;
     SesionPrograma sesion;
     MENUIH ventana{sesion};
@@ -305,6 +308,11 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             w.control("Caratula").fire(forms::Evento::Click);   // the summary sheet
         } else if (w.Name() == QLatin1String("M190PA01")) {
             w.control("Disco").fire(forms::Evento::Click); // the diskette window
+            // A company's new sheet, its signature date the working date.
+            const qsizetype avisos = mensajes.messages().size();
+            testkit::clickTypeAndTab(w.control("Text1", 4), QStringLiteral("1"));
+            dichosEnPestanas << mensajes.prompts().mid(avisos);
+            examina(w, QStringLiteral("M190PA01_hoja"));
         } else if (w.Name() == QLatin1String("MConGeneral")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped agreement's first category
             examina(w, QStringLiteral("MConGeneral_Inicio"));

@@ -103,9 +103,10 @@ TEST_F(VentanaDeclaraciones, AFigureTypedOrPastedIsAFigureOrNothing) {
             testkit::pasteInto(v, "Text1", 20, QString::fromUtf8(c.pegado));
             EXPECT_EQ(boxText(v, 20), c.queda) << c.pegado;
         }
-        testkit::setBox(v, 20, "");
-        testkit::typeInto(v, 20, "-7");
-        EXPECT_EQ(boxText(v, 20), "7") << "no sign in an amount that cannot be negative";
+        mensajes.answer(forms::vbYes); // the pasted figure the box took is kept as it is left
+        testkit::setBox(v, 19, "");
+        testkit::typeInto(v, 19, "-7");
+        EXPECT_EQ(boxText(v, 19), "7") << "no sign in a count of payees";
     });
 }
 
