@@ -66,8 +66,7 @@ void writeNote(const QString& folder, const std::vector<Move>& moves, const Driv
 }
 
 // The moves of a note read back, with whether its step was the folder's own (a whole note of plain names that
-// are, on a drive, of its own files; in the data folder any other is refused, naming it) and, when it is not,
-// why.
+// are, on a drive, of its own files) and, when it is not, why: such a note is set aside, wherever it is.
 struct ReadNote {
     std::vector<Move> moves;
     bool own = true;
@@ -75,11 +74,7 @@ struct ReadNote {
 };
 ReadNote readNote(const QString& folder, const DriveNotes* drive) {
     const std::optional<StepNote> note = readStepNote(folder + kNote, noteKind(drive));
-    const auto notOwn = [&](AsideReason reason) {
-        // One larger than its step writes is no step's: the data folder's is set aside as a drive's is.
-        if (!drive && reason != AsideReason::TooLong) raiseNamed(75, kNote);
-        return ReadNote{{}, false, reason};
-    };
+    const auto notOwn = [](AsideReason reason) { return ReadNote{{}, false, reason}; };
     if (note && note->tooLong) return notOwn(AsideReason::TooLong);
     if (!note || !note->whole) return notOwn(AsideReason::NotOwn);
     ReadNote read;
@@ -88,12 +83,9 @@ ReadNote readNote(const QString& folder, const DriveNotes* drive) {
         const Move m{fields.size() == 3 ? fields.front() : QString(), fields.at(fields.size() - 2),
                      fields.last()};
         if (!isRecordedState(m.digest)) return notOwn(AsideReason::NotOwn);
-        for (const QString& name : fields.mid(0, fields.size() - 1)) {
-            if (!drive)
-                plainNameIn(folder, name);
-            else if (!isOwnName(name, drive->ownNames))
+        for (const QString& name : fields.mid(0, fields.size() - 1))
+            if (drive ? !isOwnName(name, drive->ownNames) : !isPlainName(name))
                 return notOwn(AsideReason::NotOwn);
-        }
         read.moves.push_back(m);
     }
     return read;
@@ -190,8 +182,8 @@ namespace {
 
 StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     StoppedPlacement done;
-    QString aside;
     if (nameTaken(into + kNote)) {
+        QString aside;
         const ReadNote note = readNote(into, drive);
         if (!note.own) {
             aside = setNoteAside(into + kNote, note.reason);
@@ -203,7 +195,7 @@ StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
             for (const Move& m : note.moves)
                 if (!m.from.isEmpty()) done.finished << m.to;
         }
-        if (drive && !aside.isEmpty()) drive->setAside << std::exchange(aside, QString());
+        if (!aside.isEmpty()) (drive ? drive->setAside : done.setAside) << aside;
     } else {
         done.undone = !QDir(workOf(into))
                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -211,8 +203,6 @@ StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     removeWorkFolder(into);
     // A note being written when the program stopped.
     PosixFile::removeAbandoned(into);
-    // The data folder's own note set aside is told as its failure.
-    if (!aside.isEmpty()) throw rt::Error(75, aside);
     return done;
 }
 

@@ -46,21 +46,23 @@ void placeWorkFolder(const QString& folder, const QStringList& removed = {},
 
 // What completePlacement did of a placement a stopped program left: the files it put in place from the note
 // (the placement finished), and whether it removed a work folder that held files and no note (the placement
-// undone before it had begun).
+// undone before it had begun); in the data folder, the sentence that tells a note set aside.
 struct StoppedPlacement {
     QStringList finished;
     bool undone = false;
+    QStringList setAside;
 };
 
 // Finishes the placement whose note a stopped program left in `folder`, whoever left it, and removes a work
 // folder left without one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none
 // is there. The note is acted on only while the folder holds the files it was written for, in the work
 // folder or already under their names: one whose files have changed since is set aside (AsideReason::Changed)
-// and nothing of it is done, told among the drive's notes set aside, or in the data folder raised (75) once
-// the work folder is gone. A move that fails raises its error, and the note stays. In the data folder a note
-// that is not whole, or names what is no plain file name, is refused naming it (75, 52); one larger than its
-// steps write is set aside unread (AsideReason::TooLong) and raised (75) as a changed one is. On a drive,
-// another user's run that this user is refused completing or clearing is left as it is and told
+// and nothing of it is done. So is, in any folder, what is no whole note of the step (files::readNoteAt): a
+// folder, a link, a named pipe or a device in its place, a note cut short or changed, one that names what is
+// no plain file name (or, on a drive, no file of its steps), and, unread, one larger than its steps write.
+// Each set aside is told, among the drive's notes set aside or in StoppedPlacement::setAside, and the work
+// folder goes as a work folder without a note goes. A move that fails raises its error, and the note stays.
+// On a drive, another user's run that this user is refused completing or clearing is left as it is and told
 // (DriveNotes::othersRun).
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 

@@ -399,11 +399,11 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
     } else if (!avisos.isEmpty() && !confirma(avisos << QStringLiteral("¿Continuar?"))) {
         return false;
     }
-    QStringList colocados;
+    QStringList colocados, apartadas;
     if (!enMarcha(QStringLiteral("Restauración de copias"),
                   QStringLiteral("Restauración cancelada: los datos de %1 quedan como estaban.")
                       .arg(QDir::toNativeSeparators(rutaDatos_)),
-                  [&](Marcha& marcha) { colocados = RestauraCopias(rutaDatos_, plan, marcha); }))
+                  [&](Marcha& marcha) { colocados = RestauraCopias(rutaDatos_, plan, marcha, &apartadas); }))
         return false;
     avisaAusentes(ausentes, carpeta);
     QStringList fuera;
@@ -417,6 +417,7 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
                   lista(nombres());
     if (!fuera.isEmpty())
         fin += QStringLiteral("\nNo se han restaurado, por no ser ficheros de esas copias:") + lista(fuera);
+    for (const QString& apartada : apartadas) fin += u'\n' + apartada;
     forms::MsgBox(fin);
     forms::MsgBox(EsperaDisquetera);
     return true;

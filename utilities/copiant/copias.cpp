@@ -12,8 +12,8 @@
 #include "platform/files/folder_placement.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/run_folder.h"
-#include "platform/files/stopped_restore.h"
 #include "platform/files/shared_access.h"
+#include "platform/files/stopped_restore.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -237,7 +237,8 @@ PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros
     return plan;
 }
 
-QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha) {
+QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha,
+                           QStringList* apartadas) {
     marcha.empieza(int(plan.archivos.size()) + 1);
     // Extracted beside the data, in a folder of this run that no other program empties while the archiver
     // runs, and no lock held meanwhile: an archiver that hangs holds up no payroll program.
@@ -256,6 +257,9 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
     marcha.paso(QStringLiteral("Restaurando los ficheros en %1").arg(nativa(carpetaDatos)));
     QStringList colocados;
     const ExclusionDatos exclusion(carpetaDatos, QStringLiteral("restaurar"));
+    // What another program left of a placement is done first; what is no note of one, set aside and told.
+    const QStringList previas = files::completePlacement(carpetaDatos).setAside;
+    if (apartadas) *apartadas << previas;
     llenaYColoca(carpetaDatos, [&](const QString& obra) {
         for (size_t i = 0; i < plan.archivos.size(); ++i)
             for (const QString& fichero : plan.archivos[i].coloca) {

@@ -95,8 +95,10 @@ PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros
 // held while the archiver runs; the files to put in place are checked (each database must open), and only
 // then, under ExclusionDatos, put in place of the data folder's together (files::placeWorkFolder). A
 // failure or a cancel leaves the data folder as it was; a stop once the files are noted is finished by the
-// next start (CompletaPendientes). Returns the files put in place.
-QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
+// next start (CompletaPendientes). Returns the files put in place; `apartadas` gets the sentences that tell
+// what stood in place of the placement's note and was set aside first (files::completePlacement).
+QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha,
+                           QStringList* apartadas = nullptr);
 
 // What a backup or a restore that stopped left: a restore noted is finished, one that was not is undone
 // (files::completeStoppedRestore), the work folders of the data folder removed, and those of the drive folder

@@ -7,6 +7,7 @@
 
 #include "platform/files/drive_settings.h"
 #include "platform/files/file_steps.h"
+#include "platform/files/step_note.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/runtime/error.h"
@@ -18,9 +19,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,7 +161,7 @@ TEST_F(NotaUnidad, AFolderInTheDataFolderAndAHugeNoteOnTheDriveKeepNoBackupBack)
 
 // The notes the data folder's steps leave (a restore's placement, a company's change or overwrite, a
 // message's change), when larger than their steps write: two million lines, or bytes that are a hole. The
-// start reads none of them: each is set aside unread and told, naming it, and the next start goes on.
+// start reads none of them: each is set aside unread and told, naming it, and the start goes on.
 TEST_F(NotaUnidad, ANoteInTheDataFolderLargerThanItsStepWritesIsSetAsideUnread) {
     llena('a');
     const QByteArray dosMillones(2'000'000, '\n');
@@ -180,22 +184,144 @@ TEST_F(NotaUnidad, ANoteInTheDataFolderLargerThanItsStepWritesIsSetAsideUnread) 
         if (c.hueco) {
             ASSERT_TRUE(QFile(nota).resize(c.hueco));
         }
-        try {
-            schema::SaneaCarpetaDatos(carpetas.datos());
-            ADD_FAILURE() << "the start went on";
-        } catch (const rt::Error& error) {
-            EXPECT_EQ(error.number(), 75);
-            EXPECT_EQ(error.description(),
-                      "La nota " + nota +
-                          " es mayor que las que deja ningún paso de este programa: no se ha leído, no se ha "
-                          "hecho nada de lo que indica y se ha apartado como " +
-                          c.nota + ".apartada.");
-        }
-        EXPECT_NO_THROW(schema::SaneaCarpetaDatos(carpetas.datos()));
+        EXPECT_EQ(schema::SaneaCarpetaDatos(carpetas.datos()),
+                  "La nota " + nota +
+                      " es mayor que las que deja ningún paso de este programa: no se ha leído, no se ha "
+                      "hecho nada de lo que indica y se ha apartado como " +
+                      c.nota + ".apartada.");
+        EXPECT_EQ(schema::SaneaCarpetaDatos(carpetas.datos()), "");
         EXPECT_FALSE(QFileInfo::exists(nota));
         EXPECT_EQ(QFileInfo(nota + ".apartada").size(), c.hueco ? c.hueco : c.bytes.size());
         for (const QString& nombre : {nota, nota + ".apartada"}) QFile::remove(nombre);
         EXPECT_EQ(CarpetasCopia::contenido(carpetas.datos()), antes);
+    }
+}
+
+// Whatever stands at the name of one of the data folder's step notes and is no whole note of its step: a
+// folder, a named pipe, a note cut short at a drawn byte, one naming a file outside the folder, a link to a
+// whole note elsewhere. The start sets it aside, says so naming it, and goes on to finish the restore that a
+// stop left half done; the backup program opens for every use, and its restore goes on and tells it.
+TEST_F(NotaUnidad, WhatIsNoWholeNoteAtAStepNotesNameIsSetAsideAndEveryRoadGoesOn) {
+    const QString datos = carpetas.datos();
+    llena('a');
+    abre();
+    todas("Back");
+    ventana.reset();
+    const Ficheros respaldados = CarpetasCopia::contenido(datos);
+    llena('b');
+    const Ficheros cambiados = CarpetasCopia::contenido(datos);
+    // A restore stopped once it has noted its files and put the first in place: no file step is taken in the
+    // data folder from the second change of name after its note's.
+    static QByteArray enDatos;
+    static int renombres = 0;
+    enDatos = QFile::encodeName(datos);
+    renombres = 0;
+    files::setFileStepWatcher([](files::FileStep paso, const char* ruta) {
+        const QByteArray camino(ruta);
+        if (!camino.startsWith(enDatos)) return true;
+        if (paso == files::FileStep::Rename && (renombres > 0 || camino.contains(".NUEVOS.COLOCA.")))
+            ++renombres;
+        return renombres < 3;
+    });
+    abre();
+    todas("Restore");
+    ventana.reset();
+    files::setFileStepWatcher(nullptr);
+    ASSERT_TRUE(QFileInfo::exists(datos + ".NUEVOS.COLOCA"));
+    const QString aMedias = carpetas.programa() + "a_medias";
+    ASSERT_EQ(QProcess::execute("cp", {"-a", datos, aMedias}), 0);
+
+    // Whole notes of each step, as they would name files of a change or a placement.
+    const QString fuera = carpetas.programa() + "FUERA/";
+    QDir().mkpath(fuera);
+    const auto entera = [&](const QString& nota, const QString& nombre) -> QByteArray {
+        if (nota == ".NUEVOS.COLOCA") {
+            files::writeStepNote(fuera + "nota", {"colocacion", files::kDataFolderMaxFiles},
+                                 {{nombre, "NOM00007.MDB", files::contentDigest("base")}});
+            return CarpetasCopia::contenido(fuera)["nota"];
+        }
+        const QByteArray cabecera = nota == ".EMPRESA.CAMBIO"          ? "cambio de empresa"
+                                    : nota == ".EMPRESA.SOBRESCRITURA" ? "sobrescritura de empresa"
+                                                                       : "mensaje red";
+        return cabecera + "\nviejo 00007\nnuevo 00009\nmueve " + nombre.toUtf8().toPercentEncoding() +
+               " NOM00009.MDB\nfin\n";
+    };
+    std::mt19937 azar(20260103);
+    const struct {
+        const char* que;
+        std::function<void(const QString& nota)> pon;
+    } clases[] = {
+        {"a folder", [&](const QString& nota) { ASSERT_TRUE(QDir().mkpath(datos + nota + "/dentro")); }},
+        {"a named pipe",
+         [&](const QString& nota) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(datos + nota).constData(), 0600), 0);
+         }},
+        {"a note cut short",
+         [&](const QString& nota) {
+             const QByteArray bytes = entera(nota, "NOM00007.MDB");
+             const auto hasta = std::uniform_int_distribution<qsizetype>(1, bytes.size() - 1)(azar);
+             CarpetasCopia::escribe(datos, {{nota, bytes.left(hasta)}});
+         }},
+        {"a note naming a file outside the folder",
+         [&](const QString& nota) {
+             CarpetasCopia::escribe(datos, {{nota, entera(nota, "../FUERA/nota")}});
+         }},
+        {"a link to a whole note elsewhere",
+         [&](const QString& nota) {
+             CarpetasCopia::escribe(fuera, {{"enlazada", entera(nota, "NOM00007.MDB")}});
+             ASSERT_TRUE(QFile::link(fuera + "enlazada", datos + nota));
+         }},
+    };
+    for (const QString nota :
+         {".NUEVOS.COLOCA", ".EMPRESA.CAMBIO", ".EMPRESA.SOBRESCRITURA", ".MENSAJE.RED"}) {
+        // In place of the placement's own note there is no half-done restore to finish.
+        const bool colocacion = nota == ".NUEVOS.COLOCA";
+        for (const auto& c : clases) {
+            SCOPED_TRACE(nota.toStdString() + ": " + c.que);
+            const auto quita = [&] {
+                for (const QString& ruta : {datos + nota, datos + nota + ".apartada"})
+                    if (!QFile::remove(ruta)) QDir(ruta).removeRecursively();
+            };
+            QDir(datos).removeRecursively();
+            if (colocacion)
+                CarpetasCopia::escribe(datos, cambiados);
+            else
+                ASSERT_EQ(QProcess::execute("cp", {"-a", aMedias, datos}), 0);
+            c.pon(nota);
+            const QString apartada =
+                "La nota " + datos + nota +
+                " no la ha dejado un paso de este programa sobre sus propios ficheros: no "
+                "se ha hecho nada de lo que indica y se ha apartado como " +
+                nota + ".apartada.";
+            const QString dicho = schema::SaneaCarpetaDatos(datos);
+            EXPECT_TRUE(dicho.split(u'\n').contains(apartada)) << dicho.toStdString();
+            EXPECT_EQ(dicho.contains("se ha terminado ahora"), !colocacion) << dicho.toStdString();
+            EXPECT_FALSE(files::nameTaken(datos + nota));
+            EXPECT_TRUE(files::nameTaken(datos + nota + ".apartada"));
+            quita();
+            EXPECT_EQ(CarpetasCopia::contenido(datos), colocacion ? cambiados : respaldados);
+
+            // The backup program opens with it there, for every use.
+            c.pon(nota);
+            const qsizetype vistos = mensajes.prompts().size();
+            abre();
+            EXPECT_EQ(mensajes.prompts().mid(vistos), colocacion ? QStringList{apartada} : QStringList());
+            for (const char* boton : {"Back", "Restore", "CopiaEmpresa", "RestauraEmpresa"})
+                EXPECT_TRUE(ventana->control(boton).Enabled()) << boton;
+            if (colocacion) {
+                // Put there again after the opening: the restore sets it aside, tells it and restores.
+                quita();
+                c.pon(nota);
+                todas("Restore");
+                EXPECT_TRUE(mensajes.prompts().at(mensajes.prompts().size() - 2).endsWith(u'\n' + apartada))
+                    << mensajes.prompts().at(mensajes.prompts().size() - 2).toStdString();
+                EXPECT_EQ(mensajes.prompts().last(), Backup::EsperaDisquetera);
+                quita();
+                EXPECT_EQ(CarpetasCopia::contenido(datos), respaldados);
+            }
+            ventana.reset();
+            quita();
+        }
     }
 }
 
