@@ -47,8 +47,8 @@ SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpet
 // the drive's archives as they were. A drive folder that cannot be written, or that another backup is
 // writing (UsoUnidad), is refused first, naming it; what a stopped backup left there is completed, from
 // whatever data folder it ran: a note on the drive is acted on only when it is whole, names the backups'
-// archives alone and matches them; any other is set aside and told. A failure raises its error, naming the archive and what the
-// archiver said.
+// archives alone and matches them; any other is set aside and told. A failure raises its error, naming the
+// archive and what the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 
@@ -104,12 +104,9 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
 // (files::completeStoppedRestore), the work folders of the data folder removed, and those of the drive folder
 // (when it has one) unless a backup is writing there, its noted placement completed whoever left it. A note
 // on the drive that is no whole note of a backup's own archives is set aside. Returns the sentences that tell
-// what was done of a restore and of such notes.
+// what was done of a restore and of such notes, and what keeps the drive from being put in order: another
+// user's run, a backup stopped half-way on a drive this program may only read (CopiaAMedias), the drive's
+// own failure, which is told, never raised.
 QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
-
-// Before a restore reads the drive: what a stopped backup left there is completed (as CompletaPendientes
-// does), and one of another user's that this user may not complete, which leaves the drive's archives of two
-// runs, is refused (70) telling whose it is and what to do.
-void CompruebaSinCopiaAjena(const QString& carpetaUnidad);
 
 } // namespace copiant
