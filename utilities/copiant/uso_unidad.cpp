@@ -68,7 +68,7 @@ QString CopiaAMedias(const QString& carpetaUnidad) {
     return QStringLiteral(
                "Una copia de seguridad que el usuario %1 dejó a medias en la carpeta %2 de la "
                "unidad no se puede terminar ni deshacer desde aquí, porque en esa carpeta no se "
-               "puede escribir: hasta que se termine, la unidad tiene copias de dos copias de "
+               "puede escribir: hasta que se termine, los ficheros de la unidad son de dos copias de "
                "seguridad distintas y no se puede restaurar de ella. Abra el programa de copias de "
                "seguridad con esa unidad cuando se pueda escribir en ella (quite la protección "
                "contra escritura del disco) y se terminará. Lo que dejó a medias:\n  %3")
