@@ -1,14 +1,21 @@
-// The backup of a data folder of 50 companies (about 200 MB of databases, made here) to the drive folder by
-// the backup program, beside plain "arj a" of the same files, timed alternately in one run. The backup copies
-// each database as it stands between two commits and checks the copy's integrity before it archives it, and
-// tests each archive it makes; that test is timed apart, so the ratio compares the same work and the copies
-// with their checks. The integrity checks' own share is timed apart too, on the same databases.
+// The backup of a data folder of 50 companies to the drive folder by the backup program, beside plain "arj a"
+// of the same files, timed alternately in one run. The companies are shaped as the payroll program leaves
+// them: the databases of a company whose workers were paid for twelve months (the shipped schema with every
+// index, the run's history, the documents database), one set for each company, with the year's reference
+// database. The backup copies each database as it stands between two commits and checks every page of the
+// copy before it archives it, and tests each archive it makes; that test is timed apart, so the ratio
+// compares the same work and the copies with their checks. The check the backup runs is timed apart too,
+// one database after another (the backup runs it on a few threads at once), beside the engine's full
+// integrity check of the same databases, which also matches every index against its table's rows.
+
+#include "empresa_mes.h"
+#include "tamano.h"
 
 #include "utilities/copiant/copias.h"
 #include "utilities/copiant/grupos_copia.h"
 
+#include "platform/dao/collation.h"
 #include "platform/dao/dao.h"
-#include "tamano.h"
 #include "testkit/temp_program_folder.h"
 
 #include <QCoreApplication>
@@ -19,14 +26,18 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <functional>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
 
-const int Empresas = bench_tamano::Tamano(50, 2);
+using bench_nominas::EmpresaMes;
 
-// Text that packs as a database's rows do: words of a small vocabulary, codes and amounts.
-QByteArray filas(quint32 semilla, qint64 tamano) {
+const int Empresas = bench_tamano::Tamano(50, 2);
+const int Trabajadores = bench_tamano::Tamano(40, 5);
+
+// Text that packs as a payslip layout does: words of a small vocabulary, codes and amounts.
+QByteArray disposicion(quint32 semilla, qint64 tamano) {
     static const char* const palabras[] = {"TALLERES ", "GARCIA ", "S.L. ",     "MADRID ",
                                            "OFICIAL ",  "1a ",     "PEON ",     "EUROS ",
                                            "000125 ",   "28015 ",  "CONVENIO ", "METAL "};
@@ -48,22 +59,8 @@ void escribe(const QString& ruta, const QByteArray& bytes) {
         throw std::runtime_error("cannot write");
 }
 
-// A database of the engine holding about `tamano` bytes of such rows, in rows of 4 KB.
-void base(const QString& ruta, quint32 semilla, qint64 tamano) {
-    constexpr qint64 Fila = 4096;
-    const auto creada = dao::DBEngine::CreateDatabase(ruta);
-    const auto tabla = creada->CreateTableDef(QStringLiteral("T"));
-    tabla->Fields().Append(tabla->CreateField(QStringLiteral("campo0"), dao::dbMemo));
-    creada->TableDefs().Append(tabla);
-    const auto filasT = creada->OpenRecordset(QStringLiteral("T"));
-    dao::DBEngine::Workspaces(0).BeginTrans();
-    for (qint64 hecho = 0; hecho < tamano; hecho += Fila) {
-        filasT->AddNew();
-        filasT->setValue(0, rt::Variant(QString::fromLatin1(filas(semilla++, Fila))));
-        filasT->Update();
-    }
-    dao::DBEngine::Workspaces(0).CommitTrans();
-    creada->Close();
+void copia(const QString& origen, const QString& destino) {
+    if (!QFile::copy(origen, destino)) throw std::runtime_error("cannot copy " + origen.toStdString());
 }
 
 double segundos(const std::function<void()>& trabajo) {
@@ -87,59 +84,91 @@ void arj(const QStringList& argumentos, const QString& en) {
     if (p.exitCode() != 0) throw std::runtime_error("arj failed");
 }
 
+// The engine's full integrity check of a database, with plain SQLite and the text order its indexes keep.
+void integridad(const QString& ruta) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the database does not open");
+    sqlite3_create_collation(db, dao::detail::TextCollation, SQLITE_UTF8, nullptr, dao::detail::collateText);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    const bool bien = sqlite3_step(check) == SQLITE_ROW &&
+                      QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    if (!bien) throw std::runtime_error("the database is damaged");
+}
+
 // "veces_arj": the backup's time, its test of the archive left out, over plain arj's; the test's own time
-// beside, and that of the databases' integrity checks ("s_comprobacion"), which the backup's time includes.
+// beside; the check the backup runs on the databases ("s_comprobacion"), one after another, and the full
+// integrity check of the same databases ("s_integridad"), which the backup does not run.
 void BM_CopiaNominas(benchmark::State& state) {
+    // One company's files as twelve monthly runs leave them, copied for every company.
+    QStringList meses;
+    for (int mes = 1; mes <= 12; ++mes) meses << QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
+    EmpresaMes modelo(Trabajadores, meses);
+    modelo.ejecuta();
+
     // A program folder of its own, with its data folder, as the program runs in one.
     const testkit::TempProgramFolder programa;
     const QString datos = programa.dataFolder(), unidad = programa.path("disquete/"),
                   plana = programa.path("plana/");
     QDir().mkpath(unidad), QDir().mkpath(plana);
-    qint64 bytes = 0;
+    const QString de = modelo.s.RutaDatos;
+    const QString yy = bench_nominas::kAnio;
+    // The run's files closed, so that what is copied is what it committed.
+    modelo.seleccion.reset();
+    for (const QString& nombre : QDir(de).entryList({QStringLiteral("*.MDB")}, QDir::Files))
+        dao::DBEngine::Workspaces(0).CloseFile(de + nombre);
+    copia(de + "TNOMINA" + yy + ".MDB", datos + "TNOMINA" + yy + ".MDB");
     for (int e = 1; e <= Empresas; ++e) {
         const QString codigo = QString::number(e).rightJustified(5, u'0');
-        const struct {
-            QString nombre;
-            qint64 tamano;
-        } ficheros[] = {{"NOM" + codigo + ".MDB", 700'000},
-                        {"N" + codigo + "02.MDB", 3'000'000},
-                        {"DOC" + codigo + ".MDB", 300'000},
-                        {"PAR" + codigo + ".DAT", 2'000}};
-        for (const auto& f : ficheros) {
-            const quint32 semilla = quint32(e * 16 + f.nombre.size());
-            if (f.nombre.endsWith(QLatin1String(".MDB")))
-                base(datos + f.nombre, semilla, f.tamano);
-            else
-                escribe(datos + f.nombre, filas(semilla, f.tamano));
-            bytes += QFileInfo(datos + f.nombre).size();
-        }
+        const QString suyo = bench_nominas::kEmpresa;
+        copia(de + "NOM" + suyo + ".MDB", datos + "NOM" + codigo + ".MDB");
+        copia(de + "N" + suyo + yy + ".MDB", datos + "N" + codigo + yy + ".MDB");
+        copia(de + "DOC" + suyo + ".MDB", datos + "DOC" + codigo + ".MDB");
+        escribe(datos + "PAR" + codigo + ".DAT", disposicion(quint32(e), 2'000));
     }
     const copiant::Copia nominas = copiant::GruposCopia()[8].copia;
     const QStringList nombres = QDir(datos).entryList(QDir::Files, QDir::Name);
+    QStringList bases;
+    qint64 bytes = 0;
+    for (const QString& nombre : nombres) {
+        bytes += QFileInfo(datos + nombre).size();
+        if (nombre.endsWith(QLatin1String(".MDB"))) bases << datos + nombre;
+    }
 
-    double copia = 0, prueba = 0, plano = 0, comprobacion = 0;
+    // The drive holds an earlier backup, as it does after the first.
+    copiant::Marcha primera;
+    copiant::HazCopias(datos, unidad, {nominas}, primera);
+
+    double hecha = 0, prueba = 0, plano = 0, comprobacion = 0, completa = 0;
     for (auto _ : state) {
         copiant::Marcha marcha;
         const double t = segundos([&] { copiant::HazCopias(datos, unidad, {nominas}, marcha); });
         const double p = segundos([&] { arj({"t", unidad + nominas.archivo}, datos); });
         comprobacion += segundos([&] {
-            for (const QString& nombre : nombres)
-                if (nombre.endsWith(QLatin1String(".MDB"))) dao::DBEngine::CheckDatabase(datos + nombre);
+            for (const QString& base : bases) dao::DBEngine::CheckPages(base);
+        });
+        completa += segundos([&] {
+            for (const QString& base : bases) integridad(base);
         });
         QFile::remove(plana + nominas.archivo);
         const double a = segundos([&] { arj(QStringList{"a", plana + nominas.archivo} + nombres, datos); });
         state.SetIterationTime(t - p);
-        copia += t - p;
+        hecha += t - p;
         prueba += p;
         plano += a;
     }
     state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["bases"] = double(bases.size());
     state.counters["s_prueba"] = benchmark::Counter(prueba, benchmark::Counter::kAvgIterations);
     state.counters["s_arj"] = benchmark::Counter(plano, benchmark::Counter::kAvgIterations);
     state.counters["s_comprobacion"] = benchmark::Counter(comprobacion, benchmark::Counter::kAvgIterations);
-    state.counters["veces_arj"] = copia / plano;
+    state.counters["s_integridad"] = benchmark::Counter(completa, benchmark::Counter::kAvgIterations);
+    state.counters["veces_arj"] = hecha / plano;
 }
-BENCHMARK(BM_CopiaNominas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_CopiaNominas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 

@@ -89,6 +89,21 @@ void spoilPage(const QString& file, int page) {
     spoil(file, pageSizeOf(file), page);
 }
 
+void zeroPage(const QString& file, int page) {
+    spoil(file, pageSizeOf(file), page, true);
+}
+
+std::vector<int> rowAndIndexPages(const QString& file) {
+    int pageSize = 0;
+    std::vector<int> numbers;
+    for (const Page& p : pagesOf(file,
+                                 "SELECT pageno, ncell FROM dbstat WHERE name <> ?1 AND pagetype IN ('leaf', "
+                                 "'internal') ORDER BY pageno",
+                                 QStringLiteral("sqlite_schema"), pageSize))
+        numbers.push_back(p.number);
+    return numbers;
+}
+
 QByteArray zeroDefinitionPagesHolding(const QString& file, const QStringList& texts) {
     const int pageSize = pageSizeOf(file);
     const std::vector<TreePage> leaves =

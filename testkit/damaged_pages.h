@@ -33,5 +33,10 @@ std::vector<TreePage> pagesOfTree(const QString& file, const QString& name, cons
 QByteArray zeroDefinitionPagesHolding(const QString& file, const QStringList& texts);
 // Spoils one page as the functions above spoil theirs.
 void spoilPage(const QString& file, int page);
+// Writes zeros over one page, as a disk that lost it gives it back.
+void zeroPage(const QString& file, int page);
+// The leaves and interior pages of every table's and index's tree but the definitions': the pages of a
+// database's rows and indexes, in page order.
+std::vector<int> rowAndIndexPages(const QString& file);
 
 } // namespace testkit

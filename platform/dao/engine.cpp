@@ -77,6 +77,12 @@ std::shared_ptr<detail::Connection> soundConnection(const QString& file) {
     detail::raiseRemakeFailure(sqlite3_extended_errcode(held.handle().db()), held.path());
 }
 
+// The statement that counts the catalog's tables in a file: all of them in a database of ours.
+QString catalogCount() {
+    return QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('%1')")
+        .arg(detail::kCatalogTables.join(QStringLiteral("', '")));
+}
+
 // Whether the held file reads whole as a database; one of another program is refused as such (3343).
 bool sound(const detail::ExclusiveFile& held) {
     if (!held.opened()) return false;
@@ -90,10 +96,7 @@ bool sound(const detail::ExclusiveFile& held) {
         }
         if (check.text(0) != QLatin1String("ok")) return false;
     }
-    const detail::Statement catalog(held.handle(),
-                                    QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
-                                                   "name IN ('%1')")
-                                        .arg(detail::kCatalogTables.join(QStringLiteral("', '"))));
+    const detail::Statement catalog(held.handle(), catalogCount());
     if (catalog && catalog.step() == SQLITE_ROW &&
         sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
         return true;
@@ -228,6 +231,26 @@ void DBEngine::Idle(int) {
 
 void DBEngine::CheckDatabase(const QString& path) {
     if (!soundConnection(existingFile(path))) throw detail::damagedDatabase(path);
+}
+
+void DBEngine::CheckPages(const QString& path) {
+    // A handle of its own, outside the pool: the file is read once, and not as the pool opens it.
+    const detail::Handle handle(existingFile(path), SQLITE_OPEN_READONLY);
+    const detail::Statement check(handle, QStringLiteral("PRAGMA quick_check"));
+    const int rc = handle.ok() && check ? check.step() : SQLITE_CORRUPT;
+    if (rc == SQLITE_ROW && check.text(0) == QLatin1String("ok")) {
+        const detail::Statement catalog(handle, catalogCount());
+        if (catalog && catalog.step() == SQLITE_ROW &&
+            sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
+            return;
+        throw detail::unrecognisedFile(path, true);
+    }
+    if (rc == SQLITE_ROW || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+        throw detail::damagedDatabase(path);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) rt::raise(3196, {path});
+    throw rt::Error(3043, rt::errorText(3043) + QStringLiteral(" %1 (%2)")
+                                                    .arg(QDir::toNativeSeparators(path),
+                                                         QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 QStringList DBEngine::RepairDatabase(const QString& path) {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -66,8 +67,7 @@ void writeNote(const QString& folder, const std::vector<Move>& moves, const Driv
 }
 
 // The moves of a note read back, with whether its step was the folder's own (a whole note of plain names that
-// are, on a drive, of its own files; in the data folder any other is refused, naming it) and, when it is not,
-// why.
+// are, on a drive, of its own files) and, when it is not, why: such a note is set aside, wherever it is.
 struct ReadNote {
     std::vector<Move> moves;
     bool own = true;
@@ -75,11 +75,7 @@ struct ReadNote {
 };
 ReadNote readNote(const QString& folder, const DriveNotes* drive) {
     const std::optional<StepNote> note = readStepNote(folder + kNote, noteKind(drive));
-    const auto notOwn = [&](AsideReason reason) {
-        // One larger than its step writes is no step's: the data folder's is set aside as a drive's is.
-        if (!drive && reason != AsideReason::TooLong) raiseNamed(75, kNote);
-        return ReadNote{{}, false, reason};
-    };
+    const auto notOwn = [](AsideReason reason) { return ReadNote{{}, false, reason}; };
     if (note && note->tooLong) return notOwn(AsideReason::TooLong);
     if (!note || !note->whole) return notOwn(AsideReason::NotOwn);
     ReadNote read;
@@ -88,12 +84,9 @@ ReadNote readNote(const QString& folder, const DriveNotes* drive) {
         const Move m{fields.size() == 3 ? fields.front() : QString(), fields.at(fields.size() - 2),
                      fields.last()};
         if (!isRecordedState(m.digest)) return notOwn(AsideReason::NotOwn);
-        for (const QString& name : fields.mid(0, fields.size() - 1)) {
-            if (!drive)
-                plainNameIn(folder, name);
-            else if (!isOwnName(name, drive->ownNames))
+        for (const QString& name : fields.mid(0, fields.size() - 1))
+            if (drive ? !isOwnName(name, drive->ownNames) : !isPlainName(name))
                 return notOwn(AsideReason::NotOwn);
-        }
         read.moves.push_back(m);
     }
     return read;
@@ -138,6 +131,33 @@ void removeWorkFolder(const QString& folder) {
     removeFolder(workOf(folder));
 }
 
+// Whether a move or a removal of a note is still to be made: its file still in the work folder, or the file
+// it removes still there.
+bool stillToDo(const QString& folder, const Move& m) {
+    return m.from.isEmpty() ? holds(folder + m.to, m.digest) : nameTaken(workOf(folder) + m.from);
+}
+
+// Refuses, before anything moves, the moves still to be made that the folder would refuse this user midway:
+// in a folder with the sticky bit, one that replaces or removes another user's file (70, naming it and its
+// owner). A step refused so leaves nothing behind, and no note of a step no one can finish.
+void refuseOthersFiles(const QString& folder, const std::vector<Move>& moves) {
+    for (const Move& m : moves)
+        if (stillToDo(folder, m) && !mayReplace(folder + m.to)) raiseFolderWriteError(EPERM, folder + m.to);
+}
+
+// A file of the work folder that is not one the step made as it is now: another account's, or changed since.
+[[noreturn]] void raiseNotMade(const QString& path, const QString& folder, bool changed) {
+    const QString owner = otherOwnerOf(path);
+    throw rt::Error(
+        75, rt::errorText(75) +
+                QStringLiteral(": %1 %2%3: no se ha colocado nada en %4.")
+                    .arg(QDir::toNativeSeparators(path),
+                         changed ? QStringLiteral("ha cambiado desde que lo hizo esta operación")
+                                 : QStringLiteral("no lo ha hecho esta operación"),
+                         owner.isEmpty() ? QString() : QStringLiteral(" (es del usuario %1)").arg(owner),
+                         QDir::toNativeSeparators(folder.chopped(1))));
+}
+
 } // namespace
 
 QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
@@ -145,25 +165,37 @@ QString freshWorkFolder(const QString& folder, DriveNotes* drive) {
     // Another user's run keeps its work folder: what this one made there would be placed with its files.
     if (drive && !drive->othersRun.isEmpty()) throw rt::Error(kPermissionDenied, drive->othersRun);
     const QString work = workOf(folder);
-    // Another user completes the placement of a run stopped here: the folder is theirs as its folder is.
-    if (!makeSharedFolder(work.chopped(1)) && !QFileInfo(work).isDir()) raiseNamed(75, work);
+    // Made now, by this run: one that another program put in its place since is none of its own. Another user
+    // completes the placement of a run stopped here: the folder is theirs as its folder is.
+    if (!makeSharedFolder(work.chopped(1))) raiseNamed(75, work);
     return realWorkOf(folder);
 }
 
-void placeWorkFolder(const QString& folder, const QStringList& removed, const DriveNotes* drive) {
+MadeFile madeFile(const QString& work, const QString& name) {
+    return {name, digestAt(withSlash(work) + name)};
+}
+
+void placeWorkFolder(const QString& folder, const std::vector<MadeFile>& made, const QStringList& removed,
+                     const DriveNotes* drive) {
     const QString into = withSlash(folder);
     const QString work = realWorkOf(into);
-    std::vector<Move> moves;
-    for (const QString& name : QDir(work).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    for (const QString& name : QDir(work).entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         // A link would put in the folder a name for wherever it points.
         if (QFileInfo(work + name).isSymLink()) raiseSymbolicLink(work + name);
+        if (std::none_of(made.begin(), made.end(), [&](const MadeFile& f) { return f.name == name; }))
+            raiseNotMade(work + name, into, false);
+    }
+    std::vector<Move> moves;
+    for (const MadeFile& f : made) {
         // The file it replaces is found as the original's file system found names.
-        const QString to = QFileInfo(findPath(into + name)).fileName();
+        const QString to = QFileInfo(findPath(into + f.name)).fileName();
         // It takes what the folder gives its users (a restored database, a drive's archive), whoever made it.
-        PosixFile file(work + name, PosixFile::Mode::Read);
+        PosixFile file(work + f.name, PosixFile::Mode::ReadOwn);
         file.shareAs(into);
         file.flush();
-        moves.push_back({name, to, digestAt(work + name)});
+        if (digestAt(work + f.name) != f.digest) raiseNotMade(work + f.name, into, true);
+        moves.push_back({f.name, to, f.digest});
     }
     const bool placing = !moves.empty();
     for (const QString& name : removed) {
@@ -178,6 +210,7 @@ void placeWorkFolder(const QString& folder, const QStringList& removed, const Dr
             moves.push_back({QString(), plain, digest});
     }
     if (!moves.empty()) {
+        refuseOthersFiles(into, moves);
         if (placing) syncFolderOf(work + moves.front().from);
         writeNote(into, moves, drive);
         applyMoves(into, moves, drive);
@@ -190,20 +223,21 @@ namespace {
 
 StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     StoppedPlacement done;
-    QString aside;
     if (nameTaken(into + kNote)) {
+        QString aside;
         const ReadNote note = readNote(into, drive);
         if (!note.own) {
             aside = setNoteAside(into + kNote, note.reason);
         } else if (!matches(into, note.moves)) {
             aside = setNoteAside(into + kNote, AsideReason::Changed);
         } else {
+            refuseOthersFiles(into, note.moves);
             applyMoves(into, note.moves, drive);
             removeFile(into + kNote);
             for (const Move& m : note.moves)
                 if (!m.from.isEmpty()) done.finished << m.to;
         }
-        if (drive && !aside.isEmpty()) drive->setAside << std::exchange(aside, QString());
+        if (!aside.isEmpty()) (drive ? drive->setAside : done.setAside) << aside;
     } else {
         done.undone = !QDir(workOf(into))
                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -211,8 +245,6 @@ StoppedPlacement completeLeft(const QString& into, DriveNotes* drive) {
     removeWorkFolder(into);
     // A note being written when the program stopped.
     PosixFile::removeAbandoned(into);
-    // The data folder's own note set aside is told as its failure.
-    if (!aside.isEmpty()) throw rt::Error(75, aside);
     return done;
 }
 
@@ -242,6 +274,18 @@ QString othersRun(const QString& folder) {
 
 } // namespace
 
+QStringList halfDonePlacement(const QString& folder, const DriveNotes& drive) {
+    const QString into = withSlash(folder);
+    if (!nameTaken(into + kNote)) return {};
+    const ReadNote note = readNote(into, &drive);
+    if (!note.own || !matches(into, note.moves)) return {};
+    QStringList left;
+    for (const Move& m : note.moves)
+        if (stillToDo(into, m)) left << (m.from.isEmpty() ? into + m.to : workOf(into) + m.from);
+    if (!left.isEmpty()) left.prepend(into + kNote);
+    return left;
+}
+
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
     const QString into = withSlash(folder);
     if (!drive) return completeLeft(into, drive);
@@ -254,8 +298,10 @@ StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive) {
         return done;
     } catch (const rt::Error& error) {
         if (error.number() != kPermissionDenied) throw;
+        // A refusal that no other user's files explain (this user's own run, stopped where another's archive
+        // stood in its way) is told as the system gave it, naming what refused it: the drive keeps its files.
         drive->othersRun = othersRun(into);
-        if (drive->othersRun.isEmpty()) throw;
+        if (drive->othersRun.isEmpty()) drive->othersRun = error.description();
         return {};
     }
 }

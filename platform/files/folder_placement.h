@@ -21,46 +21,69 @@ struct DriveNotes {
     int maxFiles = 0;
     // A run of another user's stopped there that this user may not complete nor clear (in a folder with the
     // sticky bit only a file's owner may move or remove it): the sentence that tells whose it is, its files
-    // and what to do. The run's files are then left as they are, and nothing may be placed there.
+    // and what to do; or the refusal that keeps this user from completing a run of its own. The run's files
+    // are then left as they are, and nothing may be placed there.
     QString othersRun;
 };
 
-// The work folder of `folder` (ending in "/"), made empty: what a stopped run left there goes first, once a
-// placement it had begun is finished (completePlacement). A link found in its place, or in it, goes as a
-// link, never what it points to. On a drive, another user's run left there that this user may not complete
-// is refused (70) with the sentence that tells it (DriveNotes::othersRun).
+// The work folder of `folder` (ending in "/"), made anew by this run: what a stopped run left there goes
+// first, once a placement it had begun is finished (completePlacement). A link found in its place, or in it,
+// goes as a link, never what it points to. On a drive, another user's run left there that this user may not
+// complete, or a run this user may not complete there, is refused (70) with the sentence that tells it
+// (DriveNotes::othersRun).
 QString freshWorkFolder(const QString& folder, DriveNotes* drive = nullptr);
 
-// Puts every file of the work folder in `folder`, each in place of the file whose name matches its own
+// A file a step made in its work folder, by its name there, with the digest of its bytes as the step made
+// them (digestAt): only such a file is placed, and only while it holds those bytes.
+struct MadeFile {
+    QString name;
+    QString digest;
+};
+// The file `name` of the work folder `work` as it is now, once the step has made it.
+MadeFile madeFile(const QString& work, const QString& name);
+
+// Puts the files `made` of the work folder in `folder`, each in place of the file whose name matches its own
 // without regard to case (under its own name when none does), removes in the same step the files of `folder`
 // named in `removed` (matched alike; a link as a link; one not there, a folder, or one replaced, is passed
 // over), in the data folder the database engine's journals of a file replaced or removed going with it, and
 // removes the work folder. Each file placed takes what `folder` gives its users (shareAsFolder). Once the
 // files are durable there, a note in the folder names them with the digests of their bytes; from then on the
 // placement is done, here or, after a stop, by completePlacement. A failure before the note leaves `folder`
-// as it was. A work folder that is a link, and a link among its files, are refused (75) naming them, before
-// anything moves; more files than its steps place there (5): on a drive
-// (`drive`) its maxFiles, in the data folder kDataFolderMaxFiles.
-void placeWorkFolder(const QString& folder, const QStringList& removed = {},
-                     const DriveNotes* drive = nullptr);
+// as it was. Refused before anything moves, naming what refuses it: a work folder that is a link, and a link
+// among its files (75); anything in it that is not one of the files made, or a file made that no longer holds
+// the bytes it was made with, another account's among them (75); a file of the folder that the placement
+// would replace or remove and that the folder keeps this user from changing, another user's in a folder
+// with the sticky bit (70); more files than its steps place there (5): on a drive (`drive`) its maxFiles, in
+// the data folder kDataFolderMaxFiles.
+void placeWorkFolder(const QString& folder, const std::vector<MadeFile>& made,
+                     const QStringList& removed = {}, const DriveNotes* drive = nullptr);
 
 // What completePlacement did of a placement a stopped program left: the files it put in place from the note
 // (the placement finished), and whether it removed a work folder that held files and no note (the placement
-// undone before it had begun).
+// undone before it had begun); in the data folder, the sentence that tells a note set aside.
 struct StoppedPlacement {
     QStringList finished;
     bool undone = false;
+    QStringList setAside;
 };
+
+// What a placement noted in the drive folder `folder` has still to do, read without changing anything: for a
+// note that completePlacement would act on (whole, of the drive's own files, and matching them), the note and
+// the files still to put in place (in the work folder) or to remove (in the folder), the note first; empty
+// when there is none or it has nothing left to do. While such a placement is half done the drive's files are
+// of two runs, as on a drive that only lets this program read it.
+QStringList halfDonePlacement(const QString& folder, const DriveNotes& drive);
 
 // Finishes the placement whose note a stopped program left in `folder`, whoever left it, and removes a work
 // folder left without one, with the temporaries no one holds (PosixFile::removeAbandoned); nothing when none
 // is there. The note is acted on only while the folder holds the files it was written for, in the work
 // folder or already under their names: one whose files have changed since is set aside (AsideReason::Changed)
-// and nothing of it is done, told among the drive's notes set aside, or in the data folder raised (75) once
-// the work folder is gone. A move that fails raises its error, and the note stays. In the data folder a note
-// that is not whole, or names what is no plain file name, is refused naming it (75, 52); one larger than its
-// steps write is set aside unread (AsideReason::TooLong) and raised (75) as a changed one is. On a drive,
-// another user's run that this user is refused completing or clearing is left as it is and told
+// and nothing of it is done. So is, in any folder, what is no whole note of the step (files::readNoteAt): a
+// folder, a link, a named pipe or a device in its place, a note cut short or changed, one that names what is
+// no plain file name (or, on a drive, no file of its steps), and, unread, one larger than its steps write.
+// Each set aside is told, among the drive's notes set aside or in StoppedPlacement::setAside, and the work
+// folder goes as a work folder without a note goes. A move that fails raises its error, and the note stays.
+// On a drive, another user's run that this user is refused completing or clearing is left as it is and told
 // (DriveNotes::othersRun).
 StoppedPlacement completePlacement(const QString& folder, DriveNotes* drive = nullptr);
 

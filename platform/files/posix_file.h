@@ -88,7 +88,8 @@ public:
     bool tryHold(Hold hold);
     // Whether `path` still names this open file, not one put in its place since it was opened.
     bool isAt(const QString& path) const;
-    // Gives this file the permission bits and, where the system lets us, the group of `other`.
+    // Gives this file the permission bits (never writing for others) and, where the system lets us, the group
+    // of `other`.
     void takeAccessOf(const PosixFile& other);
     // Gives this file what `folder` gives its users (shareAsFolder), as a file put there from elsewhere.
     void shareAs(const QString& folder);

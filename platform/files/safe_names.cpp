@@ -33,6 +33,14 @@ QString plainNameIn(const QString& folder, const QString& name) {
     return join(folder, checkedName(name));
 }
 
+bool isPlainName(const QString& name) {
+    try {
+        return checkedName(name) == name;
+    } catch (const rt::Error&) {
+        return false;
+    }
+}
+
 QString relativePathIn(const QString& folder, const QString& relativePath) {
     QString path = relativePath;
     path.replace('\\', '/');

@@ -12,6 +12,8 @@ namespace files {
 
 // `folder` joined with the plain file name `name`.
 QString plainNameIn(const QString& folder, const QString& name);
+// Whether `name` is a plain file name as it stands: plainNameIn would take it unchanged.
+bool isPlainName(const QString& name);
 
 // `folder` joined with a relative path of plain names separated by "\" or "/" ("SUB\X.DAT").
 QString relativePathIn(const QString& folder, const QString& relativePath);

@@ -14,8 +14,22 @@
 namespace files {
 namespace {
 
-constexpr mode_t kFileBits = 0666;
 constexpr mode_t kFolderBits = 07777;
+
+// What a folder gives what is made in it: its owner's reading and writing, the group's bits of the folder and
+// its group, and never writing for others. A folder open to all for writing gives others nothing at all: any
+// account could otherwise spoil or read another's files; one that only lets others read gives them reading.
+// A folder made there keeps the setgid bit that passes the group on, not the sticky bit, which would keep the
+// group's users from completing one another's work in it.
+mode_t othersIn(mode_t folder, mode_t bits) {
+    return (folder & S_IWOTH) ? 0 : folder & bits;
+}
+mode_t fileModeIn(mode_t folder) {
+    return S_IRUSR | S_IWUSR | (folder & (S_IRGRP | S_IWGRP)) | othersIn(folder, S_IROTH);
+}
+mode_t folderModeIn(mode_t folder) {
+    return S_IRWXU | (folder & (S_IRWXG | S_ISGID)) | othersIn(folder, S_IROTH | S_IXOTH);
+}
 
 bool statOf(const QString& path, struct stat& info) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0;
@@ -43,7 +57,7 @@ void giveAccess(int fd, mode_t mode, gid_t group) {
 
 void shareAsFolder(int fd, const QString& folder) {
     struct stat info {};
-    if (statOf(folder, info)) giveAccess(fd, info.st_mode & kFileBits, info.st_gid);
+    if (statOf(folder, info)) giveAccess(fd, fileModeIn(info.st_mode), info.st_gid);
 }
 
 void widenToFolder(int fd, const QString& path) {
@@ -51,7 +65,8 @@ void widenToFolder(int fd, const QString& path) {
     struct stat file {};
     if (!statOf(QFileInfo(path).absolutePath(), folder) || ::fstat(fd, &file) != 0) return;
     if (file.st_uid != fileSystemUser()) return;
-    const mode_t wide = (file.st_mode | (folder.st_mode & kFileBits)) & kFolderBits;
+    // An earlier version's grant of writing to others is taken back.
+    const mode_t wide = (file.st_mode | fileModeIn(folder.st_mode)) & kFolderBits & ~mode_t(S_IWOTH);
     if (wide != (file.st_mode & kFolderBits) || file.st_gid != folder.st_gid)
         giveAccess(fd, wide, folder.st_gid);
 }
@@ -78,14 +93,30 @@ void shareAsParent(const QString& path) {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
-    giveAccess(fd, parent.st_mode & kFolderBits, parent.st_gid);
+    giveAccess(fd, folderModeIn(parent.st_mode), parent.st_gid);
     ::close(fd);
+}
+
+bool mayReplace(const QString& path) {
+    struct stat file {};
+    struct stat folder {};
+    if (::lstat(QFile::encodeName(path).constData(), &file) != 0 || !statOf(parentOf(path), folder) ||
+        !(folder.st_mode & S_ISVTX))
+        return true;
+    const uid_t user = fileSystemUser();
+    return user == 0 || file.st_uid == user || folder.st_uid == user;
 }
 
 QString otherOwnerOf(const QString& path) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid == fileSystemUser())
         return {};
+    return accountName(info.st_uid);
+}
+
+QString ownerOf(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return {};
     return accountName(info.st_uid);
 }
 

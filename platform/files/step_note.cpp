@@ -1,5 +1,6 @@
 #include "step_note.h"
 
+#include "file_error.h"
 #include "file_steps.h"
 #include "posix_file.h"
 #include "safe_names.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace files {
 namespace {
@@ -26,6 +29,7 @@ constexpr qsizetype kDigestLength = 64;
 constexpr qint64 kBlock = 1 << 20;
 const QString kLink = QStringLiteral("enlace-");
 constexpr int kPermissionDenied = 70;
+constexpr int kNotAFile = 75;
 
 // A line's fields are plain file names (255 bytes at most, each byte percent-encoded at worst) and digests;
 // a step's line has four at most.
@@ -64,22 +68,37 @@ void writeStepNote(const QString& path, const StepNoteKind& kind, const std::vec
     note.close();
 }
 
+NoteAt readNoteAt(const QString& path, qint64 maxBytes, qsizetype maxLines) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == ENOENT) return {};
+        raiseFileError(errno, path);
+    }
+    NoteAt note{true, std::nullopt, AsideReason::NotOwn};
+    // A folder, a link, a named pipe or a device under a note's name is no note: it is not opened.
+    if (!S_ISREG(info.st_mode)) return note;
+    try {
+        const PosixFile file(path, PosixFile::Mode::ReadOwn);
+        note.text = readNoteText(file, maxBytes, maxLines);
+        if (!note.text) note.reason = AsideReason::TooLong;
+    } catch (const rt::Error& error) {
+        // Put in its place since: what it is now is told as it is set aside.
+        if (error.number() != kNotAFile) throw;
+        if (!nameTaken(path)) return {};
+    }
+    return note;
+}
+
 std::optional<StepNote> readStepNote(const QString& path, const StepNoteKind& kind) {
-    if (!nameTaken(path)) return std::nullopt;
-    StepNote note;
-    // A folder, a link or a device under a note's name is no note: it is not read through.
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile()) return note;
-    const std::optional<PosixFile> file = PosixFile::openIfPresent(path);
-    if (!file) return std::nullopt;
     // Its heading, its lines, its mark and its end.
-    const std::optional<QByteArray> read =
-        readNoteText(*file, maxBytesOf(kind), qsizetype(kind.maxLines) + 3);
-    if (!read) {
-        note.tooLong = true;
+    const NoteAt at = readNoteAt(path, maxBytesOf(kind), qsizetype(kind.maxLines) + 3);
+    if (!at.taken) return std::nullopt;
+    StepNote note;
+    if (!at.text) {
+        note.tooLong = at.reason == AsideReason::TooLong;
         return note;
     }
-    const QByteArray& text = *read;
+    const QByteArray& text = *at.text;
     const QList<QByteArray> lines = text.split('\n');
     // The heading, the lines, the mark, the end and nothing after it.
     const qsizetype count = lines.size() - 4;
@@ -133,12 +152,7 @@ bool holds(const QString& path, const QString& recorded) {
 }
 
 bool isOwnName(const QString& name, const QStringList& masks) {
-    try {
-        if (plainNameIn(QString(), name) != name) return false;
-    } catch (const rt::Error&) {
-        return false;
-    }
-    return QDir::match(masks, name);
+    return isPlainName(name) && QDir::match(masks, name);
 }
 
 QString setNoteAside(const QString& path, AsideReason reason) {

@@ -33,6 +33,22 @@ inline constexpr int kDataFolderMaxFiles = 10000;
 class PosixFile;
 std::optional<QByteArray> readNoteText(const PosixFile& file, qint64 maxBytes, qsizetype maxLines);
 
+// Why a note is not acted on: it names what is not its step's own files, or is not whole, or is no note at
+// all (a folder, a link, a named pipe or a device in its place); it is larger than its step writes; its files
+// are no longer those it was written for.
+enum class AsideReason { NotOwn, TooLong, Changed };
+
+// What a step finds at its note's name, every reader of a note going through it: nothing; the text of a
+// plain file there, read as readNoteText reads it; or, without a text, what is no note of the step and is to
+// be set aside (setNoteAside) and told, its step going on as if there were none: a folder, a link, a named
+// pipe or a device, never opened, or a file larger than its step writes, not read.
+struct NoteAt {
+    bool taken = false;
+    std::optional<QByteArray> text;
+    AsideReason reason = AsideReason::NotOwn;
+};
+NoteAt readNoteAt(const QString& path, qint64 maxBytes, qsizetype maxLines);
+
 // Writes the note at `path`, whole and durable, in place of one there. More lines than its kind writes
 // raise 5, nothing written.
 void writeStepNote(const QString& path, const StepNoteKind& kind, const std::vector<QStringList>& lines);
@@ -61,9 +77,6 @@ bool holds(const QString& path, const QString& recorded);
 // files a drive's step writes.
 bool isOwnName(const QString& name, const QStringList& masks);
 
-// Why a note is not acted on: it names what is not its step's own files, or is not whole; it is larger than
-// its step writes; its files are no longer those it was written for.
-enum class AsideReason { NotOwn, TooLong, Changed };
 // Puts a note that is not to be acted on out of the way, under its name followed by ".apartada" (and a
 // number when that is taken), and returns the sentence that tells it, naming the note, why, and where it
 // went. Another user's note that this user may not move (in a folder where only a file's owner may) stays,

@@ -12,22 +12,22 @@ QString completeStoppedRestore(const QString& dataFolder) {
     const StoppedPlacement placed = completePlacement(dataFolder);
     const QStringList removed = removeAbandonedRunFolders(dataFolder);
     const QString folder = QDir::toNativeSeparators(dataFolder);
+    QStringList told = placed.setAside;
     // A restore puts its files in place only once its extraction folder is gone: a note found means it had
     // begun, an extraction folder or a full work folder that it had not.
-    if (!placed.finished.isEmpty())
-        return QStringLiteral(
-                   "Una restauración de copias de seguridad que se detuvo a medias se ha terminado "
-                   "ahora: ya están en %1 los ficheros que restauraba:\n  %2")
-            .arg(folder, placed.finished.join(QStringLiteral("\n  ")));
     const bool extraction = std::any_of(removed.begin(), removed.end(), [](const QString& name) {
         return name.startsWith(QLatin1String(kRestoreExtraction));
     });
-    if (!placed.undone && !extraction) return {};
-    return QStringLiteral(
-               "Una restauración de copias de seguridad que se detuvo a medias se ha deshecho ahora: "
-               "no había puesto ningún fichero en %1, que sigue como estaba antes de ella. Repítala "
-               "si la necesita.")
-        .arg(folder);
+    if (!placed.finished.isEmpty())
+        told.prepend(QStringLiteral("Una restauración de copias de seguridad que se detuvo a medias se ha "
+                                    "terminado ahora: ya están en %1 los ficheros que restauraba:\n  %2")
+                         .arg(folder, placed.finished.join(QStringLiteral("\n  "))));
+    else if (placed.undone || extraction)
+        told.prepend(QStringLiteral("Una restauración de copias de seguridad que se detuvo a medias se ha "
+                                    "deshecho ahora: no había puesto ningún fichero en %1, que sigue como "
+                                    "estaba antes de ella. Repítala si la necesita.")
+                         .arg(folder));
+    return told.join(u'\n');
 }
 
 } // namespace files

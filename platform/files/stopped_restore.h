@@ -8,7 +8,8 @@ namespace files {
 // folder's lock: the restore is finished when it had noted its files (completePlacement), or undone when it
 // had not, its extraction folders and its work folder removed with what they hold and the data folder as it
 // was; the other run folders no run holds go too (removeAbandonedRunFolders). Returns the sentence that tells
-// the user which, naming the folder and the files restored; empty when no restore had stopped there.
+// the user which, naming the folder and the files restored, followed by those that tell what was set aside
+// in place of the placement's note (completePlacement); empty when no restore had stopped there.
 QString completeStoppedRestore(const QString& dataFolder);
 
 } // namespace files

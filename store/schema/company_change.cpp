@@ -93,10 +93,16 @@ void EjecutaCambioEmpresa(const QString& rutaDatos, const CambioEmpresa& cambio,
     EjecutaCambio(kCambioEmpresa, rutaDatos, cambio, filas);
 }
 
+QStringList CompletaCambiosPendientes(const QString& rutaDatos) {
+    QStringList apartadas{CompletaCambio(kCambioEmpresa, rutaDatos),
+                          CompletaCambio(kSobrescritura, rutaDatos), CompletaMensajePendiente(rutaDatos)};
+    apartadas.removeAll(QString());
+    return apartadas;
+}
+
 void CompletaCambioPendiente(const QString& rutaDatos) {
-    CompletaCambio(kCambioEmpresa, rutaDatos);
-    CompletaCambio(kSobrescritura, rutaDatos);
-    CompletaMensajePendiente(rutaDatos);
+    if (const QStringList apartadas = CompletaCambiosPendientes(rutaDatos); !apartadas.isEmpty())
+        throw rt::Error(75, apartadas.join(u'\n'));
 }
 
 } // namespace schema

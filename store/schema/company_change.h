@@ -39,7 +39,10 @@ void EjecutaSobrescrituraEmpresa(const QString& rutaDatos, const QString& codigo
 
 // Completes what a stopped program left half done in the data folder, under its lock, as CompletaCambio
 // does: a change of a company, an overwrite of one, and a RED message put in place of the earlier ones
-// (message_change.h).
+// (message_change.h). Returns the sentences that tell each note set aside instead.
+QStringList CompletaCambiosPendientes(const QString& rutaDatos);
+// The same before a step that changes the data folder's files: notes set aside are raised (75), told, so
+// that the step runs only on a folder in order, and runs when asked again.
 void CompletaCambioPendiente(const QString& rutaDatos);
 
 } // namespace schema

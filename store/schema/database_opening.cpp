@@ -119,14 +119,16 @@ void construyeBase(store::Sesion& s, const QString& fichero, std::optional<Datab
 
 QString SaneaCarpetaDatos(const QString& rutaDatos) {
     const files::FolderLock cerrojo(rutaDatos);
-    CompletaCambioPendiente(rutaDatos);
+    // A note that is no whole note of its step is set aside and told, and the rest goes on.
+    QStringList dichas = CompletaCambiosPendientes(rutaDatos);
     // A restore of the backup program that stopped, finished or undone, and the folders of copies and
     // extracted archives that its stopped runs left, large and out of sight.
-    const QString restauracion = files::completeStoppedRestore(rutaDatos);
+    dichas.prepend(files::completeStoppedRestore(rutaDatos));
     files::PosixFile::removeAbandoned(rutaDatos);
-    const QStringList apartadas = dao::removeAbandonedSuperJournals(rutaDatos).setAside;
+    dichas += dao::removeAbandonedSuperJournals(rutaDatos).setAside;
     quitaRestos(rutaDatos, [](const QString&) { return true; });
-    return (QStringList(restauracion) + apartadas).join(u'\n').trimmed();
+    dichas.removeAll(QString());
+    return dichas.join(u'\n');
 }
 
 Apertura abreBaseDatos(store::Sesion& s, store::BaseDatos& base, const QString& fichero) {

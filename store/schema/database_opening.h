@@ -10,11 +10,12 @@ namespace schema {
 enum class Apertura { Abierta, Creada, Fallida };
 
 // Puts the data folder in order after a program that stopped part-way, under its lock: completes the
-// change of a company it left half done (CompletaCambioPendiente), finishes a restore of the backup program
+// change of a company it left half done (CompletaCambiosPendientes), finishes a restore of the backup program
 // whose files were noted or undoes one that had not noted them (files::completeStoppedRestore) and removes
 // the temporaries of its writers and builds, the run folders of the backup program that no run holds, and the
-// super-journals of commits over several files that no journal needs. Returns the sentences that tell what
-// was done of a restore and what was set aside, empty when nothing was; raises what fails.
+// super-journals of commits over several files that no journal needs. A note that is no whole note of its
+// step is set aside, and the rest is done. Returns the sentences that tell what was done of a restore and
+// each note or file set aside, empty when there was nothing to tell; raises what fails.
 QString SaneaCarpetaDatos(const QString& rutaDatos);
 
 // Opens RutaDatos + fichero into the handle; a missing file (3024) is made by CreaBaseGeneral and opened.

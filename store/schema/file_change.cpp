@@ -10,6 +10,7 @@
 #include "platform/runtime/error.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace schema {
 namespace {
@@ -46,21 +47,25 @@ void escribeNota(const TipoCambio& tipo, const QString& rutaDatos, const CambioF
     nota.close();
 }
 
-// The note read back; its names are taken only as plain names of the data folder.
-CambioFicheros leeNota(const TipoCambio& tipo, const QString& rutaDatos) {
-    const std::optional<files::PosixFile> fichero = files::PosixFile::openIfPresent(rutaDatos + tipo.nota);
-    const auto ilegible = [&] { raiseNombre(75, tipo.nota); };
-    // Its heading, what changes, its moves and its end: a note larger than its step writes is not read.
+// The note read back, or none when what has its name is no whole note of its kind: a folder, a link, a named
+// pipe or a device, a note cut short or larger than its step writes, one whose names are no plain names of
+// the data folder. That is set aside (files::setNoteAside), and `apartada` gets the sentence that tells it.
+std::optional<CambioFicheros> leeNota(const TipoCambio& tipo, const QString& rutaDatos, QString& apartada) {
+    const QString ruta = rutaDatos + tipo.nota;
+    // Its heading, what changes, its moves and its end.
     constexpr qsizetype lineasMaximas = 4 + files::kDataFolderMaxFiles;
-    const std::optional<QByteArray> texto =
-        fichero ? files::readNoteText(*fichero, tipo.cabecera.size() + 1 + (lineasMaximas - 1) * kMaxLinea,
-                                      lineasMaximas)
-                : QByteArray();
-    if (!texto) throw rt::Error(75, files::setNoteAside(rutaDatos + tipo.nota, files::AsideReason::TooLong));
-    const QList<QByteArray> lineas = fichero ? texto->split('\n') : QList<QByteArray>();
+    const files::NoteAt nota =
+        files::readNoteAt(ruta, tipo.cabecera.size() + 1 + (lineasMaximas - 1) * kMaxLinea, lineasMaximas);
+    const auto aparta = [&](files::AsideReason motivo) {
+        apartada = files::setNoteAside(ruta, motivo);
+        return std::nullopt;
+    };
+    if (!nota.taken) return std::nullopt;
+    if (!nota.text) return aparta(nota.reason);
+    const QList<QByteArray> lineas = nota.text->split('\n');
     if (lineas.size() < 4 || lineas.first() != tipo.cabecera || lineas.at(lineas.size() - 2) != kFin ||
         !lineas.last().isEmpty())
-        ilegible();
+        return aparta(files::AsideReason::NotOwn);
     CambioFicheros cambio;
     for (qsizetype i = 1; i < lineas.size() - 2; ++i) {
         const QList<QByteArray> partes = lineas[i].split(' ');
@@ -72,12 +77,11 @@ CambioFicheros leeNota(const TipoCambio& tipo, const QString& rutaDatos) {
             cambio.movimientos.push_back(
                 {decodifica(partes[1]), decodifica(partes[2]), partes[0] == "aparta"});
         else
-            ilegible();
+            return aparta(files::AsideReason::NotOwn);
     }
-    for (const Movimiento& m : cambio.movimientos) {
-        files::plainNameIn(rutaDatos, m.desde);
-        files::plainNameIn(rutaDatos, m.hasta);
-    }
+    for (const Movimiento& m : cambio.movimientos)
+        if (!files::isPlainName(m.desde) || !files::isPlainName(m.hasta))
+            return aparta(files::AsideReason::NotOwn);
     return cambio;
 }
 
@@ -189,13 +193,15 @@ void EjecutaCambio(const TipoCambio& tipo, const QString& rutaDatos, const Cambi
     files::removeFile(rutaDatos + tipo.nota);
 }
 
-void CompletaCambio(const TipoCambio& tipo, const QString& rutaDatos) {
-    if (!existe(rutaDatos, tipo.nota)) return;
+QString CompletaCambio(const TipoCambio& tipo, const QString& rutaDatos) {
+    if (!existe(rutaDatos, tipo.nota)) return {};
     const files::FolderLock cerrojo(rutaDatos);
-    if (!existe(rutaDatos, tipo.nota)) return;
-    const CambioFicheros cambio = leeNota(tipo, rutaDatos);
-    completa(tipo, rutaDatos, cambio, tipo.llego(rutaDatos, cambio));
+    QString apartada;
+    const std::optional<CambioFicheros> cambio = leeNota(tipo, rutaDatos, apartada);
+    if (!cambio) return apartada;
+    completa(tipo, rutaDatos, *cambio, tipo.llego(rutaDatos, *cambio));
     files::removeFile(rutaDatos + tipo.nota);
+    return {};
 }
 
 } // namespace schema

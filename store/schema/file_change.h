@@ -46,8 +46,10 @@ void EjecutaCambio(const TipoCambio& tipo, const QString& rutaDatos, const Cambi
 // Completes the change of the kind whose note a stopped program left in the data folder, under the
 // folder's lock, as its write says: when it landed, every file takes its new name and those set aside are
 // removed; otherwise every file moved goes back. Then the note goes. Nothing without a note. A file that
-// cannot be moved raises its error and the note stays. A note larger than a change writes is set aside unread
-// (files::setNoteAside) and raised (75).
-void CompletaCambio(const TipoCambio& tipo, const QString& rutaDatos);
+// cannot be moved raises its error and the note stays. What has the note's name and is no whole note of the
+// kind (files::readNoteAt; one cut short, or naming what is no plain file name of the data folder) is set
+// aside (files::setNoteAside) and nothing of it is done: the sentence that tells it is returned, empty
+// otherwise.
+QString CompletaCambio(const TipoCambio& tipo, const QString& rutaDatos);
 
 } // namespace schema

@@ -63,11 +63,12 @@ void EjecutaCambioMensaje(const QString& rutaDatos, const CambioFicheros& cambio
     EjecutaCambio(kMensaje, rutaDatos, cambio, grabaNumero);
 }
 
-void CompletaMensajePendiente(const QString& rutaDatos) {
-    CompletaCambio(kMensaje, rutaDatos);
-    if (apartadosSinNota(rutaDatos).isEmpty()) return;
+QString CompletaMensajePendiente(const QString& rutaDatos) {
+    const QString apartada = CompletaCambio(kMensaje, rutaDatos);
+    if (apartadosSinNota(rutaDatos).isEmpty()) return apartada;
     const files::FolderLock cerrojo(rutaDatos);
     completaApartadosSinNota(rutaDatos);
+    return apartada;
 }
 
 } // namespace schema

@@ -20,6 +20,7 @@ void EjecutaCambioMensaje(const QString& rutaDatos, const CambioFicheros& cambio
 // Completes, as CompletaCambio does, the message a stopped program left half put in place; then the one an
 // earlier version of the write left, whose set-aside messages ("IN*.AFI.anterior") had no note: they go
 // when the message of the stored number stands, or take their names back, the unnumbered new one going.
-void CompletaMensajePendiente(const QString& rutaDatos);
+// Returns what CompletaCambio returns.
+QString CompletaMensajePendiente(const QString& rutaDatos);
 
 } // namespace schema

@@ -2,6 +2,7 @@
 
 #include "utilities/copiant/exclusion_datos.h"
 #include "utilities/copiant/m_dir.h"
+#include "utilities/copiant/uso_unidad.h"
 
 #include "general/core/recuento.h"
 #include "general/ui/bas_general_ventanas.h"
@@ -369,7 +370,8 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
     // Told before anything is asked: the answer would change nothing.
     ExclusionDatos::Comprueba(rutaDatos_, QStringLiteral("restaurar"));
     const QString carpeta = carpetaUnidad();
-    CompruebaSinCopiaAjena(carpeta);
+    // Held from the first read of the archives to the last: they are one run's.
+    const LecturaUnidad lectura(carpeta);
     const CopiasEnUnidad enUnidad = BuscaCopias(carpeta, copias);
     if (enUnidad.presentes.empty()) {
         avisaAusentes(enUnidad.ausentes, carpeta);
@@ -387,7 +389,7 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
         for (const PlanRestauracion::Archivo& a : plan.archivos) n << QFileInfo(a.ruta).fileName();
         return n;
     };
-    QStringList avisos;
+    QStringList avisos = lectura.apartadas();
     for (const PlanRestauracion::Repetido& r : plan.repetidos)
         avisos << QStringLiteral("%1 está en las copias %2, del %3, y %4, del %5, que es más antigua: se "
                                  "restaurará el de %2, la más reciente.")
@@ -399,11 +401,11 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
     } else if (!avisos.isEmpty() && !confirma(avisos << QStringLiteral("¿Continuar?"))) {
         return false;
     }
-    QStringList colocados;
+    QStringList colocados, apartadas;
     if (!enMarcha(QStringLiteral("Restauración de copias"),
                   QStringLiteral("Restauración cancelada: los datos de %1 quedan como estaban.")
                       .arg(QDir::toNativeSeparators(rutaDatos_)),
-                  [&](Marcha& marcha) { colocados = RestauraCopias(rutaDatos_, plan, marcha); }))
+                  [&](Marcha& marcha) { colocados = RestauraCopias(rutaDatos_, plan, marcha, &apartadas); }))
         return false;
     avisaAusentes(ausentes, carpeta);
     QStringList fuera;
@@ -417,6 +419,7 @@ bool Backup::restaura(const std::vector<Copia>& copias, const Pregunta& pregunta
                   lista(nombres());
     if (!fuera.isEmpty())
         fin += QStringLiteral("\nNo se han restaurado, por no ser ficheros de esas copias:") + lista(fuera);
+    for (const QString& apartada : apartadas) fin += u'\n' + apartada;
     forms::MsgBox(fin);
     forms::MsgBox(EsperaDisquetera);
     return true;

@@ -12,8 +12,8 @@
 #include "platform/files/folder_placement.h"
 #include "platform/files/path_lookup.h"
 #include "platform/files/run_folder.h"
-#include "platform/files/stopped_restore.h"
 #include "platform/files/shared_access.h"
+#include "platform/files/stopped_restore.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
@@ -32,28 +32,16 @@ QString nativa(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
 }
 
-// The archives a backup writes on the drive: the groups', a tax-forms year's whatever its year, and the three
-// of a company ("E", "D" and "N", its code and year). A note on the drive that names any other file is no
-// backup's.
-// A run places or removes one archive of each group, a hundred tax-forms years at most among them.
-files::DriveNotes notasUnidad() {
-    return {{QStringLiteral("EMPREBAK.ARJ"), QStringLiteral("TRB??BAK.ARJ"), QStringLiteral("ZINTWBAK.ARJ"),
-             QStringLiteral("NOMINBAK.ARJ"), QStringLiteral("E*.ARJ"), QStringLiteral("D*.ARJ"),
-             QStringLiteral("N*.ARJ")},
-            {},
-            256,
-            {}};
-}
-
-// Runs the steps that fill a folder's work folder and places it, the files of the folder named in `quita`
-// removed in the same step; after a failure the work folder goes, and the failure is what the user is told,
-// with the notes set aside on a drive's folder (`unidad`, its notes).
-void llenaYColoca(const QString& carpeta, const std::function<void(const QString&)>& llena,
+// Runs the steps that fill a folder's work folder, each giving the files it made there, and places them,
+// the files of the folder named in `quita` removed in the same step; after a failure the work folder goes,
+// and the failure is what the user is told, with the notes set aside on a drive's folder (`unidad`, its
+// notes).
+using Hechos = std::vector<files::MadeFile>;
+void llenaYColoca(const QString& carpeta, const std::function<Hechos(const QString&)>& llena,
                   const QStringList& quita = {}, files::DriveNotes* unidad = nullptr) {
     const QString obra = files::freshWorkFolder(carpeta, unidad);
     try {
-        llena(obra);
-        files::placeWorkFolder(carpeta, quita, unidad);
+        files::placeWorkFolder(carpeta, llena(obra), quita, unidad);
     } catch (const rt::Error& error) {
         try {
             files::completePlacement(carpeta, unidad);
@@ -140,7 +128,7 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
     // Held for the run: another backup into the folder would empty its work folder, or place its files.
     const UsoUnidad uso(carpetaUnidad);
     uso.exige();
-    files::DriveNotes notas = notasUnidad();
+    files::DriveNotes notas = NotasUnidad();
     uso.limpia(&notas);
     const std::vector<QStringList> ficheros = ficherosDe(carpetaDatos, copias);
     // An earlier run's archive of a group that has no files now would bring back, on a restore, files that
@@ -154,6 +142,7 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
     llenaYColoca(
         carpetaUnidad,
         [&](const QString& obra) {
+            Hechos hechos;
             for (size_t i = 0; i < copias.size(); ++i) {
                 const Copia& c = copias[i];
                 if (ficheros[i].isEmpty()) continue;
@@ -166,9 +155,11 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
                     continue;
                 }
                 CreaArchivo(c.orden, foto.carpeta(), ficheros[i], obra + c.archivo, marcha);
+                hechos.push_back(files::madeFile(obra, c.archivo));
                 nombres << c.archivo;
             }
             marcha.compruebaCancelada();
+            return hechos;
         },
         quita, &notas);
     resultado.apartadas = notas.setAside;
@@ -237,7 +228,8 @@ PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros
     return plan;
 }
 
-QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha) {
+QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha,
+                           QStringList* apartadas) {
     marcha.empieza(int(plan.archivos.size()) + 1);
     // Extracted beside the data, in a folder of this run that no other program empties while the archiver
     // runs, and no lock held meanwhile: an archiver that hangs holds up no payroll program.
@@ -245,17 +237,25 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
                                          QString::fromLatin1(files::kRestoreExtraction));
     const QString enZona = zona->path();
     const auto extraidos = [&](size_t i) { return enZona + QStringLiteral("%1/").arg(i); };
+    // The files to put in place as they were read from their archives and checked.
+    Hechos hechos;
     for (size_t i = 0; i < plan.archivos.size(); ++i) {
         const PlanRestauracion::Archivo& a = plan.archivos[i];
         marcha.paso(QStringLiteral("Leyendo la copia %1").arg(nativa(a.ruta)));
         // Another user's start removes it after a stop, as it does the run folder.
         files::makeSharedFolder(extraidos(i));
         ExtraeArchivo(a.ruta, extraidos(i), marcha);
-        for (const QString& fichero : a.coloca) compruebaExtraido(extraidos(i) + fichero, fichero, a.ruta);
+        for (const QString& fichero : a.coloca) {
+            compruebaExtraido(extraidos(i) + fichero, fichero, a.ruta);
+            hechos.push_back(files::madeFile(extraidos(i), fichero));
+        }
     }
     marcha.paso(QStringLiteral("Restaurando los ficheros en %1").arg(nativa(carpetaDatos)));
     QStringList colocados;
     const ExclusionDatos exclusion(carpetaDatos, QStringLiteral("restaurar"));
+    // What another program left of a placement is done first; what is no note of one, set aside and told.
+    const QStringList previas = files::completePlacement(carpetaDatos).setAside;
+    if (apartadas) *apartadas << previas;
     llenaYColoca(carpetaDatos, [&](const QString& obra) {
         for (size_t i = 0; i < plan.archivos.size(); ++i)
             for (const QString& fichero : plan.archivos[i].coloca) {
@@ -266,6 +266,7 @@ QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& 
         // says the restore undone (files::completeStoppedRestore).
         files::removeFolder(enZona);
         zona.reset();
+        return hechos;
     });
     return colocados;
 }
@@ -277,17 +278,22 @@ QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpe
         if (const QString restauracion = files::completeStoppedRestore(carpetaDatos); !restauracion.isEmpty())
             dichas << restauracion;
     }
-    // A backup that runs there, from another data folder, is left to its work.
-    files::DriveNotes notas = notasUnidad();
-    if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) UsoUnidad(carpetaUnidad).limpia(&notas);
+    // A backup that runs there, from another data folder, is left to its work. What keeps the drive from
+    // being put in order is told, and keeps it from use, never the data folder: each run of it says why.
+    files::DriveNotes notas = NotasUnidad();
+    try {
+        if (!carpetaUnidad.isEmpty() && QFileInfo(carpetaUnidad).isDir()) {
+            const UsoUnidad uso(carpetaUnidad);
+            uso.limpia(&notas);
+            // One that cannot be put in order from here, the folder letting this program only read it.
+            if (!uso.tomado() && !uso.ocupado()) notas.setAside << CopiaAMedias(carpetaUnidad);
+        }
+    } catch (const rt::Error& error) {
+        notas.setAside << QString::number(error.number()) + QStringLiteral("  ") + error.description();
+    }
     if (!notas.othersRun.isEmpty()) notas.setAside << notas.othersRun;
+    notas.setAside.removeAll(QString());
     return dichas + notas.setAside;
-}
-
-void CompruebaSinCopiaAjena(const QString& carpetaUnidad) {
-    files::DriveNotes notas = notasUnidad();
-    UsoUnidad(carpetaUnidad).limpia(&notas);
-    if (!notas.othersRun.isEmpty()) throw rt::Error(70, notas.othersRun);
 }
 
 } // namespace copiant

@@ -44,11 +44,12 @@ SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpet
 // hold a damaged one is not made, and the drive keeps its earlier one), each archive tested, and the
 // archives made take the place of those of the same names together, the earlier archives of groups left
 // with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
-// the drive's archives as they were. A drive folder that cannot be written, or that another backup is
-// writing (UsoUnidad), is refused first, naming it; what a stopped backup left there is completed, from
-// whatever data folder it ran: a note on the drive is acted on only when it is whole, names the backups'
-// archives alone and matches them; any other is set aside and told. A failure raises its error, naming the archive and what the
-// archiver said.
+// the drive's archives as they were. Only the archives the run made are placed, each as it was made: a file
+// another account put among them refuses the run by name (files::placeWorkFolder). A drive folder that cannot
+// be written, or that another backup is writing (UsoUnidad), is refused first, naming it; what a stopped
+// backup left there is completed, from whatever data folder it ran: a note on the drive is acted on only when
+// it is whole, names the backups' archives alone and matches them; any other is set aside and told. A failure
+// raises its error, naming the archive and what the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 
@@ -95,19 +96,18 @@ PlanRestauracion SoloFicheros(PlanRestauracion plan, const QStringList& ficheros
 // held while the archiver runs; the files to put in place are checked (each database must open), and only
 // then, under ExclusionDatos, put in place of the data folder's together (files::placeWorkFolder). A
 // failure or a cancel leaves the data folder as it was; a stop once the files are noted is finished by the
-// next start (CompletaPendientes). Returns the files put in place.
-QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha);
+// next start (CompletaPendientes). Returns the files put in place; `apartadas` gets the sentences that tell
+// what stood in place of the placement's note and was set aside first (files::completePlacement).
+QStringList RestauraCopias(const QString& carpetaDatos, const PlanRestauracion& plan, Marcha& marcha,
+                           QStringList* apartadas = nullptr);
 
 // What a backup or a restore that stopped left: a restore noted is finished, one that was not is undone
 // (files::completeStoppedRestore), the work folders of the data folder removed, and those of the drive folder
 // (when it has one) unless a backup is writing there, its noted placement completed whoever left it. A note
 // on the drive that is no whole note of a backup's own archives is set aside. Returns the sentences that tell
-// what was done of a restore and of such notes.
+// what was done of a restore and of such notes, and what keeps the drive from being put in order: another
+// user's run, a backup stopped half-way on a drive this program may only read (CopiaAMedias), the drive's
+// own failure, which is told, never raised.
 QStringList CompletaPendientes(const QString& carpetaDatos, const QString& carpetaUnidad);
-
-// Before a restore reads the drive: what a stopped backup left there is completed (as CompletaPendientes
-// does), and one of another user's that this user may not complete, which leaves the drive's archives of two
-// runs, is refused (70) telling whose it is and what to do.
-void CompruebaSinCopiaAjena(const QString& carpetaUnidad);
 
 } // namespace copiant

@@ -1,7 +1,7 @@
 #include "utilities/copiant/instantanea.h"
 
 #include "platform/dao/dao.h"
-#include "platform/dao/read_group.h"
+#include "platform/dao/database_copy.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_steps.h"
 #include "platform/files/posix_file.h"
@@ -10,11 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace copiant {
 
@@ -23,6 +28,9 @@ bool esBase(const QString& nombre) {
 }
 
 namespace {
+
+// The threads that check the copies: more would only queue for the disk and the processor.
+constexpr std::size_t Hilos = 4;
 
 QString nativa(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
@@ -51,28 +59,46 @@ void copia(const files::PosixFile& origen, const QString& destino) {
     tomaFecha(origen.path(), destino);
 }
 
-// A database copied inside one read transaction: its first read takes the engine's read lock on the file,
-// held until the group ends.
-void copiaBase(const QString& ruta, const QString& destino) {
-    // Declared in this order so that the lock goes before the handle, and the handle before this descriptor
-    // of the file: closing a descriptor of a file lets go of every lock the process holds on it.
-    std::optional<files::PosixFile> origen;
-    std::shared_ptr<dao::Database> base = dao::DBEngine::OpenDatabase(ruta, false, true);
-    const dao::ReadGroup lectura;
-    if (base->TableDefs().Count() > 0) {
-        const auto cuenta =
-            base->OpenRecordset(QStringLiteral("SELECT Count(*) FROM [%1]").arg(base->TableDefs()(0)->Name()),
-                                dao::dbOpenSnapshot);
-        (void)cuenta->value(0);
+// Every page of each copy checked, on a few threads at once, each copy through a handle of its own: the check
+// reads all of a copy, and a data folder holds many. What each check raised, in the order of the copies.
+std::vector<std::exception_ptr> compruebaCopias(const QString& carpeta, const QStringList& bases) {
+    std::vector<std::exception_ptr> fallos(std::size_t(bases.size()));
+    std::atomic<qsizetype> siguiente{0};
+    const auto comprueba = [&] {
+        for (qsizetype i; (i = siguiente++) < bases.size();) {
+            try {
+                dao::DBEngine::CheckPages(carpeta + bases[i]);
+            } catch (...) {
+                fallos[std::size_t(i)] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> hilos;
+    try {
+        while (hilos.size() + 1 < std::min<std::size_t>(Hilos, std::size_t(bases.size())))
+            hilos.emplace_back(comprueba);
+    } catch (const std::system_error&) {
+        // Fewer threads: this one checks what they leave.
     }
-    origen.emplace(ruta, files::PosixFile::Mode::ReadOwn);
-    copia(*origen, destino);
+    comprueba();
+    for (std::thread& hilo : hilos) hilo.join();
+    return fallos;
 }
 
 } // namespace
 
 Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& ficheros)
     : dir_(carpetaDatos, QString::fromLatin1(files::kBackupCopies)) {
+    // A database found damaged is left out; any other failure ends the backup, naming the file.
+    const auto falla = [&](const QString& nombre, const rt::Error& error) {
+        if (esBase(nombre) && error.number() == dao::kDamagedDatabase) {
+            danadas_ << nombre;
+            return;
+        }
+        throw rt::Error(error.number(), QStringLiteral("No se puede copiar %1: %2")
+                                            .arg(nativa(carpetaDatos + nombre), error.description()));
+    };
+    QStringList copiadas;
     for (const QString& nombre : ficheros) {
         const QString ruta = carpetaDatos + nombre;
         const QString destino = carpeta() + nombre;
@@ -81,19 +107,26 @@ Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& fichero
                 copia(files::PosixFile(ruta, files::PosixFile::Mode::ReadOwn), destino);
                 continue;
             }
-            copiaBase(ruta, destino);
-            // What goes into the archive is checked, not the file, which its writers may use meanwhile.
-            dao::DBEngine::CheckDatabase(destino);
+            dao::SnapshotDatabase(ruta, destino);
+            tomaFecha(ruta, destino);
+            copiadas << nombre;
         } catch (const rt::Error& error) {
-            if (esBase(nombre) && error.number() == dao::kDamagedDatabase) {
-                danadas_ << nombre;
-                continue;
-            }
-            throw rt::Error(
-                error.number(),
-                QStringLiteral("No se puede copiar %1: %2").arg(nativa(ruta), error.description()));
+            falla(nombre, error);
         }
     }
+    // What goes into the archive is checked, not the file, which its writers may use meanwhile.
+    const std::vector<std::exception_ptr> fallos = compruebaCopias(carpeta(), copiadas);
+    for (qsizetype i = 0; i < copiadas.size(); ++i) {
+        if (!fallos[std::size_t(i)]) continue;
+        try {
+            std::rethrow_exception(fallos[std::size_t(i)]);
+        } catch (const rt::Error& error) {
+            falla(copiadas[i], error);
+        }
+    }
+    // In the order of the files, as the user is told them.
+    std::sort(danadas_.begin(), danadas_.end(),
+              [&](const QString& a, const QString& b) { return ficheros.indexOf(a) < ficheros.indexOf(b); });
 }
 
 } // namespace copiant

@@ -345,8 +345,9 @@ TEST_F(ArranqueTest, ARestoreTheBackupProgramNotedIsFinishedByTheStart) {
         programa.writeFile("DATOS/PAR00001.DAT", "vieja");
         files::freshWorkFolder(datos);
         programa.writeFile("DATOS/.NUEVOS/PAR00001.DAT", "restaurada");
+        const files::MadeFile hecho = files::madeFile(datos + ".NUEVOS", "PAR00001.DAT");
         return testkit::runStoppedAt(programa.programFolder(), parada,
-                                     [&] { files::placeWorkFolder(datos); });
+                                     [&] { files::placeWorkFolder(datos, {hecho}); });
     };
     const int pasos = restauraHasta(0).steps;
     // The last stop that leaves the old file is the one at its rename, the restore noted by then.

@@ -50,6 +50,13 @@ protected:
         program.writeFile("DATOS/.NUEVOS/DOC00001.MDB", "documentos");
     }
     QString data() const { return program.dataFolder(); }
+    // The files of the work folder as the step made them.
+    std::vector<files::MadeFile> made() const {
+        std::vector<files::MadeFile> files;
+        for (const QString& name : QDir(data() + ".NUEVOS").entryList(QDir::Files | QDir::Hidden))
+            files.push_back(files::madeFile(data() + ".NUEVOS", name));
+        return files;
+    }
 
     testkit::TempProgramFolder program;
     const QMap<QString, QByteArray> before{{"EMPRESAS.MDB", "empresas viejo"},
@@ -64,7 +71,7 @@ protected:
 
 // The old file's journal would be played back onto the new one: it goes with the file.
 TEST_F(FolderPlacementTest, FilesTakeThePlaceOfTheirNamesakesWhateverTheCaseWithoutTheOldJournals) {
-    files::placeWorkFolder(data());
+    files::placeWorkFolder(data(), made());
     EXPECT_EQ(contents(data()), after);
     files::completePlacement(data());
     EXPECT_EQ(contents(data()), after) << "nothing left to finish";
@@ -115,10 +122,10 @@ TEST_F(FolderPlacementTest, ALinkGoesAsALinkAndIsNeverWorkedThrough) {
          linksInsideWork,
          [&] { files::completePlacement(data()); },
          {}},
-        {"a placement with the work folder a link", workIsALink, [&] { files::placeWorkFolder(data()); },
+        {"a placement with the work folder a link", workIsALink, [&] { files::placeWorkFolder(data(), {}); },
          ".NUEVOS"},
-        {"a placement with a link among the files", linksInsideWork, [&] { files::placeWorkFolder(data()); },
-         ".NUEVOS/IMPM0999.DAT"},
+        {"a placement with a link among the files", linksInsideWork,
+         [&] { files::placeWorkFolder(data(), made()); }, ".NUEVOS/IMPM0999.DAT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,15 +168,17 @@ TEST_F(FolderPlacementTest, AStopAtAnyFileStepLeavesTheOldFilesOrTheNew) {
     for (const QString& name : QDir(data() + ".NUEVOS").entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(data() + ".NUEVOS/" + name, setUp + "/nuevos/" + name));
 
-    const int steps =
-        testkit::runStoppedAt(program.programFolder(), 0, [&] { files::placeWorkFolder(data()); }).steps;
+    const std::vector<files::MadeFile> step = made();
+    const int steps = testkit::runStoppedAt(program.programFolder(), 0, [&] {
+                          files::placeWorkFolder(data(), step);
+                      }).steps;
     EXPECT_EQ(contents(data()), after);
     ASSERT_GT(steps, 5);
     int old = 0, made = 0;
     for (int stop = 1; stop <= steps; ++stop) {
         restart();
-        const testkit::StoppedRun run =
-            testkit::runStoppedAt(program.programFolder(), stop, [&] { files::placeWorkFolder(data()); });
+        const testkit::StoppedRun run = testkit::runStoppedAt(program.programFolder(), stop,
+                                                              [&] { files::placeWorkFolder(data(), step); });
         EXPECT_TRUE(run.killed) << stop;
         files::completePlacement(data());
         const QMap<QString, QByteArray> found = contents(data());

@@ -94,7 +94,7 @@ TEST_F(CarpetaCompartida, EverythingMadeOrPlacedInAGroupsFolderTakesItsGroupAndM
             ::open(QFile::encodeName(work + "RESTAURADA.MDB").constData(), O_CREAT | O_WRONLY, 0600);
         ASSERT_GE(made, 0);
         ::close(made);
-        files::placeWorkFolder(folder);
+        files::placeWorkFolder(folder, {files::madeFile(work, "RESTAURADA.MDB")});
         ASSERT_TRUE(files::makeSharedFolder(folder + "SUB"));
     }
     // A run of the first user killed while its folder held a file: the folder stays, held by nobody.

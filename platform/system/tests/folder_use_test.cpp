@@ -43,12 +43,13 @@ TEST(FolderUse, SharedUsesGoTogetherAndKeepTheExclusiveOneOut) {
 }
 
 // The use's file is one that every user who may write in the folder may open: it takes the folder's read and
-// write bits, whatever the maker's mask, and the folder's group goes with it.
+// write bits, whatever the maker's mask, and the folder's group goes with it; others never write it, and in
+// a folder open to all they get nothing.
 TEST(FolderUse, ItsFileTakesTheFoldersModeForEveryUserOfTheFolder) {
     const struct {
         mode_t folder;
         mode_t file;
-    } cases[] = {{0755, 0644}, {02775, 0664}, {01777, 0666}, {0700, 0600}};
+    } cases[] = {{0755, 0644}, {02775, 0664}, {01777, 0660}, {0700, 0600}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
         QTemporaryDir carpeta;

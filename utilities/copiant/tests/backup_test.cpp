@@ -31,6 +31,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <tuple>
 
 namespace {
@@ -122,8 +123,17 @@ TEST_F(BackupTest, TheGroupsTickedAreBackedUpToTheDriveFolderAndRestored) {
 
 // A database found damaged as it is copied makes no archive: the drive keeps the earlier one, and the user is
 // told which database and to repair it first; the other archives are made. The groups' backup and the
-// company's alike.
+// company's alike. The page lost is one of a later table than the first, which the copy itself never reads.
 TEST_F(BackupTest, ADamagedDatabaseMakesNoArchiveAndTheEarlierOneStays) {
+    const QString danada = carpetas.datos() + "N0000701.MDB";
+    {
+        const auto base = dao::DBEngine::OpenDatabase(danada);
+        dao_test::buildTable(*base, "U", {"60"});
+        const auto filas = base->OpenRecordset("U");
+        for (int i = 0; i < 400; ++i)
+            dao_test::addRow(*filas, {QStringLiteral("fila %1 de la segunda").arg(i)});
+    }
+    dao::DBEngine::Workspaces(0).CloseFile(danada);
     abre();
     marca(0);
     marca(8);
@@ -132,7 +142,9 @@ TEST_F(BackupTest, ADamagedDatabaseMakesNoArchiveAndTheEarlierOneStays) {
     empresaYAnio("7", "01");
     const Ficheros buenas = CarpetasCopia::contenido(carpetas.unidad());
     ASSERT_EQ(buenas.keys(), (QStringList{"D0000701.ARJ", "EMPREBAK.ARJ", "N0000701.ARJ", "NOMINBAK.ARJ"}));
-    testkit::zeroRowsOf(carpetas.datos() + "N0000701.MDB", "T");
+    dao::DBEngine::Workspaces(0).CloseFile(danada);
+    ASSERT_GT(testkit::pagesOfTree(danada, "U", "leaf").size(), 2u);
+    testkit::zeroRowsOf(danada, "U");
     const auto noHecha = [&](const QString& archivo) {
         return "No se ha hecho la copia " + archivo + ": la base de datos N0000701.MDB de " +
                carpetas.datos() +
@@ -157,6 +169,69 @@ TEST_F(BackupTest, ADamagedDatabaseMakesNoArchiveAndTheEarlierOneStays) {
     for (int i : {1, 3}) EXPECT_EQ(dichos[i].prompt, Backup::EsperaDisquetera);
     const Ficheros unidad = CarpetasCopia::contenido(carpetas.unidad());
     for (const char* archivo : {"NOMINBAK.ARJ", "N0000701.ARJ"}) EXPECT_EQ(unidad[archivo], buenas[archivo]);
+}
+
+// A company-year database shaped as a year of payroll leaves it, its history and payslips under their
+// indexes, with one page of its rows or indexes lost, drawn anywhere: the backup makes no archive of it and
+// the drive keeps the earlier one, and says so.
+TEST_F(BackupTest, APageLostAnywhereInADatabaseMakesNoArchive) {
+    const QString anual = carpetas.datos() + "N0000701.MDB";
+    {
+        testkit::Rows historico, conceptos, nominas;
+        for (int mes = 1; mes <= 12; ++mes)
+            for (int t = 1; t <= 25; ++t) {
+                const QString m = QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
+                const QString codigo = QStringLiteral("%1").arg(t, 5, 10, QLatin1Char('0'));
+                nominas.push_back(testkit::rowWith({{0, m},
+                                                    {1, "01"},
+                                                    {2, codigo},
+                                                    {3, "001"},
+                                                    {4, "APELLIDO " + codigo},
+                                                    {5, "NOMBRE " + codigo}}));
+                for (int c = 1; c <= 3; ++c) {
+                    const QString concepto = QStringLiteral("%1").arg(c, 3, 10, QLatin1Char('0'));
+                    historico.push_back(testkit::rowWith({{0, m},
+                                                          {1, "01"},
+                                                          {2, codigo},
+                                                          {3, concepto},
+                                                          {5, "SALARIO BASE"},
+                                                          {7, "1.234,56"}}));
+                    conceptos.push_back(testkit::rowWith(
+                        {{0, m}, {1, "01"}, {2, codigo}, {3, concepto}, {4, "001"}, {5, "900,00"}}));
+                }
+            }
+        testkit::buildTables(carpetas.datos(), "N0000701.MDB", schema::DatabaseKind::CompanyYear,
+                             {{"Historico", historico}, {"HistoricoCon", conceptos}, {"Nomina", nominas}})
+            ->Close();
+    }
+    dao::DBEngine::Workspaces(0).CloseFile(anual);
+    abre();
+    marca(8);
+    testkit::press(*ventana, "Back");
+    const QByteArray buena = carpetas.carpeta.readFile("DATOS/N0000701.MDB");
+    const QByteArray anterior = carpetas.carpeta.readFile("disquete/NOMINBAK.ARJ");
+    ASSERT_FALSE(anterior.isEmpty());
+    const std::vector<int> paginas = testkit::rowAndIndexPages(anual);
+    ASSERT_GT(paginas.size(), 30u);
+    const QString dicho =
+        "No se ha hecho ninguna copia.\nNo se ha hecho la copia NOMINBAK.ARJ: la base de datos N0000701.MDB "
+        "de " +
+        carpetas.datos() +
+        " está dañada, y una copia suya no serviría para recuperar los datos. Repárela antes con «Reparar "
+        "Base de Datos» y haga la copia de nuevo. La copia anterior, NOMINBAK.ARJ del " +
+        QFileInfo(carpetas.unidad() + "NOMINBAK.ARJ").lastModified().toString("dd/MM/yyyy hh:mm") +
+        ", sigue en la unidad.";
+    std::mt19937 azar(20260102);
+    for (int caso = 0; caso < 10; ++caso) {
+        const int pagina = paginas[std::uniform_int_distribution<std::size_t>(0, paginas.size() - 1)(azar)];
+        SCOPED_TRACE(pagina);
+        CarpetasCopia::escribe(carpetas.datos(), {{"N0000701.MDB", buena}});
+        testkit::zeroPage(anual, pagina);
+        const qsizetype vistos = mensajes.prompts().size();
+        testkit::press(*ventana, "Back");
+        EXPECT_EQ(mensajes.prompts().mid(vistos), QStringList{dicho});
+        EXPECT_EQ(carpetas.carpeta.readFile("disquete/NOMINBAK.ARJ"), anterior);
+    }
 }
 
 // After a disk loss: every group the window offers backed up, the data folder emptied, the window opened

@@ -21,9 +21,14 @@
 #include "testkit/window_actions.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <pwd.h>
+#include <random>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -271,10 +276,12 @@ TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersKilledBackupIsToldByName) 
         const QMap<QString, QByteArray> dejado = CarpetasCopia::contenido(carpetas.unidad());
 
         como(kOtra);
+        // Killed before its note, the run is undone: the other removes its files from its work folder, which
+        // the drive's sticky bit keeps for its owner to remove.
         QStringList suyos;
         if (renombresHastaMatar > 1) suyos << unidad + "/.NUEVOS.COLOCA";
-        suyos << unidad + "/.NUEVOS" << unidad + "/.NUEVOS/NOMINBAK.ARJ";
-        if (renombresHastaMatar == 1) suyos.insert(1, unidad + "/.NUEVOS/EMPREBAK.ARJ");
+        suyos << unidad + "/.NUEVOS";
+        if (renombresHastaMatar > 1) suyos << unidad + "/.NUEVOS/NOMINBAK.ARJ";
         const QString dicho =
             "Una copia de seguridad que el usuario 40031 dejó a medias en la carpeta " + unidad +
             " solo la puede terminar o deshacer 40031, que lo hará al abrir el programa de copias de "
@@ -317,6 +324,136 @@ TEST_F(CarpetasCompartidas, InAStickyDriveAnotherUsersNoteThatCannotBeSetAsideIs
     EXPECT_EQ(ventana("Back"), (QStringList{dicho, "70  " + dicho}));
     EXPECT_EQ(QDir(carpetas.unidad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{".COPIAS.USO", ".NUEVOS.COLOCA"}));
+}
+
+// Every file and folder the program makes or places in the drive folder or the data folder, whatever the
+// drive's mode (shared through the group, or open to all with the sticky bit): the folder's group and the
+// group's bits, never writing for others, so that an account outside the group spoils none of them. One
+// user's backup over the other's archives on a drive with the sticky bit is refused by name and leaves
+// nothing behind; elsewhere it is made. A file that another account puts among a running backup's archives
+// is refused by name, and nothing is placed.
+TEST_F(CarpetasCompartidas, WhatIsMadeOrPlacedKeepsToTheFoldersGroupAndNoOtherAccountSpoilsIt) {
+    const passwd* nadie = ::getpwnam("nobody");
+    ASSERT_TRUE(nadie);
+    const uid_t ajeno = nadie->pw_uid;
+    const gid_t grupoAjeno = nadie->pw_gid;
+    const QString unidad = carpetas.unidad();
+    // What the folder gives what is made in it.
+    const auto compruebaArbol = [&](const QString& carpeta) {
+        struct stat suya {};
+        ASSERT_EQ(::stat(QFile::encodeName(carpeta).constData(), &suya), 0);
+        for (QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString ruta = it.next();
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(ruta).constData(), &info), 0);
+            // Others read only where the folder lets them read and not write.
+            const mode_t ajenos = (suya.st_mode & S_IWOTH) ? 0 : suya.st_mode & 05;
+            const mode_t esperado = S_ISDIR(info.st_mode) ? 0700 | (suya.st_mode & 02070) | ajenos
+                                                          : 0600 | (suya.st_mode & 060) | (ajenos & 04);
+            EXPECT_EQ(info.st_mode & 07777, esperado) << ruta.toStdString();
+            EXPECT_EQ(info.st_gid, kOficina) << ruta.toStdString();
+        }
+    };
+    const auto deLaUnidad = [&] {
+        return QDir(unidad).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    como(kUna);
+    files::Record ajustes(records::datos_generales::Fichero.longitud);
+    records::datos_generales::UnidadDisquete.graba(ajustes, "A");
+    records::grabaRegistro(carpetas.datos(), records::datos_generales::Fichero, ajustes);
+    std::mt19937 azar(20260104);
+    const mode_t modos[] = {01777, 03775, 02770, 02775, 0770};
+    for (const mode_t modo : modos) {
+        SCOPED_TRACE(modo);
+        usuario.reset();
+        QDir(unidad).removeRecursively();
+        QDir().mkpath(unidad);
+        ASSERT_EQ(::chown(QFile::encodeName(unidad).constData(), 0, kOficina), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(unidad).constData(), modo), 0);
+        const bool pegajosa = modo & S_ISVTX;
+        // Either user first, drawn.
+        const bool unaPrimero = std::bernoulli_distribution(0.5)(azar);
+        const uid_t primero = unaPrimero ? kUna : kOtra, segundo = unaPrimero ? kOtra : kUna;
+        como(primero);
+        for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"}) {
+            dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + nombre);
+            CarpetasCopia::base(carpetas.datos() + nombre, char('a' + (modo & 7)));
+        }
+        EXPECT_TRUE(ventana("Back").first().startsWith("Copias de seguridad hechas:"));
+        EXPECT_EQ(ventana("Restore").last(), copiant::Backup::EsperaDisquetera);
+        for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
+            dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + nombre);
+        compruebaArbol(unidad);
+        compruebaArbol(carpetas.datos());
+        const QMap<QString, QByteArray> hecho = CarpetasCopia::contenido(unidad);
+        const QStringList entradas = deLaUnidad();
+
+        // An account outside the group writes none of it.
+        usuario.reset();
+        usuario.emplace(ajeno, grupoAjeno);
+        for (const QString& carpeta : {unidad, carpetas.datos()})
+            for (const QString& nombre : QDir(carpeta).entryList(QDir::Files | QDir::Hidden)) {
+                errno = 0;
+                const int fd = ::open(QFile::encodeName(carpeta + nombre).constData(), O_WRONLY | O_CLOEXEC);
+                EXPECT_LT(fd, 0) << (carpeta + nombre).toStdString();
+                if (fd >= 0) ::close(fd);
+            }
+        como(segundo);
+        const QStringList dicho = ventana("Back");
+        if (pegajosa) {
+            ASSERT_FALSE(dicho.isEmpty());
+            EXPECT_TRUE(dicho.last().startsWith("70  ") && dicho.last().contains(unidad) &&
+                        dicho.last().contains(QStringLiteral("es del usuario %1").arg(primero)))
+                << dicho.join(" | ").toStdString();
+            EXPECT_EQ(deLaUnidad(), entradas);
+            EXPECT_TRUE(CarpetasCopia::contenido(unidad) == hecho);
+            // Nothing of it keeps either user from the drive.
+            const QStringList alAbrir = ventana("Restore");
+            EXPECT_EQ(alAbrir.filter("a medias"), QStringList()) << alAbrir.join(" | ").toStdString();
+            EXPECT_EQ(alAbrir.last(), copiant::Backup::EsperaDisquetera);
+            como(primero);
+        } else {
+            EXPECT_TRUE(dicho.first().startsWith("Copias de seguridad hechas:"))
+                << dicho.join(" | ").toStdString();
+            compruebaArbol(unidad);
+        }
+        for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
+            dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + nombre);
+
+        // The other user puts a file of its own among the archives the archiver has just made.
+        const uid_t hace = pegajosa ? primero : segundo, cuela = hace == kUna ? kOtra : kUna;
+        usuario.reset();
+        const QString guion = carpetas.carpeta.writeFile(
+            "archivador.sh",
+            QStringLiteral("setpriv --reuid=%1 --regid=%2 --clear-groups arj \"$@\" || exit $?\n"
+                           "case \"$1\" in a|A) setpriv --reuid=%3 --regid=%2 --clear-groups sh -c "
+                           "'printf ajena > \"$(dirname \"$1\")/TRB01BAK.ARJ\"' sh \"$2\";; esac\n")
+                .arg(hace)
+                .arg(kOficina)
+                .arg(cuela)
+                .toUtf8());
+        ::chmod(QFile::encodeName(guion).constData(), 0755);
+        sys::setProgramCommand(sys::Programa::Archivador, "sh " + guion);
+        ::chmod(QFile::encodeName(carpetas.programa() + sys::kProgramsFile).constData(), 0644);
+        usuario.emplace(hace, kOficina);
+        const QStringList antes = deLaUnidad();
+        const QMap<QString, QByteArray> archivos = CarpetasCopia::contenido(unidad);
+        const QStringList colada = ventana("Back");
+        ASSERT_FALSE(colada.isEmpty());
+        EXPECT_EQ(
+            colada.last(),
+            QStringLiteral("75  Error de acceso a ruta o archivo: %1.NUEVOS/TRB01BAK.ARJ no lo ha hecho esta "
+                           "operación (es del usuario %2): no se ha colocado nada en %3.")
+                .arg(unidad)
+                .arg(cuela)
+                .arg(unidad.chopped(1)));
+        EXPECT_EQ(deLaUnidad(), antes);
+        EXPECT_TRUE(CarpetasCopia::contenido(unidad) == archivos);
+        for (const char* nombre : {"EMPRESAS.MDB", "NOM00007.MDB"})
+            dao::DBEngine::Workspaces(0).CloseFile(carpetas.datos() + nombre);
+    }
 }
 
 } // namespace
