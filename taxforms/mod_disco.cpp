@@ -78,7 +78,7 @@ ModDisco::ModDisco(ModuloFiscarn& modulo) : Ventana(QStringLiteral("ModDisco")),
     SetBorderStyle(3);
     SetKeyPreview(true);
     cajas_ = CajasListado(
-        *this, 5, {CajaDesde, CajaHasta}, [this](int i) { entra(i); }, [this](int i) { deja(i); });
+        *this, 5, {CajaDesde, CajaHasta, CajaAnio}, [this](int i) { entra(i); }, [this](int i) { deja(i); });
     on("Text1", forms::Evento::Change, [this](forms::EventArgs&) { acoplaRango(); });
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if ((a.index != CajaDesde && a.index != CajaHasta) || a.keyCode != forms::vbKeyF2) return;

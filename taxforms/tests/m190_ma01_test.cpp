@@ -329,8 +329,11 @@ TEST_F(Perceptores, TheKeyIsCheckedBeforeDataAndTheBoxesFilterTheirKeys) {
         EXPECT_EQ(testkit::boxText(v, 80), "X");
         QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), Qt::Key_B);
         EXPECT_EQ(testkit::boxText(v, 80), "");
+        const int pitidos = mensajes.beeps();
         testkit::typeInto(v, 83, "19a1");
-        EXPECT_EQ(testkit::boxText(v, 83), "19a1") << "the year of birth takes letters";
+        EXPECT_EQ(testkit::boxText(v, 83), "191") << "the year of birth takes no letter";
+        EXPECT_EQ(mensajes.beeps() - pitidos, 1) << "the letter refused sounds";
+        mensajes.answer(forms::vbYes);
         // Leaving December's social security shows the second tab; the first box wraps to the last.
         testkit::enterBox(v, 79);
         EXPECT_EQ(v.get<forms::TabControl>("SSTab1").Tab(), 0);
