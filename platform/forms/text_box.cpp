@@ -24,8 +24,9 @@ bool typesPrintable(const QKeyEvent& event) {
 
 // Before a typed character goes in: with insert off, nothing selected and the caret before the end,
 // the character after the caret is selected so that the typed one replaces it.
-// Overtyping a box of a figure, a character typed in front of the figure starts it anew: the whole figure
-// goes.
+// Overtyping an amount (a figure with decimals), a character typed in front of it starts it anew: the whole
+// figure goes. A whole number is of a fixed width (an account, an affiliation, a code) and is overtyped one
+// character at a time, as any text.
 class OvertypeLine : public QLineEdit {
 public:
     explicit OvertypeLine(TextBox& box) : QLineEdit(&box), box_(box) {}
@@ -34,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (typesPrintable(*event) && !insertMode() && !isReadOnly() && !hasSelectedText() &&
             cursorPosition() < text().size()) {
-            if (box_.Figure() && cursorPosition() == 0)
+            if (box_.Figure() && box_.Figure()->decimals > 0 && cursorPosition() == 0)
                 selectAll();
             else
                 setSelection(cursorPosition(), 1);

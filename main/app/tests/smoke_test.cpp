@@ -473,9 +473,9 @@ TEST_F(SmokePublicidad, TheBannerShowsAtOnceAndTheComponentsWindowsShowWhole) {
 }
 
 // The boxes a window's handlers read as numbers, as a user meets them over a figure the window shows, in
-// windows of each kind: what is typed over the figure is what the box holds;
-// a sign, an exponent or a thousands point is refused with a sound, and told as the box is left, which keeps
-// the focus.
+// windows of each kind: these are codes of a fixed width, and what is typed from Home overtypes the figure
+// one digit at a time; a sign, an exponent or a thousands point is refused with a sound, and told as the box
+// is left, which keeps the focus.
 TEST_F(SmokeLibrerias, EveryBoxReadAsANumberHoldsWhatIsTypedOverItsFigure) {
     const struct {
         const char* entrada;
@@ -483,14 +483,15 @@ TEST_F(SmokeLibrerias, EveryBoxReadAsANumberHoldsWhatIsTypedOverItsFigure) {
         int caja;
         const char* figura;
         const char* tecleado;
+        const char* queda;
     } casos[] = {
-        {"mnu_conver_indefi", "MCON11", 5, "0000123", "45"}, // the contribution account's number
-        {"mnu_finiquito", "MFINIQUITO", 2, "003", "7"},      // a document's situation
-        {"mnu_ta2", "MTA2", 1, "00123", "45"},               // the affiliation form's worker
-        {"mnu_irpf_110", "M110Pa01", 4, "00001", "2"},       // a return's company
-        {"mnu_irpf_111", "M111pa01", 4, "00001", "2"},       // a monthly return's company
-        {"mnu_anuales_190", "M190Ma01", 1, "00001", "2"},    // a payee's company
-        {"mnu_itd", "MTraMa01", 1, "00001", "2"},            // the import's company
+        {"mnu_conver_indefi", "MCON11", 5, "0000123", "45", "4500123"}, // the contribution account's number
+        {"mnu_finiquito", "MFINIQUITO", 2, "003", "7", "703"},          // a document's situation
+        {"mnu_ta2", "MTA2", 1, "00123", "45", "45123"},                 // the affiliation form's worker
+        {"mnu_irpf_110", "M110Pa01", 4, "00001", "2", "20001"},         // a return's company
+        {"mnu_irpf_111", "M111pa01", 4, "00001", "2", "20001"},         // a monthly return's company
+        {"mnu_anuales_190", "M190Ma01", 1, "00001", "2", "20001"},      // a payee's company
+        {"mnu_itd", "MTraMa01", 1, "00001", "2", "20001"},              // the import's company
     };
     for (const auto& caso : casos)
         for (const char* tecleado : {caso.tecleado, "-8", "1e1", "1.000,50"}) {
@@ -500,15 +501,18 @@ TEST_F(SmokeLibrerias, EveryBoxReadAsANumberHoldsWhatIsTypedOverItsFigure) {
             forms::InterceptModal intercepta([&](forms::Ventana& w) {
                 ASSERT_EQ(w.Name(), QLatin1String(caso.ventana));
                 auto& caja = w.get<forms::TextBox>(QStringLiteral("Text1"), caso.caja);
-                caja.setProp("Text", QString::fromLatin1(caso.figura));
                 // A blank worker keeps the focus once, as the window opens on it.
                 for (int vez = 0; vez < 2 && w.ActiveControl() != &caja; ++vez)
                     testkit::enterBox(w, caso.caja);
                 ASSERT_EQ(w.ActiveControl(), &caja);
+                caja.setProp("Text", QString::fromLatin1(caso.figura));
+                testkit::pressKey(w, Qt::Key_Home);
                 testkit::typeKeys(w, QString::fromLatin1(tecleado));
-                EXPECT_EQ(caja.Text() == QLatin1String(tecleado), bien) << caja.Text().toStdString();
                 EXPECT_EQ(caja.Refused() > 0, !bien);
-                if (bien) return;
+                if (bien) {
+                    EXPECT_EQ(caja.Text(), QLatin1String(caso.queda));
+                    return;
+                }
                 testkit::pressKey(w, Qt::Key_Tab);
                 const QStringList nuevos = mensajes.prompts().mid(dichos);
                 ASSERT_EQ(nuevos.size(), 1) << nuevos.join(u'|').toStdString();
