@@ -3,16 +3,20 @@
 #include "testkit/window_actions.h"
 
 #include "platform/forms/figure_check.h"
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
+#include "platform/runtime/numbers.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace app::prueba {
@@ -23,6 +27,12 @@ const char* const Tecleados[] = {"7",    "12", "305",         "-5", "1e1", "1.00
 
 bool tecleable(const forms::TextBox& caja) {
     return caja.Enabled() && !caja.Locked() && !caja.MultiLine() && caja.PasswordChar().isEmpty();
+}
+
+// The number a text reads as in the Spanish settings (a sign, thousands points, a decimal comma, an
+// exponent), read from a copy of its own, which no box handed out.
+std::optional<double> numero(const QString& texto) {
+    return rt::textToNumber(QString(texto.constData(), texto.size()));
 }
 
 class Recorrido {
@@ -62,21 +72,29 @@ public:
         const bool dicho = mensajes_.prompts().size() > dichos;
         const bool sono = mensajes_.beeps() > pitidos;
         const forms::Control* destino = ventana_->ActiveControl();
-        const bool queda = destino == &caja;
         // Left for the save button, the save tells what the box refused.
         const bool alGrabar = destino && destino->Name() == QLatin1String("Grabar");
         if (caja.Figure() && rehusada && !dicho && !alGrabar)
             falla(QStringLiteral("a refused key was not told as it was left"));
-        // A figure left whole is the window's to take (a code that finds its record, a total worked out
-        // again); one that is not is never made into another in silence.
-        const bool entera = !caja.Figure() || rt::FigureWhole(*caja.Figure(), dejado);
-        if (regla && !entera && !dicho && !sono && !queda && caja.Text() != dejado)
-            falla(QStringLiteral("left with «%1», it holds «%2» and nothing was said")
-                      .arg(dejado, caja.Text()));
-        if (!queda) return true;
-        caja.setProp("Text", antes);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        return ventana_ && ventana_->ActiveControl() != &caja;
+        // In a box read as a number, digits or a whole figure of the box left are the window's to take (a
+        // code that finds its record, a total worked out again, a year that takes its century); anything else
+        // is never made into another text or number in silence.
+        const bool leida = regla || caja.property(forms::kReadAsNumber).toBool();
+        const QString queda = caja.Text();
+        const bool cifras =
+            (caja.Figure() && rt::FigureWhole(*caja.Figure(), dejado) && !dejado.trimmed().isEmpty()) ||
+            (!dejado.trimmed().isEmpty() &&
+             std::all_of(dejado.cbegin(), dejado.cend(), [](QChar c) { return c.isDigit() || c == u' '; }));
+        const bool igual = queda.trimmed().compare(dejado.trimmed(), Qt::CaseInsensitive) == 0 ||
+                           (numero(dejado) && numero(dejado) == numero(queda));
+        if (leida && !dicho && !sono && !enCaja(caja) && !cifras && !igual)
+            falla(QStringLiteral("left with «%1», it holds «%2» and nothing was said").arg(dejado, queda));
+        // The box that keeps the focus is put back as it was and left again, as often as a user would try.
+        for (int vez = 0; vez < 3 && enCaja(caja); ++vez) {
+            caja.setProp("Text", antes);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return !enCaja(caja);
     }
 
     // A digit typed at a drawn place of a whole number the box shows: it takes the place of the digit there,
@@ -124,13 +142,23 @@ private:
 
 } // namespace
 
-QStringList cifrasAlTeclear(forms::Ventana& ventana, const QStringList& numericas, std::mt19937& azar) {
+QStringList cifrasAlTeclear(forms::Ventana& ventana, const QStringList& numericas, std::mt19937& azar,
+                            const std::vector<std::pair<int, QString>>& clave) {
     const QPointer<forms::Ventana> abierta(&ventana);
     Recorrido recorrido(ventana, azar);
     const forms::InterceptModal cierra([](forms::Ventana&) {});
     std::vector<QPointer<forms::TextBox>> cajas;
+    std::vector<QPointer<forms::TextBox>> deLaClave;
+    for (const auto& [indice, texto] : clave) {
+        testkit::typeInto(ventana, indice, texto);
+        testkit::pressKey(ventana, Qt::Key_Tab);
+        deLaClave.emplace_back(&ventana.get<forms::TextBox>(QStringLiteral("Text1"), indice));
+    }
     for (forms::Control* control : ventana.controls())
-        if (auto* caja = dynamic_cast<forms::TextBox*>(control)) cajas.emplace_back(caja);
+        if (auto* caja = dynamic_cast<forms::TextBox*>(control);
+            caja && std::find(deLaClave.cbegin(), deLaClave.cend(), caja) == deLaClave.cend())
+            cajas.emplace_back(caja);
+    cajas.insert(cajas.end(), deLaClave.cbegin(), deLaClave.cend());
     for (const QPointer<forms::TextBox>& caja : cajas) {
         if (!abierta || !abierta->isVisible()) break;
         if (!caja || !tecleable(*caja)) continue;

@@ -228,7 +228,11 @@ TEST_F(SmokeTest, EveryBoxOfEveryWindowTakesItsFigureAsTyped) {
     const auto recorre = [&](forms::Ventana& w) {
         SCOPED_TRACE(w.Name().toStdString());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        EXPECT_EQ(cifrasAlTeclear(w, cifrasSinAlinear(w.Name()), azar), QStringList());
+        // The settings window's other boxes wait for its company.
+        const std::vector<std::pair<int, QString>> clave =
+            w.Name() == u"EmFema01" ? std::vector<std::pair<int, QString>>{{1, "1"}}
+                                    : std::vector<std::pair<int, QString>>{};
+        EXPECT_EQ(cifrasAlTeclear(w, cifrasSinAlinear(w.Name()), azar, clave), QStringList());
     };
     {
         forms::InterceptModal intercepta(recorre);
@@ -471,12 +475,23 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
 TEST_F(SmokeLibrerias, EveryBoxOfEveryWindowTakesItsFigureAsTyped) {
     std::mt19937 azar(104);
     QStringList recorridas;
+    // The keys the tax forms' other boxes wait for: the company, the year and the period of a return (a
+    // quarter or a month), the payee's whole key, the summary sheet's company and year.
+    const auto clave = [](const QString& ventana) -> std::vector<std::pair<int, QString>> {
+        if (ventana == u"M110Pa01" || ventana == u"N110Pa01" || ventana == u"E110Pa01")
+            return {{4, "1"}, {5, "2001"}, {6, "1"}};
+        if (ventana == u"M111pa01" || ventana == u"N111Pa01") return {{4, "1"}, {5, "2001"}, {6, "1"}};
+        if (ventana == u"M190Ma01")
+            return {{1, "1"}, {2, "11111111H"}, {3, "2001"}, {4, "A"}, {5, "00"}, {6, "1"}};
+        if (ventana == u"M190PA01") return {{4, "1"}, {5, "2001"}};
+        return {};
+    };
     forms::InterceptModal intercepta([&](forms::Ventana& w) {
         const auto recorre = [&](forms::Ventana& v, const QString& nombre) {
             SCOPED_TRACE(nombre.toStdString());
             recorridas << nombre;
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-            EXPECT_EQ(cifrasAlTeclear(v, cifrasSinAlinear(v.Name()), azar), QStringList());
+            EXPECT_EQ(cifrasAlTeclear(v, cifrasSinAlinear(v.Name()), azar, clave(v.Name())), QStringList());
         };
         recorre(w, w.Name());
         abreLasDeSusBotones(w, recorre);
