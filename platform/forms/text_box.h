@@ -57,8 +57,9 @@ public:
     // text that is not that figure on its way, or one longer than MaxLength, is refused whole, and the box
     // keeps its text. Before it is judged, a "." typed or pasted is the decimal comma, a comma typed ahead of
     // the one the text holds takes that one's place, and blanks at either end are dropped. Overtyping, a
-    // character typed in front of the figure starts it anew. What the program puts into the box is not
-    // judged, but an edit of it is.
+    // character typed in front of an amount (a figure with decimals) starts it anew; a whole number, of a
+    // fixed width, is overtyped one character at a time. What the program puts into the box is not judged,
+    // but an edit of it is.
     void SetFigure(const rt::Figure& figure);
     const std::optional<rt::Figure>& Figure() const { return figure_; }
     // The rule of a code that is no figure ("1T", "mm/yy") read as a number: the texts the box may hold while
