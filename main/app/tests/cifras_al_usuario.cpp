@@ -52,7 +52,7 @@ public:
             if (!enCaja(caja)) return true;
             const QString previo = caja.Text();
             const int pitidos = mensajes_.beeps();
-            QTest::keyClick(QApplication::focusWidget(), tecla.toLatin1());
+            QTest::keyClick(caja.editor(), tecla.toLatin1());
             if (!ventana_ || !enCaja(caja)) return true;
             const QString ahora = caja.Text();
             const bool sono = mensajes_.beeps() > pitidos;
@@ -67,7 +67,7 @@ public:
         const QString dejado = caja.Text();
         const qsizetype dichos = mensajes_.prompts().size();
         const int pitidos = mensajes_.beeps();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(caja.editor(), Qt::Key_Tab);
         if (!ventana_) return true;
         const bool dicho = mensajes_.prompts().size() > dichos;
         const bool sono = mensajes_.beeps() > pitidos;
@@ -92,7 +92,7 @@ public:
         // The box that keeps the focus is put back as it was and left again, as often as a user would try.
         for (int vez = 0; vez < 3 && enCaja(caja); ++vez) {
             caja.setProp("Text", antes);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(caja.editor(), Qt::Key_Tab);
         }
         return !enCaja(caja);
     }
@@ -111,10 +111,10 @@ public:
                   QStringLiteral(" over «%1» at %2: %3").arg(cifra).arg(donde).arg(digito);
         const QString antes = caja.Text();
         caja.setProp("Text", cifra);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-        for (int paso = 0; paso < donde; ++paso) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(caja.editor(), Qt::Key_Home);
+        for (int paso = 0; paso < donde; ++paso) QTest::keyClick(caja.editor(), Qt::Key_Right);
         const int pitidos = mensajes_.beeps();
-        QTest::keyClick(QApplication::focusWidget(), digito.toLatin1());
+        QTest::keyClick(caja.editor(), digito.toLatin1());
         if (!ventana_ || !enCaja(caja)) return;
         QString esperada = cifra;
         if (forms::insertMode())
@@ -145,6 +145,10 @@ private:
 QStringList cifrasAlTeclear(forms::Ventana& ventana, const QStringList& numericas, std::mt19937& azar,
                             const std::vector<std::pair<int, QString>>& clave) {
     const QPointer<forms::Ventana> abierta(&ventana);
+    // The focus its activation places is placed before any key is typed.
+    ventana.activateWindow();
+    (void)QTest::qWaitForWindowActive(&ventana, 2000);
+    QApplication::processEvents();
     Recorrido recorrido(ventana, azar);
     const forms::InterceptModal cierra([](forms::Ventana&) {});
     std::vector<QPointer<forms::TextBox>> cajas;
