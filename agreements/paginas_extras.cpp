@@ -12,6 +12,8 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 
+#include <optional>
+
 namespace pactor {
 namespace {
 
@@ -23,6 +25,28 @@ constexpr int UltimaPaga = 64;
 constexpr int PrimeraAntiguedad = 65;
 constexpr int PaginaAntiguedad = 2;
 
+// The figure of each box read as a number: none of them is ever negative; a percentage keeps three decimals
+// and takes 0 to 100. The titles and the year letters are no figures.
+std::optional<general::FormaCifra> cifraCaja(extras::Caja clase) {
+    using extras::Caja;
+    switch (clase) {
+    case Caja::MesPaga:
+    case Caja::MesFecha:
+        return general::Mes;
+    case Caja::DiaFecha:
+        return general::Dia;
+    case Caja::AniosAntiguedad:
+    case Caja::DiaComplemento:
+        return general::Entero;
+    case Caja::ValorAntiguedad:
+        return general::Importe;
+    case Caja::Porcentaje:
+        return general::FormaCifra{3, false, 100};
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void PitaDiezVeces() {
@@ -32,14 +56,11 @@ void PitaDiezVeces() {
 PaginasExtras::PaginasExtras(forms::Ventana& ventana, OpcionesPaginas opciones,
                              std::function<void(int)> entra, std::function<bool()> hayClave)
     : ventana_(ventana), opciones_(opciones), entra_(std::move(entra)), hayClave_(std::move(hayClave)) {
-    // A percentage keeps three decimals and takes 0 to 100; neither it nor a seniority step's value is ever
-    // negative.
-    static constexpr general::FormaCifra PorcentajeExtras{3, false, 100};
     for (int caja = 1; caja <= extras::NumeroCajas; ++caja) {
         auto& texto = ventana_.get<forms::TextBox>(Cajas, caja);
         texto.SetMaxLength(extras::longitudCaja(caja));
-        if (extras::claseCaja(caja) == extras::Caja::Porcentaje) texto.SetFigure(PorcentajeExtras);
-        if (extras::claseCaja(caja) == extras::Caja::ValorAntiguedad) texto.SetFigure(general::Importe);
+        if (const std::optional<general::FormaCifra> cifra = cifraCaja(extras::claseCaja(caja)))
+            texto.SetFigure(*cifra);
     }
     ventana_.on(Cajas, forms::Evento::Click, [](forms::EventArgs& a) { a.control->SetFocus(); });
     ventana_.on(Cajas, forms::Evento::GotFocus, [this](forms::EventArgs& a) { entraCaja(a); });
@@ -118,16 +139,29 @@ void PaginasExtras::dejaCaja(forms::EventArgs& a) {
     });
 }
 
+// The column's rule judges the key on the text the box holds once a selection is emptied: a key it refuses
+// leaves the box as it was (and sounds, as every key a box of a figure refuses), and what the rule puts in
+// itself is judged by the box's figure as the key is.
 void PaginasExtras::pulsaTecla(forms::EventArgs& a) {
     auto& caja = dynamic_cast<forms::TextBox&>(*a.control);
-    if (caja.SelLength() > 0) caja.SetText(QString());
-    extras::TeclaCaja tecla{a.keyAscii, caja.Text()};
+    const bool seleccion = caja.SelLength() > 0;
+    const QString antes = seleccion ? QString() : caja.Text();
+    extras::TeclaCaja tecla{a.keyAscii, antes};
     extras::FiltraTecla(opciones_.reglas, a.index, tecla);
-    if (tecla.texto != caja.Text()) {
+    if (tecla.pita) {
         caja.SetText(tecla.texto);
-        caja.SetSelStart(tecla.texto.size());
+        PitaDiezVeces();
+    } else if (tecla.tecla == 0 || !caja.Takes(tecla.texto)) {
+        a.keyAscii = 0;
+        return;
+    } else if (tecla.texto != antes) {
+        caja.SetText(tecla.texto);
+        caja.SetSelStart(int(tecla.texto.size()));
+    } else if (seleccion) {
+        // The key replaces the whole text, whatever part of it was selected.
+        caja.SetSelStart(0);
+        caja.SetSelLength(int(caja.Text().size()));
     }
-    if (tecla.pita) PitaDiezVeces();
     a.keyAscii = tecla.tecla;
 }
 

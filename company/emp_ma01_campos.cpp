@@ -105,6 +105,8 @@ std::vector<forms::FieldRow> EmpMa01::filas() {
         f.picture = QStringLiteral("Image1");
     };
 
+    // The company's number and the agreement's code are codes of digits.
+    fila(1).figure = general::Entero;
     fila(1).check = [this](forms::Control&) { return dejaCodigo(); };
     consultaCon(fila(1), [this] { consultaEmpresas(); });
     consultaCon(fila(2), [this] { consultaDelegaciones(2); });
@@ -125,6 +127,7 @@ std::vector<forms::FieldRow> EmpMa01::filas() {
         forms::Control& tipo = control(QStringLiteral("Combo1"));
         if (tipo.canTakeFocus()) tipo.SetFocus();
     };
+    fila(40).figure = general::Entero;
     fila(40).mask = QStringLiteral("0000000;; ");
     consultaCon(fila(40), [this] { consultaConvenios(); });
     fila(46).leave = [this](forms::Control&) {

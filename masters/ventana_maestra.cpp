@@ -61,8 +61,8 @@ std::vector<forms::FieldRow> VentanaMaestra::filas() {
                          .mask = caja.mascara,
                          .enter = [this](forms::Control& c) { entra(c); }});
     }
-    // The key is a code of digits; the save refuses a negative one.
-    filas[0].figure = general::FormaCifra{0, true};
+    // The key is a code of digits.
+    filas[0].figure = general::Entero;
     filas[0].key = true;
     filas[0].check = [this](forms::Control&) { return dejaClave(); };
     filas[0].lookup = [this] { consulta(); };

@@ -1,7 +1,5 @@
 #include "taxforms/cajas_ventana.h"
 
-#include "taxforms/core/firma_periodo.h"
-
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
 
@@ -21,12 +19,6 @@ void CajasVentana::SetText1(int indice, const QString& texto) {
 
 int CajasVentana::MaxLength(int indice) const {
     return caja(indice).MaxLength();
-}
-
-void FiltraTeclaPeriodo(forms::TextBox& caja, int& keyAscii, const QString& periodicidad) {
-    QString texto = caja.Text();
-    FiltraTeclaPeriodo(texto, keyAscii, periodicidad);
-    if (texto != caja.Text()) caja.SetText(texto);
 }
 
 } // namespace fiscarn

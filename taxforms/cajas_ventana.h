@@ -30,7 +30,4 @@ private:
     IndicesModelo indices_;
 };
 
-// The period filter on a key press of a period box: its text is rewritten only when the filter changes it.
-void FiltraTeclaPeriodo(forms::TextBox& caja, int& keyAscii, const QString& periodicidad);
-
 } // namespace fiscarn

@@ -3,6 +3,7 @@
 #include "taxforms/asigna_tooltip_modelo.h"
 #include "taxforms/cajas_listado.h"
 #include "taxforms/cajas_ventana.h"
+#include "taxforms/periodo/caja_periodo.h"
 #include "taxforms/impr_inte_ramas.h"
 #include "taxforms/modulo_fiscarn.h"
 #include "taxforms/rango_empresas.h"
@@ -96,6 +97,8 @@ void ImprInte::onLoad() {
     CenterOnScreen();
     general::LlenaImpresorasListado(get<forms::ListBox>("List1", 0), modulo_.sesion.RegDatosGenerales);
     get<forms::TextBox>("Text1", 7).SetText(QStringLiteral("9"));
+    if (rama(modulo_.FormularioListado).periodo == PeriodoHojas::TrimestralAnual)
+        ReglaDePeriodo(get<forms::TextBox>("Text1", Periodo), QStringLiteral("TrimestralAnual"));
 }
 
 // The calling window stays disabled while this one is active; the first activation places the focus.

@@ -3,6 +3,7 @@
 #include "taxforms/asigna_tooltip_modelo.h"
 #include "taxforms/cajas_listado.h"
 #include "taxforms/cajas_ventana.h"
+#include "taxforms/periodo/caja_periodo.h"
 #include "taxforms/db_grid_pendientes.h"
 #include "taxforms/impr_mant_ramas.h"
 #include "taxforms/modulo_fiscarn.h"
@@ -94,6 +95,7 @@ void ImprMant::onLoad() {
     records::CargaConfiguracion(modulo_.sesion);
     CenterOnScreen();
     general::LlenaImpresorasListado(get<forms::ListBox>("List1", 0), modulo_.sesion.RegDatosGenerales);
+    ReglaDePeriodo(get<forms::TextBox>("Text1", CajaPeriodo), rama().periodicidad);
 }
 
 // The calling window stays disabled while this one is active; the first activation places the focus.

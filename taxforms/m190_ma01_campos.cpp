@@ -26,10 +26,16 @@ namespace N = campos::NIFS;
 
 constexpr int kUltima = man190::kCajas;
 
-// The boxes of amounts and numeric codes: right-aligned, each with its figure.
-bool esNumerica(int caja) {
-    return caja == 3 || caja == 5 || caja == 6 || (caja >= 8 && caja <= 79) || caja == 81 || caja == 82 ||
-           caja >= 87;
+// The figure of each box read as a number: the amounts of the months and of the year, in cents with a sign
+// in front where negative; the company's code, the year of accrual, the subkey, the type of relation, the
+// province, the Ceuta or Melilla mark, the year of birth, the disability and family codes and the counts of
+// descendants and ascendants, whole numbers.
+std::optional<rt::Figure> cifraDeCaja(int caja) {
+    if ((caja >= 8 && caja <= 79) || caja >= 98) return general::ImporteConSigno;
+    if (caja == 1 || caja == 3 || caja == 5 || caja == 6 || (caja >= 81 && caja <= 85) ||
+        (caja >= 87 && caja <= 97))
+        return general::Entero;
+    return std::nullopt;
 }
 
 // The boxes whose F2 opens their own lookup, and F3 the company's payees.
@@ -48,11 +54,9 @@ std::vector<forms::FieldRow> M190Ma01::filas() {
         filas.push_back({.control = "Text1",
                          .index = caja,
                          .source = forms::recordsetField(tabla, man190::CampoDeCaja(caja)),
-                         // The figures, amounts in cents with a sign in front where negative.
-                         .figure = esNumerica(caja) ? std::optional(general::ImporteConSigno) : std::nullopt,
+                         .figure = cifraDeCaja(caja),
                          .leave = [this](forms::Control& c) { deja(c); },
                          .enter = [this](forms::Control& c) { entra(c); }});
-    filas.front().figure = general::Entero; // the company's code
     return filas;
 }
 

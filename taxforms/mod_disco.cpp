@@ -109,7 +109,7 @@ ModDisco::ModDisco(ModuloFiscarn& modulo) : Ventana(QStringLiteral("ModDisco")),
     SetBorderStyle(3);
     SetKeyPreview(true);
     cajas_ = CajasListado(
-        *this, 5, {CajaDesde, CajaHasta}, [this](int i) { entra(i); }, [this](int i) { deja(i); });
+        *this, 5, {CajaDesde, CajaHasta, CajaAnio}, [this](int i) { entra(i); }, [this](int i) { deja(i); });
     on("Text1", forms::Evento::Change, [this](forms::EventArgs&) { acoplaRango(); });
     on("Text1", forms::Evento::KeyDown, [this](forms::EventArgs& a) {
         if ((a.index != CajaDesde && a.index != CajaHasta) || a.keyCode != forms::vbKeyF2) return;
@@ -154,6 +154,7 @@ void ModDisco::onLoad() {
         if (!letra.isEmpty()) run_.apartadas = CompletaDisco(files::configuredDrives().folder(letra[0]));
     } catch (const rt::Error&) {
     }
+    acoplaRango();
     Move(Left(), Top(), 9528, 6900);
     const auto& panel = control("SSPanel1", 0);
     const auto& animacion = control("AniGIF1");
@@ -249,10 +250,12 @@ void ModDisco::deja(int indice) {
     DejaCajaRango(modulo_, *this, indice, CajaDesde, CajaHasta);
 }
 
-// One company per diskette: the last company is the first.
+// One company per diskette: the last company is the first, and its box takes no keys of its own.
 void ModDisco::acoplaRango() {
-    if (!get<forms::OptionButton>("Presentacion", 0).Value()) return;
+    const bool unaEmpresa = get<forms::OptionButton>("Presentacion", 0).Value();
     auto& hasta = get<forms::TextBox>("Text1", CajaHasta);
+    hasta.SetLocked(unaEmpresa);
+    if (!unaEmpresa) return;
     auto& nombre = get<forms::TextBox>("Text1", CajaNombreHasta);
     if (hasta.Text() != texto(CajaDesde)) hasta.SetText(texto(CajaDesde));
     if (nombre.Text() != texto(CajaNombreDesde)) nombre.SetText(texto(CajaNombreDesde));

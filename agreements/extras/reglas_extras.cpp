@@ -55,20 +55,25 @@ void teclaAnio(const ReglasCajas& reglas, TeclaCaja& t) {
     t.texto.clear();
 }
 
-// Two whole digits, then the comma the box puts in itself, then three decimals; or 100.
+// Two whole digits, then the comma the box puts in itself, then three decimals; or 100. A "." is the decimal
+// comma, as in every box of a figure; typed after the two whole digits, the comma is the one the box would
+// put there.
 void teclaPorcentaje(TeclaCaja& t) {
     if (esLetra(t.tecla) || esSigno(t.tecla) || t.texto == QLatin1String("100")) {
         t.tecla = 0;
         return;
     }
     const bool diez = t.texto == QLatin1String("10");
-    if (diez && t.tecla != '0' && t.tecla != Coma) {
+    const bool coma = t.tecla == Coma || t.tecla == '.';
+    if (diez && t.tecla != '0' && !coma) {
         t.tecla = 0;
         return;
     }
-    if (t.tecla == Coma) {
+    const bool sinComa = !t.texto.contains(u',');
+    if (coma) {
+        t.tecla = Coma;
         if (t.texto.size() > 1) {
-            if (!diez) t.tecla = 0;
+            if (!diez && !(t.texto.size() == 2 && sinComa)) t.tecla = 0;
             return;
         }
         t.texto = t.texto.trimmed().isEmpty()
@@ -76,7 +81,7 @@ void teclaPorcentaje(TeclaCaja& t) {
                       : rt::Format(general::ConvierteNumero(t.texto), QStringLiteral("00;; "));
         return;
     }
-    if (t.texto.size() == 2 && !diez) t.texto += u',';
+    if (t.texto.size() == 2 && !diez && sinComa) t.texto += u',';
     if (t.texto.size() > 5) t.tecla = 0;
 }
 
@@ -115,16 +120,17 @@ void FiltraTecla(const ReglasCajas& reglas, int caja, TeclaCaja& t) {
 }
 
 bool EnOrden(const ReglasCajas& reglas, int caja, const QStringList& cajas) {
+    // Only the boxes of a column in order are read as numbers: a title or a year letter is no figure.
     const auto de = [&](int c) { return valor(cajas.value(c - 1)); };
-    const double propio = de(caja);
-    if (caja == 1) return propio == 0 || de(9) == 0 || de(9) >= propio;
-    if (claseCaja(caja) == Caja::MesPaga) return propio == 0 || de(caja - 8) <= propio;
+    if (caja == 1) return de(1) == 0 || de(9) == 0 || de(9) >= de(1);
+    if (claseCaja(caja) == Caja::MesPaga) return de(caja) == 0 || de(caja - 8) <= de(caja);
     if (enPrimeraFila(caja)) {
+        const double propio = de(caja);
         const double segunda = de(caja + 2);
         return propio == 0 || segunda == 0 || segunda > propio ||
                (reglas.primeraFilaIgual && segunda == propio);
     }
-    if (enFilaSiguiente(caja)) return propio == 0 || de(caja - 2) < propio;
+    if (enFilaSiguiente(caja)) return de(caja) == 0 || de(caja - 2) < de(caja);
     if (claseCaja(caja) == Caja::Porcentaje) {
         const QString texto = cajas.value(caja - 1);
         return std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return esSigno(c.unicode()); }) &&

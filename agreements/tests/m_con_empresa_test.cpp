@@ -93,7 +93,8 @@ TEST_F(MConEmpresaTest, TheLineEditorSpeaksOfTheCompany) {
 }
 
 // The company's extras boxes: a filled box is selected on entry, so that typing replaces it; a first key
-// into an empty day passes unfiltered; the first seniority row may equal the second.
+// into an empty day passes its column's rule but not its figure, and sounds; the first seniority row may
+// equal the second.
 TEST_F(MConEmpresaTest, TheCompanyExtrasBoxesTakeTheirOwnRules) {
     deja(*v, "Text3", 1, "6");
     deja(*v, "Text3", 1, "7");
@@ -101,12 +102,16 @@ TEST_F(MConEmpresaTest, TheCompanyExtrasBoxesTakeTheirOwnRules) {
     v->control("Text3", 1).SetFocus();
     QTest::keyClicks(v->ActiveControl()->widget()->focusWidget(), "9");
     EXPECT_EQ(texto(*v, "Text3", 1), "9");
-    deja(*v, "Text3", 3, "x");
-    EXPECT_EQ(texto(*v, "Text3", 3), " ");
+    deja(*v, "Text3", 3, "2");
+    EXPECT_EQ(texto(*v, "Text3", 3), "02");
+    EXPECT_EQ(mensajes.beeps(), 0);
+    teclea(*v, "Text3", 3, "x");
+    EXPECT_EQ(texto(*v, "Text3", 3), "");
+    EXPECT_EQ(mensajes.beeps(), 1);
     deja(*v, "Text3", 67, "5");
     deja(*v, "Text3", 65, "5");
     EXPECT_EQ(texto(*v, "Text3", 65), "05");
-    EXPECT_EQ(mensajes.beeps(), 0);
+    EXPECT_EQ(mensajes.beeps(), 1);
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace cp = campos::ConTrabajadorPagas;
 
 using MConTrabajadorPagasTest = EntornoConvenioTrabajador;
 
-// Each kind of extras box takes its own keys and shows its format once left.
+// Each kind of extras box takes its own keys and shows its format once left; a key its column refuses sounds,
+// and leaving the box the user is told and keeps what it took.
 TEST_F(MConTrabajadorPagasTest, TheExtrasBoxesTakeTheirKeysAndFormats) {
     auto v = abre();
     const struct {
@@ -22,23 +23,35 @@ TEST_F(MConTrabajadorPagasTest, TheExtrasBoxesTakeTheirKeysAndFormats) {
         const char* dejada;
         int pitidos;
     } casos[] = {
-        {1, "13", "1", "01", 0},
-        {3, "35", "3", "03", 0},
+        {1, "13", "1", "01", 1},
+        {3, "35", "3", "03", 1},
         {5, "c", "C", "C", 0},
         {5, "x", "", "", 10},
+        {65, "-5", "5", "05", 1},
+        {65, "1e1", "11", "11", 1},
         {85, "456", "45,6", "45,600", 0},
         {85, "100", "100", "100", 0},
         {85, ",5", "00,5", "00,500", 0},
         {85, "7", "7", "07,000", 0},
+        {85, "1.000,50", "01,000", "01,000", 3},
         {86, "4", "4", "004", 0},
+        {86, "-5", "5", "005", 1},
     };
     for (const auto& c : casos) {
         const int antes = mensajes.beeps();
+        const qsizetype dichos = mensajes.prompts().size();
         escribe(*v, "Text3", c.caja, c.tecleado);
         EXPECT_EQ(extra(*v, c.caja), c.queda) << c.caja << " " << c.tecleado;
         EXPECT_EQ(mensajes.beeps() - antes, c.pitidos) << c.caja << " " << c.tecleado;
+        const bool rehusada = c.pitidos == 1 || c.pitidos == 3;
+        if (rehusada) mensajes.answer(forms::vbYes);
         enfoca(*v, "Text3", c.caja + 1);
         EXPECT_EQ(extra(*v, c.caja), c.dejada) << c.caja << " " << c.tecleado;
+        const QStringList nuevos = mensajes.prompts().mid(dichos);
+        EXPECT_EQ(nuevos.size(), rehusada ? 1 : 0) << c.caja << " " << c.tecleado;
+        if (rehusada && !nuevos.isEmpty()) {
+            EXPECT_TRUE(nuevos[0].startsWith("No se ha admitido todo lo tecleado")) << nuevos[0].toStdString();
+        }
     }
 }
 

@@ -117,15 +117,17 @@ TEST_F(EmpMa01Test, AStoredCompanyLoadsWithItsPayrollDataAndSavesInPlace) {
 
 TEST_F(EmpMa01Test, LeavingTheCode) {
     auto v = abre();
+    // A code that is no figure is told as the box is left, and kept in the box with the company it showed.
     const struct {
         const char* tecleado;
         const char* codigo;
         const char* nombre;
-        bool sinCodigo; // the next box asks for the code and sends the focus back
+        bool sinCodigo; // the user is told, and the focus stays in or comes back to the code
     } casos[] = {
-        {"12", "00012", "Doce, S.A.", false},     {"0", " ", "", true},
-        {"3", "00003", "Gamma, S.L.", false},     {"abc", " ", "", true},
-        {"00003", "00003", "Gamma, S.L.", false}, {"8", "00008", "", false},
+        {"12", "00012", "Doce, S.A.", false},      {"0", " ", "", true},
+        {"3", "00003", "Gamma, S.L.", false},      {"abc", "abc", "Gamma, S.L.", true},
+        {"-1", "-1", "Gamma, S.L.", true},         {"1.5", "1.5", "Gamma, S.L.", true},
+        {"00003", "00003", "Gamma, S.L.", false},  {"8", "00008", "", false},
     };
     for (const auto& c : casos) {
         forms::ScriptedMessages propios;

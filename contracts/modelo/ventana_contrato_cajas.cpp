@@ -83,13 +83,16 @@ std::vector<forms::FieldRow> VentanaContrato::filas() {
         }
         filas.push_back(std::move(fila));
     }
-    // The worker's and situation's codes, and the parts of the contribution account, are figures of digits;
-    // but a situation the model keeps as typed.
+    // The worker's and situation's codes, and the parts of the contribution account, are figures of digits,
+    // a situation the model keeps as typed too; the third key box, where it is a date, is of a date's shape.
     filas[0].figure = general::Entero;
-    if (!modelo_.situacionComoTexto) filas[1].figure = general::Entero;
+    filas[1].figure = general::Entero;
     filas[0].check = [this](forms::Control&) { return dejaTrabajador(); };
     filas[1].leave = [this](forms::Control&) { dejaSituacion(); };
-    if (modelo_.tercera != TerceraCaja::Libre) filas[2].width = AnchoFecha;
+    if (modelo_.tercera != TerceraCaja::Libre) {
+        filas[2].width = AnchoFecha;
+        filas[2].dateShaped = true;
+    }
     if (modelo_.tercera == TerceraCaja::FechaDeInicio)
         filas[2].check = [this](forms::Control&) { return dejaFecha(); };
     if (modelo_.sinRelleno || modelo_.rellenoPropio) return filas;

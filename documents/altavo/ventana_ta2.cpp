@@ -152,8 +152,14 @@ std::vector<forms::FieldRow> VentanaTa2::filas() {
     for (const int caja : {55, 56, 57, 58, 59, 69})
         filas[std::size_t(caja - 1)].figure = general::FormaCifra{2, false};
     for (const int caja : {66, 67, 68}) filas[std::size_t(caja - 1)].figure = general::Porcentaje;
-    // The worker's and situation's codes, and the birth date's day and month, are whole figures too.
-    for (const int caja : {1, 2, 15, 16, 60, 70, 71}) filas[std::size_t(caja - 1)].figure = general::Entero;
+    // The worker's and situation's codes are whole figures too, and so are the three dates typed in parts
+    // (the birth, the movement and the start of the contract): a day, a month and a year.
+    for (const int caja : {1, 2, 60, 70, 71}) filas[std::size_t(caja - 1)].figure = general::Entero;
+    for (const int dia : {15, 33, 41}) {
+        filas[std::size_t(dia - 1)].figure = general::Dia;
+        filas[std::size_t(dia)].figure = general::Mes;
+        filas[std::size_t(dia + 1)].figure = general::Entero;
+    }
     filas[0].check = [this](forms::Control&) { return dejaTrabajador(); };
     for (const int caja : {4, 5, 6, 7, 8, 10})
         filas[std::size_t(caja - 1)].check = [this, caja](forms::Control&) { return codigoAdmitido(caja); };

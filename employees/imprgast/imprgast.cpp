@@ -1,5 +1,6 @@
 #include "employees/imprgast/imprgast.h"
 
+#include "employees/listados/comprueba_contables.h"
 #include "store/records/reg_datos_generales.h"
 
 #include "general/ui/bas_general_ventanas.h"
@@ -14,6 +15,8 @@
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_list.h"
 #include "platform/runtime/numbers.h"
+
+#include <algorithm>
 
 namespace obrant {
 namespace {
@@ -52,11 +55,20 @@ Imprgast::Imprgast(const forms::Ventana& llamador, general::SesionLibreria& sesi
     for (int fila : {1, 3, 5})
         filas.push_back({.control = QStringLiteral("Text1"),
                          .index = fila,
+                         .figure = modo_.filas[std::size_t(fila / 2)].cifra,
                          .leave = [this, fila](forms::Control&) { deja(fila); },
                          .enter = [this, fila](forms::Control&) { entra(fila); },
                          .lookup = [this, fila] { consulta(fila); }});
     filas.push_back({.control = QStringLiteral("Text2"), .figure = general::Entero}); // the copies
     defineCampos(std::move(filas));
+    // A row the accounting modes read as a code under one relation and as a name or a date under another
+    // takes digits only while it is a code.
+    for (int fila : {1, 3, 5})
+        if (esContable())
+            get<forms::TextBox>(QStringLiteral("Text1"), fila).SetCode([this, fila](const QString& texto) {
+                return !listados::CriterioNumerico(modo(), fila, relacion()) ||
+                       std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit() || c == u' '; });
+            });
     on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { consulta(a.index); });
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) { teclaMes(a); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(); });

@@ -77,6 +77,8 @@ private:
     listados::Criterios criterios() const;
     void ponCriterios(const listados::Criterios& c);
     listados::ContextoContable contextoContable();
+    // The relation chosen in the accounting mode's relation frame, 0 where it has none.
+    int relacion() const;
     // The index of the option chosen in an option array, -1 for none.
     int opcion(const QString& nombre) const;
 

@@ -48,25 +48,28 @@ QString Imprgast::claveLlamador() const {
     return codigo ? codigo->prop("Text").toString() : QString();
 }
 
+int Imprgast::relacion() const {
+    switch (modo()) {
+    case Modo::Mclima01:
+        return opcion(QStringLiteral("RelCli"));
+    case Modo::MSaldos:
+        return opcion(QStringLiteral("RelSaldo"));
+    case Modo::MSupMa01:
+        return opcion(QStringLiteral("RelSup"));
+    default:
+        return 0;
+    }
+}
+
 listados::ContextoContable Imprgast::contextoContable() {
     listados::ContextoContable x;
     x.codigoLlamador = claveLlamador();
-    switch (modo()) {
-    case Modo::Mclima01:
-        x.relacion = opcion(QStringLiteral("RelCli"));
+    x.relacion = relacion();
+    if (modo() == Modo::Mclima01) {
         // Until a listing puts it there, the checks take the accounting clients into the master cursor.
         if (!Cursores.ClonMaestro && estado().MiT.at(listados::ClientesContables))
             contables::ClonMaestroClientes(estado(), Cursores);
         if (x.relacion == 2) x.RsComerciales = contables::TablaComerciales(estado());
-        break;
-    case Modo::MSaldos:
-        x.relacion = opcion(QStringLiteral("RelSaldo"));
-        break;
-    case Modo::MSupMa01:
-        x.relacion = opcion(QStringLiteral("RelSup"));
-        break;
-    default:
-        break;
     }
     x.RsClientes = Cursores.ClonMaestro;
     x.validaFecha = [this](const QString& fecha, int fila) {

@@ -227,6 +227,25 @@ Aviso CompruebaContable(store::Sesion& sesion, Modo modo, int indice, Criterios&
     }
 }
 
+bool CriterioNumerico(Modo modo, int indice, int relacion) {
+    const bool desdeOHasta = indice == 1 || indice == 3;
+    switch (modo) {
+    case Modo::Mconma01:
+    case Modo::MCON09:
+        return desdeOHasta;
+    case Modo::Mclima01:
+        return desdeOHasta && relacion == 0;
+    case Modo::MSaldos:
+        return relacion == 2 || indice == 1 || (relacion == 0 && indice == 3);
+    case Modo::MSupMa01:
+        return desdeOHasta && relacion == 1;
+    case Modo::MFImMa01:
+        return indice == 1;
+    default:
+        return false;
+    }
+}
+
 void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c, const ContextoContable& x) {
     const auto fecha = [](const rt::Variant& valor) { return rt::Format(valor, QStringLiteral("DD/MM/YY")); };
     switch (modo) {

@@ -57,6 +57,10 @@ struct ContextoContable {
 Aviso CompruebaContable(store::Sesion& sesion, Modo modo, int indice, Criterios& c,
                         const ContextoContable& contexto);
 
+// Whether the check of the accounting mode (or "MCON09") reads criteria field `indice` as a number under the
+// relation chosen: a client's, a concept's, a movement's or a contract's code; not a name nor a date.
+bool CriterioNumerico(Modo modo, int indice, int relacion);
+
 // Completes field `indice` and its name from the record on which the accounting mode's check left its
 // table.
 void BuscaDatosModo(store::Sesion& sesion, Modo modo, int indice, Criterios& c,

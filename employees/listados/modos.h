@@ -2,8 +2,11 @@
 
 #include "employees/listados/criterios.h"
 
+#include "platform/runtime/figure.h"
+
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace obrant::listados {
 
@@ -42,13 +45,14 @@ enum class Generador {
 
 // A criteria row as a mode sets it up: the label (with its blanks), whether the row is shown as the dialog
 // opens, its length limit (0 for any length), and whether the name to its right and the lookup button
-// beside it are shown with it.
+// beside it are shown with it; the figure of a row read as a number (a code of digits, a month).
 struct FilaCriterio {
     QString etiqueta;
     bool visible = false;
     int longitud = 0;
     bool conNombre = false;
     bool conConsulta = false;
+    std::optional<rt::Figure> cifra = {};
 };
 
 struct DefinicionModo {

@@ -13,11 +13,13 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
 #include <span>
 
 namespace obrant {
@@ -87,6 +89,16 @@ QString controlDe(const CajaTrabajador& c) {
     }
 }
 
+constexpr int kCajaDiasParciales = 129;
+
+// What the part time's days may hold as they are typed: digits of fewer than 30 days, or the days' letters.
+bool diasParcialesPosibles(const QString& texto) {
+    const QString dias = texto.trimmed();
+    if (std::all_of(dias.cbegin(), dias.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return dias.size() <= 2 && dias.toInt() < 30;
+    return std::all_of(dias.cbegin(), dias.cend(), [](QChar c) { return DiasSemana.contains(c.toUpper()); });
+}
+
 void aviso(const QString& texto) {
     forms::MsgBox(texto, forms::vbExclamation);
 }
@@ -123,6 +135,9 @@ std::vector<forms::FieldRow> Trabajadores::filas() {
                 };
         filas.push_back(std::move(fila));
     }
+    // The part time's days, read as a number when they are one, are a code with its rule: a count of days
+    // under 30, or the days of the week by their letters.
+    get<forms::TextBox>(QStringLiteral("Text1"), kCajaDiasParciales).SetCode(diasParcialesPosibles);
     // The regularisation's annual amounts and what has been paid and withheld so far.
     for (int k = 1; k <= 7; ++k) {
         forms::FieldRow fila{.control = QStringLiteral("Text2"), .index = k, .figure = general::Importe};
@@ -225,7 +240,7 @@ bool Trabajadores::dejaCaja(int i) {
         }
         BuscaContrato(111);
         return true;
-    case 129:
+    case kCajaDiasParciales:
         return dejaDiasParciales();
     case 130:
         return dejaLimite(
@@ -316,11 +331,11 @@ bool Trabajadores::dejaBaja() {
 
 // A number of days under 30, or the days of the week by their letters.
 bool Trabajadores::dejaDiasParciales() {
-    const QString dias = texto(129);
+    const QString dias = texto(kCajaDiasParciales);
     if (rt::Trim(dias).isEmpty()) return true;
     if (const auto numero = rt::textToNumber(dias); numero && *numero < 30) return true;
     const QString letras = rt::Trim(dias).toUpper();
-    ponTexto(129, letras);
+    ponTexto(kCajaDiasParciales, letras);
     for (const QChar letra : letras)
         if (!DiasSemana.contains(letra)) {
             aviso(QStringLiteral(

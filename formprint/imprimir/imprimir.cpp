@@ -7,7 +7,7 @@
 #include "store/records/carga_configuracion.h"
 #include "store/records/fichero_registro.h"
 #include "store/records/reg_datos_generales.h"
-#include "taxforms/core/firma_periodo.h"
+#include "taxforms/periodo/caja_periodo.h"
 
 #include "platform/files/path_lookup.h"
 #include "platform/forms/buttons.h"
@@ -15,6 +15,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/long_run.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
@@ -99,12 +100,11 @@ Imprimir::Imprimir(LibreriaImprimir& libreria)
         entero(8),
         entero(9),
     });
+    fiscarn::ReglaDePeriodo(get<forms::TextBox>(QStringLiteral("Text1"), 5), trabajo_.Periodicidad);
     on("Text1", forms::Evento::KeyPress, [this](forms::EventArgs& a) {
-        if (a.index != 5) return;
-        QString periodo = texto(5);
-        const QString antes = periodo;
-        fiscarn::FiltraTeclaPeriodo(periodo, a.keyAscii, trabajo_.Periodicidad);
-        if (periodo != antes) ponTexto(5, periodo);
+        if (a.index == 5)
+            fiscarn::FiltraTeclaPeriodo(get<forms::TextBox>(QStringLiteral("Text1"), 5), a.keyAscii,
+                                        trabajo_.Periodicidad);
     });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(); });
     on("Papel", forms::Evento::Click, [this](forms::EventArgs&) { eligePapel(); });

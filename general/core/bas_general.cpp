@@ -57,6 +57,7 @@ std::optional<double> decimalSencillo(const QString& texto) {
 } // namespace
 
 double ConvierteNumero(const QString& texto) {
+    rt::noteReadAsNumber(texto);
     // The empty text is how a zero amount is held.
     if (texto.isEmpty()) return 0;
     if (const auto valor = decimalSencillo(texto)) return *valor;

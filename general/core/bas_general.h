@@ -35,6 +35,9 @@ inline constexpr FormaCifra Importe{2, false};
 inline constexpr FormaCifra ImporteConSigno{2, true};
 // Codes, counts and other whole numbers.
 inline constexpr FormaCifra Entero{0, false};
+// A month of the year and a day of the month as numbers.
+inline constexpr FormaCifra Mes{0, false, 12};
+inline constexpr FormaCifra Dia{0, false, 31};
 
 // The text a mark box takes when toggled: "X" when it holds nothing but blanks, empty otherwise.
 QString MarcaCasilla(const QString& texto);

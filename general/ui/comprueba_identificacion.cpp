@@ -18,10 +18,10 @@ QString textoDe(const forms::Control& caja) {
 }
 
 // The number told wrong, and `debido` into `caja` when the user wants it corrected; false when the user keeps
-// it as typed.
+// it as typed. A correction changes what the user typed: it is made only when asked for, No being the default.
 bool ofreceCorreccion(forms::Control& caja, const QString& aviso, const QString& debido) {
-    if (forms::MsgBox(aviso + QStringLiteral("\n¿Desea corregirlo?"), forms::vbYesNo + forms::vbExclamation) !=
-        forms::vbYes)
+    if (forms::MsgBox(aviso + QStringLiteral("\n¿Desea corregirlo?"),
+                      forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2) != forms::vbYes)
         return false;
     caja.setProp("Text", debido);
     return true;
@@ -62,23 +62,28 @@ void NumerosIdentificacion::alDejar(const forms::Control& dejada) {
                std::find(n.cajas.cbegin(), n.cajas.cend(), c->Index()) != n.cajas.cend();
     };
     for (std::size_t n = 0; n < numeros_.size(); ++n)
-        // Going on to another part of the same number, the number is not whole yet.
-        if (enNumero(numeros_[n], &dejada) && !enNumero(numeros_[n], destino)) juzga(n);
+        // Going on to another part of the same number, the number is not whole yet. A number the user keeps
+        // as typed after its question takes the user back to the box left, to look at it again.
+        if (enNumero(numeros_[n], &dejada) && !enNumero(numeros_[n], destino) && !juzga(n)) {
+            auto& caja = const_cast<forms::Control&>(dejada);
+            if (caja.canTakeFocus()) caja.SetFocus();
+            return;
+        }
 }
 
 void NumerosIdentificacion::alGrabar() {
     for (std::size_t n = 0; n < numeros_.size(); ++n) juzga(n);
 }
 
-void NumerosIdentificacion::juzga(std::size_t n) {
+bool NumerosIdentificacion::juzga(std::size_t n) {
     const NumeroIdentificacion& numero = numeros_[n];
     QStringList partes;
     for (const int c : numero.cajas) partes << textoDe(caja(c));
     const QString tal = partes.join(u'\x1f');
-    if (tal == conservados_[qsizetype(n)]) return;
+    if (tal == conservados_[qsizetype(n)]) return true;
     bool corregido = true;
     if (numero.clase == ClaseNumero::Fiscal) {
-        if (numero.seJuzga && !numero.seJuzga()) return;
+        if (numero.seJuzga && !numero.seJuzga()) return true;
         const QString& texto = partes.front();
         if (const std::optional<QString> nif = NifCorregido(texto))
             corregido = ofreceCorreccion(caja(numero.cajas.front()),
@@ -100,13 +105,14 @@ void NumerosIdentificacion::juzga(std::size_t n) {
         }
     } else {
         const QString &p = partes[0], &c = partes[1], &d = partes[2];
-        if (p.isEmpty() || c.isEmpty() || d.isEmpty()) return;
+        if (p.isEmpty() || c.isEmpty() || d.isEmpty()) return true;
         const QString debidos = DigitosControlAfiliacion(p, c);
         if (!debidos.isEmpty() && debidos != d.rightJustified(2, u'0'))
             corregido = ofreceCorreccion(caja(numero.cajas[2]),
                                          avisoDigitos(numero.deQue, p + u'/' + c + u'/' + d, debidos), debidos);
     }
     if (!corregido) conservados_[qsizetype(n)] = tal;
+    return corregido;
 }
 
 } // namespace general

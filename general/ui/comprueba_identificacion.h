@@ -12,8 +12,9 @@ class Ventana;
 
 // The tax numbers and social-security numbers a window holds, each declared once with its boxes: a number
 // whose check characters are not the ones its digits give is told with the number it would be, and the user
-// asked "¿Desea corregirlo?": Sí writes that number into its box, No keeps the one typed. It is judged when
-// the focus leaves its boxes after any of them was left, so that a part changed after the control digits is
+// asked "¿Desea corregirlo?": Sí writes that number into its box, No, the default, keeps the one typed, and
+// where the number was judged as its box was left takes the focus back to that box. It is judged when the
+// focus leaves its boxes after any of them was left, so that a part changed after the control digits is
 // judged too, and again before the window saves; a number the user kept as typed is not asked about again.
 namespace general {
 
@@ -56,7 +57,8 @@ public:
 
 private:
     forms::Control& caja(int indice) const;
-    void juzga(std::size_t n);
+    // False when the user keeps the wrong number as typed.
+    bool juzga(std::size_t n);
 
     forms::Ventana& ventana_;
     std::vector<NumeroIdentificacion> numeros_;

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace general {
 namespace {
@@ -171,14 +172,16 @@ void VentanaFormulario::onKeyPress(int& keyAscii) {
 
 bool VentanaFormulario::guardaTabulacion(forms::Control& caja) {
     const int i = caja.Index();
-    CampoActual_ = i;
-    // A Tab never carries the focus from one end of the form over to the other.
+    const int anterior = std::exchange(CampoActual_, i);
+    // A Tab never carries the focus from one end of the form over to the other; a box that takes the focus
+    // back from the Tab that was leaving it (its figure refused) is no such carry.
     const bool tabulando = forms::isKeyDown(forms::vbKeyTab);
-    if (i == 1 && deslizamiento_.guardaPrimeraCaja && tabulando && EstadoShift == 0) {
+    if (i == 1 && anterior == deslizamiento_.cajas && deslizamiento_.guardaPrimeraCaja && tabulando &&
+        EstadoShift == 0) {
         campo(deslizamiento_.cajas).SetFocus();
         return true;
     }
-    if (i == deslizamiento_.cajas && tabulando && EstadoShift == forms::vbShiftMask) {
+    if (i == deslizamiento_.cajas && anterior == 1 && tabulando && EstadoShift == forms::vbShiftMask) {
         campo(1).SetFocus();
         return true;
     }

@@ -165,8 +165,16 @@ TEST_F(ClausulasTest, EscapeSavesAClauseWithCodeAndTitleAndCloses) {
         {"7", "Jornada", {"003", "007", "010"}, true, "", 0},
         // No title: no save; the changes are asked about and, the user saying No, closed without.
         {"7", "  ", {"003", "010"}, true, "¿Desea grabar los cambios?", forms::vbNo},
-        // A negative code is no code: the save is refused and the window stays with what was typed.
-        {"-12", "Jornada", {"003", "010"}, false, "Es preciso introducir el Código de claúsula", 0},
+        // A code takes no sign: the minus is refused, the user told as the code is left and asked each time
+        // the focus would leave it, and nothing is saved; the window stays with what was typed.
+        {"-12",
+         "Jornada",
+         {"003", "010"},
+         false,
+         "No se ha admitido todo lo tecleado: la casilla admite una cifra entera sin signo, y se ha quedado "
+         "en "
+         "«12». ¿La deja así?",
+         0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " " + c.titulo);
@@ -181,7 +189,14 @@ TEST_F(ClausulasTest, EscapeSavesAClauseWithCodeAndTitleAndCloses) {
         testkit::pressKey(*v, Qt::Key_Escape);
         EXPECT_EQ(v->isLoaded(), !c.cierra);
         EXPECT_EQ(codigos(ranuras::Clausulas), c.guardadas);
-        EXPECT_EQ(avisos.prompts(), QString(c.aviso).isEmpty() ? QStringList() : QStringList{c.aviso});
+        const QStringList dichos = avisos.prompts();
+        if (QString(c.codigo).startsWith(u'-')) {
+            EXPECT_FALSE(dichos.isEmpty());
+            for (const QString& dicho : dichos) EXPECT_EQ(dicho, QString::fromUtf8(c.aviso));
+        } else {
+            EXPECT_EQ(dichos,
+                      QString(c.aviso).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.aviso)});
+        }
         if (!c.cierra) {
             EXPECT_TRUE(enfocada(*v, 1));
             EXPECT_EQ(boxText(*v, 3), "Línea");

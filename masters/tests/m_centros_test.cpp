@@ -1,5 +1,6 @@
 #include "entorno_basteo.h"
 
+#include "general/core/identificacion.h"
 #include "store/schema/campos.h"
 #include "testkit/lookup_pick.h"
 #include "testkit/printers.h"
@@ -9,6 +10,7 @@
 #include "platform/forms/text_box.h"
 
 #include <QTest>
+#include <random>
 
 namespace basteo::prueba {
 namespace {
@@ -102,6 +104,8 @@ TEST_F(MCentrosTest, EachBoxTakesItsPictureAndTheEntityCodeMustBeOnFile) {
 TEST_F(MCentrosTest, WhatIsTypedAfterSelectingAllIsWhatTheFigureBoxHolds) {
     auto v = abre<MCentros>();
     testkit::typeInto(*v, 1, "1");
+    // The three accounts so typed are told as their digits are left: Sí corrects them, and the focus goes on.
+    for (int cuenta = 0; cuenta < 3; ++cuenta) mensajes.answer(forms::vbYes);
     int cajas = 0;
     for (int caja = 2; caja <= 19; ++caja) {
         auto& texto = v->get<forms::TextBox>("Text1", caja);
@@ -154,6 +158,41 @@ TEST_F(MCentrosTest, AnAccountThatCannotBeRightIsToldAndKeptOrCorrected) {
         testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(avisos.prompts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
         EXPECT_EQ(boxText(*v, c.provincia + 2), c.quedan);
+    }
+}
+
+// An account's parts are numbers of a fixed width: a digit typed at any place of a part replaces the digit
+// there and no other. Leaving the account for another box, digits that no longer go with its province and
+// number are told, and the question's default keeps what was typed and takes the focus back to the box left.
+TEST_F(MCentrosTest, AnAccountIsTypedOverDigitByDigitAndKeptAsTypedByDefault) {
+    std::mt19937 azar(104);
+    const QStringList cuenta{"31", "1234567", "76"};
+    for (int vez = 0; vez < 20; ++vez) {
+        const int parte = int(azar() % 3);
+        const int caja = 8 + parte;
+        const int donde = int(azar() % cuenta[parte].size());
+        const QChar cifra(u'0' + char16_t(azar() % 10));
+        SCOPED_TRACE(std::to_string(caja) + " at " + std::to_string(donde) + " " + char(cifra.unicode()));
+        auto v = abre<MCentros>();
+        testkit::typeInto(*v, 1, "5");
+        for (int i = 0; i < 3; ++i) testkit::typeInto(*v, 8 + i, cuenta[i]);
+        testkit::enterBox(*v, caja);
+        testkit::pressKey(*v, Qt::Key_Home);
+        for (int paso = 0; paso < donde; ++paso) testkit::pressKey(*v, Qt::Key_Right);
+        const int pitidos = mensajes.beeps();
+        testkit::typeKeys(*v, QString(cifra));
+        QStringList tecleada = cuenta;
+        tecleada[parte][donde] = cifra;
+        EXPECT_EQ(boxText(*v, caja), tecleada[parte]);
+        EXPECT_EQ(mensajes.beeps(), pitidos);
+
+        forms::ScriptedMessages avisos;
+        testkit::enterBox(*v, 2);
+        const QString debidos = general::DigitosControlAfiliacion(tecleada[0], tecleada[1]);
+        const bool mal = debidos != tecleada[2];
+        EXPECT_EQ(avisos.prompts().size(), mal ? 1 : 0);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(boxText(*v, 8 + i), tecleada[i]);
+        EXPECT_EQ(v->ActiveControl(), &v->control("Text1", mal ? caja : 2));
     }
 }
 

@@ -74,15 +74,16 @@ TEST_F(VentanaMaestraTest, TheKeyTakesItsPictureAndASaveNeedsAKeyAndADescription
     } casos[] = {
         {FichaEntidades(), "7", "0007", "MAPFRE", "", 1},
         {FichaEntidades(), "0", "", "MAPFRE", "Es preciso introducir la Clave de la Entidad", 1},
-        // A negative code is no code, though its picture is as long as one.
-        {FichaEntidades(), "-12", "-001", "MAPFRE", "Es preciso introducir la Clave de la Entidad", 1},
+        // A code takes no sign: the minus is refused, the user told as the code is left and asked each time
+        // the focus would leave it, and nothing is saved.
+        {FichaEntidades(), "-12", "12", "MAPFRE", "«12»", 1},
         {FichaEntidades(), "30", "0030", "   ", "Es preciso introducir el Nombre de la Entidad", 2},
         {FichaSecciones(), "7", "007", "Almacén", "", 1},
         {FichaSecciones(), "", "", "Pintura", "Es preciso introducir el Nº de Sección", 1},
-        {FichaSecciones(), "-5", "", "Pintura", "Es preciso introducir el Nº de Sección", 1}, // -005 cut: -00
+        {FichaSecciones(), "-5", "5", "Pintura", "«5»", 1},
         {FichaSecciones(), "5", "005", "", "Es preciso introducir la Descripción", 2},
         {FichaEpigrafes(), "12", "012", "Oficinas", "", 1},
-        {FichaEpigrafes(), "-5", "", "Oficinas", "Es preciso introducir el Nº de Epígrafe", 1},
+        {FichaEpigrafes(), "-5", "5", "Oficinas", "«5»", 1},
         {FichaEpigrafes(), "5", "005", " ", "Es preciso introducir la Descripción", 2},
     };
     for (const auto& c : casos) {
@@ -101,6 +102,14 @@ TEST_F(VentanaMaestraTest, TheKeyTakesItsPictureAndASaveNeedsAKeyAndADescription
             EXPECT_TRUE(avisos.prompts().isEmpty()) << avisos.prompts().join(" | ").toStdString();
             EXPECT_TRUE(codigos(ranura).contains(c.clave));
             EXPECT_EQ(cajas(*v, 2), (QStringList{"", ""})) << "a save empties the window";
+        } else if (QString(c.tecleado).startsWith(u'-')) {
+            const QString rehusado =
+                QStringLiteral("No se ha admitido todo lo tecleado: la casilla admite una cifra "
+                               "entera sin signo, y se ha quedado en %1. ¿La deja así?")
+                    .arg(QString::fromUtf8(c.aviso));
+            EXPECT_FALSE(avisos.prompts().isEmpty());
+            for (const QString& dicho : avisos.prompts()) EXPECT_EQ(dicho, rehusado);
+            EXPECT_EQ(filas(ranura), antes);
         } else {
             EXPECT_EQ(avisos.prompts(), QStringList{QString::fromUtf8(c.aviso)});
             EXPECT_EQ(filas(ranura), antes);

@@ -12,11 +12,9 @@ QStringList figureFaults(const Ventana& window, const QStringList& numeric) {
     QStringList faults;
     for (const Control* control : window.controls()) {
         const auto* box = dynamic_cast<const TextBox*>(control);
-        if (!box || box->Figure()) continue;
+        if (!box || hasNumberRule(*box)) continue;
         const QString name = controlName(*box);
-        const QVariant bound = box->property(kFieldTableBox);
-        const bool numberBox =
-            bound != QVariant("date") && box->Alignment() == 1 && !box->Locked() && !box->MultiLine();
+        const bool numberBox = box->Alignment() == 1 && !box->Locked() && !box->MultiLine();
         const bool readAsNumber = box->property(kReadAsNumber).toBool();
         if (numberBox || readAsNumber || numeric.contains(name, Qt::CaseInsensitive))
             faults << name + QStringLiteral(" has no figure");

@@ -1,5 +1,6 @@
 #include "platform/forms/figure_entry.h"
 
+#include "platform/forms/field_table.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
@@ -59,14 +60,34 @@ bool figureHolds(Ventana& window, TextBox& box) {
     return false;
 }
 
-QString figureText(TextBox& box) {
+namespace {
+
+// Once a box is warned about, it is not again: a listing may read a box for every row it prints.
+constexpr char kWarned[] = "tovelWarnedAsNumber";
+
+void markRead(TextBox& box) {
     box.setProperty(kReadAsNumber, true);
-    if (!box.Figure() && !box.Locked()) {
+    if (!hasNumberRule(box) && !box.Locked() && !box.property(kWarned).toBool()) {
+        box.setProperty(kWarned, true);
         const QWidget* window = box.window();
         qWarning("%s%s %s(%d)", kUnboundNumber, qPrintable(window ? window->objectName() : QString()),
                  qPrintable(box.Name()), box.Index());
     }
+}
+
+} // namespace
+
+bool hasNumberRule(const TextBox& box) {
+    return box.Figure() || box.HasCode() || box.property(kFieldTableBox) == QVariant("date");
+}
+
+QString figureText(TextBox& box) {
+    markRead(box);
     return box.Text();
+}
+
+void markReadAsNumber(const QString& text) {
+    if (TextBox* box = TextBox::handing(text)) markRead(*box);
 }
 
 } // namespace forms

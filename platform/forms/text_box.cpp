@@ -1,10 +1,13 @@
 #include "platform/forms/text_box.h"
 
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/ventana.h"
+#include "platform/runtime/numbers.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,8 +24,9 @@ bool typesPrintable(const QKeyEvent& event) {
 
 // Before a typed character goes in: with insert off, nothing selected and the caret before the end,
 // the character after the caret is selected so that the typed one replaces it.
-// Overtyping a box of a figure, a character typed in front of the figure starts it anew: the whole figure
-// goes.
+// Overtyping an amount (a figure with decimals), a character typed in front of it starts it anew: the whole
+// figure goes. A whole number is of a fixed width (an account, an affiliation, a code) and is overtyped one
+// character at a time, as any text.
 class OvertypeLine : public QLineEdit {
 public:
     explicit OvertypeLine(TextBox& box) : QLineEdit(&box), box_(box) {}
@@ -31,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (typesPrintable(*event) && !insertMode() && !isReadOnly() && !hasSelectedText() &&
             cursorPosition() < text().size()) {
-            if (box_.Figure() && cursorPosition() == 0)
+            if (box_.Figure() && box_.Figure()->decimals > 0 && cursorPosition() == 0)
                 selectAll();
             else
                 setSelection(cursorPosition(), 1);
@@ -83,6 +87,12 @@ private:
 
 namespace {
 
+// The texts the boxes of this thread hand out, by their data.
+QHash<const QChar*, TextBox*>& handedTexts() {
+    thread_local QHash<const QChar*, TextBox*> texts;
+    return texts;
+}
+
 Qt::Alignment horizontal(int alignment) {
     return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
 }
@@ -90,7 +100,18 @@ Qt::Alignment horizontal(int alignment) {
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QWidget(parent), Control(this) {
+    rt::setNumberReadObserver(&markReadAsNumber);
     buildEditor(false);
+}
+
+TextBox::~TextBox() {
+    if (!handed_.isNull()) handedTexts().remove(handed_.constData());
+}
+
+TextBox* TextBox::handing(const QString& text) {
+    if (text.isNull()) return nullptr;
+    TextBox* box = handedTexts().value(text.constData());
+    return box && box->handed_.constData() == text.constData() ? box : nullptr;
 }
 
 QWidget* TextBox::editor() const {
@@ -131,9 +152,11 @@ void TextBox::buildEditor(bool multiLine) {
 
 void TextBox::applySettings() {
     if (line_) {
-        // A box of a figure judges its length itself, so that a paste too long is refused rather than cut.
-        line_->setMaxLength(maxLength_ > 0 && !figure_ ? maxLength_ : 32767);
-        if (figure_ && !line_->validator()) line_->setValidator(new RuleValidator(*this, line_));
+        // A box of a figure or a code judges its length itself, so that a paste too long is refused rather
+        // than cut.
+        const bool judged = figure_ || code_;
+        line_->setMaxLength(maxLength_ > 0 && !judged ? maxLength_ : 32767);
+        if (judged && !line_->validator()) line_->setValidator(new RuleValidator(*this, line_));
         if (!fits(line_->text())) SetText(line_->text());
         line_->setAlignment(horizontal(alignment_) | Qt::AlignVCenter);
         line_->setReadOnly(locked_);
@@ -164,7 +187,17 @@ void TextBox::textEdited() {
 }
 
 QString TextBox::Text() const {
-    return line_ ? line_->text() : area_->toPlainText();
+    const QString now = line_ ? line_->text() : area_->toPlainText();
+    if (handed_.isNull() || now != handed_) {
+        auto& texts = handedTexts();
+        if (!handed_.isNull()) texts.remove(handed_.constData());
+        // A deep copy, room for one character when empty, so that the data is this box's alone.
+        handed_ = QString();
+        handed_.reserve(std::max<qsizetype>(now.size(), 1));
+        handed_.append(now);
+        texts.insert(handed_.constData(), const_cast<TextBox*>(this));
+    }
+    return handed_;
 }
 
 void TextBox::SetText(const QString& text) {
@@ -207,6 +240,11 @@ void TextBox::Refuse() {
 
 void TextBox::SetFigure(const rt::Figure& figure) {
     figure_ = figure;
+    applySettings();
+}
+
+void TextBox::SetCode(std::function<bool(const QString&)> takes) {
+    code_ = std::move(takes);
     applySettings();
 }
 

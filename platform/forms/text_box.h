@@ -4,6 +4,7 @@
 #include "platform/runtime/figure.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -27,7 +28,10 @@ class TextBox : public QWidget, public Control {
     Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE SetPasswordChar)
 public:
     explicit TextBox(QWidget* parent);
+    ~TextBox() override;
 
+    // The text, a copy of one the box keeps while it holds that text, so that a number conversion that reads
+    // it knows the box it came from (handing).
     QString Text() const;
     void SetText(const QString& text);
     bool MultiLine() const { return area_ != nullptr; }
@@ -53,12 +57,20 @@ public:
     // text that is not that figure on its way, or one longer than MaxLength, is refused whole, and the box
     // keeps its text. Before it is judged, a "." typed or pasted is the decimal comma, a comma typed ahead of
     // the one the text holds takes that one's place, and blanks at either end are dropped. Overtyping, a
-    // character typed in front of the figure starts it anew. What the program puts into the box is not
-    // judged, but an edit of it is.
+    // character typed in front of an amount (a figure with decimals) starts it anew; a whole number, of a
+    // fixed width, is overtyped one character at a time. What the program puts into the box is not judged,
+    // but an edit of it is.
     void SetFigure(const rt::Figure& figure);
     const std::optional<rt::Figure>& Figure() const { return figure_; }
-    // Whether the box's figure takes the text while it is typed; any text for a box without one.
-    bool Takes(const QString& text) const { return !figure_ || rt::FigureTakes(*figure_, text); }
+    // The rule of a code that is no figure ("1T", "mm/yy") read as a number: the texts the box may hold while
+    // it is typed, an edit by the user that would leave another refused whole as one a figure refuses. The
+    // window's key handler makes the code; a key it discards without changing the text sounds.
+    void SetCode(std::function<bool(const QString&)> takes);
+    bool HasCode() const { return bool(code_); }
+    // Whether the box's figure or code takes the text while it is typed; any text for a box without either.
+    bool Takes(const QString& text) const {
+        return figure_ ? rt::FigureTakes(*figure_, text) : !code_ || code_(text);
+    }
     // The user's edits that a single-line box refused, each with a beep, since the count was last forgotten;
     // Refuse() counts one more that the window refused the box, and sounds it.
     int Refused() const { return refused_; }
@@ -68,6 +80,10 @@ public:
     // program puts another text in.
     bool Unconfirmed() const { return unconfirmed_; }
     void SetUnconfirmed(bool unconfirmed) { unconfirmed_ = unconfirmed; }
+
+    // The box whose Text() handed out the text, or a copy of it, while the box still holds it; null for any
+    // other text.
+    static TextBox* handing(const QString& text);
 
     // The Qt editor inside (a line edit, or a plain-text edit when MultiLine).
     QWidget* editor() const;
@@ -95,9 +111,12 @@ private:
     bool locked_ = false;
     QString passwordChar_;
     std::optional<rt::Figure> figure_;
+    std::function<bool(const QString&)> code_;
     // The text the program put in last, which stands however the figure reads it, and the text the box holds.
     QString assigned_;
     QString held_;
+    // The text Text() hands out: data of its own, even when empty, that no other box's text shares.
+    mutable QString handed_;
     int refused_ = 0;
     bool unconfirmed_ = false;
     bool cutting_ = false;

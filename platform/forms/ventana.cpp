@@ -514,6 +514,9 @@ void Ventana::routeKey(QWidget* target, QKeyEvent* event) {
                         keyCodeOf(event->key(), modifiers) == vbKeyDelete))
             emit keyTyped(control);
         int keyAscii = typed;
+        auto* box = dynamic_cast<TextBox*>(control);
+        const bool judged = box && (box->Figure() || box->HasCode());
+        const QString before = judged ? box->Text() : QString();
         if (keyAscii && keyPreview_) onKeyPress(keyAscii);
         if (keyAscii && control) {
             EventArgs args;
@@ -522,9 +525,9 @@ void Ventana::routeKey(QWidget* target, QKeyEvent* event) {
             keyAscii = args.keyAscii;
         }
         if (typed ? keyAscii == 0 : keyCode == 0) {
-            // A key a box of a figure is refused sounds and counts, whoever refused it.
-            auto* box = dynamic_cast<TextBox*>(control);
-            if ((typed >= 32 || typed == vbKeyBack) && box && box->Figure()) box->Refuse();
+            // A key a box of a figure or a code is refused sounds and counts, whoever refused it; one its
+            // handler put in itself, changing the text ("3" making "3T"), was taken.
+            if ((typed >= 32 || typed == vbKeyBack) && judged && box->Text() == before) box->Refuse();
             return; // discarded
         }
         if (typed && (keyAscii != typed || keyCode == 0)) {

@@ -38,7 +38,8 @@ Parts partsOf(const Figure& figure, const QString& text) {
     }
     if (at != inner.size()) return parts;
     parts.shaped = true;
-    if (parts.digits > 0) parts.value = Val(QString(inner).replace(u',', u'.'));
+    // Digits the shape has passed: read as such, not as a box's text read as a number.
+    if (parts.digits > 0) parts.value = decimalValue(QString(inner).replace(u',', u'.').toStdString());
     return parts;
 }
 

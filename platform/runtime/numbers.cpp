@@ -74,9 +74,20 @@ std::optional<double> plainDecimal(std::string_view text) {
     return negative ? -v : v;
 }
 
+thread_local NumberReadObserver numberReadObserver = nullptr;
+
 } // namespace
 
+void setNumberReadObserver(NumberReadObserver observer) {
+    numberReadObserver = observer;
+}
+
+void noteReadAsNumber(const QString& text) {
+    if (numberReadObserver) numberReadObserver(text);
+}
+
 std::optional<double> textToNumber(const QString& text) {
+    noteReadAsNumber(text);
     QString s = text.trimmed();
     bool negative = false;
     if (s.startsWith('(') && s.endsWith(')') && s.size() > 2) {
@@ -160,6 +171,7 @@ double decimalValue(std::string_view text) {
 }
 
 double Val(const QString& text) {
+    noteReadAsNumber(text);
     QString s;
     s.reserve(text.size());
     for (QChar ch : text)

@@ -26,6 +26,13 @@ double decimalValue(std::string_view text);
 // that cannot continue the number, a comma included; a text that starts with no number gives 0.
 double Val(const QString& text);
 
+// Whoever is told of each text the number conversions read (Val, textToNumber and so CDbl, CLng, IsNumeric
+// and a Format of a text), on the thread that set it: the window engine marks the box the text came from.
+using NumberReadObserver = void (*)(const QString& text);
+void setNumberReadObserver(NumberReadObserver observer);
+// Tells the observer that the text is read as a number, by a conversion that reads a copy of it.
+void noteReadAsNumber(const QString& text);
+
 // Rounding: half to even, as CInt, CLng, CCur and Round do.
 double roundHalfEven(double value);
 // Round(value, digits): the value times 10^digits rounded half to even, divided back (digits 0 to 22, else

@@ -53,14 +53,26 @@ ImprimeCertAnexosNuevos::ImprimeCertAnexosNuevos(ModuloFiscarn& modulo)
     SetCaption(QStringLiteral("Impresión de certificados de retenciones"));
     SetBorderStyle(3);
     SetKeyPreview(true);
-    on("Text1", forms::Evento::GotFocus, [this](forms::EventArgs& a) {
-        a.control->SetBackColor(kBlanco);
-        CampoActual = a.index;
-    });
-    on("Text1", forms::Evento::LostFocus, [this](forms::EventArgs& a) {
-        a.control->SetBackColor(kGris);
-        saleCaja(a.index);
-    });
+    // The companies' codes, the signature's day and year and the pension plans' amount are figures.
+    std::vector<forms::FieldRow> filas;
+    for (int i = 1; i <= Cajas; ++i)
+        filas.push_back({.control = "Text1",
+                         .index = i,
+                         .leave =
+                             [this](forms::Control& caja) {
+                                 caja.SetBackColor(kGris);
+                                 saleCaja(caja.Index());
+                             },
+                         .enter =
+                             [this](forms::Control& caja) {
+                                 caja.SetBackColor(kBlanco);
+                                 CampoActual = caja.Index();
+                             }});
+    for (const int codigo : {1, 3}) filas[codigo - 1].figure = general::Entero;
+    filas[Firma].figure = general::Dia;
+    filas[Firma + 2].figure = general::Entero;
+    filas[PlanesPensiones - 1].figure = general::Importe;
+    cajas_ = std::make_unique<forms::FieldTable>(*this, std::move(filas));
     on("Image1", forms::Evento::MouseDown,
        [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });
     on("Image1", forms::Evento::Click, [this](forms::EventArgs& a) { consulta(a.index); });

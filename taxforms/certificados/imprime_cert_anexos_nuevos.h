@@ -4,6 +4,7 @@
 
 #include "general/ui/banner.h"
 
+#include "platform/forms/field_table.h"
 #include "platform/forms/ventana.h"
 
 #include <array>
@@ -49,6 +50,7 @@ private:
 
     ModuloFiscarn& modulo_;
     general::Banner banner_;
+    std::unique_ptr<forms::FieldTable> cajas_;
     // The box that had the focus last, given it back after a message.
     int CampoActual = 1;
     // The column offset of the tag pair the page printer reads.

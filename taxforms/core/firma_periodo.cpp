@@ -94,4 +94,28 @@ void FiltraTeclaPeriodo(QString& caja, int& keyAscii, const QString& periodicida
     }
 }
 
+bool TienePeriodo(const QString& periodicidad) {
+    for (const char* conRegla :
+         {"Trimestral", "TrimestralAnual", "Mensual", "TrimestralMensual", "TrimestralMensualAnual"})
+        if (periodicidad == QLatin1String(conRegla)) return true;
+    return false;
+}
+
+bool PeriodoAdmitido(const QString& periodicidad, const QString& texto) {
+    if (!TienePeriodo(periodicidad) || enBlanco(texto)) return true;
+    const bool anual = periodicidad.endsWith(QLatin1String("Anual"));
+    const bool trimestres = periodicidad.startsWith(QLatin1String("Trimestral"));
+    const bool meses = periodicidad.contains(QLatin1String("Mensual"));
+    if (anual && texto == QLatin1String("0A")) return true;
+    // The digits in front: a month, or a quarter's number.
+    qsizetype cifras = 0;
+    while (cifras < texto.size() && texto.at(cifras) >= u'0' && texto.at(cifras) <= u'9') ++cifras;
+    if (cifras == 0 || cifras > 2) return false;
+    const int numero = texto.left(cifras).toInt();
+    if (cifras == texto.size()) return meses && numero <= 12;
+    const bool trimestre = numero >= 1 && numero <= 4 && texto.mid(cifras) == QLatin1String("T");
+    // A quarterly box makes its quarter in one key; a monthly one takes its number, then the "T".
+    return trimestres && trimestre && (meses || cifras == 1);
+}
+
 } // namespace fiscarn

@@ -24,4 +24,11 @@ void AsignaFechaFirma(const EstadoFiscarn& estado, VentanaModelo& formulario, in
 // every key pass.
 void FiltraTeclaPeriodo(QString& caja, int& keyAscii, const QString& periodicidad);
 
+// Whether the periodicity has a rule of its own for its period box: those FiltraTeclaPeriodo filters.
+bool TienePeriodo(const QString& periodicidad);
+// Whether a period box of the periodicity may hold the text, as its keys make it: blank, a quarter "1T" to
+// "4T", the year "0A" where the periodicity takes it, a month of one or two digits up to 12 (on its way or
+// whole), or the number of a quarter on its way to its "T".
+bool PeriodoAdmitido(const QString& periodicidad, const QString& texto);
+
 } // namespace fiscarn

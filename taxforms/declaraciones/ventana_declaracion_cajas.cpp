@@ -2,6 +2,7 @@
 // and leaving a box does.
 #include "taxforms/declaraciones/ventana_declaracion.h"
 
+#include "taxforms/periodo/caja_periodo.h"
 #include "taxforms/core/ejercicio_fiscal.h"
 #include "taxforms/core/firma_periodo.h"
 #include "taxforms/core/forma_pago.h"
@@ -77,11 +78,13 @@ std::vector<forms::FieldRow> VentanaDeclaracion::filas() {
                               ? general::ImporteConSigno
                               : general::Importe;
         }
-        // The company's code and the year are whole figures, and so is a month's period; a quarter's is a
-        // code ("1T", "0A").
-        if (i == CajaEmpresa || i == CajaEjercicio ||
-            (i == CajaPeriodo && QLatin1String(diseno_.periodicidad) == u"Mensual"))
-            fila.figure = general::Entero;
+        // The company's code and the year are whole figures, and a month's period the figure of a month; a
+        // quarter's is a code ("1T", "0A") with its rule.
+        if (i == CajaEmpresa || i == CajaEjercicio) fila.figure = general::Entero;
+        if (i == CajaPeriodo && QLatin1String(diseno_.periodicidad) == u"Mensual") fila.figure = general::Mes;
+        if (i == CajaPeriodo && !fila.figure)
+            ReglaDePeriodo(get<forms::TextBox>(QStringLiteral("Text1"), i),
+                           QString::fromLatin1(diseno_.periodicidad));
         filas.push_back(std::move(fila));
     }
     return filas;

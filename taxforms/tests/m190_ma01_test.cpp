@@ -304,6 +304,33 @@ TEST_F(Perceptores, TheMovesGoInKeyOrderAcrossCompanies) {
     });
 }
 
+// The payee's year, subkey and counts are figures of digits: a sign or a comma typed there is refused with a
+// sound and told, and no payee is saved with what the box took.
+TEST_F(Perceptores, AYearASubkeyOrACountTypedWithASignOrACommaIsToldAndNotSaved) {
+    const struct {
+        int caja;
+        const char* tecleado;
+    } casos[] = {{3, "-200"}, {5, "-1"}, {5, "1,"}, {87, "-1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.caja) + " " + c.tecleado);
+        const int pitidos = mensajes.beeps();
+        const qsizetype dichos = mensajes.prompts().size();
+        const std::vector<QStringList> antes = filas();
+        abre([&](M190Ma01& v) {
+            clave(v, "1", "11111111H", "A", "00", "1");
+            testkit::typeInto(v, c.caja, QString::fromLatin1(c.tecleado));
+            testkit::pressKey(v, Qt::Key_Tab);
+            testkit::press(v, "Grabar");
+        });
+        EXPECT_EQ(mensajes.beeps() - pitidos, 1);
+        const QStringList dicho = mensajes.prompts().mid(dichos);
+        ASSERT_FALSE(dicho.isEmpty());
+        EXPECT_TRUE(dicho.first().startsWith("No se ha admitido todo lo tecleado")) << dicho.first().toStdString();
+        for (const QString& d : dicho) EXPECT_FALSE(d.startsWith("Se ha grabado")) << d.toStdString();
+        EXPECT_EQ(filas(), antes);
+    }
+}
+
 TEST_F(Perceptores, TheKeyIsCheckedBeforeDataAndTheBoxesFilterTheirKeys) {
     abre([&](M190Ma01& v) {
         testkit::enterBox(v, 8);
@@ -329,8 +356,11 @@ TEST_F(Perceptores, TheKeyIsCheckedBeforeDataAndTheBoxesFilterTheirKeys) {
         EXPECT_EQ(testkit::boxText(v, 80), "X");
         QTest::keyClick(v.ActiveControl()->widget()->focusWidget(), Qt::Key_B);
         EXPECT_EQ(testkit::boxText(v, 80), "");
+        const int pitidos = mensajes.beeps();
         testkit::typeInto(v, 83, "19a1");
-        EXPECT_EQ(testkit::boxText(v, 83), "19a1") << "the year of birth takes letters";
+        EXPECT_EQ(testkit::boxText(v, 83), "191") << "the year of birth takes no letter";
+        EXPECT_EQ(mensajes.beeps() - pitidos, 1) << "the letter refused sounds";
+        mensajes.answer(forms::vbYes);
         // Leaving December's social security shows the second tab; the first box wraps to the last.
         testkit::enterBox(v, 79);
         EXPECT_EQ(v.get<forms::TabControl>("SSTab1").Tab(), 0);

@@ -15,6 +15,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,8 @@ TEST_F(Disco, TheBoxesTheRangeAndTheKeys) {
         for (int caja = 1; caja <= 4; ++caja) EXPECT_EQ(testkit::boxText(v, caja), "") << caja;
         EXPECT_EQ(testkit::boxText(v, 5), "2001") << "the year of the tax-forms database in use";
         EXPECT_EQ(v.ActiveControl(), &v.control("Text1", 1));
-        // One company per diskette: the last company repeats the first, and typing into it is undone.
+        // One company per diskette: the last company repeats the first, and its box takes no keys.
+        EXPECT_TRUE(v.get<forms::TextBox>("Text1", 3).Locked());
         codigo(v, 1, "1");
         EXPECT_EQ(testkit::boxText(v, 1), "00001");
         EXPECT_EQ(testkit::boxText(v, 2), "Construcciones Pérez, S.L.");
@@ -81,6 +83,7 @@ TEST_F(Disco, TheBoxesTheRangeAndTheKeys) {
         // Several companies: the codes apart; a code above every company empties its boxes and keeps the
         // focus.
         v.get<forms::OptionButton>("Presentacion", 1).SetValue(true);
+        EXPECT_FALSE(v.get<forms::TextBox>("Text1", 3).Locked());
         codigo(v, 3, "2");
         EXPECT_EQ(testkit::boxText(v, 4), "Talleres Dos");
         codigo(v, 3, "9");

@@ -2,6 +2,7 @@
 #include "taxforms/cajas_ventana.h"
 #include "taxforms/core/asigna_consultas.h"
 #include "taxforms/modulo_fiscarn.h"
+#include "taxforms/periodo/caja_periodo.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/text_box.h"

@@ -68,6 +68,11 @@ TEST(ReglasExtras, EachBoxTakesTheKeysOfWhatItHolds) {
         {&General, 105, "1a2", "12", 0},
         {&General, 85, "-12,5", "12,5", 0},
         {&General, 123, "+7", "7", 0},
+        // A point is the decimal comma; a comma after two whole digits is the one the box would put there.
+        {&General, 85, "12,5", "12,5", 0},
+        {&General, 85, "1.5", "01,5", 0},
+        {&General, 105, "1.000,50", "01,000", 0},
+        {&General, 85, "10.5", "10,5", 0},
         // The other boxes take any key up to their length.
         {&General, 2, "Paga de Navidad de 2001", "Paga de Navidad de 2", 0},
         {&General, 66, "1.234,56x", "1.234,56x", 0},

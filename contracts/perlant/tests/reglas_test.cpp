@@ -156,8 +156,10 @@ TEST_F(ReglasTest, ASaveWithoutTheWholeKeyIsRefused) {
     }
 }
 
-// Model 21b keeps the situation as typed, a number to three digits, and fills for any text; the others take
-// its number, and a situation of 0 fills nothing. The representative comes from the company records.
+// Model 21b keeps the situation as typed, a number to three digits, and fills for any number, 0 too; the
+// others take its number, and a situation of 0 fills nothing. A situation is a figure of digits in every
+// model: one that is none is told as the box is left, kept, and fills nothing. The representative comes
+// from the company records.
 TEST_F(ReglasTest, LeavingTheSituationFollowsTheModelsRule) {
     const struct {
         const mudral::ModelSpec& modelo;
@@ -165,18 +167,23 @@ TEST_F(ReglasTest, LeavingTheSituationFollowsTheModelsRule) {
         const char* queda;
         bool rellena;
     } casos[] = {
-        {MCON21b(), "7", "007", true}, {MCON21b(), "0", "000", true}, {MCON21b(), "abc", "abc", true},
+        {MCON21b(), "7", "007", true}, {MCON21b(), "0", "000", true}, {MCON21b(), "abc", "abc", false},
         {MCON21b(), "", "", false},    {MCON01(), "7", "007", true},  {MCON01(), "0", " ", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.modelo.nombre) + " " + c.tecleada);
+        const qsizetype dichos = mensajes.prompts().size();
         auto v = abre(c.modelo);
         dejaElTrabajadorEnBlanco(*v);
         tecleaYDeja(*v, 2, c.tecleada);
         EXPECT_EQ(testkit::boxText(*v, 2), c.queda);
         EXPECT_EQ(testkit::boxText(*v, 7), c.rellena ? "Ana Goñi Arrieta" : "");
+        const bool cifra = QString::fromLatin1(c.tecleada) != u"abc";
+        EXPECT_EQ(mensajes.prompts().mid(dichos),
+                  cifra ? QStringList()
+                        : QStringList{"«abc» no es una cifra de esta casilla, que admite una cifra entera sin "
+                                      "signo."});
     }
-    EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
 // The models that read the worker by a query open the company database on the library's handle at every fill,

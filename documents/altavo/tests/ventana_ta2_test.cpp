@@ -820,6 +820,28 @@ TEST_F(VentanaTa2Test, TypedCodesAndYearsTakeTheirForm) {
     }
 }
 
+// A year of the dates typed in parts is a figure of digits: a letter or a sign is refused with a sound, and
+// the user is told as the box is left, which keeps the focus and what the box took.
+TEST_F(VentanaTa2Test, AYearTypedWithALetterOrASignIsRefusedAndTold) {
+    for (const int caja : {17, 35, 43})
+        for (const auto& [tecleado, queda] : {std::pair{"19x5", "195"}, std::pair{"-1", "1"}}) {
+            SCOPED_TRACE(std::to_string(caja) + " " + tecleado);
+            auto v = abre();
+            const int pitidos = mensajes.beeps();
+            const qsizetype dichos = mensajes.prompts().size();
+            testkit::typeInto(*v, caja, QString::fromLatin1(tecleado));
+            testkit::pressKey(*v, Qt::Key_Tab);
+            EXPECT_EQ(boxText(*v, caja), queda);
+            EXPECT_EQ(mensajes.beeps() - pitidos, 1);
+            EXPECT_EQ(mensajes.prompts().mid(dichos),
+                      QStringList{QStringLiteral("No se ha admitido todo lo tecleado: la casilla admite una cifra "
+                                                 "entera sin signo, y se ha quedado en «%1». ¿La deja así?")
+                                      .arg(QString::fromLatin1(queda))});
+            EXPECT_TRUE(enfocada(*v, "Text1", caja));
+            v->Unload();
+        }
+}
+
 // On a machine whose clock says 28 December 2026, the birth year typed with two digits in the company's 2001
 // payroll is never after it, and the movement keeps it so.
 TEST_F(VentanaTa2Test, ABirthYearIsNeverAfterThePayrollYear) {

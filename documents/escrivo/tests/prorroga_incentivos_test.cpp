@@ -146,6 +146,9 @@ TEST_F(ProrrogaIncentivosTest, TheAccountBoxTakesItsKeysAndTheLastBoxLeadsToTheS
             testkit::typeInto(v, 4, "a5");
             EXPECT_EQ(testkit::boxText(v, 4), c.cuenta);
             if (c.pregunta) mensajes.answer(forms::vbYes);
+            // The account's province changed, its digits are asked about: Sí corrects them, and the focus goes
+            // on.
+            mensajes.answer(forms::vbYes);
             testkit::typeInto(v, c.variasLineas, "x");
             testkit::pressKey(v, Qt::Key_Return);
             // The Tab the window types for Enter reaches it.

@@ -92,7 +92,8 @@ TEST_F(TrabajadoresCamposTest, ADateTypedOverTheOneShownReplacesIt) {
 
 // A tax number whose check character is not its digits', or a social-security number whose control digits
 // are not those of its province and number, is told as its box is left (a passport is not judged): Yes puts
-// the number told into the box, No keeps the number as typed; the focus goes on either way.
+// the number told into the box and the focus goes on; No keeps the number as typed and the focus back in the
+// box.
 TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected) {
     const QString corregir = QStringLiteral("\n¿Desea corregirlo?");
     const QString nif = QStringLiteral("El N.I.F. %1 no lleva la letra de su número: sería %2.") + corregir;
@@ -132,7 +133,7 @@ TEST_F(TrabajadoresCamposTest, ANumberThatCannotBeRightIsToldAndKeptOrCorrected)
         testkit::setBox(*v, c.caja, QString::fromLatin1(c.tecleado));
         testkit::pressKey(*v, Qt::Key_Tab);
         EXPECT_EQ(propios.prompts(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
-        EXPECT_NE(v->ActiveControl(), &v->control("Text1", c.caja));
+        EXPECT_EQ(v->ActiveControl() == &v->control("Text1", c.caja), c.respuesta == forms::vbNo);
         EXPECT_EQ(testkit::boxText(*v, c.caja).trimmed(), QString::fromLatin1(c.queda));
     }
 }

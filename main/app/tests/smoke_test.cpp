@@ -3,6 +3,7 @@
 // and no warning from Qt, and each tab clicked sends the next keys into its page; the main program's windows
 // with the libraries stood in for, the libraries' windows through the real libraries.
 // With TOVEL_SMOKE_SHOTS naming a folder, each window is saved there as a picture to look at.
+#include "cifras_al_usuario.h"
 #include "company/registro_empresa.h"
 #include "fechas_al_usuario.h"
 #include "main/app/menuih.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace app::prueba {
 namespace {
@@ -223,6 +225,100 @@ TEST_F(SmokeTest, GeneralDataHiddenFrameShowsWhole) {
     EXPECT_EQ(avisosQt(), QStringList());
 }
 
+// Every box of the main program's windows typed into and left by a user with drawn texts (cifrasAlTeclear).
+TEST_F(SmokeTest, EveryBoxOfEveryWindowTakesItsFigureAsTyped) {
+    std::mt19937 azar(104);
+    const auto recorre = [&](forms::Ventana& w) {
+        SCOPED_TRACE(w.Name().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        // The settings window's other boxes wait for its company.
+        const std::vector<std::pair<int, QString>> clave =
+            w.Name() == u"EmFema01" ? std::vector<std::pair<int, QString>>{{1, "1"}}
+                                    : std::vector<std::pair<int, QString>>{};
+        EXPECT_EQ(cifrasAlTeclear(w, cifrasSinAlinear(w.Name()), azar, clave), QStringList());
+    };
+    {
+        forms::InterceptModal intercepta(recorre);
+        for (const char* entrada : {"mnu_csistema", "mnu_varios_presentador", "Acercade_menu"})
+            elige(entrada);
+        EXPECT_EQ(intercepta.count(), 3);
+    }
+    // The settings windows last: what is typed there is the session's company, year and date.
+    for (const auto& [entrada, nombre] :
+         {std::pair{"mnu_utilidades_traspas096", "Actualiz"},
+          std::pair{"mnu_utilidades_datos_generales", "Genema01"},
+          std::pair{"mnu_utilidades_empresa_ano_fecha_activos", "EmFema01"}}) {
+        elige(entrada);
+        forms::Ventana* ajustes = ventanaAbierta(QString::fromLatin1(nombre));
+        ASSERT_NE(ajustes, nullptr) << nombre;
+        recorre(*ajustes);
+        if (ventanaAbierta(QString::fromLatin1(nombre))) ajustes->Unload();
+    }
+    EXPECT_EQ(avisosQt(), QStringList());
+}
+
+// The libraries' menu entries, by the groups the menu gives them, each list ending in a null.
+// Files, payroll and listings.
+constexpr const char* EntradasArchivosYNominas[] = {"mnu_archivos_empresas",
+                                                    "mnu_entidades",
+                                                    "mnu_epigrafe",
+                                                    "mnu_fpago",
+                                                    "mnu_secciones",
+                                                    "mnu_centros",
+                                                    "Mnu_clausulas",
+                                                    "Mnu_parametrizar",
+                                                    "mnu_tipofac",
+                                                    "Trabajadores",
+                                                    "mnucalculonomina",
+                                                    "Nomina",
+                                                    "mnuhistorico",
+                                                    "mnuincidenciasit",
+                                                    "mnuincidenciasesp",
+                                                    "mnuincidenciasvar",
+                                                    "mnu_TDN",
+                                                    "mnu_transferen",
+                                                    "mnu_conver_indefi",
+                                                    "mnu_lisSS",
+                                                    "mnu_lisit",
+                                                    "mnu_LisIRPF",
+                                                    "mnu_LisFinContrato",
+                                                    "mnu_liscos",
+                                                    nullptr};
+// The agreements library's windows.
+constexpr const char* EntradasConvenios[] = {
+    "mnuconceptosnom",     "mnuconveniogeneral",   "mnuconvenioempresa", "mnuconveniotrabajador",
+    "mnutraspasoconvenio", "mnuformulasgenerales", "mnuformulasempresa", nullptr};
+// The part-time contract library's windows.
+constexpr const char* EntradasParcial[] = {"mnu_tiempo_parci_indefi", "mnu_parcial_durac_deter",
+                                           "mnu_anexo_contra_parcial", nullptr};
+// The other conversion contracts.
+constexpr const char* EntradasConversion[] = {"mnu_conv_indefi_minusv", "mnu_conver_sin_boni",
+                                              "mnu_conv_indef_fijo_dis", nullptr};
+// The permanent contract library's windows.
+constexpr const char* EntradasIndefinido[] = {"mnu_tiempo_indefi", "mnu_tiem_indefi_63",
+                                              "mnu_tiem_indef_auto", "mnu_tiem_indef_55", nullptr};
+// The employment documents.
+constexpr const char* EntradasDocumentos[] = {"mnu_comunica_prorroga", "mnu_solici_incen",
+                                              "mnu_notifi_fincontra",  "mnu_finiquito",
+                                              "mnu_certiempre",        nullptr};
+// The training and fixed-term contract libraries' windows.
+constexpr const char* EntradasFormacion[] = {"mnu_formacion", "mnu_traba_desem", "mnu_tempo_minusval",
+                                             "mnu_dura_determi", nullptr};
+// The affiliation form, form 190's transfer and payees, the returns, the DOS migration and the employee
+// import.
+constexpr const char* EntradasTributosYTraspasos[] = {"mnu_ta2",
+                                                      "mnu_tdm",
+                                                      "mnu_anuales_190",
+                                                      "mnu_irpf_110",
+                                                      "mnu_irpf_111",
+                                                      "mnu_irpf_110_nuevo",
+                                                      "mnu_irpf_111_nuevo",
+                                                      "mnu_irpf_110_euros",
+                                                      "mnu_tdw",
+                                                      "mnu_itd",
+                                                      "mnu_varios_certificado_anexos",
+                                                      nullptr};
+
 // The libraries' windows through the real libraries, over a data folder with the shipped template of 2001
 // and two companies written by the company library's own code: 00001 Talleres Zubiri, the active one, with
 // its work centre, and 00002 Aceros Ibarra.
@@ -266,18 +362,11 @@ protected:
         centros.setValue(campos::Centros::campo1, "Taller");
         centros.Update();
     }
-};
 
-TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
-    QStringList vistas;
-    int listados = 0;
-    forms::InterceptModal intercepta([&](forms::Ventana& w) {
-        vistas << w.Name();
-        // The payroll listing window opens once for each kind of listing.
-        examinaAlAbrir(w, w.Name() == QLatin1String("ListadosNom")
-                              ? w.Name() + u'_' + QString::number(++listados)
-                              : w.Name());
-        // The windows these open from their own buttons.
+    // The windows a library window opens from its own buttons, and its states that show other boxes, each
+    // looked at by `mira` as the window stands then.
+    void abreLasDeSusBotones(forms::Ventana& w,
+                             const std::function<void(forms::Ventana&, const QString&)>& mira) {
         if (w.Name() == QLatin1String("EmpMa01")) {
             w.control("Fin").fire(forms::Evento::Click); // the company that is not the active one
             w.control("SSCommand1").fire(forms::Evento::Click);
@@ -292,18 +381,18 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
         } else if (w.Name() == QLatin1String("LisTransferencia")) {
             // The arrears' boxes, then the disk panel once a selection is given.
             w.get<forms::OptionButton>("Option1", 3).SetValue(true);
-            examina(w, QStringLiteral("LisTransferencia_atrasos"));
+            mira(w, QStringLiteral("LisTransferencia_atrasos"));
             w.get<forms::OptionButton>("Option1", 2).SetValue(true);
             for (const auto& [caja, valor] : {std::pair{2, "01"}, std::pair{4, "99"}, std::pair{6, "03"}})
                 w.control("Text1", caja).setProp("Text", QString::fromLatin1(valor));
             w.control("CrearDisco").fire(forms::Evento::Click);
-            examina(w, QStringLiteral("LisTransferencia_disco"));
+            mira(w, QStringLiteral("LisTransferencia_disco"));
         } else if (w.Name() == QLatin1String("MConceptosNom") || w.Name() == QLatin1String("MFormulasGEN")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped concepts and formulas
             w.control("Pendientes").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("M190Ma01")) {
             w.get<forms::TabControl>("SSTab1").SetTab(1); // the payee's family data
-            examina(w, QStringLiteral("M190Ma01_datos"));
+            mira(w, QStringLiteral("M190Ma01_datos"));
             w.control("Pendientes").fire(forms::Evento::Click); // the payee listing
             w.control("Caratula").fire(forms::Evento::Click);   // the summary sheet
         } else if (w.Name() == QLatin1String("M190PA01")) {
@@ -315,57 +404,26 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             examina(w, QStringLiteral("M190PA01_hoja"));
         } else if (w.Name() == QLatin1String("MConGeneral")) {
             w.control("Inicio").fire(forms::Evento::Click); // the shipped agreement's first category
-            examina(w, QStringLiteral("MConGeneral_Inicio"));
+            mira(w, QStringLiteral("MConGeneral_Inicio"));
         }
+    }
+};
+
+TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
+    QStringList vistas;
+    int listados = 0;
+    forms::InterceptModal intercepta([&](forms::Ventana& w) {
+        vistas << w.Name();
+        // The payroll listing window opens once for each kind of listing.
+        examinaAlAbrir(w, w.Name() == QLatin1String("ListadosNom")
+                              ? w.Name() + u'_' + QString::number(++listados)
+                              : w.Name());
+        abreLasDeSusBotones(w, [this](forms::Ventana& v, const QString& nombre) { examina(v, nombre); });
     });
-    for (const char* entrada : {"mnu_archivos_empresas",
-                                "mnu_entidades",
-                                "mnu_epigrafe",
-                                "mnu_fpago",
-                                "mnu_secciones",
-                                "mnu_centros",
-                                "Mnu_clausulas",
-                                "Mnu_parametrizar",
-                                "mnu_tipofac",
-                                "Trabajadores",
-                                "mnucalculonomina",
-                                "Nomina",
-                                "mnuhistorico",
-                                "mnuincidenciasit",
-                                "mnuincidenciasesp",
-                                "mnuincidenciasvar",
-                                "mnu_TDN",
-                                "mnu_transferen",
-                                "mnu_conver_indefi",
-                                "mnu_lisSS",
-                                "mnu_lisit",
-                                "mnu_LisIRPF",
-                                "mnu_LisFinContrato",
-                                "mnu_liscos"})
-        elige(entrada);
-    // The agreements library's windows.
-    for (const char* entrada :
-         {"mnuconceptosnom", "mnuconveniogeneral", "mnuconvenioempresa", "mnuconveniotrabajador",
-          "mnutraspasoconvenio", "mnuformulasgenerales", "mnuformulasempresa"})
-        elige(entrada);
-    // The part-time contract library's windows.
-    for (const char* entrada :
-         {"mnu_tiempo_parci_indefi", "mnu_parcial_durac_deter", "mnu_anexo_contra_parcial"})
-        elige(entrada);
-    // The other conversion contracts.
-    for (const char* entrada : {"mnu_conv_indefi_minusv", "mnu_conver_sin_boni", "mnu_conv_indef_fijo_dis"})
-        elige(entrada);
-    // The permanent contract library's windows.
-    for (const char* entrada :
-         {"mnu_tiempo_indefi", "mnu_tiem_indefi_63", "mnu_tiem_indef_auto", "mnu_tiem_indef_55"})
-        elige(entrada);
-    // The employment documents.
-    for (const char* entrada : {"mnu_comunica_prorroga", "mnu_solici_incen", "mnu_notifi_fincontra",
-                                "mnu_finiquito", "mnu_certiempre"})
-        elige(entrada);
-    // The training and fixed-term contract libraries' windows.
-    for (const char* entrada : {"mnu_formacion", "mnu_traba_desem", "mnu_tempo_minusval", "mnu_dura_determi"})
-        elige(entrada);
+    for (const char* const* grupo :
+         {EntradasArchivosYNominas, EntradasConvenios, EntradasParcial, EntradasConversion,
+          EntradasIndefinido, EntradasDocumentos, EntradasFormacion})
+        for (const char* const* entrada = grupo; *entrada; ++entrada) elige(*entrada);
     EXPECT_EQ(vistas, QStringList({"EmpMa01",         "Cambio",
                                    "DbGridListaPen",  "MEntidades",
                                    "MEpigrafes",      "MFPago",
@@ -416,6 +474,41 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
     elige("mnu_itd");
     EXPECT_EQ(vistas.last(), "MTraMa01");
     EXPECT_EQ(mensajes.prompts(), dichosEnPestanas);
+    EXPECT_EQ(avisosQt(), QStringList());
+}
+
+// Every box of every library window, as the menu opens them and their buttons open others, typed into and
+// left by a user with drawn texts (cifrasAlTeclear): each box read as a number, by any road, has the rule of
+// what it holds, and what is typed is taken, or refused with a sound and told, and never changed in silence.
+TEST_F(SmokeLibrerias, EveryBoxOfEveryWindowTakesItsFigureAsTyped) {
+    std::mt19937 azar(104);
+    QStringList recorridas;
+    // The keys the tax forms' other boxes wait for: the company, the year and the period of a return (a
+    // quarter or a month), the payee's whole key, the summary sheet's company and year.
+    const auto clave = [](const QString& ventana) -> std::vector<std::pair<int, QString>> {
+        if (ventana == u"M110Pa01" || ventana == u"N110Pa01" || ventana == u"E110Pa01")
+            return {{4, "1"}, {5, "2001"}, {6, "1"}};
+        if (ventana == u"M111pa01" || ventana == u"N111Pa01") return {{4, "1"}, {5, "2001"}, {6, "1"}};
+        if (ventana == u"M190Ma01")
+            return {{1, "1"}, {2, "11111111H"}, {3, "2001"}, {4, "A"}, {5, "00"}, {6, "1"}};
+        if (ventana == u"M190PA01") return {{4, "1"}, {5, "2001"}};
+        return {};
+    };
+    forms::InterceptModal intercepta([&](forms::Ventana& w) {
+        const auto recorre = [&](forms::Ventana& v, const QString& nombre) {
+            SCOPED_TRACE(nombre.toStdString());
+            recorridas << nombre;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+            EXPECT_EQ(cifrasAlTeclear(v, cifrasSinAlinear(v.Name()), azar, clave(v.Name())), QStringList());
+        };
+        recorre(w, w.Name());
+        abreLasDeSusBotones(w, recorre);
+    });
+    for (const char* const* grupo :
+         {EntradasArchivosYNominas, EntradasConvenios, EntradasParcial, EntradasConversion,
+          EntradasIndefinido, EntradasDocumentos, EntradasFormacion, EntradasTributosYTraspasos})
+        for (const char* const* entrada = grupo; *entrada; ++entrada) elige(*entrada);
+    EXPECT_GE(recorridas.size(), 70) << recorridas.join(u' ').toStdString();
     EXPECT_EQ(avisosQt(), QStringList());
 }
 
@@ -481,9 +574,9 @@ TEST_F(SmokePublicidad, TheBannerShowsAtOnceAndTheComponentsWindowsShowWhole) {
 }
 
 // The boxes a window's handlers read as numbers, as a user meets them over a figure the window shows, in
-// windows of each kind: what is typed over the figure is what the box holds;
-// a sign, an exponent or a thousands point is refused with a sound, and told as the box is left, which keeps
-// the focus.
+// windows of each kind: these are codes of a fixed width, and what is typed from Home overtypes the figure
+// one digit at a time; a sign, an exponent or a thousands point is refused with a sound, and told as the box
+// is left, which keeps the focus.
 TEST_F(SmokeLibrerias, EveryBoxReadAsANumberHoldsWhatIsTypedOverItsFigure) {
     const struct {
         const char* entrada;
@@ -491,14 +584,15 @@ TEST_F(SmokeLibrerias, EveryBoxReadAsANumberHoldsWhatIsTypedOverItsFigure) {
         int caja;
         const char* figura;
         const char* tecleado;
+        const char* queda;
     } casos[] = {
-        {"mnu_conver_indefi", "MCON11", 5, "0000123", "45"}, // the contribution account's number
-        {"mnu_finiquito", "MFINIQUITO", 2, "003", "7"},      // a document's situation
-        {"mnu_ta2", "MTA2", 1, "00123", "45"},               // the affiliation form's worker
-        {"mnu_irpf_110", "M110Pa01", 4, "00001", "2"},       // a return's company
-        {"mnu_irpf_111", "M111pa01", 4, "00001", "2"},       // a monthly return's company
-        {"mnu_anuales_190", "M190Ma01", 1, "00001", "2"},    // a payee's company
-        {"mnu_itd", "MTraMa01", 1, "00001", "2"},            // the import's company
+        {"mnu_conver_indefi", "MCON11", 5, "0000123", "45", "4500123"}, // the contribution account's number
+        {"mnu_finiquito", "MFINIQUITO", 2, "003", "7", "703"},          // a document's situation
+        {"mnu_ta2", "MTA2", 1, "00123", "45", "45123"},                 // the affiliation form's worker
+        {"mnu_irpf_110", "M110Pa01", 4, "00001", "2", "20001"},         // a return's company
+        {"mnu_irpf_111", "M111pa01", 4, "00001", "2", "20001"},         // a monthly return's company
+        {"mnu_anuales_190", "M190Ma01", 1, "00001", "2", "20001"},      // a payee's company
+        {"mnu_itd", "MTraMa01", 1, "00001", "2", "20001"},              // the import's company
     };
     for (const auto& caso : casos)
         for (const char* tecleado : {caso.tecleado, "-8", "1e1", "1.000,50"}) {
@@ -508,15 +602,18 @@ TEST_F(SmokeLibrerias, EveryBoxReadAsANumberHoldsWhatIsTypedOverItsFigure) {
             forms::InterceptModal intercepta([&](forms::Ventana& w) {
                 ASSERT_EQ(w.Name(), QLatin1String(caso.ventana));
                 auto& caja = w.get<forms::TextBox>(QStringLiteral("Text1"), caso.caja);
-                caja.setProp("Text", QString::fromLatin1(caso.figura));
                 // A blank worker keeps the focus once, as the window opens on it.
                 for (int vez = 0; vez < 2 && w.ActiveControl() != &caja; ++vez)
                     testkit::enterBox(w, caso.caja);
                 ASSERT_EQ(w.ActiveControl(), &caja);
+                caja.setProp("Text", QString::fromLatin1(caso.figura));
+                testkit::pressKey(w, Qt::Key_Home);
                 testkit::typeKeys(w, QString::fromLatin1(tecleado));
-                EXPECT_EQ(caja.Text() == QLatin1String(tecleado), bien) << caja.Text().toStdString();
                 EXPECT_EQ(caja.Refused() > 0, !bien);
-                if (bien) return;
+                if (bien) {
+                    EXPECT_EQ(caja.Text(), QLatin1String(caso.queda));
+                    return;
+                }
                 testkit::pressKey(w, Qt::Key_Tab);
                 const QStringList nuevos = mensajes.prompts().mid(dichos);
                 ASSERT_EQ(nuevos.size(), 1) << nuevos.join(u'|').toStdString();

@@ -1,15 +1,19 @@
 #include "demo_window.h"
 
+#include "platform/forms/figure_entry.h"
 #include "platform/forms/keyboard_state.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/small_controls.h"
 #include "platform/forms/text_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
 
 #include "testkit/printers.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +225,66 @@ TEST_F(TextBoxTest, AFigureRefusesWholeEveryEditThatWouldBreakIt) {
         EXPECT_EQ(box.Refused(), c.refused) << c.text << " + " << c.typed;
         EXPECT_EQ(mensajes.beeps() - beeps, c.refused) << c.text << " + " << c.typed;
     }
+}
+
+// A whole number is of a fixed width (an account, an affiliation, a code): a digit typed at any place of it
+// replaces the digit there and no other, as in any text; only an amount, a figure with decimals, is started
+// anew by a key typed at its start.
+TEST_F(TextBoxTest, AWholeNumberIsOvertypedDigitByDigitAndAnAmountStartsAnew) {
+    ScriptedMessages mensajes;
+    TextBox& box = field(4);
+    const struct {
+        int decimals;
+        const char* text;
+        int caret;
+        const char* typed;
+        const char* left;
+    } cases[] = {
+        {0, "1234567", 0, "9", "9234567"}, {0, "1234567", 1, "9", "1934567"},
+        {0, "1234567", 6, "0", "1234560"}, {0, "31", 0, "92", "92"},
+        {0, "00001", 0, "2", "20001"},     {2, "100,00", 0, "5", "5"},
+        {2, "11,94", 1, "5", "15,94"},
+    };
+    for (const auto& c : cases) {
+        box.SetFigure({c.decimals, false});
+        box.SetText(c.text);
+        box.SetSelStart(c.caret);
+        QTest::keyClicks(&box, c.typed);
+        EXPECT_EQ(box.Text(), c.left) << c.text << " at " << c.caret << " + " << c.typed;
+    }
+    EXPECT_EQ(mensajes.beeps(), 0);
+}
+
+// Every number conversion of a text a box handed out marks that box as read as a number, however the text
+// came (its Text, its property, a copy of either, a Variant) and even when empty; a text the box no longer
+// holds, or one made otherwise, marks none.
+TEST_F(TextBoxTest, ANumberConversionOfABoxsTextMarksTheBox) {
+    const std::function<void(TextBox&)> lecturas[] = {
+        [](TextBox& b) { rt::Val(b.Text()); },
+        [](TextBox& b) { rt::textToNumber(b.prop("Text").toString()); },
+        [](TextBox& b) { rt::Format(rt::Variant(b.Text()), QStringLiteral("000")); },
+        [](TextBox& b) { (void)rt::Variant(b.Text()).isNumeric(); },
+        [](TextBox& b) {
+            const QString copia = b.Text();
+            rt::Val(copia.trimmed());
+        },
+    };
+    field(3).SetFigure({0, false});
+    for (const char* texto : {"12", ""})
+        for (const auto& lee : lecturas) {
+            TextBox& box = field(3);
+            box.setProperty(kReadAsNumber, false);
+            box.SetText(QString::fromLatin1(texto));
+            lee(box);
+            EXPECT_TRUE(box.property(kReadAsNumber).toBool()) << "«" << texto << "»";
+        }
+    TextBox& box = field(3);
+    box.setProperty(kReadAsNumber, false);
+    box.SetText(QStringLiteral("12"));
+    const QString antes = box.Text();
+    box.SetText(QStringLiteral("13"));
+    (void)box.Text();
+    rt::Val(antes);
+    rt::Val(QStringLiteral("13"));
+    EXPECT_FALSE(box.property(kReadAsNumber).toBool());
 }

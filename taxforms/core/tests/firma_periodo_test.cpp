@@ -5,6 +5,7 @@
 #include "platform/runtime/dates.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace fiscarn::prueba {
 namespace {
@@ -80,6 +81,46 @@ TEST(FiltraTeclaPeriodo, EachPeriodicityTakesItsPeriods) {
             EXPECT_EQ(tecla, t.pasa ? t.tecla : 0) << que;
         }
     }
+}
+
+// Whatever keys are typed into a period box of two characters, every text its filter leaves is one its rule
+// admits, so that the box never refuses what its own keys made; and texts that no key makes, pasted, are not
+// admitted.
+TEST(PeriodoAdmitido, AdmitsWhatTheFilterMakesAndNothingElse) {
+    const QString teclas = QStringLiteral("0123456789TtAa x,-") + QChar(8);
+    std::mt19937 azar(190);
+    for (const char* periodicidad :
+         {"Trimestral", "TrimestralAnual", "Mensual", "TrimestralMensual", "TrimestralMensualAnual"})
+        for (int vez = 0; vez < 300; ++vez) {
+            QString caja;
+            QString tecleado;
+            for (int n = 0; n < 4; ++n) {
+                int tecla = teclas.at(qsizetype(azar() % teclas.size())).unicode();
+                tecleado += QChar(tecla);
+                FiltraTeclaPeriodo(caja, tecla, periodicidad);
+                caja = caja.left(2);
+                if (tecla == 8)
+                    caja.chop(1);
+                else if (tecla != 0 && caja.size() < 2)
+                    caja += QChar(tecla);
+                EXPECT_TRUE(PeriodoAdmitido(periodicidad, caja))
+                    << periodicidad << " \"" << tecleado.toStdString() << "\" -> " << caja.toStdString();
+            }
+        }
+    const struct {
+        const char* periodicidad;
+        const char* texto;
+        bool admitido;
+    } pegados[] = {
+        {"Trimestral", "3T", true},   {"Trimestral", "5T", false},    {"Trimestral", "3", false},
+        {"Trimestral", "0A", false},  {"TrimestralAnual", "0A", true}, {"Mensual", "12", true},
+        {"Mensual", "13", false},     {"Mensual", "1T", false},       {"Mensual", "-1", false},
+        {"TrimestralMensual", "2T", true}, {"TrimestralMensual", "02T", true}, {"TrimestralMensual", "7T", false},
+        {"TrimestralMensualAnual", "0A", true}, {"TrimestralMensualAnual", "1,", false},
+        {"Anual", "cualquiera", true},
+    };
+    for (const auto& p : pegados)
+        EXPECT_EQ(PeriodoAdmitido(p.periodicidad, p.texto), p.admitido) << p.periodicidad << " " << p.texto;
 }
 
 } // namespace
