@@ -2,6 +2,7 @@
 
 #include "platform/forms/figure_entry.h"
 
+#include "platform/forms/box_place.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
@@ -162,15 +163,26 @@ bool FieldTable::edited() const {
 }
 
 void FieldTable::save() {
-    // A figure that is not what was typed, or no figure, is not saved: the first such box gets the focus.
+    // A figure that is not what was typed, or no figure (one stored before its box had its rule), is not
+    // saved: the first such box is named and brought into view with the focus, so that the user can put it
+    // right; a box the window never shows keeps what its record holds.
     for (const FieldRow& row : rows_) {
         const TextBox* text = row.figure ? figureBox(box(row)) : nullptr;
         if (!text) continue;
         const QString fault = figureFault(*text);
-        if (fault.isEmpty()) continue;
+        if (fault.isEmpty() || !canBeShown(*text)) continue;
+        bringForward(*text);
         if (box(row).canTakeFocus()) box(row).SetFocus();
-        throw rt::Error(13, fault + QStringLiteral(" No se ha grabado nada."));
+        const QString place = boxPlace(*text);
+        const QString told = place.isEmpty() ? fault
+                                             : QStringLiteral("En ") + place + QStringLiteral(": ") +
+                                                   fault.at(0).toLower() + fault.mid(1);
+        throw rt::Error(13, told + QStringLiteral(" No se ha grabado nada."));
     }
+    copyToFields();
+}
+
+void FieldTable::copyToFields() {
     for (const FieldRow& row : rows_)
         if (row.source) row.source->write(textOf(box(row), row));
 }

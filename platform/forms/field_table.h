@@ -82,8 +82,11 @@ public:
     // Every field into its box.
     void show();
     // Every box into its field; raises what the fields raise, and 13 (nothing saved) for a box of a figure
-    // that holds no figure or not what was typed, which gets the focus.
+    // that holds no figure or not what was typed, which is named and brought into view with the focus.
     void save();
+    // Every box into its field as it stands, figure or not: the record a window keeps in step with its
+    // boxes while it changes what they show.
+    void copyToFields();
     // The leave steps of a box; false when its check refused the text.
     bool leave(Control& box);
 
