@@ -285,6 +285,8 @@ TEST_F(SmokeLibrerias, EveryLibraryWindowShowsWhole) {
             w.control("Pendientes").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("Nomina")) {
             w.control("Impresora").fire(forms::Evento::Click);
+            // A payslip being typed: an empty screen prints nothing.
+            w.control("Text1", 155).setProp("Text", QStringLiteral("943,80"));
             w.control("ImpPantalla").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("LisTransferencia")) {
             // The arrears' boxes, then the disk panel once a selection is given.
