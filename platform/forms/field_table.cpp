@@ -190,14 +190,19 @@ void FieldTable::copyToFields() {
 bool FieldTable::leave(Control& box) {
     const FieldRow* row = this->row(box);
     if (!row) return true;
-    if (TextBox* text = row->figure ? figureBox(box) : nullptr; text && !figureHolds(form_, *text))
+    // A box that keeps the keys and cannot take them back now (its page turned away) is kept for them.
+    const auto keep = [&] {
+        if (form_.ActiveControl() != &box) form_.keepFocus(box);
         return false;
+    };
+    if (TextBox* text = row->figure ? figureBox(box) : nullptr; text && !figureHolds(form_, *text))
+        return keep();
     if (row->upper) setText(box, box.prop("Text").toString().toUpper());
     if (!row->ifEmpty.isEmpty() && box.prop("Text").toString().isEmpty()) setText(box, row->ifEmpty);
     if (!row->mask.isEmpty()) setText(box, rt::Format(box.prop("Text").toString(), row->mask));
     if (row->check && !row->check(box)) {
         if (form_.ActiveControl() != &box && box.canTakeFocus()) box.SetFocus();
-        return false;
+        return keep();
     }
     if (row->leave) row->leave(box);
     return true;

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -223,7 +224,12 @@ bool Ventana::focusFirstBox(const QWidget& area) {
                              [&](const Control* c) { return in(c) && c->canTakeFocus(); });
     if (first == tabOrder_.cend()) return true;
     moveFocus(*first);
-    return current_ && in(current_);
+    return !kept_ && current_ && in(current_);
+}
+
+void Ventana::takeFocusBack() {
+    Control* box = std::exchange(kept_, nullptr);
+    if (box && box != current_ && box->canTakeFocus()) moveFocus(box);
 }
 
 void Ventana::placeForShow() {
@@ -464,10 +470,15 @@ void Ventana::focusArrived(QWidget* widget, bool fromClick) {
 void Ventana::tabToNext(bool backwards) {
     const qsizetype n = tabOrder_.size();
     if (n == 0) return;
+    // A box that takes no typing is no Tab stop: what the user types next would be lost there.
+    const auto stop = [](const Control& c) {
+        const auto* box = dynamic_cast<const TextBox*>(&c);
+        return c.canTakeFocus() && !(box && box->Locked());
+    };
     qsizetype from = current_ ? tabOrder_.indexOf(current_) : (backwards ? 0 : n - 1);
     for (qsizetype step = 1; step <= n; ++step) {
         const qsizetype i = ((from + (backwards ? -step : step)) % n + n) % n;
-        if (tabOrder_[i]->canTakeFocus()) {
+        if (stop(*tabOrder_[i])) {
             moveFocus(tabOrder_[i]);
             return;
         }

@@ -125,11 +125,13 @@ protected:
         EXPECT_EQ(forms::figureFaults(w, cifrasSinAlinear(w.Name())), QStringList());
     }
 
-    // A window as it opens, looked at, then its tabs clicked one by one.
+    // A window as it opens, looked at, then its tabs clicked one by one and turned by their keys, and its
+    // Tab stops walked round.
     void examinaAlAbrir(forms::Ventana& w, const QString& nombre) {
         examina(w, nombre);
         SCOPED_TRACE(nombre.toStdString());
         EXPECT_EQ(pestanasSinTeclas(w, mensajes, dichosEnPestanas), QStringList());
+        EXPECT_EQ(tabuladoresSinCaja(w, mensajes, dichosEnPestanas), QStringList());
     }
 
     void guardaImagen(QWidget& w, const QString& nombre) {
