@@ -470,19 +470,19 @@ void Ventana::focusArrived(QWidget* widget, bool fromClick) {
 void Ventana::tabToNext(bool backwards) {
     const qsizetype n = tabOrder_.size();
     if (n == 0) return;
-    // A box that takes no typing is no Tab stop: what the user types next would be lost there.
-    const auto stop = [](const Control& c) {
-        const auto* box = dynamic_cast<const TextBox*>(&c);
-        return c.canTakeFocus() && !(box && box->Locked());
-    };
     qsizetype from = current_ ? tabOrder_.indexOf(current_) : (backwards ? 0 : n - 1);
     for (qsizetype step = 1; step <= n; ++step) {
         const qsizetype i = ((from + (backwards ? -step : step)) % n + n) % n;
-        if (stop(*tabOrder_[i])) {
+        if (isTabStop(*tabOrder_[i]) && tabOrder_[i]->canTakeFocus()) {
             moveFocus(tabOrder_[i]);
             return;
         }
     }
+}
+
+bool Ventana::isTabStop(const Control& control) {
+    const auto* box = dynamic_cast<const TextBox*>(&control);
+    return control.TabStop() && control.widget()->focusPolicy() != Qt::NoFocus && !(box && box->Locked());
 }
 
 void Ventana::setTabPlace(Control& control, int place) {

@@ -139,9 +139,12 @@ public:
     // Whether the control entering now took the focus from a mouse click on it, so that it stands where the
     // user saw it; not when a handler sent the focus on from there.
     bool focusFromClick() const { return clickTarget_ && clickTarget_ == current_; }
-    // The Tab / Shift+Tab move: next control in tab order that can take the focus and takes what is typed
-    // (no locked box), wrapping round.
+    // The Tab / Shift+Tab move: next control in tab order that is a Tab stop and can take the focus now,
+    // wrapping round.
     void tabToNext(bool backwards);
+    // Whether Tab stops at the control once it is shown and enabled: its TabStop is on, it takes the focus,
+    // and it takes what is typed (a locked box does not: the keys typed there would be lost).
+    static bool isTabStop(const Control& control);
 
     // The window that was activated last and is still loaded (the one keystrokes go to).
     static Ventana* activeWindow();

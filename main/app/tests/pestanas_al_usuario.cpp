@@ -43,7 +43,7 @@ bool tomaLasTeclas(const forms::Ventana& ventana, const QWidget& pagina, const f
 // A key pressed where the keys go now, as the user presses it.
 void teclea(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
     if (QWidget* foco = QApplication::focusWidget()) QTest::keyClick(foco, tecla, modificadores);
-    QTest::qWait(20);
+    QApplication::processEvents(); // the focus events the key posts
 }
 
 // The tab control whose page turns with Ctrl+Tab from where the keys go: the innermost that holds them.
@@ -187,7 +187,13 @@ QStringList pestanasSinTeclas(forms::Ventana& ventana, forms::ScriptedMessages& 
 QStringList tabuladoresSinCaja(forms::Ventana& ventana, const forms::ScriptedMessages& mensajes,
                                QStringList& dichos) {
     QStringList fallos;
+    // Every Tab stop the window has, on whichever page it stands, beyond where a walk can go.
+    for (const forms::Control* c : ventana.controls())
+        if (c->Visible() && c->Enabled() && forms::Ventana::isTabStop(*c) && !muestraLasTeclas(*c))
+            fallos << QStringLiteral("%1 is a Tab stop that shows no keys").arg(forms::controlName(*c));
     const qsizetype desde = mensajes.messages().size();
+    // From the box the window opens on, wherever the keys were left.
+    (void)ventana.focusFirstBox(ventana);
     forms::Control* inicio = dondeVanLasTeclas(ventana);
     const forms::Control* actual = inicio;
     for (qsizetype paso = 0; actual && paso <= ventana.controls().size(); ++paso) {
@@ -201,7 +207,7 @@ QStringList tabuladoresSinCaja(forms::Ventana& ventana, const forms::ScriptedMes
         if (!llega || llega == inicio) break;
         actual = llega;
     }
-    // Back where the window opened, as the walk found it.
+    // Back on the box the window opens on.
     if (inicio && dondeVanLasTeclas(ventana) != inicio && inicio->canTakeFocus()) inicio->SetFocus();
     dichos << mensajes.prompts().mid(desde);
     return fallos;

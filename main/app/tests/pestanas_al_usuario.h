@@ -23,11 +23,11 @@ namespace app::prueba {
 QStringList pestanasSinTeclas(forms::Ventana& ventana, forms::ScriptedMessages& mensajes,
                               QStringList& dichos);
 
-// The Tab stops of a window as the user meets them, from the control the window opened on, Tab after Tab
-// round the window: each sends the keys into a control that shows where they go and takes them (a box, a
-// list, a grid, a button), never into a container, a picture or a tab bar. A stop where a box keeps the keys
-// with a message ends the walk; the window is left on the control it opened on, and the prompts of what it
-// tells meanwhile are added to `dichos`. One line per fault.
+// The Tab stops of a window: every one it has, on any of its pages, and those the user meets from the box the
+// window opens on, Tab after Tab round the window. Each sends the keys into a control that shows where they
+// go and takes them (a box, a list, a grid, a button), never into a container, a picture, a tab bar or a
+// locked box. A stop where a box keeps the keys with a message ends the walk; the window is left on the box
+// it opens on, and the prompts of what it tells meanwhile are added to `dichos`. One line per fault.
 QStringList tabuladoresSinCaja(forms::Ventana& ventana, const forms::ScriptedMessages& mensajes,
                                QStringList& dichos);
 
