@@ -382,6 +382,30 @@ TEST_F(MHistoricoTest, NoKeySequenceChangesAStoredFigureSilently) {
     EXPECT_EQ(bruto, fila("Historico", "00001")[h::campo23]);
 }
 
+// Tab from the key goes on into the first box of the page on show, the first figure or the line number: what
+// is typed next is that box's, never lost on the tab bar.
+TEST_F(MHistoricoTest, TabFromTheKeyGoesIntoTheFirstBoxOfThePageOnShow) {
+    const struct {
+        int pagina;
+        int primera;
+        const char* tecleado;
+    } casos[] = {{0, 4, "5"}, {1, 26, "2"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        auto v = abre();
+        v->get<forms::TabControl>("SSTab1").SetTab(c.pagina);
+        testkit::typeInto(*v, 1, "3");
+        testkit::pressKey(*v, Qt::Key_Tab);
+        testkit::typeKeys(*v, "1");
+        testkit::pressKey(*v, Qt::Key_Tab);
+        ASSERT_EQ(v->ActiveControl(), &v->control("Text1", 3));
+        testkit::pressKey(*v, Qt::Key_Tab);
+        EXPECT_EQ(v->ActiveControl(), &v->control("Text1", c.primera));
+        testkit::typeKeys(*v, c.tecleado);
+        EXPECT_EQ(testkit::boxText(*v, c.primera), c.tecleado);
+    }
+}
+
 // A percentage or an amount takes digits and one decimal comma, two decimals at most and no sign, typed or
 // pasted: a comma typed over the comma takes its place, and anything else is refused and never stored; what
 // a box took is asked about as it is left.

@@ -214,14 +214,29 @@ const CajaTrabajador* CajaDeIndice(int indice) {
     return &MapaTrabajador()[static_cast<std::size_t>(indice - kIndiceTrabajador)];
 }
 
+namespace {
+
+QString conComa(const rt::Figure& cifra, const QString& texto) {
+    const QString coma = QString(texto).replace(u'.', u',');
+    return !rt::FigureWhole(cifra, texto) && rt::FigureWhole(cifra, coma) ? coma : texto;
+}
+
+} // namespace
+
 std::optional<std::pair<QString, QString>> CifraNoValida(const std::function<QString(int campo)>& texto) {
     for (const CajaTrabajador& caja : MapaTrabajador()) {
         if (caja.tabla != ranuras::TrabajadoresVar || !caja.cifra || !*caja.rotulo) continue;
         const QString valor = texto(caja.campo.posicion);
-        if (!rt::FigureWhole(*caja.cifra, QString(valor).replace(u'.', u',')))
+        if (!rt::FigureWhole(*caja.cifra, conComa(*caja.cifra, valor)))
             return std::pair{QString::fromUtf8(caja.rotulo), valor};
     }
     return std::nullopt;
+}
+
+QString CifraDeCampo(ranuras::Ranura tabla, int campo, const QString& texto) {
+    for (const CajaTrabajador& caja : MapaTrabajador())
+        if (caja.tabla == tabla && caja.campo.posicion == campo && caja.cifra) return conComa(*caja.cifra, texto);
+    return texto;
 }
 
 QString TextoCaja(const CajaTrabajador& caja, const rt::Variant& valor) {

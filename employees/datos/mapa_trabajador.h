@@ -76,6 +76,10 @@ const CajaTrabajador* CajaDeIndice(int indice);
 // every one is.
 std::optional<std::pair<QString, QString>> CifraNoValida(const std::function<QString(int campo)>& texto);
 
+// A number of a figure field of the records as the DOS programs wrote it, with a decimal point, as its box
+// takes it: with the comma where that makes it a figure of the box; any other text as it is.
+QString CifraDeCampo(ranuras::Ranura tabla, int campo, const QString& texto);
+
 // What a box shows of its field's value: the text (empty for Null), a date as "dd/mm/yy" (the birth date as
 // "dd/mm/yyyy"), a mark as "0" or "1".
 QString TextoCaja(const CajaTrabajador& caja, const rt::Variant& valor);

@@ -123,7 +123,8 @@ private:
 };
 
 template <class Cambia> void Trabajadores::cambiaRegistro(Cambia&& cambia) {
-    campos().save();
+    // Not a save: what the boxes show, a figure stored before its box had its rule too, goes on as it is.
+    campos().copyToFields();
     cambia(registro_);
     campos().show();
 }

@@ -4,6 +4,8 @@
 #include "migration/dos/traspasa_empresa.h"
 #include "store/schema/campos.h"
 
+#include "employees/datos/mapa_trabajador.h"
+
 #include "general/core/bas_general.h"
 
 #include "platform/dao/recordset.h"
@@ -35,6 +37,12 @@ void fecha(dao::Recordset& destino, int campo, dao::Recordset& temp, int campoTe
 
 void copia(dao::Recordset& destino, dao::Recordset& temp, std::initializer_list<std::pair<int, int>> pares) {
     for (const auto& [campo, campoTemp] : pares) destino.setValue(campo, recortado(temp, campoTemp));
+}
+
+// Numbers of the situation's figure fields, as their boxes take them (the DOS programs wrote a decimal point).
+void cifras(dao::Recordset& var, std::initializer_list<std::pair<int, QString>> valores) {
+    for (const auto& [campo, valor] : valores)
+        var.setValue(campo, obrant::CifraDeCampo(ranuras::TrabajadoresVar, campo, valor));
 }
 
 // The number of the worker's highest situation, read from the front of its text; none without a situation.
@@ -142,17 +150,14 @@ QString GrabarDatosTraVar(dao::Recordset& var, dao::Recordset& temp, const QStri
     for (const int campo :
          {+V::campo27, +V::campo28, +V::campo29, +V::campo32, +V::campo33, +V::campo34, +V::campo35})
         var.setValue(campo, QString());
-    copia(var, temp, {{V::campo38, 43}, {V::campo39, 44}});
-    var.setValue(V::campo40, traspaso ? recortado(temp, 49) : QString());
-    copia(var, temp, {{V::campo41, 73}, {V::campo42, 70}, {V::campo43, 71}});
-    QString retencion = texto(temp, 72);
-    if (traspaso) {
-        const qsizetype punto = retencion.indexOf(u'.');
-        if (punto >= 0) retencion[punto] = u',';
-    } else {
-        retencion = rt::Trim(retencion);
-    }
-    var.setValue(V::campo44, retencion);
+    copia(var, temp, {{V::campo38, 43}});
+    cifras(var, {{V::campo39, recortado(temp, 44)},
+                 {V::campo40, traspaso ? recortado(temp, 49) : QString()},
+                 {V::campo41, recortado(temp, 73)},
+                 {V::campo42, recortado(temp, 70)},
+                 {V::campo43, recortado(temp, 71)},
+                 // The migration keeps the rate's blanks, which its box passes over.
+                 {V::campo44, traspaso ? texto(temp, 72) : recortado(temp, 72)}});
     var.setValue(V::campo45, QString());
     var.setValue(V::campo46, texto(temp, 68));
     var.setValue(V::campo47, autonomo ? QStringLiteral("1") : QStringLiteral("0"));

@@ -5,10 +5,10 @@
 #include "payroll/calculo/calendario_trabajador.h"
 #include "payroll/calculo/carga_incidencias.h"
 #include "payroll/calculo/cuenta_dias.h"
-#include "payroll/calculo/datos_nomina.h"
 #include "payroll/calculo/fechas_calculo.h"
 #include "payroll/calculo/linea_devengo.h"
 #include "payroll/calculo/pagas_trabajador.h"
+#include "payroll/calculo/reparto_pagas.h"
 #include "platform/runtime/dates.h"
 #include "store/schema/campos.h"
 
@@ -18,7 +18,6 @@ namespace rendak {
 namespace {
 
 using general::ConvierteNumero;
-using general::TextoCampo;
 
 constexpr int ConceptoPagaExtra = 170;
 constexpr int TotalPagas = 10;
@@ -79,13 +78,16 @@ struct Devengo {
     double tope = -1;
 };
 
-// An earlier situation of the worker whose own payslips pay its days of a pay's period, and its span,
-// "dd/mm/yyyy" (an open end: none).
-struct SituacionAparte {
-    QString numero;
-    QString desde;
-    QString hasta;
-};
+// The period of a pay paid in a month of a year, for the sharing out of its days among the situations; a
+// payment month that names none is taken as the period's last.
+PeriodoPaga periodoPaga(const Periodo& p, int anioPago, int mesPago) {
+    if (!rt::isValidDate(anioPago, mesPago, 1)) {
+        anioPago = p.ultimo.anio;
+        mesPago = p.ultimo.mes;
+    }
+    return {FechaDeTexto(p.desde).serial, FechaDeTexto(p.hasta).serial, rt::daySerial(anioPago, mesPago, 1),
+            rt::daySerial(anioPago, mesPago, rt::daysInMonth(anioPago, mesPago))};
+}
 
 class Pagas {
 public:
@@ -93,65 +95,26 @@ public:
           const QString& diasParcial)
         : sesion_(sesion), estado_(estado), grupoTarifa_(grupoTarifa), diasParcial_(diasParcial) {}
 
-    // The worker's situations before the one calculated that pay their own days of the period `p`, so that
-    // each day of it counts once: one with a payslip of its own in the payroll month, where its own pay or
-    // settlement is calculated, or one the worker left on or after the period's first day, settled then.
-    std::vector<SituacionAparte> situacionesAparte(const Periodo& p) const {
-        std::vector<SituacionAparte> aparte;
-        const store::Tabla& var = sesion_.tabla(ranuras::TrabajadoresVar);
-        if (!var || var->RecordCount() == 0) return aparte;
-        namespace tv = campos::TrabajadoresVar;
-        const PartesFecha mes = LeePartesFecha("01/" + estado_.MesCalculo.text() + "/" + estado_.AnioCalculo.text());
-        const double primeroMes = rt::daySerial(mes.anio, mes.mes, 1);
-        const double ultimoMes = rt::daySerial(mes.anio, mes.mes, rt::daysInMonth(mes.anio, mes.mes));
-        const QString trabajador = estado_.TrabajadorCalculo.text();
-        const QString situacion = estado_.SituacionCalculo.text();
-        // A cursor of its own: the calculation's stays on the situation calculated.
-        const auto filas = var->Clone();
-        filas->setIndex(QStringLiteral("Icampo0_1"));
-        filas->Seek(QStringLiteral(">="), trabajador, QString());
-        for (; !filas->NoMatch() && !filas->Eof() && TextoCampo(*filas, tv::campo0) == trabajador;
-             filas->MoveNext()) {
-            const QString numero = TextoCampo(*filas, tv::campo1);
-            if (numero >= situacion) break;
-            const QString desde = FechaCompleta(filas->value(tv::campo3));
-            if (desde.isEmpty()) continue;
-            const QString fin = FechaCompleta(filas->value(tv::campo4));
-            const QString baja = FechaCompleta(filas->value(tv::campo6));
-            const bool enElMes = FechaDeTexto(desde).serial <= ultimoMes &&
-                                 (fin.isEmpty() || FechaDeTexto(fin).serial >= primeroMes);
-            const bool liquidada = !baja.isEmpty() && FechaDeTexto(baja).serial >= FechaDeTexto(p.desde).serial;
-            if (enElMes || liquidada) aparte.push_back({numero, desde, fin.isEmpty() ? baja : fin});
-        }
-        return aparte;
+    RepartoPaga reparto(const Periodo& p, int anioPago, int mesPago) const {
+        return RepartoDePaga(sesion_, estado_, periodoPaga(p, anioPago, mesPago), grupoTarifa_, diasParcial_);
     }
 
-    // Whether the history holds a normal payslip of the month, with contribution days, of the situation
-    // calculated or an earlier one not `aparte`.
-    bool enHistorico(const PartesFecha& mes, const std::vector<SituacionAparte>& aparte) {
+    // Whether the history holds a normal payslip of the month, with contribution days, of the situations
+    // whose days the pay counts.
+    bool enHistorico(const PartesFecha& mes, const RepartoPaga& r) {
         const QString m = MesHistorico(mes.anio, mes.mes);
-        AcumulaCotizaciones(sesion_, estado_, m, m, QStringLiteral("N"), numeros(aparte));
+        AcumulaCotizaciones(sesion_, estado_, m, m, QStringLiteral("N"), r.ajenas);
         return ConvierteNumero(estado_.Acumulado.DiasCotizados) != 0;
     }
 
-    // Without the history of the situations `aparte`, and no more days than the period has beyond theirs.
-    Devengo devengo(int n, const Periodo& p, const std::vector<SituacionAparte>& aparte) {
+    // From the history of the situations whose days the pay counts.
+    Devengo devengo(int n, const Periodo& p, const RepartoPaga& r) {
         Devengo d;
-        double suyos = 0;
-        for (const SituacionAparte& a : aparte) {
-            const double desde = std::max(FechaDeTexto(a.desde).serial, FechaDeTexto(p.desde).serial);
-            const double hasta = a.hasta.isEmpty() ? FechaDeTexto(p.hasta).serial
-                                                   : std::min(FechaDeTexto(a.hasta).serial,
-                                                              FechaDeTexto(p.hasta).serial);
-            if (desde <= hasta)
-                suyos += divisor(*periodo(TextoFecha(rt::Date{desde}), TextoFecha(rt::Date{hasta})));
-        }
-        // The period's own length last: the counting leaves its calendar behind.
         d.divisor = divisor(p);
-        if (!aparte.empty()) d.tope = std::max(0.0, d.divisor - suyos);
+        d.tope = r.tope;
         d.importe = importe(n);
         AcumulaCotizaciones(sesion_, estado_, MesHistorico(p.ultimo.anio, p.ultimo.mes),
-                            MesHistorico(p.primero.anio, p.primero.mes), QStringLiteral("N"), numeros(aparte));
+                            MesHistorico(p.primero.anio, p.primero.mes), QStringLiteral("N"), r.ajenas);
         const AcumuladoCotizacion& a = estado_.Acumulado;
         d.diasCotizados = ConvierteNumero(a.DiasCotizados);
         d.diasIT = ConvierteNumero(a.DiasITClave01) + ConvierteNumero(a.DiasITClave03) +
@@ -160,12 +123,6 @@ public:
     }
 
 private:
-    static QStringList numeros(const std::vector<SituacionAparte>& aparte) {
-        QStringList lista;
-        for (const SituacionAparte& a : aparte) lista << a.numero;
-        return lista;
-    }
-
     double divisor(const Periodo& p) {
         const double naturales = CuentaDiasSemana(p.desde, p.hasta, {}, estado_.CalendarioDias).Naturales;
         switch (LeeFormaDiasParcial(diasParcial_)) {
@@ -222,6 +179,8 @@ PagaExtra CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, c
     PagaExtra paga;
     if (dao::Recordset* fila = BuscaPagasTrabajador(sesion, estado)) {
         Pagas pagas(sesion, estado, grupoTarifa, diasParcial);
+        const PartesFecha calculo =
+            LeePartesFecha("01/" + estado.MesCalculo.text() + "/" + estado.AnioCalculo.text());
         for (int n = 1; n <= Bloques; ++n) {
             const BloquePaga bloque = leeBloque(*fila, n);
             if (bloque.mes != estado.MesCalculo.text()) continue;
@@ -232,12 +191,13 @@ PagaExtra CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, c
             const double finMes = mes.FechaFinPeriodo.isEmpty() ? 0 : FechaDeTexto(mes.FechaFinPeriodo).serial;
             const bool enElUltimoMes = finMes > 0 && finMes <= FechaDeTexto(p->hasta).serial &&
                                        finMes >= rt::daySerial(p->ultimo.anio, p->ultimo.mes, 1);
-            const std::vector<SituacionAparte> aparte = pagas.situacionesAparte(*p);
+            const RepartoPaga reparto = pagas.reparto(*p, calculo.anio, calculo.mes);
             double adelantados = 0;
-            if (enElUltimoMes && !pagas.enHistorico(p->ultimo, aparte))
+            if (enElUltimoMes && !pagas.enHistorico(p->ultimo, reparto))
                 adelantados = mes.DiasCotizacion - (estado.DescuentaITPagas ? DiasIncapacidadMes(estado) : 0);
-            const Devengo d = pagas.devengo(n, *p, aparte);
-            double dias = (estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados) + adelantados;
+            const Devengo d = pagas.devengo(n, *p, reparto);
+            double dias =
+                (estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados) + adelantados;
             if (d.tope >= 0 && dias > d.tope) {
                 adelantados = std::max(0.0, adelantados - (dias - d.tope));
                 dias = d.tope;
@@ -264,13 +224,16 @@ QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, co
             if (mesPago == 0) continue;
             std::optional<Periodo> p = periodoBloque(estado, bloque);
             if (!p) continue;
+            int anioPago = calculo.anio;
             if (mesPago < mesCalculo) {
-                // Already paid this year: only a period begun the year before still earns, up to December.
+                // Already paid this year: only a period begun the year before still earns, up to December,
+                // for the next year's pay.
                 if (bloque.anioOrigen != QLatin1String("A")) continue;
                 p = periodo(dia(estado, bloque.origen, {}), dia(estado, QStringLiteral("3112"), {}));
                 if (!p) continue;
+                ++anioPago;
             }
-            const Devengo d = pagas.devengo(n, *p, pagas.situacionesAparte(*p));
+            const Devengo d = pagas.devengo(n, *p, pagas.reparto(*p, anioPago, static_cast<int>(mesPago)));
             if (d.divisor == 0) continue;
             const double porDia = d.importe / d.divisor;
             const bool mesDentro = mesesCalculo >= p->primero.anio * 12 + p->primero.mes &&

@@ -17,7 +17,9 @@ namespace rendak {
 // sick-leave days when DescuentaITPagas is set) against the period's length: its natural days for daily
 // tariff groups (above 7), its days counted on months of 30 for the others; for part-time work the days of
 // the weekdays whose letters (L M X J V S D, either case) `diasParcial` holds, or its number of days times
-// the month changes of the period. A block whose period does not read as dates is passed over.
+// the month changes of the period. A block whose period does not read as dates is passed over. Of a worker
+// who went through several situations, each pay counts the days RepartoDePaga gives it, so that each day
+// of the period is counted by one situation's pay or settlement.
 //
 // Both routines write concept 170 "P.EXTRA" as an accrual marked for income tax ("HA"), priced at the
 // amount they return, and whose amounts are that price less what the normal payslip already paid (column

@@ -192,6 +192,18 @@ void GuardaHistorico(const store::Sesion& sesion, const RegistroNomina& r, const
     historico.Graba(sesion, h, v);
 }
 
+bool HayHistorico(const store::Sesion& sesion, const std::vector<rt::Variant>& clave) {
+    const store::EmpresaActiva empresa = sesion.empresa();
+    HistoricoNomina historico;
+    historico.abre(sesion, empresa.codigo, empresa.anio);
+    const auto filas = historico.base().OpenRecordset(
+        QStringLiteral("SELECT campo0 FROM Historico WHERE Mid(campo0, 1, 1) = ? AND campo1 = ? AND "
+                       "campo2 = ? AND campo3 = ?"),
+        dao::dbOpenSnapshot,
+        {QString::number(TipoHistorico(clave[1].toString())), clave[0], clave[2], clave[3]});
+    return !filas->Eof();
+}
+
 void BorraHistorico(const store::Sesion& sesion, const std::vector<rt::Variant>& clave) {
     const store::EmpresaActiva empresa = sesion.empresa();
     const int tipo = TipoHistorico(clave[1].toString());

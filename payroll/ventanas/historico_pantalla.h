@@ -17,6 +17,10 @@ int TipoHistorico(const QString& tipo);
 // Runs inside the caller's transaction.
 void GuardaHistorico(const store::Sesion& sesion, const RegistroNomina& registro, const QString& moneda);
 
+// Whether the payroll history holds a payslip of the key (month, type, worker, situation), as the payroll
+// run or a save of the screen leaves it.
+bool HayHistorico(const store::Sesion& sesion, const std::vector<rt::Variant>& clave);
+
 // Deletes the payroll history of a payslip key (month, type, worker, situation): every set of its kind.
 void BorraHistorico(const store::Sesion& sesion, const std::vector<rt::Variant>& clave);
 

@@ -83,7 +83,7 @@ Nomina::Nomina(general::SesionLibreria& sesion, Impresion impresion)
     on("Cancela", forms::Evento::Click, [this](forms::EventArgs&) { Cancela_Click(); });
     on("Borrar", forms::Evento::Click, [this](forms::EventArgs&) { Borrar_Click(); });
     on("Impresora", forms::Evento::Click, [this](forms::EventArgs&) { imprime(impresion_.seleccion); });
-    on("ImpPantalla", forms::Evento::Click, [this](forms::EventArgs&) { imprime(impresion_.pantalla); });
+    on("ImpPantalla", forms::Evento::Click, [this](forms::EventArgs&) { imprimePantalla(); });
 }
 
 void Nomina::onLoad() {
@@ -153,6 +153,7 @@ void Nomina::Cancela_Click() {
     desplaza(0);
     LimpiaCampos(caja::Primera, caja::Ultima);
     claveMostrada_.clear();
+    guardada_ = false;
     campo(caja::Mes).SetFocus();
 }
 
@@ -161,6 +162,7 @@ void Nomina::MuestraRegistro(const RegistroNomina& registro) {
     registro_ = registro;
     campos().show();
     claveMostrada_ = claveEnPantalla();
+    guardada_ = true;
 }
 
 void Nomina::MuestraNomina() {
@@ -272,6 +274,38 @@ void Nomina::navega(general::Movimiento movimiento) {
         general::MuestraError(error);
     }
     SetMousePointer(0);
+}
+
+bool Nomina::tieneNomina() const {
+    if (guardada_) return true;
+    for (int i = caja::Primera; i <= caja::Ultima; ++i)
+        if (caja::esCodigoConcepto(i) && !caja(i).trimmed().isEmpty()) return true;
+    for (int i : {caja::TotalDevengado, caja::TotalDeducir, caja::Liquido})
+        if (general::ConvierteNumero(caja(i)) != 0) return true;
+    return false;
+}
+
+QString Nomina::sinNominaGuardada() const {
+    return QStringLiteral("Esta ventana no tiene grabada ninguna nómina del mes %1, tipo %2, trabajador %3, "
+                          "situación %4. Las nóminas que calcula el programa no se graban aquí: se ven y se "
+                          "imprimen en Nóminas › Cálculo de Nóminas, con sus botones Pantalla e Impresora.")
+        .arg(texto(caja::Mes).trimmed(), tipo(caja::Tipo), texto(caja::Trabajador).trimmed(),
+             texto(caja::Situacion).trimmed());
+}
+
+// A screen without a payslip prints nothing: an empty form printed would pass for a payslip.
+void Nomina::imprimePantalla() {
+    if (tieneNomina()) {
+        imprime(impresion_.pantalla);
+        return;
+    }
+    const QString clave = claveEnPantalla();
+    forms::MsgBox(QStringLiteral("No se imprime nada: ") +
+                      (clave == QLatin1String("|||")
+                           ? QStringLiteral("la ventana no tiene ninguna nómina. Dé el mes, el tipo, el "
+                                            "trabajador y la situación de una nómina grabada, o teclee una.")
+                           : sinNominaGuardada().replace(0, 1, QStringLiteral("e"))),
+                  forms::vbExclamation);
 }
 
 void Nomina::imprime(const std::function<void(Nomina&)>& dialogo) {

@@ -103,6 +103,12 @@ private:
     QString tipo(int indice) const;
     // Month, type, worker and situation as the boxes hold them now, trimmed.
     QString claveEnPantalla() const;
+    // Whether the screen holds a payslip: a stored one shown, or one being typed in (a concept line or an
+    // amount to pay or deduct). What the screen says of a key it holds no stored payslip for, which is not
+    // one the payroll run calculated: those are kept in the payroll history, not here.
+    bool tieneNomina() const;
+    QString sinNominaGuardada() const;
+    void imprimePantalla();
     dao::Recordset* tabla() const;
 
     store::Sesion& sesion_;
@@ -111,6 +117,8 @@ private:
     QString moneda_;
     // The key of the payslip the screen holds, so leaving the situation box again keeps what was typed.
     QString claveMostrada_;
+    // The screen shows a stored payslip.
+    bool guardada_ = false;
 };
 
 // Opens the payslip screen modally over the library's session; returns when it closes.

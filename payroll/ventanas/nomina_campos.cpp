@@ -4,6 +4,7 @@
 #include "payroll/calculo/bases_datos_calculo.h"
 #include "payroll/calculo/estado_calculo.h"
 #include "payroll/ventanas/cajas_nomina.h"
+#include "payroll/ventanas/historico_pantalla.h"
 #include "payroll/ventanas/situacion_nomina.h"
 #include "store/schema/campos.h"
 
@@ -17,6 +18,7 @@
 #include "platform/forms/containers.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/units.h"
 #include "platform/runtime/dates.h"
@@ -375,7 +377,15 @@ void Nomina::dejaSituacion() {
                 return;
             }
         }
+        guardada_ = false;
         CargaSituacion(sesion_, *this, rt::Today());
+        // The payroll run's payslip of the key is not this window's: the user who looks for it is told.
+        if (HayHistorico(sesion_, clave.clave()))
+            forms::MsgBox(sinNominaGuardada() +
+                              QStringLiteral(" La de esta clave está calculada: la que se prepara ahora con los "
+                                             "datos del trabajador, si la graba, sustituirá en el histórico a "
+                                             "la calculada."),
+                          forms::vbInformation);
     } catch (const rt::Error& error) {
         general::MuestraError(error);
     }

@@ -86,40 +86,68 @@ void Frame::paintEvent(QPaintEvent*) {
     painter.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
 
-// The tab bar: what the user does on it (a click, a key, the wheel) may bring a tab to the front, and is a
-// switch under way for the tab control while it is handled.
+namespace {
+
+// What the user does that may bring a tab to the front: a switch under way for the tab control while it is
+// handled, from which no box has kept the focus yet.
+class PorElUsuario {
+public:
+    PorElUsuario(Ventana* ventana, bool& cambiando, bool& porUsuario)
+        : cambiando_(cambiando), porUsuario_(porUsuario), antes_(cambiando), antesUsuario_(porUsuario) {
+        cambiando_ = true;
+        porUsuario_ = true;
+        if (ventana) ventana->forgetKeptFocus();
+    }
+    ~PorElUsuario() {
+        cambiando_ = antes_;
+        porUsuario_ = antesUsuario_;
+    }
+    PorElUsuario(const PorElUsuario&) = delete;
+    PorElUsuario& operator=(const PorElUsuario&) = delete;
+
+private:
+    bool& cambiando_;
+    bool& porUsuario_;
+    bool antes_;
+    bool antesUsuario_;
+};
+
+} // namespace
+
+// The tab bar: a click, the wheel or a tab's access key on it is the user's.
 class TabControl::Pestanas final : public QTabBar {
 public:
-    Pestanas(bool& cambiando, bool& porUsuario) : cambiando_(cambiando), porUsuario_(porUsuario) {}
+    Pestanas(TabControl& pestanas, bool& cambiando, bool& porUsuario)
+        : pestanas_(pestanas), cambiando_(cambiando), porUsuario_(porUsuario) {}
 
 protected:
     bool event(QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Wheel)
+        if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Wheel &&
+            type != QEvent::Shortcut)
             return QTabBar::event(event);
-        const bool antes = cambiando_;
-        const bool antesUsuario = porUsuario_;
-        cambiando_ = true;
-        porUsuario_ = true;
-        const bool hecho = QTabBar::event(event);
-        cambiando_ = antes;
-        porUsuario_ = antesUsuario;
-        return hecho;
+        const PorElUsuario usuario(pestanas_.form(), cambiando_, porUsuario_);
+        return QTabBar::event(event);
     }
 
 private:
+    TabControl& pestanas_;
     bool& cambiando_;
     bool& porUsuario_;
 };
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent), Control(this) {
-    setTabBar(new Pestanas(cambiando_, porUsuario_));
+    setTabBar(new Pestanas(*this, cambiando_, porUsuario_));
+    // The keys go into the boxes of the pages: a tab bar with the focus would take what is typed for them.
+    setFocusPolicy(Qt::NoFocus);
+    tabBar()->setFocusPolicy(Qt::NoFocus);
     connect(this, &QTabWidget::currentChanged, this, [this](int pagina) {
         guarded([this, pagina] {
             const int anterior = mostrada_;
             mostrada_ = pagina;
             if (porUsuario_ && !recibeAlUsuario()) {
                 vuelveA(anterior);
+                if (Ventana* ventana = form()) ventana->takeFocusBack();
                 return;
             }
             fire(Evento::Click);
@@ -133,6 +161,12 @@ bool TabControl::recibeAlUsuario() {
     for (TabControl* interior : pagina->findChildren<TabControl*>()) interior->SetTab(0);
     Ventana* ventana = form();
     return !ventana || ventana->focusFirstBox(*pagina);
+}
+
+void TabControl::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Tab and Ctrl+Shift+Tab that a box of a page passed on turn the page as a click on its tab does.
+    const PorElUsuario usuario(form(), cambiando_, porUsuario_);
+    QTabWidget::keyPressEvent(event);
 }
 
 void TabControl::vuelveA(int pagina) {

@@ -61,10 +61,11 @@ protected:
 };
 
 // Tab control: pages numbered from 0; Tab is the page shown; changing it raises Click. A page the user brings
-// forward (a click on its tab, a key on the tab bar) shows the tab controls it holds on their first page and
-// takes the keys into its first box before Click runs, so that what is typed next goes where the user looks.
-// When the box being left keeps the keys (a key the window needs first), the page the user asked for is not
-// shown: the tab control stays on its page, the keys in that box.
+// forward (a click on its tab, the wheel over the tab bar, a tab's access key, Ctrl+Tab or Ctrl+Shift+Tab from
+// a box of a page) shows the tab controls it holds on their first page and takes the keys into its first box
+// before Click runs, so that what is typed next goes where the user looks. When the box being left keeps the
+// keys (a key the window needs first), the page the user asked for is not shown: the tab control stays on its
+// page, the keys in that box. The tab bar itself never takes the keys, and is no Tab stop.
 class TabControl : public QTabWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(int Tabs READ Tabs WRITE SetTabs)
@@ -89,6 +90,9 @@ public:
     QString TabCaptions() const;
     void SetTabCaptions(const QString& captions);
     QWidget* childArea(int page) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Pestanas;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/figure_entry.h"
 
+#include "platform/forms/box_place.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/keys.h"
@@ -163,33 +164,49 @@ bool FieldTable::edited() const {
 
 void FieldTable::save() {
     check();
-    for (const FieldRow& row : rows_)
-        if (row.source) row.source->write(textOf(box(row), row));
+    copyToFields();
 }
 
 void FieldTable::check() {
-    // A figure that is not what was typed, or no figure, is not saved: the first such box gets the focus.
+    // A figure that is not what was typed, or no figure (one stored before its box had its rule), is not
+    // saved: the first such box is named and brought into view with the focus, so that the user can put it
+    // right; a box the window never shows keeps what its record holds.
     for (const FieldRow& row : rows_) {
         const TextBox* text = row.figure ? figureBox(box(row)) : nullptr;
         if (!text) continue;
         const QString fault = figureFault(*text);
-        if (fault.isEmpty()) continue;
+        if (fault.isEmpty() || !canBeShown(*text)) continue;
+        bringForward(*text);
         if (box(row).canTakeFocus()) box(row).SetFocus();
-        throw rt::Error(13, fault + QStringLiteral(" No se ha grabado nada."));
+        const QString place = boxPlace(*text);
+        const QString told = place.isEmpty() ? fault
+                                             : QStringLiteral("En ") + place + QStringLiteral(": ") +
+                                                   fault.at(0).toLower() + fault.mid(1);
+        throw rt::Error(13, told + QStringLiteral(" No se ha grabado nada."));
     }
+}
+
+void FieldTable::copyToFields() {
+    for (const FieldRow& row : rows_)
+        if (row.source) row.source->write(textOf(box(row), row));
 }
 
 bool FieldTable::leave(Control& box) {
     const FieldRow* row = this->row(box);
     if (!row) return true;
-    if (TextBox* text = row->figure ? figureBox(box) : nullptr; text && !figureHolds(form_, *text))
+    // A box that keeps the keys and cannot take them back now (its page turned away) is kept for them.
+    const auto keep = [&] {
+        if (form_.ActiveControl() != &box) form_.keepFocus(box);
         return false;
+    };
+    if (TextBox* text = row->figure ? figureBox(box) : nullptr; text && !figureHolds(form_, *text))
+        return keep();
     if (row->upper) setText(box, box.prop("Text").toString().toUpper());
     if (!row->ifEmpty.isEmpty() && box.prop("Text").toString().isEmpty()) setText(box, row->ifEmpty);
     if (!row->mask.isEmpty()) setText(box, rt::Format(box.prop("Text").toString(), row->mask));
     if (row->check && !row->check(box)) {
         if (form_.ActiveControl() != &box && box.canTakeFocus()) box.SetFocus();
-        return false;
+        return keep();
     }
     if (row->leave) row->leave(box);
     return true;

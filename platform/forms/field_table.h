@@ -83,9 +83,13 @@ public:
     void show();
     // Every box into its field; raises what the fields raise, and what check() raises.
     void save();
-    // Raises 13 (nothing saved) for a box of a figure that holds no figure or not what was typed, which gets
-    // the focus; writes nothing. What a save would refuse, asked before a step that must not run on it.
+    // Raises 13 (nothing saved) for a box of a figure that holds no figure or not what was typed, which is
+    // named and brought into view with the focus; writes nothing. What a save would refuse, asked before a
+    // step that must not run on it.
     void check();
+    // Every box into its field as it stands, figure or not: the record a window keeps in step with its
+    // boxes while it changes what they show.
+    void copyToFields();
     // The leave steps of a box; false when its check refused the text.
     bool leave(Control& box);
 

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -223,7 +224,12 @@ bool Ventana::focusFirstBox(const QWidget& area) {
                              [&](const Control* c) { return in(c) && c->canTakeFocus(); });
     if (first == tabOrder_.cend()) return true;
     moveFocus(*first);
-    return current_ && in(current_);
+    return !kept_ && current_ && in(current_);
+}
+
+void Ventana::takeFocusBack() {
+    Control* box = std::exchange(kept_, nullptr);
+    if (box && box != current_ && box->canTakeFocus()) moveFocus(box);
 }
 
 void Ventana::placeForShow() {
@@ -467,11 +473,16 @@ void Ventana::tabToNext(bool backwards) {
     qsizetype from = current_ ? tabOrder_.indexOf(current_) : (backwards ? 0 : n - 1);
     for (qsizetype step = 1; step <= n; ++step) {
         const qsizetype i = ((from + (backwards ? -step : step)) % n + n) % n;
-        if (tabOrder_[i]->canTakeFocus()) {
+        if (isTabStop(*tabOrder_[i]) && tabOrder_[i]->canTakeFocus()) {
             moveFocus(tabOrder_[i]);
             return;
         }
     }
+}
+
+bool Ventana::isTabStop(const Control& control) {
+    const auto* box = dynamic_cast<const TextBox*>(&control);
+    return control.TabStop() && control.widget()->focusPolicy() != Qt::NoFocus && !(box && box->Locked());
 }
 
 void Ventana::setTabPlace(Control& control, int place) {

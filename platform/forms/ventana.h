@@ -129,11 +129,22 @@ public:
     // take it, or to its first control when it holds no box; nothing when it holds neither. False when the
     // control being left kept the focus, or its leave rule sent it out of `area`.
     bool focusFirstBox(const QWidget& area);
+    // A box whose leave rule refused what it holds while the focus could not come back to it (the page that
+    // holds it turned away as it was left): the focus move under way reports that it kept the focus, and
+    // takeFocusBack gives it the focus once it can take it again.
+    void keepFocus(Control& box) { kept_ = &box; }
+    void takeFocusBack();
+    // A focus move from the user begins: no box has kept the focus from it yet.
+    void forgetKeptFocus() { kept_ = nullptr; }
     // Whether the control entering now took the focus from a mouse click on it, so that it stands where the
     // user saw it; not when a handler sent the focus on from there.
     bool focusFromClick() const { return clickTarget_ && clickTarget_ == current_; }
-    // The Tab / Shift+Tab move: next control in tab order that can take the focus, wrapping round.
+    // The Tab / Shift+Tab move: next control in tab order that is a Tab stop and can take the focus now,
+    // wrapping round.
     void tabToNext(bool backwards);
+    // Whether Tab stops at the control once it is shown and enabled: its TabStop is on, it takes the focus,
+    // and it takes what is typed (a locked box does not: the keys typed there would be lost).
+    static bool isTabStop(const Control& control);
 
     // The window that was activated last and is still loaded (the one keystrokes go to).
     static Ventana* activeWindow();
@@ -196,6 +207,7 @@ private:
     bool keyPreview_ = false;
     int helpContextId_ = 0;
     int mousePointer_ = 0;
+    Control* kept_ = nullptr;
     QList<Control*> controls_;
     QList<Control*> tabOrder_;
     QHash<QWidget*, Control*> byWidget_;

@@ -243,6 +243,48 @@ TEST_F(TrabajadoresBotonesTest, WhatIsTypedOnEachPageOfTheSituationStaysTyped) {
     EXPECT_EQ(mensajes.prompts(), QStringList());
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab from a box of the situation turn its page as a click on its tab does: the keys
+// go into the first box of the page brought forward; from a situation number that refused a key, the question
+// is asked first, and No keeps the page with the keys in the number, Yes turns it. The keys are never left on
+// the tab bar, and what is typed next is the box's.
+TEST_F(TrabajadoresBotonesTest, APageTurnedByItsKeysSendsTheKeysWhereAClickWould) {
+    auto v = abre();
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get())) << "focus changes reach an active window only";
+    auto& situacion = v->get<forms::TabControl>("Tab2");
+    altaTrabajador(*v, "4", "Iriarte", "010101");
+    teclea(*v, 1, "4");
+    pulsaPestana(v->get<forms::TabControl>("Tab1"), 4);
+    ASSERT_EQ(v->ActiveControl(), &v->control("Text1", 92));
+    const struct {
+        const char* tecleado; // into the box with the focus first
+        bool atras;
+        int respuesta; // to the question a refused key asks, 0 for none
+        int pagina;
+        int caja;
+    } pasos[] = {
+        {"", false, 0, 1, 110}, {"", false, 0, 2, 129}, {"", true, 0, 1, 110}, {"", true, 0, 0, 92},
+        {"x", false, forms::vbNo, 0, 92}, {"", false, forms::vbYes, 1, 110},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(testing::Message() << p.pagina << " " << p.caja);
+        QTest::keyClicks(QApplication::focusWidget(), p.tecleado);
+        const qsizetype antes = mensajes.prompts().size();
+        if (p.respuesta) mensajes.answer(p.respuesta);
+        QTest::keyClick(QApplication::focusWidget(), p.atras ? Qt::Key_Backtab : Qt::Key_Tab,
+                        p.atras ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        EXPECT_EQ(mensajes.prompts().size(), antes + (p.respuesta ? 1 : 0));
+        EXPECT_EQ(situacion.Tab(), p.pagina);
+        forms::Control& caja = v->control("Text1", p.caja);
+        EXPECT_EQ(v->ActiveControl(), &caja);
+        const QWidget* foco = QApplication::focusWidget();
+        EXPECT_TRUE(foco && (foco == caja.widget() || caja.widget()->isAncestorOf(foco)))
+            << "the keys in the box, not on the tab bar";
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "200");
+    EXPECT_EQ(testkit::boxText(*v, 110), "200");
+}
+
 // The rate computed and accepted goes into its box and into the stored situation; a worker not stored yet,
 // even the company's first, takes it into the box and stores it with his save, and nothing but the question
 // is asked.

@@ -2,6 +2,7 @@
 
 #include "empresa_obrant.h"
 
+#include "general/core/bas_general.h"
 #include "general/core/cuenta_bancaria.h"
 #include "store/schema/campos.h"
 #include "testkit/schema_tables.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/dates.h"
 
 #include <QApplication>
+#include <random>
 #include <string_view>
 #include <QTest>
 
@@ -315,8 +317,11 @@ TEST_F(TrabajadoresCamposTest, WhatIsTypedOverAFigureIsStoredOrTheUserIsTold) {
         int caja;
         const char* tecleado; // keys, or a paste after "^"
         const char* queda;
+        const char* rotulo;
     } malas[] = {
-        {130, "-8", "8"}, {130, "1e1", "11"}, {132, "^\u22125", ""}, {133, "-8", "8"}, {134, "+1e1", "11"},
+        {130, "-8", "8", "Horas Díarias a tiempo parcial"}, {130, "1e1", "11", "Horas Díarias a tiempo parcial"},
+        {132, "^\u22125", "", "Horas Complementarias"},      {133, "-8", "8", "Horas de formación presencial"},
+        {134, "+1e1", "11", "Horas de formación a distancia"},
     };
     for (const auto& c : malas) {
         forms::ScriptedMessages dichos;
@@ -333,14 +338,128 @@ TEST_F(TrabajadoresCamposTest, WhatIsTypedOverAFigureIsStoredOrTheUserIsTold) {
             "No se ha admitido todo lo tecleado: la casilla admite " + horas + ", y " +
             (queda.isEmpty() ? QStringLiteral("se ha quedado vacía") : "se ha quedado en «" + queda + "»") +
             ".";
+        const QString donde = QStringLiteral("13  En la casilla «%1», de la página «Situación › Parcial/Formación»: ")
+                                  .arg(QString::fromUtf8(c.rotulo));
         EXPECT_EQ(dichos.prompts(),
-                  QStringList({dicho + " ¿La deja así?", "13  " + dicho + " No se ha grabado nada."}))
+                  QStringList({dicho + " ¿La deja así?", donde + "n" + dicho.mid(1) + " No se ha grabado nada."}))
             << c.tecleado;
         EXPECT_EQ(v->ActiveControl(), &v->control("Text1", c.caja)) << "the box keeps the focus";
         EXPECT_EQ(situacion()[V::campo39], "4") << "nothing is stored";
         testkit::typeKeys(*v, "4");
         testkit::press(*v, "Grabar");
         EXPECT_EQ(dichos.prompts().size(), 2) << "hours typed again are saved";
+    }
+}
+
+// A record stored before its boxes had their figures (a DOS import's "4.50" hours, an older version's "-4")
+// opens and saves: brought back and changed in another box, Grabar names the box that holds a text outside
+// its figure with its caption and page, brings that page forward with the focus in the box and stores
+// nothing; the figure typed there, Grabar stores it and the change, the rest as it was. A box the window
+// never shows keeps what its record holds and refuses nothing. Every figure box of the window, each with a
+// text drawn outside its figure.
+TEST_F(TrabajadoresCamposTest, ATextStoredOutsideItsFigureIsNamedOnItsPageAndPutRight) {
+    auto v = abre();
+    altaTrabajador(*v, "5", "Iriarte", "010101");
+    // The agreement typed, so that its name is stored as typing it again brings it.
+    teclea(*v, 1, "5");
+    teclea(*v, 101, "42");
+    testkit::press(*v, "Grabar");
+    const auto fila = [this](ranuras::Ranura tabla) {
+        auto filas = sesion().tabla(tabla)->Clone();
+        filas->setIndex(tabla == ranuras::TrabajadoresFijo ? QStringLiteral("ICampo0")
+                                                           : QStringLiteral("ICampo0_1"));
+        filas->MoveFirst();
+        return filas;
+    };
+    const auto guardado = [&](const CajaTrabajador& c) {
+        return general::QuitaNulo(fila(c.tabla)->value(c.campo));
+    };
+    const auto guarda = [&](const CajaTrabajador& c, const QString& texto) {
+        const auto filas = fila(c.tabla);
+        filas->Edit();
+        filas->setValue(c.campo, texto);
+        filas->Update();
+    };
+    // Both rows as text, the phone aside.
+    const auto registro = [&] {
+        QStringList textos;
+        for (const ranuras::Ranura tabla : {ranuras::TrabajadoresFijo, ranuras::TrabajadoresVar}) {
+            const auto filas = fila(tabla);
+            for (int campo = 0; campo < filas->Fields().Count(); ++campo)
+                if (tabla != ranuras::TrabajadoresFijo || campo != F::campo18)
+                    textos << general::QuitaNulo(filas->value(campo));
+        }
+        return textos;
+    };
+    const auto rotulo = [&](int indice) {
+        QString texto = v->control("Label1", indice).prop("Caption").toString().trimmed();
+        return texto.endsWith(u':') ? texto.chopped(1) : texto;
+    };
+
+    // The daily hours as the DOS import and the last version stored them, then a drawn text for each box.
+    std::vector<std::pair<const CajaTrabajador*, QString>> casos = {{CajaDeIndice(130), "4.50"},
+                                                                    {CajaDeIndice(130), "-4"}};
+    std::mt19937_64 azar(20260104);
+    const QString letras = QStringLiteral("0123456789,.-+e ");
+    for (const CajaTrabajador& c : MapaTrabajador()) {
+        if (c.control != Control::Caja || !c.cifra || c.acceso != Acceso::Editable) continue;
+        if (c.indice == kIndiceTrabajador || c.indice == kIndiceSituacion) continue;
+        QString malo;
+        while (malo.isEmpty() || rt::FigureWhole(*c.cifra, malo)) {
+            malo.clear();
+            const int largo = std::uniform_int_distribution<int>(1, std::min(6, c.campo.ancho))(azar);
+            for (int k = 0; k < largo; ++k)
+                malo += letras[std::uniform_int_distribution<qsizetype>(0, letras.size() - 1)(azar)];
+            malo = malo.trimmed();
+        }
+        casos.emplace_back(&c, malo);
+    }
+    int telefono = 0;
+    for (const auto& [caso, malo] : casos) {
+        const CajaTrabajador& c = *caso;
+        SCOPED_TRACE(testing::Message()
+                     << "Text1(" << c.indice << ") holding «" << malo.toStdString() << "»");
+        const QString antes = guardado(c);
+        const QStringList resto = registro();
+        guarda(c, malo);
+        forms::ScriptedMessages dichos;
+        teclea(*v, 1, "5");
+        const QString nuevo = QStringLiteral("9440000%1").arg(++telefono);
+        teclea(*v, 19, nuevo);
+        testkit::press(*v, "Grabar");
+        forms::Control& caja = v->control("Text1", c.indice);
+        if (!caja.Visible()) {
+            EXPECT_EQ(dichos.prompts(), QStringList());
+            EXPECT_EQ(guardado(c), malo) << "kept as stored";
+            EXPECT_EQ(guardado(*CajaDeIndice(19)), nuevo);
+            guarda(c, antes);
+            continue;
+        }
+        ASSERT_EQ(dichos.prompts().size(), 1) << dichos.prompts().join(" | ").toStdString();
+        const QString dicho = dichos.prompts().at(0);
+        EXPECT_TRUE(dicho.startsWith("13  En la casilla «" + rotulo(c.indice) + "», de la página «"))
+            << dicho.toStdString();
+        EXPECT_TRUE(dicho.contains("«" + malo + "» no es una cifra de esta casilla")) << dicho.toStdString();
+        EXPECT_TRUE(dicho.endsWith(" No se ha grabado nada.")) << dicho.toStdString();
+        auto& pestanas = v->get<forms::TabControl>("Tab1");
+        QString pagina = pestanas.TabCaption(pestanas.Tab());
+        if (pestanas.Tab() == 4)
+            pagina +=
+                " › " + v->get<forms::TabControl>("Tab2").TabCaption(v->get<forms::TabControl>("Tab2").Tab());
+        EXPECT_TRUE(dicho.contains("de la página «" + pagina + "»:")) << dicho.toStdString();
+        EXPECT_TRUE(caja.widget()->isVisible()) << "its page in front";
+        EXPECT_EQ(v->ActiveControl(), &caja);
+        EXPECT_NE(guardado(*CajaDeIndice(19)), nuevo) << "nothing stored";
+
+        // Typed over (entering the box selected it), the figure is stored with the phone.
+        if (antes.isEmpty())
+            testkit::pressKey(*v, Qt::Key_Delete);
+        else
+            testkit::typeKeys(*v, antes);
+        testkit::press(*v, "Grabar");
+        EXPECT_EQ(dichos.prompts().size(), 1) << dichos.prompts().join(" | ").toStdString();
+        EXPECT_EQ(guardado(*CajaDeIndice(19)), nuevo);
+        EXPECT_EQ(registro(), resto) << "the figure typed, and the rest as it was";
     }
 }
 

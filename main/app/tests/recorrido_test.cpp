@@ -723,7 +723,15 @@ TEST_F(Recorrido, FromAnEmptyDataFolderThroughAMonthsPaperwork) {
         testkit::press(v, "Grabar");
         testkit::press(v, "Salir");
     }));
-    EXPECT_EQ(avisosNuevos(), QStringList());
+    // The key is of a payslip the run calculated, which this window does not hold: it says so as the key is
+    // given.
+    EXPECT_EQ(avisosNuevos(),
+              QStringList{QStringLiteral(
+                  "Esta ventana no tiene grabada ninguna nómina del mes 03, tipo N, trabajador 00002, situación "
+                  "001. Las nóminas que calcula el programa no se graban aquí: se ven y se imprimen en Nóminas › "
+                  "Cálculo de Nóminas, con sus botones Pantalla e Impresora. La de esta clave está calculada: la "
+                  "que se prepara ahora con los datos del trabajador, si la graba, sustituirá en el histórico a "
+                  "la calculada.")});
     EXPECT_EQ(totales, (QStringList{"LUIS  SANCHEZ   RUIZ", "01", "31", "532,20", "38,31", "10,64", "48,95",
                                     "483,25"}));
 

@@ -130,11 +130,13 @@ protected:
         EXPECT_EQ(fechasSinRegla(w, mensajes, dichosEnPestanas), QStringList());
     }
 
-    // A window as it opens, looked at, then its tabs clicked one by one.
+    // A window as it opens, looked at, then its tabs clicked one by one and turned by their keys, and its
+    // Tab stops walked round.
     void examinaAlAbrir(forms::Ventana& w, const QString& nombre) {
         examina(w, nombre);
         SCOPED_TRACE(nombre.toStdString());
         EXPECT_EQ(pestanasSinTeclas(w, mensajes, dichosEnPestanas), QStringList());
+        EXPECT_EQ(tabuladoresSinCaja(w, mensajes, dichosEnPestanas), QStringList());
     }
 
     void guardaImagen(QWidget& w, const QString& nombre) {
@@ -377,6 +379,8 @@ protected:
             w.control("Pendientes").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("Nomina")) {
             w.control("Impresora").fire(forms::Evento::Click);
+            // A payslip being typed: an empty screen prints nothing.
+            w.control("Text1", 155).setProp("Text", QStringLiteral("943,80"));
             w.control("ImpPantalla").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("LisTransferencia")) {
             // The arrears' boxes, then the disk panel once a selection is given.

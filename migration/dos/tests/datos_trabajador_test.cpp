@@ -170,7 +170,7 @@ TEST_F(Escrito, TheSituationTakesThePeriodAndItsContractWithTheConversionsOfEach
         {1, "001"},        {208, "112"},      {211, "99"},     {213, "03"},        {215, "OFICIAL 1A"},
         {230, "SOLDADOR"}, {245, "010390"},   {251, "150289"}, {257, "FIN CONTRATO"}, {286, "311295"},
         {364, "401"},      {367, "01"},       {369, "INDEFINIDO"}, {398, "RD 1/95"}, {408, "25.00"},
-        {413, "010390"},   {419, "010391"},   {425, "20"},     {432, "4"},         {476, "5"},
+        {413, "010390"},   {419, "010391"},   {425, "20"},     {432, "4.50"},      {476, "5"},
         {480, "7  "},      {483, "2"},        {486, "3"},      {698, "123456"},    {704, "      "},
         {710, "10"},       {713, "20"},       {716, " 12.5"},  {721, "3"},         {728, "S"},
         {729, "0000099"}};
@@ -180,16 +180,18 @@ TEST_F(Escrito, TheSituationTakesThePeriodAndItsContractWithTheConversionsOfEach
         "00001", "001", "", "01/03/1990", "31/12/1995", "01/03/1990", "31/12/1995", "FIN CONTRATO",
         "15/02/1989", "0007", "0000099", "", "03", "OFICIAL 1A", "SOLDADOR", "112", "", "01", "", "401", "01",
         "INDEFINIDO", "RD 1/95", "25.00", "01/03/1990", "01/03/1991", "<null>", "", "", "", "<null>", "<null>",
-        "", "", "", "", "<null>", "<null>", "20", "4", "5", "3", "10", "20", " 12,5", "", "123456", "1", "1",
+        "", "", "", "", "<null>", "<null>", "20", "4,50", "5", "3", "10", "20", " 12,5", "", "123456", "1", "1",
         "2", "", "3", "", "1"};
     EXPECT_EQ(f, esperada);
 
-    // The import keeps group 99, the register number and the rate as staged, the salary percentage empty.
+    // The import keeps group 99 and the register number as staged, the salary percentage empty; its figures
+    // take their comma as the migration's do.
     const Fila importada = situacion("00002", dos, Origen::Importacion).second;
     EXPECT_EQ(importada[17], "99");
     EXPECT_EQ(importada[47], "1");
     EXPECT_EQ(importada[9], "7");
-    EXPECT_EQ(importada[44], "12.5");
+    EXPECT_EQ(importada[44], "12,5");
+    EXPECT_EQ(importada[39], "4,50");
     EXPECT_EQ(importada[40], "");
     EXPECT_EQ(importada[26], "");
 

@@ -49,17 +49,18 @@ protected:
                                        {tc::campo11, "120000"},
                                        {tc::campo19, "P"}});
     }
-    // A worker's situation 002 from `inicio`, in the agreement, contract and group of his 001, with its lines
-    // and Christmas pay of December.
-    void situacionDeDiciembre(const char* trabajador, const QString& inicio) {
-        situacion(trabajador, "002", inicio, "");
+    // A worker's situation from `inicio` (to `fin`, open when empty), in the agreement, contract and group of
+    // his 001, with its lines and Christmas pay of December.
+    void situacionDeDiciembre(const char* trabajador, const QString& inicio, const char* codigo = "002",
+                              const QString& fin = {}) {
+        situacion(trabajador, codigo, inicio, fin);
         ejecutaEnEmpresa(QStringLiteral("UPDATE TrabajadoresVar SET campo9 = '0009', campo10 = '0000001', "
                                         "campo13 = 'OFICIAL ADMIN.', campo15 = '127', campo17 = '05', "
                                         "campo19 = '100', campo20 = '00', campo44 = '12' "
-                                        "WHERE campo0 = ? AND campo1 = '002'"),
-                         {trabajador});
-        e.lineas(trabajador, "12", "120000", "500", "002");
-        e.pagas(trabajador, "12", {{"12", "0101", "3112"}}, "002");
+                                        "WHERE campo0 = ? AND campo1 = ?"),
+                         {trabajador, codigo});
+        e.lineas(trabajador, "12", "120000", "500", codigo);
+        e.pagas(trabajador, "12", {{"12", "0101", "3112"}}, codigo);
     }
     // The stored Christmas pay of a worker's situation.
     QString pagaDeNavidad(const char* trabajador, const char* situacion) const {
@@ -285,6 +286,20 @@ TEST_F(EjecucionCalculoTest, AChristmasPayOverTwoSituationsCountsEachDayOnce) {
     EXPECT_EQ(pagaDeNavidad("00001", "001"), "115000");
     EXPECT_EQ(pagaDeNavidad("00001", "002"), "5000");
     EXPECT_EQ(pagaDeNavidad("00002", "001"), "120000");
+}
+
+// Ana's situation 001 ended on 30 June without her leaving, 002 ran on to 15 December and 003 from the 16th:
+// 001's days are counted once, by the pay of the next situation the run pays, 002, which counts 180 + 150 of
+// the history and 15 ahead; 003 the 15 left of 360. The year's 120000.
+TEST_F(EjecucionCalculoTest, AChristmasPayOverThreeSituationsCountsEachDayOnce) {
+    fechas("00001", "001", "01/01/2000", "30/06/2001", "01/01/2000", "");
+    situacionDeDiciembre("00001", "01/07/2001", "002", "15/12/2001");
+    situacionDeDiciembre("00001", "16/12/2001", "003");
+    for (int mes = 1; mes <= 11; ++mes) historiaTc("00001", mes <= 6 ? "001" : "002", mes, "30");
+
+    pagaDeDiciembre("1");
+    EXPECT_EQ(pagaDeNavidad("00001", "002"), "115000");
+    EXPECT_EQ(pagaDeNavidad("00001", "003"), "5000");
 }
 
 // Luis left in June, settled then with the share of his Christmas pay, and came back in September: the

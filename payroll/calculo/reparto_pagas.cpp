@@ -1,0 +1,149 @@
+#include "payroll/calculo/reparto_pagas.h"
+
+#include "general/core/bas_general.h"
+#include "payroll/calculo/calendario_trabajador.h"
+#include "payroll/calculo/cuenta_dias.h"
+#include "payroll/calculo/datos_nomina.h"
+#include "payroll/calculo/fechas_calculo.h"
+#include "platform/runtime/dates.h"
+#include "store/schema/campos.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace rendak {
+namespace {
+
+using general::ConvierteNumero;
+using general::TextoCampo;
+
+constexpr double UltimoGrupoMensual = 7;
+constexpr double SinFecha = std::numeric_limits<double>::infinity();
+
+// A situation of the worker: its number and span (an open end: infinite), and the day he left it (none:
+// infinite).
+struct Situacion {
+    QString numero;
+    double desde = -SinFecha;
+    double hasta = SinFecha;
+    double baja = SinFecha;
+};
+
+double serialDe(const rt::Variant& valor, double sinFecha) {
+    const QString texto = FechaCompleta(valor);
+    return texto.isEmpty() ? sinFecha : FechaDeTexto(texto).serial;
+}
+
+std::vector<Situacion> situacionesDe(const store::Sesion& sesion, const QString& trabajador) {
+    std::vector<Situacion> lista;
+    const store::Tabla& var = sesion.tabla(ranuras::TrabajadoresVar);
+    if (!var || var->RecordCount() == 0) return lista;
+    namespace tv = campos::TrabajadoresVar;
+    // A cursor of its own: the calculation's stays on the situation calculated.
+    const auto filas = var->Clone();
+    filas->setIndex(QStringLiteral("Icampo0_1"));
+    filas->Seek(QStringLiteral(">="), trabajador, QString());
+    for (; !filas->NoMatch() && !filas->Eof() && TextoCampo(*filas, tv::campo0) == trabajador;
+         filas->MoveNext()) {
+        Situacion s{TextoCampo(*filas, tv::campo1)};
+        s.desde = serialDe(filas->value(tv::campo3), -SinFecha);
+        s.baja = serialDe(filas->value(tv::campo6), SinFecha);
+        // A situation left without an end of its own ends on the day it was left.
+        s.hasta = std::min(serialDe(filas->value(tv::campo4), SinFecha), s.baja);
+        lista.push_back(s);
+    }
+    return lista;
+}
+
+// Whether a situation has a pay of its own for the period: in the payment month's payroll and not left by
+// its end, or left within the period by the payment month's end, and settled then.
+bool pagaPropia(const Situacion& s, const PeriodoPaga& p) {
+    const bool liquidada = s.baja >= p.desde && s.baja <= p.ultimoPago;
+    const bool enElMesDePago = s.desde <= p.ultimoPago && s.hasta >= p.primeroPago && s.baja > p.ultimoPago;
+    return liquidada || enElMesDePago;
+}
+
+struct Tramo {
+    double desde;
+    double hasta;
+};
+
+// The spans of the situations within the period, joined where they meet.
+std::vector<Tramo> tramos(const std::vector<const Situacion*>& situaciones, const PeriodoPaga& p) {
+    std::vector<Tramo> t;
+    for (const Situacion* s : situaciones) {
+        const double desde = std::max(s->desde, p.desde);
+        const double hasta = std::min(s->hasta, p.hasta);
+        if (desde <= hasta) t.push_back({desde, hasta});
+    }
+    std::sort(t.begin(), t.end(), [](const Tramo& a, const Tramo& b) { return a.desde < b.desde; });
+    std::vector<Tramo> unidos;
+    for (const Tramo& tramo : t) {
+        if (!unidos.empty() && tramo.desde <= unidos.back().hasta + 1)
+            unidos.back().hasta = std::max(unidos.back().hasta, tramo.hasta);
+        else
+            unidos.push_back(tramo);
+    }
+    return unidos;
+}
+
+// The days of a set of spans as the payslips count them: the marked weekdays of a part-time week; else
+// each month's calendar days, a whole month of a monthly tariff group being 30.
+double diasDeNomina(const std::vector<Tramo>& unidos, const QString& grupoTarifa,
+                    const QString& diasParcial) {
+    const bool semana = LeeFormaDiasParcial(diasParcial) == FormaDiasParcial::Semana;
+    const bool mensual = ConvierteNumero(grupoTarifa) <= UltimoGrupoMensual;
+    double dias = 0;
+    for (const Tramo& t : unidos) {
+        if (semana) {
+            Matriz<8, 3> calendario;
+            CuentaDiasSemana(TextoFecha(rt::Date{t.desde}), TextoFecha(rt::Date{t.hasta}), {}, calendario);
+            dias += DiasSemanaMarcadosPeriodo(diasParcial, calendario);
+            continue;
+        }
+        for (double dia = t.desde; dia <= t.hasta;) {
+            const rt::DateParts d = rt::dateParts(rt::Date{dia});
+            const double finMes = rt::daySerial(d.year, d.month, rt::daysInMonth(d.year, d.month));
+            const double hasta = std::min(finMes, t.hasta);
+            const double naturales = hasta - dia + 1;
+            dias += mensual && naturales == rt::daysInMonth(d.year, d.month) ? 30 : naturales;
+            dia = hasta + 1;
+        }
+    }
+    return dias;
+}
+
+} // namespace
+
+RepartoPaga RepartoDePaga(const store::Sesion& sesion, const EstadoCalculo& estado,
+                          const PeriodoPaga& periodo, const QString& grupoTarifa,
+                          const QString& diasParcial) {
+    RepartoPaga reparto;
+    const std::vector<Situacion> todas = situacionesDe(sesion, estado.TrabajadorCalculo.text());
+    const QString calculada = estado.SituacionCalculo.text();
+    const auto propia =
+        std::find_if(todas.begin(), todas.end(), [&](const Situacion& s) { return s.numero >= calculada; });
+
+    // Back from the calculated situation, the ones that hand it their days: up to one with a pay of its own.
+    auto primeraSuya = propia;
+    while (primeraSuya != todas.begin() && !pagaPropia(*std::prev(primeraSuya), periodo)) --primeraSuya;
+
+    const bool hayPropia = propia != todas.end() && propia->numero == calculada;
+    std::vector<const Situacion*> hastaEsta;  // this one and every earlier one
+    std::vector<const Situacion*> anteriores; // the earlier ones whose days other pays count
+    int conDias = 0;
+    for (auto s = todas.begin(); s != todas.end(); ++s) {
+        const bool esta = hayPropia && s == propia;
+        if (s < propia || esta) hastaEsta.push_back(&*s);
+        if (s < primeraSuya) anteriores.push_back(&*s);
+        if (!esta && !(s >= primeraSuya && s < propia)) reparto.ajenas << s->numero;
+        if (std::max(s->desde, periodo.desde) <= std::min(s->hasta, periodo.hasta)) ++conDias;
+    }
+    if (hayPropia && conDias > 1 && LeeFormaDiasParcial(diasParcial) != FormaDiasParcial::Numero)
+        reparto.tope = std::max(0.0, diasDeNomina(tramos(hastaEsta, periodo), grupoTarifa, diasParcial) -
+                                         diasDeNomina(tramos(anteriores, periodo), grupoTarifa, diasParcial));
+    return reparto;
+}
+
+} // namespace rendak
