@@ -304,8 +304,8 @@ TEST_F(SignoDeclaracion, ANegativeTotalIsANilReturnStoredAndPrinted) {
 // printed that is not stored. Once the count is mended, each prints and stores the return.
 TEST_F(SignoDeclaracion, APrintRunsOnlyOnAReturnItsSaveTakes) {
     const QString rechazo =
-        "13  «-3» no es una cifra de esta casilla, que admite una cifra sin signo, con dos "
-        "decimales como mucho. No se ha grabado nada.";
+        "13  En la casilla «04»: «-3» no es una cifra de esta casilla, que admite una cifra sin signo, "
+        "con dos decimales como mucho. No se ha grabado nada.";
     const QString grabado = grabada("el Modelo 110 de la empresa 00001 (Zapatería Bernal, S.L.), ejercicio "
                                     "2001, periodo 1T");
     for (const char* boton : {"Laser", "Impresora"}) {
