@@ -118,9 +118,11 @@ void PaginasExtras::dejaCaja(forms::EventArgs& a) {
         caja.SetForeColor(TextoVentana);
         caja.SetBackColor(Blanco);
         // Left for the save button, the save judges the figures: a question asked as the button takes the
-        // focus under the mouse would swallow the click.
+        // focus under the mouse would swallow the click. A box whose page turned away hands the focus on
+        // without the save coming.
         const forms::Control* destino = ventana_.ActiveControl();
-        const bool alGrabar = destino && destino->Name() == QLatin1String("Grabar");
+        const bool alGrabar =
+            destino && destino->Name() == QLatin1String("Grabar") && caja.canTakeFocus();
         if (!alGrabar && !forms::figureHolds(ventana_, caja)) return;
         const bool enOrden = extras::EnOrden(opciones_.reglas, a.index, textos());
         if (!enOrden) {

@@ -56,6 +56,8 @@ bool figureHolds(Ventana& window, TextBox& box) {
                                   vbYesNo + vbQuestion + vbDefaultButton2) != vbYes);
     if (taken && !box.Unconfirmed()) return true;
     if (window.ActiveControl() != &box && box.canTakeFocus()) box.SetFocus();
+    // Its page turned away, the box takes the keys back once the turn is undone.
+    if (window.ActiveControl() != &box) window.keepFocus(box);
     selectFigure(box);
     return false;
 }

@@ -1,13 +1,12 @@
 #include "fechas_al_usuario.h"
+#include "registro_al_usuario.h"
 
-#include "general/ui/ventana_registro.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/layout_check.h"
 #include "platform/forms/scripted_messages.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ventana.h"
-#include "testkit/window_actions.h"
 
 #include <QApplication>
 #include <QDate>
@@ -71,8 +70,7 @@ void tabula(forms::TextBox& caja) {
 QStringList fechasSinRegla(forms::Ventana& ventana, const forms::ScriptedMessages& mensajes,
                            QStringList& dichos) {
     QStringList fallos;
-    auto* registro = dynamic_cast<general::VentanaRegistro*>(&ventana);
-    const bool cambiada = registro && registro->hayCambios();
+    const bool cambiada = conCambios(ventana);
     // The pages the window shows, which a Tab out of a box may change.
     std::vector<std::pair<forms::TabControl*, int>> paginas;
     for (forms::TabControl* pestanas : ventana.findChildren<forms::TabControl*>())
@@ -127,13 +125,8 @@ QStringList fechasSinRegla(forms::Ventana& ventana, const forms::ScriptedMessage
             fallos
                 << QStringLiteral("%1: left with «%2» in place of «%3»").arg(nombre, caja->Text(), mostrada);
     }
-    // A window whose record the tries left changed (the date of the last edit written as a box is entered)
-    // is emptied again as the user does, so that it closes as it would have.
-    if (registro && !cambiada && registro->hayCambios() && ventana.findControl(QStringLiteral("Cancela"))) {
-        const qsizetype antes = mensajes.messages().size();
-        testkit::press(ventana, QStringLiteral("Cancela"));
-        dichos << mensajes.prompts().mid(antes);
-    }
+    // The tries may leave the record changed: the date of the last edit is written as a box is entered.
+    deshazLoProbado(ventana, cambiada, mensajes, dichos);
     for (const auto& [pestanas, pagina] : paginas) {
         if (pestanas->Tab() == pagina) continue;
         QTabBar* barra = pestanas->tabBar();

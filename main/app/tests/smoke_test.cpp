@@ -9,6 +9,7 @@
 #include "main/app/menuih.h"
 #include "numeros_sin_declarar.h"
 #include "pestanas_al_usuario.h"
+#include "registro_al_usuario.h"
 #include "platform/dao/transaction.h"
 #include "platform/forms/browser_view.h"
 #include "platform/forms/buttons.h"
@@ -135,8 +136,12 @@ protected:
     void examinaAlAbrir(forms::Ventana& w, const QString& nombre) {
         examina(w, nombre);
         SCOPED_TRACE(nombre.toStdString());
+        const bool cambiada = conCambios(w);
         EXPECT_EQ(pestanasSinTeclas(w, mensajes, dichosEnPestanas), QStringList());
         EXPECT_EQ(tabuladoresSinCaja(w, mensajes, dichosEnPestanas), QStringList());
+        // Leaving boxes runs what leaving them does (the dates a month brings): the window closes as it
+        // would have without the walk.
+        deshazLoProbado(w, cambiada, mensajes, dichosEnPestanas);
     }
 
     void guardaImagen(QWidget& w, const QString& nombre) {
@@ -378,10 +383,12 @@ protected:
                    w.Name() == QLatin1String("MIncidenciasVAR")) {
             w.control("Pendientes").fire(forms::Evento::Click);
         } else if (w.Name() == QLatin1String("Nomina")) {
+            const bool cambiada = conCambios(w);
             w.control("Impresora").fire(forms::Evento::Click);
-            // A payslip being typed: an empty screen prints nothing.
+            // A payslip being typed: an empty screen prints nothing. It is then given up.
             w.control("Text1", 155).setProp("Text", QStringLiteral("943,80"));
             w.control("ImpPantalla").fire(forms::Evento::Click);
+            deshazLoProbado(w, cambiada, mensajes, dichosEnPestanas);
         } else if (w.Name() == QLatin1String("LisTransferencia")) {
             // The arrears' boxes, then the disk panel once a selection is given.
             w.get<forms::OptionButton>("Option1", 3).SetValue(true);
