@@ -1,5 +1,6 @@
 #include "catalog_mend.h"
 
+#include "schema_changes.h"
 #include "sqlite_handle.h"
 #include "types.h"
 #include "values.h"
@@ -27,15 +28,6 @@ bool exists(const Handle& db, const QString& sql, const QStringList& bound) {
     return !texts(db, sql, bound).isEmpty();
 }
 
-// The width a text field's definition gives it: its constraint `"w:<field>" CHECK(length("<field>") <= n)`.
-int widthIn(const QString& tableSql, const QString& field) {
-    const QString marker = QStringLiteral("CHECK(length(%1) <= ").arg(quotedName(field));
-    const qsizetype at = tableSql.indexOf(quotedName(QStringLiteral("w:") + field) + QStringLiteral(" ") + marker);
-    if (at < 0) return 255;
-    const qsizetype from = tableSql.indexOf(marker, at) + marker.size();
-    return tableSql.mid(from, tableSql.indexOf(u')', from) - from).toInt();
-}
-
 // Describes again the fields of the table that the catalog does not describe.
 void describeFields(const Handle& db, const QString& table, const QString& tableSql) {
     const Statement columns(db, QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?)"));
@@ -55,7 +47,7 @@ void describeFields(const Handle& db, const QString& table, const QString& table
         sqlite3_bind_text(insert.get(), 1, t.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_text(insert.get(), 2, f.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_int(insert.get(), 3, type);
-        sqlite3_bind_int(insert.get(), 4, type == dbText ? widthIn(tableSql, field) : 0);
+        sqlite3_bind_int(insert.get(), 4, type == dbText ? textWidthIn(tableSql, field) : 0);
         sqlite3_bind_int(insert.get(), 5, allowZero);
         sqlite3_bind_int(insert.get(), 6, required);
         insert.step();

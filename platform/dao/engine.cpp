@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
+#include <optional>
 #include <sqlite3.h>
 
 namespace dao {
@@ -90,32 +92,45 @@ bool sound(const detail::ExclusiveFile& held) {
         }
         if (check.text(0) != QLatin1String("ok")) return false;
     }
-    const detail::Statement catalog(held.handle(),
-                                    QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
-                                                   "name IN ('%1')")
-                                        .arg(detail::kCatalogTables.join(QStringLiteral("', '"))));
+    const detail::Statement catalog(
+        held.handle(), QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                      "name IN ('%1')")
+                           .arg(detail::kCatalogTables.join(QStringLiteral("', '"))));
     if (catalog && catalog.step() == SQLITE_ROW &&
         sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
         return true;
     throw detail::unrecognisedFile(held.path(), true);
 }
 
-// A free name beside the damaged file for keeping it: "<file>.DAÑADA", then with a number.
+// A free name beside the damaged file for keeping it, with its -wal: "<file>.DAÑADA", then with a number.
 QString keptName(const QString& file) {
     for (int n = 1;; ++n) {
         const QString name = file + QStringLiteral(".DAÑADA") + (n == 1 ? QString() : QString::number(n));
-        if (!files::nameTaken(name)) return name;
+        if (!files::nameTaken(name) && !files::nameTaken(name + QStringLiteral("-wal"))) return name;
     }
 }
 
-// Keeps the damaged file as it is beside the one that takes its place, read through its hold; the name
-// given.
-QString keepDamaged(const detail::ExclusiveFile& held) {
-    files::PosixFile copy = files::PosixFile::createBeside(held.path());
+// A copy of the bytes `read` gives, made beside `path` under a hidden name of its own.
+files::PosixFile copyBeside(const QString& path, qint64 size,
+                            const std::function<QByteArray(qint64, qint64)>& read) {
+    files::PosixFile copy = files::PosixFile::createBeside(path);
     constexpr qint64 kChunk = 1 << 20;
-    for (qint64 at = 0; at < held.size(); at += kChunk) copy.writeAt(at, held.read(at, kChunk));
+    for (qint64 at = 0; at < size; at += kChunk) copy.writeAt(at, read(at, kChunk));
+    return copy;
+}
+
+// Keeps the damaged file as it is beside the one that takes its place, read through its hold, with its -wal
+// beside it under the name SQLite reads with it; the name given.
+QString keepDamaged(const detail::ExclusiveFile& held) {
+    files::PosixFile copy =
+        copyBeside(held.path(), held.size(), [&](qint64 at, qint64 length) { return held.read(at, length); });
+    std::optional<files::PosixFile> walCopy;
+    if (const auto wal = files::PosixFile::openIfPresent(held.path() + QStringLiteral("-wal")))
+        walCopy.emplace(copyBeside(held.path(), wal->size(),
+                                   [&](qint64 at, qint64 length) { return wal->readAt(at, length); }));
     for (;;) {
         const QString name = keptName(held.path());
+        if (walCopy && !walCopy->placeAt(name + QStringLiteral("-wal"))) continue;
         if (copy.placeAt(name)) return name;
     }
 }
@@ -135,10 +150,21 @@ QStringList remakeInto(const detail::ExclusiveFile& held, bool isSound, const QS
 
 // Puts the new file in the place of the held one, the damaged one kept beside when anything was lost.
 void replaceHeld(const detail::ExclusiveFile& held, files::PosixFile& remade, QStringList& lost) {
-    if (!lost.isEmpty())
-        lost.insert(lost.size() - 1, QStringLiteral("La base de datos dañada se ha guardado tal como estaba en %1.")
-                                         .arg(QDir::toNativeSeparators(keepDamaged(held))));
+    const QString wal = held.path() + QStringLiteral("-wal");
+    if (!lost.isEmpty()) {
+        const QString kept = QDir::toNativeSeparators(keepDamaged(held));
+        lost.insert(
+            lost.size() - 1,
+            QStringLiteral("La base de datos dañada se ha guardado tal como estaba en %1%2.")
+                .arg(kept,
+                     files::nameTaken(wal)
+                         ? QStringLiteral(", con los cambios que aún guardaba aparte en %1-wal").arg(kept)
+                         : QString()));
+    }
     detail::Connection::closeFile(held.path());
+    // A -wal beside the file holds commits of the file it replaces, which SQLite would put into the new one:
+    // they are in the new file already, and kept beside the damaged one.
+    for (const QString& companion : {wal, held.path() + QStringLiteral("-shm")}) files::removeFile(companion);
     remade.replace(held.path());
     remade.close();
 }

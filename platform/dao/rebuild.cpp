@@ -4,9 +4,14 @@
 #include "catalog_mend.h"
 #include "damaged_file.h"
 #include "exclusive_file.h"
+#include "index_entries.h"
 #include "lost_definitions.h"
 #include "page_recovery.h"
+#include "rebuild_check.h"
+#include "remade_rows.h"
+#include "repair_messages.h"
 #include "sqlite_handle.h"
+#include "table_shapes.h"
 
 #include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
@@ -22,233 +27,65 @@ namespace {
 const QByteArray kHeader("SQLite format 3\0", 16);
 constexpr qsizetype kHeaderSize = 100;
 
-QString quoted(const QString& name) {
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-QString filas(qint64 cuantas) {
-    return cuantas == 1 ? QStringLiteral("1 fila") : QStringLiteral("%1 filas").arg(cuantas);
-}
-
-bool isOurs(const SchemaEntry& d) {
-    return !d.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
-}
-
 bool isTable(const SchemaEntry& d) {
     return d.type == QLatin1String("table");
 }
 
-// What the file lacks of the database its header describes (its pages times their size), told; none for
-// a file that holds them all, or whose header does not give their count.
-std::optional<QString> cut(const ExclusiveFile& file) {
-    const QByteArray header = file.read(0, kHeaderSize);
-    if (header.size() < kHeaderSize || !header.startsWith(kHeader)) return std::nullopt;
-    const auto number = [&](int at, int bytes) {
-        quint64 value = 0;
-        for (int i = 0; i < bytes; ++i) value = (value << 8) | quint8(header[at + i]);
-        return value;
-    };
-    const quint64 pageSize = number(16, 2) == 1 ? 65536 : number(16, 2);
-    const quint64 pages = number(28, 4);
-    // The count stands only when the change that wrote it is the one the header counts last.
-    if (pages == 0 || number(24, 4) != number(92, 4)) return std::nullopt;
-    const qint64 expected = qint64(pageSize * pages);
-    const qint64 size = file.size();
-    if (size >= expected) return std::nullopt;
-    return QStringLiteral("el fichero está cortado: tiene %1 bytes de los %2 de la base de datos")
-        .arg(size)
-        .arg(expected);
+// What the file lacks, told, when the file itself says it is cut short: it ends inside a page, or its trees
+// name pages past its end that its header counts (a damaged pointer alone names any page).
+std::optional<QString> cut(const PageFile& pages, bool pastTheEnd) {
+    if (!pages.readable() ||
+        !(pages.endsInsideAPage() || (pastTheEnd && pages.headerPageCount() > pages.pageCount())))
+        return std::nullopt;
+    return cutShort(pages.size(), qint64(pages.headerPageCount()) * pages.pageSize());
 }
 
-[[noreturn]] void raiseDamaged(const ExclusiveFile& source) {
-    const std::optional<QString> falta = cut(source);
-    throw rt::Error(
-        3049,
-        QStringLiteral("La base de datos %1 está dañada%2: no se puede leer ni la definición "
-                       "de sus tablas, y no se ha podido reparar. Restaure su última copia "
-                       "de seguridad.")
-            .arg(QDir::toNativeSeparators(source.path()),
-                 falta ? QStringLiteral(" (") + *falta + u')' : QString()));
+[[noreturn]] void raiseDamaged(const ExclusiveFile& source, const std::optional<QString>& falta) {
+    throw rt::Error(3049,
+                    QStringLiteral("La base de datos %1 está dañada%2: no se puede leer ni la definición "
+                                   "de sus tablas, y no se ha podido reparar. Restaure su última copia "
+                                   "de seguridad.")
+                        .arg(QDir::toNativeSeparators(source.path()),
+                             falta ? QStringLiteral(" (") + *falta + u')' : QString()));
 }
 
-// The columns of each table as its definition makes them, read from the definition alone.
-class Shapes {
-public:
-    Shapes() : scratch_(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY) {}
+bool failedDisk(int rc) {
+    return (rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR;
+}
 
-    struct Column {
-        QString name;
-        bool text = false;    // takes no number
-        bool notNull = false; // takes no Null
-    };
-    const std::vector<Column>& of(const SchemaEntry& table) {
-        const auto known = columns_.find(table.name);
-        if (known != columns_.end()) return known->second;
-        std::vector<Column>& columns = columns_[table.name];
-        // SQLite's own counters of AUTOINCREMENT, whose definition only SQLite may run.
-        if (table.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
-            columns = {{QStringLiteral("name")}, {QStringLiteral("seq")}};
-        else if (scratch_.run(table.sql)) {
-            const Statement info(scratch_,
-                                 QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?)"));
-            sqlite3_bind_text(info.get(), 1, table.name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            while (info.step() == SQLITE_ROW) {
-                const QString type = info.text(1).toUpper();
-                columns.push_back({info.text(0),
-                                   type.contains(QLatin1String("TEXT")) ||
-                                       type.contains(QLatin1String("CHAR")) ||
-                                       type.contains(QLatin1String("CLOB")),
-                                   sqlite3_column_int(info.get(), 2) != 0});
+// The name an index has in the program: after its table's name and '$'.
+QString ownName(const QString& name) {
+    return name.mid(name.indexOf(u'$') + 1);
+}
+
+// The rows of the catalog's tables as their trees hold them: what it describes of the fields and indexes of
+// tables whose definitions may be lost.
+CatalogRead catalogRead(const PageFile& pages, const std::vector<SchemaEntry>& schema,
+                        const std::function<const Tree&(quint32)>& treeOf) {
+    CatalogRead catalog;
+    for (const SchemaEntry& d : schema) {
+        const bool fields = d.name == QLatin1String("dao_fields");
+        if (!isTable(d) || d.root < 2 || (!fields && d.name != QLatin1String("dao_indexes"))) continue;
+        const Tree& tree = treeOf(d.root);
+        bool whole = tree.whole;
+        // A page of another tree reached from the catalog's says nothing of it, and leaves it without a page.
+        const std::size_t values = fields ? 6 : 8;
+        for (const quint32 number : tree.pages) {
+            const std::optional<TreePage> page = pages.page(number);
+            const auto described =
+                !page ? 0 : std::count_if(page->rows.begin(), page->rows.end(), [&](const PageRow& row) {
+                    return row.values.size() == values;
+                });
+            if (2 * described < (page ? qsizetype(page->rows.size()) : 1) || described == 0) {
+                whole = false;
+                continue;
             }
-            scratch_.run(QStringLiteral("DROP TABLE ") + quoted(table.name));
+            for (const PageRow& row : page->rows)
+                (fields ? catalog.fields : catalog.indexes).push_back(row.values);
         }
-        return columns;
+        if (fields) catalog.fieldsWhole = whole;
     }
-    bool fits(const SchemaEntry& table, const std::vector<StoredValue>& values) {
-        const std::vector<Column>& columns = of(table);
-        if (values.size() > columns.size()) return false;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (columns[i].text && (values[i].kind == StoredValue::Kind::Integer ||
-                                    values[i].kind == StoredValue::Kind::Real))
-                return false;
-        return true;
-    }
-
-private:
-    Handle scratch_;
-    std::map<QString, std::vector<Column>> columns_; // whose places stay
-};
-
-void bind(sqlite3_stmt* stmt, int at, const StoredValue& value) {
-    switch (value.kind) {
-    case StoredValue::Kind::Null:
-        sqlite3_bind_null(stmt, at);
-        break;
-    case StoredValue::Kind::Integer:
-        sqlite3_bind_int64(stmt, at, value.integer);
-        break;
-    case StoredValue::Kind::Real:
-        sqlite3_bind_double(stmt, at, value.real);
-        break;
-    case StoredValue::Kind::Text:
-        sqlite3_bind_text(stmt, at, value.bytes.constData(), int(value.bytes.size()), SQLITE_STATIC);
-        break;
-    case StoredValue::Kind::Blob:
-        sqlite3_bind_blob(stmt, at, value.bytes.constData(), int(value.bytes.size()), SQLITE_STATIC);
-        break;
-    }
-}
-
-struct Written {
-    qint64 rows = 0;
-    qint64 refused = 0; // read, and refused by the target's checks
-};
-
-// Writes the rows into the table under their own rowids, in their order; a full disk or a failing one stops
-// the whole rebuild.
-Written writeRows(const Handle& into, const ExclusiveFile& source, const QString& table,
-                  const std::vector<Shapes::Column>& columns, const TreeRows& rows) {
-    Written written;
-    // Rows written before a column was added hold fewer values: one statement for each count.
-    std::map<std::size_t, std::unique_ptr<Statement>> inserts;
-    for (const auto& [rowid, values] : rows.rows) {
-        if (values.size() > columns.size()) {
-            ++written.refused;
-            continue;
-        }
-        auto& insert = inserts[values.size()];
-        if (!insert) {
-            QStringList names{QStringLiteral("rowid")};
-            QStringList marks{QStringLiteral("?")};
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                names << quoted(columns[i].name);
-                marks << QStringLiteral("?");
-            }
-            insert = std::make_unique<Statement>(into, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                           .arg(quoted(table), names.join(u','),
-                                                                marks.join(u',')));
-            if (!*insert) raiseRemakeFailure(sqlite3_extended_errcode(into.db()), source.path());
-        }
-        sqlite3_stmt* stmt = insert->get();
-        sqlite3_bind_int64(stmt, 1, rowid);
-        for (std::size_t i = 0; i < values.size(); ++i) bind(stmt, int(i) + 2, values[i]);
-        const int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        if (rc == SQLITE_DONE)
-            ++written.rows;
-        else if ((rc & 0xff) == SQLITE_CONSTRAINT)
-            ++written.refused;
-        else
-            raiseRemakeFailure(rc, source.path());
-    }
-    return written;
-}
-
-// The name a definition has in the program: an index, trigger or view made by the engine is named after its
-// table, then '$' and its own name.
-QString ownName(const SchemaEntry& d) {
-    const qsizetype dollar = d.name.indexOf(u'$');
-    return dollar < 0 ? d.name : d.name.mid(dollar + 1);
-}
-
-QString notMadeAgain(const SchemaEntry& d) {
-    if (d.type == QLatin1String("index"))
-        return QStringLiteral("El índice %1 de la tabla %2 no se ha podido hacer de nuevo.")
-            .arg(ownName(d), d.table);
-    if (d.type == QLatin1String("trigger"))
-        return QStringLiteral("La comprobación de los campos obligatorios de la tabla %1 no se ha podido "
-                              "hacer de nuevo.")
-            .arg(d.table);
-    return QStringLiteral("La consulta %1 no se ha podido hacer de nuevo.").arg(d.name);
-}
-
-// What was lost of one table's rows, told; none when nothing was.
-std::optional<QString> lostRows(const QString& table, qint64 read, const PageRecovery& recovery,
-                                quint32 root) {
-    const auto lost = recovery.lost.find(root);
-    if (lost == recovery.lost.end() || lost->second == 0) return std::nullopt;
-    if (lost->second > 0)
-        return read == 0 ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna de sus %2.")
-                               .arg(table, filas(lost->second))
-                         : QStringLiteral("De la tabla %1 se han recuperado %2; %3 no se %4 podido leer.")
-                               .arg(table, filas(read), filas(lost->second),
-                                    lost->second == 1 ? QStringLiteral("ha") : QStringLiteral("han"));
-    return read == 0 ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna fila.").arg(table)
-                     : QStringLiteral("De la tabla %1 se han recuperado %2; una parte de la tabla no se ha "
-                                      "podido leer, y las filas que tuviera se han perdido.")
-                           .arg(table, filas(read));
-}
-
-// A table whose definition was lost, made again from the catalog, told with the rows it got back.
-QString madeFromTheCatalog(const QString& table, qint64 rows) {
-    const QString made =
-        QStringLiteral("La definición de la tabla %1 no se ha podido leer: la tabla se ha hecho "
-                       "de nuevo con sus campos y sus índices, ")
-            .arg(table);
-    if (rows == 0)
-        return made + QStringLiteral("pero no se ha encontrado ninguna fila que se sepa que es suya.");
-    return made + QStringLiteral("y se %1 recuperado %2 que se han leído del fichero.")
-                      .arg(rows == 1 ? QStringLiteral("ha") : QStringLiteral("han"), filas(rows));
-}
-
-// The rows read that no table was given, told: those that could be of several tables naming them.
-QStringList unplacedRows(const PageRecovery& recovery) {
-    qint64 unknown = 0;
-    std::map<QStringList, qint64> between;
-    for (const PageRecovery::Unplaced& group : recovery.unplaced)
-        (group.couldBe.size() > 1 ? between[group.couldBe] : unknown) += qint64(group.rows.rows.size());
-    QStringList told;
-    for (const auto& [tables, rows] : between)
-        told << QStringLiteral(
-                    "No se sabe de cuál de las tablas %1 o %2 son %3 que se han leído del fichero: no "
-                    "se han recuperado.")
-                    .arg(tables.mid(0, tables.size() - 1).join(QStringLiteral(", ")), tables.back(),
-                         filas(rows));
-    if (unknown > 0)
-        told << QStringLiteral("No se sabe de qué tabla son %1 que se han leído del fichero: no se han "
-                               "recuperado.")
-                    .arg(filas(unknown));
-    return told;
+    return catalog;
 }
 
 } // namespace
@@ -256,16 +93,18 @@ QStringList unplacedRows(const PageRecovery& recovery) {
 void raiseRemakeFailure(int rc, const QString& database) {
     const QString file = QDir::toNativeSeparators(database);
     if ((rc & 0xff) == SQLITE_FULL)
-        throw rt::Error(61, rt::errorText(61) +
-                                QStringLiteral(": no hay espacio en el disco para reparar o compactar la base "
-                                               "de datos %1. Libere espacio en el disco y repita la "
-                                               "operación; la base de datos queda como estaba.")
-                                    .arg(file));
+        throw rt::Error(61,
+                        rt::errorText(61) +
+                            QStringLiteral(": no hay espacio en el disco para reparar o compactar la base "
+                                           "de datos %1. Libere espacio en el disco y repita la "
+                                           "operación; la base de datos queda como estaba.")
+                                .arg(file));
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) rt::raise(3196, {file});
-    throw rt::Error(3043, rt::errorText(3043) +
-                              QStringLiteral(" No se ha podido reparar ni compactar la base de datos %1 (%2); "
-                                             "queda como estaba.")
-                                  .arg(file, QString::fromUtf8(sqlite3_errstr(rc))));
+    throw rt::Error(3043,
+                    rt::errorText(3043) +
+                        QStringLiteral(" No se ha podido reparar ni compactar la base de datos %1 (%2); "
+                                       "queda como estaba.")
+                            .arg(file, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 bool hasDatabaseHeader(const QString& path) {
@@ -276,128 +115,229 @@ bool hasDatabaseHeader(const QString& path) {
 QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) {
     const PageFile pages = source.pages();
     if (!pages.readable()) {
-        if (source.read(0, kHeaderSize).startsWith(kHeader)) raiseDamaged(source);
+        if (source.read(0, kHeaderSize).startsWith(kHeader)) raiseDamaged(source, std::nullopt);
         throw unrecognisedFile(source.path(), true);
     }
-    Shapes shapes;
-    const TableShapes tableShapes{
-        [&](const SchemaEntry& t, const std::vector<StoredValue>& v) { return shapes.fits(t, v); },
-        [&](const SchemaEntry& t) {
-            QStringList names;
-            for (const auto& column : shapes.of(t)) names << column.name;
-            return names;
-        }};
-    PageRecovery recovery = recoverPages(pages, tableShapes);
-    // A definition lost is made again from what the catalog describes of it; a table, with the rows that
-    // only it fits.
-    const LostDefinitions remade =
-        recovery.schemaWhole
-            ? LostDefinitions{}
-            : lostDefinitions(recovery, [&](const SchemaEntry& table, const QString& field) {
-                  const auto& columns = shapes.of(table);
-                  return std::any_of(columns.begin(), columns.end(), [&](const auto& column) {
-                      return !column.notNull && column.name.compare(field, Qt::CaseInsensitive) == 0;
-                  });
-              });
-    placeInLostTables(recovery, remade.tables, tableShapes);
-    const std::vector<SchemaEntry>& definitions = recovery.schema;
-    if (definitions.empty()) raiseDamaged(source);
-    const std::optional<QString> falta = cut(source);
-    // Without the engine's catalog, a file read whole is another program's, and is left as it is; a damaged
-    // one may have lost the catalog's definitions, which are made again.
-    const QStringList catalogMissing = [&] {
-        QStringList missing;
-        for (const QString& t : kCatalogTables)
-            if (std::none_of(definitions.begin(), definitions.end(),
-                             [&](const SchemaEntry& d) { return isTable(d) && d.name == t; }))
-                missing << t;
-        return missing;
-    }();
-    if (!catalogMissing.isEmpty() && recovery.schemaWhole) {
-        if (falta) raiseDamaged(source);
+    PageWalk walk(pages);
+    std::vector<SchemaEntry> schema;
+    for (const SchemaEntry& read : walk.schema()) schema.push_back(sane(read));
+    if (schema.empty()) raiseDamaged(source, cut(pages, walk.pastTheEnd()));
+    // Without any table of the engine's catalog, a file read whole is another program's, and is left as it
+    // is; a damaged one may have lost the catalog's definitions, which are made again.
+    const bool ours = std::any_of(schema.begin(), schema.end(), [](const SchemaEntry& d) {
+        return isTable(d) && kCatalogTables.contains(d.name);
+    });
+    if (!ours && (walk.schemaWhole() || !pages.beginsAsDatabase())) {
+        if (const auto falta = cut(pages, walk.pastTheEnd())) raiseDamaged(source, falta);
         rt::raise(3343, {source.path()});
     }
-
-    const Handle into(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!into.ok()) rt::raise(3044, {target});
-    // As the file was laid out; nothing of the new file is durable before it is put in place whole.
-    const Statement pageSize(source.handle(), QStringLiteral("PRAGMA page_size"));
-    if (source.opened() && pageSize && pageSize.step() == SQLITE_ROW)
-        into.run(QStringLiteral("PRAGMA page_size = %1").arg(sqlite3_column_int(pageSize.get(), 0)));
-    if (const int rc = into.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN")))
-        raiseRemakeFailure(rc, source.path());
+    std::map<quint32, Tree> walked;
+    const auto treeOf = [&](quint32 root, bool table) -> Tree& {
+        auto found = walked.find(root);
+        if (found == walked.end()) found = walked.emplace(root, walk.walk(root, table)).first;
+        return found->second;
+    };
+    TableShapes shapes;
+    const CatalogRead catalog =
+        catalogRead(pages, schema, [&](quint32 root) -> const Tree& { return treeOf(root, true); });
+    const Definitions definitions = definitionsOf(
+        schema, catalog,
+        [&](const SchemaEntry& t) {
+            QStringList names;
+            for (const Column& column : shapes.of(t)) names << column.name;
+            return names;
+        },
+        [&](const SchemaEntry& t, const QString& field) {
+            const auto& columns = shapes.of(t);
+            return std::any_of(columns.begin(), columns.end(), [&](const Column& c) {
+                return !c.notNull && c.name.compare(field, Qt::CaseInsensitive) == 0;
+            });
+        });
 
     QStringList lost;
-    if (falta) lost << falta->at(0).toUpper() + falta->mid(1) + u'.';
-    // SQLite's own tables are made with the ones that need them (the counters of AUTOINCREMENT), or again.
-    const TreeRows none{{}, false};
-    const auto rowsOf = [&](const SchemaEntry& d) -> const TreeRows& {
-        if (d.root == 0) return recovery.lostTables[d.name];
-        const auto found = recovery.trees.find(d.root);
-        return found == recovery.trees.end() ? none : found->second;
-    };
-    std::vector<const SchemaEntry*> made;
-    for (const SchemaEntry& d : definitions)
-        if (isTable(d) && isOurs(d)) made.push_back(&d);
-    for (const SchemaEntry& table : remade.tables) made.push_back(&table);
-    std::vector<const SchemaEntry*> tables;
-    for (const SchemaEntry* table : made) {
-        const SchemaEntry& d = *table;
-        if (const int rc = into.exec(d.sql); rc == SQLITE_OK) {
-            tables.push_back(&d);
-            continue;
-        } else if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) {
+    {
+        const Handle into(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!into.ok()) rt::raise(3044, {target});
+        // As the file was laid out; nothing of the new file is durable before it is put in place whole.
+        into.run(QStringLiteral("PRAGMA page_size = %1").arg(pages.pageSize()));
+        if (const int rc =
+                into.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN")))
             raiseRemakeFailure(rc, source.path());
+
+        std::vector<MadeTable> tables;
+        std::vector<SchemaEntry> unmade = definitions.unmade;
+        for (const Definitions::Table& t : definitions.tables) {
+            if (const int rc = into.exec(t.entry.sql); rc != SQLITE_OK) {
+                if (failedDisk(rc)) raiseRemakeFailure(rc, source.path());
+                unmade.push_back(t.entry);
+                continue;
+            }
+            MadeTable made;
+            made.entry = t.entry;
+            made.columns = shapes.of(t.entry);
+            made.catalog = t.catalog;
+            made.fromCatalog = t.fromCatalog;
+            made.open = t.entry.root < 2;
+            tables.push_back(std::move(made));
         }
-        const qint64 held = qint64(rowsOf(d).rows.size());
-        if (!Catalog::isCatalogTable(d.name))
-            lost << (held > 0 ? QStringLiteral("La tabla %1 no se ha podido hacer de nuevo: se han perdido sus %2.")
-                                    .arg(d.name, filas(held))
-                              : QStringLiteral("La tabla %1 no se ha podido hacer de nuevo.").arg(d.name));
-    }
-    for (const QString& statement : Catalog::tablesSql().split(u';', Qt::SkipEmptyParts)) {
-        const bool missing = std::any_of(catalogMissing.begin(), catalogMissing.end(), [&](const QString& t) {
-            return statement.startsWith(QStringLiteral("CREATE TABLE ") + t + u'(');
-        });
-        if (!missing) continue;
-        if (const int rc = into.exec(statement); rc != SQLITE_OK) raiseRemakeFailure(rc, source.path());
-    }
-    for (const SchemaEntry& d : definitions)
-        if (d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0) tables.push_back(&d);
-    CatalogLosses catalogLosses;
-    for (const SchemaEntry* table : tables) {
-        const Written written = writeRows(into, source, table->name, shapes.of(*table), rowsOf(*table));
-        if (Catalog::isCatalogTable(table->name)) {
-            if (recovery.lost.count(table->root) || written.refused > 0) catalogLosses.tables << table->name;
-            continue;
+        // SQLite's own counters of AUTOINCREMENT, made with the tables that need them.
+        for (const SchemaEntry& d : schema)
+            if (d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0 && d.root >= 2) {
+                const Statement exists(
+                    into, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'"));
+                if (exists.step() != SQLITE_ROW) break;
+                MadeTable made;
+                made.entry = d;
+                made.columns = shapes.of(d);
+                made.catalog = true;
+                tables.push_back(std::move(made));
+                break;
+            }
+        const auto tableNamed = [&](const QString& name) {
+            for (std::size_t i = 0; i < tables.size(); ++i)
+                if (tables[i].entry.name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+            return -1;
+        };
+        std::map<quint32, int> byRoot;
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            if (tables[i].entry.root >= 2) byRoot.emplace(tables[i].entry.root, int(i));
+
+        // What the indexes hold tells whose rows are where, and what a row held before its page was damaged.
+        IndexEntries entries(into, source.path());
+        for (const SchemaEntry& index : schema) {
+            const int owner =
+                index.type == QLatin1String("index") && index.root >= 2 ? tableNamed(index.table) : -1;
+            if (owner < 0) continue;
+            const std::vector<int> positions = shapes.keyOf(tables[std::size_t(owner)].entry, index);
+            if (positions.empty()) continue;
+            entries.load(pages, treeOf(index.root, false), owner, ownName(index.name), positions,
+                         index.sql.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive));
         }
-        if (table->root == 0)
-            lost << madeFromTheCatalog(table->name, written.rows);
-        else if (const auto told = lostRows(table->name, written.rows, recovery, table->root))
-            lost << *told;
-        if (written.refused > 0)
-            lost << QStringLiteral("De la tabla %1, %2 no se han podido escribir: sus datos no cumplen la "
-                                   "definición de la tabla.")
-                        .arg(table->name, filas(written.refused));
+        entries.loaded();
+
+        RowWriter writer(into, source.path(), entries);
+        const PageEvidence evidence{
+            [&](int t, const std::vector<StoredValue>& v) {
+                return TableShapes::fit(tables[std::size_t(t)].columns, v);
+            },
+            [&](int t, qint64 rowid, const std::vector<StoredValue>& v) { return entries.held(t, rowid, v); },
+            [&](int t) { return entries.wholeIndex(t); },
+            [&](int t, qint64 rowid, const std::vector<StoredValue>& v) {
+                return writer.taken(tables[std::size_t(t)], rowid, v);
+            }};
+        // No table can be missing from the candidates when every definition, or the catalog's description of
+        // every table, was read, and every table made.
+        const bool alone = (walk.schemaWhole() || catalog.fieldsWhole) && unmade.empty();
+        const auto candidates = [&](quint32 page, bool orphan) {
+            std::vector<Candidate> all;
+            for (std::size_t i = 0; i < tables.size(); ++i)
+                all.push_back({int(i), false, 0, 0, orphan && tables[i].open});
+            for (const Reach& reach : walk.reachOf(page))
+                if (const auto found = byRoot.find(reach.root); found != byRoot.end()) {
+                    Candidate& c = all[std::size_t(found->second)];
+                    c.reached = true;
+                    c.low = reach.low;
+                    c.high = reach.high;
+                }
+            return all;
+        };
+        std::vector<int> given(pages.pageCount() + 1, -1);
+        const auto give = [&](quint32 number, const TreePage& read, int table) {
+            writer.write(tables[std::size_t(table)], table, read.rows);
+            walk.take(number, read);
+            given[number] = table;
+        };
+        // Each tree's leaves to the tree their rows fit; those no tree takes wait for the tables that lose
+        // rows.
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            if (tables[i].entry.root < 2) continue;
+            for (const quint32 number : treeOf(tables[i].entry.root, true).pages) {
+                if (walk.taken(number)) continue;
+                const std::optional<TreePage> read = pages.page(number);
+                if (!read) continue;
+                const PageChoice choice = choosePage(read->rows, candidates(number, false), evidence, alone);
+                if (choice.table >= 0) give(number, *read, choice.table);
+            }
+        }
+        // A table lost rows when its tree lost pages, or when its index names rows that its tree does not
+        // hold (a root that a damaged pointer or a swap left on a leaf).
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            if (tables[i].entry.root < 2) continue;
+            const Tree& tree = treeOf(tables[i].entry.root, true);
+            tables[i].open = !tree.whole || std::any_of(tree.pages.begin(), tree.pages.end(), [&](quint32 p) {
+                return given[p] != int(i);
+            }) || entries.missing(int(i), tables[i].entry.name) > 0;
+        }
+        // The rows of tables that could not be made again are lost with them.
+        std::vector<std::pair<QString, qint64>> notMade;
+        for (const SchemaEntry& d : unmade) {
+            qint64 rows = 0;
+            if (d.root >= 2)
+                for (const quint32 number : treeOf(d.root, true).pages)
+                    if (const std::optional<TreePage> read = pages.page(number);
+                        read && !walk.taken(number)) {
+                        rows += qint64(read->rows.size());
+                        walk.take(number, *read);
+                    }
+            if (!Catalog::isCatalogTable(d.name)) notMade.emplace_back(d.name, rows);
+        }
+        std::map<QStringList, qint64> unplaced;
+        for (const quint32 number : walk.untaken()) {
+            const std::optional<TreePage> read = pages.page(number);
+            if (!read) continue;
+            const PageChoice choice = choosePage(read->rows, candidates(number, true), evidence, alone);
+            if (choice.table >= 0) {
+                give(number, *read, choice.table);
+                continue;
+            }
+            if (choice.stale || read->rows.empty()) continue;
+            QStringList names;
+            for (const int t : choice.between) names << tables[std::size_t(t)].entry.name;
+            unplaced[names] += qint64(read->rows.size());
+        }
+
+        // Indexes, checks and views, once the rows are in: an index made from the catalog where it describes
+        // it, the file's own statement where not, or where the catalog's does not run.
+        QStringList othersLost;
+        for (const Definitions::Other& other : definitions.others) {
+            int rc = into.exec(other.entry.sql);
+            const int owner = tableNamed(other.entry.table);
+            if ((rc & 0xff) == SQLITE_CONSTRAINT && other.entry.type == QLatin1String("index") &&
+                owner >= 0) {
+                // A unique key that damaged rows now repeat: one row of each key stays.
+                writer.dropRepeatedKeys(tables[std::size_t(owner)], owner, ownName(other.entry.name),
+                                        shapes.keyOf(tables[std::size_t(owner)].entry, other.entry));
+                rc = into.exec(other.entry.sql);
+            }
+            if (rc != SQLITE_OK && !failedDisk(rc) && !other.fallback.isEmpty())
+                rc = into.exec(other.fallback);
+            if (failedDisk(rc)) raiseRemakeFailure(rc, source.path());
+            if (rc != SQLITE_OK) othersLost << notMadeAgain(other.entry);
+        }
+
+        for (const auto& [table, rows] : notMade) lost << tableNotMade(table, rows);
+        CatalogLosses catalogLosses;
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            const MadeTable& t = tables[i];
+            const qint64 missing = t.open && t.entry.root >= 2 ? entries.missing(int(i), t.entry.name) : 0;
+            if (t.catalog) {
+                if (missing != 0 || t.refused > 0 || t.repeated > 0) catalogLosses.tables << t.entry.name;
+                continue;
+            }
+            if (t.fromCatalog) lost << madeFromTheCatalog(t.entry.name, t.written);
+            if (!(t.fromCatalog && t.entry.root < 2))
+                if (const auto told = lostRows(t.entry.name, t.written, missing)) lost << *told;
+            lost << rowsTold(t);
+        }
+        lost << unplacedRows(unplaced) << othersLost;
+        // Every tree walked: whether any of them names pages past the file's end is known.
+        if (const auto falta = cut(pages, walk.pastTheEnd()))
+            lost.prepend(falta->at(0).toUpper() + falta->mid(1) + u'.');
+        lost << mendCatalog(into, catalogLosses, !walk.schemaWhole());
+        if (const int rc = into.exec(QStringLiteral("COMMIT"))) raiseRemakeFailure(rc, source.path());
     }
-    lost << unplacedRows(recovery);
-    std::vector<const SchemaEntry*> others;
-    for (const SchemaEntry& d : definitions) others.push_back(&d);
-    for (const SchemaEntry& d : remade.others) others.push_back(&d);
-    for (const SchemaEntry* other : others) {
-        const SchemaEntry& d = *other;
-        if (isTable(d) || !isOurs(d) || d.sql.isEmpty()) continue;
-        if (const int rc = into.exec(d.sql); rc == SQLITE_OK)
-            continue;
-        else if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR)
-            raiseRemakeFailure(rc, source.path());
-        lost << notMadeAgain(d);
-    }
-    lost << mendCatalog(into, catalogLosses, !recovery.schemaWhole);
-    if (const int rc = into.exec(QStringLiteral("COMMIT"))) raiseRemakeFailure(rc, source.path());
-    const Statement check(into, QStringLiteral("PRAGMA integrity_check"));
-    if (!check || check.step() != SQLITE_ROW || check.text(0) != QLatin1String("ok"))
-        raiseRemakeFailure(sqlite3_extended_errcode(into.db()), source.path());
+    // Put in place only once it opens as the program opens it; the damaged file stays as it is otherwise.
+    checkOpensAsTheProgramOpens(target, source.path());
     if (!lost.isEmpty())
         lost << QStringLiteral(
             "Lo que no se ha podido leer solo se recupera restaurando una copia de seguridad.");
