@@ -31,27 +31,30 @@ QString words(int seed, int length) {
     return text.left(length);
 }
 
-// The value of field `field` of row `row`: keys in the first fields, then words, dates and memos; some
-// Nulls and empty texts.
-rt::Variant valueOf(const schema::FieldSpec& spec, int row, int field) {
+// The value of field `field` of row `row` of the table `seed` stands for: keys in the first fields, the same
+// in every table as the codes of one worker are, then words, dates and memos of the table's own; some Nulls
+// and empty texts.
+rt::Variant valueOf(const schema::FieldSpec& spec, int seed, int row, int field) {
     if (field >= 5 && (row + field) % 11 == 0) return rt::Variant();
-    if (spec.type == schema::kDateType) return rt::Variant(rt::Date{36526.0 + row * 3 + field});
+    if (spec.type == schema::kDateType)
+        return rt::Variant(rt::Date{36526.0 + row * 3 + field + (field < 5 ? 0 : seed)});
     // Most memos short, one in seven long enough for two further pages.
     if (spec.type == schema::kMemoType)
         return rt::Variant(
-            words(row + field, row % 7 == 3 ? 4000 + (row * 997 + field) % 4000 : 20 + row % 200));
+            words(seed + row + field, row % 7 == 3 ? 4000 + (row * 997 + field) % 4000 : 20 + row % 200));
     const int width = spec.size > 0 ? spec.size : 50;
     if (field < 5) return rt::Variant(code(row, std::min(width, 6)));
     if ((row + field) % 13 == 0 && spec.allowZeroLength) return rt::Variant(QString());
-    return rt::Variant(words(row * 31 + field, 1 + (row + field * 3) % width));
+    return rt::Variant(words(seed + row * 31 + field, 1 + (seed + row + field * 3) % width));
 }
 
 void fill(dao::Database& db, const schema::TableSchema& table, int from, int to) {
     const auto rs = db.OpenRecordset(table.name, dao::dbOpenTable);
+    const int seed = table.slot % 97;
     for (int row = from; row < to; ++row) {
         rs->AddNew();
         for (int field = 0; field < table.fieldCount(); ++field)
-            rs->setValue(field, valueOf(schema::fieldFromCode(table.codes[field]), row, field));
+            rs->setValue(field, valueOf(schema::fieldFromCode(table.codes[field]), seed, row, field));
         rs->Update();
     }
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -113,6 +114,28 @@ std::optional<QString> catalogGaps(const DatabaseRows& rows) {
     return std::nullopt;
 }
 
+// What the catalog's table describes of the tables the repaired file holds, each row as a text, whatever its
+// rowid: the catalog is made again from the tables' definitions where its rows were damaged.
+std::multiset<QString> described(const DatabaseRows& rows, const QString& catalog, const DatabaseRows& of) {
+    std::multiset<QString> found;
+    const auto table = rows.tables.find(catalog);
+    if (table == rows.tables.end()) return found;
+    for (const auto& [rowid, row] : table->second.rows) {
+        const QString owner = QString::fromUtf8(row.value(0).mid(1));
+        if (std::none_of(of.tables.begin(), of.tables.end(),
+                         [&](const auto& t) { return t.first.compare(owner, Qt::CaseInsensitive) == 0; }))
+            continue;
+        QStringList values;
+        for (const QByteArray& value : row) values << QString::fromUtf8(value).toLower();
+        // Whether a field that is no text takes the empty text means nothing, and no definition holds it.
+        if (catalog == QLatin1String("dao_fields") && values.size() == 6 &&
+            values[2] != QLatin1String("110") && values[2] != QLatin1String("112"))
+            values[4].clear();
+        found.insert(values.join(u'|'));
+    }
+    return found;
+}
+
 } // namespace
 
 DatabaseRows DatabaseRows::of(const QString& file) {
@@ -137,7 +160,9 @@ DatabaseRows DatabaseRows::of(const QString& file) {
          [&](sqlite3_stmt* s) { found.tables[text(s, 0)]; });
     each(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index'"),
          [&](sqlite3_stmt* s) { found.indexes.insert(text(s, 0)); });
-    for (auto& [name, table] : found.tables) {
+    for (auto& named : found.tables) {
+        const QString& name = named.first;
+        Table& table = named.second;
         const QString quoted = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
         each(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
                  .arg(QString(name).replace(u'\'', "''")),
@@ -226,7 +251,18 @@ QStringList brokenPromises(const Pristine& pristine, const DamagedCopy& copy,
     if (const auto refused = refusedByTheProgram(copy.path, repaired)) broken << *refused;
     if (const auto gap = catalogGaps(repaired)) broken << *gap;
     const std::set<QString> touched = touchedTables(pristine, touchedPages(pristine, copy));
+    for (const char* catalog : {"dao_fields", "dao_indexes"}) {
+        const std::multiset<QString> was = described(pristine.rows, QLatin1String(catalog), repaired);
+        const std::multiset<QString> is = described(repaired, QLatin1String(catalog), repaired);
+        if (was == is || (!told.isEmpty() && !copy.damage.lossless)) continue;
+        QStringList otherwise;
+        std::set_symmetric_difference(was.begin(), was.end(), is.begin(), is.end(),
+                                      std::back_inserter(otherwise));
+        broken << QStringLiteral("%1 describes the tables otherwise: %2")
+                      .arg(QLatin1String(catalog), otherwise.mid(0, 4).join(QStringLiteral("; ")));
+    }
     for (const auto& [table, before] : pristine.rows.tables) {
+        if (table == QLatin1String("dao_fields") || table == QLatin1String("dao_indexes")) continue;
         const auto after = repaired.tables.find(table);
         if (after == repaired.tables.end()) {
             if (told.isEmpty() || copy.damage.lossless) broken << QStringLiteral("table %1 gone").arg(table);

@@ -6,6 +6,7 @@
 #include "database_state.h"
 #include "exclusive_file.h"
 #include "file_names.h"
+#include "page_file.h"
 #include "rebuild.h"
 #include "sqlite_handle.h"
 
@@ -81,7 +82,7 @@ std::shared_ptr<detail::Connection> soundConnection(const QString& file) {
 
 // Whether the held file reads whole as a database; one of another program is refused as such (3343).
 bool sound(const detail::ExclusiveFile& held) {
-    if (!held.opened()) return false;
+    if (!held.opened() || !detail::headerAsSqliteWrites(held.read(0, 100))) return false;
     {
         const detail::Statement check(held.handle(), QStringLiteral("PRAGMA integrity_check"));
         if (!check) return false;

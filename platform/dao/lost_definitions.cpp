@@ -72,7 +72,7 @@ SchemaEntry sane(const SchemaEntry& read) {
     return entry;
 }
 
-Definitions definitionsOf(const std::vector<SchemaEntry>& read, const CatalogRead& catalog,
+Definitions definitionsOf(const std::vector<SchemaEntry>& read, bool schemaWhole, const CatalogRead& catalog,
                           const ColumnsOf& columnsOf, const TakesNull& takesNull) {
     Definitions made;
     // Each field the catalog describes, with its table, in the order the fields were added.
@@ -134,9 +134,11 @@ Definitions definitionsOf(const std::vector<SchemaEntry>& read, const CatalogRea
         }
         tables.insert(key(entry.name));
     }
-    if (catalog.fieldsWhole)
+    // A table the catalog describes and no definition makes is one whose definition was lost, when one may
+    // have been; a name that does not read whole is a damaged row's.
+    if (catalog.fieldsWhole && !schemaWhole)
         for (const QString& table : describedOrder)
-            if (!tables.count(table) && !Catalog::isCatalogTable(table)) {
+            if (!tables.count(table) && !Catalog::isCatalogTable(table) && !table.contains(QChar::ReplacementCharacter)) {
                 made.tables.push_back(fromCatalog(fieldsOf.at(table).first, 0));
                 tables.insert(table);
             }

@@ -48,10 +48,10 @@ using ColumnsOf = std::function<QStringList(const SchemaEntry& table)>;
 // Whether the table's definition lets its field hold a Null: false for a field it has not.
 using TakesNull = std::function<bool(const SchemaEntry& table, const QString& field)>;
 
-// The definitions of the new file from those the damaged one holds and what its catalog describes. A table
-// is made from the catalog only when the catalog's description of the fields was read whole, which could
-// otherwise leave it without some.
-Definitions definitionsOf(const std::vector<SchemaEntry>& read, const CatalogRead& catalog,
+// The definitions of the new file from those the damaged one holds (`schemaWhole` when every page of them
+// read) and what its catalog describes. A table is made from the catalog only when the catalog's description
+// of the fields was read whole, which could otherwise leave it without some.
+Definitions definitionsOf(const std::vector<SchemaEntry>& read, bool schemaWhole, const CatalogRead& catalog,
                           const ColumnsOf& columnsOf, const TakesNull& takesNull);
 
 } // namespace dao::detail

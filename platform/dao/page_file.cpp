@@ -1,5 +1,6 @@
 #include "page_file.h"
 
+#include "page_format.h"
 #include "page_geometry.h"
 
 #include <algorithm>
@@ -11,25 +12,6 @@ namespace {
 constexpr int kFileHeader = 100;
 // No row of the engine's comes near: a length past it is a damaged cell's.
 constexpr qint64 kMaxPayload = 1 << 30;
-
-quint32 bigEndian(const QByteArray& bytes, qsizetype at, int length) {
-    quint32 value = 0;
-    for (int i = 0; i < length; ++i) value = (value << 8) | quint8(bytes[at + i]);
-    return value;
-}
-
-// SQLite's variable-length integer at `at`, moving `at` past it; none where the bytes end first.
-std::optional<qint64> varint(const QByteArray& bytes, qsizetype& at) {
-    quint64 value = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (at >= bytes.size()) return std::nullopt;
-        const quint8 byte = quint8(bytes[at++]);
-        if (i == 8) return qint64((value << 8) | byte);
-        value = (value << 7) | (byte & 0x7f);
-        if (!(byte & 0x80)) return qint64(value);
-    }
-    return std::nullopt;
-}
 
 // The length of the body of a value of that serial type; none for the types SQLite keeps for itself.
 std::optional<qint64> bodyLength(qint64 type) {
@@ -90,6 +72,13 @@ std::optional<std::vector<StoredValue>> decodeRecord(const QByteArray& record) {
         offset += length;
     }
     return values;
+}
+
+bool headerAsSqliteWrites(const QByteArray& header) {
+    if (header.size() < kFileHeader || !header.startsWith(QByteArray("SQLite format 3\0", 16))) return false;
+    const auto byte = [&](int at) { return quint8(header[at]); };
+    return byte(18) >= 1 && byte(18) <= 2 && byte(19) >= 1 && byte(19) <= 2 && byte(21) == 64 &&
+           byte(22) == 32 && byte(23) == 32 && bigEndian(header, 56, 4) == 1;
 }
 
 PageFile::PageFile(Reader read, qint64 size, const Reader& wal, qint64 walSize)

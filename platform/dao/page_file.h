@@ -93,6 +93,11 @@ private:
     std::vector<bool> free_;
 };
 
+// Whether a file's first 100 bytes hold what SQLite writes in the header of every database it can write: its
+// versions, its payload fractions, text in UTF-8. A file whose header holds anything else is damaged, however
+// well SQLite reads it (a higher version only for reading, or texts read as UTF-16).
+bool headerAsSqliteWrites(const QByteArray& header);
+
 // The values of a record, checked against its own header; none when they do not fit it.
 std::optional<std::vector<StoredValue>> decodeRecord(const QByteArray& record);
 

@@ -1,5 +1,7 @@
 #include "page_geometry.h"
 
+#include "page_format.h"
+
 #include <map>
 #include <optional>
 
@@ -8,24 +10,6 @@ namespace {
 
 // Pages read of each size: enough to tell the sizes apart, few enough to cost nothing.
 constexpr int kSampled = 48;
-
-quint32 bigEndian(const QByteArray& bytes, qsizetype at, int length) {
-    quint32 value = 0;
-    for (int i = 0; i < length; ++i) value = (value << 8) | quint8(bytes[at + i]);
-    return value;
-}
-
-std::optional<quint64> varint(const QByteArray& bytes, qsizetype& at) {
-    quint64 value = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (at >= bytes.size()) return std::nullopt;
-        const quint8 byte = quint8(bytes[at++]);
-        if (i == 8) return (value << 8) | byte;
-        value = (value << 7) | (byte & 0x7f);
-        if (!(byte & 0x80)) return value;
-    }
-    return std::nullopt;
-}
 
 // How one page reads at a size: not as a tree page at all, or as one whose cells and free blocks end at
 // `end` (0 when none of them tells where the usable part ends).
@@ -58,12 +42,12 @@ Reading readAs(const QByteArray& page, int size, int header) {
             if (!varint(page, at)) continue;
         } else {
             if (kind == 2) at += 4;
-            const std::optional<quint64> payload = varint(page, at);
+            const std::optional<qint64> payload = varint(page, at);
             if (!payload || (kind == 13 && !varint(page, at))) continue;
             // Only a payload that stays on the page whatever the reserved bytes tells where the cell ends.
             const qint64 leastUsable = std::max(size - 255, 480);
             const qint64 surelyLocal = kind == 13 ? leastUsable - 35 : (leastUsable - 12) * 64 / 255 - 23;
-            if (*payload > quint64(surelyLocal)) continue;
+            if (*payload < 0 || *payload > surelyLocal) continue;
             at += qsizetype(*payload);
         }
         if (at > size) return reading;

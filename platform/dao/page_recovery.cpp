@@ -30,18 +30,22 @@ struct Count {
 } // namespace
 
 PageWalk::PageWalk(const PageFile& file)
-    : file_(file), state_(file.pageCount() + 1, 0), reach_(file.pageCount() + 1),
-      visited_(file.pageCount() + 1, 0) {
+    : file_(file), state_(file.pageCount() + 1, 0), reachedBy_(file.pageCount() + 1, 0) {
     readDefinitions();
 }
 
-const std::vector<Reach>& PageWalk::reachOf(quint32 page) const {
-    return reach_[page];
+std::vector<quint32> PageWalk::reachersOf(quint32 page) const {
+    std::vector<quint32> roots;
+    if (reachedBy_[page] != 0) roots.push_back(reachedBy_[page]);
+    for (auto [again, end] = reachedAgain_.equal_range(page); again != end; ++again)
+        roots.push_back(again->second);
+    return roots;
 }
 
-Tree PageWalk::walk(quint32 root, bool table) {
+Tree PageWalk::walk(quint32 root, bool table, const Visit& each) {
     Tree tree;
-    const quint32 mark = ++walks_;
+    const bool first = walked_.insert(root).second;
+    std::vector<bool> visited(state_.size(), false);
     struct Step {
         quint32 page;
         qint64 low, high;
@@ -50,17 +54,13 @@ Tree PageWalk::walk(quint32 root, bool table) {
     while (!pending.empty()) {
         const Step step = pending.back();
         pending.pop_back();
-        if (step.page >= visited_.size()) {
-            tree.whole = false;
-            pastTheEnd_ = true;
-            continue;
-        }
-        // A page met twice in one walk closes a loop that a damaged pointer made.
-        if (visited_[step.page] == mark) {
+        // A root past the end is a damaged definition's; a page met twice in one walk closes a loop that a
+        // damaged pointer made.
+        if (step.page >= visited.size() || visited[step.page]) {
             tree.whole = false;
             continue;
         }
-        visited_[step.page] = mark;
+        visited[step.page] = true;
         const std::optional<TreePage> page = file_.page(step.page, !table);
         if (!page || page->isTable() != table) {
             tree.whole = false;
@@ -68,9 +68,17 @@ Tree PageWalk::walk(quint32 root, bool table) {
         }
         if (!page->whole) tree.whole = false;
         if (page->pastTheEnd) pastTheEnd_ = true;
-        state_[step.page] |= kReached;
-        reach_[step.page].push_back({root, step.low, step.high});
-        if (page->isLeaf() || !table) tree.pages.push_back(step.page);
+        if (first) {
+            state_[step.page] |= kReached;
+            if (reachedBy_[step.page] == 0)
+                reachedBy_[step.page] = root;
+            else
+                reachedAgain_.emplace(step.page, root);
+        }
+        if (page->isLeaf() || !table) {
+            tree.pages.push_back(step.page);
+            if (each) each(step.page, {root, step.low, step.high});
+        }
         // Children are walked in their order: each is left the rowids above the key before it.
         for (std::size_t i = page->children.size(); i-- > 0;) {
             Step child{page->children[i], step.low, step.high};
@@ -154,22 +162,16 @@ PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candid
             counts[c].bounded += row.rowid > candidates[c].low && row.rowid <= candidates[c].high;
         }
     const auto half = [&](qint64 count) { return 2 * count >= n; };
-    const auto held = [&](std::size_t c) {
-        if (!counts[c].held) {
-            qint64 h = 0;
-            for (const PageRow& row : rows) h += evidence.held(candidates[c].table, row.rowid, row.values);
-            counts[c].held = h;
+    // How many of the rows a piece of evidence holds to, asked once a candidate.
+    const auto counted = [&](std::optional<qint64>& count, std::size_t c, const auto& ask) {
+        if (!count) {
+            count = 0;
+            for (const PageRow& row : rows) *count += ask(candidates[c].table, row.rowid, row.values);
         }
-        return *counts[c].held;
+        return *count;
     };
-    const auto taken = [&](std::size_t c) {
-        if (!counts[c].taken) {
-            qint64 t = 0;
-            for (const PageRow& row : rows) t += evidence.taken(candidates[c].table, row.rowid, row.values);
-            counts[c].taken = t;
-        }
-        return *counts[c].taken;
-    };
+    const auto held = [&](std::size_t c) { return counted(counts[c].held, c, evidence.held); };
+    const auto taken = [&](std::size_t c) { return counted(counts[c].taken, c, evidence.taken); };
     // Of several, the one whose index holds the most rows; else the one whose columns they fill; else none.
     const auto best = [&](const std::vector<std::size_t>& of) -> std::optional<std::size_t> {
         for (const auto& measure :
@@ -199,14 +201,12 @@ PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candid
         const bool weak = !half(counts[g].exact);
         const bool named = evidence.wholeIndex(candidates[g].table) && !half(held(g));
         if (!weak && !named) return {candidates[g].table, {}, false};
-        // The rows fit the tree that reached them only loosely, or its index names few of them: another
-        // table's index that names more of them tells whose they are.
-        std::optional<std::size_t> other;
+        // The rows fit the tree that reached them only loosely, or its index names few of them: the one other
+        // table whose index names more of them tells whose they are.
+        std::vector<std::size_t> others;
         for (std::size_t c = 0; c < candidates.size(); ++c)
-            if (c != g && half(counts[c].fit) && held(c) > held(g) && half(held(c)) &&
-                (!other || held(c) > held(*other)))
-                other = c;
-        if (other) return {candidates[*other].table, {}, false};
+            if (c != g && half(counts[c].fit) && held(c) > held(g) && half(held(c))) others.push_back(c);
+        if (const auto other = best(others)) return {candidates[*other].table, {}, false};
         if (!(weak && evidence.wholeIndex(candidates[g].table) && held(g) == 0))
             return {candidates[g].table, {}, false};
     } else if (good.size() > 1) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace dao::detail {
@@ -45,9 +47,13 @@ public:
     const std::vector<SchemaEntry>& schema() const { return schema_; }
     bool schemaWhole() const { return schemaWhole_; }
 
-    // Walks the tree from its root: every page of its kind reached, around those that do not read.
-    Tree walk(quint32 root, bool table);
-    const std::vector<Reach>& reachOf(quint32 page) const;
+    // Walks the tree from its root: every page of its kind reached, around those that do not read, each told
+    // to `each` with the rowids its parents leave to it. The first walk of a root marks the pages it reaches
+    // as reached from it.
+    using Visit = std::function<void(quint32 page, const Reach& reach)>;
+    Tree walk(quint32 root, bool table, const Visit& each = {});
+    // The roots of the trees whose walks reached the page.
+    std::vector<quint32> reachersOf(quint32 page) const;
     // A page given to a tree, with the further pages its rows go on to.
     void take(quint32 page, const TreePage& read);
     bool taken(quint32 page) const { return state_[page] & kTaken; }
@@ -63,9 +69,10 @@ private:
 
     const PageFile& file_;
     std::vector<quint8> state_;
-    std::vector<std::vector<Reach>> reach_;
-    std::vector<quint32> visited_; // the walk that last went through each page
-    quint32 walks_ = 0;
+    // The first tree that reached each page (0 for none), and the few pages reached by more than one.
+    std::vector<quint32> reachedBy_;
+    std::multimap<quint32, quint32> reachedAgain_;
+    std::set<quint32> walked_;
     std::vector<SchemaEntry> schema_;
     bool schemaWhole_ = true;
     bool pastTheEnd_ = false;

@@ -60,13 +60,13 @@ QString ownName(const QString& name) {
 
 // The rows of the catalog's tables as their trees hold them: what it describes of the fields and indexes of
 // tables whose definitions may be lost.
-CatalogRead catalogRead(const PageFile& pages, const std::vector<SchemaEntry>& schema,
-                        const std::function<const Tree&(quint32)>& treeOf) {
+CatalogRead catalogRead(PageWalk& walk, const std::vector<SchemaEntry>& schema) {
+    const PageFile& pages = walk.file();
     CatalogRead catalog;
     for (const SchemaEntry& d : schema) {
         const bool fields = d.name == QLatin1String("dao_fields");
         if (!isTable(d) || d.root < 2 || (!fields && d.name != QLatin1String("dao_indexes"))) continue;
-        const Tree& tree = treeOf(d.root);
+        const Tree tree = walk.walk(d.root, true);
         bool whole = tree.whole;
         // A page of another tree reached from the catalog's says nothing of it, and leaves it without a page.
         const std::size_t values = fields ? 6 : 8;
@@ -131,17 +131,10 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
         if (const auto falta = cut(pages, walk.pastTheEnd())) raiseDamaged(source, falta);
         rt::raise(3343, {source.path()});
     }
-    std::map<quint32, Tree> walked;
-    const auto treeOf = [&](quint32 root, bool table) -> Tree& {
-        auto found = walked.find(root);
-        if (found == walked.end()) found = walked.emplace(root, walk.walk(root, table)).first;
-        return found->second;
-    };
     TableShapes shapes;
-    const CatalogRead catalog =
-        catalogRead(pages, schema, [&](quint32 root) -> const Tree& { return treeOf(root, true); });
+    const CatalogRead catalog = catalogRead(walk, schema);
     const Definitions definitions = definitionsOf(
-        schema, catalog,
+        schema, walk.schemaWhole(), catalog,
         [&](const SchemaEntry& t) {
             QStringList names;
             for (const Column& column : shapes.of(t)) names << column.name;
@@ -201,6 +194,11 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
         std::map<quint32, int> byRoot;
         for (std::size_t i = 0; i < tables.size(); ++i)
             if (tables[i].entry.root >= 2) byRoot.emplace(tables[i].entry.root, int(i));
+        // Every tree walked before any page is given: which trees reach each page is known first.
+        std::map<quint32, bool> whole;
+        for (const auto& [root, table] : byRoot) whole.emplace(root, walk.walk(root, true).whole);
+        for (const SchemaEntry& d : unmade)
+            if (d.root >= 2) walk.walk(d.root, true);
 
         // What the indexes hold tells whose rows are where, and what a row held before its page was damaged.
         IndexEntries entries(into, source.path());
@@ -210,7 +208,7 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
             if (owner < 0) continue;
             const std::vector<int> positions = shapes.keyOf(tables[std::size_t(owner)].entry, index);
             if (positions.empty()) continue;
-            entries.load(pages, treeOf(index.root, false), owner, ownName(index.name), positions,
+            entries.load(pages, walk.walk(index.root, false), owner, ownName(index.name), positions,
                          index.sql.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive));
         }
         entries.loaded();
@@ -228,11 +226,13 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
         // No table can be missing from the candidates when every definition, or the catalog's description of
         // every table, was read, and every table made.
         const bool alone = (walk.schemaWhole() || catalog.fieldsWhole) && unmade.empty();
-        const auto candidates = [&](quint32 page, bool orphan) {
+        // The tables a page may go to: those whose trees reached it, where they reached it; those that lost
+        // rows too for a page no tree takes.
+        const auto candidates = [&](const std::vector<Reach>& reaches, bool orphan) {
             std::vector<Candidate> all;
             for (std::size_t i = 0; i < tables.size(); ++i)
                 all.push_back({int(i), false, 0, 0, orphan && tables[i].open});
-            for (const Reach& reach : walk.reachOf(page))
+            for (const Reach& reach : reaches)
                 if (const auto found = byRoot.find(reach.root); found != byRoot.end()) {
                     Candidate& c = all[std::size_t(found->second)];
                     c.reached = true;
@@ -241,51 +241,56 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
                 }
             return all;
         };
-        std::vector<int> given(pages.pageCount() + 1, -1);
         const auto give = [&](quint32 number, const TreePage& read, int table) {
             writer.write(tables[std::size_t(table)], table, read.rows);
             walk.take(number, read);
-            given[number] = table;
         };
-        // Each tree's leaves to the tree their rows fit; those no tree takes wait for the tables that lose
-        // rows.
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            if (tables[i].entry.root < 2) continue;
-            for (const quint32 number : treeOf(tables[i].entry.root, true).pages) {
-                if (walk.taken(number)) continue;
+        // Each leaf to the tree its rows fit; a tree that does not get a page it reached lost rows.
+        const auto decide = [&](quint32 number, const std::vector<Reach>& reaches) {
+            int to = -1;
+            if (!walk.taken(number)) {
                 const std::optional<TreePage> read = pages.page(number);
-                if (!read) continue;
-                const PageChoice choice = choosePage(read->rows, candidates(number, false), evidence, alone);
-                if (choice.table >= 0) give(number, *read, choice.table);
+                to = read ? choosePage(read->rows, candidates(reaches, false), evidence, alone).table : -1;
+                if (to >= 0) give(number, *read, to);
             }
-        }
-        // A table lost rows when its tree lost pages, or when its index names rows that its tree does not
-        // hold (a root that a damaged pointer or a swap left on a leaf).
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            if (tables[i].entry.root < 2) continue;
-            const Tree& tree = treeOf(tables[i].entry.root, true);
-            tables[i].open = !tree.whole || std::any_of(tree.pages.begin(), tree.pages.end(), [&](quint32 p) {
-                return given[p] != int(i);
-            }) || entries.missing(int(i), tables[i].entry.name) > 0;
+            for (const Reach& reach : reaches)
+                if (const auto found = byRoot.find(reach.root); found != byRoot.end() && found->second != to)
+                    tables[std::size_t(found->second)].open = true;
+        };
+        std::map<quint32, std::vector<Reach>> shared; // the pages more than one tree reached
+        for (const auto& [root, table] : byRoot)
+            walk.walk(root, true, [&](quint32 number, const Reach& reach) {
+                if (walk.reachersOf(number).size() > 1)
+                    shared[number].push_back(reach);
+                else
+                    decide(number, {reach});
+            });
+        for (const auto& [number, reaches] : shared) decide(number, reaches);
+        // A table lost rows also when its tree was not read whole, or when its index names rows that its tree
+        // does not hold (a root that a damaged pointer or a swap left on a leaf).
+        for (const auto& [root, table] : byRoot) {
+            MadeTable& t = tables[std::size_t(table)];
+            t.open = t.open || !whole.at(root) || entries.missing(table, t.entry.name) > 0;
         }
         // The rows of tables that could not be made again are lost with them.
         std::vector<std::pair<QString, qint64>> notMade;
         for (const SchemaEntry& d : unmade) {
             qint64 rows = 0;
             if (d.root >= 2)
-                for (const quint32 number : treeOf(d.root, true).pages)
+                walk.walk(d.root, true, [&](quint32 number, const Reach&) {
                     if (const std::optional<TreePage> read = pages.page(number);
                         read && !walk.taken(number)) {
                         rows += qint64(read->rows.size());
                         walk.take(number, *read);
                     }
+                });
             if (!Catalog::isCatalogTable(d.name)) notMade.emplace_back(d.name, rows);
         }
         std::map<QStringList, qint64> unplaced;
         for (const quint32 number : walk.untaken()) {
             const std::optional<TreePage> read = pages.page(number);
             if (!read) continue;
-            const PageChoice choice = choosePage(read->rows, candidates(number, true), evidence, alone);
+            const PageChoice choice = choosePage(read->rows, candidates({}, true), evidence, alone);
             if (choice.table >= 0) {
                 give(number, *read, choice.table);
                 continue;
