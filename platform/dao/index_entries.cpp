@@ -67,7 +67,7 @@ void IndexEntries::fail() const {
 }
 
 void IndexEntries::load(const PageFile& file, const Tree& tree, int table, const QString& name,
-                        const std::vector<int>& positions, bool partial) {
+                        const std::vector<int>& positions, const std::vector<Column>& columns, bool partial) {
     const int id = int(indexes_.size());
     indexes_.push_back({table, name, positions, tree.whole && !partial});
     const Statement insert(into_, QStringLiteral("INSERT INTO temp.entry VALUES (?, ?, ?)"));
@@ -76,8 +76,11 @@ void IndexEntries::load(const PageFile& file, const Tree& tree, int table, const
         if (!page) continue;
         for (const PageRow& entry : page->rows) {
             // An entry is its key, then the rowid of its row.
-            if (entry.values.size() != positions.size() + 1 ||
-                entry.values.back().kind != StoredValue::Kind::Integer) {
+            bool fits = entry.values.size() == positions.size() + 1 &&
+                        entry.values.back().kind == StoredValue::Kind::Integer;
+            for (std::size_t k = 0; fits && k < positions.size(); ++k)
+                fits = TableShapes::fit(columns[std::size_t(positions[k])], entry.values[k]) == 2;
+            if (!fits) {
                 indexes_.back().whole = false;
                 continue;
             }

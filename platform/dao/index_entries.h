@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page_recovery.h"
+#include "table_shapes.h"
 
 #include <QString>
 #include <memory>
@@ -24,9 +25,11 @@ public:
     ~IndexEntries();
 
     // The entries of one index tree of a table whose key is at those positions of the table's columns,
-    // loaded; `partial` for an index that holds only some of the rows.
+    // loaded; `partial` for an index that holds only some of the rows. An entry whose key the columns could
+    // not hold is another index's, on a page that a damaged pointer or a swap put in this tree: it is left
+    // out, and the index is not taken for whole.
     void load(const PageFile& file, const Tree& tree, int table, const QString& name,
-              const std::vector<int>& positions, bool partial);
+              const std::vector<int>& positions, const std::vector<Column>& columns, bool partial);
     // Ends the loading: from here on the entries are looked up.
     void loaded();
 

@@ -73,7 +73,7 @@ SchemaEntry sane(const SchemaEntry& read) {
 }
 
 Definitions definitionsOf(const std::vector<SchemaEntry>& read, bool schemaWhole, const CatalogRead& catalog,
-                          const ColumnsOf& columnsOf, const TakesNull& takesNull) {
+                          const StatementOf& statement, const TakesNull& takesNull) {
     Definitions made;
     // Each field the catalog describes, with its table, in the order the fields were added.
     std::vector<std::pair<QString, FieldSchema>> described;
@@ -111,7 +111,7 @@ Definitions definitionsOf(const std::vector<SchemaEntry>& read, bool schemaWhole
             }
             continue;
         }
-        const QStringList columns = columnsOf(entry);
+        const QStringList columns = statement.columns(entry);
         const bool describedWhole = catalog.fieldsWhole && fieldsOf.count(key(entry.name));
         QStringList catalogColumns;
         if (describedWhole)
@@ -119,10 +119,11 @@ Definitions definitionsOf(const std::vector<SchemaEntry>& read, bool schemaWhole
                 catalogColumns << f.name.toLower();
         QStringList own;
         for (const QString& c : columns) own << c.toLower();
-        // Fields the definition names otherwise than the catalog, as many as it describes, are a definition
-        // damaged where it still reads.
-        if (!columns.isEmpty() &&
-            (!describedWhole || own == catalogColumns || own.size() != catalogColumns.size()))
+        // A definition that names the fields otherwise than the catalog, as many as it describes, or is
+        // worded otherwise than the engine words it, was damaged where it still reads; one that names fewer
+        // or more is whole beside a catalog that lost rows.
+        if (!columns.isEmpty() && (!describedWhole || own.size() != catalogColumns.size() ||
+                                   (own == catalogColumns && statement.asTheEngineWrites(entry))))
             made.tables.push_back({entry, false, false});
         else if (describedWhole)
             made.tables.push_back(fromCatalog(entry.name, entry.root));
@@ -138,7 +139,8 @@ Definitions definitionsOf(const std::vector<SchemaEntry>& read, bool schemaWhole
     // have been; a name that does not read whole is a damaged row's.
     if (catalog.fieldsWhole && !schemaWhole)
         for (const QString& table : describedOrder)
-            if (!tables.count(table) && !Catalog::isCatalogTable(table) && !table.contains(QChar::ReplacementCharacter)) {
+            if (!tables.count(table) && !Catalog::isCatalogTable(table) &&
+                !table.contains(QChar::ReplacementCharacter)) {
                 made.tables.push_back(fromCatalog(fieldsOf.at(table).first, 0));
                 tables.insert(table);
             }

@@ -43,15 +43,20 @@ struct Definitions {
     std::vector<Other> others;
 };
 
-// The columns a table's statement makes, by name; none when it makes none.
-using ColumnsOf = std::function<QStringList(const SchemaEntry& table)>;
+// The columns a table's statement makes, by name, none when it makes none; and whether the statement is
+// word for word the one the engine writes for them.
+struct StatementOf {
+    std::function<QStringList(const SchemaEntry& table)> columns;
+    std::function<bool(const SchemaEntry& table)> asTheEngineWrites;
+};
 // Whether the table's definition lets its field hold a Null: false for a field it has not.
 using TakesNull = std::function<bool(const SchemaEntry& table, const QString& field)>;
 
 // The definitions of the new file from those the damaged one holds (`schemaWhole` when every page of them
 // read) and what its catalog describes. A table is made from the catalog only when the catalog's description
-// of the fields was read whole, which could otherwise leave it without some.
+// of the fields was read whole, which could otherwise leave it without some, and the file's own statement
+// does not make it as the engine does: it makes no table, names the fields otherwise, or is worded otherwise.
 Definitions definitionsOf(const std::vector<SchemaEntry>& read, bool schemaWhole, const CatalogRead& catalog,
-                          const ColumnsOf& columnsOf, const TakesNull& takesNull);
+                          const StatementOf& statement, const TakesNull& takesNull);
 
 } // namespace dao::detail

@@ -21,6 +21,12 @@ bool isDefinition(const std::vector<StoredValue>& values) {
            (values[4].kind == StoredValue::Kind::Text || values[4].kind == StoredValue::Kind::Null);
 }
 
+PageChoice goesTo(int table) {
+    PageChoice choice;
+    choice.table = table;
+    return choice;
+}
+
 // What one candidate makes of a page's rows.
 struct Count {
     qint64 fit = 0, exact = 0, bounded = 0;
@@ -149,7 +155,7 @@ void PageWalk::readDefinitions() {
 }
 
 PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candidate>& candidates,
-                      const PageEvidence& evidence, bool alone) {
+                      const PageEvidence& evidence, bool alone, bool reconsidered) {
     PageChoice choice;
     const qint64 n = qint64(rows.size());
     if (n == 0) return choice;
@@ -200,17 +206,25 @@ PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candid
         const std::size_t g = good.front();
         const bool weak = !half(counts[g].exact);
         const bool named = evidence.wholeIndex(candidates[g].table) && !half(held(g));
-        if (!weak && !named) return {candidates[g].table, {}, false};
-        // The rows fit the tree that reached them only loosely, or its index names few of them: the one other
-        // table whose index names more of them tells whose they are.
+        if (!weak && !named) return goesTo(candidates[g].table);
+        // The rows fit the tree that reached them only loosely, or its index names few of them: once every
+        // tree has its pages, the one other table that lost rows and whose index names more of them tells
+        // whose they are.
+        if (!reconsidered) {
+            PageChoice doubtful = goesTo(candidates[g].table);
+            doubtful.doubtful = true;
+            return doubtful;
+        }
         std::vector<std::size_t> others;
         for (std::size_t c = 0; c < candidates.size(); ++c)
-            if (c != g && half(counts[c].fit) && held(c) > held(g) && half(held(c))) others.push_back(c);
-        if (const auto other = best(others)) return {candidates[*other].table, {}, false};
+            if (c != g && candidates[c].open && half(counts[c].fit) && taken(c) == 0 && held(c) > held(g) &&
+                half(held(c)))
+                others.push_back(c);
+        if (const auto other = best(others)) return goesTo(candidates[*other].table);
         if (!(weak && evidence.wholeIndex(candidates[g].table) && held(g) == 0))
-            return {candidates[g].table, {}, false};
+            return goesTo(candidates[g].table);
     } else if (good.size() > 1) {
-        if (const auto one = best(good)) return {candidates[*one].table, {}, false};
+        if (const auto one = best(good)) return goesTo(candidates[*one].table);
         for (const std::size_t c : good) choice.between.push_back(candidates[c].table);
         return choice;
     }
@@ -221,8 +235,8 @@ PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candid
         if (candidates[c].open && half(counts[c].fit) && taken(c) == 0 &&
             !(evidence.wholeIndex(candidates[c].table) && held(c) == 0))
             viable.push_back(c);
-    if (const auto one = best(viable); one && held(*one) > 0) return {candidates[*one].table, {}, false};
-    if (viable.size() == 1 && alone) return {candidates[viable.front()].table, {}, false};
+    if (const auto one = best(viable); one && held(*one) > 0) return goesTo(candidates[*one].table);
+    if (viable.size() == 1 && alone) return goesTo(candidates[viable.front()].table);
     if (!viable.empty()) {
         for (const std::size_t c : viable) choice.between.push_back(candidates[c].table);
         return choice;

@@ -108,14 +108,18 @@ struct PageChoice {
     int table = -1;
     std::vector<int> between;
     bool stale = false;
+    // Given to the tree that reached it, but to be reconsidered once every tree has its pages.
+    bool doubtful = false;
 };
 
 // A page reached by trees goes to the one of them whose rows fit it (their values fit its columns, their
-// rowids lie where its parent leaves them); of several, the one whose index holds them; when the one that
-// fits has an index that names few of its rows and another table's names more, to that table. A page no tree
-// takes goes to the one open table whose columns its rows fit, whose rowids they leave free and whose index
-// holds them, or, when `alone` (no table can be missing from the candidates), the one such table at all.
+// rowids lie where its parent leaves them); of several, the one whose index holds them. When the one tree
+// that fits has an index that names few of its rows, or its rows fit it only loosely, the page is doubtful:
+// `reconsidered`, once every tree has its pages, it goes to the one other open table whose index names more
+// of its rows and whose rowids they leave free, or stays with that tree. A page no tree takes goes to the one
+// open table whose columns its rows fit, whose rowids they leave free and whose index holds them, or, when
+// `alone` (no table can be missing from the candidates), the one such table at all.
 PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candidate>& candidates,
-                      const PageEvidence& evidence, bool alone);
+                      const PageEvidence& evidence, bool alone, bool reconsidered = false);
 
 } // namespace dao::detail

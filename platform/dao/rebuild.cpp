@@ -133,19 +133,20 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
     }
     TableShapes shapes;
     const CatalogRead catalog = catalogRead(walk, schema);
-    const Definitions definitions = definitionsOf(
-        schema, walk.schemaWhole(), catalog,
-        [&](const SchemaEntry& t) {
-            QStringList names;
-            for (const Column& column : shapes.of(t)) names << column.name;
-            return names;
-        },
-        [&](const SchemaEntry& t, const QString& field) {
-            const auto& columns = shapes.of(t);
-            return std::any_of(columns.begin(), columns.end(), [&](const Column& c) {
-                return !c.notNull && c.name.compare(field, Qt::CaseInsensitive) == 0;
-            });
-        });
+    const Definitions definitions =
+        definitionsOf(schema, walk.schemaWhole(), catalog,
+                      {[&](const SchemaEntry& t) {
+                           QStringList names;
+                           for (const Column& column : shapes.of(t)) names << column.name;
+                           return names;
+                       },
+                       [&](const SchemaEntry& t) { return shapes.asTheEngineWrites(t); }},
+                      [&](const SchemaEntry& t, const QString& field) {
+                          const auto& columns = shapes.of(t);
+                          return std::any_of(columns.begin(), columns.end(), [&](const Column& c) {
+                              return !c.notNull && c.name.compare(field, Qt::CaseInsensitive) == 0;
+                          });
+                      });
 
     QStringList lost;
     {
@@ -209,6 +210,7 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
             const std::vector<int> positions = shapes.keyOf(tables[std::size_t(owner)].entry, index);
             if (positions.empty()) continue;
             entries.load(pages, walk.walk(index.root, false), owner, ownName(index.name), positions,
+                         tables[std::size_t(owner)].columns,
                          index.sql.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive));
         }
         entries.loaded();
@@ -246,16 +248,23 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
             walk.take(number, read);
         };
         // Each leaf to the tree its rows fit; a tree that does not get a page it reached lost rows.
-        const auto decide = [&](quint32 number, const std::vector<Reach>& reaches) {
+        std::vector<qint64> lostPages(tables.size(), 0);
+        std::vector<std::pair<quint32, std::vector<Reach>>> doubtful;
+        const auto decide = [&](quint32 number, const std::vector<Reach>& reaches, bool reconsidered) {
             int to = -1;
             if (!walk.taken(number)) {
                 const std::optional<TreePage> read = pages.page(number);
-                to = read ? choosePage(read->rows, candidates(reaches, false), evidence, alone).table : -1;
-                if (to >= 0) give(number, *read, to);
+                const PageChoice choice = read ? choosePage(read->rows, candidates(reaches, reconsidered),
+                                                            evidence, alone, reconsidered)
+                                               : PageChoice{};
+                if (choice.doubtful)
+                    doubtful.emplace_back(number, reaches);
+                else if ((to = choice.table) >= 0)
+                    give(number, *read, to);
             }
             for (const Reach& reach : reaches)
-                if (const auto found = byRoot.find(reach.root); found != byRoot.end() && found->second != to)
-                    tables[std::size_t(found->second)].open = true;
+                if (const auto found = byRoot.find(reach.root); found != byRoot.end())
+                    lostPages[std::size_t(found->second)] += (found->second != to) - (reconsidered ? 1 : 0);
         };
         std::map<quint32, std::vector<Reach>> shared; // the pages more than one tree reached
         for (const auto& [root, table] : byRoot)
@@ -263,15 +272,22 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
                 if (walk.reachersOf(number).size() > 1)
                     shared[number].push_back(reach);
                 else
-                    decide(number, {reach});
+                    decide(number, {reach}, false);
             });
-        for (const auto& [number, reaches] : shared) decide(number, reaches);
-        // A table lost rows also when its tree was not read whole, or when its index names rows that its tree
-        // does not hold (a root that a damaged pointer or a swap left on a leaf).
-        for (const auto& [root, table] : byRoot) {
-            MadeTable& t = tables[std::size_t(table)];
-            t.open = t.open || !whole.at(root) || entries.missing(table, t.entry.name) > 0;
-        }
+        for (const auto& [number, reaches] : shared) decide(number, reaches, false);
+        // A table lost rows when a page it reached went elsewhere, when its tree was not read whole, or when
+        // its index names rows that its tree does not hold (a root that a damaged pointer or a swap left on a
+        // leaf).
+        const auto markOpen = [&] {
+            for (const auto& [root, table] : byRoot) {
+                MadeTable& t = tables[std::size_t(table)];
+                t.open = lostPages[std::size_t(table)] > 0 || !whole.at(root) ||
+                         entries.missing(table, t.entry.name) > 0;
+            }
+        };
+        markOpen();
+        for (const auto& [number, reaches] : std::exchange(doubtful, {})) decide(number, reaches, true);
+        markOpen();
         // The rows of tables that could not be made again are lost with them.
         std::vector<std::pair<QString, qint64>> notMade;
         for (const SchemaEntry& d : unmade) {

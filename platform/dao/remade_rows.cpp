@@ -139,8 +139,7 @@ void RowWriter::write(MadeTable& table, int id, const std::vector<PageRow>& rows
             }
         }
         for (std::size_t i = 0; i < values.size(); ++i)
-            if (values[i].kind == StoredValue::Kind::Text &&
-                !TableShapes::valid({columns[i].name, true}, values[i])) {
+            if (values[i].kind == StoredValue::Kind::Text && !TableShapes::readsWhole(values[i].bytes)) {
                 ++table.unreadable;
                 break;
             }

@@ -77,9 +77,9 @@ QStringList rowsTold(const MadeTable& table) {
     QStringList told;
     const QString& name = table.entry.name;
     if (table.refused > 0)
-        told << QStringLiteral("De la tabla %1, %2 no se han podido escribir: sus datos no cumplen la "
+        told << QStringLiteral("De la tabla %1, %2 no %3 podido escribir: sus datos no cumplen la "
                                "definición de la tabla.")
-                    .arg(name, filas(table.refused));
+                    .arg(name, filas(table.refused), se(table.refused));
     if (table.repeated > 0)
         told << QStringLiteral(
                     "De la tabla %1, %2 que se han leído en el lugar de otras filas de la tabla no se "

@@ -1,6 +1,7 @@
 #include "table_shapes.h"
 
 #include "schema_changes.h"
+#include "values.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -29,19 +30,23 @@ const std::vector<Column>& TableShapes::of(const SchemaEntry& table) {
     std::vector<Column>& columns = columns_[key];
     // SQLite's own counters of AUTOINCREMENT, whose definition only SQLite may run.
     if (isSequence(table)) {
-        columns = {{QStringLiteral("name")}, {QStringLiteral("seq")}};
+        columns.resize(2);
+        columns[0].name = QStringLiteral("name");
+        columns[1].name = QStringLiteral("seq");
     } else if (!table.sql.contains(QChar(0)) && scratch_.run(table.sql)) {
         const Statement info(scratch_,
                              QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?)"));
         sqlite3_bind_text(info.get(), 1, table.name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
         while (info.step() == SQLITE_ROW) {
             const QString type = info.text(1).toUpper();
-            Column column{info.text(0)};
+            Column column;
+            column.name = info.text(0);
             column.text = type.contains(QLatin1String("TEXT")) || type.contains(QLatin1String("CHAR")) ||
                           type.contains(QLatin1String("CLOB"));
             column.numeric = !column.text && !type.isEmpty() && !type.contains(QLatin1String("BLOB"));
             column.notNull = sqlite3_column_int(info.get(), 2) != 0;
             if (type == QLatin1String("TEXT")) column.width = textWidthIn(table.sql, column.name);
+            column.declared = info.text(1);
             columns.push_back(column);
         }
         scratch_.run(QStringLiteral("DROP TABLE ") + quoted(table.name));
@@ -49,22 +54,34 @@ const std::vector<Column>& TableShapes::of(const SchemaEntry& table) {
     return columns;
 }
 
+bool TableShapes::asTheEngineWrites(const SchemaEntry& table) {
+    const std::vector<Column>& columns = of(table);
+    if (columns.empty()) return false;
+    // A field added to a table with rows has no NOT NULL, whatever it requires: as written, its text is the
+    // same as that of a field made with the table and not required.
+    std::vector<FieldSchema> fields;
+    for (const Column& c : columns)
+        fields.push_back({c.name, dataTypeOf(c.declared), c.width,
+                          !table.sql.contains(quoted(QStringLiteral("z:") + c.name)), c.notNull});
+    return tableDefinition(table.name, fields) == table.sql;
+}
+
 int TableShapes::fit(const std::vector<Column>& columns, const std::vector<StoredValue>& values) {
     if (values.empty() || values.size() > columns.size()) return 0;
     int fit = values.size() == columns.size() ? 2 : 1;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const StoredValue::Kind kind = values[i].kind;
-        if (columns[i].text && (kind == StoredValue::Kind::Integer || kind == StoredValue::Kind::Real))
-            return 0;
-        if (columns[i].notNull && kind == StoredValue::Kind::Null) return 0;
-        if (columns[i].numeric && kind == StoredValue::Kind::Text) fit = 1;
-        // No row of the table holds a text past its field's width: one that does is damaged or another
-        // table's.
-        if (kind == StoredValue::Kind::Text && columns[i].width > 0 &&
-            characters(values[i].bytes) > columns[i].width)
-            return 0;
-    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        fit = std::min(fit, TableShapes::fit(columns[i], values[i]));
     return fit;
+}
+
+int TableShapes::fit(const Column& column, const StoredValue& value) {
+    const StoredValue::Kind kind = value.kind;
+    if (column.text && (kind == StoredValue::Kind::Integer || kind == StoredValue::Kind::Real)) return 0;
+    if (column.notNull && kind == StoredValue::Kind::Null) return 0;
+    // No row of the table holds a text past its field's width: one that does is damaged or another table's.
+    if (kind == StoredValue::Kind::Text && column.width > 0 && characters(value.bytes) > column.width)
+        return 0;
+    return column.numeric && kind == StoredValue::Kind::Text ? 1 : 2;
 }
 
 bool TableShapes::valid(const Column& column, const StoredValue& value) {
@@ -79,11 +96,14 @@ bool TableShapes::valid(const Column& column, const StoredValue& value) {
     case StoredValue::Kind::Text:
         break;
     }
-    if (column.numeric) return false;
+    if (column.numeric || !readsWhole(value.bytes)) return false;
+    return column.width == 0 || characters(value.bytes) <= column.width;
+}
+
+bool TableShapes::readsWhole(const QByteArray& text) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(value.bytes);
-    if (utf8.hasError() || text.contains(QChar::ReplacementCharacter)) return false;
-    return column.width == 0 || text.toUcs4().size() <= column.width;
+    const QString decoded = utf8(text);
+    return !utf8.hasError() && !decoded.contains(QChar::ReplacementCharacter);
 }
 
 std::vector<int> TableShapes::keyOf(const SchemaEntry& table, const SchemaEntry& index) {

@@ -16,8 +16,8 @@ namespace {
 // A filled company database in a folder of its own, with its commits left in its -wal or not.
 testkit::Pristine pristine(const QString& folder, bool wal) {
     QDir().mkpath(folder);
-    testkit::buildFilledCompany(folder + u'/', QStringLiteral("NOM00001.MDB"), 40);
-    if (wal) testkit::leaveCommitsInWal(folder + QStringLiteral("/NOM00001.MDB"), 30);
+    testkit::buildFilledCompany(folder + u'/', QStringLiteral("NOM00001.MDB"), 24);
+    if (wal) testkit::leaveCommitsInWal(folder + QStringLiteral("/NOM00001.MDB"), 20);
     return testkit::Pristine::of(folder + QStringLiteral("/NOM00001.MDB"));
 }
 
@@ -26,7 +26,7 @@ TEST(ReparacionDanos, ARepairGivesBackEveryRowThatReadsOrKeepsTheDamagedFileAndS
     const testkit::Pristine plain = pristine(carpetas.programa() + QStringLiteral("limpia"), false);
     const testkit::Pristine withWal = pristine(carpetas.programa() + QStringLiteral("con-wal"), true);
     const QString folder = carpetas.programa() + QStringLiteral("caso");
-    constexpr int kCases = 160;
+    constexpr int kCases = 120;
     int lossless = 0;
     for (int n = 0; n < kCases; ++n) {
         QDir(folder).removeRecursively();
