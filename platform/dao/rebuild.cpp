@@ -88,6 +88,299 @@ CatalogRead catalogRead(PageWalk& walk, const std::vector<SchemaEntry>& schema) 
     return catalog;
 }
 
+// One damaged file made again in a new one: the pages read, what was read of its definitions, and the new
+// file as it is filled. Each step is one of its members, in the order run() takes them.
+class Remake {
+public:
+    Remake(const ExclusiveFile& source, const PageFile& pages, PageWalk& walk,
+           std::vector<SchemaEntry> schema, const QString& target)
+        : source_(source), pages_(pages), walk_(walk), schema_(std::move(schema)),
+          catalog_(catalogRead(walk, schema_)),
+          definitions_(definitionsOf(
+              schema_, walk.schemaWhole(), catalog_,
+              {[this](const SchemaEntry& t) { return columnNames(t); },
+               [this](const SchemaEntry& t) { return shapes_.asTheEngineWrites(t); }},
+              [this](const SchemaEntry& t, const QString& field) { return takesNull(t, field); })),
+          into_(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), unmade_(definitions_.unmade) {
+        if (!into_.ok()) rt::raise(3044, {target});
+    }
+
+    // Fills the new file and commits it: what could not be read or made again, told.
+    QStringList run() {
+        // As the file was laid out; nothing of the new file is durable before it is put in place whole.
+        into_.run(QStringLiteral("PRAGMA page_size = %1").arg(pages_.pageSize()));
+        if (const int rc =
+                into_.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN")))
+            raiseRemakeFailure(rc, source_.path());
+        makeTables();
+        // Every tree walked before any page is given: which trees reach each page is known first.
+        for (const auto& [root, table] : byRoot_) whole_.emplace(root, walk_.walk(root, true).whole);
+        for (const SchemaEntry& d : unmade_)
+            if (d.root >= 2) walk_.walk(d.root, true);
+        loadIndexes();
+        writer_.emplace(into_, source_.path(), *entries_);
+        // No table can be missing from the candidates when every definition, or the catalog's description of
+        // every table, was read, and every table made.
+        alone_ = (walk_.schemaWhole() || catalog_.fieldsWhole) && unmade_.empty();
+        giveReachedPages();
+        countUnmade();
+        giveUntakenPages();
+        const QStringList othersLost = makeOthers();
+        QStringList lost = told();
+        lost << othersLost;
+        // Every tree walked: whether any of them names pages past the file's end is known.
+        if (const auto falta = cut(pages_, walk_.pastTheEnd()))
+            lost.prepend(falta->at(0).toUpper() + falta->mid(1) + u'.');
+        lost << mendCatalog(into_, catalogLosses(), !walk_.schemaWhole());
+        if (const int rc = into_.exec(QStringLiteral("COMMIT"))) raiseRemakeFailure(rc, source_.path());
+        return lost;
+    }
+
+private:
+    QStringList columnNames(const SchemaEntry& table) {
+        QStringList names;
+        for (const Column& column : shapes_.of(table)) names << column.name;
+        return names;
+    }
+    bool takesNull(const SchemaEntry& table, const QString& field) {
+        const auto& columns = shapes_.of(table);
+        return std::any_of(columns.begin(), columns.end(), [&](const Column& c) {
+            return !c.notNull && c.name.compare(field, Qt::CaseInsensitive) == 0;
+        });
+    }
+    int tableNamed(const QString& name) const {
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            if (tables_[i].entry.name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+        return -1;
+    }
+    MadeTable& table(int id) { return tables_[std::size_t(id)]; }
+
+    void makeTables() {
+        for (const Definitions::Table& t : definitions_.tables) {
+            if (const int rc = into_.exec(t.entry.sql); rc != SQLITE_OK) {
+                if (failedDisk(rc)) raiseRemakeFailure(rc, source_.path());
+                unmade_.push_back(t.entry);
+                continue;
+            }
+            add(t.entry, t.catalog, t.fromCatalog);
+        }
+        // SQLite's own counters of AUTOINCREMENT, made with the tables that need them.
+        const Statement sequence(
+            into_, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'"));
+        if (sequence.step() == SQLITE_ROW)
+            for (const SchemaEntry& d : schema_)
+                if (d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0 &&
+                    d.root >= 2) {
+                    add(d, true, false);
+                    break;
+                }
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            if (tables_[i].entry.root >= 2) byRoot_.emplace(tables_[i].entry.root, int(i));
+    }
+    void add(const SchemaEntry& entry, bool catalog, bool fromCatalog) {
+        MadeTable made;
+        made.entry = entry;
+        made.columns = shapes_.of(entry);
+        made.catalog = catalog;
+        made.fromCatalog = fromCatalog;
+        made.open = entry.root < 2;
+        tables_.push_back(std::move(made));
+    }
+
+    // What the indexes hold tells whose rows are where, and what a row held before its page was damaged.
+    void loadIndexes() {
+        entries_.emplace(into_, source_.path());
+        for (const SchemaEntry& index : schema_) {
+            const int owner =
+                index.type == QLatin1String("index") && index.root >= 2 ? tableNamed(index.table) : -1;
+            if (owner < 0) continue;
+            const std::vector<int> positions = shapes_.keyOf(table(owner).entry, index);
+            if (positions.empty()) continue;
+            entries_->load(pages_, walk_.walk(index.root, false), owner, ownName(index.name), positions,
+                           table(owner).columns,
+                           index.sql.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive));
+        }
+        entries_->loaded();
+    }
+
+    PageEvidence evidence() {
+        return {[this](int t, const std::vector<StoredValue>& v) {
+                    return TableShapes::fit(table(t).columns, v);
+                },
+                [this](int t, qint64 rowid, const std::vector<StoredValue>& v) {
+                    return entries_->held(t, rowid, v);
+                },
+                [this](int t) { return entries_->wholeIndex(t); },
+                [this](int t, qint64 rowid, const std::vector<StoredValue>& v) {
+                    return writer_->taken(table(t), rowid, v);
+                }};
+    }
+
+    // The tables a page may go to: those whose trees reached it, where they reached it; those that lost rows
+    // too for a page no tree takes.
+    std::vector<Candidate> candidates(const std::vector<Reach>& reaches, bool orphan) const {
+        std::vector<Candidate> all;
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            all.push_back({int(i), false, 0, 0, orphan && tables_[i].open});
+        for (const Reach& reach : reaches)
+            if (const auto found = byRoot_.find(reach.root); found != byRoot_.end()) {
+                Candidate& c = all[std::size_t(found->second)];
+                c.reached = true;
+                c.low = reach.low;
+                c.high = reach.high;
+            }
+        return all;
+    }
+
+    void give(quint32 number, const TreePage& read, int to) {
+        writer_->write(table(to), to, read.rows);
+        walk_.take(number, read);
+    }
+
+    // A leaf to the tree its rows fit; a tree that does not get a page it reached lost rows.
+    void decide(quint32 number, const std::vector<Reach>& reaches, bool reconsidered) {
+        int to = -1;
+        if (!walk_.taken(number)) {
+            const std::optional<TreePage> read = pages_.page(number);
+            const PageChoice choice = read ? choosePage(read->rows, candidates(reaches, reconsidered),
+                                                        evidence(), alone_, reconsidered)
+                                           : PageChoice{};
+            if (choice.doubtful)
+                doubtful_.emplace_back(number, reaches);
+            else if ((to = choice.table) >= 0)
+                give(number, *read, to);
+        }
+        for (const Reach& reach : reaches)
+            if (const auto found = byRoot_.find(reach.root); found != byRoot_.end())
+                lostPages_[found->second] += (found->second != to) - (reconsidered ? 1 : 0);
+    }
+
+    void giveReachedPages() {
+        std::map<quint32, std::vector<Reach>> shared; // the pages more than one tree reached
+        for (const auto& [root, table] : byRoot_)
+            walk_.walk(root, true, [&](quint32 number, const Reach& reach) {
+                if (walk_.reachersOf(number).size() > 1)
+                    shared[number].push_back(reach);
+                else
+                    decide(number, {reach}, false);
+            });
+        for (const auto& [number, reaches] : shared) decide(number, reaches, false);
+        markOpen();
+        for (const auto& [number, reaches] : std::exchange(doubtful_, {})) decide(number, reaches, true);
+        markOpen();
+    }
+
+    // A table lost rows when a page it reached went elsewhere, when its tree was not read whole, or when its
+    // index names rows that its tree does not hold (a root that a damaged pointer or a swap left on a leaf).
+    void markOpen() {
+        for (const auto& [root, id] : byRoot_)
+            table(id).open =
+                lostPages_[id] > 0 || !whole_.at(root) || entries_->missing(id, table(id).entry.name) > 0;
+    }
+
+    // The rows of tables that could not be made again are lost with them.
+    void countUnmade() {
+        for (const SchemaEntry& d : unmade_) {
+            qint64 rows = 0;
+            if (d.root >= 2)
+                walk_.walk(d.root, true, [&](quint32 number, const Reach&) {
+                    if (const std::optional<TreePage> read = pages_.page(number);
+                        read && !walk_.taken(number)) {
+                        rows += qint64(read->rows.size());
+                        walk_.take(number, *read);
+                    }
+                });
+            if (!Catalog::isCatalogTable(d.name)) notMade_.emplace_back(d.name, rows);
+        }
+    }
+
+    void giveUntakenPages() {
+        for (const quint32 number : walk_.untaken()) {
+            const std::optional<TreePage> read = pages_.page(number);
+            if (!read) continue;
+            const PageChoice choice = choosePage(read->rows, candidates({}, true), evidence(), alone_);
+            if (choice.table >= 0) {
+                give(number, *read, choice.table);
+                continue;
+            }
+            if (choice.stale || read->rows.empty()) continue;
+            QStringList names;
+            for (const int t : choice.between) names << table(t).entry.name;
+            unplaced_[names] += qint64(read->rows.size());
+        }
+    }
+
+    // Indexes, checks and views, once the rows are in: an index made from the catalog where it describes it,
+    // the file's own statement where not, or where the catalog's does not run. What could not be made, told.
+    QStringList makeOthers() {
+        QStringList lost;
+        for (const Definitions::Other& other : definitions_.others) {
+            int rc = into_.exec(other.entry.sql);
+            const int owner = tableNamed(other.entry.table);
+            if ((rc & 0xff) == SQLITE_CONSTRAINT && other.entry.type == QLatin1String("index") &&
+                owner >= 0) {
+                // A unique key that damaged rows now repeat: one row of each key stays.
+                writer_->dropRepeatedKeys(table(owner), owner, ownName(other.entry.name),
+                                          shapes_.keyOf(table(owner).entry, other.entry));
+                rc = into_.exec(other.entry.sql);
+            }
+            if (rc != SQLITE_OK && !failedDisk(rc) && !other.fallback.isEmpty())
+                rc = into_.exec(other.fallback);
+            if (failedDisk(rc)) raiseRemakeFailure(rc, source_.path());
+            if (rc != SQLITE_OK) lost << notMadeAgain(other.entry);
+        }
+        return lost;
+    }
+
+    qint64 missing(int id) {
+        return table(id).open && table(id).entry.root >= 2 ? entries_->missing(id, table(id).entry.name) : 0;
+    }
+
+    // What the rows of each table lost, told as the user knows them; the catalog's own tables are not told.
+    QStringList told() {
+        QStringList lost;
+        for (const auto& [name, rows] : notMade_) lost << tableNotMade(name, rows);
+        for (std::size_t i = 0; i < tables_.size(); ++i) {
+            const MadeTable& t = tables_[i];
+            if (t.catalog) continue;
+            if (t.fromCatalog) lost << madeFromTheCatalog(t.entry.name, t.written);
+            if (!(t.fromCatalog && t.entry.root < 2))
+                if (const auto rows = lostRows(t.entry.name, t.written, missing(int(i)))) lost << *rows;
+            lost << rowsTold(t);
+        }
+        return lost << unplacedRows(unplaced_);
+    }
+    CatalogLosses catalogLosses() {
+        CatalogLosses losses;
+        for (std::size_t i = 0; i < tables_.size(); ++i) {
+            const MadeTable& t = tables_[i];
+            if (t.catalog && (missing(int(i)) != 0 || t.refused > 0 || t.repeated > 0))
+                losses.tables << t.entry.name;
+        }
+        return losses;
+    }
+
+    const ExclusiveFile& source_;
+    const PageFile& pages_;
+    PageWalk& walk_;
+    std::vector<SchemaEntry> schema_;
+    TableShapes shapes_;
+    CatalogRead catalog_;
+    Definitions definitions_;
+    Handle into_;
+    std::vector<SchemaEntry> unmade_;
+    std::vector<MadeTable> tables_;
+    std::map<quint32, int> byRoot_;
+    std::map<quint32, bool> whole_;
+    std::optional<IndexEntries> entries_;
+    std::optional<RowWriter> writer_;
+    bool alone_ = false;
+    std::map<int, qint64> lostPages_;
+    std::vector<std::pair<quint32, std::vector<Reach>>> doubtful_;
+    std::vector<std::pair<QString, qint64>> notMade_;
+    std::map<QStringList, qint64> unplaced_;
+};
+
 } // namespace
 
 void raiseRemakeFailure(int rc, const QString& database) {
@@ -131,232 +424,7 @@ QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) 
         if (const auto falta = cut(pages, walk.pastTheEnd())) raiseDamaged(source, falta);
         rt::raise(3343, {source.path()});
     }
-    TableShapes shapes;
-    const CatalogRead catalog = catalogRead(walk, schema);
-    const Definitions definitions =
-        definitionsOf(schema, walk.schemaWhole(), catalog,
-                      {[&](const SchemaEntry& t) {
-                           QStringList names;
-                           for (const Column& column : shapes.of(t)) names << column.name;
-                           return names;
-                       },
-                       [&](const SchemaEntry& t) { return shapes.asTheEngineWrites(t); }},
-                      [&](const SchemaEntry& t, const QString& field) {
-                          const auto& columns = shapes.of(t);
-                          return std::any_of(columns.begin(), columns.end(), [&](const Column& c) {
-                              return !c.notNull && c.name.compare(field, Qt::CaseInsensitive) == 0;
-                          });
-                      });
-
-    QStringList lost;
-    {
-        const Handle into(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (!into.ok()) rt::raise(3044, {target});
-        // As the file was laid out; nothing of the new file is durable before it is put in place whole.
-        into.run(QStringLiteral("PRAGMA page_size = %1").arg(pages.pageSize()));
-        if (const int rc =
-                into.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN")))
-            raiseRemakeFailure(rc, source.path());
-
-        std::vector<MadeTable> tables;
-        std::vector<SchemaEntry> unmade = definitions.unmade;
-        for (const Definitions::Table& t : definitions.tables) {
-            if (const int rc = into.exec(t.entry.sql); rc != SQLITE_OK) {
-                if (failedDisk(rc)) raiseRemakeFailure(rc, source.path());
-                unmade.push_back(t.entry);
-                continue;
-            }
-            MadeTable made;
-            made.entry = t.entry;
-            made.columns = shapes.of(t.entry);
-            made.catalog = t.catalog;
-            made.fromCatalog = t.fromCatalog;
-            made.open = t.entry.root < 2;
-            tables.push_back(std::move(made));
-        }
-        // SQLite's own counters of AUTOINCREMENT, made with the tables that need them.
-        for (const SchemaEntry& d : schema)
-            if (d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0 && d.root >= 2) {
-                const Statement exists(
-                    into, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'"));
-                if (exists.step() != SQLITE_ROW) break;
-                MadeTable made;
-                made.entry = d;
-                made.columns = shapes.of(d);
-                made.catalog = true;
-                tables.push_back(std::move(made));
-                break;
-            }
-        const auto tableNamed = [&](const QString& name) {
-            for (std::size_t i = 0; i < tables.size(); ++i)
-                if (tables[i].entry.name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
-            return -1;
-        };
-        std::map<quint32, int> byRoot;
-        for (std::size_t i = 0; i < tables.size(); ++i)
-            if (tables[i].entry.root >= 2) byRoot.emplace(tables[i].entry.root, int(i));
-        // Every tree walked before any page is given: which trees reach each page is known first.
-        std::map<quint32, bool> whole;
-        for (const auto& [root, table] : byRoot) whole.emplace(root, walk.walk(root, true).whole);
-        for (const SchemaEntry& d : unmade)
-            if (d.root >= 2) walk.walk(d.root, true);
-
-        // What the indexes hold tells whose rows are where, and what a row held before its page was damaged.
-        IndexEntries entries(into, source.path());
-        for (const SchemaEntry& index : schema) {
-            const int owner =
-                index.type == QLatin1String("index") && index.root >= 2 ? tableNamed(index.table) : -1;
-            if (owner < 0) continue;
-            const std::vector<int> positions = shapes.keyOf(tables[std::size_t(owner)].entry, index);
-            if (positions.empty()) continue;
-            entries.load(pages, walk.walk(index.root, false), owner, ownName(index.name), positions,
-                         tables[std::size_t(owner)].columns,
-                         index.sql.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive));
-        }
-        entries.loaded();
-
-        RowWriter writer(into, source.path(), entries);
-        const PageEvidence evidence{
-            [&](int t, const std::vector<StoredValue>& v) {
-                return TableShapes::fit(tables[std::size_t(t)].columns, v);
-            },
-            [&](int t, qint64 rowid, const std::vector<StoredValue>& v) { return entries.held(t, rowid, v); },
-            [&](int t) { return entries.wholeIndex(t); },
-            [&](int t, qint64 rowid, const std::vector<StoredValue>& v) {
-                return writer.taken(tables[std::size_t(t)], rowid, v);
-            }};
-        // No table can be missing from the candidates when every definition, or the catalog's description of
-        // every table, was read, and every table made.
-        const bool alone = (walk.schemaWhole() || catalog.fieldsWhole) && unmade.empty();
-        // The tables a page may go to: those whose trees reached it, where they reached it; those that lost
-        // rows too for a page no tree takes.
-        const auto candidates = [&](const std::vector<Reach>& reaches, bool orphan) {
-            std::vector<Candidate> all;
-            for (std::size_t i = 0; i < tables.size(); ++i)
-                all.push_back({int(i), false, 0, 0, orphan && tables[i].open});
-            for (const Reach& reach : reaches)
-                if (const auto found = byRoot.find(reach.root); found != byRoot.end()) {
-                    Candidate& c = all[std::size_t(found->second)];
-                    c.reached = true;
-                    c.low = reach.low;
-                    c.high = reach.high;
-                }
-            return all;
-        };
-        const auto give = [&](quint32 number, const TreePage& read, int table) {
-            writer.write(tables[std::size_t(table)], table, read.rows);
-            walk.take(number, read);
-        };
-        // Each leaf to the tree its rows fit; a tree that does not get a page it reached lost rows.
-        std::vector<qint64> lostPages(tables.size(), 0);
-        std::vector<std::pair<quint32, std::vector<Reach>>> doubtful;
-        const auto decide = [&](quint32 number, const std::vector<Reach>& reaches, bool reconsidered) {
-            int to = -1;
-            if (!walk.taken(number)) {
-                const std::optional<TreePage> read = pages.page(number);
-                const PageChoice choice = read ? choosePage(read->rows, candidates(reaches, reconsidered),
-                                                            evidence, alone, reconsidered)
-                                               : PageChoice{};
-                if (choice.doubtful)
-                    doubtful.emplace_back(number, reaches);
-                else if ((to = choice.table) >= 0)
-                    give(number, *read, to);
-            }
-            for (const Reach& reach : reaches)
-                if (const auto found = byRoot.find(reach.root); found != byRoot.end())
-                    lostPages[std::size_t(found->second)] += (found->second != to) - (reconsidered ? 1 : 0);
-        };
-        std::map<quint32, std::vector<Reach>> shared; // the pages more than one tree reached
-        for (const auto& [root, table] : byRoot)
-            walk.walk(root, true, [&](quint32 number, const Reach& reach) {
-                if (walk.reachersOf(number).size() > 1)
-                    shared[number].push_back(reach);
-                else
-                    decide(number, {reach}, false);
-            });
-        for (const auto& [number, reaches] : shared) decide(number, reaches, false);
-        // A table lost rows when a page it reached went elsewhere, when its tree was not read whole, or when
-        // its index names rows that its tree does not hold (a root that a damaged pointer or a swap left on a
-        // leaf).
-        const auto markOpen = [&] {
-            for (const auto& [root, table] : byRoot) {
-                MadeTable& t = tables[std::size_t(table)];
-                t.open = lostPages[std::size_t(table)] > 0 || !whole.at(root) ||
-                         entries.missing(table, t.entry.name) > 0;
-            }
-        };
-        markOpen();
-        for (const auto& [number, reaches] : std::exchange(doubtful, {})) decide(number, reaches, true);
-        markOpen();
-        // The rows of tables that could not be made again are lost with them.
-        std::vector<std::pair<QString, qint64>> notMade;
-        for (const SchemaEntry& d : unmade) {
-            qint64 rows = 0;
-            if (d.root >= 2)
-                walk.walk(d.root, true, [&](quint32 number, const Reach&) {
-                    if (const std::optional<TreePage> read = pages.page(number);
-                        read && !walk.taken(number)) {
-                        rows += qint64(read->rows.size());
-                        walk.take(number, *read);
-                    }
-                });
-            if (!Catalog::isCatalogTable(d.name)) notMade.emplace_back(d.name, rows);
-        }
-        std::map<QStringList, qint64> unplaced;
-        for (const quint32 number : walk.untaken()) {
-            const std::optional<TreePage> read = pages.page(number);
-            if (!read) continue;
-            const PageChoice choice = choosePage(read->rows, candidates({}, true), evidence, alone);
-            if (choice.table >= 0) {
-                give(number, *read, choice.table);
-                continue;
-            }
-            if (choice.stale || read->rows.empty()) continue;
-            QStringList names;
-            for (const int t : choice.between) names << tables[std::size_t(t)].entry.name;
-            unplaced[names] += qint64(read->rows.size());
-        }
-
-        // Indexes, checks and views, once the rows are in: an index made from the catalog where it describes
-        // it, the file's own statement where not, or where the catalog's does not run.
-        QStringList othersLost;
-        for (const Definitions::Other& other : definitions.others) {
-            int rc = into.exec(other.entry.sql);
-            const int owner = tableNamed(other.entry.table);
-            if ((rc & 0xff) == SQLITE_CONSTRAINT && other.entry.type == QLatin1String("index") &&
-                owner >= 0) {
-                // A unique key that damaged rows now repeat: one row of each key stays.
-                writer.dropRepeatedKeys(tables[std::size_t(owner)], owner, ownName(other.entry.name),
-                                        shapes.keyOf(tables[std::size_t(owner)].entry, other.entry));
-                rc = into.exec(other.entry.sql);
-            }
-            if (rc != SQLITE_OK && !failedDisk(rc) && !other.fallback.isEmpty())
-                rc = into.exec(other.fallback);
-            if (failedDisk(rc)) raiseRemakeFailure(rc, source.path());
-            if (rc != SQLITE_OK) othersLost << notMadeAgain(other.entry);
-        }
-
-        for (const auto& [table, rows] : notMade) lost << tableNotMade(table, rows);
-        CatalogLosses catalogLosses;
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            const MadeTable& t = tables[i];
-            const qint64 missing = t.open && t.entry.root >= 2 ? entries.missing(int(i), t.entry.name) : 0;
-            if (t.catalog) {
-                if (missing != 0 || t.refused > 0 || t.repeated > 0) catalogLosses.tables << t.entry.name;
-                continue;
-            }
-            if (t.fromCatalog) lost << madeFromTheCatalog(t.entry.name, t.written);
-            if (!(t.fromCatalog && t.entry.root < 2))
-                if (const auto told = lostRows(t.entry.name, t.written, missing)) lost << *told;
-            lost << rowsTold(t);
-        }
-        lost << unplacedRows(unplaced) << othersLost;
-        // Every tree walked: whether any of them names pages past the file's end is known.
-        if (const auto falta = cut(pages, walk.pastTheEnd()))
-            lost.prepend(falta->at(0).toUpper() + falta->mid(1) + u'.');
-        lost << mendCatalog(into, catalogLosses, !walk.schemaWhole());
-        if (const int rc = into.exec(QStringLiteral("COMMIT"))) raiseRemakeFailure(rc, source.path());
-    }
+    QStringList lost = Remake(source, pages, walk, std::move(schema), target).run();
     // Put in place only once it opens as the program opens it; the damaged file stays as it is otherwise.
     checkOpensAsTheProgramOpens(target, source.path());
     if (!lost.isEmpty())
