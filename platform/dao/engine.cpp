@@ -136,15 +136,27 @@ QString keepDamaged(const detail::ExclusiveFile& held) {
     }
 }
 
-// The held file made again into the new file `into` from what reads of it, or copied compacted when it is
-// sound; what could not be read is returned, and then the damaged file is kept beside, named.
-QStringList remakeInto(const detail::ExclusiveFile& held, bool isSound, const QString& into) {
+// Whether a step failed for the disk or the file's users, not for what the file holds.
+bool failedStep(int rc) {
+    const int kind = rc & 0xff;
+    return kind == SQLITE_FULL || kind == SQLITE_IOERR || kind == SQLITE_BUSY || kind == SQLITE_LOCKED ||
+           kind == SQLITE_NOMEM || kind == SQLITE_CANTOPEN;
+}
+
+// The held file made again into the new file `into`: copied compacted when it is sound, made again from what
+// reads of it otherwise, also when SQLite reads it whole and cannot copy it (a definition damaged where it
+// still reads), `emptied` first making `into` empty again. What could not be read is returned, and then the
+// damaged file is kept beside, named. A full, failing or busy disk stops it.
+QStringList remakeInto(const detail::ExclusiveFile& held, bool isSound, const QString& into,
+                       const std::function<void()>& emptied) {
     if (isSound) {
         detail::Statement vacuum(held.handle(), QStringLiteral("VACUUM INTO ?"));
         const QByteArray target = detail::throughFolderLinks(into).toUtf8();
         sqlite3_bind_text(vacuum.get(), 1, target.constData(), -1, SQLITE_STATIC);
-        if (!vacuum || vacuum.step() != SQLITE_DONE) raiseStepFailure(held);
-        return {};
+        if (vacuum && vacuum.step() == SQLITE_DONE) return {};
+        const int rc = sqlite3_extended_errcode(held.handle().db());
+        if (failedStep(rc)) detail::raiseRemakeFailure(rc, held.path());
+        emptied();
     }
     return detail::rebuildDatabase(held, into);
 }
@@ -173,11 +185,10 @@ void replaceHeld(const detail::ExclusiveFile& held, files::PosixFile& remade, QS
 // The empty file beside the database that a repair or compaction makes it again in, with the database's
 // access, and the hold of the database, in that order: nothing of the file is opened once it is held.
 struct Remaking {
-    files::PosixFile remade;
+    std::optional<files::PosixFile> remade;
     detail::ExclusiveFile held;
 
-    explicit Remaking(const QString& file)
-        : remade(prepared(file)), held(file) {}
+    explicit Remaking(const QString& file) : remade(prepared(file)), held(file) {}
 
     static files::PosixFile prepared(const QString& file) {
         // A stopped repair's or compaction's file goes first: it is as large as the database.
@@ -185,6 +196,16 @@ struct Remaking {
         files::PosixFile remade = files::PosixFile::createBeside(file);
         remade.takeAccessOf(files::PosixFile(file, files::PosixFile::Mode::Read));
         return remade;
+    }
+    // The held file made again in the new one, which then takes its place.
+    QStringList remake(bool isSound) {
+        QStringList lost = remakeInto(held, isSound, remade->path(), [this] {
+            // A new empty file in place of the one SQLite's copy left half made, with the same access.
+            files::PosixFile fresh = files::PosixFile::createBeside(held.path());
+            fresh.takeAccessOf(*remade);
+            remade.emplace(std::move(fresh));
+        });
+        return lost;
     }
 };
 
@@ -261,15 +282,23 @@ QStringList DBEngine::RepairDatabase(const QString& path) {
     const QString file = existingFile(path);
     Remaking remaking(file);
     if (sound(remaking.held)) {
-        // Indexes are rebuilt in any case: they follow the collation.
-        if (!remaking.held.handle().run(QStringLiteral("REINDEX; VACUUM"))) raiseStepFailure(remaking.held);
-        return {};
+        // Compacted where it is, each step whole or not at all, then its indexes made again: they follow the
+        // collation. A file SQLite reads whole and cannot compact (a definition damaged where it still reads)
+        // is left as it was by the failed step, and is damaged.
+        const detail::Handle& handle = remaking.held.handle();
+        if (const int rc = handle.exec(QStringLiteral("VACUUM")); rc == SQLITE_OK) {
+            if (handle.run(QStringLiteral("BEGIN; REINDEX; COMMIT"))) return {};
+            handle.run(QStringLiteral("ROLLBACK"));
+            raiseStepFailure(remaking.held);
+        } else if (failedStep(rc)) {
+            detail::raiseRemakeFailure(rc, file);
+        }
     }
     // A damaged file is never written into, where a write could spread the damage (an index page that cannot
     // be cleared, rows past a page that cannot be read): it is made again from what reads, in a new file that
     // takes its place whole.
-    QStringList lost = remakeInto(remaking.held, false, remaking.remade.path());
-    replaceHeld(remaking.held, remaking.remade, lost);
+    QStringList lost = remaking.remake(false);
+    replaceHeld(remaking.held, *remaking.remade, lost);
     return lost;
 }
 
@@ -281,20 +310,20 @@ QStringList DBEngine::CompactDatabase(const QString& source, const QString& targ
     if (!QFileInfo(resolvedTarget).dir().exists()) rt::raise(3044, {QFileInfo(target).path()});
     const detail::ExclusiveFile held(file);
     // A damaged database would be copied with its damage: it is made again from what reads instead.
-    return remakeInto(held, sound(held), resolvedTarget);
+    return remakeInto(held, sound(held), resolvedTarget, [&] { files::removeFile(resolvedTarget); });
 }
 
 QStringList DBEngine::CompactInPlace(const QString& path) {
     const QString file = existingFile(path);
     Remaking remaking(file);
-    QStringList lost = remakeInto(remaking.held, sound(remaking.held), remaking.remade.path());
+    QStringList lost = remaking.remake(sound(remaking.held));
     {
-        const detail::Handle compacted(remaking.remade.path(), SQLITE_OPEN_READONLY);
+        const detail::Handle compacted(remaking.remade->path(), SQLITE_OPEN_READONLY);
         const detail::Statement check(compacted, QStringLiteral("PRAGMA integrity_check"));
         if (!compacted.ok() || !check || check.step() != SQLITE_ROW || check.text(0) != QLatin1String("ok"))
             rt::raise(3049, {path});
     }
-    replaceHeld(remaking.held, remaking.remade, lost);
+    replaceHeld(remaking.held, *remaking.remade, lost);
     return lost;
 }
 
