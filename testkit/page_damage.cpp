@@ -141,6 +141,7 @@ void swap(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) {
     const int a = pick(trees, draw);
     const int b = pick(trees, draw);
     if (a == b || offsetOf(map, std::max(a, b)) + map.pageSize > file.size()) return;
+    if (map.inWal.count(a) || map.inWal.count(b)) damage.lossless = false;
     const QByteArray first = file.mid(offsetOf(map, a), map.pageSize);
     file.replace(offsetOf(map, a), map.pageSize, file.mid(offsetOf(map, b), map.pageSize));
     file.replace(offsetOf(map, b), map.pageSize, first);
@@ -192,6 +193,13 @@ PageMap PageMap::of(const QString& file) {
         map.kind[sqlite3_column_int(s, 1)] = text(s, 2);
     });
     sqlite3_close(db);
+    // The pages of the frames of its -wal.
+    QFile wal(file + QStringLiteral("-wal"));
+    if (wal.open(QIODevice::ReadOnly)) {
+        const QByteArray frames = wal.readAll();
+        for (qsizetype at = 32; at + 24 + map.pageSize <= frames.size(); at += 24 + map.pageSize)
+            map.inWal.insert(int(bigEndian(frames, at, 4)));
+    }
     // The trunks of the free list, from the header on.
     QFile f(file);
     if (f.open(QIODevice::ReadOnly)) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace testkit {
@@ -29,6 +30,7 @@ struct PageMap {
     std::map<int, QString> kind;        // "leaf", "internal" or "overflow"
     std::map<QString, QString> tableOf; // of each index, and of each table itself
     std::vector<int> freeTrunks;        // the pages of the free list that list the others
+    std::set<int> inWal;                // the pages a -wal beside the file holds newer bytes of
 
     static PageMap of(const QString& file);
     // The pages of that kind whose owner passes `which`.

@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "catalog.h"
+#include "catalog_mend.h"
 #include "connection.h"
 #include "damaged_file.h"
 #include "database_state.h"
@@ -97,9 +98,11 @@ bool sound(const detail::ExclusiveFile& held) {
         held.handle(), QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
                                       "name IN ('%1')")
                            .arg(detail::kCatalogTables.join(QStringLiteral("', '"))));
+    // Its catalog describes its tables as their definitions make them, else a damaged row or definition
+    // still reads.
     if (catalog && catalog.step() == SQLITE_ROW &&
         sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
-        return true;
+        return detail::catalogGap(held.handle()).isEmpty();
     throw detail::unrecognisedFile(held.path(), true);
 }
 

@@ -4,6 +4,7 @@
 #include "schema_changes.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -178,6 +179,14 @@ Definitions definitionsOf(const std::vector<SchemaEntry>& read, bool schemaWhole
         const IndexSchema index{values[1].text(),       values[2].text(),       values[3].text().split(u','),
                                 values[4].integer != 0, values[5].integer != 0, values[6].integer != 0,
                                 values[7].integer != 0};
+        // A row damaged where it still reads names its index otherwise than the engine names it, or fields
+        // its table has not: the file's own statements make that index.
+        const QStringList columns = statement.columns(owner->entry);
+        if (index.sqlName.compare(owner->entry.name + u'$' + index.name, Qt::CaseInsensitive) != 0 ||
+            index.name.contains(QChar::ReplacementCharacter) ||
+            std::any_of(index.fields.begin(), index.fields.end(),
+                        [&](const QString& f) { return !columns.contains(f, Qt::CaseInsensitive); }))
+            continue;
         add(owner->entry.name, indexDefinitions(owner->entry.name, index), index.sqlName);
     }
     for (const auto& [name, field] : described) {

@@ -30,7 +30,7 @@ PageChoice goesTo(int table) {
 // What one candidate makes of a page's rows.
 struct Count {
     qint64 fit = 0, exact = 0, bounded = 0;
-    std::optional<qint64> held, taken;
+    std::optional<qint64> held, taken, present;
 };
 
 } // namespace
@@ -107,7 +107,6 @@ std::vector<quint32> PageWalk::untaken() const {
     for (quint32 number = 2; number < state_.size(); ++number) {
         const quint8 state = state_[number];
         if (state & (kTaken | kOverflow)) continue;
-        if (!(state & kReached) && file_.listedFree(number)) continue;
         const std::optional<TreePage> page = file_.page(number, false);
         if (page && page->kind == TreePage::TableLeaf) pages.push_back(number);
     }
@@ -230,9 +229,14 @@ PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candid
     }
     // No tree that reached it takes it: a table that lost rows may, where its index or its shape alone says
     // so.
+    // Rows that fill fewer columns than a table has are its own only where no table's columns they fill, or
+    // its index holds them.
+    const bool fillSome =
+        std::any_of(counts.begin(), counts.end(), [&](const Count& c) { return half(c.exact); });
     std::vector<std::size_t> viable;
     for (std::size_t c = 0; c < candidates.size(); ++c)
-        if (candidates[c].open && half(counts[c].fit) && taken(c) == 0 &&
+        if (candidates[c].open && half(counts[c].fit) &&
+            (half(counts[c].exact) || !fillSome || held(c) > 0) && taken(c) == 0 &&
             !(evidence.wholeIndex(candidates[c].table) && held(c) == 0))
             viable.push_back(c);
     if (const auto one = best(viable); one && held(*one) > 0) return goesTo(candidates[*one].table);
@@ -241,6 +245,13 @@ PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candid
         for (const std::size_t c : viable) choice.between.push_back(candidates[c].table);
         return choice;
     }
+    // A page that no table can take and whose rows a table holds already, each as it is, is a copy of one
+    // given: nothing of it is lost.
+    for (std::size_t c = 0; c < candidates.size(); ++c)
+        if (half(counts[c].fit) && counted(counts[c].present, c, evidence.present) == n) {
+            choice.stale = true;
+            return choice;
+        }
     bool fitsAny = false;
     choice.stale = true;
     for (std::size_t c = 0; c < candidates.size(); ++c) {

@@ -57,9 +57,11 @@ public:
     // A page given to a tree, with the further pages its rows go on to.
     void take(quint32 page, const TreePage& read);
     bool taken(quint32 page) const { return state_[page] & kTaken; }
-    // The pages of tables' rows no tree was given: reached and refused, or reached by none and not listed
-    // free. A page listed free that no tree reaches holds only rows that were deleted.
+    // The pages of tables' rows no tree was given: reached and refused, or reached by none.
     std::vector<quint32> untaken() const;
+    // Whether no tree reached the page and the file lists it free: its rows were deleted, unless the list is
+    // damaged and names a page in use.
+    bool free(quint32 page) const { return !(state_[page] & kReached) && file_.listedFree(page); }
     // Whether a child or a row's further page lies past the file's end, as in a file cut short.
     bool pastTheEnd() const { return pastTheEnd_; }
 
@@ -87,8 +89,9 @@ struct PageEvidence {
     std::function<bool(int table, qint64 rowid, const std::vector<StoredValue>& values)> held;
     // Whether an index of the table read whole names every row the table had.
     std::function<bool(int table)> wholeIndex;
-    // Whether the table holds another row under that rowid already.
+    // Whether the table holds another row under that rowid already; whether it holds this very row.
     std::function<bool(int table, qint64 rowid, const std::vector<StoredValue>& values)> taken;
+    std::function<bool(int table, qint64 rowid, const std::vector<StoredValue>& values)> present;
 };
 
 // One table a page may go to: whether a tree of it reached the page, and the rowids its parent leaves there;
@@ -117,8 +120,11 @@ struct PageChoice {
 // that fits has an index that names few of its rows, or its rows fit it only loosely, the page is doubtful:
 // `reconsidered`, once every tree has its pages, it goes to the one other open table whose index names more
 // of its rows and whose rowids they leave free, or stays with that tree. A page no tree takes goes to the one
-// open table whose columns its rows fit, whose rowids they leave free and whose index holds them, or, when
-// `alone` (no table can be missing from the candidates), the one such table at all.
+// open table whose columns its rows fill, whose rowids they leave free and whose index holds them, or, when
+// `alone` (no table can be missing from the candidates), the one such table at all; rows that fill fewer
+// columns than a table has (written before a column was added) go to it only where they fill no table's
+// columns or its index holds them. One that none takes and whose rows a table holds already, each as it is, is
+// a copy: `stale`.
 PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candidate>& candidates,
                       const PageEvidence& evidence, bool alone, bool reconsidered = false);
 

@@ -213,6 +213,9 @@ private:
                 [this](int t) { return entries_->wholeIndex(t); },
                 [this](int t, qint64 rowid, const std::vector<StoredValue>& v) {
                     return writer_->taken(table(t), rowid, v);
+                },
+                [this](int t, qint64 rowid, const std::vector<StoredValue>& v) {
+                    return writer_->holds(table(t), rowid, v);
                 }};
     }
 
@@ -299,6 +302,13 @@ private:
             const std::optional<TreePage> read = pages_.page(number);
             if (!read) continue;
             const PageChoice choice = choosePage(read->rows, candidates({}, true), evidence(), alone_);
+            // A page the file lists free comes back only where a table's index names its rows as they are;
+            // one it does not name held rows deleted, which are no loss.
+            if (walk_.free(number)) {
+                if (choice.table >= 0 && 2 * held(choice.table, read->rows) >= qint64(read->rows.size()))
+                    give(number, *read, choice.table);
+                continue;
+            }
             if (choice.table >= 0) {
                 give(number, *read, choice.table);
                 continue;
@@ -308,6 +318,12 @@ private:
             for (const int t : choice.between) names << table(t).entry.name;
             unplaced_[names] += qint64(read->rows.size());
         }
+    }
+
+    qint64 held(int id, const std::vector<PageRow>& rows) {
+        qint64 count = 0;
+        for (const PageRow& row : rows) count += entries_->held(id, row.rowid, row.values);
+        return count;
     }
 
     // Indexes, checks and views, once the rows are in: an index made from the catalog where it describes it,

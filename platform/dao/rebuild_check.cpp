@@ -1,12 +1,13 @@
 #include "rebuild_check.h"
 
 #include "catalog.h"
+#include "catalog_mend.h"
 #include "connection.h"
+#include "sqlite_handle.h"
 
 #include "platform/runtime/error.h"
 
 #include <QDir>
-#include <set>
 
 namespace dao::detail {
 namespace {
@@ -19,29 +20,6 @@ namespace {
                         .arg(QDir::toNativeSeparators(database), why));
 }
 
-// What the catalog lacks of the file's tables, or describes that is not there; empty when it is whole.
-QString catalogGap(Connection& c) {
-    std::set<std::pair<QString, QString>> made, described;
-    Query columns(c,
-                  QStringLiteral("SELECT lower(m.name), lower(p.name) FROM sqlite_schema AS m JOIN "
-                                 "pragma_table_info(m.name) AS p WHERE m.type = 'table' AND m.name NOT LIKE "
-                                 "'dao\\_%' ESCAPE '\\' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
-    while (columns.step()) made.emplace(columns.text(0), columns.text(1));
-    Query fields(c, QStringLiteral("SELECT lower(tbl), lower(name) FROM dao_fields"));
-    while (fields.step()) described.emplace(fields.text(0), fields.text(1));
-    for (const auto& [table, field] : made)
-        if (!described.count({table, field}))
-            return QStringLiteral("el campo %1 de la tabla %2 no está descrito").arg(field, table);
-    for (const auto& [table, field] : described)
-        if (!made.count({table, field}))
-            return QStringLiteral("se describe el campo %1 de la tabla %2, que no está").arg(field, table);
-    Query indexes(c,
-                  QStringLiteral("SELECT sql_name FROM dao_indexes WHERE sql_name NOT IN (SELECT name FROM "
-                                 "sqlite_schema WHERE type = 'index')"));
-    if (indexes.step()) return QStringLiteral("se describe el índice %1, que no está").arg(indexes.text(0));
-    return {};
-}
-
 // Why the file does not open as the program opens it; empty when it does.
 QString notOpened(const QString& path) {
     Connection c(path);
@@ -49,7 +27,7 @@ QString notOpened(const QString& path) {
         Query check(c, QStringLiteral("PRAGMA integrity_check"));
         if (!check.step() || check.text(0) != QLatin1String("ok")) return check.text(0);
     }
-    if (const QString gap = catalogGap(c); !gap.isEmpty()) return gap;
+    if (const QString gap = catalogGap(Handle(path, SQLITE_OPEN_READONLY)); !gap.isEmpty()) return gap;
     for (const QString& table : c.catalog().tableNames())
         if (!c.catalog().table(table)) return QStringLiteral("la tabla %1 no se lee").arg(table);
     return {};

@@ -106,6 +106,11 @@ bool RowWriter::taken(MadeTable& table, qint64 rowid, const std::vector<StoredVa
     return stored && !sameRow(*stored, values);
 }
 
+bool RowWriter::holds(MadeTable& table, qint64 rowid, const std::vector<StoredValue>& values) {
+    const auto stored = row(table, rowid);
+    return stored && sameRow(*stored, values);
+}
+
 void RowWriter::write(MadeTable& table, int id, const std::vector<PageRow>& rows) {
     const std::vector<Column>& columns = table.columns;
     for (const PageRow& read : rows) {

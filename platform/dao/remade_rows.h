@@ -36,8 +36,9 @@ public:
     RowWriter(const Handle& into, QString database, IndexEntries& entries);
 
     void write(MadeTable& table, int id, const std::vector<PageRow>& rows);
-    // Whether the table holds another row under that rowid already.
+    // Whether the table holds another row under that rowid already; whether it holds this very row.
     bool taken(MadeTable& table, qint64 rowid, const std::vector<StoredValue>& values);
+    bool holds(MadeTable& table, qint64 rowid, const std::vector<StoredValue>& values);
     // Takes out of the table every row but one of each key the unique index would refuse twice: the one the
     // file's index held, or the first; counted in repeatedKeys.
     void dropRepeatedKeys(MadeTable& table, int id, const QString& index, const std::vector<int>& positions);
