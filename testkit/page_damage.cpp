@@ -41,6 +41,13 @@ qsizetype offsetOf(const PageMap& map, int page) {
     return qsizetype(page - 1) * map.pageSize;
 }
 
+// Notes that the damage writes into the page: where another page's bytes were moved onto it, the write hits
+// what it holds now, and no row of it is sure to read.
+void writing(Damage& damage, int page) {
+    if (damage.moved.count(page)) damage.lossless = false;
+    damage.written.insert(page);
+}
+
 // Random bytes over part of one page; past page 1's file header on page 1.
 void spoilBytes(QByteArray& file, const PageMap& map, int page, Draw& draw, Damage& damage,
                 const char* what) {
@@ -50,6 +57,7 @@ void spoilBytes(QByteArray& file, const PageMap& map, int page, Draw& draw, Dama
     const QByteArray bytes = draw.bytes(length);
     const qsizetype start = offsetOf(map, page) + at;
     if (start + length > file.size()) return;
+    writing(damage, page);
     for (int i = 0; i < length; ++i) file[start + i] = bytes[i];
     damage.done << QStringLiteral("%1 random bytes at %2 of %3 page %4 (%5)")
                        .arg(length)
@@ -92,6 +100,10 @@ void freeList(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) 
     const quint32 way = map.freeTrunks.empty() ? 0 : draw.below(3);
     const int trunk = map.freeTrunks.empty() ? 0 : map.freeTrunks[draw.below(quint32(map.freeTrunks.size()))];
     const qsizetype at = offsetOf(map, trunk);
+    writing(damage, way == 0 ? 1 : trunk);
+    // A page named free whose bytes a swap moves, or moved, may hold where it lands what no tree reaches.
+    if (damage.moved.count(live)) damage.lossless = false;
+    damage.named.insert(live);
     if (way == 0) {
         putBigEndian(file, 32, 4, quint32(live));
         putBigEndian(file, 36, 4, std::max<quint32>(1, bigEndian(file, 36, 4)));
@@ -125,6 +137,7 @@ void twoTrees(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) 
     const quint32 child = draw.below(cells + 1);
     const qsizetype at =
         child == cells ? page + 8 : offsetOf(map, parent) + bigEndian(file, page + 12 + 2 * child, 2);
+    writing(damage, parent);
     putBigEndian(file, at, 4, quint32(other));
     damage.done << QStringLiteral("child %1 of page %2 (%3) turned to page %4 (%5)")
                        .arg(child)
@@ -141,7 +154,12 @@ void swap(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) {
     const int a = pick(trees, draw);
     const int b = pick(trees, draw);
     if (a == b || offsetOf(map, std::max(a, b)) + map.pageSize > file.size()) return;
-    if (map.inWal.count(a) || map.inWal.count(b)) damage.lossless = false;
+    // Bytes moved onto a page the -wal holds are not read; bytes damaged before, moved, are damaged where
+    // they land, which may be where a leaf was.
+    if (map.inWal.count(a) || map.inWal.count(b) || damage.written.count(a) || damage.written.count(b) ||
+        damage.named.count(a) || damage.named.count(b))
+        damage.lossless = false;
+    damage.moved.insert({a, b});
     const QByteArray first = file.mid(offsetOf(map, a), map.pageSize);
     file.replace(offsetOf(map, a), map.pageSize, file.mid(offsetOf(map, b), map.pageSize));
     file.replace(offsetOf(map, b), map.pageSize, first);

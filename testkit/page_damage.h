@@ -42,6 +42,9 @@ struct PageMap {
 struct Damage {
     QStringList done;
     bool lossless = true;
+    // The pages written so far, those another page's bytes were moved onto, and those the free list was made
+    // to name: a later damage of one of them may hit what the page holds now, not what it held.
+    std::set<int> written, moved, named;
 };
 
 // Damages the bytes of a database file as drawn, with one of the kinds a failing disk, a crash or a tool

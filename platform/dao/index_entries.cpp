@@ -109,12 +109,14 @@ std::vector<IndexEntries::Entry> IndexEntries::of(int table, qint64 rowid) {
     sqlite3_stmt* lookup = lookup_->get();
     sqlite3_bind_int64(lookup, 1, rowid);
     while (sqlite3_step(lookup) == SQLITE_ROW) {
-        const Index& index = indexes_[std::size_t(sqlite3_column_int(lookup, 0))];
-        if (index.table != table) continue;
+        const int id = sqlite3_column_int(lookup, 0);
+        const Index& index = indexes_[std::size_t(id)];
+        if (index.table != table || !index.trusted) continue;
         const QByteArray key(static_cast<const char*>(sqlite3_column_blob(lookup, 1)),
                              sqlite3_column_bytes(lookup, 1));
-        found.push_back({&index.name, &index.positions, decoded(key)});
+        found.push_back({id, &index.name, &index.positions, decoded(key)});
     }
+
     sqlite3_reset(lookup);
     return found;
 }
@@ -131,13 +133,26 @@ bool IndexEntries::held(int table, qint64 rowid, const std::vector<StoredValue>&
 
 bool IndexEntries::wholeIndex(int table) const {
     return std::any_of(indexes_.begin(), indexes_.end(),
-                       [&](const Index& i) { return i.table == table && i.whole; });
+                       [&](const Index& i) { return i.table == table && i.whole && i.trusted; });
+}
+
+void IndexEntries::tally(int table, const std::vector<PageRow>& rows) {
+    for (const PageRow& row : rows)
+        for (const Entry& entry : of(table, row.rowid)) {
+            Index& index = indexes_[std::size_t(entry.id)];
+            ++(entry.key == keyIn(row.values, *entry.positions) ? index.agree : index.disagree);
+        }
+}
+
+void IndexEntries::settle() {
+    for (Index& index : indexes_)
+        if (index.disagree > index.agree) index.trusted = false;
 }
 
 qint64 IndexEntries::missing(int table, const QString& name) {
     qint64 most = -1;
     for (std::size_t id = 0; id < indexes_.size(); ++id) {
-        if (indexes_[id].table != table || !indexes_[id].whole) continue;
+        if (indexes_[id].table != table || !indexes_[id].whole || !indexes_[id].trusted) continue;
         const Statement count(into_,
                               QStringLiteral("SELECT count(*) FROM temp.entry AS e WHERE e.idx = ? AND NOT "
                                              "EXISTS (SELECT 1 FROM main.%1 WHERE rowid = e.rid)")

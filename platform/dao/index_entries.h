@@ -40,6 +40,7 @@ public:
     bool wholeIndex(int table) const;
 
     struct Entry {
+        int id;
         const QString* index;
         const std::vector<int>* positions;
         std::vector<StoredValue> key;
@@ -50,12 +51,21 @@ public:
     // of it was read whole.
     qint64 missing(int table, const QString& name);
 
+    // Counts, for each index of the table, the rows whose key its entry under their rowid holds and those
+    // whose key it does not: the rows of a page the table's own tree alone reached.
+    void tally(int table, const std::vector<PageRow>& rows);
+    // Once every such page is counted: an index whose entries disagree with more of those rows than they
+    // agree with holds another index's pages, or damaged ones, and tells nothing from here on.
+    void settle();
+
 private:
     struct Index {
         int table;
         QString name;
         std::vector<int> positions;
         bool whole;
+        qint64 agree = 0, disagree = 0;
+        bool trusted = true;
     };
     void fail() const;
 

@@ -68,6 +68,7 @@ CatalogRead catalogRead(PageWalk& walk, const std::vector<SchemaEntry>& schema) 
         if (!isTable(d) || d.root < 2 || (!fields && d.name != QLatin1String("dao_indexes"))) continue;
         const Tree tree = walk.walk(d.root, true);
         bool whole = tree.whole;
+        std::vector<PageRow> rows;
         // A page of another tree reached from the catalog's says nothing of it, and leaves it without a page.
         const std::size_t values = fields ? 6 : 8;
         for (const quint32 number : tree.pages) {
@@ -80,10 +81,15 @@ CatalogRead catalogRead(PageWalk& walk, const std::vector<SchemaEntry>& schema) 
                 whole = false;
                 continue;
             }
-            for (const PageRow& row : page->rows)
-                (fields ? catalog.fields : catalog.indexes).push_back(row.values);
+            rows.insert(rows.end(), page->rows.begin(), page->rows.end());
         }
         if (fields) catalog.fieldsWhole = whole;
+        // In the order they were written, which is the order of a table's fields, whatever order the pages
+        // are reached in.
+        std::sort(rows.begin(), rows.end(),
+                  [](const PageRow& a, const PageRow& b) { return a.rowid < b.rowid; });
+        for (PageRow& row : rows)
+            (fields ? catalog.fields : catalog.indexes).push_back(std::move(row.values));
     }
     return catalog;
 }
@@ -245,6 +251,12 @@ private:
         int to = -1;
         if (!walk_.taken(number)) {
             const std::optional<TreePage> read = pages_.page(number);
+            // What its own tree alone reached, and whose columns its rows fill, tells whether each index of
+            // that table can be believed.
+            if (read && !reconsidered && reaches.size() == 1)
+                if (const auto found = byRoot_.find(reaches.front().root);
+                    found != byRoot_.end() && fills(found->second, read->rows))
+                    entries_->tally(found->second, read->rows);
             const PageChoice choice = read ? choosePage(read->rows, candidates(reaches, reconsidered),
                                                         evidence(), alone_, reconsidered)
                                            : PageChoice{};
@@ -268,6 +280,7 @@ private:
                     decide(number, {reach}, false);
             });
         for (const auto& [number, reaches] : shared) decide(number, reaches, false);
+        entries_->settle();
         markOpen();
         for (const auto& [number, reaches] : std::exchange(doubtful_, {})) decide(number, reaches, true);
         markOpen();
@@ -318,6 +331,13 @@ private:
             for (const int t : choice.between) names << table(t).entry.name;
             unplaced_[names] += qint64(read->rows.size());
         }
+    }
+
+    bool fills(int id, const std::vector<PageRow>& rows) {
+        const auto filled = std::count_if(rows.begin(), rows.end(), [&](const PageRow& row) {
+            return TableShapes::fit(table(id).columns, row.values) == 2;
+        });
+        return !rows.empty() && 2 * filled >= qsizetype(rows.size());
     }
 
     qint64 held(int id, const std::vector<PageRow>& rows) {
