@@ -82,8 +82,8 @@ private:
 
 // What tells whether a page's rows are a table's. Tables go by the caller's numbers.
 struct PageEvidence {
-    // 0: the values cannot be a row of the table; 1: they can, fewer than its columns (a row written before
-    // a column was added); 2: they fill its columns.
+    // 0: the values cannot be a row of the table; 1: they can, as fewer than its columns (a row written before
+    // a column was added) or with a text where it keeps numbers (a damaged row); 2: they fill its columns.
     std::function<int(int table, const std::vector<StoredValue>& values)> fit;
     // Whether the table's indexes hold the row under its rowid with its key.
     std::function<bool(int table, qint64 rowid, const std::vector<StoredValue>& values)> held;
@@ -105,8 +105,8 @@ struct Candidate {
 };
 
 // Where a page's rows go: the table, or none (-1) with, when several fit them as well as each other, those
-// tables; `stale` when no table can hold them and every table they fit has an index read whole that names
-// none of them as they are: rows deleted, or overwritten, long ago.
+// tables; `stale` when no table can hold them and they are a copy of rows a table holds, or every table they
+// fit has an index read whole that names none of them as they are: rows deleted, or overwritten, long ago.
 struct PageChoice {
     int table = -1;
     std::vector<int> between;
