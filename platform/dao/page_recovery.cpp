@@ -117,7 +117,6 @@ void PageWalk::readDefinitions() {
     if (!file_.readable()) return;
     const Tree tree = walk(1, true);
     schemaWhole_ = tree.whole;
-    std::vector<quint32> pages = tree.pages;
     const auto read = [&](quint32 number, bool all) {
         const std::optional<TreePage> page = file_.page(number);
         if (!page) return;
@@ -143,7 +142,7 @@ void PageWalk::readDefinitions() {
                                quint32(std::clamp<qint64>(v[3].integer, 0, 1 << 30)), v[4].text()});
         }
     };
-    for (const quint32 page : pages) read(page, false);
+    for (const quint32 page : tree.pages) read(page, false);
     if (schemaWhole_) return;
     // Leaves of definitions that no walk from the first page reached: every row on them a definition.
     for (quint32 number = 2; number < state_.size(); ++number)
