@@ -158,7 +158,12 @@ void spoilDefinitionOf(const QString& file, const QString& table) {
         -1, &stmt, nullptr);
     const QByteArray name = table.toUtf8();
     sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    const bool spoilt = sqlite3_step(stmt) == SQLITE_DONE && sqlite3_changes(db) == 1;
+    bool spoilt = sqlite3_step(stmt) == SQLITE_DONE && sqlite3_changes(db) == 1;
+    sqlite3_finalize(stmt);
+    // Nor does the catalog describe its fields any more, from which a repair would make it again.
+    sqlite3_prepare_v2(db, "DELETE FROM dao_fields WHERE tbl = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    spoilt = spoilt && sqlite3_step(stmt) == SQLITE_DONE && sqlite3_changes(db) > 0;
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     if (!spoilt) throw std::runtime_error("no such table");

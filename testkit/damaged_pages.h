@@ -17,8 +17,9 @@ void spoilIndexesOf(const QString& file, const QString& table);
 int spoilRowsOf(const QString& file, const QString& table);
 // The same page written over with zeros, as a disk that lost it gives it back.
 int zeroRowsOf(const QString& file, const QString& table);
-// The definition of `table` as the file keeps it, made text that is no definition: the engine cannot read the
-// file's definitions, and a repair cannot make that table again.
+// The definition of `table` as the file keeps it, made text that is no definition, and the catalog's
+// description of its fields gone: the engine cannot read the file's definitions, and a repair cannot make that
+// table again.
 void spoilDefinitionOf(const QString& file, const QString& table);
 
 // The pages of the tree of `name` (a table, an index, or "sqlite_schema" for the definitions) of the kind

@@ -1,11 +1,13 @@
 #include "engine.h"
 
 #include "catalog.h"
+#include "catalog_mend.h"
 #include "connection.h"
 #include "damaged_file.h"
 #include "database_state.h"
 #include "exclusive_file.h"
 #include "file_names.h"
+#include "page_file.h"
 #include "rebuild.h"
 #include "sqlite_handle.h"
 
@@ -14,6 +16,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
+#include <optional>
 #include <sqlite3.h>
 
 namespace dao {
@@ -85,7 +89,7 @@ QString catalogCount() {
 
 // Whether the held file reads whole as a database; one of another program is refused as such (3343).
 bool sound(const detail::ExclusiveFile& held) {
-    if (!held.opened()) return false;
+    if (!held.opened() || !detail::headerAsSqliteWrites(held.read(0, 100))) return false;
     {
         const detail::Statement check(held.handle(), QStringLiteral("PRAGMA integrity_check"));
         if (!check) return false;
@@ -97,51 +101,89 @@ bool sound(const detail::ExclusiveFile& held) {
         if (check.text(0) != QLatin1String("ok")) return false;
     }
     const detail::Statement catalog(held.handle(), catalogCount());
+    // Its catalog describes its tables as their definitions make them, else a damaged row or definition
+    // still reads.
     if (catalog && catalog.step() == SQLITE_ROW &&
         sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
-        return true;
+        return detail::catalogGap(held.handle()).isEmpty();
     throw detail::unrecognisedFile(held.path(), true);
 }
 
-// A free name beside the damaged file for keeping it: "<file>.DAÑADA", then with a number.
+// A free name beside the damaged file for keeping it, with its -wal: "<file>.DAÑADA", then with a number.
 QString keptName(const QString& file) {
     for (int n = 1;; ++n) {
         const QString name = file + QStringLiteral(".DAÑADA") + (n == 1 ? QString() : QString::number(n));
-        if (!files::nameTaken(name)) return name;
+        if (!files::nameTaken(name) && !files::nameTaken(name + QStringLiteral("-wal"))) return name;
     }
 }
 
-// Keeps the damaged file as it is beside the one that takes its place, read through its hold; the name
-// given.
-QString keepDamaged(const detail::ExclusiveFile& held) {
-    files::PosixFile copy = files::PosixFile::createBeside(held.path());
+// A copy of the bytes `read` gives, made beside `path` under a hidden name of its own.
+files::PosixFile copyBeside(const QString& path, qint64 size,
+                            const std::function<QByteArray(qint64, qint64)>& read) {
+    files::PosixFile copy = files::PosixFile::createBeside(path);
     constexpr qint64 kChunk = 1 << 20;
-    for (qint64 at = 0; at < held.size(); at += kChunk) copy.writeAt(at, held.read(at, kChunk));
+    for (qint64 at = 0; at < size; at += kChunk) copy.writeAt(at, read(at, kChunk));
+    return copy;
+}
+
+// Keeps the damaged file as it is beside the one that takes its place, read through its hold, with its -wal
+// beside it under the name SQLite reads with it; the name given.
+QString keepDamaged(const detail::ExclusiveFile& held) {
+    files::PosixFile copy =
+        copyBeside(held.path(), held.size(), [&](qint64 at, qint64 length) { return held.read(at, length); });
+    std::optional<files::PosixFile> walCopy;
+    if (const auto wal = files::PosixFile::openIfPresent(held.path() + QStringLiteral("-wal")))
+        walCopy.emplace(copyBeside(held.path(), wal->size(),
+                                   [&](qint64 at, qint64 length) { return wal->readAt(at, length); }));
     for (;;) {
         const QString name = keptName(held.path());
+        if (walCopy && !walCopy->placeAt(name + QStringLiteral("-wal"))) continue;
         if (copy.placeAt(name)) return name;
     }
 }
 
-// The held file made again into the new file `into` from what reads of it, or copied compacted when it is
-// sound; what could not be read is returned, and then the damaged file is kept beside, named.
-QStringList remakeInto(const detail::ExclusiveFile& held, bool isSound, const QString& into) {
+// Whether a step failed for the disk or the file's users, not for what the file holds.
+bool failedStep(int rc) {
+    const int kind = rc & 0xff;
+    return kind == SQLITE_FULL || kind == SQLITE_IOERR || kind == SQLITE_BUSY || kind == SQLITE_LOCKED ||
+           kind == SQLITE_NOMEM || kind == SQLITE_CANTOPEN;
+}
+
+// The held file made again into the new file `into`: copied compacted when it is sound, made again from what
+// reads of it otherwise, also when SQLite reads it whole and cannot copy it (a definition damaged where it
+// still reads), `emptied` first making `into` empty again. What could not be read is returned, and then the
+// damaged file is kept beside, named. A full, failing or busy disk stops it.
+QStringList remakeInto(const detail::ExclusiveFile& held, bool isSound, const QString& into,
+                       const std::function<void()>& emptied) {
     if (isSound) {
         detail::Statement vacuum(held.handle(), QStringLiteral("VACUUM INTO ?"));
         const QByteArray target = detail::throughFolderLinks(into).toUtf8();
         sqlite3_bind_text(vacuum.get(), 1, target.constData(), -1, SQLITE_STATIC);
-        if (!vacuum || vacuum.step() != SQLITE_DONE) raiseStepFailure(held);
-        return {};
+        if (vacuum && vacuum.step() == SQLITE_DONE) return {};
+        const int rc = sqlite3_extended_errcode(held.handle().db());
+        if (failedStep(rc)) detail::raiseRemakeFailure(rc, held.path());
+        emptied();
     }
     return detail::rebuildDatabase(held, into);
 }
 
 // Puts the new file in the place of the held one, the damaged one kept beside when anything was lost.
 void replaceHeld(const detail::ExclusiveFile& held, files::PosixFile& remade, QStringList& lost) {
-    if (!lost.isEmpty())
-        lost.insert(lost.size() - 1, QStringLiteral("La base de datos dañada se ha guardado tal como estaba en %1.")
-                                         .arg(QDir::toNativeSeparators(keepDamaged(held))));
+    const QString wal = held.path() + QStringLiteral("-wal");
+    if (!lost.isEmpty()) {
+        const QString kept = QDir::toNativeSeparators(keepDamaged(held));
+        lost.insert(
+            lost.size() - 1,
+            QStringLiteral("La base de datos dañada se ha guardado tal como estaba en %1%2.")
+                .arg(kept,
+                     files::nameTaken(wal)
+                         ? QStringLiteral(", con los cambios que aún guardaba aparte en %1-wal").arg(kept)
+                         : QString()));
+    }
     detail::Connection::closeFile(held.path());
+    // A -wal beside the file holds commits of the file it replaces, which SQLite would put into the new one:
+    // they are in the new file already, and kept beside the damaged one.
+    for (const QString& companion : {wal, held.path() + QStringLiteral("-shm")}) files::removeFile(companion);
     remade.replace(held.path());
     remade.close();
 }
@@ -149,11 +191,10 @@ void replaceHeld(const detail::ExclusiveFile& held, files::PosixFile& remade, QS
 // The empty file beside the database that a repair or compaction makes it again in, with the database's
 // access, and the hold of the database, in that order: nothing of the file is opened once it is held.
 struct Remaking {
-    files::PosixFile remade;
+    std::optional<files::PosixFile> remade;
     detail::ExclusiveFile held;
 
-    explicit Remaking(const QString& file)
-        : remade(prepared(file)), held(file) {}
+    explicit Remaking(const QString& file) : remade(prepared(file)), held(file) {}
 
     static files::PosixFile prepared(const QString& file) {
         // A stopped repair's or compaction's file goes first: it is as large as the database.
@@ -161,6 +202,16 @@ struct Remaking {
         files::PosixFile remade = files::PosixFile::createBeside(file);
         remade.takeAccessOf(files::PosixFile(file, files::PosixFile::Mode::Read));
         return remade;
+    }
+    // The held file made again in the new one, which then takes its place.
+    QStringList remake(bool isSound) {
+        QStringList lost = remakeInto(held, isSound, remade->path(), [this] {
+            // A new empty file in place of the one SQLite's copy left half made, with the same access.
+            files::PosixFile fresh = files::PosixFile::createBeside(held.path());
+            fresh.takeAccessOf(*remade);
+            remade.emplace(std::move(fresh));
+        });
+        return lost;
     }
 };
 
@@ -257,15 +308,23 @@ QStringList DBEngine::RepairDatabase(const QString& path) {
     const QString file = existingFile(path);
     Remaking remaking(file);
     if (sound(remaking.held)) {
-        // Indexes are rebuilt in any case: they follow the collation.
-        if (!remaking.held.handle().run(QStringLiteral("REINDEX; VACUUM"))) raiseStepFailure(remaking.held);
-        return {};
+        // Compacted where it is, each step whole or not at all, then its indexes made again: they follow the
+        // collation. A file SQLite reads whole and cannot compact (a definition damaged where it still reads)
+        // is left as it was by the failed step, and is damaged.
+        const detail::Handle& handle = remaking.held.handle();
+        if (const int rc = handle.exec(QStringLiteral("VACUUM")); rc == SQLITE_OK) {
+            if (handle.run(QStringLiteral("BEGIN; REINDEX; COMMIT"))) return {};
+            handle.run(QStringLiteral("ROLLBACK"));
+            raiseStepFailure(remaking.held);
+        } else if (failedStep(rc)) {
+            detail::raiseRemakeFailure(rc, file);
+        }
     }
     // A damaged file is never written into, where a write could spread the damage (an index page that cannot
     // be cleared, rows past a page that cannot be read): it is made again from what reads, in a new file that
     // takes its place whole.
-    QStringList lost = remakeInto(remaking.held, false, remaking.remade.path());
-    replaceHeld(remaking.held, remaking.remade, lost);
+    QStringList lost = remaking.remake(false);
+    replaceHeld(remaking.held, *remaking.remade, lost);
     return lost;
 }
 
@@ -277,20 +336,20 @@ QStringList DBEngine::CompactDatabase(const QString& source, const QString& targ
     if (!QFileInfo(resolvedTarget).dir().exists()) rt::raise(3044, {QFileInfo(target).path()});
     const detail::ExclusiveFile held(file);
     // A damaged database would be copied with its damage: it is made again from what reads instead.
-    return remakeInto(held, sound(held), resolvedTarget);
+    return remakeInto(held, sound(held), resolvedTarget, [&] { files::removeFile(resolvedTarget); });
 }
 
 QStringList DBEngine::CompactInPlace(const QString& path) {
     const QString file = existingFile(path);
     Remaking remaking(file);
-    QStringList lost = remakeInto(remaking.held, sound(remaking.held), remaking.remade.path());
+    QStringList lost = remaking.remake(sound(remaking.held));
     {
-        const detail::Handle compacted(remaking.remade.path(), SQLITE_OPEN_READONLY);
+        const detail::Handle compacted(remaking.remade->path(), SQLITE_OPEN_READONLY);
         const detail::Statement check(compacted, QStringLiteral("PRAGMA integrity_check"));
         if (!compacted.ok() || !check || check.step() != SQLITE_ROW || check.text(0) != QLatin1String("ok"))
             rt::raise(3049, {path});
     }
-    replaceHeld(remaking.held, remaking.remade, lost);
+    replaceHeld(remaking.held, *remaking.remade, lost);
     return lost;
 }
 

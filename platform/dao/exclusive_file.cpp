@@ -3,11 +3,14 @@
 #include "connection.h"
 #include "lock_holder.h"
 
+#include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
+#include <memory>
 
 namespace dao::detail {
 namespace {
@@ -30,6 +33,8 @@ sqlite3_file* fileOf(const Handle& handle) {
 ExclusiveFile::ExclusiveFile(const QString& path) : path_(path), handle_(path, SQLITE_OPEN_READWRITE) {
     sqlite3_file* file = fileOf(handle_);
     if (!handle_.ok() || !file) rt::raise(3049, {path});
+    // Closing the handle puts nothing of a -wal into the file: a damaged file is never written into.
+    sqlite3_db_config(handle_.db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const int timeout = Connection::busyTimeout();
     sqlite3_busy_timeout(handle_.db(), timeout);
     // A file shorter than its header says is read up to its end, not refused whole.
@@ -40,6 +45,8 @@ ExclusiveFile::ExclusiveFile(const QString& path) : path_(path), handle_(path, S
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) raiseInUse(path);
     if ((rc & 0xff) == SQLITE_IOERR) rt::raise(3043);
     opened_ = rc == SQLITE_OK;
+    // Read strictly from here on: a definition that does not parse is damage, never a schema to copy.
+    handle_.run(QStringLiteral("PRAGMA writable_schema = RESET"));
     // From here on the handle keeps every lock it takes, to its end.
     handle_.run(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     // The lock no other reader shares, taken as SQLite takes it for a commit: a writer that holds the
@@ -81,7 +88,14 @@ QByteArray ExclusiveFile::read(qint64 offset, qint64 length) const {
 }
 
 PageFile ExclusiveFile::pages() const {
-    return PageFile([this](qint64 offset, qint64 length) { return read(offset, length); }, size());
+    const auto main = [this](qint64 offset, qint64 length) { return read(offset, length); };
+    // The commits of a -wal beside it, read through a descriptor of its own: no lock of the file's is on it.
+    const QString walPath = path_ + QStringLiteral("-wal");
+    if (!QFileInfo(walPath).isSymLink() && !QFileInfo::exists(walPath)) return PageFile(main, size());
+    auto wal = std::make_shared<files::PosixFile>(walPath, files::PosixFile::Mode::ReadOwn);
+    return PageFile(
+        main, size(), [wal](qint64 offset, qint64 length) { return wal->readAt(offset, length); },
+        wal->size());
 }
 
 } // namespace dao::detail

@@ -24,7 +24,7 @@ public:
     bool opened() const { return opened_; }
     // The handle that holds it, for the engine's own statements.
     const Handle& handle() const { return handle_; }
-    // Its pages, read through the handle's own descriptor.
+    // Its pages, read through the handle's own descriptor, with the commits of a -wal beside it.
     PageFile pages() const;
     qint64 size() const;
     QByteArray read(qint64 offset, qint64 length) const;

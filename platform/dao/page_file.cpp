@@ -1,5 +1,9 @@
 #include "page_file.h"
 
+#include "page_format.h"
+#include "page_geometry.h"
+
+#include <algorithm>
 #include <bit>
 
 namespace dao::detail {
@@ -8,25 +12,6 @@ namespace {
 constexpr int kFileHeader = 100;
 // No row of the engine's comes near: a length past it is a damaged cell's.
 constexpr qint64 kMaxPayload = 1 << 30;
-
-quint32 bigEndian(const QByteArray& bytes, qsizetype at, int length) {
-    quint32 value = 0;
-    for (int i = 0; i < length; ++i) value = (value << 8) | quint8(bytes[at + i]);
-    return value;
-}
-
-// SQLite's variable-length integer at `at`, moving `at` past it; none where the bytes end first.
-std::optional<qint64> varint(const QByteArray& bytes, qsizetype& at) {
-    quint64 value = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (at >= bytes.size()) return std::nullopt;
-        const quint8 byte = quint8(bytes[at++]);
-        if (i == 8) return qint64((value << 8) | byte);
-        value = (value << 7) | (byte & 0x7f);
-        if (!(byte & 0x80)) return qint64(value);
-    }
-    return std::nullopt;
-}
 
 // The length of the body of a value of that serial type; none for the types SQLite keeps for itself.
 std::optional<qint64> bodyLength(qint64 type) {
@@ -89,44 +74,67 @@ std::optional<std::vector<StoredValue>> decodeRecord(const QByteArray& record) {
     return values;
 }
 
-PageFile::PageFile(Reader read, qint64 size) : read_(std::move(read)), size_(size) {
+bool headerAsSqliteWrites(const QByteArray& header) {
+    if (header.size() < kFileHeader || !header.startsWith(QByteArray("SQLite format 3\0", 16))) return false;
+    const auto byte = [&](int at) { return quint8(header[at]); };
+    return byte(18) >= 1 && byte(18) <= 2 && byte(19) >= 1 && byte(19) <= 2 && byte(21) == 64 &&
+           byte(22) == 32 && byte(23) == 32 && bigEndian(header, 56, 4) == 1;
+}
+
+PageFile::PageFile(Reader read, qint64 size, const Reader& wal, qint64 walSize)
+    : read_(std::move(read)), walRead_(wal), size_(size) {
     const QByteArray header = read_(0, kFileHeader);
-    if (header.size() < kFileHeader || !header.startsWith(QByteArray("SQLite format 3\0", 16))) return;
-    const quint32 pageSize = bigEndian(header, 16, 2) == 1 ? 65536 : bigEndian(header, 16, 2);
-    const int reserved = quint8(header[20]);
-    if (pageSize < 512 || !std::has_single_bit(pageSize) || int(pageSize) - reserved < 480) return;
-    pageSize_ = int(pageSize);
-    usable_ = pageSize_ - reserved;
+    beginsAsDatabase_ =
+        header.size() == kFileHeader && header.startsWith(QByteArray("SQLite format 3\0", 16));
+    const bool hasHeader = header.size() >= 21;
+    const int headerPageSize = !hasHeader                      ? 0
+                               : bigEndian(header, 16, 2) == 1 ? 65536
+                                                               : int(bigEndian(header, 16, 2));
+    const PageGeometry geometry =
+        findGeometry(read_, size_, headerPageSize, hasHeader ? quint8(header[20]) : 0);
+    if (geometry.pageSize == 0) return;
+    pageSize_ = geometry.pageSize;
+    usable_ = geometry.usable;
     pages_ = quint32((size_ + pageSize_ - 1) / pageSize_);
-    // Pages past the count the header gives, when the change that wrote it is the last one counted, are no
-    // longer the database's.
-    const quint32 counted = bigEndian(header, 28, 4);
-    if (counted > 0 && bigEndian(header, 24, 4) == bigEndian(header, 92, 4)) pages_ = std::min(pages_, counted);
-    readFreeList(bigEndian(header, 32, 4), bigEndian(header, 36, 4));
+    if (walRead_) {
+        wal_ = WalFrames(walRead_, walSize, pageSize_);
+        if (wal_.committed()) pages_ = wal_.pageCount();
+    }
+    const QByteArray first = bytes(1);
+    if (first.size() >= kFileHeader) {
+        // Told only as what a cut file lacks: the count stands when the change that wrote it is the last one.
+        if (bigEndian(first, 24, 4) == bigEndian(first, 92, 4)) headerPages_ = bigEndian(first, 28, 4);
+        free_.assign(pages_ + 1, false);
+        readFreeList(bigEndian(first, 32, 4));
+    }
 }
 
 QByteArray PageFile::bytes(quint32 number) const {
+    if (const qint64 content = wal_.committed() ? wal_.contentOf(number) : -1; content >= 0)
+        return walRead_(content, pageSize_);
     return read_(qint64(number - 1) * pageSize_, pageSize_);
 }
 
-void PageFile::readFreeList(quint32 trunk, quint32 count) {
-    std::set<quint32> trunks;
-    while (trunk >= 2 && trunk <= pages_ && trunks.insert(trunk).second && free_.size() < count) {
-        free_.insert(trunk);
+void PageFile::readFreeList(quint32 trunk) {
+    // Not its count, which the header gives: the list ends where its pages do, or where it turns back.
+    std::vector<bool> trunks(pages_ + 1, false);
+    while (trunk >= 2 && trunk <= pages_ && !trunks[trunk]) {
+        trunks[trunk] = true;
+        free_[trunk] = true;
         const QByteArray page = bytes(trunk);
         if (page.size() < 8) return;
         const quint32 leaves = bigEndian(page, 4, 4);
-        for (quint32 i = 0; i < leaves && 8 + 4 * qsizetype(i) + 4 <= std::min<qsizetype>(page.size(), usable_);
-             ++i) {
+        if (leaves > quint32(usable_ / 4 - 2)) return;
+        for (quint32 i = 0; i < leaves && 8 + 4 * qsizetype(i) + 4 <= page.size(); ++i) {
             const quint32 leaf = bigEndian(page, 8 + 4 * i, 4);
-            if (leaf >= 2 && leaf <= pages_) free_.insert(leaf);
+            if (leaf >= 2 && leaf <= pages_) free_[leaf] = true;
         }
         trunk = bigEndian(page, 0, 4);
     }
 }
 
 std::optional<QByteArray> PageFile::payload(const QByteArray& page, int at, qint64 size, bool table,
-                                            std::vector<quint32>& overflow) const {
+                                            std::vector<quint32>& overflow, bool& pastTheEnd) const {
     if (size < 0 || size > kMaxPayload) return std::nullopt;
     const qint64 usable = usable_;
     const qint64 most = table ? usable - 35 : (usable - 12) * 64 / 255 - 23;
@@ -141,21 +149,27 @@ std::optional<QByteArray> PageFile::payload(const QByteArray& page, int at, qint
     QByteArray content = page.mid(at, local);
     if (local == size) return content;
     quint32 next = bigEndian(page, at + local, 4);
-    std::set<quint32> seen;
+    std::vector<quint32> seen;
     while (content.size() < size) {
-        if (next < 2 || next > pages_ || !seen.insert(next).second || free_.count(next)) return std::nullopt;
+        if (next > pages_) pastTheEnd = true;
+        if (next < 2 || next > pages_ || std::find(seen.begin(), seen.end(), next) != seen.end())
+            return std::nullopt;
+        seen.push_back(next);
         const QByteArray more = bytes(next);
         const qint64 take = std::min(size - content.size(), usable - 4);
-        if (more.size() < 4 + take) return std::nullopt;
-        overflow.push_back(next);
+        if (more.size() < 4 + take) {
+            pastTheEnd = true;
+            return std::nullopt;
+        }
         content += more.mid(4, take);
         next = bigEndian(more, 0, 4);
     }
+    overflow.insert(overflow.end(), seen.begin(), seen.end());
     return content;
 }
 
-std::optional<TreePage> PageFile::page(quint32 number) const {
-    if (!readable() || number < 1 || number > pages_ || free_.count(number)) return std::nullopt;
+std::optional<TreePage> PageFile::page(quint32 number, bool withRows) const {
+    if (!readable() || number < 1 || number > pages_) return std::nullopt;
     const QByteArray p = bytes(number);
     const int header = number == 1 ? kFileHeader : 0;
     if (p.size() < header + 8) return std::nullopt;
@@ -172,14 +186,18 @@ std::optional<TreePage> PageFile::page(quint32 number) const {
     const int contentFrom = pointers + 2 * cells;
     if (contentFrom > usable_) return std::nullopt;
     const auto child = [&](quint32 page) {
-        if (page >= 2 && page <= pages_)
+        if (page >= 2 && page <= pages_) {
             tree.children.push_back(page);
-        else
-            tree.whole = false;
+            return true;
+        }
+        tree.whole = false;
+        if (page > pages_) tree.pastTheEnd = true;
+        return false;
     };
     for (int i = 0; i < cells; ++i) {
         if (pointers + 2 * i + 2 > p.size()) {
             tree.whole = false;
+            tree.pastTheEnd = true;
             break;
         }
         qsizetype at = bigEndian(p, pointers + 2 * i, 2);
@@ -187,24 +205,32 @@ std::optional<TreePage> PageFile::page(quint32 number) const {
             tree.whole = false;
             continue;
         }
+        bool hasChild = false;
         if (!tree.isLeaf()) {
             if (at + 4 > p.size()) {
                 tree.whole = false;
                 continue;
             }
-            child(bigEndian(p, at, 4));
+            hasChild = child(bigEndian(p, at, 4));
             at += 4;
         }
         const std::optional<qint64> first = varint(p, at);
         if (tree.kind == TreePage::TableInterior) {
-            if (!first) tree.whole = false;
+            if (!first) {
+                tree.whole = false;
+                if (hasChild) tree.children.pop_back();
+            } else if (hasChild) {
+                tree.keys.push_back(*first);
+            }
             continue;
         }
+        if (!withRows && tree.isLeaf()) continue;
         PageRow row;
         std::optional<qint64> rowid = 0;
         if (tree.kind == TreePage::TableLeaf) rowid = varint(p, at);
         const std::optional<QByteArray> record =
-            first && rowid ? payload(p, int(at), *first, tree.isTable(), tree.overflow) : std::nullopt;
+            first && rowid ? payload(p, int(at), *first, tree.isTable(), tree.overflow, tree.pastTheEnd)
+                           : std::nullopt;
         std::optional<std::vector<StoredValue>> values = record ? decodeRecord(*record) : std::nullopt;
         if (!values) {
             tree.whole = false;

@@ -1,232 +1,266 @@
 #include "page_recovery.h"
 
 #include <algorithm>
-#include <set>
+#include <limits>
+#include <optional>
 
 namespace dao::detail {
 namespace {
 
-// Walks the pages of files on behalf of trees, each page given to the first tree that reaches it.
-class Walker {
-public:
-    explicit Walker(const PageFile& file) : file_(file), owner_(file.pageCount() + 1, 0) {}
+constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
+constexpr qint64 kHighest = std::numeric_limits<qint64>::max();
 
-    // The rows of the tree from `root` on: every page of its kind that reads, around those that do not.
-    TreeRows walk(quint32 root, bool table) {
-        TreeRows tree;
-        std::vector<quint32> pending{root};
-        while (!pending.empty()) {
-            const quint32 number = pending.back();
-            pending.pop_back();
-            if (number >= owner_.size() || owner_[number] != 0) {
-                tree.whole = false;
-                continue;
-            }
-            const std::optional<TreePage> page = file_.page(number);
-            if (!page || page->isTable() != table) {
-                tree.whole = false;
-                continue;
-            }
-            take(*page, number, root, tree);
-            pending.insert(pending.end(), page->children.rbegin(), page->children.rend());
-        }
-        return tree;
-    }
-
-    // The pages of tables that no walk reached, by the topmost of them above each: each group holds what
-    // one lost part of a tree held.
-    std::vector<TreeRows> orphans() {
-        std::map<quint32, quint32> parent;
-        std::vector<quint32> found;
-        for (quint32 number = 2; number < owner_.size(); ++number) {
-            if (owner_[number] != 0) continue;
-            const std::optional<TreePage> page = file_.page(number);
-            if (!page || !page->isTable()) continue;
-            found.push_back(number);
-            for (const quint32 child : page->children)
-                if (child < owner_.size() && owner_[child] == 0) parent.emplace(child, number);
-        }
-        std::map<quint32, TreeRows> byTop;
-        for (const quint32 number : found) {
-            quint32 top = number;
-            std::set<quint32> seen{top};
-            for (auto it = parent.find(top); it != parent.end() && seen.insert(it->second).second;
-                 it = parent.find(top))
-                top = it->second;
-            if (owner_[top] == 0) byTop[top] = walk(top, true);
-        }
-        std::vector<TreeRows> groups;
-        for (auto& [top, rows] : byTop)
-            if (!rows.rows.empty()) groups.push_back(std::move(rows));
-        return groups;
-    }
-
-private:
-    void take(const TreePage& page, quint32 number, quint32 root, TreeRows& tree) {
-        owner_[number] = root;
-        for (const quint32 o : page.overflow)
-            if (o < owner_.size()) owner_[o] = root;
-        if (!page.whole) tree.whole = false;
-        for (const PageRow& row : page.rows)
-            if (!tree.rows.emplace(row.rowid, row.values).second) tree.whole = false;
-    }
-
-    const PageFile& file_;
-    std::vector<quint32> owner_; // the root of the tree each page was given to; 0 for none yet
-};
-
-// Whether every row of the group is free to go into the table: its rowid not taken, its values fitting.
-bool belongs(const TreeRows& group, const SchemaEntry& table, const TreeRows& rows, const TableShapes& shapes) {
-    for (const auto& [rowid, values] : group.rows)
-        if (rows.rows.count(rowid) || !shapes.fits(table, values)) return false;
-    return true;
+// A row of the schema table: its type, name, table, root page and definition.
+bool isDefinition(const std::vector<StoredValue>& values) {
+    if (values.size() != 5) return false;
+    for (const int i : {0, 1, 2})
+        if (values[std::size_t(i)].kind != StoredValue::Kind::Text) return false;
+    const QByteArray& type = values[0].bytes;
+    return (type == "table" || type == "index" || type == "view" || type == "trigger") &&
+           values[3].kind == StoredValue::Kind::Integer &&
+           (values[4].kind == StoredValue::Kind::Text || values[4].kind == StoredValue::Kind::Null);
 }
 
-bool same(const StoredValue& a, const StoredValue& b) {
-    return a.kind == b.kind && a.integer == b.integer && a.real == b.real && a.bytes == b.bytes;
+PageChoice goesTo(int table) {
+    PageChoice choice;
+    choice.table = table;
+    return choice;
 }
 
-// The columns an index's definition names, in its key's order: `CREATE INDEX "x" ON "t" ("a", "b") ...`.
-QStringList keyColumns(const QString& sql) {
-    const qsizetype open = sql.indexOf(u'(');
-    const qsizetype close = sql.indexOf(u')', open);
-    if (open < 0 || close < 0) return {};
-    QStringList columns;
-    for (QString column : sql.mid(open + 1, close - open - 1).split(u',')) {
-        column = column.trimmed();
-        if (column.startsWith(u'"') && column.endsWith(u'"') && column.size() >= 2)
-            column = column.mid(1, column.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-        columns << column;
-    }
-    return columns;
-}
-
-// One index of a table: the positions in the table's rows of its key's columns, and its entries.
-struct KeyOf {
-    std::vector<int> positions;
-    const TreeRows* entries;
-
-    // Whether the index holds the row under its rowid with its key.
-    bool holds(qint64 rowid, const std::vector<StoredValue>& row) const {
-        const auto it = entries->rows.find(rowid);
-        if (it == entries->rows.end() || it->second.size() < positions.size()) return false;
-        const StoredValue none;
-        for (std::size_t k = 0; k < positions.size(); ++k) {
-            const std::size_t at = std::size_t(positions[k]);
-            if (!same(it->second[k], at < row.size() ? row[at] : none)) return false;
-        }
-        return true;
-    }
+// What one candidate makes of a page's rows.
+struct Count {
+    qint64 fit = 0, exact = 0, bounded = 0;
+    std::optional<qint64> held, taken, present;
 };
 
 } // namespace
 
-PageRecovery recoverPages(const PageFile& file, const TableShapes& shapes) {
-    PageRecovery recovery;
-    Walker walker(file);
-    const TreeRows schema = walker.walk(1, true);
-    recovery.schemaWhole = schema.whole;
-    for (const auto& [rowid, values] : schema.rows) {
-        if (values.size() < 5 || values[3].kind != StoredValue::Kind::Integer) continue;
-        recovery.schema.push_back({values[0].text(), values[1].text(), values[2].text(),
-                                   quint32(values[3].integer), values[4].text()});
-    }
-    std::vector<const SchemaEntry*> tables;
-    for (const SchemaEntry& entry : recovery.schema) {
-        if (entry.root < 2 || recovery.trees.count(entry.root)) continue;
-        const bool table = entry.type == QLatin1String("table");
-        recovery.trees[entry.root] = walker.walk(entry.root, table);
-        if (table) tables.push_back(&entry);
-    }
-    // Each table's indexes: what they hold is what the table held when the file was last written.
-    std::map<const SchemaEntry*, std::vector<KeyOf>> keys;
-    std::map<const SchemaEntry*, const TreeRows*> wholeIndex;
-    for (const SchemaEntry* table : tables) {
-        const QStringList columns = shapes.columns(*table);
-        for (const SchemaEntry& index : recovery.schema) {
-            if (index.type != QLatin1String("index") ||
-                index.table.compare(table->name, Qt::CaseInsensitive) != 0 || !recovery.trees.count(index.root))
-                continue;
-            KeyOf key{{}, &recovery.trees[index.root]};
-            for (const QString& column : keyColumns(index.sql)) {
-                const auto at = std::find_if(columns.begin(), columns.end(), [&](const QString& c) {
-                    return c.compare(column, Qt::CaseInsensitive) == 0;
-                });
-                key.positions.push_back(at == columns.end() ? -1 : int(at - columns.begin()));
-            }
-            if (key.positions.empty() ||
-                std::find(key.positions.begin(), key.positions.end(), -1) != key.positions.end())
-                continue;
-            keys[table].push_back(key);
-            // A partial index holds only some of the rows: its WHERE says so.
-            if (key.entries->whole && !index.sql.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive))
-                wholeIndex[table] = key.entries;
-        }
-    }
-    for (TreeRows& group : walker.orphans()) {
-        std::vector<std::pair<const SchemaEntry*, qint64>> fitting;
-        for (const SchemaEntry* table : tables) {
-            const TreeRows& rows = recovery.trees[table->root];
-            if (rows.whole || !belongs(group, *table, rows, shapes)) continue;
-            qint64 held = 0;
-            for (const auto& [rowid, values] : group.rows)
-                for (const KeyOf& key : keys[table])
-                    if (key.holds(rowid, values)) {
-                        ++held;
-                        break;
-                    }
-            fitting.emplace_back(table, held);
-        }
-        const SchemaEntry* chosen = nullptr;
-        qint64 best = 0;
-        for (const auto& [table, held] : fitting) {
-            if (held > best) {
-                chosen = table;
-                best = held;
-            } else if (held == best && best > 0) {
-                chosen = nullptr;
-            }
-        }
-        // Rows no index tells the table of go to the one damaged table they fit, unless a definition may be
-        // lost, whose table could be theirs.
-        if (!chosen && best == 0 && fitting.size() == 1 && recovery.schemaWhole) chosen = fitting.front().first;
-        if (chosen) {
-            recovery.trees[chosen->root].rows.insert(group.rows.begin(), group.rows.end());
-        } else {
-            PageRecovery::Unplaced unplaced{std::move(group), {}};
-            for (const auto& [table, held] : fitting) unplaced.couldBe << table->name;
-            recovery.unplaced.push_back(std::move(unplaced));
-        }
-    }
-    for (const SchemaEntry* table : tables) {
-        const TreeRows& rows = recovery.trees[table->root];
-        if (rows.whole) continue;
-        qint64 missing = -1;
-        if (const TreeRows* index = wholeIndex[table]) {
-            missing = 0;
-            for (const auto& entry : index->rows) missing += rows.rows.count(entry.first) ? 0 : 1;
-        }
-        recovery.lost[table->root] = missing;
-    }
-    return recovery;
+PageWalk::PageWalk(const PageFile& file)
+    : file_(file), state_(file.pageCount() + 1, 0), reachedBy_(file.pageCount() + 1, 0) {
+    readDefinitions();
 }
 
-void placeInLostTables(PageRecovery& recovery, const std::vector<SchemaEntry>& lost,
-                       const TableShapes& shapes) {
-    std::vector<PageRecovery::Unplaced> still;
-    for (PageRecovery::Unplaced& group : recovery.unplaced) {
-        const SchemaEntry* only = nullptr;
-        for (const SchemaEntry& table : lost)
-            if (belongs(group.rows, table, recovery.lostTables[table.name], shapes)) {
-                only = &table;
-                group.couldBe << table.name;
-            }
-        if (only && group.couldBe.size() == 1)
-            recovery.lostTables[only->name].rows.merge(group.rows.rows);
-        else
-            still.push_back(std::move(group));
+std::vector<quint32> PageWalk::reachersOf(quint32 page) const {
+    std::vector<quint32> roots;
+    if (reachedBy_[page] != 0) roots.push_back(reachedBy_[page]);
+    for (auto [again, end] = reachedAgain_.equal_range(page); again != end; ++again)
+        roots.push_back(again->second);
+    return roots;
+}
+
+Tree PageWalk::walk(quint32 root, bool table, const Visit& each) {
+    Tree tree;
+    const bool first = walked_.insert(root).second;
+    std::vector<bool> visited(state_.size(), false);
+    struct Step {
+        quint32 page;
+        qint64 low, high;
+    };
+    std::vector<Step> pending{{root, kLowest, kHighest}};
+    while (!pending.empty()) {
+        const Step step = pending.back();
+        pending.pop_back();
+        // A root past the end is a damaged definition's; a page met twice in one walk closes a loop that a
+        // damaged pointer made.
+        if (step.page >= visited.size() || visited[step.page]) {
+            tree.whole = false;
+            continue;
+        }
+        visited[step.page] = true;
+        const std::optional<TreePage> page = file_.page(step.page, !table);
+        if (!page || page->isTable() != table) {
+            tree.whole = false;
+            continue;
+        }
+        if (!page->whole) tree.whole = false;
+        if (page->pastTheEnd) pastTheEnd_ = true;
+        if (first) {
+            state_[step.page] |= kReached;
+            if (reachedBy_[step.page] == 0)
+                reachedBy_[step.page] = root;
+            else
+                reachedAgain_.emplace(step.page, root);
+        }
+        if (page->isLeaf() || !table) {
+            tree.pages.push_back(step.page);
+            if (each) each(step.page, {root, step.low, step.high});
+        }
+        // Children are walked in their order: each is left the rowids above the key before it.
+        for (std::size_t i = page->children.size(); i-- > 0;) {
+            Step child{page->children[i], step.low, step.high};
+            if (i > 0 && i - 1 < page->keys.size()) child.low = page->keys[i - 1];
+            if (i < page->keys.size()) child.high = page->keys[i];
+            pending.push_back(child);
+        }
     }
-    recovery.unplaced = std::move(still);
+    return tree;
+}
+
+void PageWalk::take(quint32 page, const TreePage& read) {
+    state_[page] |= kTaken;
+    for (const quint32 further : read.overflow)
+        if (further < state_.size()) state_[further] |= kOverflow;
+}
+
+std::vector<quint32> PageWalk::untaken() const {
+    std::vector<quint32> pages;
+    for (quint32 number = 2; number < state_.size(); ++number) {
+        const quint8 state = state_[number];
+        if (state & (kTaken | kOverflow)) continue;
+        const std::optional<TreePage> page = file_.page(number, false);
+        if (page && page->kind == TreePage::TableLeaf) pages.push_back(number);
+    }
+    return pages;
+}
+
+void PageWalk::readDefinitions() {
+    if (!file_.readable()) return;
+    const Tree tree = walk(1, true);
+    schemaWhole_ = tree.whole;
+    const auto read = [&](quint32 number, bool all) {
+        const std::optional<TreePage> page = file_.page(number);
+        if (!page) return;
+        // A leaf of another tree reached from the schema's keeps its rows for that tree.
+        const auto definitions = std::count_if(page->rows.begin(), page->rows.end(),
+                                               [](const PageRow& row) { return isDefinition(row.values); });
+        if (page->rows.empty() || (all ? definitions < qsizetype(page->rows.size())
+                                       : 2 * definitions < qsizetype(page->rows.size()))) {
+            if (!all) schemaWhole_ = false;
+            return;
+        }
+        take(number, *page);
+        if (!page->whole) schemaWhole_ = false;
+        for (const PageRow& row : page->rows) {
+            if (!isDefinition(row.values)) continue;
+            const auto& v = row.values;
+            // A definition named twice is the one read first.
+            const QString name = v[1].text();
+            if (std::any_of(schema_.begin(), schema_.end(),
+                            [&](const SchemaEntry& d) { return d.name == name; }))
+                continue;
+            schema_.push_back({v[0].text(), name, v[2].text(),
+                               quint32(std::clamp<qint64>(v[3].integer, 0, 1 << 30)), v[4].text()});
+        }
+    };
+    for (const quint32 page : tree.pages) read(page, false);
+    if (schemaWhole_) return;
+    // Leaves of definitions that no walk from the first page reached: every row on them a definition.
+    for (quint32 number = 2; number < state_.size(); ++number)
+        if (!(state_[number] & (kTaken | kReached)) && !file_.listedFree(number)) {
+            const std::optional<TreePage> page = file_.page(number, false);
+            if (page && page->kind == TreePage::TableLeaf) read(number, true);
+        }
+}
+
+PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candidate>& candidates,
+                      const PageEvidence& evidence, bool alone, bool reconsidered) {
+    PageChoice choice;
+    const qint64 n = qint64(rows.size());
+    if (n == 0) return choice;
+    std::vector<Count> counts(candidates.size());
+    for (std::size_t c = 0; c < candidates.size(); ++c)
+        for (const PageRow& row : rows) {
+            const int fit = evidence.fit(candidates[c].table, row.values);
+            counts[c].fit += fit > 0;
+            counts[c].exact += fit == 2;
+            counts[c].bounded += row.rowid > candidates[c].low && row.rowid <= candidates[c].high;
+        }
+    const auto half = [&](qint64 count) { return 2 * count >= n; };
+    // How many of the rows a piece of evidence holds to, asked once a candidate.
+    const auto counted = [&](std::optional<qint64>& count, std::size_t c, const auto& ask) {
+        if (!count) {
+            count = 0;
+            for (const PageRow& row : rows) *count += ask(candidates[c].table, row.rowid, row.values);
+        }
+        return *count;
+    };
+    const auto held = [&](std::size_t c) { return counted(counts[c].held, c, evidence.held); };
+    const auto taken = [&](std::size_t c) { return counted(counts[c].taken, c, evidence.taken); };
+    // Of several, the one whose index holds the most rows; else the one whose columns they fill; else none.
+    const auto best = [&](const std::vector<std::size_t>& of) -> std::optional<std::size_t> {
+        for (const auto& measure :
+             {std::function<qint64(std::size_t)>(held),
+              std::function<qint64(std::size_t)>([&](std::size_t c) { return counts[c].exact; })}) {
+            qint64 most = 0;
+            std::vector<std::size_t> top;
+            for (const std::size_t c : of) {
+                const qint64 m = measure(c);
+                if (m > most) {
+                    most = m;
+                    top = {c};
+                } else if (m == most && m > 0) {
+                    top.push_back(c);
+                }
+            }
+            if (top.size() == 1) return top.front();
+            if (top.size() > 1) break;
+        }
+        return std::nullopt;
+    };
+    std::vector<std::size_t> good;
+    for (std::size_t c = 0; c < candidates.size(); ++c)
+        if (candidates[c].reached && half(counts[c].fit) && half(counts[c].bounded)) good.push_back(c);
+    if (good.size() == 1) {
+        const std::size_t g = good.front();
+        const bool weak = !half(counts[g].exact);
+        const bool named = evidence.wholeIndex(candidates[g].table) && !half(held(g));
+        if (!weak && !named) return goesTo(candidates[g].table);
+        // The rows fit the tree that reached them only loosely, or its index names few of them: once every
+        // tree has its pages, the one other table that lost rows and whose index names more of them tells
+        // whose they are.
+        if (!reconsidered) {
+            PageChoice doubtful = goesTo(candidates[g].table);
+            doubtful.doubtful = true;
+            return doubtful;
+        }
+        std::vector<std::size_t> others;
+        for (std::size_t c = 0; c < candidates.size(); ++c)
+            if (c != g && candidates[c].open && half(counts[c].fit) && taken(c) == 0 && held(c) > held(g) &&
+                half(held(c)))
+                others.push_back(c);
+        if (const auto other = best(others)) return goesTo(candidates[*other].table);
+        if (!(weak && evidence.wholeIndex(candidates[g].table) && held(g) == 0))
+            return goesTo(candidates[g].table);
+    } else if (good.size() > 1) {
+        if (const auto one = best(good)) return goesTo(candidates[*one].table);
+        for (const std::size_t c : good) choice.between.push_back(candidates[c].table);
+        return choice;
+    }
+    // No tree that reached it takes it: a table that lost rows may, where its index or its shape alone says
+    // so.
+    // Rows that fill fewer columns than a table has are its own only where no table's columns they fill, or
+    // its index holds them.
+    const bool fillSome =
+        std::any_of(counts.begin(), counts.end(), [&](const Count& c) { return half(c.exact); });
+    std::vector<std::size_t> viable;
+    for (std::size_t c = 0; c < candidates.size(); ++c)
+        if (candidates[c].open && half(counts[c].fit) &&
+            (half(counts[c].exact) || !fillSome || held(c) > 0) && taken(c) == 0 &&
+            !(evidence.wholeIndex(candidates[c].table) && held(c) == 0))
+            viable.push_back(c);
+    if (const auto one = best(viable); one && held(*one) > 0) return goesTo(candidates[*one].table);
+    if (viable.size() == 1 && alone) return goesTo(candidates[viable.front()].table);
+    if (!viable.empty()) {
+        for (const std::size_t c : viable) choice.between.push_back(candidates[c].table);
+        return choice;
+    }
+    // A page that no table can take and whose rows a table holds already, each as it is, is a copy of one
+    // given: nothing of it is lost.
+    for (std::size_t c = 0; c < candidates.size(); ++c)
+        if (half(counts[c].fit) && counted(counts[c].present, c, evidence.present) == n) {
+            choice.stale = true;
+            return choice;
+        }
+    bool fitsAny = false;
+    choice.stale = true;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        if (!half(counts[c].fit)) continue;
+        fitsAny = true;
+        if (!evidence.wholeIndex(candidates[c].table) || (held(c) > 0 && 2 * taken(c) < n))
+            choice.stale = false;
+    }
+    choice.stale = choice.stale && fitsAny;
+    return choice;
 }
 
 } // namespace dao::detail

@@ -4,9 +4,14 @@
 #include "catalog_mend.h"
 #include "damaged_file.h"
 #include "exclusive_file.h"
+#include "index_entries.h"
 #include "lost_definitions.h"
 #include "page_recovery.h"
+#include "rebuild_check.h"
+#include "remade_rows.h"
+#include "repair_messages.h"
 #include "sqlite_handle.h"
+#include "table_shapes.h"
 
 #include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
@@ -22,250 +27,413 @@ namespace {
 const QByteArray kHeader("SQLite format 3\0", 16);
 constexpr qsizetype kHeaderSize = 100;
 
-QString quoted(const QString& name) {
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-QString filas(qint64 cuantas) {
-    return cuantas == 1 ? QStringLiteral("1 fila") : QStringLiteral("%1 filas").arg(cuantas);
-}
-
-bool isOurs(const SchemaEntry& d) {
-    return !d.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
-}
-
 bool isTable(const SchemaEntry& d) {
     return d.type == QLatin1String("table");
 }
 
-// What the file lacks of the database its header describes (its pages times their size), told; none for
-// a file that holds them all, or whose header does not give their count.
-std::optional<QString> cut(const ExclusiveFile& file) {
-    const QByteArray header = file.read(0, kHeaderSize);
-    if (header.size() < kHeaderSize || !header.startsWith(kHeader)) return std::nullopt;
-    const auto number = [&](int at, int bytes) {
-        quint64 value = 0;
-        for (int i = 0; i < bytes; ++i) value = (value << 8) | quint8(header[at + i]);
-        return value;
-    };
-    const quint64 pageSize = number(16, 2) == 1 ? 65536 : number(16, 2);
-    const quint64 pages = number(28, 4);
-    // The count stands only when the change that wrote it is the one the header counts last.
-    if (pages == 0 || number(24, 4) != number(92, 4)) return std::nullopt;
-    const qint64 expected = qint64(pageSize * pages);
-    const qint64 size = file.size();
-    if (size >= expected) return std::nullopt;
-    return QStringLiteral("el fichero está cortado: tiene %1 bytes de los %2 de la base de datos")
-        .arg(size)
-        .arg(expected);
+// What the file lacks, told, when the file itself says it is cut short: it ends inside a page, or its trees
+// name pages past its end that its header counts (a damaged pointer alone names any page).
+std::optional<QString> cut(const PageFile& pages, bool pastTheEnd) {
+    if (!pages.readable() ||
+        !(pages.endsInsideAPage() || (pastTheEnd && pages.headerPageCount() > pages.pageCount())))
+        return std::nullopt;
+    return cutShort(pages.size(), qint64(pages.headerPageCount()) * pages.pageSize());
 }
 
-[[noreturn]] void raiseDamaged(const ExclusiveFile& source) {
-    const std::optional<QString> falta = cut(source);
-    throw rt::Error(
-        3049,
-        QStringLiteral("La base de datos %1 está dañada%2: no se puede leer ni la definición "
-                       "de sus tablas, y no se ha podido reparar. Restaure su última copia "
-                       "de seguridad.")
-            .arg(QDir::toNativeSeparators(source.path()),
-                 falta ? QStringLiteral(" (") + *falta + u')' : QString()));
+[[noreturn]] void raiseDamaged(const ExclusiveFile& source, const std::optional<QString>& falta) {
+    throw rt::Error(3049,
+                    QStringLiteral("La base de datos %1 está dañada%2: no se puede leer ni la definición "
+                                   "de sus tablas, y no se ha podido reparar. Restaure su última copia "
+                                   "de seguridad.")
+                        .arg(QDir::toNativeSeparators(source.path()),
+                             falta ? QStringLiteral(" (") + *falta + u')' : QString()));
 }
 
-// The columns of each table as its definition makes them, read from the definition alone.
-class Shapes {
-public:
-    Shapes() : scratch_(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY) {}
+bool failedDisk(int rc) {
+    return (rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR;
+}
 
-    struct Column {
-        QString name;
-        bool text = false;    // takes no number
-        bool notNull = false; // takes no Null
-    };
-    const std::vector<Column>& of(const SchemaEntry& table) {
-        const auto known = columns_.find(table.name);
-        if (known != columns_.end()) return known->second;
-        std::vector<Column>& columns = columns_[table.name];
-        // SQLite's own counters of AUTOINCREMENT, whose definition only SQLite may run.
-        if (table.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
-            columns = {{QStringLiteral("name")}, {QStringLiteral("seq")}};
-        else if (scratch_.run(table.sql)) {
-            const Statement info(scratch_,
-                                 QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?)"));
-            sqlite3_bind_text(info.get(), 1, table.name.toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            while (info.step() == SQLITE_ROW) {
-                const QString type = info.text(1).toUpper();
-                columns.push_back({info.text(0),
-                                   type.contains(QLatin1String("TEXT")) ||
-                                       type.contains(QLatin1String("CHAR")) ||
-                                       type.contains(QLatin1String("CLOB")),
-                                   sqlite3_column_int(info.get(), 2) != 0});
+// The name an index has in the program: after its table's name and '$'.
+QString ownName(const QString& name) {
+    return name.mid(name.indexOf(u'$') + 1);
+}
+
+// The rows of the catalog's tables as their trees hold them: what it describes of the fields and indexes of
+// tables whose definitions may be lost.
+CatalogRead catalogRead(PageWalk& walk, const std::vector<SchemaEntry>& schema) {
+    const PageFile& pages = walk.file();
+    CatalogRead catalog;
+    for (const SchemaEntry& d : schema) {
+        const bool fields = d.name == QLatin1String("dao_fields");
+        if (!isTable(d) || d.root < 2 || (!fields && d.name != QLatin1String("dao_indexes"))) continue;
+        const Tree tree = walk.walk(d.root, true);
+        bool whole = tree.whole;
+        std::vector<PageRow> rows;
+        // A page of another tree reached from the catalog's says nothing of it, and leaves it without a page.
+        const std::size_t values = fields ? 6 : 8;
+        for (const quint32 number : tree.pages) {
+            const std::optional<TreePage> page = pages.page(number);
+            const auto described =
+                !page ? 0 : std::count_if(page->rows.begin(), page->rows.end(), [&](const PageRow& row) {
+                    return row.values.size() == values;
+                });
+            if (2 * described < (page ? qsizetype(page->rows.size()) : 1) || described == 0) {
+                whole = false;
+                continue;
             }
-            scratch_.run(QStringLiteral("DROP TABLE ") + quoted(table.name));
+            rows.insert(rows.end(), page->rows.begin(), page->rows.end());
         }
-        return columns;
+        if (fields) catalog.fieldsWhole = whole;
+        // In the order they were written, which is the order of a table's fields, whatever order the pages
+        // are reached in.
+        std::sort(rows.begin(), rows.end(),
+                  [](const PageRow& a, const PageRow& b) { return a.rowid < b.rowid; });
+        for (PageRow& row : rows)
+            (fields ? catalog.fields : catalog.indexes).push_back(std::move(row.values));
     }
-    bool fits(const SchemaEntry& table, const std::vector<StoredValue>& values) {
-        const std::vector<Column>& columns = of(table);
-        if (values.size() > columns.size()) return false;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (columns[i].text && (values[i].kind == StoredValue::Kind::Integer ||
-                                    values[i].kind == StoredValue::Kind::Real))
-                return false;
-        return true;
+    return catalog;
+}
+
+// One damaged file made again in a new one: the pages read, what was read of its definitions, and the new
+// file as it is filled. Each step is one of its members, in the order run() takes them.
+class Remake {
+public:
+    Remake(const ExclusiveFile& source, const PageFile& pages, PageWalk& walk,
+           std::vector<SchemaEntry> schema, const QString& target)
+        : source_(source), pages_(pages), walk_(walk), schema_(std::move(schema)),
+          catalog_(catalogRead(walk, schema_)),
+          definitions_(definitionsOf(
+              schema_, walk.schemaWhole(), catalog_,
+              {[this](const SchemaEntry& t) { return columnNames(t); },
+               [this](const SchemaEntry& t) { return shapes_.asTheEngineWrites(t); }},
+              [this](const SchemaEntry& t, const QString& field) { return takesNull(t, field); })),
+          into_(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), unmade_(definitions_.unmade) {
+        if (!into_.ok()) rt::raise(3044, {target});
+    }
+
+    // Fills the new file and commits it: what could not be read or made again, told.
+    QStringList run() {
+        // As the file was laid out; nothing of the new file is durable before it is put in place whole.
+        into_.run(QStringLiteral("PRAGMA page_size = %1").arg(pages_.pageSize()));
+        if (const int rc =
+                into_.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN")))
+            raiseRemakeFailure(rc, source_.path());
+        makeTables();
+        // Every tree walked before any page is given: which trees reach each page is known first.
+        for (const auto& [root, table] : byRoot_) whole_.emplace(root, walk_.walk(root, true).whole);
+        for (const SchemaEntry& d : unmade_)
+            if (d.root >= 2) walk_.walk(d.root, true);
+        loadIndexes();
+        writer_.emplace(into_, source_.path(), *entries_);
+        // No table can be missing from the candidates when every definition, or the catalog's description of
+        // every table, was read, and every table made.
+        alone_ = (walk_.schemaWhole() || catalog_.fieldsWhole) && unmade_.empty();
+        giveReachedPages();
+        countUnmade();
+        giveUntakenPages();
+        const QStringList othersLost = makeOthers();
+        QStringList lost = told();
+        lost << othersLost;
+        // Every tree walked: whether any of them names pages past the file's end is known.
+        if (const auto falta = cut(pages_, walk_.pastTheEnd()))
+            lost.prepend(falta->at(0).toUpper() + falta->mid(1) + u'.');
+        lost << mendCatalog(into_, catalogLosses(), !walk_.schemaWhole());
+        if (const int rc = into_.exec(QStringLiteral("COMMIT"))) raiseRemakeFailure(rc, source_.path());
+        return lost;
     }
 
 private:
-    Handle scratch_;
-    std::map<QString, std::vector<Column>> columns_; // whose places stay
-};
-
-void bind(sqlite3_stmt* stmt, int at, const StoredValue& value) {
-    switch (value.kind) {
-    case StoredValue::Kind::Null:
-        sqlite3_bind_null(stmt, at);
-        break;
-    case StoredValue::Kind::Integer:
-        sqlite3_bind_int64(stmt, at, value.integer);
-        break;
-    case StoredValue::Kind::Real:
-        sqlite3_bind_double(stmt, at, value.real);
-        break;
-    case StoredValue::Kind::Text:
-        sqlite3_bind_text(stmt, at, value.bytes.constData(), int(value.bytes.size()), SQLITE_STATIC);
-        break;
-    case StoredValue::Kind::Blob:
-        sqlite3_bind_blob(stmt, at, value.bytes.constData(), int(value.bytes.size()), SQLITE_STATIC);
-        break;
+    QStringList columnNames(const SchemaEntry& table) {
+        QStringList names;
+        for (const Column& column : shapes_.of(table)) names << column.name;
+        return names;
     }
-}
+    bool takesNull(const SchemaEntry& table, const QString& field) {
+        const auto& columns = shapes_.of(table);
+        return std::any_of(columns.begin(), columns.end(), [&](const Column& c) {
+            return !c.notNull && c.name.compare(field, Qt::CaseInsensitive) == 0;
+        });
+    }
+    int tableNamed(const QString& name) const {
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            if (tables_[i].entry.name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+        return -1;
+    }
+    MadeTable& table(int id) { return tables_[std::size_t(id)]; }
 
-struct Written {
-    qint64 rows = 0;
-    qint64 refused = 0; // read, and refused by the target's checks
-};
-
-// Writes the rows into the table under their own rowids, in their order; a full disk or a failing one stops
-// the whole rebuild.
-Written writeRows(const Handle& into, const ExclusiveFile& source, const QString& table,
-                  const std::vector<Shapes::Column>& columns, const TreeRows& rows) {
-    Written written;
-    // Rows written before a column was added hold fewer values: one statement for each count.
-    std::map<std::size_t, std::unique_ptr<Statement>> inserts;
-    for (const auto& [rowid, values] : rows.rows) {
-        if (values.size() > columns.size()) {
-            ++written.refused;
-            continue;
-        }
-        auto& insert = inserts[values.size()];
-        if (!insert) {
-            QStringList names{QStringLiteral("rowid")};
-            QStringList marks{QStringLiteral("?")};
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                names << quoted(columns[i].name);
-                marks << QStringLiteral("?");
+    void makeTables() {
+        for (const Definitions::Table& t : definitions_.tables) {
+            if (const int rc = into_.exec(t.entry.sql); rc != SQLITE_OK) {
+                if (failedDisk(rc)) raiseRemakeFailure(rc, source_.path());
+                unmade_.push_back(t.entry);
+                continue;
             }
-            insert = std::make_unique<Statement>(into, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                           .arg(quoted(table), names.join(u','),
-                                                                marks.join(u',')));
-            if (!*insert) raiseRemakeFailure(sqlite3_extended_errcode(into.db()), source.path());
+            add(t.entry, t.catalog, t.fromCatalog);
         }
-        sqlite3_stmt* stmt = insert->get();
-        sqlite3_bind_int64(stmt, 1, rowid);
-        for (std::size_t i = 0; i < values.size(); ++i) bind(stmt, int(i) + 2, values[i]);
-        const int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        if (rc == SQLITE_DONE)
-            ++written.rows;
-        else if ((rc & 0xff) == SQLITE_CONSTRAINT)
-            ++written.refused;
-        else
-            raiseRemakeFailure(rc, source.path());
+        // SQLite's own counters of AUTOINCREMENT, made with the tables that need them.
+        const Statement sequence(
+            into_, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'"));
+        if (sequence.step() == SQLITE_ROW)
+            for (const SchemaEntry& d : schema_)
+                if (d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0 &&
+                    d.root >= 2) {
+                    add(d, true, false);
+                    break;
+                }
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            if (tables_[i].entry.root >= 2) byRoot_.emplace(tables_[i].entry.root, int(i));
     }
-    return written;
-}
+    void add(const SchemaEntry& entry, bool catalog, bool fromCatalog) {
+        MadeTable made;
+        made.entry = entry;
+        made.columns = shapes_.of(entry);
+        made.catalog = catalog;
+        made.fromCatalog = fromCatalog;
+        made.open = entry.root < 2;
+        tables_.push_back(std::move(made));
+    }
 
-// The name a definition has in the program: an index, trigger or view made by the engine is named after its
-// table, then '$' and its own name.
-QString ownName(const SchemaEntry& d) {
-    const qsizetype dollar = d.name.indexOf(u'$');
-    return dollar < 0 ? d.name : d.name.mid(dollar + 1);
-}
+    // What the indexes hold tells whose rows are where, and what a row held before its page was damaged.
+    void loadIndexes() {
+        entries_.emplace(into_, source_.path());
+        for (const SchemaEntry& index : schema_) {
+            const int owner =
+                index.type == QLatin1String("index") && index.root >= 2 ? tableNamed(index.table) : -1;
+            if (owner < 0) continue;
+            const std::vector<int> positions = shapes_.keyOf(table(owner).entry, index);
+            if (positions.empty()) continue;
+            entries_->load(pages_, walk_.walk(index.root, false), owner, ownName(index.name), positions,
+                           table(owner).columns,
+                           index.sql.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive));
+        }
+        entries_->loaded();
+    }
 
-QString notMadeAgain(const SchemaEntry& d) {
-    if (d.type == QLatin1String("index"))
-        return QStringLiteral("El índice %1 de la tabla %2 no se ha podido hacer de nuevo.")
-            .arg(ownName(d), d.table);
-    if (d.type == QLatin1String("trigger"))
-        return QStringLiteral("La comprobación de los campos obligatorios de la tabla %1 no se ha podido "
-                              "hacer de nuevo.")
-            .arg(d.table);
-    return QStringLiteral("La consulta %1 no se ha podido hacer de nuevo.").arg(d.name);
-}
+    PageEvidence evidence() {
+        return {[this](int t, const std::vector<StoredValue>& v) {
+                    return TableShapes::fit(table(t).columns, v);
+                },
+                [this](int t, qint64 rowid, const std::vector<StoredValue>& v) {
+                    return entries_->held(t, rowid, v);
+                },
+                [this](int t) { return entries_->wholeIndex(t); },
+                [this](int t, qint64 rowid, const std::vector<StoredValue>& v) {
+                    return writer_->taken(table(t), rowid, v);
+                },
+                [this](int t, qint64 rowid, const std::vector<StoredValue>& v) {
+                    return writer_->holds(table(t), rowid, v);
+                }};
+    }
 
-// What was lost of one table's rows, told; none when nothing was.
-std::optional<QString> lostRows(const QString& table, qint64 read, const PageRecovery& recovery,
-                                quint32 root) {
-    const auto lost = recovery.lost.find(root);
-    if (lost == recovery.lost.end() || lost->second == 0) return std::nullopt;
-    if (lost->second > 0)
-        return read == 0 ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna de sus %2.")
-                               .arg(table, filas(lost->second))
-                         : QStringLiteral("De la tabla %1 se han recuperado %2; %3 no se %4 podido leer.")
-                               .arg(table, filas(read), filas(lost->second),
-                                    lost->second == 1 ? QStringLiteral("ha") : QStringLiteral("han"));
-    return read == 0 ? QStringLiteral("De la tabla %1 no se ha podido leer ninguna fila.").arg(table)
-                     : QStringLiteral("De la tabla %1 se han recuperado %2; una parte de la tabla no se ha "
-                                      "podido leer, y las filas que tuviera se han perdido.")
-                           .arg(table, filas(read));
-}
+    // The tables a page may go to: those whose trees reached it, where they reached it; those that lost rows
+    // too for a page no tree takes.
+    std::vector<Candidate> candidates(const std::vector<Reach>& reaches, bool orphan) const {
+        std::vector<Candidate> all;
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            all.push_back({int(i), false, 0, 0, orphan && tables_[i].open});
+        for (const Reach& reach : reaches)
+            if (const auto found = byRoot_.find(reach.root); found != byRoot_.end()) {
+                Candidate& c = all[std::size_t(found->second)];
+                c.reached = true;
+                c.low = reach.low;
+                c.high = reach.high;
+            }
+        return all;
+    }
 
-// A table whose definition was lost, made again from the catalog, told with the rows it got back.
-QString madeFromTheCatalog(const QString& table, qint64 rows) {
-    const QString made =
-        QStringLiteral("La definición de la tabla %1 no se ha podido leer: la tabla se ha hecho "
-                       "de nuevo con sus campos y sus índices, ")
-            .arg(table);
-    if (rows == 0)
-        return made + QStringLiteral("pero no se ha encontrado ninguna fila que se sepa que es suya.");
-    return made + QStringLiteral("y se %1 recuperado %2 que se han leído del fichero.")
-                      .arg(rows == 1 ? QStringLiteral("ha") : QStringLiteral("han"), filas(rows));
-}
+    void give(quint32 number, const TreePage& read, int to) {
+        writer_->write(table(to), to, read.rows);
+        walk_.take(number, read);
+    }
 
-// The rows read that no table was given, told: those that could be of several tables naming them.
-QStringList unplacedRows(const PageRecovery& recovery) {
-    qint64 unknown = 0;
-    std::map<QStringList, qint64> between;
-    for (const PageRecovery::Unplaced& group : recovery.unplaced)
-        (group.couldBe.size() > 1 ? between[group.couldBe] : unknown) += qint64(group.rows.rows.size());
-    QStringList told;
-    for (const auto& [tables, rows] : between)
-        told << QStringLiteral(
-                    "No se sabe de cuál de las tablas %1 o %2 son %3 que se han leído del fichero: no "
-                    "se han recuperado.")
-                    .arg(tables.mid(0, tables.size() - 1).join(QStringLiteral(", ")), tables.back(),
-                         filas(rows));
-    if (unknown > 0)
-        told << QStringLiteral("No se sabe de qué tabla son %1 que se han leído del fichero: no se han "
-                               "recuperado.")
-                    .arg(filas(unknown));
-    return told;
-}
+    // A leaf to the tree its rows fit; a tree that does not get a page it reached lost rows.
+    void decide(quint32 number, const std::vector<Reach>& reaches, bool reconsidered) {
+        int to = -1;
+        if (!walk_.taken(number)) {
+            const std::optional<TreePage> read = pages_.page(number);
+            // What its own tree alone reached, and whose columns its rows fill, tells whether each index of
+            // that table can be believed.
+            if (read && !reconsidered && reaches.size() == 1)
+                if (const auto found = byRoot_.find(reaches.front().root);
+                    found != byRoot_.end() && fills(found->second, read->rows))
+                    entries_->tally(found->second, read->rows);
+            const PageChoice choice = read ? choosePage(read->rows, candidates(reaches, reconsidered),
+                                                        evidence(), alone_, reconsidered)
+                                           : PageChoice{};
+            if (choice.doubtful)
+                doubtful_.emplace_back(number, reaches);
+            else if ((to = choice.table) >= 0)
+                give(number, *read, to);
+        }
+        for (const Reach& reach : reaches)
+            if (const auto found = byRoot_.find(reach.root); found != byRoot_.end())
+                lostPages_[found->second] += (found->second != to) - (reconsidered ? 1 : 0);
+    }
+
+    void giveReachedPages() {
+        std::map<quint32, std::vector<Reach>> shared; // the pages more than one tree reached
+        for (const auto& [root, table] : byRoot_)
+            walk_.walk(root, true, [&](quint32 number, const Reach& reach) {
+                if (walk_.reachersOf(number).size() > 1)
+                    shared[number].push_back(reach);
+                else
+                    decide(number, {reach}, false);
+            });
+        for (const auto& [number, reaches] : shared) decide(number, reaches, false);
+        entries_->settle();
+        markOpen();
+        for (const auto& [number, reaches] : std::exchange(doubtful_, {})) decide(number, reaches, true);
+        markOpen();
+    }
+
+    // A table lost rows when a page it reached went elsewhere, when its tree was not read whole, or when its
+    // index names rows that its tree does not hold (a root that a damaged pointer or a swap left on a leaf).
+    void markOpen() {
+        for (const auto& [root, id] : byRoot_)
+            table(id).open =
+                lostPages_[id] > 0 || !whole_.at(root) || entries_->missing(id, table(id).entry.name) > 0;
+    }
+
+    // The rows of tables that could not be made again are lost with them.
+    void countUnmade() {
+        for (const SchemaEntry& d : unmade_) {
+            qint64 rows = 0;
+            if (d.root >= 2)
+                walk_.walk(d.root, true, [&](quint32 number, const Reach&) {
+                    if (const std::optional<TreePage> read = pages_.page(number);
+                        read && !walk_.taken(number)) {
+                        rows += qint64(read->rows.size());
+                        walk_.take(number, *read);
+                    }
+                });
+            if (!Catalog::isCatalogTable(d.name)) notMade_.emplace_back(d.name, rows);
+        }
+    }
+
+    void giveUntakenPages() {
+        for (const quint32 number : walk_.untaken()) {
+            const std::optional<TreePage> read = pages_.page(number);
+            if (!read) continue;
+            const PageChoice choice = choosePage(read->rows, candidates({}, true), evidence(), alone_);
+            // A page the file lists free comes back only where a table's index names its rows as they are;
+            // one it does not name held rows deleted, which are no loss.
+            if (walk_.free(number)) {
+                if (choice.table >= 0 && 2 * held(choice.table, read->rows) >= qint64(read->rows.size()))
+                    give(number, *read, choice.table);
+                continue;
+            }
+            if (choice.table >= 0) {
+                give(number, *read, choice.table);
+                continue;
+            }
+            if (choice.stale || read->rows.empty()) continue;
+            QStringList names;
+            for (const int t : choice.between) names << table(t).entry.name;
+            unplaced_[names] += qint64(read->rows.size());
+        }
+    }
+
+    bool fills(int id, const std::vector<PageRow>& rows) {
+        const auto filled = std::count_if(rows.begin(), rows.end(), [&](const PageRow& row) {
+            return TableShapes::fit(table(id).columns, row.values) == 2;
+        });
+        return !rows.empty() && 2 * filled >= qsizetype(rows.size());
+    }
+
+    qint64 held(int id, const std::vector<PageRow>& rows) {
+        qint64 count = 0;
+        for (const PageRow& row : rows) count += entries_->held(id, row.rowid, row.values);
+        return count;
+    }
+
+    // Indexes, checks and views, once the rows are in: an index made from the catalog where it describes it,
+    // the file's own statement where not, or where the catalog's does not run. What could not be made, told.
+    QStringList makeOthers() {
+        QStringList lost;
+        for (const Definitions::Other& other : definitions_.others) {
+            int rc = into_.exec(other.entry.sql);
+            const int owner = tableNamed(other.entry.table);
+            if ((rc & 0xff) == SQLITE_CONSTRAINT && other.entry.type == QLatin1String("index") &&
+                owner >= 0) {
+                // A unique key that damaged rows now repeat: one row of each key stays.
+                writer_->dropRepeatedKeys(table(owner), owner, ownName(other.entry.name),
+                                          shapes_.keyOf(table(owner).entry, other.entry));
+                rc = into_.exec(other.entry.sql);
+            }
+            if (rc != SQLITE_OK && !failedDisk(rc) && !other.fallback.isEmpty())
+                rc = into_.exec(other.fallback);
+            if (failedDisk(rc)) raiseRemakeFailure(rc, source_.path());
+            if (rc != SQLITE_OK) lost << notMadeAgain(other.entry);
+        }
+        return lost;
+    }
+
+    qint64 missing(int id) {
+        return table(id).open && table(id).entry.root >= 2 ? entries_->missing(id, table(id).entry.name) : 0;
+    }
+
+    // What the rows of each table lost, told as the user knows them; the catalog's own tables are not told.
+    QStringList told() {
+        QStringList lost;
+        for (const auto& [name, rows] : notMade_) lost << tableNotMade(name, rows);
+        for (std::size_t i = 0; i < tables_.size(); ++i) {
+            const MadeTable& t = tables_[i];
+            if (t.catalog) continue;
+            if (t.fromCatalog) lost << madeFromTheCatalog(t.entry.name, t.written);
+            if (!(t.fromCatalog && t.entry.root < 2))
+                if (const auto rows = lostRows(t.entry.name, t.written, missing(int(i)))) lost << *rows;
+            lost << rowsTold(t);
+        }
+        return lost << unplacedRows(unplaced_);
+    }
+    CatalogLosses catalogLosses() {
+        CatalogLosses losses;
+        for (std::size_t i = 0; i < tables_.size(); ++i) {
+            const MadeTable& t = tables_[i];
+            if (t.catalog && (missing(int(i)) != 0 || t.refused > 0 || t.repeated > 0))
+                losses.tables << t.entry.name;
+        }
+        return losses;
+    }
+
+    const ExclusiveFile& source_;
+    const PageFile& pages_;
+    PageWalk& walk_;
+    std::vector<SchemaEntry> schema_;
+    TableShapes shapes_;
+    CatalogRead catalog_;
+    Definitions definitions_;
+    Handle into_;
+    std::vector<SchemaEntry> unmade_;
+    std::vector<MadeTable> tables_;
+    std::map<quint32, int> byRoot_;
+    std::map<quint32, bool> whole_;
+    std::optional<IndexEntries> entries_;
+    std::optional<RowWriter> writer_;
+    bool alone_ = false;
+    std::map<int, qint64> lostPages_;
+    std::vector<std::pair<quint32, std::vector<Reach>>> doubtful_;
+    std::vector<std::pair<QString, qint64>> notMade_;
+    std::map<QStringList, qint64> unplaced_;
+};
 
 } // namespace
 
 void raiseRemakeFailure(int rc, const QString& database) {
     const QString file = QDir::toNativeSeparators(database);
     if ((rc & 0xff) == SQLITE_FULL)
-        throw rt::Error(61, rt::errorText(61) +
-                                QStringLiteral(": no hay espacio en el disco para reparar o compactar la base "
-                                               "de datos %1. Libere espacio en el disco y repita la "
-                                               "operación; la base de datos queda como estaba.")
-                                    .arg(file));
+        throw rt::Error(61,
+                        rt::errorText(61) +
+                            QStringLiteral(": no hay espacio en el disco para reparar o compactar la base "
+                                           "de datos %1. Libere espacio en el disco y repita la "
+                                           "operación; la base de datos queda como estaba.")
+                                .arg(file));
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) rt::raise(3196, {file});
-    throw rt::Error(3043, rt::errorText(3043) +
-                              QStringLiteral(" No se ha podido reparar ni compactar la base de datos %1 (%2); "
-                                             "queda como estaba.")
-                                  .arg(file, QString::fromUtf8(sqlite3_errstr(rc))));
+    throw rt::Error(3043,
+                    rt::errorText(3043) +
+                        QStringLiteral(" No se ha podido reparar ni compactar la base de datos %1 (%2); "
+                                       "queda como estaba.")
+                            .arg(file, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 bool hasDatabaseHeader(const QString& path) {
@@ -276,128 +444,25 @@ bool hasDatabaseHeader(const QString& path) {
 QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) {
     const PageFile pages = source.pages();
     if (!pages.readable()) {
-        if (source.read(0, kHeaderSize).startsWith(kHeader)) raiseDamaged(source);
+        if (source.read(0, kHeaderSize).startsWith(kHeader)) raiseDamaged(source, std::nullopt);
         throw unrecognisedFile(source.path(), true);
     }
-    Shapes shapes;
-    const TableShapes tableShapes{
-        [&](const SchemaEntry& t, const std::vector<StoredValue>& v) { return shapes.fits(t, v); },
-        [&](const SchemaEntry& t) {
-            QStringList names;
-            for (const auto& column : shapes.of(t)) names << column.name;
-            return names;
-        }};
-    PageRecovery recovery = recoverPages(pages, tableShapes);
-    // A definition lost is made again from what the catalog describes of it; a table, with the rows that
-    // only it fits.
-    const LostDefinitions remade =
-        recovery.schemaWhole
-            ? LostDefinitions{}
-            : lostDefinitions(recovery, [&](const SchemaEntry& table, const QString& field) {
-                  const auto& columns = shapes.of(table);
-                  return std::any_of(columns.begin(), columns.end(), [&](const auto& column) {
-                      return !column.notNull && column.name.compare(field, Qt::CaseInsensitive) == 0;
-                  });
-              });
-    placeInLostTables(recovery, remade.tables, tableShapes);
-    const std::vector<SchemaEntry>& definitions = recovery.schema;
-    if (definitions.empty()) raiseDamaged(source);
-    const std::optional<QString> falta = cut(source);
-    // Without the engine's catalog, a file read whole is another program's, and is left as it is; a damaged
-    // one may have lost the catalog's definitions, which are made again.
-    const QStringList catalogMissing = [&] {
-        QStringList missing;
-        for (const QString& t : kCatalogTables)
-            if (std::none_of(definitions.begin(), definitions.end(),
-                             [&](const SchemaEntry& d) { return isTable(d) && d.name == t; }))
-                missing << t;
-        return missing;
-    }();
-    if (!catalogMissing.isEmpty() && recovery.schemaWhole) {
-        if (falta) raiseDamaged(source);
+    PageWalk walk(pages);
+    std::vector<SchemaEntry> schema;
+    for (const SchemaEntry& read : walk.schema()) schema.push_back(sane(read));
+    if (schema.empty()) raiseDamaged(source, cut(pages, walk.pastTheEnd()));
+    // Without any table of the engine's catalog, a file read whole is another program's, and is left as it
+    // is; a damaged one may have lost the catalog's definitions, which are made again.
+    const bool ours = std::any_of(schema.begin(), schema.end(), [](const SchemaEntry& d) {
+        return isTable(d) && kCatalogTables.contains(d.name);
+    });
+    if (!ours && (walk.schemaWhole() || !pages.beginsAsDatabase())) {
+        if (const auto falta = cut(pages, walk.pastTheEnd())) raiseDamaged(source, falta);
         rt::raise(3343, {source.path()});
     }
-
-    const Handle into(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!into.ok()) rt::raise(3044, {target});
-    // As the file was laid out; nothing of the new file is durable before it is put in place whole.
-    const Statement pageSize(source.handle(), QStringLiteral("PRAGMA page_size"));
-    if (source.opened() && pageSize && pageSize.step() == SQLITE_ROW)
-        into.run(QStringLiteral("PRAGMA page_size = %1").arg(sqlite3_column_int(pageSize.get(), 0)));
-    if (const int rc = into.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN")))
-        raiseRemakeFailure(rc, source.path());
-
-    QStringList lost;
-    if (falta) lost << falta->at(0).toUpper() + falta->mid(1) + u'.';
-    // SQLite's own tables are made with the ones that need them (the counters of AUTOINCREMENT), or again.
-    const TreeRows none{{}, false};
-    const auto rowsOf = [&](const SchemaEntry& d) -> const TreeRows& {
-        if (d.root == 0) return recovery.lostTables[d.name];
-        const auto found = recovery.trees.find(d.root);
-        return found == recovery.trees.end() ? none : found->second;
-    };
-    std::vector<const SchemaEntry*> made;
-    for (const SchemaEntry& d : definitions)
-        if (isTable(d) && isOurs(d)) made.push_back(&d);
-    for (const SchemaEntry& table : remade.tables) made.push_back(&table);
-    std::vector<const SchemaEntry*> tables;
-    for (const SchemaEntry* table : made) {
-        const SchemaEntry& d = *table;
-        if (const int rc = into.exec(d.sql); rc == SQLITE_OK) {
-            tables.push_back(&d);
-            continue;
-        } else if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR) {
-            raiseRemakeFailure(rc, source.path());
-        }
-        const qint64 held = qint64(rowsOf(d).rows.size());
-        if (!Catalog::isCatalogTable(d.name))
-            lost << (held > 0 ? QStringLiteral("La tabla %1 no se ha podido hacer de nuevo: se han perdido sus %2.")
-                                    .arg(d.name, filas(held))
-                              : QStringLiteral("La tabla %1 no se ha podido hacer de nuevo.").arg(d.name));
-    }
-    for (const QString& statement : Catalog::tablesSql().split(u';', Qt::SkipEmptyParts)) {
-        const bool missing = std::any_of(catalogMissing.begin(), catalogMissing.end(), [&](const QString& t) {
-            return statement.startsWith(QStringLiteral("CREATE TABLE ") + t + u'(');
-        });
-        if (!missing) continue;
-        if (const int rc = into.exec(statement); rc != SQLITE_OK) raiseRemakeFailure(rc, source.path());
-    }
-    for (const SchemaEntry& d : definitions)
-        if (d.name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0) tables.push_back(&d);
-    CatalogLosses catalogLosses;
-    for (const SchemaEntry* table : tables) {
-        const Written written = writeRows(into, source, table->name, shapes.of(*table), rowsOf(*table));
-        if (Catalog::isCatalogTable(table->name)) {
-            if (recovery.lost.count(table->root) || written.refused > 0) catalogLosses.tables << table->name;
-            continue;
-        }
-        if (table->root == 0)
-            lost << madeFromTheCatalog(table->name, written.rows);
-        else if (const auto told = lostRows(table->name, written.rows, recovery, table->root))
-            lost << *told;
-        if (written.refused > 0)
-            lost << QStringLiteral("De la tabla %1, %2 no se han podido escribir: sus datos no cumplen la "
-                                   "definición de la tabla.")
-                        .arg(table->name, filas(written.refused));
-    }
-    lost << unplacedRows(recovery);
-    std::vector<const SchemaEntry*> others;
-    for (const SchemaEntry& d : definitions) others.push_back(&d);
-    for (const SchemaEntry& d : remade.others) others.push_back(&d);
-    for (const SchemaEntry* other : others) {
-        const SchemaEntry& d = *other;
-        if (isTable(d) || !isOurs(d) || d.sql.isEmpty()) continue;
-        if (const int rc = into.exec(d.sql); rc == SQLITE_OK)
-            continue;
-        else if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR)
-            raiseRemakeFailure(rc, source.path());
-        lost << notMadeAgain(d);
-    }
-    lost << mendCatalog(into, catalogLosses, !recovery.schemaWhole);
-    if (const int rc = into.exec(QStringLiteral("COMMIT"))) raiseRemakeFailure(rc, source.path());
-    const Statement check(into, QStringLiteral("PRAGMA integrity_check"));
-    if (!check || check.step() != SQLITE_ROW || check.text(0) != QLatin1String("ok"))
-        raiseRemakeFailure(sqlite3_extended_errcode(into.db()), source.path());
+    QStringList lost = Remake(source, pages, walk, std::move(schema), target).run();
+    // Put in place only once it opens as the program opens it; the damaged file stays as it is otherwise.
+    checkOpensAsTheProgramOpens(target, source.path());
     if (!lost.isEmpty())
         lost << QStringLiteral(
             "Lo que no se ha podido leer solo se recupera restaurando una copia de seguridad.");

@@ -91,6 +91,15 @@ void appendQuoted(QString& text, const QString& identifier) {
     text += u'"';
 }
 
+int textWidthIn(const QString& tableSql, const QString& field) {
+    const QString marker = QStringLiteral("CHECK(length(%1) <= ").arg(quoted(field));
+    const qsizetype at =
+        tableSql.indexOf(quoted(QStringLiteral("w:") + field) + QStringLiteral(" ") + marker);
+    if (at < 0) return 255;
+    const qsizetype from = tableSql.indexOf(marker, at) + marker.size();
+    return tableSql.mid(from, tableSql.indexOf(u')', from) - from).toInt();
+}
+
 QString tableDefinition(const QString& table, const std::vector<FieldSchema>& fields, bool withNotNull) {
     QStringList columns;
     for (const FieldSchema& f : fields) columns << columnDefinition(normalised(f), withNotNull);

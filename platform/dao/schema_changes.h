@@ -31,6 +31,10 @@ std::vector<std::pair<QString, QString>> requiredFieldChecks(const QString& tabl
 // required key.
 std::vector<std::pair<QString, QString>> indexDefinitions(const QString& table, const IndexSchema& index);
 
+// The width a table's definition gives its text field, read from the check columnDefinition writes; 255 when
+// it gives none.
+int textWidthIn(const QString& tableSql, const QString& field);
+
 QString quoted(const QString& identifier);
 // The same written at the end of a text.
 void appendQuoted(QString& text, const QString& identifier);

@@ -15,6 +15,8 @@ namespace {
 using namespace dao_test;
 
 using Rows = std::map<qint64, QString>;
+// The separator of a row's values, which no value of these tables holds.
+constexpr QChar kBetweenValues(0x1f);
 
 // The rows of a table read by SQLite alone, each by its key: those that still read, with their values.
 Rows readByKey(const QString& file, const QString& table, qint64 upTo) {
@@ -33,7 +35,7 @@ Rows readByKey(const QString& file, const QString& table, qint64 upTo) {
                                        ? QStringLiteral("<null>")
                                        : QString::fromUtf8(
                                              reinterpret_cast<const char*>(sqlite3_column_text(stmt, i))));
-                    rows[rowid] = values.join(u'|');
+                    rows[rowid] = values.join(kBetweenValues);
                 }
                 sqlite3_reset(stmt);
             }
@@ -70,6 +72,30 @@ testing::AssertionResult holdsAll(const Rows& found, const Rows& wanted) {
     for (const auto& [rowid, values] : wanted) {
         const auto it = found.find(rowid);
         if (it == found.end() || it->second != values) ++missing;
+    }
+    if (missing == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << missing << " of " << wanted.size() << " rows not found";
+}
+
+// The same, but for rows whose key reads damaged on their page and whole in the index: a value may come back
+// as the index held it, as it was, when that is told.
+testing::AssertionResult holdsAll(const Rows& found, const Rows& wanted, const Rows& before,
+                                  const QStringList& told) {
+    const bool takenFromIndexes = told.join(u'\n').contains("tomado de sus índices");
+    qint64 missing = 0;
+    for (const auto& [rowid, values] : wanted) {
+        const auto it = found.find(rowid);
+        if (it == found.end()) {
+            ++missing;
+            continue;
+        }
+        const QStringList got = it->second.split(kBetweenValues), read = values.split(kBetweenValues);
+        const QStringList was = before.count(rowid) ? before.at(rowid).split(kBetweenValues) : QStringList();
+        for (qsizetype i = 0; i < got.size(); ++i)
+            if (got[i] != read.value(i) && !(takenFromIndexes && got[i] == was.value(i))) {
+                ++missing;
+                break;
+            }
     }
     if (missing == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure() << missing << " of " << wanted.size() << " rows not found";
@@ -215,7 +241,7 @@ TEST_F(PageRecovery, RandomDamageLosesNoRowThatReads) {
         }
         dao::DBEngine::CheckDatabase(path("A.MDB"));
         const Rows found = readByKey(path("A.MDB"), "T", kRows + 10);
-        EXPECT_TRUE(holdsAll(found, readable));
+        EXPECT_TRUE(holdsAll(found, readable, whole, told)) << told.join("\n").toStdString();
         EXPECT_TRUE(nothingBut(found, whole));
         const Rows foundU = readByKey(path("A.MDB"), "U", kOthers + 10);
         EXPECT_TRUE(holdsAll(foundU, readableU));
@@ -248,8 +274,8 @@ TEST_F(PageRecovery, FieldsKeepTheirTypesAndWidthsWhenTheirCatalogRowsAreLost) {
 // Tables as the system's databases hold them, their definitions on several pages, the page that holds one
 // table's definition zeroed. Every table whose definition reads comes back whole; every table whose
 // definition was lost is made again from the catalog, with its fields and its indexes, and gets back every
-// row that reads when it is the only lost table of its shape; rows that several lost tables could hold stay
-// out, and that is told naming them.
+// row that reads when its own index still names them or it is the only lost table of its shape that none
+// names; rows that several lost tables could hold stay out, and that is told naming them.
 TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
     const auto definitionOf = [](const QString& table) {
         return QStringLiteral("CREATE TABLE \"%1\" (").arg(table);
@@ -346,10 +372,15 @@ TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
         if (!c.alsoLost.isEmpty()) {
             ASSERT_TRUE(held.contains(c.alsoLost.toUtf8())) << "the page holds both";
         }
-        // The lost tables of each shape, in the order they were made.
+        // Whose index still reads tells its rows apart.
+        const auto named = [&](const Table& t) {
+            return !held.contains(QStringLiteral("\"%1$PrimaryKey\"").arg(t.name).toUtf8()) ||
+                   !held.contains(QStringLiteral("\"%1$ICampo1\"").arg(t.name).toUtf8());
+        };
+        // The lost tables of each shape that no index of their own names, in the order they were made.
         std::map<QStringList, QStringList> lostOfShape;
         for (const Table& t : c.tables)
-            if (lost(t)) lostOfShape[t.codes] << t.name;
+            if (lost(t) && !named(t)) lostOfShape[t.codes] << t.name;
         ASSERT_LT(lostOfShape.size() + 1, c.tables.size()) << "the definitions are on several pages";
 
         const QStringList told = dao::DBEngine::RepairDatabase(file);
@@ -375,7 +406,7 @@ TEST_F(DaoTest, ATableWhoseDefinitionIsLostIsMadeAgainFromTheCatalog) {
             EXPECT_FALSE(def->Indexes()("ICampo1")->Primary());
             EXPECT_EQ(definitionsOf(file, t.name), definitions[t.name]) << "the same indexes and checks";
             const QStringList& shapeMates = lostOfShape[t.codes];
-            const bool placed = !lost(t) || shapeMates.size() == 1;
+            const bool placed = !lost(t) || named(t) || shapeMates.size() == 1;
             EXPECT_EQ(readByKey(file, t.name, kRowsEach + 10), placed ? before[t.name] : Rows());
             if (!lost(t)) continue;
             const QString made =

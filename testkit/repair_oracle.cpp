@@ -1,0 +1,307 @@
+#include "testkit/repair_oracle.h"
+
+#include "platform/dao/collation.h"
+#include "platform/dao/dao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace testkit {
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString text(sqlite3_stmt* stmt, int column) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
+}
+
+QByteArray valueAt(sqlite3_stmt* stmt, int column) {
+    const int type = sqlite3_column_type(stmt, column);
+    QByteArray value(1, char('0' + type));
+    if (type == SQLITE_FLOAT)
+        value += QByteArray::number(sqlite3_column_double(stmt, column), 'g', 17);
+    else if (type != SQLITE_NULL)
+        value += QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
+                            sqlite3_column_bytes(stmt, column));
+    return value;
+}
+
+// The pages whose bytes the damage changed, those cut off included; of page 1 only what follows its header.
+std::set<int> touchedPages(const Pristine& pristine, const DamagedCopy& copy) {
+    std::set<int> touched;
+    const int size = pristine.pages.pageSize;
+    for (int page = 1; qsizetype(page - 1) * size < pristine.bytes.size(); ++page) {
+        const qsizetype from = qsizetype(page - 1) * size + (page == 1 ? 100 : 0);
+        const qsizetype length = qsizetype(page) * size - from;
+        if (copy.bytes.mid(from, length) != pristine.bytes.mid(from, length)) touched.insert(page);
+    }
+    return touched;
+}
+
+// The tables with a page of their rows damaged; every table when a page of the definitions is.
+std::set<QString> touchedTables(const Pristine& pristine, const std::set<int>& pages) {
+    std::set<QString> tables;
+    for (const int page : pages) {
+        const auto owner = pristine.pages.owner.find(page);
+        if (owner == pristine.pages.owner.end()) continue;
+        const QString table = pristine.pages.tableOf.at(owner->second);
+        if (table == QLatin1String("sqlite_schema")) {
+            for (const auto& [name, rows] : pristine.rows.tables) tables.insert(name);
+        } else if (table == owner->second) {
+            tables.insert(table);
+        }
+    }
+    return tables;
+}
+
+QStringList folderNow(const QString& path) {
+    return QDir(QFileInfo(path).path())
+        .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// Whether the program opens the file as its own: checked whole, each table's definition as its catalog
+// gives it; what it refuses, told.
+std::optional<QString> refusedByTheProgram(const QString& path, const DatabaseRows& rows) {
+    try {
+        dao::DBEngine::CheckDatabase(path);
+        const auto db = dao::DBEngine::OpenDatabase(path);
+        for (const auto& [name, table] : rows.tables) {
+            if (name.startsWith(QLatin1String("dao_")) || name.startsWith(QLatin1String("sqlite_"))) continue;
+            const auto def = db->TableDefs()(name);
+            if (!def || def->Fields().Count() != table.columns.size())
+                return QStringLiteral("the program sees table %1 otherwise").arg(name);
+        }
+        db->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(path);
+    } catch (const rt::Error& error) {
+        dao::DBEngine::Workspaces(0).CloseFile(path);
+        return QStringLiteral("the program refuses it: %1 %2").arg(error.number()).arg(error.description());
+    }
+    return std::nullopt;
+}
+
+// Every field and index of every table described by the catalog, and nothing else.
+std::optional<QString> catalogGaps(const DatabaseRows& rows) {
+    for (const char* table : {"dao_fields", "dao_indexes", "dao_queries", "dao_properties"})
+        if (!rows.tables.count(QLatin1String(table)))
+            return QStringLiteral("no %1").arg(QLatin1String(table));
+    std::set<std::pair<QString, QString>> described;
+    for (const auto& [rowid, row] : rows.tables.at(QStringLiteral("dao_fields")).rows)
+        described.emplace(QString::fromUtf8(row[0].mid(1)).toLower(),
+                          QString::fromUtf8(row[1].mid(1)).toLower());
+    std::set<std::pair<QString, QString>> made;
+    for (const auto& [name, table] : rows.tables)
+        if (!name.startsWith(QLatin1String("dao_")) && !name.startsWith(QLatin1String("sqlite_")))
+            for (const QString& column : table.columns) made.emplace(name.toLower(), column.toLower());
+    if (described != made) return QStringLiteral("the catalog describes other fields than the tables have");
+    for (const auto& [rowid, row] : rows.tables.at(QStringLiteral("dao_indexes")).rows)
+        if (!rows.indexes.count(QString::fromUtf8(row[2].mid(1))))
+            return QStringLiteral("the catalog describes index %1, which is not there")
+                .arg(QString::fromUtf8(row[2].mid(1)));
+    return std::nullopt;
+}
+
+// What the catalog's table describes of the tables the repaired file holds, each row as a text, whatever its
+// rowid: the catalog is made again from the tables' definitions where its rows were damaged.
+std::multiset<QString> described(const DatabaseRows& rows, const QString& catalog, const DatabaseRows& of) {
+    std::multiset<QString> found;
+    const auto table = rows.tables.find(catalog);
+    if (table == rows.tables.end()) return found;
+    for (const auto& [rowid, row] : table->second.rows) {
+        const QString owner = QString::fromUtf8(row.value(0).mid(1));
+        if (std::none_of(of.tables.begin(), of.tables.end(),
+                         [&](const auto& t) { return t.first.compare(owner, Qt::CaseInsensitive) == 0; }))
+            continue;
+        QStringList values;
+        for (const QByteArray& value : row) values << QString::fromUtf8(value).toLower();
+        // Whether a field that is no text takes the empty text means nothing, and no definition holds it.
+        if (catalog == QLatin1String("dao_fields") && values.size() == 6 &&
+            values[2] != QLatin1String("110") && values[2] != QLatin1String("112"))
+            values[4].clear();
+        found.insert(values.join(u'|'));
+    }
+    return found;
+}
+
+} // namespace
+
+DatabaseRows DatabaseRows::of(const QString& file) {
+    DatabaseRows found;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("the database does not open");
+    }
+    dao::detail::registerCollation(db);
+    const auto each = [&](const QString& sql, const auto& row) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+            const std::string why = sqlite3_errmsg(db);
+            sqlite3_close(db);
+            throw std::runtime_error(why);
+        }
+        while (sqlite3_step(stmt) == SQLITE_ROW) row(stmt);
+        sqlite3_finalize(stmt);
+    };
+    each(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"),
+         [&](sqlite3_stmt* s) { found.tables[text(s, 0)]; });
+    each(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index'"),
+         [&](sqlite3_stmt* s) { found.indexes.insert(text(s, 0)); });
+    for (auto& named : found.tables) {
+        const QString& name = named.first;
+        Table& table = named.second;
+        const QString quoted = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        each(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
+                 .arg(QString(name).replace(u'\'', "''")),
+             [&](sqlite3_stmt* s) { table.columns << text(s, 0); });
+        each(QStringLiteral(
+                 "SELECT ii.name FROM pragma_index_list('%1') AS il, pragma_index_info(il.name) AS ii")
+                 .arg(QString(name).replace(u'\'', "''")),
+             [&](sqlite3_stmt* s) { table.indexed.insert(int(table.columns.indexOf(text(s, 0)))); });
+        each(QStringLiteral("SELECT rowid, * FROM ") + quoted, [&](sqlite3_stmt* s) {
+            Row row;
+            for (int i = 1; i < sqlite3_column_count(s); ++i) row << valueAt(s, i);
+            table.rows[sqlite3_column_int64(s, 0)] = row;
+        });
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+Pristine Pristine::of(const QString& path) {
+    Pristine pristine;
+    pristine.bytes = readFile(path);
+    pristine.wal = readFile(path + QStringLiteral("-wal"));
+    pristine.pages = PageMap::of(path);
+    pristine.rows = DatabaseRows::of(path);
+    // Reading it must leave it as it was, its -wal included.
+    writeFile(path, pristine.bytes);
+    QFile::remove(path + QStringLiteral("-shm"));
+    if (!pristine.wal.isEmpty()) writeFile(path + QStringLiteral("-wal"), pristine.wal);
+    return pristine;
+}
+
+DamagedCopy damagedCopy(const Pristine& pristine, const QString& path, Draw& draw) {
+    DamagedCopy copy{path, pristine.bytes, pristine.wal, {}};
+    const quint32 damages = draw.below(3) + (pristine.wal.isEmpty() ? 1 : 0);
+    if (!pristine.wal.isEmpty()) copy.damage.done << QStringLiteral("commits left in the -wal");
+    for (quint32 i = 0; i < damages; ++i) damageDrawn(copy.bytes, pristine.pages, draw, copy.damage);
+    writeFile(path, copy.bytes);
+    if (!copy.wal.isEmpty()) writeFile(path + QStringLiteral("-wal"), copy.wal);
+    return copy;
+}
+
+QStringList brokenPromises(const Pristine& pristine, const DamagedCopy& copy,
+                           const std::optional<rt::Error>& error, const QStringList& told) {
+    QStringList broken;
+    const QString name = QFileInfo(copy.path).fileName();
+    const QString kept = copy.path + QStringLiteral(".DAÑADA");
+    const QString keptName = name + QStringLiteral(".DAÑADA");
+    const QStringList folder = folderNow(copy.path);
+    const bool hasWal = !copy.wal.isEmpty();
+    if (error) {
+        if (copy.damage.lossless)
+            broken << QStringLiteral("refused although every row reads: %1").arg(error->description());
+        if (readFile(copy.path) != copy.bytes) broken << QStringLiteral("the file refused was changed");
+        if (hasWal && readFile(copy.path + QStringLiteral("-wal")) != copy.wal)
+            broken << QStringLiteral("the -wal of the file refused was changed");
+        for (const QString& file : folder)
+            if (file != name && file != name + QStringLiteral("-wal") &&
+                file != name + QStringLiteral("-shm"))
+                broken << QStringLiteral("%1 left beside the file refused").arg(file);
+        if (error->number() != 3049 && error->number() != 3343)
+            broken << QStringLiteral("refused with %1: %2").arg(error->number()).arg(error->description());
+        return broken;
+    }
+    const QString joined = told.join(u'\n');
+    for (const QString& file : folder)
+        if (file != name && file != keptName && file != keptName + QStringLiteral("-wal") &&
+            file != name + QStringLiteral("-wal") && file != name + QStringLiteral("-shm"))
+            broken << QStringLiteral("%1 left beside the repaired file").arg(file);
+    if (told.isEmpty() == QFileInfo::exists(kept))
+        broken << (told.isEmpty() ? QStringLiteral("the damaged file kept although nothing was told")
+                                  : QStringLiteral("a loss told and the damaged file not kept"));
+    if (QFileInfo::exists(kept)) {
+        if (readFile(kept) != copy.bytes) broken << QStringLiteral("the damaged file not kept as it was");
+        if (hasWal && readFile(kept + QStringLiteral("-wal")) != copy.wal)
+            broken << QStringLiteral("the damaged file's -wal not kept beside it");
+        if (!joined.contains(QDir::toNativeSeparators(kept)))
+            broken << QStringLiteral("the damaged file not named");
+    }
+    DatabaseRows repaired;
+    try {
+        repaired = DatabaseRows::of(copy.path);
+    } catch (const std::exception& e) {
+        return broken
+               << QStringLiteral("the repaired file does not read: %1").arg(QString::fromUtf8(e.what()));
+    }
+    if (const auto refused = refusedByTheProgram(copy.path, repaired)) broken << *refused;
+    if (const auto gap = catalogGaps(repaired)) broken << *gap;
+    const std::set<QString> touched = touchedTables(pristine, touchedPages(pristine, copy));
+    for (const char* catalog : {"dao_fields", "dao_indexes"}) {
+        const std::multiset<QString> was = described(pristine.rows, QLatin1String(catalog), repaired);
+        const std::multiset<QString> is = described(repaired, QLatin1String(catalog), repaired);
+        if (was == is || (!told.isEmpty() && !copy.damage.lossless)) continue;
+        QStringList otherwise;
+        std::set_symmetric_difference(was.begin(), was.end(), is.begin(), is.end(),
+                                      std::back_inserter(otherwise));
+        broken << QStringLiteral("%1 describes the tables otherwise: %2")
+                      .arg(QLatin1String(catalog), otherwise.mid(0, 4).join(QStringLiteral("; ")));
+    }
+    for (const auto& [table, before] : pristine.rows.tables) {
+        if (table == QLatin1String("dao_fields") || table == QLatin1String("dao_indexes")) continue;
+        const auto after = repaired.tables.find(table);
+        if (after == repaired.tables.end()) {
+            if (told.isEmpty() || copy.damage.lossless) broken << QStringLiteral("table %1 gone").arg(table);
+            continue;
+        }
+        // A row gone, and one that came back changed: undetectably, where a damage changed a value no index
+        // holds on its own page.
+        qint64 missing = 0, changed = 0, foreign = 0, changedKeys = 0;
+        for (const auto& [rowid, row] : before.rows) {
+            const auto found = after->second.rows.find(rowid);
+            if (found == after->second.rows.end())
+                ++missing;
+            else if (found->second != row)
+                ++changed;
+        }
+        for (const auto& [rowid, row] : after->second.rows) {
+            const auto was = before.rows.find(rowid);
+            if (was != before.rows.end() && was->second == row) continue;
+            ++foreign;
+            if (was != before.rows.end())
+                for (const int column : before.indexed)
+                    if (column >= 0 && column < row.size() && column < was->second.size() &&
+                        row[column] != was->second[column])
+                        ++changedKeys;
+        }
+        if ((missing > 0 && told.isEmpty()) || (missing + changed > 0 && copy.damage.lossless))
+            broken << QStringLiteral("%1 of %2 rows of %3 not given back%4")
+                          .arg(missing + changed)
+                          .arg(before.rows.size())
+                          .arg(table, told.isEmpty() ? QStringLiteral(", without a word") : QString());
+        if (foreign > 0 && !touched.count(table))
+            broken << QStringLiteral("%1 rows in %2 that it never held").arg(foreign).arg(table);
+        if (changedKeys > 0 && told.isEmpty())
+            broken << QStringLiteral("%1 keys of %2 changed without a word").arg(changedKeys).arg(table);
+    }
+    for (const auto& [table, rows] : repaired.tables)
+        if (!pristine.rows.tables.count(table))
+            broken << QStringLiteral("table %1 never was there").arg(table);
+    return broken;
+}
+
+} // namespace testkit
