@@ -26,6 +26,17 @@ protected:
         auto db = dao::DBEngine::OpenDatabase(path(name));
         return column(*db->OpenRecordset("T"), 0);
     }
+    // Another process puts `from` in the place of `to`, or removes `to`.
+    static void replaceByAnotherProcess(const QString& from, const QString& to, bool removed) {
+        const QByteArray source = from.toLocal8Bit(), target = to.toLocal8Bit();
+        const pid_t other = ::fork();
+        ASSERT_GE(other, 0);
+        if (other == 0)
+            ::_exit((removed ? std::remove(target.constData()) : std::rename(source, target)) == 0 ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(other, &status, 0), other);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
 };
 
 TEST_F(Reopening, SeesWhatAnotherProcessWroteMeanwhile) {
@@ -214,14 +225,7 @@ TEST_F(Reopening, AReadThroughAHandleOnAFileAnotherProcessReplacedIsRefused) {
             auto rs = r.open(*held);
             rs->MoveFirst();
             withRows("B.MDB", {"x", "y", "z"})->Close();
-            const QByteArray from = path("B.MDB").toLocal8Bit(), to = path("A.MDB").toLocal8Bit();
-            const pid_t other = ::fork();
-            ASSERT_GE(other, 0);
-            if (other == 0)
-                ::_exit((removed ? std::remove(to.constData()) : std::rename(from, to)) == 0 ? 0 : 1);
-            int status = 0;
-            ASSERT_EQ(::waitpid(other, &status, 0), other);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_NO_FATAL_FAILURE(replaceByAnotherProcess(path("B.MDB"), path("A.MDB"), removed));
             for (int use = 0; use < 2; ++use) {
                 try {
                     r.read(*held, *rs);
@@ -330,14 +334,7 @@ TEST_F(Reopening, AReadThroughAnAttachedFileAnotherProcessReplacedIsRefused) {
             auto file = dao::DBEngine::OpenDatabase(path("E.MDB"));
             auto rs = u.open(*main, *file);
             rs->MoveFirst();
-            const QByteArray from = path("B.MDB").toLocal8Bit(), to = path("E.MDB").toLocal8Bit();
-            const pid_t other = ::fork();
-            ASSERT_GE(other, 0);
-            if (other == 0)
-                ::_exit((removed ? std::remove(to.constData()) : std::rename(from, to)) == 0 ? 0 : 1);
-            int status = 0;
-            ASSERT_EQ(::waitpid(other, &status, 0), other);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_NO_FATAL_FAILURE(replaceByAnotherProcess(path("B.MDB"), path("E.MDB"), removed));
             for (int use = 0; use < 2; ++use) {
                 SCOPED_TRACE(use);
                 try {
