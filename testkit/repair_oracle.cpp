@@ -93,24 +93,37 @@ std::optional<QString> refusedByTheProgram(const QString& path, const DatabaseRo
     return std::nullopt;
 }
 
+// Where the column named `column` stands in `table`'s rows; -1 when the table has no such column.
+qsizetype columnAt(const DatabaseRows::Table& table, const char* column) {
+    for (qsizetype at = 0; at < table.columns.size(); ++at)
+        if (table.columns[at].compare(QLatin1String(column), Qt::CaseInsensitive) == 0) return at;
+    return -1;
+}
+
+// The text of `row`'s value in the column named `column` of `table`; empty when the table has no such column.
+QString textAt(const DatabaseRows::Table& table, const DatabaseRows::Row& row, const char* column) {
+    const qsizetype at = columnAt(table, column);
+    return at < 0 ? QString() : QString::fromUtf8(row.value(at).mid(1));
+}
+
 // Every field and index of every table described by the catalog, and nothing else.
 std::optional<QString> catalogGaps(const DatabaseRows& rows) {
     for (const char* table : {"dao_fields", "dao_indexes", "dao_queries", "dao_properties"})
         if (!rows.tables.count(QLatin1String(table)))
             return QStringLiteral("no %1").arg(QLatin1String(table));
     std::set<std::pair<QString, QString>> described;
-    for (const auto& [rowid, row] : rows.tables.at(QStringLiteral("dao_fields")).rows)
-        described.emplace(QString::fromUtf8(row[0].mid(1)).toLower(),
-                          QString::fromUtf8(row[1].mid(1)).toLower());
+    const DatabaseRows::Table& fields = rows.tables.at(QStringLiteral("dao_fields"));
+    for (const auto& [rowid, row] : fields.rows)
+        described.emplace(textAt(fields, row, "tbl").toLower(), textAt(fields, row, "name").toLower());
     std::set<std::pair<QString, QString>> made;
     for (const auto& [name, table] : rows.tables)
         if (!name.startsWith(QLatin1String("dao_")) && !name.startsWith(QLatin1String("sqlite_")))
             for (const QString& column : table.columns) made.emplace(name.toLower(), column.toLower());
     if (described != made) return QStringLiteral("the catalog describes other fields than the tables have");
-    for (const auto& [rowid, row] : rows.tables.at(QStringLiteral("dao_indexes")).rows)
-        if (!rows.indexes.count(QString::fromUtf8(row[2].mid(1))))
-            return QStringLiteral("the catalog describes index %1, which is not there")
-                .arg(QString::fromUtf8(row[2].mid(1)));
+    const DatabaseRows::Table& indexes = rows.tables.at(QStringLiteral("dao_indexes"));
+    for (const auto& [rowid, row] : indexes.rows)
+        if (const QString name = textAt(indexes, row, "sql_name"); !rows.indexes.count(name))
+            return QStringLiteral("the catalog describes index %1, which is not there").arg(name);
     return std::nullopt;
 }
 
@@ -120,17 +133,20 @@ std::multiset<QString> described(const DatabaseRows& rows, const QString& catalo
     std::multiset<QString> found;
     const auto table = rows.tables.find(catalog);
     if (table == rows.tables.end()) return found;
-    for (const auto& [rowid, row] : table->second.rows) {
-        const QString owner = QString::fromUtf8(row.value(0).mid(1));
+    const DatabaseRows::Table& described = table->second;
+    const qsizetype allowZero = columnAt(described, "allow_zero");
+    for (const auto& [rowid, row] : described.rows) {
+        const QString owner = textAt(described, row, "tbl");
         if (std::none_of(of.tables.begin(), of.tables.end(),
                          [&](const auto& t) { return t.first.compare(owner, Qt::CaseInsensitive) == 0; }))
             continue;
         QStringList values;
         for (const QByteArray& value : row) values << QString::fromUtf8(value).toLower();
         // Whether a field that is no text takes the empty text means nothing, and no definition holds it.
-        if (catalog == QLatin1String("dao_fields") && values.size() == 6 &&
-            values[2] != QLatin1String("110") && values[2] != QLatin1String("112"))
-            values[4].clear();
+        const QString type = textAt(described, row, "type");
+        if (catalog == QLatin1String("dao_fields") && allowZero >= 0 && allowZero < values.size() &&
+            type != QLatin1String("10") && type != QLatin1String("12"))
+            values[allowZero].clear();
         found.insert(values.join(u'|'));
     }
     return found;
