@@ -11,10 +11,6 @@
 namespace dao::detail {
 namespace {
 
-QString quotedName(const QString& name) {
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
 QStringList texts(const Handle& db, const QString& sql, const QStringList& bound = {}) {
     const Statement q(db, sql);
     QStringList result;
@@ -63,7 +59,7 @@ std::vector<FieldAsMade> fieldsOf(const Handle& db, const QString& table, const 
             sqlite3_column_int(columns.get(), 2) != 0 ||
             exists(db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND name = ?"),
                    {table + u'$' + f.field + QStringLiteral("$INSERT")});
-        f.allowZero = !tableSql.contains(quotedName(QStringLiteral("z:") + f.field));
+        f.allowZero = allowsZeroLengthIn(tableSql, f.field);
         const QByteArray t = table.toUtf8(), n = f.field.toUtf8();
         sqlite3_bind_text(described.get(), 1, t.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_text(described.get(), 2, n.constData(), -1, SQLITE_STATIC);

@@ -100,6 +100,10 @@ int textWidthIn(const QString& tableSql, const QString& field) {
     return tableSql.mid(from, tableSql.indexOf(u')', from) - from).toInt();
 }
 
+bool allowsZeroLengthIn(const QString& tableSql, const QString& field) {
+    return !tableSql.contains(quoted(QStringLiteral("z:") + field));
+}
+
 QString tableDefinition(const QString& table, const std::vector<FieldSchema>& fields, bool withNotNull) {
     QStringList columns;
     for (const FieldSchema& f : fields) columns << columnDefinition(normalised(f), withNotNull);

@@ -34,6 +34,9 @@ std::vector<std::pair<QString, QString>> indexDefinitions(const QString& table, 
 // The width a table's definition gives its text field, read from the check columnDefinition writes; 255 when
 // it gives none.
 int textWidthIn(const QString& tableSql, const QString& field);
+// Whether a table's definition lets its field hold the empty text: it does unless it holds the check
+// columnDefinition writes against it.
+bool allowsZeroLengthIn(const QString& tableSql, const QString& field);
 
 QString quoted(const QString& identifier);
 // The same written at the end of a text.

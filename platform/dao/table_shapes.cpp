@@ -61,8 +61,8 @@ bool TableShapes::asTheEngineWrites(const SchemaEntry& table) {
     // same as that of a field made with the table and not required.
     std::vector<FieldSchema> fields;
     for (const Column& c : columns)
-        fields.push_back({c.name, dataTypeOf(c.declared), c.width,
-                          !table.sql.contains(quoted(QStringLiteral("z:") + c.name)), c.notNull});
+        fields.push_back(
+            {c.name, dataTypeOf(c.declared), c.width, allowsZeroLengthIn(table.sql, c.name), c.notNull});
     return tableDefinition(table.name, fields) == table.sql;
 }
 
