@@ -1,5 +1,6 @@
 #include "catalog_mend.h"
 
+#include "repair_messages.h"
 #include "schema_changes.h"
 #include "sqlite_handle.h"
 #include "types.h"
@@ -200,13 +201,13 @@ QStringList mendCatalog(const Handle& into, const CatalogLosses& losses, bool de
         write(into,
               QStringLiteral("INSERT OR REPLACE INTO dao_indexes(tbl, name, sql_name, fields, is_primary, "
                              "is_required, is_unique, ignore_nulls) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-              {i.table, i.sqlName.mid(i.sqlName.indexOf(u'$') + 1), i.sqlName, i.fields, int(i.primary),
-               int(i.required), int(i.unique), int(i.ignoreNulls)});
+              {i.table, ownName(i.sqlName), i.sqlName, i.fields, int(i.primary), int(i.required),
+               int(i.unique), int(i.ignoreNulls)});
         // Its definition does not tell whether an index the catalog lost was the table's primary key.
         if (!i.described && i.unique && i.required)
             told << QStringLiteral("El índice %1 de la tabla %2 se ha recuperado sin saber si era la clave "
                                    "principal de la tabla: si lo era, ya no lo es.")
-                        .arg(i.sqlName.mid(i.sqlName.indexOf(u'$') + 1), i.table);
+                        .arg(ownName(i.sqlName), i.table);
     }
     if (losses.tables.contains(QLatin1String("dao_queries")))
         told << QStringLiteral("Se han perdido consultas guardadas en la base de datos.");

@@ -53,11 +53,6 @@ bool failedDisk(int rc) {
     return (rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR;
 }
 
-// The name an index has in the program: after its table's name and '$'.
-QString ownName(const QString& name) {
-    return name.mid(name.indexOf(u'$') + 1);
-}
-
 // The rows of the catalog's tables as their trees hold them: what it describes of the fields and indexes of
 // tables whose definitions may be lost.
 CatalogRead catalogRead(PageWalk& walk, const std::vector<SchemaEntry>& schema) {

@@ -5,19 +5,17 @@
 namespace dao::detail {
 namespace {
 
-// The name a definition has in the program: an index, trigger or view made by the engine is named after its
-// table, then '$' and its own name.
-QString ownName(const QString& name) {
-    const qsizetype dollar = name.indexOf(u'$');
-    return dollar < 0 ? name : name.mid(dollar + 1);
-}
-
 // "se ha" or "se han", for one row or more.
 QString se(qint64 count) {
     return count == 1 ? QStringLiteral("se ha") : QStringLiteral("se han");
 }
 
 } // namespace
+
+QString ownName(const QString& name) {
+    const qsizetype dollar = name.indexOf(u'$');
+    return dollar < 0 ? name : name.mid(dollar + 1);
+}
 
 QString filas(qint64 count) {
     return count == 1 ? QStringLiteral("1 fila") : QStringLiteral("%1 filas").arg(count);

@@ -14,6 +14,9 @@ struct MadeTable;
 // What a repair tells of what it could not read or make again, as the user knows the data: tables, fields and
 // indexes by their names, rows by their count.
 
+// The name a definition has in the program: an index, trigger or view made by the engine is named after its
+// table, then '$' and its own name.
+QString ownName(const QString& name);
 // "1 fila", "N filas".
 QString filas(qint64 count);
 // What a file cut short lacks: `expected` bytes of the database when known (0 when not).
