@@ -9,7 +9,6 @@
 namespace dao::detail {
 namespace {
 
-constexpr int kFileHeader = 100;
 // No row of the engine's comes near: a length past it is a damaged cell's.
 constexpr qint64 kMaxPayload = 1 << 30;
 
@@ -75,7 +74,7 @@ std::optional<std::vector<StoredValue>> decodeRecord(const QByteArray& record) {
 }
 
 bool headerAsSqliteWrites(const QByteArray& header) {
-    if (header.size() < kFileHeader || !header.startsWith(QByteArray("SQLite format 3\0", 16))) return false;
+    if (header.size() < kFileHeader || !startsAsDatabase(header)) return false;
     const auto byte = [&](int at) { return quint8(header[at]); };
     return byte(18) >= 1 && byte(18) <= 2 && byte(19) >= 1 && byte(19) <= 2 && byte(21) == 64 &&
            byte(22) == 32 && byte(23) == 32 && bigEndian(header, 56, 4) == 1;
@@ -84,8 +83,7 @@ bool headerAsSqliteWrites(const QByteArray& header) {
 PageFile::PageFile(Reader read, qint64 size, const Reader& wal, qint64 walSize)
     : read_(std::move(read)), walRead_(wal), size_(size) {
     const QByteArray header = read_(0, kFileHeader);
-    beginsAsDatabase_ =
-        header.size() == kFileHeader && header.startsWith(QByteArray("SQLite format 3\0", 16));
+    beginsAsDatabase_ = header.size() == kFileHeader && startsAsDatabase(header);
     const bool hasHeader = header.size() >= 21;
     const int headerPageSize = !hasHeader                      ? 0
                                : bigEndian(header, 16, 2) == 1 ? 65536

@@ -5,6 +5,12 @@
 
 namespace dao::detail {
 
+// The bytes of a database file's header, which begins every file SQLite writes with the same 16 bytes.
+constexpr qsizetype kFileHeader = 100;
+inline bool startsAsDatabase(const QByteArray& header) {
+    return header.startsWith(QByteArrayView("SQLite format 3\0", 16));
+}
+
 // The numbers of SQLite's file format: big-endian integers of one to four bytes, and its variable-length
 // integers of one to nine.
 

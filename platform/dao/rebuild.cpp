@@ -6,6 +6,7 @@
 #include "exclusive_file.h"
 #include "index_entries.h"
 #include "lost_definitions.h"
+#include "page_format.h"
 #include "page_recovery.h"
 #include "rebuild_check.h"
 #include "remade_rows.h"
@@ -23,9 +24,6 @@
 
 namespace dao::detail {
 namespace {
-
-const QByteArray kHeader("SQLite format 3\0", 16);
-constexpr qsizetype kHeaderSize = 100;
 
 bool isTable(const SchemaEntry& d) {
     return d.type == QLatin1String("table");
@@ -433,13 +431,13 @@ void raiseRemakeFailure(int rc, const QString& database) {
 
 bool hasDatabaseHeader(const QString& path) {
     const std::optional<files::PosixFile> file = files::PosixFile::openIfPresent(path);
-    return file && file->readAt(0, kHeaderSize).startsWith(kHeader);
+    return file && startsAsDatabase(file->readAt(0, kFileHeader));
 }
 
 QStringList rebuildDatabase(const ExclusiveFile& source, const QString& target) {
     const PageFile pages = source.pages();
     if (!pages.readable()) {
-        if (source.read(0, kHeaderSize).startsWith(kHeader)) raiseDamaged(source, std::nullopt);
+        if (startsAsDatabase(source.read(0, kFileHeader))) raiseDamaged(source, std::nullopt);
         throw unrecognisedFile(source.path(), true);
     }
     PageWalk walk(pages);
