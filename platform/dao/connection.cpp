@@ -319,7 +319,7 @@ QString Connection::movedAttachment() const {
     return {};
 }
 
-void Connection::detach(const QString& schema) {
+void Connection::detach(QString schema) {
     const QString file = fileOf(schema);
     exec(QStringLiteral("DETACH DATABASE ") + schema);
     attached_.remove(file);

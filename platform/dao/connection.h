@@ -225,7 +225,8 @@ private:
     // opened it (empty for none).
     QString fileOf(const QString& schema) const;
     QString movedAttachment() const;
-    void detach(const QString& schema);
+    // By value: the caller's may be the attachment's own entry in attached_, which detaching removes.
+    void detach(QString schema);
     // The fault with which SQLite undid a transaction this connection had written in, while the workspace
     // was inside it: the outer levels lost those writes, so none of them commits until the workspace has
     // left them all.
