@@ -81,10 +81,13 @@ std::shared_ptr<detail::Connection> soundConnection(const QString& file) {
     detail::raiseRemakeFailure(sqlite3_extended_errcode(held.handle().db()), held.path());
 }
 
-// The statement that counts the catalog's tables in a file: all of them in a database of ours.
-QString catalogCount() {
-    return QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('%1')")
-        .arg(detail::kCatalogTables.join(QStringLiteral("', '")));
+// Whether the file holds every table of the catalog, as a database of ours does.
+bool holdsTheCatalog(const detail::Handle& db) {
+    const detail::Statement catalog(
+        db, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('%1')")
+                .arg(detail::kCatalogTables.join(QStringLiteral("', '"))));
+    return catalog && catalog.step() == SQLITE_ROW &&
+           sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size());
 }
 
 // Whether the held file reads whole as a database; one of another program is refused as such (3343).
@@ -100,12 +103,9 @@ bool sound(const detail::ExclusiveFile& held) {
         }
         if (check.text(0) != QLatin1String("ok")) return false;
     }
-    const detail::Statement catalog(held.handle(), catalogCount());
     // Its catalog describes its tables as their definitions make them, else a damaged row or definition
     // still reads.
-    if (catalog && catalog.step() == SQLITE_ROW &&
-        sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
-        return detail::catalogGap(held.handle()).isEmpty();
+    if (holdsTheCatalog(held.handle())) return detail::catalogGap(held.handle()).isEmpty();
     throw detail::unrecognisedFile(held.path(), true);
 }
 
@@ -290,10 +290,7 @@ void DBEngine::CheckPages(const QString& path) {
     const detail::Statement check(handle, QStringLiteral("PRAGMA quick_check"));
     const int rc = handle.ok() && check ? check.step() : SQLITE_CORRUPT;
     if (rc == SQLITE_ROW && check.text(0) == QLatin1String("ok")) {
-        const detail::Statement catalog(handle, catalogCount());
-        if (catalog && catalog.step() == SQLITE_ROW &&
-            sqlite3_column_int(catalog.get(), 0) == int(detail::kCatalogTables.size()))
-            return;
+        if (holdsTheCatalog(handle)) return;
         throw detail::unrecognisedFile(path, true);
     }
     if (rc == SQLITE_ROW || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
