@@ -17,12 +17,6 @@ namespace {
 
 constexpr sqlite3_int64 kBlock = 1 << 20;
 
-sqlite3_file* fileOf(const detail::Handle& handle) {
-    sqlite3_file* file = nullptr;
-    sqlite3_file_control(handle.db(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
-    return file && file->pMethods ? file : nullptr;
-}
-
 // What a failed first read tells of the file.
 [[noreturn]] void raiseRead(int rc, const QString& path) {
     switch (rc & 0xff) {
@@ -46,7 +40,7 @@ sqlite3_file* fileOf(const detail::Handle& handle) {
 // The file's bytes read through the handle's own descriptor: a descriptor of our own on the file, once
 // closed, would let go of every lock the process holds on it, the handle's read lock among them.
 void copyThrough(const detail::Handle& handle, const QString& path, const QString& target) {
-    sqlite3_file* file = fileOf(handle);
+    sqlite3_file* file = handle.file();
     sqlite3_int64 size = 0;
     if (!file || file->pMethods->xFileSize(file, &size) != SQLITE_OK) raiseRead(SQLITE_IOERR, path);
     files::PosixFile copy(target, files::PosixFile::Mode::Replace);

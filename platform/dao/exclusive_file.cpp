@@ -15,12 +15,6 @@
 namespace dao::detail {
 namespace {
 
-sqlite3_file* fileOf(const Handle& handle) {
-    sqlite3_file* file = nullptr;
-    sqlite3_file_control(handle.db(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
-    return file && file->pMethods ? file : nullptr;
-}
-
 [[noreturn]] void raiseInUse(const QString& path) {
     QString text = rt::errorText(3196, {QDir::toNativeSeparators(path)});
     if (const auto holder = lockHolder(path))
@@ -31,7 +25,7 @@ sqlite3_file* fileOf(const Handle& handle) {
 } // namespace
 
 ExclusiveFile::ExclusiveFile(const QString& path) : path_(path), handle_(path, SQLITE_OPEN_READWRITE) {
-    sqlite3_file* file = fileOf(handle_);
+    sqlite3_file* file = handle_.file();
     if (!handle_.ok() || !file) rt::raise(3049, {path});
     // Closing the handle puts nothing of a -wal into the file: a damaged file is never written into.
     sqlite3_db_config(handle_.db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -72,14 +66,14 @@ ExclusiveFile::ExclusiveFile(const QString& path) : path_(path), handle_(path, S
 }
 
 qint64 ExclusiveFile::size() const {
-    sqlite3_file* file = fileOf(handle_);
+    sqlite3_file* file = handle_.file();
     sqlite3_int64 size = 0;
     if (!file || file->pMethods->xFileSize(file, &size) != SQLITE_OK) return 0;
     return size;
 }
 
 QByteArray ExclusiveFile::read(qint64 offset, qint64 length) const {
-    sqlite3_file* file = fileOf(handle_);
+    sqlite3_file* file = handle_.file();
     const qint64 available = std::min(length, size() - offset);
     if (!file || available <= 0) return {};
     QByteArray bytes(available, Qt::Uninitialized);

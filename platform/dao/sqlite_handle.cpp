@@ -22,4 +22,10 @@ int Handle::exec(const QString& sql) const {
     return sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
+sqlite3_file* Handle::file() const {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    return file && file->pMethods ? file : nullptr;
+}
+
 } // namespace dao::detail

@@ -21,6 +21,9 @@ public:
     int exec(const QString& sql) const;
     bool run(const QString& sql) const { return exec(sql) == SQLITE_OK; }
     QString message() const { return QString::fromUtf8(sqlite3_errmsg(db_)); }
+    // The database file as SQLite's file system layer opened it, to read through its own descriptor; null
+    // when none is open.
+    sqlite3_file* file() const;
 
 private:
     sqlite3* db_ = nullptr;
