@@ -768,9 +768,7 @@ rt::Error Connection::errorOf(int rc, const QString& sql) const {
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        if (const auto holder = lockHolder(path_)) return error(3260, {holder->user, holder->machine});
-        return rt::Error(3260,
-                         QStringLiteral("No se pudo actualizar; bloqueado actualmente por otro usuario."));
+        return lockedError(path_);
     case SQLITE_READONLY:
         if (rc == SQLITE_READONLY_DBMOVED) {
             const QString schema = movedAttachment();

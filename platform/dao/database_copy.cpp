@@ -26,10 +26,7 @@ constexpr sqlite3_int64 kBlock = 1 << 20;
         throw detail::unrecognisedFile(path, false);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        if (const auto holder = detail::lockHolder(path))
-            throw rt::Error(3260, rt::errorText(3260, {holder->user, holder->machine}));
-        throw rt::Error(3260,
-                        QStringLiteral("No se pudo actualizar; bloqueado actualmente por otro usuario."));
+        throw detail::lockedError(path);
     default:
         throw rt::Error(3043, rt::errorText(3043) + QStringLiteral(" %1 (%2)")
                                                         .arg(QDir::toNativeSeparators(path),

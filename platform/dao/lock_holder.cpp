@@ -41,4 +41,10 @@ std::optional<LockHolder> lockHolder(const QString& path) {
     return LockHolder{user, QSysInfo::machineHostName()};
 }
 
+rt::Error lockedError(const QString& path) {
+    if (const auto holder = lockHolder(path))
+        return rt::Error(3260, rt::errorText(3260, {holder->user, holder->machine}));
+    return rt::Error(3260, QStringLiteral("No se pudo actualizar; bloqueado actualmente por otro usuario."));
+}
+
 } // namespace dao::detail
