@@ -18,7 +18,6 @@ namespace {
 using general::ConvierteNumero;
 using general::TextoCampo;
 
-constexpr double UltimoGrupoMensual = 7;
 constexpr double SinFecha = std::numeric_limits<double>::infinity();
 
 // A situation of the worker: its number and span (an open end: infinite), and the day he left it (none:
