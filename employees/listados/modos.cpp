@@ -1,19 +1,18 @@
 #include "employees/listados/modos.h"
 
+#include "general/core/bas_general.h"
+
 #include <vector>
 
 namespace obrant::listados {
 namespace {
 
 // A row shown with the name to its right, with or without its lookup, and the figure of a row of a code or
-// a month.
+// a month: the codes of workers, agreements, concepts and clients, and the months, are whole numbers.
 FilaCriterio fila(const char* etiqueta, int longitud, bool conConsulta,
                   std::optional<rt::Figure> cifra = std::nullopt) {
     return {QString::fromUtf8(etiqueta), true, longitud, true, conConsulta, cifra};
 }
-// The codes of workers, agreements and categories, and the months, are whole numbers.
-constexpr rt::Figure Codigo{0, false};
-constexpr rt::Figure Mes{0, false, 12};
 // A row shown without a name beside it or a lookup.
 FilaCriterio sola(const char* etiqueta) {
     return {QString::fromUtf8(etiqueta), true, 0, false, false};
@@ -24,14 +23,14 @@ constexpr unsigned Contable = MarcoPapel | MarcoMoneda | MarcoDesglose;
 
 const std::vector<DefinicionModo>& modos() {
     static const std::vector<DefinicionModo> tabla = [] {
-        const FilaCriterio deTrabajador = fila("De Trabajador", 5, true, Codigo);
-        const FilaCriterio aTrabajador = fila("A  Trabajador", 5, true, Codigo);
-        const FilaCriterio deConvenio = fila("  De Convenio", 0, true, Codigo);
-        const FilaCriterio aConvenio = fila("  A  Convenio", 0, true, Codigo);
+        const FilaCriterio deTrabajador = fila("De Trabajador", 5, true, general::Entero);
+        const FilaCriterio aTrabajador = fila("A  Trabajador", 5, true, general::Entero);
+        const FilaCriterio deConvenio = fila("  De Convenio", 0, true, general::Entero);
+        const FilaCriterio aConvenio = fila("  A  Convenio", 0, true, general::Entero);
         const unsigned incidencias = MarcoPapel | MarcoDesglose;
         const unsigned convenios = MarcoTipoListados | MarcoPapel | MarcoDesglose;
         // The month of the employee agreements shows only with the listing of one month.
-        FilaCriterio mesTrabajador = fila("Mes", 0, true, Mes);
+        FilaCriterio mesTrabajador = fila("Mes", 0, true, general::Mes);
         mesTrabajador.visible = false;
         return std::vector<DefinicionModo>{
             {Modo::MIncidencias,
@@ -49,7 +48,8 @@ const std::vector<DefinicionModo>& modos() {
             {Modo::MIncidenciasVAR,
              "MIncidenciasVAR",
              true,
-             {fila("Mes", 2, true, Mes), deTrabajador, fila("A Trabajador", 5, true, Codigo)},
+             {fila("Mes", 2, true, general::Mes), deTrabajador,
+              fila("A Trabajador", 5, true, general::Entero)},
              incidencias,
              Generador::IncidenciasVar},
             {Modo::MConGeneral,
@@ -69,20 +69,22 @@ const std::vector<DefinicionModo>& modos() {
             {Modo::MConTrabajador,
              "MConTrabajador",
              true,
-             {mesTrabajador, fila("De Trabajador", 0, true, Codigo), fila("A  Trabajador", 0, true, Codigo)},
+             {mesTrabajador, fila("De Trabajador", 0, true, general::Entero),
+              fila("A  Trabajador", 0, true, general::Entero)},
              MarcoConveniosTrabajador | MarcoPapel | MarcoDesglose,
              Generador::Conceptos,
              3},
             {Modo::MFImMa01,
              "MFImMa01",
              true,
-             {fila("Cliente", 0, false, Codigo), sola("De  Fecha "), sola("A   Fecha ")},
+             {fila("Cliente", 0, false, general::Entero), sola("De  Fecha "), sola("A   Fecha ")},
              Contable,
              Generador::RelFacturas},
             {Modo::Mconma01,
              "Mconma01",
              true,
-             {fila("De Concepto", 0, true, Codigo), fila(" A Concepto", 0, true, Codigo), oculta},
+             {fila("De Concepto", 0, true, general::Entero), fila(" A Concepto", 0, true, general::Entero),
+              oculta},
              Contable,
              Generador::RelConceptos},
             {Modo::Mclima01,

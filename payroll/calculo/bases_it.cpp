@@ -15,7 +15,6 @@ namespace {
 namespace inc = campos::TincidenciasIT;
 
 constexpr int ObjetoNoEstablecido = 91;
-constexpr double UltimoGrupoMensual = 7;
 constexpr int TotalComunes = 1;
 
 // The start of the period whose month before gives a sick-leave row its bases. A relapse goes back to the

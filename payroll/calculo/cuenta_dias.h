@@ -14,6 +14,10 @@ using Festivos = std::vector<rt::Date>;
 // A day count of a calendar or incident cell: a number, a numeric text with a decimal comma, or empty (0).
 double LeeDias(const Celda& celda);
 
+// The highest tariff group paid by the month, whose whole months count 30 days; the groups above it are paid
+// by the day, their calendar days.
+inline constexpr double UltimoGrupoMensual = 7;
+
 // Days between two day-first date texts, both included, with every whole month counted as 30 days and a
 // part of a month as its calendar days: 01/02/01 to 28/02/01 gives 30, 10/03/00 to 31/03/00 gives 22.
 int CuentaDiasComerciales(const QString& fechaDesde, const QString& fechaHasta);

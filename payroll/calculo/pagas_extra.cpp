@@ -22,7 +22,6 @@ using general::ConvierteNumero;
 constexpr int ConceptoPagaExtra = 170;
 constexpr int TotalPagas = 10;
 constexpr int Bloques = 8;
-constexpr double UltimoGrupoMensual = 7;
 
 // One extra-pay block of the worker's row: payment month and accrual period, first and last day "DDMM"
 // each with its year flag ("A" the year before the calculation year).

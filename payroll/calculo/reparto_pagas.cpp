@@ -18,7 +18,6 @@ namespace {
 using general::ConvierteNumero;
 using general::TextoCampo;
 
-constexpr double UltimoGrupoMensual = 7;
 constexpr double SinFecha = std::numeric_limits<double>::infinity();
 
 // A situation of the worker: its number and span (an open end: infinite), and the day he left it (none:
@@ -88,27 +87,22 @@ std::vector<Tramo> tramos(const std::vector<const Situacion*>& situaciones, cons
     return unidos;
 }
 
-// The days of a set of spans as the payslips count them: the marked weekdays of a part-time week; else
-// each month's calendar days, a whole month of a monthly tariff group being 30.
+// The days of a set of spans as the payslips count them: the marked weekdays of a part-time week; else the
+// calendar days, each whole month being 30 for a monthly tariff group.
 double diasDeNomina(const std::vector<Tramo>& unidos, const QString& grupoTarifa,
                     const QString& diasParcial) {
     const bool semana = LeeFormaDiasParcial(diasParcial) == FormaDiasParcial::Semana;
     const bool mensual = ConvierteNumero(grupoTarifa) <= UltimoGrupoMensual;
     double dias = 0;
     for (const Tramo& t : unidos) {
+        const QString desde = TextoFecha(rt::Date{t.desde});
+        const QString hasta = TextoFecha(rt::Date{t.hasta});
         if (semana) {
             Matriz<8, 3> calendario;
-            CuentaDiasSemana(TextoFecha(rt::Date{t.desde}), TextoFecha(rt::Date{t.hasta}), {}, calendario);
+            CuentaDiasSemana(desde, hasta, {}, calendario);
             dias += DiasSemanaMarcadosPeriodo(diasParcial, calendario);
-            continue;
-        }
-        for (double dia = t.desde; dia <= t.hasta;) {
-            const rt::DateParts d = rt::dateParts(rt::Date{dia});
-            const double finMes = rt::daySerial(d.year, d.month, rt::daysInMonth(d.year, d.month));
-            const double hasta = std::min(finMes, t.hasta);
-            const double naturales = hasta - dia + 1;
-            dias += mensual && naturales == rt::daysInMonth(d.year, d.month) ? 30 : naturales;
-            dia = hasta + 1;
+        } else {
+            dias += mensual ? CuentaDiasComerciales(desde, hasta) : t.hasta - t.desde + 1;
         }
     }
     return dias;

@@ -117,8 +117,7 @@ private:
 // The tab bar: a click, the wheel or a tab's access key on it is the user's.
 class TabControl::Pestanas final : public QTabBar {
 public:
-    Pestanas(TabControl& pestanas, bool& cambiando, bool& porUsuario)
-        : pestanas_(pestanas), cambiando_(cambiando), porUsuario_(porUsuario) {}
+    explicit Pestanas(TabControl& pestanas) : pestanas_(pestanas) {}
 
 protected:
     bool event(QEvent* event) override {
@@ -126,18 +125,16 @@ protected:
         if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Wheel &&
             type != QEvent::Shortcut)
             return QTabBar::event(event);
-        const PorElUsuario usuario(pestanas_.form(), cambiando_, porUsuario_);
+        const PorElUsuario usuario(pestanas_.form(), pestanas_.cambiando_, pestanas_.porUsuario_);
         return QTabBar::event(event);
     }
 
 private:
     TabControl& pestanas_;
-    bool& cambiando_;
-    bool& porUsuario_;
 };
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent), Control(this) {
-    setTabBar(new Pestanas(*this, cambiando_, porUsuario_));
+    setTabBar(new Pestanas(*this));
     // The keys go into the boxes of the pages: a tab bar with the focus would take what is typed for them.
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);

@@ -194,19 +194,17 @@ void FieldTable::copyToFields() {
 bool FieldTable::leave(Control& box) {
     const FieldRow* row = this->row(box);
     if (!row) return true;
-    // A box that keeps the keys and cannot take them back now (its page turned away) is kept for them.
-    const auto keep = [&] {
-        if (form_.ActiveControl() != &box) form_.keepFocus(box);
-        return false;
-    };
+    // A figure refused keeps its box for the keys, as figureHolds does wherever a box is left.
     if (TextBox* text = row->figure ? figureBox(box) : nullptr; text && !figureHolds(form_, *text))
-        return keep();
+        return false;
     if (row->upper) setText(box, box.prop("Text").toString().toUpper());
     if (!row->ifEmpty.isEmpty() && box.prop("Text").toString().isEmpty()) setText(box, row->ifEmpty);
     if (!row->mask.isEmpty()) setText(box, rt::Format(box.prop("Text").toString(), row->mask));
     if (row->check && !row->check(box)) {
         if (form_.ActiveControl() != &box && box.canTakeFocus()) box.SetFocus();
-        return keep();
+        // A box that cannot take the keys back now (its page turned away) is kept for them.
+        if (form_.ActiveControl() != &box) form_.keepFocus(box);
+        return false;
     }
     if (row->leave) row->leave(box);
     return true;

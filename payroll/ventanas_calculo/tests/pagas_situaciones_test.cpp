@@ -178,9 +178,11 @@ protected:
     // What each worker's stored payslips paid as extra pays: the pays of the extra-pay runs and the
     // settlements of the normal ones.
     std::map<QString, double> pagado() const {
+        namespace hc = campos::HistoricoCon;
         std::map<QString, double> total;
         for (const QStringList& fila : e.filas("HistoricoCon"))
-            if (fila.at(4) == QLatin1String("170")) total[fila.at(2)] += fila.at(5).toDouble();
+            if (fila.at(hc::campo4) == QLatin1String("170"))
+                total[fila.at(hc::campo2)] += fila.at(hc::campo5).toDouble();
         return total;
     }
 };
