@@ -61,11 +61,7 @@ std::optional<TotalesHoja> M190Pa01::totalesGuardados() {
     if (modulo_.ModeloNuevo || modulo_.EmpresaNueva || texto(CajaEmpresa).size() != 5 ||
         cifra(CajaEmpresa) == 0 || cifra(CajaEjercicio) == 0 || !buscaHoja())
         return std::nullopt;
-    dao::Recordset& hojas = modeloAbierto();
-    TotalesHoja guardados;
-    for (int i = 0; i < int(guardados.size()); ++i)
-        guardados[std::size_t(i)] = general::QuitaNulo(hojas.value(C::campo11 + i));
-    return guardados;
+    return TotalesGuardados(modeloAbierto());
 }
 
 void M190Pa01::AsignaEmpresas(const QString&) {
