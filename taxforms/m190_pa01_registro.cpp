@@ -134,7 +134,9 @@ bool M190Pa01::Grabar() {
 void M190Pa01::recarga(const QString& codigo, const QString& anio) {
     ponTexto(CajaEjercicio, anio);
     const bool hayEmpresa = busca(empresas(), codigo);
-    const bool hayModelo = buscaEnElEjercicio([&](dao::Recordset& tabla) { return busca(tabla, codigo); });
+    // Kept for a later look in another year (muestraGuardado): the code by value.
+    const bool hayModelo =
+        buscaEnElEjercicio([this, codigo](dao::Recordset& tabla) { return busca(tabla, codigo); });
     if (hayEmpresa) AsignaEmpresas();
     if (hayModelo) AsignaModelo();
 }
