@@ -229,10 +229,7 @@ void M190Pa01::AsignaModeloImpreso() {
                               !automatico(), formaGrabada());
         if (lleva == totales()) return;
         ponTotales(lleva);
-        dao::Recordset& hojas = modeloAbierto();
-        hojas.Edit();
-        for (int i = 0; i < int(lleva.size()); ++i) hojas.setValue(C::campo11 + i, lleva[std::size_t(i)]);
-        hojas.Update();
+        GuardaTotales(modeloAbierto(), lleva);
         dao::DBEngine::Idle(dao::dbFreeLocks);
     } catch (const rt::Error& error) {
         general::MuestraError(error);

@@ -61,11 +61,7 @@ std::optional<TotalesHoja> M190Pa01::totalesGuardados() {
     if (modulo_.ModeloNuevo || modulo_.EmpresaNueva || texto(CajaEmpresa).size() != 5 ||
         cifra(CajaEmpresa) == 0 || cifra(CajaEjercicio) == 0 || !buscaHoja())
         return std::nullopt;
-    dao::Recordset& hojas = modeloAbierto();
-    TotalesHoja guardados;
-    for (int i = 0; i < int(guardados.size()); ++i)
-        guardados[std::size_t(i)] = general::QuitaNulo(hojas.value(C::campo11 + i));
-    return guardados;
+    return TotalesGuardados(modeloAbierto());
 }
 
 void M190Pa01::AsignaEmpresas(const QString&) {
@@ -138,7 +134,9 @@ bool M190Pa01::Grabar() {
 void M190Pa01::recarga(const QString& codigo, const QString& anio) {
     ponTexto(CajaEjercicio, anio);
     const bool hayEmpresa = busca(empresas(), codigo);
-    const bool hayModelo = buscaEnElEjercicio([&](dao::Recordset& tabla) { return busca(tabla, codigo); });
+    // Kept for a later look in another year (muestraGuardado): the code by value.
+    const bool hayModelo =
+        buscaEnElEjercicio([this, codigo](dao::Recordset& tabla) { return busca(tabla, codigo); });
     if (hayEmpresa) AsignaEmpresas();
     if (hayModelo) AsignaModelo();
 }

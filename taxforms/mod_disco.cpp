@@ -44,25 +44,21 @@ constexpr int CajaAnio = 5;
 // The generation's run on this window (forms::LongRun).
 const QString kGenera = QStringLiteral("Genera");
 
-// A file of a year carries the year's sheets only: a sheet of the range that names another year, as an older
-// build saved it into this year's database, is told, and nothing is written, rather than declared as this
-// year's.
+// A file of a year carries the year's sheets only: a sheet the generation would write (of a company of the
+// range) that names another year, as an older build saved it into this year's database, is told, and nothing
+// is written, rather than declared as this year's.
 void compruebaHojasDelEjercicio(const modelo190::TablasDisco& tablas,
                                 const modelo190::PeticionDisco& peticion) {
     namespace C = campos::C190;
-    const auto hoja = tablas.resumenes.Clone();
-    hoja->setIndex(QStringLiteral("Icampo1"));
-    if (hoja->RecordCount() == 0) return;
     QStringList ajenas;
-    hoja->Seek(QStringLiteral(">="), {peticion.desde});
-    for (bool hay = !hoja->NoMatch(); hay && !hoja->Eof(); hoja->MoveNext()) {
-        const QString codigo = general::QuitaNulo(hoja->value(C::campo1));
-        if (codigo > peticion.hasta) break;
-        const QString anio = rt::Trim(general::QuitaNulo(hoja->value(C::campo2)));
-        if (!anio.isEmpty() && anio != peticion.anio)
-            ajenas << QStringLiteral("la de la empresa %1, del ejercicio %2").arg(codigo, anio);
-    }
-    dao::DBEngine::Idle(dao::dbFreeLocks);
+    modelo190::EmpresasDelRango(tablas.empresas, tablas.resumenes, QStringLiteral("Icampo1"), peticion,
+                                [&](dao::Recordset&, dao::Recordset& hoja) {
+                                    const QString anio = rt::Trim(general::QuitaNulo(hoja.value(C::campo2)));
+                                    if (!anio.isEmpty() && anio != peticion.anio)
+                                        ajenas << QStringLiteral("la de la empresa %1, del ejercicio %2")
+                                                      .arg(general::QuitaNulo(hoja.value(C::campo1)), anio);
+                                    return QStringList();
+                                });
     if (ajenas.isEmpty()) return;
     throw rt::Error(
         5,

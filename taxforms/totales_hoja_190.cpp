@@ -41,6 +41,19 @@ TotalesHoja TotalesDelFichero(dao::Recordset& perceptores, const QString& codigo
     return modelo190::TotalesResumen190(perceptores, codigo).value_or(TotalesHoja{});
 }
 
+TotalesHoja TotalesGuardados(dao::Recordset& resumen) {
+    TotalesHoja guardados;
+    for (std::size_t i = 0; i < guardados.size(); ++i)
+        guardados[i] = general::QuitaNulo(resumen.value(PrimerCampo + int(i)));
+    return guardados;
+}
+
+void GuardaTotales(dao::Recordset& resumen, const TotalesHoja& totales) {
+    resumen.Edit();
+    for (std::size_t i = 0; i < totales.size(); ++i) resumen.setValue(PrimerCampo + int(i), totales[i]);
+    resumen.Update();
+}
+
 TotalesHoja CuadraTotalesHoja(const TotalesHoja& enHoja, const TotalesHoja& delFichero, bool tecleados,
                               const QString& hoja) {
     if (mismasCifras(enHoja, delFichero)) return enHoja;
@@ -61,20 +74,13 @@ void CuadraResumenes190(const modelo190::TablasDisco& tablas, const modelo190::P
         tablas.empresas, tablas.resumenes, QStringLiteral("Icampo1"), peticion,
         [&](dao::Recordset& empresa, dao::Recordset& resumen) {
             const QString codigo = general::QuitaNulo(empresa.value(E::campo0));
-            TotalesHoja enHoja;
-            for (std::size_t i = 0; i < enHoja.size(); ++i)
-                enHoja[i] = general::QuitaNulo(resumen.value(PrimerCampo + int(i)));
+            const TotalesHoja enHoja = TotalesGuardados(resumen);
             const QString hoja = HojaResumenNombrada(codigo, general::QuitaNulo(empresa.value(E::campo5)),
                                                      general::QuitaNulo(resumen.value(C::campo2)));
             const bool manual = general::QuitaNulo(resumen.value(C::campo22)) == u"M";
             const TotalesHoja lleva =
                 CuadraTotalesHoja(enHoja, TotalesDelFichero(tablas.perceptores, codigo), manual, hoja);
-            if (lleva != enHoja) {
-                resumen.Edit();
-                for (std::size_t i = 0; i < lleva.size(); ++i)
-                    resumen.setValue(PrimerCampo + int(i), lleva[i]);
-                resumen.Update();
-            }
+            if (lleva != enHoja) GuardaTotales(resumen, lleva);
             return QStringList();
         });
 }

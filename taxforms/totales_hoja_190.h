@@ -29,6 +29,10 @@ QString HojaResumenNombrada(const QString& codigo, const QString& nombre, const 
 // payees, and the formatted zeros (empty texts).
 TotalesHoja TotalesDelFichero(dao::Recordset& perceptores, const QString& codigo);
 
+// The totals stored in the current row of the summary sheets' table, and their write into it.
+TotalesHoja TotalesGuardados(dao::Recordset& resumen);
+void GuardaTotales(dao::Recordset& resumen, const TotalesHoja& totales);
+
 // The totals a sheet is to carry before its file or its print: the file's, when the sheet's are not
 // `tecleados` (in automatic mode and as the window filled them) or are the same figures; otherwise the user
 // is told both, the sheet named by `hoja` ("la hoja resumen del Modelo 190 de la empresa ..., ejercicio

@@ -120,7 +120,9 @@ protected:
     // slot, the session's for any other.
     dao::Recordset& tablaDeRanura(int ranura);
     // Looks up the form of the key on screen with `busca` in the table of the year the year box names, which
-    // becomes the year of the form on screen; false when that year holds none (or has no database).
+    // becomes the year of the form on screen; false when that year holds none (or has no database). `busca`
+    // is kept, to look the form up again in its own year's table (muestraGuardado): it holds what it reads
+    // by value, or the window.
     bool buscaEnElEjercicio(const std::function<bool(dao::Recordset&)>& busca);
     // Leaving the year box: whether it names another year than the one the form on screen was looked up in,
     // whose form the window then looks up as for a key typed anew.

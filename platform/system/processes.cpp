@@ -10,7 +10,6 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <QThread>
 #include <csignal>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -29,21 +28,6 @@ QStringList configuredCommand(Programa programa) {
 QString executableOf(const QString& program) {
     if (program.contains(u'/')) return QFileInfo(program).absoluteFilePath();
     return QStandardPaths::findExecutable(program);
-}
-
-// Kills every process under the reaper until none is left, or until they have had the time a killed process
-// takes to end: what is left then is out of this user's reach.
-QList<RunningProcess> killAllUnder(pid_t reaper) {
-    constexpr int KilledEnd = 5000;
-    constexpr int Pause = 20;
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const QList<RunningProcess> left = runningDescendantsOf(reaper);
-        if (left.isEmpty() || clock.elapsed() >= KilledEnd) return left;
-        for (const RunningProcess& p : left) ::kill(static_cast<pid_t>(p.pid), SIGKILL);
-        QThread::msleep(Pause);
-    }
 }
 
 } // namespace
@@ -90,7 +74,7 @@ ProcessTracker::Ended ProcessTracker::run(Programa programa, const QStringList& 
         else
             continue;
         ended.stopped = runningDescendantsOf(program.pid());
-        ended.survivors = killAllUnder(program.pid());
+        ended.survivors = program.killDescendants();
         // With nothing left under it the reaper ends by itself; with something out of reach, it is killed.
         if (!ended.survivors.isEmpty()) ::kill(program.pid(), SIGKILL);
         program.waitFor(std::chrono::milliseconds(-1));

@@ -1,5 +1,7 @@
 #include "platform/system/reaper.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -130,6 +132,8 @@ ReapedProgram::ReapedProgram(const Start& start) {
 
 ReapedProgram::~ReapedProgram() {
     if (pid_ > 0 && !status_) {
+        // Killed alone, it would leave what it waits for to whoever adopts it, running on.
+        killDescendants();
         ::kill(pid_, SIGKILL);
         waitFor(std::chrono::milliseconds(-1));
     }
@@ -152,6 +156,19 @@ std::optional<int> ReapedProgram::waitFor(std::chrono::milliseconds slice) {
     while (which < 0 && errno == EINTR);
     if (which == pid_) status_ = status;
     return status_;
+}
+
+QList<RunningProcess> ReapedProgram::killDescendants() {
+    constexpr int KilledEnd = 5000;
+    constexpr int Pause = 20;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const QList<RunningProcess> left = runningDescendantsOf(pid_);
+        if (left.isEmpty() || clock.elapsed() >= KilledEnd) return left;
+        for (const RunningProcess& p : left) ::kill(static_cast<pid_t>(p.pid), SIGKILL);
+        QThread::msleep(Pause);
+    }
 }
 
 } // namespace sys

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/process_tree.h"
+
 #include <QByteArray>
 #include <QList>
 #include <chrono>
@@ -24,7 +26,7 @@ public:
     };
     // Raises nothing: started() tells whether the program could be run, and error() why not (errno).
     explicit ReapedProgram(const Start& start);
-    // A reaper still running is killed with what it waits for.
+    // A reaper still running is killed with everything under it (killDescendants).
     ~ReapedProgram();
     ReapedProgram(const ReapedProgram&) = delete;
     ReapedProgram& operator=(const ReapedProgram&) = delete;
@@ -35,6 +37,10 @@ public:
     pid_t pid() const { return pid_; }
     // Waits up to `slice` for the reaper to end: its wait status once it has, none while it runs.
     std::optional<int> waitFor(std::chrono::milliseconds slice);
+    // Kills every process under the reaper until none is left, or until they have had the time a killed
+    // process takes to end: what is left then, out of this user's reach, is returned. With nothing left
+    // under it the reaper ends by itself.
+    QList<RunningProcess> killDescendants();
 
 private:
     pid_t pid_ = -1;

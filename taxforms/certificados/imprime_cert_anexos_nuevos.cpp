@@ -68,10 +68,13 @@ ImprimeCertAnexosNuevos::ImprimeCertAnexosNuevos(ModuloFiscarn& modulo)
                                  caja.SetBackColor(kBlanco);
                                  CampoActual = caja.Index();
                              }});
-    for (const int codigo : {1, 3}) filas[codigo - 1].figure = general::Entero;
-    filas[Firma].figure = general::Dia;
-    filas[Firma + 2].figure = general::Entero;
-    filas[PlanesPensiones - 1].figure = general::Importe;
+    const auto figura = [&](int caja, const rt::Figure& cifra) {
+        filas[std::size_t(caja - 1)].figure = cifra;
+    };
+    for (const int codigo : {1, 3}) figura(codigo, general::Entero);
+    figura(Firma + 1, general::Dia);    // the day
+    figura(Firma + 3, general::Entero); // the year
+    figura(PlanesPensiones, general::Importe);
     cajas_ = std::make_unique<forms::FieldTable>(*this, std::move(filas));
     on("Image1", forms::Evento::MouseDown,
        [this](forms::EventArgs& a) { modulo_.OrdenConsulta = a.button == forms::vbRightButton ? 0 : 1; });

@@ -79,7 +79,9 @@ void PasaModelo(dao::Recordset& desde, dao::Recordset& hacia) {
     const std::shared_ptr<dao::Recordset> junto = hacia.OpenThrough(desde);
     dao::inTransaction([&] {
         junto->AddNew();
-        for (int c = 0; c < desde.Fields().Count(); ++c) junto->setValue(c, desde.value(c));
+        // By name: a table an upgrade gave its later fields may hold them in another order.
+        for (int c = 0; c < desde.Fields().Count(); ++c)
+            junto->setValue(desde.Fields()(c).Name(), desde.value(c));
         junto->Update();
         desde.Delete();
     });

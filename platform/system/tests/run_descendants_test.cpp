@@ -3,16 +3,20 @@
 // parents) each end the run only once the last of their processes has ended, and a cancel or the limit ends
 // every one of them and names what it ended.
 #include "platform/system/processes.h"
+#include "platform/system/reaper.h"
 #include "program_folder_fixture.h"
 #include "testkit/process_end.h"
 #include "testkit/raised_error.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThread>
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -163,6 +167,49 @@ TEST_F(RunDescendants, ACancelOrTheLimitEndsEveryProcessAndNamesThem) {
         EXPECT_FALSE(ended(hanging));
         clear(launcher.size());
     }
+}
+
+// The mend: a reaper dropped while its program ran was killed alone, and what it waited for ran on, adopted
+// by another process.
+TEST_F(RunDescendants, AReaperDroppedWhileItsProgramRunsEndsEveryProcessUnderIt) {
+    const int output = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(output, 0);
+    for (quint32 seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        std::vector<Process> launcher = drawLauncher(random);
+        for (Process& p : launcher) p.pause = -1;
+        write(launcher, 0);
+        // Those that start: a child of one that started, unless an earlier sibling holds its parent for good
+        // in the foreground.
+        std::vector<bool> starts(launcher.size(), false);
+        starts[0] = true;
+        for (std::size_t i = 0; i < launcher.size(); ++i) {
+            bool held = !starts[i];
+            for (const auto& [child, way] : launcher[i].children) {
+                starts[std::size_t(child)] = !held;
+                held = held || way == Way::Foreground;
+            }
+        }
+        {
+            sys::ReapedProgram::Start start{"/bin/sh", {"sh", QFile::encodeName(path("n0.sh"))},
+                                            {"PATH=" + qgetenv("PATH")}, {}, output};
+            sys::ReapedProgram program(start);
+            ASSERT_TRUE(program.started());
+            QElapsedTimer clock;
+            clock.start();
+            for (std::size_t i = 0; i < launcher.size(); ++i)
+                while (starts[i] && pidOf(i) == 0 && clock.elapsed() < 5000) QThread::msleep(10);
+        }
+        for (std::size_t i = 0; i < launcher.size(); ++i) {
+            if (!starts[i]) continue;
+            const qint64 pid = pidOf(i);
+            ASSERT_NE(pid, 0) << "process " << i << " never started";
+            EXPECT_TRUE(testkit::processEnds(pid)) << "process " << i;
+        }
+        clear(launcher.size());
+    }
+    ::close(output);
 }
 
 // A program that cannot be run raises 53 as an unknown one does, naming its command.
