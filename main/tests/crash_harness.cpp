@@ -223,6 +223,12 @@ void Programa::mueve() {
     nombre_ = otro;
 }
 
+void Programa::enlaza() {
+    const QString otro = nombre_ + QStringLiteral("-enlazada");
+    if (!QDir(dir_.path()).rename(nombre_, otro) || !QFile::link(otro, dir_.path() + '/' + nombre_))
+        throw std::runtime_error("cannot link a program folder");
+}
+
 Final ejecuta(const Programa& programa, const Paso& paso, int pararEn) {
     return espera(lanza(programa, paso, pararEn));
 }
