@@ -6,6 +6,7 @@
 #include "platform/files/folders.h"
 #include "platform/runtime/dates.h"
 #include "testkit/file_step_vfs.h"
+#include "testkit/folder_bytes.h"
 #include "testkit/registry.h"
 
 #include <QCryptographicHash>
@@ -35,19 +36,6 @@ bool vigila(files::FileStep, const char* ruta) {
     if (!vigia.armado || !QByteArray(ruta).startsWith(vigia.carpeta)) return true;
     if (++vigia.pasos == vigia.pararEn) ::kill(::getpid(), SIGKILL);
     return true;
-}
-
-void copiaCarpeta(const QString& origen, const QString& destino) {
-    QDir().mkpath(destino);
-    const QDir carpeta(origen);
-    for (const QFileInfo& entrada : carpeta.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                          QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        const QString hacia = destino + '/' + entrada.fileName();
-        if (entrada.isDir())
-            copiaCarpeta(entrada.filePath(), hacia);
-        else if (!QFile::copy(entrada.filePath(), hacia))
-            throw std::runtime_error("cannot copy " + entrada.filePath().toStdString());
-    }
 }
 
 [[noreturn]] void terminaHijo(int codigo) {
@@ -215,8 +203,9 @@ Programa::Programa(Vacio) : dir_(QDir::tempPath() + QStringLiteral("/tovel-crash
 Programa::Programa() : Programa(Vacio{}) {
     QDir(carpeta()).mkdir(QStringLiteral("DATOS"));
     // The shipped templates of the build's program folder, beside this test.
-    copiaCarpeta(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/plantillas"),
-                 carpeta() + QStringLiteral("plantillas"));
+    testkit::copyFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
+                            QStringLiteral("/plantillas"),
+                        carpeta() + QStringLiteral("plantillas"));
     const testkit::TempRegistry registro({QStringLiteral("Estadol"), QStringLiteral("Marcoll")});
     QFile::copy(registro.programFolder() + QStringLiteral("registry.ini"),
                 carpeta() + QStringLiteral("registry.ini"));
@@ -224,7 +213,7 @@ Programa::Programa() : Programa(Vacio{}) {
 
 Programa Programa::copia() const {
     Programa otro{Vacio{}};
-    copiaCarpeta(carpeta(), otro.carpeta());
+    testkit::copyFolder(carpeta(), otro.carpeta());
     return otro;
 }
 
@@ -232,6 +221,12 @@ void Programa::mueve() {
     const QString otro = nombre_ + QStringLiteral("-movida");
     if (!QDir(dir_.path()).rename(nombre_, otro)) throw std::runtime_error("cannot move a program folder");
     nombre_ = otro;
+}
+
+void Programa::enlaza() {
+    const QString otro = nombre_ + QStringLiteral("-enlazada");
+    if (!QDir(dir_.path()).rename(nombre_, otro) || !QFile::link(otro, dir_.path() + '/' + nombre_))
+        throw std::runtime_error("cannot link a program folder");
 }
 
 Final ejecuta(const Programa& programa, const Paso& paso, int pararEn) {

@@ -60,6 +60,8 @@ public:
     // The folder given another name, as a folder renamed or a disk mounted elsewhere: from here on the
     // program finds it there.
     void mueve();
+    // The folder moved, and reached through a link left at its old path.
+    void enlaza();
 
     // Ends in "/".
     QString carpeta() const { return dir_.path() + '/' + nombre_ + '/'; }

@@ -3,6 +3,7 @@
 // included), then the program started again: the data folder holds the data it held before the write or
 // the data after it, nothing between, nothing damaged and nothing left over.
 #include "main/tests/crash_steps.h"
+#include "testkit/folder_bytes.h"
 
 #include <QSet>
 #include <cstdio>
@@ -45,13 +46,14 @@ bool esDeEstaParte(int parada) {
 }
 
 // Where the program finds its folder after a stop.
-enum class Llegada { MismaRuta, CarpetaMovida };
+enum class Llegada { MismaRuta, CarpetaMovida, CarpetaEnlazada, CopiaPrimero, OriginalPrimero };
 
 // Runs `paso` from the program folder `inicio`, killed at each of its file steps in turn, each time on a copy
-// of it, then starts the program again (or runs `recupera`), from the folder where it was or with the folder
-// moved: the folder holds what the start gives `inicio`, or what it gives after the whole step, or, for a
-// step made of several writes each whole by itself, what it gives after one of the `tramos` (each run from
-// `inicio`).
+// of it, then starts the program again (or runs `recupera`), from the folder where it was, with the folder
+// moved, reached through a link, or copied, the original kept and started before or after the copy: the
+// folder holds what the start gives `inicio`, or what it gives after the whole step, or, for a step made of
+// several writes each whole by itself, what it gives after one of the `tramos` (each run from `inicio`).
+// The start of a copy changes nothing of the other folder.
 void interrumpeEnCadaPaso(const Programa& inicio, const Paso& paso, const std::vector<Paso>& tramos = {},
                           const Paso& recupera = arranque, Llegada llegada = Llegada::MismaRuta) {
     std::vector<QStringList> esperados{trasArrancar(inicio.copia(), recupera)};
@@ -61,16 +63,32 @@ void interrumpeEnCadaPaso(const Programa& inicio, const Paso& paso, const std::v
     ASSERT_EQ(todo.avisos, 0) << "the whole step shows errors";
     esperados.push_back(trasArrancar(entero, recupera));
     std::printf("%d file steps\n", todo.pasos);
+    const auto compruebaArranque = [&](const Programa& programa, const Programa* otro) {
+        const QStringList delOtro = otro ? testkit::bytesUnder(otro->carpeta()) : QStringList();
+        const QStringList obtenido = trasArrancar(programa, recupera);
+        if (otro) {
+            EXPECT_EQ(testkit::bytesUnder(otro->carpeta()), delOtro) << "the start changed the other folder";
+        }
+        if (std::find(esperados.begin(), esperados.end(), obtenido) != esperados.end()) return;
+        ADD_FAILURE() << "neither before:\n  " << diferencias(obtenido, esperados.front()).toStdString()
+                      << "\nnor after:\n  " << diferencias(obtenido, esperados.back()).toStdString();
+    };
     for (int parada = 1; parada <= todo.pasos; ++parada) {
         if (!esDeEstaParte(parada)) continue;
         SCOPED_TRACE(testing::Message() << "killed at file step " << parada << " of " << todo.pasos);
         Programa programa = inicio.copia();
         ASSERT_TRUE(ejecuta(programa, paso, parada).matado);
         if (llegada == Llegada::CarpetaMovida) programa.mueve();
-        const QStringList obtenido = trasArrancar(programa, recupera);
-        if (std::find(esperados.begin(), esperados.end(), obtenido) != esperados.end()) continue;
-        ADD_FAILURE() << "neither before:\n  " << diferencias(obtenido, esperados.front()).toStdString()
-                      << "\nnor after:\n  " << diferencias(obtenido, esperados.back()).toStdString();
+        if (llegada == Llegada::CarpetaEnlazada) programa.enlaza();
+        if (llegada != Llegada::CopiaPrimero && llegada != Llegada::OriginalPrimero) {
+            compruebaArranque(programa, nullptr);
+            continue;
+        }
+        const Programa copia = programa.copia();
+        const bool copiaPrimero = llegada == Llegada::CopiaPrimero;
+        SCOPED_TRACE(copiaPrimero ? "the copy started first" : "the original started first");
+        compruebaArranque(copiaPrimero ? copia : programa, copiaPrimero ? &programa : &copia);
+        compruebaArranque(copiaPrimero ? programa : copia, copiaPrimero ? &copia : &programa);
     }
 }
 
@@ -148,6 +166,18 @@ TEST(Crash, ReturnSave) {
 // naming files that were gone, and the return row stayed without its company row).
 TEST(Crash, ReturnSaveWithTheFolderMoved) {
     interrumpeEnCadaPaso(programaArrancado(), declaracion, {}, arranque, Llegada::CarpetaMovida);
+}
+
+// Reached through a link left where the folder was, or copied with the original kept, either started first:
+// each start acts on its own folder's files alone (the mend: the copy's start rolled back the original's
+// files by the paths its super-journal named, removed its own, and its return row stayed without its
+// company row).
+TEST(Crash, ReturnSaveWithTheFolderLinkedOrCopied) {
+    for (const Llegada llegada :
+         {Llegada::CarpetaEnlazada, Llegada::CopiaPrimero, Llegada::OriginalPrimero}) {
+        SCOPED_TRACE(testing::Message() << "reached " << int(llegada));
+        interrumpeEnCadaPaso(programaArrancado(), declaracion, {}, arranque, llegada);
+    }
 }
 
 // Last month's transfer file or the new one; what the writer left beside it goes with its next run.

@@ -40,30 +40,24 @@ void share(const char* name, int flags) {
 }
 
 int openSharing(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-    if (flags & SQLITE_OPEN_MAIN_JOURNAL) noteJournalOpened(name);
-    // The super-journal of a commit and the journals it names, read to roll the commit back, where they are
-    // now when their folder moved.
-    if ((flags & SQLITE_OPEN_SUPER_JOURNAL) && !(flags & SQLITE_OPEN_CREATE) && name && !nameTaken(name))
-        if (const char* moved = movedJournal(name)) name = moved;
+    // What a rollback reads of a commit over several files, found in the folder of the journal it plays.
+    if ((flags & SQLITE_OPEN_SUPER_JOURNAL) && !(flags & SQLITE_OPEN_CREATE))
+        return openForRollback(systemFiles, name, file, flags, outFlags);
     // A temporary file is removed as soon as it is open: no other user ever sees it.
     const bool mayMake = name && (flags & SQLITE_OPEN_CREATE) && !(flags & SQLITE_OPEN_DELETEONCLOSE);
     const bool made = mayMake && !nameTaken(name);
     const int rc = systemFiles->xOpen(systemFiles, name, file, flags, outFlags);
+    if (flags & SQLITE_OPEN_MAIN_JOURNAL) noteJournalOpened(name, flags, rc == SQLITE_OK ? file : nullptr);
     if (rc == SQLITE_OK && made) share(name, flags);
     return rc;
 }
 
-// Whether a journal or super-journal is there asks where it is now when its folder moved (movedJournal).
-int accessMoving(sqlite3_vfs*, const char* name, int flags, int* out) {
-    const int rc = systemFiles->xAccess(systemFiles, name, flags, out);
-    if (rc != SQLITE_OK || *out || flags != SQLITE_ACCESS_EXISTS) return rc;
-    const char* moved = movedJournal(name);
-    return moved ? systemFiles->xAccess(systemFiles, moved, flags, out) : rc;
+int accessInRollback(sqlite3_vfs*, const char* name, int flags, int* out) {
+    return accessForRollback(systemFiles, name, flags, out);
 }
 
-int deleteMoving(sqlite3_vfs*, const char* name, int syncFolder) {
-    const char* moved = name && !nameTaken(name) ? movedJournal(name) : nullptr;
-    return systemFiles->xDelete(systemFiles, moved ? moved : name, syncFolder);
+int deleteInRollback(sqlite3_vfs*, const char* name, int syncFolder) {
+    return deleteForRollback(systemFiles, name, syncFolder);
 }
 
 } // namespace
@@ -83,8 +77,8 @@ void setUpSqlite() {
         sharedFiles.zName = "tovel";
         sharedFiles.pNext = nullptr;
         sharedFiles.xOpen = openSharing;
-        sharedFiles.xAccess = accessMoving;
-        sharedFiles.xDelete = deleteMoving;
+        sharedFiles.xAccess = accessInRollback;
+        sharedFiles.xDelete = deleteInRollback;
         return sqlite3_vfs_register(&sharedFiles, 1) == SQLITE_OK;
     }();
 }

@@ -45,16 +45,7 @@ std::optional<QStringList> journalsIn(const QByteArray& text) {
     return journals;
 }
 
-// The database of a journal the super-journal at `superJournal` names: where the journal says, or, when
-// nothing is there any longer, the file of that name beside the super-journal; empty when neither is there.
-QString databaseOf(const QString& journal, const QString& superJournal) {
-    const QString file = journal.chopped(JournalEnding.size());
-    if (QFile::exists(file)) return file;
-    const QString beside = QFileInfo(superJournal).dir().filePath(QFileInfo(file).fileName());
-    return QFile::exists(beside) ? beside : QString();
-}
-
-// The file taken for a write without waiting; false when another connection is writing it.
+// The journal's database taken for a write without waiting; false when another connection is writing it.
 bool takeForWrite(const QString& file, std::vector<Handle>& taken) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(throughFolderLinks(file).toUtf8().constData(), &db,
@@ -66,17 +57,52 @@ bool takeForWrite(const QString& file, std::vector<Handle>& taken) {
     return true;
 }
 
-// The files a super-journal names taken for a write: each rolls back its journal as it is taken. False when
-// one of them is being written.
-bool takeNamed(const QStringList& journals, const QString& superJournal, std::vector<Handle>& taken) {
-    QStringList files;
+bool sameFolder(const QString& one, const QString& other) {
+    if (QDir::cleanPath(one) == QDir::cleanPath(other)) return true;
+    const QString real = QFileInfo(one).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(other).canonicalFilePath();
+}
+
+// What stands at `path`, no link followed: nothing, a plain file or something else.
+enum class Standing { Nothing, PlainFile, Other };
+Standing standingAt(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return Standing::Nothing;
+    return S_ISREG(info.st_mode) ? Standing::PlainFile : Standing::Other;
+}
+
+// The databases of the journals a super-journal names, each the one of its name beside the super-journal: a
+// commit writes the files of one folder, and the super-journal lies beside the first of them. The folder the
+// names give is that one, reached by whatever path, or the one it was in when the commit wrote it (moved,
+// renamed or copied since), which the files named went with. None when a name is outside: of another folder
+// than the others, or of a folder whose file is not beside the super-journal as a plain file.
+std::optional<QStringList> databasesBeside(const QStringList& journals, const QString& superJournal) {
+    const QDir beside = QFileInfo(superJournal).dir();
+    QStringList databases;
+    QString namedFolder;
     for (const QString& journal : journals) {
-        const QString file = databaseOf(journal, superJournal);
-        // A file that is gone has nothing left to roll back; one named twice is taken once.
-        if (file.isEmpty() || files.contains(file)) continue;
-        if (!takeForWrite(file, taken)) return false;
-        files << file;
+        const QFileInfo named(journal.chopped(JournalEnding.size()));
+        if (!databases.isEmpty() && !sameFolder(named.path(), namedFolder)) return std::nullopt;
+        namedFolder = named.path();
+        const QString database = beside.filePath(named.fileName());
+        // One named twice is taken once.
+        if (!databases.contains(database)) databases << database;
     }
+    const bool ownFolder = databases.isEmpty() || sameFolder(namedFolder, beside.path());
+    for (const QString& database : databases) {
+        const Standing standing = standingAt(database);
+        // Of the folder by its path, a file gone since has nothing left to roll back.
+        if (standing != Standing::PlainFile && !(ownFolder && standing == Standing::Nothing))
+            return std::nullopt;
+    }
+    return databases;
+}
+
+// The databases taken for a write: each rolls back its journal as it is taken. False when one of them is
+// being written.
+bool takeNamed(const QStringList& databases, std::vector<Handle>& taken) {
+    for (const QString& database : databases)
+        if (standingAt(database) == Standing::PlainFile && !takeForWrite(database, taken)) return false;
     return true;
 }
 
@@ -111,16 +137,19 @@ SuperJournalSweep removeAbandonedSuperJournals(const QString& folder) {
         }
         const files::PosixFile file(path, files::PosixFile::Mode::ReadOwn);
         const std::optional<QStringList> journals = journalsIn(file.readAt(0, longestSuperJournal()));
+        const std::optional<QStringList> databases =
+            journals ? databasesBeside(*journals, path) : std::optional<QStringList>();
         std::vector<Handle> taken;
-        if (!journals) {
-            // Not while its first file is being written: a commit may be writing it still.
+        if (!databases) {
+            // Not while its first file is being written: a commit may be writing it still. What it names
+            // outside its folder is not looked at.
             const QString first = path.left(path.size() - match.capturedLength());
             if (!QFile::exists(first) || takeForWrite(first, taken))
                 sweep.setAside << files::setNoteAside(path, files::AsideReason::NotOwn);
             continue;
         }
         // Taking a file rolls back its journal, which removes the super-journal once no journal needs it.
-        if (takeNamed(*journals, path, taken) && files::removeFile(path)) {
+        if (takeNamed(*databases, taken) && files::removeFile(path)) {
             files::syncFolderOf(path);
             sweep.removed << name;
         }

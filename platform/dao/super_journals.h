@@ -15,8 +15,9 @@ namespace dao {
 qint64 longestSuperJournal();
 
 // What the sweep of a folder did: the super-journals it removed, and the sentences that tell those it set
-// aside (files named like one that no commit wrote: larger than any, not a list of journals, no plain file),
-// each under its name followed by ".apartada", where the sweep no longer looks.
+// aside (files named like one that no commit of the folder wrote: larger than any, not a list of journals,
+// naming a file outside the folder, no plain file), each under its name followed by ".apartada", where the
+// sweep no longer looks.
 struct SuperJournalSweep {
     QStringList removed;
     QStringList setAside;
@@ -24,11 +25,13 @@ struct SuperJournalSweep {
 
 // Removes each super-journal of the folder that no journal needs any longer: every file it names taken for a
 // write first, which rolls back what a stopped program left in its journal, so that none is in the middle of
-// a commit; one of a file another connection is writing stays. A journal named by a path that is gone (the
-// folder moved or renamed since the commit) is the one of that name beside the super-journal. A file named
-// like a super-journal is read no further than longestSuperJournal(); one that no commit wrote is set aside,
-// unless its first file is being written (a commit may be writing it). One that cannot be read (another
-// user's) raises its file error, naming it and whose it is, and stays.
+// a commit; one of a file another connection is writing stays. The files a super-journal names are the ones
+// of their names beside it, and nothing outside the folder is opened: the names are of the folder by any path
+// to it, or of the folder it was in when the commit wrote it, moved, renamed or copied since, whose files
+// are then all beside it. A file named like a super-journal is read no further than longestSuperJournal();
+// one that no commit wrote, or that names a file outside the folder, is set aside, unless its first file is
+// being written (a commit may be writing it). One that cannot be read (another user's) raises its file
+// error, naming it and whose it is, and stays.
 SuperJournalSweep removeAbandonedSuperJournals(const QString& folder);
 
 } // namespace dao

@@ -12,6 +12,8 @@
 #include "store/records/reg_empresa_activa.h"
 #include "store/schema/slot_map.h"
 #include "store/schema/template_files.h"
+#include "testkit/folder_bytes.h"
+#include "testkit/hot_journal.h"
 #include "testkit/printers.h"
 #include "testkit/read_only_folder.h"
 #include "testkit/registry.h"
@@ -21,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -333,6 +337,74 @@ TEST_F(ArranqueTest, AFileNamedLikeASuperJournalThatNoCommitWroteIsSetAsideAndTo
                            c.nombre + QStringLiteral(".apartada"));
     }
     EXPECT_EQ(ventana.sucesos.filter("mensaje"), QStringList{"mensaje " + dichas.join(u'\n')});
+}
+
+// Files named like super-journals put in the data folder by any account of its group, each naming files
+// outside it, directly, through a link to that folder or one inside the data folder, with or without a
+// database of its own (drawn): the start sets each aside and tells it, removes one naming its own databases
+// alone without a word, and nothing outside the data folder changes (the mend: each start played the journal
+// beside each file named over that file, so that a file of the user's became 8,192 bytes of pages and a
+// database outside was rolled back, and removed the journal of another, empty, file).
+TEST_F(ArranqueTest, ASuperJournalNamingFilesOutsideTheDataFolderIsSetAsideAndNothingOutsideChanges) {
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    sesion = SesionPrograma();
+    sesion.avisos = &ventana;
+    ventana.sucesos.clear();
+    const QString datos = programa.dataFolder();
+    const QTemporaryDir otra;
+    const QString fuera = otra.filePath("fuera/"), enlace = otra.filePath("enlace/");
+    ASSERT_TRUE(QDir().mkpath(fuera));
+    ASSERT_TRUE(QFile::link(fuera.chopped(1), enlace.chopped(1)));
+    ASSERT_TRUE(QFile::link(fuera.chopped(1), datos + "sub"));
+    const testkit::HotJournal& caliente = testkit::hotJournal();
+    const auto escribe = [](const QString& ruta, const QByteArray& bytes) {
+        QFile fichero(ruta);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly) && fichero.write(bytes) == bytes.size());
+    };
+    escribe(fuera + "propio.txt", "lo que el usuario escribió\n");
+    escribe(fuera + "OTRA.MDB", caliente.database);
+    escribe(fuera + "vacio", "");
+    for (const char* nombre : {"propio.txt", "OTRA.MDB", "vacio"})
+        escribe(fuera + nombre + "-journal", caliente.journal);
+    const QStringList ajenos = {fuera + "propio.txt-journal",   fuera + "OTRA.MDB-journal",
+                                fuera + "vacio-journal",        enlace + "propio.txt-journal",
+                                datos + "sub/OTRA.MDB-journal", enlace + "../fuera/vacio-journal"};
+    const QStringList propios = {datos + "EMPRESAS.MDB-journal", datos + "TRIBEL02.MDB-journal"};
+    const QStringList antes = testkit::bytesUnder(fuera);
+
+    QRandomGenerator azar(107);
+    QStringList apartadas, quitadas;
+    for (int caso = 0; caso < 12; ++caso) {
+        const bool conAjenos = caso % 4 != 3;
+        QByteArray texto;
+        for (int n = int(azar.bounded(1, 4)); n > 0; --n) {
+            const QStringList& de = conAjenos && (n == 1 || azar.bounded(2)) ? ajenos : propios;
+            texto += QFile::encodeName(de[azar.bounded(int(de.size()))]) + '\0';
+        }
+        const QString nombre = QStringLiteral("EMPRESAS.MDB-mj%1").arg(caso, 9, 10, QChar(u'0'));
+        escribe(datos + nombre, texto);
+        (conAjenos ? apartadas : quitadas) << nombre;
+    }
+    ASSERT_TRUE(cargaPrograma(sesion, ventana)) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_TRUE(ventana.sucesos.filter("error").isEmpty()) << ventana.sucesos.join(" | ").toStdString();
+    EXPECT_EQ(testkit::bytesUnder(fuera), antes) << "a file outside the data folder changed";
+    const QStringList dichas = ventana.sucesos.filter("mensaje");
+    ASSERT_EQ(dichas.size(), 1) << ventana.sucesos.join(" | ").toStdString();
+    for (const QString& nombre : apartadas) {
+        EXPECT_TRUE(programa.exists("DATOS/" + nombre + ".apartada")) << nombre.toStdString();
+        EXPECT_TRUE(dichas[0].contains(
+            QStringLiteral(
+                "La nota %1 no la ha dejado un paso de este programa sobre sus propios ficheros: no se "
+                "ha hecho nada de lo que indica y se ha apartado como %2.")
+                .arg(QDir::toNativeSeparators(datos + nombre), nombre + ".apartada")))
+            << dichas[0].toStdString();
+    }
+    for (const QString& nombre : quitadas) {
+        EXPECT_FALSE(dichas[0].contains(nombre)) << nombre.toStdString();
+        EXPECT_FALSE(programa.exists("DATOS/" + nombre + ".apartada")) << nombre.toStdString();
+    }
+    for (const QString& nombre : apartadas + quitadas)
+        EXPECT_FALSE(programa.exists("DATOS/" + nombre)) << nombre.toStdString();
 }
 
 // A restore of the backup program stopped once its files were noted is finished before anything opens them,
