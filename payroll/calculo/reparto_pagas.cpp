@@ -148,7 +148,7 @@ RepartoPaga RepartoDePaga(const store::Sesion& sesion, const EstadoCalculo& esta
     std::vector<const Situacion*> hastaEsta;  // this one and every earlier one
     std::vector<const Situacion*> anteriores; // the earlier ones whose days other pays count
     int conDias = 0;
-    bool diasDeHueco = false;
+    bool conDiasCedidos = false; // some situation whose days it counts has days in the period
     for (auto s = todas.begin(); s != todas.end(); ++s) {
         const bool esta = hayPropia && s == propia;
         const bool suya = s >= primeraSuya && s < propia;
@@ -156,12 +156,12 @@ RepartoPaga RepartoDePaga(const store::Sesion& sesion, const EstadoCalculo& esta
         if (s < primeraSuya) anteriores.push_back(&*s);
         if (!esta && !suya) reparto.ajenas << s->numero;
         if (conDiasEn(*s, periodo)) ++conDias;
-        if (hayPropia && suya && conDiasEn(*s, periodo)) diasDeHueco = true;
+        if (hayPropia && suya && conDiasEn(*s, periodo)) conDiasCedidos = true;
     }
     if (hayPropia && conDias > 1 && LeeFormaDiasParcial(diasParcial) != FormaDiasParcial::Numero)
         reparto.tope = std::max(0.0, diasDeNomina(tramos(hastaEsta, periodo), grupoTarifa, diasParcial) -
                                          diasDeNomina(tramos(anteriores, periodo), grupoTarifa, diasParcial));
-    reparto.deHueco = hayPropia && diasDeHueco && !pagaPropia(*propia, periodo);
+    reparto.deHueco = hayPropia && conDiasCedidos && !pagaPropia(*propia, periodo);
     return reparto;
 }
 
