@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -74,8 +76,10 @@ void readsAsLayout(const QByteArray& bytes, const rendak::FormatoParametros& for
 
 // One payslip printed by one of the printers on a recording printer of its own. Any layout may end it with
 // an error; one a layout editor saved (`guardada`) prints with none, on one page at most: a layout of blanks
-// prints nothing on the pre-printed models, and no page is sent for it.
-template <class Print> void prints(const rendak::AjustesImpresion& base, Print print, bool guardada = false) {
+// prints nothing on the pre-printed models, and no page is sent for it. The page printed, if one was.
+template <class Print>
+std::optional<printer::RecordedPage> prints(const rendak::AjustesImpresion& base, Print print,
+                                            bool guardada = false) {
     rendak::AjustesImpresion ajustes = base;
     auto grabadora = std::make_shared<printer::RecordingPrinter>();
     ajustes.impresora = grabadora;
@@ -89,12 +93,36 @@ template <class Print> void prints(const rendak::AjustesImpresion& base, Print p
     } catch (const rt::Error& error) {
         if (guardada) std::fprintf(stderr, "%d %s\n", error.number(), qPrintable(error.description()));
         require(!guardada, "a layout the editor saved prints with no error");
-        return;
+        return std::nullopt;
     }
     const QList<printer::RecordedDocument>& documentos = grabadora->documents();
     require(!guardada ||
                 (documentos.size() <= 1 && (documentos.isEmpty() || documentos[0].pages.size() == 1)),
             "a layout the editor saved prints the payslip on one page");
+    if (documentos.isEmpty() || documentos[0].pages.isEmpty()) return std::nullopt;
+    return documentos[0].pages[0];
+}
+
+// Every amount of the payslip's lists, accruals and other deductions, prints once for each line that holds
+// it, inside the sheet.
+void everyLinePrints(const printer::RecordedPage& page, const rendak::ModeloNomina& payslip) {
+    std::map<QString, int> lines;
+    for (int line = 0; line < 32; ++line)
+        if (const QString amount = payslip.texto(N::campo24 + 3 * line); !amount.isEmpty()) ++lines[amount];
+    for (int line = 0; line < 4; ++line)
+        if (const QString amount = payslip.texto(N::campo144 + 3 * line); !amount.isEmpty()) ++lines[amount];
+    const QSizeF sheet = QSizeF(page.setup.pageSizeTwips()) / printer::TwipsPerMillimetre;
+    for (const auto& [amount, count] : lines) {
+        int printed = 0;
+        for (const printer::RecordedText& t : page.texts) {
+            if (t.text != amount) continue;
+            ++printed;
+            require(t.xMm() >= 0 && t.xMm() < sheet.width() && t.yMm() >= 0 && t.yMm() < sheet.height(),
+                    "a payslip line prints inside the sheet");
+        }
+        require(printed == count,
+                "every line of the payslip that holds an amount prints once on blank paper");
+    }
 }
 
 // The bytes read one at a time, as the choices a user makes in a layout editor; zeros past their end.
@@ -181,7 +209,7 @@ void editorLayoutsPrint(const QByteArray& bytes, const rendak::AjustesImpresion&
     for (int concepto = 0; concepto < rendak::kFilasConceptos; ++concepto) {
         matriz(concepto, 2) = QStringLiteral("CONCEPTO %1").arg(concepto);
         matriz(concepto, 4) = QStringLiteral("A");
-        matriz(concepto, 19) = QStringLiteral("%1,00").arg(concepto);
+        matriz(concepto, 19) = QStringLiteral("%1,07").arg(concepto);
     }
     for (const auto imprime :
          {&rendak::ImpresoraNominas::Blanco, &rendak::ImpresoraNominas::Imp_Parametros,
@@ -189,13 +217,14 @@ void editorLayoutsPrint(const QByteArray& bytes, const rendak::AjustesImpresion&
         const auto copia = [&](rendak::ImpresoraNominas& i) { (i.*imprime)(f.hoja); };
         prints(ajustes, copia, true);
     }
-    // The payroll run's: the calculated payslip's lines placed by the layout, then printed.
+    // The payroll run's: the calculated payslip's lines placed by the layout, then printed on blank paper,
+    // every one of them.
+    rendak::HojaNomina hoja{QStringLiteral("E"), QStringLiteral("166,386")};
     const auto calculada = [&](rendak::ImpresoraNominas& i) {
-        rendak::HojaNomina hoja{QStringLiteral("E"), QStringLiteral("166,386")};
         i.Asignar_Matriz(matriz, hoja);
         i.Blanco(hoja);
     };
-    prints(ajustes, calculada, true);
+    if (const auto page = prints(ajustes, calculada, true)) everyLinePrints(*page, hoja);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace basteo::prueba {
@@ -119,6 +120,17 @@ rendak::HojaNomina nomina() {
                                                    {N::campo155, "943,80"}};
     for (const auto& [caja, valor] : valores) hoja.PonTexto(caja, valor);
     return hoja;
+}
+
+// A calculated payslip carrying every concept of the payroll as an accrual, each with an amount of its own.
+rendak::MatrizConceptosNomina todosLosConceptos() {
+    rendak::MatrizConceptosNomina matriz;
+    for (int concepto = 0; concepto < rendak::kFilasConceptos; ++concepto) {
+        matriz(concepto, 2) = QStringLiteral("C%1").arg(concepto);
+        matriz(concepto, 4) = QStringLiteral("A");
+        matriz(concepto, 19) = QStringLiteral("%1,19").arg(concepto);
+    }
+    return matriz;
 }
 
 QPointF punto(const QString& posicion) {
@@ -227,6 +239,41 @@ void importeEn(const printer::RecordedPage& pagina, int fila, const std::optiona
         << "row " << fila;
 }
 
+// The form's rule between the two accrual columns, in millimetres.
+constexpr double Regla = 98;
+
+// Every line of the payslip's lists that holds an amount prints on blank paper once, with its amount
+// (right of its text, on its height, both in the column the amount stands in) and inside the sheet, and no
+// two lines on one place. Lines of one concept hold one amount: it prints once for each.
+void cadaLineaUnaVez(const printer::RecordedPage& pagina, const rendak::ModeloNomina& nomina,
+                     QPointF desplazamiento) {
+    const QSizeF hoja = QSizeF(pagina.setup.pageSizeTwips()) / printer::TwipsPerMillimetre;
+    std::map<QString, QStringList> textos; // the lines' texts, by their amount
+    for (int fila = 0; fila < Filas; ++fila)
+        if (const QString importe = nomina.texto(cajaTexto(fila) + 1); !importe.isEmpty())
+            textos[importe] << (fila < FilasDevengo ? nomina.texto(cajaTexto(fila)) : QString());
+    QList<QPointF> lugares;
+    for (const auto& [importe, suyos] : textos) {
+        const QList<printer::RecordedText> impresos = todos(pagina, importe);
+        EXPECT_EQ(impresos.size(), suyos.size()) << "amount " << importe.toStdString();
+        for (const printer::RecordedText& a : impresos) {
+            EXPECT_TRUE(a.xMm() >= 0 && derecha(a) <= hoja.width() && a.yMm() >= 0 && a.yMm() < hoja.height())
+                << importe.toStdString() << " at " << a.xMm() << ", " << a.yMm();
+            const QPointF lugar(std::round(derecha(a)), a.yMm());
+            EXPECT_FALSE(lugares.contains(lugar)) << importe.toStdString() << " prints over another";
+            lugares << lugar;
+            if (suyos.front().isEmpty()) continue;
+            const auto alLado = [&](const printer::RecordedText& t) {
+                return std::abs(t.yMm() - a.yMm()) < 0.02 && t.xMm() < a.xMm() &&
+                       (t.xMm() - desplazamiento.x() < Regla) == (derecha(a) - desplazamiento.x() < Regla);
+            };
+            const QList<printer::RecordedText> conTexto = todos(pagina, suyos.front());
+            EXPECT_EQ(std::count_if(conTexto.cbegin(), conTexto.cend(), alLado), 1)
+                << importe.toStdString() << " without its text " << suyos.front().toStdString();
+        }
+    }
+}
+
 std::optional<QPointF> lugar(const QString& posicion, QPointF desplazamiento) {
     if (posicion.isEmpty()) return std::nullopt;
     return punto(posicion) + desplazamiento;
@@ -267,40 +314,38 @@ TEST_F(ParametrizacionImpresa, EveryOfficialLayoutTheEditorSavesPrintsOnEveryPri
             }
         }
 
-        // Blank paper: a row with a concept in the column its position stands in (its text's, else its
-        // amount's), the column's lines 5 mm apart from its first; one with a concept and no position
-        // nowhere.
+        // Blank paper: every line the payslip holds, once, on a line of its own inside the sheet; a row
+        // with a concept and a position in the column its position stands in (its text's, else its
+        // amount's), in the layout's order, and any other at its window line's own place.
         const printer::RecordedPage blanco = imprime([&](auto& i) { i.Blanco(hoja); });
-        constexpr double Regla = 98;
-        const double derechas[] = {94, 196};
-        int lineas[] = {0, 0};
+        cadaLineaUnaVez(blanco, hoja, desplazamiento);
+        std::array<double, 2> ultima = {-1, -1};
         for (int fila = 0; fila < FilasDevengo; ++fila) {
             const Fila& f = d.filas[size_t(fila)];
-            if (f.concepto.isEmpty()) continue;
             const QString posicion = f.texto.isEmpty() ? f.importe : f.texto;
-            if (posicion.isEmpty()) {
-                importeEn(blanco, fila, std::nullopt);
-                EXPECT_TRUE(todos(blanco, QStringLiteral("L%1").arg(fila)).isEmpty()) << fila;
+            const QList<printer::RecordedText> impreso = todos(blanco, importeDe(fila));
+            if (impreso.size() != 1) continue;
+            if (f.concepto.isEmpty() || posicion.isEmpty()) {
+                importeEn(blanco, fila,
+                          QPointF(fila < 16 ? 94 : 196, 65 - 12.7 + 5 * (fila % 16)) + desplazamiento);
                 continue;
             }
             const int columna = punto(posicion).x() < Regla ? 0 : 1;
-            importeEn(blanco, fila,
-                      QPointF(derechas[columna], 65 - 12.7 + 5 * lineas[columna]++) + desplazamiento);
+            EXPECT_EQ(derecha(impreso[0]) - desplazamiento.x() < Regla, columna == 0) << "row " << fila;
+            EXPECT_GT(impreso[0].yMm(), ultima[size_t(columna)])
+                << "row " << fila << " out of the layout's order";
+            ultima[size_t(columna)] = impreso[0].yMm();
         }
 
         // The payroll run's placing of a calculated payslip's lines: a row takes its concept's line, a number
         // beyond the payroll's concepts none; then blank paper and the official model print it.
-        rendak::MatrizConceptosNomina matriz;
-        for (int concepto = 0; concepto < rendak::kFilasConceptos; ++concepto) {
-            matriz(concepto, 2) = QStringLiteral("C%1").arg(concepto);
-            matriz(concepto, 4) = QStringLiteral("A");
-            matriz(concepto, 19) = QStringLiteral("%1,19").arg(concepto);
-        }
+        const rendak::MatrizConceptosNomina matriz = todosLosConceptos();
         rendak::HojaNomina calculada{"E", "166,386"};
-        imprime([&](auto& i) {
-            i.Asignar_Matriz(matriz, calculada);
-            i.Blanco(calculada);
-        });
+        cadaLineaUnaVez(imprime([&](auto& i) {
+                            i.Asignar_Matriz(matriz, calculada);
+                            i.Blanco(calculada);
+                        }),
+                        calculada, desplazamiento);
         for (int fila = 0; fila < Filas; ++fila) {
             const int concepto = d.filas[size_t(fila)].concepto.toInt();
             EXPECT_EQ(calculada.texto(cajaTexto(fila) + 1),
@@ -309,6 +354,32 @@ TEST_F(ParametrizacionImpresa, EveryOfficialLayoutTheEditorSavesPrintsOnEveryPri
         }
         imprime([&](auto& i) { i.Imp_Parametros(calculada); });
     }
+}
+
+// A layout whose every row carries a concept and no position: blank paper prints every line of the payslip
+// at its window line's own place, those the payroll run places by it and those the window holds.
+TEST_F(ParametrizacionImpresa, ALayoutOfConceptsWithoutPositionsPrintsEveryLineOnBlankPaper) {
+    Dibujo d;
+    d.papel = 297;
+    for (int fila = 0; fila < Filas; ++fila) d.filas[size_t(fila)].concepto = QString::number(fila + 1);
+    {
+        auto v = abre<MParamNomina>();
+        guarda(*v, d, P::Papel, P::campoFila, true);
+    }
+    const rendak::HojaNomina hoja = nomina();
+    const printer::RecordedPage blanco = imprime([&](auto& i) { i.Blanco(hoja); });
+    cadaLineaUnaVez(blanco, hoja, {});
+    for (int fila = 0; fila < FilasDevengo; ++fila)
+        importeEn(blanco, fila, QPointF(fila < 16 ? 94 : 196, 65 - 12.7 + 5 * (fila % 16)));
+
+    rendak::HojaNomina calculada{"E", "166,386"};
+    const printer::RecordedPage run = imprime([&](auto& i) {
+        i.Asignar_Matriz(todosLosConceptos(), calculada);
+        i.Blanco(calculada);
+    });
+    cadaLineaUnaVez(run, calculada, {});
+    for (int fila = 0; fila < Filas; ++fila)
+        EXPECT_EQ(todos(run, QStringLiteral("%1,19").arg(fila + 1)).size(), 1) << "row " << fila;
 }
 
 TEST_F(ParametrizacionImpresa, EveryInvoiceLayoutTheEditorSavesPrints) {

@@ -15,6 +15,7 @@
 namespace rendak {
 namespace {
 
+constexpr int ConceptoPagaExtra = 170;
 constexpr int ConceptoSolicitaPagas = 171;
 constexpr int ConceptoEnfermedad = 180;
 constexpr int ConceptoAccidente = 181;
@@ -99,6 +100,11 @@ void CalculaDevengos(const store::Sesion& sesion, EstadoCalculo& estado, const D
     if (!EsPagaExtra(estado)) {
         if (periodo.BajaEnMes) {
             LiquidaPagasExtra(sesion, estado, datos.GrupoTarifa, datos.DiasParcial, periodo.DiasCotizacion);
+            d.PagaExtraCalculada = true;
+        } else if (LiquidaPagasPendientes(sesion, estado, datos.GrupoTarifa, datos.DiasParcial,
+                                          d.PagaExtraCalculada
+                                              ? estado.MatrizConceptos(ConceptoPagaExtra, 17).toString()
+                                              : QString())) {
             d.PagaExtraCalculada = true;
         }
         if (periodo.HayVacaciones) CalculaVacaciones(estado);

@@ -20,6 +20,9 @@ void EstadoCalculo::fijaSituacion(dao::Recordset& situacion) {
     ContratoEspecialCalculo = contrato == QLatin1String("085") || contrato == QLatin1String("097") ||
                               contrato == QLatin1String("421");
     RegimenAsimiladoCalculo = general::QuitaNulo(situacion.value(c::campo48)) == QLatin1String("1");
+    const rt::Variant inicio = situacion.value(c::campo3);
+    InicioSituacionCalculo =
+        inicio.isNull() || inicio.isEmpty() ? PartesFecha{} : LeePartesFecha(TextoFecha(inicio.toDate()));
     TiempoParcialCalculo = !general::QuitaNulo(situacion.value(c::campo38)).isEmpty() ||
                            general::ConvierteNumero(general::QuitaNulo(situacion.value(c::campo39))) > 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/calculo/fechas_calculo.h"
 #include "payroll/calculo/matriz.h"
 #include "payroll/calculo/tablas_calculo.h"
 #include "platform/dao/dao.h"
@@ -69,7 +70,9 @@ public:
     double UnidadRedondeoBases = 0;
     int NtablaCot = 0; // slot of the contribution-rate table of the currency
 
-    // Flags of the worker's situation and of the company.
+    // Flags of the worker's situation and of the company; the day the situation began (nothing when it has
+    // none).
+    PartesFecha InicioSituacionCalculo;
     bool TiempoParcialCalculo = false;
     bool ContratoEspecialCalculo = false;
     bool RegimenAsimiladoCalculo = false;

@@ -187,7 +187,8 @@ PagaExtra CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, c
             if (!p) continue;
             // The worker's payslip period of the month ends in the pay period's last month, by its last day:
             // those days of his are the period's.
-            const double finMes = mes.FechaFinPeriodo.isEmpty() ? 0 : FechaDeTexto(mes.FechaFinPeriodo).serial;
+            const double finMes =
+                mes.FechaFinPeriodo.isEmpty() ? 0 : FechaDeTexto(mes.FechaFinPeriodo).serial;
             const bool enElUltimoMes = finMes > 0 && finMes <= FechaDeTexto(p->hasta).serial &&
                                        finMes >= rt::daySerial(p->ultimo.anio, p->ultimo.mes, 1);
             const RepartoPaga reparto = pagas.reparto(*p, calculo.anio, calculo.mes);
@@ -208,53 +209,95 @@ PagaExtra CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, c
     return paga;
 }
 
+namespace {
+
+// What a settlement values: every pay earned and not yet paid, on leaving; or, with the first payslip of a
+// situation begun after a gap, only the pays that fell due in the gap, whose days it counts.
+enum class Liquidacion { Baja, Pendientes };
+
+// The settlement's pays of the worker's row, each share rounded before it is added to `importePagas`;
+// nothing when it values none.
+std::optional<QString> liquida(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                               const QString& diasParcial, double diasMesNomina, Liquidacion liquidacion,
+                               QString importePagas) {
+    dao::Recordset* fila = BuscaPagasTrabajador(sesion, estado);
+    if (!fila) return std::nullopt;
+    Pagas pagas(sesion, estado, grupoTarifa, diasParcial);
+    const double mesCalculo = ConvierteNumero(estado.MesCalculo.text());
+    const PartesFecha calculo =
+        LeePartesFecha("01/" + estado.MesCalculo.text() + "/" + estado.AnioCalculo.text());
+    const int mesesCalculo = calculo.anio * 12 + calculo.mes;
+    const bool primeraNomina = estado.InicioSituacionCalculo.anio == calculo.anio &&
+                               estado.InicioSituacionCalculo.mes == calculo.mes;
+    if (liquidacion == Liquidacion::Pendientes && !primeraNomina) return std::nullopt;
+    bool alguna = false;
+    const auto valora = [&](int n, const Periodo& p, const RepartoPaga& reparto, bool conMes) {
+        const Devengo d = pagas.devengo(n, p, reparto);
+        if (d.divisor == 0) return;
+        alguna = true;
+        const double porDia = d.importe / d.divisor;
+        const bool mesDentro = conMes && mesesCalculo >= p.primero.anio * 12 + p.primero.mes &&
+                               mesesCalculo <= p.ultimo.anio * 12 + p.ultimo.mes;
+        double dias = 0;
+        if (mesDentro && estado.DescuentaITPagas) {
+            if (d.divisor <= 0) return;
+            dias = d.diasCotizados + diasMesNomina - d.diasIT - DiasIncapacidadMes(estado);
+        } else if (mesDentro) {
+            dias = d.diasCotizados + diasMesNomina;
+            if (dias <= 0) return;
+        } else {
+            dias = estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados;
+            if (dias <= 0) return;
+        }
+        if (d.tope >= 0) dias = std::min(dias, d.tope);
+        const QString parte = estado.importe(porDia * dias);
+        importePagas = estado.importe(ConvierteNumero(importePagas) + ConvierteNumero(parte));
+    };
+    for (int n = 1; n <= Bloques; ++n) {
+        const BloquePaga bloque = leeBloque(*fila, n);
+        const double mesPago = ConvierteNumero(bloque.mes);
+        if (mesPago == 0) continue;
+        const std::optional<Periodo> p = periodoBloque(estado, bloque);
+        if (!p) continue;
+        const int mes = static_cast<int>(mesPago);
+        if (mesPago >= mesCalculo) {
+            if (liquidacion == Liquidacion::Baja) valora(n, *p, pagas.reparto(*p, calculo.anio, mes), true);
+            continue;
+        }
+        // Fallen due this year before the month: paid then, unless it fell in a gap before this situation
+        // began, whose days its first payslip counts from the history.
+        if (primeraNomina) {
+            const RepartoPaga enSuMes = pagas.reparto(*p, calculo.anio, mes);
+            if (enSuMes.deHueco) valora(n, *p, enSuMes, false);
+        }
+        // Only a period begun the year before still earns, up to December, for the next year's pay.
+        if (liquidacion == Liquidacion::Pendientes || bloque.anioOrigen != QLatin1String("A")) continue;
+        const std::optional<Periodo> resto =
+            periodo(dia(estado, bloque.origen, {}), dia(estado, QStringLiteral("3112"), {}));
+        if (resto) valora(n, *resto, pagas.reparto(*resto, calculo.anio + 1, mes), true);
+    }
+    if (!alguna && liquidacion == Liquidacion::Pendientes) return std::nullopt;
+    return importePagas;
+}
+
+} // namespace
+
 QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
                           const QString& diasParcial, double diasMesNomina) {
-    QString importePagas;
-    if (dao::Recordset* fila = BuscaPagasTrabajador(sesion, estado)) {
-        Pagas pagas(sesion, estado, grupoTarifa, diasParcial);
-        const double mesCalculo = ConvierteNumero(estado.MesCalculo.text());
-        const PartesFecha calculo =
-            LeePartesFecha("01/" + estado.MesCalculo.text() + "/" + estado.AnioCalculo.text());
-        const int mesesCalculo = calculo.anio * 12 + calculo.mes;
-        for (int n = 1; n <= Bloques; ++n) {
-            const BloquePaga bloque = leeBloque(*fila, n);
-            const double mesPago = ConvierteNumero(bloque.mes);
-            if (mesPago == 0) continue;
-            std::optional<Periodo> p = periodoBloque(estado, bloque);
-            if (!p) continue;
-            int anioPago = calculo.anio;
-            if (mesPago < mesCalculo) {
-                // Already paid this year: only a period begun the year before still earns, up to December,
-                // for the next year's pay.
-                if (bloque.anioOrigen != QLatin1String("A")) continue;
-                p = periodo(dia(estado, bloque.origen, {}), dia(estado, QStringLiteral("3112"), {}));
-                if (!p) continue;
-                ++anioPago;
-            }
-            const Devengo d = pagas.devengo(n, *p, pagas.reparto(*p, anioPago, static_cast<int>(mesPago)));
-            if (d.divisor == 0) continue;
-            const double porDia = d.importe / d.divisor;
-            const bool mesDentro = mesesCalculo >= p->primero.anio * 12 + p->primero.mes &&
-                                   mesesCalculo <= p->ultimo.anio * 12 + p->ultimo.mes;
-            double dias = 0;
-            if (mesDentro && estado.DescuentaITPagas) {
-                if (d.divisor <= 0) continue;
-                dias = d.diasCotizados + diasMesNomina - d.diasIT - DiasIncapacidadMes(estado);
-            } else if (mesDentro) {
-                dias = d.diasCotizados + diasMesNomina;
-                if (dias <= 0) continue;
-            } else {
-                dias = estado.DescuentaITPagas ? d.diasCotizados - d.diasIT : d.diasCotizados;
-                if (dias <= 0) continue;
-            }
-            if (d.tope >= 0) dias = std::min(dias, d.tope);
-            const QString parte = estado.importe(porDia * dias);
-            importePagas = estado.importe(ConvierteNumero(importePagas) + ConvierteNumero(parte));
-        }
-    }
+    const QString importePagas =
+        liquida(sesion, estado, grupoTarifa, diasParcial, diasMesNomina, Liquidacion::Baja, {})
+            .value_or(QString());
     escribeLinea(estado, importePagas);
     return importePagas;
+}
+
+bool LiquidaPagasPendientes(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                            const QString& diasParcial, const QString& importePagas) {
+    const std::optional<QString> total =
+        liquida(sesion, estado, grupoTarifa, diasParcial, 0, Liquidacion::Pendientes, importePagas);
+    if (!total) return false;
+    escribeLinea(estado, *total);
+    return true;
 }
 
 } // namespace rendak

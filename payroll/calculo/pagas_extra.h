@@ -49,7 +49,16 @@ PagaExtra CalculaPagaExtra(const store::Sesion& sesion, EstadoCalculo& estado, c
 // period, the payslip's own days `diasMesNomina` count on top of the history's, less the period's and the
 // month's sick-leave days when DescuentaITPagas (DescontarIT) is set. Each share is rounded before it is
 // added up.
+// A pay that fell due this year before the payroll month, in a gap between the worker's situations, is
+// settled too when the situation calculated counts its days and began in this month.
 QString LiquidaPagasExtra(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
                           const QString& diasParcial, double diasMesNomina);
+
+// The first payslip of a situation begun after a gap, in which pays fell due with no situation of the
+// worker to pay them: it pays the share of each whose days it counts (RepartoDePaga), from the history
+// alone, added to `importePagas` (the pay due in the month the payslip already values), and writes the
+// line. False, and no line, when it pays none.
+bool LiquidaPagasPendientes(const store::Sesion& sesion, EstadoCalculo& estado, const QString& grupoTarifa,
+                            const QString& diasParcial, const QString& importePagas);
 
 } // namespace rendak

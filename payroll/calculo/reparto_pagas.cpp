@@ -63,6 +63,24 @@ bool pagaPropia(const Situacion& s, const PeriodoPaga& p) {
     return liquidada || enElMesDePago;
 }
 
+bool conDiasEn(const Situacion& s, const PeriodoPaga& p) {
+    return std::max(s.desde, p.desde) <= std::min(s.hasta, p.hasta);
+}
+
+using Situaciones = std::vector<Situacion>;
+
+// The situation whose pay counts the days of `s`: itself when it has a pay of its own, else the next one
+// that has; with none, the first later one begun after the payment month. None: the list's end.
+Situaciones::const_iterator pagadora(const Situaciones& todas, Situaciones::const_iterator s,
+                                     const PeriodoPaga& p) {
+    if (pagaPropia(*s, p)) return s;
+    const auto propia =
+        std::find_if(std::next(s), todas.end(), [&](const Situacion& o) { return pagaPropia(o, p); });
+    if (propia != todas.end()) return propia;
+    return std::find_if(std::next(s), todas.end(),
+                        [&](const Situacion& o) { return o.desde > p.ultimoPago; });
+}
+
 struct Tramo {
     double desde;
     double hasta;
@@ -114,29 +132,36 @@ RepartoPaga RepartoDePaga(const store::Sesion& sesion, const EstadoCalculo& esta
                           const PeriodoPaga& periodo, const QString& grupoTarifa,
                           const QString& diasParcial) {
     RepartoPaga reparto;
-    const std::vector<Situacion> todas = situacionesDe(sesion, estado.TrabajadorCalculo.text());
+    const Situaciones todas = situacionesDe(sesion, estado.TrabajadorCalculo.text());
     const QString calculada = estado.SituacionCalculo.text();
     const auto propia =
         std::find_if(todas.begin(), todas.end(), [&](const Situacion& s) { return s.numero >= calculada; });
-
-    // Back from the calculated situation, the ones that hand it their days: up to one with a pay of its own.
-    auto primeraSuya = propia;
-    while (primeraSuya != todas.begin() && !pagaPropia(*std::prev(primeraSuya), periodo)) --primeraSuya;
-
     const bool hayPropia = propia != todas.end() && propia->numero == calculada;
+
+    // Back from the calculated situation, the ones whose days its pay counts.
+    auto primeraSuya = propia;
+    const auto suyos = [&](Situaciones::const_iterator s) {
+        return hayPropia ? pagadora(todas, s, periodo) == propia : !pagaPropia(*s, periodo);
+    };
+    while (primeraSuya != todas.begin() && suyos(std::prev(primeraSuya))) --primeraSuya;
+
     std::vector<const Situacion*> hastaEsta;  // this one and every earlier one
     std::vector<const Situacion*> anteriores; // the earlier ones whose days other pays count
     int conDias = 0;
+    bool conDiasCedidos = false; // some situation whose days it counts has days in the period
     for (auto s = todas.begin(); s != todas.end(); ++s) {
         const bool esta = hayPropia && s == propia;
+        const bool suya = s >= primeraSuya && s < propia;
         if (s < propia || esta) hastaEsta.push_back(&*s);
         if (s < primeraSuya) anteriores.push_back(&*s);
-        if (!esta && !(s >= primeraSuya && s < propia)) reparto.ajenas << s->numero;
-        if (std::max(s->desde, periodo.desde) <= std::min(s->hasta, periodo.hasta)) ++conDias;
+        if (!esta && !suya) reparto.ajenas << s->numero;
+        if (conDiasEn(*s, periodo)) ++conDias;
+        if (hayPropia && suya && conDiasEn(*s, periodo)) conDiasCedidos = true;
     }
     if (hayPropia && conDias > 1 && LeeFormaDiasParcial(diasParcial) != FormaDiasParcial::Numero)
         reparto.tope = std::max(0.0, diasDeNomina(tramos(hastaEsta, periodo), grupoTarifa, diasParcial) -
                                          diasDeNomina(tramos(anteriores, periodo), grupoTarifa, diasParcial));
+    reparto.deHueco = hayPropia && conDiasCedidos && !pagaPropia(*propia, periodo);
     return reparto;
 }
 

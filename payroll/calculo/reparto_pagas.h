@@ -23,7 +23,10 @@ struct PeriodoPaga {
 //   the payment month and had not left by that month's end (that month's run pays it), or the worker left
 //   it from the period's first day to the payment month's end (its settlement pays it);
 // - the days of any other situation, one that ended before the payment month without a leaving date, are
-//   counted by the next situation that counts its own, at that one's salary.
+//   counted by the next situation that counts its own, at that one's salary;
+// - where no later situation has a pay of its own (the payment month fell in a gap between situations, or
+//   after them), those days are counted by the first later situation begun after the payment month, with
+//   its first payslip (its settlement, when the worker leaves in that month), at its salary.
 struct RepartoPaga {
     // The situations whose days other pays count: the calculated situation's pay leaves out their history.
     QStringList ajenas;
@@ -32,6 +35,9 @@ struct RepartoPaga {
     // group), where a month its spans share with an earlier situation's keeps that one's days first; a pay
     // of a number of part-time days, which counts no calendar, has no limit. Negative: none.
     double tope = -1;
+    // The calculated situation counts, as the first begun after the payment month, days that no situation
+    // had a pay of its own for: a pay that fell due in a gap before it began, which its first payslip pays.
+    bool deHueco = false;
 };
 
 // The share of the period that the calculated situation's pay counts (EmpresaCalculo's worker

@@ -5,7 +5,10 @@
 
 #include "platform/runtime/numbers.h"
 
+#include <cmath>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace rendak {
 namespace {
@@ -63,29 +66,50 @@ struct Columna {
 };
 constexpr Columna Columnas[] = {{19, 94}, {104, 196}};
 
-// Where the sheet prints each accrual line of the layout, by the text and amount boxes of its window line:
-// a row with a concept goes in the column its position stands in (its text's, else its amount's), below
-// that column's lines before it, so that a column holds as many concepts as the layout gives it; a row with
-// a concept and no position is not printed, as the layout prints nothing where it gives no position. A row
-// without a concept keeps its line's own tag.
-using LugarDevengo = std::optional<std::pair<double, double>>;
-std::map<int, LugarDevengo> lugaresDevengos(const LectorParametros& r) {
-    std::map<int, LugarDevengo> lugares;
-    int usadas[2] = {0, 0};
+int columnaDe(double x) {
+    return x < ReglaColumnas ? 0 : 1;
+}
+
+// A line of the accrual columns: its column and its number from the first line down.
+using LineaDevengo = std::pair<int, int>;
+
+// Where the sheet prints the accrual lines that the layout moves, by the text and amount boxes of their
+// window lines. A row with a concept and a position goes in the column its position stands in (its text's,
+// else its amount's), on that column's next line in the layout's order, so that a column holds as many
+// concepts as the layout gives it. Every other window line (its row without a position, or without a
+// concept) prints at its own place, and a moved row passes over a line such a window line fills.
+using LugarDevengo = std::pair<double, double>;
+std::map<int, LugarDevengo> lugaresDevengos(const LectorParametros& r, const ModeloNomina& modelo) {
+    std::vector<std::pair<int, int>> movidas; // the text box of each moved row, with its column
+    std::set<LineaDevengo> ocupadas;
     for (int fila = 0; fila < P::FilasDevengo; ++fila) {
         const int p = P::posicion(P::campoFila(fila));
-        if (r.blanco(p, AnchoPosicion)) continue;
         const int texto = N::campo23 + 3 * fila;
-        std::optional<Punto> punto = r.posicionConcepto(p);
-        if (!punto) punto = r.posicion(p + AnchoConcepto);
-        if (!punto) {
-            lugares[texto] = lugares[texto + 1] = std::nullopt;
+        std::optional<Punto> punto;
+        if (!r.blanco(p, AnchoPosicion)) {
+            punto = r.posicionConcepto(p);
+            if (!punto) punto = r.posicion(p + AnchoConcepto);
+        }
+        if (punto) {
+            movidas.emplace_back(texto, columnaDe(punto->x));
             continue;
         }
-        const int c = punto->x < ReglaColumnas ? 0 : 1;
-        const double y = PrimeraLinea + Interlineado * usadas[c]++;
-        lugares[texto] = std::pair{double(Columnas[c].texto), y};
-        lugares[texto + 1] = std::pair{double(Columnas[c].importe), y};
+        for (const int caja : {texto, texto + 1}) {
+            const CajaNomina* c = modelo.Text1(caja);
+            if (!c || c->tag.trimmed().isEmpty() || c->texto.trimmed().isEmpty()) continue;
+            const double y = parteEtiqueta(c->tag, 9);
+            ocupadas.insert(
+                {columnaDe(parteEtiqueta(c->tag, 5)), int(std::lround((y - PrimeraLinea) / Interlineado))});
+        }
+    }
+    std::map<int, LugarDevengo> lugares;
+    int siguiente[2] = {0, 0};
+    for (const auto& [texto, c] : movidas) {
+        int& linea = siguiente[c];
+        while (ocupadas.count({c, linea})) ++linea;
+        const double y = PrimeraLinea + Interlineado * linea++;
+        lugares[texto] = {double(Columnas[c].texto), y};
+        lugares[texto + 1] = {double(Columnas[c].importe), y};
     }
     return lugares;
 }
@@ -96,7 +120,7 @@ void ImpresoraNominas::Blanco(const ModeloNomina& modelo) {
     // The lines come from the company's layout: without it the totals would stand without what makes them.
     const std::optional<LectorParametros> lector = parametros(ParametrosOficial);
     if (!lector) return;
-    const std::map<int, LugarDevengo> devengos = lugaresDevengos(*lector);
+    const std::map<int, LugarDevengo> devengos = lugaresDevengos(*lector, modelo);
     d_ = {rt::Val(ajustes_.oficial.horizontal.trimmed()), rt::Val(ajustes_.oficial.vertical.trimmed())};
     preparaPagina(AltoPagina);
 
@@ -107,8 +131,7 @@ void ImpresoraNominas::Blanco(const ModeloNomina& modelo) {
     const auto enSuLugar = [&](int i, const CajaNomina& caja, const QString& texto) {
         const auto lugar = devengos.find(i);
         if (lugar == devengos.end()) return enSuEtiqueta(caja, texto);
-        if (lugar->second)
-            imprime(lugar->second->first, lugar->second->second - SubidaEtiquetas, texto, caja.alineacion);
+        imprime(lugar->second.first, lugar->second.second - SubidaEtiquetas, texto, caja.alineacion);
     };
     const auto rotulo = [&](const CajaNomina& caja) {
         if (caja.tag.trimmed().size() > 3 && !caja.texto.trimmed().isEmpty()) enSuEtiqueta(caja, caja.texto);
