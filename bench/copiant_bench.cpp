@@ -2,10 +2,10 @@
 // of the same files, timed alternately in one run. The companies are shaped as the payroll program leaves
 // them: the databases of a company whose workers were paid for twelve months (the shipped schema with every
 // index, the run's history, the documents database), one set for each company, with the year's reference
-// database. The backup copies each database as it stands between two commits and checks every page of the
-// copy before it archives it, and tests each archive it makes; that test is timed apart, so the ratio
-// compares the same work and the copies with their checks. The check the backup runs is timed apart too,
-// one database after another (the backup runs it on a few threads at once), beside the engine's full
+// database. The backup copies each database as it stands between two commits and gives the copy the
+// engine's full check before it archives it, and tests each archive it makes; that test is timed apart, so
+// the ratio compares the same work and the copies with their checks. The check the backup runs is timed apart
+// too, one database after another (the backup runs it on a few threads at once), beside the engine's full
 // integrity check of the same databases, which also matches every index against its table's rows.
 
 #include "empresa_mes.h"
@@ -148,7 +148,7 @@ void BM_CopiaNominas(benchmark::State& state) {
         const double t = segundos([&] { copiant::HazCopias(datos, unidad, {nominas}, marcha); });
         const double p = segundos([&] { arj({"t", unidad + nominas.archivo}, datos); });
         comprobacion += segundos([&] {
-            for (const QString& base : bases) dao::DBEngine::CheckPages(base);
+            for (const QString& base : bases) dao::DBEngine::CheckDatabase(base);
         });
         completa += segundos([&] {
             for (const QString& base : bases) integridad(base);

@@ -3,7 +3,6 @@
 #include "connection.h"
 #include "damaged_file.h"
 #include "file_names.h"
-#include "lock_holder.h"
 #include "sqlite_handle.h"
 
 #include "platform/files/posix_file.h"
@@ -17,21 +16,8 @@ namespace {
 
 constexpr sqlite3_int64 kBlock = 1 << 20;
 
-// What a failed first read tells of the file.
 [[noreturn]] void raiseRead(int rc, const QString& path) {
-    switch (rc & 0xff) {
-    case SQLITE_CORRUPT:
-        throw detail::damagedDatabase(path);
-    case SQLITE_NOTADB:
-        throw detail::unrecognisedFile(path, false);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        throw detail::lockedError(path);
-    default:
-        throw rt::Error(3043, rt::errorText(3043) + QStringLiteral(" %1 (%2)")
-                                                        .arg(QDir::toNativeSeparators(path),
-                                                             QString::fromUtf8(sqlite3_errstr(rc))));
-    }
+    throw detail::readFailure(rc, path);
 }
 
 // The file's bytes read through the handle's own descriptor: a descriptor of our own on the file, once

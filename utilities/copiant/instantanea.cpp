@@ -59,15 +59,16 @@ void copia(const files::PosixFile& origen, const QString& destino) {
     tomaFecha(origen.path(), destino);
 }
 
-// Every page of each copy checked, on a few threads at once, each copy through a handle of its own: the check
-// reads all of a copy, and a data folder holds many. What each check raised, in the order of the copies.
+// Each copy given the engine's full check, on a few threads at once, each through a handle of its own: the
+// check reads all of a copy, and a data folder holds many. What each check raised, in the order of the
+// copies.
 std::vector<std::exception_ptr> compruebaCopias(const QString& carpeta, const QStringList& bases) {
     std::vector<std::exception_ptr> fallos(std::size_t(bases.size()));
     std::atomic<qsizetype> siguiente{0};
     const auto comprueba = [&] {
         for (qsizetype i; (i = siguiente++) < bases.size();) {
             try {
-                dao::DBEngine::CheckPages(carpeta + bases[i]);
+                dao::DBEngine::CheckDatabase(carpeta + bases[i]);
             } catch (...) {
                 fallos[std::size_t(i)] = std::current_exception();
             }

@@ -12,10 +12,10 @@ bool esBase(const QString& nombre);
 
 // Copies of files of the data folder taken for a backup, each as it stood at one moment: a database is
 // copied byte for byte inside a read transaction of the engine, which no writer's commit can cross (one
-// under way ends first, the next waits for the copy), and every page of its copy is checked
-// (dao::SnapshotDatabase); any other file is copied as it is, each with its time of last change. They lie in
-// a run folder of the data folder (files::RunFolder), removed when the object goes, so that the archiver
-// reads them and never the live files.
+// under way ends first, the next waits for the copy, dao::SnapshotDatabase), and its copy given the engine's
+// full check (dao::DBEngine::CheckDatabase); any other file is copied as it is, each with its time of last
+// change. They lie in a run folder of the data folder (files::RunFolder), removed when the object goes, so
+// that the archiver reads them and never the live files.
 class Instantanea {
 public:
     // `ficheros`: bare names of files of `carpetaDatos`. A database the engine finds damaged, its copy or the
