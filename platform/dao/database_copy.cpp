@@ -14,12 +14,24 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <sys/resource.h>
 #include <thread>
 
 namespace dao {
 namespace {
 
 constexpr sqlite3_int64 kBlock = 1 << 20;
+
+// Every database is held open at once, with its read lock: the process is let open that many files besides
+// what else it keeps open, as far as the system allows.
+void allowOpenFiles(std::size_t files) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    const rlim_t wanted = rlim_t(files) + 1024;
+    if (limit.rlim_cur >= wanted || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(limit.rlim_max, wanted);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 bool busy(int rc) {
     return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
@@ -142,6 +154,7 @@ void copyPages(const Source& source) {
 } // namespace
 
 std::vector<std::optional<rt::Error>> SnapshotDatabases(const std::vector<DatabaseCopy>& copies) {
+    allowOpenFiles(copies.size());
     std::vector<Source> sources;
     sources.reserve(copies.size());
     for (const DatabaseCopy& copy : copies) sources.emplace_back(copy);

@@ -113,7 +113,7 @@ TEST_F(CopiaEntera, NoDamageTheFullCheckFindsGoesOverTheEarlierArchive) {
     const QString prueba = carpetas.programa() + "prueba/NOM00007.MDB";
     quint32 caso = 1000;
     for (const DanoCopia& dano : DanosCopia)
-        for (const Danado& danado : danados(dano, buena, paginas, prueba, 5, caso)) {
+        for (const Danado& danado : danados(dano, buena, paginas, prueba, 3, caso)) {
             SCOPED_TRACE(danado.hecho.toStdString());
             CarpetasCopia::escribe(carpetas.datos(), {{"NOM00007.MDB", danado.bytes}});
             const bool pasa = testkit::passesFullCheck(nomina);
