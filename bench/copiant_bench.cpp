@@ -1,12 +1,12 @@
-// The backup of a data folder of 50 companies to the drive folder by the backup program, beside plain "arj a"
-// of the same files, timed alternately in one run. The companies are shaped as the payroll program leaves
-// them: the databases of a company whose workers were paid for twelve months (the shipped schema with every
-// index, the run's history, the documents database), one set for each company, with the year's reference
-// database. The backup copies each database as it stands between two commits and checks every page of the
-// copy before it archives it, and tests each archive it makes; that test is timed apart, so the ratio
-// compares the same work and the copies with their checks. The check the backup runs is timed apart too,
-// one database after another (the backup runs it on a few threads at once), beside the engine's full
-// integrity check of the same databases, which also matches every index against its table's rows.
+// The backup of a data folder of 50 companies to the drive folder by the backup program, its test of each
+// archive it makes included, beside plain "arj a" and "arj t" of the same files, timed alternately in one
+// run. The companies are shaped as the payroll program leaves them: the databases of a company whose workers
+// were paid for twelve months (the shipped schema with every index, the run's history, the documents
+// database), one set for each company, with the year's reference database. The backup copies the databases at
+// one moment of the data folder and gives each copy the engine's full check, beside the archiver's runs,
+// before it keeps the archive. That check is timed apart too, one database after another (the backup runs it
+// on a few threads at once), beside SQLite's own full integrity check of the same databases and its quick
+// check, which does not match the indexes against their tables' rows.
 
 #include "empresa_mes.h"
 #include "tamano.h"
@@ -84,14 +84,16 @@ void arj(const QStringList& argumentos, const QString& en) {
     if (p.exitCode() != 0) throw std::runtime_error("arj failed");
 }
 
-// The engine's full integrity check of a database, with plain SQLite and the text order its indexes keep.
-void integridad(const QString& ruta) {
+// SQLite's own check of a database (`pragma`: "integrity_check" or "quick_check"), with the text order its
+// indexes keep, opened with `flags`: for reading and writing, as the engine opens it, it checks the CHECK
+// constraints of the rows too; for reading only, as the backup's quick check did, it does not.
+void comprobacion(const QString& ruta, const char* pragma, int flags) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, flags, nullptr) != SQLITE_OK)
         throw std::runtime_error("the database does not open");
     sqlite3_create_collation(db, dao::detail::TextCollation, SQLITE_UTF8, nullptr, dao::detail::collateText);
     sqlite3_stmt* check = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    sqlite3_prepare_v2(db, (QByteArray("PRAGMA ") + pragma).constData(), -1, &check, nullptr);
     const bool bien = sqlite3_step(check) == SQLITE_ROW &&
                       QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
@@ -99,9 +101,10 @@ void integridad(const QString& ruta) {
     if (!bien) throw std::runtime_error("the database is damaged");
 }
 
-// "veces_arj": the backup's time, its test of the archive left out, over plain arj's; the test's own time
-// beside; the check the backup runs on the databases ("s_comprobacion"), one after another, and the full
-// integrity check of the same databases ("s_integridad"), which the backup does not run.
+// "veces_arj": the backup's time, its test of each archive included, over plain "arj a" and "arj t" of the
+// same files; the engine's check the backup runs on the databases ("s_comprobacion"), one after another,
+// beside SQLite's own full check ("s_integridad") of the same databases and the quick check for reading
+// only that the backup ran before ("s_rapida").
 void BM_CopiaNominas(benchmark::State& state) {
     // One company's files as twelve monthly runs leave them, copied for every company.
     QStringList meses;
@@ -142,31 +145,35 @@ void BM_CopiaNominas(benchmark::State& state) {
     copiant::Marcha primera;
     copiant::HazCopias(datos, unidad, {nominas}, primera);
 
-    double hecha = 0, prueba = 0, plano = 0, comprobacion = 0, completa = 0;
+    double hecha = 0, plano = 0, prueba = 0, motor = 0, completa = 0, rapida = 0;
     for (auto _ : state) {
         copiant::Marcha marcha;
         const double t = segundos([&] { copiant::HazCopias(datos, unidad, {nominas}, marcha); });
-        const double p = segundos([&] { arj({"t", unidad + nominas.archivo}, datos); });
-        comprobacion += segundos([&] {
-            for (const QString& base : bases) dao::DBEngine::CheckPages(base);
+        motor += segundos([&] {
+            for (const QString& base : bases) dao::DBEngine::CheckDatabase(base);
         });
         completa += segundos([&] {
-            for (const QString& base : bases) integridad(base);
+            for (const QString& base : bases) comprobacion(base, "integrity_check", SQLITE_OPEN_READWRITE);
+        });
+        rapida += segundos([&] {
+            for (const QString& base : bases) comprobacion(base, "quick_check", SQLITE_OPEN_READONLY);
         });
         QFile::remove(plana + nominas.archivo);
         const double a = segundos([&] { arj(QStringList{"a", plana + nominas.archivo} + nombres, datos); });
-        state.SetIterationTime(t - p);
-        hecha += t - p;
-        prueba += p;
+        const double p = segundos([&] { arj({"t", plana + nominas.archivo}, datos); });
+        state.SetIterationTime(t);
+        hecha += t;
         plano += a;
+        prueba += p;
     }
     state.counters["MB"] = double(bytes) / 1e6;
     state.counters["bases"] = double(bases.size());
-    state.counters["s_prueba"] = benchmark::Counter(prueba, benchmark::Counter::kAvgIterations);
     state.counters["s_arj"] = benchmark::Counter(plano, benchmark::Counter::kAvgIterations);
-    state.counters["s_comprobacion"] = benchmark::Counter(comprobacion, benchmark::Counter::kAvgIterations);
+    state.counters["s_prueba"] = benchmark::Counter(prueba, benchmark::Counter::kAvgIterations);
+    state.counters["s_comprobacion"] = benchmark::Counter(motor, benchmark::Counter::kAvgIterations);
     state.counters["s_integridad"] = benchmark::Counter(completa, benchmark::Counter::kAvgIterations);
-    state.counters["veces_arj"] = hecha / plano;
+    state.counters["s_rapida"] = benchmark::Counter(rapida, benchmark::Counter::kAvgIterations);
+    state.counters["veces_arj"] = hecha / (plano + prueba);
 }
 BENCHMARK(BM_CopiaNominas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -237,43 +237,47 @@ std::vector<int> PageMap::pages(const QString& which, bool (*owned)(const QStrin
     return found;
 }
 
-void damageDrawn(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) {
-    switch (draw.below(10)) {
-    case 0:
+void damageOfKind(DamageKind kind, QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) {
+    switch (kind) {
+    case DamageKind::Header:
         return header(file, map, draw, damage);
-    case 1:
+    case DamageKind::LeafBytes:
         damage.lossless = false;
         return spoilBytes(file, map, pick(map.pages(QStringLiteral("leaf"), isTable), draw), draw, damage,
                           "a leaf");
-    case 2:
+    case DamageKind::IndexBytes:
         return spoilBytes(file, map, pick(map.pages(QString(), isIndex), draw), draw, damage, "an index");
-    case 3:
+    case DamageKind::InteriorBytes:
         if (const int page = pick(map.pages(QStringLiteral("internal"), isTable), draw))
             return spoilBytes(file, map, page, draw, damage, "an interior");
         return;
-    case 4:
+    case DamageKind::FreeList:
         return freeList(file, map, draw, damage);
-    case 5:
+    case DamageKind::DefinitionBytes:
         damage.lossless = false;
         return spoilBytes(file, map, pick(map.pages(QString(), isSchema), draw), draw, damage,
                           "the definitions'");
-    case 6:
+    case DamageKind::OverflowBytes:
         damage.lossless = false;
         if (const int page = pick(map.pages(QStringLiteral("overflow"), any), draw))
             return spoilBytes(file, map, page, draw, damage, "an overflow");
         return;
-    case 7: {
+    case DamageKind::Cut: {
         damage.lossless = false;
         const qsizetype size = map.pageSize + qsizetype(draw.below(quint32(file.size() - map.pageSize)));
         file.truncate(size);
         damage.done << QStringLiteral("cut at %1 bytes").arg(size);
         return;
     }
-    case 8:
+    case DamageKind::Swap:
         return swap(file, map, draw, damage);
-    default:
+    case DamageKind::TwoTrees:
         return twoTrees(file, map, draw, damage);
     }
+}
+
+void damageDrawn(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) {
+    damageOfKind(DamageKind(draw.below(kDamageKinds)), file, map, draw, damage);
 }
 
 } // namespace testkit

@@ -47,10 +47,26 @@ struct Damage {
     std::set<int> written, moved, named;
 };
 
-// Damages the bytes of a database file as drawn, with one of the kinds a failing disk, a crash or a tool
-// leaves: a field of its header, bytes of a leaf, of an index, of a page above leaves, of the definitions or
-// of a memo's further pages, its free list pointing into live pages, a leaf reached from two trees, two pages
-// swapped, its end cut off.
+// The kinds of damage a failing disk, a crash or a tool leaves: a field of its header, bytes of a leaf, of an
+// index, of a page above leaves, of the definitions or of a memo's further pages, its free list pointing into
+// live pages, its end cut off, two pages swapped, a leaf reached from two trees.
+enum class DamageKind {
+    Header,
+    LeafBytes,
+    IndexBytes,
+    InteriorBytes,
+    FreeList,
+    DefinitionBytes,
+    OverflowBytes,
+    Cut,
+    Swap,
+    TwoTrees
+};
+inline constexpr quint32 kDamageKinds = 10;
+
+// Damages the bytes of a database file with a damage of that kind, where and how drawn.
+void damageOfKind(DamageKind kind, QByteArray& file, const PageMap& pages, Draw& draw, Damage& damage);
+// The same with the kind drawn too.
 void damageDrawn(QByteArray& file, const PageMap& pages, Draw& draw, Damage& damage);
 
 } // namespace testkit

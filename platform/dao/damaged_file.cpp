@@ -1,10 +1,12 @@
 #include "damaged_file.h"
 
+#include "lock_holder.h"
 #include "rebuild.h"
 
 #include "platform/files/posix_file.h"
 
 #include <QDir>
+#include <sqlite3.h>
 
 namespace dao::detail {
 
@@ -40,6 +42,22 @@ rt::Error damagedDatabase(const QString& path) {
 rt::Error unrecognisedFile(const QString& path, bool definitionsRead) {
     if ((!definitionsRead && hasDatabaseHeader(path)) || holdsNoData(path)) return damagedDatabase(path);
     return rt::Error(3343, rt::errorText(3343, {path}));
+}
+
+rt::Error readFailure(int rc, const QString& path) {
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+        return damagedDatabase(path);
+    case SQLITE_NOTADB:
+        return unrecognisedFile(path, false);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return lockedError(path);
+    default:
+        return rt::Error(3043, rt::errorText(3043) + QStringLiteral(" %1 (%2)")
+                                                         .arg(QDir::toNativeSeparators(path),
+                                                              QString::fromUtf8(sqlite3_errstr(rc))));
+    }
 }
 
 } // namespace dao::detail

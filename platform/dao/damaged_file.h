@@ -19,4 +19,9 @@ bool holdsNoData(const QString& path);
 // (`definitionsRead` false); 3343 for a file of another kind, another program's database among them.
 rt::Error unrecognisedFile(const QString& path, bool definitionsRead);
 
+// What a read of a database file that SQLite failed with `rc` tells of it: damaged, of another kind (as
+// unrecognisedFile, its definitions unread), locked by another user past the wait (3260), or the disk's fault
+// (3043, with SQLite's reason).
+rt::Error readFailure(int rc, const QString& path);
+
 } // namespace dao::detail

@@ -53,30 +53,6 @@ std::shared_ptr<Database> handleOn(const QString& name, std::shared_ptr<detail::
     return std::make_shared<Database>(state);
 }
 
-bool healthy(detail::Connection& connection) {
-    detail::Query check(connection, QStringLiteral("PRAGMA integrity_check"));
-    return check.step() && check.text(0) == QLatin1String("ok");
-}
-
-// Whether a failure to open or read the file tells a damaged database of ours that something may be made
-// again from: one the engine finds damaged, or one that begins as a database and cannot be read as one (its
-// definitions cut off). A file of zeros alone holds nothing to make again: its error is told as it is.
-bool damaged(const rt::Error& error, const QString& file) {
-    return (error.number() == 3049 || (error.number() == 3343 && detail::hasDatabaseHeader(file))) &&
-           !detail::holdsNoData(file);
-}
-
-// The file's connection when its database reads as a whole; none when it is damaged, cut short included.
-std::shared_ptr<detail::Connection> soundConnection(const QString& file) {
-    try {
-        auto connection = detail::Connection::open(file);
-        if (healthy(*connection)) return connection;
-    } catch (const rt::Error& error) {
-        if (!damaged(error, file)) throw;
-    }
-    return nullptr;
-}
-
 [[noreturn]] void raiseStepFailure(const detail::ExclusiveFile& held) {
     detail::raiseRemakeFailure(sqlite3_extended_errcode(held.handle().db()), held.path());
 }
@@ -281,24 +257,21 @@ void DBEngine::Idle(int) {
 }
 
 void DBEngine::CheckDatabase(const QString& path) {
-    if (!soundConnection(existingFile(path))) throw detail::damagedDatabase(path);
-}
-
-void DBEngine::CheckPages(const QString& path) {
-    // A handle of its own, outside the pool: the file is read once, and not as the pool opens it.
-    const detail::Handle handle(existingFile(path), SQLITE_OPEN_READONLY);
-    const detail::Statement check(handle, QStringLiteral("PRAGMA quick_check"));
-    const int rc = handle.ok() && check ? check.step() : SQLITE_CORRUPT;
+    // A handle of its own, outside the pool, so that the check may run on any thread; for reading and writing
+    // as any reader, so that a stopped writer's journal is rolled back first.
+    const detail::Handle handle(existingFile(path), SQLITE_OPEN_READWRITE);
+    sqlite3_busy_timeout(handle.db(), detail::Connection::busyTimeout());
+    // Every page of every tree, and every row matched against each index of its table; the first fault ends
+    // it, whether there is one being all that is asked.
+    const detail::Statement check(handle, QStringLiteral("PRAGMA integrity_check(1)"));
+    const int rc = handle.ok() && check ? check.step() : sqlite3_extended_errcode(handle.db());
     if (rc == SQLITE_ROW && check.text(0) == QLatin1String("ok")) {
         if (holdsTheCatalog(handle)) return;
-        throw detail::unrecognisedFile(path, true);
+        // One that begins as a database and reads without the catalog is told as one of ours damaged.
+        throw detail::unrecognisedFile(path, false);
     }
-    if (rc == SQLITE_ROW || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
-        throw detail::damagedDatabase(path);
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) rt::raise(3196, {path});
-    throw rt::Error(3043, rt::errorText(3043) + QStringLiteral(" %1 (%2)")
-                                                    .arg(QDir::toNativeSeparators(path),
-                                                         QString::fromUtf8(sqlite3_errstr(rc))));
+    if (rc == SQLITE_ROW) throw detail::damagedDatabase(path);
+    throw detail::readFailure(rc, path);
 }
 
 QStringList DBEngine::RepairDatabase(const QString& path) {

@@ -39,13 +39,13 @@ public:
                                                     const QString& locale = dbLangGeneral, int options = 0);
     // Lets go of read locks and cached statements, so that other processes can write.
     static void Idle(int options = dbFreeLocks);
-    // The integrity check of a database; a damaged one, cut short included, fails with 3049.
+    // The full check of a database, which a copy of it must pass to be kept: every page of every table and
+    // index read (a page lost, zeroed or spoilt anywhere, a tree that does not hold together), every row
+    // matched against each index of its table, and the catalog there. A damaged one, cut short included,
+    // fails with 3049; a file that is no database of ours, with 3343; one busy beyond the lock timeout, with
+    // 3260. Read through a handle of its own, outside the pool, so that several files may be checked at once
+    // on threads of their own.
     static void CheckDatabase(const QString& path);
-    // The same check of every page of every table and index (a page lost, zeroed or spoilt anywhere, a tree
-    // that does not hold together), without matching each index against its table's rows, which costs
-    // most: enough for a copy of a file, whose indexes a repair rebuilds from its rows. Read through a handle
-    // of its own, outside the pool; a file that is no database of ours fails with 3343.
-    static void CheckPages(const QString& path);
     // Integrity check, then index rebuild and VACUUM. A database the check finds damaged (pages that cannot
     // be read), or one cut short, is made again from every page of it that reads into a new file that takes
     // its place whole, and is never written into itself; when anything could not be read the damaged file is

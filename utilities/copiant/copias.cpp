@@ -102,6 +102,15 @@ std::vector<QStringList> ficherosDe(const QString& carpetaDatos, const std::vect
     return ficheros;
 }
 
+// The files of all the archives, each once, in the order of the archives.
+QStringList todos(const std::vector<QStringList>& ficheros) {
+    QStringList cada;
+    for (const QStringList& deUno : ficheros)
+        for (const QString& fichero : deUno)
+            if (!cada.contains(fichero)) cada << fichero;
+    return cada;
+}
+
 // The archives whose files, found for each, are none, and their earlier archives on the drive.
 SinFicheros sinFicheros(const QString& carpetaUnidad, const std::vector<Copia>& copias,
                         const std::vector<QStringList>& ficheros) {
@@ -143,18 +152,22 @@ CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad
         carpetaUnidad,
         [&](const QString& obra) {
             Hechos hechos;
+            // The files of every archive copied at one moment of the data folder: a commit over databases of
+            // several archives is in all of them or in none.
+            Instantanea foto(carpetaDatos, todos(ficheros));
             for (size_t i = 0; i < copias.size(); ++i) {
                 const Copia& c = copias[i];
                 if (ficheros[i].isEmpty()) continue;
                 marcha.paso(QStringLiteral("Copiando %1 en %2").arg(c.archivo, nativa(carpetaUnidad)));
-                const Instantanea foto(carpetaDatos, ficheros[i]);
-                if (!foto.danadas().isEmpty()) {
+                // Made while the copies are checked; kept only when every database in it passed.
+                CreaArchivo(c.orden, foto.carpeta(), ficheros[i], obra + c.archivo, marcha);
+                if (const QStringList danadas = foto.danadas(ficheros[i]); !danadas.isEmpty()) {
+                    files::removeFile(obra + c.archivo);
                     const QString anterior = files::findPath(carpetaUnidad + c.archivo);
                     resultado.danadas.push_back(
-                        {c.archivo, foto.danadas(), QFileInfo(anterior).isFile() ? anterior : QString()});
+                        {c.archivo, danadas, QFileInfo(anterior).isFile() ? anterior : QString()});
                     continue;
                 }
-                CreaArchivo(c.orden, foto.carpeta(), ficheros[i], obra + c.archivo, marcha);
                 hechos.push_back(files::madeFile(obra, c.archivo));
                 nombres << c.archivo;
             }

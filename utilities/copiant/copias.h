@@ -39,17 +39,18 @@ struct SinFicheros {
 SinFicheros CopiasSinFicheros(const QString& carpetaDatos, const QString& carpetaUnidad,
                               const std::vector<Copia>& copias);
 
-// Backs up: every archive is made in the drive folder's work folder from copies of the data files taken one
-// by one, each database as it stood between two commits and found sound (Instantanea; an archive that would
-// hold a damaged one is not made, and the drive keeps its earlier one), each archive tested, and the
-// archives made take the place of those of the same names together, the earlier archives of groups left
-// with no files removed in the same step, so that a run that fails, stops half-way or is cancelled leaves
-// the drive's archives as they were. Only the archives the run made are placed, each as it was made: a file
-// another account put among them refuses the run by name (files::placeWorkFolder). A drive folder that cannot
-// be written, or that another backup is writing (UsoUnidad), is refused first, naming it; what a stopped
-// backup left there is completed, from whatever data folder it ran: a note on the drive is acted on only when
-// it is whole, names the backups' archives alone and matches them; any other is set aside and told. A failure
-// raises its error, naming the archive and what the archiver said.
+// Backs up: every archive is made in the drive folder's work folder from copies of the data files taken at
+// one moment of the data folder, every database as it stood between two commits, with the commits of its
+// -wal, and found sound by the engine's full check (Instantanea; an archive that would hold a damaged one is
+// not made, and the drive keeps its earlier one), each archive tested, and the archives made take the place
+// of those of the same names together, the earlier archives of groups left with no files removed in the same
+// step, so that a run that fails, stops half-way or is cancelled leaves the drive's archives as they were.
+// Only the archives the run made are placed, each as it was made: a file another account put among them
+// refuses the run by name (files::placeWorkFolder). A drive folder that cannot be written, or that another
+// backup is writing (UsoUnidad), is refused first, naming it; what a stopped backup left there is completed,
+// from whatever data folder it ran: a note on the drive is acted on only when it is whole, names the backups'
+// archives alone and matches them; any other is set aside and told. A failure raises its error, naming the
+// archive and what the archiver said.
 CopiasHechas HazCopias(const QString& carpetaDatos, const QString& carpetaUnidad,
                        const std::vector<Copia>& copias, Marcha& marcha);
 

@@ -10,16 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
-#include <thread>
-#include <vector>
 
 namespace copiant {
 
@@ -59,74 +54,82 @@ void copia(const files::PosixFile& origen, const QString& destino) {
     tomaFecha(origen.path(), destino);
 }
 
-// Every page of each copy checked, on a few threads at once, each copy through a handle of its own: the check
-// reads all of a copy, and a data folder holds many. What each check raised, in the order of the copies.
-std::vector<std::exception_ptr> compruebaCopias(const QString& carpeta, const QStringList& bases) {
-    std::vector<std::exception_ptr> fallos(std::size_t(bases.size()));
-    std::atomic<qsizetype> siguiente{0};
-    const auto comprueba = [&] {
-        for (qsizetype i; (i = siguiente++) < bases.size();) {
-            try {
-                dao::DBEngine::CheckPages(carpeta + bases[i]);
-            } catch (...) {
-                fallos[std::size_t(i)] = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> hilos;
-    try {
-        while (hilos.size() + 1 < std::min<std::size_t>(Hilos, std::size_t(bases.size())))
-            hilos.emplace_back(comprueba);
-    } catch (const std::system_error&) {
-        // Fewer threads: this one checks what they leave.
-    }
-    comprueba();
-    for (std::thread& hilo : hilos) hilo.join();
-    return fallos;
+// A file of the data folder that could not be copied, named.
+rt::Error noCopiado(const QString& ruta, const rt::Error& error) {
+    return rt::Error(error.number(),
+                     QStringLiteral("No se puede copiar %1: %2").arg(nativa(ruta), error.description()));
 }
 
 } // namespace
 
 Instantanea::Instantanea(const QString& carpetaDatos, const QStringList& ficheros)
-    : dir_(carpetaDatos, QString::fromLatin1(files::kBackupCopies)) {
-    // A database found damaged is left out; any other failure ends the backup, naming the file.
-    const auto falla = [&](const QString& nombre, const rt::Error& error) {
-        if (esBase(nombre) && error.number() == dao::kDamagedDatabase) {
-            danadas_ << nombre;
-            return;
-        }
-        throw rt::Error(error.number(), QStringLiteral("No se puede copiar %1: %2")
-                                            .arg(nativa(carpetaDatos + nombre), error.description()));
-    };
-    QStringList copiadas;
+    : carpetaDatos_(carpetaDatos), dir_(carpetaDatos, QString::fromLatin1(files::kBackupCopies)) {
+    std::vector<dao::DatabaseCopy> copias;
     for (const QString& nombre : ficheros) {
-        const QString ruta = carpetaDatos + nombre;
-        const QString destino = carpeta() + nombre;
+        if (esBase(nombre)) {
+            bases_ << nombre;
+            copias.push_back({carpetaDatos + nombre, carpeta() + nombre});
+            continue;
+        }
         try {
-            if (!esBase(nombre)) {
-                copia(files::PosixFile(ruta, files::PosixFile::Mode::ReadOwn), destino);
-                continue;
-            }
-            dao::SnapshotDatabase(ruta, destino);
-            tomaFecha(ruta, destino);
-            copiadas << nombre;
+            copia(files::PosixFile(carpetaDatos + nombre, files::PosixFile::Mode::ReadOwn),
+                  carpeta() + nombre);
         } catch (const rt::Error& error) {
-            falla(nombre, error);
+            throw noCopiado(carpetaDatos + nombre, error);
         }
     }
-    // What goes into the archive is checked, not the file, which its writers may use meanwhile.
-    const std::vector<std::exception_ptr> fallos = compruebaCopias(carpeta(), copiadas);
-    for (qsizetype i = 0; i < copiadas.size(); ++i) {
-        if (!fallos[std::size_t(i)]) continue;
+    const std::vector<std::optional<rt::Error>> copiadas = dao::SnapshotDatabases(copias);
+    fallos_.resize(copiadas.size());
+    for (qsizetype i = 0; i < bases_.size(); ++i) {
+        const QString ruta = carpetaDatos + bases_[i];
         try {
-            std::rethrow_exception(fallos[std::size_t(i)]);
+            if (const std::optional<rt::Error>& fallo = copiadas[std::size_t(i)]) throw *fallo;
+            tomaFecha(ruta, carpeta() + bases_[i]);
         } catch (const rt::Error& error) {
-            falla(copiadas[i], error);
+            // A database found damaged as it is copied is told with those whose copies are.
+            if (error.number() != dao::kDamagedDatabase) throw noCopiado(ruta, error);
+            fallos_[std::size_t(i)] = std::current_exception();
         }
     }
-    // In the order of the files, as the user is told them.
-    std::sort(danadas_.begin(), danadas_.end(),
-              [&](const QString& a, const QString& b) { return ficheros.indexOf(a) < ficheros.indexOf(b); });
+    try {
+        while (hilos_.size() < std::min<std::size_t>(Hilos, std::size_t(bases_.size())))
+            hilos_.push_back(std::async(std::launch::async, [this] { comprueba(); }));
+    } catch (const std::system_error&) {
+        // Fewer threads: danadas() checks what they leave.
+    }
+}
+
+Instantanea::~Instantanea() {
+    for (std::future<void>& hilo : hilos_) hilo.wait();
+}
+
+void Instantanea::comprueba() {
+    // Each copy through a handle of its own: the check reads all of a copy, and a data folder holds many.
+    for (qsizetype i; (i = siguiente_++) < bases_.size();) {
+        if (fallos_[std::size_t(i)]) continue;
+        try {
+            dao::DBEngine::CheckDatabase(carpeta() + bases_[i]);
+        } catch (...) {
+            fallos_[std::size_t(i)] = std::current_exception();
+        }
+    }
+}
+
+QStringList Instantanea::danadas(const QStringList& ficheros) {
+    for (std::future<void>& hilo : hilos_) hilo.wait();
+    comprueba();
+    QStringList dichas;
+    for (const QString& nombre : ficheros) {
+        const qsizetype i = bases_.indexOf(nombre);
+        if (i < 0 || !fallos_[std::size_t(i)]) continue;
+        try {
+            std::rethrow_exception(fallos_[std::size_t(i)]);
+        } catch (const rt::Error& error) {
+            if (error.number() != dao::kDamagedDatabase) throw noCopiado(carpetaDatos_ + nombre, error);
+            dichas << nombre;
+        }
+    }
+    return dichas;
 }
 
 } // namespace copiant

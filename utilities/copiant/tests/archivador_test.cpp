@@ -53,8 +53,8 @@ TEST(Archivador, ACompanyAndYearMakeThreeArchivesInOrder) {
         EXPECT_EQ(testkit::raisedError([&] { copiant::CopiasEmpresa("00007", anio); }), 52) << anio;
 }
 
-// The archiver runs in the folder of the copies taken of the data files, with the bare names found whatever
-// their case, and tests each archive it made; an archive with no file to hold is not made.
+// The archiver runs in the folder of the copies taken of the data files, with the bare names of its archive's
+// found whatever their case, and tests each archive it made; an archive with no file to hold is not made.
 TEST(Archivador, ACompanyBackupRunsOnCopiesOfTheFilesWithTheNamesFound) {
     CarpetasCopia carpetas;
     const QString guion =
@@ -75,24 +75,17 @@ TEST(Archivador, ACompanyBackupRunsOnCopiesOfTheFilesWithTheNamesFound) {
     QFile leido(registro);
     ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
     QStringList lineas = QString::fromUtf8(leido.readAll()).split('\n', Qt::SkipEmptyParts);
-    // Each run in a hidden folder of the data folder of its own.
+    // Each run in the hidden folder of the data folder where the backup copied the files of every archive
+    // at one moment; each archive takes its own.
     for (QString& linea : lineas)
         if (linea.startsWith(carpetas.datos() + ".COPIA-"))
             linea = "<copias>" + linea.mid(linea.indexOf('|'));
-    EXPECT_EQ(lineas, (QStringList{
-                          "<copias>|A " + obra + "D0000701.ARJ DOC00007.MDB PAR00007.DAT -jyokv -va",
-                          "DOC00007.MDB",
-                          "PAR00007.DAT",
-                          "<copias>|T " + obra + "D0000701.ARJ -jyokv -va",
-                          "DOC00007.MDB",
-                          "PAR00007.DAT",
-                          "<copias>|A " + obra + "N0000701.ARJ N0000701.MDB nom00007.mdb -jyokv -va",
-                          "N0000701.MDB",
-                          "nom00007.mdb",
-                          "<copias>|T " + obra + "N0000701.ARJ -jyokv -va",
-                          "N0000701.MDB",
-                          "nom00007.mdb",
-                      }));
+    const QStringList copiados{"DOC00007.MDB", "N0000701.MDB", "PAR00007.DAT", "nom00007.mdb"};
+    EXPECT_EQ(lineas,
+              QStringList{"<copias>|A " + obra + "D0000701.ARJ DOC00007.MDB PAR00007.DAT -jyokv -va"} +
+                  copiados + QStringList{"<copias>|T " + obra + "D0000701.ARJ -jyokv -va"} + copiados +
+                  QStringList{"<copias>|A " + obra + "N0000701.ARJ N0000701.MDB nom00007.mdb -jyokv -va"} +
+                  copiados + QStringList{"<copias>|T " + obra + "N0000701.ARJ -jyokv -va"} + copiados);
     EXPECT_EQ(hechas.hechas,
               (QStringList{carpetas.unidad() + "D0000701.ARJ", carpetas.unidad() + "N0000701.ARJ"}));
     EXPECT_EQ(hechas.sinFicheros, QStringList{"E0000701.ARJ"});
