@@ -31,6 +31,7 @@ struct PageMap {
     std::map<QString, QString> tableOf; // of each index, and of each table itself
     std::vector<int> freeTrunks;        // the pages of the free list that list the others
     std::set<int> inWal;                // the pages a -wal beside the file holds newer bytes of
+    std::set<QString> uniquelyKeyed;    // the tables a unique index keys
 
     static PageMap of(const QString& file);
     // The pages of that kind whose owner passes `which`.
@@ -50,7 +51,31 @@ struct Damage {
 // Damages the bytes of a database file as drawn, with one of the kinds a failing disk, a crash or a tool
 // leaves: a field of its header, bytes of a leaf, of an index, of a page above leaves, of the definitions or
 // of a memo's further pages, its free list pointing into live pages, a leaf reached from two trees, two pages
-// swapped, its end cut off.
+// swapped, its end cut off, a page of the definitions or a memo's further page lost (its bytes zeros), a row
+// of a table a unique index keys given the key of another row of its leaf.
 void damageDrawn(QByteArray& file, const PageMap& pages, Draw& draw, Damage& damage);
+
+// The kinds of damage damageDrawn draws among, in the order it draws them.
+enum class DamageKind : quint8 {
+    Header,
+    Leaf,
+    Index,
+    Interior,
+    FreeList,
+    Definitions,
+    Overflow,
+    Cut,
+    Swap,
+    TwoTrees,
+    LostDefinitions,
+    LostOverflow,
+    RepeatedKey,
+    Kinds
+};
+
+// The bytes that make damageDrawn damage `page` with `kind` (one of the kinds that begin by drawing a page),
+// then draw the rest of that damage from `rest`: the seed of a generated case or of the fuzzer's corpus. None
+// when that kind is never drawn on that page.
+QByteArray drawnOn(const PageMap& pages, DamageKind kind, int page, const QByteArray& rest = {});
 
 } // namespace testkit

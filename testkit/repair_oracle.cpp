@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -134,7 +135,6 @@ std::multiset<QString> described(const DatabaseRows& rows, const QString& catalo
     const auto table = rows.tables.find(catalog);
     if (table == rows.tables.end()) return found;
     const DatabaseRows::Table& described = table->second;
-    const qsizetype allowZero = columnAt(described, "allow_zero");
     for (const auto& [rowid, row] : described.rows) {
         const QString owner = textAt(described, row, "tbl");
         if (std::none_of(of.tables.begin(), of.tables.end(),
@@ -142,14 +142,85 @@ std::multiset<QString> described(const DatabaseRows& rows, const QString& catalo
             continue;
         QStringList values;
         for (const QByteArray& value : row) values << QString::fromUtf8(value).toLower();
-        // Whether a field that is no text takes the empty text means nothing, and no definition holds it.
-        const QString type = textAt(described, row, "type");
-        if (catalog == QLatin1String("dao_fields") && allowZero >= 0 && allowZero < values.size() &&
-            type != QLatin1String("10") && type != QLatin1String("12"))
-            values[allowZero].clear();
         found.insert(values.join(u'|'));
     }
     return found;
+}
+
+// Whether the repair told that it cannot know which table some rows read are of, naming `table` among
+// them, or that `table` itself could not be made again.
+bool toldWhoseUnknown(const QStringList& told, const QString& table) {
+    const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(table)));
+    return std::any_of(told.begin(), told.end(), [&](const QString& line) {
+        return (line.startsWith(QStringLiteral("No se sabe de cuál de las tablas")) ||
+                line.startsWith(QStringLiteral("La tabla %1 no se ha podido").arg(table))) &&
+               line.contains(named);
+    });
+}
+
+// Every row that still reads in the damaged copy is back in its own table as it was, unless the repair told
+// that it cannot know whose it is.
+QStringList readableRowsLost(const Pristine& pristine, const std::map<QString, std::set<qint64>>& readable,
+                             bool definitionsWhole, const DatabaseRows& repaired, const QStringList& told) {
+    QStringList broken;
+    for (const auto& [table, rowids] : readable) {
+        if (table == QLatin1String("dao_fields") || table == QLatin1String("dao_indexes") ||
+            toldWhoseUnknown(told, table))
+            continue;
+        const DatabaseRows::Table& was = pristine.rows.tables.at(table);
+        const auto found = repaired.tables.find(table);
+        // A table whose definition and description were both lost is one the repair cannot name.
+        if (found == repaired.tables.end() && !definitionsWhole &&
+            std::any_of(told.begin(), told.end(), [](const QString& line) {
+                return line.startsWith(QStringLiteral("No se sabe de qué tabla son"));
+            }))
+            continue;
+        qint64 lost = 0;
+        for (const qint64 rowid : rowids) {
+            const auto row = was.rows.find(rowid);
+            if (row == was.rows.end()) continue;
+            lost += found == repaired.tables.end() || found->second.rows.count(rowid) == 0 ||
+                    found->second.rows.at(rowid) != row->second;
+        }
+        if (lost > 0)
+            broken << QStringLiteral("%1 of the %2 rows of %3 that read not given back as they were")
+                          .arg(lost)
+                          .arg(rowids.size())
+                          .arg(table);
+    }
+    return broken;
+}
+
+// No table holds a row of another that is none of its own, before or after the commits of the -wal.
+QStringList rowsOfAnotherTable(const Pristine& pristine, const DatabaseRows& repaired) {
+    std::map<DatabaseRows::Row, std::set<QString>> whose;
+    for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal})
+        for (const auto& [table, held] : rows->tables)
+            if (!table.startsWith(QLatin1String("dao_")))
+                for (const auto& [rowid, row] : held.rows) whose[row].insert(table);
+    const auto own = [&](const QString& table, qint64 rowid, const DatabaseRows::Row& row) {
+        for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal}) {
+            const auto held = rows->tables.find(table);
+            if (held == rows->tables.end()) continue;
+            const auto found = held->second.rows.find(rowid);
+            if (found != held->second.rows.end() && found->second == row) return true;
+        }
+        return false;
+    };
+    QStringList broken;
+    for (const auto& [table, held] : repaired.tables) {
+        std::map<QString, qint64> others;
+        for (const auto& [rowid, row] : held.rows) {
+            if (own(table, rowid, row)) continue;
+            const auto found = whose.find(row);
+            if (found != whose.end())
+                for (const QString& other : found->second)
+                    if (other != table) ++others[other];
+        }
+        for (const auto& [other, count] : others)
+            broken << QStringLiteral("%1 rows of %2 put in %3").arg(count).arg(other, table);
+    }
+    return broken;
 }
 
 } // namespace
@@ -206,7 +277,16 @@ Pristine Pristine::of(const QString& path) {
     // Reading it must leave it as it was, its -wal included.
     writeFile(path, pristine.bytes);
     QFile::remove(path + QStringLiteral("-shm"));
-    if (!pristine.wal.isEmpty()) writeFile(path + QStringLiteral("-wal"), pristine.wal);
+    pristine.beforeWal = pristine.rows;
+    if (!pristine.wal.isEmpty()) {
+        writeFile(path + QStringLiteral("-wal"), pristine.wal);
+        const QString alone = path + QStringLiteral(".sin-wal");
+        writeFile(alone, pristine.bytes);
+        pristine.beforeWal = DatabaseRows::of(alone);
+        for (const char* end : {"", "-wal", "-shm"}) QFile::remove(alone + QLatin1String(end));
+    }
+    pristine.places = RowPlaces::of(pristine.asRead(), pristine.pages.owner, pristine.pages.tableOf,
+                                    pristine.pages.pageSize - quint8(pristine.bytes.at(20)));
     return pristine;
 }
 
@@ -228,9 +308,16 @@ QStringList brokenPromises(const Pristine& pristine, const DamagedCopy& copy,
     const QString keptName = name + QStringLiteral(".DAÑADA");
     const QStringList folder = folderNow(copy.path);
     const bool hasWal = !copy.wal.isEmpty();
+    const PagesAsRead before = pristine.asRead(), after(copy.bytes, copy.wal, pristine.pages.pageSize);
+    const std::map<QString, std::set<qint64>> readable = readableRows(pristine.places, before, after);
     if (error) {
         if (copy.damage.lossless)
             broken << QStringLiteral("refused although every row reads: %1").arg(error->description());
+        else if (copy.bytes.startsWith(QByteArray("SQLite format 3", 16)) && !readable.empty() &&
+                 definitionsWhole(pristine.places, before, after))
+            broken << QStringLiteral("refused although its definitions and %1 tables' rows read: %2")
+                          .arg(readable.size())
+                          .arg(error->description());
         if (readFile(copy.path) != copy.bytes) broken << QStringLiteral("the file refused was changed");
         if (hasWal && readFile(copy.path + QStringLiteral("-wal")) != copy.wal)
             broken << QStringLiteral("the -wal of the file refused was changed");
@@ -317,6 +404,9 @@ QStringList brokenPromises(const Pristine& pristine, const DamagedCopy& copy,
     for (const auto& [table, rows] : repaired.tables)
         if (!pristine.rows.tables.count(table))
             broken << QStringLiteral("table %1 never was there").arg(table);
+    broken << readableRowsLost(pristine, readable, definitionsWhole(pristine.places, before, after), repaired,
+                               told);
+    broken << rowsOfAnotherTable(pristine, repaired);
     return broken;
 }
 
