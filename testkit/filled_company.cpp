@@ -119,6 +119,35 @@ void build(const QString& dataFolder, const QString& file, int rows, bool grown)
 
 } // namespace
 
+void buildYearReference(const QString& dataFolder, const QString& file) {
+    const QString path = dataFolder + file;
+    store::AvisosQueLanzan errors;
+    store::Sesion session;
+    session.RutaDatos = dataFolder;
+    session.avisos = &errors;
+    const std::vector<schema::TableSchema>& tables = schema::tablesOf(schema::DatabaseKind::YearReference);
+    {
+        const auto db = dao::DBEngine::CreateDatabase(path);
+        for (const schema::TableSchema& table : tables) schema::ConstruyeTabla(session, file, table);
+        for (const schema::TableSchema& table : tables) {
+            const bool euros = table.name.endsWith(u'E') || table.name.endsWith(QLatin1String("Euros"));
+            const auto rs = db->OpenRecordset(table.name, dao::dbOpenTable);
+            rs->AddNew();
+            for (int field = 0; field < table.fieldCount(); ++field) {
+                const schema::FieldSpec spec = schema::fieldFromCode(table.codes[field]);
+                if (spec.type != schema::kTextType) continue;
+                const QString amount = euros ? QStringLiteral("725,00") : QStringLiteral("120630");
+                rs->setValue(field,
+                             rt::Variant((field == 0 ? QString(spec.size, u'0') : amount).left(spec.size)));
+            }
+            rs->Update();
+        }
+        db->Close();
+    }
+    session.MiBD.reset();
+    dao::DBEngine::Workspaces(0).CloseFile(path);
+}
+
 void buildFilledCompany(const QString& dataFolder, const QString& file, int rows) {
     build(dataFolder, file, rows, false);
 }

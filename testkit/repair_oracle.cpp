@@ -162,6 +162,12 @@ bool toldWhoseUnknown(const QStringList& told, const QString& table) {
 // that it cannot know whose it is.
 QStringList readableRowsLost(const Pristine& pristine, const std::map<QString, std::set<qint64>>& readable,
                              bool definitionsWhole, const DatabaseRows& repaired, const QStringList& told) {
+    // The rows told read and not placed in any table known.
+    qint64 unknown = 0;
+    static const QRegularExpression told1(QStringLiteral("^No se sabe de qué tabla son (\\d+) filas? "));
+    for (const QString& line : told)
+        if (const QRegularExpressionMatch m = told1.match(line); m.hasMatch())
+            unknown += m.captured(1).toLongLong();
     QStringList broken;
     for (const auto& [table, rowids] : readable) {
         if (table == QLatin1String("dao_fields") || table == QLatin1String("dao_indexes") ||
@@ -169,12 +175,7 @@ QStringList readableRowsLost(const Pristine& pristine, const std::map<QString, s
             continue;
         const DatabaseRows::Table& was = pristine.rows.tables.at(table);
         const auto found = repaired.tables.find(table);
-        // A table whose definition and description were both lost is one the repair cannot name.
-        if (found == repaired.tables.end() && !definitionsWhole &&
-            std::any_of(told.begin(), told.end(), [](const QString& line) {
-                return line.startsWith(QStringLiteral("No se sabe de qué tabla son"));
-            }))
-            continue;
+
         qint64 lost = 0;
         for (const qint64 rowid : rowids) {
             const auto row = was.rows.find(rowid);
@@ -182,9 +183,13 @@ QStringList readableRowsLost(const Pristine& pristine, const std::map<QString, s
             lost += found == repaired.tables.end() || found->second.rows.count(rowid) == 0 ||
                     found->second.rows.at(rowid) != row->second;
         }
-        if (lost > 0)
+        // Rows of a table whose definition was lost with the page that held it: the repair told how many
+        // rows read whose table it cannot know.
+        const qint64 excused = definitionsWhole ? 0 : std::min(lost, unknown);
+        unknown -= excused;
+        if (lost > excused)
             broken << QStringLiteral("%1 of the %2 rows of %3 that read not given back as they were")
-                          .arg(lost)
+                          .arg(lost - excused)
                           .arg(rowids.size())
                           .arg(table);
     }
@@ -193,11 +198,16 @@ QStringList readableRowsLost(const Pristine& pristine, const std::map<QString, s
 
 // No table holds a row of another that is none of its own, before or after the commits of the -wal.
 QStringList rowsOfAnotherTable(const Pristine& pristine, const DatabaseRows& repaired) {
+    // A row as written into a table of more columns: its values, the Nulls after them left out.
+    const auto values = [](DatabaseRows::Row row) {
+        while (!row.isEmpty() && row.back() == QByteArray::number(SQLITE_NULL)) row.removeLast();
+        return row;
+    };
     std::map<DatabaseRows::Row, std::set<QString>> whose;
     for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal})
         for (const auto& [table, held] : rows->tables)
             if (!table.startsWith(QLatin1String("dao_")))
-                for (const auto& [rowid, row] : held.rows) whose[row].insert(table);
+                for (const auto& [rowid, row] : held.rows) whose[values(row)].insert(table);
     const auto own = [&](const QString& table, qint64 rowid, const DatabaseRows::Row& row) {
         for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal}) {
             const auto held = rows->tables.find(table);
@@ -212,7 +222,7 @@ QStringList rowsOfAnotherTable(const Pristine& pristine, const DatabaseRows& rep
         std::map<QString, qint64> others;
         for (const auto& [rowid, row] : held.rows) {
             if (own(table, rowid, row)) continue;
-            const auto found = whose.find(row);
+            const auto found = whose.find(values(row));
             if (found != whose.end())
                 for (const QString& other : found->second)
                     if (other != table) ++others[other];
