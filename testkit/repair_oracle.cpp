@@ -203,11 +203,6 @@ QStringList rowsOfAnotherTable(const Pristine& pristine, const DatabaseRows& rep
         while (!row.isEmpty() && row.back() == QByteArray::number(SQLITE_NULL)) row.removeLast();
         return row;
     };
-    std::map<DatabaseRows::Row, std::set<QString>> whose;
-    for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal})
-        for (const auto& [table, held] : rows->tables)
-            if (!table.startsWith(QLatin1String("dao_")))
-                for (const auto& [rowid, row] : held.rows) whose[values(row)].insert(table);
     const auto own = [&](const QString& table, qint64 rowid, const DatabaseRows::Row& row) {
         for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal}) {
             const auto held = rows->tables.find(table);
@@ -217,19 +212,27 @@ QStringList rowsOfAnotherTable(const Pristine& pristine, const DatabaseRows& rep
         }
         return false;
     };
+    // The rows that are none of their table's own, then the tables that held each.
+    std::vector<std::pair<QString, DatabaseRows::Row>> strays;
+    for (const auto& [table, held] : repaired.tables)
+        for (const auto& [rowid, row] : held.rows)
+            if (!own(table, rowid, row)) strays.emplace_back(table, values(row));
+    std::map<DatabaseRows::Row, std::set<QString>> whose;
+    for (const auto& [table, row] : strays) whose[row];
+    if (!strays.empty())
+        for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal})
+            for (const auto& [table, held] : rows->tables)
+                if (!table.startsWith(QLatin1String("dao_")))
+                    for (const auto& [rowid, row] : held.rows)
+                        if (const auto found = whose.find(values(row)); found != whose.end())
+                            found->second.insert(table);
+    std::map<std::pair<QString, QString>, qint64> others;
+    for (const auto& [table, row] : strays)
+        for (const QString& other : whose.at(row))
+            if (other != table) ++others[{other, table}];
     QStringList broken;
-    for (const auto& [table, held] : repaired.tables) {
-        std::map<QString, qint64> others;
-        for (const auto& [rowid, row] : held.rows) {
-            if (own(table, rowid, row)) continue;
-            const auto found = whose.find(values(row));
-            if (found != whose.end())
-                for (const QString& other : found->second)
-                    if (other != table) ++others[other];
-        }
-        for (const auto& [other, count] : others)
-            broken << QStringLiteral("%1 rows of %2 put in %3").arg(count).arg(other, table);
-    }
+    for (const auto& [tables, count] : others)
+        broken << QStringLiteral("%1 rows of %2 put in %3").arg(count).arg(tables.first, tables.second);
     return broken;
 }
 

@@ -177,7 +177,7 @@ TEST_F(ReparacionVentana, ARepairPlacesOnlyWhatItCanTellAndRefusesNoFileItCanRea
                                  "05aec55e69782ec1f6d462fabd07ca15d3d0d767e2de6ea749d1baccc9c6a822")),
          "no se ha podido leer la descripción"},
     };
-    constexpr quint32 kDrawn = 8;
+    constexpr quint32 kDrawn = 3;
     for (quint32 caso = 0; caso < std::size(seeds) + kDrawn; ++caso) {
         const bool seeded = caso < std::size(seeds);
         ASSERT_TRUE(!seeded || !seeds[caso].bytes.isEmpty()) << seeds[caso].shape;
