@@ -1,19 +1,15 @@
 #include "testkit/page_damage.h"
 
+#include "testkit/page_bytes.h"
+
 #include <QFile>
+#include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 
 namespace testkit {
 namespace {
-
-// Past the end of a file cut short by an earlier damage, a number reads as 0 and is not written.
-quint32 bigEndian(const QByteArray& bytes, qsizetype at, int length) {
-    quint32 value = 0;
-    for (int i = 0; i < length; ++i)
-        value = (value << 8) | (at + i < bytes.size() ? quint8(bytes[at + i]) : 0);
-    return value;
-}
 
 void putBigEndian(QByteArray& bytes, qsizetype at, int length, quint32 value) {
     for (int i = length - 1; i >= 0; --i, value >>= 8)
@@ -147,6 +143,51 @@ void twoTrees(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) 
                        .arg(map.owner.at(other));
 }
 
+// A page whose bytes a failing disk lost: all zeros.
+void lose(QByteArray& file, const PageMap& map, int page, Damage& damage, const char* what) {
+    if (page == 0 || offsetOf(map, page) + map.pageSize > file.size()) return;
+    writing(damage, page);
+    damage.lossless = false;
+    file.replace(offsetOf(map, page), map.pageSize, QByteArray(map.pageSize, '\0'));
+    damage.done
+        << QStringLiteral("%1 page %2 (%3) lost").arg(QLatin1String(what)).arg(page).arg(map.owner.at(page));
+}
+
+// Where the first value of a cell of a table's leaf lies, and its record type; none past the page.
+std::optional<std::pair<qsizetype, qint64>> firstValue(const QByteArray& page, int cell) {
+    qsizetype at = bigEndian(page, 8 + 2 * cell, 2);
+    if (!varint(page, at) || !varint(page, at)) return std::nullopt;
+    const qsizetype record = at;
+    const std::optional<qint64> header = varint(page, at);
+    const std::optional<qint64> type = varint(page, at);
+    if (!header || !type || record + *header >= page.size()) return std::nullopt;
+    return std::pair{record + *header, *type};
+}
+
+// A row of a table a unique index keys given the key of another row of the same leaf, as a disk that wrote
+// one cell's bytes over another's leaves it: two rows with one key.
+void repeatKey(QByteArray& file, const PageMap& map, int leaf, Draw& draw, Damage& damage) {
+    if (leaf == 0 || offsetOf(map, leaf) + map.pageSize > file.size()) return;
+    const QByteArray page = file.mid(offsetOf(map, leaf), map.pageSize);
+    const int cells = int(bigEndian(page, 3, 2));
+    const int from = int(draw.below(quint32(cells))), to = int(draw.below(quint32(cells)));
+    const auto source = firstValue(page, from), target = firstValue(page, to);
+    // A text of one length over one of the same: the rest of the row reads as it did.
+    if (from == to || !source || !target || source->second != target->second || source->second < 13 ||
+        source->second % 2 == 0)
+        return;
+    const qsizetype length = (source->second - 13) / 2;
+    if (source->first + length > page.size() || target->first + length > page.size()) return;
+    writing(damage, leaf);
+    damage.lossless = false;
+    file.replace(offsetOf(map, leaf) + target->first, length, page.mid(source->first, length));
+    damage.done << QStringLiteral("row %1 of page %2 (%3) given the key of row %4")
+                       .arg(to)
+                       .arg(leaf)
+                       .arg(map.owner.at(leaf))
+                       .arg(from);
+}
+
 void swap(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) {
     std::vector<int> trees;
     for (const int page : map.pages(QString(), any))
@@ -206,6 +247,8 @@ PageMap PageMap::of(const QString& file) {
     map.tableOf[QStringLiteral("sqlite_schema")] = QStringLiteral("sqlite_schema");
     each("SELECT name, tbl_name FROM sqlite_schema WHERE rootpage > 0",
          [&](sqlite3_stmt* s) { map.tableOf[text(s, 0)] = text(s, 1); });
+    each("SELECT tbl_name FROM sqlite_schema WHERE type = 'index' AND sql LIKE 'CREATE UNIQUE%'",
+         [&](sqlite3_stmt* s) { map.uniquelyKeyed.insert(text(s, 0)); });
     each("SELECT name, pageno, pagetype FROM dbstat", [&](sqlite3_stmt* s) {
         map.owner[sqlite3_column_int(s, 1)] = text(s, 0);
         map.kind[sqlite3_column_int(s, 1)] = text(s, 2);
@@ -237,30 +280,67 @@ std::vector<int> PageMap::pages(const QString& which, bool (*owned)(const QStrin
     return found;
 }
 
+namespace {
+
+// The pages a damage of that kind is drawn among, where it begins by drawing one.
+std::vector<int> targets(const PageMap& map, DamageKind kind) {
+    switch (kind) {
+    case DamageKind::Leaf:
+        return map.pages(QStringLiteral("leaf"), isTable);
+    case DamageKind::Index:
+        return map.pages(QString(), isIndex);
+    case DamageKind::Interior:
+        return map.pages(QStringLiteral("internal"), isTable);
+    case DamageKind::Definitions:
+        return map.pages(QString(), isSchema);
+    case DamageKind::Overflow:
+        return map.pages(QStringLiteral("overflow"), any);
+    case DamageKind::LostDefinitions:
+        return map.pages(QString(), isSchema);
+    case DamageKind::LostOverflow:
+        return map.pages(QStringLiteral("overflow"), isTable);
+    case DamageKind::RepeatedKey: {
+        std::vector<int> leaves;
+        for (const int leaf : map.pages(QStringLiteral("leaf"), isTable))
+            if (leaf > 1 && map.uniquelyKeyed.count(map.owner.at(leaf))) leaves.push_back(leaf);
+        return leaves;
+    }
+    default:
+        return {};
+    }
+}
+
+// The bytes Draw::below(n) takes to give `value`.
+QByteArray drawing(quint32 value, quint32 n) {
+    QByteArray bytes;
+    for (quint32 range = 1; range < n && range < (1u << 24); range <<= 8, value >>= 8)
+        bytes.prepend(char(value & 0xff));
+    return bytes;
+}
+
+} // namespace
+
 void damageOfKind(DamageKind kind, QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) {
+    const auto drawn = [&] { return pick(targets(map, kind), draw); };
     switch (kind) {
     case DamageKind::Header:
         return header(file, map, draw, damage);
-    case DamageKind::LeafBytes:
+    case DamageKind::Leaf:
         damage.lossless = false;
-        return spoilBytes(file, map, pick(map.pages(QStringLiteral("leaf"), isTable), draw), draw, damage,
-                          "a leaf");
-    case DamageKind::IndexBytes:
-        return spoilBytes(file, map, pick(map.pages(QString(), isIndex), draw), draw, damage, "an index");
-    case DamageKind::InteriorBytes:
-        if (const int page = pick(map.pages(QStringLiteral("internal"), isTable), draw))
-            return spoilBytes(file, map, page, draw, damage, "an interior");
+        return spoilBytes(file, map, drawn(), draw, damage, "a leaf");
+    case DamageKind::Index:
+        return spoilBytes(file, map, drawn(), draw, damage, "an index");
+    case DamageKind::Interior:
+        if (const int page = drawn()) return spoilBytes(file, map, page, draw, damage, "an interior");
         return;
     case DamageKind::FreeList:
         return freeList(file, map, draw, damage);
-    case DamageKind::DefinitionBytes:
+    case DamageKind::Definitions:
         damage.lossless = false;
-        return spoilBytes(file, map, pick(map.pages(QString(), isSchema), draw), draw, damage,
-                          "the definitions'");
-    case DamageKind::OverflowBytes:
+        return spoilBytes(file, map, drawn(), draw, damage, "the definitions'");
+    case DamageKind::Overflow:
         damage.lossless = false;
-        if (const int page = pick(map.pages(QStringLiteral("overflow"), any), draw))
-            return spoilBytes(file, map, page, draw, damage, "an overflow");
+        if (const int page = drawn()) return spoilBytes(file, map, page, draw, damage, "an overflow");
         return;
     case DamageKind::Cut: {
         damage.lossless = false;
@@ -273,11 +353,25 @@ void damageOfKind(DamageKind kind, QByteArray& file, const PageMap& map, Draw& d
         return swap(file, map, draw, damage);
     case DamageKind::TwoTrees:
         return twoTrees(file, map, draw, damage);
+    case DamageKind::LostDefinitions:
+        return lose(file, map, drawn(), damage, "the definitions'");
+    case DamageKind::LostOverflow:
+        return lose(file, map, drawn(), damage, "a memo's further");
+    default:
+        return repeatKey(file, map, drawn(), draw, damage);
     }
 }
 
 void damageDrawn(QByteArray& file, const PageMap& map, Draw& draw, Damage& damage) {
-    damageOfKind(DamageKind(draw.below(kDamageKinds)), file, map, draw, damage);
+    damageOfKind(DamageKind(draw.below(quint32(DamageKind::Kinds))), file, map, draw, damage);
+}
+
+QByteArray drawnOn(const PageMap& map, DamageKind kind, int page, const QByteArray& rest) {
+    const std::vector<int> pages = targets(map, kind);
+    const auto at = std::find(pages.begin(), pages.end(), page);
+    if (at == pages.end()) return {};
+    return drawing(quint32(kind), quint32(DamageKind::Kinds)) +
+           drawing(quint32(at - pages.begin()), quint32(pages.size())) + rest;
 }
 
 } // namespace testkit

@@ -31,6 +31,7 @@ struct PageMap {
     std::map<QString, QString> tableOf; // of each index, and of each table itself
     std::vector<int> freeTrunks;        // the pages of the free list that list the others
     std::set<int> inWal;                // the pages a -wal beside the file holds newer bytes of
+    std::set<QString> uniquelyKeyed;    // the tables a unique index keys
 
     static PageMap of(const QString& file);
     // The pages of that kind whose owner passes `which`.
@@ -47,26 +48,37 @@ struct Damage {
     std::set<int> written, moved, named;
 };
 
-// The kinds of damage a failing disk, a crash or a tool leaves: a field of its header, bytes of a leaf, of an
-// index, of a page above leaves, of the definitions or of a memo's further pages, its free list pointing into
-// live pages, its end cut off, two pages swapped, a leaf reached from two trees.
-enum class DamageKind {
+// Damages the bytes of a database file as drawn, with one of the kinds a failing disk, a crash or a tool
+// leaves: a field of its header, bytes of a leaf, of an index, of a page above leaves, of the definitions or
+// of a memo's further pages, its free list pointing into live pages, a leaf reached from two trees, two pages
+// swapped, its end cut off, a page of the definitions or a memo's further page lost (its bytes zeros), a row
+// of a table a unique index keys given the key of another row of its leaf.
+void damageDrawn(QByteArray& file, const PageMap& pages, Draw& draw, Damage& damage);
+
+// The kinds of damage damageDrawn draws among, in the order it draws them.
+enum class DamageKind : quint8 {
     Header,
-    LeafBytes,
-    IndexBytes,
-    InteriorBytes,
+    Leaf,
+    Index,
+    Interior,
     FreeList,
-    DefinitionBytes,
-    OverflowBytes,
+    Definitions,
+    Overflow,
     Cut,
     Swap,
-    TwoTrees
+    TwoTrees,
+    LostDefinitions,
+    LostOverflow,
+    RepeatedKey,
+    Kinds
 };
-inline constexpr quint32 kDamageKinds = 10;
 
-// Damages the bytes of a database file with a damage of that kind, where and how drawn.
+// The same damage with its kind chosen rather than drawn.
 void damageOfKind(DamageKind kind, QByteArray& file, const PageMap& pages, Draw& draw, Damage& damage);
-// The same with the kind drawn too.
-void damageDrawn(QByteArray& file, const PageMap& pages, Draw& draw, Damage& damage);
+
+// The bytes that make damageDrawn damage `page` with `kind` (one of the kinds that begin by drawing a page),
+// then draw the rest of that damage from `rest`: the seed of a generated case or of the fuzzer's corpus. None
+// when that kind is never drawn on that page.
+QByteArray drawnOn(const PageMap& pages, DamageKind kind, int page, const QByteArray& rest = {});
 
 } // namespace testkit

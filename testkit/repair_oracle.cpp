@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -134,7 +135,6 @@ std::multiset<QString> described(const DatabaseRows& rows, const QString& catalo
     const auto table = rows.tables.find(catalog);
     if (table == rows.tables.end()) return found;
     const DatabaseRows::Table& described = table->second;
-    const qsizetype allowZero = columnAt(described, "allow_zero");
     for (const auto& [rowid, row] : described.rows) {
         const QString owner = textAt(described, row, "tbl");
         if (std::none_of(of.tables.begin(), of.tables.end(),
@@ -142,14 +142,98 @@ std::multiset<QString> described(const DatabaseRows& rows, const QString& catalo
             continue;
         QStringList values;
         for (const QByteArray& value : row) values << QString::fromUtf8(value).toLower();
-        // Whether a field that is no text takes the empty text means nothing, and no definition holds it.
-        const QString type = textAt(described, row, "type");
-        if (catalog == QLatin1String("dao_fields") && allowZero >= 0 && allowZero < values.size() &&
-            type != QLatin1String("10") && type != QLatin1String("12"))
-            values[allowZero].clear();
         found.insert(values.join(u'|'));
     }
     return found;
+}
+
+// Whether the repair told that it cannot know which table some rows read are of, naming `table` among
+// them, or that `table` itself could not be made again.
+bool toldWhoseUnknown(const QStringList& told, const QString& table) {
+    const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(table)));
+    return std::any_of(told.begin(), told.end(), [&](const QString& line) {
+        return (line.startsWith(QStringLiteral("No se sabe de cuál de las tablas")) ||
+                line.startsWith(QStringLiteral("La tabla %1 no se ha podido").arg(table))) &&
+               line.contains(named);
+    });
+}
+
+// Every row that still reads in the damaged copy is back in its own table as it was, unless the repair told
+// that it cannot know whose it is.
+QStringList readableRowsLost(const Pristine& pristine, const std::map<QString, std::set<qint64>>& readable,
+                             bool definitionsWhole, const DatabaseRows& repaired, const QStringList& told) {
+    // The rows told read and not placed in any table known.
+    qint64 unknown = 0;
+    static const QRegularExpression told1(QStringLiteral("^No se sabe de qué tabla son (\\d+) filas? "));
+    for (const QString& line : told)
+        if (const QRegularExpressionMatch m = told1.match(line); m.hasMatch())
+            unknown += m.captured(1).toLongLong();
+    QStringList broken;
+    for (const auto& [table, rowids] : readable) {
+        if (table == QLatin1String("dao_fields") || table == QLatin1String("dao_indexes") ||
+            toldWhoseUnknown(told, table))
+            continue;
+        const DatabaseRows::Table& was = pristine.rows.tables.at(table);
+        const auto found = repaired.tables.find(table);
+
+        qint64 lost = 0;
+        for (const qint64 rowid : rowids) {
+            const auto row = was.rows.find(rowid);
+            if (row == was.rows.end()) continue;
+            lost += found == repaired.tables.end() || found->second.rows.count(rowid) == 0 ||
+                    found->second.rows.at(rowid) != row->second;
+        }
+        // Rows of a table whose definition was lost with the page that held it: the repair told how many
+        // rows read whose table it cannot know.
+        const qint64 excused = definitionsWhole ? 0 : std::min(lost, unknown);
+        unknown -= excused;
+        if (lost > excused)
+            broken << QStringLiteral("%1 of the %2 rows of %3 that read not given back as they were")
+                          .arg(lost - excused)
+                          .arg(rowids.size())
+                          .arg(table);
+    }
+    return broken;
+}
+
+// No table holds a row of another that is none of its own, before or after the commits of the -wal.
+QStringList rowsOfAnotherTable(const Pristine& pristine, const DatabaseRows& repaired) {
+    // A row as written into a table of more columns: its values, the Nulls after them left out.
+    const auto values = [](DatabaseRows::Row row) {
+        while (!row.isEmpty() && row.back() == QByteArray::number(SQLITE_NULL)) row.removeLast();
+        return row;
+    };
+    const auto own = [&](const QString& table, qint64 rowid, const DatabaseRows::Row& row) {
+        for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal}) {
+            const auto held = rows->tables.find(table);
+            if (held == rows->tables.end()) continue;
+            const auto found = held->second.rows.find(rowid);
+            if (found != held->second.rows.end() && found->second == row) return true;
+        }
+        return false;
+    };
+    // The rows that are none of their table's own, then the tables that held each.
+    std::vector<std::pair<QString, DatabaseRows::Row>> strays;
+    for (const auto& [table, held] : repaired.tables)
+        for (const auto& [rowid, row] : held.rows)
+            if (!own(table, rowid, row)) strays.emplace_back(table, values(row));
+    std::map<DatabaseRows::Row, std::set<QString>> whose;
+    for (const auto& [table, row] : strays) whose[row];
+    if (!strays.empty())
+        for (const DatabaseRows* rows : {&pristine.rows, &pristine.beforeWal})
+            for (const auto& [table, held] : rows->tables)
+                if (!table.startsWith(QLatin1String("dao_")))
+                    for (const auto& [rowid, row] : held.rows)
+                        if (const auto found = whose.find(values(row)); found != whose.end())
+                            found->second.insert(table);
+    std::map<std::pair<QString, QString>, qint64> others;
+    for (const auto& [table, row] : strays)
+        for (const QString& other : whose.at(row))
+            if (other != table) ++others[{other, table}];
+    QStringList broken;
+    for (const auto& [tables, count] : others)
+        broken << QStringLiteral("%1 rows of %2 put in %3").arg(count).arg(tables.first, tables.second);
+    return broken;
 }
 
 } // namespace
@@ -206,7 +290,16 @@ Pristine Pristine::of(const QString& path) {
     // Reading it must leave it as it was, its -wal included.
     writeFile(path, pristine.bytes);
     QFile::remove(path + QStringLiteral("-shm"));
-    if (!pristine.wal.isEmpty()) writeFile(path + QStringLiteral("-wal"), pristine.wal);
+    pristine.beforeWal = pristine.rows;
+    if (!pristine.wal.isEmpty()) {
+        writeFile(path + QStringLiteral("-wal"), pristine.wal);
+        const QString alone = path + QStringLiteral(".sin-wal");
+        writeFile(alone, pristine.bytes);
+        pristine.beforeWal = DatabaseRows::of(alone);
+        for (const char* end : {"", "-wal", "-shm"}) QFile::remove(alone + QLatin1String(end));
+    }
+    pristine.places = RowPlaces::of(pristine.asRead(), pristine.pages.owner, pristine.pages.tableOf,
+                                    pristine.pages.pageSize - quint8(pristine.bytes.at(20)));
     return pristine;
 }
 
@@ -228,9 +321,16 @@ QStringList brokenPromises(const Pristine& pristine, const DamagedCopy& copy,
     const QString keptName = name + QStringLiteral(".DAÑADA");
     const QStringList folder = folderNow(copy.path);
     const bool hasWal = !copy.wal.isEmpty();
+    const PagesAsRead before = pristine.asRead(), after(copy.bytes, copy.wal, pristine.pages.pageSize);
+    const std::map<QString, std::set<qint64>> readable = readableRows(pristine.places, before, after);
     if (error) {
         if (copy.damage.lossless)
             broken << QStringLiteral("refused although every row reads: %1").arg(error->description());
+        else if (copy.bytes.startsWith(QByteArray("SQLite format 3", 16)) && !readable.empty() &&
+                 definitionsWhole(pristine.places, before, after))
+            broken << QStringLiteral("refused although its definitions and %1 tables' rows read: %2")
+                          .arg(readable.size())
+                          .arg(error->description());
         if (readFile(copy.path) != copy.bytes) broken << QStringLiteral("the file refused was changed");
         if (hasWal && readFile(copy.path + QStringLiteral("-wal")) != copy.wal)
             broken << QStringLiteral("the -wal of the file refused was changed");
@@ -317,6 +417,9 @@ QStringList brokenPromises(const Pristine& pristine, const DamagedCopy& copy,
     for (const auto& [table, rows] : repaired.tables)
         if (!pristine.rows.tables.count(table))
             broken << QStringLiteral("table %1 never was there").arg(table);
+    broken << readableRowsLost(pristine, readable, definitionsWhole(pristine.places, before, after), repaired,
+                               told);
+    broken << rowsOfAnotherTable(pristine, repaired);
     return broken;
 }
 

@@ -188,14 +188,21 @@ QStringList mendCatalog(const Handle& into, const CatalogLosses& losses, bool de
     }
     into.run(QStringLiteral("DELETE ") + QLatin1String(kNotThere) + QStringLiteral("; DELETE ") +
              QLatin1String(kIndexesNotThere));
-    for (const auto& [table, sql] : tablesOf(into))
-        for (const FieldAsMade& f : fieldsOf(into, table, sql))
-            if (!f.same)
-                write(into,
-                      QStringLiteral(
-                          "INSERT OR REPLACE INTO dao_fields(tbl, name, type, size, allow_zero, required) "
-                          "VALUES (?, ?, ?, ?, ?, ?)"),
-                      {f.table, f.field, f.type, f.size, int(f.allowZero), int(f.required)});
+    for (const auto& [table, sql] : tablesOf(into)) {
+        // A text's description follows whole from its definition; of any other field, its exact type and
+        // whether it takes the empty text are in the catalog alone.
+        QStringList guessed;
+        for (const FieldAsMade& f : fieldsOf(into, table, sql)) {
+            if (f.same) continue;
+            write(into,
+                  QStringLiteral(
+                      "INSERT OR REPLACE INTO dao_fields(tbl, name, type, size, allow_zero, required) "
+                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                  {f.table, f.field, f.type, f.size, int(f.allowZero), int(f.required)});
+            if (f.type != dbText && f.type != dbMemo) guessed << f.field;
+        }
+        if (!guessed.isEmpty()) told << fieldsDescribedAgain(table, guessed);
+    }
     for (const IndexAsMade& i : indexesOf(into)) {
         if (i.same) continue;
         write(into,

@@ -157,8 +157,10 @@ void replaceHeld(const detail::ExclusiveFile& held, files::PosixFile& remade, QS
                          : QString()));
     }
     detail::Connection::closeFile(held.path());
-    // A -wal beside the file holds commits of the file it replaces, which SQLite would put into the new one:
-    // they are in the new file already, and kept beside the damaged one.
+    // A -wal beside the file holds commits that the new file holds already, and SQLite would put its pages
+    // over the new file's were it ever beside it. Its commits go into the file first, so that the file holds
+    // them whatever stands beside it at any moment, then it goes, then the new file takes the file's place.
+    held.takeInCommits();
     for (const QString& companion : {wal, held.path() + QStringLiteral("-shm")}) files::removeFile(companion);
     remade.replace(held.path());
     remade.close();

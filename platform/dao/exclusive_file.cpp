@@ -2,6 +2,8 @@
 
 #include "connection.h"
 #include "lock_holder.h"
+#include "rebuild.h"
+#include "wal_frames.h"
 
 #include "platform/files/posix_file.h"
 #include "platform/runtime/error.h"
@@ -79,6 +81,29 @@ QByteArray ExclusiveFile::read(qint64 offset, qint64 length) const {
     QByteArray bytes(available, Qt::Uninitialized);
     if (file->pMethods->xRead(file, bytes.data(), int(available), offset) != SQLITE_OK) return {};
     return bytes;
+}
+
+void ExclusiveFile::takeInCommits() const {
+    const QString walPath = path_ + QStringLiteral("-wal");
+    if (QFileInfo(walPath).isSymLink() || !QFileInfo::exists(walPath)) return;
+    const int pageSize = pages().pageSize();
+    const files::PosixFile wal(walPath, files::PosixFile::Mode::ReadOwn);
+    const WalFrames frames([&](qint64 offset, qint64 length) { return wal.readAt(offset, length); },
+                           wal.size(), pageSize);
+    if (!frames.committed()) return;
+    sqlite3_file* file = handle_.file();
+    int rc = SQLITE_OK;
+    for (quint32 page = 1; rc == SQLITE_OK && page <= frames.pageCount(); ++page)
+        if (const qint64 content = frames.contentOf(page); content >= 0) {
+            const QByteArray bytes = wal.readAt(content, pageSize);
+            rc = bytes.size() == pageSize
+                     ? file->pMethods->xWrite(file, bytes.constData(), pageSize, qint64(page - 1) * pageSize)
+                     : SQLITE_IOERR_SHORT_READ;
+        }
+    if (rc == SQLITE_OK && size() > qint64(frames.pageCount()) * pageSize)
+        rc = file->pMethods->xTruncate(file, qint64(frames.pageCount()) * pageSize);
+    if (rc == SQLITE_OK) rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+    if (rc != SQLITE_OK) raiseRemakeFailure(rc, path_);
 }
 
 PageFile ExclusiveFile::pages() const {

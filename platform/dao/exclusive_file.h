@@ -28,6 +28,10 @@ public:
     PageFile pages() const;
     qint64 size() const;
     QByteArray read(qint64 offset, qint64 length) const;
+    // Writes the commits of a -wal beside it into the file itself, page by page as SQLite's checkpoint does,
+    // and makes them durable: the file alone then holds what it held with its -wal, which may go. Stopped at
+    // any moment, the file with its -wal still holds the same. A write that fails is told naming the file.
+    void takeInCommits() const;
 
 private:
     QString path_;

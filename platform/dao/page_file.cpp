@@ -196,11 +196,13 @@ std::optional<TreePage> PageFile::page(quint32 number, bool withRows) const {
         if (pointers + 2 * i + 2 > p.size()) {
             tree.whole = false;
             tree.pastTheEnd = true;
+            if (withRows && tree.isLeaf()) tree.unread += cells - i;
             break;
         }
         qsizetype at = bigEndian(p, pointers + 2 * i, 2);
         if (at < contentFrom || at >= usable_ || at >= p.size()) {
             tree.whole = false;
+            if (withRows && tree.isLeaf()) ++tree.unread;
             continue;
         }
         bool hasChild = false;
@@ -232,6 +234,7 @@ std::optional<TreePage> PageFile::page(quint32 number, bool withRows) const {
         std::optional<std::vector<StoredValue>> values = record ? decodeRecord(*record) : std::nullopt;
         if (!values) {
             tree.whole = false;
+            ++tree.unread;
             continue;
         }
         row.values = std::move(*values);

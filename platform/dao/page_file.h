@@ -39,6 +39,7 @@ struct TreePage {
     std::vector<PageRow> rows; // of a table's leaf; the entries of an index's page
     std::vector<quint32> overflow; // the pages its rows go on to
     bool whole = true;             // every cell read
+    int unread = 0;                // of a leaf read with its rows, the cells that did not read
     bool pastTheEnd = false;       // a child or a row's further page lies past the file's end
 
     bool isTable() const { return kind == TableInterior || kind == TableLeaf; }

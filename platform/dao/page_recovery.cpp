@@ -213,10 +213,11 @@ PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candid
             doubtful.doubtful = true;
             return doubtful;
         }
+        // Or whose index names as many, and whose columns they fill where they fit the tree's only loosely.
         std::vector<std::size_t> others;
         for (std::size_t c = 0; c < candidates.size(); ++c)
-            if (c != g && candidates[c].open && half(counts[c].fit) && taken(c) == 0 && held(c) > held(g) &&
-                half(held(c)))
+            if (c != g && candidates[c].open && half(counts[c].fit) && taken(c) == 0 && half(held(c)) &&
+                (held(c) > held(g) || (weak && held(c) == held(g) && half(counts[c].exact))))
                 others.push_back(c);
         if (const auto other = best(others)) return goesTo(candidates[*other].table);
         if (!(weak && evidence.wholeIndex(candidates[g].table) && held(g) == 0))

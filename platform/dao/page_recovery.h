@@ -82,8 +82,9 @@ private:
 
 // What tells whether a page's rows are a table's. Tables go by the caller's numbers.
 struct PageEvidence {
-    // 0: the values cannot be a row of the table; 1: they can, as fewer than its columns (a row written before
-    // a column was added) or with a text where it keeps numbers (a damaged row); 2: they fill its columns.
+    // 0: the values cannot be a row of the table; 1: they can, as fewer than its columns (a row written
+    // before a column was added) or with a text where it keeps numbers (a damaged row); 2: they fill its
+    // columns.
     std::function<int(int table, const std::vector<StoredValue>& values)> fit;
     // Whether the table's indexes hold the row under its rowid with its key.
     std::function<bool(int table, qint64 rowid, const std::vector<StoredValue>& values)> held;
@@ -119,12 +120,13 @@ struct PageChoice {
 // rowids lie where its parent leaves them); of several, the one whose index holds them. When the one tree
 // that fits has an index that names few of its rows, or its rows fit it only loosely, the page is doubtful:
 // `reconsidered`, once every tree has its pages, it goes to the one other open table whose index names more
-// of its rows and whose rowids they leave free, or stays with that tree. A page no tree takes goes to the one
+// of its rows (or as many, where they fill its columns and fit the tree's only loosely) and whose rowids they
+// leave free, or stays with that tree. A page no tree takes goes to the one
 // open table whose columns its rows fill, whose rowids they leave free and whose index holds them, or, when
 // `alone` (no table can be missing from the candidates), the one such table at all; rows that fill fewer
 // columns than a table has (written before a column was added) go to it only where they fill no table's
-// columns or its index holds them. One that none takes and whose rows a table holds already, each as it is, is
-// a copy: `stale`.
+// columns or its index holds them. One that none takes and whose rows a table holds already, each as it is,
+// is a copy: `stale`.
 PageChoice choosePage(const std::vector<PageRow>& rows, const std::vector<Candidate>& candidates,
                       const PageEvidence& evidence, bool alone, bool reconsidered = false);
 

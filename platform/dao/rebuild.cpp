@@ -124,6 +124,12 @@ public:
         giveReachedPages();
         countUnmade();
         giveUntakenPages();
+        // The rows are in. From here on each statement is undone whole when it fails, as a journal lets it
+        // be: a unique index that rows repeat leaves nothing of itself to stand in the way of the next
+        // statement. The journal holds only the few pages of the file as the rows left it that a statement
+        // changes.
+        if (const int rc = into_.exec(QStringLiteral("COMMIT; PRAGMA journal_mode = MEMORY; BEGIN")))
+            raiseRemakeFailure(rc, source_.path());
         const QStringList othersLost = makeOthers();
         QStringList lost = told();
         lost << othersLost;
@@ -236,6 +242,8 @@ private:
 
     void give(quint32 number, const TreePage& read, int to) {
         writer_->write(table(to), to, read.rows);
+        // A free page's cells held rows deleted long ago: what of them does not read is no loss.
+        if (!walk_.free(number)) table(to).cellsLost += read.unread;
         walk_.take(number, read);
     }
 
@@ -279,12 +287,13 @@ private:
         markOpen();
     }
 
-    // A table lost rows when a page it reached went elsewhere, when its tree was not read whole, or when its
-    // index names rows that its tree does not hold (a root that a damaged pointer or a swap left on a leaf).
+    // A table lost rows when a page it reached went elsewhere, when its tree was not read whole, when a cell
+    // of a page it was given did not read (a memo whose further page is lost), or when its index names rows
+    // that its tree does not hold (a root that a damaged pointer or a swap left on a leaf).
     void markOpen() {
         for (const auto& [root, id] : byRoot_)
-            table(id).open =
-                lostPages_[id] > 0 || !whole_.at(root) || entries_->missing(id, table(id).entry.name) > 0;
+            table(id).open = lostPages_[id] > 0 || !whole_.at(root) || table(id).cellsLost > 0 ||
+                             entries_->missing(id, table(id).entry.name) > 0;
     }
 
     // The rows of tables that could not be made again are lost with them.
@@ -361,8 +370,15 @@ private:
         return lost;
     }
 
+    // The rows the table lost: those its whole indexes name and it lacks, and at least those its tree held on
+    // cells that did not read; -1 when neither tells them all (no index read whole, and pages of its tree
+    // lost as well).
     qint64 missing(int id) {
-        return table(id).open && table(id).entry.root >= 2 ? entries_->missing(id, table(id).entry.name) : 0;
+        const MadeTable& t = table(id);
+        if ((!t.open && t.cellsLost == 0) || t.entry.root < 2) return 0;
+        if (const qint64 named = entries_->missing(id, t.entry.name); named >= 0)
+            return std::max(named, t.cellsLost);
+        return lostPages_[id] == 0 && whole_.at(t.entry.root) ? t.cellsLost : -1;
     }
 
     // What the rows of each table lost, told as the user knows them; the catalog's own tables are not told.

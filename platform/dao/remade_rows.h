@@ -20,7 +20,8 @@ struct MadeTable {
     qint64 refused = 0;  // read, and refused by its checks
     qint64 repeated = 0; // read under the rowid of another row of it
     qint64 disagreeing = 0, fromIndex = 0, unreadable = 0;
-    QString disagreement, takenFromIndex;   // the first of each, told
+    qint64 cellsLost = 0;                 // cells of its pages that did not read: rows its tree held and lost
+    QString disagreement, takenFromIndex; // the first of each, told
     std::map<QString, qint64> repeatedKeys; // rows taken out by a unique index, by index
     std::map<std::size_t, std::unique_ptr<Statement>> inserts;
     std::unique_ptr<Statement> byRowid;

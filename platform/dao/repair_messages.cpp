@@ -71,6 +71,20 @@ QString notMadeAgain(const SchemaEntry& d) {
     return QStringLiteral("La consulta %1 no se ha podido hacer de nuevo.").arg(d.name);
 }
 
+QString fieldsDescribedAgain(const QString& table, const QStringList& fields) {
+    if (fields.size() == 1)
+        return QStringLiteral(
+                   "De la tabla %1 no se ha podido leer la descripción del campo %2: se ha descrito "
+                   "de nuevo según la definición de la tabla, que no guarda su tipo exacto ni si "
+                   "admite textos vacíos.")
+            .arg(table, fields.front());
+    return QStringLiteral(
+               "De la tabla %1 no se ha podido leer la descripción de los campos %2: se han descrito "
+               "de nuevo según la definición de la tabla, que no guarda su tipo exacto ni si "
+               "admiten textos vacíos.")
+        .arg(table, fields.join(QStringLiteral(", ")));
+}
+
 QStringList rowsTold(const MadeTable& table) {
     QStringList told;
     const QString& name = table.entry.name;

@@ -30,6 +30,9 @@ QString madeFromTheCatalog(const QString& table, qint64 rows);
 QString tableNotMade(const QString& table, qint64 rows);
 // An index, a check or a view that could not be made again.
 QString notMadeAgain(const SchemaEntry& d);
+// Fields that are no text whose descriptions in the catalog were lost or damaged, described again from the
+// table's definition, which does not hold all that a description says of such a field.
+QString fieldsDescribedAgain(const QString& table, const QStringList& fields);
 // What the rows written into one table lost or changed on the way: refused, repeated, keys that disagree with
 // the file's indexes, keys taken from them, texts that do not read whole.
 QStringList rowsTold(const MadeTable& table);

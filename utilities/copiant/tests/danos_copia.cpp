@@ -59,11 +59,11 @@ void paginaACeros(QByteArray& file, const PageMap& pages, Draw& draw, Damage& da
 } // namespace
 
 const std::vector<DanoCopia> DanosCopia{
-    {"an index page spoilt", deClase<DamageKind::IndexBytes>},
+    {"an index page spoilt", deClase<DamageKind::Index>},
     {"two pages swapped", deClase<DamageKind::Swap>},
     {"a key changed in its row", claveCambiada},
     {"a child pointer turned", deClase<DamageKind::TwoTrees>},
-    {"random bytes on a leaf", deClase<DamageKind::LeafBytes>},
+    {"random bytes on a leaf", deClase<DamageKind::Leaf>},
     {"a page zeroed", paginaACeros},
 };
 

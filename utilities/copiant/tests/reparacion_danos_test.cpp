@@ -1,5 +1,6 @@
-// The backup program's repair over damages drawn on a company database as the payroll program fills it: a
-// repair never leaves less than it found, and never removes what it could not read.
+// The backup program's repair over damages drawn on a company database as the payroll program fills it, and
+// on a year's reference database: a repair never leaves less than it found, and never removes what it could
+// not read.
 #include "utilities/copiant/reparacion.h"
 #include "utilities/copiant/tests/carpetas_copia.h"
 
@@ -9,50 +10,69 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A filled company database in a folder of its own, with its commits left in its -wal or not.
-testkit::Pristine pristine(const QString& folder, bool wal) {
+// A database as `build` makes it in a folder of its own, with its commits left in its -wal or not.
+testkit::Pristine pristine(const QString& folder, const std::function<void(const QString&)>& build,
+                           bool wal) {
     QDir().mkpath(folder);
-    testkit::buildFilledCompany(folder + u'/', QStringLiteral("NOM00001.MDB"), 24);
+    build(folder + u'/');
     if (wal) testkit::leaveCommitsInWal(folder + QStringLiteral("/NOM00001.MDB"), 20);
     return testkit::Pristine::of(folder + QStringLiteral("/NOM00001.MDB"));
 }
 
 TEST(ReparacionDanos, ARepairGivesBackEveryRowThatReadsOrKeepsTheDamagedFileAndSaysSo) {
     CarpetasCopia carpetas;
-    const testkit::Pristine plain = pristine(carpetas.programa() + QStringLiteral("limpia"), false);
-    const testkit::Pristine withWal = pristine(carpetas.programa() + QStringLiteral("con-wal"), true);
+    const auto company = [](const QString& folder) {
+        testkit::buildFilledCompany(folder, QStringLiteral("NOM00001.MDB"), 24);
+    };
+    const testkit::Pristine plain = pristine(carpetas.programa() + QStringLiteral("limpia"), company, false);
+    const testkit::Pristine withWal =
+        pristine(carpetas.programa() + QStringLiteral("con-wal"), company, true);
+    // A year's reference database: tables of one shape, one row each, whose keys are the same.
+    const testkit::Pristine year = pristine(
+        carpetas.programa() + QStringLiteral("anual"),
+        [](const QString& folder) { testkit::buildYearReference(folder, QStringLiteral("NOM00001.MDB")); },
+        false);
+    const struct {
+        const char* database;
+        const testkit::Pristine& undamaged;
+        int cases;
+    } databases[] = {{"company", plain, 90},
+                     {"company with commits in its -wal", withWal, 30},
+                     {"year's reference", year, 100}};
     const QString folder = carpetas.programa() + QStringLiteral("caso");
-    constexpr int kCases = 120;
-    int lossless = 0;
-    for (int n = 0; n < kCases; ++n) {
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        QRandomGenerator random(quint32(n) + 1);
-        QByteArray bytes(48, Qt::Uninitialized);
-        random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
-        testkit::Draw draw(bytes);
-        const testkit::DamagedCopy copy = testkit::damagedCopy(
-            n % 4 == 3 ? withWal : plain, folder + QStringLiteral("/NOM00001.MDB"), draw);
-        std::optional<rt::Error> error;
-        QStringList told;
-        try {
-            told = copiant::ReparaBase(carpetas.datos(), copy.path);
-        } catch (const rt::Error& e) {
-            error = e;
+    for (const auto& [database, undamaged, cases] : databases) {
+        int lossless = 0;
+        for (int n = 0; n < cases; ++n) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            QRandomGenerator random(quint32(n) + 1);
+            QByteArray bytes(64, Qt::Uninitialized);
+            for (char& byte : bytes) byte = char(random.bounded(256));
+            testkit::Draw draw(bytes);
+            const testkit::DamagedCopy copy =
+                testkit::damagedCopy(undamaged, folder + QStringLiteral("/NOM00001.MDB"), draw);
+            std::optional<rt::Error> error;
+            QStringList told;
+            try {
+                told = copiant::ReparaBase(carpetas.datos(), copy.path);
+            } catch (const rt::Error& e) {
+                error = e;
+            }
+            dao::DBEngine::Workspaces(0).CloseFile(copy.path);
+            const QStringList broken = testkit::brokenPromises(undamaged, copy, error, told);
+            EXPECT_TRUE(broken.isEmpty())
+                << database << ", case " << n << ": " << copy.damage.done.join("; ").toStdString()
+                << "\n  broken: " << broken.join("\n  ").toStdString()
+                << "\n  told: " << (error ? error->description() : told.join(" | ")).toStdString();
+            lossless += copy.damage.lossless;
         }
-        dao::DBEngine::Workspaces(0).CloseFile(copy.path);
-        const QStringList broken = testkit::brokenPromises(n % 4 == 3 ? withWal : plain, copy, error, told);
-        EXPECT_TRUE(broken.isEmpty())
-            << "case " << n << ": " << copy.damage.done.join("; ").toStdString()
-            << "\n  broken: " << broken.join("\n  ").toStdString()
-            << "\n  told: " << (error ? error->description() : told.join(" | ")).toStdString();
-        lossless += copy.damage.lossless;
+        EXPECT_GT(lossless, cases / 5) << database << ": damages that lose no row were drawn";
     }
-    EXPECT_GT(lossless, kCases / 4) << "damages that lose no row were drawn";
 }
 
 } // namespace

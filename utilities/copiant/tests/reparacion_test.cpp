@@ -6,6 +6,7 @@
 #include "platform/files/posix_file.h"
 #include "testkit/damaged_pages.h"
 #include "testkit/file_step_vfs.h"
+#include "testkit/filled_company.h"
 #include "testkit/raised_error.h"
 #include "testkit/stopped_run.h"
 
@@ -147,6 +148,86 @@ TEST_F(ReparacionTest, AStopAtAnyFileStepOfARepairThatMakesTheDatabaseAgainLeave
     });
 }
 
+// A database left in WAL mode by a program stopped with commits in its -wal alone, sound or damaged,
+// compacted or repaired and killed at each file step: at every stop the file, with whatever -wal stands
+// beside it, holds every commit, and so does it after the next run.
+TEST_F(ReparacionTest, AStopAtAnyFileStepKeepsEveryCommitOfTheWal) {
+    {
+        auto base = dao::DBEngine::OpenDatabase(ruta);
+        dao_test::buildTable(*base, "W", {"20"});
+        base->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(ruta);
+    }
+    // Rows of T taken out too, so that the -wal holds pages that a compaction moves.
+    QStringList commits{QStringLiteral("DELETE FROM T WHERE rowid IN (SELECT rowid FROM T LIMIT 3)")},
+        enLaWal;
+    for (int i = 0; i < 30; ++i) {
+        enLaWal << QStringLiteral("commit %1").arg(i);
+        commits << QStringLiteral("INSERT INTO W (campo0) VALUES ('%1')").arg(enLaWal.back());
+    }
+    const auto enW = [&] {
+        auto base = dao::DBEngine::OpenDatabase(ruta);
+        QStringList filas =
+            dao_test::column(*base->OpenRecordset("SELECT campo0 FROM W", dao::dbOpenSnapshot), 0);
+        base->Close();
+        dao::DBEngine::Workspaces(0).CloseFile(ruta);
+        return filas;
+    };
+    const QByteArray sinWal = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
+    const struct {
+        const char* paso;
+        Paso correr;
+        bool danada;
+    } casos[] = {{"compaction of a sound file", copiant::CompactaBase, false},
+                 {"repair of a damaged file", copiant::ReparaBase, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.paso);
+        carpetas.carpeta.writeFile("DATOS/NOM00001.MDB", sinWal);
+        testkit::leaveCommitsInWal(ruta, commits);
+        if (caso.danada) {
+            ASSERT_GT(testkit::spoilRowsOf(ruta, "T"), 0);
+        }
+        const QByteArray antes = carpetas.carpeta.readFile("DATOS/NOM00001.MDB");
+        const QByteArray wal = carpetas.carpeta.readFile("DATOS/NOM00001.MDB-wal");
+        const auto corre = [&] {
+            testkit::reportDatabaseFileSteps();
+            caso.correr(carpetas.datos(), ruta);
+        };
+        const auto deNuevo = [&] {
+            for (const QString& nombre : CarpetasCopia::contenido(carpetas.datos()).keys())
+                if (nombre != "NOM00001.MDB") QFile::remove(carpetas.datos() + nombre);
+            carpetas.carpeta.writeFile("DATOS/NOM00001.MDB", antes);
+            carpetas.carpeta.writeFile("DATOS/NOM00001.MDB-wal", wal);
+        };
+        const testkit::StoppedRun entera = testkit::runStoppedAt(carpetas.programa(), 0, corre);
+        ASSERT_TRUE(entera.error.isEmpty()) << entera.error.toStdString();
+        EXPECT_EQ(enW(), enLaWal);
+        const QStringList enT = leeFilas();
+        dao::DBEngine::Workspaces(0).CloseFile(ruta);
+        for (int parada = 1; parada <= entera.steps; ++parada) {
+            deNuevo();
+            EXPECT_TRUE(testkit::runStoppedAt(carpetas.programa(), parada, corre).killed) << parada;
+            EXPECT_EQ(enW(), enLaWal) << "stopped at step " << parada;
+            // A sound file is whole at every stop, whichever of the two files holds its place.
+            if (!caso.danada) {
+                EXPECT_NO_THROW(dao::DBEngine::CheckDatabase(ruta)) << "stopped at step " << parada;
+                EXPECT_EQ(leeFilas(), enT) << "stopped at step " << parada;
+                dao::DBEngine::Workspaces(0).CloseFile(ruta);
+            }
+            caso.correr(carpetas.datos(), ruta);
+            EXPECT_NO_THROW(dao::DBEngine::CheckDatabase(ruta))
+                << "run again after a stop at step " << parada;
+            EXPECT_EQ(enW(), enLaWal) << "run again after a stop at step " << parada;
+            EXPECT_EQ(leeFilas(), enT) << "run again after a stop at step " << parada;
+            dao::DBEngine::Workspaces(0).CloseFile(ruta);
+        }
+        deNuevo();
+        caso.correr(carpetas.datos(), ruta);
+        for (const QString& nombre : CarpetasCopia::contenido(carpetas.datos()).keys())
+            if (nombre != "NOM00001.MDB") QFile::remove(carpetas.datos() + nombre);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -214,7 +295,8 @@ TEST(ReparacionOcupada, NoCommitOfAnotherProcessIsLostAndNoTableEmptied) {
             dao_test::buildTable(*db, "W", {"10"});
             auto t = db->OpenRecordset("T");
             dao::DBEngine::Workspaces(0).BeginTrans();
-            for (int i = 0; i < kFilas; ++i) dao_test::addRow(*t, {QString::number(i).leftJustified(60, 'x')});
+            for (int i = 0; i < kFilas; ++i)
+                dao_test::addRow(*t, {QString::number(i).leftJustified(60, 'x')});
             dao::DBEngine::Workspaces(0).CommitTrans();
             t.reset();
             db->Close();
@@ -230,7 +312,8 @@ TEST(ReparacionOcupada, NoCommitOfAnotherProcessIsLostAndNoTableEmptied) {
 
         auto db = dao::DBEngine::OpenDatabase(base);
         QStringList w = dao_test::column(*db->OpenRecordset("W"), 0);
-        for (const QString& fila : guardadas) EXPECT_TRUE(w.contains(fila)) << "commit " << fila.toStdString() << " lost";
+        for (const QString& fila : guardadas)
+            EXPECT_TRUE(w.contains(fila)) << "commit " << fila.toStdString() << " lost";
         EXPECT_EQ(db->TableDefs()("T")->RecordCount(), kFilas - perdidas);
         db->Close();
         dao::DBEngine::Workspaces(0).CloseFile(base);
