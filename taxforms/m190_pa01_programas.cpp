@@ -40,7 +40,7 @@ void M190Pa01::Laser_Click() {
             sys::requiredCommand(sys::Programa::Modelo190);
             const QString codigo = texto(CajaEmpresa);
             const QString anio = texto(CajaEjercicio);
-            cuadraTotales();
+            cuadraTotales(Cuadre::Fichero);
             const Grabacion g = graba();
             if (g == Grabacion::ModeloOcupado) Cancela_Click();
             if (g == Grabacion::Grabada) {

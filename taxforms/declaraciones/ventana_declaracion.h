@@ -86,6 +86,8 @@ protected:
     bool antesDeGrabar() override;
     QString formaGrabada() const override;
     int ranuraModelo() const override { return diseno_.tabla; }
+    // The input of the laser print made from the boxes, for a layout the agency's program prints.
+    bool ficheroAdmitido(Paso paso) override;
 
 private:
     // ventana_declaracion_cajas.cpp: the field table and the boxes' events.

@@ -88,7 +88,7 @@ EntornoResumen::EntornoResumen(testkit::DataFolder donde)
           {rowWith({{C::campo1, "00001"},
                     {C::campo2, "2001"},
                     {C::campo11, "3"},
-                    {C::campo12, "4500"},
+                    {C::campo12, "4501"},
                     {C::campo13, "675"},
                     {C::campo17, "15/01/2002"},
                     {C::campo20, "José Núñez"},

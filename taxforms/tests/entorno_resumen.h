@@ -19,10 +19,10 @@
 namespace fiscarn::prueba {
 
 // The summary window of form 190 as the library's entry opens it for year 01 (working date 5 March 2001):
-// companies 00001 "Construcciones Pérez, S.L." (with its sheet, three payees) and 00002 "Talleres Dos"
-// (without a sheet, one payee), the tax offices 08600 and 28600 with an administration each, two street
-// types, and the general settings' tax office, diskette drive A and additional copy "S"; the data folder
-// where `donde` puts it.
+// companies 00001 "Construcciones Pérez, S.L." (with its sheet in automatic mode, 3, 4501 and 675 as its
+// three payees give, and those payees) and 00002 "Talleres Dos" (without a sheet, one payee), the tax offices
+// 08600 and 28600 with an administration each, two street types, and the general settings' tax office,
+// diskette drive A and additional copy "S"; the data folder where `donde` puts it.
 class EntornoResumen : public ::testing::Test {
 protected:
     explicit EntornoResumen(testkit::DataFolder donde = testkit::DataFolder::InProgramFolder);
