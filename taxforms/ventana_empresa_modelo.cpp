@@ -64,8 +64,7 @@ VentanaEmpresaModelo::VentanaEmpresaModelo(ModuloFiscarn& modulo, const QString&
     });
     // The print dialog's check of each form of a range before it prints any: the form loaded as it stands.
     defineProcedure("ImpresionAdmitida", [this](std::vector<rt::Variant>&) {
-        AsignaEmpresas();
-        AsignaModelo();
+        AsignaGuardado();
         return rt::Variant(pasoAdmitido(Paso::Impresion));
     });
 }

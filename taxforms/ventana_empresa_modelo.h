@@ -77,6 +77,12 @@ public:
     virtual void AsignaModelo(const QString& = {}) = 0;
     // What the print dialog calls AsignaModelo for: the stored form it is about to print into the boxes.
     virtual void AsignaModeloImpreso() { AsignaModelo(); }
+    // The current rows of the companies table and of the form's table into the boxes, the form's key with
+    // them, as the print dialog loads a form it prints: what its check of a range asks about.
+    virtual void AsignaGuardado() {
+        AsignaEmpresas();
+        AsignaModelo();
+    }
 
     bool automatico() const;
 

@@ -75,6 +75,11 @@ void VentanaDeclaracion::AsignaEmpresas(const QString&) {
     }
 }
 
+void VentanaDeclaracion::AsignaGuardado() {
+    VentanaEmpresaModelo::AsignaGuardado();
+    ponTexto(CajaPeriodo, general::QuitaNulo(modeloAbierto().value(campos::M110::campo3)));
+}
+
 // The company row and the return row, which lie in two database files, in one transaction.
 void VentanaDeclaracion::escribe() {
     filaEmpresa_[empresa::campo0] = filaModelo_[CajaEmpresa - 3];

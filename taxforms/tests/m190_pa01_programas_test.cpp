@@ -4,7 +4,6 @@
 #include "entorno_resumen.h"
 #include "fines_agencia_prueba.h"
 
-#include "taxforms/mod_disco.h"
 #include "taxforms/modulo_fiscarn.h"
 
 #include "formprint/imprimir/imprimir.h"
@@ -500,7 +499,7 @@ TEST_F(Programas190, ThePrintButtonSavesPrintsAndShowsTheSheetAgain) {
 // chooses (the mend: the stored 4500 stayed on the sheet and went on paper while the files carried 4501,
 // without a word).
 TEST_F(Programas190, ASheetSaysWhatItsFileCarriesOrTheUserChooses) {
-    enum class Camino { Disco, Laser, Impresora, Rango };
+    using Camino = PasoHoja;
     const struct {
         Camino camino;
         const char* modo;
@@ -532,26 +531,7 @@ TEST_F(Programas190, ASheetSaysWhatItsFileCarriesOrTheUserChooses) {
         papel->clear();
         const qsizetype antes = mensajes.prompts().size();
         if (c.respuesta) mensajes.answer(c.respuesta);
-        abre([&](M190Pa01& v) {
-            forms::InterceptModal ventana([&](forms::Ventana& d) {
-                if (auto* disquete = dynamic_cast<ModDisco*>(&d)) {
-                    testkit::typeInto(*disquete, 1, "1");
-                    testkit::typeInto(*disquete, 5, "2001");
-                    testkit::press(*disquete, "Genera");
-                    testkit::press(*disquete, "Salir");
-                    return;
-                }
-                if (c.camino == Camino::Rango) {
-                    testkit::setBox(d, 1, "00001");
-                    testkit::setBox(d, 3, "00001");
-                }
-                testkit::press(d, "Impresora");
-            });
-            if (c.camino != Camino::Disco && c.camino != Camino::Rango) eligeEmpresa(v, "1");
-            testkit::press(v, c.camino == Camino::Disco   ? "Disco"
-                              : c.camino == Camino::Laser ? "Laser"
-                                                          : "Impresora");
-        });
+        da(c.camino);
         EXPECT_EQ(fila(ranuras::C190, "00001", 23).value(C::campo12), c.queda);
         EXPECT_EQ(mensajes.prompts().mid(antes).count(pregunta), c.respuesta ? 1 : 0)
             << mensajes.prompts().mid(antes).join('|').toStdString();
