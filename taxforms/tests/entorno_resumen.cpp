@@ -179,8 +179,10 @@ void EntornoResumen::da(PasoHoja paso, const std::function<void(M190Pa01&)>& ant
             }
             testkit::press(d, "Impresora");
         });
-        if (paso != PasoHoja::Disco && paso != PasoHoja::Rango) eligeEmpresa(v, "1");
-        if (antes) antes(v);
+        if (paso != PasoHoja::Disco && paso != PasoHoja::Rango) {
+            eligeEmpresa(v, "1");
+            if (antes) antes(v);
+        }
         testkit::press(v, paso == PasoHoja::Grabar  ? "Grabar"
                           : paso == PasoHoja::Laser ? "Laser"
                           : paso == PasoHoja::Disco ? "Disco"
