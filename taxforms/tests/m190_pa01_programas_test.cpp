@@ -447,7 +447,8 @@ TEST_F(Programas190, TheValidationNamesTheDiskFileAndItsOwnCarrierSheet) {
     EXPECT_TRUE(programa.exists("ERRORES.TXT"));
 }
 
-// The presenter's sheet from a collective file of two declarants, the second one's payments negative.
+// The presenter's sheet from a collective file of two declarants, the second one's payments negative, kept
+// in manual mode: its totals are the declarants', which automatic mode would replace by its company's payees'.
 TEST_F(Programas190, TheImportFillsThePresentersSheetFromACollectiveFile) {
     QFile fuente(QStringLiteral(FICHEROS_190 "/RT2000"));
     ASSERT_TRUE(fuente.open(QIODevice::ReadOnly));
@@ -462,6 +463,11 @@ TEST_F(Programas190, TheImportFillsThePresentersSheetFromACollectiveFile) {
         EXPECT_EQ(cajas(v, 27, 31), (QStringList{" 5", " 200000", "100000", " 2", " 5"}));
         EXPECT_EQ(testkit::boxText(v, 36), "Maria Lopez Garcia d");
         EXPECT_EQ(testkit::boxText(v, 33), "05/03/2001");
+        // The declarants' totals, not the company's payees': kept as read, in manual mode.
+        EXPECT_EQ(v.control("Automatico").prop("Caption").toString(), "MANUAL");
+        testkit::enterBox(v, 28);
+        testkit::pressKey(v, Qt::Key_Tab);
+        EXPECT_EQ(testkit::boxText(v, 28), " 200000");
         testkit::setBox(v, 5, "2002");
         testkit::press(v, "Importa");
         EXPECT_EQ(mensajes.prompts().back(),
