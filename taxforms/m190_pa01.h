@@ -21,9 +21,9 @@ struct ModuloFiscarn;
 // M190PA01: the summary sheet of form 190, one per company in the tax-forms database of the year its year box
 // names (C190, slot 5 for the year in use), shown as the official form with the company's identification from
 // the companies table (slot 3). Leaving the company box shows the company and its sheet, or a new sheet with
-// the totals from the payee records in automatic mode and the signature of the working date. Grabar writes
-// the company row and the sheet and empties the window; Borrar removes the sheet at once; Cancela empties the
-// window and keeps the mode. A save refuses a company or a sheet that another terminal created since this one
+// the signature of the working date; in automatic mode its totals are the payee records' sums wherever the
+// sheet is shown, stored or printed. Grabar writes the company row and the sheet and empties the window;
+// Borrar removes the sheet shown at once; Cancela empties the window and keeps the mode. A save refuses a company or a sheet that another terminal created since this one
 // took it for new. The bar also prints the sheet on the official form, prints the whole form 190 through the
 // tax agency's printing program, has the diskette file checked by its validation program, shows either
 // program's error report, builds a presenter's sheet from a collective diskette file and opens the diskette

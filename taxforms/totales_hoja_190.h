@@ -14,9 +14,9 @@ struct PeticionDisco;
 
 // What a summary sheet of form 190 carries in boxes 01 to 03 (the payees, their perceptions, their
 // withholdings) against what its file carries: the diskette and the laser input write in the declarant record
-// the sums of the payee records (modelo190::TotalesResumen190, the writers' own sums). Before a file or a
-// print the sheet is brought to them, or the user, who typed others, chooses: a sheet and its file never
-// disagree without a word.
+// the sums of the payee records (modelo190::TotalesResumen190, the writers' own sums). In automatic mode the
+// sheet carries them wherever it is shown, stored or printed; in manual mode, before a file or a print, the
+// user who typed others chooses: a sheet and its file never disagree without a word.
 namespace fiscarn {
 
 using TotalesHoja = std::array<QString, 3>;
